@@ -1,0 +1,1 @@
+namespace app { int appLogicUnit() { return 0; } }

@@ -1,0 +1,317 @@
+#include "core/db.h"
+
+#include "core/text.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlRecord>
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+// The order in which areas' tables are created (the order of the build).
+const QStringList kAreaOrder = {"core", "admin", "masters", "stock", "sales", "purchases",
+                                "accounts", "printing", "reports", "loans", "diary",
+                                "quotations", "projects", "trades", "students", "sms", "app"};
+
+void sqlVal(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (argc != 1) { sqlite3_result_double(ctx, 0); return; }
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_INTEGER: sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0])); return;
+    case SQLITE_FLOAT: sqlite3_result_double(ctx, sqlite3_value_double(argv[0])); return;
+    case SQLITE_NULL: sqlite3_result_int(ctx, 0); return;
+    default: {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+        const double v = t ? Val(QString::fromUtf8(t)) : 0.0;
+        sqlite3_result_double(ctx, v);
+    }
+    }
+}
+
+sqlite3* handleOf(const QSqlDatabase& db)
+{
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(v.data());
+}
+
+// Splits a script on ';' at the ends of statements, dropping "--" comments.
+QStringList splitStatements(const QString& script)
+{
+    QStringList out;
+    QString cur;
+    const QStringList lines = script.split(u'\n');
+    for (QString line : lines) {
+        const int c = line.indexOf(QLatin1String("--"));
+        if (c >= 0) line.truncate(c);
+        cur += line + u'\n';
+        if (line.trimmed().endsWith(u';')) {
+            const QString s = cur.trimmed();
+            if (s.size() > 1) out << s;
+            cur.clear();
+        }
+    }
+    if (!cur.trimmed().isEmpty()) out << cur.trimmed();
+    return out;
+}
+
+std::atomic<int> g_savepointCounter{0};
+
+}  // namespace
+
+qint32 errorNumber(const QSqlError& e)
+{
+    const int code = e.nativeErrorCode().toInt();
+    switch (code & 0xff) {
+    case SQLITE_ERROR:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+        return kErrCommand;
+    default:
+        return kErrGeneral;
+    }
+}
+
+bool registerFunctions(QSqlDatabase& db)
+{
+    sqlite3* h = handleOf(db);
+    if (!h) return false;
+    return sqlite3_create_function_v2(h, "Val", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                      &sqlVal, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+QStringList schemaStatements()
+{
+    QStringList files;
+    QDirIterator it(QStringLiteral(":/tables"), QDir::Files);
+    while (it.hasNext()) files << it.next();
+    std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
+        const auto rank = [](const QString& f) {
+            const int i = kAreaOrder.indexOf(QFileInfo(f).baseName());
+            return i < 0 ? 1000 : i;
+        };
+        return rank(a) != rank(b) ? rank(a) < rank(b) : a < b;
+    });
+    QStringList out;
+    for (const QString& f : files) {
+        QFile file(f);
+        if (file.open(QIODevice::ReadOnly)) out << splitStatements(QString::fromUtf8(file.readAll()));
+    }
+    return out;
+}
+
+QString quoteName(const QString& name)
+{
+    return u'"' + QString(name).replace(u'"', QLatin1String("\"\"")) + u'"';
+}
+
+QStringList columnNames(const QSqlDatabase& db, const QString& table)
+{
+    QStringList out;
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoteName(table))))
+        while (q.next()) out << q.value(1).toString();
+    return out;
+}
+
+QString columnType(const QSqlDatabase& db, const QString& table, const QString& column)
+{
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoteName(table))))
+        while (q.next())
+            if (q.value(1).toString().compare(column, Qt::CaseInsensitive) == 0)
+                return q.value(2).toString().toUpper();
+    return QString();
+}
+
+bool ensureSchema(QSqlDatabase& db, QString* error)
+{
+    const QStringList statements = schemaStatements();
+    static const QRegularExpression createTable(
+        QStringLiteral(R"(^\s*CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?("[^"]+"|\[[^\]]+\]|\w+))"),
+        QRegularExpression::CaseInsensitiveOption);
+
+    // Learn the declared tables from a scratch in-memory database.
+    const QString scratchName = QStringLiteral("schema_scratch_%1").arg(++g_savepointCounter);
+    {
+        QSqlDatabase scratch = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), scratchName);
+        scratch.setDatabaseName(QStringLiteral(":memory:"));
+        if (!scratch.open()) {
+            if (error) *error = scratch.lastError().text();
+            return false;
+        }
+        QSqlQuery sq(scratch);
+        for (const QString& s : statements) {
+            if (!sq.exec(s)) {
+                if (error) *error = QStringLiteral("Schema statement refused: %1\n%2").arg(sq.lastError().text(), s.left(200));
+                scratch.close();
+                QSqlDatabase::removeDatabase(scratchName);
+                return false;
+            }
+        }
+
+        Transaction tx(db);
+        QSqlQuery q(db);
+        for (const QString& s : statements) {
+            const auto m = createTable.match(s);
+            if (!m.hasMatch()) continue;
+            QString table = m.captured(1);
+            if (table.startsWith(u'"') || table.startsWith(u'[')) table = table.mid(1, table.size() - 2);
+            const QStringList have = columnNames(db, table);
+            if (have.isEmpty()) {
+                if (!q.exec(s)) {
+                    if (error) *error = q.lastError().text();
+                    return false;
+                }
+                continue;
+            }
+            QSqlQuery info(scratch);
+            info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoteName(table)));
+            while (info.next()) {
+                const QString col = info.value(1).toString();
+                bool present = false;
+                for (const QString& h : have)
+                    if (h.compare(col, Qt::CaseInsensitive) == 0) present = true;
+                if (present) continue;
+                const QString type = info.value(2).toString();
+                QString def = quoteName(col) + u' ' + type;
+                if (type.contains(QLatin1String("TEXT"), Qt::CaseInsensitive)
+                    || type.contains(QLatin1String("CHAR"), Qt::CaseInsensitive))
+                    def += QLatin1String(" COLLATE NOCASE");
+                if (info.value(3).toInt() != 0) def += QLatin1String(" NOT NULL");
+                if (!info.value(4).isNull()) def += QLatin1String(" DEFAULT ") + info.value(4).toString();
+                if (!q.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteName(table), def))) {
+                    if (error) *error = q.lastError().text();
+                    return false;
+                }
+            }
+        }
+        for (const QString& s : statements) {
+            if (createTable.match(s).hasMatch()) continue;
+            if (!q.exec(s)) {
+                if (error) *error = q.lastError().text();
+                return false;
+            }
+        }
+        if (!tx.commit()) {
+            if (error) *error = tx.lastError().text();
+            return false;
+        }
+        scratch.close();
+    }
+    QSqlDatabase::removeDatabase(scratchName);
+    return true;
+}
+
+bool openDataFile(const QString& file, const QString& connectionName, QSqlDatabase* out, QString* error)
+{
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QSqlDatabase d = QSqlDatabase::contains(connectionName)
+                         ? QSqlDatabase::database(connectionName, false)
+                         : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    if (d.isOpen()) d.close();
+    d.setDatabaseName(file);
+    d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!d.open()) {
+        if (error) *error = d.lastError().text();
+        return false;
+    }
+    QSqlQuery q(d);
+    q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    q.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
+    if (!registerFunctions(d)) {
+        if (error) *error = QStringLiteral("Cannot register SQL functions");
+        return false;
+    }
+    if (!ensureSchema(d, error)) return false;
+    if (out) *out = d;
+    return true;
+}
+
+void closeConnection(const QString& connectionName)
+{
+    {
+        QSqlDatabase d = QSqlDatabase::database(connectionName, false);
+        if (d.isOpen()) d.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+Result exec(const QSqlDatabase& db, const QString& sql, const QVariantList& binds)
+{
+    Result r{QSqlQuery(db)};
+    r.query.setForwardOnly(true);
+    if (!r.query.prepare(sql)) {
+        r.error = r.query.lastError();
+        return r;
+    }
+    for (const QVariant& b : binds) r.query.addBindValue(b);
+    r.ok = r.query.exec();
+    if (!r.ok) r.error = r.query.lastError();
+    return r;
+}
+
+QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& binds, bool* ok)
+{
+    Result r = exec(db, sql, binds);
+    if (ok) *ok = r.ok;
+    if (r.ok && r.query.next()) return r.query.value(0);
+    return QVariant();
+}
+
+qint64 nextNumber(const QSqlDatabase& db, const QString& table, const QString& column,
+                  const QString& where, const QVariantList& binds)
+{
+    QString sql = QStringLiteral("SELECT MAX(Val(%1)) FROM %2").arg(quoteName(column), quoteName(table));
+    if (!where.trimmed().isEmpty()) sql += QLatin1String(" WHERE ") + where;
+    const QVariant v = scalar(db, sql, binds);
+    return (v.isNull() ? 0 : qint64(v.toDouble())) + 1;
+}
+
+Transaction::Transaction(const QSqlDatabase& db) : m_db(db)
+{
+    m_savepoint = QStringLiteral("sp%1").arg(++g_savepointCounter);
+    QSqlQuery q(m_db);
+    m_active = q.exec(QStringLiteral("SAVEPOINT ") + m_savepoint);
+    if (!m_active) m_error = q.lastError();
+}
+
+Transaction::~Transaction()
+{
+    if (m_active) rollback();
+}
+
+bool Transaction::commit()
+{
+    if (!m_active) return false;
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("RELEASE ") + m_savepoint)) {
+        m_error = q.lastError();
+        rollback();
+        return false;
+    }
+    m_active = false;
+    return true;
+}
+
+void Transaction::rollback()
+{
+    if (!m_active) return;
+    QSqlQuery q(m_db);
+    q.exec(QStringLiteral("ROLLBACK TO ") + m_savepoint);
+    q.exec(QStringLiteral("RELEASE ") + m_savepoint);
+    m_active = false;
+}
+
+}  // namespace db

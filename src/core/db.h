@@ -1,0 +1,87 @@
+#pragma once
+// The database layer: opening a data file (created or upgraded from every area's
+// tables.sql), the SQL function Val, the transaction guard and small query helpers.
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+namespace db {
+
+// Error numbers shown in the error box (the values the program has always shown).
+constexpr qint32 kErrGeneral = -2147467259;       // general failure, also a busy database
+constexpr qint32 kErrCommand = -2147217900;       // statement refused
+constexpr qint32 kErrTypeMismatch = -2147217913;  // a value of the wrong type in a condition
+
+qint32 errorNumber(const QSqlError& e);
+
+// Opens (creating when missing) the SQLite file under the connection name, sets WAL,
+// synchronous=FULL and a busy timeout, registers Val(), and brings the schema up to
+// date: missing tables, columns and indexes are added, stored rows are kept.
+// Returns false with the reason in *error.
+bool openDataFile(const QString& file, const QString& connectionName, QSqlDatabase* out,
+                  QString* error = nullptr);
+
+// Closes and removes a named connection.
+void closeConnection(const QString& connectionName);
+
+// Every statement of every area's tables.sql (resources :/tables/*.sql), in area order.
+QStringList schemaStatements();
+
+// Creates missing tables and indexes and adds missing columns.
+bool ensureSchema(QSqlDatabase& db, QString* error = nullptr);
+
+// Registers Val() on the connection's SQLite handle.
+bool registerFunctions(QSqlDatabase& db);
+
+// A prepared statement with its values bound in order; `ok` false and `error` set on failure.
+struct Result {
+    QSqlQuery query;
+    bool ok = false;
+    QSqlError error;
+    explicit operator bool() const { return ok; }
+};
+Result exec(const QSqlDatabase& db, const QString& sql, const QVariantList& binds = {});
+
+// First column of the first row, or an invalid QVariant.
+QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& binds = {},
+                bool* ok = nullptr);
+
+// The largest numeric value of a column plus 1 (1 on an empty table); `where` and its
+// binds narrow the rows. Used inside the saving transaction.
+qint64 nextNumber(const QSqlDatabase& db, const QString& table, const QString& column,
+                  const QString& where = QString(), const QVariantList& binds = {});
+
+// Quotes a table or field name that comes from code constants.
+QString quoteName(const QString& name);
+
+// Column names of a table, in order ("" when the table does not exist).
+QStringList columnNames(const QSqlDatabase& db, const QString& table);
+// Declared type of one column (upper case), "" when unknown.
+QString columnType(const QSqlDatabase& db, const QString& table, const QString& column);
+
+// Scope guard of one transaction: commit() makes it stick; leaving the scope without
+// commit() rolls every change back. Guards nest (inner ones are savepoints).
+class Transaction {
+public:
+    explicit Transaction(const QSqlDatabase& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    bool isActive() const { return m_active; }
+    bool commit();
+    void rollback();
+    QSqlError lastError() const { return m_error; }
+
+private:
+    QSqlDatabase m_db;
+    QString m_savepoint;
+    bool m_active = false;
+    QSqlError m_error;
+};
+
+}  // namespace db

@@ -1,0 +1,141 @@
+#include "core/lookup.h"
+
+#include "core/db.h"
+#include "core/messages.h"
+#include "core/text.h"
+
+#include <QSqlRecord>
+
+namespace {
+
+Value nullReplacement(const QString& declaredType)
+{
+    const QString t = declaredType.toUpper();
+    if (t.contains(QLatin1String("BOOL")) || t == QLatin1String("YESNO")) return Value::boolean(false);
+    if (t.contains(QLatin1String("INT")) || t.contains(QLatin1String("REAL"))
+        || t.contains(QLatin1String("DOUB")) || t.contains(QLatin1String("FLOA"))
+        || t.contains(QLatin1String("NUMERIC")) || t.contains(QLatin1String("DECIMAL")))
+        return Value::number(0);
+    return Value::text(QString());
+}
+
+Value typedValue(const QVariant& v, const QString& declaredType)
+{
+    const QString t = declaredType.toUpper();
+    if (t.contains(QLatin1String("BOOL"))) return Value::boolean(v.toDouble() != 0 || v.toString() == QLatin1String("true"));
+    if (t.startsWith(QLatin1String("DATE"))) {
+        const QDate d = parseDate(v.toString());
+        return d.isValid() ? Value::date(d) : Value::text(v.toString());
+    }
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::Double:
+        return Value::number(v.toDouble());
+    default:
+        return Value::text(v.toString());
+    }
+}
+
+}  // namespace
+
+Value searchInConnection(const QString& table, const QSqlDatabase& db, const QString& keyField,
+                         const QString& key, const QString& returnField, const QString& extraCondition,
+                         bool numeric)
+{
+    static const QString kProc = QStringLiteral("searchInConnection");
+    QVariant bound;
+    if (numeric) {
+        const QString k = key.trimmed();
+        bool ok = false;
+        const double n = k.toDouble(&ok);
+        if (!ok) {
+            showError(db::kErrTypeMismatch, QStringLiteral("Data type mismatch in criteria expression."), kProc);
+            return Value();
+        }
+        bound = n;
+    } else {
+        bound = key;
+    }
+    QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(db::quoteName(table), db::quoteName(keyField));
+    if (!extraCondition.trimmed().isEmpty()) sql += QLatin1String(" AND ") + extraCondition;
+    sql += QLatin1String(" LIMIT 1");
+    db::Result r = db::exec(db, sql, {bound});
+    if (!r) {
+        showError(db::errorNumber(r.error), r.error.text(), kProc);
+        return Value();
+    }
+    if (!r.query.next()) return Value();
+    const int idx = r.query.record().indexOf(returnField);
+    if (idx < 0) {
+        showError(db::kErrCommand, QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal."), kProc);
+        return Value();
+    }
+    const QString type = db::columnType(db, table, returnField);
+    const QVariant v = r.query.value(idx);
+    if (v.isNull()) return nullReplacement(type);
+    return typedValue(v, type);
+}
+
+bool saveSubMasterData(int lastIndex, const QStringList& fields, const QStringList& values,
+                       const QVector<short>& types, const QString& table, const QSqlDatabase& db)
+{
+    static const QString kProc = QStringLiteral("saveSubMasterData");
+    if (lastIndex < 0 || fields.size() <= lastIndex || values.size() <= lastIndex || types.size() <= lastIndex) {
+        showError(db::kErrCommand, QStringLiteral("Field lists are shorter than the last index."), kProc);
+        return false;
+    }
+    QStringList names, marks;
+    QVariantList binds;
+    for (int i = 0; i <= lastIndex; ++i) {
+        names << db::quoteName(fields[i]);
+        marks << QStringLiteral("?");
+        if (types[i] == 1) {
+            const QString t = values[i].trimmed();
+            if (t.isEmpty()) {
+                binds << 0;
+            } else {
+                bool ok = false;
+                const double n = t.toDouble(&ok);
+                if (!ok) {
+                    showError(db::kErrTypeMismatch, QStringLiteral("Data type mismatch in criteria expression."), kProc);
+                    return false;
+                }
+                binds << n;
+            }
+        } else if (types[i] == 2) {
+            binds << values[i];
+        } else {
+            showError(db::kErrCommand, QStringLiteral("Unknown type code %1.").arg(types[i]), kProc);
+            return false;
+        }
+    }
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(db::quoteName(table), names.join(u','), marks.join(u','));
+    db::Result r = db::exec(db, sql, binds);
+    if (!r) {
+        showError(db::errorNumber(r.error), r.error.text(), kProc);
+        return false;
+    }
+    return true;
+}
+
+Rights userRights(const QSqlDatabase& db, const QString& userCode, const QString& menuName)
+{
+    Rights out;
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT AllowView, AllowModify, AllowAdd, AllowDelete FROM UserRights "
+                                           "WHERE UserCode = ? AND MMenuName = ? LIMIT 1"),
+                            {Val(userCode), menuName});
+    if (!r) {
+        showError(db::errorNumber(r.error), r.error.text(), QStringLiteral("setRights"));
+        return out;
+    }
+    if (r.query.next()) {
+        out.view = r.query.value(0).toDouble() != 0;
+        out.modify = r.query.value(1).toDouble() != 0;
+        out.add = r.query.value(2).toDouble() != 0;
+        out.remove = r.query.value(3).toDouble() != 0;
+    }
+    return out;
+}

@@ -1,0 +1,75 @@
+#include "core/money.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Decimal digits of |value| with the point position: value = 0.d1d2d3... x 10^exp10.
+struct Decimal {
+    bool negative = false;
+    std::string digits;  // without leading zeros
+    int exp10 = 0;       // position of the point after `exp10` digits
+};
+
+Decimal toDecimal(double value)
+{
+    Decimal d;
+    d.negative = std::signbit(value) && value != 0;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));  // 15 significant digits
+    std::string s(buf);
+    const auto e = s.find('e');
+    std::string mant = s.substr(0, e);
+    const int exp = std::atoi(s.c_str() + e + 1);
+    mant.erase(mant.find('.'), 1);
+    d.digits = mant;
+    d.exp10 = exp + 1;
+    return d;
+}
+
+double roundDecimal(double value, int decimals, bool halfEven)
+{
+    if (!std::isfinite(value) || value == 0) return value;
+    Decimal d = toDecimal(value);
+    const int keep = d.exp10 + decimals;  // digits kept before the cut
+    if (keep < 0) return 0;
+    if (keep >= int(d.digits.size())) return value;
+    std::string kept = d.digits.substr(0, keep);
+    const std::string rest = d.digits.substr(keep);
+    bool roundUp = false;
+    if (rest[0] > '5') {
+        roundUp = true;
+    } else if (rest[0] == '5') {
+        const bool moreAfter = rest.find_first_not_of('0', 1) != std::string::npos;
+        if (!halfEven || moreAfter) roundUp = true;
+        else roundUp = !kept.empty() && ((kept.back() - '0') % 2 == 1);
+    }
+    // Build the rounded magnitude as integer digits scaled by 10^-decimals.
+    std::string intDigits = kept.empty() ? "0" : kept;
+    if (roundUp) {
+        int i = int(intDigits.size()) - 1;
+        while (i >= 0) {
+            if (intDigits[i] == '9') { intDigits[i] = '0'; --i; }
+            else { ++intDigits[i]; break; }
+        }
+        if (i < 0) intDigits.insert(intDigits.begin(), '1');
+    }
+    std::string text = intDigits + "e" + std::to_string(-decimals);
+    double r = std::strtod(text.c_str(), nullptr);
+    return d.negative ? -r : r;
+}
+
+}  // namespace
+
+double roundHalfAway(double value, int decimals) { return roundDecimal(value, decimals, false); }
+double roundHalfEven(double value, int decimals) { return roundDecimal(value, decimals, true); }
+
+QString fixed(double value, int decimals)
+{
+    double r = roundHalfAway(value, decimals);
+    if (r == 0) r = 0;  // no "-0.00"
+    return QString::number(r, 'f', decimals);
+}

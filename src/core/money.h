@@ -1,0 +1,15 @@
+#pragma once
+// Amounts are doubles; every rounding and every "0.00" text goes through here, so
+// that a value like 2.675 (stored as 2.67499...) rounds as its decimal text says.
+#include <QString>
+
+// Rounds half away from zero on the value's decimal text (15 significant digits).
+double roundHalfAway(double value, int decimals = 2);
+
+// Banker's rounding (half to even) on the decimal text, for the places that ask for it.
+double roundHalfEven(double value, int decimals = 2);
+
+// The amount rounded half away from zero and written with `decimals` places, no grouping:
+// fixed(-5) = "-5.00", fixed(0.005) = "0.01". Negative zero is written "0.00".
+QString fixed(double value, int decimals = 2);
+inline QString money(double value) { return fixed(value, 2); }

@@ -1,0 +1,17 @@
+#pragma once
+// The program folder holds data/, Backup/, Skins/, Pictures/ ...: the executable's
+// folder, or VESSARO_HOME where that is set (tests and `make run` set it).
+#include <QString>
+
+QString programFolder();
+void setProgramFolder(const QString& folder);  // tests
+
+// programPath("data") -> <program folder>/data
+QString programPath(const QString& relative);
+
+// A name taken from data (an organisation code, an item name, a skin) may become part
+// of a file name only when it has no path separator, no ".." and no drive colon.
+bool isSafeFileName(const QString& name);
+
+// <program folder>/<folder>/<name>, or "" when the name would leave the folder.
+QString pathInside(const QString& folder, const QString& name);

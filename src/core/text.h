@@ -1,0 +1,22 @@
+#pragma once
+// Small text conversions shared by every area: the number at the start of a text,
+// the program's date format, and a number's ordinary text.
+#include <QDate>
+#include <QString>
+
+// The number at the start of a text (leading blanks skipped, optional sign, digits,
+// one point, an exponent); 0 when the text does not start with a number.
+// The same rule is registered in SQL as Val().
+double Val(const QString& text);
+
+// A number's ordinary text: no grouping, no trailing zeros ("12.5", "-3", "0").
+QString numberText(double v);
+
+// Dates: shown and typed as dd/MM/yyyy, stored as ISO text YYYY-MM-DD.
+inline const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
+QString dateText(const QDate& d);      // dd/MM/yyyy, "" for an invalid date
+QString isoDate(const QDate& d);       // YYYY-MM-DD, "" for an invalid date
+QDate parseDate(const QString& text);  // accepts dd/MM/yyyy and YYYY-MM-DD
+
+// A LIKE pattern that matches the text literally, for `LIKE ? ESCAPE '\'`.
+QString likeEscape(const QString& text);

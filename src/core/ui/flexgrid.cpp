@@ -1,0 +1,152 @@
+#include "core/ui/flexgrid.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
+{
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setVisible(false);
+    horizontalHeader()->setHighlightSections(false);
+    setAlternatingRowColors(true);
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) { emit rowColChanged(); });
+}
+
+void FlexGrid::setRows(int n)
+{
+    setRowCount(std::max(0, n - m_fixedRows));
+}
+
+void FlexGrid::setCols(int n) { setColumnCount(std::max(0, n)); }
+
+void FlexGrid::setFixedRows(int n)
+{
+    n = std::clamp(n, 0, 1);
+    if (n == m_fixedRows) return;
+    const int total = rows();
+    m_fixedRows = n;
+    horizontalHeader()->setVisible(n > 0);
+    setRows(std::max(total, n));
+}
+
+QTableWidgetItem* FlexGrid::itemAt(int row, int col, bool create)
+{
+    if (col < 0 || col >= columnCount()) return nullptr;
+    if (row < m_fixedRows) {
+        QTableWidgetItem* h = horizontalHeaderItem(col);
+        if (!h && create) {
+            h = new QTableWidgetItem;
+            setHorizontalHeaderItem(col, h);
+        }
+        return h;
+    }
+    const int r = row - m_fixedRows;
+    if (r < 0 || r >= rowCount()) return nullptr;
+    QTableWidgetItem* it = item(r, col);
+    if (!it && create) {
+        it = new QTableWidgetItem;
+        if (m_align.contains(col)) it->setTextAlignment(m_align.value(col));
+        setItem(r, col, it);
+    }
+    return it;
+}
+
+QString FlexGrid::textMatrix(int row, int col) const
+{
+    auto* self = const_cast<FlexGrid*>(this);
+    QTableWidgetItem* it = self->itemAt(row, col, false);
+    return it ? it->text() : QString();
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text)
+{
+    if (QTableWidgetItem* it = itemAt(row, col, true)) it->setText(text);
+}
+
+int FlexGrid::addRow(const QStringList& texts)
+{
+    const int r = rows();
+    setRows(r + 1);
+    for (int c = 0; c < texts.size() && c < cols(); ++c) setTextMatrix(r, c, texts[c]);
+    return r;
+}
+
+void FlexGrid::setColWidth(int col, int width)
+{
+    if (width <= 0) {
+        setColumnHidden(col, true);
+    } else {
+        setColumnHidden(col, false);
+        setColumnWidth(col, width);
+    }
+}
+
+void FlexGrid::setColAlignment(int col, Qt::Alignment a)
+{
+    m_align[col] = a;
+    for (int r = 0; r < rowCount(); ++r)
+        if (QTableWidgetItem* it = item(r, col)) it->setTextAlignment(a);
+}
+
+int FlexGrid::row() const
+{
+    const int r = currentRow();
+    return r < 0 ? m_fixedRows > 0 ? 0 : -1 : r + m_fixedRows;
+}
+
+void FlexGrid::setRow(int row)
+{
+    const int r = row - m_fixedRows;
+    if (r < 0 || r >= rowCount()) return;
+    setCurrentCell(r, std::max(0, currentColumn()));
+}
+
+int FlexGrid::col() const { return std::max(0, currentColumn()); }
+
+void FlexGrid::setCol(int col)
+{
+    if (col < 0 || col >= columnCount()) return;
+    setCurrentCell(std::max(0, currentRow()), col);
+}
+
+int FlexGrid::topRow() const
+{
+    const int r = rowAt(0);
+    return (r < 0 ? 0 : r) + m_fixedRows;
+}
+
+void FlexGrid::setTopRow(int row)
+{
+    const int r = row - m_fixedRows;
+    if (r < 0 || r >= rowCount()) return;
+    verticalScrollBar()->setValue(r);
+}
+
+bool FlexGrid::rowIsVisible(int row) const
+{
+    if (row < m_fixedRows) return true;
+    const int r = row - m_fixedRows;
+    if (r < 0 || r >= rowCount()) return false;
+    const int y = rowViewportPosition(r);
+    return y >= 0 && y + rowHeight(r) <= viewport()->height();
+}
+
+bool FlexGrid::cellChecked(int row, int col) const
+{
+    auto* self = const_cast<FlexGrid*>(this);
+    QTableWidgetItem* it = self->itemAt(row, col, false);
+    return it && it->data(Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
+void FlexGrid::setCellChecked(int row, int col, bool checked)
+{
+    if (QTableWidgetItem* it = itemAt(row, col, true)) {
+        it->setFlags(it->flags() & ~Qt::ItemIsUserCheckable);
+        it->setData(Qt::CheckStateRole, checked ? Qt::Checked : Qt::Unchecked);
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The list grid the windows use: a QTableWidget addressed the way the windows think of
+// a grid, rows counted from 0 with the fixed (heading) row first. A grid with one fixed
+// row shows it as the column headings; row 1 is then the first data row.
+#include <QTableWidget>
+
+class FlexGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit FlexGrid(QWidget* parent = nullptr);
+
+    // Counts include the fixed row.
+    int rows() const { return rowCount() + m_fixedRows; }
+    void setRows(int n);
+    int cols() const { return columnCount(); }
+    void setCols(int n);
+    int fixedRows() const { return m_fixedRows; }
+    void setFixedRows(int n);  // 0 or 1
+
+    QString textMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+    // Appends a data row with the given texts; returns its grid row.
+    int addRow(const QStringList& texts);
+    // Removes every data row, keeping the headings.
+    void clearRows() { setRows(m_fixedRows); }
+
+    int colWidth(int col) const { return columnWidth(col); }
+    void setColWidth(int col, int width);  // 0 hides the column
+    bool colHidden(int col) const { return isColumnHidden(col); }
+    void setColHidden(int col, bool hidden) { setColumnHidden(col, hidden); }
+    void setColAlignment(int col, Qt::Alignment a);
+
+    // Current cell, in grid rows.
+    int row() const;
+    void setRow(int row);
+    int col() const;
+    void setCol(int col);
+
+    int topRow() const;
+    void setTopRow(int row);
+    bool rowIsVisible(int row) const;
+
+    // Tick marks are a check state, not a glyph.
+    bool cellChecked(int row, int col) const;
+    void setCellChecked(int row, int col, bool checked);
+
+signals:
+    void rowColChanged();
+
+private:
+    QTableWidgetItem* itemAt(int row, int col, bool create);
+    int m_fixedRows = 0;
+    QHash<int, Qt::Alignment> m_align;
+};

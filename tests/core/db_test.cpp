@@ -1,0 +1,116 @@
+#include "core/db.h"
+#include "core/text.h"
+#include "support/fixture.h"
+
+#include <QSqlRecord>
+
+namespace {
+
+using DatabaseTest = DbTest;
+
+TEST_F(DatabaseTest, NewDataFileHasEveryDeclaredTable)
+{
+    QStringList declared;
+    const QRegularExpression create(QStringLiteral(R"re(^\s*CREATE\s+TABLE\s+"?(\w+)"?)re"),
+                                    QRegularExpression::CaseInsensitiveOption);
+    for (const QString& s : db::schemaStatements()) {
+        const auto m = create.match(s);
+        if (m.hasMatch()) declared << m.captured(1);
+    }
+    ASSERT_FALSE(declared.isEmpty());
+    for (const QString& t : declared)
+        EXPECT_FALSE(db::columnNames(db, t).isEmpty()) << t.toStdString();
+}
+
+TEST_F(DatabaseTest, ConnectionUsesWalAndFullSync)
+{
+    EXPECT_EQ(value("PRAGMA journal_mode").toString(), "wal");
+    EXPECT_EQ(value("PRAGMA synchronous").toInt(), 2);
+}
+
+TEST_F(DatabaseTest, OlderFileGainsMissingColumnAndKeepsRows)
+{
+    // An older file: MExhibition without DateTo, with one stored row.
+    sql("DROP TABLE MExhibition");
+    sql("CREATE TABLE MExhibition (Code INTEGER PRIMARY KEY, Name TEXT, DateFrom DATE)");
+    sql("INSERT INTO MExhibition (Code, Name, DateFrom) VALUES (1, '2023', '2023-04-01')");
+    sql("DROP TABLE MExhibitionSub");
+
+    QString error;
+    ASSERT_TRUE(db::ensureSchema(db, &error)) << error.toStdString();
+
+    EXPECT_TRUE(db::columnNames(db, "MExhibition").contains("DateTo"));
+    EXPECT_FALSE(db::columnNames(db, "MExhibitionSub").isEmpty());
+    EXPECT_EQ(value("SELECT Name FROM MExhibition WHERE Code = 1").toString(), "2023");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MExhibition").toInt(), 1);
+}
+
+TEST_F(DatabaseTest, TransactionThatFailsPartWayLeavesNoRow)
+{
+    {
+        db::Transaction tx(db);
+        ASSERT_TRUE(db::exec(db, "INSERT INTO MExhibition (Code, Name) VALUES (1, 'A')"));
+        ASSERT_FALSE(db::exec(db, "INSERT INTO MExhibition (Code, Name) VALUES (1, 'dup')"));
+        // leaving the scope without commit rolls back
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MExhibition").toInt(), 0);
+
+    {
+        db::Transaction tx(db);
+        ASSERT_TRUE(db::exec(db, "INSERT INTO MExhibition (Code, Name) VALUES (2, 'B')"));
+        ASSERT_TRUE(tx.commit());
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MExhibition").toInt(), 1);
+}
+
+TEST_F(DatabaseTest, NestedGuardRollsBackOnlyItsOwnPart)
+{
+    db::Transaction outer(db);
+    db::exec(db, "INSERT INTO MExhibition (Code, Name) VALUES (1, 'A')");
+    {
+        db::Transaction inner(db);
+        db::exec(db, "INSERT INTO MExhibition (Code, Name) VALUES (2, 'B')");
+    }
+    ASSERT_TRUE(outer.commit());
+    EXPECT_EQ(value("SELECT group_concat(Name) FROM MExhibition").toString(), "A");
+}
+
+TEST_F(DatabaseTest, TextColumnsCompareWithoutCase)
+{
+    sql("INSERT INTO MExhibition (Code, Name) VALUES (1, 'Abc')");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MExhibition WHERE Name = ?", {"aBC"}).toInt(), 1);
+}
+
+TEST_F(DatabaseTest, NextNumberIsLargestNumericValuePlusOne)
+{
+    EXPECT_EQ(db::nextNumber(db, "MExhibition", "Name"), 1);
+    sql("INSERT INTO MExhibition (Code, Name) VALUES (1, '9'), (2, '10'), (3, 'x')");
+    EXPECT_EQ(db::nextNumber(db, "MExhibition", "Name"), 11);
+}
+
+struct ValCase {
+    const char* name;
+    const char* text;
+    double expected;
+};
+
+void PrintTo(const ValCase& c, std::ostream* os) { *os << c.name; }
+
+class ValTest : public DbTest, public ::testing::WithParamInterface<ValCase> {};
+
+TEST_P(ValTest, SqlAndCppAgree)
+{
+    const ValCase& c = GetParam();
+    EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.expected);
+    EXPECT_DOUBLE_EQ(value("SELECT Val(?)", {QString::fromUtf8(c.text)}).toDouble(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ValTest,
+                         ::testing::Values(ValCase{"Plain", "12", 12}, ValCase{"Decimal", "12.5kg", 12.5},
+                                           ValCase{"LeadingBlanks", "  7", 7}, ValCase{"Negative", "-3.25", -3.25},
+                                           ValCase{"Comma", "1,234", 1}, ValCase{"Letters", "A5", 0},
+                                           ValCase{"Empty", "", 0}, ValCase{"PointOnly", ".", 0},
+                                           ValCase{"Exponent", "1e3", 1000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

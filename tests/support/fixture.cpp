@@ -1,0 +1,65 @@
+#include "support/fixture.h"
+
+#include "core/clock.h"
+#include "core/globals.h"
+#include "core/paths.h"
+
+#include <QDir>
+
+MessageRecorder::MessageRecorder()
+{
+    m_previous = setMessageSink([this](const MessageRequest& r) {
+        m_requests << r;
+        if (!m_script.empty()) {
+            const MsgAnswer a = m_script.front();
+            m_script.pop_front();
+            return a;
+        }
+        return r.defaultAnswer;
+    });
+}
+
+MessageRecorder::~MessageRecorder() { setMessageSink(std::move(m_previous)); }
+
+QStringList MessageRecorder::texts() const
+{
+    QStringList out;
+    for (const auto& r : m_requests) out << r.text;
+    return out;
+}
+
+void DbTest::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    setProgramFolder(m_dir.path());
+    Clock::useManual();
+    static int counter = 0;
+    m_connection = QStringLiteral("test%1").arg(++counter);
+    QString error;
+    ASSERT_TRUE(db::openDataFile(dataFile(), m_connection, &db, &error)) << error.toStdString();
+    g_cnnMain = db;
+}
+
+void DbTest::TearDown()
+{
+    g_cnnMain = QSqlDatabase();
+    db = QSqlDatabase();
+    db::closeConnection(m_connection);
+    Clock::useSystem();
+    setProgramFolder(QString());
+}
+
+QString DbTest::dataFile() const { return QDir(m_dir.path()).filePath(QStringLiteral("data/Stock.db")); }
+
+QSqlQuery DbTest::sql(const QString& statement, const QVariantList& binds)
+{
+    db::Result r = db::exec(db, statement, binds);
+    EXPECT_TRUE(r.ok) << statement.toStdString() << ": " << r.error.text().toStdString();
+    return std::move(r.query);
+}
+
+QVariant DbTest::value(const QString& statement, const QVariantList& binds)
+{
+    QSqlQuery q = sql(statement, binds);
+    return q.next() ? q.value(0) : QVariant();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Shared test fixtures: a fresh program folder and data file per test, a message sink
+// that records texts and answers from a script, and a manual clock.
+#include "core/db.h"
+#include "core/messages.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+
+// Records every message box and answers from a script (then with the box's default).
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    void answer(MsgAnswer a) { m_script.push_back(a); }
+    const QList<MessageRequest>& requests() const { return m_requests; }
+    QStringList texts() const;
+    QString last() const { return m_requests.isEmpty() ? QString() : m_requests.last().text; }
+    int count() const { return int(m_requests.size()); }
+    void clear() { m_requests.clear(); }
+
+private:
+    MessageSink m_previous;
+    QList<MessageRequest> m_requests;
+    std::deque<MsgAnswer> m_script;
+};
+
+// A fresh program folder with data/Stock.db holding every declared table. g_cnnMain
+// points at it; the clock is manual; message boxes are recorded.
+class DbTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs SQL with bound values and fails the test on an error.
+    QSqlQuery sql(const QString& statement, const QVariantList& binds = {});
+    QVariant value(const QString& statement, const QVariantList& binds = {});
+    QString dataFile() const;
+    QString folder() const { return m_dir.path(); }
+
+    QSqlDatabase db;
+    MessageRecorder messages;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_connection;
+};
