@@ -5,6 +5,7 @@
 #include "core/text.h"
 
 #include <QSqlRecord>
+#include <cmath>
 
 namespace {
 
@@ -37,6 +38,14 @@ Value typedValue(const QVariant& v, const QString& declaredType)
     }
 }
 
+// A number as SQLite should see it: a whole number as an integer, so that it also
+// equals a code stored as text ("5", not "5.0", once the column's text affinity applies).
+QVariant numberParam(double n)
+{
+    if (n == std::trunc(n) && std::fabs(n) < 9e15) return QVariant(qint64(n));
+    return QVariant(n);
+}
+
 }  // namespace
 
 Value searchInConnection(const QString& table, const QSqlDatabase& db, const QString& keyField,
@@ -53,7 +62,7 @@ Value searchInConnection(const QString& table, const QSqlDatabase& db, const QSt
             showError(db::kErrTypeMismatch, QStringLiteral("Data type mismatch in criteria expression."), kProc);
             return Value();
         }
-        bound = n;
+        bound = numberParam(n);
     } else {
         bound = key;
     }
@@ -101,7 +110,7 @@ bool saveSubMasterData(int lastIndex, const QStringList& fields, const QStringLi
                     showError(db::kErrTypeMismatch, QStringLiteral("Data type mismatch in criteria expression."), kProc);
                     return false;
                 }
-                binds << n;
+                binds << numberParam(n);
             }
         } else if (types[i] == 2) {
             binds << values[i];

@@ -39,7 +39,7 @@ QString Value::toText() const
     case Kind::Number: return numberText(m_num);
     case Kind::Bool: return m_num != 0 ? QStringLiteral("True") : QStringLiteral("False");
     case Kind::Text: return m_text;
-    case Kind::Date: return m_date.toString(QStringLiteral("dd/MM/yyyy"));
+    case Kind::Date: return dateText(m_date);
     }
     return QString();
 }
