@@ -13,6 +13,9 @@ $(BUILD_DIR)/build.ninja:
 	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) >/dev/null
 
 build: setup $(BUILD_DIR)/build.ninja
+	@# moc misses a newly added Q_OBJECT header in an existing area unless the autogen
+	@# step reruns; it only regenerates what changed, so forcing it costs little.
+	@find $(BUILD_DIR) -path '*_autogen/timestamp' -delete 2>/dev/null || true
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
