@@ -43,7 +43,7 @@ class DatedRates : public PriceTest, public ::testing::WithParamInterface<DatedC
 TEST_P(DatedRates, PriceIsTheLatestRateOnOrBeforeTheDate)
 {
     makeItem(1, {{"SPChangeable", 1}, {"SP", 999}});
-    // Entered out of date order, one of them in another period: all count.
+    // Entered out of date order and in an earlier working period: rates of every period count.
     addRate(1, 1, QDate(2024, 6, 10), {{"Rate", 120}});
     addRate(2, 1, QDate(2024, 1, 5), {{"Rate", 100}});
     addRate(3, 1, QDate(2024, 10, 20), {{"Rate", 130}});
