@@ -1,0 +1,45 @@
+-- Lookup masters, parties and clients, items.
+
+-- The item master: one row per item, goods or service. Documents refer to an item by
+-- its Code (their ItemCode columns); the ItemCode column here is the code or bar code
+-- that users type or scan.
+CREATE TABLE MItemMaster (
+    ID INTEGER PRIMARY KEY,
+    Code INTEGER NOT NULL,
+    Name TEXT COLLATE NOCASE,
+    ItemCode TEXT COLLATE NOCASE,
+    ItemPrintName TEXT COLLATE NOCASE,
+    BrandCode INTEGER,
+    CategoryCode INTEGER,
+    MeasurementCode INTEGER,
+    ModelNo TEXT COLLATE NOCASE,
+    Specification TEXT COLLATE NOCASE,
+    Specification1 TEXT COLLATE NOCASE,
+    Capacity TEXT COLLATE NOCASE,
+    MRP REAL DEFAULT 0,
+    SP REAL DEFAULT 0,
+    NLC REAL DEFAULT 0,
+    VAT REAL DEFAULT 0,
+    CGST REAL DEFAULT 0,
+    SGST REAL DEFAULT 0,
+    IGST REAL DEFAULT 0,
+    CessTax REAL DEFAULT 0,
+    HSNCode TEXT COLLATE NOCASE,
+    IsService BOOLEAN NOT NULL DEFAULT 0,
+    IsVATFree BOOLEAN NOT NULL DEFAULT 0,
+    TakeDescription BOOLEAN NOT NULL DEFAULT 0,
+    TakeWidthHeight BOOLEAN NOT NULL DEFAULT 0,
+    SPChangeable BOOLEAN NOT NULL DEFAULT 0,
+    QuotationQtyCol TEXT COLLATE NOCASE,
+    QuotationTotalCol TEXT COLLATE NOCASE,
+    ItemPicture TEXT,
+    UserCode TEXT COLLATE NOCASE,
+    Tag BOOLEAN NOT NULL DEFAULT 0,
+    ExcludeFromSearch BOOLEAN NOT NULL DEFAULT 0,
+    SessionCode TEXT COLLATE NOCASE,
+    CompanyCode TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_MItemMaster_Code ON MItemMaster(Code);
+CREATE INDEX IF NOT EXISTS ix_MItemMaster_Name ON MItemMaster(Name);
+CREATE INDEX IF NOT EXISTS ix_MItemMaster_ItemCode ON MItemMaster(ItemCode);
+CREATE INDEX IF NOT EXISTS ix_MItemMaster_Brand_Category ON MItemMaster(BrandCode, CategoryCode);

@@ -1,0 +1,167 @@
+-- Sale bills (GST and plain) and sale returns: headers, lines and batch allocations.
+-- Documents are never changed in place: a modification marks the stored version out
+-- of use (IsInUse 0) and writes a new version under a new Code with the same Name.
+
+CREATE TABLE SalesMain (
+    Code INTEGER NOT NULL,
+    Name INTEGER,
+    PartyCode TEXT COLLATE NOCASE,
+    TotalAmount REAL DEFAULT 0,
+    ConcessionPercent REAL DEFAULT 0,
+    ConcessionAmount REAL DEFAULT 0,
+    NetAmount REAL DEFAULT 0,
+    Date DATE,
+    PartyName TEXT COLLATE NOCASE,
+    Address1 TEXT COLLATE NOCASE,
+    Address2 TEXT COLLATE NOCASE,
+    Address3 TEXT COLLATE NOCASE,
+    MobileNo TEXT COLLATE NOCASE,
+    GSTNo TEXT COLLATE NOCASE,
+    RefferenceNo TEXT COLLATE NOCASE,
+    IsCash BOOLEAN NOT NULL DEFAULT 0,
+    IsCashToParty BOOLEAN NOT NULL DEFAULT 0,
+    UserCode TEXT COLLATE NOCASE,
+    IsInUse BOOLEAN NOT NULL DEFAULT 0,
+    ExhibitionCode INTEGER,
+    OtherExpenses REAL DEFAULT 0,
+    MemberCode TEXT COLLATE NOCASE,
+    IsBankTransaction BOOLEAN NOT NULL DEFAULT 0,
+    IsSaleToMember BOOLEAN NOT NULL DEFAULT 0,
+    IsSaleOutsideState BOOLEAN NOT NULL DEFAULT 0
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_SalesMain_Code ON SalesMain(Code);
+CREATE INDEX IF NOT EXISTS ix_SalesMain_Name ON SalesMain(Name);
+CREATE INDEX IF NOT EXISTS ix_SalesMain_Period_Name ON SalesMain(ExhibitionCode, IsInUse, Name);
+CREATE INDEX IF NOT EXISTS ix_SalesMain_Date ON SalesMain(Date);
+-- Party balances and ledgers find a party's bills by the numeric value of PartyCode.
+CREATE INDEX IF NOT EXISTS ix_SalesMain_PartyValue ON SalesMain(CAST(PartyCode AS REAL));
+
+CREATE TABLE SalesSub (
+    Code INTEGER NOT NULL,
+    Name INTEGER,
+    SlNo INTEGER,
+    ModelNo TEXT COLLATE NOCASE,
+    Qty REAL NOT NULL DEFAULT 0,
+    FreeQty REAL NOT NULL DEFAULT 0,
+    TotalQty REAL NOT NULL DEFAULT 0,
+    Rate REAL DEFAULT 0,
+    Amount REAL DEFAULT 0,
+    DiscountPercent REAL DEFAULT 0,
+    DiscountAmount REAL DEFAULT 0,
+    NetTotal REAL DEFAULT 0,
+    VATPercent REAL DEFAULT 0,
+    VATAmount REAL DEFAULT 0,
+    NetAmountAfterVAT REAL DEFAULT 0,
+    ItemSerialNo TEXT COLLATE NOCASE,
+    BrandCode INTEGER,
+    CategoryCode INTEGER,
+    ItemCode INTEGER,
+    IsInUse BOOLEAN NOT NULL DEFAULT 0,
+    ExhibitionCode INTEGER,
+    TakeDescription TEXT COLLATE NOCASE,
+    TakeWidth TEXT COLLATE NOCASE,
+    TakeHeight TEXT COLLATE NOCASE,
+    CGSTPercent REAL DEFAULT 0,
+    CGSTAmount REAL DEFAULT 0,
+    SGSTPercent REAL DEFAULT 0,
+    SGSTAmount REAL DEFAULT 0,
+    IGSTPercent REAL DEFAULT 0,
+    IGSTAmount REAL DEFAULT 0,
+    CessPercent REAL DEFAULT 0,
+    CessAmount REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_SalesSub_Code ON SalesSub(Code, SlNo);
+CREATE INDEX IF NOT EXISTS ix_SalesSub_Name ON SalesSub(Name, SlNo, ItemCode);
+CREATE INDEX IF NOT EXISTS ix_SalesSub_Item ON SalesSub(ItemCode);
+-- Stock recalculation sums TotalQty per item of one working period from this index alone.
+CREATE INDEX IF NOT EXISTS ix_SalesSub_Period_Item ON SalesSub(ExhibitionCode, ItemCode, IsInUse, TotalQty);
+
+CREATE TABLE SalesSubPurchase (
+    Code INTEGER NOT NULL,
+    Name INTEGER,
+    SlNo INTEGER,
+    ItemCode INTEGER,
+    PurchaseSubName INTEGER,
+    PurchaseSubSlNo INTEGER,
+    Qty REAL NOT NULL DEFAULT 0,
+    IsInUse BOOLEAN NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_SalesSubPurchase_Code ON SalesSubPurchase(Code);
+CREATE INDEX IF NOT EXISTS ix_SalesSubPurchase_Line ON SalesSubPurchase(Name, ItemCode, SlNo);
+CREATE INDEX IF NOT EXISTS ix_SalesSubPurchase_Batch ON SalesSubPurchase(PurchaseSubName, PurchaseSubSlNo, ItemCode);
+
+CREATE TABLE SaleReturnMain (
+    Code INTEGER NOT NULL,
+    Name INTEGER,
+    Partycode TEXT COLLATE NOCASE,
+    PartyName TEXT COLLATE NOCASE,
+    Address1 TEXT COLLATE NOCASE,
+    Address2 TEXT COLLATE NOCASE,
+    Address3 TEXT COLLATE NOCASE,
+    Date DATE,
+    SaleMainName TEXT COLLATE NOCASE,
+    TotalAmount REAL DEFAULT 0,
+    ConcessionPercent REAL DEFAULT 0,
+    ConcessionAmount REAL DEFAULT 0,
+    OtherExpenses REAL DEFAULT 0,
+    NetAmount REAL DEFAULT 0,
+    IsCash BOOLEAN NOT NULL DEFAULT 0,
+    IsCashToParty BOOLEAN NOT NULL DEFAULT 0,
+    UserCode TEXT COLLATE NOCASE,
+    IsInUse BOOLEAN NOT NULL DEFAULT 0,
+    ExhibitionCode INTEGER,
+    MemberCode TEXT COLLATE NOCASE,
+    RefferenceNo TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_SaleReturnMain_Code ON SaleReturnMain(Code);
+CREATE INDEX IF NOT EXISTS ix_SaleReturnMain_Period_Name ON SaleReturnMain(ExhibitionCode, IsInUse, Name);
+CREATE INDEX IF NOT EXISTS ix_SaleReturnMain_Date ON SaleReturnMain(Date);
+CREATE INDEX IF NOT EXISTS ix_SaleReturnMain_PartyValue ON SaleReturnMain(CAST(Partycode AS REAL));
+
+CREATE TABLE SaleReturnSub (
+    Code INTEGER NOT NULL,
+    Name INTEGER,
+    SlNo INTEGER,
+    ItemCode INTEGER,
+    BrandCode INTEGER,
+    CategoryCode INTEGER,
+    ModelNo TEXT COLLATE NOCASE,
+    ItemSerialNo TEXT COLLATE NOCASE,
+    Qty REAL NOT NULL DEFAULT 0,
+    FreeQty REAL NOT NULL DEFAULT 0,
+    TotalQty REAL NOT NULL DEFAULT 0,
+    Rate REAL DEFAULT 0,
+    Amount REAL DEFAULT 0,
+    DiscountPercent REAL DEFAULT 0,
+    DiscountAmount REAL DEFAULT 0,
+    NetTotal REAL DEFAULT 0,
+    VATPercent REAL DEFAULT 0,
+    VATAmount REAL DEFAULT 0,
+    NetAmountAfterVAT REAL DEFAULT 0,
+    CGSTPercent REAL DEFAULT 0,
+    CGSTAmount REAL DEFAULT 0,
+    SGSTPercent REAL DEFAULT 0,
+    SGSTAmount REAL DEFAULT 0,
+    IGSTPercent REAL DEFAULT 0,
+    IGSTAmount REAL DEFAULT 0,
+    CessPercent REAL DEFAULT 0,
+    CessAmount REAL DEFAULT 0,
+    IsInUse BOOLEAN NOT NULL DEFAULT 0,
+    ExhibitionCode INTEGER
+);
+CREATE INDEX IF NOT EXISTS ix_SaleReturnSub_Code ON SaleReturnSub(Code, SlNo);
+CREATE INDEX IF NOT EXISTS ix_SaleReturnSub_Item ON SaleReturnSub(ItemCode);
+CREATE INDEX IF NOT EXISTS ix_SaleReturnSub_Period_Item ON SaleReturnSub(ExhibitionCode, ItemCode, IsInUse, TotalQty);
+
+CREATE TABLE SaleReturnSubPurchase (
+    Code INTEGER NOT NULL,
+    Name INTEGER,
+    SlNo INTEGER,
+    ItemCode INTEGER,
+    PurchaseSubName INTEGER,
+    PurchaseSubSlNo INTEGER,
+    Qty REAL NOT NULL DEFAULT 0,
+    IsInUse BOOLEAN NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_SaleReturnSubPurchase_Code ON SaleReturnSubPurchase(Code, Name, SlNo);
+CREATE INDEX IF NOT EXISTS ix_SaleReturnSubPurchase_Batch ON SaleReturnSubPurchase(PurchaseSubName, PurchaseSubSlNo, ItemCode);

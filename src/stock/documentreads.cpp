@@ -1,0 +1,148 @@
+#include "stock/documentreads.h"
+
+#include "core/db.h"
+#include "core/money.h"
+
+namespace stock {
+
+namespace {
+
+const QString kBatchColumns =
+    QStringLiteral("Name, SlNo, SellingPrice, MRP, Qty, NetTotal, VATAmount, NetAmountAfterVAT");
+
+std::optional<BatchRow> readBatch(const QSqlDatabase& db, const QString& whereAndOrder,
+                                  const QVariantList& binds, QSqlError* error)
+{
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT %1 FROM PurchaseSub WHERE IsInUse <> 0 AND %2 LIMIT 1")
+                                .arg(kBatchColumns, whereAndOrder),
+                            binds);
+    if (!r) {
+        if (error) *error = r.error;
+        return std::nullopt;
+    }
+    if (!r.query.next()) return std::nullopt;
+    const QSqlQuery& q = r.query;
+    BatchRow b;
+    b.name = q.value(0);
+    b.slNo = q.value(1);
+    b.sellingPrice = q.value(2);
+    b.mrp = q.value(3);
+    b.qty = q.value(4).toDouble();
+    b.netTotal = q.value(5).toDouble();
+    b.vatAmount = q.value(6).toDouble();
+    b.netAmountAfterVAT = q.value(7).toDouble();
+    return b;
+}
+
+}  // namespace
+
+std::optional<BatchRow> oldestOpenBatch(const QSqlDatabase& db, const QVariant& period,
+                                        const QVariant& itemCode, QSqlError* error)
+{
+    return readBatch(db,
+                     QStringLiteral("ItemCode = ? AND ExhibitionCode = ? AND BalanceQty > 0 "
+                                    "ORDER BY Name, SlNo"),
+                     {itemCode, period}, error);
+}
+
+std::optional<BatchRow> latestPurchaseLine(const QSqlDatabase& db, const QVariant& period,
+                                           const QVariant& itemCode, QSqlError* error)
+{
+    return readBatch(db,
+                     QStringLiteral("ItemCode = ? AND ExhibitionCode = ? ORDER BY Name DESC, SlNo DESC"),
+                     {itemCode, period}, error);
+}
+
+std::optional<BatchRow> batchByKey(const QSqlDatabase& db, const QVariant& period, const QVariant& name,
+                                   const QVariant& slNo, const QVariant& itemCode, QSqlError* error)
+{
+    if (period.isNull())
+        return readBatch(db, QStringLiteral("Name = ? AND SlNo = ? AND ItemCode = ? ORDER BY ExhibitionCode DESC"),
+                         {name, slNo, itemCode}, error);
+    return readBatch(db, QStringLiteral("Name = ? AND SlNo = ? AND ItemCode = ? AND ExhibitionCode = ?"),
+                     {name, slNo, itemCode, period}, error);
+}
+
+std::optional<Allocation> firstSaleAllocation(const QSqlDatabase& db, const QVariant& saleName,
+                                              const QVariant& slNo, const QVariant& itemCode,
+                                              QSqlError* error)
+{
+    // The batch lives in the sale line's working period; the allocation row carries none.
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT a.PurchaseSubName, a.PurchaseSubSlNo, "
+                                           "(SELECT s.ExhibitionCode FROM SalesSub s WHERE s.Code = a.Code "
+                                           "AND s.SlNo = a.SlNo AND s.ItemCode = a.ItemCode LIMIT 1) "
+                                           "FROM SalesSubPurchase a WHERE a.IsInUse <> 0 AND a.Name = ? "
+                                           "AND a.SlNo = ? AND a.ItemCode = ? "
+                                           "ORDER BY a.PurchaseSubName, a.PurchaseSubSlNo LIMIT 1"),
+                            {saleName, slNo, itemCode});
+    if (!r) {
+        if (error) *error = r.error;
+        return std::nullopt;
+    }
+    if (!r.query.next()) return std::nullopt;
+    return Allocation{r.query.value(0), r.query.value(1), r.query.value(2)};
+}
+
+QHash<qint64, double> periodQuantities(const QSqlDatabase& db, LineTable table, const QVariant& period,
+                                       QSqlError* error)
+{
+    QString name;
+    switch (table) {
+    case LineTable::Purchases: name = QStringLiteral("PurchaseSub"); break;
+    case LineTable::Sales: name = QStringLiteral("SalesSub"); break;
+    case LineTable::PurchaseReturns: name = QStringLiteral("PurchaseReturnSub"); break;
+    case LineTable::SaleReturns: name = QStringLiteral("SaleReturnSub"); break;
+    }
+    QHash<qint64, double> out;
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT ItemCode, SUM(TotalQty) FROM %1 "
+                                           "WHERE ExhibitionCode = ? AND IsInUse <> 0 GROUP BY ItemCode")
+                                .arg(name),
+                            {period});
+    if (!r) {
+        if (error) *error = r.error;
+        return out;
+    }
+    while (r.query.next()) out.insert(r.query.value(0).toLongLong(), r.query.value(1).toDouble());
+    return out;
+}
+
+double partyTotal(const QSqlDatabase& db, PartyTotal total, double party, QSqlError* error)
+{
+    // The party column is text holding a code; CAST matches the expression indexes.
+    QString sql;
+    switch (total) {
+    case PartyTotal::CreditSales:
+        sql = QStringLiteral("SELECT SUM(NetAmount) FROM SalesMain WHERE CAST(PartyCode AS REAL) = ? "
+                             "AND IsInUse <> 0 AND IsCash = 0");
+        break;
+    case PartyTotal::CreditPurchases:
+        sql = QStringLiteral("SELECT SUM(NetAmount) FROM PurchaseMain WHERE CAST(PartyCode AS REAL) = ? "
+                             "AND IsInUse <> 0 AND IsCash = 0");
+        break;
+    case PartyTotal::Receipts:
+        sql = QStringLiteral("SELECT SUM(Amount) FROM Receipts WHERE CAST(Partycode AS REAL) = ? AND IsInUse <> 0");
+        break;
+    case PartyTotal::Payments:
+        sql = QStringLiteral("SELECT SUM(Amount) FROM Payments WHERE CAST(Partycode AS REAL) = ? AND IsInUse <> 0");
+        break;
+    case PartyTotal::Expenses:
+        sql = QStringLiteral("SELECT SUM(TotalAmount) FROM ExpenseMain WHERE CAST(AccountCode AS REAL) = ? "
+                             "AND IsInUse <> 0");
+        break;
+    case PartyTotal::Incomes:
+        sql = QStringLiteral("SELECT SUM(TotalAmount) FROM IncomeMain WHERE CAST(AccountCode AS REAL) = ? "
+                             "AND IsInUse <> 0");
+        break;
+    }
+    db::Result r = db::exec(db, sql, {party});
+    if (!r) {
+        if (error) *error = r.error;
+        return 0;
+    }
+    return r.query.next() ? roundHalfAway(r.query.value(0).toDouble(), 2) : 0;
+}
+
+}  // namespace stock

@@ -1,0 +1,58 @@
+#pragma once
+// What the stock module reads of the documents of other areas (purchase batches, sale
+// allocations, line quantities of a working period, party totals). Read only.
+// A batch is (working period, purchase number Name, SlNo, ItemCode) among in-use rows;
+// first in first out means the lowest purchase number, then line.
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace stock {
+
+struct BatchRow {
+    QVariant name, slNo;
+    QVariant sellingPrice, mrp;
+    double qty = 0;
+    double netTotal = 0, vatAmount = 0, netAmountAfterVAT = 0;
+};
+
+// The oldest open batch (BalanceQty above 0) of an item in the period.
+std::optional<BatchRow> oldestOpenBatch(const QSqlDatabase& db, const QVariant& period,
+                                        const QVariant& itemCode, QSqlError* error);
+
+// The item's latest purchase line in the period (highest purchase number, then line).
+std::optional<BatchRow> latestPurchaseLine(const QSqlDatabase& db, const QVariant& period,
+                                           const QVariant& itemCode, QSqlError* error);
+
+// One batch by its key; a null `period` matches every period.
+std::optional<BatchRow> batchByKey(const QSqlDatabase& db, const QVariant& period, const QVariant& name,
+                                   const QVariant& slNo, const QVariant& itemCode, QSqlError* error);
+
+struct Allocation {
+    QVariant purchaseName, purchaseSlNo;
+    QVariant period;  // working period of the sale line (NULL when the line is missing)
+};
+
+// The first batch allocation (in purchase number and line order) of a sale line.
+std::optional<Allocation> firstSaleAllocation(const QSqlDatabase& db, const QVariant& saleName,
+                                              const QVariant& slNo, const QVariant& itemCode,
+                                              QSqlError* error);
+
+// The line tables whose quantities make up stock.
+enum class LineTable { Purchases, Sales, PurchaseReturns, SaleReturns };
+
+// Sum of TotalQty per item over the table's in-use lines of the period.
+QHash<qint64, double> periodQuantities(const QSqlDatabase& db, LineTable table, const QVariant& period,
+                                       QSqlError* error);
+
+// The documents that make up a party's balance.
+enum class PartyTotal { CreditSales, CreditPurchases, Receipts, Payments, Expenses, Incomes };
+
+// Sum of the total's amount over in-use rows whose party column, read as a number,
+// equals `party`; rounded to two decimals.
+double partyTotal(const QSqlDatabase& db, PartyTotal total, double party, QSqlError* error);
+
+}  // namespace stock

@@ -1,0 +1,65 @@
+#include "stock/itemmasterreads.h"
+
+#include "core/db.h"
+
+namespace stock {
+
+namespace {
+
+const QString kItemColumns = QStringLiteral(
+    "Code, ItemCode, Name, IsService, SPChangeable, SP, MRP, NLC, VAT, CGST, SGST, IGST, CessTax");
+
+ItemRow readOne(const QSqlDatabase& db, const QString& where, const QVariant& key, QSqlError* error)
+{
+    ItemRow row;
+    db::Result r = db::exec(db, QStringLiteral("SELECT %1 FROM MItemMaster WHERE %2 LIMIT 1").arg(kItemColumns, where),
+                            {key});
+    if (!r) {
+        if (error) *error = r.error;
+        return row;
+    }
+    if (!r.query.next()) return row;
+    const QSqlQuery& q = r.query;
+    row.exists = true;
+    row.code = q.value(0).toLongLong();
+    row.itemCode = q.value(1).toString();
+    row.name = q.value(2).toString();
+    row.isService = q.value(3).toDouble() != 0;
+    row.spChangeable = q.value(4).toDouble() != 0;
+    row.sp = q.value(5);
+    row.mrp = q.value(6);
+    row.nlc = q.value(7);
+    row.vat = q.value(8);
+    row.cgst = q.value(9);
+    row.sgst = q.value(10);
+    row.igst = q.value(11);
+    row.cess = q.value(12);
+    return row;
+}
+
+}  // namespace
+
+ItemRow readItem(const QSqlDatabase& db, const QVariant& code, QSqlError* error)
+{
+    return readOne(db, QStringLiteral("Code = ?"), code, error);
+}
+
+ItemRow readItemByItemCode(const QSqlDatabase& db, const QString& itemCode, QSqlError* error)
+{
+    return readOne(db, QStringLiteral("ItemCode = ?"), itemCode, error);
+}
+
+QVector<ItemKind> readItemKinds(const QSqlDatabase& db, QSqlError* error)
+{
+    QVector<ItemKind> out;
+    db::Result r = db::exec(db, QStringLiteral("SELECT Code, IsService FROM MItemMaster ORDER BY Code"));
+    if (!r) {
+        if (error) *error = r.error;
+        return out;
+    }
+    while (r.query.next())
+        out.push_back({r.query.value(0).toLongLong(), r.query.value(1).toDouble() != 0});
+    return out;
+}
+
+}  // namespace stock

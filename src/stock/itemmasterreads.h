@@ -1,0 +1,38 @@
+#pragma once
+// What the stock module reads of the item master: one row by Code, the row of a
+// typed item code, and every item's code and service flag for the recalculation.
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+namespace stock {
+
+struct ItemRow {
+    bool exists = false;
+    qint64 code = 0;
+    QString itemCode;  // the typed or scanned code
+    QString name;
+    bool isService = false;
+    bool spChangeable = false;
+    // Stored values as they are (NULL when empty).
+    QVariant sp, mrp, nlc, vat, cgst, sgst, igst, cess;
+};
+
+// The item whose Code is `code`; exists false when there is none or on a failure
+// (then `error` is set).
+ItemRow readItem(const QSqlDatabase& db, const QVariant& code, QSqlError* error);
+
+// The item whose ItemCode (code or bar code) equals the text.
+ItemRow readItemByItemCode(const QSqlDatabase& db, const QString& itemCode, QSqlError* error);
+
+struct ItemKind {
+    qint64 code = 0;
+    bool isService = false;
+};
+
+// Every item in ascending order of Code.
+QVector<ItemKind> readItemKinds(const QSqlDatabase& db, QSqlError* error);
+
+}  // namespace stock

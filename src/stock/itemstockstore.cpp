@@ -1,0 +1,104 @@
+#include "stock/itemstockstore.h"
+
+#include "core/db.h"
+
+namespace stock {
+
+StockRow readStockRow(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode, QSqlError* error)
+{
+    StockRow row;
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT QtyInHand, SellingPrice, MRP FROM MItemStock "
+                                           "WHERE ExhibitionCode = ? AND ItemCode = ? LIMIT 1"),
+                            {period, itemCode});
+    if (!r) {
+        if (error) *error = r.error;
+        return row;
+    }
+    if (!r.query.next()) return row;
+    row.exists = true;
+    row.qtyInHand = r.query.value(0).toDouble();
+    row.sellingPrice = r.query.value(1);
+    row.mrp = r.query.value(2);
+    return row;
+}
+
+bool postQuantity(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode, double delta,
+                  QSqlError* error)
+{
+    // One statement: the database adds to the stored value, so two postings of one
+    // item never overwrite each other.
+    db::Result r = db::exec(db,
+                            QStringLiteral("INSERT INTO MItemStock (ItemCode, ExhibitionCode, QtyInHand) "
+                                           "VALUES (?, ?, ?) ON CONFLICT (ExhibitionCode, ItemCode) "
+                                           "DO UPDATE SET QtyInHand = QtyInHand + excluded.QtyInHand"),
+                            {itemCode, period, delta});
+    if (!r && error) *error = r.error;
+    return r.ok;
+}
+
+bool writeSellingPrice(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode, double price,
+                       QSqlError* error)
+{
+    db::Result r = db::exec(db,
+                            QStringLiteral("INSERT INTO MItemStock (ItemCode, ExhibitionCode, SellingPrice) "
+                                           "VALUES (?, ?, ?) ON CONFLICT (ExhibitionCode, ItemCode) "
+                                           "DO UPDATE SET SellingPrice = excluded.SellingPrice"),
+                            {itemCode, period, price});
+    if (!r && error) *error = r.error;
+    return r.ok;
+}
+
+QSet<qint64> stockedItemCodes(const QSqlDatabase& db, const QVariant& period, QSqlError* error)
+{
+    QSet<qint64> out;
+    db::Result r = db::exec(db, QStringLiteral("SELECT ItemCode FROM MItemStock WHERE ExhibitionCode = ?"), {period});
+    if (!r) {
+        if (error) *error = r.error;
+        return out;
+    }
+    while (r.query.next()) out.insert(r.query.value(0).toLongLong());
+    return out;
+}
+
+QuantityWriter::QuantityWriter(const QSqlDatabase& db, const QVariant& period)
+    : m_period(period), m_update(db), m_insert(db)
+{
+    m_ok = m_update.prepare(QStringLiteral(
+        "UPDATE MItemStock SET QtyInHand = ? WHERE ExhibitionCode = ? AND ItemCode = ?"));
+    if (!m_ok) {
+        m_error = m_update.lastError();
+        return;
+    }
+    m_ok = m_insert.prepare(QStringLiteral(
+        "INSERT INTO MItemStock (ItemCode, ExhibitionCode, QtyInHand, SellingPrice) VALUES (?, ?, ?, 0)"));
+    if (!m_ok) m_error = m_insert.lastError();
+}
+
+bool QuantityWriter::prepared(QSqlError* error) const
+{
+    if (!m_ok && error) *error = m_error;
+    return m_ok;
+}
+
+bool QuantityWriter::setQuantity(qint64 itemCode, double qty, QSqlError* error)
+{
+    m_update.bindValue(0, qty);
+    m_update.bindValue(1, m_period);
+    m_update.bindValue(2, itemCode);
+    if (m_update.exec()) return true;
+    if (error) *error = m_update.lastError();
+    return false;
+}
+
+bool QuantityWriter::addRow(qint64 itemCode, double qty, QSqlError* error)
+{
+    m_insert.bindValue(0, itemCode);
+    m_insert.bindValue(1, m_period);
+    m_insert.bindValue(2, qty);
+    if (m_insert.exec()) return true;
+    if (error) *error = m_insert.lastError();
+    return false;
+}
+
+}  // namespace stock

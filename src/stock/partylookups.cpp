@@ -1,0 +1,42 @@
+#include "stock/partylookups.h"
+
+#include "core/db.h"
+#include "core/text.h"
+#include "stock/documentreads.h"
+#include "stock/stockdetail.h"
+
+namespace stock {
+
+double getPartyBalance(const QSqlDatabase& db, const QString& partyCode)
+{
+    if (partyCode.trimmed().isEmpty()) return 0;
+    const double party = Val(partyCode);
+    QSqlError e;
+    const auto sum = [&](PartyTotal t) { return e.isValid() ? 0.0 : partyTotal(db, t, party, &e); };
+    const double owed = sum(PartyTotal::CreditPurchases) + sum(PartyTotal::Receipts) + sum(PartyTotal::Expenses);
+    const double owing = sum(PartyTotal::CreditSales) + sum(PartyTotal::Payments) + sum(PartyTotal::Incomes);
+    if (e.isValid()) {
+        detail::report(e, QStringLiteral("getPartyBalance"));
+        return 0;
+    }
+    return owed - owing;
+}
+
+QString getExhibitionPlace(const QSqlDatabase& db, const QDate& date)
+{
+    if (!date.isValid()) return QString();
+    const QString day = isoDate(date);
+    // Dates are ISO text; the first ten characters also cover a stored date and time.
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT Place FROM MExhibitionSub WHERE substr(ExhibitionDateFrom, 1, 10) <= ? "
+                                           "AND substr(ExhibitionDateTo, 1, 10) >= ? "
+                                           "ORDER BY ExhibitionDateFrom, Code LIMIT 1"),
+                            {day, day});
+    if (!r) {
+        detail::report(r.error, QStringLiteral("getExhibitionPlace"));
+        return QString();
+    }
+    return r.query.next() ? r.query.value(0).toString() : QString();
+}
+
+}  // namespace stock

@@ -1,0 +1,22 @@
+#pragma once
+// A party's running balance over all its documents, and the place of the firm on a date.
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+namespace stock {
+
+// (credit purchases + receipts + expenses) - (credit sales + payments + incomes) over
+// every in-use document of the party, each total rounded to two decimals: positive
+// when the firm owes the party, negative when the party owes the firm. Cash bills do
+// not count; no period or date limits the documents. 0 for a blank code. A failure is
+// shown in the error box as "getPartyBalance" and gives 0.
+double getPartyBalance(const QSqlDatabase& db, const QString& partyCode);
+
+// The place whose first day is on or before `date` and whose last day is on or after
+// it, whatever its working period; of overlapping places the earliest first day, then
+// the lowest code. "" when no place covers the date (or on a failure, shown in the
+// error box as "getExhibitionPlace").
+QString getExhibitionPlace(const QSqlDatabase& db, const QDate& date);
+
+}  // namespace stock

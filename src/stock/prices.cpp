@@ -1,0 +1,216 @@
+#include "stock/prices.h"
+
+#include "core/money.h"
+#include "core/text.h"
+#include "stock/documentreads.h"
+#include "stock/itemmasterreads.h"
+#include "stock/itemstockstore.h"
+#include "stock/stockdetail.h"
+
+namespace stock {
+
+using detail::isBlank;
+using detail::key;
+using detail::report;
+using detail::storedNumber;
+using detail::storedText;
+
+namespace {
+
+// A stored item number as the look-ups give it: "" when the item does not exist,
+// "0" when the column is empty.
+QString itemNumber(const ItemRow& item, const QVariant& v)
+{
+    return item.exists ? storedText(v, QStringLiteral("0")) : QString();
+}
+
+// The price divided by the item's tax factor, formatted "0.00". The factor always uses
+// CGST and SGST (also for items a bill taxes with IGST); a missing rate counts 0.
+QString divideTax(const QString& price, const ItemRow& item, bool useGST)
+{
+    const double factor = useGST ? 1 + (storedNumber(item.cgst) + storedNumber(item.sgst))
+                                           * (1 + storedNumber(item.cess) / 100) / 100
+                                 : 1 + storedNumber(item.vat) / 100;
+    const double p = Val(price);
+    return money(factor == 0 ? p : p / factor);
+}
+
+bool dividesTax(const PriceSettings& s) { return !s.compositeScheme && s.spIncludesVAT; }
+
+// The rate chosen among the item's dated rates, "0" when there is none.
+QString datedRate(const QSqlDatabase& db, const QVariant& item, const std::optional<QVariant>& party,
+                  const QDate& date, RateColumn column, QSqlError* error)
+{
+    const QVector<DatedRate> rates = readDatedRates(db, item, party, column, error);
+    if (rates.isEmpty()) return QStringLiteral("0");
+    return storedText(chooseDatedRate(rates, rateDateKey(date)), QString());
+}
+
+}  // namespace
+
+QString getSellingPrice(const QSqlDatabase& db, const QString& period, const PriceSettings& s,
+                        const QString& itemCode, const QDate& date, bool keepTax)
+{
+    static const QString kProc = QStringLiteral("getSellingPrice");
+    const QVariant code = key(itemCode);
+    QSqlError e;
+    const ItemRow item = readItem(db, code, &e);
+    if (e.isValid()) {
+        report(e, kProc);
+        return QString();
+    }
+
+    QString price;
+    bool found = false;
+    if (item.spChangeable) {
+        price = datedRate(db, code, std::nullopt, date, RateColumn::Rate, &e);
+        found = true;
+    } else if (s.useSPFromPurchase && !item.isService) {
+        const auto batch = oldestOpenBatch(db, key(period), code, &e);
+        if (batch && storedNumber(batch->sellingPrice) != 0) {
+            price = storedText(batch->sellingPrice, QString());
+            found = true;
+        }
+    }
+    if (!found && !e.isValid()) {
+        const StockRow stock = readStockRow(db, key(period), code, &e);
+        price = itemNumber(item, item.sp);
+        if (item.isService) {
+            // A service's period price counts even when it is 0.
+            if (stock.exists && !isBlank(stock.sellingPrice)) price = storedText(stock.sellingPrice, QString());
+        } else if (stock.exists && !isBlank(stock.sellingPrice) && storedNumber(stock.sellingPrice) != 0) {
+            price = storedText(stock.sellingPrice, QString());
+        }
+    }
+    if (e.isValid()) {
+        report(e, kProc);
+        return QString();
+    }
+    if (dividesTax(s) && !keepTax) price = divideTax(price, item, s.useGST);
+    return price;
+}
+
+QString getChangeableRate(const QSqlDatabase& db, const QString& itemCode, const QDate& date,
+                          RateColumn column, const QString& partyCode)
+{
+    if (itemCode.trimmed().isEmpty() || partyCode.trimmed().isEmpty()) return QStringLiteral("0");
+    QSqlError e;
+    const QString rate = datedRate(db, key(itemCode), key(partyCode), date, column, &e);
+    if (e.isValid()) {
+        report(e, QStringLiteral("getChangeableRate"));
+        return QStringLiteral("0");
+    }
+    return rate;
+}
+
+QString getBatchSellingPrice(const QSqlDatabase& db, const QString& period, const PriceSettings& s,
+                             const QString& purchaseNo, const QString& lineNo, const QString& itemCode)
+{
+    static const QString kProc = QStringLiteral("getBatchSellingPrice");
+    QSqlError e;
+    const auto batch = batchByKey(db, key(period), key(purchaseNo), key(lineNo), key(itemCode), &e);
+    if (e.isValid()) {
+        report(e, kProc);
+        return QStringLiteral("0");
+    }
+    if (!batch) return QStringLiteral("0");
+    QString price = storedText(batch->sellingPrice, QString());
+    if (dividesTax(s)) {
+        const ItemRow item = readItem(db, key(itemCode), &e);
+        if (e.isValid()) {
+            report(e, kProc);
+            return QStringLiteral("0");
+        }
+        price = divideTax(price, item, s.useGST);
+    }
+    return price;
+}
+
+QString getMRP(const QSqlDatabase& db, const QString& period, const PriceSettings& s, const QString& itemCode)
+{
+    static const QString kProc = QStringLiteral("getMRP");
+    const QVariant code = key(itemCode);
+    QSqlError e;
+    const ItemRow item = readItem(db, code, &e);
+    QString price = itemNumber(item, item.mrp);
+    if (!e.isValid() && !item.isService) {
+        if (s.useSPFromPurchase) {
+            const auto batch = oldestOpenBatch(db, key(period), code, &e);
+            if (batch && storedNumber(batch->mrp) != 0) price = storedText(batch->mrp, QString());
+        } else {
+            const StockRow stock = readStockRow(db, key(period), code, &e);
+            if (stock.exists && !isBlank(stock.mrp) && storedNumber(stock.mrp) != 0)
+                price = storedText(stock.mrp, QString());
+        }
+    }
+    if (e.isValid()) {
+        report(e, kProc);
+        return QString();
+    }
+    if (dividesTax(s)) price = divideTax(price, item, s.useGST);
+    return price;
+}
+
+QString getSaleLineMRP(const QSqlDatabase& db, const QString& saleNo, const QString& lineNo,
+                       const QString& itemCode)
+{
+    static const QString kProc = QStringLiteral("getSaleLineMRP");
+    QSqlError e;
+    const auto alloc = firstSaleAllocation(db, key(saleNo), key(lineNo), key(itemCode), &e);
+    std::optional<BatchRow> batch;
+    if (alloc && !e.isValid())
+        batch = batchByKey(db, alloc->period, alloc->purchaseName, alloc->purchaseSlNo, key(itemCode), &e);
+    if (e.isValid()) {
+        report(e, kProc);
+        return QStringLiteral("0");
+    }
+    return batch ? storedText(batch->mrp, QStringLiteral("0")) : QStringLiteral("0");
+}
+
+QString getNLC(const QSqlDatabase& db, const QString& itemCode)
+{
+    QSqlError e;
+    const ItemRow item = readItem(db, key(itemCode), &e);
+    if (e.isValid()) {
+        report(e, QStringLiteral("getNLC"));
+        return QString();
+    }
+    return itemNumber(item, item.nlc);
+}
+
+QString getVAT(const QSqlDatabase& db, const PriceSettings& s, const QString& itemCode, bool evenIfComposite)
+{
+    if (s.compositeScheme && !evenIfComposite) return QStringLiteral("0");
+    QSqlError e;
+    const ItemRow item = readItem(db, key(itemCode), &e);
+    if (e.isValid()) {
+        report(e, QStringLiteral("getVAT"));
+        return QString();
+    }
+    return itemNumber(item, item.vat);
+}
+
+GstRates getGSTRates(const QSqlDatabase& db, const QString& itemCode)
+{
+    QSqlError e;
+    const ItemRow item = readItem(db, key(itemCode), &e);
+    if (e.isValid()) report(e, QStringLiteral("getGSTRates"));
+    if (!item.exists) return {};
+    return {storedNumber(item.cgst), storedNumber(item.sgst), storedNumber(item.igst), storedNumber(item.cess)};
+}
+
+QString getLastPurchaseCost(const QSqlDatabase& db, const QString& period, const QString& itemCode)
+{
+    QSqlError e;
+    const auto line = latestPurchaseLine(db, key(period), key(itemCode), &e);
+    if (e.isValid()) {
+        report(e, QStringLiteral("getLastPurchaseCost"));
+        return QStringLiteral("0");
+    }
+    // A line of free quantity only has no cost per unit to show.
+    if (!line || line->qty == 0) return QStringLiteral("0");
+    return money(line->netTotal / line->qty) + QLatin1String(" + ") + money(line->vatAmount / line->qty)
+           + QLatin1String(" = ") + money(line->netAmountAfterVAT / line->qty);
+}
+
+}  // namespace stock

@@ -1,0 +1,30 @@
+#pragma once
+// Small helpers shared by the stock module's files: the error box for a failed
+// statement, codes read from text and stored values turned into text.
+#include <QSqlError>
+#include <QString>
+#include <QVariant>
+
+namespace stock::detail {
+
+// Shows a failed statement in the error box under the procedure's name.
+void report(const QSqlError& error, const QString& procedure);
+
+// The number a code text holds; false when the trimmed text is not a number.
+bool codeNumber(const QString& text, double* number);
+
+// A stored number as the look-ups hand it out: the number's ordinary text ("12.5",
+// "-3"); a text value as it stands; NULL as `ifNull`.
+QString storedText(const QVariant& v, const QString& ifNull);
+
+// The numeric value of a stored value (numbers as they are, text through Val, NULL 0).
+double storedNumber(const QVariant& v);
+
+// True when a stored value is NULL or its text is blank.
+bool isBlank(const QVariant& v);
+
+// A code or working period held as text, as the number the tables compare it with
+// (Val: the number at the start of the text, 0 without one).
+QVariant key(const QString& text);
+
+}  // namespace stock::detail

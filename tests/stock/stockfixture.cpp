@@ -1,0 +1,52 @@
+#include "stockfixture.h"
+
+void StockTest::insertRow(const QString& table, const QVariantMap& fields)
+{
+    QStringList columns, marks;
+    QVariantList binds;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        columns << db::quoteName(it.key());
+        marks << QStringLiteral("?");
+        binds << it.value();
+    }
+    sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(db::quoteName(table), columns.join(u','), marks.join(u',')),
+        binds);
+}
+
+void StockTest::makeItem(qint64 code, const QVariantMap& fields)
+{
+    QVariantMap row{{"Code", code}, {"Name", QStringLiteral("ITEM %1").arg(code)},
+                    {"ItemCode", QStringLiteral("IC%1").arg(code)}};
+    row.insert(fields);
+    insertRow(QStringLiteral("MItemMaster"), row);
+}
+
+void StockTest::addLine(const QString& table, qint64 item, double qty, const QVariantMap& fields)
+{
+    QVariantMap row{{"Code", 1}, {"Name", 1}, {"SlNo", 1}, {"ItemCode", item}, {"TotalQty", qty},
+                    {"IsInUse", 1}, {"ExhibitionCode", kPeriod}};
+    row.insert(fields);
+    insertRow(table, row);
+}
+
+void StockTest::addBatch(qint64 name, qint64 slNo, qint64 item, double qty, const QVariantMap& fields)
+{
+    QVariantMap row{{"Code", name}, {"Name", name}, {"SlNo", slNo}, {"ItemCode", item}, {"Qty", qty},
+                    {"TotalQty", qty}, {"BalanceQty", qty}, {"IsInUse", 1}, {"ExhibitionCode", kPeriod}};
+    row.insert(fields);
+    insertRow(QStringLiteral("PurchaseSub"), row);
+}
+
+void StockTest::addStockRow(qint64 item, const QVariantMap& fields, const QString& period)
+{
+    QVariantMap row{{"ItemCode", item}, {"ExhibitionCode", period}};
+    row.insert(fields);
+    insertRow(QStringLiteral("MItemStock"), row);
+}
+
+QVariant StockTest::stockQty(qint64 item, const QString& period)
+{
+    return value(QStringLiteral("SELECT QtyInHand FROM MItemStock WHERE ItemCode = ? AND ExhibitionCode = ?"),
+                 {item, period});
+}
