@@ -111,17 +111,17 @@ bool printPlainText(QPrinter& printer, const QString& text, const QFont& font)
     int y = 0;
     bool feedPending = false;
     for (const QString& line : body.split(u'\n')) {
-        const QStringList parts = line.split(u'\f');
-        for (int p = 0; p < parts.size(); ++p) {
+        const QStringList segments = line.split(u'\f');
+        for (int p = 0; p < segments.size(); ++p) {
             if (p > 0) feedPending = true;
             // A feed ends its line: nothing before or after it on that line is a line of its own.
-            if (parts[p].isEmpty() && parts.size() > 1) continue;
+            if (segments[p].isEmpty() && segments.size() > 1) continue;
             if (feedPending || (y > 0 && y + lineHeight > pageHeight)) {
                 printer.newPage();
                 y = 0;
                 feedPending = false;
             }
-            painter.drawText(0, y + metrics.ascent(), printableLine(parts[p]));
+            painter.drawText(0, y + metrics.ascent(), printableLine(segments[p]));
             y += lineHeight;
         }
     }
