@@ -1,0 +1,49 @@
+#pragma once
+// The firm's record: the first row of CompInfo. The company window edits thirteen of
+// its columns; the others (Pin, the flags, the descriptions) are never touched here.
+#include "admin/saveresult.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+#include <array>
+
+// The edited columns in the window's order (its boxes txtFields(0) to txtFields(12)).
+enum CompanyField {
+    CompanyCoCode,
+    CompanyName,
+    CompanyAddress1,
+    CompanyAddress2,
+    CompanyAddress3,
+    CompanyPhone1,
+    CompanyPhone2,
+    CompanyFax,
+    CompanyEMail,
+    CompanyRstTin,
+    CompanyTin,
+    CompanyCstNo,
+    CompanyBranchCode,
+    CompanyFieldCount
+};
+
+QString companyFieldColumn(int field);
+int companyFieldLimit(int field);  // characters the box takes
+
+struct CompanyDetail {
+    std::array<QString, CompanyFieldCount> fields;  // as typed; Null reads as ""
+};
+
+struct CompanyDetailRead {
+    bool ok = false;     // false: `error` holds the database's description
+    bool found = false;  // false: the table has no row, every field is blank
+    CompanyDetail detail;
+    QString error;
+};
+
+CompanyDetailRead loadCompanyDetail(const QSqlDatabase& db);
+
+// "Code cannot be blank", "Name cannot be blank" (a name of blanks is not blank).
+Reasons validateCompanyDetail(const CompanyDetail& detail);
+
+// Writes the thirteen columns, untrimmed, into the first row (a new row when the table
+// has none) after validating; the other columns keep their values.
+SaveResult saveCompanyDetail(const QSqlDatabase& db, const CompanyDetail& detail);

@@ -1,0 +1,129 @@
+#include "admin/exhibitionstore.h"
+
+#include "admin/companyoptions.h"
+#include "core/db.h"
+#include "core/lookup.h"
+#include "core/text.h"
+
+namespace {
+
+const QString kTable = QStringLiteral("MExhibition");
+
+void setError(QString* error, const QSqlError& e)
+{
+    if (error) *error = e.text();
+}
+
+}  // namespace
+
+std::optional<Exhibition> loadExhibition(const QSqlDatabase& db, const QString& code, QString* error)
+{
+    if (code.trimmed().isEmpty()) return std::nullopt;
+    db::Result r = db::exec(db, QStringLiteral("SELECT Code, Name, DateFrom, DateTo FROM MExhibition WHERE Code = ?"),
+                            {Val(code)});
+    if (!r) {
+        setError(error, r.error);
+        return std::nullopt;
+    }
+    if (!r.query.next()) return std::nullopt;
+    return Exhibition{r.query.value(0).toString(), r.query.value(1).toString(), parseDate(r.query.value(2).toString()),
+                      parseDate(r.query.value(3).toString())};
+}
+
+QString navigateExhibition(const QSqlDatabase& db, Navigate move, const QString& shownCode, QString* error)
+{
+    QString sql;
+    QVariantList binds;
+    switch (move) {
+    case Navigate::First: sql = QStringLiteral("SELECT Code FROM MExhibition ORDER BY Code LIMIT 1"); break;
+    case Navigate::Last: sql = QStringLiteral("SELECT Code FROM MExhibition ORDER BY Code DESC LIMIT 1"); break;
+    case Navigate::Next:
+        sql = QStringLiteral("SELECT Code FROM MExhibition WHERE Code > ? ORDER BY Code LIMIT 1");
+        binds << Val(shownCode);
+        break;
+    case Navigate::Previous:
+        sql = QStringLiteral("SELECT Code FROM MExhibition WHERE Code < ? ORDER BY Code DESC LIMIT 1");
+        binds << Val(shownCode);
+        break;
+    }
+    db::Result r = db::exec(db, sql, binds);
+    if (!r) {
+        setError(error, r.error);
+        return QString();
+    }
+    return r.query.next() ? r.query.value(0).toString() : QString();
+}
+
+ExhibitionProposal proposeExhibition(const QSqlDatabase& db)
+{
+    return {db::nextNumber(db, kTable, QStringLiteral("Code")), db::nextNumber(db, kTable, QStringLiteral("Name"))};
+}
+
+Reasons validateExhibition(const QSqlDatabase& db, const Exhibition& period, bool adding, QString* error)
+{
+    Reasons reasons;
+    if (period.code.isEmpty()) reasons.append({ExhibitionCodeField, QStringLiteral("Code cannot be blank")});
+    if (period.name.isEmpty()) {
+        reasons.append({ExhibitionNameField, QStringLiteral("Name cannot be blank")});
+        return reasons;
+    }
+    // A name is taken when some period has it and that period is not the one being saved.
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT COUNT(*), COALESCE(SUM(Code = ?), 0) FROM MExhibition WHERE Name = ?"),
+                            {adding ? QVariant() : QVariant(Val(period.code)), period.name});
+    if (!r || !r.query.next()) {
+        setError(error, r.error);
+        return reasons;
+    }
+    if (r.query.value(0).toInt() > 0 && r.query.value(1).toInt() == 0)
+        reasons.append({ExhibitionNameField, QStringLiteral("This Name already exists")});
+    return reasons;
+}
+
+SaveResult saveExhibition(const QSqlDatabase& db, const Exhibition& period, bool adding)
+{
+    db::Transaction tx(db);
+    if (!tx.isActive()) return saveFailure(tx.lastError().text());
+    QString error;
+    SaveResult result;
+    result.reasons = validateExhibition(db, period, adding, &error);
+    if (!error.isEmpty()) return saveFailure(error);
+    if (!result.reasons.isEmpty()) return result;
+
+    const qint64 code = adding ? db::nextNumber(db, kTable, QStringLiteral("Code")) : qint64(Val(period.code));
+    const QVariantList values = {period.name, isoDate(period.dateFrom), isoDate(period.dateTo), code};
+    db::Result w = adding ? db::exec(db,
+                                     QStringLiteral("INSERT INTO MExhibition (Name, DateFrom, DateTo, Code) "
+                                                    "VALUES (?, ?, ?, ?)"),
+                                     values)
+                          : db::exec(db,
+                                     QStringLiteral("UPDATE MExhibition SET Name = ?, DateFrom = ?, DateTo = ? "
+                                                    "WHERE Code = ?"),
+                                     values);
+    return finishRowSave(w, !adding, tx, QString::number(code),
+                         QStringLiteral("This period is no longer stored; it was not changed."));
+}
+
+QString exhibitionCodeByName(const QSqlDatabase& db, const QString& name)
+{
+    return searchInConnection(kTable, db, QStringLiteral("Name"), name, QStringLiteral("Code")).toText();
+}
+
+QVector<ExhibitionListRow> listExhibitionsNewestFirst(const QSqlDatabase& db, QString* error, const QString& table)
+{
+    QVector<ExhibitionListRow> rows;
+    db::Result r = db::exec(db, QStringLiteral("SELECT Code, Name FROM %1 ORDER BY Val(Code) DESC").arg(db::quoteName(table)));
+    if (!r) {
+        setError(error, r.error);
+        return rows;
+    }
+    while (r.query.next()) rows.append({r.query.value(0).toString(), r.query.value(1).toString()});
+    return rows;
+}
+
+QString exhibitionCaptionStem(bool forStockOnly, const QString& companyCode)
+{
+    if (forStockOnly && companyOption(CompanyOption::ExhibitionWording, companyCode))
+        return QStringLiteral("Exhibitation ");
+    return QStringLiteral("Year ");
+}

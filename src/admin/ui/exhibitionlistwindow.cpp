@@ -1,0 +1,117 @@
+#include "admin/ui/exhibitionlistwindow.h"
+
+#include "admin/exhibitionstore.h"
+#include "admin/periodchoice.h"
+#include "admin/ui/exhibitionwindow.h"
+#include "core/globals.h"
+#include "core/lookup.h"
+#include "core/messages.h"
+#include "core/ui/boxbehaviour.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmExhibitionList::frmExhibitionList(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmExhibitionList"));
+    setModal(true);
+    setWindowTitle(QStringLiteral("Exhibition List"));
+    dtLstContract = new QListWidget(this);
+    dtLstContract->setObjectName(QStringLiteral("dtLstContract"));
+    dtLstContract->setSelectionMode(QAbstractItemView::SingleSelection);
+    dtLstContract->setMinimumSize(boxes::twips(3500), boxes::twips(3000));
+    dtLstContract->installEventFilter(this);
+
+    cmdAdd = new QPushButton(QStringLiteral("&Add"), this);
+    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdCancel = new QPushButton(QStringLiteral("&Close"), this);
+    boxes::noAutoDefault({cmdAdd, cmdCancel});
+    cmdOk->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdAdd);
+    buttons->addStretch();
+    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(dtLstContract, 1);
+    layout->addLayout(buttons);
+
+    connect(cmdOk, &QPushButton::clicked, this, &frmExhibitionList::onOk);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmExhibitionList::reject);
+    connect(cmdAdd, &QPushButton::clicked, this, &frmExhibitionList::onAdd);
+
+    fillList();
+    setWindowTitle(periodChoiceCaption(g_blnForStockOnly, g_blnForQuotation, false));
+    adjustSize();
+    boxes::centreOnScreen(this);
+}
+
+void frmExhibitionList::fillList(const QString& keepCode)
+{
+    QString error;
+    const QVector<ExhibitionListRow> rows = listExhibitionsNewestFirst(g_cnnMain, &error);
+    if (!error.isEmpty()) msgBox(error);
+    dtLstContract->clear();
+    for (const ExhibitionListRow& row : rows) {
+        auto* item = new QListWidgetItem(row.name, dtLstContract);
+        item->setData(Qt::UserRole, row.code);
+        if (!keepCode.isEmpty() && row.code == keepCode) item->setSelected(true);
+    }
+}
+
+QString frmExhibitionList::highlightedCode() const
+{
+    const QList<QListWidgetItem*> items = dtLstContract->selectedItems();
+    return items.isEmpty() ? QString() : items.first()->data(Qt::UserRole).toString();
+}
+
+bool frmExhibitionList::eventFilter(QObject* watched, QEvent* event)
+{
+    // The first arrow key highlights the row the list stands on, rather than the next one.
+    if (watched == dtLstContract && event->type() == QEvent::KeyPress && dtLstContract->count() > 0
+        && dtLstContract->selectedItems().isEmpty()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up) {
+            dtLstContract->setCurrentRow(std::max(0, dtLstContract->currentRow()));
+            dtLstContract->currentItem()->setSelected(true);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmExhibitionList::onOk()
+{
+    const QString code = highlightedCode().trimmed();
+    if (code.isEmpty()) return;
+    applyWorkingPeriod(readWorkingPeriod(g_cnnMain, code), !blnContinueApplication);
+    m_chosen = true;
+    QDialog::accept();
+}
+
+void frmExhibitionList::onAdd()
+{
+    frmExhibition periods(this);
+    // A new data file has no period yet: whoever may add periods adds the first one here.
+    if (noPeriodStored(g_cnnMain)) setRights(&periods, QStringLiteral("mnuMasterExhibition"));
+    periods.exec();
+    fillList(highlightedCode());
+}
+
+void frmExhibitionList::reject()
+{
+    if (!blnContinueApplication) m_endsProgram = true;
+    QDialog::reject();
+}
+
+bool chooseWorkingPeriod(bool atStartUp, QWidget* parent)
+{
+    frmExhibitionList window(parent);
+    window.blnContinueApplication = !atStartUp;
+    window.setWindowTitle(periodChoiceCaption(g_blnForStockOnly, g_blnForQuotation, !atStartUp));
+    window.exec();
+    return window.chosen();
+}

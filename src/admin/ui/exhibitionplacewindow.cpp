@@ -1,0 +1,296 @@
+#include "admin/ui/exhibitionplacewindow.h"
+
+#include "admin/exhibitionstore.h"
+#include "core/clock.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/text.h"
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/flexgrid.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using boxes::twips;
+
+namespace {
+
+enum ListColumn { ListSerial, ListName, ListCode };
+enum PlaceColumn { PlaceSerial, PlaceName, PlaceFrom, PlaceTo, PlaceCode };
+
+QDateEdit* datePicker(QWidget* parent)
+{
+    auto* d = new QDateEdit(parent);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
+
+}  // namespace
+
+frmExhibitionPlace::frmExhibitionPlace(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmExhibitionPlace"));
+    setModal(true);
+    fraRemarkCategory = new QGroupBox(QStringLiteral("Exhibition"), this);
+    msgList = new FlexGrid(fraRemarkCategory);
+    msgList->setObjectName(QStringLiteral("msgList"));
+    auto* left = new QVBoxLayout(fraRemarkCategory);
+    left->addWidget(msgList);
+    msgRemark = new FlexGrid(this);
+    msgRemark->setObjectName(QStringLiteral("msgRemark"));
+    buildDetail();
+
+    cmdAdd = new QPushButton(QStringLiteral("&Add"), this);
+    cmdModify = new QPushButton(QStringLiteral("&Modify"), this);
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    boxes::noAutoDefault({cmdAdd, cmdModify, cmdSave, cmdCancel, cmdClose});
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {cmdAdd, cmdModify, cmdSave, cmdCancel, cmdClose}) {
+        b->setMinimumWidth(twips(1095));
+        buttons->addWidget(b);
+    }
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(msgRemark, 1);
+    right->addWidget(fraRemark);
+    auto* top = new QHBoxLayout;
+    top->addWidget(fraRemarkCategory);
+    top->addLayout(right, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addLayout(buttons);
+
+    connect(msgList, &FlexGrid::rowColChanged, this, [this] {
+        if (!m_filling) showPlaces();
+    });
+    connect(msgRemark, &FlexGrid::rowColChanged, this, [this] {
+        if (!m_filling) showCurrentPlace();
+    });
+    connect(cmdAdd, &QPushButton::clicked, this, &frmExhibitionPlace::onAdd);
+    connect(cmdModify, &QPushButton::clicked, this, &frmExhibitionPlace::onModify);
+    connect(cmdSave, &QPushButton::clicked, this, &frmExhibitionPlace::onSave);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmExhibitionPlace::onCancel);
+    connect(cmdClose, &QPushButton::clicked, this, &frmExhibitionPlace::reject);
+    boxes::readableWhenLocked(fraRemark);
+    boxes::selectWholeTextOnFocus(this);
+}
+
+void frmExhibitionPlace::buildDetail()
+{
+    fraRemark = new QGroupBox(this);
+    txtPlace = new QLineEdit(fraRemark);
+    txtPlace->setObjectName(QStringLiteral("txtPlace"));
+    txtPlace->setMaxLength(50);
+    txtCode = new QLineEdit(fraRemark);
+    txtCode->setVisible(false);
+    dtpDateFrom = datePicker(fraRemark);
+    dtpDateTo = datePicker(fraRemark);
+    auto* form = new QFormLayout(fraRemark);
+    form->addRow(QStringLiteral("Place"), txtPlace);
+    auto* dates = new QHBoxLayout;
+    dates->addWidget(dtpDateFrom);
+    dates->addSpacing(12);
+    dates->addWidget(new QLabel(QStringLiteral("End Date:"), fraRemark));
+    dates->addWidget(dtpDateTo);
+    dates->addStretch();
+    form->addRow(QStringLiteral("Start Date:"), dates);
+}
+
+void frmExhibitionPlace::setGrid()
+{
+    msgList->setFixedRows(0);
+    msgList->setCols(3);
+    msgList->setColWidth(ListSerial, twips(400) + 8);
+    msgList->setColWidth(ListName, twips(2800));
+    msgList->setColWidth(ListCode, 0);
+    msgList->setColAlignment(ListSerial, Qt::AlignRight | Qt::AlignVCenter);
+    msgList->setColAlignment(ListName, Qt::AlignLeft | Qt::AlignVCenter);
+    msgList->setFixedWidth(twips(400) + twips(2800) + 2 * msgList->frameWidth() + 20);
+
+    msgRemark->setCols(5);
+    msgRemark->setFixedRows(1);
+    const QStringList headings = {QString(), QStringLiteral("Place"), QStringLiteral("Date From"),
+                                  QStringLiteral("Date To:"), QString()};
+    for (int c = 0; c < headings.size(); ++c) msgRemark->setTextMatrix(0, c, headings[c]);
+    msgRemark->setColWidth(PlaceSerial, twips(400) + 8);
+    msgRemark->setColWidth(PlaceName, twips(3000));
+    msgRemark->setColWidth(PlaceFrom, twips(1000) + 20);
+    msgRemark->setColWidth(PlaceTo, twips(1000) + 20);
+    msgRemark->setColWidth(PlaceCode, 0);
+    msgRemark->setColAlignment(PlaceSerial, Qt::AlignRight | Qt::AlignVCenter);
+    for (int c : {int(PlaceName), int(PlaceFrom), int(PlaceTo)})
+        msgRemark->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    msgRemark->setMinimumWidth(twips(400) + twips(3000) + 2 * (twips(1000) + 20) + 2 * msgRemark->frameWidth() + 30);
+}
+
+void frmExhibitionPlace::getData()
+{
+    QString error;
+    const QVector<ExhibitionListRow> rows = listExhibitionsNewestFirst(g_cnnMain, &error, strTableCategoryName);
+    if (!error.isEmpty()) msgBox(error);
+    m_filling = true;
+    msgList->clearRows();
+    int serial = 0;
+    for (const ExhibitionListRow& r : rows) msgList->addRow({QString::number(++serial), r.name, r.code});
+    m_filling = false;
+}
+
+void frmExhibitionPlace::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_loaded) load();
+}
+
+void frmExhibitionPlace::load()
+{
+    m_loaded = true;
+    setWindowTitle(strFormCaption);
+    setGrid();
+    getData();
+    if (msgList->rows() > 0) {
+        m_filling = true;
+        msgList->setRow(0);
+        m_filling = false;
+    }
+    showPlaces();
+    setForm(FormMode::View, false);
+    adjustSize();
+    boxes::centreOnScreen(this);
+}
+
+void frmExhibitionPlace::setForm(FormMode mode, bool editing)
+{
+    m_mode = mode;
+    m_editing = editing;
+    fraRemarkCategory->setEnabled(!editing);
+    msgRemark->setEnabled(!editing);
+    fraRemark->setEnabled(editing);
+    cmdAdd->setVisible(m_blnAdd && !editing);
+    cmdModify->setVisible(m_blnModify && !editing);
+    cmdSave->setVisible(editing);
+    cmdCancel->setVisible(editing);
+    cmdClose->setVisible(!editing);
+    cmdSave->setDefault(editing);
+}
+
+QString frmExhibitionPlace::highlightedPeriod() const
+{
+    return msgList->rows() > 0 ? msgList->textMatrix(std::max(0, msgList->row()), ListCode) : QString();
+}
+
+void frmExhibitionPlace::clearDetail()
+{
+    txtPlace->clear();
+    txtCode->clear();
+    dtpDateFrom->setDate(Clock::today());
+    dtpDateTo->setDate(Clock::today());
+}
+
+void frmExhibitionPlace::showPlaces()
+{
+    m_filling = true;
+    msgRemark->clearRows();
+    m_filling = false;
+    const QString period = highlightedPeriod();
+    if (period.isEmpty()) {
+        clearDetail();
+        return;
+    }
+    QString error;
+    const QVector<ExhibitionPlace> places = placesOfExhibition(g_cnnMain, period, &error, strTableSubcategoryName);
+    if (!error.isEmpty()) msgBox(error);
+    m_filling = true;
+    int serial = 0;
+    for (const ExhibitionPlace& p : places)
+        msgRemark->addRow({QString::number(++serial), p.place, dateText(p.dateFrom), dateText(p.dateTo), p.code});
+    if (!places.isEmpty()) msgRemark->setRow(1);
+    m_filling = false;
+    showCurrentPlace();
+}
+
+void frmExhibitionPlace::showCurrentPlace()
+{
+    if (msgRemark->rows() <= msgRemark->fixedRows()) {
+        clearDetail();
+        return;
+    }
+    int row = msgRemark->row();
+    if (row < msgRemark->fixedRows()) {
+        row = msgRemark->fixedRows();
+        m_filling = true;
+        msgRemark->setRow(row);
+        m_filling = false;
+    }
+    txtCode->setText(msgRemark->textMatrix(row, PlaceCode));
+    txtPlace->setText(msgRemark->textMatrix(row, PlaceName));
+    const QDate from = parseDate(msgRemark->textMatrix(row, PlaceFrom));
+    const QDate to = parseDate(msgRemark->textMatrix(row, PlaceTo));
+    dtpDateFrom->setDate(from.isValid() ? from : Clock::today());
+    dtpDateTo->setDate(to.isValid() ? to : Clock::today());
+}
+
+void frmExhibitionPlace::keyPressEvent(QKeyEvent* event)
+{
+    if (pressForEscape(event, m_editing, cmdCancel, cmdClose)) return;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_editing) cmdSave->click();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void frmExhibitionPlace::onAdd()
+{
+    if (!m_blnAdd || msgList->rows() == 0) return;
+    txtPlace->clear();
+    txtCode->clear();
+    dtpDateFrom->setDate(Clock::today());
+    dtpDateTo->setDate(Clock::today());
+    setForm(FormMode::Add, true);
+    txtPlace->setFocus();
+}
+
+void frmExhibitionPlace::onModify()
+{
+    if (!m_blnModify || txtCode->text().trimmed().isEmpty()) return;
+    setForm(FormMode::Edit, true);
+    txtPlace->setFocus();
+}
+
+void frmExhibitionPlace::onSave()
+{
+    const ExhibitionPlace place{txtCode->text(), highlightedPeriod(), txtPlace->text(), dtpDateFrom->date(),
+                                dtpDateTo->date()};
+    const SaveResult saved = saveExhibitionPlace(g_cnnMain, place, m_mode == FormMode::Add, strTableSubcategoryName);
+    if (!saved.reasons.isEmpty()) {
+        msgBox(cannotSaveText(saved.reasons));
+        txtPlace->setFocus();
+        return;
+    }
+    if (!saved.ok) {
+        msgBox(saved.error);
+        return;
+    }
+    setForm(FormMode::View, false);
+    showPlaces();
+}
+
+void frmExhibitionPlace::onCancel()
+{
+    setForm(FormMode::View, false);
+    showPlaces();
+}

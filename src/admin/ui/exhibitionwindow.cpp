@@ -1,0 +1,297 @@
+#include "admin/ui/exhibitionwindow.h"
+
+#include "core/clock.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/smalldialogs.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QDateEdit* datePicker(QWidget* parent)
+{
+    auto* d = new QDateEdit(parent);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
+
+// The date the pickers start from: the program's start-up date once start-up has set it.
+QDate startUpDate() { return g_dtToday.isValid() ? g_dtToday : Clock::today(); }
+
+}  // namespace
+
+frmExhibition::frmExhibition(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmExhibition"));
+    setModal(true);
+    fraDetail = new QGroupBox(this);
+    txtFields[0] = new QLineEdit(fraDetail);
+    txtFields[1] = new QLineEdit(fraDetail);
+    txtFields[0]->setObjectName(QStringLiteral("txtFields0"));
+    txtFields[1]->setObjectName(QStringLiteral("txtFields1"));
+    txtFields[0]->setVisible(false);
+    txtFields[1]->setMaxLength(50);
+    dtpDateFrom = datePicker(fraDetail);
+    dtpDateTo = datePicker(fraDetail);
+    dtpDateFrom->setObjectName(QStringLiteral("dtpDateFrom"));
+    dtpDateTo->setObjectName(QStringLiteral("dtpDateTo"));
+    auto* form = new QFormLayout(fraDetail);
+    form->addRow(QStringLiteral("Sl. No."), txtFields[1]);
+    form->addRow(QStringLiteral("Date From:"), dtpDateFrom);
+    form->addRow(QStringLiteral("Date To:"), dtpDateTo);
+
+    lblStatus = new QLabel(this);
+    lblStatus->setVisible(false);
+    buildNavigation();
+    buildButtons();
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(picNavigation);
+    middle->addStretch();
+    middle->addWidget(cmdGoto);
+    auto* bottom = new QHBoxLayout;
+    for (QPushButton* b : {cmdAdd, cmdModify, cmdSave, cmdCancel, cmdDelete}) bottom->addWidget(b);
+    bottom->addStretch();
+    bottom->addWidget(cmdClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fraDetail);
+    layout->addLayout(middle);
+    layout->addLayout(bottom);
+    boxes::readableWhenLocked(fraDetail);
+    setMinimumWidth(boxes::twips(7200));
+    boxes::selectWholeTextOnFocus(this);
+}
+
+void frmExhibition::buildNavigation()
+{
+    picNavigation = new QWidget(this);
+    auto* row = new QHBoxLayout(picNavigation);
+    row->setContentsMargins(0, 0, 0, 0);
+    const auto button = [this, row](QStyle::StandardPixmap icon, const QString& tip, Navigate move) {
+        auto* b = new QToolButton(picNavigation);
+        b->setIcon(style()->standardIcon(icon));
+        b->setToolTip(tip);
+        b->setAutoRaise(false);
+        row->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, move] { navigate(move); });
+        return b;
+    };
+    cmdFirst = button(QStyle::SP_MediaSkipBackward, QStringLiteral("First"), Navigate::First);
+    cmdPrevious = button(QStyle::SP_MediaSeekBackward, QStringLiteral("Previous"), Navigate::Previous);
+    cmdNext = button(QStyle::SP_MediaSeekForward, QStringLiteral("Next"), Navigate::Next);
+    cmdLast = button(QStyle::SP_MediaSkipForward, QStringLiteral("Last"), Navigate::Last);
+}
+
+void frmExhibition::buildButtons()
+{
+    const auto button = [this](const QString& text, QStyle::StandardPixmap icon) {
+        auto* b = new QPushButton(style()->standardIcon(icon), text, this);
+        b->setMinimumWidth(boxes::twips(1095));
+        return b;
+    };
+    cmdAdd = button(QStringLiteral("&Add"), QStyle::SP_FileIcon);
+    cmdModify = button(QStringLiteral("&Modify"), QStyle::SP_FileDialogDetailedView);
+    cmdSave = button(QStringLiteral("&Save"), QStyle::SP_DialogSaveButton);
+    cmdCancel = button(QStringLiteral("&Cancel"), QStyle::SP_DialogCancelButton);
+    cmdDelete = button(QStringLiteral("&Delete"), QStyle::SP_TrashIcon);
+    cmdClose = button(QStringLiteral("&Close"), QStyle::SP_DialogCloseButton);
+    cmdGoto = new QPushButton(QStringLiteral("Go To"), this);
+    boxes::noAutoDefault({cmdAdd, cmdModify, cmdSave, cmdCancel, cmdDelete, cmdClose, cmdGoto});
+    connect(cmdAdd, &QPushButton::clicked, this, &frmExhibition::onAdd);
+    connect(cmdModify, &QPushButton::clicked, this, &frmExhibition::onModify);
+    connect(cmdSave, &QPushButton::clicked, this, &frmExhibition::onSave);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmExhibition::onCancel);
+    connect(cmdClose, &QPushButton::clicked, this, &frmExhibition::reject);
+    connect(cmdGoto, &QPushButton::clicked, this, &frmExhibition::onGoto);
+}
+
+void frmExhibition::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_loaded) load();
+}
+
+void frmExhibition::load()
+{
+    m_loaded = true;
+    m_stem = exhibitionCaptionStem(g_blnForStockOnly, g_strCompanyCode);
+    dtpDateFrom->setDate(startUpDate());
+    dtpDateTo->setDate(startUpDate());
+    setForm(FormMode::View, false);
+    navigate(Navigate::Last);
+    boxes::centreOnScreen(this);
+}
+
+void frmExhibition::setForm(FormMode mode, bool editing)
+{
+    m_mode = mode;
+    m_editing = editing;
+    cmdAdd->setVisible(m_blnAdd && !editing);
+    cmdModify->setVisible(m_blnModify && !editing);
+    // Periods are never deleted: transactions of every kind carry their code.
+    cmdDelete->setVisible(false);
+    cmdClose->setVisible(!editing);
+    cmdGoto->setVisible(!editing);
+    cmdSave->setVisible(editing);
+    cmdCancel->setVisible(editing);
+    fraDetail->setEnabled(editing);
+    picNavigation->setEnabled(!editing);
+    setWindowTitle(m_stem + modeSuffix(mode));
+}
+
+void frmExhibition::clearPeriod()
+{
+    txtFields[0]->clear();
+    txtFields[1]->clear();
+    dtpDateFrom->setDate(Clock::today());
+    dtpDateTo->setDate(Clock::today());
+}
+
+void frmExhibition::showPeriod(const QString& code)
+{
+    if (code.trimmed().isEmpty()) return;
+    QString error;
+    const std::optional<Exhibition> period = loadExhibition(g_cnnMain, code, &error);
+    if (!error.isEmpty()) {
+        msgBox(error);
+        return;
+    }
+    if (!period) {
+        clearPeriod();
+        return;
+    }
+    txtFields[0]->setText(period->code);
+    txtFields[1]->setText(period->name);
+    dtpDateFrom->setDate(period->dateFrom.isValid() ? period->dateFrom : Clock::today());
+    dtpDateTo->setDate(period->dateTo.isValid() ? period->dateTo : Clock::today());
+}
+
+void frmExhibition::navigate(Navigate move)
+{
+    QString error;
+    const QString shown = txtFields[0]->text();
+    const QString code = navigateExhibition(g_cnnMain, move, shown, &error);
+    if (!error.isEmpty()) {
+        msgBox(error);
+        return;
+    }
+    if (code.isEmpty() || code == shown) return;
+    showPeriod(code);
+}
+
+void frmExhibition::keyPressEvent(QKeyEvent* event)
+{
+    if (pressForEscape(event, m_editing, cmdCancel, cmdClose)) return;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (!m_editing && !m_addPressed && picNavigation->isEnabled() && cmdNext->isEnabled()
+            && event->modifiers() != Qt::ControlModifier)
+            navigate(event->key() == Qt::Key_Up ? Navigate::Previous : Navigate::Next);
+        return;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+Exhibition frmExhibition::readBoxes() const
+{
+    return {txtFields[0]->text(), txtFields[1]->text(), dtpDateFrom->date(), dtpDateTo->date()};
+}
+
+void frmExhibition::onAdd()
+{
+    if (!m_blnAdd) return;
+    m_rememberedCode = txtFields[0]->text();
+    const ExhibitionProposal proposal = proposeExhibition(g_cnnMain);
+    txtFields[0]->setText(QString::number(proposal.code));
+    txtFields[1]->setText(QString::number(proposal.name));
+    dtpDateFrom->setDate(Clock::today());
+    dtpDateTo->setDate(Clock::today());
+    lblStatus->setText(QStringLiteral("Add record"));
+    m_addPressed = true;
+    setForm(FormMode::Add, true);
+    if (txtFields[1]->isEnabled())
+        txtFields[1]->setFocus();
+    else
+        dtpDateFrom->setFocus();
+}
+
+void frmExhibition::onModify()
+{
+    if (!m_blnModify || txtFields[0]->text().trimmed().isEmpty()) return;
+    m_rememberedCode = txtFields[0]->text();
+    setForm(FormMode::Edit, true);
+    txtFields[1]->setFocus();
+}
+
+void frmExhibition::onSave()
+{
+    const SaveResult saved = saveExhibition(g_cnnMain, readBoxes(), m_mode == FormMode::Add);
+    if (!saved.reasons.isEmpty()) {
+        msgBox(cannotSaveText(saved.reasons));
+        // The code box is never shown, so every reason is the name box's to fix.
+        txtFields[1]->setFocus();
+        return;
+    }
+    if (!saved.ok) {
+        msgBox(saved.error);
+        return;
+    }
+    txtFields[0]->setText(saved.code);
+    lblStatus->clear();
+    setForm(FormMode::View, false);
+}
+
+void frmExhibition::onCancel()
+{
+    lblStatus->clear();
+    setForm(FormMode::View, false);
+    // With nothing shown before, the proposal must not stay on screen as if stored.
+    if (m_rememberedCode.trimmed().isEmpty())
+        clearPeriod();
+    else
+        showPeriod(m_rememberedCode);
+}
+
+void frmExhibition::onGoto()
+{
+    frmGoto dialog(this);
+    dialog.exec();
+    const QString typed = dialog.txtGoto->text().trimmed();
+    if (!dialog.confirmed() || typed.isEmpty()) return;
+    const QString code = exhibitionCodeByName(g_cnnMain, typed);
+    if (code.isEmpty())
+        msgBox(QStringLiteral("This no. does not exist"));
+    else
+        showPeriod(code);
+}
+
+void frmExhibition::showBill(const QString& strBillCode)
+{
+    if (!m_loaded) load();
+    showPeriod(strBillCode);
+    m_blnView = true;
+    m_blnModify = true;
+    m_blnAdd = false;
+    m_blnDelete = false;
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdGoto})
+        w->setEnabled(false);
+    setForm(FormMode::View, false);
+}

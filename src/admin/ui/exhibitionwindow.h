@@ -1,0 +1,73 @@
+#pragma once
+// The working periods (MExhibition): a modal dialog that shows one period at a time,
+// moves through them by code, finds one by its name (Go To), adds and changes them.
+#include "admin/exhibitionstore.h"
+#include "admin/ui/formmode.h"
+
+#include <QDialog>
+#include <array>
+
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+class frmExhibition : public QDialog, public WindowRights {
+    Q_OBJECT
+public:
+    explicit frmExhibition(QWidget* parent = nullptr);
+
+
+    // Shows only the period with that code, which may then be viewed and modified.
+    void showBill(const QString& strBillCode);
+
+    std::array<QLineEdit*, 2> txtFields{};  // 0: Code (hidden), 1: Name ("Sl. No.")
+    QDateEdit* dtpDateFrom;
+    QDateEdit* dtpDateTo;
+    QGroupBox* fraDetail;
+    QWidget* picNavigation;
+    QToolButton* cmdFirst;
+    QToolButton* cmdPrevious;
+    QToolButton* cmdNext;
+    QToolButton* cmdLast;
+    QPushButton* cmdAdd;
+    QPushButton* cmdModify;
+    QPushButton* cmdSave;
+    QPushButton* cmdCancel;
+    QPushButton* cmdDelete;
+    QPushButton* cmdClose;
+    QPushButton* cmdGoto;
+    QLabel* lblStatus;
+
+    FormMode mode() const { return m_mode; }
+    bool editing() const { return m_editing; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildNavigation();
+    void buildButtons();
+    void load();
+    void setForm(FormMode mode, bool editing);
+    void showPeriod(const QString& code);
+    void clearPeriod();
+    void navigate(Navigate move);
+    Exhibition readBoxes() const;
+    void onAdd();
+    void onModify();
+    void onSave();
+    void onCancel();
+    void onGoto();
+
+    FormMode m_mode = FormMode::View;
+    bool m_editing = false;
+    bool m_loaded = false;
+    bool m_addPressed = false;  // after the first Add the arrow keys no longer move
+    QString m_rememberedCode;
+    QString m_stem;
+};

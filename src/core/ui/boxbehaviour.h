@@ -1,0 +1,39 @@
+#pragma once
+// Small behaviours that the windows of this area share: numeric key filtering, whole-text
+// selection on focus, centring, and window sizes given in twips. They are kept behind
+// these calls so that each window states what it wants in one line.
+#include <QString>
+
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace boxes {
+
+// Layout units of the window designs: 1440 to the inch, 15 to a pixel at 96 dpi.
+int twips(int value);
+
+// The box takes only "-", "0" to "9" and "." (Backspace and editing keys still work).
+void numberOnly(QLineEdit* box);
+
+// Every text box under `root` selects its whole text when it gets the focus.
+void selectWholeTextOnFocus(QWidget* root);
+
+// Places a top-level window in the middle of its screen (top left when it is larger).
+void centreOnScreen(QWidget* window);
+
+// Places a child window in the middle of the area that holds it (its MDI sub-window
+// when it has one).
+void centreInParent(QWidget* window);
+
+// Closes a child window together with the MDI frame around it, if any.
+void closeChildWindow(QWidget* window);
+
+// A frame of fields that is locked outside editing keeps its text as readable as when
+// it is open; only the boxes' background tells that it is locked.
+void readableWhenLocked(QWidget* frame);
+
+// Buttons that Enter must not press unless the window makes one its default.
+void noAutoDefault(const QList<QPushButton*>& buttons);
+
+}  // namespace boxes
