@@ -10,6 +10,7 @@ QList<int> defaultCodes(CompanyOption option)
 {
     switch (option) {
     case CompanyOption::ExhibitionWording: return {8};
+    case CompanyOption::ItemWindowDelete: return {8};
     }
     return {};
 }

@@ -7,6 +7,8 @@
 enum class CompanyOption {
     // A stock-only firm calls its working-period window "Exhibitation".
     ExhibitionWording,
+    // The item window offers Delete (to users with the delete right).
+    ItemWindowDelete,
 };
 
 // Whether the option is on for the company (its code compared as a number).

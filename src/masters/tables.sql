@@ -42,4 +42,52 @@ CREATE TABLE MItemMaster (
 CREATE UNIQUE INDEX IF NOT EXISTS ux_MItemMaster_Code ON MItemMaster(Code);
 CREATE INDEX IF NOT EXISTS ix_MItemMaster_Name ON MItemMaster(Name);
 CREATE INDEX IF NOT EXISTS ix_MItemMaster_ItemCode ON MItemMaster(ItemCode);
+-- Users find an item by its typed code, so no two items may share one; any number of
+-- items may have none.
+CREATE UNIQUE INDEX IF NOT EXISTS ux_MItemMaster_ItemCode ON MItemMaster(ItemCode) WHERE trim(ItemCode) <> '';
 CREATE INDEX IF NOT EXISTS ix_MItemMaster_Brand_Category ON MItemMaster(BrandCode, CategoryCode);
+
+-- Sub-items: the ordered list of items that belong to a main item. Both columns hold
+-- MItemMaster.Code; a main item's rows are replaced as a whole when saved.
+CREATE TABLE MSubItem (
+    MainItemCode INTEGER,
+    SlNo INTEGER,
+    ItemCode INTEGER
+);
+CREATE INDEX IF NOT EXISTS ix_MSubItem_Main ON MSubItem(MainItemCode, SlNo);
+CREATE INDEX IF NOT EXISTS ix_MSubItem_Item ON MSubItem(ItemCode);
+
+-- Code-and-name masters that items point at. Codes start at 1, so an item's 0 means none.
+CREATE TABLE MBrand (
+    Code INTEGER NOT NULL,
+    Name TEXT COLLATE NOCASE,
+    Tag BOOLEAN NOT NULL DEFAULT 0,
+    SessionCode TEXT COLLATE NOCASE,
+    CompanyCode TEXT COLLATE NOCASE,
+    UserCode TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_MBrand_Code ON MBrand(Code);
+CREATE INDEX IF NOT EXISTS ix_MBrand_Name ON MBrand(Name);
+
+-- Categories form a tree through GroupCode (the parent's Code as text, empty at the top).
+CREATE TABLE MCategory (
+    Code INTEGER NOT NULL,
+    Name TEXT COLLATE NOCASE,
+    GroupCode TEXT COLLATE NOCASE,
+    Tag BOOLEAN NOT NULL DEFAULT 0,
+    SessionCode TEXT COLLATE NOCASE,
+    CompanyCode TEXT COLLATE NOCASE,
+    UserCode TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_MCategory_Code ON MCategory(Code);
+CREATE INDEX IF NOT EXISTS ix_MCategory_Name ON MCategory(Name);
+CREATE INDEX IF NOT EXISTS ix_MCategory_Group ON MCategory(GroupCode);
+
+CREATE TABLE MMeasurement (
+    Code INTEGER NOT NULL,
+    Name TEXT COLLATE NOCASE,
+    SessionCode TEXT COLLATE NOCASE,
+    CompanyCode TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_MMeasurement_Code ON MMeasurement(Code);
+CREATE INDEX IF NOT EXISTS ix_MMeasurement_Name ON MMeasurement(Name);
