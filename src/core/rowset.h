@@ -8,8 +8,10 @@
 // memory until Requery. The set is also the Qt model of the grids bound to it.
 //
 // Positions: before the first row (BOF), on a row, or after the last row (EOF); an
-// empty set is at BOF and EOF at once. Failures never raise: the operation returns false
-// and lastError() tells why.
+// empty set is at BOF and EOF at once. Edits of the current row stay pending until
+// Update (which writes only when the changed columns still hold what was read) or
+// Cancel; a move while editing drops the pending edit, since only the window's Save may
+// write. Failures never raise: the operation returns false and lastError() tells why.
 #include <QAbstractTableModel>
 #include <QSqlDatabase>
 #include <QSqlError>

@@ -258,6 +258,9 @@ TEST_F(PickListTest, ModifyFindsTheCurrentNameInTheMaster)
     EXPECT_EQ(FakeMaster::foundText, "BRASS");
     EXPECT_FALSE(FakeMaster::seenRights.add);
     EXPECT_TRUE(FakeMaster::seenRights.modify);
+    // Nothing was saved (as after Cancel, with no name saved before): the first row is chosen.
+    EXPECT_EQ(chosen(list.get()), "ABCD");
+    EXPECT_EQ(list->strFind, "BR");
 }
 
 struct RightsCase {

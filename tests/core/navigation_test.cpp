@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -121,6 +123,21 @@ INSTANTIATE_TEST_SUITE_P(Windows, CentreTest,
                                            CentreCase{"LargerThanTheScreen", {800, 600}, {1000, 700}, {0, 0}},
                                            CentreCase{"WiderOnly", {800, 600}, {900, 200}, {0, 200}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlacementTest, AChildWindowIsCentredInTheMainWindowsInnerArea)
+{
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    auto* child = new QWidget;
+    QMdiSubWindow* sub = area.addSubWindow(child);
+    sub->resize(400, 300);
+    sub->show();
+    CenterChild(child);
+    const QSize inner = area.viewport()->size();
+    EXPECT_EQ(sub->pos(), QPoint((inner.width() - sub->frameGeometry().width()) / 2,
+                                 (inner.height() - sub->frameGeometry().height()) / 2));
+}
 
 // ---- list grid navigation and type-ahead ----
 

@@ -27,7 +27,16 @@ void DataGrid::setDataSource(RowSet* source, const QString& dataMember)
     QAbstractItemModel* model = source ? source->dataSource(dataMember) : nullptr;
     m_source = model ? source : nullptr;
     if (selectionModel()) disconnect(selectionModel(), nullptr, this, nullptr);
+    if (QAbstractItemModel* old = QTableView::model()) disconnect(old, nullptr, this, nullptr);
     setModel(model);
+    m_lastFind = LastFind{};
+    if (model) {
+        const auto forget = [this]() { m_lastFind = LastFind{}; };
+        connect(model, &QAbstractItemModel::modelReset, this, forget);
+        connect(model, &QAbstractItemModel::dataChanged, this, forget);
+        connect(model, &QAbstractItemModel::rowsInserted, this, forget);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, forget);
+    }
     if (selectionModel())
         connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this]() { emit rowColChanged(); });
 }
@@ -96,7 +105,12 @@ bool DataGrid::gridEnsureRow(int row)
 int DataGrid::gridFindPrefix(int col, const QString& text, int from)
 {
     if (!m_source) return ListGrid::gridFindPrefix(col, text, from);
-    const int r = m_source->findRow(col, text, true, from);
+    const bool narrows = from == 0 && col == m_lastFind.col && !m_lastFind.text.isEmpty()
+                         && text.startsWith(m_lastFind.text, Qt::CaseInsensitive);
+    // No row began with the shorter text (all rows were read to learn it): none begins with this one.
+    if (narrows && m_lastFind.row < 0) return -1;
+    const int r = m_source->findRow(col, text, true, narrows ? m_lastFind.row : from);
+    if (from == 0) m_lastFind = LastFind{col, text, r};
     if (r >= 0) updateGeometries();
     return r;
 }

@@ -47,4 +47,11 @@ signals:
 
 private:
     RowSet* m_source = nullptr;
+    // The last search: a longer text that begins with it can only match at or after its
+    // row, which keeps type-ahead on a long list to one pass over the rows.
+    struct LastFind {
+        int col = -1;
+        QString text;
+        int row = -1;
+    } m_lastFind;
 };

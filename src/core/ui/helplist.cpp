@@ -59,6 +59,7 @@ frmHelpMasterListNew::frmHelpMasterListNew(QWidget* parent, bool wide)
     if (wide) move(twipsToPixels(4680), twipsToPixels(3345));
 
     txtFind->installEventFilter(this);
+    msgName->viewport()->installEventFilter(this);
     connect(cmdNew, &QPushButton::clicked, this, &frmHelpMasterListNew::cmdNew_Click);
     connect(cmdModify, &QPushButton::clicked, this, &frmHelpMasterListNew::cmdModify_Click);
     connect(cmdOk, &QPushButton::clicked, this, &frmHelpMasterListNew::cmdOk_Click);
@@ -117,12 +118,6 @@ void frmHelpMasterListNew::fitFirstColumn()
     msgName->setColWidth(0, std::max(40, msgName->viewport()->width() - twipsToPixels(50)));
 }
 
-void frmHelpMasterListNew::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    fitFirstColumn();
-}
-
 void frmHelpMasterListNew::takeChosenRow()
 {
     const int r = msgName->row();
@@ -173,6 +168,7 @@ bool frmHelpMasterListNew::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtFind && event->type() == QEvent::KeyPress)
         return handleSearchKey(static_cast<QKeyEvent*>(event));
+    if (watched == msgName->viewport() && event->type() == QEvent::Resize) fitFirstColumn();
     return QDialog::eventFilter(watched, event);
 }
 

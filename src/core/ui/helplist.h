@@ -55,7 +55,6 @@ public:
 protected:
     frmHelpMasterListNew(QWidget* parent, bool wide);
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool handleSearchKey(QKeyEvent* event);

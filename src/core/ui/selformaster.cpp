@@ -104,14 +104,14 @@ clsSelForMasterCon::Condition clsSelForMasterCon::selectedItemCondition(const QV
 {
     Condition out;
     if (m_selectedAll || !msg) return out;
-    QStringList pieces;
+    QStringList terms;
     for (int r = 0; r < msg->rows(); ++r) {
         if (!ticked.value(r)) continue;
-        pieces << strWhereCondition + QStringLiteral("?");
+        terms << strWhereCondition + QStringLiteral("?");
         out.binds << msg->textMatrix(r, 1).trimmed();
     }
-    if (pieces.isEmpty() || pieces.size() == msg->rows()) return Condition{};
-    out.sql = QStringLiteral(" WHERE ") + pieces.join(QLatin1String(" OR "));
+    if (terms.isEmpty() || terms.size() == msg->rows()) return Condition{};
+    out.sql = QStringLiteral(" WHERE ") + terms.join(QLatin1String(" OR "));
     return out;
 }
 
