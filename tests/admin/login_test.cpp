@@ -36,43 +36,44 @@ protected:
     }
 };
 
-TEST_F(LoginTest, UnknownNameIsRefusedAndFocusReturnsToTheName)
+struct RefusalCase {
+    const char* name;
+    const char* user;
+    const char* password;
+    const char* message;
+    bool focusOnPassword;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class LoginRefusalTest : public LoginTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(LoginRefusalTest, WindowStaysOpenWithTheFailingBoxSelected)
 {
+    const RefusalCase& c = GetParam();
     addUser(1, "ADMIN", hashPassword("pa55"));
     frmLogin w;
     w.show();
-    attempt(w, "nobody", "pa55");
+    attempt(w, c.user, c.password);
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.last(), "Invalid User, try again!");
+    EXPECT_EQ(messages.last(), c.message);
     EXPECT_EQ(messages.requests().last().title, "Login");
     EXPECT_FALSE(w.OK);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.focusWidget(), w.txtUserName);
-    EXPECT_EQ(w.txtUserName->selectedText(), "nobody");
-}
-
-TEST_F(LoginTest, EmptyNameFindsNoUser)
-{
-    addUser(1, "ADMIN", hashPassword("pa55"));
-    frmLogin w;
-    w.show();
-    attempt(w, "", "");
-    EXPECT_EQ(messages.last(), "Invalid User, try again!");
-}
-
-TEST_F(LoginTest, WrongPasswordIsRefusedAndFocusGoesToThePassword)
-{
-    addUser(1, "ADMIN", hashPassword("pa55"));
-    frmLogin w;
-    w.show();
-    attempt(w, "ADMIN", "pa56");
-    EXPECT_EQ(messages.last(), "Invalid Password, try again!");
-    EXPECT_EQ(messages.requests().last().title, "Login");
-    EXPECT_FALSE(w.OK);
-    EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.focusWidget(), w.txtPassword);
+    QLineEdit* failing = c.focusOnPassword ? w.txtPassword : w.txtUserName;
+    EXPECT_EQ(w.focusWidget(), failing);
+    EXPECT_EQ(failing->selectedText(), failing->text());
     EXPECT_TRUE(g_strUserCode.isEmpty());
+    EXPECT_TRUE(isPasswordHash(storedPassword(1).toString()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, LoginRefusalTest,
+    ::testing::Values(RefusalCase{"UnknownName", "nobody", "pa55", "Invalid User, try again!", false},
+                      RefusalCase{"EmptyName", "", "", "Invalid User, try again!", false},
+                      RefusalCase{"WrongPassword", "ADMIN", "pa56", "Invalid Password, try again!", true},
+                      RefusalCase{"PasswordInOtherCase", "admin", "PA55", "Invalid Password, try again!", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoginTest, NameTypedInOtherCaseLogsInAsStored)
 {

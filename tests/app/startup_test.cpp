@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "app/menutree.h"
 #include "app/ui/mainwindow.h"
+#include "app/ui/frmnewdatafile.h"
 #include "app/ui/startup.h"
 #include "core/clock.h"
 #include "core/globals.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -49,7 +51,9 @@ protected:
             w.show();
             QTest::keyClicks(w.txtUserName, loginName);
             QTest::keyClicks(w.txtPassword, loginPassword);
-            QTest::mouseClick(cancelLogin ? w.cmdCancel : w.cmdOK, Qt::LeftButton);
+            if (!cancelLogin) QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+            // A refused login keeps the window open; the user then cancels.
+            if (w.isVisible()) QTest::mouseClick(w.cmdCancel, Qt::LeftButton);
             return w.OK;
         };
         hooks.chooseWorkingPeriod = [this](QWidget*, bool atStartup) {
@@ -172,51 +176,92 @@ TEST_F(StartupTest, FirstStartMakesTheDataFileRunsAndBacksUpAtShutDown)
     EXPECT_EQ(messages.count(), 0) << messages.texts().join(" | ").toStdString();
 }
 
-TEST_F(StartupTest, CancelAtTheLoginEndsWithoutBackup)
+// The real windows, shown modally as the program shows them, answered as they come up.
+TEST_F(StartupTest, RealWindowsCarryTheFirstStart)
 {
-    makeDataFile(path("data/Stock.db"), "Green Leaf Traders");
-    cancelLogin = true;
+    QStringList seen;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* w = qobject_cast<frmNewDataFile*>(modal)) {
+            seen << w->windowTitle();
+            QTest::keyClicks(w->txtFirmName, "Green Leaf Traders");
+            QTest::keyClicks(w->txtUserName, "admin");
+            QTest::keyClicks(w->txtPassword, "pa55");
+            QTest::keyClicks(w->txtPasswordAgain, "pa55");
+            QTest::mouseClick(w->cmdCreate, Qt::LeftButton);
+        } else if (auto* l = qobject_cast<frmLogin*>(modal)) {
+            seen << l->windowTitle();
+            QTest::keyClicks(l->txtUserName, "ADMIN");
+            QTest::keyClicks(l->txtPassword, "pa55");
+            QTest::keyClick(l->txtPassword, Qt::Key_Return);
+        }
+    });
+    answer.start();
+    frmMdiMain main;
+    const app::StartupResult result = app::runStartup(main, app::defaultStartupHooks());
+    answer.stop();
+    ASSERT_EQ(result, app::StartupResult::Running);
+    EXPECT_EQ(seen, (QStringList{"New Data File", "Login"}));
+    EXPECT_EQ(main.panelText(1), "User: ADMIN");
+    EXPECT_EQ(main.windowTitle(), "Green Leaf Traders : ");
+    EXPECT_EQ(messages.count(), 0) << messages.texts().join(" | ").toStdString();
+    main.close();
+    EXPECT_TRUE(backupTaken());
+}
+
+// The ways out through the start-up windows end the program at once: no shut-down, no backup.
+struct WayOutCase {
+    const char* name;
+    bool dataFileExists;
+    bool cancelNewDataFile;
+    bool cancelOrganisation;
+    const char* loginPassword;
+    bool cancelLogin;
+    bool closePeriod;
+    int windowsAsked;  // new data file, organisation, login and period windows shown
+    QStringList messages;
+};
+
+void PrintTo(const WayOutCase& c, std::ostream* os) { *os << c.name; }
+
+class StartupWayOutTest : public StartupTest, public ::testing::WithParamInterface<WayOutCase> {};
+
+TEST_P(StartupWayOutTest, EndsWithoutShutDownOrBackup)
+{
+    const WayOutCase& c = GetParam();
+    if (c.dataFileExists) {
+        makeDataFile(path("data/Stock.db"), "Green Leaf Traders");
+        onDataFile(path("data/Stock.db"), "INSERT INTO Company (Code, Name) VALUES ('0', 'Main'), ('3', 'Third')");
+        organisationAnswer = app::OrganisationAnswer::Closed;
+    }
+    cancelNewDataFile = c.cancelNewDataFile;
+    if (c.cancelOrganisation) organisationAnswer = app::OrganisationAnswer::Cancelled;
+    loginPassword = QString::fromUtf8(c.loginPassword);
+    cancelLogin = c.cancelLogin;
+    closePeriod = c.closePeriod;
+
     frmMdiMain main;
     EXPECT_EQ(app::runStartup(main, hooks), app::StartupResult::Ended);
-    EXPECT_EQ(newFileAsked, 0);
-    EXPECT_EQ(periodAsked, 0);
+    EXPECT_EQ(newFileAsked + organisationAsked + loginAsked + periodAsked, c.windowsAsked);
+    EXPECT_EQ(messages.texts(), c.messages);
     EXPECT_FALSE(main.isVisible());
     EXPECT_FALSE(main.hasShutDown());
     EXPECT_FALSE(g_cnnMain.isOpen());
     EXPECT_FALSE(backupTaken());
-    EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(QFileInfo::exists(path("data/Stock.db")), c.dataFileExists);
 }
 
-TEST_F(StartupTest, WrongPasswordKeepsTheLoginOpenUntilCancel)
-{
-    makeDataFile(path("data/Stock.db"), "Green Leaf Traders");
-    loginPassword = "PA55";
-    frmMdiMain main;
-    EXPECT_EQ(app::runStartup(main, hooks), app::StartupResult::Ended);
-    EXPECT_EQ(messages.texts(), QStringList{"Invalid Password, try again!"});
-    EXPECT_FALSE(backupTaken());
-}
-
-TEST_F(StartupTest, CancelOfTheFirstRunLeavesNoDataFile)
-{
-    cancelNewDataFile = true;
-    frmMdiMain main;
-    EXPECT_EQ(app::runStartup(main, hooks), app::StartupResult::Ended);
-    EXPECT_EQ(loginAsked, 0);
-    EXPECT_FALSE(QFileInfo::exists(path("data/Stock.db")));
-    EXPECT_FALSE(backupTaken());
-}
-
-TEST_F(StartupTest, ClosingThePeriodWindowEndsWithoutBackup)
-{
-    makeDataFile(path("data/Stock.db"), "Green Leaf Traders");
-    closePeriod = true;
-    frmMdiMain main;
-    EXPECT_EQ(app::runStartup(main, hooks), app::StartupResult::Ended);
-    EXPECT_EQ(periodAsked, 1);
-    EXPECT_FALSE(main.isVisible());
-    EXPECT_FALSE(backupTaken());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Windows, StartupWayOutTest,
+    ::testing::Values(WayOutCase{"CancelOfTheFirstRun", false, true, false, "pa55", false, false, 1, {}},
+                      WayOutCase{"CancelOfTheOrganisation", true, false, true, "pa55", false, false, 1, {}},
+                      WayOutCase{"CancelAtTheLogin", true, false, false, "pa55", true, false, 2, {}},
+                      WayOutCase{"WrongPasswordThenCancel", true, false, false, "PA55", false, false, 2,
+                                 {"Invalid Password, try again!"}},
+                      WayOutCase{"CloseOfThePeriodWindow", true, false, false, "pa55", false, true, 3, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, ChosenOrganisationOpensItsOwnDataFile)
 {

@@ -4,15 +4,14 @@
 #include "core/db.h"
 #include "core/globals.h"
 #include "core/messages.h"
+#include "core/ui/dialogparts.h"
 #include "core/ui/flexgrid.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 frmChangeOrganisation::frmChangeOrganisation(QWidget* parent) : QDialog(parent)
@@ -27,7 +26,7 @@ frmChangeOrganisation::frmChangeOrganisation(QWidget* parent) : QDialog(parent)
     msgCompany->setCols(2);
     msgCompany->setColWidth(1, 0);
     msgCompany->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    msgCompany->setMinimumSize(320, 200);
+    msgCompany->setMinimumSize(320, 160);
     connect(msgCompany, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         msgCompany->setRow(row + msgCompany->fixedRows());
         cmdOpen_Click();
@@ -40,15 +39,9 @@ frmChangeOrganisation::frmChangeOrganisation(QWidget* parent) : QDialog(parent)
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addWidget(msgCompany);
 
-    cmdOpen = new QPushButton(QStringLiteral("&Open"), this);
-    cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
-    cmdOpen->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(cmdOpen, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
+    cmdOpen = makeButton(this, "cmdOpen", QStringLiteral("&Open"));
+    cmdCancel = makeButton(this, "cmdCancel", QStringLiteral("&Cancel"));
+    QDialogButtonBox* buttons = buttonRow(this, cmdOpen, cmdCancel);
     connect(cmdOpen, &QPushButton::clicked, this, &frmChangeOrganisation::cmdOpen_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmChangeOrganisation::cmdCancel_Click);
 
@@ -78,8 +71,7 @@ void frmChangeOrganisation::loadList()
 void frmChangeOrganisation::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
     msgCompany->setFocus();
 }
 

@@ -4,16 +4,15 @@
 #include "core/db.h"
 #include "core/globals.h"
 #include "core/messages.h"
+#include "core/ui/dialogparts.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFormLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -72,16 +71,9 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent)
     form->addRow(new QLabel(QStringLiteral("User Name:"), this), txtUserName);
     form->addRow(new QLabel(QStringLiteral("Password:"), this), txtPassword);
 
-    cmdOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdOK->setAutoDefault(true);
-    cmdCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
+    cmdOK = makeButton(this, "cmdOK", QStringLiteral("OK"), style()->standardIcon(QStyle::SP_DialogOkButton));
+    cmdCancel = makeButton(this, "cmdCancel", QStringLiteral("Cancel"), style()->standardIcon(QStyle::SP_DialogCancelButton));
+    QDialogButtonBox* buttons = buttonRow(this, cmdOK, cmdCancel);
     connect(cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
 
@@ -101,8 +93,7 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent)
 void frmLogin::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
     txtUserName->setFocus();
 }
 

@@ -1,21 +1,24 @@
 #include "app/ui/backupnotice.h"
 
 #include "core/clock.h"
+#include "core/ui/dialogparts.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace app {
 
 namespace {
 
-class BackupNotice : public QWidget {
+class BackupNotice : public QFrame {
 public:
-    BackupNotice() : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    BackupNotice() : QFrame(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(2);
         setObjectName(QStringLiteral("frmSavingDialog"));
         setAttribute(Qt::WA_ShowWithoutActivating);
         auto* upper = new QLabel(QStringLiteral("Taking auto backup..."), this);
@@ -54,8 +57,7 @@ std::unique_ptr<QWidget> showBackupNotice()
 {
     auto notice = std::make_unique<BackupNotice>();
     notice->adjustSize();
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        notice->move(s->availableGeometry().center() - notice->rect().center());
+    centreOnScreen(notice.get());
     notice->show();
     return notice;
 }

@@ -1,15 +1,14 @@
 #include "app/ui/frmnewdatafile.h"
 
 #include "core/messages.h"
+#include "core/ui/dialogparts.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -52,15 +51,9 @@ frmNewDataFile::frmNewDataFile(QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("Password:"), txtPassword);
     form->addRow(QStringLiteral("Password again:"), txtPasswordAgain);
 
-    cmdCreate = new QPushButton(QStringLiteral("C&reate"), this);
-    cmdCreate->setObjectName(QStringLiteral("cmdCreate"));
-    cmdCreate->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(cmdCreate, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
+    cmdCreate = makeButton(this, "cmdCreate", QStringLiteral("C&reate"));
+    cmdCancel = makeButton(this, "cmdCancel", QStringLiteral("&Cancel"));
+    QDialogButtonBox* buttons = buttonRow(this, cmdCreate, cmdCancel);
     connect(cmdCreate, &QPushButton::clicked, this, &frmNewDataFile::cmdCreate_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -82,8 +75,7 @@ app::NewDataFile frmNewDataFile::answers() const
 void frmNewDataFile::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
     txtFirmName->setFocus();
 }
 
