@@ -1,5 +1,6 @@
 #include "masters/itemstore.h"
 
+#include "core/datasources.h"
 #include "core/db.h"
 #include "core/lookup.h"
 #include "core/messages.h"
@@ -197,30 +198,19 @@ std::optional<ItemRecord> loadItem(const QSqlDatabase& db, const QString& code, 
     return item;
 }
 
-QVector<ItemListRow> listItems(const QSqlDatabase& db, const QString& brandCode, const QString& categoryCode,
-                               QString* error)
+bool openItemList(clsMasterMsg& list, const QSqlDatabase& db, const QString& brandCode, const QString& categoryCode)
 {
     QStringList conditions;
     QVariantList binds;
     if (!brandCode.trimmed().isEmpty()) {
-        conditions << QStringLiteral("BrandCode = ?");
+        conditions << QStringLiteral("tb.BrandCode = ?");
         binds << codeParam(brandCode);
     }
     if (!categoryCode.trimmed().isEmpty()) {
-        conditions << QStringLiteral("CategoryCode = ?");
+        conditions << QStringLiteral("tb.CategoryCode = ?");
         binds << codeParam(categoryCode);
     }
-    QString sql = QStringLiteral("SELECT UPPER(Name), Code FROM MItemMaster");
-    if (!conditions.isEmpty()) sql += QLatin1String(" WHERE ") + conditions.join(QLatin1String(" AND "));
-    sql += QLatin1String(" ORDER BY Name");
-    QVector<ItemListRow> rows;
-    db::Result r = db::exec(db, sql, binds);
-    if (!r) {
-        setError(error, r.error);
-        return rows;
-    }
-    while (r.query.next()) rows.append({text(r.query.value(0)), text(r.query.value(1))});
-    return rows;
+    return list.InitializeObj(kTable, db, false, conditions.join(QLatin1String(" AND ")), QString(), QString(), binds);
 }
 
 QString itemNameByItemCode(const QSqlDatabase& db, const QString& itemCode)

@@ -12,6 +12,8 @@
 #include <QVector>
 #include <optional>
 
+class clsMasterMsg;
+
 namespace items {
 
 // Fields of the item window that validation reasons name.
@@ -76,16 +78,11 @@ SaveResult saveItem(const QSqlDatabase& db, const ItemRecord& item, bool adding,
 // unknown code. A database failure leaves `error` set.
 std::optional<ItemRecord> loadItem(const QSqlDatabase& db, const QString& code, QString* error = nullptr);
 
-// A row of the item list: the upper-cased name and the Code.
-struct ItemListRow {
-    QString name;
-    QString code;
-};
-
-// Every item, by name, narrowed to a brand and/or a category when their codes are not
-// blank (codes compared as numbers; an item without one never passes that condition).
-QVector<ItemListRow> listItems(const QSqlDatabase& db, const QString& brandCode, const QString& categoryCode,
-                               QString* error = nullptr);
+// Opens the item list (the upper-cased name and the Code of each item, by name) on `list`,
+// narrowed to a brand and/or a category when their codes are not blank (compared as
+// numbers; an item without one never passes that condition). False with the list's
+// lastError() on a failure.
+bool openItemList(clsMasterMsg& list, const QSqlDatabase& db, const QString& brandCode, const QString& categoryCode);
 
 // The Name of the first item whose item code equals the text (as typed); "" for none.
 QString itemNameByItemCode(const QSqlDatabase& db, const QString& itemCode);

@@ -1,4 +1,5 @@
 #include "admin/saveresult.h"
+#include "core/datasources.h"
 #include "itemstest.h"
 #include "masters/itemstore.h"
 #include "support/params.h"
@@ -260,10 +261,11 @@ TEST_P(ItemListFilterTest, NarrowsTheListByName)
     makeItem(2, "bowl", {{"BrandCode", 1}, {"CategoryCode", 2}});
     makeItem(3, "ANVIL", {{"BrandCode", 2}, {"CategoryCode", 1}});
     makeItem(4, "DISH");  // neither brand nor category
-    QString error;
+    clsMasterMsg list;
+    ASSERT_TRUE(openItemList(list, db, GetParam().brand, GetParam().category)) << list.lastError().text().toStdString();
+    list.fetchAll();
     QStringList names;
-    for (const ItemListRow& row : listItems(db, GetParam().brand, GetParam().category, &error)) names << row.name;
-    EXPECT_TRUE(error.isEmpty());
+    for (int r = 0; r < list.rowCount(); ++r) names << list.cellText(r, 0);
     EXPECT_EQ(names, GetParam().listed);
 }
 
