@@ -2,6 +2,7 @@
 // A data file with items, brands and categories for the item tests.
 #include "core/globals.h"
 #include "support/fixture.h"
+#include "support/modal.h"
 
 #include <QDir>
 #include <QFile>

@@ -16,10 +16,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -74,8 +74,6 @@ frmItemExcludeInSearch::frmItemExcludeInSearch(QWidget* parent) : QWidget(parent
     layout->addLayout(bottom);
     setFixedSize(boxes::twips(9405), boxes::twips(8715));
 
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, [this] { (m_editing ? cmdCancel : cmdClose)->click(); });
 }
 
 frmItemExcludeInSearch* frmItemExcludeInSearch::forExclusion(QWidget* parent)
@@ -296,4 +294,10 @@ void frmItemExcludeInSearch::onDelete()
     }
     if (!result.keptItems.isEmpty()) msgBox(keptItemsText(result.keptItems));
     FillItem();
+}
+
+void frmItemExcludeInSearch::keyPressEvent(QKeyEvent* event)
+{
+    // Keys the focused box leaves alone arrive here; a pick list is a window of its own.
+    if (!pressForEscape(event, m_editing, cmdCancel, cmdClose)) QWidget::keyPressEvent(event);
 }

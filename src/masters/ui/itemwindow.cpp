@@ -14,12 +14,12 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -42,8 +42,6 @@ frmItem::frmItem(QWidget* parent) : QWidget(parent)
     // A fixed-size window, like the other masters.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, [this] { (m_editing ? cmdCancel : cmdClose)->click(); });
     connect(fraName, &ItemListPanel::currentItemChanged, this, &frmItem::loadCurrentItem);
     connect(fraName, &ItemListPanel::listFailed, this, [](const QString& error) { msgBox(error); });
     setWindowTitle(QStringLiteral("Item") + modeSuffix(FormMode::View));
@@ -268,4 +266,10 @@ void frmItem::onDeleteUnusedItem()
     msgBox(QStringLiteral("Task completed successfully.\r%1 item(s) deleted; %2 item(s) in use were kept.")
                .arg(r.deleted)
                .arg(r.kept));
+}
+
+void frmItem::keyPressEvent(QKeyEvent* event)
+{
+    // Keys the focused box leaves alone arrive here; a pick list is a window of its own.
+    if (!pressForEscape(event, m_editing, cmdCancel, cmdClose)) QWidget::keyPressEvent(event);
 }

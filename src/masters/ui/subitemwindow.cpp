@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -98,8 +97,6 @@ frmSubItem::frmSubItem(QWidget* parent) : QWidget(parent)
     setItemGrid();
     resize(boxes::twips(13200), boxes::twips(7200));
 
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, [this] { (m_editing ? cmdCancel : cmdClose)->click(); });
 }
 
 void frmSubItem::buildButtons()
@@ -337,4 +334,10 @@ void frmSubItem::onDelete()
     const SaveResult removed = saveSubItems(g_cnnMain, txtFields[2]->text(), {});
     if (!removed.ok) msgBox(removed.error);
     showSubItems(txtFields[2]->text());
+}
+
+void frmSubItem::keyPressEvent(QKeyEvent* event)
+{
+    // Keys the focused box leaves alone arrive here; a pick list is a window of its own.
+    if (!pressForEscape(event, m_editing, cmdCancel, cmdClose)) QWidget::keyPressEvent(event);
 }
