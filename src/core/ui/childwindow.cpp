@@ -23,6 +23,8 @@ QMdiSubWindow* showChildWindow(QWidget* window, const QWidget* near)
     }
     QMdiSubWindow* sub = area->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The window's own size, as far as the work area holds it.
+    sub->resize(sub->sizeHint().boundedTo(area->viewport()->size()));
     window->show();
     return sub;
 }

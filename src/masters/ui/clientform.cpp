@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 using boxes::twips;
@@ -54,6 +55,10 @@ ClientForm::ClientForm(QWidget* parent) : QWidget(parent)
     layout->addLayout(right);
     connect(fraName, &MasterListPanel::rowChanged, this, &ClientForm::showCurrentRow);
     boxes::readableWhenLocked(fraDetail);
+    // The fields stay readable when locked; the button must still look unavailable.
+    QPalette palette = cmdAddCategory->palette();
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, style()->standardPalette().color(QPalette::Disabled, QPalette::ButtonText));
+    cmdAddCategory->setPalette(palette);
 }
 
 QLineEdit* ClientForm::addField(int index, const char* name, int maxLength)

@@ -21,6 +21,7 @@ MasterListPanel::MasterListPanel(QWidget* parent) : QGroupBox(parent), m_timer(n
     msgName->setObjectName(QStringLiteral("msgName"));
     // A click still chooses a row; the keyboard stays in the find box.
     msgName->setFocusPolicy(Qt::NoFocus);
+    msgName->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(txtFind);
     layout->addWidget(msgName, 1);
@@ -107,8 +108,9 @@ bool MasterListPanel::step(int delta, bool beepAtEnds)
 void MasterListPanel::fitFirstColumn()
 {
     if (!msgName->model()) return;
-    // The name fills the list; the code column lies beyond the visible width.
-    msgName->setColWidth(0, std::max(40, msgName->viewport()->width() - twipsToPixels(50)));
+    // The name fills the list; the code is read from the row but never shown.
+    msgName->setColWidth(0, std::max(40, msgName->viewport()->width()));
+    if (msgName->cols() > 1) msgName->setColWidth(1, 0);
 }
 
 bool MasterListPanel::eventFilter(QObject* watched, QEvent* event)

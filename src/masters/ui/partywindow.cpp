@@ -99,6 +99,7 @@ void frmParty::buildDetail()
     txtPartyGroupName->setVisible(false);
 
     auto* form = new QFormLayout(fraDetail);
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     form->addRow(QStringLiteral("Name:"), txtName);
     form->addRow(lblFathersName, txtContactPerson);
     form->addRow(QStringLiteral("Address"), txtAdd1);

@@ -134,7 +134,6 @@ frmSearchClient::frmSearchClient(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(msgItem, 1);
-    resize(twips(19290), twips(8880));
 
     QWidget* order[] = {txtName, txtFatherName, txtAddress, txtPhone, txtMobile, txtCategory,
                         chkStudentConfirmed, cmdShow, cmdClose, cmdConfirmStudent, cmdPrint};
@@ -150,6 +149,8 @@ frmSearchClient::frmSearchClient(QWidget* parent) : QWidget(parent)
     });
     boxes::selectWholeTextOnFocus(this);
 }
+
+QSize frmSearchClient::sizeHint() const { return {twips(19290), twips(8880)}; }
 
 void frmSearchClient::showEvent(QShowEvent* event)
 {
@@ -167,7 +168,9 @@ void frmSearchClient::setGrid(bool blnReset)
     msgItem->setFixedRows(1);
     for (int c = 0; c < ColumnCount; ++c) {
         msgItem->setTextMatrix(0, c, QLatin1String(kHeadings[c].text));
-        msgItem->setColWidth(c, twips(kHeadings[c].width));
+        // A heading is never cut: the narrow columns widen to show theirs.
+        const int heading = msgItem->fontMetrics().horizontalAdvance(QLatin1String(kHeadings[c].text)) + 12;
+        msgItem->setColWidth(c, kHeadings[c].width == 0 ? 0 : std::max(twips(kHeadings[c].width), heading));
     }
 }
 
@@ -194,8 +197,8 @@ void frmSearchClient::cmdShow_Click()
     msgItem->addRow({});  // the row under the headings: a click there sorts
     int serial = 0;
     for (const ClientSearchRow& r : rows) msgItem->addRow(gridTexts(++serial, r));
-    msgItem->setRow(0);
-    msgItem->setCol(0);
+    // No client is chosen until the user picks one.
+    msgItem->setCurrentCell(-1, -1);
 }
 
 void frmSearchClient::msgItem_Click(int row, int col)

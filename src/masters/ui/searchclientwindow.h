@@ -42,6 +42,8 @@ public:
     QPushButton* cmdPrint;
     FlexGrid* msgItem;
 
+    QSize sizeHint() const override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
