@@ -13,7 +13,6 @@
 #include <QTest>
 
 using namespace masters;
-using partytests::onNextModal;
 
 namespace {
 

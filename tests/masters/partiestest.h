@@ -4,12 +4,9 @@
 #include "core/globals.h"
 #include "masters/accounttypestore.h"
 #include "support/fixture.h"
+#include "support/modal.h"
 
-#include <QApplication>
-#include <QTimer>
 #include <QVariantMap>
-#include <QWidget>
-#include <functional>
 
 class PartiesTest : public DbTest {
 protected:
@@ -78,23 +75,3 @@ protected:
     }
     qint64 count(const QString& table) { return value("SELECT COUNT(*) FROM " + db::quoteName(table)).toLongLong(); }
 };
-
-namespace partytests {
-
-// Runs `step` on the modal window of type W that opens next, once the event loop has
-// started it.
-template <typename W>
-void onNextModal(std::function<void(W*)> step)
-{
-    QTimer::singleShot(0, [step] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* w = qobject_cast<W*>(modal)) {
-            step(w);
-        } else {
-            ADD_FAILURE() << "no modal window of the expected kind";
-            if (modal) modal->close();
-        }
-    });
-}
-
-}  // namespace partytests

@@ -6,6 +6,7 @@
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/inputfeel.h"
 #include "masters/ui/fieldfeel.h"
+#include "masters/ui/masterbuttons.h"
 #include "masters/ui/masterlist.h"
 
 #include <QComboBox>
@@ -30,28 +31,9 @@ frmAddress::frmAddress(QWidget* parent) : QWidget(parent)
     buildDetail();
     buildButtons();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {cmdAdd, cmdModify, cmdSave, cmdDelete, cmdCancel, cmdClose}) buttons->addWidget(b);
-    auto* right = new QVBoxLayout;
-    right->addWidget(fraDetail);
-    right->addStretch();
-    right->addLayout(buttons);
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(fraName, 1);
-    layout->addLayout(right);
+    m_buttons.layOut(this, fraName, fraDetail);
     connect(fraName, &MasterListPanel::rowChanged, this, &frmAddress::showCurrentRow);
     boxes::readableWhenLocked(fraDetail);
-}
-
-QLineEdit* frmAddress::addField(const char* name, int maxLength)
-{
-    auto* box = new QLineEdit(fraDetail);
-    box->setObjectName(QLatin1String(name));
-    box->setMaxLength(maxLength);
-    upperCaseTyping(box);
-    selectWholeTextOnFocus(box);
-    return box;
 }
 
 void frmAddress::buildDetail()
@@ -60,7 +42,7 @@ void frmAddress::buildDetail()
     fraDetail->setObjectName(QStringLiteral("fraDetail"));
     cboSalutation = new SalutationBox(fraDetail);
     cboSalutation->setObjectName(QStringLiteral("cboSalutation"));
-    txtName = addField("txtName", 50);
+    txtName = capitalsField(fraDetail, "txtName", 50);
     txtName->setMinimumWidth(twips(2880));
     cboCategory = new QComboBox(fraDetail);
     cboCategory->setObjectName(QStringLiteral("cboCategory"));
@@ -68,17 +50,17 @@ void frmAddress::buildDetail()
     cboCategory->setInsertPolicy(QComboBox::NoInsert);
     cboCategory->lineEdit()->setMaxLength(40);
     upperCaseTyping(cboCategory->lineEdit());
-    txtAdd1 = addField("txtAdd1", 50);
-    txtAdd2 = addField("txtAdd2", 50);
-    txtAdd3 = addField("txtAdd3", 50);
-    txtCity = addField("txtCity", 50);
-    txtState = addField("txtState", 50);
-    txtPin = addField("txtPin", 6);
+    txtAdd1 = capitalsField(fraDetail, "txtAdd1", 50);
+    txtAdd2 = capitalsField(fraDetail, "txtAdd2", 50);
+    txtAdd3 = capitalsField(fraDetail, "txtAdd3", 50);
+    txtCity = capitalsField(fraDetail, "txtCity", 50);
+    txtState = capitalsField(fraDetail, "txtState", 50);
+    txtPin = capitalsField(fraDetail, "txtPin", 6);
     txtPin->setMaximumWidth(twips(1200));
-    txtPhone = addField("txtPhone", 50);
-    txtMobile = addField("txtMobile", 50);
-    txtFax = addField("txtFax", 50);
-    txtEmail = addField("txtEmail", 50);
+    txtPhone = capitalsField(fraDetail, "txtPhone", 50);
+    txtMobile = capitalsField(fraDetail, "txtMobile", 50);
+    txtFax = capitalsField(fraDetail, "txtFax", 50);
+    txtEmail = capitalsField(fraDetail, "txtEmail", 50);
 
     auto* grid = new QGridLayout(fraDetail);
     int row = 0;
@@ -109,19 +91,13 @@ void frmAddress::buildDetail()
 
 void frmAddress::buildButtons()
 {
-    const auto button = [this](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setMinimumWidth(twips(1000));
-        return b;
-    };
-    cmdAdd = button("cmdAdd", QStringLiteral("&Add"));
-    cmdModify = button("cmdModify", QStringLiteral("&Modify"));
-    cmdSave = button("cmdSave", QStringLiteral("&Save"));
-    cmdDelete = button("cmdDelete", QStringLiteral("&Delete"));
-    cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"));
-    cmdClose = button("cmdClose", QStringLiteral("&Close"));
-    boxes::noAutoDefault({cmdAdd, cmdModify, cmdSave, cmdDelete, cmdCancel, cmdClose});
+    m_buttons = MasterButtons::create(this, false, true);
+    cmdAdd = m_buttons.add;
+    cmdModify = m_buttons.modify;
+    cmdSave = m_buttons.save;
+    cmdDelete = m_buttons.remove;
+    cmdCancel = m_buttons.cancel;
+    cmdClose = m_buttons.close;
     connect(cmdAdd, &QPushButton::clicked, this, &frmAddress::cmdAdd_Click);
     connect(cmdModify, &QPushButton::clicked, this, &frmAddress::cmdModify_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmAddress::cmdSave_Click);
@@ -154,12 +130,7 @@ void frmAddress::Form_Load()
 
 void frmAddress::setForm(FormMode mode, bool editing)
 {
-    cmdAdd->setVisible(m_blnAdd && !editing);
-    cmdModify->setVisible(m_blnModify && !editing);
-    cmdDelete->setVisible(m_blnDelete && !editing);
-    cmdClose->setVisible(!editing);
-    cmdSave->setVisible(editing);
-    cmdCancel->setVisible(editing);
+    m_buttons.showFor(editing, m_blnAdd, m_blnModify, m_blnDelete);
     fraName->setEnabled(!editing);
     fraDetail->setEnabled(editing);
     setWindowTitle(QStringLiteral("Address Book ") + modeSuffix(mode));

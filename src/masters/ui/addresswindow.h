@@ -3,6 +3,7 @@
 // on the left, the address on the right; everything typed is stored in capitals.
 #include "admin/ui/formmode.h"
 #include "masters/addressstore.h"
+#include "masters/ui/masterbuttons.h"
 
 #include <QWidget>
 
@@ -55,7 +56,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QLineEdit* addField(const char* name, int maxLength);
     void buildDetail();
     void buildButtons();
     void Form_Load();
@@ -64,6 +64,7 @@ private:
     void fillFields(const masters::AddressRecord& r);
     masters::AddressRecord readFields() const;
 
+    MasterButtons m_buttons;
     masters::AddressRecord m_record;
     QString m_returnName;
     FormMode m_mode = FormMode::View;

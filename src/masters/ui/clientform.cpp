@@ -6,6 +6,7 @@
 #include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
 #include "masters/ui/fieldfeel.h"
+#include "masters/ui/masterbuttons.h"
 #include "masters/ui/masterlist.h"
 
 #include <QCheckBox>
@@ -43,16 +44,7 @@ ClientForm::ClientForm(QWidget* parent) : QWidget(parent)
     buildDetail();
     buildButtons();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {cmdAdd, cmdModify, cmdSave, cmdCancel, cmdClose}) buttons->addWidget(b);
-    auto* right = new QVBoxLayout;
-    right->addWidget(fraDetail);
-    right->addStretch();
-    right->addLayout(buttons);
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(fraName, 1);
-    layout->addLayout(right);
+    m_buttons.layOut(this, fraName, fraDetail);
     connect(fraName, &MasterListPanel::rowChanged, this, &ClientForm::showCurrentRow);
     boxes::readableWhenLocked(fraDetail);
     // The fields stay readable when locked; the button must still look unavailable.
@@ -63,11 +55,7 @@ ClientForm::ClientForm(QWidget* parent) : QWidget(parent)
 
 QLineEdit* ClientForm::addField(int index, const char* name, int maxLength)
 {
-    auto* box = new QLineEdit(fraDetail);
-    box->setObjectName(QLatin1String(name));
-    box->setMaxLength(maxLength);
-    upperCaseTyping(box);
-    selectWholeTextOnFocus(box);
+    QLineEdit* box = capitalsField(fraDetail, name, maxLength);
     m_fields[index] = box;
     return box;
 }
@@ -151,18 +139,12 @@ void ClientForm::buildDetail()
 
 void ClientForm::buildButtons()
 {
-    const auto button = [this](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setMinimumWidth(twips(1000));
-        return b;
-    };
-    cmdAdd = button("cmdAdd", QStringLiteral("&Add"));
-    cmdModify = button("cmdModify", QStringLiteral("&Modify"));
-    cmdSave = button("cmdSave", QStringLiteral("&Save"));
-    cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"));
-    cmdClose = button("cmdClose", QStringLiteral("&Close"));
-    boxes::noAutoDefault({cmdAdd, cmdModify, cmdSave, cmdCancel, cmdClose});
+    m_buttons = MasterButtons::create(this, false, false);
+    cmdAdd = m_buttons.add;
+    cmdModify = m_buttons.modify;
+    cmdSave = m_buttons.save;
+    cmdCancel = m_buttons.cancel;
+    cmdClose = m_buttons.close;
     connect(cmdAdd, &QPushButton::clicked, this, &ClientForm::cmdAdd_Click);
     connect(cmdModify, &QPushButton::clicked, this, &ClientForm::cmdModify_Click);
     connect(cmdSave, &QPushButton::clicked, this, &ClientForm::cmdSave_Click);
@@ -188,11 +170,7 @@ void ClientForm::Form_Load(const ClientFormSetup& setup)
 
 void ClientForm::setForm(FormMode mode, bool editing)
 {
-    cmdAdd->setVisible(m_blnAdd && !editing);
-    cmdModify->setVisible(m_blnModify && !editing);
-    cmdClose->setVisible(!editing);
-    cmdSave->setVisible(editing);
-    cmdCancel->setVisible(editing);
+    m_buttons.showFor(editing, m_blnAdd, m_blnModify, false);
     fraName->setEnabled(!editing);
     fraDetail->setEnabled(editing);
     cmdAddCategory->setEnabled(bool(categoryMasterOpener));

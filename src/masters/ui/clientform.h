@@ -5,6 +5,7 @@
 // each of them makes.
 #include "admin/ui/formmode.h"
 #include "masters/clientstore.h"
+#include "masters/ui/masterbuttons.h"
 
 #include <QWidget>
 #include <functional>
@@ -87,6 +88,7 @@ private:
     void pickCategory(int& key);
     void focusField(int field);
 
+    MasterButtons m_buttons;
     ClientFormSetup m_setup;
     masters::ClientRecord m_record;
     QString m_proposedClientID;

@@ -53,6 +53,16 @@ void upperCaseTyping(QLineEdit* box)
     });
 }
 
+QLineEdit* capitalsField(QWidget* parent, const char* name, int maxLength)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setMaxLength(maxLength);
+    upperCaseTyping(box);
+    selectWholeTextOnFocus(box);
+    return box;
+}
+
 void dropApostrophe(QLineEdit* box) { new NoApostrophe(box); }
 
 void attachPicker(QLineEdit* box, std::function<void(int&)> open) { new Picker(box, std::move(open)); }

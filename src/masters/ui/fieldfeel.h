@@ -10,6 +10,10 @@ class QLineEdit;
 // Every character typed into the box becomes its capital letter (apostrophes stay).
 void upperCaseTyping(QLineEdit* box);
 
+// A text box of the client and address windows: at most `maxLength` characters, typed
+// in capitals, its whole text selected when it gets the focus.
+QLineEdit* capitalsField(QWidget* parent, const char* name, int maxLength);
+
 // The apostrophe key types nothing into the box.
 void dropApostrophe(QLineEdit* box);
 

@@ -6,6 +6,7 @@
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/helplist.h"
 #include "masters/ui/fieldfeel.h"
+#include "masters/ui/masterbuttons.h"
 #include "masters/ui/masterlist.h"
 
 #include <QFormLayout>
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 using boxes::twips;
@@ -49,14 +49,11 @@ frmParty::frmParty(QWidget* parent) : QDialog(parent)
     lblPartyCount = new QLabel(this);
     lblPartyCount->setObjectName(QStringLiteral("lblPartyCount"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {cmdAdd, cmdModify, cmdSave, cmdDelete, cmdCancel, cmdClose}) buttons->addWidget(b);
     auto* layout = new QGridLayout(this);
     layout->addWidget(fraName, 0, 0);
     layout->addWidget(fraDetail, 0, 1);
     layout->addWidget(lblPartyCount, 1, 0);
-    layout->addLayout(buttons, 1, 1);
+    layout->addLayout(m_buttons.row(), 1, 1);
     layout->setColumnStretch(1, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -115,19 +112,13 @@ void frmParty::buildDetail()
 
 void frmParty::buildButtons()
 {
-    const auto button = [this](const char* name, const QString& text, QStyle::StandardPixmap icon) {
-        auto* b = new QPushButton(style()->standardIcon(icon), text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setMinimumSize(twips(975), twips(480));
-        return b;
-    };
-    cmdAdd = button("cmdAdd", QStringLiteral("&Add"), QStyle::SP_FileIcon);
-    cmdModify = button("cmdModify", QStringLiteral("&Modify"), QStyle::SP_FileDialogDetailedView);
-    cmdSave = button("cmdSave", QStringLiteral("&Save"), QStyle::SP_DialogSaveButton);
-    cmdDelete = button("cmdDelete", QStringLiteral("&Delete"), QStyle::SP_TrashIcon);
-    cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"), QStyle::SP_DialogCancelButton);
-    cmdClose = button("cmdClose", QStringLiteral("&Close"), QStyle::SP_DialogCloseButton);
-    boxes::noAutoDefault({cmdAdd, cmdModify, cmdSave, cmdDelete, cmdCancel, cmdClose});
+    m_buttons = MasterButtons::create(this, true, true);
+    cmdAdd = m_buttons.add;
+    cmdModify = m_buttons.modify;
+    cmdSave = m_buttons.save;
+    cmdDelete = m_buttons.remove;
+    cmdCancel = m_buttons.cancel;
+    cmdClose = m_buttons.close;
     connect(cmdAdd, &QPushButton::clicked, this, &frmParty::cmdAdd_Click);
     connect(cmdModify, &QPushButton::clicked, this, &frmParty::cmdModify_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmParty::cmdSave_Click);
@@ -179,12 +170,7 @@ void frmParty::applyTableLayout()
 void frmParty::setForm(FormMode mode, bool editing)
 {
     // Buttons are hidden while a pick list drives the window: it adds or modifies one entry.
-    cmdAdd->setVisible(m_blnAdd && !editing);
-    cmdModify->setVisible(m_blnModify && !editing);
-    cmdDelete->setVisible(m_blnDelete && !editing);
-    cmdClose->setVisible(!editing);
-    cmdSave->setVisible(editing);
-    cmdCancel->setVisible(editing);
+    m_buttons.showFor(editing, m_blnAdd, m_blnModify, m_blnDelete);
     fraName->setEnabled(!editing);
     fraDetail->setEnabled(editing);
     setWindowTitle(c_strFormCaption + modeSuffix(mode));

@@ -6,6 +6,7 @@
 #include "admin/ui/formmode.h"
 #include "core/ui/helpmaster.h"
 #include "masters/partystore.h"
+#include "masters/ui/masterbuttons.h"
 
 #include <QDialog>
 
@@ -89,6 +90,7 @@ private:
     void focusReason(int field);
     void finishWithHelp();
 
+    MasterButtons m_buttons;
     masters::PartyTable m_table = masters::PartyTable::Party;
     masters::PartyRecord m_record;
     QString m_categoryName;  // the shown row's category; a save keeps only a category that exists

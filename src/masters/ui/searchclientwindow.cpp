@@ -194,7 +194,11 @@ void frmSearchClient::cmdShow_Click()
         msgBox(error.text());
         return;
     }
-    msgItem->addRow({});  // the row under the headings: a click there sorts
+    // The row under the headings: a click there sorts by that column.
+    const int sortRow = msgItem->addRow(QStringList(ColumnCount, QString()));
+    for (int c = 0; c < ColumnCount; ++c)
+        if (QTableWidgetItem* item = msgItem->item(sortRow - msgItem->fixedRows(), c))
+            item->setToolTip(QStringLiteral("Click to sort by this column"));
     int serial = 0;
     for (const ClientSearchRow& r : rows) msgItem->addRow(gridTexts(++serial, r));
     // No client is chosen until the user picks one.
