@@ -201,6 +201,8 @@ QJsonObject resolveBase(const QJsonObject& json, const QString& name, int depth)
                  .arg(name));
     if (baseName.compare(name, Qt::CaseInsensitive) == 0)
         fail(QStringLiteral("Layout \"%1\" names itself as its base").arg(name));
+    if (layoutFile(baseName).isEmpty())
+        fail(QStringLiteral("Layout \"%1\": its base layout \"%2\" does not exist").arg(name, baseName));
     const QJsonObject base = resolveBase(readLayoutJson(baseName), baseName, depth + 1);
     return applyVariant(base, json, name);
 }

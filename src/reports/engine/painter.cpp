@@ -1,6 +1,7 @@
 #include "reports/engine/painter.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QFileInfo>
 #include <QPdfWriter>
 
@@ -39,8 +40,12 @@ void paintPage(QPainter& painter, const PageModel& model, int page)
 {
     if (page < 0 || page >= model.pages.size()) return;
     QVector<QFont> fonts;
+    QVector<qreal> lineHeights;
     fonts.reserve(model.fonts.size());
-    for (const FontSpec& f : model.fonts) fonts << qfont(f);
+    for (const FontSpec& f : model.fonts) {
+        fonts << qfont(f);
+        lineHeights << QFontMetricsF(fonts.last()).height();
+    }
     int currentFont = -1;
     quint32 currentColor = 0;
     bool textPen = false;
@@ -62,7 +67,15 @@ void paintPage(QPainter& painter, const PageModel& model, int page)
                 currentColor = it.color;
                 textPen = true;
             }
-            painter.drawText(it.rect, textFlags(it), it.text);
+            // A box a little lower than the font's line still shows the whole line.
+            QRectF r = it.rect;
+            if (it.font >= 0 && it.font < lineHeights.size() && r.height() < lineHeights[it.font]) {
+                const qreal extra = lineHeights[it.font] - r.height();
+                if (VAlign(it.valign) == VAlign::Middle) r.adjust(0, -extra / 2, 0, extra / 2);
+                else if (VAlign(it.valign) == VAlign::Bottom) r.setTop(r.top() - extra);
+                else r.setHeight(lineHeights[it.font]);
+            }
+            painter.drawText(r, textFlags(it), it.text);
             break;
         }
         case PageItem::Kind::Line:

@@ -437,7 +437,8 @@ Renderer::Band Renderer::makeBand(const SectionDef& sd, const Ctx& ctx, int from
             if (value.isEmpty()) break;
             const qreal textHeight = o.showText ? m_metrics[b.font]->height() : 0;
             auto bars = barcodeBars(o.symbology, value);
-            if (bars) {
+            const bool hasBars = bool(bars);
+            if (hasBars) {
                 PageItem it;
                 it.kind = PageItem::Kind::Bars;
                 it.rect = QRectF(o.left, y, o.width, std::max<qreal>(0, o.height - textHeight));
@@ -447,11 +448,11 @@ Renderer::Band Renderer::makeBand(const SectionDef& sd, const Ctx& ctx, int from
                 it.text = value;
                 band.items.push_back(std::move(it));
             }
-            if (o.showText || !bars) {
+            if (o.showText || !hasBars) {
                 PageItem it;
                 it.kind = PageItem::Kind::Text;
-                it.rect = QRectF(o.left, y + o.height - (bars ? textHeight : o.height), o.width,
-                                 bars ? textHeight : o.height);
+                it.rect = QRectF(o.left, y + o.height - (hasBars ? textHeight : o.height), o.width,
+                                 hasBars ? textHeight : o.height);
                 it.text = value;
                 it.font = b.font;
                 it.align = quint8(Align::Center);
@@ -494,6 +495,12 @@ Renderer::Band Renderer::makeBand(const SectionDef& sd, const Ctx& ctx, int from
                 bg.fill = o.background;
                 band.items.push_back(std::move(bg));
             }
+            if (o.borderTop) rule(r.left(), r.top(), r.right(), r.top(), o.borderTop, o.color);
+            if (o.borderBottom) rule(r.left(), r.bottom(), r.right(), r.bottom(), o.borderBottom, o.color);
+            if (o.borderLeft) rule(r.left(), r.top(), r.left(), r.bottom(), o.borderLeft, o.color);
+            if (o.borderRight) rule(r.right(), r.top(), r.right(), r.bottom(), o.borderRight, o.color);
+            if (growth > 0) grown.push_back({top + o.height, shift + growth});
+            if (text.isEmpty() && !pageField) break;  // nothing to draw
             PageItem it;
             it.kind = PageItem::Kind::Text;
             it.rect = r;
@@ -507,11 +514,6 @@ Renderer::Band Renderer::makeBand(const SectionDef& sd, const Ctx& ctx, int from
             it.pageField = pageField;
             if (!it.text.trimmed().isEmpty() || pageField) printsSomething = true;
             band.items.push_back(std::move(it));
-            if (o.borderTop) rule(r.left(), r.top(), r.right(), r.top(), o.borderTop, o.color);
-            if (o.borderBottom) rule(r.left(), r.bottom(), r.right(), r.bottom(), o.borderBottom, o.color);
-            if (o.borderLeft) rule(r.left(), r.top(), r.left(), r.bottom(), o.borderLeft, o.color);
-            if (o.borderRight) rule(r.right(), r.top(), r.right(), r.bottom(), o.borderRight, o.color);
-            if (growth > 0) grown.push_back({top + o.height, shift + growth});
             break;
         }
         }
