@@ -15,6 +15,8 @@ struct FormatCase {
     const char* expected;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+
 class FieldFormatTest : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FieldFormatTest, PrintsTheValueAsTheFormatSays)

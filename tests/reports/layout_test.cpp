@@ -16,6 +16,8 @@ struct BadLayout {
     std::vector<const char*> says;  // fragments of the error text
 };
 
+void PrintTo(const BadLayout& c, std::ostream* os) { *os << c.name; }
+
 class BadLayoutTest : public ::testing::TestWithParam<BadLayout> {};
 
 TEST_P(BadLayoutTest, IsRefusedWithAReasonThatNamesThePlace)
@@ -87,6 +89,8 @@ struct RenderError {
     std::function<void(Report&)> setUp;
     std::vector<const char*> says;
 };
+
+void PrintTo(const RenderError& c, std::ostream* os) { *os << c.name; }
 
 class RenderErrorTest : public ::testing::TestWithParam<RenderError> {};
 

@@ -73,6 +73,7 @@ int Renderer::fontIndex(const FontSpec& f)
     const int i = int(m_fonts.size());
     m_fonts << f;
     m_metrics.push_back(std::make_unique<QFontMetricsF>(qfont(f)));
+    m_advances.push_back({});
     m_fontIndex.insert(key, i);
     return i;
 }
@@ -364,6 +365,22 @@ std::shared_ptr<const QImage> Renderer::pictureOf(const Bound& b, const Ctx& ctx
 qreal Renderer::measure(int font, const QString& text, qreal width, int flags)
 {
     const QFontMetricsF& fm = *m_metrics[font];
+    // Most texts fit on their line: the sum of their letters' widths (kept per font for
+    // the Latin letters) says so without shaping the text.
+    QVector<qreal>& advances = m_advances[font];
+    if (advances.isEmpty()) advances.fill(-1, 256);
+    qreal sum = 0;
+    bool simple = true;
+    for (QChar c : text) {
+        if (c.unicode() >= 256 || c == u'\n') {
+            simple = false;
+            break;
+        }
+        qreal& a = advances[c.unicode()];
+        if (a < 0) a = fm.horizontalAdvance(c);
+        sum += a;
+    }
+    if (simple && sum <= width * 0.97) return fm.height();
     if (!text.contains(u'\n') && fm.horizontalAdvance(text) <= width) return fm.height();
     return fm.boundingRect(QRectF(0, 0, width, 1e7), flags | Qt::TextWordWrap, text).height();
 }

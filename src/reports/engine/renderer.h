@@ -107,6 +107,7 @@ private:
     QVector<FontSpec> m_fonts;
     QHash<QString, int> m_fontIndex;
     std::vector<std::unique_ptr<QFontMetricsF>> m_metrics;
+    QVector<QVector<qreal>> m_advances;  // per font: widths of the first 256 characters
     QHash<QString, std::shared_ptr<const QImage>> m_fileImages;
     QHash<QByteArray, std::shared_ptr<const QImage>> m_dataImages;
     std::shared_ptr<const QImage> m_noImage;

@@ -22,6 +22,9 @@ namespace reports {
 
 namespace {
 
+// Pages drawn before and after the one in view.
+constexpr int kDrawnReach = 3;
+
 enum ZoomChoice { ZoomWidth, ZoomPage, Zoom50, Zoom75, Zoom100, Zoom150, Zoom200 };
 const int kZoomPercents[] = {0, 0, 50, 75, 100, 150, 200};
 
@@ -62,6 +65,7 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent)
     m_page->setMinimum(1);
     m_page->setKeyboardTracking(false);
     m_page->setAccessibleName(tr("Page"));
+    m_page->setMinimumWidth(70);
     m_pageCount = new QLabel(this);
     m_zoom = new QComboBox(this);
     m_zoom->addItems({tr("Page Width"), tr("Whole Page"), QStringLiteral("50%"), QStringLiteral("75%"),
@@ -142,6 +146,8 @@ void ReportViewer::setPages(PageModel pages)
     m_pages = std::move(pages);
     if (!m_pages.pages.isEmpty()) m_previewPrinter->setPageLayout(pageLayout(m_pages.pages.first()));
     m_previewPrinter->setDocName(m_pages.title);
+    m_drawnFirst = 0;
+    m_drawnLast = std::min(m_pages.pageCount(), kDrawnReach + 1) - 1;
     m_preview->updatePreview();
     m_zoom->setCurrentIndex(ZoomWidth);
     m_preview->fitToWidth();
@@ -151,13 +157,34 @@ void ReportViewer::setPages(PageModel pages)
 
 void ReportViewer::paintAll(QPrinter* printer)
 {
-    // The preview records the pages as drawing commands; only the pages in view are drawn.
+    // The preview keeps what is drawn here for every page; a long report would cost its
+    // whole drawing up front, so only the pages around the one in view are drawn.
     QPainter painter(printer);
     const qreal dpi = printer->resolution();
     for (int p = 0; p < m_pages.pageCount(); ++p) {
         if (p > 0) printer->newPage();
-        paintPageAt(painter, m_pages, p, dpi);
+        if (p >= m_drawnFirst && p <= m_drawnLast) paintPageAt(painter, m_pages, p, dpi);
     }
+}
+
+bool ReportViewer::isDrawnAround(int page) const
+{
+    // The page and its neighbours, which a two-page view or a scroll shows with it.
+    const int from = std::max(0, page - 1), to = std::min(m_pages.pageCount() - 1, page + 1);
+    return from >= m_drawnFirst && to <= m_drawnLast;
+}
+
+void ReportViewer::drawAround(int page)
+{
+    m_redrawQueued = false;
+    const int count = m_pages.pageCount();
+    if (count == 0) return;
+    page = qBound(0, page, count - 1);
+    if (isDrawnAround(page)) return;
+    m_drawnFirst = std::max(0, page - kDrawnReach);
+    m_drawnLast = std::min(count - 1, page + kDrawnReach);
+    m_preview->updatePreview();
+    m_preview->setCurrentPage(page + 1);
 }
 
 bool ReportViewer::printTo(QPrinter* printer)
@@ -217,7 +244,9 @@ int ReportViewer::currentPage() const { return m_pages.pages.isEmpty() ? 0 : m_p
 void ReportViewer::setCurrentPage(int page)
 {
     if (m_pages.pages.isEmpty()) return;
-    m_preview->setCurrentPage(qBound(1, page, m_pages.pageCount()));
+    page = qBound(1, page, m_pages.pageCount());
+    drawAround(page - 1);
+    m_preview->setCurrentPage(page);
     updateControls();
 }
 
@@ -271,6 +300,11 @@ void ReportViewer::updateControls()
     m_last->setEnabled(current < count);
     m_print->setEnabled(count > 0);
     m_export->setEnabled(count > 0);
+    // Scrolled near pages not drawn yet: draw them once the scrolling event is done.
+    if (count > 0 && !m_redrawQueued && !isDrawnAround(current - 1)) {
+        m_redrawQueued = true;
+        QMetaObject::invokeMethod(this, [this]() { drawAround(currentPage() - 1); }, Qt::QueuedConnection);
+    }
 }
 
 }  // namespace reports

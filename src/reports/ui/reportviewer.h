@@ -37,6 +37,10 @@ public:
     void setZoomPercent(int percent);
     qreal zoomFactor() const;
 
+    // Pages (1-based, first and last) that the preview holds drawn: the ones around the
+    // page in view; the others are blank until the user comes near them.
+    QPair<int, int> drawnPages() const { return {m_drawnFirst + 1, m_drawnLast + 1}; }
+
     // Writes the pages into a PDF file; a failure is shown in a message box.
     bool exportPdf(const QString& file);
     // Prints the pages (all, or the range the printer holds) on a printer set up by the caller.
@@ -53,9 +57,13 @@ public slots:
 private:
     void paintAll(QPrinter* printer);
     void updateControls();
+    void drawAround(int page);  // 0-based
+    bool isDrawnAround(int page) const;
     void applyZoomChoice(int index);
 
     PageModel m_pages;
+    int m_drawnFirst = 0, m_drawnLast = -1;  // 0-based
+    bool m_redrawQueued = false;
     QPrinter* m_previewPrinter = nullptr;
     QPrintPreviewWidget* m_preview = nullptr;
     QToolButton* m_first = nullptr;
