@@ -1,6 +1,7 @@
 // A bill-like layout with two copies side by side, set by name as the bill windows do,
 // a firm's variant of it, pictures, a computed field and a Devanagari text.
 #include "core/money.h"
+#include "core/paths.h"
 #include "core/text.h"
 #include "helpers.h"
 #include "reports/engine/reporttable.h"
@@ -9,6 +10,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 using namespace reports;
 using namespace reporttest;
@@ -171,6 +173,30 @@ TEST(ReportPictureTest, PictureFromAColumnOfBytesPrintsPerRow)
     EXPECT_DOUBLE_EQ(pics[0]->rect.width(), 500);
     EXPECT_EQ(pics[0]->image->size(), QSize(50, 100));
     EXPECT_DOUBLE_EQ(pics[1]->rect.top() - pics[0]->rect.top(), 2000);
+}
+
+TEST(ReportPictureTest, PictureFileUnderTheProgramFolderIsDrawnAndAMissingOneIsLeftOut)
+{
+    QTemporaryDir dir;
+    setProgramFolder(dir.path());
+    ASSERT_TRUE(QDir(dir.path()).mkpath("Pictures"));
+    QImage logo(300, 300, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(dir.filePath("Pictures/logo.png")));
+    Layout layout;
+    QString error;
+    ASSERT_TRUE(loadLayoutFromJson(R"({"sections": [{"kind": "reportHeader", "height": 1000, "objects": [
+        {"kind": "picture", "name": "picLogo", "file": "Pictures/logo.png", "left": 0, "top": 0, "width": 2000, "height": 1000},
+        {"kind": "picture", "name": "picSeal", "file": "Pictures/seal.png", "left": 2000, "top": 0, "width": 1000, "height": 1000}]}]})",
+                                   "Logo", &layout, &error))
+        << error.toStdString();
+    const PageModel pages = render(Report(layout));
+    setProgramFolder(QString());
+    const auto logos = pages.itemsOf("picLogo");
+    ASSERT_EQ(logos.size(), 1);
+    EXPECT_EQ(logos[0]->image->size(), QSize(300, 300));
+    EXPECT_DOUBLE_EQ(logos[0]->rect.width(), 1000);  // square, fitted into 2000 x 1000
+    EXPECT_TRUE(pages.itemsOf("picSeal").isEmpty());
 }
 
 TEST(ReportVariantTest, FirmVariantChangesAddsAndRemovesObjectsOfItsBase)

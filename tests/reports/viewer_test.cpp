@@ -6,6 +6,8 @@
 #include "support/fixture.h"
 
 #include <QGraphicsView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -141,6 +143,26 @@ TEST_F(ReportViewerTest, ExportsPdfAndReportsAFileItCannotWrite)
     EXPECT_FALSE(viewer.exportPdf("/nonexistent-folder/export.pdf"));
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().startsWith("The PDF file could not be written")) << messages.last().toStdString();
+}
+
+TEST(ReportViewerWindowTest, ServesAsAChildWindowOfTheMainWindow)
+{
+    QMdiArea area;
+    auto* viewer = new ReportViewer;
+    viewer->setWindowTitle("Sale Report - Summary (01/04/2024 - 30/04/2024)");
+    QMdiSubWindow* sub = area.addSubWindow(viewer);
+    area.resize(1000, 700);
+    area.show();
+    sub->showMaximized();
+    Report report = loadReport("TestLabelSheet");
+    ReportTable rows(QStringList{"Col1", "Col2", "Col3", "Col4"});
+    rows.addRow({"Tea", "8901", "M.R.P. (Rs.) : 10.00", "Our price: 9.00"});
+    report.setData(rows);
+    ASSERT_TRUE(viewer->showReport(report));
+    EXPECT_EQ(sub->windowTitle(), viewer->windowTitle());
+    EXPECT_EQ(viewer->pageCount(), 1);
+    sub->close();
+    EXPECT_TRUE(area.subWindowList().isEmpty());
 }
 
 TEST_F(ReportViewerTest, ReportThatCannotBeLaidOutLeavesTheViewerEmpty)

@@ -36,13 +36,13 @@ enum class SpecialKind { PageNumber, PageCount, PageNofM, PrintDate, RecordNumbe
 enum class PictureScale { Fit, Stretch };
 enum class Orientation { Portrait, Landscape };
 
-struct FontSpec {
+struct TextFont {
     QString family;
     double size = 9;  // points
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const TextFont&) const = default;
 };
 
 struct Body;
@@ -80,7 +80,7 @@ struct ReportObject {
     QString formula;    // Formula: the callback's name
     SpecialKind special = SpecialKind::PageNumber;
 
-    FontSpec font;
+    TextFont font;
     quint32 color = 0xff000000;       // ARGB
     quint32 background = 0;           // ARGB; 0 = none
     Align align = Align::Left;
@@ -161,7 +161,7 @@ struct PageSetup {
 struct Layout {
     QString name;
     PageSetup page;
-    FontSpec font;
+    TextFont font;
     Body body;
 
     // Paper size in twips, with the orientation applied.

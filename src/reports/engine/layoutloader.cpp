@@ -243,8 +243,8 @@ public:
 
 private:
     QString m_name;
-    FontSpec m_defaultFont;
-    QHash<QString, FontSpec> m_styles;
+    TextFont m_defaultFont;
+    QHash<QString, TextFont> m_styles;
 
     QString where(const QString& what) const { return QStringLiteral("Layout \"%1\": %2").arg(m_name, what); }
 
@@ -338,7 +338,7 @@ private:
         }
     }
 
-    FontSpec readFont(const QJsonValue& v, FontSpec f, const QString& what)
+    TextFont readFont(const QJsonValue& v, TextFont f, const QString& what)
     {
         if (v.isString()) {
             const auto it = m_styles.constFind(v.toString().toLower());

@@ -46,13 +46,13 @@ int PageModel::pageWithText(const QString& text, int fromPage) const
     return -1;
 }
 
-QFont qfont(const FontSpec& spec)
+QFont qfont(const TextFont& font)
 {
-    QFont f(spec.family);
-    f.setPixelSize(qMax(1, int(std::lround(spec.size * 20))));
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
+    QFont f(font.family);
+    f.setPixelSize(qMax(1, int(std::lround(font.size * 20))));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
     // Measured and drawn alike on screen, printer and PDF.
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;

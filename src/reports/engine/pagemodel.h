@@ -45,7 +45,7 @@ struct Page {
 struct PageModel {
     QString title;
     QVector<Page> pages;
-    QVector<FontSpec> fonts;
+    QVector<TextFont> fonts;
 
     int pageCount() const { return int(pages.size()); }
 
@@ -61,6 +61,6 @@ struct PageModel {
 
 // The QFont that draws a font of the model: its pixel size is in twips, so that a
 // painter scaled to twips draws it at its point size on every device.
-QFont qfont(const FontSpec& spec);
+QFont qfont(const TextFont& font);
 
 }  // namespace reports

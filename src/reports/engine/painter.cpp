@@ -42,7 +42,7 @@ void paintPage(QPainter& painter, const PageModel& model, int page)
     QVector<QFont> fonts;
     QVector<qreal> lineHeights;
     fonts.reserve(model.fonts.size());
-    for (const FontSpec& f : model.fonts) {
+    for (const TextFont& f : model.fonts) {
         fonts << qfont(f);
         lineHeights << QFontMetricsF(fonts.last()).height();
     }

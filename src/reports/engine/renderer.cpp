@@ -60,7 +60,7 @@ QRectF fitRect(const QSize& image, const QRectF& box)
 Renderer::Renderer(const Report& report) : m_report(report), m_layout(report.layout()) {}
 Renderer::~Renderer() = default;
 
-int Renderer::fontIndex(const FontSpec& f)
+int Renderer::fontIndex(const TextFont& f)
 {
     const QString key = QStringLiteral("%1|%2|%3%4%5")
                             .arg(f.family)

@@ -82,7 +82,7 @@ private:
     bool bind(QString* error);
     bool bindBody(BodyDef& b, const Body& body, const ReportTable* table, QString* error);
     bool bindObject(Bound& bo, const ReportObject& o, const Section& s, const BodyDef& b, QString* error);
-    int fontIndex(const FontSpec& f);
+    int fontIndex(const TextFont& f);
 
     void prepareRows(RowSet& rs) const;
     void emitBody(RowSet& rs, int x, const Origin* origin, QVector<Band>& out);
@@ -104,7 +104,7 @@ private:
     const Layout& m_layout;
     std::vector<std::unique_ptr<BodyDef>> m_bodies;
     BodyDef* m_main = nullptr;
-    QVector<FontSpec> m_fonts;
+    QVector<TextFont> m_fonts;
     QHash<QString, int> m_fontIndex;
     std::vector<std::unique_ptr<QFontMetricsF>> m_metrics;
     QVector<QVector<qreal>> m_advances;  // per font: widths of the first 256 characters

@@ -103,7 +103,7 @@ bool Report::setRightEnd(const QString& object, int twips)
 {
     return change(m_layout, object, [&](ReportObject& o) { o.width = qMax(0, twips - o.left); });
 }
-bool Report::setFont(const QString& object, const FontSpec& font)
+bool Report::setFont(const QString& object, const TextFont& font)
 {
     return change(m_layout, object, [&](ReportObject& o) { o.font = font; });
 }

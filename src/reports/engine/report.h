@@ -59,7 +59,7 @@ public:
     bool setBorderBottom(const QString& object, int twips);
     // Moves the right end of a line (or box) and keeps its left end.
     bool setRightEnd(const QString& object, int twips);
-    bool setFont(const QString& object, const FontSpec& font);
+    bool setFont(const QString& object, const TextFont& font);
     bool setPicture(const QString& object, const QImage& image);
     void setOrientation(Orientation o) { m_layout.page.orientation = o; }
 
