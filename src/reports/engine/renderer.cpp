@@ -391,6 +391,7 @@ Renderer::Band Renderer::makeBand(const SectionDef& sd, const Ctx& ctx, int from
                                   int designHeight)
 {
     Band band;
+    band.items.reserve(sd.objects.size() + 2);
     struct Grown { int bottom; int after; };
     QVector<Grown> grown;
     struct Stretch { int item; int shift; };
@@ -686,8 +687,10 @@ void Renderer::paginate(QVector<Band>& bands, RowSet& main, PageModel& model)
     auto startPage = [&](int next) {
         if (next < n && bands[next].resetsNumbering && !model.pages.isEmpty()) ++numbering;
         numberingOf << numbering;
+        const qsizetype previousItems = model.pages.isEmpty() ? 0 : model.pages.last().items.size();
         model.pages.push_back(Page{pw, ph, L.page.orientation, 1, 1, {}});
         page = &model.pages.last();
+        page->items.reserve(previousItems + 32);
         y = L.page.marginTop;
         col = 0;
         fresh = true;
