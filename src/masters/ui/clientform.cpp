@@ -77,6 +77,8 @@ void ClientForm::buildDetail()
     cmdAddCategory = new QPushButton(QStringLiteral("..."), fraDetail);
     cmdAddCategory->setObjectName(QStringLiteral("cmdAddCategory"));
     cmdAddCategory->setFixedWidth(twips(450));
+    // A skin's wide button padding must not squeeze the category box.
+    cmdAddCategory->setStyleSheet(QStringLiteral("QPushButton { min-width: 0px; padding: 2px 4px; }"));
     cmdAddCategory->setAutoDefault(false);
     QLineEdit* fathersName = addField(BoxFathersName, "txtFathersName", 50);
     chkStudentConfirmed = new QCheckBox(QStringLiteral("Student Confirmed"), fraDetail);
