@@ -7,6 +7,7 @@ QList<int> companyOptionCodes(CompanyOption option)
     case CompanyOption::BranchEdition: return {17, 18, 19, 20};
     case CompanyOption::ExhibitionWording: return {8};
     case CompanyOption::ItemWindowDelete: return {8};
+    case CompanyOption::ClientNameAndAddressFree: return {1};
     }
     return {};
 }

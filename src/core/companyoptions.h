@@ -12,6 +12,7 @@ enum class CompanyOption {
     BranchEdition,       // the branch name is added to the company name
     ExhibitionWording,   // a stock-only firm calls its working-period window "Exhibitation"
     ItemWindowDelete,    // the item window offers Delete to users with the delete right
+    ClientNameAndAddressFree,  // clients may share names and go without an address; their discount is fixed
 };
 
 // True when the company (compared as a whole number) has the option. A code that is

@@ -108,3 +108,154 @@ CREATE TABLE MAccountType (
     Code INTEGER PRIMARY KEY,
     Name TEXT COLLATE NOCASE
 );
+
+-- Parties (customers, suppliers, cash and bank accounts), party groups and the members
+-- of a credit society: three tables with one set of columns, all kept by the party
+-- window. Remark, BarCode, the margins, AccountTypeCode and PartyGroupCode are written
+-- for MParty only.
+CREATE TABLE MParty (
+    Code INTEGER NOT NULL,
+    Name TEXT COLLATE NOCASE,
+    ContactPerson TEXT COLLATE NOCASE,
+    Add1 TEXT COLLATE NOCASE,
+    Add2 TEXT COLLATE NOCASE,
+    Add3 TEXT COLLATE NOCASE,
+    City TEXT COLLATE NOCASE,
+    State TEXT COLLATE NOCASE,
+    Pin TEXT COLLATE NOCASE,
+    Phone TEXT COLLATE NOCASE,
+    Fax TEXT COLLATE NOCASE,
+    EMail TEXT COLLATE NOCASE,
+    Mobile TEXT COLLATE NOCASE,
+    GSTNo TEXT COLLATE NOCASE,
+    SessionCode TEXT COLLATE NOCASE,
+    CompanyCode TEXT COLLATE NOCASE,
+    CategoryCode TEXT COLLATE NOCASE,
+    Remark TEXT COLLATE NOCASE,
+    BarCode TEXT COLLATE NOCASE,
+    MRPMargin TEXT COLLATE NOCASE,
+    SPMargin TEXT COLLATE NOCASE,
+    AccountTypeCode INTEGER,
+    PartyGroupCode INTEGER
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_MParty_Code ON MParty(Code);
+CREATE INDEX IF NOT EXISTS ix_MParty_Company_Name ON MParty(SessionCode, CompanyCode, Name);
+CREATE INDEX IF NOT EXISTS ix_MParty_Name ON MParty(Name);
+CREATE INDEX IF NOT EXISTS ix_MParty_AccountType ON MParty(AccountTypeCode, Name);
+CREATE INDEX IF NOT EXISTS ix_MParty_PartyGroup ON MParty(PartyGroupCode);
+
+CREATE TABLE MPartyGroup (
+    Code INTEGER NOT NULL,
+    Name TEXT COLLATE NOCASE,
+    ContactPerson TEXT COLLATE NOCASE,
+    Add1 TEXT COLLATE NOCASE,
+    Add2 TEXT COLLATE NOCASE,
+    Add3 TEXT COLLATE NOCASE,
+    City TEXT COLLATE NOCASE,
+    State TEXT COLLATE NOCASE,
+    Pin TEXT COLLATE NOCASE,
+    Phone TEXT COLLATE NOCASE,
+    Fax TEXT COLLATE NOCASE,
+    EMail TEXT COLLATE NOCASE,
+    Mobile TEXT COLLATE NOCASE,
+    GSTNo TEXT COLLATE NOCASE,
+    SessionCode TEXT COLLATE NOCASE,
+    CompanyCode TEXT COLLATE NOCASE,
+    CategoryCode TEXT COLLATE NOCASE,
+    Remark TEXT COLLATE NOCASE,
+    BarCode TEXT COLLATE NOCASE,
+    MRPMargin TEXT COLLATE NOCASE,
+    SPMargin TEXT COLLATE NOCASE,
+    AccountTypeCode INTEGER,
+    PartyGroupCode INTEGER
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_MPartyGroup_Code ON MPartyGroup(Code);
+CREATE INDEX IF NOT EXISTS ix_MPartyGroup_Company_Name ON MPartyGroup(SessionCode, CompanyCode, Name);
+
+CREATE TABLE MLoanMembers (
+    Code INTEGER NOT NULL,
+    Name TEXT COLLATE NOCASE,
+    ContactPerson TEXT COLLATE NOCASE,
+    Add1 TEXT COLLATE NOCASE,
+    Add2 TEXT COLLATE NOCASE,
+    Add3 TEXT COLLATE NOCASE,
+    City TEXT COLLATE NOCASE,
+    State TEXT COLLATE NOCASE,
+    Pin TEXT COLLATE NOCASE,
+    Phone TEXT COLLATE NOCASE,
+    Fax TEXT COLLATE NOCASE,
+    EMail TEXT COLLATE NOCASE,
+    Mobile TEXT COLLATE NOCASE,
+    GSTNo TEXT COLLATE NOCASE,
+    SessionCode TEXT COLLATE NOCASE,
+    CompanyCode TEXT COLLATE NOCASE,
+    CategoryCode TEXT COLLATE NOCASE,
+    Remark TEXT COLLATE NOCASE,
+    BarCode TEXT COLLATE NOCASE,
+    MRPMargin TEXT COLLATE NOCASE,
+    SPMargin TEXT COLLATE NOCASE,
+    AccountTypeCode INTEGER,
+    PartyGroupCode INTEGER
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_MLoanMembers_Code ON MLoanMembers(Code);
+CREATE INDEX IF NOT EXISTS ix_MLoanMembers_Company_Name ON MLoanMembers(SessionCode, CompanyCode, Name);
+
+-- Clients: the parties of the admission work and the task diary, and the members a
+-- GST sale bill gives a discount. ClientID is the number users see; the bill finds a
+-- client by Mobile.
+CREATE TABLE Client (
+    Code INTEGER NOT NULL,
+    ClientID TEXT COLLATE NOCASE NOT NULL,
+    Salutation TEXT COLLATE NOCASE,
+    Name TEXT COLLATE NOCASE,
+    FathersName TEXT COLLATE NOCASE,
+    Add1 TEXT COLLATE NOCASE,
+    Add2 TEXT COLLATE NOCASE,
+    Add3 TEXT COLLATE NOCASE,
+    City TEXT COLLATE NOCASE,
+    State TEXT COLLATE NOCASE,
+    Pin TEXT COLLATE NOCASE,
+    Phone TEXT COLLATE NOCASE,
+    Mobile TEXT COLLATE NOCASE,
+    Fax TEXT COLLATE NOCASE,
+    Email TEXT COLLATE NOCASE,
+    CategoryCode INTEGER,
+    "10thPercent" TEXT COLLATE NOCASE,
+    Medium TEXT COLLATE NOCASE,
+    DiscountPercent TEXT COLLATE NOCASE,
+    Note TEXT COLLATE NOCASE,
+    StudentConfirmed BOOLEAN NOT NULL DEFAULT 0
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_Client_Code ON Client(Code);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_Client_ClientID ON Client(ClientID);
+CREATE INDEX IF NOT EXISTS ix_Client_Name ON Client(Name, FathersName);
+CREATE INDEX IF NOT EXISTS ix_Client_Mobile ON Client(Mobile);
+CREATE INDEX IF NOT EXISTS ix_Client_Category ON Client(CategoryCode);
+
+-- The address book, from which address labels are printed. Category holds the
+-- AddressCategory Name (not its Code); Tag is the label choosers' tick.
+CREATE TABLE Address (
+    Code TEXT COLLATE NOCASE NOT NULL,
+    Name TEXT COLLATE NOCASE,
+    Salutation TEXT COLLATE NOCASE,
+    Category TEXT COLLATE NOCASE,
+    Add1 TEXT COLLATE NOCASE,
+    Add2 TEXT COLLATE NOCASE,
+    Add3 TEXT COLLATE NOCASE,
+    City TEXT COLLATE NOCASE,
+    State TEXT COLLATE NOCASE,
+    Pin TEXT COLLATE NOCASE,
+    Phone TEXT COLLATE NOCASE,
+    Mobile TEXT COLLATE NOCASE,
+    Fax TEXT COLLATE NOCASE,
+    Email TEXT COLLATE NOCASE,
+    Digree TEXT COLLATE NOCASE,
+    HospClinic TEXT COLLATE NOCASE,
+    RegNo TEXT COLLATE NOCASE,
+    Tag BOOLEAN NOT NULL DEFAULT 0
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_Address_Code ON Address(Code);
+CREATE INDEX IF NOT EXISTS ix_Address_Name ON Address(Name);
+CREATE INDEX IF NOT EXISTS ix_Address_Category ON Address(Category);
+CREATE INDEX IF NOT EXISTS ix_Address_Add3 ON Address(Add3);
+CREATE INDEX IF NOT EXISTS ix_Address_City ON Address(City);

@@ -4,6 +4,11 @@
 #include "support/fixture.h"
 #include "support/modal.h"
 
+#include <QApplication>
+#include <QWidget>
+#include <QTimer>
+#include <functional>
+
 class AdminTest : public DbTest {
 protected:
     void SetUp() override

@@ -1,13 +1,13 @@
 #pragma once
-// Driving modal windows from a test: the step runs on the modal window that opens next,
-// once the event loop has started it, so no test ever waits on one.
+// Driving modal windows in tests: the step runs once the modal window's own event
+// loop has started, so no test waits on a window.
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
 
-// Runs `step` on the modal window of kind W that opens next.
+// Runs `step` on the modal window that opens next (after the event loop starts it).
 template <typename W>
 void onNextModal(std::function<void(W*)> step)
 {
