@@ -1,6 +1,5 @@
 #include "masters/itemstore.h"
 
-#include "core/datasources.h"
 #include "core/db.h"
 #include "core/lookup.h"
 #include "core/messages.h"
@@ -198,19 +197,20 @@ std::optional<ItemRecord> loadItem(const QSqlDatabase& db, const QString& code, 
     return item;
 }
 
-bool openItemList(clsMasterMsg& list, const QSqlDatabase& db, const QString& brandCode, const QString& categoryCode)
+ItemListFilter itemListFilter(const QString& brandCode, const QString& categoryCode)
 {
+    ItemListFilter filter;
     QStringList conditions;
-    QVariantList binds;
     if (!brandCode.trimmed().isEmpty()) {
         conditions << QStringLiteral("tb.BrandCode = ?");
-        binds << codeParam(brandCode);
+        filter.binds << codeParam(brandCode);
     }
     if (!categoryCode.trimmed().isEmpty()) {
         conditions << QStringLiteral("tb.CategoryCode = ?");
-        binds << codeParam(categoryCode);
+        filter.binds << codeParam(categoryCode);
     }
-    return list.InitializeObj(kTable, db, false, conditions.join(QLatin1String(" AND ")), QString(), QString(), binds);
+    filter.condition = conditions.join(QLatin1String(" AND "));
+    return filter;
 }
 
 QString itemNameByItemCode(const QSqlDatabase& db, const QString& itemCode)

@@ -9,10 +9,9 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
+#include <QVariantList>
 #include <QVector>
 #include <optional>
-
-class clsMasterMsg;
 
 namespace items {
 
@@ -78,11 +77,14 @@ SaveResult saveItem(const QSqlDatabase& db, const ItemRecord& item, bool adding,
 // unknown code. A database failure leaves `error` set.
 std::optional<ItemRecord> loadItem(const QSqlDatabase& db, const QString& code, QString* error = nullptr);
 
-// Opens the item list (the upper-cased name and the Code of each item, by name) on `list`,
-// narrowed to a brand and/or a category when their codes are not blank (compared as
-// numbers; an item without one never passes that condition). False with the list's
-// lastError() on a failure.
-bool openItemList(clsMasterMsg& list, const QSqlDatabase& db, const QString& brandCode, const QString& categoryCode);
+// The condition of the item list (written for MItemMaster read as "tb") that narrows it
+// to a brand and/or a category when their codes are not blank, compared as numbers; an
+// item without one never passes that condition. Values are in `binds`.
+struct ItemListFilter {
+    QString condition;
+    QVariantList binds;
+};
+ItemListFilter itemListFilter(const QString& brandCode, const QString& categoryCode);
 
 // The Name of the first item whose item code equals the text (as typed); "" for none.
 QString itemNameByItemCode(const QSqlDatabase& db, const QString& itemCode);

@@ -261,8 +261,10 @@ TEST_P(ItemListFilterTest, NarrowsTheListByName)
     makeItem(2, "bowl", {{"BrandCode", 1}, {"CategoryCode", 2}});
     makeItem(3, "ANVIL", {{"BrandCode", 2}, {"CategoryCode", 1}});
     makeItem(4, "DISH");  // neither brand nor category
+    const ItemListFilter filter = itemListFilter(GetParam().brand, GetParam().category);
     clsMasterMsg list;
-    ASSERT_TRUE(openItemList(list, db, GetParam().brand, GetParam().category)) << list.lastError().text().toStdString();
+    ASSERT_TRUE(list.InitializeObj("MItemMaster", db, false, filter.condition, "", "", filter.binds))
+        << list.lastError().text().toStdString();
     list.fetchAll();
     QStringList names;
     for (int r = 0; r < list.rowCount(); ++r) names << list.cellText(r, 0);

@@ -7,7 +7,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QValidator>
 
 namespace {
 
@@ -43,44 +43,23 @@ private:
     KeyFilterKind m_kind;
 };
 
-class UpperCase : public QObject {
+class CapitalsValidator : public QValidator {
 public:
-    explicit UpperCase(QWidget* box) : QObject(box) { box->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
     {
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const QString typed = key->text();
-            if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-            if (typed.isEmpty() || !typed.at(0).isPrint() || typed.toUpper() == typed) return false;
-            if (auto* line = qobject_cast<QLineEdit*>(watched)) {
-                if (line->isReadOnly()) return false;
-                line->insert(typed.toUpper());
-            } else if (auto* text = qobject_cast<QPlainTextEdit*>(watched)) {
-                if (text->isReadOnly()) return false;
-                text->insertPlainText(typed.toUpper());
-            } else {
-                return false;
-            }
-            return true;
-        }
-        if (event->type() == QEvent::FocusOut) {
-            if (auto* line = qobject_cast<QLineEdit*>(watched)) {
-                if (line->text() != line->text().toUpper()) line->setText(line->text().toUpper());
-            } else if (auto* text = qobject_cast<QPlainTextEdit*>(watched)) {
-                if (text->toPlainText() != text->toPlainText().toUpper())
-                    text->setPlainText(text->toPlainText().toUpper());
-            }
-        }
-        return false;
+        pos -= int(input.left(pos).count(u'\''));
+        input.remove(u'\'');
+        input = input.toUpper();
+        return Acceptable;
     }
 };
 
 }  // namespace
 
-void upperCaseTyping(QWidget* box)
+void typeInCapitals(QLineEdit* box)
 {
-    if (box) new UpperCase(box);
+    if (box) box->setValidator(new CapitalsValidator(box));
 }
 
 int keyAsciiOf(const QKeyEvent* event)

@@ -3,7 +3,6 @@
 // whole-text selection on focus, and the number or digit key filter.
 class QKeyEvent;
 class QLineEdit;
-class QWidget;
 
 // The key code a key-press handler sees: the typed character, 8 for backspace, 13 for
 // Enter, 27 for Escape, 9 for Tab; 0 for a key that types nothing (arrows, F-keys).
@@ -12,9 +11,9 @@ int keyAsciiOf(const QKeyEvent* event);
 // Selects the box's whole text each time it gets the focus.
 void selectWholeTextOnFocus(QLineEdit* box);
 
-// Typed letters go into the box (a QLineEdit or QPlainTextEdit) in capitals, and its
-// whole text is put in capitals when the focus leaves it.
-void upperCaseTyping(QWidget* box);
+// Whatever is typed or pasted into the box becomes capitals, and apostrophes are dropped
+// (the text boxes of the master windows).
+void typeInCapitals(QLineEdit* box);
 
 enum class KeyFilterKind { Number, Digit };
 // Lets only the filter's characters (and backspace) be typed into the box; editing and

@@ -10,7 +10,8 @@
 #include "core/ui/navigation.h"
 #include "masters/itemdeletion.h"
 #include "masters/itemstore.h"
-#include "masters/ui/pickbox.h"
+#include "masters/ui/fieldfeel.h"
+#include "masters/ui/masterbuttons.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -46,8 +47,8 @@ frmItemExcludeInSearch::frmItemExcludeInSearch(QWidget* parent) : QWidget(parent
     txtBrandCode->setVisible(false);
     txtCategoryCode->setVisible(false);
     for (QLineEdit* box : {txtBrand, txtCategory}) box->setPlaceholderText(QStringLiteral("type to choose"));
-    makePickBox(txtBrand, [this](int key) { pick(QStringLiteral("MBrand"), txtBrandCode, txtBrand, key); });
-    makePickBox(txtCategory, [this](int key) { pick(QStringLiteral("MCategory"), txtCategoryCode, txtCategory, key); });
+    attachPicker(txtBrand, [this](int& key) { pick(QStringLiteral("MBrand"), txtBrandCode, txtBrand, key); });
+    attachPicker(txtCategory, [this](int& key) { pick(QStringLiteral("MCategory"), txtCategoryCode, txtCategory, key); });
 
     buildList();
     buildButtons();
@@ -64,10 +65,8 @@ frmItemExcludeInSearch::frmItemExcludeInSearch(QWidget* parent) : QWidget(parent
     auto* middle = new QHBoxLayout;
     middle->addWidget(msgName, 1);
     middle->addLayout(ticks);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(cmdRefresh);
-    bottom->addStretch(1);
-    for (QPushButton* b : {cmdModify, cmdSave, cmdDelete, cmdCancel, cmdClose}) bottom->addWidget(b);
+    QHBoxLayout* bottom = m_buttons.row();
+    bottom->insertWidget(0, cmdRefresh);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choice);
     layout->addLayout(middle, 1);
@@ -123,13 +122,14 @@ void frmItemExcludeInSearch::buildButtons()
     cmdSelectionUnselect = button(QStringLiteral("unselect"), QStyle::SP_DialogNoButton);
     cmdRefresh = new QPushButton(QStringLiteral("&Refresh"), this);
     cmdRefresh->setMinimumWidth(boxes::twips(1095));
-    cmdModify = button(QStringLiteral("&Modify"), QStyle::SP_FileDialogDetailedView);
-    cmdSave = button(QStringLiteral("&Save"), QStyle::SP_DialogSaveButton);
-    cmdDelete = button(QStringLiteral("&Delete"), QStyle::SP_TrashIcon);
-    cmdCancel = button(QStringLiteral("&Cancel"), QStyle::SP_DialogCancelButton);
-    cmdClose = button(QStringLiteral("&Close"), QStyle::SP_DialogCloseButton);
-    boxes::noAutoDefault({cmdSelectionAll, cmdSelectionNone, cmdSelectionSelect, cmdSelectionUnselect, cmdRefresh,
-                          cmdModify, cmdSave, cmdDelete, cmdCancel, cmdClose});
+    // Nothing is added here: the Add of the master row stays hidden.
+    m_buttons = MasterButtons::create(this, true, true);
+    cmdModify = m_buttons.modify;
+    cmdSave = m_buttons.save;
+    cmdDelete = m_buttons.remove;
+    cmdCancel = m_buttons.cancel;
+    cmdClose = m_buttons.close;
+    boxes::noAutoDefault({cmdSelectionAll, cmdSelectionNone, cmdSelectionSelect, cmdSelectionUnselect, cmdRefresh});
     connect(cmdSelectionAll, &QPushButton::clicked, this, [this] {
         if (tickingAllowed()) markRows(true, 1, msgName->rows() - 1);
     });
@@ -170,26 +170,18 @@ void frmItemExcludeInSearch::setForm(short mode, bool editing)
     m_intMode = mode;
     m_editing = editing;
     const bool deleteUse = chkDeleteItems->isChecked();
-    cmdModify->setVisible(m_blnModify && !editing && !deleteUse);
-    cmdRefresh->setVisible(!editing && !deleteUse);
     // Deleting belongs to the delete use alone, and needs the delete right there.
-    cmdDelete->setVisible(m_blnDelete && !editing && deleteUse);
-    cmdClose->setVisible(!editing);
-    cmdSave->setVisible(editing);
-    cmdCancel->setVisible(editing);
+    m_buttons.showFor(editing, false, m_blnModify && !deleteUse, m_blnDelete && deleteUse);
+    cmdRefresh->setVisible(!editing && !deleteUse);
     txtBrand->setEnabled(!editing);
     txtCategory->setEnabled(!editing);
     setWindowTitle(c_strFormCaption + modeSuffix(mode == 2 ? FormMode::Edit : FormMode::View));
 }
 
-void frmItemExcludeInSearch::pick(const QString& table, QLineEdit* codeBox, QLineEdit* nameBox, int keyAscii)
+void frmItemExcludeInSearch::pick(const QString& table, QLineEdit* codeBox, QLineEdit* nameBox, int& keyAscii)
 {
     showHelpList(keyAscii, table, codeBox, nameBox, QString(), QString(), QString(), QString(), 0, QString(), true, true);
-    nameBox->setText(codeBox->text().trimmed().isEmpty()
-                         ? QString()
-                         : searchInConnection(table, g_cnnMain, QStringLiteral("Code"), codeBox->text(),
-                                              QStringLiteral("Name"), QString(), true)
-                               .toText());
+    nameBox->setText(codeName(table, codeBox->text()));
     if (!txtBrandCode->text().trimmed().isEmpty() && !txtCategoryCode->text().trimmed().isEmpty()) FillItem();
 }
 

@@ -3,6 +3,7 @@
 // window with two uses: ticks saved as the items' exclusion from the item search, or,
 // with chkDeleteItems ticked (Master > Delete Item), the ticked items deleted.
 #include "admin/ui/formmode.h"
+#include "masters/ui/masterbuttons.h"
 
 #include <QWidget>
 
@@ -57,7 +58,7 @@ private:
     void buildButtons();
     void load();
     void setForm(short mode, bool editing);
-    void pick(const QString& table, QLineEdit* codeBox, QLineEdit* nameBox, int keyAscii);
+    void pick(const QString& table, QLineEdit* codeBox, QLineEdit* nameBox, int& keyAscii);
     void FillItem();
     bool tickingAllowed() const;
     void markSelection(bool tick);
@@ -66,6 +67,7 @@ private:
     void onCancel();
     void onDelete();
 
+    MasterButtons m_buttons;
     bool m_editing = false;
     bool m_loaded = false;
 };

@@ -1,17 +1,16 @@
 #pragma once
-// The list side of the item window (fraName): the brand and category filter, the
-// type-ahead find box and the list of item names. Every change of the list's current
-// row is announced, so the window shows that item.
-#include <QGroupBox>
+// The list side of the item window: the brand and category filter above the master
+// list (find box and item names). Every change of the list's current row is announced,
+// so the window shows that item.
+#include <QWidget>
 
-class clsMasterMsg;
 class DataGrid;
+class MasterListPanel;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class ResetTimer;
 
-class ItemListPanel : public QGroupBox {
+class ItemListPanel : public QWidget {
     Q_OBJECT
 public:
     explicit ItemListPanel(QWidget* parent = nullptr);
@@ -26,7 +25,7 @@ public:
     int rows() const;
     QString currentCode() const;
     QString currentName() const;
-    // The brand and category shown in the filter when their box is ticked ("" otherwise).
+    // The brand and category chosen in the filter ("" when none or its box is clear).
     QString chosenBrandCode() const;
     QString chosenBrandName() const;
     QString chosenCategoryCode() const;
@@ -36,24 +35,16 @@ public:
     QComboBox* dbcboBrand;
     QCheckBox* chkSelectCategory;
     QComboBox* dbcboCategory;
+    MasterListPanel* list;
     QLineEdit* txtFind;
     DataGrid* msgName;
-    ResetTimer* Timer;
-    QString strFind;  // the type-ahead text
 
 signals:
     void currentItemChanged();
     void listFailed(const QString& error);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void fillBrands(bool all);
     void fillCategories(bool ticked, bool opening);
     void applyFilter();
-    void bind();
-    void onFindKey(QKeyEvent* event, bool* consumed);
-
-    clsMasterMsg* m_source = nullptr;
 };

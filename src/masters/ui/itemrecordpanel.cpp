@@ -1,18 +1,15 @@
 #include "masters/ui/itemrecordpanel.h"
 
 #include "core/globals.h"
-#include "core/lookup.h"
 #include "core/messages.h"
 #include "core/paths.h"
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
 #include "masters/itempictures.h"
-#include "masters/ui/pickbox.h"
+#include "masters/ui/fieldfeel.h"
 
 #include <QCheckBox>
-#include <array>
-#include <tuple>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,7 +17,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QVBoxLayout>
+#include <array>
+#include <tuple>
 
 using namespace items;
 
@@ -28,18 +28,30 @@ namespace {
 
 constexpr int kPictureSide = 150;
 
+// Leaving a pick box with its name emptied removes the code it stood for.
+class ClearCodeWhenLeftBlank : public QObject {
+public:
+    ClearCodeWhenLeftBlank(QLineEdit* box, QLineEdit* code) : QObject(box), m_box(box), m_code(code)
+    {
+        box->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut && m_box->text().trimmed().isEmpty()) m_code->clear();
+        return false;
+    }
+
+private:
+    QLineEdit* m_box;
+    QLineEdit* m_code;
+};
+
 QString defaultChooseFile(QWidget* parent)
 {
     return QFileDialog::getOpenFileName(parent, QStringLiteral("Select Picture"), programPath(QStringLiteral("Pictures")),
                                         QStringLiteral("Pictures (*.jpg *.jpeg *.png *.bmp *.gif);;All files (*)"));
 }
 
-QString masterName(const QString& table, const QString& code)
-{
-    if (code.trimmed().isEmpty()) return QString();
-    return searchInConnection(table, g_cnnMain, QStringLiteral("Code"), code, QStringLiteral("Name"), QString(), true)
-        .toText();
-}
 
 }  // namespace
 
@@ -103,9 +115,17 @@ QWidget* ItemRecordPanel::buildFields()
     txtSpecification->setObjectName(QStringLiteral("txtFields6"));
     txtSpecification->setTabChangesFocus(true);
     txtSpecification->setFixedHeight(fontMetrics().height() * 3 + 12);
+    // Capitals and at most 255 characters, as the one-line fields.
     connect(txtSpecification, &QPlainTextEdit::textChanged, this, [this] {
         const QString t = txtSpecification->toPlainText();
-        if (t.size() > 255) txtSpecification->setPlainText(t.left(255));
+        const QString fitted = t.left(255).toUpper();
+        if (fitted == t) return;
+        QTextCursor caret = txtSpecification->textCursor();
+        const int at = std::min(caret.position(), int(fitted.size()));
+        const QSignalBlocker quiet(txtSpecification);
+        txtSpecification->setPlainText(fitted);
+        caret.setPosition(at);
+        txtSpecification->setTextCursor(caret);
     });
 
     wide(QStringLiteral("Print Name:"), addLine(26, 150));
@@ -142,15 +162,14 @@ QWidget* ItemRecordPanel::buildFields()
         else
             upperCaseTyping(box);
     }
-    upperCaseTyping(txtSpecification);
     const std::array<std::tuple<QString, QLineEdit*, QLineEdit*>, 3> picks = {
         std::tuple{QStringLiteral("MBrand"), txtFields[4], txtBrand},
         std::tuple{QStringLiteral("MCategory"), txtFields[5], txtCategory},
         std::tuple{QStringLiteral("MMeasurement"), txtFields[13], txtMeasurement}};
     for (const auto& [table, codeBox, nameBox] : picks) {
-        makePickBox(nameBox, [this, table, codeBox, nameBox](int key) { pickFrom(table, codeBox, nameBox, key); });
+        attachPicker(nameBox, [this, table, codeBox, nameBox](int& key) { pickFrom(table, codeBox, nameBox, key); });
         // An emptied name removes the brand, category or unit at the next save.
-        clearCodeWhenLeftBlank(nameBox, codeBox);
+        new ClearCodeWhenLeftBlank(nameBox, codeBox);
     }
     return fields;
 }
@@ -191,7 +210,7 @@ void ItemRecordPanel::setTabOrder()
     for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void ItemRecordPanel::pickFrom(const QString& table, QLineEdit* codeBox, QLineEdit* nameBox, int keyAscii)
+void ItemRecordPanel::pickFrom(const QString& table, QLineEdit* codeBox, QLineEdit* nameBox, int& keyAscii)
 {
     // No brand, category or unit is added or changed from here.
     showHelpList(keyAscii, table, codeBox, nameBox, QString(), QString(), QString(), QString(), 0, QString(), true,
@@ -251,9 +270,9 @@ void ItemRecordPanel::showItem(const ItemRecord& r)
     chkFields.at(16)->setChecked(r.takeDescription);
     chkFields.at(18)->setChecked(r.takeWidthHeight);
     chkFields.at(19)->setChecked(r.spChangeable);
-    txtBrand->setText(masterName(QStringLiteral("MBrand"), r.brandCode));
-    txtCategory->setText(masterName(QStringLiteral("MCategory"), r.categoryCode));
-    txtMeasurement->setText(masterName(QStringLiteral("MMeasurement"), r.measurementCode));
+    txtBrand->setText(codeName(QStringLiteral("MBrand"), r.brandCode));
+    txtCategory->setText(codeName(QStringLiteral("MCategory"), r.categoryCode));
+    txtMeasurement->setText(codeName(QStringLiteral("MMeasurement"), r.measurementCode));
     showPicture();
 }
 

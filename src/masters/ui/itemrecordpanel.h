@@ -54,7 +54,7 @@ private:
     QWidget* buildFields();
     QWidget* buildPicture();
     QLineEdit* addLine(int index, int maxLength);
-    void pickFrom(const QString& table, QLineEdit* codeBox, QLineEdit* nameBox, int keyAscii);
+    void pickFrom(const QString& table, QLineEdit* codeBox, QLineEdit* nameBox, int& keyAscii);
     void onSelectPhotograph();
     void onRemovePhoto();
     void setTabOrder();

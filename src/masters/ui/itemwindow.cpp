@@ -11,6 +11,7 @@
 #include "masters/itemstore.h"
 #include "masters/ui/itemlistpanel.h"
 #include "masters/ui/itemrecordpanel.h"
+#include "masters/ui/masterbuttons.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -20,7 +21,6 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 using namespace items;
@@ -49,12 +49,6 @@ frmItem::frmItem(QWidget* parent) : QWidget(parent)
 
 QLayout* frmItem::buildButtons()
 {
-    const auto button = [this](const QString& text, QStyle::StandardPixmap icon, void (frmItem::*slot)()) {
-        auto* b = new QPushButton(style()->standardIcon(icon), text, this);
-        b->setMinimumWidth(boxes::twips(1095));
-        connect(b, &QPushButton::clicked, this, slot);
-        return b;
-    };
     txtItemCodeForSearch = new QLineEdit(this);
     txtItemCodeForSearch->setObjectName(QStringLiteral("txtItemCodeForSearch"));
     txtItemCodeForSearch->setMaxLength(50);
@@ -64,14 +58,20 @@ QLayout* frmItem::buildButtons()
     cmdDeleteUnusedItem = new QPushButton(QStringLiteral("&Delete Unused All Item"), this);
     connect(cmdDeleteSelectedItem, &QPushButton::clicked, this, &frmItem::onDeleteSelectedItem);
     connect(cmdDeleteUnusedItem, &QPushButton::clicked, this, &frmItem::onDeleteUnusedItem);
-    cmdAdd = button(QStringLiteral("&Add"), QStyle::SP_FileIcon, &frmItem::onAdd);
-    cmdModify = button(QStringLiteral("&Modify"), QStyle::SP_FileDialogDetailedView, &frmItem::onModify);
-    cmdSave = button(QStringLiteral("&Save"), QStyle::SP_DialogSaveButton, &frmItem::onSave);
-    cmdDelete = button(QStringLiteral("&Delete"), QStyle::SP_TrashIcon, &frmItem::onDelete);
-    cmdCancel = button(QStringLiteral("&Cancel"), QStyle::SP_DialogCancelButton, &frmItem::onCancel);
-    cmdClose = button(QStringLiteral("&Close"), QStyle::SP_DialogCloseButton, &frmItem::onClose);
-    boxes::noAutoDefault({cmdSearch, cmdDeleteSelectedItem, cmdDeleteUnusedItem, cmdAdd, cmdModify, cmdSave, cmdDelete,
-                          cmdCancel, cmdClose});
+    m_buttons = MasterButtons::create(this, true, true);
+    cmdAdd = m_buttons.add;
+    cmdModify = m_buttons.modify;
+    cmdSave = m_buttons.save;
+    cmdDelete = m_buttons.remove;
+    cmdCancel = m_buttons.cancel;
+    cmdClose = m_buttons.close;
+    connect(cmdAdd, &QPushButton::clicked, this, &frmItem::onAdd);
+    connect(cmdModify, &QPushButton::clicked, this, &frmItem::onModify);
+    connect(cmdSave, &QPushButton::clicked, this, &frmItem::onSave);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmItem::onDelete);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmItem::onCancel);
+    connect(cmdClose, &QPushButton::clicked, this, &frmItem::onClose);
+    boxes::noAutoDefault({cmdSearch, cmdDeleteSelectedItem, cmdDeleteUnusedItem});
     connect(txtItemCodeForSearch, &QLineEdit::returnPressed, cmdSearch, &QPushButton::click);
 
     auto* search = new QHBoxLayout;
@@ -84,9 +84,7 @@ QLayout* frmItem::buildButtons()
     auto* listTools = new QVBoxLayout;
     listTools->addLayout(search);
     listTools->addLayout(deletions);
-    auto* record = new QHBoxLayout;
-    record->addStretch(1);
-    for (QPushButton* b : {cmdAdd, cmdModify, cmdSave, cmdDelete, cmdCancel, cmdClose}) record->addWidget(b);
+    QHBoxLayout* record = m_buttons.row();
     auto* row = new QHBoxLayout;
     row->addLayout(listTools);
     row->addSpacing(boxes::twips(600));
@@ -121,16 +119,11 @@ void frmItem::setForm(FormMode mode, bool editing)
     // The window's Delete is a per-company option; the unused-item deletions only need
     // the right, and are hidden while an item is being edited.
     const bool deleteOption = companyOption(CompanyOption::ItemWindowDelete, g_strCompanyCode);
-    cmdAdd->setVisible(m_blnAdd && !editing);
-    cmdModify->setVisible(m_blnModify && !editing);
-    cmdDelete->setVisible(m_blnDelete && deleteOption && !editing);
+    m_buttons.showFor(editing, m_blnAdd, m_blnModify, m_blnDelete && deleteOption);
     cmdDeleteSelectedItem->setVisible(m_blnDelete && !editing);
     cmdDeleteUnusedItem->setVisible(m_blnDelete && !editing);
-    cmdClose->setVisible(!editing);
     cmdSearch->setVisible(!editing);
     txtItemCodeForSearch->setEnabled(!editing);
-    cmdSave->setVisible(editing);
-    cmdCancel->setVisible(editing);
     fraName->setEnabled(!editing);
     fraDetail->setEnabled(editing);
     setWindowTitle(QStringLiteral("Item") + modeSuffix(mode));

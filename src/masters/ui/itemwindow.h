@@ -3,6 +3,7 @@
 // items with its filter and type-ahead on the left, one item's record on the right,
 // the item-code search and the deletions below the list, and the record buttons.
 #include "admin/ui/formmode.h"
+#include "masters/ui/masterbuttons.h"
 
 #include <QWidget>
 
@@ -53,6 +54,7 @@ private:
     void onDeleteSelectedItem();
     void onDeleteUnusedItem();
 
+    MasterButtons m_buttons;
     FormMode m_mode = FormMode::View;
     bool m_editing = false;
     bool m_loaded = false;

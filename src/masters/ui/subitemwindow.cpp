@@ -8,7 +8,8 @@
 #include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
 #include "masters/subitemstore.h"
-#include "masters/ui/pickbox.h"
+#include "masters/ui/fieldfeel.h"
+#include "masters/ui/masterbuttons.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -62,10 +63,9 @@ frmSubItem::frmSubItem(QWidget* parent) : QWidget(parent)
     for (QLineEdit* hidden : {txtFields[0], txtFields[1], txtFields[2], txtItemCode, txtItemName}) hidden->setVisible(false);
 
     // Enter and Tab move on; every other key opens the box's pick list.
-    makePickBox(txtCategory, [this](int key) { pickMain(QStringLiteral("MCategory"), txtFields[0], txtCategory, key); },
-                false);
-    makePickBox(txtBrand, [this](int key) { pickMain(QStringLiteral("MBrand"), txtFields[1], txtBrand, key); }, false);
-    makePickBox(txtItem, [this](int key) { pickMain(QStringLiteral("MItemMaster"), txtFields[2], txtItem, key); }, false);
+    attachPicker(txtCategory, [this](int& key) { pickMain(QStringLiteral("MCategory"), txtFields[0], txtCategory, key); });
+    attachPicker(txtBrand, [this](int& key) { pickMain(QStringLiteral("MBrand"), txtFields[1], txtBrand, key); });
+    attachPicker(txtItem, [this](int& key) { pickMain(QStringLiteral("MItemMaster"), txtFields[2], txtItem, key); });
     txtItem->installEventFilter(this);
 
     msgItem = new FlexGrid(this);
@@ -86,10 +86,9 @@ frmSubItem::frmSubItem(QWidget* parent) : QWidget(parent)
     main->addWidget(txtItem, 1, 1, 1, 3);
     main->setColumnStretch(1, 1);
     main->setColumnStretch(3, 1);
-    auto* bottom = new QHBoxLayout;
-    for (QPushButton* b : {cmdAddItem, cmdRemoveItem}) bottom->addWidget(b);
-    bottom->addStretch(1);
-    for (QPushButton* b : {cmdModify, cmdSave, cmdDelete, cmdCancel, cmdClose}) bottom->addWidget(b);
+    QHBoxLayout* bottom = m_buttons.row();
+    bottom->insertWidget(0, cmdAddItem);
+    bottom->insertWidget(1, cmdRemoveItem);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraDetail);
     layout->addWidget(msgItem, 1);
@@ -109,14 +108,19 @@ void frmSubItem::buildButtons()
     };
     cmdAddItem = button(QStringLiteral("Add &Item"), QStyle::SP_FileDialogNewFolder, &frmSubItem::onAddItem);
     cmdRemoveItem = button(QStringLiteral("&Remove Item"), QStyle::SP_DialogDiscardButton, &frmSubItem::onRemoveItem);
-    cmdModify = button(QStringLiteral("&Modify"), QStyle::SP_FileDialogDetailedView, &frmSubItem::onModify);
-    cmdSave = button(QStringLiteral("&Save"), QStyle::SP_DialogSaveButton, &frmSubItem::onSave);
-    cmdCancel = button(QStringLiteral("&Cancel"), QStyle::SP_DialogCancelButton, &frmSubItem::onCancel);
-    cmdDelete = button(QStringLiteral("&Delete"), QStyle::SP_TrashIcon, &frmSubItem::onDelete);
-    cmdClose = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("&Close"), this);
-    cmdClose->setMinimumWidth(boxes::twips(1095));
+    // Sub-items are never added on their own: the Add of the master row stays hidden.
+    m_buttons = MasterButtons::create(this, true, true);
+    cmdModify = m_buttons.modify;
+    cmdSave = m_buttons.save;
+    cmdCancel = m_buttons.cancel;
+    cmdDelete = m_buttons.remove;
+    cmdClose = m_buttons.close;
+    connect(cmdModify, &QPushButton::clicked, this, &frmSubItem::onModify);
+    connect(cmdSave, &QPushButton::clicked, this, &frmSubItem::onSave);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmSubItem::onCancel);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmSubItem::onDelete);
     connect(cmdClose, &QPushButton::clicked, this, [this] { boxes::closeChildWindow(this); });
-    boxes::noAutoDefault({cmdAddItem, cmdRemoveItem, cmdModify, cmdSave, cmdCancel, cmdDelete, cmdClose});
+    boxes::noAutoDefault({cmdAddItem, cmdRemoveItem});
 }
 
 void frmSubItem::showEvent(QShowEvent* event)
@@ -132,10 +136,9 @@ void frmSubItem::setForm(FormMode mode, bool editing)
 {
     m_mode = mode;
     m_editing = editing;
-    cmdModify->setVisible(m_blnModify && !editing);
-    cmdDelete->setVisible(m_blnDelete && !editing);
-    cmdClose->setVisible(!editing);
-    for (QPushButton* b : {cmdSave, cmdCancel, cmdAddItem, cmdRemoveItem}) b->setVisible(editing);
+    m_buttons.showFor(editing, false, m_blnModify, m_blnDelete);
+    cmdAddItem->setVisible(editing);
+    cmdRemoveItem->setVisible(editing);
     // The main item cannot change while its lines are edited.
     for (QLineEdit* box : {txtCategory, txtBrand, txtItem}) box->setEnabled(!editing);
     setWindowTitle(QStringLiteral("Sub Item") + modeSuffix(mode));
@@ -181,7 +184,7 @@ void frmSubItem::removeGridRow(int row)
     msgItem->setRows(msgItem->rows() - 1);
 }
 
-void frmSubItem::pickMain(const QString& table, QLineEdit* codeBox, QLineEdit* nameBox, int keyAscii)
+void frmSubItem::pickMain(const QString& table, QLineEdit* codeBox, QLineEdit* nameBox, int& keyAscii)
 {
     QVariantList binds;
     QString condition;
@@ -198,7 +201,7 @@ void frmSubItem::pickMain(const QString& table, QLineEdit* codeBox, QLineEdit* n
     if (codeBox == txtFields[2] && codeBox->text() != before) showSubItems(codeBox->text());
 }
 
-void frmSubItem::pickIntoLine(int keyAscii)
+void frmSubItem::pickIntoLine(int& keyAscii)
 {
     const int row = msgItem->row();
     const int col = msgItem->col();
@@ -255,7 +258,7 @@ bool frmSubItem::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     if (watched == msgItem && event->type() == QEvent::KeyPress && m_editing) {
-        const int keyAscii = keyAsciiOf(static_cast<QKeyEvent*>(event));
+        int keyAscii = keyAsciiOf(static_cast<QKeyEvent*>(event));
         if (keyAscii == keys::kEnter) {
             moveCursor();
             return true;

@@ -3,6 +3,7 @@
 // its category and brand, its sub-items show in a grid, and in Edit lines are added,
 // picked (brand, category, item) and removed, then saved as one list.
 #include "admin/ui/formmode.h"
+#include "masters/ui/masterbuttons.h"
 
 #include <QWidget>
 #include <array>
@@ -51,8 +52,8 @@ private:
     void setForm(FormMode mode, bool editing);
     void setItemGrid();
     void appendLine(const QStringList& texts);
-    void pickMain(const QString& table, QLineEdit* codeBox, QLineEdit* nameBox, int keyAscii);
-    void pickIntoLine(int keyAscii);
+    void pickMain(const QString& table, QLineEdit* codeBox, QLineEdit* nameBox, int& keyAscii);
+    void pickIntoLine(int& keyAscii);
     void moveCursor();
     void onAddItem();
     void onRemoveItem();
@@ -61,6 +62,7 @@ private:
     void onCancel();
     void onDelete();
 
+    MasterButtons m_buttons;
     FormMode m_mode = FormMode::View;
     bool m_editing = false;
     bool m_loaded = false;
