@@ -22,6 +22,8 @@
 //      row names an entry of the menu tree and that no entry has two rows.
 //   4. If the window lives in an area that app does not link yet, add the area to DEPS
 //      in src/app/CMakeLists.txt.
+//   The same function is the place to register the area's pick-list master windows
+//   (registerHelpMaster), since it runs once, before the main window shows.
 //
 // What a window row does when its entry is picked (the one pattern of every menu):
 // a new instance is made and its opening members are set (`members`, before anything

@@ -1,6 +1,9 @@
 // File menu: company details, password, users and rights, skin, stock recalculation,
 // change of the working period, repair of empty fields, exit.
 #include "admin/ui/companydetailwindow.h"
+#include "admin/ui/passwordwindow.h"
+#include "admin/ui/userrightswindow.h"
+#include "admin/ui/userwindow.h"
 #include "app/skin.h"
 #include "app/ui/commands/command.h"
 #include "app/ui/mainwindow.h"
@@ -9,6 +12,7 @@
 #include "core/messages.h"
 #include "core/paths.h"
 #include "core/platform.h"
+#include "core/ui/helpmaster.h"
 #include "stock/stockposting.h"
 
 #include <QApplication>
@@ -74,11 +78,37 @@ void filecommands(CommandTable& table)
     table.add({.menuName = QStringLiteral("mnuFileCompanyDetail"),
                .open = windowOf<frmCompanyDetail>(),
                .show = ShowAs::Child});
+    // The password window reads no rights itself: it opens only for a user who may
+    // also modify, and otherwise nothing happens.
+    table.add({.menuName = QStringLiteral("mnuFilePassword"),
+               .open = [](QWidget* parent) {
+                   auto* w = new frmPassword(parent);
+                   CommandWindow c;
+                   c.widget = w;
+                   auto rights = std::make_shared<Rights>();
+                   c.setRights = [rights](const Rights& r) { *rights = r; };
+                   c.mayView = [rights]() { return rights->view; };
+                   c.afterRights = [rights]() { return rights->modify; };
+                   return c;
+               },
+               .show = ShowAs::Dialog});
+    table.add({.menuName = QStringLiteral("mnuFileUser"), .open = windowOf<frmUser>(), .show = ShowAs::Dialog});
+    table.add({.menuName = QStringLiteral("mnuFileUserRights"),
+               .open = windowOf<frmUserRights>({.members = [](frmUserRights* w) {
+                   w->strFormCaption = QStringLiteral("User Rights ");
+                   w->strTableCategoryName = QStringLiteral("User");
+                   w->strTableSubcategoryName = QStringLiteral("MMenu");
+               }}),
+               .show = ShowAs::Dialog});
     table.add({.menuName = QStringLiteral("mnuFileSkins"), .action = chooseSkinFile});
     table.add({.menuName = QStringLiteral("mnuFileUpdateStock"), .action = updateStock});
     table.add({.menuName = QStringLiteral("mnuFileChangeExhibition"), .action = changeWorkingPeriod});
     table.add({.menuName = QStringLiteral("mnuFileCorrectNull"), .action = correctNull});
     table.add({.menuName = QStringLiteral("mnuFileExit"), .action = [](frmMdiMain& main) { main.close(); }});
+
+    // Pick lists over the users add and modify through the users window.
+    registerHelpMaster(QStringLiteral("User"), QStringLiteral("mnuFileUser"),
+                       [](QWidget* parent) { return std::unique_ptr<HelpMaster>(new frmUser(parent)); });
 }
 
 }  // namespace app::commands
