@@ -8,6 +8,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -64,6 +65,7 @@ void frmUserRights::buildGrids()
     msgList->setColWidth(1, boxes::twips(2800));
     msgList->setColWidth(2, 0);
     msgList->setMinimumWidth(boxes::twips(3500));
+    msgList->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
     msgRemark = new FlexGrid(this);
     msgRemark->setObjectName(QStringLiteral("msgRemark"));
@@ -78,6 +80,10 @@ void frmUserRights::buildGrids()
         msgRemark->setColWidth(c, boxes::twips(widths[c]));
     }
     msgRemark->setMinimumWidth(boxes::twips(7000));
+    // The option takes what room there is; a tick column is never narrower than its
+    // heading in whatever font the skin gives it.
+    msgRemark->horizontalHeader()->setSectionResizeMode(ColOption, QHeaderView::Stretch);
+    for (int c : {ColView, ColAdd, ColModify}) msgRemark->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     // Select and Unselect act on one cell, so the current cell is what stands out.
     msgRemark->setSelectionBehavior(QAbstractItemView::SelectItems);
 

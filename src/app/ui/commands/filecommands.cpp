@@ -35,6 +35,7 @@ void chooseSkinFile(frmMdiMain& main)
 {
     QFileDialog dialog(&main);
     dialog.setObjectName(QStringLiteral("CommonDialog1"));
+    dialog.setWindowTitle(QStringLiteral("Skins"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDirectory(programPath(QStringLiteral("Skins")));
