@@ -10,6 +10,7 @@
 #include "app/ui/mainwindow.h"
 #include "app/ui/periodchoice.h"
 #include "core/paths.h"
+#include "core/ui/helpmaster.h"
 
 #include <QAction>
 #include <QDir>
@@ -163,6 +164,15 @@ TEST_F(FileMenuTest, CompanyDetailOpensAsAChildWindow)
     EXPECT_EQ(main->mdiArea()->subWindowList().first()->widget()->objectName(), "frmCompanyDetail");
 }
 
+TEST_F(FileMenuTest, PickListsOverUsersAddThroughTheUsersWindowUnderItsRights)
+{
+    const HelpMasterEntry* master = helpMaster("user");
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->menuName, "mnuFileUser");
+    const std::unique_ptr<HelpMaster> window = master->create(main.get());
+    EXPECT_NE(dynamic_cast<frmUser*>(window->widget()), nullptr);
+}
+
 // --- Change Exhibition ---
 
 TEST_F(FileMenuTest, ChangeExhibitionChangesPeriodCodeAndDatesButNotTheYear)
@@ -261,6 +271,7 @@ TEST_F(FileMenuTest, UpdateStockReportsSuccessWhenTheRecalculationWorked)
     pick("mnuFileUpdateStock");
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last(), "Stock recalculated successfully");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(FileMenuTest, UpdateStockThatFailsNeverSaysSuccess)

@@ -46,16 +46,18 @@ void chooseSkinFile(frmMdiMain& main)
 
 void updateStock(frmMdiMain& main)
 {
-    WaitCursor wait;
-    QProgressDialog progress(QStringLiteral("Recalculating stock..."), QString(), 0, 1000, &main);
-    progress.setObjectName(QStringLiteral("prgUpdateStock"));
-    progress.setWindowTitle(QStringLiteral("Update Stock"));
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(300);
-    const bool ok = stock::recalculateStock([&progress](qint64 done, qint64 total) {
-        progress.setValue(total > 0 ? int(done * 1000 / total) : 0);
-    });
-    progress.reset();
+    bool ok = false;
+    {
+        WaitCursor wait;
+        QProgressDialog progress(QStringLiteral("Recalculating stock..."), QString(), 0, 1000, &main);
+        progress.setObjectName(QStringLiteral("prgUpdateStock"));
+        progress.setWindowTitle(QStringLiteral("Update Stock"));
+        progress.setWindowModality(Qt::ApplicationModal);
+        progress.setMinimumDuration(300);
+        ok = stock::recalculateStock([&progress](qint64 done, qint64 total) {
+            progress.setValue(total > 0 ? int(done * 1000 / total) : 0);
+        });
+    }
     // A failure has been shown in the error box and changed nothing.
     if (ok) msgBox(QStringLiteral("Stock recalculated successfully"));
 }
