@@ -1,8 +1,15 @@
 #pragma once
 // Helpers shared by the lookup-master tests: rows of a code-and-name table in a company,
-// and a user's rights on a menu entry.
+// a user's rights on a menu entry, and a master window opened offscreen.
 #include "core/globals.h"
+#include "core/ui/datagrid.h"
+#include "masters/ui/frmbrand.h"
 #include "support/fixture.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <functional>
+#include <memory>
 
 class MastersTest : public DbTest {
 protected:
@@ -39,3 +46,40 @@ protected:
             {menu, view, add, modify, remove});
     }
 };
+
+// Runs `step` on the modal window that opens next.
+template <typename W>
+void onNextModal(std::function<void(W*)> step)
+{
+    QTimer::singleShot(0, [step] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* w = qobject_cast<W*>(modal)) {
+            step(w);
+        } else {
+            ADD_FAILURE() << "no modal window of the expected kind";
+            if (modal) modal->close();
+        }
+    });
+}
+
+class MasterWindowTest : public MastersTest {
+protected:
+    template <typename W = frmBrand>
+    W& open(const QString& table, const QString& stem, bool rights = true)
+    {
+        auto* w = new W;
+        window.reset(w);
+        w->c_strTableName = table;
+        w->c_strFormCaption = stem;
+        w->m_blnView = true;
+        w->m_blnAdd = w->m_blnModify = w->m_blnDelete = rights;
+        w->show();
+        QApplication::setActiveWindow(w);
+        return *w;
+    }
+    QString listText() const { return window->msgName->textMatrix(window->msgName->row(), 0); }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+
+    std::unique_ptr<MasterWindow> window;
+};
+

@@ -32,7 +32,7 @@ frmNumberConversion::frmNumberConversion(QWidget* parent)
         if (box) noApostrophe(box);
     detailForm()->addRow(tr("Number:"), txtFields[1]);
     detailForm()->addRow(tr("Conversion Code:"), txtFields[5]);
-    resize(boxes::twips(4920), boxes::twips(5700));
+    resize(boxes::twips(4920), boxes::twips(7200));
 }
 
 bool frmNumberConversion::tableAllowed(const QString& table) const { return table == kTable; }

@@ -37,6 +37,7 @@ frmTermsAndConditions::frmTermsAndConditions(QWidget* parent)
     txtFields[4] = new QLineEdit(fraDetail);
     txtFields[4]->setObjectName(QStringLiteral("txtFields4"));
     txtFields[4]->setMaxLength(150);
+    txtFields[4]->setMaximumWidth(boxes::twips(1200));
     chkBold = new QCheckBox(fraDetail);
     chkBold->setObjectName(QStringLiteral("chkFields5"));
     chkTag = new QCheckBox(fraDetail);

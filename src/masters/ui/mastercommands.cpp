@@ -87,6 +87,7 @@ void runLookupMasterCommand(const MasterCommand& command, QWidget* parent)
         // Outside the main window and without waiting; it lives until the user closes it.
         auto* terms = new frmTermsAndConditions(nullptr);
         terms->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(terms, &QDialog::finished, terms, &QObject::deleteLater);
         terms->show();
         return;
     }

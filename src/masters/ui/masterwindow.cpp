@@ -156,7 +156,7 @@ void MasterWindow::ensureLoaded()
 void MasterWindow::rebindList()
 {
     msgName->setDataSource(m_list, QStringLiteral("Primary"));
-    if (!msgName->model()) return;
+    if (msgName->cols() < 2) return;
     // The name fills the list; the code column stays out of sight.
     msgName->setColWidth(1, 0);
     msgName->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
