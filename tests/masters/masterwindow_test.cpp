@@ -344,32 +344,4 @@ TEST_F(IncomeExpenseWindowTest, SavedHeadHasNoGroupAndAnEditedOneKeepsIts)
     EXPECT_EQ(listText(), "LATE");
 }
 
-// ---- the menu commands ----
-
-TEST_F(MasterWindowTest, CommandWithoutTheViewRightOpensNoWindow)
-{
-    masters::runLookupMasterCommand(*masters::lookupMasterCommand("mnuMasterShift"), nullptr);
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.last(), "To use this option contact Administrator");
-    EXPECT_EQ(messages.requests().last().title, "Test Traders");
-}
-
-TEST_F(MasterWindowTest, CommandGivesTheWindowTheUsersRights)
-{
-    grant("mnuMasterArea", true, false, true, false);
-    QString caption;
-    bool add = true, modify = false;
-    onNextModal<frmBrand>([&](frmBrand* w) {
-        caption = w->windowTitle();
-        add = w->cmdAdd->isVisible();
-        modify = w->cmdModify->isVisible();
-        w->cmdClose->click();
-    });
-    addRow("MArea", 1, "NORTH");
-    masters::runLookupMasterCommand(*masters::lookupMasterCommand("mnuMasterArea"), nullptr);
-    EXPECT_EQ(caption, "Area  -View");
-    EXPECT_FALSE(add);
-    EXPECT_TRUE(modify);
-}
-
 }  // namespace

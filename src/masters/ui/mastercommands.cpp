@@ -81,27 +81,6 @@ const MasterCommand* lookupMasterCommand(const QString& menuName)
     return nullptr;
 }
 
-void runLookupMasterCommand(const MasterCommand& command, QWidget* parent)
-{
-    if (command.window == K::TermsAndConditions) {
-        // Outside the main window and without waiting; it lives until the user closes it.
-        auto* terms = new frmTermsAndConditions(nullptr);
-        terms->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(terms, &QDialog::finished, terms, &QObject::deleteLater);
-        terms->show();
-        return;
-    }
-    std::unique_ptr<MasterWindow> window = create(command.window, parent);
-    window->c_strTableName = command.table;
-    window->c_strFormCaption = command.captionStem;
-    if (command.asksRights)
-        setRights(window.get(), command.menuName);
-    else
-        // Digit codes are only ever changed.
-        giveRights(*window, Rights{true, true, false, false});
-    if (mayView(*window)) window->exec();
-}
-
 void openClientCategories(QWidget* parent, const Rights& rights)
 {
     frmBrand window(parent);

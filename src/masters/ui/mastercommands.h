@@ -1,7 +1,7 @@
 #pragma once
-// How the lookup masters are opened: the Master menu's commands (each makes a new
-// window, sets its table and caption stem, asks the user's rights on its menu entry and
-// shows it only with the view right), the client windows' category window, and the
+// How the lookup masters are opened: the Master menu's rows (the main window's command
+// table runs them: a new window, its table and caption stem, the user's rights on the
+// entry, shown only with the view right), the client windows' category window, and the
 // master windows the pick lists over these tables may open for Add and Modify.
 #include "core/lookup.h"
 
@@ -25,11 +25,6 @@ struct MasterCommand {
 // The Master menu rows of the lookup masters, in menu order.
 const QVector<MasterCommand>& lookupMasterCommands();
 const MasterCommand* lookupMasterCommand(const QString& menuName);
-
-// Runs a Master menu command. A refused user sees "To use this option contact
-// Administrator" titled with the company name, and no window. Dialogs are modal; the
-// terms window opens beside the main window and the command returns at once.
-void runLookupMasterCommand(const MasterCommand& command, QWidget* parent);
 
 // The client category window of the client windows, with their own rights.
 void openClientCategories(QWidget* parent, const Rights& rights);
