@@ -259,3 +259,133 @@ CREATE INDEX IF NOT EXISTS ix_Address_Name ON Address(Name);
 CREATE INDEX IF NOT EXISTS ix_Address_Category ON Address(Category);
 CREATE INDEX IF NOT EXISTS ix_Address_Add3 ON Address(Add3);
 CREATE INDEX IF NOT EXISTS ix_Address_City ON Address(City);
+-- Lookup masters: code-and-name tables kept through the master windows. Rows carry the
+-- session and company that wrote them; Code is numbered over the whole table.
+CREATE TABLE MBrand (
+    Code INTEGER NOT NULL,
+    Name TEXT COLLATE NOCASE,
+    Tag BOOLEAN NOT NULL DEFAULT 0,
+    UserCode TEXT COLLATE NOCASE,
+    SessionCode TEXT COLLATE NOCASE,
+    CompanyCode TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_MBrand_Code ON MBrand(Code);
+CREATE INDEX IF NOT EXISTS ix_MBrand_Name ON MBrand(Name);
+
+CREATE TABLE MArea (
+    Code INTEGER NOT NULL,
+    Name TEXT COLLATE NOCASE,
+    SessionCode TEXT COLLATE NOCASE,
+    CompanyCode TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_MArea_Code ON MArea(Code);
+CREATE INDEX IF NOT EXISTS ix_MArea_Name ON MArea(Name);
+
+CREATE TABLE MMeasurement (
+    Code INTEGER NOT NULL,
+    Name TEXT COLLATE NOCASE,
+    SessionCode TEXT COLLATE NOCASE,
+    CompanyCode TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_MMeasurement_Code ON MMeasurement(Code);
+CREATE INDEX IF NOT EXISTS ix_MMeasurement_Name ON MMeasurement(Name);
+
+CREATE TABLE MTask (
+    Code INTEGER NOT NULL,
+    Name TEXT COLLATE NOCASE,
+    SessionCode TEXT COLLATE NOCASE,
+    CompanyCode TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_MTask_Code ON MTask(Code);
+CREATE INDEX IF NOT EXISTS ix_MTask_Name ON MTask(Name);
+
+-- The address book stores a category's Name, not its Code.
+CREATE TABLE AddressCategory (
+    Code INTEGER NOT NULL,
+    Name TEXT COLLATE NOCASE,
+    Tag BOOLEAN NOT NULL DEFAULT 0,
+    SessionCode TEXT COLLATE NOCASE,
+    CompanyCode TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_AddressCategory_Code ON AddressCategory(Code);
+CREATE INDEX IF NOT EXISTS ix_AddressCategory_Name ON AddressCategory(Name);
+
+CREATE TABLE ClientCategory (
+    Code INTEGER NOT NULL,
+    Name TEXT COLLATE NOCASE,
+    SessionCode TEXT COLLATE NOCASE,
+    CompanyCode TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_ClientCategory_Code ON ClientCategory(Code);
+CREATE INDEX IF NOT EXISTS ix_ClientCategory_Name ON ClientCategory(Name);
+
+-- Item categories form a tree: GroupCode holds the parent category's Code as text
+-- (empty at the top).
+CREATE TABLE MCategory (
+    Code INTEGER NOT NULL,
+    Name TEXT COLLATE NOCASE,
+    GroupCode TEXT COLLATE NOCASE,
+    Tag BOOLEAN NOT NULL DEFAULT 0,
+    UserCode TEXT COLLATE NOCASE,
+    SessionCode TEXT COLLATE NOCASE,
+    CompanyCode TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_MCategory_Code ON MCategory(Code);
+CREATE INDEX IF NOT EXISTS ix_MCategory_Name ON MCategory(Name);
+CREATE INDEX IF NOT EXISTS ix_MCategory_GroupCode ON MCategory(GroupCode);
+
+-- Natures of work and of architectural service: GroupCode names a row of MCategory.
+CREATE TABLE MNatureOfWork (
+    Code INTEGER NOT NULL,
+    Name TEXT COLLATE NOCASE,
+    GroupCode TEXT COLLATE NOCASE,
+    SessionCode TEXT COLLATE NOCASE,
+    CompanyCode TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_MNatureOfWork_Code ON MNatureOfWork(Code);
+CREATE INDEX IF NOT EXISTS ix_MNatureOfWork_Name ON MNatureOfWork(Name);
+
+CREATE TABLE MNatureOfArchitecturalService (
+    Code INTEGER NOT NULL,
+    Name TEXT COLLATE NOCASE,
+    GroupCode TEXT COLLATE NOCASE,
+    SessionCode TEXT COLLATE NOCASE,
+    CompanyCode TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_MNatureOfArchitecturalService_Code ON MNatureOfArchitecturalService(Code);
+CREATE INDEX IF NOT EXISTS ix_MNatureOfArchitecturalService_Name ON MNatureOfArchitecturalService(Name);
+
+-- Heads of income and expense (one list for both kinds of voucher).
+CREATE TABLE MIncomeExpense (
+    Code INTEGER NOT NULL,
+    Name TEXT COLLATE NOCASE,
+    GroupCode TEXT COLLATE NOCASE,
+    SessionCode TEXT COLLATE NOCASE,
+    CompanyCode TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_MIncomeExpense_Code ON MIncomeExpense(Code);
+CREATE INDEX IF NOT EXISTS ix_MIncomeExpense_Name ON MIncomeExpense(Name);
+
+-- Shifts of the petrol pump's nozzle readings.
+CREATE TABLE MShift (
+    Code INTEGER NOT NULL,
+    Name TEXT COLLATE NOCASE,
+    GroupCode TEXT COLLATE NOCASE,
+    SessionCode TEXT COLLATE NOCASE,
+    CompanyCode TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_MShift_Code ON MShift(Code);
+CREATE INDEX IF NOT EXISTS ix_MShift_Name ON MShift(Name);
+
+-- Lines of terms and conditions; quotations print them in the order of SlNo.
+CREATE TABLE MTermCondition (
+    Code INTEGER NOT NULL,
+    Name TEXT COLLATE NOCASE,
+    SlNo INTEGER,
+    Bold BOOLEAN NOT NULL DEFAULT 0,
+    TAG BOOLEAN NOT NULL DEFAULT 0,
+    SessionCode TEXT COLLATE NOCASE,
+    CompanyCode TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_MTermCondition_Code ON MTermCondition(Code);
+CREATE INDEX IF NOT EXISTS ix_MTermCondition_SlNo ON MTermCondition(SlNo);

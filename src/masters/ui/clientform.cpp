@@ -6,6 +6,7 @@
 #include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
 #include "masters/ui/fieldfeel.h"
+#include "masters/ui/mastercommands.h"
 #include "masters/ui/masterbuttons.h"
 #include "masters/ui/masterlist.h"
 
@@ -23,7 +24,6 @@
 using boxes::twips;
 using namespace masters;
 
-std::function<void(QWidget*, const WindowRights&)> ClientForm::categoryMasterOpener;
 
 namespace {
 
@@ -175,7 +175,6 @@ void ClientForm::setForm(FormMode mode, bool editing)
     m_buttons.showFor(editing, m_blnAdd, m_blnModify, false);
     fraName->setEnabled(!editing);
     fraDetail->setEnabled(editing);
-    cmdAddCategory->setEnabled(bool(categoryMasterOpener));
     setWindowTitle(QStringLiteral("Client ") + modeSuffix(mode));
     m_mode = mode;
     m_editing = editing;
@@ -266,8 +265,8 @@ void ClientForm::pickCategory(int& key)
 
 void ClientForm::cmdAddCategory_Click()
 {
-    if (!categoryMasterOpener) return;
-    categoryMasterOpener(this, *this);
+    // The client window's own rights govern the categories it adds.
+    masters::openClientCategories(this, Rights{m_blnView, m_blnModify, m_blnAdd, m_blnDelete});
 }
 
 void ClientForm::cmdAdd_Click()

@@ -64,10 +64,6 @@ public:
     QPushButton* cmdCancel;
     QPushButton* cmdClose;
 
-    // Opens the master window of client categories with the client window's rights;
-    // set where that window is built. Without it "..." stays disabled.
-    static std::function<void(QWidget* parent, const WindowRights& rights)> categoryMasterOpener;
-
 signals:
     // Close pressed, or a directly opened window finished with Save or Cancel.
     void closeRequested(bool saved);
