@@ -57,41 +57,6 @@ CREATE TABLE MSubItem (
 CREATE INDEX IF NOT EXISTS ix_MSubItem_Main ON MSubItem(MainItemCode, SlNo);
 CREATE INDEX IF NOT EXISTS ix_MSubItem_Item ON MSubItem(ItemCode);
 
--- Code-and-name masters that items point at. Codes start at 1, so an item's 0 means none.
-CREATE TABLE MBrand (
-    Code INTEGER NOT NULL,
-    Name TEXT COLLATE NOCASE,
-    Tag BOOLEAN NOT NULL DEFAULT 0,
-    SessionCode TEXT COLLATE NOCASE,
-    CompanyCode TEXT COLLATE NOCASE,
-    UserCode TEXT COLLATE NOCASE
-);
-CREATE UNIQUE INDEX IF NOT EXISTS ux_MBrand_Code ON MBrand(Code);
-CREATE INDEX IF NOT EXISTS ix_MBrand_Name ON MBrand(Name);
-
--- Categories form a tree through GroupCode (the parent's Code as text, empty at the top).
-CREATE TABLE MCategory (
-    Code INTEGER NOT NULL,
-    Name TEXT COLLATE NOCASE,
-    GroupCode TEXT COLLATE NOCASE,
-    Tag BOOLEAN NOT NULL DEFAULT 0,
-    SessionCode TEXT COLLATE NOCASE,
-    CompanyCode TEXT COLLATE NOCASE,
-    UserCode TEXT COLLATE NOCASE
-);
-CREATE UNIQUE INDEX IF NOT EXISTS ux_MCategory_Code ON MCategory(Code);
-CREATE INDEX IF NOT EXISTS ix_MCategory_Name ON MCategory(Name);
-CREATE INDEX IF NOT EXISTS ix_MCategory_Group ON MCategory(GroupCode);
-
-CREATE TABLE MMeasurement (
-    Code INTEGER NOT NULL,
-    Name TEXT COLLATE NOCASE,
-    SessionCode TEXT COLLATE NOCASE,
-    CompanyCode TEXT COLLATE NOCASE
-);
-CREATE UNIQUE INDEX IF NOT EXISTS ux_MMeasurement_Code ON MMeasurement(Code);
-CREATE INDEX IF NOT EXISTS ix_MMeasurement_Name ON MMeasurement(Name);
-
 -- Digit codes: the code text written in place of each digit "0" to "9".
 CREATE TABLE MDigitCode (
     Code TEXT COLLATE NOCASE NOT NULL,

@@ -1,6 +1,4 @@
-#include "admin/admintest.h"
-#include "app/ui/commands/command.h"
-#include "app/ui/mainwindow.h"
+#include "commandtest.h"
 #include "masters/ui/clientwindows.h"
 #include "masters/ui/partywindow.h"
 
@@ -12,30 +10,7 @@
 
 namespace {
 
-class PartyCommandTest : public AdminTest {
-protected:
-    void SetUp() override
-    {
-        AdminTest::SetUp();
-        g_strCompanyName = QStringLiteral("SHREE TRADERS");
-        g_strSessionCode = QStringLiteral("1");
-        main = std::make_unique<frmMdiMain>();
-    }
-    void TearDown() override
-    {
-        main.reset();
-        g_strCompanyName.clear();
-        AdminTest::TearDown();
-    }
-    void run(const QString& menuName)
-    {
-        const app::Command* row = app::commandTable().find(menuName);
-        ASSERT_NE(row, nullptr) << menuName.toStdString();
-        app::runCommand(*row, *main);
-    }
-
-    std::unique_ptr<frmMdiMain> main;
-};
+using PartyCommandTest = MenuCommandTest;
 
 TEST_F(PartyCommandTest, MembersOpensThePartyWindowOnTheSocietysMembers)
 {

@@ -59,12 +59,23 @@ ItemRecordPanel::ItemRecordPanel(QWidget* parent) : QGroupBox(parent), chooseFil
 {
     setObjectName(QStringLiteral("fraDetail"));
     auto* row = new QHBoxLayout(this);
-    row->addWidget(buildFields(), 1);
+    m_fields = buildFields();
+    row->addWidget(m_fields, 1);
     row->addWidget(buildPicture(), 0, Qt::AlignTop);
     setTabOrder();
-    boxes::readableWhenLocked(this);
+    boxes::readableWhenLocked(m_fields);
     boxes::selectWholeTextOnFocus(this);
 }
+
+void ItemRecordPanel::setEditable(bool editable)
+{
+    // The picture itself stays as bright as in editing; only what changes the item locks.
+    m_fields->setEnabled(editable);
+    cmdSelectPhotograph->setEnabled(editable);
+    cmdRemovePhoto->setEnabled(editable);
+}
+
+bool ItemRecordPanel::isEditable() const { return m_fields->isEnabled(); }
 
 QLineEdit* ItemRecordPanel::addLine(int index, int maxLength)
 {

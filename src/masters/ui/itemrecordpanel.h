@@ -39,6 +39,10 @@ public:
     // replaced (tests).
     std::function<QString(QWidget*)> chooseFile;
 
+    // Add and Edit open the fields and the picture buttons; View locks them.
+    void setEditable(bool editable);
+    bool isEditable() const;
+
     items::ItemRecord record() const;
     // Shows a stored item, with its brand, category and unit names and its picture.
     void showItem(const items::ItemRecord& item);
@@ -58,4 +62,6 @@ private:
     void onSelectPhotograph();
     void onRemovePhoto();
     void setTabOrder();
+
+    QWidget* m_fields = nullptr;
 };

@@ -125,7 +125,7 @@ void frmItem::setForm(FormMode mode, bool editing)
     cmdSearch->setVisible(!editing);
     txtItemCodeForSearch->setEnabled(!editing);
     fraName->setEnabled(!editing);
-    fraDetail->setEnabled(editing);
+    fraDetail->setEditable(editing);
     setWindowTitle(QStringLiteral("Item") + modeSuffix(mode));
 }
 
