@@ -86,10 +86,10 @@ DeleteResult deleteItems(const QSqlDatabase& db, const QStringList& codes)
 
 QString keptItemsText(const QVector<KeptItem>& kept, int shown)
 {
-    QString text = QStringLiteral("Cannot delete - in use:\r");
+    QString text = QStringLiteral("Cannot delete - ");
     for (int i = 0; i < kept.size() && i < shown; ++i)
-        text += kept[i].name + QStringLiteral(" (") + kept[i].uses.join(QStringLiteral(", ")) + QStringLiteral(")\r");
-    if (kept.size() > shown) text += QStringLiteral("and %1 more\r").arg(kept.size() - shown);
+        text += u'\r' + kept[i].name + QStringLiteral(" is used in ") + kept[i].uses.join(QStringLiteral(", "));
+    if (kept.size() > shown) text += QStringLiteral("\rand %1 more").arg(kept.size() - shown);
     return text;
 }
 

@@ -32,8 +32,8 @@ DeleteResult deleteUnusedItems(const QSqlDatabase& db);
 // Deletes the listed items (Codes as text) that nothing names, as one transaction.
 DeleteResult deleteItems(const QSqlDatabase& db, const QStringList& codes);
 
-// "Cannot delete - " and a line per kept item: its name and what uses it. At most
-// `shown` items are named; the rest are counted.
+// "Cannot delete - " and a line per kept item, "<name> is used in <uses>" (for one item
+// the masters' own refusal). At most `shown` items are named; the rest are counted.
 QString keptItemsText(const QVector<KeptItem>& kept, int shown = 15);
 
 }  // namespace items

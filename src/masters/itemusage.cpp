@@ -4,10 +4,10 @@
 
 namespace items {
 
-const QVector<ItemReference>& itemReferences()
+const QVector<masters::Reference>& itemReferences()
 {
     // Sale lines first: they are indexed by item and name nearly every used item.
-    static const QVector<ItemReference> refs = {
+    static const QVector<masters::Reference> refs = {
         {QStringLiteral("SalesSub"), QStringLiteral("ItemCode"), QStringLiteral("sale bills")},
         {QStringLiteral("PurchaseSub"), QStringLiteral("ItemCode"), QStringLiteral("purchases")},
         {QStringLiteral("SaleReturnSub"), QStringLiteral("ItemCode"), QStringLiteral("sale returns")},
@@ -24,27 +24,14 @@ const QVector<ItemReference>& itemReferences()
 
 QStringList itemUses(const QSqlDatabase& db, qint64 code, QSqlError* error)
 {
-    QStringList uses;
-    for (const ItemReference& ref : itemReferences()) {
-        if (uses.contains(ref.what)) continue;
-        db::Result r = db::exec(db,
-                                QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
-                                    .arg(db::quoteName(ref.table), db::quoteName(ref.column)),
-                                {code});
-        if (!r) {
-            if (error) *error = r.error;
-            return uses;
-        }
-        if (r.query.next()) uses << ref.what;
-    }
-    return uses;
+    return masters::usesOf(db, itemReferences(), code, error);
 }
 
 QSet<qint64> usedItemCodes(const QSqlDatabase& db, QSqlError* error)
 {
     QSet<qint64> used;
     QStringList selects;
-    for (const ItemReference& ref : itemReferences())
+    for (const masters::Reference& ref : itemReferences())
         selects << QStringLiteral("SELECT %2 FROM %1 WHERE %2 IS NOT NULL")
                        .arg(db::quoteName(ref.table), db::quoteName(ref.column));
     db::Result r = db::exec(db, selects.join(QLatin1String(" UNION ")));

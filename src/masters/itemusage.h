@@ -2,6 +2,8 @@
 // Whether stored rows still name an item. An item that any row names is never deleted:
 // its Code would otherwise be handed to the next new item (codes are the largest plus
 // 1), and those rows would then point at that item.
+#include "masters/masterrows.h"
+
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -11,17 +13,10 @@
 
 namespace items {
 
-// A stored column that holds an item's Code, and what the user is told uses the item.
-struct ItemReference {
-    QString table;
-    QString column;
-    QString what;
-};
-
 // Every column of the data file that names an item. A table that starts to hold items
 // (quotation lines, scheme rates ...) adds its columns here, and every delete path
 // respects it from then on.
-const QVector<ItemReference>& itemReferences();
+const QVector<masters::Reference>& itemReferences();
 
 // What uses the item ("sale bills", "stock", ...), each named once, in the list's order;
 // empty when nothing does. A database failure leaves `error` set.

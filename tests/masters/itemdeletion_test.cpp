@@ -9,7 +9,7 @@ namespace {
 class ItemDeletionTest : public ItemsTest {
 protected:
     // Item 1 is named by one row of `ref`; item 2 by nothing.
-    void nameItemOneIn(const ItemReference& ref)
+    void nameItemOneIn(const masters::Reference& ref)
     {
         makeItem(1, "USED");
         makeItem(2, "FREE");
@@ -20,7 +20,7 @@ protected:
 // Every column that names an item keeps it, through every delete path.
 class EveryReferenceTest : public ItemDeletionTest, public ::testing::WithParamInterface<int> {
 protected:
-    const ItemReference& ref() const { return itemReferences().at(GetParam()); }
+    const masters::Reference& ref() const { return itemReferences().at(GetParam()); }
 };
 
 TEST_P(EveryReferenceTest, KeepsTheItemFromTheUnusedDelete)
@@ -52,7 +52,7 @@ TEST_P(EveryReferenceTest, KeepsTheItemFromTheSingleAndTheListDelete)
 INSTANTIATE_TEST_SUITE_P(References, EveryReferenceTest,
                          ::testing::Range(0, int(itemReferences().size())),
                          [](const ::testing::TestParamInfo<int>& info) {
-                             const ItemReference& r = itemReferences().at(info.param);
+                             const masters::Reference& r = itemReferences().at(info.param);
                              return (r.table + r.column).toStdString();
                          });
 
@@ -73,14 +73,14 @@ TEST_F(ItemDeletionTest, AnItemUsedSeveralWaysNamesEachUseOnce)
     const DeleteResult r = deleteIfNotUsed(db, "1");
     ASSERT_EQ(r.keptItems.size(), 1);
     EXPECT_EQ(r.keptItems[0].uses, (QStringList{"sale bills", "stock"}));
-    EXPECT_EQ(keptItemsText(r.keptItems), "Cannot delete - in use:\rCUP (sale bills, stock)\r");
+    EXPECT_EQ(keptItemsText(r.keptItems), "Cannot delete - \rCUP is used in sale bills, stock");
 }
 
 TEST_F(ItemDeletionTest, AListOfKeptItemsNamesTheFirstFewAndCountsTheRest)
 {
     QVector<KeptItem> kept;
     for (int i = 1; i <= 4; ++i) kept.append({i, QString("ITEM %1").arg(i), {"stock"}});
-    EXPECT_EQ(keptItemsText(kept, 2), "Cannot delete - in use:\rITEM 1 (stock)\rITEM 2 (stock)\rand 2 more\r");
+    EXPECT_EQ(keptItemsText(kept, 2), "Cannot delete - \rITEM 1 is used in stock\rITEM 2 is used in stock\rand 2 more");
 }
 
 TEST_F(ItemDeletionTest, ABlankOrUnknownCodeDeletesNothing)

@@ -96,7 +96,7 @@ TEST_F(ItemExclusionWindowTest, DeleteRemovesTickedItemsAndNamesThoseKeptInUse)
     window->cmdDelete->click();
     EXPECT_EQ(messages.texts().first(), "Are you sure you want to delete selected items");
     EXPECT_EQ(messages.requests().first().defaultAnswer, MsgAnswer::No);
-    EXPECT_EQ(messages.last(), "Cannot delete - in use:\rCUP (sale bills)\r");
+    EXPECT_EQ(messages.last(), "Cannot delete - \rCUP is used in sale bills");
     EXPECT_EQ(itemNames(), (QStringList{"CUP", "PLATE"}));
     EXPECT_EQ(window->msgName->rows(), 2);
 }

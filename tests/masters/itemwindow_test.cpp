@@ -273,7 +273,7 @@ TEST_F(ItemWindowTest, DeleteSelectedSaysWhyAnItemInUseIsKept)
     open();
     messages.answer(MsgAnswer::Ok);
     window->cmdDeleteSelectedItem->click();
-    EXPECT_EQ(messages.last(), "Cannot delete - in use:\rBOTTLE (purchases)\r");
+    EXPECT_EQ(messages.last(), "Cannot delete - \rBOTTLE is used in purchases");
     EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster").toInt(), 4);
     messages.answer(MsgAnswer::Cancel);
     type("PLA");
