@@ -1,0 +1,52 @@
+#pragma once
+// What the stock windows' tests share: the program-wide values the windows read, a
+// party table, and stored rates and margin ranges.
+#include "core/globals.h"
+#include "stockfixture.h"
+
+class StockWindowTest : public StockTest {
+protected:
+    void SetUp() override
+    {
+        StockTest::SetUp();
+        g_strExhibitionCode = kPeriod;
+        g_strSessionCode = "1";
+        g_strCompanyCode = "1";
+        g_blnUseAsWineShop = false;
+        g_blnUseGST = false;
+        g_blnSPIncludesVAT = false;
+        g_blnUseSPFromPurchase = false;
+        g_blnIsUnderCompositeScheme = false;
+        // The party master's own table, where its declaration is not yet part of the file.
+        sql("CREATE TABLE IF NOT EXISTS MParty (Code INTEGER, Name TEXT COLLATE NOCASE, AccountTypeCode INTEGER)");
+    }
+    void TearDown() override
+    {
+        g_strExhibitionCode.clear();
+        g_blnUseAsWineShop = false;
+        StockTest::TearDown();
+    }
+
+    void addParty(qint64 code, const QString& name, int accountType = 3)
+    {
+        insertRow("MParty", {{"Code", code}, {"Name", name}, {"AccountTypeCode", accountType}});
+    }
+
+    // A rate row; `fields` gives Rate or Rate1..Rate3, PartyCode, ExhibitionCode.
+    void addRate(qint64 id, qint64 item, const QDate& date, const QVariantMap& fields)
+    {
+        QVariantMap row{{"Id", id},
+                        {"ItemCode", item},
+                        {"ExhibitionCode", kPeriod},
+                        {"RateDateDay", date.toString("dd")},
+                        {"RateDateMonth", date.toString("MM")},
+                        {"RateDateYear", date.toString("yyyy")}};
+        row.insert(fields);
+        insertRow("MItemChangeableRate", row);
+    }
+
+    void addRange(const QString& code, const QString& amount, const QString& company = "1")
+    {
+        insertRow("MMarginRange", {{"Code", code}, {"Name", amount}, {"SessionCode", "1"}, {"CompanyCode", company}});
+    }
+};
