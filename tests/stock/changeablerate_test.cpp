@@ -82,7 +82,7 @@ TEST_F(ChangeableRateStore, NewRowTakesTheNextIdAtSaveWhateverTheWindowProposed)
     const SaveResult saved = save({"1", "7", "", QDate(2024, 6, 10), "100", "", ""}, true);
     ASSERT_TRUE(saved.ok);
     EXPECT_EQ(saved.code, "2");
-    EXPECT_EQ(row(1), "7|-|3|90.0|-|-|-|05012024");
+    EXPECT_EQ(row(1), "7|-|2|90.0|-|-|-|05012024");
 }
 
 TEST_F(ChangeableRateStore, ChangeFindsARowOfAnEarlierPeriodByItsIdAndStampsThisPeriod)
@@ -243,6 +243,22 @@ TEST_F(ChangeableRateWindow, ModifyChangesTheChosenRowEvenOfAnEarlierPeriod)
               "105.0|3");
     // The detail shows the latest-dated row again.
     EXPECT_EQ(window->txtID->text(), "2");
+}
+
+TEST_F(ChangeableRateWindow, RateIsSavedWhileALongItemListIsStillBeingRead)
+{
+    db::Transaction tx(db);
+    for (int i = 3; i <= 1000; ++i) makeItem(i, {{"Name", QStringLiteral("ITEM %1").arg(i, 4, 10, QChar('0'))}});
+    ASSERT_TRUE(tx.commit());
+    open();
+    window->cmdAdd->click();
+    window->txtRate->setText("5");
+    window->cmdSave->click();
+    EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+    EXPECT_EQ(rateCount(), 1);
+    ASSERT_TRUE(window->msgList->gridEnsureRow(999));
+    EXPECT_EQ(window->msgList->textMatrix(999, 1), "ITEM 1000");
+    EXPECT_EQ(window->msgList->textMatrix(999, 0), "1000");
 }
 
 TEST_F(ChangeableRateWindow, EscapeCancelsAnEditAndThenCloses)

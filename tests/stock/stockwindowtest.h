@@ -1,6 +1,6 @@
 #pragma once
 // What the stock windows' tests share: the program-wide values the windows read, a
-// party table, and stored rates and margin ranges.
+// party table, and stored margin ranges.
 #include "core/globals.h"
 #include "stockfixture.h"
 
@@ -30,19 +30,6 @@ protected:
     void addParty(qint64 code, const QString& name, int accountType = 3)
     {
         insertRow("MParty", {{"Code", code}, {"Name", name}, {"AccountTypeCode", accountType}});
-    }
-
-    // A rate row; `fields` gives Rate or Rate1..Rate3, PartyCode, ExhibitionCode.
-    void addRate(qint64 id, qint64 item, const QDate& date, const QVariantMap& fields)
-    {
-        QVariantMap row{{"Id", id},
-                        {"ItemCode", item},
-                        {"ExhibitionCode", kPeriod},
-                        {"RateDateDay", date.toString("dd")},
-                        {"RateDateMonth", date.toString("MM")},
-                        {"RateDateYear", date.toString("yyyy")}};
-        row.insert(fields);
-        insertRow("MItemChangeableRate", row);
     }
 
     void addRange(const QString& code, const QString& amount, const QString& company = "1")
