@@ -183,10 +183,13 @@ TEST_F(ChangeableRateWindow, ChoosingARateRowPutsItsDateBackInThePicker)
     EXPECT_EQ(window->dtpDate->date(), QDate(2024, 3, 5));
 }
 
-TEST_F(ChangeableRateWindow, RateAddedWithoutAnyPartyIsEveryPartys)
+TEST_F(ChangeableRateWindow, RatesAreShownAndAddedWithoutAnyParty)
 {
     sql("DELETE FROM MParty");
+    addRate(1, 1, QDate(2024, 3, 5), {{"Rate", 100}});
     open();
+    EXPECT_EQ(ratesShown(), QStringList{"05/03/2024=100.00"});
+    EXPECT_EQ(window->fraParty->title(), "");
     window->cmdAdd->click();
     ASSERT_EQ(window->mode(), FormMode::Add);
     EXPECT_EQ(window->windowTitle(), "Set Changeable Rate -Add");
@@ -196,8 +199,9 @@ TEST_F(ChangeableRateWindow, RateAddedWithoutAnyPartyIsEveryPartys)
     window->cmdSave->click();
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
     EXPECT_EQ(window->mode(), FormMode::View);
-    EXPECT_EQ(value("SELECT Rate || '|' || COALESCE(PartyCode, '-') FROM MItemChangeableRate").toString(), "15.5|-");
-    EXPECT_EQ(ratesShown(), QStringList{"01/07/2024=15.50"});
+    EXPECT_EQ(value("SELECT Rate || '|' || COALESCE(PartyCode, '-') FROM MItemChangeableRate WHERE Id = 2").toString(),
+              "15.5|-");
+    EXPECT_EQ(ratesShown(), (QStringList{"01/07/2024=15.50", "05/03/2024=100.00"}));
 }
 
 TEST_F(ChangeableRateWindow, WineShopAddNeedsAParty)

@@ -238,8 +238,9 @@ QString frmChangeableRate::currentParty() const
 void frmChangeableRate::listRowChanged(DataGrid* list, QGroupBox* frame)
 {
     if (list->rows() == 0) {
-        clearDetail();
         frame->setTitle(QString());
+        // Outside wine-shop mode the rates are every party's, so they stay without parties.
+        if (list == msgList || m_wineShop) clearDetail();
         return;
     }
     frame->setTitle(list->row() >= 0 ? list->textMatrix(list->row(), ListName) : QString());
