@@ -18,4 +18,13 @@ QString chooseSkin();
 // The style sheet in a skin file ("" when it cannot be read).
 QString readSkin(const QString& path);
 
+// The name, relative to the Skins folder, of a file chosen to be the skin; "" when the
+// file does not lie directly in that folder (a skin path never leaves it).
+QString skinNameOf(const QString& chosenPath);
+
+// Makes a file chosen from the Skins folder the skin: stored for the next start and set
+// as g_strSkinPath, which every window opened from now on applies. False (nothing
+// changes) when the file lies elsewhere.
+bool useSkin(const QString& chosenPath);
+
 }  // namespace app

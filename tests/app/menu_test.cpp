@@ -1,4 +1,5 @@
 #include "app/menutree.h"
+#include "app/ui/commands/command.h"
 #include "app/ui/mainwindow.h"
 #include "core/globals.h"
 #include "support/fixture.h"
@@ -58,17 +59,21 @@ TEST_F(MenuTest, MenuBarHoldsEveryEntryByItsControlNameAndCaption)
 TEST_F(MenuTest, CommandsWithoutTheirWindowsAreDisabled)
 {
     frmMdiMain w;
-    EXPECT_FALSE(w.menuEntry("mnuMasterItem")->isEnabled());
-    EXPECT_FALSE(w.menuEntry("mnuReportSaleDetail")->isEnabled());
+    // Entries whose windows are not built yet have no command row.
+    QString missing;
+    for (const app::MenuEntry& e : app::menuTree())
+        if (!e.hasChildren && !app::commandTable().find(e.name, e.index)) missing = e.name;
+    ASSERT_FALSE(missing.isEmpty());
+    EXPECT_FALSE(w.menuEntry(missing)->isEnabled());
     EXPECT_TRUE(w.menuEntry("mnuReportSale")->isEnabled());
     EXPECT_TRUE(w.menuEntry("mnuFile")->isEnabled());
     EXPECT_TRUE(w.menuEntry("mnuFileExit")->isEnabled());
     EXPECT_TRUE(w.menuEntry("mnuFileChangeExhibition")->isEnabled());
 
     int runs = 0;
-    w.setCommand("mnuMasterItem", [&runs]() { ++runs; });
-    EXPECT_TRUE(w.menuEntry("mnuMasterItem")->isEnabled());
-    w.menuEntry("mnuMasterItem")->trigger();
+    w.setCommand(missing, [&runs]() { ++runs; });
+    EXPECT_TRUE(w.menuEntry(missing)->isEnabled());
+    w.menuEntry(missing)->trigger();
     EXPECT_EQ(runs, 1);
 }
 

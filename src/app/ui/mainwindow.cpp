@@ -4,7 +4,7 @@
 #include "app/menus.h"
 #include "app/startup.h"
 #include "app/ui/backupnotice.h"
-#include "app/ui/periodchoice.h"
+#include "app/ui/commands/command.h"
 #include "core/clock.h"
 #include "core/globals.h"
 #include "core/text.h"
@@ -26,8 +26,7 @@ frmMdiMain::frmMdiMain(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiAre
     buildStatusBar();
     resize(1024, 700);
 
-    setCommand(QStringLiteral("mnuFileExit"), [this]() { close(); });
-    setCommand(QStringLiteral("mnuFileChangeExhibition"), [this]() { changeWorkingPeriod(); });
+    app::installCommands(*this);
 }
 
 frmMdiMain::~frmMdiMain() { Clock::cancel(m_tick); }
@@ -38,9 +37,10 @@ QAction* frmMdiMain::menuEntry(const QString& name) const
     return a.isEmpty() ? nullptr : a.first();
 }
 
-void frmMdiMain::setCommand(const QString& name, const std::function<void()>& command)
+void frmMdiMain::setCommand(const QString& name, int index, const std::function<void()>& command)
 {
     for (QAction* a : m_entries.value(name)) {
+        if (index >= 0 && a->property("index").toInt() != index) continue;
         connect(a, &QAction::triggered, this, [command]() { command(); });
         a->setEnabled(true);
     }
@@ -97,12 +97,6 @@ void frmMdiMain::refreshStatusBar()
     m_panels[0]->setText(t.user);
     m_panels[1]->setText(t.period);
     setWindowTitle(t.caption);
-}
-
-void frmMdiMain::changeWorkingPeriod()
-{
-    app::workingPeriodChooser()(this, false);
-    refreshStatusBar();
 }
 
 void frmMdiMain::closeEvent(QCloseEvent* e)

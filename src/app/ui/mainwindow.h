@@ -21,8 +21,10 @@ public:
     // The actions of a menu entry by its control name (two for a pair), or none.
     QList<QAction*> menuEntries(const QString& name) const { return m_entries.value(name); }
     QAction* menuEntry(const QString& name) const;
-    // Gives an entry its command and enables it.
-    void setCommand(const QString& name, const std::function<void()>& command);
+    // Gives an entry its command and enables it: every entry of the name, or with an
+    // index only that entry of a pair.
+    void setCommand(const QString& name, const std::function<void()>& command) { setCommand(name, -1, command); }
+    void setCommand(const QString& name, int index, const std::function<void()>& command);
     void setMenuCaption(const QString& name, const QString& caption);
 
     // Shows or hides every menu entry as the data file's MMenu rows say.
@@ -43,7 +45,6 @@ protected:
 private:
     void buildStatusBar();
     void tick();
-    void changeWorkingPeriod();
 
     QMdiArea* m_mdi;
     app::MenuEntries m_entries;
