@@ -6,6 +6,7 @@
 #include "stock/ui/changeableratewindow.h"
 #include "stockwindowtest.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -145,6 +146,11 @@ protected:
         return out;
     }
     int rateCount() { return value("SELECT COUNT(*) FROM MItemChangeableRate").toInt(); }
+    void TearDown() override
+    {
+        window.reset();  // its lists read from the test's data file
+        StockWindowTest::TearDown();
+    }
 
     std::unique_ptr<frmChangeableRate> window;
 };
@@ -195,6 +201,11 @@ TEST_F(ChangeableRateWindow, RatesAreShownAndAddedWithoutAnyParty)
     EXPECT_EQ(window->windowTitle(), "Set Changeable Rate -Add");
     EXPECT_FALSE(window->fraRemarkCategory->isEnabled());
     window->dtpDate->setDate(QDate(2024, 7, 1));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->dtpDate->setFocus();
+    QTest::keyClick(window->dtpDate, Qt::Key_Tab);  // leaves the date for the rate
+    ASSERT_EQ(QApplication::focusWidget(), window->txtRate);
     QTest::keyClicks(window->txtRate, "1a5.5");  // letters are refused
     window->cmdSave->click();
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();

@@ -95,6 +95,7 @@ void frmChangeableRate::buildDetail()
     dtpDate->setCalendarPopup(true);
     dtpDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dtpDate->setMaximumWidth(twips(1800));
+    dtpDate->installEventFilter(this);
     txtRate = new QLineEdit(fraDetail);
     txtRate2 = new QLineEdit(fraDetail);
     txtRate3 = new QLineEdit(fraDetail);
@@ -295,6 +296,20 @@ void frmChangeableRate::showCurrentRate()
     txtRate3->setText(msgRemark->textMatrix(row, Rate3));
     const QDate date = parseDate(msgRemark->textMatrix(row, RateDate));
     dtpDate->setDate(date.isValid() ? date : Clock::today());
+}
+
+bool frmChangeableRate::eventFilter(QObject* watched, QEvent* event)
+{
+    // Tab leaves the date for the rate, as in every other box; the arrow keys move
+    // between day, month and year.
+    if (watched == dtpDate && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            focusNextPrevChild(key == Qt::Key_Tab);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmChangeableRate::keyPressEvent(QKeyEvent* event)
