@@ -260,7 +260,7 @@ TEST_F(ChangeableRateWindow, ModifyChangesTheChosenRowEvenOfAnEarlierPeriod)
     EXPECT_EQ(window->txtID->text(), "2");
 }
 
-TEST_F(ChangeableRateWindow, RateIsSavedWhileALongItemListIsStillBeingRead)
+TEST_F(ChangeableRateWindow, LongItemListKeepsTheChosenItemInViewAndSavesWhileStillBeingRead)
 {
     db::Transaction tx(db);
     for (int i = 3; i <= 1000; ++i) makeItem(i, {{"Name", QStringLiteral("ITEM %1").arg(i, 4, 10, QChar('0'))}});
@@ -274,6 +274,9 @@ TEST_F(ChangeableRateWindow, RateIsSavedWhileALongItemListIsStillBeingRead)
     ASSERT_TRUE(window->msgList->gridEnsureRow(999));
     EXPECT_EQ(window->msgList->textMatrix(999, 1), "ITEM 1000");
     EXPECT_EQ(window->msgList->textMatrix(999, 0), "1000");
+    window->msgList->setRow(600);  // as the arrow keys or a typed letter move it
+    EXPECT_TRUE(window->msgList->rowIsVisible(600));
+    EXPECT_EQ(window->fraDetail->title(), "ITEM 0601");
 }
 
 TEST_F(ChangeableRateWindow, EscapeCancelsAnEditAndThenCloses)

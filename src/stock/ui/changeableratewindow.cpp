@@ -9,6 +9,7 @@
 #include "core/ui/datagrid.h"
 #include "core/ui/flexgrid.h"
 #include "core/ui/inputfeel.h"
+#include "core/ui/navigation.h"
 #include "stock/changeableratestore.h"
 #include "stock/itemmasterreads.h"
 #include "stock/partylookups.h"
@@ -245,6 +246,7 @@ void frmChangeableRate::listRowChanged(DataGrid* list, QGroupBox* frame)
         return;
     }
     frame->setTitle(list->row() >= 0 ? list->textMatrix(list->row(), ListName) : QString());
+    msgRowColChange(*list);  // the list keeps its current row in view
     showRates();
 }
 

@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,9 +169,9 @@ void frmMarginRange::readRows()
     const QSignalBlocker quiet(msgName);
     msgName->clearRows();
     for (const stock::MarginRange& r : m_rows) msgName->addRow({r.name.toUpper(), r.code});
-    // The amount fills the list; the code lies out of view.
-    msgName->setColWidth(ListName, msgName->viewport()->width() > 0 ? msgName->width() - 2 * msgName->frameWidth() - 4
-                                                                      : twips(2900));
+    // The amount fills the list, beside the scroll bar when there is one; the code lies
+    // out of view.
+    msgName->horizontalHeader()->setSectionResizeMode(ListName, QHeaderView::Stretch);
     msgName->setColWidth(ListCode, 0);
     if (m_current >= int(m_rows.size())) m_current = int(m_rows.size()) - 1;
 }
