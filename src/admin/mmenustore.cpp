@@ -19,6 +19,19 @@ QHash<QString, bool> readMenuVisibility(const QSqlDatabase& db, QSqlError* error
     return out;
 }
 
+QVector<MenuRow> readVisibleMenuRows(const QSqlDatabase& db, QSqlError* error)
+{
+    QVector<MenuRow> out;
+    db::Result r = db::exec(db, QStringLiteral("SELECT Code, Name, Caption FROM MMenu WHERE IsVisible <> 0 ORDER BY Code"));
+    if (!r) {
+        if (error) *error = r.error;
+        return out;
+    }
+    while (r.query.next())
+        out.push_back({r.query.value(0).toLongLong(), r.query.value(1).toString(), r.query.value(2).toString(), true});
+    return out;
+}
+
 bool insertMenuRows(const QSqlDatabase& db, const QVector<MenuRow>& rows, QSqlError* error)
 {
     QSqlQuery q(db);

@@ -20,6 +20,9 @@ struct MenuRow {
 // case); the first row of a name decides. `error` is set when the read failed.
 QHash<QString, bool> readMenuVisibility(const QSqlDatabase& db, QSqlError* error);
 
+// The visible rows in the order of their codes (the entries the rights window lists).
+QVector<MenuRow> readVisibleMenuRows(const QSqlDatabase& db, QSqlError* error);
+
 // Writes the rows; the caller holds the transaction.
 bool insertMenuRows(const QSqlDatabase& db, const QVector<MenuRow>& rows, QSqlError* error);
 

@@ -1,9 +1,12 @@
 #pragma once
-// Rows of table User that the login and the first user of a new data file need.
+// Table User: the login's look-up, the first user of a new data file, and the checks
+// and lists of the users, password and rights windows. (The users window itself reads
+// and writes whole rows through its data source.)
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 #include <optional>
 
 namespace admin {
@@ -23,5 +26,27 @@ bool setStoredPassword(const QSqlDatabase& db, qint64 code, const QString& store
 // Adds a user with the given code; the password is stored as given (a hash).
 bool insertUser(const QSqlDatabase& db, qint64 code, const QString& name, const QString& userName,
                 const QString& storedPassword, QSqlError* error);
+
+// The row with that code (a number; "" or text finds none).
+std::optional<LoginRow> findUserByCode(const QSqlDatabase& db, const QString& code, QSqlError* error);
+
+enum class UserColumn { Name, UserName };
+
+// True when a row other than the one with `ownCode` holds the value in the column
+// (without regard to letter case).
+bool userValueTaken(const QSqlDatabase& db, UserColumn column, const QString& value, const QString& ownCode,
+                    QSqlError* error);
+
+// The largest code of the whole table plus 1 (1 for an empty table); rows hidden from
+// the lists count too. Taken inside the saving transaction.
+qint64 nextUserCode(const QSqlDatabase& db);
+
+struct UserListRow {
+    QString code;
+    QString name;
+};
+
+// The listed users of `table` (a code constant): code above 0, by name.
+QVector<UserListRow> listUsers(const QSqlDatabase& db, const QString& table, QSqlError* error);
 
 }  // namespace admin

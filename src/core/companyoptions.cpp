@@ -6,6 +6,7 @@ QList<int> companyOptionCodes(CompanyOption option)
     case CompanyOption::FixedWorkingPeriod: return {8, 10};
     case CompanyOption::BranchEdition: return {17, 18, 19, 20};
     case CompanyOption::ExhibitionWording: return {8};
+    case CompanyOption::ClientNameAndAddressFree: return {1};
     }
     return {};
 }

@@ -11,6 +11,7 @@ enum class CompanyOption {
     FixedWorkingPeriod,  // no period choice at start-up: the program works in period "1"
     BranchEdition,       // the branch name is added to the company name
     ExhibitionWording,   // a stock-only firm calls its working-period window "Exhibitation"
+    ClientNameAndAddressFree,  // clients may share names and go without an address; their discount is fixed
 };
 
 // True when the company (compared as a whole number) has the option. A code that is

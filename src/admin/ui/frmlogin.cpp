@@ -6,16 +6,13 @@
 #include "core/messages.h"
 #include "core/ui/dialogparts.h"
 
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QStyle>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -71,18 +68,11 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent)
     form->addRow(new QLabel(QStringLiteral("User Name:"), this), txtUserName);
     form->addRow(new QLabel(QStringLiteral("Password:"), this), txtPassword);
 
-    cmdOK = makeButton(this, "cmdOK", QStringLiteral("OK"), style()->standardIcon(QStyle::SP_DialogOkButton));
-    cmdCancel = makeButton(this, "cmdCancel", QStringLiteral("Cancel"), style()->standardIcon(QStyle::SP_DialogCancelButton));
-    QDialogButtonBox* buttons = buttonRow(this, cmdOK, cmdCancel);
+    const FormButtons buttons = layOutFormDialog(this, form, QStringLiteral("Cancel"));
+    cmdOK = buttons.ok;
+    cmdCancel = buttons.cancel;
     connect(cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(18, 16, 18, 14);
-    layout->setSpacing(14);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(txtUserName, txtPassword);
     setTabOrder(txtPassword, cmdOK);

@@ -15,3 +15,14 @@ QPushButton* makeButton(QWidget* parent, const char* objectName, const QString& 
 QDialogButtonBox* buttonRow(QWidget* parent, QPushButton* defaultButton, QPushButton* cancelButton);
 
 void centreOnScreen(QWidget* window);
+
+class QDialog;
+class QLayout;
+
+// A small fixed-size dialog: `form` above a row of OK (the default, "cmdOK") and the
+// cancel button ("cmdCancel", captioned `cancelText`), which are made and returned.
+struct FormButtons {
+    QPushButton* ok;
+    QPushButton* cancel;
+};
+FormButtons layOutFormDialog(QDialog* dialog, QLayout* form, const QString& cancelText);

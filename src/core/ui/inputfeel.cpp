@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QValidator>
 
 namespace {
 
@@ -42,7 +43,24 @@ private:
     KeyFilterKind m_kind;
 };
 
+class CapitalsValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        pos -= int(input.left(pos).count(u'\''));
+        input.remove(u'\'');
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
 }  // namespace
+
+void typeInCapitals(QLineEdit* box)
+{
+    if (box) box->setValidator(new CapitalsValidator(box));
+}
 
 int keyAsciiOf(const QKeyEvent* event)
 {

@@ -11,6 +11,10 @@ int keyAsciiOf(const QKeyEvent* event);
 // Selects the box's whole text each time it gets the focus.
 void selectWholeTextOnFocus(QLineEdit* box);
 
+// Whatever is typed or pasted into the box becomes capitals, and apostrophes are dropped
+// (the text boxes of the master windows).
+void typeInCapitals(QLineEdit* box);
+
 enum class KeyFilterKind { Number, Digit };
 // Lets only the filter's characters (and backspace) be typed into the box; editing and
 // navigation keys (Enter, Tab, arrows, Ctrl shortcuts) pass as usual.

@@ -20,8 +20,9 @@
 //      it opens for every user without a look-up.
 //   3. The entry is enabled exactly when it has a row; the menu test checks that every
 //      row names an entry of the menu tree and that no entry has two rows.
-//   4. If the window lives in an area that app does not link yet, add the area to DEPS
-//      in src/app/CMakeLists.txt.
+//   (The program links every area, so the area's windows are at hand.)
+//   The same function is the place to register the area's pick-list master windows
+//   (registerHelpMaster), since it runs once, before the main window shows.
 //
 // What a window row does when its entry is picked (the one pattern of every menu):
 // a new instance is made and its opening members are set (`members`, before anything
