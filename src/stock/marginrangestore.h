@@ -1,13 +1,17 @@
 #pragma once
 // MMarginRange: the amounts at which margin ranges start, kept per session and company.
-// Every statement on the table lives here.
+// The margin-range window reads and writes the rows through its row sets; the checks
+// and the numbering of a save live here.
 #include "admin/saveresult.h"
 
 #include <QSqlDatabase>
 #include <QString>
-#include <QVector>
+
+class RowSet;
 
 namespace stock {
+
+inline const QString kMarginRangeTable = QStringLiteral("MMarginRange");
 
 struct MarginRange {
     QString code;
@@ -15,11 +19,6 @@ struct MarginRange {
     QString sessionCode;
     QString companyCode;
 };
-
-// The session's and company's ranges by the number their amount starts with (text that
-// starts with none counts 0), then by code.
-QVector<MarginRange> listMarginRanges(const QSqlDatabase& db, const QString& sessionCode,
-                                      const QString& companyCode, QString* error);
 
 // The code a new range gets: the largest over the whole table, every company's rows
 // included, plus 1. The save takes it again inside its transaction.
@@ -30,13 +29,12 @@ enum MarginRangeField { MarginCodeField = 0, MarginNameField = 1 };
 
 // Why the range may not be saved: "Code cannot be blank" (a change without a code),
 // "Amount cannot be blank" (an empty amount), "This Amount already exists" (another
-// range of the session and company holds the same text).
-Reasons marginRangeReasons(const QSqlDatabase& db, const MarginRange& range, bool adding);
+// range of the session and company holds the same text, letter case ignored; 100 and
+// 100.00 differ). A database failure sets `error`.
+Reasons marginRangeReasons(const QSqlDatabase& db, const MarginRange& range, bool adding, QString* error = nullptr);
 
-// Adds the range under a new code, or changes the amount of the range with its code.
-SaveResult saveMarginRange(const QSqlDatabase& db, const MarginRange& range, bool adding);
-
-// Removes one range; false with `error` set on a failure.
-bool deleteMarginRange(const QSqlDatabase& db, const QString& code, QString* error);
+// Writes the pending row of `rows` (a new or a changed range) as one transaction once
+// the checks pass; a new range takes its code inside it.
+SaveResult savePendingMarginRange(const QSqlDatabase& db, RowSet& rows, bool adding);
 
 }  // namespace stock

@@ -14,8 +14,6 @@ protected:
     {
         AdminTest::SetUp();
         g_strCompanyName = QStringLiteral("SHREE TRADERS");
-        // The party master's own table, where its declaration is not yet part of the file.
-        sql("CREATE TABLE IF NOT EXISTS MParty (Code INTEGER, Name TEXT COLLATE NOCASE, AccountTypeCode INTEGER)");
         main = std::make_unique<frmMdiMain>();
     }
     void TearDown() override

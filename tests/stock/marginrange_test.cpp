@@ -1,6 +1,6 @@
 #include "core/beep.h"
 #include "core/clock.h"
-#include "core/ui/flexgrid.h"
+#include "core/ui/datagrid.h"
 #include "stock/marginrangestore.h"
 #include "stock/ui/marginrangewindow.h"
 #include "stockwindowtest.h"
@@ -13,71 +13,36 @@
 
 namespace {
 
-// ---- the store ----------------------------------------------------------------------
-
-class MarginRangeStore : public StockWindowTest {
-protected:
-    SaveResult save(const QString& code, const QString& amount, bool adding)
-    {
-        return stock::saveMarginRange(db, {code, amount, "1", "1"}, adding);
-    }
-    QStringList listed()
-    {
-        QStringList out;
-        for (const stock::MarginRange& r : stock::listMarginRanges(db, "1", "1", nullptr)) out << r.name;
-        return out;
-    }
-};
-
-TEST_F(MarginRangeStore, CodesCountOverEveryCompanyAndTheListShowsOnlyThisOne)
-{
-    addRange("7", "500", "2");
-    EXPECT_EQ(stock::nextMarginRangeCode(db), "8");
-    const SaveResult saved = save("", "100", true);
-    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
-    EXPECT_EQ(saved.code, "8");
-    EXPECT_EQ(listed(), QStringList{"100"});
-}
-
-TEST_F(MarginRangeStore, AmountsAreListedByValueAndTextWithoutANumberCountsZero)
-{
-    addRange("1", "1000");
-    addRange("2", "50");
-    addRange("3", "abc");
-    addRange("4", "100");
-    EXPECT_EQ(listed(), (QStringList{"abc", "50", "100", "1000"}));
-}
+// ---- the checks ---------------------------------------------------------------------
 
 struct RangeCase {
     const char* name;
     QString code;
     QString amount;
     bool adding;
-    QString message;  // "" when saved
+    QString message;  // "" when it may be saved
 };
 
 void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
 
-class MarginRangeCheck : public MarginRangeStore, public ::testing::WithParamInterface<RangeCase> {};
+class MarginRangeCheck : public StockWindowTest, public ::testing::WithParamInterface<RangeCase> {};
 
-TEST_P(MarginRangeCheck, SavesOrRefusesWithTheReason)
+TEST_P(MarginRangeCheck, RefusesWithTheReason)
 {
     addRange("1", "100");
     addRange("2", "200", "2");
     const RangeCase& c = GetParam();
-    const int before = value("SELECT COUNT(*) FROM MMarginRange").toInt();
-    const SaveResult saved = save(c.code, c.amount, c.adding);
-    EXPECT_EQ(saved.ok ? QString() : cannotSaveText(saved.reasons) + saved.error, c.message);
-    if (!saved.ok) EXPECT_EQ(value("SELECT COUNT(*) FROM MMarginRange").toInt(), before);
+    const Reasons reasons = stock::marginRangeReasons(db, {c.code, c.amount, "1", "1"}, c.adding);
+    EXPECT_EQ(reasons.isEmpty() ? QString() : cannotSaveText(reasons), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MarginRangeCheck,
-    ::testing::Values(RangeCase{"SameTextOfThisCompanyIsRefused", "", "100", true,
+    ::testing::Values(RangeCase{"SameTextOfThisCompanyIsRefused", "9", "100", true,
                                 "Cannot save - \rThis Amount already exists\r"},
-                      RangeCase{"SameValueWrittenOtherwiseIsAccepted", "", "100.00", true, ""},
-                      RangeCase{"SameTextOfAnotherCompanyIsAccepted", "", "200", true, ""},
-                      RangeCase{"EmptyAmountIsRefused", "", "", true, "Cannot save - \rAmount cannot be blank\r"},
+                      RangeCase{"SameValueWrittenOtherwiseIsAccepted", "9", "100.00", true, ""},
+                      RangeCase{"SameTextOfAnotherCompanyIsAccepted", "9", "200", true, ""},
+                      RangeCase{"EmptyAmountIsRefused", "9", "", true, "Cannot save - \rAmount cannot be blank\r"},
                       RangeCase{"ChangeKeepingItsOwnAmountIsAccepted", "1", "100", false, ""},
                       RangeCase{"ChangeWithoutACodeIsRefused", "", "300", false,
                                 "Cannot save - \rCode cannot be blank\r"}),
@@ -98,16 +63,24 @@ protected:
     }
     void TearDown() override
     {
+        window.reset();  // its rows are read from the test's data file
         setBeepHook({});
         StockWindowTest::TearDown();
     }
     void open(bool remove = false)
     {
         window = std::make_unique<frmMarginRange>();
+        window->c_strTableName = "MMarginRange";
         window->c_strFormCaption = "Margin Range";
         window->m_blnView = window->m_blnAdd = window->m_blnModify = true;
         window->m_blnDelete = remove;
         window->show();
+    }
+    // Typed as the user types it: the box writes into the record being edited.
+    void typeAmount(const QString& text)
+    {
+        window->txtFields[1]->selectAll();
+        QTest::keyClicks(window->txtFields[1], text);
     }
     QString selected() const { return window->msgName->textMatrix(window->msgName->row(), 0); }
     QStringList listed() const
@@ -127,9 +100,28 @@ TEST_F(MarginRangeWindow, OpensOnTheFirstRangeWithItsCountAndRecord)
     EXPECT_EQ(window->windowTitle(), "Margin Range -View");
     EXPECT_EQ(listed(), (QStringList{"50", "100", "150", "500"}));
     EXPECT_EQ(window->txtFields[1]->text(), "50");
-    EXPECT_EQ(window->lblCount->text(), "Total : 4");
+    EXPECT_EQ(window->lblPartyCount->text(), "Total : 4");
     EXPECT_EQ(window->lblStatus->text(), "Record: 1");
     EXPECT_FALSE(window->cmdDelete->isVisible());
+}
+
+TEST_F(MarginRangeWindow, AmountsAreListedByValueAndANewCodeCountsOverEveryCompany)
+{
+    sql("DELETE FROM MMarginRange");
+    addRange("1", "1000");
+    addRange("2", "50");
+    addRange("3", "abc");
+    addRange("7", "500", "2");
+    open();
+    EXPECT_EQ(listed(), (QStringList{"ABC", "50", "1000"}));
+    window->cmdAdd->click();
+    typeAmount("75");
+    window->cmdSave->click();
+    EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+    EXPECT_EQ(value("SELECT Code || '|' || SessionCode || '|' || CompanyCode FROM MMarginRange WHERE Name = '75'")
+                  .toString(),
+              "8|1|1");
+    EXPECT_EQ(listed(), (QStringList{"ABC", "50", "75", "1000"}));
 }
 
 TEST_F(MarginRangeWindow, TypeAheadNarrowsWithinTwoSecondsAndStartsAfresh)
@@ -174,14 +166,14 @@ TEST_F(MarginRangeWindow, SavedAmountIsSelectedInTheList)
     EXPECT_EQ(selected(), "120");
     EXPECT_EQ(window->txtFields[1]->text(), "120");
     EXPECT_EQ(window->txtFields[0]->text(), "5");
-    EXPECT_EQ(window->lblCount->text(), "Total : 5");
+    EXPECT_EQ(window->lblPartyCount->text(), "Total : 5");
 }
 
 TEST_F(MarginRangeWindow, DuplicateIsRefusedAndTheWindowStaysInAdd)
 {
     open();
     window->cmdAdd->click();
-    window->txtFields[1]->setText("100");
+    typeAmount("100");
     window->cmdSave->click();
     EXPECT_EQ(messages.texts(), QStringList{"Cannot save - \rThis Amount already exists\r"});
     EXPECT_EQ(window->mode(), FormMode::Add);
@@ -192,7 +184,7 @@ TEST_F(MarginRangeWindow, CancelAfterAddReturnsToTheRangeShownBefore)
     open();
     QTest::keyClick(window->txtFind, Qt::Key_Down);
     window->cmdAdd->click();
-    window->txtFields[1]->setText("999");
+    typeAmount("999");
     QTest::keyClick(window->txtFields[1], Qt::Key_Escape);
     EXPECT_EQ(window->mode(), FormMode::View);
     EXPECT_EQ(selected(), "100");
@@ -205,7 +197,7 @@ TEST_F(MarginRangeWindow, ModifySavesTheChangedAmountOfTheSameRow)
     open();
     QTest::keyClick(window->txtFind, Qt::Key_Down);
     window->cmdModify->click();
-    window->txtFields[1]->setText("125");
+    typeAmount("125");
     window->cmdSave->click();
     EXPECT_EQ(value("SELECT Name FROM MMarginRange WHERE Code = '2'").toString(), "125");
     EXPECT_EQ(listed(), (QStringList{"50", "125", "150", "500"}));
@@ -224,14 +216,14 @@ TEST_F(MarginRangeWindow, DeleteAsksAndRemovesTheRangeShown)
     EXPECT_EQ(messages.texts(), (QStringList{"Are you sure, Delete", "Are you sure, Delete"}));
     EXPECT_EQ(listed(), (QStringList{"50", "150", "500"}));
     EXPECT_EQ(window->txtFields[1]->text(), "150");
-    EXPECT_EQ(window->lblCount->text(), "Total : 3");
+    EXPECT_EQ(window->lblPartyCount->text(), "Total : 3");
 }
 
 TEST_F(MarginRangeWindow, EmptyTableShowsNoTotalAndModifyDoesNothing)
 {
     sql("DELETE FROM MMarginRange");
     open(true);
-    EXPECT_EQ(window->lblCount->text(), "");
+    EXPECT_EQ(window->lblPartyCount->text(), "");
     window->cmdModify->click();
     EXPECT_EQ(window->mode(), FormMode::View);
     window->cmdDelete->click();

@@ -1,6 +1,6 @@
 #pragma once
-// What the stock windows' tests share: the program-wide values the windows read, a
-// party table, and stored margin ranges.
+// What the stock windows' tests share: the program-wide values the windows read,
+// parties and stored margin ranges.
 #include "core/globals.h"
 #include "stockfixture.h"
 
@@ -17,8 +17,6 @@ protected:
         g_blnSPIncludesVAT = false;
         g_blnUseSPFromPurchase = false;
         g_blnIsUnderCompositeScheme = false;
-        // The party master's own table, where its declaration is not yet part of the file.
-        sql("CREATE TABLE IF NOT EXISTS MParty (Code INTEGER, Name TEXT COLLATE NOCASE, AccountTypeCode INTEGER)");
     }
     void TearDown() override
     {

@@ -10,6 +10,7 @@ void stockcommands(CommandTable& table)
     // Every user may keep margin ranges; none may delete one.
     table.add({.menuName = QStringLiteral("mnuMasterMarginRange"),
                .open = windowOf<frmMarginRange>({.members = [](frmMarginRange* w) {
+                   w->c_strTableName = QStringLiteral("MMarginRange");
                    w->c_strFormCaption = QStringLiteral("Margin Range");
                }}),
                .access = Access::fixedRights(true, true, true, false),
