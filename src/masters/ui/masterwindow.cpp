@@ -59,7 +59,7 @@ MasterWindow::MasterWindow(QWidget* parent, const QString& defaultTable, const Q
     m_detailForm = new QFormLayout(fraDetail);
     m_detailForm->setRowWrapPolicy(QFormLayout::WrapAllRows);
 
-    auto* left = new QVBoxLayout;
+    auto* left = m_listColumn = new QVBoxLayout;
     left->addWidget(fraName, 1);
     left->addWidget(fraDetail);
     auto* buttons = new QVBoxLayout;
@@ -136,8 +136,9 @@ void MasterWindow::ensureLoaded()
     } else {
         m_table = c_strTableName;
         const QVariantList own = {g_strSessionCode, g_strCompanyCode};
-        if (!m_primary->InitializeObj(m_table, g_cnnMain, false, kOwnRows, QString(), QString(), own)
-            || !m_list->InitializeObj(m_table, g_cnnMain, false, kOwnRows, QString(), QString(), own)) {
+        const bool numbered = numberedNames();
+        if (!m_primary->InitializeObj(m_table, g_cnnMain, numbered, kOwnRows, QString(), QString(), own)
+            || !m_list->InitializeObj(m_table, g_cnnMain, numbered, kOwnRows, QString(), QString(), own)) {
             const QSqlError e = m_primary->lastError().isValid() ? m_primary->lastError() : m_list->lastError();
             showError(db::errorNumber(e), e.text(), QStringLiteral("Form_Load"));
             m_table.clear();

@@ -16,6 +16,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 class ResetTimer;
 class clsMaster;
 class clsMasterMsg;
@@ -70,6 +71,8 @@ protected:
     MasterWindow(QWidget* parent, const QString& defaultTable, const QString& defaultCaption);
 
     QFormLayout* detailForm() const { return m_detailForm; }
+    // The column of the list and detail frames, for a window that adds a row below them.
+    QVBoxLayout* listColumn() const { return m_listColumn; }
     // The window keeps its own table whatever the opener gave.
     void keepOwnTable() { m_ownTableOnly = true; }
     const QString& findBuffer() const { return m_find; }
@@ -80,6 +83,8 @@ protected:
     // Discards the apostrophe typed into these boxes.
     void noApostrophe(QWidget* box);
 
+    // Whether the list orders the names by the number they begin with (amounts), not as text.
+    virtual bool numberedNames() const { return false; }
     // Whether the window may keep that table (its fixed list).
     virtual bool tableAllowed(const QString& table) const = 0;
     // After the rows are opened (bound windows bind their fields here).
@@ -126,6 +131,7 @@ private:
     QString m_find;
     QString m_returnName;
     QFormLayout* m_detailForm;
+    QVBoxLayout* m_listColumn;
     FormMode m_mode = FormMode::View;
     bool m_editing = false;
     bool m_loaded = false;
