@@ -1,7 +1,7 @@
 #pragma once
 // The firm's record: the first row of CompInfo. The company window edits thirteen of
 // its columns; the others (Pin, the flags, the descriptions) are never touched here.
-#include "admin/saveresult.h"
+#include "core/saveresult.h"
 
 #include <QSqlDatabase>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // The places a working period moves through (table MExhibitionSub by default): listing
 // a period's places by first day, validation and saving. A place's Code counts over the
 // whole table, not per period.
-#include "admin/saveresult.h"
+#include "core/saveresult.h"
 
 #include <QDate>
 #include <QSqlDatabase>

@@ -2,7 +2,7 @@
 // Working periods (table MExhibition): reading, moving through them by code, the
 // proposal for a new one, validation and saving. Every transaction and stock row
 // carries a period's Code as its ExhibitionCode.
-#include "admin/saveresult.h"
+#include "core/saveresult.h"
 
 #include <QDate>
 #include <QSqlDatabase>

@@ -1,7 +1,7 @@
 #pragma once
 // The users window's rules: its fields, the checks before a save, and the save and
 // delete of one user through the window's detail data source.
-#include "admin/saveresult.h"
+#include "core/saveresult.h"
 
 #include <QSqlDatabase>
 #include <QString>

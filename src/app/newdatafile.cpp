@@ -51,25 +51,26 @@ bool seed(const QSqlDatabase& d, const NewDataFile& a, QString* error)
 
 }  // namespace
 
-QVector<NewDataFileReason> checkNewDataFile(const NewDataFile& a)
+Reasons checkNewDataFile(const NewDataFile& a)
 {
-    QVector<NewDataFileReason> out;
-    if (a.firmName.trimmed().isEmpty()) out.push_back({QStringLiteral("Firm Name cannot be blank"), NewDataFileField::FirmName});
+    Reasons out;
+    const auto add = [&out](NewDataFileField field, const QString& text) { out.push_back({int(field), text}); };
+    if (a.firmName.trimmed().isEmpty()) add(NewDataFileField::FirmName, QStringLiteral("Firm Name cannot be blank"));
     const QString user = a.userName.trimmed();
     if (user.isEmpty())
-        out.push_back({QStringLiteral("User Name cannot be blank"), NewDataFileField::UserName});
+        add(NewDataFileField::UserName, QStringLiteral("User Name cannot be blank"));
     else if (user.contains(u' ') || user.contains(u'\''))
-        out.push_back({QStringLiteral("User Name cannot hold a space or an apostrophe"), NewDataFileField::UserName});
+        add(NewDataFileField::UserName, QStringLiteral("User Name cannot hold a space or an apostrophe"));
     else if (user.size() > kUserNameLength)
-        out.push_back({QStringLiteral("User Name can have at most %1 characters").arg(kUserNameLength), NewDataFileField::UserName});
+        add(NewDataFileField::UserName, QStringLiteral("User Name can have at most %1 characters").arg(kUserNameLength));
     if (a.password.isEmpty())
-        out.push_back({QStringLiteral("Password cannot be blank"), NewDataFileField::Password});
+        add(NewDataFileField::Password, QStringLiteral("Password cannot be blank"));
     else if (a.password.contains(u' '))
-        out.push_back({QStringLiteral("Password cannot hold a space"), NewDataFileField::Password});
+        add(NewDataFileField::Password, QStringLiteral("Password cannot hold a space"));
     else if (a.password.size() > kPasswordLength)
-        out.push_back({QStringLiteral("Password can have at most %1 characters").arg(kPasswordLength), NewDataFileField::Password});
+        add(NewDataFileField::Password, QStringLiteral("Password can have at most %1 characters").arg(kPasswordLength));
     else if (a.password != a.passwordAgain)
-        out.push_back({QStringLiteral("The two passwords differ"), NewDataFileField::PasswordAgain});
+        add(NewDataFileField::PasswordAgain, QStringLiteral("The two passwords differ"));
     return out;
 }
 

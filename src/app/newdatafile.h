@@ -1,8 +1,9 @@
 #pragma once
 // A data file made on the first start: every table, the menu rows, the firm's record,
 // the first user with every right, and the rows the masters expect to find.
+#include "core/saveresult.h"
+
 #include <QString>
-#include <QVector>
 
 namespace app {
 
@@ -13,12 +14,8 @@ struct NewDataFile {
     QString passwordAgain;
 };
 
+// The fields a reason points at (as Reason::field).
 enum class NewDataFileField { FirmName, UserName, Password, PasswordAgain };
-
-struct NewDataFileReason {
-    QString text;
-    NewDataFileField field;
-};
 
 // Limits of the login window, which the first user has to pass.
 constexpr int kUserNameLength = 50;
@@ -28,7 +25,7 @@ constexpr int kPasswordLength = 12;
 inline const QString kNewCompanyCode = QStringLiteral("0");
 
 // The reasons that keep the answers from making a data file, in the order of the fields.
-QVector<NewDataFileReason> checkNewDataFile(const NewDataFile& answers);
+Reasons checkNewDataFile(const NewDataFile& answers);
 
 // Makes the file at `path` (beside it first, then moved into place, so that a failure
 // leaves no half-made file). The user's name is stored in capitals, as the users window

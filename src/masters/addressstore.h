@@ -1,7 +1,7 @@
 #pragma once
 // Table Address: the address book from which address labels are printed. One list for
 // the whole data file, with no company or working-period column.
-#include "admin/saveresult.h"
+#include "core/saveresult.h"
 #include "masters/masterrows.h"
 
 #include <QSqlDatabase>

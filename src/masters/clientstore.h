@@ -1,7 +1,7 @@
 #pragma once
 // Table Client: the firm's clients, kept by the client window and the quick
 // registration of a sale bill's buyer, and searched by the client search.
-#include "admin/saveresult.h"
+#include "core/saveresult.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

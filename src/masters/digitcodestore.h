@@ -1,7 +1,7 @@
 #pragma once
 // Table MDigitCode: one row per digit, read when a number is written in code. Rows are
 // only changed, never added or deleted, by the digit-code window.
-#include "admin/saveresult.h"
+#include "core/saveresult.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

@@ -3,7 +3,7 @@
 // saving, loading one item, the item list with its brand and category filter, the
 // exclusion-from-search flags and the statements that remove items. Every statement
 // on MItemMaster lives in itemstore.cpp.
-#include "admin/saveresult.h"
+#include "core/saveresult.h"
 
 #include <QPair>
 #include <QSqlDatabase>

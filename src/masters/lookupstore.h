@@ -3,7 +3,7 @@
 // categories, item categories, natures of work and of architectural service, income and
 // expense heads, shifts): reading one entry, the proposal of a new Code, the checks
 // before a save, and saving. The table comes from a fixed list; any other name is refused.
-#include "admin/saveresult.h"
+#include "core/saveresult.h"
 
 #include <QSqlDatabase>
 #include <QString>

@@ -4,8 +4,8 @@
 // are the largest plus 1, so the next new row could take its code and inherit those
 // rows), the save of a row set's pending row in one transaction, and the guarded
 // deletion of its current row.
-#include "admin/saveresult.h"
 #include "core/db.h"
+#include "core/saveresult.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

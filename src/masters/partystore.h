@@ -2,7 +2,7 @@
 // Tables MParty, MPartyGroup and MLoanMembers: parties, party groups and society
 // members. The three share one set of columns and one window; each lists only the rows
 // of the current session and company, while codes count over the whole table.
-#include "admin/saveresult.h"
+#include "core/saveresult.h"
 #include "masters/masterrows.h"
 
 #include <QSqlDatabase>

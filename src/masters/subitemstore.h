@@ -1,7 +1,7 @@
 #pragma once
 // Sub-items (MSubItem): the ordered list of items that belong to a main item. A main
 // item's list is only ever replaced as a whole.
-#include "admin/saveresult.h"
+#include "core/saveresult.h"
 
 #include <QSqlDatabase>
 #include <QString>

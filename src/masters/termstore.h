@@ -1,7 +1,7 @@
 #pragma once
 // Terms and conditions (table MTermCondition): the lines that quotations offer for
 // ticking and print in the order of SlNo. The window's fields are bound to its rows.
-#include "admin/saveresult.h"
+#include "core/saveresult.h"
 
 #include <QSqlDatabase>
 

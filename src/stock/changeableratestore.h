@@ -1,6 +1,6 @@
 #pragma once
 // MItemChangeableRate: dated rates of items. Every statement on the table lives here.
-#include "admin/saveresult.h"
+#include "core/saveresult.h"
 
 #include <QDate>
 #include <QSqlDatabase>

@@ -59,20 +59,13 @@ ItemPrice itemPriceByItemCode(const QSqlDatabase& db, const QString& period, con
     return fill(db, period, settings, item, e);
 }
 
-QStringList sellingPriceReasons(const QString& sellingPrice, const QString& nlc)
+Reasons sellingPriceReasons(const QString& sellingPrice, const QString& nlc)
 {
     const double sp = Val(sellingPrice);
-    if (sp == 0) return {QStringLiteral("Selling Price cannot be blank")};
-    if (sp < 0) return {QStringLiteral("Selling Price cannot be negative")};
-    if (Val(nlc) > sp) return {QStringLiteral("Selling Price cannot be less than NLC ")};
+    if (sp == 0) return {{SellingPriceField, QStringLiteral("Selling Price cannot be blank")}};
+    if (sp < 0) return {{SellingPriceField, QStringLiteral("Selling Price cannot be negative")}};
+    if (Val(nlc) > sp) return {{SellingPriceField, QStringLiteral("Selling Price cannot be less than NLC ")}};
     return {};
-}
-
-QString cannotSaveText(const QStringList& reasons)
-{
-    QString text = QStringLiteral("Cannot save - \r");
-    for (const QString& r : reasons) text += r + u'\r';
-    return text;
 }
 
 bool saveItemSellingPrice(const QSqlDatabase& db, const QString& period, const QString& code,

@@ -1,12 +1,12 @@
 #pragma once
 // The selling price of one item for the working period: what the selling-price window
 // shows of an item, the checks before a price is saved, and the save.
+#include "core/saveresult.h"
 #include "stock/prices.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
-#include <QStringList>
 
 namespace stock {
 
@@ -27,12 +27,12 @@ ItemPrice itemPriceByCode(const QSqlDatabase& db, const QString& period, const P
 ItemPrice itemPriceByItemCode(const QSqlDatabase& db, const QString& period, const PriceSettings& settings,
                               const QString& itemCode);
 
+// The one field a refusal points at: the selling price.
+enum ItemPriceField { SellingPriceField = 0 };
+
 // Why a selling price may not be saved (empty when it may): a price of 0 or no number,
 // a negative price, a price below the item's cost price (equal is accepted).
-QStringList sellingPriceReasons(const QString& sellingPrice, const QString& nlc);
-
-// "Cannot save - " and each reason on its own line.
-QString cannotSaveText(const QStringList& reasons);
+Reasons sellingPriceReasons(const QString& sellingPrice, const QString& nlc);
 
 // Writes the price into the item's stock row of the period (creating it with quantity
 // 0); the quantity of an existing row stays. False with `error` set on a failure.

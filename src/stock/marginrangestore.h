@@ -2,7 +2,7 @@
 // MMarginRange: the amounts at which margin ranges start, kept per session and company.
 // The margin-range window reads and writes the rows through its row sets; the checks
 // and the numbering of a save live here.
-#include "admin/saveresult.h"
+#include "core/saveresult.h"
 
 #include <QSqlDatabase>
 #include <QString>

@@ -491,7 +491,7 @@ class FirstRunAnswersTest : public ::testing::TestWithParam<FirstRunCase> {};
 
 TEST_P(FirstRunAnswersTest, AnswersAreCheckedBeforeAnythingIsMade)
 {
-    const QVector<app::NewDataFileReason> r = app::checkNewDataFile(GetParam().answers);
+    const Reasons r = app::checkNewDataFile(GetParam().answers);
     const QString expected = QString::fromUtf8(GetParam().reason);
     if (expected.isEmpty()) {
         EXPECT_TRUE(r.isEmpty());

@@ -1,5 +1,5 @@
-#include "admin/saveresult.h"
 #include "core/datasources.h"
+#include "core/saveresult.h"
 #include "itemstest.h"
 #include "masters/itemstore.h"
 #include "support/params.h"

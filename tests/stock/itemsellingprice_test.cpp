@@ -19,8 +19,8 @@ class SellingPriceCheck : public ::testing::TestWithParam<ReasonCase> {};
 
 TEST_P(SellingPriceCheck, RefusesWithTheReason)
 {
-    const QStringList reasons = stock::sellingPriceReasons(GetParam().sellingPrice, GetParam().nlc);
-    EXPECT_EQ(reasons.isEmpty() ? QString() : stock::cannotSaveText(reasons), GetParam().message);
+    const Reasons reasons = stock::sellingPriceReasons(GetParam().sellingPrice, GetParam().nlc);
+    EXPECT_EQ(reasons.isEmpty() ? QString() : cannotSaveText(reasons), GetParam().message);
 }
 
 const QString kBlank = QStringLiteral("Cannot save - \rSelling Price cannot be blank\r");

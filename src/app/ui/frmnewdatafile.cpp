@@ -81,16 +81,14 @@ void frmNewDataFile::showEvent(QShowEvent* e)
 
 void frmNewDataFile::cmdCreate_Click()
 {
-    const QVector<app::NewDataFileReason> reasons = app::checkNewDataFile(answers());
+    const Reasons reasons = app::checkNewDataFile(answers());
     if (reasons.isEmpty()) {
         accept();
         return;
     }
-    QString text = QStringLiteral("Cannot save - \r");
-    for (const app::NewDataFileReason& r : reasons) text += r.text + u'\r';
-    msgBox(text);
+    msgBox(cannotSaveText(reasons));
     QLineEdit* first = nullptr;
-    switch (reasons.first().field) {
+    switch (app::NewDataFileField(reasons.first().field)) {
     case app::NewDataFileField::FirmName: first = txtFirmName; break;
     case app::NewDataFileField::UserName: first = txtUserName; break;
     case app::NewDataFileField::Password: first = txtPassword; break;

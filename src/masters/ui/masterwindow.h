@@ -4,8 +4,8 @@
 // fields below it, and the buttons Add, Modify, Save, Cancel, Delete and Close at the
 // side. The concrete windows give the fields and how an entry is shown and saved; this
 // class gives the modes, the keys, the list and the pick-list side.
-#include "admin/saveresult.h"
 #include "admin/ui/formmode.h"
+#include "core/saveresult.h"
 #include "core/ui/helpmaster.h"
 
 #include <QDialog>

@@ -191,9 +191,9 @@ void frmSPOfAnItem::clearItem()
 
 bool frmSPOfAnItem::blnSave()
 {
-    const QStringList reasons = stock::sellingPriceReasons(txtSP->text(), txtNLC->text());
+    const Reasons reasons = stock::sellingPriceReasons(txtSP->text(), txtNLC->text());
     if (reasons.isEmpty()) return true;
-    msgBox(stock::cannotSaveText(reasons));
+    msgBox(cannotSaveText(reasons));
     txtSP->setFocus();
     return false;
 }

@@ -1,4 +1,4 @@
-#include "admin/saveresult.h"
+#include "core/saveresult.h"
 
 #include "core/db.h"
 
