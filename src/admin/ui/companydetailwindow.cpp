@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/ui/boxbehaviour.h"
+#include "core/ui/saveoutcome.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -116,16 +117,11 @@ void frmCompanyDetail::onModify()
 void frmCompanyDetail::onSave()
 {
     const SaveResult saved = saveCompanyDetail(g_cnnMain, readBoxes());
-    if (!saved.reasons.isEmpty()) {
-        msgBox(cannotSaveText(saved.reasons));
-        for (const Reason& r : saved.reasons)
+    const auto focusName = [this](const Reasons& reasons) {
+        for (const Reason& r : reasons)
             if (r.field == CompanyName) txtFields[CompanyName]->setFocus();
-        return;
-    }
-    if (!saved.ok) {
-        msgBox(saved.error);
-        return;
-    }
+    };
+    if (showWhyNotSaved(saved, focusName)) return;
     setForm(FormMode::View, false);
 }
 

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/flexgrid.h"
+#include "core/ui/saveoutcome.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -276,15 +277,7 @@ void frmExhibitionPlace::onSave()
     const ExhibitionPlace place{txtCode->text(), highlightedPeriod(), txtPlace->text(), dtpDateFrom->date(),
                                 dtpDateTo->date()};
     const SaveResult saved = saveExhibitionPlace(g_cnnMain, place, m_mode == FormMode::Add, strTableSubcategoryName);
-    if (!saved.reasons.isEmpty()) {
-        msgBox(cannotSaveText(saved.reasons));
-        txtPlace->setFocus();
-        return;
-    }
-    if (!saved.ok) {
-        msgBox(saved.error);
-        return;
-    }
+    if (showWhyNotSaved(saved, [this](const Reasons&) { txtPlace->setFocus(); })) return;
     setForm(FormMode::View, false);
     showPlaces();
 }

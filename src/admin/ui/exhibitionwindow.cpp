@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/ui/boxbehaviour.h"
+#include "core/ui/saveoutcome.h"
 #include "core/ui/smalldialogs.h"
 
 #include <QDateEdit>
@@ -244,16 +245,8 @@ void frmExhibition::onModify()
 void frmExhibition::onSave()
 {
     const SaveResult saved = saveExhibition(g_cnnMain, readBoxes(), m_mode == FormMode::Add);
-    if (!saved.reasons.isEmpty()) {
-        msgBox(cannotSaveText(saved.reasons));
-        // The code box is never shown, so every reason is the name box's to fix.
-        txtFields[1]->setFocus();
-        return;
-    }
-    if (!saved.ok) {
-        msgBox(saved.error);
-        return;
-    }
+    // The code box is never shown, so every reason is the name box's to fix.
+    if (showWhyNotSaved(saved, [this](const Reasons&) { txtFields[1]->setFocus(); })) return;
     txtFields[0]->setText(saved.code);
     lblStatus->clear();
     setForm(FormMode::View, false);

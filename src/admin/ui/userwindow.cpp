@@ -9,6 +9,7 @@
 #include "core/ui/datagrid.h"
 #include "core/ui/inputfeel.h"
 #include "core/ui/navigation.h"
+#include "core/ui/saveoutcome.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -271,19 +272,15 @@ void frmUser::cmdSave_Click()
 {
     if (!m_editing) return;
     const SaveResult saved = admin::saveUser(g_cnnMain, *m_detail, readFields(), m_mode == FormMode::Add);
-    if (!saved.reasons.isEmpty()) {
-        msgBox(cannotSaveText(saved.reasons));
-        for (const Reason& r : saved.reasons) {
+    const auto focusFirstBox = [this](const Reasons& reasons) {
+        for (const Reason& r : reasons) {
             if (r.field == admin::kNoField) continue;
             txtFields[size_t(r.field)]->setFocus();
             break;
         }
-        return;
-    }
-    if (!saved.ok) {
-        reportFailure(saved.error);
-        return;
-    }
+    };
+    // A failure is shown as every other failure of this window is (see reportFailure).
+    if (showWhyNotSaved(saved, focusFirstBox, MsgIcon::Critical)) return;
     m_rememberedText = txtFields[admin::UserName]->text();
     // Both sources read the table again, so the new user stands in name order.
     m_detail->Requery();

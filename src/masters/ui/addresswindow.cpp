@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/inputfeel.h"
+#include "core/ui/saveoutcome.h"
 #include "masters/ui/fieldfeel.h"
 #include "masters/ui/masterbuttons.h"
 #include "masters/ui/masterlist.h"
@@ -211,16 +212,11 @@ void frmAddress::cmdSave_Click()
 {
     const AddressRecord r = readFields();
     const SaveResult saved = saveAddress(g_cnnMain, r, m_mode == FormMode::Add);
-    if (!saved.reasons.isEmpty()) {
-        msgBox(cannotSaveText(saved.reasons));
-        // The code has no box of its own: the name is where to act.
-        (saved.reasons.first().field == AddressAdd1Field ? txtAdd1 : txtName)->setFocus();
-        return;
-    }
-    if (!saved.ok) {
-        msgBox(saved.error);
-        return;
-    }
+    // The code has no box of its own: the name is where to act.
+    const auto focusFirst = [this](const Reasons& reasons) {
+        (reasons.first().field == AddressAdd1Field ? txtAdd1 : txtName)->setFocus();
+    };
+    if (showWhyNotSaved(saved, focusFirst)) return;
     m_returnName = r.name;
     if (!fraName->requery()) msgBox(fraName->lastError());
     setForm(FormMode::View, false);

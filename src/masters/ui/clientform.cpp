@@ -5,6 +5,7 @@
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
+#include "core/ui/saveoutcome.h"
 #include "masters/ui/fieldfeel.h"
 #include "masters/ui/mastercommands.h"
 #include "masters/ui/masterbuttons.h"
@@ -301,15 +302,7 @@ void ClientForm::cmdSave_Click()
 {
     const ClientRecord r = readFields();
     const SaveResult saved = saveClient(g_cnnMain, r, m_mode == FormMode::Add, m_setup.checks, m_proposedClientID);
-    if (!saved.reasons.isEmpty()) {
-        msgBox(cannotSaveText(saved.reasons));
-        focusField(saved.reasons.first().field);
-        return;
-    }
-    if (!saved.ok) {
-        msgBox(saved.error);
-        return;
-    }
+    if (showWhyNotSaved(saved, [this](const Reasons& reasons) { focusField(reasons.first().field); })) return;
     m_returnName = r.name;
     if (!fraName->requery()) msgBox(fraName->lastError());
     setForm(FormMode::View, false);

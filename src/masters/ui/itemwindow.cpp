@@ -7,6 +7,7 @@
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/closeform.h"
 #include "core/ui/datagrid.h"
+#include "core/ui/saveoutcome.h"
 #include "masters/itemdeletion.h"
 #include "masters/itemstore.h"
 #include "masters/ui/itemlistpanel.h"
@@ -173,15 +174,10 @@ void frmItem::onSave()
 {
     const bool adding = m_mode == FormMode::Add;
     const SaveResult saved = saveItem(g_cnnMain, fraDetail->record(), adding, g_strUserCode);
-    if (!saved.reasons.isEmpty()) {
-        msgBox(cannotSaveText(saved.reasons));
-        fraDetail->focusWidgetFor(ItemField(saved.reasons.first().field))->setFocus();
-        return;
-    }
-    if (!saved.ok) {
-        msgBox(saved.error);
-        return;
-    }
+    const auto focusFirst = [this](const Reasons& reasons) {
+        fraDetail->focusWidgetFor(ItemField(reasons.first().field))->setFocus();
+    };
+    if (showWhyNotSaved(saved, focusFirst)) return;
     m_rememberedName = fraDetail->txtFields.at(1)->text();
     fraDetail->txtFields.at(0)->setText(saved.code);
     fraDetail->txtFields.at(10)->setText(g_strUserCode);

@@ -9,6 +9,7 @@
 #include "core/ui/datagrid.h"
 #include "core/ui/inputfeel.h"
 #include "core/ui/navigation.h"
+#include "core/ui/saveoutcome.h"
 #include "masters/masterrows.h"
 
 #include <QFormLayout>
@@ -259,15 +260,7 @@ void MasterWindow::cmdSave_Click()
     // Each right is checked on every path into its action, the pick lists' included.
     if (!m_editing || !(m_mode == FormMode::Add ? m_blnAdd : m_blnModify)) return;
     const SaveResult saved = saveEntry();
-    if (!saved.reasons.isEmpty()) {
-        msgBox(cannotSaveText(saved.reasons));
-        refused(saved.reasons);
-        return;
-    }
-    if (!saved.ok) {
-        msgBox(saved.error);
-        return;
-    }
+    if (showWhyNotSaved(saved, [this](const Reasons& reasons) { refused(reasons); })) return;
     m_returnName = enteredName();
     m_list->Requery();
     m_primary->Requery();

@@ -5,6 +5,7 @@
 #include "core/typeahead.h"
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/helplist.h"
+#include "core/ui/saveoutcome.h"
 #include "masters/ui/fieldfeel.h"
 #include "masters/ui/masterbuttons.h"
 #include "masters/ui/masterlist.h"
@@ -282,15 +283,7 @@ void frmParty::cmdSave_Click()
     // A category that no longer exists is dropped rather than kept as a dangling code.
     if (m_categoryName.trimmed().isEmpty()) r.categoryCode.clear();
     const SaveResult saved = saveParty(g_cnnMain, m_table, r, m_mode == FormMode::Add);
-    if (!saved.reasons.isEmpty()) {
-        msgBox(cannotSaveText(saved.reasons));
-        focusReason(saved.reasons.first().field);
-        return;
-    }
-    if (!saved.ok) {
-        msgBox(saved.error);
-        return;
-    }
+    if (showWhyNotSaved(saved, [this](const Reasons& reasons) { focusReason(reasons.first().field); })) return;
     m_returnName = r.name;
     fraName->requery();
     if (m_blnAddThroughHelp) {

@@ -7,6 +7,7 @@
 #include "core/ui/flexgrid.h"
 #include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
+#include "core/ui/saveoutcome.h"
 #include "masters/subitemstore.h"
 #include "masters/ui/fieldfeel.h"
 #include "masters/ui/masterbuttons.h"
@@ -309,14 +310,7 @@ void frmSubItem::onSave()
         lines.append(l);
     }
     const SaveResult saved = saveSubItems(g_cnnMain, txtFields[2]->text(), lines);
-    if (!saved.reasons.isEmpty()) {
-        msgBox(cannotSaveText(saved.reasons));
-        return;
-    }
-    if (!saved.ok) {
-        msgBox(saved.error);
-        return;
-    }
+    if (showWhyNotSaved(saved)) return;
     setForm(FormMode::View, false);
     // Shown as stored: the empty lines go and the rest are numbered 1 to n.
     showSubItems(txtFields[2]->text());

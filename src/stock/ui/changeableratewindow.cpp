@@ -10,6 +10,7 @@
 #include "core/ui/flexgrid.h"
 #include "core/ui/inputfeel.h"
 #include "core/ui/navigation.h"
+#include "core/ui/saveoutcome.h"
 #include "stock/changeableratestore.h"
 #include "stock/itemmasterreads.h"
 #include "stock/partylookups.h"
@@ -350,14 +351,7 @@ void frmChangeableRate::onSave()
     rate.rate3 = txtRate3->text();
     const SaveResult saved =
         stock::saveChangeableRate(g_cnnMain, rate, m_mode == FormMode::Add, m_wineShop, g_strExhibitionCode);
-    if (!saved.reasons.isEmpty()) {
-        msgBox(cannotSaveText(saved.reasons));
-        return;
-    }
-    if (!saved.ok) {
-        msgBox(saved.error);
-        return;
-    }
+    if (showWhyNotSaved(saved)) return;
     setForm(FormMode::View, false);
     showRates();
 }
