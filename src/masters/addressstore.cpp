@@ -57,8 +57,8 @@ Reasons validateAddress(const QSqlDatabase& db, const AddressRecord& record, boo
     Reasons reasons;
     if (!adding && record.code.isEmpty()) reasons.append({AddressCodeField, QStringLiteral("Code cannot be blank")});
     if (record.name.isEmpty()) reasons.append({AddressNameField, QStringLiteral("Name cannot be blank")});
-    if (heldByAnotherRow(db, QStringLiteral("Address"), QStringLiteral("Name"), record.name, adding ? QString() : record.code,
-                         {}, {}, error))
+    if (heldByAnotherRow(db, QStringLiteral("Address"), QStringLiteral("Name"), record.name,
+                         adding ? QVariant() : QVariant(record.code), {}, {}, error))
         reasons.append({AddressNameField, QStringLiteral("This Name already exists")});
     if (record.add1.isEmpty()) reasons.append({AddressAdd1Field, QStringLiteral("Address cannot be blank")});
     return reasons;

@@ -142,10 +142,11 @@ Reasons validateClient(const QSqlDatabase& db, const ClientRecord& record, bool 
 {
     Reasons reasons;
     const QString ownCode = adding ? QString() : record.code;
+    const QVariant ownRow = adding ? QVariant() : QVariant(record.code);
     if (!adding && record.code.isEmpty()) reasons.append({ClientCodeField, QStringLiteral("Code cannot be blank")});
     if (record.name.isEmpty()) reasons.append({ClientNameField, QStringLiteral("Name cannot be blank")});
     if (checks.nameAndAddress) {
-        if (heldByAnotherRow(db, QStringLiteral("Client"), QStringLiteral("Name"), record.name, ownCode, {}, {}, error))
+        if (heldByAnotherRow(db, QStringLiteral("Client"), QStringLiteral("Name"), record.name, ownRow, {}, {}, error))
             reasons.append({ClientNameField, QStringLiteral("This Name already exists")});
         if (record.add1.trimmed().isEmpty())
             reasons.append({ClientAdd1Field, QStringLiteral("Address cannot be blank")});
@@ -157,7 +158,7 @@ Reasons validateClient(const QSqlDatabase& db, const ClientRecord& record, bool 
     if (checks.mobile) {
         if (record.mobile.trimmed().isEmpty())
             reasons.append({ClientMobileField, QStringLiteral("Mobile No. cannot be blank")});
-        if (heldByAnotherRow(db, QStringLiteral("Client"), QStringLiteral("Mobile"), record.mobile, ownCode, {}, {}, error))
+        if (heldByAnotherRow(db, QStringLiteral("Client"), QStringLiteral("Mobile"), record.mobile, ownRow, {}, {}, error))
             reasons.append({ClientMobileField, QStringLiteral("This Mobile No. already exists")});
     }
     return reasons;

@@ -49,10 +49,12 @@ Reasons checkDigitCode(const QSqlDatabase& db, const RowSet& rows, QString* erro
     const QString session = text(rows, "SessionCode");
     const QString company = text(rows, "CompanyCode");
     // Codes of this table are texts and are compared as such.
-    if (textTaken(db, kTable, QStringLiteral("Name"), name, session, company, code, error))
+    QSqlError failure;
+    if (heldInCompany(db, kTable, QStringLiteral("Name"), name, session, company, code, &failure))
         reasons.append({DigitNameField, QStringLiteral("This Name already exists")});
-    if (!barCode.isEmpty() && textTaken(db, kTable, QStringLiteral("BarCode"), barCode, session, company, code, error))
+    if (!barCode.isEmpty() && heldInCompany(db, kTable, QStringLiteral("BarCode"), barCode, session, company, code, &failure))
         reasons.append({DigitBarCodeField, QStringLiteral("This Bar Code already exists")});
+    if (failure.isValid() && error) *error = failure.text();
     return reasons;
 }
 

@@ -80,14 +80,14 @@ Reasons checkLookupEntry(const QSqlDatabase& db, const LookupTable& table, const
     Reasons reasons;
     if (entry.code.isEmpty()) reasons.append({LookupCodeField, QStringLiteral("Code cannot be blank")});
     if (entry.name.isEmpty()) reasons.append({LookupNameField, QStringLiteral("Name cannot be blank")});
-    QString failure;
+    QSqlError failure;
     // A new entry's code is taken at save, so any holder of the name is another entry.
     const QVariant ownCode = adding ? QVariant() : QVariant(Val(entry.code));
-    if (textTaken(db, table.name, QStringLiteral("Name"), entry.name, entry.sessionCode, entry.companyCode, ownCode,
-                  &failure))
+    if (heldInCompany(db, table.name, QStringLiteral("Name"), entry.name, entry.sessionCode, entry.companyCode, ownCode,
+                      &failure))
         reasons.append({LookupNameField, QStringLiteral("This Name already exists")});
-    if (!failure.isEmpty()) {
-        setError(error, failure);
+    if (failure.isValid()) {
+        setError(error, failure.text());
         return reasons;
     }
     // A new category cannot lie above its group yet; only a loop already above it counts.

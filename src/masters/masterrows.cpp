@@ -2,18 +2,17 @@
 
 #include "core/db.h"
 #include "core/rowset.h"
-#include "core/text.h"
 #include "masters/usage.h"
 
 namespace masters {
 
 bool heldByAnotherRow(const QSqlDatabase& db, const QString& table, const QString& column, const QVariant& value,
-                      const QString& ownCode, const QString& scope, const QVariantList& scopeBinds, QSqlError* error)
+                      const QVariant& ownCode, const QString& scope, const QVariantList& scopeBinds, QSqlError* error)
 {
-    QString sql = QStringLiteral("SELECT COUNT(*), COALESCE(SUM(Val(Code) = ?), 0) FROM %1 WHERE %2 = ?")
+    QString sql = QStringLiteral("SELECT COUNT(*), COALESCE(SUM(Code = ?), 0) FROM %1 WHERE %2 = ?")
                       .arg(db::quoteName(table), db::quoteName(column));
     if (!scope.trimmed().isEmpty()) sql += QStringLiteral(" AND (%1)").arg(scope);
-    QVariantList binds{ownCode.trimmed().isEmpty() ? QVariant() : QVariant(Val(ownCode)), value};
+    QVariantList binds{ownCode, value};
     binds += scopeBinds;
     db::Result q = db::exec(db, sql, binds);
     if (!q || !q.query.next()) {
@@ -21,6 +20,13 @@ bool heldByAnotherRow(const QSqlDatabase& db, const QString& table, const QStrin
         return false;
     }
     return q.query.value(0).toLongLong() > 0 && q.query.value(1).toLongLong() == 0;
+}
+
+bool heldInCompany(const QSqlDatabase& db, const QString& table, const QString& column, const QVariant& value,
+                   const QString& sessionCode, const QString& companyCode, const QVariant& ownCode, QSqlError* error)
+{
+    return heldByAnotherRow(db, table, column, value, ownCode, QStringLiteral("SessionCode = ? AND CompanyCode = ?"),
+                            {sessionCode, companyCode}, error);
 }
 
 db::Result writeMasterRow(const QSqlDatabase& db, const QString& table, const QStringList& columns,
@@ -65,20 +71,6 @@ QString cannotDeleteText(const QString& subject, const QStringList& uses)
 }
 
 
-
-bool textTaken(const QSqlDatabase& db, const QString& table, const QString& column, const QString& text,
-               const QString& sessionCode, const QString& companyCode, const QVariant& ownCode, QString* error)
-{
-    const QString sql = QStringLiteral("SELECT COUNT(*), COALESCE(SUM(Code = ?), 0) FROM %1 "
-                                       "WHERE %2 = ? AND SessionCode = ? AND CompanyCode = ?")
-                            .arg(db::quoteName(table), db::quoteName(column));
-    db::Result r = db::exec(db, sql, {ownCode, text, sessionCode, companyCode});
-    if (!r || !r.query.next()) {
-        if (error) *error = r.error.text();
-        return false;
-    }
-    return r.query.value(0).toInt() > 0 && r.query.value(1).toInt() == 0;
-}
 
 SaveResult commitPendingRow(const QSqlDatabase& db, RowSet& rows, bool adding,
                             const std::function<Reasons(QString* error)>& check,

@@ -21,12 +21,18 @@ class RowSet;
 namespace masters {
 
 // True when rows of the table hold the value in the column (compared as the column
-// compares) and none of them is the row being saved (`ownCode`, compared as a number;
-// empty for a new row). `scope` narrows the rows (written by code, values in
-// `scopeBinds`). A failure leaves `error` set and answers false.
+// compares) and none of them is the row being saved: the row whose Code equals
+// `ownCode` (compared as the Code column compares; null for a new row, then any holder
+// counts). `scope` narrows the rows (written by code, values in `scopeBinds`). A
+// failure leaves `error` set and answers false.
 bool heldByAnotherRow(const QSqlDatabase& db, const QString& table, const QString& column, const QVariant& value,
-                      const QString& ownCode, const QString& scope = QString(), const QVariantList& scopeBinds = {},
+                      const QVariant& ownCode, const QString& scope = QString(), const QVariantList& scopeBinds = {},
                       QSqlError* error = nullptr);
+
+// heldByAnotherRow among the rows of one working period and company.
+bool heldInCompany(const QSqlDatabase& db, const QString& table, const QString& column, const QVariant& value,
+                   const QString& sessionCode, const QString& companyCode, const QVariant& ownCode,
+                   QSqlError* error = nullptr);
 
 // Inserts a new row (`adding`) or updates the row whose Code is `code`, with the
 // columns (quoted names from code) set to the values in order.
@@ -56,15 +62,6 @@ struct DeleteResult {
     QString error;    // the database refused; nothing was deleted
 };
 
-
-
-// True when a row of `table` with the same session and company holds `text` in
-// `column` (letter case ignored) and is not the row being saved: `ownCode` is that
-// row's Code, or invalid for a new row (then any holder counts). A database failure
-// sets `error`.
-bool textTaken(const QSqlDatabase& db, const QString& table, const QString& column, const QString& text,
-               const QString& sessionCode, const QString& companyCode, const QVariant& ownCode,
-               QString* error = nullptr);
 
 // Writes the pending row of `rows` (added or edited) as one transaction: `check` gives
 // the reasons that refuse it (nothing is written then); a new row takes its Code from

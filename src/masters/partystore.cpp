@@ -111,15 +111,6 @@ QVector<const Column*> writtenColumns(PartyTable table)
     return cols;
 }
 
-// True when rows of the session and company hold the value and none of them is the row
-// being saved.
-bool heldInCompany(const QSqlDatabase& db, PartyTable table, const QString& column, const QString& value,
-                   const PartyRecord& r, const QString& ownCode, QSqlError* error)
-{
-    return heldByAnotherRow(db, partyTableName(table), column, value, ownCode,
-                            QStringLiteral("SessionCode = ? AND CompanyCode = ?"), {r.sessionCode, r.companyCode}, error);
-}
-
 }  // namespace
 
 QString partyTableName(PartyTable table)
@@ -190,14 +181,17 @@ Reasons validateParty(const QSqlDatabase& db, PartyTable table, const PartyRecor
                       QSqlError* error)
 {
     Reasons reasons;
-    const QString ownCode = adding ? QString() : record.code;
+    const QString tableName = partyTableName(table);
+    const QVariant ownCode = adding ? QVariant() : QVariant(record.code);
     if (!adding && record.code.isEmpty()) reasons.append({PartyCodeField, QStringLiteral("Code cannot be blank")});
     if (record.name.isEmpty()) reasons.append({PartyNameField, QStringLiteral("Name cannot be blank")});
-    if (heldInCompany(db, table, QStringLiteral("Name"), record.name, record, ownCode, error))
+    if (heldInCompany(db, tableName, QStringLiteral("Name"), record.name, record.sessionCode, record.companyCode, ownCode,
+                      error))
         reasons.append({PartyNameField, QStringLiteral("This Name already exists")});
     // A blank bar code is what nearly every party has: it names no other party.
     if (!record.barCode.trimmed().isEmpty()
-        && heldInCompany(db, table, QStringLiteral("BarCode"), record.barCode, record, ownCode, error))
+        && heldInCompany(db, tableName, QStringLiteral("BarCode"), record.barCode, record.sessionCode, record.companyCode,
+                         ownCode, error))
         reasons.append({PartyBarCodeField, QStringLiteral("This Bar Code already exists")});
     return reasons;
 }

@@ -36,9 +36,11 @@ Reasons checkTerm(const QSqlDatabase& db, const RowSet& rows, bool adding, QStri
     if (code.isEmpty()) reasons.append({TermCodeField, QStringLiteral("Code cannot be blank")});
     if (name.isEmpty()) reasons.append({TermNameField, QStringLiteral("Name cannot be blank")});
     const QVariant ownCode = adding ? QVariant() : QVariant(Val(code));
-    if (textTaken(db, kTable, QStringLiteral("Name"), name, text(rows, "SessionCode"), text(rows, "CompanyCode"),
-                  ownCode, error))
+    QSqlError failure;
+    if (heldInCompany(db, kTable, QStringLiteral("Name"), name, text(rows, "SessionCode"), text(rows, "CompanyCode"),
+                      ownCode, &failure))
         reasons.append({TermNameField, QStringLiteral("This Name already exists")});
+    if (failure.isValid() && error) *error = failure.text();
     if (!isNumber(text(rows, "SlNo"))) reasons.append({TermSlNoField, QStringLiteral("SlNo must be a number")});
     return reasons;
 }

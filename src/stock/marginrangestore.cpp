@@ -17,9 +17,12 @@ Reasons marginRangeReasons(const QSqlDatabase& db, const MarginRange& range, boo
     if (!adding && range.code.isEmpty()) reasons.append({MarginCodeField, QStringLiteral("Code cannot be blank")});
     if (range.name.isEmpty()) {
         reasons.append({MarginNameField, QStringLiteral("Amount cannot be blank")});
-    } else if (masters::textTaken(db, kMarginRangeTable, QStringLiteral("Name"), range.name, range.sessionCode,
-                                  range.companyCode, adding ? QVariant() : QVariant(range.code), error)) {
-        reasons.append({MarginNameField, QStringLiteral("This Amount already exists")});
+    } else {
+        QSqlError failure;
+        if (masters::heldInCompany(db, kMarginRangeTable, QStringLiteral("Name"), range.name, range.sessionCode,
+                                   range.companyCode, adding ? QVariant() : QVariant(range.code), &failure))
+            reasons.append({MarginNameField, QStringLiteral("This Amount already exists")});
+        if (failure.isValid() && error) *error = failure.text();
     }
     return reasons;
 }
