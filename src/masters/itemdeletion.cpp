@@ -3,11 +3,32 @@
 #include "core/db.h"
 #include "core/text.h"
 #include "masters/itemstore.h"
-#include "masters/itemusage.h"
+#include "masters/usage.h"
+
+#include <QSet>
 
 namespace items {
 
 namespace {
+
+const QString kItemTable = QStringLiteral("MItemMaster");
+
+// The Codes of every item that some stored row names.
+QSet<qint64> usedItemCodes(const QSqlDatabase& db, QSqlError* error)
+{
+    QSet<qint64> used;
+    QStringList selects;
+    for (const masters::Reference& ref : masters::referencesTo(kItemTable))
+        selects << QStringLiteral("SELECT %2 FROM %1 WHERE %2 IS NOT NULL")
+                       .arg(db::quoteName(ref.table), db::quoteName(ref.column));
+    db::Result r = db::exec(db, selects.join(QLatin1String(" UNION ")));
+    if (!r) {
+        if (error) *error = r.error;
+        return used;
+    }
+    while (r.query.next()) used.insert(r.query.value(0).toLongLong());
+    return used;
+}
 
 DeleteResult failed(const QSqlError& e)
 {
@@ -23,7 +44,7 @@ DeleteResult deleteCodes(const QSqlDatabase& db, const QVector<qint64>& codes)
     DeleteResult result;
     QSqlError error;
     for (qint64 code : codes) {
-        const QStringList uses = itemUses(db, code, &error);
+        const QStringList uses = masters::usesOf(db, kItemTable, code, &error);
         if (error.isValid()) return failed(error);
         if (!uses.isEmpty()) {
             ++result.kept;

@@ -1,6 +1,6 @@
 #pragma once
 // Deleting items: one item, every unused item, or a ticked list. No path removes an item
-// that stored rows still name (itemusage.h); each says which items it kept.
+// that stored rows still name (usage.h); each says which items it kept.
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>

@@ -2,6 +2,7 @@
 
 #include "core/db.h"
 #include "core/rowset.h"
+#include "core/text.h"
 #include "masters/usage.h"
 
 namespace masters {
@@ -45,33 +46,6 @@ db::Result writeMasterRow(const QSqlDatabase& db, const QString& table, const QS
                     values);
 }
 
-QStringList usesOf(const QSqlDatabase& db, const QVector<Reference>& references, qint64 code, QSqlError* error)
-{
-    QStringList uses;
-    for (const Reference& ref : references) {
-        if (uses.contains(ref.what)) continue;
-        // The numeric form matches the indexes the ledgers keep on these text columns.
-        const QString column = ref.numberAsText ? QStringLiteral("CAST(%1 AS REAL)").arg(db::quoteName(ref.column))
-                                                : db::quoteName(ref.column);
-        db::Result r = db::exec(db,
-                                QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(db::quoteName(ref.table), column),
-                                {ref.numberAsText ? QVariant(double(code)) : QVariant(code)});
-        if (!r) {
-            if (error) *error = r.error;
-            return uses;
-        }
-        if (r.query.next()) uses << ref.what;
-    }
-    return uses;
-}
-
-QString cannotDeleteText(const QString& subject, const QStringList& uses)
-{
-    return QStringLiteral("Cannot delete - \r%1 is used in %2").arg(subject, uses.join(QStringLiteral(", ")));
-}
-
-
-
 SaveResult commitPendingRow(const QSqlDatabase& db, RowSet& rows, bool adding,
                             const std::function<Reasons(QString* error)>& check,
                             const std::function<QVariant()>& takeCode)
@@ -104,10 +78,16 @@ bool deleteCurrentRow(const QSqlDatabase& db, const QString& table, RowSet& rows
         if (error) *error = tx.lastError().text();
         return false;
     }
-    const QStringList users = usersOf(db, table, rows.value(QStringLiteral("Code")), error);
-    if (error && !error->isEmpty()) return false;
-    if (!users.isEmpty()) {
-        if (refusal) *refusal = cannotDeleteText(users);
+    QSqlError failure;
+    QString unread;
+    const qint64 code = qint64(Val(rows.value(QStringLiteral("Code")).toString()));
+    const QStringList uses = usesOf(db, table, code, &failure, &unread);
+    if (failure.isValid()) {
+        if (error) *error = QStringLiteral("The uses of this entry could not be read from %1.").arg(unread);
+        return false;
+    }
+    if (!uses.isEmpty()) {
+        if (refusal) *refusal = cannotDeleteText(uses);
         return true;
     }
     if (!rows.Delete()) {

@@ -1,9 +1,7 @@
 #pragma once
 // What the master stores share: whether a value is taken by another row, writing one
-// row, whether stored rows still name a master row (such a row is not deleted: codes
-// are the largest plus 1, so the next new row could take its code and inherit those
-// rows), the save of a row set's pending row in one transaction, and the guarded
-// deletion of its current row.
+// row, the save of a row set's pending row in one transaction, and the deletion of its
+// current row unless stored rows still name it (see usage.h).
 #include "core/db.h"
 #include "core/saveresult.h"
 
@@ -39,29 +37,12 @@ bool heldInCompany(const QSqlDatabase& db, const QString& table, const QString& 
 db::Result writeMasterRow(const QSqlDatabase& db, const QString& table, const QStringList& columns,
                           QVariantList values, bool adding, const QVariant& code);
 
-// A stored column that names a master row by its Code, and what the user is told uses it.
-struct Reference {
-    QString table;
-    QString column;
-    QString what;
-    bool numberAsText = false;  // a text column holding the code; compared by its numeric value
-};
-
-// What uses the code ("sale bills", ...), each named once, in the list's order; empty
-// when nothing does. A failure leaves `error` set.
-QStringList usesOf(const QSqlDatabase& db, const QVector<Reference>& references, qint64 code,
-                   QSqlError* error = nullptr);
-
-// "Cannot delete - ", a carriage return, then "<subject> is used in <uses>".
-QString cannotDeleteText(const QString& subject, const QStringList& uses);
-
 // What a delete hands back to its window.
 struct DeleteResult {
     bool ok = false;
     QString refusal;  // stored rows use the row; nothing was deleted
     QString error;    // the database refused; nothing was deleted
 };
-
 
 // Writes the pending row of `rows` (added or edited) as one transaction: `check` gives
 // the reasons that refuse it (nothing is written then); a new row takes its Code from

@@ -2,6 +2,7 @@
 
 #include "core/db.h"
 #include "core/text.h"
+#include "masters/usage.h"
 
 #include <QStringList>
 
@@ -44,37 +45,6 @@ const Column kPartyOnlyColumns[] = {
     {"AccountTypeCode", &PartyRecord::accountTypeCode},
     {"PartyGroupCode", &PartyRecord::partyGroupCode},
 };
-
-// What stored rows name a party (or account), a group or a member by its Code.
-const QVector<Reference>& referencesOf(PartyTable table)
-{
-    static const QVector<Reference> parties = {
-        {QStringLiteral("SalesMain"), QStringLiteral("PartyCode"), QStringLiteral("sale bills"), true},
-        {QStringLiteral("PurchaseMain"), QStringLiteral("PartyCode"), QStringLiteral("purchases"), true},
-        {QStringLiteral("SaleReturnMain"), QStringLiteral("Partycode"), QStringLiteral("sale returns"), true},
-        {QStringLiteral("PurchaseReturnMain"), QStringLiteral("Partycode"), QStringLiteral("purchase returns"), true},
-        {QStringLiteral("Receipts"), QStringLiteral("Partycode"), QStringLiteral("receipts"), true},
-        {QStringLiteral("Receipts"), QStringLiteral("AccountCode"), QStringLiteral("receipts")},
-        {QStringLiteral("Payments"), QStringLiteral("Partycode"), QStringLiteral("payments"), true},
-        {QStringLiteral("Payments"), QStringLiteral("AccountCode"), QStringLiteral("payments")},
-        {QStringLiteral("IncomeMain"), QStringLiteral("AccountCode"), QStringLiteral("income vouchers"), true},
-        {QStringLiteral("IncomeMain"), QStringLiteral("Partycode"), QStringLiteral("income vouchers"), true},
-        {QStringLiteral("ExpenseMain"), QStringLiteral("AccountCode"), QStringLiteral("expense vouchers"), true},
-        {QStringLiteral("ExpenseMain"), QStringLiteral("Partycode"), QStringLiteral("expense vouchers"), true},
-        {QStringLiteral("MItemChangeableRate"), QStringLiteral("PartyCode"), QStringLiteral("changeable rates")},
-    };
-    static const QVector<Reference> groups = {
-        {QStringLiteral("MParty"), QStringLiteral("PartyGroupCode"), QStringLiteral("parties")},
-    };
-    // The loan books that will name members add their columns here.
-    static const QVector<Reference> members;
-    switch (table) {
-    case PartyTable::Party: return parties;
-    case PartyTable::PartyGroup: return groups;
-    case PartyTable::LoanMembers: return members;
-    }
-    return members;
-}
 
 QString subjectOf(PartyTable table)
 {
@@ -229,7 +199,7 @@ DeleteResult deleteParty(const QSqlDatabase& db, PartyTable table, const QString
         return result;
     }
     QSqlError error;
-    const QStringList uses = usesOf(db, referencesOf(table), qint64(Val(code)), &error);
+    const QStringList uses = usesOf(db, partyTableName(table), qint64(Val(code)), &error);
     if (error.isValid()) {
         result.error = error.text();
         return result;

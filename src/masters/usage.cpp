@@ -2,57 +2,112 @@
 
 #include "core/db.h"
 
+#include <QHash>
+
 namespace masters {
 
-const QVector<Usage>& usages()
+namespace {
+
+struct Row {
+    const char* master;
+    Reference reference;
+};
+
+Row row(const char* master, const char* table, const char* column, const char* what, bool numberAsText = false)
 {
-    static const QVector<Usage> list = {
-        {QStringLiteral("MBrand"), QStringLiteral("MItemMaster"), QStringLiteral("BrandCode"), false,
-         QStringLiteral("items")},
-        {QStringLiteral("MCategory"), QStringLiteral("MItemMaster"), QStringLiteral("CategoryCode"), false,
-         QStringLiteral("items")},
-        {QStringLiteral("MCategory"), QStringLiteral("MCategory"), QStringLiteral("GroupCode"), true,
-         QStringLiteral("sub-groups")},
-        {QStringLiteral("MCategory"), QStringLiteral("MNatureOfWork"), QStringLiteral("GroupCode"), true,
-         QStringLiteral("natures of work")},
-        {QStringLiteral("MCategory"), QStringLiteral("MNatureOfArchitecturalService"), QStringLiteral("GroupCode"),
-         true, QStringLiteral("natures of architectural service")},
-        {QStringLiteral("MMeasurement"), QStringLiteral("MItemMaster"), QStringLiteral("MeasurementCode"), false,
-         QStringLiteral("items")},
-        {QStringLiteral("MIncomeExpense"), QStringLiteral("IncomeSub"), QStringLiteral("IncomeExpenseCode"), false,
-         QStringLiteral("income bills")},
-        {QStringLiteral("MIncomeExpense"), QStringLiteral("ExpenseSub"), QStringLiteral("IncomeExpenseCode"), false,
-         QStringLiteral("expense bills")},
+    return {master, {QLatin1String(table), QLatin1String(column), QLatin1String(what), numberAsText}};
+}
+
+// Every column of the data file that names a master row, grouped by master, each group
+// in the order its uses are named. (Built on first use: test tables read it while
+// statics are still being built.)
+const QVector<Row>& rows()
+{
+    static const QVector<Row> list = {
+        row("MBrand", "MItemMaster", "BrandCode", "items"),
+        row("MCategory", "MItemMaster", "CategoryCode", "items"),
+        row("MCategory", "MCategory", "GroupCode", "sub-groups", true),
+        row("MCategory", "MNatureOfWork", "GroupCode", "natures of work", true),
+        row("MCategory", "MNatureOfArchitecturalService", "GroupCode", "natures of architectural service", true),
+        row("MMeasurement", "MItemMaster", "MeasurementCode", "items"),
+        row("MIncomeExpense", "IncomeSub", "IncomeExpenseCode", "income bills"),
+        row("MIncomeExpense", "ExpenseSub", "IncomeExpenseCode", "expense bills"),
+        // A party's code is also the account code of receipts, payments and vouchers.
+        row("MParty", "SalesMain", "PartyCode", "sale bills", true),
+        row("MParty", "PurchaseMain", "PartyCode", "purchases", true),
+        row("MParty", "SaleReturnMain", "Partycode", "sale returns", true),
+        row("MParty", "PurchaseReturnMain", "Partycode", "purchase returns", true),
+        row("MParty", "Receipts", "Partycode", "receipts", true),
+        row("MParty", "Receipts", "AccountCode", "receipts"),
+        row("MParty", "Payments", "Partycode", "payments", true),
+        row("MParty", "Payments", "AccountCode", "payments"),
+        row("MParty", "IncomeMain", "AccountCode", "income vouchers", true),
+        row("MParty", "IncomeMain", "Partycode", "income vouchers", true),
+        row("MParty", "ExpenseMain", "AccountCode", "expense vouchers", true),
+        row("MParty", "ExpenseMain", "Partycode", "expense vouchers", true),
+        row("MParty", "MItemChangeableRate", "PartyCode", "changeable rates"),
+        row("MPartyGroup", "MParty", "PartyGroupCode", "parties"),
+        // MLoanMembers: the loan books that will name members add their columns here.
+        // Sale lines first: they are indexed by item and name nearly every used item.
+        row("MItemMaster", "SalesSub", "ItemCode", "sale bills"),
+        row("MItemMaster", "PurchaseSub", "ItemCode", "purchases"),
+        row("MItemMaster", "SaleReturnSub", "ItemCode", "sale returns"),
+        row("MItemMaster", "PurchaseReturnSub", "ItemCode", "purchase returns"),
+        row("MItemMaster", "SalesSubPurchase", "ItemCode", "sale bills"),
+        row("MItemMaster", "SaleReturnSubPurchase", "ItemCode", "sale returns"),
+        row("MItemMaster", "MItemStock", "ItemCode", "stock"),
+        row("MItemMaster", "MItemChangeableRate", "ItemCode", "changeable rates"),
+        row("MItemMaster", "MSubItem", "MainItemCode", "sub-items"),
+        row("MItemMaster", "MSubItem", "ItemCode", "sub-items"),
     };
     return list;
 }
 
-QStringList usersOf(const QSqlDatabase& db, const QString& master, const QVariant& code, QString* error)
+}  // namespace
+
+const QVector<Reference>& referencesTo(const QString& master)
 {
-    QStringList users;
-    const QVariant number = QVariant(code.toString().trimmed().toDouble());
-    for (const Usage& u : usages()) {
-        if (u.master.compare(master, Qt::CaseInsensitive) != 0 || users.contains(u.users)) continue;
-        const QString column = u.textColumn ? QStringLiteral("Val(%1)").arg(db::quoteName(u.column))
-                                            : db::quoteName(u.column);
-        bool ok = false;
-        const QVariant used = db::scalar(
-            db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2 = ?)").arg(db::quoteName(u.usingTable), column),
-            {number}, &ok);
-        if (!ok) {
-            if (error) *error = QStringLiteral("The uses of this entry could not be read from %1.").arg(u.usingTable);
-            return {};
-        }
-        if (used.toInt() != 0) users << u.users;
-    }
-    return users;
+    static const QHash<QString, QVector<Reference>> byMaster = [] {
+        QHash<QString, QVector<Reference>> lists;
+        for (const Row& r : rows()) lists[QString::fromLatin1(r.master).toLower()].append(r.reference);
+        return lists;
+    }();
+    static const QVector<Reference> none;
+    const auto it = byMaster.constFind(master.toLower());
+    return it == byMaster.constEnd() ? none : *it;
 }
 
-QString cannotDeleteText(const QStringList& users)
+QStringList usesOf(const QSqlDatabase& db, const QString& master, qint64 code, QSqlError* error, QString* unreadTable)
+{
+    QStringList uses;
+    for (const Reference& ref : referencesTo(master)) {
+        if (uses.contains(ref.what)) continue;
+        // The numeric form matches the indexes the ledgers keep on these text columns.
+        const QString column = ref.numberAsText ? QStringLiteral("CAST(%1 AS REAL)").arg(db::quoteName(ref.column))
+                                                : db::quoteName(ref.column);
+        db::Result r = db::exec(db,
+                                QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(db::quoteName(ref.table), column),
+                                {ref.numberAsText ? QVariant(double(code)) : QVariant(code)});
+        if (!r) {
+            if (error) *error = r.error;
+            if (unreadTable) *unreadTable = ref.table;
+            return uses;
+        }
+        if (r.query.next()) uses << ref.what;
+    }
+    return uses;
+}
+
+QString cannotDeleteText(const QStringList& uses)
 {
     QString text = QStringLiteral("Cannot delete - \r");
-    for (const QString& u : users) text += QStringLiteral("Used by ") + u + u'\r';
+    for (const QString& u : uses) text += QStringLiteral("Used by ") + u + u'\r';
     return text;
+}
+
+QString cannotDeleteText(const QString& subject, const QStringList& uses)
+{
+    return QStringLiteral("Cannot delete - \r%1 is used in %2").arg(subject, uses.join(QStringLiteral(", ")));
 }
 
 }  // namespace masters

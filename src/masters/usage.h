@@ -1,30 +1,41 @@
 #pragma once
-// Which stored rows use an entry of a master table. A master row that is still used is
-// not deleted: its Code would otherwise go to the next new entry (codes are the largest
-// plus 1), and every old reference would point at that entry. A table that refers to a
-// master adds its line to the list in usage.cpp.
+// Which stored rows name a row of a master table by its Code. A master row that is still
+// named is not deleted: its Code would otherwise go to the next new row (codes are the
+// largest plus 1), and every old reference would point at that row. A table that starts
+// to name a master adds its column to that master's list in usage.cpp, and every delete
+// path respects it from then on.
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
 #include <QStringList>
-#include <QVariant>
+#include <QVector>
 
 namespace masters {
 
-struct Usage {
-    QString master;      // the master table
-    QString usingTable;  // the table whose rows refer to it
-    QString column;      // the column holding the master's Code
-    bool textColumn;     // the column holds the code as text (compared by its number)
-    QString users;       // what the refusal names: "items", "sub-groups", ...
+// A stored column that names a master row by its Code, and what the user is told uses it.
+struct Reference {
+    QString table;
+    QString column;
+    QString what;               // "items", "sale bills", ...
+    bool numberAsText = false;  // a text column holding the code; compared by its numeric value
 };
 
-const QVector<Usage>& usages();
+// Every column that names a row of `master` (letter case ignored); empty for a table
+// that nothing names.
+const QVector<Reference>& referencesTo(const QString& master);
 
-// What still uses the entry with that Code of `master` (each kind once, in list order);
-// empty when nothing does. A database failure sets `error`.
-QStringList usersOf(const QSqlDatabase& db, const QString& master, const QVariant& code, QString* error = nullptr);
+// What uses the row of `master` with that Code, each named once, in the list's order;
+// empty when nothing does. A failure leaves `error` set and `unreadTable` naming the
+// table that could not be read.
+QStringList usesOf(const QSqlDatabase& db, const QString& master, qint64 code, QSqlError* error = nullptr,
+                   QString* unreadTable = nullptr);
 
-// "Cannot delete - ", a carriage return, then "Used by <users>" and a carriage return
-// for each.
-QString cannotDeleteText(const QStringList& users);
+// The refusals of a delete. The lookup masters': "Cannot delete - ", a carriage return,
+// then "Used by <use>" and a carriage return for each.
+QString cannotDeleteText(const QStringList& uses);
+
+// The party and item windows': "Cannot delete - ", a carriage return, then
+// "<subject> is used in <uses>".
+QString cannotDeleteText(const QString& subject, const QStringList& uses);
 
 }  // namespace masters

@@ -1,10 +1,12 @@
 #include "itemstest.h"
 #include "masters/itemdeletion.h"
-#include "masters/itemusage.h"
+#include "masters/usage.h"
 
 using namespace items;
 
 namespace {
+
+const QVector<masters::Reference>& itemReferences() { return masters::referencesTo("MItemMaster"); }
 
 class ItemDeletionTest : public ItemsTest {
 protected:

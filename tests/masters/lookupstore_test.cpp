@@ -241,6 +241,10 @@ INSTANTIATE_TEST_SUITE_P(
                               "INSERT INTO MCategory (Code, Name, GroupCode, SessionCode, CompanyCode) "
                               "VALUES (3, 'SUB', '1', '1', '1')",
                               "sub-groups"},
+                      // Group codes are texts: the code counts by its number, however written.
+                      UseCase{"CategoryOfANatureOfWorkWrittenAsText", "MCategory",
+                              "INSERT INTO MNatureOfWork (Code, Name, GroupCode) VALUES (1, 'PLUMBING', ' 01')",
+                              "natures of work"},
                       UseCase{"HeadOfAnExpenseBill", "MIncomeExpense",
                               "INSERT INTO ExpenseSub (Code, SlNo, IncomeExpenseCode, Amount) VALUES (1, 1, 1, 50)",
                               "expense bills"}),
@@ -251,7 +255,7 @@ TEST_F(LookupStoreTest, EntryUsedInManyWaysNamesEachOnce)
     addRow("MCategory", 1, "USED");
     sql("INSERT INTO MItemMaster (Code, Name, CategoryCode) VALUES (1, 'TV', 1), (2, 'RADIO', 1)");
     sql("INSERT INTO MCategory (Code, Name, GroupCode) VALUES (2, 'SUB', '1')");
-    EXPECT_EQ(usersOf(db, "MCategory", "1"), (QStringList{"items", "sub-groups"}));
+    EXPECT_EQ(usesOf(db, "MCategory", 1), (QStringList{"items", "sub-groups"}));
 }
 
 }  // namespace
