@@ -15,12 +15,7 @@ frmBrand::frmBrand(QWidget* parent, const QString& defaultTable, const QString& 
     : MasterWindow(parent, defaultTable, defaultCaption)
 {
     setObjectName(QStringLiteral("frmBrand"));
-    txtFields[0] = hiddenBox("txtFields0");
-    txtFields[1] = new QLineEdit(fraDetail);
-    txtFields[1]->setObjectName(QStringLiteral("txtFields1"));
-    txtFields[1]->setMaxLength(50);
-    txtFields[2] = hiddenBox("txtFields2");
-    txtFields[3] = hiddenBox("txtFields3");
+    addCodeAndNameBoxes(txtFields);
     for (int i = 0; i < 4; ++i) noApostrophe(txtFields[i]);
     detailForm()->addRow(tr("Name"), txtFields[1]);
     resize(boxes::twips(4920), boxes::twips(5145));

@@ -14,12 +14,7 @@ frmIncomeExpense::frmIncomeExpense(QWidget* parent)
     : BoundMasterWindow(parent, QStringLiteral("MIncomeExpense"), QStringLiteral("Income / Expense "))
 {
     setObjectName(QStringLiteral("frmIncomeExpense"));
-    txtFields[0] = hiddenBox("txtFields0");
-    txtFields[1] = new QLineEdit(fraDetail);
-    txtFields[1]->setObjectName(QStringLiteral("txtFields1"));
-    txtFields[1]->setMaxLength(50);
-    txtFields[2] = hiddenBox("txtFields2");
-    txtFields[3] = hiddenBox("txtFields3");
+    addCodeAndNameBoxes(txtFields);
     txtFields[4] = hiddenBox("txtFields4");
     for (QLineEdit* box : txtFields) noApostrophe(box);
     detailForm()->addRow(tr("Name"), txtFields[1]);

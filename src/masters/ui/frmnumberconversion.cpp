@@ -19,15 +19,8 @@ frmNumberConversion::frmNumberConversion(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmNumberConversion"));
     keepOwnTable();
-    txtFields[0] = hiddenBox("txtFields0");
-    txtFields[1] = new QLineEdit(fraDetail);
-    txtFields[1]->setObjectName(QStringLiteral("txtFields1"));
-    txtFields[1]->setMaxLength(50);
-    txtFields[2] = hiddenBox("txtFields2");
-    txtFields[3] = hiddenBox("txtFields3");
-    txtFields[5] = new QLineEdit(fraDetail);
-    txtFields[5]->setObjectName(QStringLiteral("txtFields5"));
-    txtFields[5]->setMaxLength(50);
+    addCodeAndNameBoxes(txtFields);
+    txtFields[5] = shownBox("txtFields5", 50);
     for (QLineEdit* box : txtFields)
         if (box) noApostrophe(box);
     detailForm()->addRow(tr("Number:"), txtFields[1]);

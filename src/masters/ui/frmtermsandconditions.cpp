@@ -34,9 +34,7 @@ frmTermsAndConditions::frmTermsAndConditions(QWidget* parent)
     txtName->setFixedHeight(boxes::twips(600) + 2 * txtName->frameWidth() + 24);
     txtFields[2] = hiddenBox("txtFields2");
     txtFields[3] = hiddenBox("txtFields3");
-    txtFields[4] = new QLineEdit(fraDetail);
-    txtFields[4]->setObjectName(QStringLiteral("txtFields4"));
-    txtFields[4]->setMaxLength(150);
+    txtFields[4] = shownBox("txtFields4", 150);
     txtFields[4]->setMaximumWidth(boxes::twips(1200));
     chkBold = new QCheckBox(fraDetail);
     chkBold->setObjectName(QStringLiteral("chkFields5"));

@@ -106,11 +106,17 @@ void MasterWindow::buildButtons(QLayout* column)
 
 QLineEdit* MasterWindow::hiddenBox(const char* objectName, int maxLength)
 {
+    QLineEdit* box = shownBox(objectName, maxLength);
+    box->setEnabled(false);
+    box->hide();
+    return box;
+}
+
+QLineEdit* MasterWindow::shownBox(const char* objectName, int maxLength)
+{
     auto* box = new QLineEdit(fraDetail);
     box->setObjectName(QLatin1String(objectName));
     box->setMaxLength(maxLength);
-    box->setEnabled(false);
-    box->hide();
     return box;
 }
 

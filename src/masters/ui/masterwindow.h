@@ -9,6 +9,8 @@
 #include "core/ui/helpmaster.h"
 
 #include <QDialog>
+#include <array>
+#include <cstddef>
 
 class DataGrid;
 class QFormLayout;
@@ -80,6 +82,19 @@ protected:
     QString currentListText() const;
     // Hidden boxes of the detail frame; the window keeps them as its record's columns.
     QLineEdit* hiddenBox(const char* objectName, int maxLength = 10);
+    // A box of the detail frame the user types into (the window lays it out).
+    QLineEdit* shownBox(const char* objectName, int maxLength);
+    // The boxes of a code-and-name row as `fields` 0 to 3: the code, the name (shown,
+    // 50 characters), the session and the company.
+    template <std::size_t N>
+    void addCodeAndNameBoxes(std::array<QLineEdit*, N>& fields)
+    {
+        static_assert(N >= 4, "a code-and-name row has four boxes");
+        fields[0] = hiddenBox("txtFields0");
+        fields[1] = shownBox("txtFields1", 50);
+        fields[2] = hiddenBox("txtFields2");
+        fields[3] = hiddenBox("txtFields3");
+    }
     // Discards the apostrophe typed into these boxes.
     void noApostrophe(QWidget* box);
 

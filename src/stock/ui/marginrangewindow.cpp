@@ -19,12 +19,7 @@ frmMarginRange::frmMarginRange(QWidget* parent)
     : BoundMasterWindow(parent, stock::kMarginRangeTable, QStringLiteral("Margin Range"))
 {
     setObjectName(QStringLiteral("frmMarginRange"));
-    txtFields[0] = hiddenBox("txtFields0");
-    txtFields[1] = new QLineEdit(fraDetail);
-    txtFields[1]->setObjectName(QStringLiteral("txtFields1"));
-    txtFields[1]->setMaxLength(50);
-    txtFields[2] = hiddenBox("txtFields2");
-    txtFields[3] = hiddenBox("txtFields3");
+    addCodeAndNameBoxes(txtFields);
     noApostrophe(txtFields[1]);
     detailForm()->addRow(QStringLiteral("Amount Range starts with :"), txtFields[1]);
     buildStrip();
