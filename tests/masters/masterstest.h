@@ -5,10 +5,9 @@
 #include "core/ui/datagrid.h"
 #include "masters/ui/frmbrand.h"
 #include "support/fixture.h"
+#include "support/modal.h"
 
 #include <QApplication>
-#include <QTimer>
-#include <functional>
 #include <memory>
 
 class MastersTest : public DbTest {
@@ -46,21 +45,6 @@ protected:
             {menu, view, add, modify, remove});
     }
 };
-
-// Runs `step` on the modal window that opens next.
-template <typename W>
-void onNextModal(std::function<void(W*)> step)
-{
-    QTimer::singleShot(0, [step] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* w = qobject_cast<W*>(modal)) {
-            step(w);
-        } else {
-            ADD_FAILURE() << "no modal window of the expected kind";
-            if (modal) modal->close();
-        }
-    });
-}
 
 class MasterWindowTest : public MastersTest {
 protected:
