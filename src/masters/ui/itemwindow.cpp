@@ -202,6 +202,11 @@ void frmItem::onDelete()
                MsgButtons::YesNo, MsgIcon::Question, QString(), MsgAnswer::Yes)
         != MsgAnswer::Yes)
         return;
+    deleteShownItem();
+}
+
+void frmItem::deleteShownItem()
+{
     const DeleteResult r = deleteIfNotUsed(g_cnnMain, fraDetail->txtFields.at(0)->text());
     if (!r.ok) {
         msgBox(r.error);
@@ -232,13 +237,7 @@ void frmItem::onSearch()
 void frmItem::onDeleteSelectedItem()
 {
     if (msgBox(QStringLiteral("Delete selected item"), MsgButtons::OkCancel, MsgIcon::Question) != MsgAnswer::Ok) return;
-    const DeleteResult r = deleteIfNotUsed(g_cnnMain, fraDetail->txtFields.at(0)->text());
-    if (!r.ok) {
-        msgBox(r.error);
-        return;
-    }
-    if (!r.keptItems.isEmpty()) msgBox(keptItemsText(r.keptItems));
-    fraName->requery();
+    deleteShownItem();
 }
 
 void frmItem::onDeleteUnusedItem()

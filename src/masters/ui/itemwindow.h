@@ -53,6 +53,8 @@ private:
     void onSearch();
     void onDeleteSelectedItem();
     void onDeleteUnusedItem();
+    // Deletes the item shown unless stored rows name it; says why when it is kept.
+    void deleteShownItem();
 
     MasterButtons m_buttons;
     FormMode m_mode = FormMode::View;
