@@ -109,7 +109,7 @@ QString keptItemsText(const QVector<KeptItem>& kept, int shown)
 {
     QString text = QStringLiteral("Cannot delete - ");
     for (int i = 0; i < kept.size() && i < shown; ++i)
-        text += u'\r' + kept[i].name + QStringLiteral(" is used in ") + kept[i].uses.join(QStringLiteral(", "));
+        text += u'\r' + masters::usedInText(kept[i].name, kept[i].uses);
     if (kept.size() > shown) text += QStringLiteral("\rand %1 more").arg(kept.size() - shown);
     return text;
 }

@@ -107,7 +107,12 @@ QString cannotDeleteText(const QStringList& uses)
 
 QString cannotDeleteText(const QString& subject, const QStringList& uses)
 {
-    return QStringLiteral("Cannot delete - \r%1 is used in %2").arg(subject, uses.join(QStringLiteral(", ")));
+    return QStringLiteral("Cannot delete - \r") + usedInText(subject, uses);
+}
+
+QString usedInText(const QString& subject, const QStringList& uses)
+{
+    return subject + QStringLiteral(" is used in ") + uses.join(QStringLiteral(", "));
 }
 
 }  // namespace masters

@@ -35,7 +35,10 @@ QStringList usesOf(const QSqlDatabase& db, const QString& master, qint64 code, Q
 QString cannotDeleteText(const QStringList& uses);
 
 // The party and item windows': "Cannot delete - ", a carriage return, then
-// "<subject> is used in <uses>".
+// usedInText(subject, uses).
 QString cannotDeleteText(const QString& subject, const QStringList& uses);
+
+// "<subject> is used in <uses>", the uses joined by ", ".
+QString usedInText(const QString& subject, const QStringList& uses);
 
 }  // namespace masters
