@@ -1,10 +1,10 @@
-#include "admin/admintest.h"
 #include "admin/ui/exhibitionplacewindow.h"
 #include "admin/ui/exhibitionwindow.h"
 #include "admin/ui/formmode.h"
 #include "app/menutree.h"
 #include "app/ui/commands/command.h"
 #include "app/ui/mainwindow.h"
+#include "commandtest.h"
 
 #include <QAction>
 #include <QDialog>
@@ -43,21 +43,8 @@ public:
     using QWidget::QWidget;
 };
 
-class CommandTest : public AdminTest {
+class CommandTest : public MenuCommandTest {
 protected:
-    void SetUp() override
-    {
-        AdminTest::SetUp();
-        g_strCompanyName = QStringLiteral("SHREE TRADERS");
-        main = std::make_unique<frmMdiMain>();
-    }
-    void TearDown() override
-    {
-        main.reset();
-        g_strCompanyName.clear();
-        AdminTest::TearDown();
-    }
-
     // Runs a row of a table of the test's own, answering the dialog it opens with `step`.
     void runFake(const app::Command& c, std::function<void(FakeMaster*)> step = {})
     {
@@ -83,7 +70,6 @@ protected:
         EXPECT_EQ(messages.requests().last().buttons, MsgButtons::Ok);
     }
 
-    std::unique_ptr<frmMdiMain> main;
 };
 
 TEST_F(CommandTest, EveryMenuEntryIsEnabledExactlyWhenItHasACommand)

@@ -1,6 +1,5 @@
-#include "admin/admintest.h"
 #include "app/ui/commands/command.h"
-#include "app/ui/mainwindow.h"
+#include "commandtest.h"
 #include "core/ui/helpmaster.h"
 #include "masters/digitcodestore.h"
 #include "masters/ui/frmbrand.h"
@@ -17,23 +16,7 @@
 
 namespace {
 
-class MastersCommandTest : public AdminTest {
-protected:
-    void SetUp() override
-    {
-        AdminTest::SetUp();
-        g_strSessionCode = "1";
-        g_strCompanyName = QStringLiteral("SHREE TRADERS");
-        main = std::make_unique<frmMdiMain>();
-    }
-    void TearDown() override
-    {
-        main.reset();
-        g_strCompanyName.clear();
-        AdminTest::TearDown();
-    }
-    std::unique_ptr<frmMdiMain> main;
-};
+using MastersCommandTest = MenuCommandTest;
 
 struct MenuCase {
     const char* name;

@@ -1,5 +1,4 @@
-#include "admin/admintest.h"
-#include "app/ui/mainwindow.h"
+#include "commandtest.h"
 #include "stock/ui/changeableratewindow.h"
 #include "stock/ui/marginrangewindow.h"
 
@@ -8,22 +7,7 @@
 
 namespace {
 
-class StockCommandTest : public AdminTest {
-protected:
-    void SetUp() override
-    {
-        AdminTest::SetUp();
-        g_strCompanyName = QStringLiteral("SHREE TRADERS");
-        main = std::make_unique<frmMdiMain>();
-    }
-    void TearDown() override
-    {
-        main.reset();
-        g_strCompanyName.clear();
-        AdminTest::TearDown();
-    }
-    std::unique_ptr<frmMdiMain> main;
-};
+using StockCommandTest = MenuCommandTest;
 
 TEST_F(StockCommandTest, MarginRangeOpensForEveryUserWithoutDelete)
 {
