@@ -5,7 +5,10 @@
 
 #include <QSqlDatabase>
 #include <QStringList>
+#include <QSqlError>
+#include <QSqlRecord>
 #include <array>
+#include <optional>
 
 // The edited columns in the window's order (its boxes txtFields(0) to txtFields(12)).
 enum CompanyField {
@@ -47,3 +50,14 @@ Reasons validateCompanyDetail(const CompanyDetail& detail);
 // Writes the thirteen columns, untrimmed, into the first row (a new row when the table
 // has none) after validating; the other columns keep their values.
 SaveResult saveCompanyDetail(const QSqlDatabase& db, const CompanyDetail& detail);
+
+namespace admin {
+
+// Every column of the first row (names looked up without regard to case); empty when
+// the table has no row; `error` is set when the read failed.
+std::optional<QSqlRecord> readCompInfo(const QSqlDatabase& db, QSqlError* error);
+
+// The record of a new data file: the firm's name and company code, every flag off.
+bool insertCompInfo(const QSqlDatabase& db, const QString& companyCode, const QString& firmName, QSqlError* error);
+
+}  // namespace admin

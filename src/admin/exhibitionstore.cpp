@@ -1,6 +1,6 @@
 #include "admin/exhibitionstore.h"
 
-#include "admin/companyoptions.h"
+#include "core/companyoptions.h"
 #include "core/db.h"
 #include "core/lookup.h"
 #include "core/text.h"

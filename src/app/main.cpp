@@ -1,5 +1,8 @@
+#include "admin/ui/exhibitionlistwindow.h"
 #include "app/appinfo.h"
 #include "app/ui/mainwindow.h"
+#include "app/ui/periodchoice.h"
+#include "app/ui/startup.h"
 #include "core/ui/messagebox.h"
 
 #include <QApplication>
@@ -10,7 +13,9 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(app::kSettingsOrganisation);
     QApplication::setApplicationName(app::kSettingsApplication);
     installMessageBoxSink();
+    app::setWorkingPeriodChooser([](QWidget* parent, bool atStartup) { return chooseWorkingPeriod(atStartup, parent); });
+
     frmMdiMain w;
-    w.show();
-    return app.exec();
+    if (app::runStartup(w, app::defaultStartupHooks()) != app::StartupResult::Running) return 0;
+    return QApplication::exec();
 }

@@ -38,6 +38,8 @@ extern QString g_strCstNo;
 extern QString g_strCompanyDescription;
 extern QString g_strCompanyDescription2;
 extern QString g_strBranchNameInHindi;
+extern QString g_strBranchCode;   // CompInfo.BranchCode, read by start-up only
+extern QString g_strBranchName;   // configured name of that branch (branch edition)
 
 // Company flags.
 extern bool g_blnForStockOnly;
@@ -45,6 +47,45 @@ extern bool g_blnForQuotation;
 extern bool g_blnUseMembersInSale;
 
 extern QString g_strSkinPath;
+
+// Settings of the data file (table MSettings), read once at start-up by setSettings;
+// each value is named like its key. A missing row reads as false, "" or 0.
+extern bool g_blnUseAsClientManagement;
+extern bool g_blnAddMobileNoToClient;
+extern bool g_blnUseGST;
+extern bool g_blnUsePartyGrouping;
+extern bool g_blnSPIncludesVAT;
+extern bool g_blnUseSPFromPurchase;
+extern bool g_blnIsUnderCompositeScheme;
+extern bool g_blnRoundOff;
+extern bool g_blnShowBrandNameInSalePurchase;
+extern bool g_blnShowCategoryInSalePurchase;
+extern bool g_blnShowModelNoInSalePurchase;
+extern bool g_blnShowSerialNoInSalePurchase;
+extern QString g_strHindiFontName;
+extern qint16 g_strHindiFontSize;  // a number, although the key's name says text
+extern QString g_strArchitecture1;
+extern QString g_strArchitecture2;
+extern QString g_strArchitecture3;
+extern QString g_strArchitecture4;
+extern QString g_strReceiptType;
+extern QString g_strSaleBillPrintingType;
+extern QString g_strSaleBillingType;
+extern bool g_blnSalePriceEditable;
+extern bool g_blnReceiptWithoutPartyCode;
+extern bool g_blnUseAsHostelSoftware;
+extern bool g_blnUseAsPetrolPump;
+extern bool g_blnUseAsWineShop;
+extern QString g_strSMSSendUrl;
+extern QString g_strSMSProfileID;
+extern QString g_strSMSPassword;
+extern QString g_strSMSSenderID;
+extern QString g_strSMSPE_ID;
+extern bool g_blnSendSMSOnSaleSave;
+extern bool g_blnUseForFlexPrinters;
+extern bool g_blnPurchaseReturnWithoutPurchaseNo;
+extern bool g_blnShowPurchasePriceOnSale;
+extern QString g_strClientIDCaption;
 
 // Pick-list hand-over values.
 extern QString g_strHelpSql;

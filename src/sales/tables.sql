@@ -89,6 +89,8 @@ CREATE TABLE SalesSubPurchase (
 CREATE INDEX IF NOT EXISTS ix_SalesSubPurchase_Code ON SalesSubPurchase(Code);
 CREATE INDEX IF NOT EXISTS ix_SalesSubPurchase_Line ON SalesSubPurchase(Name, ItemCode, SlNo);
 CREATE INDEX IF NOT EXISTS ix_SalesSubPurchase_Batch ON SalesSubPurchase(PurchaseSubName, PurchaseSubSlNo, ItemCode);
+-- Whether an item is still in use, before the item is deleted.
+CREATE INDEX IF NOT EXISTS ix_SalesSubPurchase_Item ON SalesSubPurchase(ItemCode);
 
 CREATE TABLE SaleReturnMain (
     Code INTEGER NOT NULL,
@@ -165,3 +167,4 @@ CREATE TABLE SaleReturnSubPurchase (
 );
 CREATE INDEX IF NOT EXISTS ix_SaleReturnSubPurchase_Code ON SaleReturnSubPurchase(Code, Name, SlNo);
 CREATE INDEX IF NOT EXISTS ix_SaleReturnSubPurchase_Batch ON SaleReturnSubPurchase(PurchaseSubName, PurchaseSubSlNo, ItemCode);
+CREATE INDEX IF NOT EXISTS ix_SaleReturnSubPurchase_Item ON SaleReturnSubPurchase(ItemCode);

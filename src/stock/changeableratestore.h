@@ -1,5 +1,7 @@
 #pragma once
 // MItemChangeableRate: dated rates of items. Every statement on the table lives here.
+#include "admin/saveresult.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -29,5 +31,43 @@ double rateDateKey(const QDate& date);
 // The rate of the latest row dated on or before `wanted`; when every row is dated
 // after it, the earliest row's. `rates` must be latest first and not empty.
 QVariant chooseDatedRate(const QVector<DatedRate>& rates, double wanted);
+
+// ---- the changeable-rate window ----------------------------------------------------
+
+// One rate row as the window lists it.
+struct ListedRate {
+    QString id;
+    QString dateText;             // day "/" month "/" year as stored: "DD/MM/YYYY"
+    QString rate1, rate2, rate3;  // "0.00", "" for an empty rate; outside wine-shop mode rate1 is Rate
+};
+
+// The rates of an item, of every working period, latest date first (as the look-ups
+// walk them); in wine-shop mode only those of the party.
+QVector<ListedRate> listChangeableRates(const QSqlDatabase& db, const QString& itemCode, bool wineShop,
+                                        const QString& partyCode, QString* error);
+
+// The Id a new row gets: the largest over the whole table plus 1 ("1" when empty). The
+// save takes it again inside its transaction.
+QString nextChangeableRateId(const QSqlDatabase& db);
+
+// What the window saves: its boxes as typed.
+struct ChangeableRate {
+    QString id;  // the row being changed; a new row takes its Id when it is written
+    QString itemCode;
+    QString partyCode;
+    QDate date;
+    QString rate, rate2, rate3;  // Rate (or Rate1), Rate2, Rate3
+};
+
+// Fields a refusal points at.
+enum ChangeableRateField { RateItemField, RatePartyField };
+
+// Writes a new rate row or changes the row with the Id (whatever its working period),
+// stamping it with `period`. Only the current mode's columns are written: Rate outside
+// wine-shop mode; PartyCode, Rate1, Rate2 and Rate3 in it. Rates are stored rounded to
+// two decimals, 0 for a blank box; the date as "DD", "MM" and "YYYY". An item is
+// needed, and in wine-shop mode a party.
+SaveResult saveChangeableRate(const QSqlDatabase& db, const ChangeableRate& rate, bool adding, bool wineShop,
+                              const QString& period);
 
 }  // namespace stock

@@ -1,6 +1,7 @@
 #include "stock/itemmasterreads.h"
 
 #include "core/db.h"
+#include "core/rowset.h"
 
 namespace stock {
 
@@ -60,6 +61,13 @@ QVector<ItemKind> readItemKinds(const QSqlDatabase& db, QSqlError* error)
     while (r.query.next())
         out.push_back({r.query.value(0).toLongLong(), r.query.value(1).toDouble() != 0});
     return out;
+}
+
+bool openItemList(RowSet& rows, const QSqlDatabase& db, const QString& table)
+{
+    return rows.open(db, QStringLiteral("SELECT ROW_NUMBER() OVER (ORDER BY Name, Code) AS SNo, Name, Code FROM %1 "
+                                        "ORDER BY Name, Code")
+                             .arg(db::quoteName(table)));
 }
 
 }  // namespace stock

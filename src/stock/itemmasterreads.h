@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QVector>
 
+class RowSet;
+
 namespace stock {
 
 struct ItemRow {
@@ -34,5 +36,10 @@ struct ItemKind {
 
 // Every item in ascending order of Code.
 QVector<ItemKind> readItemKinds(const QSqlDatabase& db, QSqlError* error);
+
+// Opens on `rows` the list of the rate windows: serial number from 1, Name and Code of
+// every row of `table` (a table named by code: "MItemMaster"), by name. Read as the
+// grid scrolls, so a large item master opens at once.
+bool openItemList(RowSet& rows, const QSqlDatabase& db, const QString& table);
 
 }  // namespace stock

@@ -1,6 +1,7 @@
 #include "stock/partylookups.h"
 
 #include "core/db.h"
+#include "core/rowset.h"
 #include "core/text.h"
 #include "stock/documentreads.h"
 #include "stock/stockdetail.h"
@@ -37,6 +38,12 @@ QString getExhibitionPlace(const QSqlDatabase& db, const QDate& date)
         return QString();
     }
     return r.query.next() ? r.query.value(0).toString() : QString();
+}
+
+bool openPartyList(RowSet& rows, const QSqlDatabase& db)
+{
+    return rows.open(db, QStringLiteral("SELECT ROW_NUMBER() OVER (ORDER BY Name, Code) AS SNo, Name, Code FROM MParty "
+                                        "WHERE AccountTypeCode = 3 ORDER BY Name, Code"));
 }
 
 }  // namespace stock

@@ -4,6 +4,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+class RowSet;
+
 namespace stock {
 
 // (credit purchases + receipts + expenses) - (credit sales + payments + incomes) over
@@ -18,5 +20,9 @@ double getPartyBalance(const QSqlDatabase& db, const QString& partyCode);
 // the lowest code. "" when no place covers the date (or on a failure, shown in the
 // error box as "getExhibitionPlace").
 QString getExhibitionPlace(const QSqlDatabase& db, const QDate& date);
+
+// Opens on `rows` the party list of the rate windows: serial number from 1, Name and
+// Code of the ordinary parties (account type 3, not the cash and bank accounts), by name.
+bool openPartyList(RowSet& rows, const QSqlDatabase& db);
 
 }  // namespace stock

@@ -2,6 +2,7 @@
 // Helpers shared by the admin tests: stored periods, places and a user's rights.
 #include "core/globals.h"
 #include "support/fixture.h"
+#include "support/modal.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -44,18 +45,3 @@ protected:
             {1, menu, view, add, modify, remove});
     }
 };
-
-// Runs `step` on the modal window that opens next (after the event loop starts it).
-template <typename W>
-void onNextModal(std::function<void(W*)> step)
-{
-    QTimer::singleShot(0, [step] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* w = qobject_cast<W*>(modal)) {
-            step(w);
-        } else {
-            ADD_FAILURE() << "no modal window of the expected kind";
-            if (modal) modal->close();
-        }
-    });
-}

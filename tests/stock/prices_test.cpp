@@ -13,18 +13,6 @@ protected:
     {
         return stock::getSellingPrice(db, kPeriod, settings, code, date, keepTax);
     }
-    void addRate(qint64 id, qint64 item, const QDate& d, const QVariantMap& rates, const QVariant& party = {})
-    {
-        QVariantMap row{{"Id", id},
-                        {"ItemCode", item},
-                        {"PartyCode", party},
-                        {"ExhibitionCode", kOtherPeriod},
-                        {"RateDateDay", d.toString("dd")},
-                        {"RateDateMonth", d.toString("MM")},
-                        {"RateDateYear", d.toString("yyyy")}};
-        row.insert(rates);
-        insertRow("MItemChangeableRate", row);
-    }
     PriceSettings settings;
 };
 

@@ -50,3 +50,16 @@ QVariant StockTest::stockQty(qint64 item, const QString& period)
     return value(QStringLiteral("SELECT QtyInHand FROM MItemStock WHERE ItemCode = ? AND ExhibitionCode = ?"),
                  {item, period});
 }
+
+void StockTest::addRate(qint64 id, qint64 item, const QDate& date, const QVariantMap& rates, const QVariant& party)
+{
+    QVariantMap row{{"Id", id},
+                    {"ItemCode", item},
+                    {"PartyCode", party},
+                    {"ExhibitionCode", kOtherPeriod},
+                    {"RateDateDay", date.toString("dd")},
+                    {"RateDateMonth", date.toString("MM")},
+                    {"RateDateYear", date.toString("yyyy")}};
+    row.insert(rates);
+    insertRow(QStringLiteral("MItemChangeableRate"), row);
+}

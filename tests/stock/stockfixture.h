@@ -2,6 +2,7 @@
 // A data file with items and document lines for the stock module's tests.
 #include "support/fixture.h"
 
+#include <QDate>
 #include <QString>
 #include <QVariantMap>
 
@@ -24,6 +25,10 @@ protected:
 
     // A stock row of the period.
     void addStockRow(qint64 item, const QVariantMap& fields, const QString& period = kPeriod);
+
+    // A dated rate of an item (of kOtherPeriod: rates are read across periods); `rates`
+    // gives Rate or Rate1..Rate3 and may override any column.
+    void addRate(qint64 id, qint64 item, const QDate& date, const QVariantMap& rates, const QVariant& party = {});
 
     // A row of any table from column values.
     void insertRow(const QString& table, const QVariantMap& fields);

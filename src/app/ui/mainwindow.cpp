@@ -1,13 +1,129 @@
 #include "app/ui/mainwindow.h"
 
+#include "app/backup.h"
+#include "app/menus.h"
+#include "app/startup.h"
+#include "app/ui/backupnotice.h"
+#include "app/ui/commands/command.h"
+#include "core/clock.h"
+#include "core/globals.h"
+#include "core/text.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QStatusBar>
 
 frmMdiMain::frmMdiMain(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiArea(this))
 {
     setObjectName(QStringLiteral("frmMdiMain"));
     setWindowTitle(QStringLiteral("Vessaro"));
+    m_mdi->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(m_mdi);
-    statusBar();
+    m_entries = app::buildMenuBar(menuBar());
+    buildStatusBar();
     resize(1024, 700);
+
+    app::installCommands(*this);
+}
+
+frmMdiMain::~frmMdiMain() { Clock::cancel(m_tick); }
+
+QAction* frmMdiMain::menuEntry(const QString& name) const
+{
+    const QList<QAction*> a = m_entries.value(name);
+    return a.isEmpty() ? nullptr : a.first();
+}
+
+void frmMdiMain::setCommand(const QString& name, int index, const std::function<void()>& command)
+{
+    for (QAction* a : m_entries.value(name)) {
+        if (index >= 0 && a->property("index").toInt() != index) continue;
+        connect(a, &QAction::triggered, this, [command]() { command(); });
+        a->setEnabled(true);
+    }
+}
+
+void frmMdiMain::setMenuCaption(const QString& name, const QString& caption)
+{
+    for (QAction* a : m_entries.value(name)) a->setText(caption);
+}
+
+void frmMdiMain::setMenu()
+{
+    const QHash<QString, bool> rows = app::menuRows(g_cnnMain);
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        const bool visible = app::entryVisible(rows, it.key(), g_blnUseGST);
+        for (QAction* a : it.value()) a->setVisible(visible);
+    }
+}
+
+void frmMdiMain::buildStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    const char* names[4] = {"pnlUser", "pnlPeriod", "pnlDate", "pnlTime"};
+    for (int i = 0; i < 4; ++i) {
+        m_panels[i] = new QLabel(bar);
+        m_panels[i]->setObjectName(QLatin1String(names[i]));
+    }
+    bar->addWidget(m_panels[0], 1);
+    bar->addWidget(m_panels[1], 1);
+    bar->addPermanentWidget(m_panels[2]);
+    bar->addPermanentWidget(m_panels[3]);
+    tick();
+}
+
+// Date and time keep themselves up to date.
+void frmMdiMain::tick()
+{
+    const QDateTime now = Clock::now();
+    m_panels[2]->setText(dateText(now.date()));
+    m_panels[3]->setText(now.toString(QStringLiteral("hh:mm AP")));
+    m_tick = Clock::callAfter(1000, this, [this]() { tick(); });
+}
+
+QString frmMdiMain::panelText(int panel) const
+{
+    return panel >= 1 && panel <= 4 ? m_panels[panel - 1]->text() : QString();
+}
+
+void frmMdiMain::refreshStatusBar()
+{
+    const app::StatusTexts t = app::statusTexts();
+    m_panels[0]->setText(t.user);
+    m_panels[1]->setText(t.period);
+    setWindowTitle(t.caption);
+}
+
+void frmMdiMain::closeEvent(QCloseEvent* e)
+{
+    if (!m_shutDown) {
+        // Child windows close first, each in its own way; one that stays open keeps
+        // the program running.
+        m_mdi->closeAllSubWindows();
+        if (!m_mdi->subWindowList().isEmpty()) {
+            e->ignore();
+            return;
+        }
+        shutDown();
+    }
+    e->accept();
+}
+
+void frmMdiMain::shutDown()
+{
+    if (m_shutDown) return;
+    m_shutDown = true;
+    Clock::cancel(m_tick);
+    app::closeMainConnection();
+    {
+        const std::unique_ptr<QWidget> notice = app::showBackupNotice();
+        QCoreApplication::processEvents();
+        TakeBackup(g_strDataFile);
+    }
+    QCoreApplication::quit();
 }

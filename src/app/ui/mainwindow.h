@@ -1,15 +1,54 @@
 #pragma once
-#include <QMainWindow>
+// The main window: the menu bar, the area that holds the child windows, and the
+// status bar with the user, the working period, the date and the time. Closing it runs
+// the shut-down, which leaves a copy of the data file in Backup/.
+#include "app/ui/menubar.h"
 
+#include <QMainWindow>
+#include <functional>
+
+class QLabel;
 class QMdiArea;
 
-// The main window: the menu bar, the area that holds the child windows and the status bar.
 class frmMdiMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmMdiMain(QWidget* parent = nullptr);
+    ~frmMdiMain() override;
+
     QMdiArea* mdiArea() const { return m_mdi; }
 
+    // The actions of a menu entry by its control name (two for a pair), or none.
+    QList<QAction*> menuEntries(const QString& name) const { return m_entries.value(name); }
+    QAction* menuEntry(const QString& name) const;
+    // Gives an entry its command and enables it: every entry of the name, or with an
+    // index only that entry of a pair.
+    void setCommand(const QString& name, const std::function<void()>& command) { setCommand(name, -1, command); }
+    void setCommand(const QString& name, int index, const std::function<void()>& command);
+    void setMenuCaption(const QString& name, const QString& caption);
+
+    // Shows or hides every menu entry as the data file's MMenu rows say.
+    void setMenu();
+    // User and working period in the status bar, company and period in the caption.
+    void refreshStatusBar();
+    // Status bar panel 1 (user), 2 (period), 3 (date) or 4 (time).
+    QString panelText(int panel) const;
+
+    // Closes the connection, copies the data file into Backup/ under the notice, and
+    // ends the program. Runs once.
+    void shutDown();
+    bool hasShutDown() const { return m_shutDown; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
+    void buildStatusBar();
+    void tick();
+
     QMdiArea* m_mdi;
+    app::MenuEntries m_entries;
+    QLabel* m_panels[4] = {};
+    int m_tick = 0;
+    bool m_shutDown = false;
 };

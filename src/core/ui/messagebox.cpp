@@ -1,5 +1,6 @@
 #include "core/ui/messagebox.h"
 
+#include "core/beep.h"
 #include "core/messages.h"
 
 #include <QApplication>
@@ -53,4 +54,9 @@ MsgAnswer show(const MessageRequest& r)
 
 }  // namespace
 
-void installMessageBoxSink() { setMessageSink(&show); }
+void installMessageBoxSink()
+{
+    setMessageSink(&show);
+    // The row sets' beep at either end of their rows sounds on the desktop.
+    setBeepHook([]() { QApplication::beep(); });
+}

@@ -1,0 +1,37 @@
+#include "admin/login.h"
+
+#include "admin/password.h"
+#include "admin/userstore.h"
+#include "core/db.h"
+#include "core/messages.h"
+
+namespace admin {
+
+LoginResult checkLogin(const QSqlDatabase& db, const QString& userName, const QString& password)
+{
+    LoginResult out;
+    QSqlError error;
+    const std::optional<LoginRow> row = findLoginRow(db, userName, &error);
+    if (!row) {
+        out.status = error.isValid() ? LoginStatus::Failed : LoginStatus::InvalidUser;
+        out.error = error;
+        return out;
+    }
+    if (!verifyPassword(row->password, password)) {
+        out.status = LoginStatus::InvalidPassword;
+        return out;
+    }
+    if (!isPasswordHash(row->password.toString())) {
+        const QString hashed = hashPassword(password);
+        if (hashed.isEmpty() || !setStoredPassword(db, row->code, hashed, &error))
+            showError(error.isValid() ? db::errorNumber(error) : db::kErrGeneral,
+                      error.isValid() ? error.text() : QStringLiteral("The password could not be hashed."),
+                      QStringLiteral("cmdOK_Click"));
+    }
+    out.status = LoginStatus::LoggedIn;
+    out.userCode = QString::number(row->code);
+    out.userName = row->userName;
+    return out;
+}
+
+}  // namespace admin

@@ -1,0 +1,23 @@
+#pragma once
+// Checking a typed user name and password against table User.
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+
+namespace admin {
+
+enum class LoginStatus { LoggedIn, InvalidUser, InvalidPassword, Failed };
+
+struct LoginResult {
+    LoginStatus status = LoginStatus::Failed;
+    QString userCode;  // the row's Code as text
+    QString userName;  // the row's UserName as stored, not as typed
+    QSqlError error;   // when Failed
+};
+
+// Looks the name up (without regard to letter case) and verifies the password. A
+// password stored as plain text is replaced by its hash after a successful check; a
+// failure of that write is reported and does not refuse the login.
+LoginResult checkLogin(const QSqlDatabase& db, const QString& userName, const QString& password);
+
+}  // namespace admin

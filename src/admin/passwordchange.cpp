@@ -1,0 +1,55 @@
+#include "admin/passwordchange.h"
+
+#include "admin/password.h"
+#include "admin/userstore.h"
+
+namespace admin {
+
+PasswordChangeResult changePassword(const QSqlDatabase& db, const QString& userCode, const QString& present,
+                                    const QString& newPassword, const QString& confirm)
+{
+    PasswordChangeResult r;
+    if (newPassword != confirm) {
+        r.outcome = PasswordChange::Mismatch;
+        return r;
+    }
+    if (newPassword.size() < 5) {
+        r.outcome = PasswordChange::TooShort;
+        return r;
+    }
+    QSqlError error;
+    const std::optional<LoginRow> row = findUserByCode(db, userCode, &error);
+    if (error.isValid()) {
+        r.error = error.text();
+        return r;
+    }
+    if (!row) {
+        r.outcome = PasswordChange::NoUser;
+        return r;
+    }
+    if (!verifyPassword(row->password, present)) {
+        r.outcome = PasswordChange::WrongPassword;
+        return r;
+    }
+    if (!setStoredPassword(db, row->code, hashPassword(newPassword), &error)) {
+        r.error = error.text();
+        return r;
+    }
+    r.outcome = PasswordChange::Changed;
+    return r;
+}
+
+QString passwordChangeMessage(const PasswordChangeResult& result)
+{
+    switch (result.outcome) {
+    case PasswordChange::Changed: return QString();
+    case PasswordChange::Mismatch: return QStringLiteral("New Password and Confirm do not match, Re-Enter");
+    case PasswordChange::TooShort: return QStringLiteral("New Password should be atleast 5 letters long, Re-Enter");
+    case PasswordChange::WrongPassword: return QStringLiteral("Invalid Password, try again!");
+    case PasswordChange::NoUser: return QStringLiteral("The logged-in user is no longer in the list of users");
+    case PasswordChange::Failed: return QStringLiteral("The password could not be changed.\r") + result.error;
+    }
+    return QString();
+}
+
+}  // namespace admin

@@ -1,0 +1,376 @@
+#include "admin/ui/userwindow.h"
+
+#include "admin/userstore.h"
+#include "core/datasources.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/typeahead.h"
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/datagrid.h"
+#include "core/ui/inputfeel.h"
+#include "core/ui/navigation.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTable = QStringLiteral("User");
+const QString kListed = QStringLiteral("VAL(Code) > 0");
+const QString kStem = QStringLiteral("User ");
+
+}  // namespace
+
+frmUser::frmUser(QWidget* parent)
+    : QDialog(parent), m_detail(new clsMaster(this)), m_list(new clsMasterMsg(this)), m_timer(new ResetTimer(this))
+{
+    setObjectName(QStringLiteral("frmUser"));
+    setModal(true);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    m_timer->onTick = [this]() { m_find.clear(); };
+
+    fraName = new QGroupBox(this);
+    fraName->setObjectName(QStringLiteral("fraName"));
+    txtFind = new QLineEdit(fraName);
+    txtFind->setObjectName(QStringLiteral("txtFind"));
+    txtFind->setMaxLength(35);
+    msgName = new DataGrid(fraName);
+    msgName->setObjectName(QStringLiteral("msgName"));
+    msgName->setMinimumWidth(boxes::twips(3000));
+    auto* names = new QVBoxLayout(fraName);
+    names->addWidget(txtFind);
+    names->addWidget(msgName, 1);
+
+    buildDetail();
+    buildButtons();
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(fraName);
+    top->addWidget(fraDetail, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {cmdAdd, cmdModify, cmdDelete, cmdSave, cmdClose, cmdCancel}) buttons->addWidget(b);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(buildStatusStrip());
+
+    connect(msgName, &DataGrid::rowColChanged, this, &frmUser::followList);
+    connect(m_detail, &RowSet::moveComplete, this, &frmUser::showDetail);
+    // Keys reach the window before its controls.
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    boxes::selectWholeTextOnFocus(this);
+    setWindowTitle(kStem + modeSuffix(FormMode::View));
+}
+
+void frmUser::buildDetail()
+{
+    fraDetail = new QGroupBox(this);
+    fraDetail->setObjectName(QStringLiteral("fraDetail"));
+    for (int f = 0; f < admin::kUserTextFields; ++f) {
+        auto* box = new QLineEdit(fraDetail);
+        box->setObjectName(QStringLiteral("txtFields%1").arg(f));
+        box->setMaxLength(admin::userFieldLimit(f));
+        typeInCapitals(box);
+        txtFields[size_t(f)] = box;
+    }
+    txtFields[admin::UserCode]->setVisible(false);
+    txtFields[admin::UserName]->setMinimumWidth(boxes::twips(4500));
+    // Short values get short boxes, so the form reads at a glance.
+    txtFields[admin::UserPin]->setMaximumWidth(boxes::twips(1200));
+    for (int f : {int(admin::UserPhone), int(admin::UserFax)}) txtFields[size_t(f)]->setMaximumWidth(boxes::twips(2600));
+    txtFields[admin::UserEMail]->setMaximumWidth(boxes::twips(3600));
+    chkTag = new QCheckBox(QStringLiteral("Tag:"), fraDetail);
+    chkTag->setObjectName(QStringLiteral("chkFields11"));
+    chkTag->setVisible(false);
+
+    auto* form = new QFormLayout(fraDetail);
+    form->addRow(QStringLiteral("Name:"), txtFields[admin::UserName]);
+    form->addRow(QStringLiteral("User Name:"), txtFields[admin::UserLogin]);
+    form->addRow(QStringLiteral("Address:"), txtFields[admin::UserAdd1]);
+    for (int f = admin::UserAdd1 + 1; f <= admin::UserAdd4; ++f) form->addRow(QString(), txtFields[size_t(f)]);
+    form->addRow(QStringLiteral("Pin:"), txtFields[admin::UserPin]);
+    form->addRow(QStringLiteral("Phone:"), txtFields[admin::UserPhone]);
+    form->addRow(QStringLiteral("Fax:"), txtFields[admin::UserFax]);
+    form->addRow(QStringLiteral("E-Mail:"), txtFields[admin::UserEMail]);
+    boxes::readableWhenLocked(fraDetail);
+}
+
+void frmUser::buildButtons()
+{
+    const auto button = [this](const char* name, const QString& text, QStyle::StandardPixmap icon) {
+        auto* b = new QPushButton(style()->standardIcon(icon), text, this);
+        b->setObjectName(QLatin1String(name));
+        b->setMinimumWidth(boxes::twips(1095));
+        return b;
+    };
+    cmdAdd = button("cmdAdd", QStringLiteral("&Add"), QStyle::SP_FileIcon);
+    cmdModify = button("cmdModify", QStringLiteral("&Modify"), QStyle::SP_FileDialogDetailedView);
+    cmdDelete = button("cmdDelete", QStringLiteral("Delete"), QStyle::SP_TrashIcon);
+    cmdSave = button("cmdSave", QStringLiteral("&Save"), QStyle::SP_DialogSaveButton);
+    cmdClose = button("cmdClose", QStringLiteral("&Close"), QStyle::SP_DialogCloseButton);
+    cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"), QStyle::SP_DialogCancelButton);
+    boxes::noAutoDefault({cmdAdd, cmdModify, cmdDelete, cmdSave, cmdClose, cmdCancel});
+    connect(cmdAdd, &QPushButton::clicked, this, &frmUser::cmdAdd_Click);
+    connect(cmdModify, &QPushButton::clicked, this, &frmUser::cmdModify_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmUser::cmdDelete_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmUser::cmdSave_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmUser::cmdCancel_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmUser::reject);
+}
+
+QWidget* frmUser::buildStatusStrip()
+{
+    auto* strip = new QWidget(this);
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 0, 0, 0);
+    const auto arrow = [this, strip](const char* name, QStyle::StandardPixmap icon, bool (RowSet::*move)()) {
+        auto* b = new QToolButton(strip);
+        b->setObjectName(QLatin1String(name));
+        b->setIcon(style()->standardIcon(icon));
+        connect(b, &QToolButton::clicked, this, [this, move]() {
+            if (!(m_detail->*move)()) reportFailure(m_detail->lastError().text());
+        });
+        return b;
+    };
+    cmdFirst = arrow("cmdFirst", QStyle::SP_MediaSkipBackward, &RowSet::MoveFirst);
+    cmdPrevious = arrow("cmdPrevious", QStyle::SP_MediaSeekBackward, &RowSet::MovePrevious);
+    cmdNext = arrow("cmdNext", QStyle::SP_MediaSeekForward, &RowSet::MoveNext);
+    cmdLast = arrow("cmdLast", QStyle::SP_MediaSkipForward, &RowSet::MoveLast);
+    lblStatus = new QLabel(strip);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setAlignment(Qt::AlignCenter);
+    lblStatus->setFrameShape(QFrame::StyledPanel);
+    row->addWidget(cmdFirst);
+    row->addWidget(cmdPrevious);
+    row->addWidget(lblStatus, 1);
+    row->addWidget(cmdNext);
+    row->addWidget(cmdLast);
+    return strip;
+}
+
+void frmUser::showEvent(QShowEvent* event)
+{
+    if (!m_loaded) load();
+    QDialog::showEvent(event);
+    boxes::centreOnScreen(this);
+}
+
+void frmUser::load()
+{
+    m_loaded = true;
+    if (!m_detail->InitializeObj(kTable, g_cnnMain, false, kListed)) reportFailure(m_detail->lastError().text());
+    if (!m_list->InitializeObj(kTable, g_cnnMain, false, kListed)) reportFailure(m_list->lastError().text());
+    rebindList();
+    setForm(FormMode::View, false);
+    m_detail->MoveFirst();
+    showDetail();
+    msgName->setRow(0);
+}
+
+void frmUser::rebindList()
+{
+    // Binding anew selects nothing, so the detail stays where it is.
+    const QSignalBlocker quiet(msgName);
+    msgName->setDataSource(m_list);
+    msgName->setColWidth(1, 0);
+    msgName->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
+void frmUser::setForm(FormMode mode, bool editing)
+{
+    m_mode = mode;
+    m_editing = editing;
+    cmdAdd->setVisible(m_blnAdd && !editing);
+    cmdModify->setVisible(m_blnModify && !editing);
+    cmdDelete->setVisible(m_blnDelete && !editing);
+    cmdClose->setVisible(!editing);
+    cmdSave->setVisible(editing);
+    cmdCancel->setVisible(editing);
+    fraName->setEnabled(!editing);
+    fraDetail->setEnabled(editing);
+    for (QToolButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) b->setEnabled(!editing);
+    setWindowTitle(kStem + modeSuffix(mode));
+}
+
+void frmUser::showDetail()
+{
+    const admin::UserDetail d = admin::userDetailOf(*m_detail);
+    for (int f = 0; f < admin::kUserTextFields; ++f) txtFields[size_t(f)]->setText(d.text[size_t(f)]);
+    chkTag->setChecked(d.tag);
+    const int position = m_detail->AbsolutePosition();
+    lblStatus->setText(QStringLiteral("Record: ") + (position > 0 ? QString::number(position) : QString()));
+}
+
+admin::UserDetail frmUser::readFields() const
+{
+    admin::UserDetail d;
+    for (int f = 0; f < admin::kUserTextFields; ++f) d.text[size_t(f)] = txtFields[size_t(f)]->text();
+    d.tag = chkTag->isChecked();
+    return d;
+}
+
+// The detail follows the row selected in the list.
+void frmUser::followList()
+{
+    if (m_editing || msgName->rows() == 0 || msgName->row() < 0) return;
+    m_detail->FindName(msgName->textMatrix(msgName->row(), 1));
+    msgRowColChange(*msgName);
+}
+
+void frmUser::selectListText(const QString& text)
+{
+    searchDescription(text, *msgName, 0);
+    followList();
+}
+
+void frmUser::findForHelp(const QString& text)
+{
+    if (!m_loaded) load();
+    int key = 0;
+    m_find = findInMaster(key, text.toUpper(), txtFind, m_timer, *msgName, 0);
+}
+
+void frmUser::cmdAdd_Click()
+{
+    if (!m_loaded) load();
+    if (!m_blnAdd) return;
+    m_rememberedText = msgName->row() >= 0 ? msgName->textMatrix(msgName->row(), 0) : QString();
+    if (!m_detail->AddNew()) {
+        reportFailure(m_detail->lastError().text());
+        return;
+    }
+    showDetail();
+    txtFields[admin::UserCode]->setText(QString::number(admin::nextUserCode(g_cnnMain)));
+    chkTag->setChecked(false);
+    lblStatus->setText(QStringLiteral("Add record"));
+    setForm(FormMode::Add, true);
+    if (!g_blnAddThroughHelp) txtFields[admin::UserName]->setFocus();
+}
+
+void frmUser::cmdModify_Click()
+{
+    if (!m_loaded) load();
+    if (!m_blnModify || msgName->rows() == 0 || !m_detail->hasCurrentRow()) return;
+    m_rememberedText = msgName->row() >= 0 ? msgName->textMatrix(msgName->row(), 0) : QString();
+    setForm(FormMode::Edit, true);
+    if (isVisible()) txtFields[admin::UserName]->setFocus();
+}
+
+void frmUser::cmdSave_Click()
+{
+    if (!m_editing) return;
+    const SaveResult saved = admin::saveUser(g_cnnMain, *m_detail, readFields(), m_mode == FormMode::Add);
+    if (!saved.reasons.isEmpty()) {
+        msgBox(cannotSaveText(saved.reasons));
+        for (const Reason& r : saved.reasons) {
+            if (r.field == admin::kNoField) continue;
+            txtFields[size_t(r.field)]->setFocus();
+            break;
+        }
+        return;
+    }
+    if (!saved.ok) {
+        reportFailure(saved.error);
+        return;
+    }
+    m_rememberedText = txtFields[admin::UserName]->text();
+    // Both sources read the table again, so the new user stands in name order.
+    m_detail->Requery();
+    m_list->Requery();
+    if (m_blnAddThroughHelp) {
+        g_strHelpSavedName = m_rememberedText;
+        accept();
+        return;
+    }
+    rebindList();
+    setForm(FormMode::View, false);
+    selectListText(m_rememberedText);
+    txtFind->setFocus();
+}
+
+void frmUser::cmdCancel_Click()
+{
+    m_detail->Cancel();
+    if (m_blnAddThroughHelp) {
+        reject();
+        return;
+    }
+    setForm(FormMode::View, false);
+    showDetail();
+    selectListText(m_rememberedText);
+    txtFind->setFocus();
+}
+
+void frmUser::cmdDelete_Click()
+{
+    if (!m_blnDelete || msgName->rows() == 0 || !m_detail->hasCurrentRow()) return;
+    if (!askYesNo(QStringLiteral("Are you sure, Delete"), QString(), MsgAnswer::No)) return;
+    const QString error = admin::deleteUser(g_cnnMain, *m_detail);
+    if (!error.isEmpty()) {
+        reportFailure(error);
+        m_detail->Requery();
+    }
+    m_list->Requery();
+    rebindList();
+}
+
+void frmUser::reportFailure(const QString& error)
+{
+    msgBox(error, MsgButtons::Ok, MsgIcon::Critical);
+}
+
+bool frmUser::findKey(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        GoUpOrDownInMsg(*msgName, event->key() == Qt::Key_Up ? keys::kUp : keys::kDown);
+        return true;
+    default:
+        break;
+    }
+    int key = keyAsciiOf(event);
+    if (key == keys::kEnter) return true;
+    if (key == 0 || key == 9 || key == keys::kEscape) return false;
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    m_find = findInMaster(key, m_find, txtFind, m_timer, *msgName, 0);
+    return true;
+}
+
+// Esc, and in View mode the Up and Down keys, wherever the focus is.
+bool frmUser::windowKey(QKeyEvent* key)
+{
+    if (pressForEscape(key, m_editing, cmdCancel, cmdClose)) return true;
+    if (m_editing || (key->key() != Qt::Key_Up && key->key() != Qt::Key_Down) || (key->modifiers() & Qt::ControlModifier))
+        return false;
+    (key->key() == Qt::Key_Up ? cmdPrevious : cmdNext)->click();
+    return true;
+}
+
+bool frmUser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && watched == msgName && fraName->isEnabled()) {
+        txtFind->setFocus();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == txtFind && key->key() != Qt::Key_Escape) return findKey(key);
+    return windowKey(key);
+}
+
+void frmUser::keyPressEvent(QKeyEvent* event)
+{
+    if (!windowKey(event)) QDialog::keyPressEvent(event);
+}

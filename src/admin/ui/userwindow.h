@@ -1,0 +1,92 @@
+#pragma once
+// The users (table User): the list of names with its find box on the left, the fields
+// of one user on the right, Add, Modify, Save, Cancel, Delete and Close below, and the
+// arrow buttons around the status line. File > User opens it; a pick list over User can
+// open it to add or modify one user.
+#include "admin/users.h"
+#include "admin/ui/formmode.h"
+#include "core/ui/helpmaster.h"
+
+#include <QDialog>
+#include <array>
+
+class clsMaster;
+class clsMasterMsg;
+class DataGrid;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class ResetTimer;
+
+class frmUser : public QDialog, public HelpMaster {
+    Q_OBJECT
+public:
+    explicit frmUser(QWidget* parent = nullptr);
+
+    // Pick-list duties.
+    QWidget* widget() override { return this; }
+    void cmdAdd_Click() override;
+    void cmdModify_Click() override;
+    void findForHelp(const QString& text) override;
+    void showModal() override { exec(); }
+
+    void cmdSave_Click();
+    void cmdCancel_Click();
+    void cmdDelete_Click();
+
+    QGroupBox* fraName;
+    QLineEdit* txtFind;
+    DataGrid* msgName;  // the name in capitals, and the code
+    QGroupBox* fraDetail;
+    std::array<QLineEdit*, admin::kUserTextFields> txtFields{};  // by field number; 0 (Code) hidden
+    QCheckBox* chkTag;  // field 11, never shown (the password, field 12, is never read into the window)
+    QPushButton* cmdAdd;
+    QPushButton* cmdModify;
+    QPushButton* cmdDelete;
+    QPushButton* cmdSave;
+    QPushButton* cmdClose;
+    QPushButton* cmdCancel;
+    QToolButton* cmdFirst;
+    QToolButton* cmdPrevious;
+    QToolButton* cmdNext;
+    QToolButton* cmdLast;
+    QLabel* lblStatus;
+
+    clsMaster* detailSource() const { return m_detail; }
+    clsMasterMsg* listSource() const { return m_list; }
+    FormMode mode() const { return m_mode; }
+    bool editing() const { return m_editing; }
+    QString findBuffer() const { return m_find; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildDetail();
+    void buildButtons();
+    QWidget* buildStatusStrip();
+    void load();
+    void setForm(FormMode mode, bool editing);
+    void showDetail();
+    admin::UserDetail readFields() const;
+    void followList();
+    void selectListText(const QString& text);
+    void rebindList();
+    bool findKey(QKeyEvent* event);
+    bool windowKey(QKeyEvent* event);
+    void reportFailure(const QString& error);
+
+    clsMaster* m_detail;
+    clsMasterMsg* m_list;
+    ResetTimer* m_timer;
+    FormMode m_mode = FormMode::View;
+    bool m_editing = false;
+    bool m_loaded = false;
+    QString m_find;            // type-ahead buffer of the find box
+    QString m_rememberedText;  // the list text when Add or Modify began, or the name saved
+};

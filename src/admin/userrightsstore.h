@@ -1,0 +1,44 @@
+#pragma once
+// Writing rows of table UserRights.
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QVector>
+
+namespace admin {
+
+struct MenuRight {
+    qint64 menuCode = 0;
+    QString menuName;
+};
+
+// Every right (view, add, modify, delete) on each entry for one user; the caller holds
+// the transaction.
+bool grantAllRights(const QSqlDatabase& db, qint64 userCode, const QVector<MenuRight>& entries, QSqlError* error);
+
+struct StoredRights {
+    bool view = false;
+    bool add = false;
+    bool modify = false;
+    bool remove = false;
+};
+
+// The user's rows by menu name in lower case (names compare without regard to case);
+// the first row of a name counts, as in the rights look-up of every command.
+QHash<QString, StoredRights> readRightsOfUser(const QSqlDatabase& db, qint64 userCode, QSqlError* error);
+
+struct RightsEntry {
+    qint64 menuCode = 0;
+    QString menuName;
+    StoredRights rights;
+};
+
+// Replaces the user's rows under the names of `entries` (every row of such a name, in
+// any letter case) by one row per entry; rows under other names stay. The caller holds
+// the transaction.
+bool replaceRights(const QSqlDatabase& db, qint64 userCode, const QVector<RightsEntry>& entries, QSqlError* error);
+
+// Every row of the user.
+bool deleteRightsOfUser(const QSqlDatabase& db, qint64 userCode, QSqlError* error);
+
+}  // namespace admin

@@ -1,0 +1,98 @@
+#include "admin/userstore.h"
+
+#include "core/db.h"
+
+namespace admin {
+
+namespace {
+
+// The first row of a look-up of Code, UserName and UserPassWord.
+std::optional<LoginRow> firstLoginRow(db::Result r, QSqlError* error)
+{
+    if (!r) {
+        if (error) *error = r.error;
+        return std::nullopt;
+    }
+    if (!r.query.next()) return std::nullopt;
+    LoginRow row;
+    row.code = r.query.value(0).toLongLong();
+    row.userName = r.query.value(1).toString();
+    row.password = r.query.value(2);
+    return row;
+}
+
+}  // namespace
+
+std::optional<LoginRow> findLoginRow(const QSqlDatabase& db, const QString& userName, QSqlError* error)
+{
+    return firstLoginRow(db::exec(db,
+                                  QStringLiteral("SELECT Code, UserName, UserPassWord FROM \"User\" "
+                                                 "WHERE UserName = ? ORDER BY rowid LIMIT 1"),
+                                  {userName}),
+                         error);
+}
+
+bool setStoredPassword(const QSqlDatabase& db, qint64 code, const QString& stored, QSqlError* error)
+{
+    db::Result r = db::exec(db, QStringLiteral("UPDATE \"User\" SET UserPassWord = ? WHERE Code = ?"),
+                            {stored, code});
+    if (!r && error) *error = r.error;
+    return r.ok;
+}
+
+bool insertUser(const QSqlDatabase& db, qint64 code, const QString& name, const QString& userName,
+                const QString& storedPassword, QSqlError* error)
+{
+    db::Result r = db::exec(db,
+                            QStringLiteral("INSERT INTO \"User\" (Code, Name, UserName, UserPassWord, Tag) "
+                                           "VALUES (?, ?, ?, ?, 0)"),
+                            {code, name, userName, storedPassword});
+    if (!r && error) *error = r.error;
+    return r.ok;
+}
+
+std::optional<LoginRow> findUserByCode(const QSqlDatabase& db, const QString& code, QSqlError* error)
+{
+    bool number = false;
+    const qint64 key = code.trimmed().toLongLong(&number);
+    if (!number) return std::nullopt;
+    return firstLoginRow(
+        db::exec(db, QStringLiteral("SELECT Code, UserName, UserPassWord FROM \"User\" WHERE Code = ?"), {key}), error);
+}
+
+bool userValueTaken(const QSqlDatabase& db, UserColumn column, const QString& value, const QString& ownCode,
+                    QSqlError* error)
+{
+    const QString sql = column == UserColumn::Name
+                            ? QStringLiteral("SELECT Code FROM \"User\" WHERE Name = ?")
+                            : QStringLiteral("SELECT Code FROM \"User\" WHERE UserName = ?");
+    db::Result r = db::exec(db, sql, {value});
+    if (!r) {
+        if (error) *error = r.error;
+        return false;
+    }
+    const QString own = ownCode.trimmed();
+    while (r.query.next())
+        if (r.query.value(0).toString() != own) return true;
+    return false;
+}
+
+qint64 nextUserCode(const QSqlDatabase& db)
+{
+    return db::nextNumber(db, QStringLiteral("User"), QStringLiteral("Code"));
+}
+
+QVector<UserListRow> listUsers(const QSqlDatabase& db, const QString& table, QSqlError* error)
+{
+    QVector<UserListRow> out;
+    db::Result r = db::exec(db, QStringLiteral("SELECT Code, Name FROM %1 WHERE Val(Code) > 0 ORDER BY Name")
+                                    .arg(db::quoteName(table)));
+    if (!r) {
+        if (error) *error = r.error;
+        return out;
+    }
+    while (r.query.next()) out.push_back({r.query.value(0).toString(), r.query.value(1).toString()});
+    return out;
+}
+
+}  // namespace admin

@@ -1,1 +1,0 @@
-namespace app { int appLogicUnit() { return 0; } }

@@ -1,0 +1,114 @@
+#include "app/backup.h"
+
+#include "core/clock.h"
+#include "core/db.h"
+#include "core/messages.h"
+#include "core/paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <filesystem>
+#include <sqlite3.h>
+
+namespace app {
+
+QString backupFileName(const QString& dataFile, const QDateTime& at)
+{
+    const QString base = QFileInfo(dataFile.trimmed()).completeBaseName();
+    QString prefix = base.isEmpty() ? QStringLiteral("0") : base.right(1);
+    if (prefix.compare(QLatin1String("l"), Qt::CaseInsensitive) == 0) prefix = QStringLiteral("0");
+    return prefix + u'_' + at.toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".db");
+}
+
+namespace {
+
+struct Handle {
+    sqlite3* h = nullptr;
+    Handle() = default;
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    ~Handle() { if (h) sqlite3_close(h); }
+};
+
+bool fail(sqlite3* h, int code, int* sqliteCode, QString* error)
+{
+    if (sqliteCode) *sqliteCode = code;
+    if (error) *error = QString::fromUtf8(h ? sqlite3_errmsg(h) : sqlite3_errstr(code));
+    return false;
+}
+
+}  // namespace
+
+bool copyDataFile(const QString& from, const QString& to, int* sqliteCode, QString* error)
+{
+    const QString temp = to + QStringLiteral(".part");
+    QFile::remove(temp);
+    {
+        Handle src, dst;
+        // Read-write without create: a missing source is an error, and a WAL file can be read.
+        int rc = sqlite3_open_v2(QFile::encodeName(from).constData(), &src.h, SQLITE_OPEN_READWRITE, nullptr);
+        if (rc != SQLITE_OK) return fail(src.h, rc, sqliteCode, error);
+        sqlite3_busy_timeout(src.h, 5000);
+        rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &dst.h,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) return fail(dst.h, rc, sqliteCode, error);
+        sqlite3_backup* b = sqlite3_backup_init(dst.h, "main", src.h, "main");
+        if (!b) return fail(dst.h, sqlite3_errcode(dst.h), sqliteCode, error);
+        rc = sqlite3_backup_step(b, -1);
+        sqlite3_backup_finish(b);
+        if (rc != SQLITE_DONE) {
+            const QString msg = QString::fromUtf8(sqlite3_errstr(rc));
+            sqlite3_close(dst.h);
+            dst.h = nullptr;
+            QFile::remove(temp);
+            if (sqliteCode) *sqliteCode = rc;
+            if (error) *error = msg;
+            return false;
+        }
+        // The copy stands alone: one file, no write-ahead log beside it.
+        sqlite3_exec(dst.h, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    }
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(temp).toStdString(), QFile::encodeName(to).toStdString(), ec);
+    if (ec) {
+        QFile::remove(temp);
+        if (sqliteCode) *sqliteCode = SQLITE_IOERR;
+        if (error) *error = QString::fromStdString(ec.message());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app
+
+app::BackupOutcome TakeBackup(const QString& dataFile)
+{
+    using app::BackupOutcome;
+    static const QString kProc = QStringLiteral("TakeBackup");
+    QCoreApplication::processEvents();
+
+    const QString folder = programPath(QStringLiteral("Backup"));
+    const QString target = QDir(folder).filePath(app::backupFileName(dataFile, Clock::now()));
+    if (!QFileInfo::exists(dataFile.trimmed())) {
+        showError(53, QStringLiteral("File not found: %1").arg(dataFile), kProc);
+        return BackupOutcome::Failed;
+    }
+    if (QFileInfo::exists(target)
+        && !askYesNo(QStringLiteral("File already exists, Replace"), QString(), MsgAnswer::No))
+        return BackupOutcome::Declined;
+    if (!QDir().mkpath(folder)) {
+        showError(76, QStringLiteral("Path not found: %1").arg(folder), kProc);
+        return BackupOutcome::Failed;
+    }
+    int code = 0;
+    QString error;
+    if (app::copyDataFile(dataFile.trimmed(), target, &code, &error)) return BackupOutcome::Copied;
+    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) {
+        msgBox(QStringLiteral("Cannot take backup, file open elsewhere"));
+        return BackupOutcome::InUse;
+    }
+    showError(db::kErrGeneral, error, kProc);
+    return BackupOutcome::Failed;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The copy of the data file that every orderly shut-down leaves in Backup/.
+#include "core/globals.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace app {
+
+// "<p>_YYYYMMDDHHNNSS.db": p is the last character of the data file's base name
+// ("k" for Stock.db, "2" for Stock12.db), or "0" when that character is an "l".
+QString backupFileName(const QString& dataFile, const QDateTime& at);
+
+// A consistent copy of an SQLite file through SQLite's backup API, written beside the
+// target first so that a failed copy never spoils an older one. On failure returns
+// false with the SQLite result code and a description.
+bool copyDataFile(const QString& from, const QString& to, int* sqliteCode, QString* error);
+
+enum class BackupOutcome { Copied, Declined, InUse, Failed };
+
+}  // namespace app
+
+// Copies the data file into <program folder>/Backup (created when missing) under
+// backupFileName at the clock's time. An existing copy of that name is replaced only
+// after "File already exists, Replace" is answered Yes. A file in use elsewhere gives
+// "Cannot take backup, file open elsewhere"; other failures go to the error box as
+// "TakeBackup".
+app::BackupOutcome TakeBackup(const QString& dataFile = g_strDataFile);

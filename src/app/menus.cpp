@@ -1,0 +1,23 @@
+#include "app/menus.h"
+
+#include "admin/mmenustore.h"
+#include "core/db.h"
+#include "core/messages.h"
+
+namespace app {
+
+bool entryVisible(const QHash<QString, bool>& rowsByLowerName, const QString& name, bool useGST)
+{
+    if (useGST && name.contains(QLatin1String("Register"), Qt::CaseSensitive)) return true;
+    return rowsByLowerName.value(name.toLower(), false);
+}
+
+QHash<QString, bool> menuRows(const QSqlDatabase& db)
+{
+    QSqlError error;
+    QHash<QString, bool> rows = admin::readMenuVisibility(db, &error);
+    if (error.isValid()) showError(db::errorNumber(error), error.text(), QStringLiteral("setMenu"));
+    return rows;
+}
+
+}  // namespace app

@@ -1,0 +1,116 @@
+#include "app/newdatafile.h"
+
+#include "admin/compinfostore.h"
+#include "admin/mmenustore.h"
+#include "admin/password.h"
+#include "admin/userrightsstore.h"
+#include "admin/userstore.h"
+#include "app/menutree.h"
+#include "core/db.h"
+#include "masters/accounttypestore.h"
+#include "masters/digitcodestore.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <filesystem>
+
+namespace app {
+
+namespace {
+
+const QString kConnection = QStringLiteral("newdatafile");
+
+void removeFileSet(const QString& path)
+{
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) QFile::remove(path + QLatin1String(suffix));
+}
+
+bool seed(const QSqlDatabase& d, const NewDataFile& a, QString* error)
+{
+    QSqlError e;
+    const QVector<admin::MenuRow> menus = menuRowsOfNewDataFile();
+    QVector<admin::MenuRight> rights;
+    for (const admin::MenuRow& m : menus) rights.push_back({m.code, m.name});
+    const QString user = a.userName.trimmed().toUpper();
+    const QString hashed = hashPassword(a.password);
+    if (hashed.isEmpty()) {
+        *error = QStringLiteral("The password could not be hashed.");
+        return false;
+    }
+    constexpr qint64 kFirstUser = 1;
+    db::Transaction tx(d);
+    const bool ok = tx.isActive() && admin::insertMenuRows(d, menus, &e)
+                    && admin::insertCompInfo(d, kNewCompanyCode, a.firmName.trimmed(), &e)
+                    && admin::insertUser(d, kFirstUser, user, user, hashed, &e)
+                    && admin::grantAllRights(d, kFirstUser, rights, &e)
+                    && masters::seedDigitCodes(d, QStringLiteral("1"), kNewCompanyCode, &e)
+                    && masters::seedAccountTypes(d, &e) && tx.commit();
+    if (!ok) *error = e.isValid() ? e.text() : tx.lastError().text();
+    return ok;
+}
+
+}  // namespace
+
+QVector<NewDataFileReason> checkNewDataFile(const NewDataFile& a)
+{
+    QVector<NewDataFileReason> out;
+    if (a.firmName.trimmed().isEmpty()) out.push_back({QStringLiteral("Firm Name cannot be blank"), NewDataFileField::FirmName});
+    const QString user = a.userName.trimmed();
+    if (user.isEmpty())
+        out.push_back({QStringLiteral("User Name cannot be blank"), NewDataFileField::UserName});
+    else if (user.contains(u' ') || user.contains(u'\''))
+        out.push_back({QStringLiteral("User Name cannot hold a space or an apostrophe"), NewDataFileField::UserName});
+    else if (user.size() > kUserNameLength)
+        out.push_back({QStringLiteral("User Name can have at most %1 characters").arg(kUserNameLength), NewDataFileField::UserName});
+    if (a.password.isEmpty())
+        out.push_back({QStringLiteral("Password cannot be blank"), NewDataFileField::Password});
+    else if (a.password.contains(u' '))
+        out.push_back({QStringLiteral("Password cannot hold a space"), NewDataFileField::Password});
+    else if (a.password.size() > kPasswordLength)
+        out.push_back({QStringLiteral("Password can have at most %1 characters").arg(kPasswordLength), NewDataFileField::Password});
+    else if (a.password != a.passwordAgain)
+        out.push_back({QStringLiteral("The two passwords differ"), NewDataFileField::PasswordAgain});
+    return out;
+}
+
+bool createDataFile(const QString& path, const NewDataFile& answers, QString* error)
+{
+    QString reason;
+    if (!checkNewDataFile(answers).isEmpty()) {
+        if (error) *error = checkNewDataFile(answers).first().text;
+        return false;
+    }
+    const QString temp = path + QStringLiteral(".new");
+    removeFileSet(temp);
+    bool ok = false;
+    {
+        QSqlDatabase d;
+        ok = db::openDataFile(temp, kConnection, &d, &reason) && seed(d, answers, &reason);
+        if (ok) {
+            // One file to move: the log goes back into the file before it closes.
+            QSqlQuery q(d);
+            ok = q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            if (!ok) reason = q.lastError().text();
+        }
+    }
+    db::closeConnection(kConnection);
+    if (ok && QFileInfo::exists(temp + QStringLiteral("-wal"))) {
+        ok = false;
+        reason = QStringLiteral("The new data file could not be closed.");
+    }
+    if (ok) {
+        std::error_code ec;
+        std::filesystem::rename(QFile::encodeName(temp).toStdString(), QFile::encodeName(path).toStdString(), ec);
+        if (ec) {
+            ok = false;
+            reason = QString::fromStdString(ec.message());
+        }
+    }
+    if (!ok) {
+        removeFileSet(temp);
+        if (error) *error = reason;
+    }
+    return ok;
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+// A data file made on the first start: every table, the menu rows, the firm's record,
+// the first user with every right, and the rows the masters expect to find.
+#include <QString>
+#include <QVector>
+
+namespace app {
+
+struct NewDataFile {
+    QString firmName;
+    QString userName;
+    QString password;
+    QString passwordAgain;
+};
+
+enum class NewDataFileField { FirmName, UserName, Password, PasswordAgain };
+
+struct NewDataFileReason {
+    QString text;
+    NewDataFileField field;
+};
+
+// Limits of the login window, which the first user has to pass.
+constexpr int kUserNameLength = 50;
+constexpr int kPasswordLength = 12;
+
+// The company code of a new firm: a number that no firm-specific option uses.
+inline const QString kNewCompanyCode = QStringLiteral("0");
+
+// The reasons that keep the answers from making a data file, in the order of the fields.
+QVector<NewDataFileReason> checkNewDataFile(const NewDataFile& answers);
+
+// Makes the file at `path` (beside it first, then moved into place, so that a failure
+// leaves no half-made file). The user's name is stored in capitals, as the users window
+// stores names. Returns false with the reason.
+bool createDataFile(const QString& path, const NewDataFile& answers, QString* error);
+
+}  // namespace app

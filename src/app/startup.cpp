@@ -1,0 +1,200 @@
+#include "app/startup.h"
+
+#include "admin/compinfostore.h"
+#include "app/installation.h"
+#include "app/settings.h"
+#include "core/companyoptions.h"
+#include "core/db.h"
+#include "core/globals.h"
+#include "core/lookup.h"
+#include "core/messages.h"
+#include "core/paths.h"
+
+#include <QFileInfo>
+#include <QSqlField>
+#include <QSqlRecord>
+
+namespace app {
+
+namespace {
+
+// VB-style numbers of the record's faults, as the message has always shown them.
+constexpr qint32 kErrInvalidNull = 94;
+constexpr qint32 kErrTypeMismatch = 13;
+
+StepResult fromSqlError(const QSqlError& e)
+{
+    return StepResult::failure(db::errorNumber(e), e.text());
+}
+
+// Data source "Stock" is registered again before a retry; it always names the default file.
+void createDataSource()
+{
+    if (!registerDataSource(kDataSourceName, defaultDataFile())) msgBox(QStringLiteral("DSN Creation Failed"));
+}
+
+QString trimmedText(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
+QString plainText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+}  // namespace
+
+StepResult runWithRetry(const std::function<StepResult()>& step)
+{
+    StepResult r;
+    for (int attempt = 1; attempt <= kStartupAttempts; ++attempt) {
+        r = step();
+        if (r.ok || r.number != db::kErrGeneral) return r;
+        if (attempt < kStartupAttempts) createDataSource();
+    }
+    return r;
+}
+
+QString defaultDataFile() { return programPath(QStringLiteral("data/Stock.db")); }
+
+QString organisationDataFile(const QString& code)
+{
+    const QString c = code.trimmed();
+    bool digits = !c.isEmpty();
+    for (QChar ch : c)
+        if (ch < u'0' || ch > u'9') digits = false;
+    if (!digits || c.toLongLong() == 0) return defaultDataFile();
+    return programPath(QStringLiteral("data/Stock%1.db").arg(c));
+}
+
+void resetProgramValues()
+{
+    g_strDataFile.clear();
+    g_strOrganisationCode.clear();
+    g_strCompanyCode.clear();
+    g_strSessionCode = QStringLiteral("1");
+    g_strExhibitionCode.clear();
+    g_dtDateFrom = QDate();
+    g_dtDateTo = QDate();
+    g_strYear.clear();
+    g_dtToday = QDate();
+    g_strUserCode.clear();
+    g_strUserName.clear();
+    for (QString* s : {&g_strCompanyName, &g_strAddress1, &g_strAddress2, &g_strAddress3, &g_strPin, &g_strPhone1,
+                       &g_strPhone2, &g_strEmail, &g_strTin, &g_strCstNo, &g_strCompanyDescription,
+                       &g_strCompanyDescription2, &g_strBranchNameInHindi, &g_strBranchCode, &g_strBranchName,
+                       &g_strSkinPath})
+        s->clear();
+    g_blnForStockOnly = g_blnForQuotation = g_blnUseMembersInSale = false;
+    resetSettings();
+}
+
+StepResult openMainConnection(const QString& file)
+{
+    closeMainConnection();
+    g_strDataFile = file;
+    if (!QFileInfo(file).isFile())
+        return StepResult::failure(db::kErrGeneral, QStringLiteral("Could not find file '%1'.").arg(file));
+    QSqlDatabase d;
+    QString error;
+    if (!db::openDataFile(file, kMainConnection, &d, &error)) {
+        db::closeConnection(kMainConnection);
+        return StepResult::failure(db::kErrGeneral, error);
+    }
+    g_cnnMain = d;
+    return {};
+}
+
+void closeMainConnection()
+{
+    g_cnnMain = QSqlDatabase();
+    if (QSqlDatabase::contains(kMainConnection)) db::closeConnection(kMainConnection);
+}
+
+StepResult readOrganisations(QVector<admin::Organisation>* out)
+{
+    QSqlError error;
+    *out = admin::listOrganisations(g_cnnMain, &error);
+    return error.isValid() ? fromSqlError(error) : StepResult{};
+}
+
+StepResult readCompanyRecord()
+{
+    QSqlError error;
+    const std::optional<QSqlRecord> rec = admin::readCompInfo(g_cnnMain, &error);
+    if (error.isValid()) return fromSqlError(error);
+    if (!rec)
+        return StepResult::failure(kErrInvalidNull, QStringLiteral("The data file holds no company record (CompInfo)."));
+    const auto v = [&](const char* field) { return rec->value(QString::fromLatin1(field)); };
+    const auto missing = [&](const char* field) {
+        return StepResult::failure(kErrInvalidNull,
+                                   QStringLiteral("The company record has no value in %1.").arg(QString::fromLatin1(field)));
+    };
+    if (v("CName").isNull()) return missing("CName");
+    g_strCompanyName = v("CName").toString();
+    if (v("Co_Code").isNull()) return missing("Co_Code");
+    g_strCompanyCode = v("Co_Code").toString();
+    g_strAddress1 = trimmedText(v("Address1"));
+    g_strAddress2 = trimmedText(v("Address2"));
+    g_strAddress3 = trimmedText(v("Address3"));
+    g_strPhone1 = trimmedText(v("Phone1"));
+    g_strPhone2 = trimmedText(v("Phone2"));
+    g_strPin = trimmedText(v("Pin"));
+    g_strEmail = trimmedText(v("email"));
+    g_strCstNo = trimmedText(v("CstNo"));
+    g_strTin = trimmedText(v("Tin"));
+    if (v("ForStockOnly").isNull()) return missing("ForStockOnly");
+    g_blnForStockOnly = v("ForStockOnly").toDouble() != 0;
+    if (v("ForQuotation").isNull()) return missing("ForQuotation");
+    g_blnForQuotation = v("ForQuotation").toDouble() != 0;
+    if (v("UseMembersInSale").isNull()) return missing("UseMembersInSale");
+    g_blnUseMembersInSale = v("UseMembersInSale").toDouble() != 0;
+    g_strBranchCode = plainText(v("BranchCode"));
+    g_strBranchNameInHindi = plainText(v("BranchNameInHindi"));
+    g_strCompanyDescription = plainText(v("CompanyDescription"));
+    g_strCompanyDescription2 = plainText(v("CompanyDescription2"));
+
+    // The company code selects the firm's options, so it has to be a whole number.
+    bool isNumber = false;
+    g_strCompanyCode.trimmed().toInt(&isNumber);
+    if (!isNumber)
+        return StepResult::failure(kErrTypeMismatch,
+                                   QStringLiteral("Type mismatch: the company code \"%1\" is not a number.").arg(g_strCompanyCode));
+    return {};
+}
+
+void applyBranchEdition()
+{
+    if (companyOption(CompanyOption::BranchEdition)) {
+        bool isNumber = false;
+        const int branch = g_strBranchCode.trimmed().toInt(&isNumber);
+        g_strBranchName = isNumber && companyOptionCodes(CompanyOption::BranchEdition).contains(branch)
+                              ? branchName(branch)
+                              : QString();
+        g_dtDateFrom = QDate(2011, 4, 1);
+    }
+    if (!g_strBranchName.trimmed().isEmpty())
+        g_strCompanyName = g_strCompanyName + QStringLiteral(" Branch - ") + g_strBranchName;
+}
+
+void useFixedWorkingPeriod()
+{
+    g_strExhibitionCode = QStringLiteral("1");
+    const QString table = QStringLiteral("MExhibition");
+    const QString code = QStringLiteral("Code");
+    g_dtDateFrom = searchInConnection(table, g_cnnMain, code, g_strExhibitionCode, QStringLiteral("DateFrom"), {}, true).toDate();
+    g_dtDateTo = searchInConnection(table, g_cnnMain, code, g_strExhibitionCode, QStringLiteral("DateTo"), {}, true).toDate();
+}
+
+QString yearOf(const QDate& date) { return date.isValid() ? date.toString(QStringLiteral("yyyy")) : QString(); }
+
+StatusTexts statusTexts()
+{
+    // A blank period code (no period chosen) names no period; it is no error.
+    const QString period = g_strExhibitionCode.trimmed().isEmpty()
+                               ? QString()
+                               : searchInConnection(QStringLiteral("MExhibition"), g_cnnMain, QStringLiteral("Code"),
+                                                    g_strExhibitionCode, QStringLiteral("Name"), {}, true)
+                                     .toText();
+    StatusTexts t;
+    t.user = QStringLiteral("User: ") + g_strUserName;
+    t.period = (g_blnForStockOnly ? QStringLiteral("Year: ") : QStringLiteral("Exhibition: ")) + period;
+    t.caption = g_strCompanyName + QStringLiteral(" : ") + period;
+    return t;
+}
+
+}  // namespace app

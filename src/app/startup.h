@@ -1,0 +1,66 @@
+#pragma once
+// The steps of start-up that need no window: data files and the connection, the
+// company record, the branch edition, the fixed working period and the status texts.
+// The order of the steps and the windows between them are in ui/startup.
+#include "admin/companystore.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+#include <functional>
+
+namespace app {
+
+inline const QString kMainConnection = QStringLiteral("main");
+inline const QString kDataSourceName = QStringLiteral("Stock");
+
+// A database failure of the general kind (busy, cannot open) is tried again this many
+// times in all, after registering the data source again.
+constexpr int kStartupAttempts = 3;
+
+struct StepResult {
+    bool ok = true;
+    qint32 number = 0;
+    QString description;
+    static StepResult failure(qint32 number, const QString& description) { return {false, number, description}; }
+};
+
+StepResult runWithRetry(const std::function<StepResult()>& step);
+
+// <program folder>/data/Stock.db
+QString defaultDataFile();
+// The data file of an organisation: Stock<code>.db when the trimmed code is digits with
+// a value above 0, else the default data file.
+QString organisationDataFile(const QString& code);
+
+// Puts every program-wide value back to its state before start-up.
+void resetProgramValues();
+
+// Opens g_cnnMain on an existing data file (creating missing tables and columns) and
+// sets g_strDataFile. A missing file is a failure: a data file is made only on purpose.
+StepResult openMainConnection(const QString& file);
+void closeMainConnection();
+
+StepResult readOrganisations(QVector<admin::Organisation>* out);
+
+// The first CompInfo row into the company values. The firm's name, its company code
+// (a whole number) and its three flags must be present.
+StepResult readCompanyRecord();
+
+// Branch edition: the configured branch name joins the company name.
+void applyBranchEdition();
+
+// A company that works in one fixed period: period "1" with its stored dates.
+void useFixedWorkingPeriod();
+
+// "YYYY" of the date, "" without a date.
+QString yearOf(const QDate& date);
+
+struct StatusTexts {
+    QString user;     // "User: <name>"
+    QString period;   // "Year: <period>" for a stock-only firm, else "Exhibition: <period>"
+    QString caption;  // "<company> : <period>"
+};
+StatusTexts statusTexts();
+
+}  // namespace app

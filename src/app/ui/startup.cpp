@@ -1,0 +1,148 @@
+#include "app/ui/startup.h"
+
+#include "admin/ui/frmchangeorganisation.h"
+#include "admin/ui/frmlogin.h"
+#include "app/settings.h"
+#include "app/skin.h"
+#include "app/startup.h"
+#include "app/installation.h"
+#include "app/ui/frmnewdatafile.h"
+#include "app/ui/mainwindow.h"
+#include "app/ui/periodchoice.h"
+#include "core/clock.h"
+#include "core/companyoptions.h"
+#include "core/globals.h"
+#include "core/messages.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+namespace app {
+
+StartupHooks defaultStartupHooks()
+{
+    StartupHooks h;
+    h.askNewDataFile = [](QWidget* parent) -> std::optional<NewDataFile> {
+        frmNewDataFile dlg(parent);
+        if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+        return dlg.answers();
+    };
+    h.chooseOrganisation = [](QWidget* parent) {
+        frmChangeOrganisation dlg(parent);
+        if (dlg.exec() == QDialog::Accepted) return OrganisationAnswer::Chosen;
+        return dlg.cancelled() ? OrganisationAnswer::Cancelled : OrganisationAnswer::Closed;
+    };
+    h.login = [](QWidget* parent) {
+        frmLogin dlg(parent);
+        dlg.exec();
+        return dlg.OK;
+    };
+    h.chooseWorkingPeriod = [](QWidget* parent, bool atStartup) { return workingPeriodChooser()(parent, atStartup); };
+    return h;
+}
+
+namespace {
+
+// Skin of this start, applied to every window of the program as it shows.
+void applySkin()
+{
+    g_strSkinPath.clear();
+    installDefaultSkin();
+    const QString path = chooseSkin();
+    const QString sheet = readSkin(path);
+    if (sheet.isEmpty()) return;
+    qApp->setStyleSheet(sheet);
+    g_strSkinPath = path;
+}
+
+// The first start: the data file is made from the answers before anything opens it.
+bool makeDataFileWhenMissing(const StartupHooks& hooks)
+{
+    const QString file = defaultDataFile();
+    if (QFileInfo::exists(file)) return true;
+    const std::optional<NewDataFile> answers = hooks.askNewDataFile(nullptr);
+    if (!answers) return false;
+    QString error;
+    if (!createDataFile(file, *answers, &error)) {
+        msgBox(QStringLiteral("The data file could not be made.\r") + error, MsgButtons::Ok, MsgIcon::Critical);
+        return false;
+    }
+    return true;
+}
+
+StepResult chooseOrganisationFile(const StartupHooks& hooks, bool* cancelled)
+{
+    *cancelled = false;
+    QVector<admin::Organisation> organisations;
+    StepResult r = runWithRetry([&]() { return readOrganisations(&organisations); });
+    if (!r.ok || organisations.size() <= 1) return r;
+    if (hooks.chooseOrganisation(nullptr) == OrganisationAnswer::Cancelled) {
+        *cancelled = true;
+        return {};
+    }
+    const QString file = organisationDataFile(g_strOrganisationCode);
+    if (file == g_strDataFile) return {};
+    return runWithRetry([&]() { return openMainConnection(file); });
+}
+
+}  // namespace
+
+StartupResult runStartup(frmMdiMain& main, const StartupHooks& hooks)
+{
+    const auto ended = []() {
+        closeMainConnection();
+        return StartupResult::Ended;
+    };
+    const auto failed = [&main](const StepResult& r) {
+        msgBox(r.description);
+        main.shutDown();
+        return StartupResult::Failed;
+    };
+
+    resetProgramValues();
+    main.hide();
+    // 1. Dates are shown in the program's own "dd/MM/yyyy"; the system's setting is left alone.
+    // 2. Skin.
+    applySkin();
+    // 3. Data source "Stock".
+    registerDataSource(kDataSourceName, defaultDataFile());
+    // 4. Connection; a first start makes the data file first.
+    if (!makeDataFileWhenMissing(hooks)) return ended();
+    StepResult r = runWithRetry([]() { return openMainConnection(defaultDataFile()); });
+    if (!r.ok) return failed(r);
+    // 5.
+    g_dtToday = Clock::today();
+    g_strSessionCode = QStringLiteral("1");
+    // 6. Organisation.
+    bool cancelled = false;
+    r = chooseOrganisationFile(hooks, &cancelled);
+    if (cancelled) return ended();
+    if (!r.ok) return failed(r);
+    // 7. Company record.
+    r = runWithRetry([]() { return readCompanyRecord(); });
+    if (!r.ok) return failed(r);
+    // 8. Captions of the working-period entries, for every company.
+    main.setMenuCaption(QStringLiteral("mnuFileChangeExhibition"), QStringLiteral("Change Year"));
+    main.setMenuCaption(QStringLiteral("mnuMasterExhibition"), QStringLiteral("Year"));
+    // 9. Branch edition.
+    applyBranchEdition();
+    // 10. Login; the main window shows only after it.
+    if (!hooks.login(nullptr)) return ended();
+    main.showMaximized();
+    // 11, 12.
+    setSettings(g_cnnMain);
+    main.setMenu();
+    // 13. Working period.
+    if (companyOption(CompanyOption::FixedWorkingPeriod)) {
+        useFixedWorkingPeriod();
+    } else if (!hooks.chooseWorkingPeriod(&main, true)) {
+        main.hide();
+        return ended();
+    }
+    // 14, 15.
+    g_strYear = yearOf(g_dtDateFrom);
+    main.refreshStatusBar();
+    return StartupResult::Running;
+}
+
+}  // namespace app

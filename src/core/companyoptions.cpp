@@ -1,0 +1,20 @@
+#include "core/companyoptions.h"
+
+QList<int> companyOptionCodes(CompanyOption option)
+{
+    switch (option) {
+    case CompanyOption::FixedWorkingPeriod: return {8, 10};
+    case CompanyOption::BranchEdition: return {17, 18, 19, 20};
+    case CompanyOption::ExhibitionWording: return {8};
+    case CompanyOption::ItemWindowDelete: return {8};
+    case CompanyOption::ClientNameAndAddressFree: return {1};
+    }
+    return {};
+}
+
+bool companyOption(CompanyOption option, const QString& companyCode)
+{
+    bool ok = false;
+    const int code = companyCode.trimmed().toInt(&ok);
+    return ok && companyOptionCodes(option).contains(code);
+}

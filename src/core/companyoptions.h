@@ -1,0 +1,23 @@
+#pragma once
+// Behaviour that differs from firm to firm by the company code (CompInfo.Co_Code).
+// Each option has the codes that take it by default; nothing else in the program
+// compares company codes.
+#include "core/globals.h"
+
+#include <QList>
+#include <QString>
+
+enum class CompanyOption {
+    FixedWorkingPeriod,  // no period choice at start-up: the program works in period "1"
+    BranchEdition,       // the branch name is added to the company name
+    ExhibitionWording,   // a stock-only firm calls its working-period window "Exhibitation"
+    ItemWindowDelete,    // the item window offers Delete to users with the delete right
+    ClientNameAndAddressFree,  // clients may share names and go without an address; their discount is fixed
+};
+
+// True when the company (compared as a whole number) has the option. A code that is
+// not a number has no option.
+bool companyOption(CompanyOption option, const QString& companyCode = g_strCompanyCode);
+
+// The codes that have an option by default.
+QList<int> companyOptionCodes(CompanyOption option);

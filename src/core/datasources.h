@@ -1,0 +1,54 @@
+#pragma once
+// The data sources of the master windows and pick lists.
+//
+// A master window holds a clsMaster over whole rows (its detail fields) and a
+// clsMasterMsg over the name and code of each row (its list grid), both on the same
+// table and condition; a pick list holds a clsHelpMasterListMsg over g_strHelpSql.
+// Grids and fields bind to them under the data member "Primary" (dataSource()), and
+// every change of the current row raises moveComplete().
+//
+// Conditions are written by code; every value in them is a "?" with its value in
+// `binds`, never spliced into the text.
+#include "core/rowset.h"
+
+class clsMaster : public RowSet {
+    Q_OBJECT
+public:
+    using RowSet::RowSet;
+
+    // "SELECT * FROM <table> tb " [" WHERE " condition] and the order (see the .cpp).
+    static QString buildQuery(const QString& strTableName, bool blnNumberName, const QString& strCondition,
+                              const QString& ShowFieldName, const QString& strOrderBy);
+
+    bool InitializeObj(const QString& strTableName, const QSqlDatabase& cn, bool blnNumberName,
+                       const QString& strCondition, const QString& ShowFieldName = QString(),
+                       const QString& strOrderBy = QString(), const QVariantList& binds = {});
+};
+
+class clsMasterMsg : public RowSet {
+    Q_OBJECT
+public:
+    using RowSet::RowSet;
+
+    // "SELECT UPPER(Name), Code FROM <table> tb " (or the shown field and Code), the
+    // condition and the order.
+    static QString buildQuery(const QString& strTableName, bool blnNumberName, const QString& strCondition,
+                              const QString& ShowFieldName, const QString& strOrderBy);
+
+    bool InitializeObj(const QString& strTableName, const QSqlDatabase& cn, bool blnNumberName,
+                       const QString& strCondition, const QString& ShowFieldName = QString(),
+                       const QString& strOrderBy = QString(), const QVariantList& binds = {});
+};
+
+// The rows of a pick list: opens g_strHelpSql on g_cnnMain when created (read-only; the
+// query may join tables).
+class clsHelpMasterListMsg : public RowSet {
+    Q_OBJECT
+public:
+    explicit clsHelpMasterListMsg(QObject* parent = nullptr, const QVariantList& binds = {});
+
+    // Finds the row with that code (the "Code" column, else the last one); searches only
+    // when the code is not blank and the set is not before its first row, and says "EOF"
+    // when no row has it.
+    bool FindName(const QString& code);
+};

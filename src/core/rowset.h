@@ -1,0 +1,143 @@
+#pragma once
+// One set of rows read from the database, with a current row, moves, edits of the
+// current row written back to one table, and a notification after every move.
+//
+// Rows are read as they are needed (the first batch at open, more when a view scrolls,
+// a search runs on or a move goes past the rows read so far), so a list over a large
+// table opens at once and a search never rereads the table: rows read once stay in
+// memory until Requery. The set is also the Qt model of the grids bound to it.
+//
+// Positions: before the first row (BOF), on a row, or after the last row (EOF); an
+// empty set is at BOF and EOF at once. Edits of the current row stay pending until
+// Update (which writes only when the changed columns still hold what was read) or
+// Cancel; a move while editing drops the pending edit, since only the window's Save may
+// write. Failures never raise: the operation returns false and lastError() tells why.
+#include <QAbstractTableModel>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariantList>
+#include <QVector>
+
+class RowSet : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // The one table whose rows the set writes: `table` read under `alias` in the set's
+    // statement, and `selectList` the columns the statement selects (to reread one row).
+    struct EditTarget {
+        QString table;
+        QString alias;
+        QString selectList;
+        bool isValid() const { return !table.isEmpty(); }
+    };
+
+    // ADO-style values of AbsolutePosition without a current row.
+    static constexpr int kPosUnknown = -1;
+    static constexpr int kPosBOF = -2;
+    static constexpr int kPosEOF = -3;
+
+    explicit RowSet(QObject* parent = nullptr);
+    ~RowSet() override;
+
+    // Runs `sql` (which starts with "SELECT ") with its values bound in order. With a
+    // target the rows can be written; each row's rowid is read as a hidden column.
+    bool open(const QSqlDatabase& db, const QString& sql, const QVariantList& binds = {},
+              const EditTarget& target = {});
+    bool isOpen() const { return m_open; }
+    const QString& sql() const { return m_sql; }
+    const QVariantList& binds() const { return m_binds; }
+    QSqlError lastError() const { return m_error; }
+
+    // The model a grid is bound to under a data member: "Primary" gives the rows, any
+    // other name gives nothing.
+    QAbstractItemModel* dataSource(const QString& dataMember);
+
+    int fieldCount() const { return int(m_fields.size()); }
+    QString fieldName(int col) const { return m_fields.value(col); }
+    int fieldIndex(const QString& name) const;  // -1 when the set has no such column
+
+    // Model.
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Edits a column of the current row (begins editing it).
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    bool canFetchMore(const QModelIndex& parent = QModelIndex()) const override;
+    void fetchMore(const QModelIndex& parent = QModelIndex()) override;
+
+    // Reading.
+    bool allFetched() const { return m_allFetched; }
+    void fetchAll();
+    bool ensureFetched(int row);  // reads on until `row` exists; false when there is no such row
+    QVariant cell(int row, int col) const;
+    QString cellText(int row, int col) const { return cell(row, col).toString(); }
+    // First row from `from` on whose column `col` begins with (prefix) or equals `text`,
+    // letter case ignored; reads on as far as needed. -1 when no row matches.
+    int findRow(int col, const QString& text, bool prefix, int from = 0);
+
+    // Current row.
+    int currentRow() const { return m_pos; }  // -1 at BOF, rowCount() at EOF
+    bool atBOF() const { return m_pos < 0 || m_rows.isEmpty(); }
+    bool atEOF() const { return m_rows.isEmpty() || m_pos >= int(m_rows.size()); }
+    bool hasCurrentRow() const { return m_pos >= 0 && m_pos < int(m_rows.size()); }
+    QVariant value(int col) const;
+    QVariant value(const QString& field) const { return value(fieldIndex(field)); }
+    bool setValue(int col, const QVariant& v);
+    bool setValue(const QString& field, const QVariant& v) { return setValue(fieldIndex(field), v); }
+    bool moveTo(int row);
+
+    // The operations of the master windows.
+    bool EditingRecord() const { return m_mode != Mode::None; }
+    int AbsolutePosition() const;
+    bool AddNew();
+    void CloseTable();
+    bool Delete();
+    bool Update();
+    void Cancel();
+    bool MoveFirst();
+    bool MoveLast();
+    bool MoveNext();
+    bool MovePrevious();
+    bool FindName(const QString& code);
+    bool Requery();
+    QVariant BookMark() const;
+    bool setBookMark(const QVariant& bookmark);
+
+signals:
+    // A change of the current row has completed.
+    void moveComplete();
+
+protected:
+    void setError(const QSqlError& e) { m_error = e; }
+    void setError(const QString& text);
+
+private:
+    enum class Mode { None, Edit, Add };
+    int batchSize() const { return 256; }
+    void fetchBatch(int max);
+    bool runQuery();
+    void setPos(int pos);
+    bool writable(int col) const;
+    bool rereadRow(int row, const QVariant& rowid);
+    bool writeChanges();
+    int off() const { return m_target.isValid() ? 1 : 0; }
+
+    QSqlDatabase m_db;
+    QString m_sql;
+    QVariantList m_binds;
+    EditTarget m_target;
+    QSqlQuery m_query;
+    QSqlError m_error;
+    bool m_open = false;
+    bool m_allFetched = true;
+    QStringList m_fields;           // shown columns
+    QVector<bool> m_writable;       // per shown column
+    QVector<QVector<QVariant>> m_rows;  // with the rowid first when there is a target
+    int m_pos = -1;
+    Mode m_mode = Mode::None;
+    QVector<QVariant> m_original;   // the edited row as read
+    QVector<bool> m_changed;
+    int m_posBeforeAdd = -1;
+};

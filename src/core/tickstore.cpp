@@ -1,0 +1,68 @@
+#include "core/tickstore.h"
+
+#include "core/db.h"
+#include "core/text.h"
+
+#include <QSqlRecord>
+
+bool readTickRows(const QSqlDatabase& db, const QString& table, const QString& descriptionField,
+                  const QString& idField, const QString& clauses, const QVariantList& binds,
+                  QVector<TickRow>* rows, QSqlError* error)
+{
+    db::Result r = db::exec(db, QStringLiteral("SELECT * FROM ") + db::quoteName(table) + clauses, binds);
+    if (!r) {
+        if (error) *error = r.error;
+        return false;
+    }
+    const QSqlRecord rec = r.query.record();
+    const int desc = rec.indexOf(descriptionField);
+    const int id = rec.indexOf(idField);
+    const int tag = rec.indexOf(QStringLiteral("Tag"));
+    if (desc < 0 || id < 0) {
+        if (error)
+            *error = QSqlError(QString(), QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal."),
+                               QSqlError::StatementError);
+        return false;
+    }
+    rows->clear();
+    while (r.query.next())
+        rows->append(TickRow{r.query.value(desc).toString(), r.query.value(id).toString(),
+                             tag >= 0 && r.query.value(tag).toDouble() != 0});
+    return true;
+}
+
+bool writeTicks(const QSqlDatabase& db, const QString& table, const QString& codeField,
+                const QStringList& ids, bool ticked, QSqlError* error)
+{
+    db::Transaction tx(db);
+    // A few hundred ids per statement: one pass over the table for each chunk.
+    constexpr int kChunk = 500;
+    for (int start = 0; start < ids.size(); start += kChunk) {
+        const int n = std::min<int>(kChunk, int(ids.size()) - start);
+        QVariantList binds{ticked ? 1 : 0};
+        QStringList marks;
+        for (int i = 0; i < n; ++i) {
+            binds << Val(ids[start + i].trimmed());
+            marks << QStringLiteral("?");
+        }
+        const QString sql = QStringLiteral("UPDATE %1 SET Tag = ? WHERE Val(%2) IN (%3)")
+                                .arg(db::quoteName(table), db::quoteName(codeField), marks.join(u','));
+        db::Result r = db::exec(db, sql, binds);
+        if (!r) {
+            if (error) *error = r.error;
+            return false;
+        }
+    }
+    if (!tx.commit()) {
+        if (error) *error = tx.lastError();
+        return false;
+    }
+    return true;
+}
+
+bool clearTicks(const QSqlDatabase& db, const QString& table, QSqlError* error)
+{
+    db::Result r = db::exec(db, QStringLiteral("UPDATE %1 SET Tag = 0").arg(db::quoteName(table)));
+    if (!r && error) *error = r.error;
+    return r.ok;
+}

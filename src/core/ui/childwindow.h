@@ -1,0 +1,14 @@
+#pragma once
+// Child windows of the main window: bills, views and the client and address windows
+// live in its work area and are shown without waiting.
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+
+// The main window's work area: the one of `near`'s own frame when it is a child
+// window, else the first one among the top-level windows; nullptr when there is none.
+QMdiArea* mainWorkArea(const QWidget* near = nullptr);
+
+// Shows the window as a child of the work area (the window is deleted when it closes)
+// and returns its frame; without a work area it shows as a window of its own.
+QMdiSubWindow* showChildWindow(QWidget* window, const QWidget* near = nullptr);

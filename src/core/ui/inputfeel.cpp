@@ -1,0 +1,88 @@
+#include "core/ui/inputfeel.h"
+
+#include "core/keyfilters.h"
+#include "core/typeahead.h"
+#include "core/ui/navigation.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QValidator>
+
+namespace {
+
+class SelectOnFocus : public QObject {
+public:
+    explicit SelectOnFocus(QLineEdit* box) : QObject(box) { box->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            auto* box = static_cast<QLineEdit*>(watched);
+            // After the focus change is complete: a mouse click would otherwise place the caret.
+            QMetaObject::invokeMethod(box, [box]() { SelectWholeText(box); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+class KeyFilter : public QObject {
+public:
+    KeyFilter(QLineEdit* box, KeyFilterKind kind) : QObject(box), m_kind(kind) { box->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        if (key->text().isEmpty() || !key->text().at(0).isPrint()) return false;
+        const int code = keyAsciiOf(key);
+        const int passed = m_kind == KeyFilterKind::Number ? checkForNumber(code) : checkForDigit(code);
+        return passed == 0;
+    }
+
+private:
+    KeyFilterKind m_kind;
+};
+
+class CapitalsValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        pos -= int(input.left(pos).count(u'\''));
+        input.remove(u'\'');
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
+void typeInCapitals(QLineEdit* box)
+{
+    if (box) box->setValidator(new CapitalsValidator(box));
+}
+
+int keyAsciiOf(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Backspace: return keys::kBackspace;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return keys::kEnter;
+    case Qt::Key_Escape: return keys::kEscape;
+    case Qt::Key_Tab: return 9;
+    default: break;
+    }
+    const QString t = event->text();
+    if (t.isEmpty() || !t.at(0).isPrint()) return 0;
+    return t.at(0).unicode();
+}
+
+void selectWholeTextOnFocus(QLineEdit* box)
+{
+    if (box) new SelectOnFocus(box);
+}
+
+void attachKeyFilter(QLineEdit* box, KeyFilterKind kind)
+{
+    if (box) new KeyFilter(box, kind);
+}

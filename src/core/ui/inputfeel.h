@@ -1,0 +1,21 @@
+#pragma once
+// Attachable behaviour for text boxes, so every window gets the same feel cheaply:
+// whole-text selection on focus, and the number or digit key filter.
+class QKeyEvent;
+class QLineEdit;
+
+// The key code a key-press handler sees: the typed character, 8 for backspace, 13 for
+// Enter, 27 for Escape, 9 for Tab; 0 for a key that types nothing (arrows, F-keys).
+int keyAsciiOf(const QKeyEvent* event);
+
+// Selects the box's whole text each time it gets the focus.
+void selectWholeTextOnFocus(QLineEdit* box);
+
+// Whatever is typed or pasted into the box becomes capitals, and apostrophes are dropped
+// (the text boxes of the master windows).
+void typeInCapitals(QLineEdit* box);
+
+enum class KeyFilterKind { Number, Digit };
+// Lets only the filter's characters (and backspace) be typed into the box; editing and
+// navigation keys (Enter, Tab, arrows, Ctrl shortcuts) pass as usual.
+void attachKeyFilter(QLineEdit* box, KeyFilterKind kind);

@@ -1,0 +1,96 @@
+#include "masters/itemdeletion.h"
+
+#include "core/db.h"
+#include "core/text.h"
+#include "masters/itemstore.h"
+#include "masters/itemusage.h"
+
+namespace items {
+
+namespace {
+
+DeleteResult failed(const QSqlError& e)
+{
+    DeleteResult r;
+    r.error = e.text();
+    return r;
+}
+
+DeleteResult deleteCodes(const QSqlDatabase& db, const QVector<qint64>& codes)
+{
+    db::Transaction tx(db);
+    if (!tx.isActive()) return failed(tx.lastError());
+    DeleteResult result;
+    QSqlError error;
+    for (qint64 code : codes) {
+        const QStringList uses = itemUses(db, code, &error);
+        if (error.isValid()) return failed(error);
+        if (!uses.isEmpty()) {
+            ++result.kept;
+            result.keptItems.append({code, itemName(db, QString::number(code)), uses});
+        } else {
+            const int removed = removeItemRow(db, code, &error);
+            if (removed < 0) return failed(error);
+            result.deleted += removed;
+        }
+    }
+    if (!tx.commit()) return failed(tx.lastError());
+    result.ok = true;
+    return result;
+}
+
+}  // namespace
+
+DeleteResult deleteIfNotUsed(const QSqlDatabase& db, const QString& itemCode)
+{
+    if (itemCode.trimmed().isEmpty()) {
+        DeleteResult nothing;
+        nothing.ok = true;
+        return nothing;
+    }
+    return deleteCodes(db, {qint64(Val(itemCode))});
+}
+
+DeleteResult deleteUnusedItems(const QSqlDatabase& db)
+{
+    db::Transaction tx(db);
+    if (!tx.isActive()) return failed(tx.lastError());
+    QSqlError error;
+    // One pass over each referring table instead of a look-up per item.
+    const QSet<qint64> used = usedItemCodes(db, &error);
+    if (error.isValid()) return failed(error);
+    const QVector<qint64> codes = itemCodesInStoredOrder(db, &error);
+    if (error.isValid()) return failed(error);
+    DeleteResult result;
+    for (qint64 code : codes) {
+        if (used.contains(code)) {
+            ++result.kept;
+        } else {
+            const int removed = removeItemRow(db, code, &error);
+            if (removed < 0) return failed(error);
+            result.deleted += removed;
+        }
+    }
+    if (!tx.commit()) return failed(tx.lastError());
+    result.ok = true;
+    return result;
+}
+
+DeleteResult deleteItems(const QSqlDatabase& db, const QStringList& codes)
+{
+    QVector<qint64> keys;
+    for (const QString& c : codes)
+        if (!c.trimmed().isEmpty()) keys.append(qint64(Val(c)));
+    return deleteCodes(db, keys);
+}
+
+QString keptItemsText(const QVector<KeptItem>& kept, int shown)
+{
+    QString text = QStringLiteral("Cannot delete - ");
+    for (int i = 0; i < kept.size() && i < shown; ++i)
+        text += u'\r' + kept[i].name + QStringLiteral(" is used in ") + kept[i].uses.join(QStringLiteral(", "));
+    if (kept.size() > shown) text += QStringLiteral("\rand %1 more").arg(kept.size() - shown);
+    return text;
+}
+
+}  // namespace items

@@ -1,0 +1,100 @@
+#include "masters/itempictures.h"
+
+#include "core/db.h"
+#include "core/paths.h"
+#include "masters/itemstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace items {
+
+namespace {
+
+const QString kPictures = QStringLiteral("Pictures");
+
+// The program folder with a trailing separator, as paths inside it begin.
+QString folderPrefix() { return QDir::cleanPath(QDir(programFolder()).absolutePath()) + u'/'; }
+
+// `relative` (either separator) under the program folder; "" when it would leave it.
+QString underProgramFolder(QString relative)
+{
+    relative.replace(u'\\', u'/');
+    const QString full = QDir::cleanPath(folderPrefix() + relative);
+    return full.startsWith(folderPrefix()) ? full : QString();
+}
+
+QString existing(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString(); }
+
+// The name with its first "-CHR-" shortened to one "-".
+QString withoutChr(const QString& name)
+{
+    QString n = name;
+    const int at = n.indexOf(QStringLiteral("-CHR-"));
+    if (at >= 0) n.replace(at, 5, QStringLiteral("-"));
+    return n;
+}
+
+LinkResult link(const QSqlDatabase& db, bool shortenChr)
+{
+    LinkResult result;
+    db::Transaction tx(db);
+    QSqlError error;
+    if (!tx.isActive()) {
+        result.error = tx.lastError().text();
+        return result;
+    }
+    const auto items = itemNamesByName(db, &error);
+    if (error.isValid()) {
+        result.error = error.text();
+        return result;
+    }
+    for (const auto& [code, name] : items) {
+        const QString lookedFor = shortenChr ? withoutChr(name) : name;
+        if (!isSafeFileName(name) || !isSafeFileName(lookedFor)) {
+            ++result.refusedNames;
+            continue;
+        }
+        QString found = existing(pathInside(kPictures, lookedFor + QStringLiteral(".jpg")));
+        if (found.isEmpty()) found = existing(pathInside(kPictures, lookedFor + QStringLiteral(".jpeg")));
+        if (found.isEmpty()) continue;
+        if (!setItemPicture(db, code, QStringLiteral("\\Pictures\\") + name + QStringLiteral(".jpg"), &error)) {
+            result.error = error.text();
+            return result;
+        }
+        ++result.linked;
+        const QString copyFolder = QDir(programPath(kPictures)).filePath(QStringLiteral("PicFound"));
+        const QString copy = QDir(copyFolder).filePath(name + QStringLiteral(".jpg"));
+        QDir().mkpath(copyFolder);
+        if (QFileInfo::exists(copy)) QFile::remove(copy);
+        if (!QFile::copy(found, copy)) ++result.failedCopies;
+    }
+    if (!tx.commit()) {
+        result.error = tx.lastError().text();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+}  // namespace
+
+QString itemPictureFile(const QString& itemPicture, const QString& itemCode)
+{
+    if (!itemPicture.trimmed().isEmpty()) return existing(underProgramFolder(itemPicture));
+    return existing(pathInside(kPictures, itemCode + QStringLiteral(".jpg")));
+}
+
+QString storedPicturePath(const QString& chosenFile)
+{
+    const QString full = QDir::cleanPath(QFileInfo(chosenFile).absoluteFilePath());
+    if (!full.startsWith(folderPrefix())) return QString();
+    return u'\\' + full.mid(folderPrefix().size()).replace(u'/', u'\\');
+}
+
+LinkResult linkItemPictures(const QSqlDatabase& db) { return link(db, false); }
+
+LinkResult linkItemPicturesChr(const QSqlDatabase& db) { return link(db, true); }
+
+}  // namespace items

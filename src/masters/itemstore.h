@@ -1,0 +1,127 @@
+#pragma once
+// The item master (MItemMaster): the next code, the duplicate checks, validation,
+// saving, loading one item, the item list with its brand and category filter, the
+// exclusion-from-search flags and the statements that remove items. Every statement
+// on MItemMaster lives in itemstore.cpp.
+#include "admin/saveresult.h"
+
+#include <QPair>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QVariantList>
+#include <QVector>
+#include <optional>
+
+namespace items {
+
+// Fields of the item window that validation reasons name.
+enum ItemField { CodeField, NameField, ItemCodeField };
+
+// One item as the item window holds it: texts as typed, flags as ticked.
+struct ItemRecord {
+    QString code;
+    QString name;
+    QString itemCode;  // the typed or scanned code, not the row key
+    QString printName;
+    QString modelNo;
+    QString brandCode;
+    QString categoryCode;
+    QString measurementCode;
+    QString specification;
+    QString specification1;
+    QString mrp;
+    QString sp;
+    QString nlc;  // cost price
+    QString vat;
+    QString cgst;
+    QString sgst;
+    QString igst;
+    QString cess;
+    QString hsnCode;
+    QString quotationQtyCol;
+    QString quotationTotalCol;
+    QString itemPicture;
+    QString userCode;  // as stored; a save writes the saving user's code
+    bool isService = false;
+    bool isVATFree = false;
+    bool takeDescription = false;
+    bool takeWidthHeight = false;
+    bool spChangeable = false;
+    bool tag = false;  // loaded, never written by the window
+};
+
+// The largest Code plus 1 as text ("1" for an empty table); "" after a database error,
+// which is shown in the error box.
+QString getNextCode(const QSqlDatabase& db);
+
+// True when saving `name` under `code` would make the name appear twice (letter case
+// ignored). `code` is "" for an item not stored yet. A database error is shown and
+// answers true, so the save is refused.
+bool chkDupItemName(const QSqlDatabase& db, const QString& name, const QString& code);
+
+// True when another item than `code` carries this item code. A blank item code is never
+// a duplicate. A database error is shown and answers false.
+bool chkDupItemCode(const QSqlDatabase& db, const QString& itemCode, const QString& code);
+
+// The reasons a save is refused, in the window's order: "Code cannot be blank" (only for
+// a change, since a new item takes its code at save), "Name cannot be blank",
+// "Item Name already exists", "Item code already exists".
+Reasons validateItem(const QSqlDatabase& db, const ItemRecord& item, bool adding);
+
+// Validates and writes one item, the user's code as its UserCode. A new item takes its
+// Code inside the saving transaction (the result's `code`).
+SaveResult saveItem(const QSqlDatabase& db, const ItemRecord& item, bool adding, const QString& userCode);
+
+// The stored item with that Code, its numbers as the database holds them; nothing for an
+// unknown code. A database failure leaves `error` set.
+std::optional<ItemRecord> loadItem(const QSqlDatabase& db, const QString& code, QString* error = nullptr);
+
+// The condition of the item list (written for MItemMaster read as "tb") that narrows it
+// to a brand and/or a category when their codes are not blank, compared as numbers; an
+// item without one never passes that condition. Values are in `binds`.
+struct ItemListFilter {
+    QString condition;
+    QVariantList binds;
+};
+ItemListFilter itemListFilter(const QString& brandCode, const QString& categoryCode);
+
+// The Name of the first item whose item code equals the text (as typed); "" for none.
+QString itemNameByItemCode(const QSqlDatabase& db, const QString& itemCode);
+
+// The Name of an item by its Code; "" for none.
+QString itemName(const QSqlDatabase& db, const QString& code);
+
+// Every item's Code in the order the items were stored.
+QVector<qint64> itemCodesInStoredOrder(const QSqlDatabase& db, QSqlError* error);
+
+// Removes the item row: 1 when removed, 0 when there was none, -1 with `error` set on
+// a failure. No check of its use here.
+int removeItemRow(const QSqlDatabase& db, qint64 code, QSqlError* error);
+
+// Items of one brand and one category, by name, for the exclusion and deletion list.
+struct ExclusionRow {
+    QString code;
+    QString name;
+    QString modelNo;
+    bool excluded = false;
+};
+QVector<ExclusionRow> itemsOfBrandAndCategory(const QSqlDatabase& db, const QString& brandCode,
+                                              const QString& categoryCode, QString* error = nullptr);
+
+// Whether the item is left out of the item search (false for a blank or unknown code).
+bool getWhetherItemExcluded(const QSqlDatabase& db, const QString& code);
+
+// Writes ExcludeFromSearch of every listed item (Code, flag) as one transaction.
+bool saveExclusions(const QSqlDatabase& db, const QVector<QPair<QString, bool>>& flags, QString* error = nullptr);
+
+// Code and Name of every item, by name: the walk of the picture helpers.
+QVector<QPair<qint64, QString>> itemNamesByName(const QSqlDatabase& db, QSqlError* error);
+
+// Sets the ItemPicture of one item; the caller holds the transaction.
+bool setItemPicture(const QSqlDatabase& db, qint64 code, const QString& path, QSqlError* error);
+
+// Copies every item's MRP into its SP.
+bool copyMRPToSP(const QSqlDatabase& db, QString* error = nullptr);
+
+}  // namespace items

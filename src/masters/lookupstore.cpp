@@ -1,0 +1,156 @@
+#include "masters/lookupstore.h"
+
+#include "core/db.h"
+#include "core/lookup.h"
+#include "core/rowset.h"
+#include "core/text.h"
+#include "masters/categorytree.h"
+#include "masters/masterrows.h"
+
+namespace masters {
+
+namespace {
+
+const QVector<LookupTable>& tables()
+{
+    static const QVector<LookupTable> list = {
+        {QStringLiteral("MBrand")},
+        {QStringLiteral("MArea")},
+        {QStringLiteral("MMeasurement")},
+        {QStringLiteral("MTask")},
+        {QStringLiteral("AddressCategory")},
+        {QStringLiteral("ClientCategory")},
+        {QStringLiteral("MCategory"), true, true},
+        // Their groups are categories: codes of another table, so no cycle can run through them.
+        {QStringLiteral("MNatureOfWork"), true, false},
+        {QStringLiteral("MNatureOfArchitecturalService"), true, false},
+        {QStringLiteral("MIncomeExpense")},
+        {QStringLiteral("MShift")},
+    };
+    return list;
+}
+
+void setError(QString* error, const QString& text)
+{
+    if (error) *error = text;
+}
+
+}  // namespace
+
+const LookupTable* lookupTable(const QString& name)
+{
+    for (const LookupTable& t : tables())
+        if (t.name.compare(name.trimmed(), Qt::CaseInsensitive) == 0) return &t;
+    return nullptr;
+}
+
+QStringList lookupTableNames()
+{
+    QStringList names;
+    for (const LookupTable& t : tables()) names << t.name;
+    return names;
+}
+
+qint64 nextLookupCode(const QSqlDatabase& db, const LookupTable& table)
+{
+    return db::nextNumber(db, table.name, QStringLiteral("Code"));
+}
+
+std::optional<LookupEntry> loadLookupEntry(const QSqlDatabase& db, const LookupTable& table, const QString& code,
+                                           QString* error)
+{
+    if (code.trimmed().isEmpty()) return std::nullopt;
+    const QString group = table.groupFromWindow ? QStringLiteral("GroupCode") : QStringLiteral("''");
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT Code, Name, SessionCode, CompanyCode, %1 FROM %2 WHERE Code = ?")
+                                .arg(group, db::quoteName(table.name)),
+                            {Val(code)});
+    if (!r) {
+        setError(error, r.error.text());
+        return std::nullopt;
+    }
+    if (!r.query.next()) return std::nullopt;
+    return LookupEntry{r.query.value(0).toString(), r.query.value(1).toString(), r.query.value(2).toString(),
+                       r.query.value(3).toString(), r.query.value(4).toString()};
+}
+
+Reasons checkLookupEntry(const QSqlDatabase& db, const LookupTable& table, const LookupEntry& entry, bool adding,
+                         QString* error, QString* chainError)
+{
+    Reasons reasons;
+    if (entry.code.isEmpty()) reasons.append({LookupCodeField, QStringLiteral("Code cannot be blank")});
+    if (entry.name.isEmpty()) reasons.append({LookupNameField, QStringLiteral("Name cannot be blank")});
+    QString failure;
+    // A new entry's code is taken at save, so any holder of the name is another entry.
+    const QVariant ownCode = adding ? QVariant() : QVariant(Val(entry.code));
+    if (textTaken(db, table.name, QStringLiteral("Name"), entry.name, entry.sessionCode, entry.companyCode, ownCode,
+                  &failure))
+        reasons.append({LookupNameField, QStringLiteral("This Name already exists")});
+    if (!failure.isEmpty()) {
+        setError(error, failure);
+        return reasons;
+    }
+    // A new category cannot lie above its group yet; only a loop already above it counts.
+    if (table.groupInSameTable && createsCycle(db, adding ? QString() : entry.code, entry.groupCode, chainError))
+        reasons.append({LookupGroupField, QStringLiteral("This is creating Cyclic Group")});
+    return reasons;
+}
+
+SaveResult saveLookupEntry(const QSqlDatabase& db, const LookupTable& table, const LookupEntry& entry, bool adding,
+                           QString* chainError)
+{
+    db::Transaction tx(db);
+    if (!tx.isActive()) return saveFailure(tx.lastError().text());
+    QString error;
+    SaveResult result;
+    result.reasons = checkLookupEntry(db, table, entry, adding, &error, chainError);
+    if (!error.isEmpty()) return saveFailure(error);
+    if (!result.reasons.isEmpty()) return result;
+
+    const qint64 code = adding ? nextLookupCode(db, table) : qint64(Val(entry.code));
+    const QString name = db::quoteName(table.name);
+    QVariantList values = {entry.name, entry.sessionCode, entry.companyCode};
+    QString setGroup, insertGroup, groupMark;
+    if (table.groupFromWindow) {
+        values << entry.groupCode;
+        setGroup = QStringLiteral(", GroupCode = ?");
+        insertGroup = QStringLiteral(", GroupCode");
+        groupMark = QStringLiteral(", ?");
+    }
+    values << code;
+    db::Result w =
+        adding ? db::exec(db,
+                          QStringLiteral("INSERT INTO %1 (Name, SessionCode, CompanyCode%2, Code) VALUES (?, ?, ?%3, ?)")
+                              .arg(name, insertGroup, groupMark),
+                          values)
+               : db::exec(db,
+                          QStringLiteral("UPDATE %1 SET Name = ?, SessionCode = ?, CompanyCode = ?%2 WHERE Code = ?")
+                              .arg(name, setGroup),
+                          values);
+    return finishRowSave(w, !adding, tx, QString::number(code),
+                         QStringLiteral("This entry is no longer stored; it was not changed."));
+}
+
+SaveResult savePendingLookupRow(const QSqlDatabase& db, const LookupTable& table, RowSet& rows, bool adding)
+{
+    const auto text = [&rows](const char* field) { return rows.value(QLatin1String(field)).toString(); };
+    const LookupEntry entry{text("Code"), text("Name"), text("SessionCode"), text("CompanyCode"), QString()};
+    return commitPendingRow(
+        db, rows, adding,
+        [&](QString* error) {
+            // These windows never show a group, so no group check applies.
+            const LookupTable plain{table.name};
+            return checkLookupEntry(db, plain, entry, adding, error);
+        },
+        [&]() { return QVariant(nextLookupCode(db, table)); });
+}
+
+QString categoryName(const QSqlDatabase& db, const QString& code)
+{
+    if (code.trimmed().isEmpty()) return QString();
+    return searchInConnection(QStringLiteral("MCategory"), db, QStringLiteral("Code"), code.trimmed(),
+                              QStringLiteral("Name"), QString(), true)
+        .toText();
+}
+
+}  // namespace masters

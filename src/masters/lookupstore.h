@@ -1,0 +1,64 @@
+#pragma once
+// The code-and-name masters (brands, areas, measurements, task kinds, address and client
+// categories, item categories, natures of work and of architectural service, income and
+// expense heads, shifts): reading one entry, the proposal of a new Code, the checks
+// before a save, and saving. The table comes from a fixed list; any other name is refused.
+#include "admin/saveresult.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class RowSet;
+
+namespace masters {
+
+// Field numbers of the master windows, as reasons name them.
+enum LookupField { LookupCodeField = 0, LookupNameField = 1, LookupGroupField = 4 };
+
+struct LookupTable {
+    QString name;
+    bool groupFromWindow = false;  // GroupCode (a category's Code) is chosen in the window
+    bool groupInSameTable = false;  // GroupCode names a row of this table: the cycle check applies
+};
+
+// The table of that name from the fixed list (letter case ignored), or nullptr.
+const LookupTable* lookupTable(const QString& name);
+QStringList lookupTableNames();
+
+struct LookupEntry {
+    QString code;
+    QString name;
+    QString sessionCode;
+    QString companyCode;
+    QString groupCode;  // tables with groupFromWindow only
+};
+
+// The largest numeric Code of the whole table (every company) plus 1.
+qint64 nextLookupCode(const QSqlDatabase& db, const LookupTable& table);
+
+// The entry with that Code (compared as a number); nothing for a blank or unknown code.
+// A database failure sets `error`.
+std::optional<LookupEntry> loadLookupEntry(const QSqlDatabase& db, const LookupTable& table, const QString& code,
+                                           QString* error = nullptr);
+
+// The reasons, in this order: "Code cannot be blank", "Name cannot be blank", "This Name
+// already exists", and for a category "This is creating Cyclic Group". A group chain
+// that cannot be read is reported in `chainError` and counts as a cycle.
+Reasons checkLookupEntry(const QSqlDatabase& db, const LookupTable& table, const LookupEntry& entry, bool adding,
+                         QString* error = nullptr, QString* chainError = nullptr);
+
+// Checks and writes one entry in one transaction. A new entry takes its Code inside the
+// transaction (the result's code); a changed one keeps its Code and must still be stored.
+SaveResult saveLookupEntry(const QSqlDatabase& db, const LookupTable& table, const LookupEntry& entry, bool adding,
+                           QString* chainError = nullptr);
+
+// The same for the pending row of a row set over the table (the windows whose fields
+// are bound to their rows). GroupCode is never touched by these windows.
+SaveResult savePendingLookupRow(const QSqlDatabase& db, const LookupTable& table, RowSet& rows, bool adding);
+
+// The Name of the category with that Code (compared as a number); "" when there is none.
+QString categoryName(const QSqlDatabase& db, const QString& code);
+
+}  // namespace masters

@@ -1,5 +1,0 @@
-// The masters area's tables are declared in tables.sql (compiled in as a resource);
-// its logic files join this library as they are built.
-namespace masters {
-int tablesDeclared() { return 1; }
-}  // namespace masters

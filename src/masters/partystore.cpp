@@ -1,0 +1,261 @@
+#include "masters/partystore.h"
+
+#include "core/db.h"
+#include "core/text.h"
+
+#include <QStringList>
+
+namespace masters {
+
+namespace {
+
+struct Column {
+    const char* name;
+    QString PartyRecord::*field;
+};
+
+// Written to all three tables, in the order the window writes them.
+const Column kCommonColumns[] = {
+    {"Code", &PartyRecord::code},
+    {"Name", &PartyRecord::name},
+    {"Add1", &PartyRecord::add1},
+    {"Add2", &PartyRecord::add2},
+    {"Add3", &PartyRecord::add3},
+    {"City", &PartyRecord::city},
+    {"State", &PartyRecord::state},
+    {"Pin", &PartyRecord::pin},
+    {"Phone", &PartyRecord::phone},
+    {"Fax", &PartyRecord::fax},
+    {"EMail", &PartyRecord::email},
+    {"Mobile", &PartyRecord::mobile},
+    {"SessionCode", &PartyRecord::sessionCode},
+    {"CompanyCode", &PartyRecord::companyCode},
+    {"ContactPerson", &PartyRecord::contactPerson},
+    {"CategoryCode", &PartyRecord::categoryCode},
+    {"GSTNo", &PartyRecord::gstNo},
+};
+
+// Written to MParty only; the other two tables read them but never get them.
+const Column kPartyOnlyColumns[] = {
+    {"Remark", &PartyRecord::remark},
+    {"BarCode", &PartyRecord::barCode},
+    {"MRPMargin", &PartyRecord::mrpMargin},
+    {"SPMargin", &PartyRecord::spMargin},
+    {"AccountTypeCode", &PartyRecord::accountTypeCode},
+    {"PartyGroupCode", &PartyRecord::partyGroupCode},
+};
+
+// What stored rows name a party (or account), a group or a member by its Code.
+const QVector<Reference>& referencesOf(PartyTable table)
+{
+    static const QVector<Reference> parties = {
+        {QStringLiteral("SalesMain"), QStringLiteral("PartyCode"), QStringLiteral("sale bills"), true},
+        {QStringLiteral("PurchaseMain"), QStringLiteral("PartyCode"), QStringLiteral("purchases"), true},
+        {QStringLiteral("SaleReturnMain"), QStringLiteral("Partycode"), QStringLiteral("sale returns"), true},
+        {QStringLiteral("PurchaseReturnMain"), QStringLiteral("Partycode"), QStringLiteral("purchase returns"), true},
+        {QStringLiteral("Receipts"), QStringLiteral("Partycode"), QStringLiteral("receipts"), true},
+        {QStringLiteral("Receipts"), QStringLiteral("AccountCode"), QStringLiteral("receipts")},
+        {QStringLiteral("Payments"), QStringLiteral("Partycode"), QStringLiteral("payments"), true},
+        {QStringLiteral("Payments"), QStringLiteral("AccountCode"), QStringLiteral("payments")},
+        {QStringLiteral("IncomeMain"), QStringLiteral("AccountCode"), QStringLiteral("income vouchers"), true},
+        {QStringLiteral("IncomeMain"), QStringLiteral("Partycode"), QStringLiteral("income vouchers"), true},
+        {QStringLiteral("ExpenseMain"), QStringLiteral("AccountCode"), QStringLiteral("expense vouchers"), true},
+        {QStringLiteral("ExpenseMain"), QStringLiteral("Partycode"), QStringLiteral("expense vouchers"), true},
+        {QStringLiteral("MItemChangeableRate"), QStringLiteral("PartyCode"), QStringLiteral("changeable rates")},
+    };
+    static const QVector<Reference> groups = {
+        {QStringLiteral("MParty"), QStringLiteral("PartyGroupCode"), QStringLiteral("parties")},
+    };
+    // The loan books that will name members add their columns here.
+    static const QVector<Reference> members;
+    switch (table) {
+    case PartyTable::Party: return parties;
+    case PartyTable::PartyGroup: return groups;
+    case PartyTable::LoanMembers: return members;
+    }
+    return members;
+}
+
+QString subjectOf(PartyTable table)
+{
+    switch (table) {
+    case PartyTable::Party: return QStringLiteral("This party");
+    case PartyTable::PartyGroup: return QStringLiteral("This party group");
+    case PartyTable::LoanMembers: return QStringLiteral("This member");
+    }
+    return QString();
+}
+
+QVariant numberOrNull(const QString& text)
+{
+    return text.trimmed().isEmpty() ? QVariant() : QVariant(qint64(Val(text)));
+}
+
+// The value a column is written with: codes as numbers, the rest as typed.
+QVariant columnValue(const Column& c, const PartyRecord& r)
+{
+    const QString& text = r.*(c.field);
+    const QLatin1String name(c.name);
+    if (name == QLatin1String("Code")) return qint64(Val(text));
+    if (name == QLatin1String("AccountTypeCode")) return numberOrNull(text);
+    if (name == QLatin1String("PartyGroupCode")) return qint64(Val(text));  // 0 without a group
+    return text;
+}
+
+QVector<const Column*> writtenColumns(PartyTable table)
+{
+    QVector<const Column*> cols;
+    for (const Column& c : kCommonColumns) cols << &c;
+    if (table == PartyTable::Party)
+        for (const Column& c : kPartyOnlyColumns) cols << &c;
+    return cols;
+}
+
+// True when rows of the session and company hold the value and none of them is the row
+// being saved.
+bool heldInCompany(const QSqlDatabase& db, PartyTable table, const QString& column, const QString& value,
+                   const PartyRecord& r, const QString& ownCode, QSqlError* error)
+{
+    return heldByAnotherRow(db, partyTableName(table), column, value, ownCode,
+                            QStringLiteral("SessionCode = ? AND CompanyCode = ?"), {r.sessionCode, r.companyCode}, error);
+}
+
+}  // namespace
+
+QString partyTableName(PartyTable table)
+{
+    switch (table) {
+    case PartyTable::Party: return QStringLiteral("MParty");
+    case PartyTable::PartyGroup: return QStringLiteral("MPartyGroup");
+    case PartyTable::LoanMembers: return QStringLiteral("MLoanMembers");
+    }
+    return QStringLiteral("MParty");
+}
+
+PartyTable partyTableFromName(const QString& name)
+{
+    if (name == QLatin1String("MPartyGroup")) return PartyTable::PartyGroup;
+    if (name == QLatin1String("MLoanMembers")) return PartyTable::LoanMembers;
+    return PartyTable::Party;
+}
+
+PartyListFilter partyListFilter(const QString& sessionCode, const QString& companyCode)
+{
+    return {QStringLiteral(" SessionCode = ? AND CompanyCode = ? "), {sessionCode, companyCode}};
+}
+
+qint64 nextPartyCode(const QSqlDatabase& db, PartyTable table)
+{
+    return db::nextNumber(db, partyTableName(table), QStringLiteral("Code"));
+}
+
+PartyRecord newParty(const QSqlDatabase& db, PartyTable table, const QString& sessionCode, const QString& companyCode)
+{
+    PartyRecord r;
+    r.code = QString::number(nextPartyCode(db, table));
+    r.sessionCode = sessionCode;
+    r.companyCode = companyCode;
+    r.accountTypeCode = QStringLiteral("3");
+    return r;
+}
+
+std::optional<PartyRecord> readParty(const QSqlDatabase& db, PartyTable table, const QString& code, QSqlError* error)
+{
+    QStringList names;
+    for (const Column& c : kCommonColumns) names << db::quoteName(QLatin1String(c.name));
+    for (const Column& c : kPartyOnlyColumns) names << db::quoteName(QLatin1String(c.name));
+    db::Result q = db::exec(db,
+                            QStringLiteral("SELECT %1 FROM %2 WHERE Code = ?")
+                                .arg(names.join(QStringLiteral(", ")), db::quoteName(partyTableName(table))),
+                            {Val(code)});
+    if (!q) {
+        if (error) *error = q.error;
+        return std::nullopt;
+    }
+    if (!q.query.next()) return std::nullopt;
+    PartyRecord r;
+    int i = 0;
+    for (const Column& c : kCommonColumns) r.*(c.field) = q.query.value(i++).toString();
+    for (const Column& c : kPartyOnlyColumns) r.*(c.field) = q.query.value(i++).toString();
+    return r;
+}
+
+qint64 partyCount(const QSqlDatabase& db, PartyTable table)
+{
+    return db::scalar(db, QStringLiteral("SELECT COUNT(Name) FROM %1").arg(db::quoteName(partyTableName(table))))
+        .toLongLong();
+}
+
+Reasons validateParty(const QSqlDatabase& db, PartyTable table, const PartyRecord& record, bool adding,
+                      QSqlError* error)
+{
+    Reasons reasons;
+    const QString ownCode = adding ? QString() : record.code;
+    if (!adding && record.code.isEmpty()) reasons.append({PartyCodeField, QStringLiteral("Code cannot be blank")});
+    if (record.name.isEmpty()) reasons.append({PartyNameField, QStringLiteral("Name cannot be blank")});
+    if (heldInCompany(db, table, QStringLiteral("Name"), record.name, record, ownCode, error))
+        reasons.append({PartyNameField, QStringLiteral("This Name already exists")});
+    // A blank bar code is what nearly every party has: it names no other party.
+    if (!record.barCode.trimmed().isEmpty()
+        && heldInCompany(db, table, QStringLiteral("BarCode"), record.barCode, record, ownCode, error))
+        reasons.append({PartyBarCodeField, QStringLiteral("This Bar Code already exists")});
+    return reasons;
+}
+
+SaveResult saveParty(const QSqlDatabase& db, PartyTable table, const PartyRecord& record, bool adding)
+{
+    db::Transaction tx(db);
+    if (!tx.isActive()) return saveFailure(tx.lastError().text());
+    QSqlError error;
+    SaveResult result;
+    result.reasons = validateParty(db, table, record, adding, &error);
+    if (error.isValid()) return saveFailure(error.text());
+    if (!result.reasons.isEmpty()) return result;
+
+    PartyRecord row = record;
+    if (adding) row.code = QString::number(nextPartyCode(db, table));
+    const QVector<const Column*> cols = writtenColumns(table);
+    QStringList names;
+    QVariantList values;
+    for (const Column* c : cols) {
+        names << db::quoteName(QLatin1String(c->name));
+        values << columnValue(*c, row);
+    }
+    const db::Result written = writeMasterRow(db, partyTableName(table), names, values, adding, qint64(Val(record.code)));
+    return finishRowSave(written, !adding, tx, row.code,
+                         QStringLiteral("This entry is no longer stored; it was not changed."));
+}
+
+DeleteResult deleteParty(const QSqlDatabase& db, PartyTable table, const QString& code)
+{
+    DeleteResult result;
+    db::Transaction tx(db);
+    if (!tx.isActive()) {
+        result.error = tx.lastError().text();
+        return result;
+    }
+    QSqlError error;
+    const QStringList uses = usesOf(db, referencesOf(table), qint64(Val(code)), &error);
+    if (error.isValid()) {
+        result.error = error.text();
+        return result;
+    }
+    if (!uses.isEmpty()) {
+        result.refusal = cannotDeleteText(subjectOf(table), uses);
+        return result;
+    }
+    db::Result d = db::exec(db, QStringLiteral("DELETE FROM %1 WHERE Code = ?").arg(db::quoteName(partyTableName(table))),
+                            {qint64(Val(code))});
+    if (!d) {
+        result.error = d.error.text();
+        return result;
+    }
+    if (!tx.commit()) {
+        result.error = tx.lastError().text();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+}  // namespace masters

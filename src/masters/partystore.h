@@ -1,0 +1,78 @@
+#pragma once
+// Tables MParty, MPartyGroup and MLoanMembers: parties, party groups and society
+// members. The three share one set of columns and one window; each lists only the rows
+// of the current session and company, while codes count over the whole table.
+#include "admin/saveresult.h"
+#include "masters/masterrows.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QVariantList>
+#include <optional>
+
+namespace masters {
+
+enum class PartyTable { Party, PartyGroup, LoanMembers };
+
+// "MParty", "MPartyGroup" or "MLoanMembers".
+QString partyTableName(PartyTable table);
+// The table a window was opened on: exactly one of the three names; anything else,
+// the empty name included, keeps parties.
+PartyTable partyTableFromName(const QString& name);
+
+// One row as the window shows and writes it; numbers as their texts.
+struct PartyRecord {
+    QString code;  // empty until a new row is saved
+    QString name;
+    QString contactPerson;
+    QString add1, add2, add3;
+    QString city, state, pin;
+    QString phone, fax, email, mobile;
+    QString gstNo;
+    QString sessionCode, companyCode;
+    QString categoryCode;
+    // Written to MParty only.
+    QString remark, barCode, mrpMargin, spMargin;
+    QString accountTypeCode;
+    QString partyGroupCode;
+};
+
+// The fields a refused save puts the focus on.
+enum PartyField { PartyCodeField, PartyNameField, PartyBarCodeField };
+
+// The condition and values of the list: the rows of one session and company.
+struct PartyListFilter {
+    QString condition;
+    QVariantList binds;
+};
+PartyListFilter partyListFilter(const QString& sessionCode, const QString& companyCode);
+
+// The largest numeric Code of the whole table plus 1.
+qint64 nextPartyCode(const QSqlDatabase& db, PartyTable table);
+
+// A new row's values: the proposed code, the session and company, account type 3.
+PartyRecord newParty(const QSqlDatabase& db, PartyTable table, const QString& sessionCode,
+                     const QString& companyCode);
+
+// The row with that Code (compared as a number); nothing when there is none or on a
+// failure (then `error` is set).
+std::optional<PartyRecord> readParty(const QSqlDatabase& db, PartyTable table, const QString& code,
+                                     QSqlError* error = nullptr);
+
+// Rows of the whole table that have a name, every company and account type counted.
+qint64 partyCount(const QSqlDatabase& db, PartyTable table);
+
+// The checks before a save, every one made, in order: blank code (a row being changed),
+// blank name, a name another row of the same session and company holds, a non-blank
+// bar code another such row holds.
+Reasons validateParty(const QSqlDatabase& db, PartyTable table, const PartyRecord& record, bool adding,
+                      QSqlError* error = nullptr);
+
+// Checks and writes one row; a new row takes its Code inside the transaction.
+SaveResult saveParty(const QSqlDatabase& db, PartyTable table, const PartyRecord& record, bool adding);
+
+// Deletes a row unless stored rows use it (`refusal` then says what uses it).
+DeleteResult deleteParty(const QSqlDatabase& db, PartyTable table, const QString& code);
+
+}  // namespace masters

@@ -1,0 +1,74 @@
+#include "masters/subitemstore.h"
+
+#include "core/db.h"
+#include "core/text.h"
+
+#include <QSqlQuery>
+
+namespace items {
+
+namespace {
+
+QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+}  // namespace
+
+QVector<SubItemLine> loadSubItems(const QSqlDatabase& db, const QString& mainItemCode, QString* error)
+{
+    QVector<SubItemLine> lines;
+    if (mainItemCode.trimmed().isEmpty()) return lines;
+    // An item without a brand or category shows code 0; a line whose item is gone keeps
+    // only its item code.
+    db::Result r = db::exec(
+        db,
+        QStringLiteral("SELECT s.ItemCode, "
+                       "CASE WHEN i.Code IS NULL THEN '' ELSE COALESCE(i.CategoryCode, 0) END, "
+                       "CASE WHEN i.Code IS NULL THEN '' ELSE COALESCE(i.BrandCode, 0) END, "
+                       "c.Name, b.Name, i.Name, i.ModelNo "
+                       "FROM MSubItem s "
+                       "LEFT JOIN MItemMaster i ON i.Code = s.ItemCode "
+                       "LEFT JOIN MCategory c ON c.Code = i.CategoryCode "
+                       "LEFT JOIN MBrand b ON b.Code = i.BrandCode "
+                       "WHERE s.MainItemCode = ? ORDER BY Val(s.SlNo), s.rowid"),
+        {qint64(Val(mainItemCode))});
+    if (!r) {
+        if (error) *error = r.error.text();
+        return lines;
+    }
+    while (r.query.next()) {
+        const QSqlQuery& q = r.query;
+        lines.append({QString::number(lines.size() + 1), text(q.value(0)), text(q.value(1)), text(q.value(2)),
+                      text(q.value(3)), text(q.value(4)), text(q.value(5)), text(q.value(6))});
+    }
+    return lines;
+}
+
+SaveResult saveSubItems(const QSqlDatabase& db, const QString& mainItemCode, const QVector<SubItemLine>& lines)
+{
+    if (mainItemCode.isEmpty()) {
+        SaveResult refused;
+        refused.reasons.append({0, QStringLiteral("Item cannot be blank")});
+        return refused;
+    }
+    const qint64 main = qint64(Val(mainItemCode));
+    db::Transaction tx(db);
+    if (!tx.isActive()) return saveFailure(tx.lastError().text());
+    db::Result removed = db::exec(db, QStringLiteral("DELETE FROM MSubItem WHERE MainItemCode = ?"), {main});
+    if (!removed) return saveFailure(removed.error.text());
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("INSERT INTO MSubItem (MainItemCode, SlNo, ItemCode) VALUES (?, ?, ?)"));
+    for (const SubItemLine& line : lines) {
+        if (line.itemCode.trimmed().isEmpty()) continue;
+        insert.addBindValue(main);
+        insert.addBindValue(qint64(Val(line.slNo)));
+        insert.addBindValue(qint64(Val(line.itemCode)));
+        if (!insert.exec()) return saveFailure(insert.lastError().text());
+    }
+    if (!tx.commit()) return saveFailure(tx.lastError().text());
+    SaveResult saved;
+    saved.ok = true;
+    saved.code = mainItemCode;
+    return saved;
+}
+
+}  // namespace items

@@ -1,0 +1,259 @@
+#include "masters/ui/addresswindow.h"
+
+#include "core/datasources.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/inputfeel.h"
+#include "masters/ui/fieldfeel.h"
+#include "masters/ui/masterbuttons.h"
+#include "masters/ui/masterlist.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using boxes::twips;
+using namespace masters;
+
+frmAddress::frmAddress(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmAddress"));
+    setWindowTitle(QStringLiteral("Address Book "));
+    fraName = new MasterListPanel(this);
+    fraName->setMinimumWidth(twips(3600));
+    buildDetail();
+    buildButtons();
+
+    m_buttons.layOut(this, fraName, fraDetail);
+    connect(fraName, &MasterListPanel::rowChanged, this, &frmAddress::showCurrentRow);
+    boxes::readableWhenLocked(fraDetail);
+}
+
+void frmAddress::buildDetail()
+{
+    fraDetail = new QGroupBox(this);
+    fraDetail->setObjectName(QStringLiteral("fraDetail"));
+    cboSalutation = new SalutationBox(fraDetail);
+    cboSalutation->setObjectName(QStringLiteral("cboSalutation"));
+    txtName = capitalsField(fraDetail, "txtName", 50);
+    txtName->setMinimumWidth(twips(2880));
+    cboCategory = new QComboBox(fraDetail);
+    cboCategory->setObjectName(QStringLiteral("cboCategory"));
+    cboCategory->setEditable(true);
+    cboCategory->setInsertPolicy(QComboBox::NoInsert);
+    cboCategory->lineEdit()->setMaxLength(40);
+    upperCaseTyping(cboCategory->lineEdit());
+    txtAdd1 = capitalsField(fraDetail, "txtAdd1", 50);
+    txtAdd2 = capitalsField(fraDetail, "txtAdd2", 50);
+    txtAdd3 = capitalsField(fraDetail, "txtAdd3", 50);
+    txtCity = capitalsField(fraDetail, "txtCity", 50);
+    txtState = capitalsField(fraDetail, "txtState", 50);
+    txtPin = capitalsField(fraDetail, "txtPin", 6);
+    txtPin->setMaximumWidth(twips(1200));
+    txtPhone = capitalsField(fraDetail, "txtPhone", 50);
+    txtMobile = capitalsField(fraDetail, "txtMobile", 50);
+    txtFax = capitalsField(fraDetail, "txtFax", 50);
+    txtEmail = capitalsField(fraDetail, "txtEmail", 50);
+
+    auto* grid = new QGridLayout(fraDetail);
+    int row = 0;
+    grid->addWidget(new QLabel(QStringLiteral("Name:"), fraDetail), row, 0);
+    grid->addWidget(cboSalutation, row, 1);
+    grid->addWidget(txtName, row++, 2);
+    const auto line = [&](const QString& label, QWidget* w) {
+        if (!label.isEmpty()) grid->addWidget(new QLabel(label, fraDetail), row, 0);
+        grid->addWidget(w, row++, 1, 1, 2);
+    };
+    line(QStringLiteral("Category:"), cboCategory);
+    line(QStringLiteral("Address:"), txtAdd1);
+    line(QString(), txtAdd2);
+    line(QStringLiteral("Area:"), txtAdd3);
+    line(QStringLiteral("City:"), txtCity);
+    line(QStringLiteral("State:"), txtState);
+    line(QStringLiteral("Pin:"), txtPin);
+    line(QStringLiteral("Phone:"), txtPhone);
+    line(QStringLiteral("Mobile:"), txtMobile);
+    line(QStringLiteral("Fax:"), txtFax);
+    line(QStringLiteral("E-Mail:"), txtEmail);
+    grid->setColumnStretch(2, 1);
+
+    QWidget* order[] = {cboSalutation, txtName, cboCategory, txtAdd1, txtAdd2, txtAdd3, txtCity,
+                        txtState, txtPin, txtPhone, txtMobile, txtFax, txtEmail};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void frmAddress::buildButtons()
+{
+    m_buttons = MasterButtons::create(this, false, true);
+    cmdAdd = m_buttons.add;
+    cmdModify = m_buttons.modify;
+    cmdSave = m_buttons.save;
+    cmdDelete = m_buttons.remove;
+    cmdCancel = m_buttons.cancel;
+    cmdClose = m_buttons.close;
+    connect(cmdAdd, &QPushButton::clicked, this, &frmAddress::cmdAdd_Click);
+    connect(cmdModify, &QPushButton::clicked, this, &frmAddress::cmdModify_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmAddress::cmdSave_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmAddress::cmdDelete_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmAddress::cmdCancel_Click);
+    connect(cmdClose, &QPushButton::clicked, this, [this]() { boxes::closeChildWindow(this); });
+}
+
+void frmAddress::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_loaded) return;
+    Form_Load();
+    boxes::centreInParent(this);
+}
+
+void frmAddress::Form_Load()
+{
+    m_loaded = true;
+    if (!fraName->open(g_cnnMain, QStringLiteral("Address"))) msgBox(fraName->lastError());
+    // The categories are read once, when the window opens.
+    clsMasterMsg categories;
+    if (categories.InitializeObj(QStringLiteral("AddressCategory"), g_cnnMain, false, QString(), QStringLiteral("Name"))) {
+        categories.fetchAll();
+        for (int r = 0; r < categories.rowCount(); ++r) cboCategory->addItem(categories.cellText(r, 0));
+    }
+    setForm(FormMode::View, false);
+    showCurrentRow();
+}
+
+void frmAddress::setForm(FormMode mode, bool editing)
+{
+    m_buttons.showFor(editing, m_blnAdd, m_blnModify, m_blnDelete);
+    fraName->setEnabled(!editing);
+    fraDetail->setEnabled(editing);
+    setWindowTitle(QStringLiteral("Address Book ") + modeSuffix(mode));
+    m_mode = mode;
+    m_editing = editing;
+}
+
+void frmAddress::showCurrentRow()
+{
+    if (m_editing) return;
+    if (fraName->rows() == 0) {
+        fillFields(AddressRecord{});
+        return;
+    }
+    QSqlError error;
+    const std::optional<AddressRecord> r = readAddress(g_cnnMain, fraName->currentCode(), &error);
+    if (error.isValid()) msgBox(error.text());
+    if (r) fillFields(*r);
+}
+
+void frmAddress::fillFields(const AddressRecord& r)
+{
+    m_record = r;
+    cboSalutation->setSalutation(r.salutation);
+    txtName->setText(r.name);
+    cboCategory->setEditText(r.category);
+    txtAdd1->setText(r.add1);
+    txtAdd2->setText(r.add2);
+    txtAdd3->setText(r.add3);
+    txtCity->setText(r.city);
+    txtState->setText(r.state);
+    txtPin->setText(r.pin);
+    txtPhone->setText(r.phone);
+    txtMobile->setText(r.mobile);
+    txtFax->setText(r.fax);
+    txtEmail->setText(r.email);
+}
+
+AddressRecord frmAddress::readFields() const
+{
+    AddressRecord r = m_record;
+    r.salutation = cboSalutation->salutation();
+    r.name = txtName->text();
+    r.category = cboCategory->currentText();
+    r.add1 = txtAdd1->text();
+    r.add2 = txtAdd2->text();
+    r.add3 = txtAdd3->text();
+    r.city = txtCity->text();
+    r.state = txtState->text();
+    r.pin = txtPin->text();
+    r.phone = txtPhone->text();
+    r.mobile = txtMobile->text();
+    r.fax = txtFax->text();
+    r.email = txtEmail->text();
+    return r;
+}
+
+void frmAddress::cmdAdd_Click()
+{
+    AddressRecord r;
+    r.code = QString::number(nextAddressCode(g_cnnMain));
+    fillFields(r);
+    cboSalutation->setSalutation(QStringLiteral("Dr."));
+    m_returnName = fraName->currentName();
+    setForm(FormMode::Add, true);
+    cboSalutation->setFocus();
+}
+
+void frmAddress::cmdModify_Click()
+{
+    if (fraName->rows() == 0) return;
+    m_returnName = fraName->currentName();
+    setForm(FormMode::Edit, true);
+    cboSalutation->setFocus();
+}
+
+void frmAddress::cmdSave_Click()
+{
+    const AddressRecord r = readFields();
+    const SaveResult saved = saveAddress(g_cnnMain, r, m_mode == FormMode::Add);
+    if (!saved.reasons.isEmpty()) {
+        msgBox(cannotSaveText(saved.reasons));
+        // The code has no box of its own: the name is where to act.
+        (saved.reasons.first().field == AddressAdd1Field ? txtAdd1 : txtName)->setFocus();
+        return;
+    }
+    if (!saved.ok) {
+        msgBox(saved.error);
+        return;
+    }
+    m_returnName = r.name;
+    if (!fraName->requery()) msgBox(fraName->lastError());
+    setForm(FormMode::View, false);
+    fraName->selectName(m_returnName);
+    showCurrentRow();
+    fraName->txtFind->setFocus();
+}
+
+void frmAddress::cmdCancel_Click()
+{
+    setForm(FormMode::View, false);
+    fraName->selectName(m_returnName);
+    showCurrentRow();
+    fraName->txtFind->setFocus();
+}
+
+void frmAddress::cmdDelete_Click()
+{
+    if (!m_blnDelete || fraName->rows() == 0) return;
+    if (!askYesNo(QStringLiteral("Are you sure, Delete"))) return;
+    const DeleteResult deleted = deleteAddress(g_cnnMain, fraName->currentCode());
+    if (!deleted.ok) {
+        msgBox(deleted.error);
+        return;
+    }
+    const int row = fraName->row();
+    fraName->requery();
+    if (fraName->rows() > 0) fraName->setRow(std::min(row, fraName->rows() - 1));
+    showCurrentRow();
+}
+
+void frmAddress::keyPressEvent(QKeyEvent* event)
+{
+    if (pressForEscape(event, m_editing, cmdCancel, cmdClose)) return;
+    QWidget::keyPressEvent(event);
+}

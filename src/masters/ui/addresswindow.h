@@ -1,0 +1,73 @@
+#pragma once
+// frmAddress: the address book, a child window of the main window. The list of names
+// on the left, the address on the right; everything typed is stored in capitals.
+#include "admin/ui/formmode.h"
+#include "masters/addressstore.h"
+#include "masters/ui/masterbuttons.h"
+
+#include <QWidget>
+
+class MasterListPanel;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class SalutationBox;
+
+class frmAddress : public QWidget, public WindowRights {
+    Q_OBJECT
+public:
+    explicit frmAddress(QWidget* parent = nullptr);
+
+    void cmdAdd_Click();
+    void cmdModify_Click();
+    void cmdSave_Click();
+    void cmdCancel_Click();
+    void cmdDelete_Click();
+
+    FormMode mode() const { return m_mode; }
+    bool editing() const { return m_editing; }
+    const masters::AddressRecord& record() const { return m_record; }
+
+    MasterListPanel* fraName;
+    QGroupBox* fraDetail;
+    SalutationBox* cboSalutation;
+    QLineEdit* txtName;
+    QComboBox* cboCategory;
+    QLineEdit* txtAdd1;
+    QLineEdit* txtAdd2;
+    QLineEdit* txtAdd3;
+    QLineEdit* txtCity;
+    QLineEdit* txtState;
+    QLineEdit* txtPin;
+    QLineEdit* txtPhone;
+    QLineEdit* txtMobile;
+    QLineEdit* txtFax;
+    QLineEdit* txtEmail;
+    QPushButton* cmdAdd;
+    QPushButton* cmdModify;
+    QPushButton* cmdSave;
+    QPushButton* cmdDelete;
+    QPushButton* cmdCancel;
+    QPushButton* cmdClose;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildDetail();
+    void buildButtons();
+    void Form_Load();
+    void setForm(FormMode mode, bool editing);
+    void showCurrentRow();
+    void fillFields(const masters::AddressRecord& r);
+    masters::AddressRecord readFields() const;
+
+    MasterButtons m_buttons;
+    masters::AddressRecord m_record;
+    QString m_returnName;
+    FormMode m_mode = FormMode::View;
+    bool m_editing = false;
+    bool m_loaded = false;
+};

@@ -1,0 +1,36 @@
+#include "masters/ui/boundmaster.h"
+
+#include "core/datasources.h"
+#include "core/typeahead.h"
+#include "core/ui/boundfields.h"
+#include "core/ui/datagrid.h"
+#include "core/ui/navigation.h"
+
+void BoundMasterWindow::opened()
+{
+    m_fields = new BoundFields(m_primary, this);
+    bindFields(*m_fields);
+}
+
+void BoundMasterWindow::showEntry(const QString&)
+{
+    // The bound boxes follow the source, which the row change has moved.
+}
+
+void BoundMasterWindow::clearEntry()
+{
+    if (m_fields) m_fields->refresh();
+}
+
+void BoundMasterWindow::stepUpDown(bool up, bool inFind)
+{
+    if (up)
+        m_primary->MovePrevious();
+    else
+        m_primary->MoveNext();
+    if (!inFind) return;
+    // The list moves too, and the source comes back to the list's row.
+    const int before = msgName->row();
+    GoUpOrDownInMsg(*msgName, up ? keys::kUp : keys::kDown);
+    if (msgName->row() == before) msgName_RowColChange();
+}

@@ -1,0 +1,341 @@
+#include "masters/ui/clientform.h"
+
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/helplist.h"
+#include "core/ui/inputfeel.h"
+#include "masters/ui/fieldfeel.h"
+#include "masters/ui/mastercommands.h"
+#include "masters/ui/masterbuttons.h"
+#include "masters/ui/masterlist.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+using boxes::twips;
+using namespace masters;
+
+
+namespace {
+
+// The box numbers of the fields (the numbers the sale bill uses).
+enum Box {
+    BoxName = 1, BoxAdd1 = 2, BoxAdd2 = 3, BoxAdd3 = 4, BoxCity = 5, BoxPin = 6, BoxPhone = 7, BoxFax = 8,
+    BoxEmail = 9, BoxFathersName = 10, BoxCategoryCode = 12, BoxMobile = 14, BoxState = 16, BoxDiscount = 19,
+    BoxClientID = 20
+};
+
+}  // namespace
+
+ClientForm::ClientForm(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmClient"));
+    fraName = new MasterListPanel(this);
+    fraName->setMinimumWidth(twips(5055));
+    buildDetail();
+    buildButtons();
+
+    m_buttons.layOut(this, fraName, fraDetail);
+    connect(fraName, &MasterListPanel::rowChanged, this, &ClientForm::showCurrentRow);
+    boxes::readableWhenLocked(fraDetail);
+    // The fields stay readable when locked; the button must still look unavailable.
+    QPalette palette = cmdAddCategory->palette();
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, style()->standardPalette().color(QPalette::Disabled, QPalette::ButtonText));
+    cmdAddCategory->setPalette(palette);
+}
+
+QLineEdit* ClientForm::addField(int index, const char* name, int maxLength)
+{
+    QLineEdit* box = capitalsField(fraDetail, name, maxLength);
+    m_fields[index] = box;
+    return box;
+}
+
+void ClientForm::buildDetail()
+{
+    fraDetail = new QGroupBox(this);
+    fraDetail->setObjectName(QStringLiteral("fraDetail"));
+    cboSalutation = new SalutationBox(fraDetail);
+    cboSalutation->setObjectName(QStringLiteral("cboSalutation"));
+    QLineEdit* name = addField(BoxName, "txtName", 50);
+    txtCategory = new QLineEdit(fraDetail);
+    txtCategory->setObjectName(QStringLiteral("txtCategory"));
+    txtCategory->setMaxLength(35);
+    QLineEdit* categoryCode = addField(BoxCategoryCode, "txtCategoryCode", 40);
+    categoryCode->setReadOnly(true);  // the picker sets it
+    categoryCode->setFocusPolicy(Qt::NoFocus);
+    categoryCode->setFixedWidth(twips(600));
+    cmdAddCategory = new QPushButton(QStringLiteral("..."), fraDetail);
+    cmdAddCategory->setObjectName(QStringLiteral("cmdAddCategory"));
+    cmdAddCategory->setFixedWidth(twips(450));
+    // A skin's wide button padding must not squeeze the category box.
+    cmdAddCategory->setStyleSheet(QStringLiteral("QPushButton { min-width: 0px; padding: 2px 4px; }"));
+    cmdAddCategory->setAutoDefault(false);
+    QLineEdit* fathersName = addField(BoxFathersName, "txtFathersName", 50);
+    chkStudentConfirmed = new QCheckBox(QStringLiteral("Student Confirmed"), fraDetail);
+    chkStudentConfirmed->setObjectName(QStringLiteral("chkStudentConfirmed"));
+    QLineEdit* add1 = addField(BoxAdd1, "txtAdd1", 50);
+    QLineEdit* add2 = addField(BoxAdd2, "txtAdd2", 50);
+    QLineEdit* add3 = addField(BoxAdd3, "txtAdd3", 50);
+    QLineEdit* city = addField(BoxCity, "txtCity", 50);
+    QLineEdit* state = addField(BoxState, "txtState", 50);
+    QLineEdit* pin = addField(BoxPin, "txtPin", 6);
+    QLineEdit* phone = addField(BoxPhone, "txtPhone", 50);
+    QLineEdit* mobile = addField(BoxMobile, "txtMobile", 50);
+    QLineEdit* fax = addField(BoxFax, "txtFax", 50);
+    QLineEdit* email = addField(BoxEmail, "txtEmail", 50);
+    QLineEdit* discount = addField(BoxDiscount, "txtDiscountPercent", 50);
+    QLineEdit* clientID = addField(BoxClientID, "txtClientID", 50);
+    name->setMinimumWidth(twips(2880));
+
+    auto* grid = new QGridLayout(fraDetail);
+    int row = 0;
+    const auto line = [&](const QString& label, QWidget* w) {
+        if (!label.isEmpty()) grid->addWidget(new QLabel(label, fraDetail), row, 0);
+        grid->addWidget(w, row++, 1, 1, 3);
+    };
+    grid->addWidget(new QLabel(QStringLiteral("Name:"), fraDetail), row, 0);
+    grid->addWidget(cboSalutation, row, 1);
+    grid->addWidget(name, row++, 2, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Category:"), fraDetail), row, 0);
+    auto* category = new QHBoxLayout;
+    category->setSpacing(2);
+    category->addWidget(txtCategory, 1);
+    category->addWidget(categoryCode);
+    category->addWidget(cmdAddCategory);
+    grid->addLayout(category, row++, 1, 1, 3);
+    line(QStringLiteral("Father's Name :"), fathersName);
+    line(QString(), chkStudentConfirmed);
+    line(QStringLiteral("Address:"), add1);
+    line(QString(), add2);
+    line(QStringLiteral("Area:"), add3);
+    line(QStringLiteral("City:"), city);
+    line(QStringLiteral("State:"), state);
+    line(QStringLiteral("Pin:"), pin);
+    line(QStringLiteral("Phone:"), phone);
+    line(QStringLiteral("Mobile:"), mobile);
+    line(QStringLiteral("Fax:"), fax);
+    line(QStringLiteral("E-Mail:"), email);
+    line(QStringLiteral("Disc. %age:"), discount);
+    line(QStringLiteral("ID:"), clientID);
+    grid->setColumnStretch(2, 1);
+    pin->setMaximumWidth(twips(1200));
+
+    QWidget* order[] = {cboSalutation, name, txtCategory, cmdAddCategory, fathersName, chkStudentConfirmed, add1,
+                        add2, add3, city, state, pin, phone, mobile, fax, email, discount, clientID};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+    attachPicker(txtCategory, [this](int& key) { pickCategory(key); });
+    connect(txtCategory, &QLineEdit::editingFinished, this, &ClientForm::tidyCategory);
+    connect(cmdAddCategory, &QPushButton::clicked, this, &ClientForm::cmdAddCategory_Click);
+}
+
+void ClientForm::buildButtons()
+{
+    m_buttons = MasterButtons::create(this, false, false);
+    cmdAdd = m_buttons.add;
+    cmdModify = m_buttons.modify;
+    cmdSave = m_buttons.save;
+    cmdCancel = m_buttons.cancel;
+    cmdClose = m_buttons.close;
+    connect(cmdAdd, &QPushButton::clicked, this, &ClientForm::cmdAdd_Click);
+    connect(cmdModify, &QPushButton::clicked, this, &ClientForm::cmdModify_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &ClientForm::cmdSave_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &ClientForm::cmdCancel_Click);
+    connect(cmdClose, &QPushButton::clicked, this, [this]() { emit closeRequested(false); });
+}
+
+QLineEdit* ClientForm::txtFields(int index) const
+{
+    return index >= 0 && index < int(std::size(m_fields)) ? m_fields[index] : nullptr;
+}
+
+void ClientForm::Form_Load(const ClientFormSetup& setup)
+{
+    if (m_loaded) return;
+    m_loaded = true;
+    m_setup = setup;
+    if (!fraName->open(g_cnnMain, QStringLiteral("Client"))) msgBox(fraName->lastError());
+    setForm(FormMode::View, false);
+    showCurrentRow();
+    m_fields[BoxDiscount]->setEnabled(!setup.discountLocked);
+}
+
+void ClientForm::setForm(FormMode mode, bool editing)
+{
+    m_buttons.showFor(editing, m_blnAdd, m_blnModify, false);
+    fraName->setEnabled(!editing);
+    fraDetail->setEnabled(editing);
+    setWindowTitle(QStringLiteral("Client ") + modeSuffix(mode));
+    m_mode = mode;
+    m_editing = editing;
+}
+
+void ClientForm::showCurrentRow()
+{
+    if (m_editing) return;
+    if (fraName->rows() == 0) {
+        fillFields(ClientRecord{});
+        return;
+    }
+    showClient(fraName->currentCode());
+}
+
+void ClientForm::showClient(const QString& code)
+{
+    QSqlError error;
+    const std::optional<ClientRecord> r = readClient(g_cnnMain, code, &error);
+    if (error.isValid()) msgBox(error.text());
+    if (r) fillFields(*r);
+}
+
+void ClientForm::fillFields(const ClientRecord& r)
+{
+    m_record = r;
+    cboSalutation->setSalutation(r.salutation);
+    m_fields[BoxName]->setText(r.name);
+    m_fields[BoxFathersName]->setText(r.fathersName);
+    m_fields[BoxAdd1]->setText(r.add1);
+    m_fields[BoxAdd2]->setText(r.add2);
+    m_fields[BoxAdd3]->setText(r.add3);
+    m_fields[BoxCity]->setText(r.city);
+    m_fields[BoxState]->setText(r.state);
+    m_fields[BoxPin]->setText(r.pin);
+    m_fields[BoxPhone]->setText(r.phone);
+    m_fields[BoxMobile]->setText(r.mobile);
+    m_fields[BoxFax]->setText(r.fax);
+    m_fields[BoxEmail]->setText(r.email);
+    m_fields[BoxCategoryCode]->setText(r.categoryCode);
+    m_fields[BoxDiscount]->setText(r.discountPercent);
+    m_fields[BoxClientID]->setText(r.clientID);
+    chkStudentConfirmed->setChecked(r.studentConfirmed);
+    showCategoryName();
+}
+
+ClientRecord ClientForm::readFields() const
+{
+    ClientRecord r = m_record;
+    r.salutation = cboSalutation->salutation();
+    r.name = m_fields[BoxName]->text();
+    r.fathersName = m_fields[BoxFathersName]->text();
+    r.add1 = m_fields[BoxAdd1]->text();
+    r.add2 = m_fields[BoxAdd2]->text();
+    r.add3 = m_fields[BoxAdd3]->text();
+    r.city = m_fields[BoxCity]->text();
+    r.state = m_fields[BoxState]->text();
+    r.pin = m_fields[BoxPin]->text();
+    r.phone = m_fields[BoxPhone]->text();
+    r.mobile = m_fields[BoxMobile]->text();
+    r.fax = m_fields[BoxFax]->text();
+    r.email = m_fields[BoxEmail]->text();
+    r.categoryCode = m_fields[BoxCategoryCode]->text();
+    r.discountPercent = m_fields[BoxDiscount]->text();
+    r.clientID = m_fields[BoxClientID]->text();
+    r.studentConfirmed = chkStudentConfirmed->isChecked();
+    return r;
+}
+
+void ClientForm::showCategoryName()
+{
+    txtCategory->setText(codeName(QStringLiteral("ClientCategory"), m_fields[BoxCategoryCode]->text()));
+}
+
+void ClientForm::tidyCategory()
+{
+    // An emptied name drops the category; any other text shows the picked category again.
+    if (txtCategory->text().trimmed().isEmpty()) m_fields[BoxCategoryCode]->clear();
+    showCategoryName();
+}
+
+void ClientForm::pickCategory(int& key)
+{
+    QLineEdit* code = m_fields[BoxCategoryCode];
+    showHelpList(key, QStringLiteral("ClientCategory"), code, txtCategory);
+    tidyCategory();
+}
+
+void ClientForm::cmdAddCategory_Click()
+{
+    // The client window's own rights govern the categories it adds.
+    masters::openClientCategories(this, Rights{m_blnView, m_blnModify, m_blnAdd, m_blnDelete});
+}
+
+void ClientForm::cmdAdd_Click()
+{
+    fillFields(newClient(g_cnnMain));
+    m_proposedClientID = m_record.clientID;
+    cboSalutation->setSalutation(QStringLiteral("Dr."));
+    m_returnName = fraName->currentName();
+    setForm(FormMode::Add, true);
+    if (isVisible()) cboSalutation->setFocus();
+}
+
+void ClientForm::cmdModify_Click()
+{
+    if (fraName->rows() == 0) return;
+    m_returnName = fraName->currentName();
+    setForm(FormMode::Edit, true);
+    if (isVisible()) cboSalutation->setFocus();
+}
+
+void ClientForm::focusField(int field)
+{
+    switch (field) {
+    case ClientAdd1Field: m_fields[BoxAdd1]->setFocus(); break;
+    case ClientIdField: m_fields[BoxClientID]->setFocus(); break;
+    case ClientMobileField: m_fields[BoxMobile]->setFocus(); break;
+    default: m_fields[BoxName]->setFocus(); break;  // the code has no box of its own
+    }
+}
+
+void ClientForm::cmdSave_Click()
+{
+    const ClientRecord r = readFields();
+    const SaveResult saved = saveClient(g_cnnMain, r, m_mode == FormMode::Add, m_setup.checks, m_proposedClientID);
+    if (!saved.reasons.isEmpty()) {
+        msgBox(cannotSaveText(saved.reasons));
+        focusField(saved.reasons.first().field);
+        return;
+    }
+    if (!saved.ok) {
+        msgBox(saved.error);
+        return;
+    }
+    m_returnName = r.name;
+    if (!fraName->requery()) msgBox(fraName->lastError());
+    setForm(FormMode::View, false);
+    fraName->selectName(m_returnName);
+    showCurrentRow();
+    if (m_blnDirectlyOpened) {
+        emit closeRequested(true);
+        return;
+    }
+    fraName->txtFind->setFocus();
+}
+
+void ClientForm::cmdCancel_Click()
+{
+    setForm(FormMode::View, false);
+    fraName->selectName(m_returnName);
+    showCurrentRow();
+    if (m_blnDirectlyOpened) {
+        emit closeRequested(false);
+        return;
+    }
+    fraName->txtFind->setFocus();
+}
+
+void ClientForm::keyPressEvent(QKeyEvent* event)
+{
+    if (pressForEscape(event, m_editing, cmdCancel, cmdClose)) return;
+    QWidget::keyPressEvent(event);
+}

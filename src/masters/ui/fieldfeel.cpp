@@ -1,0 +1,106 @@
+#include "masters/ui/fieldfeel.h"
+
+#include "core/globals.h"
+#include "core/lookup.h"
+#include "core/ui/inputfeel.h"
+#include "core/ui/navigation.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+class NoApostrophe : public QObject {
+public:
+    explicit NoApostrophe(QLineEdit* box) : QObject(box) { box->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->text() == QLatin1String("'");
+    }
+};
+
+class Picker : public QObject {
+public:
+    Picker(QLineEdit* box, std::function<void(int&)> open) : QObject(box), m_open(std::move(open))
+    {
+        box->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        int code = keyAsciiOf(key);
+        if (code == 0 || code == 9 || code == 13 || code == 27) return false;
+        m_open(code);
+        return true;
+    }
+
+private:
+    std::function<void(int&)> m_open;
+};
+
+}  // namespace
+
+void upperCaseTyping(QLineEdit* box)
+{
+    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
+        const QString upper = text.toUpper();
+        if (upper == text) return;
+        const int caret = box->cursorPosition();
+        box->setText(upper);
+        box->setCursorPosition(caret);
+    });
+}
+
+QLineEdit* capitalsField(QWidget* parent, const char* name, int maxLength)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setMaxLength(maxLength);
+    upperCaseTyping(box);
+    selectWholeTextOnFocus(box);
+    return box;
+}
+
+void dropApostrophe(QLineEdit* box) { new NoApostrophe(box); }
+
+void attachPicker(QLineEdit* box, std::function<void(int&)> open) { new Picker(box, std::move(open)); }
+
+QString codeName(const QString& table, const QString& code)
+{
+    if (code.trimmed().isEmpty()) return QString();
+    return searchInConnection(table, g_cnnMain, QStringLiteral("Code"), code.trimmed(), QStringLiteral("Name"), QString(),
+                              true)
+        .toText();
+}
+
+SalutationBox::SalutationBox(QWidget* parent) : QComboBox(parent)
+{
+    fillSalutation(this);
+    m_titles = count();
+    setCurrentIndex(-1);
+}
+
+void SalutationBox::setSalutation(const QString& text)
+{
+    while (count() > m_titles) removeItem(count() - 1);
+    if (text.trimmed().isEmpty()) {
+        setCurrentIndex(-1);
+        return;
+    }
+    int i = findText(text, Qt::MatchFixedString);
+    if (i < 0) {
+        addItem(text);
+        i = count() - 1;
+    }
+    setCurrentIndex(i);
+}
+
+QString SalutationBox::salutation() const { return currentIndex() < 0 ? QString() : currentText(); }
+
+void SalutationBox::focusInEvent(QFocusEvent* event)
+{
+    if (salutation().trimmed().isEmpty()) setCurrentIndex(findText(QStringLiteral("Dr.")));
+    QComboBox::focusInEvent(event);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// Items of one brand and one category with a tick each (frmItemExcludeInSearch), a child
+// window with two uses: ticks saved as the items' exclusion from the item search, or,
+// with chkDeleteItems ticked (Master > Delete Item), the ticked items deleted.
+#include "admin/ui/formmode.h"
+#include "masters/ui/masterbuttons.h"
+
+#include <QWidget>
+
+class FlexGrid;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+class frmItemExcludeInSearch : public QWidget, public WindowRights {
+    Q_OBJECT
+public:
+    explicit frmItemExcludeInSearch(QWidget* parent = nullptr);
+
+    // The exclusion use as the item catalogue view opens it. Changing the flags needs the
+    // modify right on the item master's menu entry.
+    static frmItemExcludeInSearch* forExclusion(QWidget* parent = nullptr);
+
+    // View mode: the caption from the stem, the buttons from the rights and the use.
+    void resetForm();
+
+    QString c_strFormCaption;
+    short m_intMode = 1;
+    QCheckBox* chkDeleteItems;  // hidden; ticked for the delete use
+
+    QLineEdit* txtBrand;
+    QLineEdit* txtBrandCode;
+    QLineEdit* txtCategory;
+    QLineEdit* txtCategoryCode;
+    FlexGrid* msgName;  // SN, Item / Model No, Sel (the tick), Code (hidden)
+    QPushButton* cmdSelectionAll;
+    QPushButton* cmdSelectionNone;
+    QPushButton* cmdSelectionSelect;
+    QPushButton* cmdSelectionUnselect;
+    QPushButton* cmdRefresh;
+    QPushButton* cmdModify;
+    QPushButton* cmdSave;
+    QPushButton* cmdDelete;
+    QPushButton* cmdCancel;
+    QPushButton* cmdClose;
+
+    bool editing() const { return m_editing; }
+    bool isTicked(int row) const;
+    // Ticks or clears the rows from `first` to `last`, in either direction.
+    void markRows(bool tick, int first, int last);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildList();
+    void buildButtons();
+    void load();
+    void setForm(short mode, bool editing);
+    void pick(const QString& table, QLineEdit* codeBox, QLineEdit* nameBox, int& keyAscii);
+    void FillItem();
+    bool tickingAllowed() const;
+    void markSelection(bool tick);
+    void onModify();
+    void onSave();
+    void onCancel();
+    void onDelete();
+
+    MasterButtons m_buttons;
+    bool m_editing = false;
+    bool m_loaded = false;
+};

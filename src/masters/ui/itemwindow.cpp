@@ -1,0 +1,268 @@
+#include "masters/ui/itemwindow.h"
+
+#include "core/companyoptions.h"
+#include "core/db.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/closeform.h"
+#include "core/ui/datagrid.h"
+#include "masters/itemdeletion.h"
+#include "masters/itemstore.h"
+#include "masters/ui/itemlistpanel.h"
+#include "masters/ui/itemrecordpanel.h"
+#include "masters/ui/masterbuttons.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace items;
+
+frmItem::frmItem(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmItem"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    fraName = new ItemListPanel(this);
+    fraDetail = new ItemRecordPanel(this);
+    fraName->setMinimumWidth(boxes::twips(4200));
+
+    auto* sides = new QHBoxLayout;
+    sides->addWidget(fraName);
+    sides->addWidget(fraDetail, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(sides, 1);
+    layout->addLayout(buildButtons());
+    // A fixed-size window, like the other masters.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(fraName, &ItemListPanel::currentItemChanged, this, &frmItem::loadCurrentItem);
+    connect(fraName, &ItemListPanel::listFailed, this, [](const QString& error) { msgBox(error); });
+    setWindowTitle(QStringLiteral("Item") + modeSuffix(FormMode::View));
+}
+
+QLayout* frmItem::buildButtons()
+{
+    txtItemCodeForSearch = new QLineEdit(this);
+    txtItemCodeForSearch->setObjectName(QStringLiteral("txtItemCodeForSearch"));
+    txtItemCodeForSearch->setMaxLength(50);
+    cmdSearch = new QPushButton(QStringLiteral("&Search"), this);
+    connect(cmdSearch, &QPushButton::clicked, this, &frmItem::onSearch);
+    cmdDeleteSelectedItem = new QPushButton(QStringLiteral("Delete Selected Item"), this);
+    cmdDeleteUnusedItem = new QPushButton(QStringLiteral("&Delete Unused All Item"), this);
+    connect(cmdDeleteSelectedItem, &QPushButton::clicked, this, &frmItem::onDeleteSelectedItem);
+    connect(cmdDeleteUnusedItem, &QPushButton::clicked, this, &frmItem::onDeleteUnusedItem);
+    m_buttons = MasterButtons::create(this, true, true);
+    cmdAdd = m_buttons.add;
+    cmdModify = m_buttons.modify;
+    cmdSave = m_buttons.save;
+    cmdDelete = m_buttons.remove;
+    cmdCancel = m_buttons.cancel;
+    cmdClose = m_buttons.close;
+    connect(cmdAdd, &QPushButton::clicked, this, &frmItem::onAdd);
+    connect(cmdModify, &QPushButton::clicked, this, &frmItem::onModify);
+    connect(cmdSave, &QPushButton::clicked, this, &frmItem::onSave);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmItem::onDelete);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmItem::onCancel);
+    connect(cmdClose, &QPushButton::clicked, this, &frmItem::onClose);
+    boxes::noAutoDefault({cmdSearch, cmdDeleteSelectedItem, cmdDeleteUnusedItem});
+    connect(txtItemCodeForSearch, &QLineEdit::returnPressed, cmdSearch, &QPushButton::click);
+
+    auto* search = new QHBoxLayout;
+    search->addWidget(new QLabel(QStringLiteral("Item Code:"), this));
+    search->addWidget(txtItemCodeForSearch, 1);
+    search->addWidget(cmdSearch);
+    auto* deletions = new QHBoxLayout;
+    deletions->addWidget(cmdDeleteSelectedItem);
+    deletions->addWidget(cmdDeleteUnusedItem);
+    auto* listTools = new QVBoxLayout;
+    listTools->addLayout(search);
+    listTools->addLayout(deletions);
+    QHBoxLayout* record = m_buttons.row();
+    auto* row = new QHBoxLayout;
+    row->addLayout(listTools);
+    row->addSpacing(boxes::twips(600));
+    row->addLayout(record, 1);
+    return row;
+}
+
+void frmItem::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_loaded) load();
+}
+
+void frmItem::load()
+{
+    m_loaded = true;
+    // The window keeps its size when editing hides the list tools the user may use.
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdSearch, cmdDeleteSelectedItem, cmdDeleteUnusedItem}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(m_blnDelete || w == cmdSearch);
+        w->setSizePolicy(p);
+    }
+    setForm(FormMode::View, false);
+    fraName->open();
+    boxes::centreInParent(this);
+}
+
+void frmItem::setForm(FormMode mode, bool editing)
+{
+    m_mode = mode;
+    m_editing = editing;
+    // The window's Delete is a per-company option; the unused-item deletions only need
+    // the right, and are hidden while an item is being edited.
+    const bool deleteOption = companyOption(CompanyOption::ItemWindowDelete, g_strCompanyCode);
+    m_buttons.showFor(editing, m_blnAdd, m_blnModify, m_blnDelete && deleteOption);
+    cmdDeleteSelectedItem->setVisible(m_blnDelete && !editing);
+    cmdDeleteUnusedItem->setVisible(m_blnDelete && !editing);
+    cmdSearch->setVisible(!editing);
+    txtItemCodeForSearch->setEnabled(!editing);
+    fraName->setEnabled(!editing);
+    fraDetail->setEditable(editing);
+    setWindowTitle(QStringLiteral("Item") + modeSuffix(mode));
+}
+
+void frmItem::loadCurrentItem()
+{
+    if (m_editing || fraName->rows() == 0) return;
+    QString error;
+    const std::optional<ItemRecord> item = loadItem(g_cnnMain, fraName->currentCode(), &error);
+    if (!error.isEmpty()) {
+        showError(db::kErrGeneral, error, QStringLiteral("setValues"));
+        return;
+    }
+    if (item) fraDetail->showItem(*item);
+}
+
+void frmItem::findAndLoad(const QString& name)
+{
+    fraName->findName(name);
+    loadCurrentItem();
+}
+
+void frmItem::onAdd()
+{
+    if (!m_blnAdd) return;
+    fraDetail->clearItem();
+    fraDetail->txtFields.at(0)->setText(getNextCode(g_cnnMain));
+    // A filtered list suggests its brand and category for the new item.
+    if (fraName->chkSelectBrand->isChecked()) fraDetail->setBrand(fraName->chosenBrandCode(), fraName->chosenBrandName());
+    if (fraName->chkSelectCategory->isChecked())
+        fraDetail->setCategory(fraName->chosenCategoryCode(), fraName->chosenCategoryName());
+    m_rememberedName = fraName->currentName();
+    setForm(FormMode::Add, true);
+    fraDetail->txtFields.at(1)->setFocus();
+}
+
+void frmItem::onModify()
+{
+    if (!m_blnModify || fraName->rows() == 0) return;
+    m_rememberedName = fraName->currentName();
+    setForm(FormMode::Edit, true);
+    fraDetail->txtFields.at(1)->setFocus();
+}
+
+void frmItem::onSave()
+{
+    const bool adding = m_mode == FormMode::Add;
+    const SaveResult saved = saveItem(g_cnnMain, fraDetail->record(), adding, g_strUserCode);
+    if (!saved.reasons.isEmpty()) {
+        msgBox(cannotSaveText(saved.reasons));
+        fraDetail->focusWidgetFor(ItemField(saved.reasons.first().field))->setFocus();
+        return;
+    }
+    if (!saved.ok) {
+        msgBox(saved.error);
+        return;
+    }
+    m_rememberedName = fraDetail->txtFields.at(1)->text();
+    fraDetail->txtFields.at(0)->setText(saved.code);
+    fraDetail->txtFields.at(10)->setText(g_strUserCode);
+    setForm(FormMode::View, false);
+    fraName->requery();
+    findAndLoad(m_rememberedName);
+    fraName->txtFind->setFocus();
+}
+
+void frmItem::onCancel()
+{
+    setForm(FormMode::View, false);
+    findAndLoad(m_rememberedName);
+    fraName->txtFind->setFocus();
+}
+
+void frmItem::onDelete()
+{
+    if (!cmdDelete->isVisible() || fraName->rows() == 0) return;
+    const QString name = fraDetail->txtFields.at(1)->text();
+    if (msgBox(QStringLiteral("Delete  :  ") + name + QStringLiteral("\rDo you want to delete data? "),
+               MsgButtons::YesNo, MsgIcon::Question, QString(), MsgAnswer::Yes)
+        != MsgAnswer::Yes)
+        return;
+    const DeleteResult r = deleteIfNotUsed(g_cnnMain, fraDetail->txtFields.at(0)->text());
+    if (!r.ok) {
+        msgBox(r.error);
+        return;
+    }
+    if (!r.keptItems.isEmpty()) msgBox(keptItemsText(r.keptItems));
+    fraName->requery();
+}
+
+void frmItem::onClose()
+{
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    closeFormShrinking(0, frame);
+}
+
+void frmItem::onSearch()
+{
+    const QString typed = txtItemCodeForSearch->text();
+    if (typed.trimmed().isEmpty()) {
+        msgBox(QStringLiteral("Kindly enter Item Code"));
+        return;
+    }
+    const QString name = itemNameByItemCode(g_cnnMain, typed);
+    fraName->txtFind->setText(name);
+    findAndLoad(name);
+}
+
+void frmItem::onDeleteSelectedItem()
+{
+    if (msgBox(QStringLiteral("Delete selected item"), MsgButtons::OkCancel, MsgIcon::Question) != MsgAnswer::Ok) return;
+    const DeleteResult r = deleteIfNotUsed(g_cnnMain, fraDetail->txtFields.at(0)->text());
+    if (!r.ok) {
+        msgBox(r.error);
+        return;
+    }
+    if (!r.keptItems.isEmpty()) msgBox(keptItemsText(r.keptItems));
+    fraName->requery();
+}
+
+void frmItem::onDeleteUnusedItem()
+{
+    if (msgBox(QStringLiteral("Delete All Unused Item"), MsgButtons::OkCancel, MsgIcon::Question) != MsgAnswer::Ok)
+        return;
+    const DeleteResult r = deleteUnusedItems(g_cnnMain);
+    if (!r.ok) {
+        msgBox(r.error);
+        return;
+    }
+    // The list drops the deleted items at once, so none of them can be opened again.
+    fraName->requery();
+    msgBox(QStringLiteral("Task completed successfully.\r%1 item(s) deleted; %2 item(s) in use were kept.")
+               .arg(r.deleted)
+               .arg(r.kept));
+}
+
+void frmItem::keyPressEvent(QKeyEvent* event)
+{
+    // Keys the focused box leaves alone arrive here; a pick list is a window of its own.
+    if (!pressForEscape(event, m_editing, cmdCancel, cmdClose)) QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// Sub-items of a main item (frmSubItem), a child window: the main item is chosen through
+// its category and brand, its sub-items show in a grid, and in Edit lines are added,
+// picked (brand, category, item) and removed, then saved as one list.
+#include "admin/ui/formmode.h"
+#include "masters/ui/masterbuttons.h"
+
+#include <QWidget>
+#include <array>
+
+class FlexGrid;
+class QLineEdit;
+class QPushButton;
+
+class frmSubItem : public QWidget, public WindowRights {
+    Q_OBJECT
+public:
+    explicit frmSubItem(QWidget* parent = nullptr);
+
+    // Columns of msgItem; the last three hold codes and are not shown.
+    enum Column { SlNoCol, BrandCol, CategoryCol, ItemCol, ModelCol, CategoryCodeCol, BrandCodeCol, ItemCodeCol };
+
+    QLineEdit* txtCategory;
+    QLineEdit* txtBrand;
+    QLineEdit* txtItem;
+    std::array<QLineEdit*, 3> txtFields{};  // hidden: category, brand and main item codes
+    QLineEdit* txtItemCode;                 // hidden: what a pick from the grid chose
+    QLineEdit* txtItemName;
+    FlexGrid* msgItem;
+    QPushButton* cmdAddItem;
+    QPushButton* cmdRemoveItem;
+    QPushButton* cmdModify;
+    QPushButton* cmdSave;
+    QPushButton* cmdCancel;
+    QPushButton* cmdDelete;
+    QPushButton* cmdClose;
+
+    FormMode mode() const { return m_mode; }
+    bool editing() const { return m_editing; }
+    // Fills the grid with the stored lines of a main item (none for a blank code).
+    void showSubItems(const QString& mainItemCode);
+    // Removes one line; the lines below move up and keep serial numbers 1 to n.
+    void removeGridRow(int row);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildButtons();
+    void setForm(FormMode mode, bool editing);
+    void setItemGrid();
+    void appendLine(const QStringList& texts);
+    void pickMain(const QString& table, QLineEdit* codeBox, QLineEdit* nameBox, int& keyAscii);
+    void pickIntoLine(int& keyAscii);
+    void moveCursor();
+    void onAddItem();
+    void onRemoveItem();
+    void onModify();
+    void onSave();
+    void onCancel();
+    void onDelete();
+
+    MasterButtons m_buttons;
+    FormMode m_mode = FormMode::View;
+    bool m_editing = false;
+    bool m_loaded = false;
+};

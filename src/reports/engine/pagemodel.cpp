@@ -1,0 +1,61 @@
+#include "reports/engine/pagemodel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace reports {
+
+QStringList PageModel::texts(int page) const
+{
+    QStringList out;
+    if (page < 0 || page >= pages.size()) return out;
+    QVector<const PageItem*> items;
+    for (const PageItem& it : pages[page].items)
+        if (it.kind == PageItem::Kind::Text && !it.text.isEmpty()) items << &it;
+    std::stable_sort(items.begin(), items.end(), [](const PageItem* a, const PageItem* b) {
+        if (std::fabs(a->rect.top() - b->rect.top()) > 0.5) return a->rect.top() < b->rect.top();
+        return a->rect.left() < b->rect.left();
+    });
+    for (const PageItem* it : items) out << it->text;
+    return out;
+}
+
+QStringList PageModel::allTexts() const
+{
+    QStringList out;
+    for (int p = 0; p < pages.size(); ++p) out << texts(p);
+    return out;
+}
+
+QVector<const PageItem*> PageModel::itemsOf(const QString& object, int page) const
+{
+    QVector<const PageItem*> out;
+    for (int p = 0; p < pages.size(); ++p) {
+        if (page >= 0 && p != page) continue;
+        for (const PageItem& it : pages[p].items)
+            if (it.object.compare(object, Qt::CaseInsensitive) == 0) out << &it;
+    }
+    return out;
+}
+
+int PageModel::pageWithText(const QString& text, int fromPage) const
+{
+    for (int p = qMax(0, fromPage); p < pages.size(); ++p)
+        for (const PageItem& it : pages[p].items)
+            if (it.kind == PageItem::Kind::Text && it.text == text) return p;
+    return -1;
+}
+
+QFont qfont(const TextFont& font)
+{
+    QFont f(font.family);
+    f.setPixelSize(qMax(1, int(std::lround(font.size * 20))));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    // Measured and drawn alike on screen, printer and PDF.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+}  // namespace reports

@@ -1,0 +1,40 @@
+#pragma once
+// MMarginRange: the amounts at which margin ranges start, kept per session and company.
+// The margin-range window reads and writes the rows through its row sets; the checks
+// and the numbering of a save live here.
+#include "admin/saveresult.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+class RowSet;
+
+namespace stock {
+
+inline const QString kMarginRangeTable = QStringLiteral("MMarginRange");
+
+struct MarginRange {
+    QString code;
+    QString name;  // the amount as typed; it need not be a number
+    QString sessionCode;
+    QString companyCode;
+};
+
+// The code a new range gets: the largest over the whole table, every company's rows
+// included, plus 1. The save takes it again inside its transaction.
+QString nextMarginRangeCode(const QSqlDatabase& db);
+
+// Fields a refusal points at (the window's txtFields numbers).
+enum MarginRangeField { MarginCodeField = 0, MarginNameField = 1 };
+
+// Why the range may not be saved: "Code cannot be blank" (a change without a code),
+// "Amount cannot be blank" (an empty amount), "This Amount already exists" (another
+// range of the session and company holds the same text, letter case ignored; 100 and
+// 100.00 differ). A database failure sets `error`.
+Reasons marginRangeReasons(const QSqlDatabase& db, const MarginRange& range, bool adding, QString* error = nullptr);
+
+// Writes the pending row of `rows` (a new or a changed range) as one transaction once
+// the checks pass; a new range takes its code inside it.
+SaveResult savePendingMarginRange(const QSqlDatabase& db, RowSet& rows, bool adding);
+
+}  // namespace stock

@@ -1,0 +1,369 @@
+#include "stock/ui/changeableratewindow.h"
+
+#include "core/clock.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/rowset.h"
+#include "core/text.h"
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/datagrid.h"
+#include "core/ui/flexgrid.h"
+#include "core/ui/inputfeel.h"
+#include "core/ui/navigation.h"
+#include "stock/changeableratestore.h"
+#include "stock/itemmasterreads.h"
+#include "stock/partylookups.h"
+#include "stock/ui/listlook.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using boxes::twips;
+
+namespace {
+
+enum ListColumn { ListSerial, ListName, ListCode };
+enum RateColumn { RateSerial, RateDate, Rate1, Rate2, Rate3, RateId };
+
+}  // namespace
+
+frmChangeableRate::frmChangeableRate(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmChangeableRate"));
+    setModal(true);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    m_items = new RowSet(this);
+    m_parties = new RowSet(this);
+
+    fraRemarkCategory = new QGroupBox(QStringLiteral("Item"), this);
+    msgList = new DataGrid(fraRemarkCategory);
+    msgList->setObjectName(QStringLiteral("msgList"));
+    (new QVBoxLayout(fraRemarkCategory))->addWidget(msgList);
+    fraParty = new QGroupBox(QStringLiteral("Party"), this);
+    msgParty = new DataGrid(fraParty);
+    msgParty->setObjectName(QStringLiteral("msgParty"));
+    (new QVBoxLayout(fraParty))->addWidget(msgParty);
+    fraRemarkCategory->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    fraParty->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    buildDetail();
+    msgRemark = new FlexGrid(this);
+    msgRemark->setObjectName(QStringLiteral("msgRemark"));
+    buildButtons();
+
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(fraDetail);
+    middle->addWidget(msgRemark, 1);
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {cmdAdd, cmdModify, cmdSave}) buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdClose);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(fraRemarkCategory);
+    layout->addLayout(middle, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(fraParty);
+
+    connect(msgList, &DataGrid::rowColChanged, this, [this] {
+        if (!m_filling) listRowChanged(msgList, fraDetail);
+    });
+    connect(msgParty, &DataGrid::rowColChanged, this, [this] {
+        if (!m_filling) listRowChanged(msgParty, fraParty);
+    });
+    connect(msgRemark, &FlexGrid::rowColChanged, this, [this] {
+        if (!m_filling) showCurrentRate();
+    });
+    boxes::readableWhenLocked(fraDetail);
+}
+
+void frmChangeableRate::buildDetail()
+{
+    fraDetail = new QGroupBox(this);
+    fraDetail->setObjectName(QStringLiteral("fraDetail"));
+    QFont bold = fraDetail->font();
+    bold.setBold(true);
+    fraDetail->setFont(bold);
+    txtSNo = new QLineEdit(fraDetail);
+    txtSNo->setEnabled(false);  // shown, never typed into
+    dtpDate = new QDateEdit(fraDetail);
+    dtpDate->setObjectName(QStringLiteral("dtpDate"));
+    dtpDate->setCalendarPopup(true);
+    dtpDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dtpDate->setMaximumWidth(twips(1800));
+    dtpDate->installEventFilter(this);
+    txtRate = new QLineEdit(fraDetail);
+    txtRate2 = new QLineEdit(fraDetail);
+    txtRate3 = new QLineEdit(fraDetail);
+    txtRate->setObjectName(QStringLiteral("txtRate"));
+    txtRate2->setObjectName(QStringLiteral("txtRate2"));
+    txtRate3->setObjectName(QStringLiteral("txtRate3"));
+    txtRate2->setToolTip(QStringLiteral("Rate2"));
+    txtRate3->setToolTip(QStringLiteral("Rate3"));
+    for (QLineEdit* box : {txtRate, txtRate2, txtRate3}) {
+        attachKeyFilter(box, KeyFilterKind::Number);
+        selectWholeTextOnFocus(box);
+        box->setAlignment(Qt::AlignRight);
+        box->setMaximumWidth(twips(1200));
+    }
+    txtID = new QLineEdit(fraDetail);
+    txtItemCode = new QLineEdit(fraDetail);
+    txtID->setVisible(false);
+    txtItemCode->setVisible(false);
+    txtSNo->setMaximumWidth(twips(1200));
+
+    auto* form = new QFormLayout(fraDetail);
+    form->addRow(QStringLiteral("S. No.:"), txtSNo);
+    form->addRow(QStringLiteral("Date:"), dtpDate);
+    form->addRow(QStringLiteral("Rate:"), txtRate);
+    auto* more = new QHBoxLayout;
+    more->addWidget(txtRate2);
+    more->addWidget(txtRate3);
+    more->addStretch();
+    form->addRow(QString(), more);
+    // Only the frame's caption is bold.
+    for (QWidget* w : fraDetail->findChildren<QWidget*>()) {
+        QFont f = w->font();
+        f.setBold(false);
+        w->setFont(f);
+    }
+}
+
+void frmChangeableRate::buildButtons()
+{
+    cmdAdd = new QPushButton(QStringLiteral("&Add"), this);
+    cmdModify = new QPushButton(QStringLiteral("&Modify"), this);
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    boxes::noAutoDefault({cmdAdd, cmdModify, cmdSave, cmdCancel, cmdClose});
+    for (QPushButton* b : {cmdAdd, cmdModify, cmdSave, cmdCancel, cmdClose}) b->setMinimumWidth(twips(1095));
+    connect(cmdAdd, &QPushButton::clicked, this, &frmChangeableRate::onAdd);
+    connect(cmdModify, &QPushButton::clicked, this, &frmChangeableRate::onModify);
+    connect(cmdSave, &QPushButton::clicked, this, &frmChangeableRate::onSave);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmChangeableRate::onCancel);
+    connect(cmdClose, &QPushButton::clicked, this, &frmChangeableRate::reject);
+}
+
+// The item and party lists take their columns when getData binds them to their rows.
+void frmChangeableRate::setGrid()
+{
+    const int rateWidth = m_wineShop ? twips(800) + 16 : 0;
+    msgRemark->setCols(6);
+    msgRemark->setFixedRows(1);
+    const QStringList headings = {QStringLiteral("SN"),    QStringLiteral("Date"),  QStringLiteral("Rate1"),
+                                  QStringLiteral("Rate2"), QStringLiteral("Rate3"), QStringLiteral("ID")};
+    for (int c = 0; c < headings.size(); ++c) msgRemark->setTextMatrix(0, c, headings[c]);
+    msgRemark->setColWidth(RateSerial, twips(400) + 12);
+    msgRemark->setColWidth(RateDate, twips(1100) + 16);
+    msgRemark->setColWidth(Rate1, twips(800) + 16);
+    msgRemark->setColWidth(Rate2, rateWidth);
+    msgRemark->setColWidth(Rate3, rateWidth);
+    msgRemark->setColWidth(RateId, 0);
+    msgRemark->setColAlignment(RateSerial, Qt::AlignRight | Qt::AlignVCenter);
+    for (int c : {int(RateDate), int(Rate1), int(Rate2), int(Rate3)})
+        msgRemark->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    int width = 2 * msgRemark->frameWidth() + 24;
+    for (int c = 0; c < msgRemark->cols(); ++c) width += msgRemark->colWidth(c);
+    msgRemark->setMinimumWidth(width);
+}
+
+void frmChangeableRate::getData()
+{
+    m_filling = true;
+    if (!stock::openItemList(*m_items, g_cnnMain, strTableCategoryName)) msgBox(m_items->lastError().text());
+    if (!stock::openPartyList(*m_parties, g_cnnMain)) msgBox(m_parties->lastError().text());
+    msgList->setDataSource(m_items);
+    msgParty->setDataSource(m_parties);
+    setupNameList(msgList, twips(2800));
+    setupNameList(msgParty, twips(3800));
+    m_filling = false;
+}
+
+void frmChangeableRate::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_loaded) load();
+}
+
+void frmChangeableRate::load()
+{
+    m_loaded = true;
+    m_wineShop = g_blnUseAsWineShop;
+    txtRate2->setVisible(m_wineShop);
+    txtRate3->setVisible(m_wineShop);
+    setWindowTitle(strFormCaption);
+    setGrid();
+    getData();
+    m_filling = true;
+    if (msgList->rows() > 0) msgList->setRow(0);
+    if (msgParty->rows() > 0) msgParty->setRow(0);
+    m_filling = false;
+    listRowChanged(msgList, fraDetail);
+    listRowChanged(msgParty, fraParty);
+    setForm(FormMode::View, false);
+    adjustSize();
+    setFixedSize(size());
+    boxes::centreOnScreen(this);
+}
+
+void frmChangeableRate::setForm(FormMode mode, bool editing)
+{
+    m_mode = mode;
+    m_editing = editing;
+    cmdAdd->setVisible(m_blnAdd && !editing);
+    cmdModify->setVisible(m_blnModify && !editing);
+    cmdClose->setVisible(!editing);
+    cmdSave->setVisible(editing);
+    cmdCancel->setVisible(editing);
+    fraRemarkCategory->setEnabled(!editing);
+    fraParty->setEnabled(!editing);
+    fraDetail->setEnabled(editing);
+    setWindowTitle(strFormCaption + modeSuffix(mode));
+}
+
+QString frmChangeableRate::currentItem() const
+{
+    return msgList->row() >= 0 ? msgList->textMatrix(msgList->row(), ListCode) : QString();
+}
+
+QString frmChangeableRate::currentParty() const
+{
+    return msgParty->row() >= 0 ? msgParty->textMatrix(msgParty->row(), ListCode) : QString();
+}
+
+void frmChangeableRate::listRowChanged(DataGrid* list, QGroupBox* frame)
+{
+    if (list->rows() == 0) {
+        frame->setTitle(QString());
+        // Outside wine-shop mode the rates are every party's, so they stay without parties.
+        if (list == msgList || m_wineShop) clearDetail();
+        return;
+    }
+    frame->setTitle(list->row() >= 0 ? list->textMatrix(list->row(), ListName) : QString());
+    msgRowColChange(*list);  // the list keeps its current row in view
+    showRates();
+}
+
+void frmChangeableRate::clearDetail()
+{
+    m_filling = true;
+    msgRemark->clearRows();
+    m_filling = false;
+    for (QLineEdit* box : {txtItemCode, txtRate, txtRate2, txtRate3, txtSNo, txtID}) box->clear();
+    dtpDate->setDate(Clock::today());
+}
+
+void frmChangeableRate::showRates()
+{
+    const QString item = currentItem();
+    // Outside wine-shop mode a rate is every party's, so no party need be chosen.
+    if (item.trimmed().isEmpty() || (m_wineShop && currentParty().trimmed().isEmpty())) return;
+    QString error;
+    const QVector<stock::ListedRate> rates =
+        stock::listChangeableRates(g_cnnMain, item, m_wineShop, currentParty(), &error);
+    if (!error.isEmpty()) msgBox(error);
+    if (rates.isEmpty()) {
+        clearDetail();
+        return;
+    }
+    m_filling = true;
+    msgRemark->clearRows();
+    int serial = 0;
+    for (const stock::ListedRate& r : rates)
+        msgRemark->addRow({QString::number(++serial), r.dateText, r.rate1, r.rate2, r.rate3, r.id});
+    msgRemark->setRow(1);
+    m_filling = false;
+    showCurrentRate();
+}
+
+void frmChangeableRate::showCurrentRate()
+{
+    const int row = msgRemark->row();
+    if (row < msgRemark->fixedRows() || row >= msgRemark->rows()) return;
+    // A new row keeps the Id it will be saved under; the chosen row only lends its
+    // date and rates.
+    if (m_mode != FormMode::Add) {
+        txtSNo->setText(msgRemark->textMatrix(row, RateSerial));
+        txtID->setText(msgRemark->textMatrix(row, RateId));
+        txtItemCode->setText(currentItem());
+    }
+    txtRate->setText(msgRemark->textMatrix(row, Rate1));
+    txtRate2->setText(msgRemark->textMatrix(row, Rate2));
+    txtRate3->setText(msgRemark->textMatrix(row, Rate3));
+    const QDate date = parseDate(msgRemark->textMatrix(row, RateDate));
+    dtpDate->setDate(date.isValid() ? date : Clock::today());
+}
+
+bool frmChangeableRate::eventFilter(QObject* watched, QEvent* event)
+{
+    // Tab leaves the date for the rate, as in every other box; the arrow keys move
+    // between day, month and year.
+    if (watched == dtpDate && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            focusNextPrevChild(key == Qt::Key_Tab);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmChangeableRate::keyPressEvent(QKeyEvent* event)
+{
+    if (pressForEscape(event, m_editing, cmdCancel, cmdClose)) return;
+    QDialog::keyPressEvent(event);
+}
+
+void frmChangeableRate::onAdd()
+{
+    if (!m_blnAdd || m_editing || currentItem().isEmpty() || (m_wineShop && currentParty().isEmpty())) return;
+    for (QLineEdit* box : {txtSNo, txtItemCode, txtRate, txtRate2, txtRate3, txtID}) box->clear();
+    dtpDate->setDate(Clock::today());
+    txtID->setText(stock::nextChangeableRateId(g_cnnMain));
+    setForm(FormMode::Add, true);
+    dtpDate->setFocus();
+}
+
+void frmChangeableRate::onModify()
+{
+    if (!m_blnModify || m_editing || msgList->rows() == 0 || txtItemCode->text().trimmed().isEmpty()) return;
+    setForm(FormMode::Edit, true);
+    dtpDate->setFocus();
+}
+
+void frmChangeableRate::onSave()
+{
+    if (!m_editing) return;
+    stock::ChangeableRate rate;
+    rate.id = txtID->text();
+    rate.itemCode = currentItem();
+    rate.partyCode = currentParty();
+    rate.date = dtpDate->date();
+    rate.rate = txtRate->text();
+    rate.rate2 = txtRate2->text();
+    rate.rate3 = txtRate3->text();
+    const SaveResult saved =
+        stock::saveChangeableRate(g_cnnMain, rate, m_mode == FormMode::Add, m_wineShop, g_strExhibitionCode);
+    if (!saved.reasons.isEmpty()) {
+        msgBox(cannotSaveText(saved.reasons));
+        return;
+    }
+    if (!saved.ok) {
+        msgBox(saved.error);
+        return;
+    }
+    setForm(FormMode::View, false);
+    showRates();
+}
+
+void frmChangeableRate::onCancel()
+{
+    setForm(FormMode::View, false);
+    showRates();
+}

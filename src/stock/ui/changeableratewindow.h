@@ -1,0 +1,81 @@
+#pragma once
+// Dated changeable rates of items (Master > Set Changeable Rate): the items on the left,
+// the chosen item's rates latest first under their detail, the parties on the right. In
+// wine-shop mode every rate row holds three rates and belongs to one party.
+#include "admin/ui/formmode.h"
+
+#include <QDialog>
+
+class DataGrid;
+class FlexGrid;
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class RowSet;
+
+class frmChangeableRate : public QDialog, public WindowRights {
+    Q_OBJECT
+public:
+    explicit frmChangeableRate(QWidget* parent = nullptr);
+
+    // Set by the opener before the window is shown.
+    QString strFormCaption;
+    QString strTableCategoryName = QStringLiteral("MItemMaster");
+
+    // Lays out the three lists; fills the item and party lists. Loading calls both.
+    void setGrid();
+    void getData();
+
+    QGroupBox* fraRemarkCategory;
+    DataGrid* msgList;  // serial number, item Name, item Code (hidden)
+    QGroupBox* fraDetail;
+    QLineEdit* txtSNo;
+    QDateEdit* dtpDate;
+    QLineEdit* txtRate;
+    QLineEdit* txtRate2;
+    QLineEdit* txtRate3;
+    QLineEdit* txtID;
+    QLineEdit* txtItemCode;
+    FlexGrid* msgRemark;  // SN, Date, Rate1, Rate2, Rate3, ID (hidden)
+    QGroupBox* fraParty;
+    DataGrid* msgParty;  // serial number, party Name, party Code (hidden)
+    QPushButton* cmdAdd;
+    QPushButton* cmdModify;
+    QPushButton* cmdSave;
+    QPushButton* cmdCancel;
+    QPushButton* cmdClose;
+
+    FormMode mode() const { return m_mode; }
+    bool editing() const { return m_editing; }
+    bool wineShop() const { return m_wineShop; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildDetail();
+    void buildButtons();
+    void load();
+    void setForm(FormMode mode, bool editing);
+    void listRowChanged(DataGrid* list, QGroupBox* frame);
+    void showRates();
+    void showCurrentRate();
+    void clearDetail();
+    QString currentItem() const;
+    QString currentParty() const;
+    void onAdd();
+    void onModify();
+    void onSave();
+    void onCancel();
+
+    RowSet* m_items;
+    RowSet* m_parties;
+    FormMode m_mode = FormMode::View;
+    bool m_editing = false;
+    bool m_loaded = false;
+    bool m_filling = false;
+    bool m_wineShop = false;
+};

@@ -1,0 +1,9 @@
+#pragma once
+// The look of the name lists of the rate windows: a right-aligned serial number, the
+// name, and the code out of view.
+class DataGrid;
+
+// Call after the grid is bound to its rows. `nameWidth` in pixels; the grid takes the
+// width of the two columns and the current column is the name, so typing a letter in
+// the list jumps to the first name that begins with it.
+void setupNameList(DataGrid* grid, int nameWidth);

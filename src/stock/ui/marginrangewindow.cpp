@@ -1,0 +1,108 @@
+#include "stock/ui/marginrangewindow.h"
+
+#include "core/datasources.h"
+#include "core/globals.h"
+#include "core/ui/boundfields.h"
+#include "core/ui/boxbehaviour.h"
+#include "stock/marginrangestore.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+frmMarginRange::frmMarginRange(QWidget* parent)
+    : BoundMasterWindow(parent, stock::kMarginRangeTable, QStringLiteral("Margin Range"))
+{
+    setObjectName(QStringLiteral("frmMarginRange"));
+    txtFields[0] = hiddenBox("txtFields0");
+    txtFields[1] = new QLineEdit(fraDetail);
+    txtFields[1]->setObjectName(QStringLiteral("txtFields1"));
+    txtFields[1]->setMaxLength(50);
+    txtFields[2] = hiddenBox("txtFields2");
+    txtFields[3] = hiddenBox("txtFields3");
+    noApostrophe(txtFields[1]);
+    detailForm()->addRow(QStringLiteral("Amount Range starts with :"), txtFields[1]);
+    buildStrip();
+    resize(boxes::twips(4920), boxes::twips(5800));
+}
+
+void frmMarginRange::buildStrip()
+{
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setAlignment(Qt::AlignCenter);
+    lblStatus->setFrameShape(QFrame::StyledPanel);
+    auto* strip = new QHBoxLayout;
+    const auto button = [this, strip](QStyle::StandardPixmap icon, const QString& tip, bool (RowSet::*move)()) {
+        auto* b = new QToolButton(this);
+        b->setIcon(style()->standardIcon(icon));
+        b->setToolTip(tip);
+        b->setFocusPolicy(Qt::NoFocus);
+        strip->addWidget(b);
+        // The fields follow the record; the list selection stays where it is.
+        connect(b, &QToolButton::clicked, this, [this, move] {
+            if (!editing() && m_primary) (m_primary->*move)();
+        });
+        return b;
+    };
+    cmdFirst = button(QStyle::SP_MediaSkipBackward, QStringLiteral("First"), &RowSet::MoveFirst);
+    cmdPrevious = button(QStyle::SP_MediaSeekBackward, QStringLiteral("Previous"), &RowSet::MovePrevious);
+    strip->addWidget(lblStatus, 1);
+    cmdNext = button(QStyle::SP_MediaSeekForward, QStringLiteral("Next"), &RowSet::MoveNext);
+    cmdLast = button(QStyle::SP_MediaSkipForward, QStringLiteral("Last"), &RowSet::MoveLast);
+    listColumn()->addLayout(strip);
+}
+
+bool frmMarginRange::tableAllowed(const QString& table) const
+{
+    return table.compare(stock::kMarginRangeTable, Qt::CaseInsensitive) == 0;
+}
+
+void frmMarginRange::opened()
+{
+    BoundMasterWindow::opened();
+    connect(m_primary, &RowSet::moveComplete, this, &frmMarginRange::showPosition);
+}
+
+void frmMarginRange::showPosition()
+{
+    const int position = m_primary->AbsolutePosition();
+    if (position > 0) lblStatus->setText(QStringLiteral("Record: ") + QString::number(position));
+}
+
+void frmMarginRange::bindFields(BoundFields& fields)
+{
+    const char* columns[4] = {"Code", "Name", "SessionCode", "CompanyCode"};
+    for (int i = 0; i < 4; ++i) fields.bind(txtFields[i], QLatin1String(columns[i]));
+}
+
+void frmMarginRange::startAdd()
+{
+    m_primary->AddNew();
+    // The code is a proposal: the save takes the next free one.
+    m_primary->setValue(QStringLiteral("Code"), stock::nextMarginRangeCode(g_cnnMain));
+    m_primary->setValue(QStringLiteral("Name"), QString());
+    m_primary->setValue(QStringLiteral("SessionCode"), g_strSessionCode);
+    m_primary->setValue(QStringLiteral("CompanyCode"), g_strCompanyCode);
+    lblStatus->setText(QStringLiteral("Add record"));
+}
+
+SaveResult frmMarginRange::saveEntry()
+{
+    return stock::savePendingMarginRange(g_cnnMain, *m_primary, mode() == FormMode::Add);
+}
+
+QString frmMarginRange::enteredName() const { return txtFields[1]->text(); }
+
+QWidget* frmMarginRange::fieldWidget(int) const
+{
+    // The code box is never shown: every reason is the amount's to fix.
+    return txtFields[1];
+}
+
+QString frmMarginRange::countText(int rows) const { return QStringLiteral("Total : %1").arg(rows); }

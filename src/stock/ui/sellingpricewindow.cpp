@@ -1,0 +1,226 @@
+#include "stock/ui/sellingpricewindow.h"
+
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/helplist.h"
+#include "core/ui/inputfeel.h"
+#include "stock/currentlookups.h"
+#include "stock/itemsellingprice.h"
+
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using boxes::twips;
+
+frmSPOfAnItem::frmSPOfAnItem(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmSPOfAnItem"));
+    setModal(true);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    fraDetail = new QGroupBox(this);
+    const auto box = [this](const char* name) {
+        auto* b = new QLineEdit(fraDetail);
+        b->setObjectName(QLatin1String(name));
+        return b;
+    };
+    txtItemCode = box("txtItemCode");
+    txtItemName = box("txtItemName");
+    txtSP = box("txtSP");
+    txtMRP = box("txtMRP");
+    txtNLC = box("txtNLC");
+    txtVAT = box("txtVAT");
+    txtCode = box("txtCode");
+    txtCode->setVisible(false);
+    // The name is chosen from the pick list; a key typed here opens it.
+    txtItemName->setReadOnly(true);
+    txtItemName->setMinimumWidth(twips(4200));
+    // Shown, never typed into: locked like the rest of a locked frame.
+    for (QLineEdit* b : {txtMRP, txtNLC, txtVAT}) b->setEnabled(false);
+    for (QLineEdit* b : {txtSP, txtMRP, txtNLC, txtVAT}) {
+        b->setAlignment(Qt::AlignRight);
+        b->setMaximumWidth(twips(1500));
+    }
+    txtItemCode->setMaximumWidth(twips(2400));
+    attachKeyFilter(txtSP, KeyFilterKind::Number);
+    selectWholeTextOnFocus(txtSP);
+    selectWholeTextOnFocus(txtItemCode);
+    txtItemCode->installEventFilter(this);
+    txtItemName->installEventFilter(this);
+
+    auto* form = new QFormLayout(fraDetail);
+    form->addRow(QStringLiteral("Item Code:"), txtItemCode);
+    form->addRow(QStringLiteral("Item Name"), txtItemName);
+    form->addRow(QStringLiteral("S P :"), txtSP);
+    form->addRow(QStringLiteral("MRP"), txtMRP);
+    form->addRow(QStringLiteral("NLC"), txtNLC);
+    form->addRow(QStringLiteral("VAT %"), txtVAT);
+
+    cmdModify = new QPushButton(QStringLiteral("&Modify"), this);
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    boxes::noAutoDefault({cmdModify, cmdSave, cmdCancel, cmdClose});
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {cmdModify, cmdSave, cmdCancel, cmdClose}) {
+        b->setMinimumWidth(twips(1095));
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(fraDetail, 1);
+    layout->addLayout(buttons);
+
+    connect(cmdModify, &QPushButton::clicked, this, &frmSPOfAnItem::onModify);
+    connect(cmdSave, &QPushButton::clicked, this, &frmSPOfAnItem::onSave);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmSPOfAnItem::onCancel);
+    connect(cmdClose, &QPushButton::clicked, this, &frmSPOfAnItem::reject);
+    boxes::readableWhenLocked(fraDetail);
+    setForm(FormMode::View, false);
+}
+
+void frmSPOfAnItem::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_loaded) return;
+    m_loaded = true;
+    setFixedSize(sizeHint());
+    // A dialog with an owner centres itself over it.
+    if (!parentWidget()) boxes::centreOnScreen(this);
+    txtItemCode->setFocus();
+}
+
+void frmSPOfAnItem::setForm(FormMode mode, bool editing)
+{
+    m_mode = mode;
+    m_editing = editing;
+    cmdModify->setVisible(!editing);
+    cmdClose->setVisible(!editing);
+    cmdSave->setVisible(editing);
+    cmdCancel->setVisible(editing);
+    txtItemCode->setEnabled(!editing);
+    txtItemName->setEnabled(!editing);
+    txtSP->setEnabled(editing);
+    setWindowTitle(m_strFormCaption + modeSuffix(mode));
+}
+
+bool frmSPOfAnItem::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtItemCode && event->type() == QEvent::KeyPress) {
+        // Each key looks up the code as it stood before the key, so Enter after a
+        // typed or scanned code finds it; the key is then typed as usual.
+        const int key = keyAsciiOf(static_cast<QKeyEvent*>(event));
+        if (key != 0 && key != 9 && key != 27) lookUpItemCode(txtItemCode->text(), false);
+    } else if (watched == txtItemCode && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Leaving for another box or button; not a box or list opening over the window.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !m_editing)
+            lookUpItemCode(txtItemCode->text(), true);
+    } else if (watched == txtItemName && event->type() == QEvent::KeyPress) {
+        const int key = keyAsciiOf(static_cast<QKeyEvent*>(event));
+        if (key != 0 && key != 9 && key != 27) {
+            chooseByName(key);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmSPOfAnItem::keyPressEvent(QKeyEvent* event)
+{
+    if (pressForEscape(event, m_editing, cmdCancel, cmdClose)) return;
+    QDialog::keyPressEvent(event);
+}
+
+void frmSPOfAnItem::lookUpItemCode(const QString& text, bool leaving)
+{
+    const stock::ItemPrice item = text.isEmpty()
+                                      ? stock::ItemPrice{}
+                                      : stock::itemPriceByItemCode(g_cnnMain, g_strExhibitionCode,
+                                                                   stock::currentPriceSettings(), text);
+    if (!item.found) {
+        clearItem();
+        if (leaving) txtItemCode->clear();
+        return;
+    }
+    txtCode->setText(item.code);
+    fillItem(item.code, false);
+}
+
+void frmSPOfAnItem::chooseByName(int keyAscii)
+{
+    showHelpList(keyAscii, QStringLiteral("MItemMaster"), txtCode, txtItemName, QString(), QString(),
+                 QStringLiteral("Name"));
+    if (txtCode->text().trimmed().isEmpty()) {
+        txtItemCode->clear();
+        clearItem();
+        txtItemName->clear();
+        return;
+    }
+    fillItem(txtCode->text(), true);
+}
+
+void frmSPOfAnItem::fillItem(const QString& code, bool nameFromList)
+{
+    const stock::ItemPrice item =
+        stock::itemPriceByCode(g_cnnMain, g_strExhibitionCode, stock::currentPriceSettings(), code);
+    if (!item.found) {
+        clearItem();
+        return;
+    }
+    // The code box is rewritten only when it differs, so a key being typed over a
+    // selection still replaces it.
+    if (txtItemCode->text() != item.itemCode) txtItemCode->setText(item.itemCode);
+    if (!nameFromList) txtItemName->setText(item.name);
+    txtMRP->setText(item.mrp);
+    txtNLC->setText(item.nlc);
+    txtVAT->setText(item.vat);
+    txtSP->setText(item.sellingPrice);
+}
+
+void frmSPOfAnItem::clearItem()
+{
+    for (QLineEdit* b : {txtCode, txtItemName, txtMRP, txtNLC, txtVAT, txtSP}) b->clear();
+}
+
+bool frmSPOfAnItem::blnSave()
+{
+    const QStringList reasons = stock::sellingPriceReasons(txtSP->text(), txtNLC->text());
+    if (reasons.isEmpty()) return true;
+    msgBox(stock::cannotSaveText(reasons));
+    txtSP->setFocus();
+    return false;
+}
+
+void frmSPOfAnItem::onModify()
+{
+    // An item must be shown: a code typed but not found has no item to price.
+    if (m_editing || txtItemCode->text().trimmed().isEmpty() || txtCode->text().trimmed().isEmpty()) return;
+    setForm(FormMode::Edit, true);
+    txtSP->setFocus();
+}
+
+void frmSPOfAnItem::onSave()
+{
+    if (!m_editing || !blnSave()) return;
+    QSqlError error;
+    if (!stock::saveItemSellingPrice(g_cnnMain, g_strExhibitionCode, txtCode->text(), txtSP->text(), &error)) {
+        msgBox(error.text());
+        return;
+    }
+    setForm(FormMode::View, false);
+}
+
+void frmSPOfAnItem::onCancel() { setForm(FormMode::View, false); }
+
+void showSellingPriceOfAnItem(QWidget* parent)
+{
+    frmSPOfAnItem window(parent);
+    window.exec();
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The selling price of one item for the current working period: the item found by its
+// code (typed or scanned) or by its name from the pick list, its MRP, cost price and
+// tax rate shown, and a new selling price saved into its stock row of the period.
+#include "admin/ui/formmode.h"
+
+#include <QDialog>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+class frmSPOfAnItem : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmSPOfAnItem(QWidget* parent = nullptr);
+
+    // The caption stem; the mode suffix follows it. Openers leave it as it is.
+    QString m_strFormCaption = QStringLiteral("Set SP of an Item");
+
+    QGroupBox* fraDetail;
+    QLineEdit* txtItemCode;
+    QLineEdit* txtItemName;
+    QLineEdit* txtSP;
+    QLineEdit* txtMRP;
+    QLineEdit* txtNLC;
+    QLineEdit* txtVAT;
+    QLineEdit* txtCode;  // MItemMaster.Code of the item shown (hidden)
+    QPushButton* cmdModify;
+    QPushButton* cmdSave;
+    QPushButton* cmdCancel;
+    QPushButton* cmdClose;
+
+    FormMode mode() const { return m_mode; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setForm(FormMode mode, bool editing);
+    void lookUpItemCode(const QString& text, bool leaving);
+    void chooseByName(int keyAscii);
+    void fillItem(const QString& code, bool nameFromList);
+    void clearItem();
+    bool blnSave();
+    void onModify();
+    void onSave();
+    void onCancel();
+
+    FormMode m_mode = FormMode::View;
+    bool m_editing = false;
+    bool m_loaded = false;
+};
+
+// Opens the window modally, as the sale-scheme and sale-rate windows' "Set SP of &Item"
+// buttons do; nothing is read back.
+void showSellingPriceOfAnItem(QWidget* parent);

@@ -1,0 +1,61 @@
+#include "admin/password.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PasswordHash, IsLongerThanAnyTypedValueAndSaltedAnew)
+{
+    const QString a = hashPassword("Secret1");
+    const QString b = hashPassword("Secret1");
+    EXPECT_GT(a.size(), 50);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(isPasswordHash(a));
+    EXPECT_FALSE(a.contains("Secret1"));
+}
+
+enum class Stored { Null, Plain, HashOf };
+
+struct VerifyCase {
+    const char* name;
+    Stored kind;
+    const char* stored;  // the plain text, or the password whose hash is stored
+    const char* typed;
+    bool matches;
+};
+
+void PrintTo(const VerifyCase& c, std::ostream* os) { *os << c.name; }
+
+class VerifyPasswordTest : public ::testing::TestWithParam<VerifyCase> {};
+
+TEST_P(VerifyPasswordTest, MatchesAsStored)
+{
+    const VerifyCase& c = GetParam();
+    QVariant stored;
+    switch (c.kind) {
+    case Stored::Null: stored = QVariant(QMetaType(QMetaType::QString)); break;
+    case Stored::Plain: stored = QString::fromUtf8(c.stored); break;
+    case Stored::HashOf: stored = hashPassword(QString::fromUtf8(c.stored)); break;
+    }
+    const QString typed = c.typed ? QString::fromUtf8(c.typed) : stored.toString();
+    EXPECT_EQ(verifyPassword(stored, typed), c.matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, VerifyPasswordTest,
+    ::testing::Values(VerifyCase{"NullRefusesEmpty", Stored::Null, "", "", false},
+                      VerifyCase{"NullRefusesAnything", Stored::Null, "", "x", false},
+                      VerifyCase{"EmptyPlainAcceptsEmpty", Stored::Plain, "", "", true},
+                      VerifyCase{"PlainExact", Stored::Plain, "abc", "abc", true},
+                      VerifyCase{"PlainOtherCaseRefused", Stored::Plain, "abc", "ABC", false},
+                      VerifyCase{"HashRightPassword", Stored::HashOf, "Secret1", "Secret1", true},
+                      VerifyCase{"HashOtherCaseRefused", Stored::HashOf, "Secret1", "secret1", false},
+                      VerifyCase{"HashEmptyRefused", Stored::HashOf, "Secret1", "", false},
+                      // Typing the stored text itself must not pass as a plain-text match.
+                      VerifyCase{"HashTextTypedRefused", Stored::HashOf, "Secret1", nullptr, false},
+                      VerifyCase{"NonAsciiPassword", Stored::HashOf, "pässwörd", "pässwörd", true},
+                      VerifyCase{"MalformedHashIsPlainText", Stored::Plain, "$pbkdf2-sha256$x$y$z",
+                                 "$pbkdf2-sha256$x$y$z", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include "app/backup.h"
+#include "core/clock.h"
+#include "support/fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+struct NameCase {
+    const char* name;
+    const char* dataFile;
+    const char* expected;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
+class BackupNameTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(BackupNameTest, PrefixIsTheLastCharacterOfTheBaseName)
+{
+    const QDateTime at(QDate(2023, 8, 14), QTime(18, 7, 9));
+    EXPECT_EQ(app::backupFileName(QString::fromUtf8(GetParam().dataFile), at), QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BackupNameTest,
+    ::testing::Values(NameCase{"MainFile", "/shop/data/Stock.db", "k_20230814180709.db"},
+                      NameCase{"Organisation12", "/shop/data/Stock12.db", "2_20230814180709.db"},
+                      NameCase{"Organisation7", "/shop/data/Stock7.db", "7_20230814180709.db"},
+                      NameCase{"EndingInSmallL", "/shop/data/Stockl.db", "0_20230814180709.db"},
+                      NameCase{"EndingInCapitalL", "/shop/data/SchooL.db", "0_20230814180709.db"},
+                      NameCase{"SurroundingBlanks", "  /my shop/data/Stock3.db ", "3_20230814180709.db"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class TakeBackupTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        Clock::useManual(QDateTime(QDate(2023, 8, 14), QTime(18, 7, 9)));
+    }
+    QString target() const { return QDir(folder()).filePath("Backup/k_20230814180709.db"); }
+    // Reads one value from a copy through a connection of its own.
+    static QVariant valueIn(const QString& file, const QString& statement)
+    {
+        QVariant out;
+        {
+            QSqlDatabase c = QSqlDatabase::addDatabase("QSQLITE", "backupcheck");
+            c.setDatabaseName(file);
+            c.setConnectOptions("QSQLITE_OPEN_READONLY");
+            if (c.open()) out = db::scalar(c, statement);
+        }
+        QSqlDatabase::removeDatabase("backupcheck");
+        return out;
+    }
+};
+
+TEST_F(TakeBackupTest, CreatesTheFolderAndTheCopyHoldsTheRows)
+{
+    // The row sits in the write-ahead log of the open file: the copy must still hold it.
+    sql("INSERT INTO MExhibition (Code, Name, DateFrom) VALUES (1, '2023-24', '2023-04-01')");
+    ASSERT_FALSE(QFileInfo::exists(QDir(folder()).filePath("Backup")));
+    EXPECT_EQ(TakeBackup(dataFile()), app::BackupOutcome::Copied);
+    EXPECT_EQ(messages.count(), 0);
+    ASSERT_TRUE(QFileInfo::exists(target()));
+    EXPECT_FALSE(QFileInfo::exists(target() + "-wal"));
+    EXPECT_EQ(valueIn(target(), "SELECT Name FROM MExhibition WHERE Code = 1").toString(), "2023-24");
+}
+
+TEST_F(TakeBackupTest, AnExistingCopyIsReplacedOnlyAfterYes)
+{
+    ASSERT_EQ(TakeBackup(dataFile()), app::BackupOutcome::Copied);
+    sql("INSERT INTO MExhibition (Code, Name) VALUES (1, 'later')");
+
+    messages.answer(MsgAnswer::No);
+    EXPECT_EQ(TakeBackup(dataFile()), app::BackupOutcome::Declined);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last(), "File already exists, Replace");
+    EXPECT_EQ(messages.requests().last().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(messages.requests().last().defaultAnswer, MsgAnswer::No);
+    EXPECT_EQ(valueIn(target(), "SELECT COUNT(*) FROM MExhibition").toInt(), 0);
+
+    messages.answer(MsgAnswer::Yes);
+    EXPECT_EQ(TakeBackup(dataFile()), app::BackupOutcome::Copied);
+    EXPECT_EQ(valueIn(target(), "SELECT Name FROM MExhibition").toString(), "later");
+    EXPECT_EQ(QDir(QDir(folder()).filePath("Backup")).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(TakeBackupTest, MissingDataFileGoesToTheErrorBoxAndCopiesNothing)
+{
+    EXPECT_EQ(TakeBackup(QDir(folder()).filePath("data/Stock9.db")), app::BackupOutcome::Failed);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().contains("in module:TakeBackup"));
+    EXPECT_TRUE(QDir(QDir(folder()).filePath("Backup")).entryList(QDir::Files).isEmpty());
+}
+
+}  // namespace

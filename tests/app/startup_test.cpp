@@ -1,0 +1,517 @@
+#include "admin/ui/frmlogin.h"
+#include "app/newdatafile.h"
+#include "app/skin.h"
+#include "app/startup.h"
+#include "app/menutree.h"
+#include "app/ui/mainwindow.h"
+#include "app/ui/frmnewdatafile.h"
+#include "app/ui/startup.h"
+#include "core/clock.h"
+#include "core/globals.h"
+#include "core/paths.h"
+#include "support/fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// A fresh program folder with no data file, the installation's settings in it, the
+// clock at 14/08/2023 18:07:09, and every start-up window answered from a script.
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        setProgramFolder(dir.path());
+        for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, dir.filePath("settings"));
+        Clock::useManual(QDateTime(QDate(2023, 8, 14), QTime(18, 7, 9)));
+
+        hooks.askNewDataFile = [this](QWidget*) -> std::optional<app::NewDataFile> {
+            ++newFileAsked;
+            if (cancelNewDataFile) return std::nullopt;
+            return firstRun;
+        };
+        hooks.chooseOrganisation = [this](QWidget*) {
+            ++organisationAsked;
+            g_strOrganisationCode = organisationCode;
+            return organisationAnswer;
+        };
+        hooks.login = [this](QWidget* parent) {
+            ++loginAsked;
+            frmLogin w(parent);
+            w.show();
+            QTest::keyClicks(w.txtUserName, loginName);
+            QTest::keyClicks(w.txtPassword, loginPassword);
+            if (!cancelLogin) QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+            // A refused login keeps the window open; the user then cancels.
+            if (w.isVisible()) QTest::mouseClick(w.cmdCancel, Qt::LeftButton);
+            return w.OK;
+        };
+        hooks.chooseWorkingPeriod = [this](QWidget*, bool atStartup) {
+            ++periodAsked;
+            EXPECT_TRUE(atStartup);
+            if (closePeriod) return false;
+            db::exec(g_cnnMain, "INSERT OR IGNORE INTO MExhibition (Code, Name, DateFrom, DateTo) "
+                                "VALUES (1, '2023-24', '2023-04-01', '2024-03-31')");
+            g_strExhibitionCode = "1";
+            g_dtDateFrom = QDate(2023, 4, 1);
+            g_dtDateTo = QDate(2024, 3, 31);
+            return true;
+        };
+    }
+
+    void TearDown() override
+    {
+        app::closeMainConnection();
+        qApp->setStyleSheet(QString());
+        app::resetProgramValues();
+        Clock::useSystem();
+        setProgramFolder(QString());
+    }
+
+    QString path(const QString& relative) const { return dir.filePath(relative); }
+    bool backupTaken() const { return !QDir(path("Backup")).entryList(QDir::Files).isEmpty(); }
+
+    void makeDataFile(const QString& file, const QString& firm)
+    {
+        QString error;
+        ASSERT_TRUE(app::createDataFile(file, {firm, "admin", "pa55", "pa55"}, &error)) << error.toStdString();
+    }
+    // Changes a prepared data file through a connection of its own.
+    void onDataFile(const QString& file, const QString& statement, const QVariantList& binds = {})
+    {
+        {
+            QSqlDatabase c = QSqlDatabase::addDatabase("QSQLITE", "prepare");
+            c.setDatabaseName(file);
+            ASSERT_TRUE(c.open());
+            db::Result r = db::exec(c, statement, binds);
+            EXPECT_TRUE(r.ok) << r.error.text().toStdString();
+        }
+        QSqlDatabase::removeDatabase("prepare");
+    }
+    QVariant value(const QString& statement, const QVariantList& binds = {}) { return db::scalar(g_cnnMain, statement, binds); }
+
+    QTemporaryDir dir;
+    MessageRecorder messages;
+    app::StartupHooks hooks;
+
+    app::NewDataFile firstRun{"Green Leaf Traders", "admin", "pa55", "pa55"};
+    bool cancelNewDataFile = false;
+    QString organisationCode;
+    app::OrganisationAnswer organisationAnswer = app::OrganisationAnswer::Chosen;
+    QString loginName = "admin";
+    QString loginPassword = "pa55";
+    bool cancelLogin = false;
+    bool closePeriod = false;
+    int newFileAsked = 0, organisationAsked = 0, loginAsked = 0, periodAsked = 0;
+};
+
+TEST_F(StartupTest, FirstStartMakesTheDataFileRunsAndBacksUpAtShutDown)
+{
+    frmMdiMain main;
+    ASSERT_EQ(app::runStartup(main, hooks), app::StartupResult::Running);
+    EXPECT_EQ(messages.count(), 0) << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(newFileAsked, 1);
+    EXPECT_EQ(organisationAsked, 0);
+    EXPECT_EQ(periodAsked, 1);
+
+    // The main window, its status bar and caption.
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(main.panelText(1), "User: ADMIN");
+    EXPECT_EQ(main.panelText(2), "Exhibition: 2023-24");
+    EXPECT_EQ(main.panelText(3), "14/08/2023");
+    EXPECT_EQ(main.panelText(4), "06:07 PM");
+    EXPECT_EQ(main.windowTitle(), "Green Leaf Traders : 2023-24");
+    EXPECT_EQ(main.menuEntry("mnuFileChangeExhibition")->text(), "Change Year");
+    EXPECT_EQ(main.menuEntry("mnuMasterExhibition")->text(), "Year");
+    for (const app::MenuEntry& e : app::menuTree())
+        EXPECT_TRUE(main.menuEntry(e.name)->isVisible()) << e.name.toStdString();
+
+    // Program-wide values.
+    EXPECT_EQ(g_strDataFile, path("data/Stock.db"));
+    EXPECT_EQ(g_strUserCode, "1");
+    EXPECT_EQ(g_strCompanyCode, app::kNewCompanyCode);
+    EXPECT_EQ(g_dtToday, QDate(2023, 8, 14));
+    EXPECT_EQ(g_strYear, "2023");
+    EXPECT_EQ(g_strSkinPath, path("Skins/green.qss"));
+    EXPECT_FALSE(qApp->styleSheet().isEmpty());
+    EXPECT_EQ(QSettings("Vessaro", "velmoSkinPath").value("Settings/SkinPath").toString(), "green.qss");
+    EXPECT_EQ(QSettings("Vessaro", "Vessaro").value("DataSources/Stock").toString(), path("data/Stock.db"));
+
+    // What the new data file holds.
+    const int menuRows = value("SELECT COUNT(*) FROM MMenu").toInt();
+    EXPECT_EQ(menuRows, app::menuRowsOfNewDataFile().size());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM UserRights WHERE UserCode = 1 AND AllowView = 1 AND AllowAdd = 1 "
+                    "AND AllowModify = 1 AND AllowDelete = 1").toInt(), menuRows);
+    for (const char* rightsName : {"mnuViewGSTSaleRegister", "mnuViewGSTPurchaseRegister", "mnuViewSaleAnalysis"})
+        EXPECT_EQ(value("SELECT AllowView FROM UserRights WHERE MMenuName = ?", {rightsName}).toInt(), 1) << rightsName;
+    EXPECT_NE(value("SELECT UserPassWord FROM \"User\"").toString(), "pa55");
+    EXPECT_EQ(value("SELECT group_concat(Name, '') FROM (SELECT Name FROM MDigitCode ORDER BY Name)").toString(), "0123456789");
+    EXPECT_EQ(value("SELECT group_concat(Code || Name, ',') FROM (SELECT * FROM MAccountType ORDER BY Code)").toString(),
+              "1Cash,2Bank,3Party");
+    EXPECT_FALSE(QFileInfo::exists(path("data/Stock.db.new")));
+
+    main.close();
+    EXPECT_TRUE(main.hasShutDown());
+    EXPECT_FALSE(g_cnnMain.isOpen());
+    const QString copy = path("Backup/k_20230814180709.db");
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    {
+        QSqlDatabase c = QSqlDatabase::addDatabase("QSQLITE", "copy");
+        c.setDatabaseName(copy);
+        ASSERT_TRUE(c.open());
+        EXPECT_EQ(db::scalar(c, "SELECT CName FROM CompInfo").toString(), "Green Leaf Traders");
+        EXPECT_EQ(db::scalar(c, "SELECT Name FROM MExhibition WHERE Code = 1").toString(), "2023-24");
+    }
+    QSqlDatabase::removeDatabase("copy");
+    EXPECT_EQ(messages.count(), 0) << messages.texts().join(" | ").toStdString();
+}
+
+// The real windows, shown modally as the program shows them, answered as they come up.
+TEST_F(StartupTest, RealWindowsCarryTheFirstStart)
+{
+    QStringList seen;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* w = qobject_cast<frmNewDataFile*>(modal)) {
+            seen << w->windowTitle();
+            QTest::keyClicks(w->txtFirmName, "Green Leaf Traders");
+            QTest::keyClicks(w->txtUserName, "admin");
+            QTest::keyClicks(w->txtPassword, "pa55");
+            QTest::keyClicks(w->txtPasswordAgain, "pa55");
+            QTest::mouseClick(w->cmdCreate, Qt::LeftButton);
+        } else if (auto* l = qobject_cast<frmLogin*>(modal)) {
+            seen << l->windowTitle();
+            QTest::keyClicks(l->txtUserName, "ADMIN");
+            QTest::keyClicks(l->txtPassword, "pa55");
+            QTest::keyClick(l->txtPassword, Qt::Key_Return);
+        }
+    });
+    answer.start();
+    frmMdiMain main;
+    const app::StartupResult result = app::runStartup(main, app::defaultStartupHooks());
+    answer.stop();
+    ASSERT_EQ(result, app::StartupResult::Running);
+    EXPECT_EQ(seen, (QStringList{"New Data File", "Login"}));
+    EXPECT_EQ(main.panelText(1), "User: ADMIN");
+    EXPECT_EQ(main.windowTitle(), "Green Leaf Traders : ");
+    EXPECT_EQ(messages.count(), 0) << messages.texts().join(" | ").toStdString();
+    main.close();
+    EXPECT_TRUE(backupTaken());
+}
+
+// The ways out through the start-up windows end the program at once: no shut-down, no backup.
+struct WayOutCase {
+    const char* name;
+    bool dataFileExists;
+    bool cancelNewDataFile;
+    bool cancelOrganisation;
+    const char* loginPassword;
+    bool cancelLogin;
+    bool closePeriod;
+    int windowsAsked;  // new data file, organisation, login and period windows shown
+    QStringList messages;
+};
+
+void PrintTo(const WayOutCase& c, std::ostream* os) { *os << c.name; }
+
+class StartupWayOutTest : public StartupTest, public ::testing::WithParamInterface<WayOutCase> {};
+
+TEST_P(StartupWayOutTest, EndsWithoutShutDownOrBackup)
+{
+    const WayOutCase& c = GetParam();
+    if (c.dataFileExists) {
+        makeDataFile(path("data/Stock.db"), "Green Leaf Traders");
+        onDataFile(path("data/Stock.db"), "INSERT INTO Company (Code, Name) VALUES ('0', 'Main'), ('3', 'Third')");
+        organisationAnswer = app::OrganisationAnswer::Closed;
+    }
+    cancelNewDataFile = c.cancelNewDataFile;
+    if (c.cancelOrganisation) organisationAnswer = app::OrganisationAnswer::Cancelled;
+    loginPassword = QString::fromUtf8(c.loginPassword);
+    cancelLogin = c.cancelLogin;
+    closePeriod = c.closePeriod;
+
+    frmMdiMain main;
+    EXPECT_EQ(app::runStartup(main, hooks), app::StartupResult::Ended);
+    EXPECT_EQ(newFileAsked + organisationAsked + loginAsked + periodAsked, c.windowsAsked);
+    EXPECT_EQ(messages.texts(), c.messages);
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_FALSE(main.hasShutDown());
+    EXPECT_FALSE(g_cnnMain.isOpen());
+    EXPECT_FALSE(backupTaken());
+    EXPECT_EQ(QFileInfo::exists(path("data/Stock.db")), c.dataFileExists);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, StartupWayOutTest,
+    ::testing::Values(WayOutCase{"CancelOfTheFirstRun", false, true, false, "pa55", false, false, 1, {}},
+                      WayOutCase{"CancelOfTheOrganisation", true, false, true, "pa55", false, false, 1, {}},
+                      WayOutCase{"CancelAtTheLogin", true, false, false, "pa55", true, false, 2, {}},
+                      WayOutCase{"WrongPasswordThenCancel", true, false, false, "PA55", false, false, 2,
+                                 {"Invalid Password, try again!"}},
+                      WayOutCase{"CloseOfThePeriodWindow", true, false, false, "pa55", false, true, 3, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, ChosenOrganisationOpensItsOwnDataFile)
+{
+    makeDataFile(path("data/Stock.db"), "Main Firm");
+    makeDataFile(path("data/Stock3.db"), "Third Firm");
+    onDataFile(path("data/Stock.db"), "INSERT INTO Company (Code, Name) VALUES ('0', 'Main'), ('3', 'Third')");
+    organisationCode = "3";
+    frmMdiMain main;
+    ASSERT_EQ(app::runStartup(main, hooks), app::StartupResult::Running);
+    EXPECT_EQ(organisationAsked, 1);
+    EXPECT_EQ(g_strOrganisationCode, "3");
+    EXPECT_EQ(g_strDataFile, path("data/Stock3.db"));
+    EXPECT_EQ(main.windowTitle(), "Third Firm : 2023-24");
+    main.close();
+    EXPECT_TRUE(QFileInfo::exists(path("Backup/3_20230814180709.db")));
+}
+
+TEST_F(StartupTest, OneOrganisationAsksNothingAndCancelEndsTheProgram)
+{
+    makeDataFile(path("data/Stock.db"), "Main Firm");
+    onDataFile(path("data/Stock.db"), "INSERT INTO Company (Code, Name) VALUES ('3', 'Third')");
+    {
+        frmMdiMain main;
+        ASSERT_EQ(app::runStartup(main, hooks), app::StartupResult::Running);
+        EXPECT_EQ(organisationAsked, 0);
+        EXPECT_EQ(g_strDataFile, path("data/Stock.db"));
+        app::closeMainConnection();
+    }
+    onDataFile(path("data/Stock.db"), "INSERT INTO Company (Code, Name) VALUES ('4', 'Fourth')");
+    organisationAnswer = app::OrganisationAnswer::Cancelled;
+    frmMdiMain main;
+    EXPECT_EQ(app::runStartup(main, hooks), app::StartupResult::Ended);
+    EXPECT_EQ(loginAsked, 1);
+    EXPECT_FALSE(backupTaken());
+}
+
+TEST_F(StartupTest, MissingOrganisationFileFailsAndTheShutDownRuns)
+{
+    makeDataFile(path("data/Stock.db"), "Main Firm");
+    onDataFile(path("data/Stock.db"), "INSERT INTO Company (Code, Name) VALUES ('0', 'Main'), ('4', 'Fourth')");
+    organisationCode = "4";
+    frmMdiMain main;
+    EXPECT_EQ(app::runStartup(main, hooks), app::StartupResult::Failed);
+    EXPECT_EQ(loginAsked, 0);
+    ASSERT_GE(messages.count(), 1);
+    EXPECT_TRUE(messages.texts().first().contains("Stock4.db"));
+    EXPECT_TRUE(main.hasShutDown());
+    EXPECT_FALSE(QFileInfo::exists(path("data/Stock4.db")));  // never made by a failed open
+}
+
+TEST_F(StartupTest, CompanyRecordWithoutNameOrNumericCodeStopsTheStart)
+{
+    makeDataFile(path("data/Stock.db"), "Green Leaf Traders");
+    onDataFile(path("data/Stock.db"), "UPDATE CompInfo SET Co_Code = 'A1'");
+    {
+        frmMdiMain main;
+        EXPECT_EQ(app::runStartup(main, hooks), app::StartupResult::Failed);
+        EXPECT_TRUE(messages.texts().first().contains("A1"));
+        EXPECT_EQ(loginAsked, 0);
+        EXPECT_TRUE(main.hasShutDown());
+        EXPECT_TRUE(backupTaken());
+    }
+    messages.clear();
+    onDataFile(path("data/Stock.db"), "UPDATE CompInfo SET Co_Code = '5', CName = NULL");
+    frmMdiMain main;
+    EXPECT_EQ(app::runStartup(main, hooks), app::StartupResult::Failed);
+    EXPECT_TRUE(messages.texts().first().contains("CName"));
+}
+
+struct BranchCase {
+    const char* name;
+    const char* companyCode;
+    const char* branchCode;
+    const char* caption;
+};
+
+void PrintTo(const BranchCase& c, std::ostream* os) { *os << c.name; }
+
+class BranchEditionTest : public StartupTest, public ::testing::WithParamInterface<BranchCase> {};
+
+TEST_P(BranchEditionTest, BranchNameJoinsTheCompanyName)
+{
+    const BranchCase& c = GetParam();
+    QSettings("Vessaro", "Vessaro").setValue("Branches/19", "Hill Road");
+    QSettings("Vessaro", "Vessaro").setValue("Branches/17", "Station Road");
+    makeDataFile(path("data/Stock.db"), "Green Leaf");
+    onDataFile(path("data/Stock.db"), "UPDATE CompInfo SET Co_Code = ?, BranchCode = ?", {c.companyCode, c.branchCode});
+    frmMdiMain main;
+    ASSERT_EQ(app::runStartup(main, hooks), app::StartupResult::Running);
+    EXPECT_EQ(main.windowTitle(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(messages.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Companies, BranchEditionTest,
+    ::testing::Values(BranchCase{"BranchCompany", "18", "19", "Green Leaf Branch - Hill Road : 2023-24"},
+                      BranchCase{"OrdinaryCompanyIgnoresBranch", "5", "17", "Green Leaf : 2023-24"},
+                      BranchCase{"UnknownBranch", "18", "21", "Green Leaf : 2023-24"},
+                      BranchCase{"BranchCodeNotANumber", "20", "abc", "Green Leaf : 2023-24"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, FixedPeriodCompanyRunsInPeriodOneWithItsDates)
+{
+    makeDataFile(path("data/Stock.db"), "Green Leaf");
+    onDataFile(path("data/Stock.db"), "UPDATE CompInfo SET Co_Code = '10'");
+    onDataFile(path("data/Stock.db"), "INSERT INTO MExhibition (Code, Name, DateFrom, DateTo) "
+                                      "VALUES (1, 'Fixed', '2022-04-01', '2023-03-31'), (2, 'Other', '2023-04-01', '2024-03-31')");
+    frmMdiMain main;
+    ASSERT_EQ(app::runStartup(main, hooks), app::StartupResult::Running);
+    EXPECT_EQ(periodAsked, 0);
+    EXPECT_EQ(g_strExhibitionCode, "1");
+    EXPECT_EQ(g_dtDateFrom, QDate(2022, 4, 1));
+    EXPECT_EQ(g_dtDateTo, QDate(2023, 3, 31));
+    EXPECT_EQ(g_strYear, "2022");
+    EXPECT_EQ(main.panelText(2), "Exhibition: Fixed");
+}
+
+TEST_F(StartupTest, StockOnlyFirmCallsThePeriodYear)
+{
+    makeDataFile(path("data/Stock.db"), "Green Leaf");
+    onDataFile(path("data/Stock.db"), "UPDATE CompInfo SET ForStockOnly = 1");
+    frmMdiMain main;
+    ASSERT_EQ(app::runStartup(main, hooks), app::StartupResult::Running);
+    EXPECT_EQ(main.panelText(2), "Year: 2023-24");
+    EXPECT_EQ(main.windowTitle(), "Green Leaf : 2023-24");
+}
+
+TEST_F(StartupTest, PeriodCodeWithoutRowLeavesTheLabelAlone)
+{
+    makeDataFile(path("data/Stock.db"), "Green Leaf");
+    hooks.chooseWorkingPeriod = [](QWidget*, bool) {
+        g_strExhibitionCode = "9";
+        return true;
+    };
+    frmMdiMain main;
+    ASSERT_EQ(app::runStartup(main, hooks), app::StartupResult::Running);
+    EXPECT_EQ(main.panelText(2), "Exhibition: ");
+    EXPECT_EQ(main.windowTitle(), "Green Leaf : ");
+    EXPECT_EQ(messages.count(), 0);
+}
+
+struct SkinCase {
+    const char* name;
+    const char* stored;
+};
+
+void PrintTo(const SkinCase& c, std::ostream* os) { *os << c.name; }
+
+class SkinChoiceTest : public StartupTest, public ::testing::WithParamInterface<SkinCase> {};
+
+TEST_P(SkinChoiceTest, FallsBackToGreen)
+{
+    QSettings("Vessaro", "velmoSkinPath").setValue("Settings/SkinPath", GetParam().stored);
+    app::installDefaultSkin();
+    EXPECT_EQ(app::chooseSkin(), path("Skins/green.qss"));
+    EXPECT_EQ(QSettings("Vessaro", "velmoSkinPath").value("Settings/SkinPath").toString(), "green.qss");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, SkinChoiceTest,
+                         ::testing::Values(SkinCase{"Empty", "  "}, SkinCase{"MissingFile", "blue.qss"},
+                                           SkinCase{"OutsideTheFolder", "../data/Stock.db"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, ChosenSkinIsKeptWhenItsFileExists)
+{
+    QDir().mkpath(path("Skins"));
+    QFile f(path("Skins/blue.qss"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("QWidget { color: navy; }");
+    f.close();
+    QSettings("Vessaro", "velmoSkinPath").setValue("Settings/SkinPath", "blue.qss");
+    EXPECT_EQ(app::chooseSkin(), path("Skins/blue.qss"));
+    EXPECT_EQ(QSettings("Vessaro", "velmoSkinPath").value("Settings/SkinPath").toString(), "blue.qss");
+}
+
+struct DataFileCase {
+    const char* name;
+    const char* code;
+    const char* file;
+};
+
+void PrintTo(const DataFileCase& c, std::ostream* os) { *os << c.name; }
+
+class OrganisationFileTest : public StartupTest, public ::testing::WithParamInterface<DataFileCase> {};
+
+TEST_P(OrganisationFileTest, OnlyDigitCodesNameAFileOfTheirOwn)
+{
+    EXPECT_EQ(app::organisationDataFile(QString::fromUtf8(GetParam().code)), path(QString::fromUtf8(GetParam().file)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, OrganisationFileTest,
+                         ::testing::Values(DataFileCase{"Three", "3", "data/Stock3.db"},
+                                           DataFileCase{"Twelve", "12", "data/Stock12.db"},
+                                           DataFileCase{"Padded", " 3 ", "data/Stock3.db"},
+                                           DataFileCase{"Zero", "0", "data/Stock.db"},
+                                           DataFileCase{"Blank", "", "data/Stock.db"},
+                                           DataFileCase{"Letters", "abc", "data/Stock.db"},
+                                           DataFileCase{"NumberThenLetters", "3a", "data/Stock.db"},
+                                           DataFileCase{"Path", "../3", "data/Stock.db"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StartupRetry, GeneralFailureIsTriedAgainUpToTheBound)
+{
+    int calls = 0;
+    const app::StepResult busy = app::StepResult::failure(db::kErrGeneral, "database is locked");
+    EXPECT_TRUE(app::runWithRetry([&]() { return ++calls < 3 ? busy : app::StepResult{}; }).ok);
+    EXPECT_EQ(calls, 3);
+
+    calls = 0;
+    EXPECT_FALSE(app::runWithRetry([&]() { ++calls; return busy; }).ok);
+    EXPECT_EQ(calls, app::kStartupAttempts);
+
+    calls = 0;
+    EXPECT_FALSE(app::runWithRetry([&]() { ++calls; return app::StepResult::failure(13, "Type mismatch"); }).ok);
+    EXPECT_EQ(calls, 1);
+}
+
+struct FirstRunCase {
+    const char* name;
+    app::NewDataFile answers;
+    const char* reason;  // "" when the answers are good
+};
+
+void PrintTo(const FirstRunCase& c, std::ostream* os) { *os << c.name; }
+
+class FirstRunAnswersTest : public ::testing::TestWithParam<FirstRunCase> {};
+
+TEST_P(FirstRunAnswersTest, AnswersAreCheckedBeforeAnythingIsMade)
+{
+    const QVector<app::NewDataFileReason> r = app::checkNewDataFile(GetParam().answers);
+    const QString expected = QString::fromUtf8(GetParam().reason);
+    if (expected.isEmpty()) {
+        EXPECT_TRUE(r.isEmpty());
+        return;
+    }
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_EQ(r.first().text, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, FirstRunAnswersTest,
+    ::testing::Values(FirstRunCase{"Good", {"Firm", "admin", "pa55", "pa55"}, ""},
+                      FirstRunCase{"NoFirm", {" ", "admin", "pa55", "pa55"}, "Firm Name cannot be blank"},
+                      FirstRunCase{"NoUser", {"Firm", "", "pa55", "pa55"}, "User Name cannot be blank"},
+                      FirstRunCase{"UserWithSpace", {"Firm", "ra vi", "pa55", "pa55"},
+                                   "User Name cannot hold a space or an apostrophe"},
+                      FirstRunCase{"NoPassword", {"Firm", "admin", "", ""}, "Password cannot be blank"},
+                      FirstRunCase{"PasswordTooLong", {"Firm", "admin", "1234567890123", "1234567890123"},
+                                   "Password can have at most 12 characters"},
+                      FirstRunCase{"PasswordsDiffer", {"Firm", "admin", "pa55", "pa56"}, "The two passwords differ"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

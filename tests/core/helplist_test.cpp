@@ -1,0 +1,370 @@
+#include "core/clock.h"
+#include "core/datasources.h"
+#include "core/globals.h"
+#include "core/helpquery.h"
+#include "core/ui/datagrid.h"
+#include "core/ui/helplist.h"
+#include "core/ui/helpmaster.h"
+#include "support/fixture.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// ---- the list's query ----
+
+struct SqlCase {
+    const char* name;
+    const char* table;
+    const char* condition;
+    const char* order;
+    const char* fields;
+    const char* expected;
+};
+
+class HelpSqlTest : public ::testing::TestWithParam<SqlCase> {};
+
+TEST_P(HelpSqlTest, BuildsTheListQuery)
+{
+    const SqlCase& c = GetParam();
+    EXPECT_EQ(helpListSql(c.table, c.condition, c.order, c.fields).toStdString(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries, HelpSqlTest,
+    ::testing::Values(
+        SqlCase{"Defaults", "MBrand", "", "", "", "SELECT Name, Code  FROM MBrand ORDER BY Name "},
+        SqlCase{"PartiesOfOneType", "MParty", " AccountTypeCode = ?", "", "",
+                "SELECT Name, Code  FROM MParty WHERE  AccountTypeCode = ? ORDER BY Name "},
+        SqlCase{"BlankConditionAddsNoWhere", "MBrand", "   ", "", "", "SELECT Name, Code  FROM MBrand ORDER BY Name "},
+        SqlCase{"ConditionWithItsOwnWhere", "MBrand", " where Code > 0", "", "",
+                "SELECT Name, Code  FROM MBrand where Code > 0 ORDER BY Name "},
+        SqlCase{"WideItemList", "MItemMaster", "", "ItemCode, Name", "ItemCode, Name , Code ",
+                "SELECT ItemCode, Name , Code  FROM MItemMaster ORDER BY ItemCode, Name"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the list window ----
+
+// A stand-in master window: Add "saves" the name the test chose, as a real master's
+// Save through a pick list does.
+class FakeMaster : public QDialog, public HelpMaster {
+public:
+    explicit FakeMaster(QWidget* parent) : QDialog(parent) {}
+    QWidget* widget() override { return this; }
+    void cmdAdd_Click() override
+    {
+        addedThroughHelpFlag = g_blnAddThroughHelp;
+        ++adds;
+    }
+    void cmdModify_Click() override { ++modifies; }
+    void findForHelp(const QString& text) override { foundText = text; }
+    void showModal() override
+    {
+        seenRights = {m_blnView, m_blnModify, m_blnAdd, m_blnDelete};
+        seenAddThroughHelp = m_blnAddThroughHelp;
+        if (!nameToSave.isEmpty()) {
+            db::exec(g_cnnMain, "INSERT INTO TestBrand (Code, Name) VALUES (?, ?)", {99, nameToSave});
+            g_strHelpSavedName = nameToSave;
+        }
+    }
+
+    static inline int adds = 0;
+    static inline int modifies = 0;
+    static inline bool addedThroughHelpFlag = false;
+    static inline bool seenAddThroughHelp = false;
+    static inline Rights seenRights;
+    static inline QString foundText;
+    static inline QString nameToSave;
+};
+
+class PickListTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        sql("CREATE TABLE TestBrand (Code INTEGER, Name TEXT COLLATE NOCASE, ItemCode TEXT)");
+        sql("CREATE INDEX ix_TestBrand_Name ON TestBrand(Name)");
+        int code = 1;
+        for (const char* name : {"ABCD", "ABCX1", "ABCY", "BATA", "BRASS", "CANVAS"})
+            sql("INSERT INTO TestBrand (Code, Name, ItemCode) VALUES (?, ?, ?)",
+                {code++, name, QStringLiteral("IC%1").arg(code)});
+        g_strUserCode = "1";
+        g_strHelpSavedName.clear();
+        FakeMaster::adds = FakeMaster::modifies = 0;
+        FakeMaster::nameToSave.clear();
+        registerHelpMaster("TestBrand", "mnuMasterBrand",
+                           [](QWidget* parent) { return std::make_unique<FakeMaster>(parent); });
+        codeBox.setText("7");
+        nameBox.setText("OLD");
+    }
+    void TearDown() override
+    {
+        registerHelpMaster("TestBrand", "", nullptr);
+        g_strUserCode.clear();
+        DbTest::TearDown();
+    }
+    void grant(bool add, bool modify)
+    {
+        sql("INSERT INTO UserRights (UserCode, MMenuName, AllowView, AllowAdd, AllowModify) VALUES (1, 'mnuMasterBrand', 1, ?, ?)",
+            {add ? 1 : 0, modify ? 1 : 0});
+    }
+    // Runs `drive` on the modal list once it is up.
+    void whenListOpens(std::function<void(frmHelpMasterListNew*)> drive)
+    {
+        QTimer::singleShot(0, [drive]() {
+            auto* list = qobject_cast<frmHelpMasterListNew*>(QApplication::activeModalWidget());
+            if (!list) {
+                ADD_FAILURE() << "no pick list is open";
+                if (QWidget* w = QApplication::activeModalWidget()) w->close();
+                return;
+            }
+            drive(list);
+        });
+    }
+    // A list opened without waiting, as showHelpList loads it.
+    std::unique_ptr<frmHelpMasterListNew> openList(const QString& fields = QString(), bool wide = false)
+    {
+        g_strHelpSql = helpListSql("TestBrand", "", fields.isEmpty() ? QString() : "Name", fields);
+        std::unique_ptr<frmHelpMasterListNew> list(wide ? new frmHelpMasterListNewWide : new frmHelpMasterListNew);
+        EXPECT_TRUE(list->loadList());
+        list->show();
+        return list;
+    }
+    static QString chosen(frmHelpMasterListNew* list) { return list->msgName->textMatrix(list->msgName->row(), 0); }
+
+    QLineEdit codeBox;
+    QLineEdit nameBox;
+};
+
+TEST_F(PickListTest, TypingIntoANameBoxHoldingAbcSearchesAbcx)
+{
+    QString seenFind, seenRow;
+    whenListOpens([&](frmHelpMasterListNew* list) {
+        seenFind = list->txtFind->text();
+        seenRow = chosen(list);
+        QTest::keyClick(list->txtFind, Qt::Key_Return);
+    });
+    nameBox.setText("ABC");
+    int key = 'x';
+    showHelpList(key, "TestBrand", &codeBox, &nameBox);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(seenFind, "ABCX");
+    EXPECT_EQ(seenRow, "ABCX1");
+    EXPECT_EQ(nameBox.text(), "ABCX1");
+    EXPECT_EQ(codeBox.text(), "2");
+}
+
+TEST_F(PickListTest, AKeyIntoAnEmptyNameBoxStartsTheSearchAndNeverReachesTheBox)
+{
+    QString seenFind, seenRow;
+    whenListOpens([&](frmHelpMasterListNew* list) {
+        seenFind = list->txtFind->text();
+        seenRow = chosen(list);
+        QTest::keyClick(list->txtFind, Qt::Key_Escape);
+    });
+    nameBox.clear();
+    int key = 'b';
+    showHelpList(key, "TestBrand", &codeBox, &nameBox);
+    EXPECT_EQ(seenFind, "B");
+    EXPECT_EQ(seenRow, "BATA");
+    EXPECT_EQ(nameBox.text(), "");
+}
+
+TEST_F(PickListTest, EscapeLeavesBothBoxesAsTheyWere)
+{
+    whenListOpens([](frmHelpMasterListNew* list) {
+        QTest::keyClicks(list->txtFind, "BR");
+        QTest::keyClick(list->txtFind, Qt::Key_Escape);
+    });
+    int key = 'c';
+    showHelpList(key, "TestBrand", &codeBox, &nameBox);
+    EXPECT_EQ(codeBox.text(), "7");
+    EXPECT_EQ(nameBox.text(), "OLD");
+}
+
+TEST_F(PickListTest, OkOnAnEmptyListLeavesBothBoxes)
+{
+    sql("DELETE FROM TestBrand");
+    whenListOpens([](frmHelpMasterListNew* list) { list->cmdOk->click(); });
+    int key = 'a';
+    showHelpList(key, "TestBrand", &codeBox, &nameBox);
+    EXPECT_EQ(codeBox.text(), "7");
+    EXPECT_EQ(nameBox.text(), "OLD");
+}
+
+TEST_F(PickListTest, TheWideListGivesTheFirstColumnAsNameAndTheLastAsCode)
+{
+    whenListOpens([](frmHelpMasterListNew* list) {
+        EXPECT_TRUE(qobject_cast<frmHelpMasterListNewWide*>(list));
+        EXPECT_EQ(list->msgName->columnWidth(1), 333);
+        QTest::keyClick(list->txtFind, Qt::Key_Down);
+        QTest::keyClick(list->txtFind, Qt::Key_Return);
+    });
+    nameBox.clear();
+    int key = 'I';
+    showHelpList(key, "TestBrand", &codeBox, &nameBox, "", "", "ItemCode, Name", "ItemCode, Name , Code ", 3, "", true,
+                 true, 5000);
+    EXPECT_EQ(nameBox.text(), "IC3");  // ItemCode of the second row
+    EXPECT_EQ(codeBox.text(), "2");
+}
+
+TEST_F(PickListTest, AQueryThatFailsIsReportedAndTheBoxesKeepTheirText)
+{
+    int key = 'a';
+    showHelpList(key, "NoSuchTable", &codeBox, &nameBox);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().endsWith("in module:showHelpList"));
+    EXPECT_EQ(nameBox.text(), "OLD");
+    EXPECT_EQ(key, 0);
+}
+
+TEST_F(PickListTest, AddThroughTheMasterSelectsTheNewRow)
+{
+    grant(true, true);
+    FakeMaster::nameToSave = "ABCE NEW";
+    bool addShown = false;
+    whenListOpens([&](frmHelpMasterListNew* list) {
+        addShown = list->cmdNew->isVisible();
+        list->cmdNew->click();
+        EXPECT_EQ(list->txtFind->text(), "ABCE NEW");
+        EXPECT_EQ(chosen(list), "ABCE NEW");
+        QTest::keyClick(list->txtFind, Qt::Key_Return);
+    });
+    int key = 'z';
+    showHelpList(key, "TestBrand", &codeBox, &nameBox, "TestBrand", "", "", "", 0, "", false, false);
+    EXPECT_TRUE(addShown);
+    EXPECT_EQ(FakeMaster::adds, 1);
+    EXPECT_TRUE(FakeMaster::addedThroughHelpFlag);
+    EXPECT_FALSE(g_blnAddThroughHelp);
+    EXPECT_TRUE(FakeMaster::seenAddThroughHelp);
+    EXPECT_TRUE(FakeMaster::seenRights.add);
+    EXPECT_EQ(nameBox.text(), "ABCE NEW");
+    EXPECT_EQ(codeBox.text(), "99");
+}
+
+TEST_F(PickListTest, ModifyFindsTheCurrentNameInTheMaster)
+{
+    grant(false, true);
+    auto list = openList();
+    list->setMaster("TestBrand", false, false);
+    QTest::keyClicks(list->txtFind, "BR");
+    list->cmdModify->click();
+    EXPECT_EQ(FakeMaster::modifies, 1);
+    EXPECT_EQ(FakeMaster::foundText, "BRASS");
+    EXPECT_FALSE(FakeMaster::seenRights.add);
+    EXPECT_TRUE(FakeMaster::seenRights.modify);
+    // Nothing was saved (as after Cancel, with no name saved before): the first row is chosen.
+    EXPECT_EQ(chosen(list.get()), "ABCD");
+    EXPECT_EQ(list->strFind, "BR");
+}
+
+struct RightsCase {
+    const char* name;
+    bool hasRow, add, modify, hideAdd, hideModify;
+    bool addShown, modifyShown;
+};
+
+class PickListRightsTest : public PickListTest, public ::testing::WithParamInterface<RightsCase> {};
+
+TEST_P(PickListRightsTest, OffersAddAndModifyOnlyWithTheRight)
+{
+    const RightsCase& c = GetParam();
+    if (c.hasRow) grant(c.add, c.modify);
+    auto list = openList();
+    list->setMaster("TestBrand", c.hideAdd, c.hideModify);
+    EXPECT_EQ(list->cmdNew->isVisible(), c.addShown);
+    EXPECT_EQ(list->cmdModify->isVisible(), c.modifyShown);
+    list->cmdNew_Click();
+    EXPECT_EQ(FakeMaster::adds, c.addShown ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rights, PickListRightsTest,
+    ::testing::Values(RightsCase{"BothRights", true, true, true, false, false, true, true},
+                      RightsCase{"NoAddRight", true, false, true, false, false, false, true},
+                      RightsCase{"NoRightsRow", false, false, false, false, false, false, false},
+                      RightsCase{"CallerHidesBoth", true, true, true, true, true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PickListTest, ListWithoutAMasterOffersNeitherButton)
+{
+    grant(true, true);
+    auto list = openList();
+    list->setMaster("", false, false);
+    EXPECT_FALSE(list->cmdNew->isVisible());
+    EXPECT_FALSE(list->cmdModify->isVisible());
+}
+
+TEST_F(PickListTest, TheSearchTextGrowsAndShrinksButNeverResetsByTime)
+{
+    auto list = openList();
+    QTest::keyClicks(list->txtFind, "ab");
+    Clock::advance(5000);
+    QTest::keyClick(list->txtFind, Qt::Key_C);
+    EXPECT_EQ(list->strFind, "ABC");
+    EXPECT_EQ(chosen(list.get()), "ABCD");
+    QTest::keyClick(list->txtFind, Qt::Key_Backspace);
+    QTest::keyClick(list->txtFind, Qt::Key_R);
+    EXPECT_EQ(list->txtFind->text(), "ABR");
+    EXPECT_EQ(chosen(list.get()), "ABCD");  // nothing begins with ABR: the selection stays
+    EXPECT_EQ(list->txtName->text(), "ABCD");
+    EXPECT_EQ(list->txtCode->text(), "1");
+}
+
+TEST_F(PickListTest, ArrowsMoveTheSelectionAndStopAtEitherEnd)
+{
+    auto list = openList();
+    QTest::keyClick(list->txtFind, Qt::Key_Up);
+    EXPECT_EQ(list->msgName->row(), 0);
+    QTest::keyClick(list->txtFind, Qt::Key_Down);
+    EXPECT_EQ(list->txtName->text(), "ABCX1");
+    QTest::keyClick(list->txtFind, Qt::Key_End);
+    EXPECT_EQ(list->msgName->row(), 1);
+    for (int i = 0; i < 10; ++i) QTest::keyClick(list->txtFind, Qt::Key_Down);
+    EXPECT_EQ(list->txtName->text(), "CANVAS");
+    QTest::keyClick(list->txtFind, Qt::Key_Home);
+    EXPECT_EQ(list->txtName->text(), "ABCD");
+}
+
+TEST_F(PickListTest, PageDownOnTwoRowsSelectsTheLastAndKeepsTheTop)
+{
+    sql("DELETE FROM TestBrand WHERE Code > 2");
+    auto list = openList();
+    QTest::keyClick(list->txtFind, Qt::Key_PageDown);
+    EXPECT_EQ(list->msgName->row(), 1);
+    EXPECT_EQ(list->msgName->topRow(), 0);
+}
+
+TEST_F(PickListTest, PageUpOnTheTopVisibleRowWithRowsAboveChangesNothing)
+{
+    db::Transaction tx(db);
+    for (int i = 0; i < 200; ++i) sql("INSERT INTO TestBrand (Code, Name) VALUES (?, ?)", {100 + i, QStringLiteral("Z%1").arg(i, 3, 10, QChar('0'))});
+    ASSERT_TRUE(tx.commit());
+    auto list = openList();
+    list->msgName->setTopRow(50);
+    list->msgName->setRow(50);
+    ASSERT_TRUE(list->msgName->rowIsVisible(50));
+    QTest::keyClick(list->txtFind, Qt::Key_PageUp);
+    EXPECT_EQ(list->msgName->row(), 50);
+    EXPECT_EQ(list->msgName->topRow(), 50);
+}
+
+TEST_F(PickListTest, AListOverManyRowsReadsOnlyWhatItShowsAndSearches)
+{
+    db::Transaction tx(db);
+    for (int i = 0; i < 20000; ++i)
+        sql("INSERT INTO TestBrand (Code, Name) VALUES (?, ?)", {100 + i, QStringLiteral("M%1").arg(i, 5, 10, QChar('0'))});
+    ASSERT_TRUE(tx.commit());
+    auto list = openList();
+    EXPECT_LT(list->source()->rowCount(), 1000);
+    QTest::keyClicks(list->txtFind, "M1999");
+    EXPECT_EQ(chosen(list.get()), "M19990");
+    EXPECT_TRUE(list->msgName->rowIsVisible(list->msgName->row()));
+}
+
+}  // namespace

@@ -1,0 +1,328 @@
+#include "admin/saveresult.h"
+#include "core/datasources.h"
+#include "itemstest.h"
+#include "masters/itemstore.h"
+#include "support/params.h"
+
+#include <QSqlRecord>
+
+using namespace items;
+
+namespace {
+
+class ItemStoreTest : public ItemsTest {
+protected:
+    ItemRecord item(const QString& name, const QString& itemCode = QString())
+    {
+        ItemRecord r;
+        r.name = name;
+        r.itemCode = itemCode;
+        return r;
+    }
+
+    SaveResult add(const ItemRecord& r) { return saveItem(db, r, true, g_strUserCode); }
+
+    QVariant column(qint64 code, const QString& name)
+    {
+        return value(QString("SELECT %1 FROM MItemMaster WHERE Code = ?").arg(name), {code});
+    }
+
+    static QStringList reasonTexts(const Reasons& reasons)
+    {
+        QStringList out;
+        for (const Reason& r : reasons) out << r.text;
+        return out;
+    }
+};
+
+// --- the next code ---
+
+struct NextCodeCase {
+    const char* name;
+    QVector<qint64> stored;
+    const char* next;
+};
+
+class NextCodeTest : public ItemStoreTest, public ::testing::WithParamInterface<NextCodeCase> {};
+
+TEST_P(NextCodeTest, IsTheLargestCodeNumericallyPlusOne)
+{
+    for (qint64 c : GetParam().stored) makeItem(c, QString("ITEM %1").arg(c));
+    EXPECT_EQ(getNextCode(db), GetParam().next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, NextCodeTest,
+                         ::testing::Values(NextCodeCase{"EmptyTableGivesOne", {}, "1"},
+                                           NextCodeCase{"NineGivesTen", {2, 9}, "10"},
+                                           NextCodeCase{"TenGivesEleven", {9, 10, 3}, "11"}),
+                         caseName<NextCodeCase>);
+
+TEST_F(ItemStoreTest, NewItemsTakeTheirCodesAtSaveSoTwoWindowsNeverShareOne)
+{
+    makeItem(4, "OLD");
+    ItemRecord first = item("FIRST");
+    ItemRecord second = item("SECOND");
+    // Both windows pressed Add before either saved: both were offered 5.
+    first.code = second.code = getNextCode(db);
+    const SaveResult a = add(first);
+    const SaveResult b = add(second);
+    ASSERT_TRUE(a.ok) << a.error.toStdString();
+    ASSERT_TRUE(b.ok) << b.error.toStdString();
+    EXPECT_EQ(a.code, "5");
+    EXPECT_EQ(b.code, "6");
+    EXPECT_EQ(column(6, "Name").toString(), "SECOND");
+}
+
+TEST_F(ItemStoreTest, TheDataFileRefusesASecondRowWithACodeOrATypedCodeAlreadyStored)
+{
+    makeItem(1, "A", {{"ItemCode", "X1"}});
+    EXPECT_FALSE(db::exec(db, "INSERT INTO MItemMaster (Code, Name) VALUES (1, 'B')").ok);
+    EXPECT_FALSE(db::exec(db, "INSERT INTO MItemMaster (Code, Name, ItemCode) VALUES (2, 'B', 'x1')").ok);
+    EXPECT_TRUE(db::exec(db, "INSERT INTO MItemMaster (Code, Name, ItemCode) VALUES (3, 'C', '')").ok);
+    EXPECT_TRUE(db::exec(db, "INSERT INTO MItemMaster (Code, Name, ItemCode) VALUES (4, 'D', '')").ok);
+    EXPECT_TRUE(db::exec(db, "INSERT INTO MItemMaster (Code, Name) VALUES (5, 'E')").ok);
+}
+
+// --- validation ---
+
+TEST_F(ItemStoreTest, ANameAnotherItemHasInOtherLetterCaseIsRefused)
+{
+    makeItem(1, "STEEL BOWL");
+    const SaveResult r = add(item("steel bowl"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(cannotSaveText(r.reasons), "Cannot save - \rItem Name already exists\r");
+    EXPECT_EQ(r.reasons.first().field, NameField);
+    EXPECT_EQ(itemNames(), QStringList{"STEEL BOWL"});
+}
+
+TEST_F(ItemStoreTest, AnItemKeepsItsOwnNameWhenChanged)
+{
+    makeItem(1, "STEEL BOWL");
+    ItemRecord r = item("Steel Bowl");
+    r.code = "1";
+    const SaveResult saved = saveItem(db, r, false, "1");
+    EXPECT_TRUE(saved.ok) << cannotSaveText(saved.reasons).toStdString();
+    EXPECT_EQ(column(1, "Name").toString(), "Steel Bowl");
+}
+
+TEST_F(ItemStoreTest, AnyNumberOfItemsMayHaveNoItemCode)
+{
+    EXPECT_TRUE(add(item("A", "")).ok);
+    EXPECT_TRUE(add(item("B", "")).ok);
+    EXPECT_TRUE(add(item("C", "  ")).ok);
+    EXPECT_EQ(itemNames(), (QStringList{"A", "B", "C"}));
+}
+
+TEST_F(ItemStoreTest, ASecondEqualItemCodeIsRefusedButTheItemKeepsItsOwn)
+{
+    makeItem(1, "A", {{"ItemCode", "8901"}});
+    const SaveResult refused = add(item("B", "8901"));
+    EXPECT_EQ(cannotSaveText(refused.reasons), "Cannot save - \rItem code already exists\r");
+    EXPECT_EQ(refused.reasons.first().field, ItemCodeField);
+    ItemRecord own = item("A2", "8901");
+    own.code = "1";
+    EXPECT_TRUE(saveItem(db, own, false, "1").ok);
+}
+
+TEST_F(ItemStoreTest, ABlankNameWithAUsedItemCodeGivesBothReasonsInOrderNameFirst)
+{
+    makeItem(1, "A", {{"ItemCode", "8901"}});
+    const SaveResult r = add(item("", "8901"));
+    EXPECT_EQ(reasonTexts(r.reasons), (QStringList{"Name cannot be blank", "Item code already exists"}));
+    EXPECT_EQ(cannotSaveText(r.reasons), "Cannot save - \rName cannot be blank\rItem code already exists\r");
+    EXPECT_EQ(r.reasons.first().field, NameField);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster").toInt(), 1);
+}
+
+TEST_F(ItemStoreTest, ChangingAnItemWithoutACodeIsRefused)
+{
+    const SaveResult r = saveItem(db, item("A"), false, "1");
+    EXPECT_EQ(reasonTexts(r.reasons), QStringList{"Code cannot be blank"});
+}
+
+TEST_F(ItemStoreTest, ChangingAnItemThatIsNoLongerStoredIsAFailureNotASuccess)
+{
+    ItemRecord r = item("GONE");
+    r.code = "7";
+    const SaveResult saved = saveItem(db, r, false, "1");
+    EXPECT_FALSE(saved.ok);
+    EXPECT_FALSE(saved.error.isEmpty());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster").toInt(), 0);
+}
+
+// --- what is stored ---
+
+struct NumberCase {
+    const char* name;
+    const char* typed;
+    double stored;
+};
+
+class TypedNumberTest : public ItemStoreTest, public ::testing::WithParamInterface<NumberCase> {};
+
+TEST_P(TypedNumberTest, IsStoredAsTheNumberItStartsWith)
+{
+    ItemRecord r = item("A");
+    r.mrp = r.sp = r.nlc = r.vat = r.cgst = r.sgst = r.igst = r.cess = GetParam().typed;
+    ASSERT_TRUE(add(r).ok);
+    for (const char* col : {"MRP", "SP", "NLC", "VAT", "CGST", "SGST", "IGST", "CessTax"}) {
+        const QVariant v = column(1, col);
+        EXPECT_FALSE(v.isNull()) << col;
+        EXPECT_DOUBLE_EQ(v.toDouble(), GetParam().stored) << col;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, TypedNumberTest,
+                         ::testing::Values(NumberCase{"PriceWithTrailingZero", "12.50", 12.5},
+                                           NumberCase{"RateWithPercentSign", "5%", 5},
+                                           NumberCase{"EmptyText", "", 0},
+                                           NumberCase{"Letters", "abc", 0}),
+                         caseName<NumberCase>);
+
+TEST_F(ItemStoreTest, WithoutABrandAnInsertStoresZeroAndAnUpdateStoresNone)
+{
+    ASSERT_TRUE(add(item("A")).ok);
+    EXPECT_EQ(column(1, "BrandCode").toInt(), 0);
+    EXPECT_FALSE(column(1, "BrandCode").isNull());
+    EXPECT_EQ(column(1, "CategoryCode").toInt(), 0);
+    EXPECT_EQ(column(1, "MeasurementCode").toInt(), 0);
+
+    ItemRecord again = item("A");
+    again.code = "1";
+    again.brandCode = "  ";
+    ASSERT_TRUE(saveItem(db, again, false, "1").ok);
+    EXPECT_TRUE(column(1, "BrandCode").isNull());
+    EXPECT_TRUE(column(1, "CategoryCode").isNull());
+    EXPECT_TRUE(column(1, "MeasurementCode").isNull());
+}
+
+TEST_F(ItemStoreTest, AnUpdateKeepsTheColumnsTheWindowDoesNotWrite)
+{
+    makeItem(1, "A", {{"Capacity", "5 L"}, {"Tag", 1}, {"ExcludeFromSearch", 1}, {"CompanyCode", "2"}});
+    ItemRecord r = item("B");
+    r.code = "1";
+    ASSERT_TRUE(saveItem(db, r, false, "").ok);
+    EXPECT_EQ(column(1, "Capacity").toString(), "5 L");
+    EXPECT_EQ(column(1, "ExcludeFromSearch").toInt(), 1);
+    EXPECT_EQ(column(1, "CompanyCode").toString(), "2");
+    EXPECT_TRUE(column(1, "UserCode").isNull());
+}
+
+TEST_F(ItemStoreTest, ASavedItemLoadsBackAsTyped)
+{
+    ItemRecord r = item("STEEL BOWL", "8901");
+    r.printName = "BOWL";
+    r.modelNo = "SB-1";
+    r.brandCode = "3";
+    r.categoryCode = "4";
+    r.measurementCode = "2";
+    r.specification = "LINE 1\nLINE 2";
+    r.specification1 = "MORE";
+    r.mrp = "120.50";
+    r.sp = "110";
+    r.hsnCode = "7323";
+    r.quotationQtyCol = "AS REQD";
+    r.itemPicture = "\\Pictures\\BOWL.jpg";
+    r.isService = r.takeWidthHeight = true;
+    ASSERT_TRUE(saveItem(db, r, true, "7").ok);
+
+    const std::optional<ItemRecord> back = loadItem(db, "1");
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->code, "1");
+    EXPECT_EQ(back->name, "STEEL BOWL");
+    EXPECT_EQ(back->itemCode, "8901");
+    EXPECT_EQ(back->modelNo, "SB-1");
+    EXPECT_EQ(back->brandCode, "3");
+    EXPECT_EQ(back->specification, "LINE 1\nLINE 2");
+    EXPECT_EQ(back->mrp, "120.5");
+    EXPECT_EQ(back->sp, "110");
+    EXPECT_EQ(back->userCode, "7");
+    EXPECT_EQ(back->itemPicture, "\\Pictures\\BOWL.jpg");
+    EXPECT_TRUE(back->isService);
+    EXPECT_TRUE(back->takeWidthHeight);
+    EXPECT_FALSE(back->isVATFree);
+    EXPECT_FALSE(loadItem(db, "99").has_value());
+}
+
+// --- the item list ---
+
+struct FilterCase {
+    const char* name;
+    const char* brand;
+    const char* category;
+    QStringList listed;
+};
+
+class ItemListFilterTest : public ItemStoreTest, public ::testing::WithParamInterface<FilterCase> {};
+
+TEST_P(ItemListFilterTest, NarrowsTheListByName)
+{
+    makeItem(1, "cup", {{"BrandCode", 1}, {"CategoryCode", 1}});
+    makeItem(2, "bowl", {{"BrandCode", 1}, {"CategoryCode", 2}});
+    makeItem(3, "ANVIL", {{"BrandCode", 2}, {"CategoryCode", 1}});
+    makeItem(4, "DISH");  // neither brand nor category
+    const ItemListFilter filter = itemListFilter(GetParam().brand, GetParam().category);
+    clsMasterMsg list;
+    ASSERT_TRUE(list.InitializeObj("MItemMaster", db, false, filter.condition, "", "", filter.binds))
+        << list.lastError().text().toStdString();
+    list.fetchAll();
+    QStringList names;
+    for (int r = 0; r < list.rowCount(); ++r) names << list.cellText(r, 0);
+    EXPECT_EQ(names, GetParam().listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filters, ItemListFilterTest,
+    ::testing::Values(FilterCase{"NoneListsEveryItemUpperCased", "", " ", {"ANVIL", "BOWL", "CUP", "DISH"}},
+                      FilterCase{"BrandOnly", "1", "", {"BOWL", "CUP"}},
+                      FilterCase{"CategoryOnly", "", "1", {"ANVIL", "CUP"}},
+                      FilterCase{"BrandAndCategory", "1", "2", {"BOWL"}},
+                      FilterCase{"ZeroBrandMissesItemsWithoutOne", "0", "", {}}),
+    caseName<FilterCase>);
+
+TEST_F(ItemStoreTest, SearchByItemCodeFindsTheNameAsTyped)
+{
+    makeItem(1, "CUP", {{"ItemCode", "AB1"}});
+    EXPECT_EQ(itemNameByItemCode(db, "AB1"), "CUP");
+    EXPECT_EQ(itemNameByItemCode(db, "ZZ"), "");
+}
+
+// --- exclusion from search ---
+
+TEST_F(ItemStoreTest, ExclusionListShowsOneBrandAndCategoryWithTheirFlags)
+{
+    makeItem(1, "CUP", {{"BrandCode", 1}, {"CategoryCode", 2}, {"ModelNo", "C1"}, {"ExcludeFromSearch", 1}});
+    makeItem(2, "BOWL", {{"BrandCode", 1}, {"CategoryCode", 2}});
+    makeItem(3, "PLATE", {{"BrandCode", 1}, {"CategoryCode", 3}});
+    const QVector<ExclusionRow> rows = itemsOfBrandAndCategory(db, "1", "2");
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].name, "BOWL");
+    EXPECT_FALSE(rows[0].excluded);
+    EXPECT_EQ(rows[1].modelNo, "C1");
+    EXPECT_TRUE(rows[1].excluded);
+    EXPECT_TRUE(getWhetherItemExcluded(db, "1"));
+    EXPECT_FALSE(getWhetherItemExcluded(db, ""));
+    EXPECT_FALSE(getWhetherItemExcluded(db, "42"));
+}
+
+TEST_F(ItemStoreTest, SavingExclusionsWritesEveryListedItemAndNoOther)
+{
+    makeItem(1, "CUP", {{"ExcludeFromSearch", 1}});
+    makeItem(2, "BOWL");
+    makeItem(3, "PLATE", {{"ExcludeFromSearch", 1}});
+    ASSERT_TRUE(saveExclusions(db, {{"1", false}, {"2", true}}));
+    EXPECT_EQ(column(1, "ExcludeFromSearch").toInt(), 0);
+    EXPECT_EQ(column(2, "ExcludeFromSearch").toInt(), 1);
+    EXPECT_EQ(column(3, "ExcludeFromSearch").toInt(), 1);
+}
+
+TEST_F(ItemStoreTest, CopyMRPToSPSetsEveryPriceFromItsMRP)
+{
+    makeItem(1, "CUP", {{"MRP", 40.5}, {"SP", 35}});
+    makeItem(2, "BOWL", {{"MRP", 0}, {"SP", 20}});
+    ASSERT_TRUE(copyMRPToSP(db));
+    EXPECT_DOUBLE_EQ(column(1, "SP").toDouble(), 40.5);
+    EXPECT_DOUBLE_EQ(column(2, "SP").toDouble(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,314 @@
+#include "core/clock.h"
+#include "core/ui/datagrid.h"
+#include "core/ui/helplist.h"
+#include "itemstest.h"
+#include "masters/ui/itemlistpanel.h"
+#include "masters/ui/itemrecordpanel.h"
+#include "masters/ui/itemwindow.h"
+#include "support/params.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class ItemWindowTest : public ItemsTest {
+protected:
+    void SetUp() override
+    {
+        ItemsTest::SetUp();
+        makeBrand(1, "ACME");
+        makeBrand(2, "BATA");
+        makeCategory(1, "BOWLS");
+        makeUnit(1, "NOS");
+        makeItem(1, "CUP", {{"ItemCode", "C1"}, {"BrandCode", 2}, {"CategoryCode", 1}});
+        makeItem(2, "BOWL", {{"ItemCode", "B1"}, {"BrandCode", 1}, {"MeasurementCode", 1}, {"MRP", 40}});
+        makeItem(3, "BOTTLE", {{"BrandCode", 1}});
+        makeItem(4, "PLATE");
+    }
+
+    frmItem& open(bool rights = true, bool deleteRight = true)
+    {
+        window = std::make_unique<frmItem>();
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->m_blnView = window->m_blnAdd = window->m_blnModify = rights;
+        window->m_blnDelete = deleteRight;
+        window->show();
+        // Escape and leaving a box need the window to be the active one, as on a desk.
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return *window;
+    }
+    QLineEdit* field(int index) const { return window->fraDetail->txtFields.at(index); }
+    QString current() const { return window->fraName->currentName(); }
+    void type(const QString& keys) { QTest::keyClicks(window->fraName->txtFind, keys); }
+
+    std::unique_ptr<frmItem> window;
+};
+
+TEST_F(ItemWindowTest, OpensOnTheFirstItemByNameWithItsNames)
+{
+    open();
+    EXPECT_EQ(window->windowTitle(), "Item -View");
+    EXPECT_EQ(current(), "BOTTLE");
+    type("BOW");
+    EXPECT_EQ(field(1)->text(), "BOWL");
+    EXPECT_EQ(field(7)->text(), "40");
+    EXPECT_EQ(window->fraDetail->txtBrand->text(), "ACME");
+    EXPECT_EQ(window->fraDetail->txtMeasurement->text(), "NOS");
+    EXPECT_EQ(window->fraDetail->txtCategory->text(), "");
+}
+
+TEST_F(ItemWindowTest, TypeAheadFindsByTheLettersTypedUntilTheTimerForgetsThem)
+{
+    open();
+    type("bo");
+    EXPECT_EQ(window->fraName->txtFind->text(), "BO");
+    EXPECT_EQ(current(), "BOTTLE");
+    type("w");
+    EXPECT_EQ(current(), "BOWL");
+    EXPECT_EQ(field(1)->text(), "BOWL");
+    QTest::keyClick(window->fraName->txtFind, Qt::Key_Backspace);
+    EXPECT_EQ(window->fraName->txtFind->text(), "BO");
+    Clock::advance(2000);
+    type("p");
+    EXPECT_EQ(window->fraName->txtFind->text(), "P");
+    EXPECT_EQ(current(), "PLATE");
+}
+
+TEST_F(ItemWindowTest, ArrowsInTheFindBoxMoveTheListAndLoadTheItem)
+{
+    open();
+    QTest::keyClick(window->fraName->txtFind, Qt::Key_Down);
+    EXPECT_EQ(current(), "BOWL");
+    EXPECT_EQ(field(2)->text(), "B1");
+    QTest::keyClick(window->fraName->txtFind, Qt::Key_Up);
+    QTest::keyClick(window->fraName->txtFind, Qt::Key_Up);
+    EXPECT_EQ(current(), "BOTTLE");
+}
+
+TEST_F(ItemWindowTest, DeleteButtonsAreHiddenWhileAnItemIsBeingEdited)
+{
+    open();
+    EXPECT_TRUE(window->cmdDeleteSelectedItem->isVisible());
+    EXPECT_TRUE(window->cmdDeleteUnusedItem->isVisible());
+    window->cmdModify->click();
+    EXPECT_TRUE(window->editing());
+    EXPECT_FALSE(window->cmdDeleteSelectedItem->isVisible());
+    EXPECT_FALSE(window->cmdDeleteUnusedItem->isVisible());
+    EXPECT_FALSE(window->fraName->isEnabled());
+    window->cmdCancel->click();
+    EXPECT_TRUE(window->cmdDeleteUnusedItem->isVisible());
+    window->cmdAdd->click();
+    EXPECT_FALSE(window->cmdDeleteSelectedItem->isVisible());
+}
+
+struct DeleteButtonCase {
+    const char* name;
+    const char* company;
+    bool right;
+    bool deleteShown;
+};
+
+class ItemDeleteButtonTest : public ItemWindowTest, public ::testing::WithParamInterface<DeleteButtonCase> {};
+
+TEST_P(ItemDeleteButtonTest, FollowsTheCompanyOptionAndTheRight)
+{
+    g_strCompanyCode = GetParam().company;
+    open(true, GetParam().right);
+    EXPECT_EQ(window->cmdDelete->isVisible(), GetParam().deleteShown);
+    // The unused-item deletions need only the right.
+    EXPECT_EQ(window->cmdDeleteUnusedItem->isVisible(), GetParam().right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Companies, ItemDeleteButtonTest,
+                         ::testing::Values(DeleteButtonCase{"OptionAndRight", "8", true, true},
+                                           DeleteButtonCase{"OptionWithoutRight", "8", false, false},
+                                           DeleteButtonCase{"RightWithoutOption", "1", true, false}),
+                         caseName<DeleteButtonCase>);
+
+TEST_F(ItemWindowTest, AddSaveListsTheNewItemAsTheCurrentRow)
+{
+    open();
+    window->cmdAdd->click();
+    EXPECT_EQ(window->windowTitle(), "Item -Add");
+    QTest::keyClicks(field(1), "jug");
+    QTest::keyClicks(field(7), "12.50x");
+    window->cmdSave->click();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.last().toStdString();
+    EXPECT_EQ(window->windowTitle(), "Item -View");
+    EXPECT_EQ(current(), "JUG");
+    EXPECT_EQ(field(0)->text(), "5");
+    EXPECT_EQ(field(7)->text(), "12.5");
+    EXPECT_EQ(value("SELECT UserCode FROM MItemMaster WHERE Code = 5").toString(), "1");
+}
+
+TEST_F(ItemWindowTest, ABlankNameWithAUsedItemCodeIsRefusedWithTheFocusOnTheName)
+{
+    open();
+    window->cmdAdd->click();
+    QTest::keyClicks(field(2), "c1");
+    window->cmdSave->click();
+    EXPECT_EQ(messages.last(), "Cannot save - \rName cannot be blank\rItem code already exists\r");
+    EXPECT_TRUE(window->editing());
+    EXPECT_EQ(window->focusWidget(), field(1));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster").toInt(), 4);
+}
+
+TEST_F(ItemWindowTest, CancelAfterAddWritesNothingAndShowsTheEarlierItem)
+{
+    open();
+    type("CUP");
+    window->cmdAdd->click();
+    QTest::keyClicks(field(1), "NEW");
+    QTest::keyClick(field(1), Qt::Key_Escape);
+    EXPECT_FALSE(window->editing());
+    EXPECT_EQ(field(1)->text(), "CUP");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster").toInt(), 4);
+}
+
+TEST_F(ItemWindowTest, LettersAreTypedInCapitalsAndPricesTakeOnlyNumbers)
+{
+    open();
+    window->cmdModify->click();
+    field(21)->clear();
+    QTest::keyClicks(field(21), "ab");
+    field(7)->clear();
+    QTest::keyClicks(field(7), "a1.5b");
+    EXPECT_EQ(field(21)->text(), "AB");
+    EXPECT_EQ(field(7)->text(), "1.5");
+}
+
+TEST_F(ItemWindowTest, AKeyInTheBrandBoxOpensItsPickListAndEscapeKeepsTheBrand)
+{
+    open();
+    type("BOW");
+    window->cmdModify->click();
+    QString searched;
+    onNextModal<frmHelpMasterListNew>([&](frmHelpMasterListNew* list) {
+        searched = list->txtFind->text();
+        QTest::keyClick(list->txtFind, Qt::Key_Escape);
+    });
+    QTest::keyClick(window->fraDetail->txtBrand, Qt::Key_B);
+    EXPECT_EQ(searched, "ACMEB");
+    EXPECT_EQ(window->fraDetail->txtBrand->text(), "ACME");
+    EXPECT_EQ(field(4)->text(), "1");
+
+    window->fraDetail->txtBrand->clear();
+    onNextModal<frmHelpMasterListNew>([](frmHelpMasterListNew* list) {
+        QTest::keyClick(list->txtFind, Qt::Key_Return);
+    });
+    QTest::keyClick(window->fraDetail->txtBrand, Qt::Key_B);
+    EXPECT_EQ(window->fraDetail->txtBrand->text(), "BATA");
+    EXPECT_EQ(field(4)->text(), "2");
+}
+
+TEST_F(ItemWindowTest, AnEmptiedBrandIsStoredAsNoneAtTheNextSave)
+{
+    open();
+    type("BOW");
+    window->cmdModify->click();
+    window->fraDetail->txtBrand->setFocus();
+    window->fraDetail->txtBrand->clear();
+    field(1)->setFocus();
+    window->cmdSave->click();
+    EXPECT_TRUE(value("SELECT BrandCode FROM MItemMaster WHERE Code = 2").isNull());
+}
+
+TEST_F(ItemWindowTest, AddTakesTheBrandAndCategoryChosenInTheFilter)
+{
+    open();
+    window->fraName->dbcboBrand->setCurrentIndex(1);  // BATA
+    EXPECT_EQ(current(), "CUP");
+    window->cmdAdd->click();
+    EXPECT_EQ(window->fraDetail->txtBrand->text(), "BATA");
+    EXPECT_EQ(field(4)->text(), "2");
+    EXPECT_EQ(window->fraDetail->txtCategory->text(), "");
+}
+
+TEST_F(ItemWindowTest, ClearingTheBrandBoxDropsTheBrandFromTheFilter)
+{
+    open();
+    window->fraName->dbcboBrand->setCurrentIndex(0);  // ACME
+    EXPECT_EQ(window->fraName->rows(), 2);
+    window->fraName->chkSelectBrand->setChecked(false);
+    EXPECT_EQ(window->fraName->dbcboBrand->count(), 0);
+    EXPECT_EQ(window->fraName->rows(), 4);
+    window->fraName->chkSelectBrand->setChecked(true);
+    EXPECT_EQ(window->fraName->dbcboBrand->count(), 2);
+    EXPECT_EQ(window->fraName->dbcboBrand->currentIndex(), -1);
+}
+
+TEST_F(ItemWindowTest, SearchByItemCodeFindsTheItemOrAsksForACode)
+{
+    open();
+    window->txtItemCodeForSearch->setText("  ");
+    window->cmdSearch->click();
+    EXPECT_EQ(messages.last(), "Kindly enter Item Code");
+    window->txtItemCodeForSearch->setText("C1");
+    window->cmdSearch->click();
+    EXPECT_EQ(current(), "CUP");
+    EXPECT_EQ(window->fraName->txtFind->text(), "CUP");
+}
+
+TEST_F(ItemWindowTest, DeleteUnusedKeepsItemsInUseAndSaysHowManyWereKept)
+{
+    insertRow("SalesSub", {{"ItemCode", 1}});
+    insertRow("MItemStock", {{"ItemCode", 3}, {"ExhibitionCode", 1}});
+    open();
+    messages.answer(MsgAnswer::Ok);
+    window->cmdDeleteUnusedItem->click();
+    EXPECT_EQ(messages.texts().first(), "Delete All Unused Item");
+    EXPECT_EQ(messages.last(), "Task completed successfully.\r2 item(s) deleted; 2 item(s) in use were kept.");
+    EXPECT_EQ(itemNames(), (QStringList{"CUP", "BOTTLE"}));
+    EXPECT_EQ(window->fraName->rows(), 2);
+}
+
+TEST_F(ItemWindowTest, DeleteSelectedSaysWhyAnItemInUseIsKept)
+{
+    insertRow("PurchaseSub", {{"ItemCode", 3}});
+    open();
+    messages.answer(MsgAnswer::Ok);
+    window->cmdDeleteSelectedItem->click();
+    EXPECT_EQ(messages.last(), "Cannot delete - \rBOTTLE is used in purchases");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster").toInt(), 4);
+    messages.answer(MsgAnswer::Cancel);
+    type("PLA");
+    window->cmdDeleteSelectedItem->click();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster").toInt(), 4);
+    messages.answer(MsgAnswer::Ok);
+    window->cmdDeleteSelectedItem->click();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster WHERE Name = 'PLATE'").toInt(), 0);
+}
+
+TEST_F(ItemWindowTest, AChosenPictureInsideTheProgramFolderIsStoredFromThatFolderOn)
+{
+    open();
+    window->cmdModify->click();
+    const QString inside = touch("Pictures/BOTTLE.jpg");
+    window->fraDetail->chooseFile = [inside](QWidget*) { return inside; };
+    window->fraDetail->cmdSelectPhotograph->click();
+    EXPECT_EQ(field(9)->text(), "\\Pictures\\BOTTLE.jpg");
+    window->fraDetail->chooseFile = [](QWidget*) { return QString("/elsewhere/x.jpg"); };
+    window->fraDetail->cmdSelectPhotograph->click();
+    EXPECT_TRUE(messages.last().startsWith("Choose a picture inside the program's folder"));
+    EXPECT_EQ(field(9)->text(), "\\Pictures\\BOTTLE.jpg");
+    window->cmdSave->click();
+    EXPECT_EQ(value("SELECT ItemPicture FROM MItemMaster WHERE Code = 3").toString(), "\\Pictures\\BOTTLE.jpg");
+}
+
+TEST_F(ItemWindowTest, EscapeClosesInViewAndCancelsInEdit)
+{
+    open();
+    window->cmdModify->click();
+    QTest::keyClick(field(1), Qt::Key_Escape);
+    EXPECT_FALSE(window->editing());
+    EXPECT_TRUE(window->isVisible());
+    QTest::keyClick(window->fraName->txtFind, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+}
+
+}  // namespace
