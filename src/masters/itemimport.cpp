@@ -5,7 +5,8 @@
 #include "core/sheets/workbook.h"
 #include "core/text.h"
 #include "masters/itemimportrow.h"
-#include "masters/itemimportstore.h"
+#include "masters/itemstore.h"
+#include "masters/lookupstore.h"
 
 #include <QDir>
 #include <QFile>
@@ -205,11 +206,11 @@ private:
 
     bool importNamedRow(ImportRow row)
     {
-        if (row.hasBrand && !masterCode(row.brandName, MasterTable::Brand, &row.brandCode)) return false;
+        if (row.hasBrand && !masterCode(row.brandName, QStringLiteral("MBrand"), &row.brandCode)) return false;
         if (row.hasCategory) {
             const QString category =
                 row.categoryName.contains(kShowerPanelMark) ? kShowerPanelCategory : row.categoryName;
-            if (!masterCode(category, MasterTable::Category, &row.categoryCode)) return false;
+            if (!masterCode(category, QStringLiteral("MCategory"), &row.categoryCode)) return false;
         }
         const QString name = squeezeBlanks(row.itemCode);
         row.specification = squeezeBlanks(row.specification);
@@ -235,12 +236,13 @@ private:
         return m_store.addImportedItem(item) || databaseFailed(item.itemCode);
     }
 
-    bool masterCode(const QString& name, MasterTable table, double* code)
+    bool masterCode(const QString& name, const QString& table, double* code)
     {
-        QSqlError error;
-        const qint64 c = getOrAddMasterCode(m_db, name, table, m_context.owner, &error);
-        if (c < 0) return failed(db::errorNumber(error), error.text() + QStringLiteral(" (") + m_where
-                                                             + QStringLiteral("). Nothing was imported.")).ok;
+        QString error;
+        const qint64 c = masters::getOrAddMasterCode(m_db, *masters::lookupTable(table), name, m_context.owner, &error);
+        if (c < 0)
+            return failed(db::kErrGeneral, error + QStringLiteral(" (") + m_where + QStringLiteral("). Nothing was imported."))
+                .ok;
         *code = double(c);
         return true;
     }

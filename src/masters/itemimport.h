@@ -3,7 +3,7 @@
 // item table's columns), a comma-separated file, and the workbook import with brand
 // and category names that some firms use. Each run is one transaction: all of its
 // items are written, or, when a row fails, none are and the result says why.
-#include "masters/mastercodestore.h"
+#include "masters/lookupstore.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -18,7 +18,7 @@ using ImportProgress = std::function<void(int done, int total)>;
 // The logged-in user and the company the run writes for.
 struct ImportContext {
     QString userCode;
-    MasterOwner owner;  // of brands and categories the names import adds
+    masters::MasterOwner owner;  // of brands and categories the names import adds
 };
 
 struct ImportResult {

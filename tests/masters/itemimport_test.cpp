@@ -20,7 +20,7 @@ QString fixturePath(const QString& name)
 
 class ItemImportTest : public DbTest {
 protected:
-    ImportContext context() const { return ImportContext{QStringLiteral("7"), MasterOwner{"1", "5", "7"}}; }
+    ImportContext context() const { return ImportContext{QStringLiteral("7"), masters::MasterOwner{"1", "5", "7"}}; }
 
     // A one-sheet workbook of these rows, the first naming the columns.
     QString workbook(const QList<QList<Value>>& rows, const QString& name = QStringLiteral("items.xlsx"))
