@@ -139,8 +139,8 @@ private:
         ImportRow row = defaultRow(m_kind);
         for (const Column& c : columns) {
             const Value v = sheets::cellAt(cells, c.index);
-            if (!readCell(v, *c.spec, &row))
-                return mismatch(QStringLiteral("Type mismatch: %1 \"%2\"").arg(QLatin1String(c.spec->header), v.toText()));
+            if (!readCell(v, *c.rule, &row))
+                return mismatch(QStringLiteral("Type mismatch: %1 \"%2\"").arg(QLatin1String(c.rule->header), v.toText()));
         }
         return m_kind == Kind::Names ? importNamedRow(row) : importPlainRow(row);
     }

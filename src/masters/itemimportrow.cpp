@@ -8,7 +8,7 @@ namespace items::importrow {
 namespace {
 
 // The columns a file may have, under the item table's own names.
-constexpr FieldSpec kFields[] = {
+constexpr FieldRule kFields[] = {
     {"Name", Field::Name, Type::Text},
     {"BrandCode", Field::BrandCode, Type::Number},
     {"ItemCode", Field::ItemCode, Type::Text},
@@ -136,10 +136,10 @@ QList<Column> findColumns(const sheets::Row& header, Kind kind)
     for (int c = 0; c < header.size(); ++c) {
         const QString h = header[c].toText();
         if (kind != Kind::Csv && isUnnamedColumn(h)) break;
-        for (const FieldSpec& spec : kFields) {
+        for (const FieldRule& rule : kFields) {
             // Matched as written, letter case aside: a blank around a header hides it.
-            if (readBy(kind, spec.field) && h.compare(QLatin1String(spec.header), Qt::CaseInsensitive) == 0) {
-                columns << Column{c, &spec};
+            if (readBy(kind, rule.field) && h.compare(QLatin1String(rule.header), Qt::CaseInsensitive) == 0) {
+                columns << Column{c, &rule};
                 break;
             }
         }
@@ -147,18 +147,18 @@ QList<Column> findColumns(const sheets::Row& header, Kind kind)
     return columns;
 }
 
-bool readCell(const Value& v, const FieldSpec& spec, ImportRow* row)
+bool readCell(const Value& v, const FieldRule& rule, ImportRow* row)
 {
-    switch (spec.type) {
+    switch (rule.type) {
     case Type::Text:
-        if (!v.isEmpty()) *textField(*row, spec.field) = v.toText().trimmed();
+        if (!v.isEmpty()) *textField(*row, rule.field) = v.toText().trimmed();
         return true;
-    case Type::Number: return readNumber(v, numberField(*row, spec.field));
+    case Type::Number: return readNumber(v, numberField(*row, rule.field));
     case Type::Truth: return readTruth(v, &row->isService);
     case Type::MasterName:
         if (v.isEmpty()) return true;
         // Names are looked up as the cell holds them, blanks and all.
-        if (spec.field == Field::Brand) {
+        if (rule.field == Field::Brand) {
             row->brandName = v.toText();
             row->hasBrand = true;
         } else {

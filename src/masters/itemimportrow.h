@@ -20,7 +20,7 @@ enum class Field {
 
 enum class Type { Text, Number, Truth, MasterName };
 
-struct FieldSpec {
+struct FieldRule {
     const char* header;
     Field field;
     Type type;
@@ -41,7 +41,7 @@ ImportRow defaultRow(Kind kind);
 // A column of the sheet and the field it fills.
 struct Column {
     int index;
-    const FieldSpec* spec;
+    const FieldRule* rule;
 };
 
 // The known columns of a header row, from the left. A workbook's columns end at the
@@ -49,7 +49,7 @@ struct Column {
 QList<Column> findColumns(const sheets::Row& header, Kind kind);
 
 // Sets the column's field from the cell; false when the cell does not fit its column.
-bool readCell(const Value& v, const FieldSpec& spec, ImportRow* row);
+bool readCell(const Value& v, const FieldRule& rule, ImportRow* row);
 
 // Every run of blanks made one blank.
 QString squeezeBlanks(const QString& text);

@@ -118,9 +118,9 @@ TEST_F(ItemImportTest, SecondSheetIsReadByItsOwnHeaders)
 
 TEST_F(ItemImportTest, ALongSpecificationIsSplitAt255OnAddAndOnUpdate)
 {
-    const QString spec = QString(255, u'a') + QString(45, u'b');
+    const QString longText = QString(255, u'a') + QString(45, u'b');
     ASSERT_TRUE(importWorkbook(workbook({{T("Name"), T("ItemCode"), T("ModelNo"), T("Specification")},
-                                         {T("Tap"), T("T1"), T("M1"), T(spec)},
+                                         {T("Tap"), T("T1"), T("M1"), T(longText)},
                                          {T("Short"), T("S1"), T(""), T("short text")}}))
                     .ok);
     EXPECT_EQ(column("Tap M1", "length(Specification) || '+' || length(Specification1)"), "255+45");
