@@ -8,6 +8,7 @@ QList<int> companyOptionCodes(CompanyOption option)
     case CompanyOption::ExhibitionWording: return {8};
     case CompanyOption::ItemWindowDelete: return {8};
     case CompanyOption::ClientNameAndAddressFree: return {1};
+    case CompanyOption::ItemImportWithNames: return {12, 23};
     }
     return {};
 }

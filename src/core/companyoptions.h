@@ -13,6 +13,7 @@ enum class CompanyOption {
     ExhibitionWording,   // a stock-only firm calls its working-period window "Exhibitation"
     ItemWindowDelete,    // the item window offers Delete to users with the delete right
     ClientNameAndAddressFree,  // clients may share names and go without an address; their discount is fixed
+    ItemImportWithNames,  // workbooks of items name brands and categories and carry composite item codes
 };
 
 // True when the company (compared as a whole number) has the option. A code that is

@@ -83,6 +83,20 @@ QVariantList writtenValues(const ItemRecord& item, bool adding, const QString& u
             code};
 }
 
+// Texts are stored as texts, an empty one as "" (never as no value).
+QVariant storedText(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+QVariant head(const QString& s) { return storedText(s.left(kSpecificationLength)); }
+QVariant rest(const QString& s) { return storedText(s.mid(kSpecificationLength)); }
+
+// The values both import writes end with: SessionCode, CompanyCode, UserCode,
+// MeasurementCode, QuotationQtyCol, QuotationTotalCol, IsService, VAT.
+QVariantList lastImportedValues(const ImportedItem& item)
+{
+    return {storedText(item.sessionCode), storedText(item.companyCode), storedText(item.userCode),
+            item.measurementCode, storedText(item.quotationQtyCol), storedText(item.quotationTotalCol),
+            item.isService, item.vat};
+}
+
 }  // namespace
 
 QString getNextCode(const QSqlDatabase& db)
@@ -321,6 +335,103 @@ bool copyMRPToSP(const QSqlDatabase& db, QString* error)
     db::Result r = db::exec(db, QStringLiteral("UPDATE MItemMaster SET SP = MRP"));
     if (!r) setError(error, r.error);
     return r.ok;
+}
+
+bool ItemImportStatements::prepare()
+{
+    struct Statement {
+        QSqlQuery* query;
+        const char* sql;
+    };
+    const Statement statements[] = {
+        {&m_byName, "SELECT Code, MRP FROM MItemMaster WHERE Name = ? ORDER BY ID LIMIT 1"},
+        {&m_byNameAndModel, "SELECT Code, MRP FROM MItemMaster WHERE Name = ? AND ModelNo = ? ORDER BY ID LIMIT 1"},
+        {&m_maxCode, "SELECT MAX(Code) FROM MItemMaster"},
+        // The row with the code is rewritten when there is one; the import hands a new
+        // code for a new item and the found item's code for a rewrite.
+        {&m_add,
+         "INSERT INTO MItemMaster (Code, Name, BrandCode, ItemCode, ModelNo, Specification, Specification1, "
+         "Capacity, MRP, NLC, SP, CategoryCode, ItemPicture, Tag, SessionCode, CompanyCode, UserCode, "
+         "MeasurementCode, QuotationQtyCol, QuotationTotalCol, IsService, VAT) "
+         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+         "ON CONFLICT (Code) DO UPDATE SET Name = excluded.Name, BrandCode = excluded.BrandCode, "
+         "ItemCode = excluded.ItemCode, ModelNo = excluded.ModelNo, Specification = excluded.Specification, "
+         "Specification1 = excluded.Specification1, Capacity = excluded.Capacity, MRP = excluded.MRP, "
+         "NLC = excluded.NLC, SP = excluded.SP, CategoryCode = excluded.CategoryCode, "
+         "ItemPicture = excluded.ItemPicture, Tag = excluded.Tag, SessionCode = excluded.SessionCode, "
+         "CompanyCode = excluded.CompanyCode, UserCode = excluded.UserCode, "
+         "MeasurementCode = excluded.MeasurementCode, QuotationQtyCol = excluded.QuotationQtyCol, "
+         "QuotationTotalCol = excluded.QuotationTotalCol, IsService = excluded.IsService, VAT = excluded.VAT"},
+        {&m_update,
+         "UPDATE MItemMaster SET Name = ?, BrandCode = ?, ItemCode = ?, ModelNo = ?, Specification = ?, "
+         "Specification1 = CASE WHEN ? THEN ? ELSE Specification1 END, Capacity = ?, MRP = ?, CategoryCode = ?, "
+         "NLC = ?, ItemPicture = ?, SessionCode = ?, CompanyCode = ?, UserCode = ?, MeasurementCode = ?, "
+         "QuotationQtyCol = ?, QuotationTotalCol = ?, IsService = ?, VAT = ? WHERE Code = ?"},
+    };
+    for (const Statement& s : statements) {
+        *s.query = QSqlQuery(m_db);
+        if (!s.query->prepare(QString::fromLatin1(s.sql))) {
+            m_error = s.query->lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ItemImportStatements::run(QSqlQuery& q, const QVariantList& values)
+{
+    for (int i = 0; i < values.size(); ++i) q.bindValue(i, values[i]);
+    if (q.exec()) return true;
+    m_error = q.lastError();
+    return false;
+}
+
+bool ItemImportStatements::readFound(QSqlQuery& q, const QVariantList& values, std::optional<FoundItem>* found)
+{
+    found->reset();
+    if (!run(q, values)) return false;
+    if (q.next()) *found = FoundItem{q.value(0).toLongLong(), q.value(1)};
+    q.finish();
+    return true;
+}
+
+bool ItemImportStatements::findByName(const QString& name, std::optional<FoundItem>* found)
+{
+    return readFound(m_byName, {name}, found);
+}
+
+bool ItemImportStatements::findByNameAndModel(const QString& name, const QString& modelNo,
+                                              std::optional<FoundItem>* found)
+{
+    return readFound(m_byNameAndModel, {name, modelNo}, found);
+}
+
+bool ItemImportStatements::nextCode(qint64* code)
+{
+    if (!run(m_maxCode, {})) return false;
+    *code = (m_maxCode.next() ? m_maxCode.value(0).toLongLong() : 0) + 1;
+    m_maxCode.finish();
+    return true;
+}
+
+bool ItemImportStatements::addImportedItem(const ImportedItem& item)
+{
+    return run(m_add, QVariantList{item.code, storedText(item.name), item.brandCode, storedText(item.itemCode),
+                                   storedText(item.modelNo), head(item.specification), rest(item.specification),
+                                   storedText(item.capacity), item.mrp, item.nlc,
+                                   item.mrp,  // the selling price starts at the MRP
+                                   item.categoryCode, storedText(item.picture), item.tag}
+                          + lastImportedValues(item));
+}
+
+bool ItemImportStatements::updateImportedItem(const ImportedItem& item)
+{
+    const bool split = item.specification.size() > kSpecificationLength;
+    return run(m_update, QVariantList{storedText(item.name), item.brandCode, storedText(item.itemCode),
+                                      storedText(item.modelNo), head(item.specification), split,
+                                      rest(item.specification), storedText(item.capacity), item.mrp, item.categoryCode,
+                                      item.nlc, storedText(item.picture)}
+                             + lastImportedValues(item) + QVariantList{item.code});
 }
 
 }  // namespace items

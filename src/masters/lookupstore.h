@@ -58,6 +58,20 @@ SaveResult saveLookupEntry(const QSqlDatabase& db, const LookupTable& table, con
 // are bound to their rows). GroupCode is never touched by these windows.
 SaveResult savePendingLookupRow(const QSqlDatabase& db, const LookupTable& table, RowSet& rows, bool adding);
 
+// Who an entry added by an import belongs to.
+struct MasterOwner {
+    QString sessionCode;
+    QString companyCode;
+    QString userCode;
+};
+
+// The Code of the first entry whose Name equals the name (letter case ignored, the name
+// as given, blanks and all), adding an entry (largest Code + 1, Tag false, the owner's
+// codes) when there is none. For tables with Tag and UserCode (brands, item categories).
+// -1 with *error set on a failure; the caller holds the transaction.
+qint64 getOrAddMasterCode(const QSqlDatabase& db, const LookupTable& table, const QString& name,
+                          const MasterOwner& owner, QString* error);
+
 // The Name of the category with that Code (compared as a number); "" when there is none.
 QString categoryName(const QSqlDatabase& db, const QString& code);
 

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QScreen>
 
 namespace app {
 
@@ -128,6 +129,9 @@ StartupResult runStartup(frmMdiMain& main, const StartupHooks& hooks)
     applyBranchEdition();
     // 10. Login; the main window shows only after it.
     if (!hooks.login(nullptr)) return ended();
+    // Fill the screen first: without a window manager (or before it acts) a maximised
+    // request leaves the window at its default size, too small for the bill windows.
+    if (QScreen* screen = main.screen()) main.setGeometry(screen->availableGeometry());
     main.showMaximized();
     // 11, 12.
     setSettings(g_cnnMain);

@@ -1,5 +1,6 @@
-// Master menu: the item master, the deletion of items and the sub-items.
+// Master menu: the item master, the deletion of items, the sub-items and the item import.
 #include "app/ui/commands/command.h"
+#include "masters/ui/importitemswindow.h"
 #include "masters/ui/itemexclusionwindow.h"
 #include "masters/ui/itemwindow.h"
 #include "masters/ui/subitemwindow.h"
@@ -21,6 +22,11 @@ void itemcommands(CommandTable& table)
                .show = ShowAs::Child});
     // Asked under its own name: without the rights nobody could change a sub-item list.
     table.add({.menuName = QStringLiteral("mnuMasterSubItem"), .open = windowOf<frmSubItem>(), .show = ShowAs::Child});
+    // Open to every user, as it always was.
+    table.add({.menuName = QStringLiteral("mnuMasterImportItem"),
+               .open = windowOf<frmImportItems>(),
+               .access = Access::open(),
+               .show = ShowAs::Child});
 }
 
 }  // namespace app::commands

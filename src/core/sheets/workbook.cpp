@@ -1,0 +1,67 @@
+#include "core/sheets/workbook.h"
+
+#include <QFile>
+
+namespace sheets {
+
+Value cellAt(const Row& row, int column)
+{
+    return column >= 0 && column < row.size() ? row[column] : Value();
+}
+
+bool isEmptyRow(const Row& row)
+{
+    for (const Value& v : row)
+        if (!v.isEmpty()) return false;
+    return true;
+}
+
+void trimRows(QList<Row>* rows)
+{
+    for (Row& row : *rows)
+        while (!row.isEmpty() && row.last().isEmpty()) row.removeLast();
+    while (!rows->isEmpty() && rows->last().isEmpty()) rows->removeLast();
+}
+
+Format formatOf(const QString& path)
+{
+    QFile file(path);
+    QByteArray head;
+    if (file.open(QIODevice::ReadOnly)) head = file.read(8);
+    if (head.startsWith("PK\x03\x04")) return Format::Xlsx;
+    if (head.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) return Format::Xls;
+    return Format::Csv;
+}
+
+std::unique_ptr<WorkbookReader> openWorkbook(const QString& path, QString* error)
+{
+    if (!QFile::exists(path)) {
+        if (error) *error = QStringLiteral("File not found: %1").arg(path);
+        return nullptr;
+    }
+    switch (formatOf(path)) {
+    case Format::Xlsx: return openXlsx(path, error);
+    case Format::Xls: return openXls(path, error);
+    case Format::Csv: break;
+    }
+    return openCsv(path, error);
+}
+
+bool readWorkbook(const QString& path, QList<Sheet>* sheets, QString* error)
+{
+    sheets->clear();
+    std::unique_ptr<WorkbookReader> reader = openWorkbook(path, error);
+    if (!reader) return false;
+    const QStringList names = reader->sheetNames();
+    for (int i = 0; i < names.size(); ++i) {
+        Sheet sheet{names[i], {}};
+        if (!reader->readSheet(i, &sheet.rows)) {
+            if (error) *error = reader->error();
+            return false;
+        }
+        *sheets << sheet;
+    }
+    return true;
+}
+
+}  // namespace sheets

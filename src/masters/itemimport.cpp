@@ -1,0 +1,360 @@
+#include "masters/itemimport.h"
+
+#include "core/db.h"
+#include "core/paths.h"
+#include "core/sheets/workbook.h"
+#include "core/text.h"
+#include "masters/itemimportrow.h"
+#include "masters/itemstore.h"
+#include "masters/lookupstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace items {
+
+using namespace importrow;
+
+namespace {
+
+// The error number shown for a cell whose text is not what its column holds.
+constexpr qint32 kErrTypeMismatch = 13;
+
+// A category cell that mentions shower panels files the item under this one category.
+const QString kShowerPanelMark = QStringLiteral("Shower Panel");
+const QString kShowerPanelCategory = QStringLiteral("Shower Panels-GLASS");
+
+// Texts longer than the item window takes are refused rather than cut.
+QString tooLong(const ImportedItem& item)
+{
+    const struct {
+        const char* what;
+        const QString& text;
+        int limit;
+    } checks[] = {
+        {"Name", item.name, kNameLength},
+        {"ItemCode", item.itemCode, kItemCodeLength},
+        {"ModelNo", item.modelNo, kModelNoLength},
+        {"Specification", item.specification, 2 * kSpecificationLength},
+        {"QuotationQtycol", item.quotationQtyCol, kQuotationColLength},
+        {"QuotationTotalCol", item.quotationTotalCol, kQuotationColLength},
+    };
+    for (const auto& c : checks)
+        if (c.text.size() > c.limit)
+            return QStringLiteral("%1 is longer than %2 characters").arg(QLatin1String(c.what)).arg(c.limit);
+    return QString();
+}
+
+// One run over the rows of a file inside one transaction.
+class ImportRun {
+public:
+    ImportRun(const QSqlDatabase& db, Kind kind, const ImportContext& context, const ImportProgress& progress)
+        : m_db(db), m_kind(kind), m_context(context), m_progress(progress), m_store(db)
+    {
+    }
+
+    ImportResult run(const QString& path)
+    {
+        if (m_kind == Kind::Names && !createLog(path)) return m_result;
+        QList<sheets::Sheet> book;
+        if (!readFile(path, &book)) return m_result;
+
+        int total = 0;
+        for (const sheets::Sheet& s : book) total += std::max<int>(0, int(s.rows.size()) - 1);
+        int done = 0;
+        if (m_progress) m_progress(0, total);
+
+        db::Transaction tx(m_db);
+        if (!tx.isActive()) return failed(db::kErrGeneral, tx.lastError().text());
+        if (!m_store.prepare()) {
+            databaseFailed(QString());
+            return m_result;
+        }
+        for (const sheets::Sheet& sheet : book) {
+            if (sheet.rows.isEmpty()) continue;
+            const QList<Column> columns = findColumns(sheet.rows.first(), m_kind);
+            for (int r = 1; r < sheet.rows.size(); ++r) {
+                m_where = m_kind == Kind::Csv ? QStringLiteral("row %1").arg(r + 1)
+                                              : QStringLiteral("row %1 of sheet \"%2\"").arg(r + 1).arg(sheet.name);
+                if (!sheets::isEmptyRow(sheet.rows[r]) && !importRow(sheet.rows[r], columns)) {
+                    m_lines.clear();
+                    return m_result;
+                }
+                if (m_progress) m_progress(++done, total);
+            }
+        }
+        if (m_kind == Kind::Names && !writeLog()) return m_result;
+        if (!tx.commit()) {
+            if (m_log.isOpen()) m_log.resize(0);
+            return failed(db::errorNumber(tx.lastError()), tx.lastError().text() + QStringLiteral(". Nothing was imported."));
+        }
+        m_result.ok = true;
+        return m_result;
+    }
+
+private:
+    bool createLog(const QString& path)
+    {
+        m_log.setFileName(logFilePath(path));
+        m_result.logFile = m_log.fileName();
+        if (m_log.open(QIODevice::WriteOnly | QIODevice::Truncate)) return true;
+        failed(db::kErrGeneral, QStringLiteral("Cannot create the log %1: %2").arg(m_log.fileName(), m_log.errorString()));
+        return false;
+    }
+
+    bool writeLog()
+    {
+        QByteArray text;
+        for (const QString& line : m_lines) text += line.toUtf8() + "\r\n";
+        if (m_log.write(text) == text.size() && m_log.flush()) return true;
+        m_log.resize(0);
+        failed(db::kErrGeneral, QStringLiteral("Cannot write the log %1: %2. Nothing was imported.")
+                                    .arg(m_log.fileName(), m_log.errorString()));
+        return false;
+    }
+
+    bool readFile(const QString& path, QList<sheets::Sheet>* book)
+    {
+        QString error;
+        if (m_kind == Kind::Csv) {
+            std::unique_ptr<sheets::WorkbookReader> reader = sheets::openCsv(path, &error);
+            if (reader) {
+                book->append(sheets::Sheet{reader->sheetNames().value(0), {}});
+                reader->readSheet(0, &book->last().rows);
+                return true;
+            }
+        } else if (QFile::exists(path) && sheets::formatOf(path) == sheets::Format::Csv) {
+            error = QStringLiteral("Cannot open %1: it is not an Excel workbook").arg(path);
+        } else if (sheets::readWorkbook(path, book, &error)) {
+            return true;
+        }
+        failed(db::kErrGeneral, error);
+        return false;
+    }
+
+    bool importRow(const sheets::Row& cells, const QList<Column>& columns)
+    {
+        ImportRow row = defaultRow(m_kind);
+        for (const Column& c : columns) {
+            const Value v = sheets::cellAt(cells, c.index);
+            if (!readCell(v, *c.rule, &row))
+                return mismatch(QStringLiteral("Type mismatch: %1 \"%2\"").arg(QLatin1String(c.rule->header), v.toText()));
+        }
+        return m_kind == Kind::Names ? importNamedRow(row) : importPlainRow(row);
+    }
+
+    ImportedItem itemOf(const ImportRow& row, const QString& name) const
+    {
+        ImportedItem item;
+        item.name = name;
+        item.brandCode = row.brandCode;
+        item.itemCode = row.itemCode;
+        item.modelNo = row.modelNo;
+        item.specification = row.specification;
+        item.capacity = row.capacity;
+        item.mrp = row.mrp;
+        item.categoryCode = row.categoryCode;
+        item.nlc = row.nlc;
+        item.sessionCode = row.sessionCode;
+        item.companyCode = row.companyCode;
+        item.userCode = m_context.userCode;
+        item.measurementCode = row.measurementCode;
+        item.quotationQtyCol = row.quotationQtyCol;
+        item.quotationTotalCol = row.quotationTotalCol;
+        item.isService = row.isService;
+        item.vat = row.vat;
+        return item;
+    }
+
+    // A new item has no picture without a picture name; a rewrite keeps the path alone.
+    static QString newItemPicture(const ImportRow& row)
+    {
+        return row.itemPicture.trimmed().isEmpty() ? QString() : importedPicture(row.picturePath + row.itemPicture);
+    }
+    static QString rewritePicture(const ImportRow& row) { return importedPicture(row.picturePath + row.itemPicture); }
+
+    bool importPlainRow(const ImportRow& row)
+    {
+        const QString name = (row.name + u' ' + row.modelNo).trimmed();
+        if (name.isEmpty() || row.itemCode.isEmpty()) return true;
+        ImportedItem item = itemOf(row, name);
+        if (const QString reason = tooLong(item); !reason.isEmpty()) return refused(reason);
+
+        std::optional<FoundItem> found;
+        if (!m_store.findByName(name, &found)) return databaseFailed(QString());
+        if (!found) {
+            item.picture = newItemPicture(row);
+            if (!m_store.nextCode(&item.code)) return databaseFailed(QString());
+            if (!m_store.addImportedItem(item)) return databaseFailed(item.itemCode);
+            ++m_result.added;
+            return true;
+        }
+        if (row.modelNo.isEmpty()) return true;
+        if (!m_store.findByNameAndModel(name, row.modelNo, &found)) return databaseFailed(QString());
+        if (!found) {
+            m_result.notices << QStringLiteral("Item : ") + name + QStringLiteral(" already exists. Could not save.");
+            return true;
+        }
+        item.code = found->code;
+        item.picture = rewritePicture(row);
+        if (!m_store.updateImportedItem(item)) return databaseFailed(item.itemCode);
+        ++m_result.updated;
+        return true;
+    }
+
+    bool importNamedRow(ImportRow row)
+    {
+        if (row.hasBrand && !masterCode(row.brandName, QStringLiteral("MBrand"), &row.brandCode)) return false;
+        if (row.hasCategory) {
+            const QString category =
+                row.categoryName.contains(kShowerPanelMark) ? kShowerPanelCategory : row.categoryName;
+            if (!masterCode(category, QStringLiteral("MCategory"), &row.categoryCode)) return false;
+        }
+        const QString name = squeezeBlanks(row.itemCode);
+        row.specification = squeezeBlanks(row.specification);
+        row.itemCode = cutItemCode(name);
+        if (name.isEmpty()) return true;
+        ImportedItem item = itemOf(row, name);
+        if (const QString reason = tooLong(item); !reason.isEmpty()) return refused(reason);
+
+        std::optional<FoundItem> found;
+        if (!m_store.findByName(name, &found)) return databaseFailed(QString());
+        if (found) {
+            m_lines << name + QStringLiteral(", ") + (found->mrp.isNull() ? QString() : numberText(found->mrp.toDouble()))
+                           + QStringLiteral(", ") + numberText(row.mrp);
+            item.code = found->code;
+            item.picture = rewritePicture(row);
+            ++m_result.updated;
+        } else {
+            m_lines << name;
+            if (!m_store.nextCode(&item.code)) return databaseFailed(QString());
+            item.picture = newItemPicture(row);
+            ++m_result.added;
+        }
+        return m_store.addImportedItem(item) || databaseFailed(item.itemCode);
+    }
+
+    bool masterCode(const QString& name, const QString& table, double* code)
+    {
+        QString error;
+        const qint64 c = masters::getOrAddMasterCode(m_db, *masters::lookupTable(table), name, m_context.owner, &error);
+        if (c < 0)
+            return failed(db::kErrGeneral, error + QStringLiteral(" (") + m_where + QStringLiteral("). Nothing was imported."))
+                .ok;
+        *code = double(c);
+        return true;
+    }
+
+    bool mismatch(const QString& what)
+    {
+        failed(kErrTypeMismatch, what + QStringLiteral(" in ") + m_where + QStringLiteral(". Nothing was imported."));
+        return false;
+    }
+
+    bool refused(const QString& reason)
+    {
+        failed(db::kErrGeneral, reason + QStringLiteral(" in ") + m_where + QStringLiteral(". Nothing was imported."));
+        return false;
+    }
+
+    // A failed statement; a write that another item's code refused says so plainly.
+    bool databaseFailed(const QString& itemCode)
+    {
+        const QSqlError e = m_store.lastError();
+        if (!itemCode.isEmpty() && e.text().contains(QLatin1String("MItemMaster.ItemCode")))
+            return refused(QStringLiteral("Item code %1 is already used by another item").arg(itemCode));
+        failed(db::errorNumber(e), e.text() + QStringLiteral(" (") + m_where + QStringLiteral("). Nothing was imported."));
+        return false;
+    }
+
+    const ImportResult& failed(qint32 number, const QString& text)
+    {
+        m_result = ImportResult{};
+        m_result.logFile = m_log.fileName();
+        m_result.errorNumber = number;
+        m_result.error = text;
+        return m_result;
+    }
+
+    QSqlDatabase m_db;
+    Kind m_kind;
+    ImportContext m_context;
+    ImportProgress m_progress;
+    ItemImportStatements m_store;
+    ImportResult m_result;
+    QString m_where;
+    QFile m_log;
+    QStringList m_lines;
+};
+
+}  // namespace
+
+ImportResult ExtractFile(const QSqlDatabase& db, const QString& path, const ImportContext& context,
+                         const ImportProgress& progress)
+{
+    return ImportRun(db, Kind::Workbook, context, progress).run(path);
+}
+
+ImportResult ExtractCsvFile(const QSqlDatabase& db, const QString& path, const ImportContext& context,
+                            const ImportProgress& progress)
+{
+    return ImportRun(db, Kind::Csv, context, progress).run(path);
+}
+
+ImportResult ExtractFileWithNames(const QSqlDatabase& db, const QString& path, const ImportContext& context,
+                                  const ImportProgress& progress)
+{
+    return ImportRun(db, Kind::Names, context, progress).run(path);
+}
+
+QString countsMessage(int added, int updated)
+{
+    return QStringLiteral("Item Updated successfully.\r\nAdded : %1\r\nUpdated : %2").arg(added).arg(updated);
+}
+
+QString cutItemCode(const QString& itemCode)
+{
+    QString code = itemCode;
+    for (int i = 0; i < 2; ++i) {
+        const qsizetype hyphen = code.indexOf(u'-');
+        if (hyphen < 0) break;
+        code = code.mid(hyphen + 1);
+    }
+    return code;
+}
+
+QString logFilePath(const QString& workbookPath)
+{
+    const QFileInfo info(workbookPath);
+    const QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString base = dot < 0 ? name : name.left(dot);
+    return info.dir().filePath(base + QStringLiteral(".txt"));
+}
+
+QString importedPicture(const QString& joinedPath)
+{
+    const QString path = joinedPath.trimmed();
+    if (path.isEmpty()) return QString();
+    const bool folderOnly = path.endsWith(u'\\') || path.endsWith(u'/');
+    QStringList parts = QString(path).replace(u'/', u'\\').split(u'\\', Qt::SkipEmptyParts);
+    const bool leaves = std::any_of(parts.cbegin(), parts.cend(), [](const QString& p) {
+        return p == QLatin1String("..") || p == QLatin1String(".") || p.contains(u':');
+    });
+    if (leaves) {
+        // A path to elsewhere (a drive, a parent folder): only the picture's own name is
+        // kept, inside Pictures/.
+        if (folderOnly) return QStringLiteral("\\Pictures\\");
+        if (!isSafeFileName(parts.last())) return QString();
+        parts = QStringList{parts.last()};
+    } else if (!parts.isEmpty() && parts.first().compare(QLatin1String("Pictures"), Qt::CaseInsensitive) == 0) {
+        parts.removeFirst();
+    }
+    QString stored = QStringLiteral("\\Pictures\\") + parts.join(u'\\');
+    if (folderOnly && !parts.isEmpty()) stored += u'\\';
+    return stored;
+}
+
+}  // namespace items

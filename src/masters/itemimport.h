@@ -1,0 +1,63 @@
+#pragma once
+// Item imports: a workbook (every sheet, the first row naming the columns after the
+// item table's columns), a comma-separated file, and the workbook import with brand
+// and category names that some firms use. Each run is one transaction: all of its
+// items are written, or, when a row fails, none are and the result says why.
+#include "masters/lookupstore.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace items {
+
+// Called as rows are handled: rows done so far and rows in the file.
+using ImportProgress = std::function<void(int done, int total)>;
+
+// The logged-in user and the company the run writes for.
+struct ImportContext {
+    QString userCode;
+    masters::MasterOwner owner;  // of brands and categories the names import adds
+};
+
+struct ImportResult {
+    bool ok = false;     // false: nothing was written; errorNumber and error say why
+    int added = 0;       // items written as new items
+    int updated = 0;     // items rewritten
+    qint32 errorNumber = 0;
+    QString error;
+    // "Item : <name> already exists. Could not save." for each row that named an
+    // existing item under a model number no such item has; those rows are skipped.
+    QStringList notices;
+    QString logFile;  // the names import's log, written when the run succeeded
+};
+
+// A workbook (.xls or .xlsx): every sheet, columns up to the first without a header.
+ImportResult ExtractFile(const QSqlDatabase& db, const QString& path, const ImportContext& context,
+                         const ImportProgress& progress = {});
+
+// A comma-separated file: the same fields and rules; every column is read.
+ImportResult ExtractCsvFile(const QSqlDatabase& db, const QString& path, const ImportContext& context,
+                            const ImportProgress& progress = {});
+
+// The workbook import with brand and category names and composite item codes; every
+// item written is listed in the log beside the workbook (logFilePath).
+ImportResult ExtractFileWithNames(const QSqlDatabase& db, const QString& path, const ImportContext& context,
+                                  const ImportProgress& progress = {});
+
+// "Item Updated successfully." with the two counts, lines ended by CR LF.
+QString countsMessage(int added, int updated);
+
+// The stored item code of the names import: the text after its second hyphen, after
+// its only hyphen, or the whole text when it has none.
+QString cutItemCode(const QString& itemCode);
+
+// The log of a workbook: its path with the file's extension replaced by ".txt".
+QString logFilePath(const QString& workbookPath);
+
+// A picture named by a file, as ItemPicture stores it: always a path inside Pictures/
+// ("\Pictures\..."). A path that leads elsewhere keeps only its file name there.
+QString importedPicture(const QString& joinedPath);
+
+}  // namespace items

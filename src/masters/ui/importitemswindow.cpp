@@ -1,0 +1,171 @@
+#include "masters/ui/importitemswindow.h"
+
+#include "core/companyoptions.h"
+#include "core/db.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/ui/boxbehaviour.h"
+#include "masters/itemimport.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kProcedure = QStringLiteral("ExtractFile");
+
+// The window is redrawn this often during a run, not on every row.
+constexpr qint64 kPaintEveryMs = 50;
+
+}  // namespace
+
+frmImportItems::FileChooser& frmImportItems::fileChooser()
+{
+    static FileChooser chooser = [](QWidget* parent, const QString& filter) {
+        return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+    };
+    return chooser;
+}
+
+frmImportItems::frmImportItems(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmImportItems"));
+    setWindowTitle(QStringLiteral("Import Items"));
+    cmdTestFile = new QPushButton(QStringLiteral("&Import .xls file"), this);
+    cmdTestFile->setObjectName(QStringLiteral("cmdTestFile"));
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdImportCSV = new QPushButton(QStringLiteral("&Import .csv file"), this);
+    cmdImportCSV->setObjectName(QStringLiteral("cmdImportCSV"));
+    boxes::noAutoDefault({cmdTestFile, cmdClose, cmdImportCSV});
+
+    prgRows = new QProgressBar(this);
+    prgRows->setObjectName(QStringLiteral("prgRows"));
+    prgRows->setFormat(QStringLiteral("%v of %m rows"));
+    prgRows->setTextVisible(true);
+    QSizePolicy keepPlace = prgRows->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);  // the fixed window keeps its size
+    prgRows->setSizePolicy(keepPlace);
+    prgRows->hide();
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {cmdTestFile, cmdClose, cmdImportCSV}) {
+        b->setMinimumWidth(boxes::twips(1800));
+        b->setMinimumHeight(boxes::twips(495));
+        buttons->addWidget(b);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(prgRows);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(cmdTestFile, &QPushButton::clicked, this, [this] { importFrom(Source::Workbook); });
+    connect(cmdImportCSV, &QPushButton::clicked, this, [this] { importFrom(Source::Csv); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { boxes::closeChildWindow(this); });
+}
+
+bool frmImportItems::event(QEvent* event)
+{
+    // A fixed window: its frame in the main window has a caption and a close box only.
+    if (event->type() == QEvent::ParentChange)
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame && !frame->isVisible())
+            frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    return QWidget::event(event);
+}
+
+void frmImportItems::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_loaded) return;
+    m_loaded = true;
+    boxes::centreInParent(this);
+}
+
+void frmImportItems::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && !m_running) {
+        cmdClose->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmImportItems::closeEvent(QCloseEvent* event)
+{
+    // A run holds its transaction until its last row; the window stays until then.
+    if (m_running)
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
+}
+
+void frmImportItems::importFrom(Source source)
+{
+    const QString filter = source == Source::Workbook ? QStringLiteral("Excel Files (*.xls *.xlsx)")
+                                                      : QStringLiteral("CSV Files (*.csv)");
+    const QString path = fileChooser()(this, filter).trimmed();
+    if (path.isEmpty()) return;
+
+    // The names import is what some firms use for their workbooks.
+    const bool withNames =
+        source == Source::Workbook && companyOption(CompanyOption::ItemImportWithNames, g_strCompanyCode);
+    const items::ImportContext context{g_strUserCode, {g_strSessionCode, g_strCompanyCode, g_strUserCode}};
+    const auto progress = [this](int done, int total) { showProgress(done, total); };
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setRunning(true);
+    items::ImportResult result;
+    if (source == Source::Csv)
+        result = items::ExtractCsvFile(g_cnnMain, path, context, progress);
+    else if (withNames)
+        result = items::ExtractFileWithNames(g_cnnMain, path, context, progress);
+    else
+        result = items::ExtractFile(g_cnnMain, path, context, progress);
+    setRunning(false);
+    QApplication::restoreOverrideCursor();
+
+    if (!result.ok) {
+        showError(result.errorNumber, result.error, kProcedure);
+        return;
+    }
+    if (withNames) {
+        msgBox(QStringLiteral("Items Imported"));
+        return;
+    }
+    for (const QString& notice : result.notices) msgBox(notice);
+    msgBox(items::countsMessage(result.added, result.updated));
+}
+
+void frmImportItems::setRunning(bool running)
+{
+    m_running = running;
+    for (QPushButton* b : {cmdTestFile, cmdClose, cmdImportCSV}) b->setEnabled(!running);
+    prgRows->setVisible(running);
+    if (running) {
+        prgRows->setRange(0, 1);
+        prgRows->setValue(0);
+        m_lastPaint = 0;
+    }
+}
+
+void frmImportItems::showProgress(int done, int total)
+{
+    emit progressed(done, total);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (done != total && now - m_lastPaint < kPaintEveryMs) return;
+    m_lastPaint = now;
+    prgRows->setRange(0, std::max(total, 1));
+    prgRows->setValue(done);
+    // Paint and keep the program alive, but let no click or key reach any window while
+    // the run's transaction is open on the shared connection.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The item import window: a workbook or a comma-separated file chosen by the user is
+// imported into the item table. A progress bar counts the rows; the buttons wait until
+// the run has ended.
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+class frmImportItems : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmImportItems(QWidget* parent = nullptr);
+
+    QPushButton* cmdTestFile;
+    QPushButton* cmdClose;
+    QPushButton* cmdImportCSV;
+    QProgressBar* prgRows;
+
+    // The open-file dialog (caption-less, the given filter); "" when cancelled. Tests
+    // put their own chooser here.
+    using FileChooser = std::function<QString(QWidget* parent, const QString& filter)>;
+    static FileChooser& fileChooser();
+
+    bool isRunning() const { return m_running; }
+
+signals:
+    // Rows done of rows in the file, as a run goes.
+    void progressed(int done, int total);
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum class Source { Workbook, Csv };
+    void importFrom(Source source);
+    void setRunning(bool running);
+    void showProgress(int done, int total);
+
+    bool m_running = false;
+    bool m_loaded = false;
+    qint64 m_lastPaint = 0;
+};

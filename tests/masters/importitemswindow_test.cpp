@@ -1,0 +1,154 @@
+// The import window driven as a user would: its buttons, the file it is given, the
+// boxes it shows afterwards, and its buttons while a run goes.
+#include "core/globals.h"
+#include "masters/ui/importitemswindow.h"
+#include "support/fixture.h"
+#include "support/workbookfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class ImportItemsWindowTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        m_chooser = frmImportItems::fileChooser();
+        frmImportItems::fileChooser() = [this](QWidget*, const QString& filter) {
+            filters << filter;
+            return chosen;
+        };
+        g_strCompanyCode = "1";
+        g_strSessionCode = "1";
+        g_strUserCode = "4";
+    }
+    void TearDown() override
+    {
+        frmImportItems::fileChooser() = m_chooser;
+        DbTest::TearDown();
+    }
+    // A copy of a checked-in file in the test's folder, so nothing is written beside the
+    // original.
+    QString copyOf(const QString& name)
+    {
+        const QString from = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath("data/" + name);
+        const QString to = QDir(folder()).filePath(name);
+        EXPECT_TRUE(QFile::copy(from, to));
+        return to;
+    }
+    int items() { return value("SELECT COUNT(*) FROM MItemMaster").toInt(); }
+
+    frmImportItems window;
+    QString chosen;
+    QStringList filters;
+
+private:
+    frmImportItems::FileChooser m_chooser;
+};
+
+TEST_F(ImportItemsWindowTest, ShowsItsThreeButtonsInARow)
+{
+    window.show();
+    EXPECT_EQ(window.windowTitle(), "Import Items");
+    EXPECT_EQ(window.cmdTestFile->text(), "&Import .xls file");
+    EXPECT_EQ(window.cmdClose->text(), "&Close");
+    EXPECT_EQ(window.cmdImportCSV->text(), "&Import .csv file");
+    EXPECT_LT(window.cmdTestFile->x(), window.cmdClose->x());
+    EXPECT_LT(window.cmdClose->x(), window.cmdImportCSV->x());
+    EXPECT_FALSE(window.prgRows->isVisible());
+}
+
+TEST_F(ImportItemsWindowTest, InsideTheMainWindowItHasNeitherMinimiseNorMaximiseBox)
+{
+    QMdiArea area;
+    QMdiSubWindow* frame = area.addSubWindow(new frmImportItems);
+    const Qt::WindowFlags flags = frame->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(ImportItemsWindowTest, AWorkbookRunDisablesTheButtonsAndEndsWithTheCounts)
+{
+    chosen = copyOf("items.xlsx");
+    QList<bool> enabledDuringRun;
+    QObject::connect(&window, &frmImportItems::progressed, [&] {
+        enabledDuringRun << (window.cmdTestFile->isEnabled() || window.cmdClose->isEnabled()
+                             || window.cmdImportCSV->isEnabled());
+    });
+    window.show();
+    QTest::mouseClick(window.cmdTestFile, Qt::LeftButton);
+    EXPECT_EQ(filters, QStringList{"Excel Files (*.xls *.xlsx)"});
+    EXPECT_EQ(messages.texts(), QStringList{"Item Updated successfully.\r\nAdded : 3\r\nUpdated : 0"});
+    ASSERT_FALSE(enabledDuringRun.isEmpty());
+    EXPECT_FALSE(enabledDuringRun.contains(true));
+    EXPECT_TRUE(window.cmdTestFile->isEnabled());
+    EXPECT_EQ(value("SELECT UserCode FROM MItemMaster WHERE Code = 1").toString(), "4");
+}
+
+TEST_F(ImportItemsWindowTest, NoticesComeBeforeTheCounts)
+{
+    sql("INSERT INTO MItemMaster (Code, Name, ModelNo) VALUES (9, 'Tap T-100', 'OTHER')");
+    chosen = copyOf("items_crlf.csv");
+    QTest::mouseClick(window.cmdImportCSV, Qt::LeftButton);
+    EXPECT_EQ(filters, QStringList{"CSV Files (*.csv)"});
+    EXPECT_EQ(messages.texts(), QStringList({"Item : Tap T-100 already exists. Could not save.",
+                                             "Item Updated successfully.\r\nAdded : 2\r\nUpdated : 0"}));
+}
+
+TEST_F(ImportItemsWindowTest, AFailedRunShowsOnlyTheErrorBox)
+{
+    chosen = QDir(folder()).filePath("bad.xlsx");
+    ASSERT_TRUE(writeXlsx(chosen, {TestSheet{"S", {{T("Name"), T("ItemCode"), T("MRP")}, {T("Tap"), T("T"), T("abc")}}}}));
+    QTest::mouseClick(window.cmdTestFile, Qt::LeftButton);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last(), "Error No.: 13\rError: Type mismatch: MRP \"abc\" in row 2 of sheet \"S\". Nothing was "
+                               "imported.\rin module:ExtractFile");
+    EXPECT_EQ(messages.requests().first().icon, MsgIcon::Critical);
+    EXPECT_EQ(items(), 0);
+}
+
+TEST_F(ImportItemsWindowTest, ACancelledChoiceDoesNothing)
+{
+    chosen = "  ";
+    QTest::mouseClick(window.cmdTestFile, Qt::LeftButton);
+    QTest::mouseClick(window.cmdImportCSV, Qt::LeftButton);
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(ImportItemsWindowTest, FirmsWithTheNamesOptionImportWorkbooksByNames)
+{
+    for (const char* company : {"12", "23"}) {
+        SCOPED_TRACE(company);
+        g_strCompanyCode = company;
+        messages.clear();
+        chosen = QDir(folder()).filePath(QStringLiteral("Prices%1.xlsx").arg(company));
+        ASSERT_TRUE(writeXlsx(chosen, {TestSheet{"S", {{T("ItemCode"), T("Brand")}, {T("JQ-SHW-1"), T("Cera")}}}}));
+        QTest::mouseClick(window.cmdTestFile, Qt::LeftButton);
+        EXPECT_EQ(messages.texts(), QStringList{"Items Imported"});
+        EXPECT_TRUE(QFile::exists(QDir(folder()).filePath(QStringLiteral("Prices%1.txt").arg(company))));
+    }
+    EXPECT_EQ(value("SELECT ItemCode FROM MItemMaster").toString(), "1");
+    // Comma-separated files are the same for every firm.
+    chosen = copyOf("items_lf.csv");
+    messages.clear();
+    QTest::mouseClick(window.cmdImportCSV, Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{"Item Updated successfully.\r\nAdded : 3\r\nUpdated : 0"});
+}
+
+TEST_F(ImportItemsWindowTest, EscapeClosesTheWindow)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace

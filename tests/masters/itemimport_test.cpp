@@ -1,0 +1,335 @@
+// Item imports from workbooks and comma-separated files: the checked-in files, and
+// workbooks built here for one rule each.
+#include "masters/itemimport.h"
+#include "support/fixture.h"
+#include "support/params.h"
+#include "support/workbookfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace items;
+
+namespace {
+
+QString fixturePath(const QString& name)
+{
+    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("data/") + name);
+}
+
+class ItemImportTest : public DbTest {
+protected:
+    ImportContext context() const { return ImportContext{QStringLiteral("7"), masters::MasterOwner{"1", "5", "7"}}; }
+
+    // A one-sheet workbook of these rows, the first naming the columns.
+    QString workbook(const QList<QList<Value>>& rows, const QString& name = QStringLiteral("items.xlsx"))
+    {
+        const QString path = QDir(folder()).filePath(name);
+        EXPECT_TRUE(writeXlsx(path, {TestSheet{QStringLiteral("Items"), rows}}));
+        return path;
+    }
+
+    QString textFile(const QByteArray& bytes, const QString& name = QStringLiteral("items.csv"))
+    {
+        const QString path = QDir(folder()).filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+
+    ImportResult importWorkbook(const QString& path) { return ExtractFile(db, path, context()); }
+
+    QString column(const QString& name, const QString& col)
+    {
+        return value(QStringLiteral("SELECT %1 FROM MItemMaster WHERE Name = ?").arg(col), {name}).toString();
+    }
+    int items() { return value("SELECT COUNT(*) FROM MItemMaster").toInt(); }
+
+    void addItem(int code, const QString& name, const QString& model, double sp = 0)
+    {
+        sql("INSERT INTO MItemMaster (Code, Name, ModelNo, ItemCode, SP, MRP, Tag, Specification1) "
+            "VALUES (?, ?, ?, ?, ?, 1, 1, 'kept')",
+            {code, name, model, QStringLiteral("IC%1").arg(code), sp});
+    }
+};
+
+// The same three items in each checked-in file: two sheets (or one text file), the
+// tap with a model number, a mixer whose item code is a number, a valve.
+struct FileCase {
+    const char* name;
+    const char* file;
+    bool csv;
+};
+
+class ImportOfCheckedInFile : public ItemImportTest, public ::testing::WithParamInterface<FileCase> {
+protected:
+    ImportResult importIt()
+    {
+        const QString path = fixturePath(GetParam().file);
+        return GetParam().csv ? ExtractCsvFile(db, path, context()) : ExtractFile(db, path, context());
+    }
+};
+
+TEST_P(ImportOfCheckedInFile, AddsEveryItemThenUpdatesTheOneWithAModelNumber)
+{
+    const ImportResult first = importIt();
+    ASSERT_TRUE(first.ok) << first.error.toStdString();
+    EXPECT_EQ(countsMessage(first.added, first.updated), "Item Updated successfully.\r\nAdded : 3\r\nUpdated : 0");
+    EXPECT_EQ(value("SELECT group_concat(Code || ':' || Name, '/') FROM (SELECT * FROM MItemMaster ORDER BY Code)")
+                  .toString(),
+              "1:Tap T-100/2:Mixer/3:Ball valve");
+    EXPECT_EQ(column("Tap T-100", "MRP || '|' || SP || '|' || ModelNo || '|' || ItemCode || '|' || UserCode"),
+              "250.0|250.0|T-100|TP100|7");
+    EXPECT_EQ(column("Mixer", "ItemCode"), "4402");  // a number cell in a text column
+    EXPECT_EQ(column("Ball valve", "MRP"), "99.75");
+    EXPECT_TRUE(first.notices.isEmpty());
+
+    sql("UPDATE MItemMaster SET SP = 199, MRP = 1 WHERE Code = 1");
+    const ImportResult second = importIt();
+    ASSERT_TRUE(second.ok);
+    EXPECT_EQ(countsMessage(second.added, second.updated), "Item Updated successfully.\r\nAdded : 0\r\nUpdated : 1");
+    EXPECT_EQ(column("Tap T-100", "MRP || '|' || SP"), "250.0|199.0");  // an update leaves the selling price
+    EXPECT_EQ(items(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ImportOfCheckedInFile,
+                         ::testing::Values(FileCase{"XlsxWorkbook", "items.xlsx", false},
+                                           FileCase{"XlsWorkbookMadeByLibreOffice", "items.xls", false},
+                                           FileCase{"CsvWithCarriageReturns", "items_crlf.csv", true},
+                                           FileCase{"CsvWithLineFeeds", "items_lf.csv", true},
+                                           FileCase{"CsvWithoutAFinalLineEnd", "items_noend.csv", true}),
+                         caseName<FileCase>);
+
+TEST_F(ItemImportTest, QuotedCsvFieldsKeepTheirCommasQuotesAndLineBreaks)
+{
+    ASSERT_TRUE(ExtractCsvFile(db, fixturePath("items_crlf.csv"), context()).ok);
+    EXPECT_EQ(column("Tap T-100", "Specification"), "Brass, chrome \"plated\"");
+    EXPECT_EQ(column("Ball valve", "Specification"), "Two\r\nlines");
+}
+
+TEST_F(ItemImportTest, SecondSheetIsReadByItsOwnHeaders)
+{
+    ASSERT_TRUE(importWorkbook(fixturePath("items.xlsx")).ok);
+    EXPECT_EQ(column("Ball valve", "ItemCode || '|' || CategoryCode || '|' || MRP"), "VL-9|4|99.75");
+    EXPECT_EQ(column("Tap T-100", "Specification || '|' || NLC"), "Brass, chrome plated|180.5");
+}
+
+TEST_F(ItemImportTest, ALongSpecificationIsSplitAt255OnAddAndOnUpdate)
+{
+    const QString longText = QString(255, u'a') + QString(45, u'b');
+    ASSERT_TRUE(importWorkbook(workbook({{T("Name"), T("ItemCode"), T("ModelNo"), T("Specification")},
+                                         {T("Tap"), T("T1"), T("M1"), T(longText)},
+                                         {T("Short"), T("S1"), T(""), T("short text")}}))
+                    .ok);
+    EXPECT_EQ(column("Tap M1", "length(Specification) || '+' || length(Specification1)"), "255+45");
+    EXPECT_EQ(column("Tap M1", "Specification1"), QString(45, u'b'));
+    EXPECT_EQ(column("Short", "Specification || '|' || Specification1"), "short text|");
+
+    // An update writes a short text whole and leaves the second line; a long one is split.
+    sql("UPDATE MItemMaster SET Specification1 = 'second line' WHERE Name = 'Tap M1'");
+    ASSERT_TRUE(importWorkbook(workbook({{T("Name"), T("ItemCode"), T("ModelNo"), T("Specification")},
+                                         {T("Tap"), T("T1"), T("M1"), T("now short")}}))
+                    .ok);
+    EXPECT_EQ(column("Tap M1", "Specification || '|' || Specification1"), "now short|second line");
+    ASSERT_TRUE(importWorkbook(workbook({{T("Name"), T("ItemCode"), T("ModelNo"), T("Specification")},
+                                         {T("Tap"), T("T1"), T("M1"), T(QString(300, u'c'))}}))
+                    .ok);
+    EXPECT_EQ(column("Tap M1", "length(Specification) || '+' || length(Specification1)"), "255+45");
+}
+
+TEST_F(ItemImportTest, ATextThatIsNoNumberStopsTheRunWithNothingWritten)
+{
+    const ImportResult r = importWorkbook(workbook({{T("Name"), T("ItemCode"), T("MRP")},
+                                                    {T("Tap"), T("T1"), N(10)},
+                                                    {T("Valve"), T("V1"), T("abc")}}));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorNumber, 13);
+    EXPECT_EQ(r.error.toStdString(),
+              "Type mismatch: MRP \"abc\" in row 3 of sheet \"Items\". Nothing was imported.");
+    EXPECT_EQ(r.added + r.updated, 0);  // no counts are claimed
+    EXPECT_EQ(items(), 0);              // the row before it is not kept either
+
+    const ImportResult csv = ExtractCsvFile(db, textFile("Name,ItemCode,MRP\r\nTap,T1,5\r\nValve,V1,abc\r\n"), context());
+    EXPECT_FALSE(csv.ok);
+    EXPECT_TRUE(csv.error.contains("row 3")) << csv.error.toStdString();
+    EXPECT_EQ(items(), 0);
+}
+
+struct CellCase {
+    const char* name;
+    Value mrp;
+    Value isService;
+    const char* stored;  // "MRP|IsService", or "error"
+};
+
+class ImportCell : public ItemImportTest, public ::testing::WithParamInterface<CellCase> {};
+
+TEST_P(ImportCell, ReadsNumbersAndTruthValues)
+{
+    const ImportResult r = importWorkbook(workbook({{T("Name"), T("ItemCode"), T("MRP"), T("IsService")},
+                                                    {T("Tap"), T("T1"), GetParam().mrp, GetParam().isService}}));
+    if (QLatin1String(GetParam().stored) == QLatin1String("error")) {
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(items(), 0);
+        return;
+    }
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(column("Tap", "MRP || '|' || IsService"), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, ImportCell,
+    ::testing::Values(CellCase{"NumberCells", N(12.5), N(1), "12.5|1"},
+                      CellCase{"EmptyCellsGiveTheDefaults", Value(), Value(), "0.0|0"},
+                      CellCase{"NumbersWrittenAsText", T(" 1,250.50 "), T("0"), "1250.5|0"},
+                      CellCase{"TruthValueCell", N(3), Value::boolean(true), "3.0|1"},
+                      CellCase{"TruthValueAsText", N(3), T("TRUE"), "3.0|1"},
+                      CellCase{"BlankTextIsEmpty", T("  "), T(" "), "0.0|0"},
+                      CellCase{"AWordInIsServiceStops", N(3), T("yes"), "error"},
+                      CellCase{"AWordInMrpStops", T("12 rupees"), Value(), "error"}),
+    caseName<CellCase>);
+
+TEST_F(ItemImportTest, AHeaderNamedLikeAnUnnamedColumnEndsTheColumnsOfAWorkbook)
+{
+    ASSERT_TRUE(importWorkbook(workbook({{T("Name"), T("ItemCode"), T("F3"), T("MRP")},
+                                         {T("Tap"), T("T1"), T("x"), N(40)}}))
+                    .ok);
+    EXPECT_EQ(column("Tap", "MRP"), "0");
+    // An empty header cell is such a column too.
+    ASSERT_TRUE(importWorkbook(workbook({{T("Name"), T("ItemCode"), Value(), T("MRP")},
+                                         {T("Valve"), T("V1"), T("x"), N(40)}}))
+                    .ok);
+    EXPECT_EQ(column("Valve", "MRP"), "0");
+    // In a comma-separated file F3 is just a header the import does not know.
+    ASSERT_TRUE(ExtractCsvFile(db, textFile("Name,ItemCode,F3,MRP\r\nCock,C1,x,40\r\n"), context()).ok);
+    EXPECT_EQ(column("Cock", "MRP"), "40");
+}
+
+TEST_F(ItemImportTest, HeadersMatchWithoutLetterCaseButNotWithBlanksAround)
+{
+    ASSERT_TRUE(importWorkbook(workbook({{T("NAME"), T("itemcode"), T("mrp"), T(" ModelNo"), T("Code"), T("Notes")},
+                                         {T("Tap"), T("T1"), N(5), T("M9"), N(99), T("x")}}))
+                    .ok);
+    EXPECT_EQ(column("Tap", "MRP || '|' || ModelNo || '|' || Code"), "5.0||1");
+}
+
+TEST_F(ItemImportTest, RowsWithoutNameOrItemCodeAndEmptyRowsAreSkipped)
+{
+    const ImportResult r = importWorkbook(workbook({{T("Name"), T("ItemCode"), T("ModelNo")},
+                                                    {T("Tap"), Value(), Value()},
+                                                    {},
+                                                    {Value(), T("M1"), T("T-9")},
+                                                    {T("Valve"), T("V1"), Value()}}));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.added, 2);
+    EXPECT_EQ(column("T-9", "ItemCode"), "M1");  // named by its model number
+    EXPECT_EQ(column("Valve", "Code"), "2");
+}
+
+TEST_F(ItemImportTest, AnUpdateTargetsTheItemWithTheSameNameAndModelNumber)
+{
+    addItem(1, "Tap T-100", "OLD");     // the name, another model
+    addItem(2, "Other tap", "T-100");   // the model, another name
+    const QList<QList<Value>> rows{{T("Name"), T("ModelNo"), T("ItemCode"), T("MRP")},
+                                   {T("Tap"), T("T-100"), T("TP"), N(250)}};
+    ImportResult r = importWorkbook(workbook(rows));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.updated, 0);
+    EXPECT_EQ(r.notices, QStringList{"Item : Tap T-100 already exists. Could not save."});
+    EXPECT_EQ(value("SELECT group_concat(MRP, '/') FROM MItemMaster").toString(), "1.0/1.0");
+
+    addItem(3, "Tap T-100", "T-100", 180);
+    r = importWorkbook(workbook(rows));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.updated, 1);
+    EXPECT_EQ(value("SELECT MRP || '|' || SP || '|' || Tag || '|' || Specification1 FROM MItemMaster WHERE Code = 3")
+                  .toString(),
+              "250.0|180.0|1|kept");
+}
+
+TEST_F(ItemImportTest, AKnownNameWithoutModelNumberIsSkippedQuietly)
+{
+    addItem(1, "Tap", "");
+    const ImportResult r =
+        importWorkbook(workbook({{T("Name"), T("ItemCode"), T("MRP")}, {T("tap"), T("T1"), N(99)}}));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.added + r.updated, 0);
+    EXPECT_TRUE(r.notices.isEmpty());
+    EXPECT_EQ(column("Tap", "MRP"), "1");
+}
+
+TEST_F(ItemImportTest, TextsLongerThanTheItemWindowTakesStopTheRun)
+{
+    const ImportResult r = importWorkbook(workbook({{T("Name"), T("ItemCode")},
+                                                    {T("Tap"), T("T1")},
+                                                    {T(QString(151, u'n')), T("T2")}}));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error.toStdString(),
+              "Name is longer than 150 characters in row 3 of sheet \"Items\". Nothing was imported.");
+    EXPECT_EQ(items(), 0);
+}
+
+TEST_F(ItemImportTest, PicturesOfNewAndUpdatedItems)
+{
+    const QList<QList<Value>> rows{{T("Name"), T("ModelNo"), T("ItemCode"), T("PicturePath"), T("ItemPicture")},
+                                   {T("Tap"), T("M1"), T("T1"), T("\\Pictures\\"), T("a.jpg")},
+                                   {T("Valve"), T("M2"), T("V1"), T("\\Pictures\\"), Value()}};
+    ASSERT_TRUE(importWorkbook(workbook(rows)).ok);
+    EXPECT_EQ(column("Tap M1", "ItemPicture"), "\\Pictures\\a.jpg");
+    EXPECT_EQ(column("Valve M2", "ItemPicture"), "");  // a new item without a picture name
+    ASSERT_TRUE(importWorkbook(workbook(rows)).ok);
+    EXPECT_EQ(column("Valve M2", "ItemPicture"), "\\Pictures\\");  // an update stores the path alone
+}
+
+struct PictureCase {
+    const char* name;
+    const char* joined;
+    const char* stored;
+};
+
+class ImportedPicture : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(ImportedPicture, StaysInsidePictures)
+{
+    EXPECT_EQ(importedPicture(QString::fromUtf8(GetParam().joined)), QString::fromUtf8(GetParam().stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ImportedPicture,
+    ::testing::Values(PictureCase{"Nothing", "", ""},
+                      PictureCase{"InPictures", "\\Pictures\\tap.jpg", "\\Pictures\\tap.jpg"},
+                      PictureCase{"ForwardSlashes", "/pictures/taps/tap.jpg", "\\Pictures\\taps\\tap.jpg"},
+                      PictureCase{"ANameAlone", "tap.jpg", "\\Pictures\\tap.jpg"},
+                      PictureCase{"AFolderBelowPictures", "Taps\\tap.jpg", "\\Pictures\\Taps\\tap.jpg"},
+                      PictureCase{"TheFolderAlone", "\\Pictures\\", "\\Pictures\\"},
+                      PictureCase{"AnotherDrive", "D:\\Photos\\tap.jpg", "\\Pictures\\tap.jpg"},
+                      PictureCase{"AnotherDriveFolderAlone", "D:\\Photos\\", "\\Pictures\\"},
+                      PictureCase{"ParentFolders", "\\Pictures\\..\\data\\Stock.db", "\\Pictures\\Stock.db"},
+                      PictureCase{"OnlyParentFolders", "..\\..", ""}),
+    caseName<PictureCase>);
+
+TEST_F(ItemImportTest, ProgressCountsEveryRowOfEverySheet)
+{
+    QList<std::pair<int, int>> calls;
+    const ImportResult r =
+        ExtractFile(db, fixturePath("items.xlsx"), context(), [&](int done, int total) { calls << std::pair{done, total}; });
+    ASSERT_TRUE(r.ok);
+    ASSERT_FALSE(calls.isEmpty());
+    EXPECT_EQ(calls.first(), (std::pair{0, 3}));
+    EXPECT_EQ(calls.last(), (std::pair{3, 3}));
+}
+
+TEST_F(ItemImportTest, FilesThatCannotBeReadAreReportedAndImportNothing)
+{
+    ImportResult r = importWorkbook(QDir(folder()).filePath("missing.xls"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains("missing.xls")) << r.error.toStdString();
+    r = importWorkbook(textFile("Name,ItemCode\r\nTap,T1\r\n", "text.xls"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains("not an Excel workbook")) << r.error.toStdString();
+    EXPECT_EQ(items(), 0);
+}
+
+}  // namespace

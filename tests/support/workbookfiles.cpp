@@ -1,0 +1,96 @@
+#include "support/workbookfiles.h"
+
+#include <QFile>
+#include <zip.h>
+
+bool writeZip(const QString& path, const QMap<QString, QByteArray>& parts)
+{
+    QFile::remove(path);
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (!z) return false;
+    // The sources keep pointers into `parts`, which outlives zip_close.
+    for (auto it = parts.cbegin(); it != parts.cend(); ++it) {
+        zip_source_t* src = zip_source_buffer(z, it.value().constData(), zip_uint64_t(it.value().size()), 0);
+        if (!src || zip_file_add(z, it.key().toUtf8().constData(), src, ZIP_FL_ENC_UTF_8) < 0) {
+            if (src) zip_source_free(src);
+            zip_discard(z);
+            return false;
+        }
+    }
+    return zip_close(z) == 0;
+}
+
+namespace {
+
+QByteArray escaped(const QString& s) { return s.toHtmlEscaped().toUtf8(); }
+
+QByteArray columnName(int c)
+{
+    QByteArray out;
+    for (++c; c > 0; c = (c - 1) / 26) out.prepend(char('A' + (c - 1) % 26));
+    return out;
+}
+
+QByteArray sheetXml(const TestSheet& sheet)
+{
+    QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                   "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+    for (int r = 0; r < sheet.rows.size(); ++r) {
+        x += "<row r=\"" + QByteArray::number(r + 1) + "\">";
+        for (int c = 0; c < sheet.rows[r].size(); ++c) {
+            const Value& v = sheet.rows[r][c];
+            const QByteArray ref = columnName(c) + QByteArray::number(r + 1);
+            switch (v.kind()) {
+            case Value::Kind::Empty: break;
+            case Value::Kind::Number:
+                x += "<c r=\"" + ref + "\"><v>" + QByteArray::number(v.toDouble(), 'g', 17) + "</v></c>";
+                break;
+            case Value::Kind::Bool:
+                x += "<c r=\"" + ref + "\" t=\"b\"><v>" + (v.toBool() ? "1" : "0") + "</v></c>";
+                break;
+            default:
+                x += "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">" + escaped(v.toText())
+                     + "</t></is></c>";
+            }
+        }
+        x += "</row>";
+    }
+    return x + "</sheetData></worksheet>";
+}
+
+}  // namespace
+
+QMap<QString, QByteArray> xlsxParts(const QList<TestSheet>& sheets)
+{
+    QMap<QString, QByteArray> parts;
+    parts["[Content_Types].xml"] =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+        "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>";
+    parts["_rels/.rels"] =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+        "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>";
+    QByteArray workbook = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                          "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                          "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>";
+    QByteArray rels = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                      "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    for (int i = 0; i < sheets.size(); ++i) {
+        const QByteArray n = QByteArray::number(i + 1);
+        workbook += "<sheet name=\"" + escaped(sheets[i].name) + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        rels += "<Relationship Id=\"rId" + n
+                + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+                  "Target=\"worksheets/sheet"
+                + n + ".xml\"/>";
+        parts["xl/worksheets/sheet" + QString::number(i + 1) + ".xml"] = sheetXml(sheets[i]);
+    }
+    parts["xl/workbook.xml"] = workbook + "</sheets></workbook>";
+    parts["xl/_rels/workbook.xml.rels"] = rels + "</Relationships>";
+    return parts;
+}
+
+bool writeXlsx(const QString& path, const QList<TestSheet>& sheets) { return writeZip(path, xlsxParts(sheets)); }
