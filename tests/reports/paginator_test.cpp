@@ -72,7 +72,7 @@ PageModel paginate(const Layout& layout, QVector<Band> bands, PageSections& sect
 
 // ---- where each band goes ----
 
-struct BandSpec {
+struct BandOptions {
     int height;
     bool keepWithNext = false;
     bool newPageBefore = false;
@@ -82,7 +82,7 @@ struct BandSpec {
 
 struct PlacementCase {
     const char* name;
-    QVector<BandSpec> bands;
+    QVector<BandOptions> bands;
     QVector<int> pages;  // the page each band lands on
 };
 
@@ -91,7 +91,7 @@ class PlacementTest : public ::testing::TestWithParam<PlacementCase> {};
 TEST_P(PlacementTest, EachBandLandsOnItsPage)
 {
     QVector<Band> bands;
-    for (const BandSpec& s : GetParam().bands) {
+    for (const BandOptions& s : GetParam().bands) {
         Band b = band(QStringLiteral("b%1").arg(bands.size()), s.height, int(bands.size()));
         b.keepWithNext = s.keepWithNext;
         b.newPageBefore = s.newPageBefore;

@@ -1,8 +1,8 @@
 #pragma once
 // A band: a section as printed for one row (a section holding a subreport prints as two:
 // what lies above the subreport and what lies below it), laid out but not yet on a page.
-// The renderer makes them in print order; the paginator places them. Bands are never split: a band
-// that does not fit goes whole to the next page.
+// The renderer makes them in print order; the paginator places them. Bands are never
+// split: a band that does not fit goes whole to the next page.
 #include "reports/engine/layout.h"
 #include "reports/engine/pagemodel.h"
 
