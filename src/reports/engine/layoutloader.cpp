@@ -350,14 +350,19 @@ private:
         const QJsonObject o = v.toObject();
         checkKeys(o, {"family", "size", "bold", "italic", "underline"}, what);
         f.family = readString(o, "family", f.family, what);
-        if (o.contains(QStringLiteral("size"))) {
-            f.size = o.value(QStringLiteral("size")).toDouble();
-            if (f.size <= 0 || f.size > 200) fail(where(what) + QStringLiteral(": font size out of range"));
-        }
+        f.size = readFontSize(o, f.size, what);
         f.bold = readBool(o, "bold", f.bold, what);
         f.italic = readBool(o, "italic", f.italic, what);
         f.underline = readBool(o, "underline", f.underline, what);
         return f;
+    }
+
+    double readFontSize(const QJsonObject& o, double def, const QString& what)
+    {
+        if (!o.contains(QStringLiteral("size"))) return def;
+        const double size = o.value(QStringLiteral("size")).toDouble();
+        if (size <= 0 || size > 200) fail(where(what) + QStringLiteral(": font size out of range"));
+        return size;
     }
 
     Body readBody(const QJsonObject& json, const QString& owner, bool main)
@@ -481,6 +486,19 @@ private:
                    "suppressIfEmpty", "suppressIfZero", "canGrow", "wrap", "border", "thickness", "copy",
                    "symbology", "showText", "file", "scale", "table", "link", "groups", "sections", "columns"},
                   what);
+        readPlace(o, ob, what);
+        readSource(o, ob, what);
+        readLook(o, ob, what);
+        readBorder(o, ob, what);
+        ob.thickness = readInt(o, "thickness", ob.thickness, what);
+        ob.copy = readBool(o, "copy", true, what);
+        readKindOptions(o, ob, sec, body, what);
+        return ob;
+    }
+
+    // Position and size: left, top and width, height or right, bottom.
+    void readPlace(const QJsonObject& o, ReportObject& ob, const QString& what)
+    {
         ob.left = readInt(o, "left", 0, what);
         ob.top = readInt(o, "top", 0, what);
         ob.width = readInt(o, "width", 0, what);
@@ -488,21 +506,26 @@ private:
         if (o.contains(QStringLiteral("right"))) ob.width = readInt(o, "right", 0, what) - ob.left;
         if (o.contains(QStringLiteral("bottom"))) ob.height = readInt(o, "bottom", 0, what) - ob.top;
         if (ob.width < 0 || ob.height < 0) fail(where(what) + QStringLiteral(" ends before it starts"));
+    }
 
+    // What the object prints: its text, field and display format.
+    void readSource(const QJsonObject& o, ReportObject& ob, const QString& what)
+    {
         ob.text = readString(o, "text", QString(), what);
         ob.field = readString(o, "field", QString(), what);
         ob.format = readString(o, "format", QString(), what);
         if (!isValidFormat(ob.format)) fail(where(what) + QStringLiteral(" has unknown format \"%1\"").arg(ob.format));
+    }
 
+    // Font, colours, alignment and when it is left out.
+    void readLook(const QJsonObject& o, ReportObject& ob, const QString& what)
+    {
         ob.font = m_defaultFont;
         if (o.contains(QStringLiteral("font"))) ob.font = readFont(o.value(QStringLiteral("font")), m_defaultFont, what);
         ob.font.bold = readBool(o, "bold", ob.font.bold, what);
         ob.font.italic = readBool(o, "italic", ob.font.italic, what);
         ob.font.underline = readBool(o, "underline", ob.font.underline, what);
-        if (o.contains(QStringLiteral("size"))) {
-            ob.font.size = o.value(QStringLiteral("size")).toDouble();
-            if (ob.font.size <= 0 || ob.font.size > 200) fail(where(what) + QStringLiteral(": font size out of range"));
-        }
+        ob.font.size = readFontSize(o, ob.font.size, what);
         ob.color = readColor(o, "color", ob.color, what);
         ob.background = readColor(o, "background", 0, what);
         ob.align = readEnum<Align>(o, "align", Align::Left,
@@ -515,6 +538,11 @@ private:
         ob.suppressIfZero = readBool(o, "suppressIfZero", false, what);
         ob.canGrow = readBool(o, "canGrow", false, what);
         ob.wrap = readBool(o, "wrap", ob.canGrow, what);
+    }
+
+    // Rules on the edges: one width for all four, or each edge by name.
+    void readBorder(const QJsonObject& o, ReportObject& ob, const QString& what)
+    {
         const QJsonValue border = o.value(QStringLiteral("border"));
         if (border.isDouble()) {
             ob.borderLeft = ob.borderTop = ob.borderRight = ob.borderBottom = readInt(o, "border", 0, what);
@@ -528,9 +556,12 @@ private:
         } else if (!border.isUndefined()) {
             fail(where(what) + QStringLiteral(": \"border\" must be a number or an object"));
         }
-        ob.thickness = readInt(o, "thickness", ob.thickness, what);
-        ob.copy = readBool(o, "copy", true, what);
+    }
 
+    // The options only one kind of object has.
+    void readKindOptions(const QJsonObject& o, ReportObject& ob, const Section& sec, const Body& body,
+                         const QString& what)
+    {
         switch (ob.kind) {
         case ObjectKind::Field:
             if (ob.field.isEmpty()) fail(where(what) + QStringLiteral(" has no \"field\""));
@@ -589,7 +620,6 @@ private:
         default:
             break;
         }
-        return ob;
     }
 
     void checkReset(const ReportObject& ob, const Section& sec, const Body& body, const QString& what)

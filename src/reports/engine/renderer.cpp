@@ -4,6 +4,7 @@
 #include "core/paths.h"
 #include "reports/engine/barcode.h"
 #include "reports/engine/format.h"
+#include "reports/engine/paginator.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,8 +15,6 @@
 namespace reports {
 
 namespace {
-
-enum PageFieldKind : quint8 { NoPageField = 0, PageNumberField, PageCountField, PageNofMField };
 
 QString objectLabel(const ReportObject& o, const Section& s)
 {
@@ -55,6 +54,35 @@ QRectF fitRect(const QSize& image, const QRectF& box)
                   sz.width(), sz.height());
 }
 
+// Every row of a table, in order; none without a table.
+QVector<int> allRows(const ReportTable* table)
+{
+    QVector<int> rows;
+    if (!table) return rows;
+    rows.resize(table->rowCount());
+    for (int r = 0; r < rows.size(); ++r) rows[r] = r;
+    return rows;
+}
+
+// The key that matches a subreport's rows to its parent's row.
+QString linkKey(const ReportTable& table, int row, const QVector<int>& columns)
+{
+    QString key;
+    for (int c : columns) key += table.value(row, c).toString() + u'\x1f';
+    return key;
+}
+
+quint8 pageFieldOf(const ReportObject& o)
+{
+    if (o.kind != ObjectKind::Special) return NoPageField;
+    switch (o.special) {
+    case SpecialKind::PageNumber: return PageNumberField;
+    case SpecialKind::PageCount: return PageCountField;
+    case SpecialKind::PageNofM: return PageNofMField;
+    default: return NoPageField;
+    }
+}
+
 }  // namespace
 
 Renderer::Renderer(const Report& report) : m_report(report), m_layout(report.layout()) {}
@@ -88,12 +116,12 @@ bool Renderer::bind(QString* error)
                      .arg(m_layout.name, m_layout.body.table);
         return false;
     }
-    m_bodies.push_back(std::make_unique<BodyDef>());
+    m_bodies.push_back(std::make_unique<BoundBody>());
     m_main = m_bodies.back().get();
     return bindBody(*m_main, m_layout.body, table, error);
 }
 
-bool Renderer::bindBody(BodyDef& b, const Body& body, const ReportTable* table, QString* error)
+bool Renderer::bindBody(BoundBody& b, const Body& body, const ReportTable* table, QString* error)
 {
     b.def = &body;
     b.table = table;
@@ -107,7 +135,7 @@ bool Renderer::bindBody(BodyDef& b, const Body& body, const ReportTable* table, 
         b.groupColumns << col;
     }
     for (const Section& s : body.sections) {
-        SectionDef sd;
+        BoundSection sd;
         sd.def = &s;
         for (int i = 0; i < body.groups.size(); ++i)
             if (body.groups[i].name.compare(s.group, Qt::CaseInsensitive) == 0) sd.level = i;
@@ -117,7 +145,7 @@ bool Renderer::bindBody(BodyDef& b, const Body& body, const ReportTable* table, 
             return a->top != c->top ? a->top < c->top : a->left < c->left;
         });
         for (const ReportObject* o : order) {
-            Bound bo;
+            BoundObject bo;
             if (!bindObject(bo, *o, s, b, error)) return false;
             if (o->kind == ObjectKind::Subreport) sd.subreport = int(sd.objects.size());
             // Group-level summaries: totals over the section's own group unless told otherwise.
@@ -129,7 +157,7 @@ bool Renderer::bindBody(BodyDef& b, const Body& body, const ReportTable* table, 
     return true;
 }
 
-bool Renderer::bindObject(Bound& bo, const ReportObject& o, const Section& s, const BodyDef& b, QString* error)
+bool Renderer::bindObject(BoundObject& bo, const ReportObject& o, const Section& s, const BoundBody& b, QString* error)
 {
     bo.def = &o;
     bo.font = fontIndex(o.font);
@@ -157,119 +185,140 @@ bool Renderer::bindObject(Bound& bo, const ReportObject& o, const Section& s, co
             return false;
         }
     }
-    if (o.kind == ObjectKind::Subreport && !o.suppress) {
-        const ReportTable* t = m_report.table(o.table);
-        if (!t) {
-            *error = QStringLiteral("Layout \"%1\": %2 prints table \"%3\", which is not bound")
-                         .arg(m_layout.name, objectLabel(o, s), o.table);
-            return false;
-        }
-        m_bodies.push_back(std::make_unique<BodyDef>());
-        BodyDef* sub = m_bodies.back().get();
-        if (!bindBody(*sub, *o.body, t, error)) return false;
-        for (const auto& [mine, parents] : o.link) {
-            const int c = t->column(mine);
-            const int p = b.table ? b.table->column(parents) : -1;
-            if (c < 0 || p < 0) {
-                *error = QStringLiteral("Layout \"%1\": %2 links field \"%3\" to \"%4\", which the data does not have")
-                             .arg(m_layout.name, objectLabel(o, s), mine, parents);
-                return false;
-            }
-            sub->linkColumns << c;
-            sub->parentColumns << p;
-        }
-        if (!sub->linkColumns.isEmpty()) {
-            for (int r = 0; r < t->rowCount(); ++r) {
-                QString key;
-                for (int c : sub->linkColumns) key += t->value(r, c).toString() + u'\x1f';
-                sub->rowsByKey[key] << r;
-            }
-        }
-        bo.sub = sub;
-    }
+    if (o.kind == ObjectKind::Subreport && !o.suppress) return bindSubreport(bo, o, s, b, error);
     return true;
 }
 
-void Renderer::prepareRows(RowSet& rs) const
+bool Renderer::bindSubreport(BoundObject& bo, const ReportObject& o, const Section& s, const BoundBody& b,
+                             QString* error)
 {
-    const int n = int(rs.rows.size());
-    const int levels = int(rs.body->groupColumns.size());
-    rs.groupStart = QVector<QVector<int>>(levels, QVector<int>(n));
-    rs.groupEnd = QVector<QVector<int>>(levels, QVector<int>(n));
-    if (!rs.body->table) return;
+    const ReportTable* t = m_report.table(o.table);
+    if (!t) {
+        *error = QStringLiteral("Layout \"%1\": %2 prints table \"%3\", which is not bound")
+                     .arg(m_layout.name, objectLabel(o, s), o.table);
+        return false;
+    }
+    m_bodies.push_back(std::make_unique<BoundBody>());
+    BoundBody* sub = m_bodies.back().get();
+    if (!bindBody(*sub, *o.body, t, error)) return false;
+    for (const auto& [mine, parents] : o.link) {
+        const int c = t->column(mine);
+        const int p = b.table ? b.table->column(parents) : -1;
+        if (c < 0 || p < 0) {
+            *error = QStringLiteral("Layout \"%1\": %2 links field \"%3\" to \"%4\", which the data does not have")
+                         .arg(m_layout.name, objectLabel(o, s), mine, parents);
+            return false;
+        }
+        sub->linkColumns << c;
+        sub->parentColumns << p;
+    }
+    if (!sub->linkColumns.isEmpty())
+        for (int r = 0; r < t->rowCount(); ++r) sub->rowsByKey[linkKey(*t, r, sub->linkColumns)] << r;
+    bo.sub = sub;
+    return true;
+}
+
+// ---- rows ----
+
+void Renderer::prepareRows(BodyRows& rows) const
+{
+    const int n = int(rows.rows.size());
+    const int levels = int(rows.body->groupColumns.size());
+    rows.groupStart = QVector<QVector<int>>(levels, QVector<int>(n));
+    rows.groupEnd = QVector<QVector<int>>(levels, QVector<int>(n));
+    const ReportTable* table = rows.body->table;
+    if (!table) return;
     QVector<QString> previous(levels);
     QVector<int> start(levels, 0);
     for (int p = 0; p < n; ++p) {
+        // A change at an outer level starts every inner group again.
         bool changed = p == 0;
-        for (int L = 0; L < levels; ++L) {
-            const QString key = rs.body->table->value(rs.rows[p], rs.body->groupColumns[L]).toString();
-            if (changed || key != previous[L]) {
+        for (int level = 0; level < levels; ++level) {
+            const QString key = table->value(rows.rows[p], rows.body->groupColumns[level]).toString();
+            if (changed || key != previous[level]) {
                 changed = true;
-                start[L] = p;
-                previous[L] = key;
+                start[level] = p;
+                previous[level] = key;
             }
-            rs.groupStart[L][p] = start[L];
+            rows.groupStart[level][p] = start[level];
         }
     }
-    for (int L = 0; L < levels; ++L) {
+    for (int level = 0; level < levels; ++level) {
         int end = n - 1;
         for (int p = n - 1; p >= 0; --p) {
-            if (p < n - 1 && rs.groupStart[L][p + 1] != rs.groupStart[L][p]) end = p;
-            rs.groupEnd[L][p] = end;
+            if (p < n - 1 && rows.groupStart[level][p + 1] != rows.groupStart[level][p]) end = p;
+            rows.groupEnd[level][p] = end;
         }
     }
+}
+
+// A subreport prints every row of its table, or those linked to the parent's row.
+Renderer::BodyRows Renderer::subreportRows(const BoundBody& sub, const BodyRows& parent, int pos) const
+{
+    BodyRows rows;
+    rows.body = &sub;
+    if (sub.linkColumns.isEmpty()) rows.rows = allRows(sub.table);
+    else if (pos >= 0) rows.rows = sub.rowsByKey.value(linkKey(*parent.body->table, parent.rows[pos], sub.parentColumns));
+    prepareRows(rows);
+    return rows;
 }
 
 // ---- values ----
 
-QVariant Renderer::fieldValue(const Bound& b, const Ctx& ctx) const
+QVariant Renderer::fieldValue(const BoundObject& b, const RowContext& ctx) const
 {
     if (b.column < 0 || ctx.pos < 0 || !ctx.rows || ctx.pos >= ctx.rows->rows.size()) return {};
     return ctx.rows->body->table->value(ctx.rows->rows[ctx.pos], b.column);
 }
 
-QVariant Renderer::summaryValue(const Bound& b, const Ctx& ctx)
+// The positions a summary runs over: up to the current row in a detail, the whole group
+// in its header and footer, the whole report in the report's, the page's rows so far in
+// the page's. False when there are none.
+bool Renderer::summaryRange(const BoundObject& b, const RowContext& ctx, int* first, int* last) const
 {
-    RowSet& rs = *ctx.rows;
-    const ReportObject& o = *b.def;
-    const int n = int(rs.rows.size());
-    const bool isCount = o.summary == SummaryFn::Count;
-    auto none = [&]() { return isCount ? QVariant(qlonglong(0)) : QVariant(0.0); };
-    if (n == 0) return none();
-
-    const SectionKind kind = ctx.section->def->kind;
-    const int L = b.groupReset;
+    const BodyRows& rows = *ctx.rows;
+    const int level = b.groupReset;
     int a = 0, e = -1;
-    switch (kind) {
+    switch (ctx.section->def->kind) {
     case SectionKind::Detail:
-        if (ctx.pos < 0) return none();
-        a = L >= 0 ? rs.groupStart[L][ctx.pos] : 0;
+        if (ctx.pos < 0) return false;
+        a = level >= 0 ? rows.groupStart[level][ctx.pos] : 0;
         e = ctx.pos;
         break;
     case SectionKind::GroupHeader:
-    case SectionKind::GroupFooter: {
-        if (ctx.pos < 0) return none();
-        const int S = ctx.section->level;
-        a = L >= 0 ? rs.groupStart[L][ctx.pos] : 0;
-        e = rs.groupEnd[std::max(L, S)][ctx.pos];
+    case SectionKind::GroupFooter:
+        if (ctx.pos < 0) return false;
+        a = level >= 0 ? rows.groupStart[level][ctx.pos] : 0;
+        e = rows.groupEnd[std::max(level, ctx.section->level)][ctx.pos];
         break;
-    }
     case SectionKind::ReportHeader:
     case SectionKind::ReportFooter:
         a = 0;
-        e = n - 1;
+        e = int(rows.rows.size()) - 1;
         break;
     case SectionKind::PageHeader:
     case SectionKind::PageFooter:
-        if (ctx.pageLast < 0) return none();
+        if (ctx.pageLast < 0) return false;
         e = ctx.pageLast;
-        a = b.pageReset ? std::max(0, ctx.pageFirst) : (L >= 0 ? rs.groupStart[L][e] : 0);
+        a = b.pageReset ? std::max(0, ctx.pageFirst) : (level >= 0 ? rows.groupStart[level][e] : 0);
         break;
     }
-    if (e < a) return none();
+    *first = a;
+    *last = e;
+    return e >= a;
+}
 
-    const ReportTable* t = rs.body->table;
-    auto valueAt = [&](int p) -> QVariant { return b.column >= 0 ? t->value(rs.rows[p], b.column) : QVariant(); };
+QVariant Renderer::summaryValue(const BoundObject& b, const RowContext& ctx)
+{
+    BodyRows& rows = *ctx.rows;
+    const ReportObject& o = *b.def;
+    const int n = int(rows.rows.size());
+    const bool isCount = o.summary == SummaryFn::Count;
+    int a = 0, e = -1;
+    if (n == 0 || !summaryRange(b, ctx, &a, &e)) return isCount ? QVariant(qlonglong(0)) : QVariant(0.0);
+
+    const ReportTable* t = rows.body->table;
+    auto valueAt = [&](int p) -> QVariant { return b.column >= 0 ? t->value(rows.rows[p], b.column) : QVariant(); };
     auto present = [](const QVariant& v) { return v.isValid() && !v.isNull() && !v.toString().isEmpty(); };
 
     if (o.summary == SummaryFn::Minimum || o.summary == SummaryFn::Maximum) {
@@ -286,8 +335,8 @@ QVariant Renderer::summaryValue(const Bound& b, const Ctx& ctx)
     }
     if (isCount && b.column < 0) return qlonglong(e - a + 1);
 
-    std::vector<double>& sums = rs.sums[&o];
-    std::vector<double>& counts = rs.counts[&o];
+    std::vector<double>& sums = rows.sums[&o];
+    std::vector<double>& counts = rows.counts[&o];
     if (sums.empty()) {
         sums.assign(n + 1, 0);
         counts.assign(n + 1, 0);
@@ -306,7 +355,7 @@ QVariant Renderer::summaryValue(const Bound& b, const Ctx& ctx)
     }
 }
 
-QString Renderer::textOf(const Bound& b, const Ctx& ctx, QVariant* raw)
+QString Renderer::textOf(const BoundObject& b, const RowContext& ctx, QVariant* raw)
 {
     const ReportObject& o = *b.def;
     switch (o.kind) {
@@ -337,7 +386,7 @@ QString Renderer::textOf(const Bound& b, const Ctx& ctx, QVariant* raw)
     }
 }
 
-std::shared_ptr<const QImage> Renderer::pictureOf(const Bound& b, const Ctx& ctx)
+std::shared_ptr<const QImage> Renderer::pictureOf(const BoundObject& b, const RowContext& ctx)
 {
     const ReportObject& o = *b.def;
     if (!o.image.isNull()) return std::make_shared<const QImage>(o.image);
@@ -385,176 +434,216 @@ qreal Renderer::measure(int font, const QString& text, qreal width, int flags)
     return fm.boundingRect(QRectF(0, 0, width, 1e7), flags | Qt::TextWordWrap, text).height();
 }
 
+
 // ---- bands ----
 
-Renderer::Band Renderer::makeBand(const SectionDef& sd, const Ctx& ctx, int fromTop, int toTop, int designTop,
-                                  int designHeight)
-{
+// A band being made. Objects below a can-grow text move down by what it grew; rules and
+// boxes that reach the section's foot stretch with the band.
+struct Renderer::BandDraft {
+    struct Grown {
+        int bottom;  // the grown object's bottom as designed
+        int after;   // how far objects below it move
+    };
+    struct Stretch {
+        int item;
+        int shift;
+    };
     Band band;
-    band.items.reserve(sd.objects.size() + 2);
-    struct Grown { int bottom; int after; };
     QVector<Grown> grown;
-    struct Stretch { int item; int shift; };
     QVector<Stretch> stretch;
     bool printsSomething = false;
 
-    auto shiftFor = [&](int top) {
+    int shiftFor(int top) const
+    {
         int s = 0;
         for (const Grown& g : grown)
             if (g.bottom <= top) s = std::max(s, g.after);
         return s;
-    };
-    auto rule = [&](qreal x1, qreal y1, qreal x2, qreal y2, int pen, quint32 color) {
+    }
+
+    void addRule(qreal x1, qreal y1, qreal x2, qreal y2, int pen, quint32 color)
+    {
         PageItem it;
         it.kind = PageItem::Kind::Line;
         it.rect = QRectF(QPointF(x1, y1), QPointF(x2, y2));
         it.pen = pen;
         it.color = color;
         band.items.push_back(std::move(it));
-    };
+    }
 
-    for (const Bound& b : sd.objects) {
+    void addLineOrBox(const ReportObject& o, qreal y, int shift, bool touchesBottom)
+    {
+        PageItem it;
+        it.kind = o.kind == ObjectKind::Line ? PageItem::Kind::Line : PageItem::Kind::Box;
+        it.rect = QRectF(o.left, y, o.width, o.height);
+        it.pen = o.thickness;
+        it.color = o.color;
+        it.fill = o.background;
+        it.object = o.name;
+        if (touchesBottom) stretch.push_back({int(band.items.size()), shift});
+        band.items.push_back(std::move(it));
+    }
+
+    // A text's background and border rules, drawn under it.
+    void addFrame(const ReportObject& o, const QRectF& r)
+    {
+        if (o.background) {
+            PageItem bg;
+            bg.kind = PageItem::Kind::Box;
+            bg.rect = r;
+            bg.pen = 0;
+            bg.fill = o.background;
+            band.items.push_back(std::move(bg));
+        }
+        if (o.borderTop) addRule(r.left(), r.top(), r.right(), r.top(), o.borderTop, o.color);
+        if (o.borderBottom) addRule(r.left(), r.bottom(), r.right(), r.bottom(), o.borderBottom, o.color);
+        if (o.borderLeft) addRule(r.left(), r.top(), r.left(), r.bottom(), o.borderLeft, o.color);
+        if (o.borderRight) addRule(r.right(), r.top(), r.right(), r.bottom(), o.borderRight, o.color);
+    }
+
+    Band finish(int designHeight, bool suppressIfBlank)
+    {
+        int extra = 0;
+        for (const Grown& g : grown) extra = std::max(extra, g.after);
+        band.height = designHeight + extra;
+        for (const Stretch& s : stretch) {
+            QRectF& r = band.items[s.item].rect;
+            r.setHeight(r.height() + std::max(0, extra - s.shift));
+        }
+        if (suppressIfBlank && !printsSomething) band.height = -1;
+        return std::move(band);
+    }
+};
+
+// The objects of a section whose tops lie in [fromTop, toTop), as a band whose top is
+// designTop of the section (a section holding a subreport prints as two bands).
+Band Renderer::makeBand(const BoundSection& sd, const RowContext& ctx, int fromTop, int toTop, int designTop,
+                        int designHeight)
+{
+    BandDraft draft;
+    draft.band.items.reserve(sd.objects.size() + 2);
+    for (const BoundObject& b : sd.objects) {
         const ReportObject& o = *b.def;
         if (o.kind == ObjectKind::Subreport || o.suppress) continue;
         if (o.top < fromTop || o.top >= toTop) continue;
         const int top = std::max(0, o.top - designTop);
-        const int shift = shiftFor(top);
+        const int shift = draft.shiftFor(top);
         const qreal y = top + shift;
-        const bool touchesBottom = top + o.height >= designHeight - 1 && o.height > 0;
-
         switch (o.kind) {
         case ObjectKind::Line:
-        case ObjectKind::Box: {
-            PageItem it;
-            it.kind = o.kind == ObjectKind::Line ? PageItem::Kind::Line : PageItem::Kind::Box;
-            it.rect = QRectF(o.left, y, o.width, o.height);
-            it.pen = o.thickness;
-            it.color = o.color;
-            it.fill = o.background;
-            it.object = o.name;
-            if (touchesBottom) stretch.push_back({int(band.items.size()), shift});
-            band.items.push_back(std::move(it));
+        case ObjectKind::Box:
+            draft.addLineOrBox(o, y, shift, top + o.height >= designHeight - 1 && o.height > 0);
             break;
-        }
-        case ObjectKind::Picture: {
-            auto img = pictureOf(b, ctx);
-            if (!img) break;
-            PageItem it;
-            it.kind = PageItem::Kind::Picture;
-            const QRectF box(o.left, y, o.width, o.height);
-            it.rect = o.scale == PictureScale::Fit ? fitRect(img->size(), box) : box;
-            it.image = std::move(img);
-            it.object = o.name;
-            band.items.push_back(std::move(it));
-            printsSomething = true;
-            break;
-        }
-        case ObjectKind::Barcode: {
-            QVariant raw;
-            const QString value = textOf(b, ctx, &raw);
-            if (value.isEmpty()) break;
-            const qreal textHeight = o.showText ? m_metrics[b.font]->height() : 0;
-            auto bars = barcodeBars(o.symbology, value);
-            const bool hasBars = bool(bars);
-            if (hasBars) {
-                PageItem it;
-                it.kind = PageItem::Kind::Bars;
-                it.rect = QRectF(o.left, y, o.width, std::max<qreal>(0, o.height - textHeight));
-                it.bars = std::move(bars);
-                it.color = o.color;
-                it.object = o.name;
-                it.text = value;
-                band.items.push_back(std::move(it));
-            }
-            if (o.showText || !hasBars) {
-                PageItem it;
-                it.kind = PageItem::Kind::Text;
-                it.rect = QRectF(o.left, y + o.height - (hasBars ? textHeight : o.height), o.width,
-                                 hasBars ? textHeight : o.height);
-                it.text = value;
-                it.font = b.font;
-                it.align = quint8(Align::Center);
-                it.color = o.color;
-                it.object = o.name;
-                band.items.push_back(std::move(it));
-            }
-            printsSomething = true;
-            break;
-        }
-        default: {
-            QVariant raw;
-            QString text = textOf(b, ctx, &raw);
-            quint8 pageField = NoPageField;
-            if (o.kind == ObjectKind::Special) {
-                if (o.special == SpecialKind::PageNumber) pageField = PageNumberField;
-                else if (o.special == SpecialKind::PageCount) pageField = PageCountField;
-                else if (o.special == SpecialKind::PageNofM) pageField = PageNofMField;
-                if (pageField == PageNofMField) text = o.text.contains(QStringLiteral("%1")) ? o.text : QStringLiteral("Page %1 of %2");
-            }
-            if (pageField == NoPageField) {
-                if (o.suppressIfEmpty && text.trimmed().isEmpty()) break;
-                if (o.suppressIfZero && isZeroText(text)) break;
-            }
-            int growth = 0;
-            const int flags = alignFlags(o.align);
-            if (o.canGrow && !text.isEmpty()) {
-                // A text that fits on one line never grows, even where the font's line
-                // is a little taller than the box.
-                const qreal h = measure(b.font, text, o.width, flags);
-                if (h > std::max<qreal>(o.height, m_metrics[b.font]->height()) + 0.5)
-                    growth = int(std::ceil(h - o.height));
-            }
-            const QRectF r(o.left, y, o.width, o.height + growth);
-            if (o.background) {
-                PageItem bg;
-                bg.kind = PageItem::Kind::Box;
-                bg.rect = r;
-                bg.pen = 0;
-                bg.fill = o.background;
-                band.items.push_back(std::move(bg));
-            }
-            if (o.borderTop) rule(r.left(), r.top(), r.right(), r.top(), o.borderTop, o.color);
-            if (o.borderBottom) rule(r.left(), r.bottom(), r.right(), r.bottom(), o.borderBottom, o.color);
-            if (o.borderLeft) rule(r.left(), r.top(), r.left(), r.bottom(), o.borderLeft, o.color);
-            if (o.borderRight) rule(r.right(), r.top(), r.right(), r.bottom(), o.borderRight, o.color);
-            if (growth > 0) grown.push_back({top + o.height, shift + growth});
-            if (text.isEmpty() && !pageField) break;  // nothing to draw
-            PageItem it;
-            it.kind = PageItem::Kind::Text;
-            it.rect = r;
-            it.text = std::move(text);
-            it.font = b.font;
-            it.align = quint8(o.align);
-            it.valign = quint8(o.valign);
-            it.wrap = o.wrap;
-            it.color = o.color;
-            it.object = o.name;
-            it.pageField = pageField;
-            if (!it.text.trimmed().isEmpty() || pageField) printsSomething = true;
-            band.items.push_back(std::move(it));
-            break;
-        }
+        case ObjectKind::Picture: addPicture(draft, b, ctx, y); break;
+        case ObjectKind::Barcode: addBarcode(draft, b, ctx, y); break;
+        default: addText(draft, b, ctx, top, shift); break;
         }
     }
-
-    int extra = 0;
-    for (const Grown& g : grown) extra = std::max(extra, g.after);
-    band.height = designHeight + extra;
-    // Vertical rules and boxes that reach the foot of the section stretch with it.
-    for (const Stretch& s : stretch) {
-        QRectF& r = band.items[s.item].rect;
-        r.setHeight(r.height() + std::max(0, extra - s.shift));
-    }
-    if (sd.def->suppressIfBlank && !printsSomething) band.height = -1;
-    return band;
+    return draft.finish(designHeight, sd.def->suppressIfBlank);
 }
 
-void Renderer::emitSection(const SectionDef& sd, RowSet& rs, int pos, int x, const Origin* origin, QVector<Band>& out,
-                           int pageFirst, int pageLast)
+void Renderer::addPicture(BandDraft& draft, const BoundObject& b, const RowContext& ctx, qreal y)
+{
+    const ReportObject& o = *b.def;
+    auto img = pictureOf(b, ctx);
+    if (!img) return;
+    PageItem it;
+    it.kind = PageItem::Kind::Picture;
+    const QRectF box(o.left, y, o.width, o.height);
+    it.rect = o.scale == PictureScale::Fit ? fitRect(img->size(), box) : box;
+    it.image = std::move(img);
+    it.object = o.name;
+    draft.band.items.push_back(std::move(it));
+    draft.printsSomething = true;
+}
+
+// The bars, with the value printed under them; the value alone where the symbology
+// cannot encode it.
+void Renderer::addBarcode(BandDraft& draft, const BoundObject& b, const RowContext& ctx, qreal y)
+{
+    const ReportObject& o = *b.def;
+    QVariant raw;
+    const QString value = textOf(b, ctx, &raw);
+    if (value.isEmpty()) return;
+    const qreal textHeight = o.showText ? m_metrics[b.font]->height() : 0;
+    auto bars = barcodeBars(o.symbology, value);
+    const bool hasBars = bool(bars);
+    if (hasBars) {
+        PageItem it;
+        it.kind = PageItem::Kind::Bars;
+        it.rect = QRectF(o.left, y, o.width, std::max<qreal>(0, o.height - textHeight));
+        it.bars = std::move(bars);
+        it.color = o.color;
+        it.object = o.name;
+        it.text = value;
+        draft.band.items.push_back(std::move(it));
+    }
+    if (o.showText || !hasBars) {
+        PageItem it;
+        it.kind = PageItem::Kind::Text;
+        it.rect = QRectF(o.left, y + o.height - (hasBars ? textHeight : o.height), o.width,
+                         hasBars ? textHeight : o.height);
+        it.text = value;
+        it.font = b.font;
+        it.align = quint8(Align::Center);
+        it.color = o.color;
+        it.object = o.name;
+        draft.band.items.push_back(std::move(it));
+    }
+    draft.printsSomething = true;
+}
+
+// How far a can-grow text grows to show all its lines. A text that fits on one line
+// never grows, even where the font's line is a little taller than the box.
+int Renderer::growthOf(const BoundObject& b, const QString& text)
+{
+    const ReportObject& o = *b.def;
+    if (!o.canGrow || text.isEmpty()) return 0;
+    const qreal h = measure(b.font, text, o.width, alignFlags(o.align));
+    if (h > std::max<qreal>(o.height, m_metrics[b.font]->height()) + 0.5) return int(std::ceil(h - o.height));
+    return 0;
+}
+
+// Texts, fields, formulas, summaries and special fields.
+void Renderer::addText(BandDraft& draft, const BoundObject& b, const RowContext& ctx, int top, int shift)
+{
+    const ReportObject& o = *b.def;
+    QVariant raw;
+    QString text = textOf(b, ctx, &raw);
+    const quint8 pageField = pageFieldOf(o);
+    if (pageField == PageNofMField) text = o.text.contains(QStringLiteral("%1")) ? o.text : QStringLiteral("Page %1 of %2");
+    if (pageField == NoPageField) {
+        if (o.suppressIfEmpty && text.trimmed().isEmpty()) return;
+        if (o.suppressIfZero && isZeroText(text)) return;
+    }
+    const int growth = growthOf(b, text);
+    const QRectF r(o.left, top + shift, o.width, o.height + growth);
+    draft.addFrame(o, r);
+    if (growth > 0) draft.grown.push_back({top + o.height, shift + growth});
+    if (text.isEmpty() && !pageField) return;  // nothing to draw
+    PageItem it;
+    it.kind = PageItem::Kind::Text;
+    it.rect = r;
+    it.text = std::move(text);
+    it.font = b.font;
+    it.align = quint8(o.align);
+    it.valign = quint8(o.valign);
+    it.wrap = o.wrap;
+    it.color = o.color;
+    it.object = o.name;
+    it.pageField = pageField;
+    if (!it.text.trimmed().isEmpty() || pageField) draft.printsSomething = true;
+    draft.band.items.push_back(std::move(it));
+}
+
+// ---- sections in print order ----
+
+void Renderer::emitSection(const BoundSection& sd, BodyRows& rows, int pos, int x, const Origin* origin,
+                           QVector<Band>& out, int pageFirst, int pageLast)
 {
     const Section& s = *sd.def;
     if (s.suppress) return;
-    Ctx ctx{&rs, pos, &sd, pageFirst, pageLast};
+    RowContext ctx{&rows, pos, &sd, pageFirst, pageLast};
     const Origin info = origin ? *origin : Origin{pos, s.kind, sd.level};
     const bool columnar = !origin && s.kind == SectionKind::Detail && m_layout.body.columns.count > 1;
     const int firstBand = int(out.size());
@@ -569,28 +658,17 @@ void Renderer::emitSection(const SectionDef& sd, RowSet& rs, int pos, int x, con
         out.push_back(std::move(b));
     };
 
-    const Bound* sub = sd.subreport >= 0 && !sd.objects[sd.subreport].def->suppress ? &sd.objects[sd.subreport] : nullptr;
+    const BoundObject* sub =
+        sd.subreport >= 0 && !sd.objects[sd.subreport].def->suppress ? &sd.objects[sd.subreport] : nullptr;
     if (!sub) {
         push(makeBand(sd, ctx, INT_MIN, INT_MAX, 0, s.height));
     } else {
+        // The part above the subreport, its rows, then the part below it.
         const ReportObject& so = *sub->def;
         Band upper = makeBand(sd, ctx, INT_MIN, so.top, 0, so.top);
         if (upper.height > 0 || !upper.items.isEmpty()) push(std::move(upper));
-
-        RowSet srs;
-        srs.body = sub->sub;
-        const ReportTable* t = sub->sub->table;
-        if (sub->sub->linkColumns.isEmpty()) {
-            srs.rows.resize(t->rowCount());
-            for (int r = 0; r < t->rowCount(); ++r) srs.rows[r] = r;
-        } else if (pos >= 0) {
-            QString key;
-            for (int c : sub->sub->parentColumns) key += rs.body->table->value(rs.rows[pos], c).toString() + u'\x1f';
-            srs.rows = sub->sub->rowsByKey.value(key);
-        }
-        prepareRows(srs);
-        emitBody(srs, x + so.left, &info, out);
-
+        BodyRows subRows = subreportRows(*sub->sub, rows, pos);
+        emitBody(subRows, x + so.left, &info, out);
         Band lower = makeBand(sd, ctx, so.top, INT_MAX, so.bottom(), std::max(0, s.height - so.bottom()));
         if (lower.height > 0 || !lower.items.isEmpty()) push(std::move(lower));
     }
@@ -601,221 +679,65 @@ void Renderer::emitSection(const SectionDef& sd, RowSet& rs, int pos, int x, con
     }
 }
 
-void Renderer::emitSections(SectionKind kind, int level, RowSet& rs, int pos, int x, const Origin* origin,
-                            QVector<Band>& out)
+void Renderer::emitSections(SectionKind kind, int level, BodyRows& rows, int pos, int x, const Origin* origin,
+                            QVector<Band>& out, int pageFirst, int pageLast)
 {
-    for (const SectionDef& sd : rs.body->sections)
-        if (sd.def->kind == kind && (level < 0 || sd.level == level)) emitSection(sd, rs, pos, x, origin, out);
+    for (const BoundSection& sd : rows.body->sections)
+        if (sd.def->kind == kind && (level < 0 || sd.level == level))
+            emitSection(sd, rows, pos, x, origin, out, pageFirst, pageLast);
 }
 
-void Renderer::emitBody(RowSet& rs, int x, const Origin* origin, QVector<Band>& out)
+void Renderer::emitBody(BodyRows& rows, int x, const Origin* origin, QVector<Band>& out)
 {
-    const int n = int(rs.rows.size());
-    const int levels = int(rs.body->groupColumns.size());
-    const QVector<Group>& groups = rs.body->def->groups;
-    emitSections(SectionKind::ReportHeader, -1, rs, n > 0 ? 0 : -1, x, origin, out);
+    const int n = int(rows.rows.size());
+    const int levels = int(rows.body->groupColumns.size());
+    const QVector<Group>& groups = rows.body->def->groups;
+    emitSections(SectionKind::ReportHeader, -1, rows, n > 0 ? 0 : -1, x, origin, out);
     QVector<int> firstBand(levels, 0);
     for (int p = 0; p < n; ++p) {
-        for (int L = 0; L < levels; ++L) {
-            if (rs.groupStart[L][p] != p) continue;
-            firstBand[L] = int(out.size());
-            emitSections(SectionKind::GroupHeader, L, rs, p, x, origin, out);
+        for (int level = 0; level < levels; ++level) {
+            if (rows.groupStart[level][p] != p) continue;
+            firstBand[level] = int(out.size());
+            emitSections(SectionKind::GroupHeader, level, rows, p, x, origin, out);
         }
-        emitSections(SectionKind::Detail, -1, rs, p, x, origin, out);
-        for (int L = levels - 1; L >= 0; --L) {
-            if (rs.groupEnd[L][p] != p) continue;
-            emitSections(SectionKind::GroupFooter, L, rs, p, x, origin, out);
-            const int fb = firstBand[L];
+        emitSections(SectionKind::Detail, -1, rows, p, x, origin, out);
+        for (int level = levels - 1; level >= 0; --level) {
+            if (rows.groupEnd[level][p] != p) continue;
+            emitSections(SectionKind::GroupFooter, level, rows, p, x, origin, out);
+            // The group's page-breaking options go on its first band.
+            const int fb = firstBand[level];
             if (fb >= out.size()) continue;
-            const Group& g = groups[L];
+            const Group& g = groups[level];
+            const bool notFirst = rows.groupStart[level][p] > 0;
             if (g.keepTogether) out[fb].keepUntil = int(out.size()) - 1;
-            if ((g.newPage || g.resetPageNumber) && rs.groupStart[L][p] > 0) out[fb].newPageBefore = true;
-            if (g.resetPageNumber && rs.groupStart[L][p] > 0) out[fb].resetsNumbering = true;
+            if ((g.newPage || g.resetPageNumber) && notFirst) out[fb].newPageBefore = true;
+            if (g.resetPageNumber && notFirst) out[fb].resetsNumbering = true;
         }
     }
-    emitSections(SectionKind::ReportFooter, -1, rs, n > 0 ? n - 1 : -1, x, origin, out);
+    emitSections(SectionKind::ReportFooter, -1, rows, n > 0 ? n - 1 : -1, x, origin, out);
 }
 
 // ---- pages ----
 
-void Renderer::paginate(QVector<Band>& bands, RowSet& main, PageModel& model)
-{
-    const Layout& L = m_layout;
-    const int pw = L.pageWidth(), ph = L.pageHeight();
-    const int ml = L.page.marginLeft, mt = L.page.marginTop, mb = L.page.marginBottom;
-    int footerReserve = 0;
-    for (const SectionDef& sd : m_main->sections)
-        if (sd.def->kind == SectionKind::PageFooter && !sd.def->suppress) footerReserve += sd.def->height;
-    const int bodyBottom = ph - mb - footerReserve;
-    const DetailColumns& cols = L.body.columns;
-    const int n = int(bands.size());
-    const int levels = int(m_main->groupColumns.size());
+// The main body's page header and footer, made for the paginator page by page.
+class Renderer::MainPageSections : public PageSections {
+public:
+    MainPageSections(Renderer& renderer, BodyRows& rows) : m_renderer(renderer), m_rows(rows) {}
 
-    Page* page = nullptr;
-    int y = 0, col = 0, rowTop = 0, rowHeight = 0;
-    bool fresh = true, headerPlaced = false;
-    // Rows whose lines have printed: through `done` before this page, through `pageLast`
-    // so far (page totals and running totals of the page header and footer).
-    int pageFirst = -1, pageLast = -1, done = -1, lastPos = -1;
-    int numbering = 0;
-    QVector<int> numberingOf;
-    QVector<Band> headerBands;
-    struct Marked { int page; int item; };
-    QVector<Marked> marked;
-
-    auto place = [&](Band& b, int bx, int by) {
-        for (PageItem& it : b.items) {
-            it.rect.translate(ml + bx, by);
-            if (it.pageField) marked.push_back({int(model.pages.size()) - 1, int(page->items.size())});
-            page->items.push_back(std::move(it));
-        }
-        b.items.clear();
-    };
-    auto headerHeight = [&]() {
-        int h = 0;
-        for (const Band& b : headerBands) h += b.height;
-        return h;
-    };
-    auto ensureHeader = [&]() {
-        if (headerPlaced) return;
-        for (Band& b : headerBands) {
-            place(b, b.x, y);
-            y += b.height;
-        }
-        headerPlaced = true;
-    };
-    auto startPage = [&](int next) {
-        if (next < n && bands[next].resetsNumbering && !model.pages.isEmpty()) ++numbering;
-        numberingOf << numbering;
-        const qsizetype previousItems = model.pages.isEmpty() ? 0 : model.pages.last().items.size();
-        model.pages.push_back(Page{pw, ph, L.page.orientation, 1, 1, {}});
-        page = &model.pages.last();
-        page->items.reserve(previousItems + 32);
-        y = L.page.marginTop;
-        col = 0;
-        fresh = true;
-        headerPlaced = false;
-        pageFirst = done + 1;
-        pageLast = done;
-        const int nextPos = next < n ? bands[next].pos : lastPos;
-        headerBands.clear();
-        for (const SectionDef& sd : m_main->sections)
-            if (sd.def->kind == SectionKind::PageHeader) emitSection(sd, main, nextPos, 0, nullptr, headerBands, pageFirst, done);
-        // Groups still open at the page top print their header again when asked to.
-        if (next < n && nextPos >= 0 && model.pages.size() > 1) {
-            const Band& b = bands[next];
-            int open = 0;
-            if (b.kind == SectionKind::GroupHeader) open = b.level;
-            else if (b.kind == SectionKind::GroupFooter) open = b.level + 1;
-            else if (b.kind == SectionKind::Detail) open = levels;
-            for (int K = 0; K < open; ++K)
-                if (m_main->def->groups[K].repeatHeader)
-                    emitSections(SectionKind::GroupHeader, K, main, main.groupStart[K][nextPos], 0, nullptr, headerBands);
-        }
-    };
-    auto finishPage = [&]() {
-        ensureHeader();
-        QVector<Band> footer;
-        const int pos = lastPos;
-        for (const SectionDef& sd : m_main->sections)
-            if (sd.def->kind == SectionKind::PageFooter) emitSection(sd, main, pos, 0, nullptr, footer, pageFirst, pageLast);
-        int fy = ph - mb - footerReserve;
-        for (Band& b : footer) {
-            place(b, b.x, fy);
-            fy += b.height;
-        }
-    };
-    auto placed = [&](const Band& b) {
-        fresh = false;
-        if (b.pos < 0) return;
-        lastPos = b.pos;
-        // A group header's row has not printed yet; a footer's rows all have.
-        if (b.kind == SectionKind::Detail || b.kind == SectionKind::GroupFooter || b.kind == SectionKind::ReportFooter)
-            done = pageLast = std::max(pageLast, b.pos);
-    };
-
-    startPage(0);
-    const int capacity = bodyBottom - mt;
-    for (int k = 0; k < n;) {
-        Band& b = bands[k];
-        const bool beforeHeader = b.kind == SectionKind::ReportHeader && model.pages.size() == 1;
-        const int hh = (!beforeHeader && !headerPlaced) ? headerHeight() : 0;
-        if (b.newPageBefore && !fresh) {
-            finishPage();
-            startPage(k);
-            continue;
-        }
-        if (b.columnar && col > 0) {
-            if (!beforeHeader) ensureHeader();
-            place(b, b.x + col * (cols.width + cols.gap), rowTop);
-            rowHeight = std::max(rowHeight, b.height);
-            y = rowTop + rowHeight;
-            col = (col + 1) % cols.count;
-            placed(b);
-            ++k;
-            continue;
-        }
-        col = 0;
-        if (b.keepUntil > k && !fresh) {
-            int total = hh;
-            for (int j = k; j <= b.keepUntil; ++j) total += bands[j].height;
-            if (y + total > bodyBottom && total <= capacity) {
-                finishPage();
-                startPage(k);
-                continue;
-            }
-        }
-        int need = hh + b.height;
-        // A chain of headers stays with the first band that follows it.
-        for (int j = k; j + 1 < n && bands[j].keepWithNext && !bands[j + 1].newPageBefore; ++j)
-            need += bands[j + 1].height;
-        if (!fresh && y + need > bodyBottom) {
-            finishPage();
-            startPage(k);
-            continue;
-        }
-        if (!beforeHeader) ensureHeader();
-        if (b.atBottom) y = std::max(y, bodyBottom - b.height);
-        if (b.columnar) {
-            rowTop = y;
-            rowHeight = b.height;
-            place(b, b.x, rowTop);
-            y = rowTop + rowHeight;
-            col = 1 % cols.count;
-        } else {
-            place(b, b.x, y);
-            y += b.height;
-        }
-        placed(b);
-        const bool breakAfter = b.newPageAfter && k + 1 < n;
-        ++k;
-        if (breakAfter) {
-            finishPage();
-            startPage(k);
-        }
+    void pageBands(SectionKind kind, int pos, int firstRow, int lastRow, QVector<Band>& out) override
+    {
+        m_renderer.emitSections(kind, -1, m_rows, pos, 0, nullptr, out, firstRow, lastRow);
     }
-    finishPage();
 
-    // Page numbers run within each numbering run (the whole report unless a group resets them).
-    QHash<int, int> runLength;
-    for (int id : numberingOf) ++runLength[id];
-    QHash<int, int> seen;
-    for (int p = 0; p < model.pages.size(); ++p) {
-        model.pages[p].number = ++seen[numberingOf[p]];
-        model.pages[p].count = runLength[numberingOf[p]];
+    void repeatedGroupHeader(int level, int pos, QVector<Band>& out) override
+    {
+        m_renderer.emitSections(SectionKind::GroupHeader, level, m_rows, m_rows.groupStart[level][pos], 0, nullptr, out);
     }
-    for (const Marked& m : marked) {
-        Page& pg = model.pages[m.page];
-        PageItem& it = pg.items[m.item];
-        const QString num = QString::number(pg.number), cnt = QString::number(pg.count);
-        switch (it.pageField) {
-        case PageNumberField: it.text = num; break;
-        case PageCountField: it.text = cnt; break;
-        case PageNofMField: it.text = it.text.arg(num, cnt); break;
-        default: break;
-        }
-    }
-}
+
+private:
+    Renderer& m_renderer;
+    BodyRows& m_rows;
+};
 
 bool Renderer::run(PageModel* out, QString* error)
 {
@@ -825,12 +747,9 @@ bool Renderer::run(PageModel* out, QString* error)
         return false;
     }
     fontIndex(m_layout.font);
-    RowSet main;
+    BodyRows main;
     main.body = m_main;
-    if (m_main->table) {
-        main.rows.resize(m_main->table->rowCount());
-        for (int r = 0; r < main.rows.size(); ++r) main.rows[r] = r;
-    }
+    main.rows = allRows(m_main->table);
     prepareRows(main);
 
     QVector<Band> bands;
@@ -839,7 +758,8 @@ bool Renderer::run(PageModel* out, QString* error)
 
     PageModel model;
     model.title = m_report.title();
-    paginate(bands, main, model);
+    MainPageSections pageSections(*this, main);
+    Paginator(m_layout, pageSections, model).run(bands);
     model.fonts = m_fonts;
     *out = std::move(model);
     return true;
