@@ -270,13 +270,37 @@ QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& 
     return QVariant();
 }
 
-qint64 nextNumber(const QSqlDatabase& db, const QString& table, const QString& column,
-                  const QString& where, const QVariantList& binds)
+namespace {
+
+// Whether SQLite gives a column of this declared type a numeric affinity (INTEGER, REAL or
+// NUMERIC), so that the numbers written to it are stored, compared and indexed as numbers.
+bool holdsNumbers(const QString& declaredType)
 {
-    QString sql = QStringLiteral("SELECT MAX(Val(%1)) FROM %2").arg(quoteName(column), quoteName(table));
+    const QString t = declaredType.toUpper();
+    if (t.contains(QLatin1String("INT"))) return true;
+    if (t.isEmpty() || t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB"))
+        || t.contains(QLatin1String("TEXT")) || t.contains(QLatin1String("BLOB")))
+        return false;
+    return true;
+}
+
+}  // namespace
+
+qint64 nextNumber(const QSqlDatabase& db, const QString& table, const QString& column,
+                  const QString& where, const QVariantList& binds, QSqlError* error)
+{
+    const QString name = quoteName(column);
+    const QString largest = holdsNumbers(columnType(db, table, column)) ? name : QStringLiteral("Val(%1)").arg(name);
+    QString sql = QStringLiteral("SELECT MAX(%1) FROM %2").arg(largest, quoteName(table));
     if (!where.trimmed().isEmpty()) sql += QLatin1String(" WHERE ") + where;
-    const QVariant v = scalar(db, sql, binds);
-    return (v.isNull() ? 0 : qint64(v.toDouble())) + 1;
+    Result r = exec(db, sql, binds);
+    if (!r || !r.query.next()) {
+        if (error) *error = r.error;
+        return 0;
+    }
+    const QVariant v = r.query.value(0);
+    if (v.isNull()) return 1;
+    return (v.typeId() == QMetaType::LongLong ? v.toLongLong() : qint64(v.toDouble())) + 1;
 }
 
 Transaction::Transaction(const QSqlDatabase& db) : m_db(db)

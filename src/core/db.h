@@ -50,10 +50,14 @@ Result exec(const QSqlDatabase& db, const QString& sql, const QVariantList& bind
 QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& binds = {},
                 bool* ok = nullptr);
 
-// The largest numeric value of a column plus 1 (1 on an empty table); `where` and its
-// binds narrow the rows. Used inside the saving transaction.
+// The next number of a column: its largest value plus 1 (1 on an empty table); `where`
+// and its binds narrow the rows. Every store takes its codes here, inside the saving
+// transaction. A column declared as a number is read as it is, so MAX(col) is answered
+// from the column's index; only a column that holds text is read by the number each text
+// starts with (MAX(Val(col))), which visits every row. 0, with `error` set, when the
+// read fails: no code starts at 0.
 qint64 nextNumber(const QSqlDatabase& db, const QString& table, const QString& column,
-                  const QString& where = QString(), const QVariantList& binds = {});
+                  const QString& where = QString(), const QVariantList& binds = {}, QSqlError* error = nullptr);
 
 // Quotes a table or field name that comes from code constants.
 QString quoteName(const QString& name);

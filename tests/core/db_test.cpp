@@ -88,6 +88,21 @@ TEST_F(DatabaseTest, NextNumberIsLargestNumericValuePlusOne)
     EXPECT_EQ(db::nextNumber(db, "MExhibition", "Name"), 11);
 }
 
+TEST_F(DatabaseTest, NextNumberOfANumberColumnIsItsLargestValuePlusOne)
+{
+    EXPECT_EQ(db::nextNumber(db, "MExhibition", "Code"), 1);
+    sql("INSERT INTO MExhibition (Code, Name) VALUES (9, 'A'), (10, 'B'), (3, 'C')");
+    EXPECT_EQ(db::nextNumber(db, "MExhibition", "Code"), 11);
+    EXPECT_EQ(db::nextNumber(db, "MExhibition", "Code", "Code < ?", {5}), 4);
+}
+
+TEST_F(DatabaseTest, NextNumberReportsAFailedReadInsteadOfGivingANumber)
+{
+    QSqlError error;
+    EXPECT_EQ(db::nextNumber(db, "NoSuchTable", "Code", QString(), {}, &error), 0);
+    EXPECT_TRUE(error.isValid());
+}
+
 struct ValCase {
     const char* name;
     const char* text;

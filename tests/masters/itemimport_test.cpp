@@ -249,6 +249,33 @@ TEST_F(ItemImportTest, AnUpdateTargetsTheItemWithTheSameNameAndModelNumber)
               "250.0|180.0|1|kept");
 }
 
+TEST_F(ItemImportTest, NewItemsAreNumberedOnFromTheLargestCodeAndRewrittenOnesKeepTheirs)
+{
+    addItem(2, "Tap T-1", "T-1");
+    addItem(10, "Valve", "");
+    const QList<QList<Value>> rows{{T("Name"), T("ModelNo"), T("ItemCode")},
+                                   {T("Mixer"), Value(), T("M1")},
+                                   {T("Tap"), T("T-1"), T("TP")},
+                                   {T("Cock"), Value(), T("C1")},
+                                   {T("Sink"), Value(), T("S1")}};
+    ImportResult r = importWorkbook(workbook(rows));
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.added, 3);
+    EXPECT_EQ(r.updated, 1);
+    EXPECT_EQ(value("SELECT group_concat(Code || ':' || Name, '/') FROM (SELECT * FROM MItemMaster ORDER BY Code)")
+                  .toString(),
+              "2:Tap T-1/10:Valve/11:Mixer/12:Cock/13:Sink");
+
+    // A run that fails takes no code: the next run numbers on from the stored items.
+    r = importWorkbook(
+        workbook({{T("Name"), T("ItemCode"), T("MRP")}, {T("Basin"), T("B1"), N(5)}, {T("Bath"), T("B2"), T("x")}}));
+    EXPECT_FALSE(r.ok);
+    r = importWorkbook(workbook({{T("Name"), T("ItemCode")}, {T("Bath"), T("B2")}}));
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(column("Bath", "Code"), "14");
+    EXPECT_EQ(items(), 6);
+}
+
 TEST_F(ItemImportTest, AKnownNameWithoutModelNumberIsSkippedQuietly)
 {
     addItem(1, "Tap", "");

@@ -1,4 +1,5 @@
 #include "core/clock.h"
+#include "core/text.h"
 #include "core/ui/datagrid.h"
 #include "core/ui/helplist.h"
 #include "itemstest.h"
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+using items::ItemBox;
 
 namespace {
 
@@ -42,7 +45,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         return *window;
     }
-    QLineEdit* field(int index) const { return window->fraDetail->txtFields.at(index); }
+    QLineEdit* field(items::ItemBox box) const { return window->fraDetail->txtFields.at(box); }
     QString current() const { return window->fraName->currentName(); }
     void type(const QString& keys) { QTest::keyClicks(window->fraName->txtFind, keys); }
 
@@ -55,8 +58,8 @@ TEST_F(ItemWindowTest, OpensOnTheFirstItemByNameWithItsNames)
     EXPECT_EQ(window->windowTitle(), "Item -View");
     EXPECT_EQ(current(), "BOTTLE");
     type("BOW");
-    EXPECT_EQ(field(1)->text(), "BOWL");
-    EXPECT_EQ(field(7)->text(), "40");
+    EXPECT_EQ(field(ItemBox::Name)->text(), "BOWL");
+    EXPECT_EQ(field(ItemBox::MRP)->text(), "40");
     EXPECT_EQ(window->fraDetail->txtBrand->text(), "ACME");
     EXPECT_EQ(window->fraDetail->txtMeasurement->text(), "NOS");
     EXPECT_EQ(window->fraDetail->txtCategory->text(), "");
@@ -70,7 +73,7 @@ TEST_F(ItemWindowTest, TypeAheadFindsByTheLettersTypedUntilTheTimerForgetsThem)
     EXPECT_EQ(current(), "BOTTLE");
     type("w");
     EXPECT_EQ(current(), "BOWL");
-    EXPECT_EQ(field(1)->text(), "BOWL");
+    EXPECT_EQ(field(ItemBox::Name)->text(), "BOWL");
     QTest::keyClick(window->fraName->txtFind, Qt::Key_Backspace);
     EXPECT_EQ(window->fraName->txtFind->text(), "BO");
     Clock::advance(2000);
@@ -84,7 +87,7 @@ TEST_F(ItemWindowTest, ArrowsInTheFindBoxMoveTheListAndLoadTheItem)
     open();
     QTest::keyClick(window->fraName->txtFind, Qt::Key_Down);
     EXPECT_EQ(current(), "BOWL");
-    EXPECT_EQ(field(2)->text(), "B1");
+    EXPECT_EQ(field(ItemBox::ItemCode)->text(), "B1");
     QTest::keyClick(window->fraName->txtFind, Qt::Key_Up);
     QTest::keyClick(window->fraName->txtFind, Qt::Key_Up);
     EXPECT_EQ(current(), "BOTTLE");
@@ -135,14 +138,14 @@ TEST_F(ItemWindowTest, AddSaveListsTheNewItemAsTheCurrentRow)
     open();
     window->cmdAdd->click();
     EXPECT_EQ(window->windowTitle(), "Item -Add");
-    QTest::keyClicks(field(1), "jug");
-    QTest::keyClicks(field(7), "12.50x");
+    QTest::keyClicks(field(ItemBox::Name), "jug");
+    QTest::keyClicks(field(ItemBox::MRP), "12.50x");
     window->cmdSave->click();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.last().toStdString();
     EXPECT_EQ(window->windowTitle(), "Item -View");
     EXPECT_EQ(current(), "JUG");
-    EXPECT_EQ(field(0)->text(), "5");
-    EXPECT_EQ(field(7)->text(), "12.5");
+    EXPECT_EQ(field(ItemBox::Code)->text(), "5");
+    EXPECT_EQ(field(ItemBox::MRP)->text(), "12.5");
     EXPECT_EQ(value("SELECT UserCode FROM MItemMaster WHERE Code = 5").toString(), "1");
 }
 
@@ -150,11 +153,11 @@ TEST_F(ItemWindowTest, ABlankNameWithAUsedItemCodeIsRefusedWithTheFocusOnTheName
 {
     open();
     window->cmdAdd->click();
-    QTest::keyClicks(field(2), "c1");
+    QTest::keyClicks(field(ItemBox::ItemCode), "c1");
     window->cmdSave->click();
     EXPECT_EQ(messages.last(), "Cannot save - \rName cannot be blank\rItem code already exists\r");
     EXPECT_TRUE(window->editing());
-    EXPECT_EQ(window->focusWidget(), field(1));
+    EXPECT_EQ(window->focusWidget(), field(ItemBox::Name));
     EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster").toInt(), 4);
 }
 
@@ -163,10 +166,10 @@ TEST_F(ItemWindowTest, CancelAfterAddWritesNothingAndShowsTheEarlierItem)
     open();
     type("CUP");
     window->cmdAdd->click();
-    QTest::keyClicks(field(1), "NEW");
-    QTest::keyClick(field(1), Qt::Key_Escape);
+    QTest::keyClicks(field(ItemBox::Name), "NEW");
+    QTest::keyClick(field(ItemBox::Name), Qt::Key_Escape);
     EXPECT_FALSE(window->editing());
-    EXPECT_EQ(field(1)->text(), "CUP");
+    EXPECT_EQ(field(ItemBox::Name)->text(), "CUP");
     EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster").toInt(), 4);
 }
 
@@ -174,13 +177,47 @@ TEST_F(ItemWindowTest, LettersAreTypedInCapitalsAndPricesTakeOnlyNumbers)
 {
     open();
     window->cmdModify->click();
-    field(21)->clear();
-    QTest::keyClicks(field(21), "ab");
-    field(7)->clear();
-    QTest::keyClicks(field(7), "a1.5b");
-    EXPECT_EQ(field(21)->text(), "AB");
-    EXPECT_EQ(field(7)->text(), "1.5");
+    field(ItemBox::CGST)->clear();
+    QTest::keyClicks(field(ItemBox::CGST), "ab");
+    field(ItemBox::MRP)->clear();
+    QTest::keyClicks(field(ItemBox::MRP), "a1.5b");
+    EXPECT_EQ(field(ItemBox::CGST)->text(), "AB");
+    EXPECT_EQ(field(ItemBox::MRP)->text(), "1.5");
 }
+
+// The item window reads a typed amount once, as the number its text starts with.
+struct NumberCase {
+    const char* name;
+    const char* typed;
+    double stored;
+};
+
+class TypedNumberTest : public ItemsTest, public ::testing::WithParamInterface<NumberCase> {};
+
+TEST_P(TypedNumberTest, IsStoredAsTheNumberItStartsWith)
+{
+    ItemRecordPanel panel;
+    panel.txtFields.at(ItemBox::Name)->setText("A");
+    const ItemBox amounts[] = {ItemBox::MRP, ItemBox::SP, ItemBox::NLC, ItemBox::VAT,
+                               ItemBox::CGST, ItemBox::SGST, ItemBox::IGST, ItemBox::Cess};
+    for (ItemBox box : amounts) panel.txtFields.at(box)->setText(GetParam().typed);
+    ASSERT_TRUE(items::saveItem(db, panel.record(), true, "1").ok);
+    for (const char* col : {"MRP", "SP", "NLC", "VAT", "CGST", "SGST", "IGST", "CessTax"}) {
+        const QVariant v = value(QString("SELECT %1 FROM MItemMaster WHERE Code = 1").arg(col));
+        EXPECT_FALSE(v.isNull()) << col;
+        EXPECT_DOUBLE_EQ(v.toDouble(), GetParam().stored) << col;
+    }
+    // Shown again as plain numbers.
+    panel.showItem(*items::loadItem(db, "1"));
+    for (ItemBox box : amounts) EXPECT_EQ(panel.txtFields.at(box)->text(), numberText(GetParam().stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, TypedNumberTest,
+                         ::testing::Values(NumberCase{"PriceWithTrailingZero", "12.50", 12.5},
+                                           NumberCase{"RateWithPercentSign", "5%", 5},
+                                           NumberCase{"EmptyText", "", 0},
+                                           NumberCase{"Letters", "abc", 0}),
+                         caseName<NumberCase>);
 
 TEST_F(ItemWindowTest, AKeyInTheBrandBoxOpensItsPickListAndEscapeKeepsTheBrand)
 {
@@ -195,7 +232,7 @@ TEST_F(ItemWindowTest, AKeyInTheBrandBoxOpensItsPickListAndEscapeKeepsTheBrand)
     QTest::keyClick(window->fraDetail->txtBrand, Qt::Key_B);
     EXPECT_EQ(searched, "ACMEB");
     EXPECT_EQ(window->fraDetail->txtBrand->text(), "ACME");
-    EXPECT_EQ(field(4)->text(), "1");
+    EXPECT_EQ(field(ItemBox::BrandCode)->text(), "1");
 
     window->fraDetail->txtBrand->clear();
     onNextModal<frmHelpMasterListNew>([](frmHelpMasterListNew* list) {
@@ -203,7 +240,7 @@ TEST_F(ItemWindowTest, AKeyInTheBrandBoxOpensItsPickListAndEscapeKeepsTheBrand)
     });
     QTest::keyClick(window->fraDetail->txtBrand, Qt::Key_B);
     EXPECT_EQ(window->fraDetail->txtBrand->text(), "BATA");
-    EXPECT_EQ(field(4)->text(), "2");
+    EXPECT_EQ(field(ItemBox::BrandCode)->text(), "2");
 }
 
 TEST_F(ItemWindowTest, AnEmptiedBrandIsStoredAsNoneAtTheNextSave)
@@ -213,7 +250,7 @@ TEST_F(ItemWindowTest, AnEmptiedBrandIsStoredAsNoneAtTheNextSave)
     window->cmdModify->click();
     window->fraDetail->txtBrand->setFocus();
     window->fraDetail->txtBrand->clear();
-    field(1)->setFocus();
+    field(ItemBox::Name)->setFocus();
     window->cmdSave->click();
     EXPECT_TRUE(value("SELECT BrandCode FROM MItemMaster WHERE Code = 2").isNull());
 }
@@ -225,7 +262,7 @@ TEST_F(ItemWindowTest, AddTakesTheBrandAndCategoryChosenInTheFilter)
     EXPECT_EQ(current(), "CUP");
     window->cmdAdd->click();
     EXPECT_EQ(window->fraDetail->txtBrand->text(), "BATA");
-    EXPECT_EQ(field(4)->text(), "2");
+    EXPECT_EQ(field(ItemBox::BrandCode)->text(), "2");
     EXPECT_EQ(window->fraDetail->txtCategory->text(), "");
 }
 
@@ -291,11 +328,11 @@ TEST_F(ItemWindowTest, AChosenPictureInsideTheProgramFolderIsStoredFromThatFolde
     const QString inside = touch("Pictures/BOTTLE.jpg");
     window->fraDetail->chooseFile = [inside](QWidget*) { return inside; };
     window->fraDetail->cmdSelectPhotograph->click();
-    EXPECT_EQ(field(9)->text(), "\\Pictures\\BOTTLE.jpg");
+    EXPECT_EQ(field(ItemBox::ItemPicture)->text(), "\\Pictures\\BOTTLE.jpg");
     window->fraDetail->chooseFile = [](QWidget*) { return QString("/elsewhere/x.jpg"); };
     window->fraDetail->cmdSelectPhotograph->click();
     EXPECT_TRUE(messages.last().startsWith("Choose a picture inside the program's folder"));
-    EXPECT_EQ(field(9)->text(), "\\Pictures\\BOTTLE.jpg");
+    EXPECT_EQ(field(ItemBox::ItemPicture)->text(), "\\Pictures\\BOTTLE.jpg");
     window->cmdSave->click();
     EXPECT_EQ(value("SELECT ItemPicture FROM MItemMaster WHERE Code = 3").toString(), "\\Pictures\\BOTTLE.jpg");
 }
@@ -304,7 +341,7 @@ TEST_F(ItemWindowTest, EscapeClosesInViewAndCancelsInEdit)
 {
     open();
     window->cmdModify->click();
-    QTest::keyClick(field(1), Qt::Key_Escape);
+    QTest::keyClick(field(ItemBox::Name), Qt::Key_Escape);
     EXPECT_FALSE(window->editing());
     EXPECT_TRUE(window->isVisible());
     QTest::keyClick(window->fraName->txtFind, Qt::Key_Escape);

@@ -152,14 +152,14 @@ void frmItem::onAdd()
 {
     if (!m_blnAdd) return;
     fraDetail->clearItem();
-    fraDetail->txtFields.at(0)->setText(getNextCode(g_cnnMain));
+    fraDetail->txtFields.at(ItemBox::Code)->setText(getNextCode(g_cnnMain));
     // A filtered list suggests its brand and category for the new item.
     if (fraName->chkSelectBrand->isChecked()) fraDetail->setBrand(fraName->chosenBrandCode(), fraName->chosenBrandName());
     if (fraName->chkSelectCategory->isChecked())
         fraDetail->setCategory(fraName->chosenCategoryCode(), fraName->chosenCategoryName());
     m_rememberedName = fraName->currentName();
     setForm(FormMode::Add, true);
-    fraDetail->txtFields.at(1)->setFocus();
+    fraDetail->txtFields.at(ItemBox::Name)->setFocus();
 }
 
 void frmItem::onModify()
@@ -167,7 +167,7 @@ void frmItem::onModify()
     if (!m_blnModify || fraName->rows() == 0) return;
     m_rememberedName = fraName->currentName();
     setForm(FormMode::Edit, true);
-    fraDetail->txtFields.at(1)->setFocus();
+    fraDetail->txtFields.at(ItemBox::Name)->setFocus();
 }
 
 void frmItem::onSave()
@@ -178,9 +178,9 @@ void frmItem::onSave()
         fraDetail->focusWidgetFor(ItemField(reasons.first().field))->setFocus();
     };
     if (showWhyNotSaved(saved, focusFirst)) return;
-    m_rememberedName = fraDetail->txtFields.at(1)->text();
-    fraDetail->txtFields.at(0)->setText(saved.code);
-    fraDetail->txtFields.at(10)->setText(g_strUserCode);
+    m_rememberedName = fraDetail->txtFields.at(ItemBox::Name)->text();
+    fraDetail->txtFields.at(ItemBox::Code)->setText(saved.code);
+    fraDetail->txtFields.at(ItemBox::UserCode)->setText(g_strUserCode);
     setForm(FormMode::View, false);
     fraName->requery();
     findAndLoad(m_rememberedName);
@@ -197,7 +197,7 @@ void frmItem::onCancel()
 void frmItem::onDelete()
 {
     if (!cmdDelete->isVisible() || fraName->rows() == 0) return;
-    const QString name = fraDetail->txtFields.at(1)->text();
+    const QString name = fraDetail->txtFields.at(ItemBox::Name)->text();
     if (msgBox(QStringLiteral("Delete  :  ") + name + QStringLiteral("\rDo you want to delete data? "),
                MsgButtons::YesNo, MsgIcon::Question, QString(), MsgAnswer::Yes)
         != MsgAnswer::Yes)
@@ -207,7 +207,7 @@ void frmItem::onDelete()
 
 void frmItem::deleteShownItem()
 {
-    const DeleteResult r = deleteIfNotUsed(g_cnnMain, fraDetail->txtFields.at(0)->text());
+    const DeleteResult r = deleteIfNotUsed(g_cnnMain, fraDetail->txtFields.at(ItemBox::Code)->text());
     if (!r.ok) {
         msgBox(r.error);
         return;
