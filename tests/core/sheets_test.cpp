@@ -38,8 +38,7 @@ QStringList sheetText(const QList<Row>& rows)
 struct FixtureCase {
     const char* name;
     const char* file;
-    // LibreOffice keeps a truth value as the formula TRUE(); freexl reads no formulas,
-    // so in the .xls that cell comes empty.
+    // LibreOffice keeps a truth value as the formula TRUE(); its stored result is read.
     const char* truthCell;
 };
 
@@ -72,7 +71,7 @@ TEST_P(WorkbookFixture, ReadsBothSheetsInOrderWithCellsInTheirColumns)
 
 INSTANTIATE_TEST_SUITE_P(Readers, WorkbookFixture,
                          ::testing::Values(FixtureCase{"XlsxWrittenByLibxlsxwriter", "sheets.xlsx", "True"},
-                                           FixtureCase{"XlsConvertedByLibreOffice", "sheets.xls", ""},
+                                           FixtureCase{"XlsConvertedByLibreOffice", "sheets.xls", "True"},
                                            FixtureCase{"XlsxSavedByLibreOffice", "sheets-libreoffice.xlsx", "True"}),
                          caseName<FixtureCase>);
 
