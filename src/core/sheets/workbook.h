@@ -53,11 +53,11 @@ protected:
 enum class Format { Xlsx, Xls, Csv };
 
 // The file's format by its first bytes (a zip archive is .xlsx, a compound document is
-// .xls); any other file is read as comma-separated text, unless its name says it is a
-// workbook, when it is refused.
+// .xls); any other file is read as comma-separated text.
 Format formatOf(const QString& path);
 
-// Opens the file in the reader of its format; null with the reason in *error.
+// Opens the file in the reader of its format; null with the reason in *error. A file
+// named as a workbook whose bytes are none is refused, not read as text.
 std::unique_ptr<WorkbookReader> openWorkbook(const QString& path, QString* error = nullptr);
 
 // Every sheet of the file, whole.
