@@ -16,6 +16,9 @@
 
 #include <cstring>
 #include <tuple>
+// glib names a member "signals", which Qt defines as a keyword.
+#undef signals
+#include <gsf/gsf.h>
 
 using sheets::Row;
 
@@ -552,6 +555,80 @@ TEST(XlsFile, DamagedCopiesAreRefusedOrReadWithoutCrashing)
         ASSERT_TRUE(tryRead(copy)) << "byte " << at << " changed";
     }
     EXPECT_GT(cases, 900);
+}
+
+}  // namespace
+
+namespace {
+
+// Workbook streams written record by record, in a compound document made with libgsf.
+QByteArray le16(int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); }
+QByteArray le32(quint32 v) { return le16(int(v & 0xFFFF)) + le16(int(v >> 16)); }
+QByteArray record(int type, const QByteArray& body) { return le16(type) + le16(int(body.size())) + body; }
+QByteArray cell(int row, int column) { return le16(row) + le16(column) + le16(15); }
+QByteArray utf16(const QString& s) { return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2); }
+
+bool writeXls(const QString& path, const QByteArray& stream)
+{
+    gsf_init();
+    GError* err = nullptr;
+    GsfOutput* file = gsf_output_stdio_new(QFile::encodeName(path).constData(), &err);
+    if (!file) return false;
+    GsfOutfile* ole = gsf_outfile_msole_new(file);
+    GsfOutput* book = gsf_outfile_new_child(ole, "Workbook", FALSE);
+    const bool ok = gsf_output_write(book, size_t(stream.size()), reinterpret_cast<const guint8*>(stream.constData()));
+    gsf_output_close(book);
+    g_object_unref(book);
+    gsf_output_close(GSF_OUTPUT(ole));
+    g_object_unref(ole);
+    g_object_unref(file);
+    return ok;
+}
+
+// A formula's stored result that is no number: its kind (0 text, 1 truth value, 2 error)
+// and value, then the formula's options and an empty expression.
+QByteArray formulaResult(int kind, int value)
+{
+    return QByteArray(1, char(kind)) + '\0' + char(value) + QByteArray(3, '\0') + "\xFF\xFF" + le16(0) + le32(0) + le16(0);
+}
+
+TEST(XlsFile, ReadsSharedStringsAcrossRecordsAndTheResultsOfFormulas)
+{
+    QByteArray globals = record(0x0809, le16(0x0600) + le16(0x0005) + QByteArray(12, '\0'));
+    const QByteArray sheetEntry = record(0x0085, le32(0) + '\0' + '\0' + '\x01' + '\0' + 'S');
+    globals += sheetEntry;
+    // The second string's characters go on in a CONTINUE record, there two bytes each.
+    globals += record(0x00FC, le32(3) + le32(3) + le16(3) + '\0' + "Tap" + le16(9) + '\0' + "Ball");
+    globals += record(0x003C, QByteArray(1, '\x01') + utf16("valve") + le16(3) + '\x01' + utf16(QStringLiteral("₹ 5")));
+    globals += record(0x000A, {});
+    const qsizetype sheetAt = globals.size();
+    globals.replace(globals.indexOf(sheetEntry) + 4, 4, le32(quint32(sheetAt)));
+
+    QByteArray sheet = record(0x0809, le16(0x0600) + le16(0x0010) + QByteArray(12, '\0'));
+    sheet += record(0x00FD, cell(0, 0) + le32(0)) + record(0x00FD, cell(0, 1) + le32(1));
+    sheet += record(0x00BD, cell(1, 0) + le32((5 << 2) | 2) + le16(15) + le32((7 << 2) | 2) + le16(1));
+    sheet += record(0x0006, cell(1, 2) + formulaResult(0, 0)) + record(0x0207, le16(2) + '\0' + "x1");
+    sheet += record(0x0006, cell(1, 3) + formulaResult(1, 1));
+    sheet += record(0x0006, cell(1, 4) + formulaResult(2, 7));  // #DIV/0!
+    sheet += record(0x0205, cell(1, 5) + '\0' + '\0');
+    // A chart kept inside the sheet is its own part and is not read as cells.
+    sheet += record(0x0809, le16(0x0600) + le16(0x0020) + QByteArray(12, '\0'));
+    sheet += record(0x00FD, cell(5, 5) + le32(0)) + record(0x000A, {});
+    sheet += record(0x00FD, cell(2, 0) + le32(2)) + record(0x000A, {});
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeXls(dir.filePath("made.xls"), globals + sheet));
+    QList<sheets::Sheet> book;
+    QString error;
+    ASSERT_TRUE(sheets::readWorkbook(dir.filePath("made.xls"), &book, &error)) << error.toStdString();
+    ASSERT_EQ(book.size(), 1);
+    EXPECT_EQ(book[0].name, "S");
+    EXPECT_EQ(sheetText(book[0].rows), QStringList({"Tap|Ballvalve", "5|7|x1|True||False", "₹ 5"}));
+
+    // The same workbook cut inside its sheet is refused as damaged.
+    ASSERT_TRUE(writeXls(dir.filePath("cut.xls"), globals + sheet.left(sheet.size() - 20)));
+    EXPECT_FALSE(sheets::readWorkbook(dir.filePath("cut.xls"), &book, &error));
+    EXPECT_TRUE(error.contains("damaged")) << error.toStdString();
 }
 
 }  // namespace

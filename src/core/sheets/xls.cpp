@@ -473,7 +473,13 @@ bool readGlobals(const QByteArray& stream, Globals* g, QString* reason)
 bool readWorkbookStream(const QString& path, QByteArray* out, QString* reason)
 {
     static std::once_flag once;
-    std::call_once(once, [] { gsf_init(); });
+    std::call_once(once, [] {
+        gsf_init();
+        // A damaged file is reported through the reason; libgsf's own complaints about it
+        // would only fill the terminal.
+        g_log_set_handler("libgsf:msole", GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL),
+                          [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+    });
     GError* err = nullptr;
     GsfInput* file = gsf_input_stdio_new(QFile::encodeName(path).constData(), &err);
     if (!file) {
