@@ -315,14 +315,20 @@ public:
             const int column = c.u16v();
             const int style = c.u16v();
             switch (r.type) {
-            case kNumber: put(rows, row, column, numberOrDate(f64Of(c), style)); break;
-            case kRk: put(rows, row, column, numberOrDate(rkValue(c.u32v()), style)); break;
+            case kNumber:
+            case kRk: {
+                const double d = r.type == kNumber ? f64Of(c) : rkValue(c.u32v());
+                if (c.ok()) put(rows, row, column, numberOrDate(d, style));
+                break;
+            }
             case kMulRk: {
                 // Pairs of style and RK number for columns from the first on, then the last
                 // column; the style read above is the first pair's.
                 int st = style;
                 for (int col = column; c.ok(); ++col) {
-                    put(rows, row, col, numberOrDate(rkValue(c.u32v()), st));
+                    const quint32 rk = c.u32v();
+                    if (!c.ok()) break;
+                    put(rows, row, col, numberOrDate(rkValue(rk), st));
                     if (c.left() < 8) break;
                     st = c.u16v();
                 }
