@@ -3,6 +3,7 @@
 #include "masters/itempictures.h"
 
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 using namespace items;
 
@@ -13,6 +14,13 @@ protected:
     QString storedPicture(qint64 code)
     {
         return value("SELECT ItemPicture FROM MItemMaster WHERE Code = ?", {code}).toString();
+    }
+    // A symbolic link at `relative` under the program folder, pointing at `target`.
+    void link(const QString& relative, const QString& target)
+    {
+        const QString at = QDir(folder()).filePath(relative);
+        QDir().mkpath(QFileInfo(at).absolutePath());
+        ASSERT_TRUE(QFile::link(target, at)) << at.toStdString();
     }
     QString fileText(const QString& relative)
     {
@@ -61,6 +69,64 @@ TEST_F(ItemPicturesTest, AChosenFileIsStoredFromTheProgramFolderOnAndOneOutsideI
     EXPECT_EQ(itemPictureFile(storedPicturePath(inside), ""), inside);
     EXPECT_EQ(storedPicturePath("/tmp/elsewhere/CUP.jpg"), "");
     EXPECT_EQ(storedPicturePath(folder() + "-other/CUP.jpg"), "");
+}
+
+TEST_F(ItemPicturesTest, LinksInPicturesLeadingOutOfTheFolderAreNoPicture)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString secret = outside.filePath("secret.jpg");
+    QFile f(secret);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("secret");
+    f.close();
+    link("Pictures/X1.jpg", secret);
+    link("Pictures/Elsewhere", outside.path());
+    const QString cup = touch("Pictures/CUP.jpg");
+    link("Pictures/ALIAS.jpg", cup);
+
+    EXPECT_EQ(itemPictureFile("", "X1"), "");
+    EXPECT_EQ(itemPictureFile("\\Pictures\\X1.jpg", ""), "");
+    EXPECT_EQ(itemPictureFile("\\Pictures\\Elsewhere\\secret.jpg", ""), "");
+    EXPECT_EQ(storedPicturePath(QDir(folder()).filePath("Pictures/X1.jpg")), "");
+    EXPECT_EQ(storedPicturePath(QDir(folder()).filePath("Pictures/Elsewhere/secret.jpg")), "");
+    // A link to a picture of the folder itself is still that picture.
+    EXPECT_EQ(itemPictureFile("", "ALIAS"), QDir(folder()).filePath("Pictures/ALIAS.jpg"));
+    EXPECT_EQ(storedPicturePath(QDir(folder()).filePath("Pictures/ALIAS.jpg")), "\\Pictures\\ALIAS.jpg");
+}
+
+TEST_F(ItemPicturesTest, LinkingNeitherTakesNorCopiesAFileOutsideThroughALink)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString secret = outside.filePath("BOWL.jpg");
+    QFile f(secret);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("secret");
+    f.close();
+    makeItem(1, "BOWL");
+    link("Pictures/BOWL.jpg", secret);
+
+    const LinkResult r = linkItemPictures(db);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.linked, 0);
+    EXPECT_EQ(storedPicture(1), "");
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder()).filePath("Pictures/PicFound/BOWL.jpg")));
+}
+
+TEST_F(ItemPicturesTest, LinkingDoesNotCopyIntoAPicFoundThatLeadsOutOfPictures)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    makeItem(1, "BOWL");
+    touch("Pictures/BOWL.jpg");
+    link("Pictures/PicFound", outside.path());
+
+    const LinkResult r = linkItemPictures(db);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.linked, 1);
+    EXPECT_EQ(r.failedCopies, 1);
+    EXPECT_FALSE(QFileInfo::exists(outside.filePath("BOWL.jpg")));
 }
 
 TEST_F(ItemPicturesTest, LinkingFindsJpgOrJpegAndStoresAndCopiesItAsJpg)

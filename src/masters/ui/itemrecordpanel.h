@@ -18,7 +18,7 @@ class ItemRecordPanel : public QGroupBox {
 public:
     explicit ItemRecordPanel(QWidget* parent = nullptr);
 
-    // The item's fields by the numbers the window has always used: 0 Code, 1 Name,
+    // The item's fields by their control numbers, which the steps use: 0 Code, 1 Name,
     // 2 Item Code, 3 Model, 4/5/13 brand/category/unit codes (hidden), 7 MRP, 8 CP,
     // 9 picture path (hidden), 10 user (hidden), 11/12 quotation texts, 14 VAT, 17 second
     // specification, 20 SP, 21 CGST, 22 SGST, 23 IGST, 24 HSN / SAC, 25 Cess,
