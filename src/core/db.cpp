@@ -326,7 +326,7 @@ bool Transaction::commit()
     if (!m_active) return false;
     QSqlQuery q(m_db);
     if (!q.exec(m_outermost ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + m_savepoint)) {
-        m_error = q.lastError();
+        m_error = sayingBusy(q.lastError());
         rollback();
         return false;
     }

@@ -22,11 +22,22 @@ protected:
         QDir().mkpath(QFileInfo(at).absolutePath());
         ASSERT_TRUE(QFile::link(target, at)) << at.toStdString();
     }
+    // A file of a few bytes in a folder beside the program folder, not inside it.
+    QString writeOutside(const QString& name)
+    {
+        EXPECT_TRUE(outside.isValid());
+        QFile f(outside.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("outside");
+        return f.fileName();
+    }
     QString fileText(const QString& relative)
     {
         QFile f(QDir(folder()).filePath(relative));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
+
+    QTemporaryDir outside;
 };
 
 TEST_F(ItemPicturesTest, AnEmptyPicturePathUsesThePictureNamedAfterTheItemCode)
@@ -73,13 +84,7 @@ TEST_F(ItemPicturesTest, AChosenFileIsStoredFromTheProgramFolderOnAndOneOutsideI
 
 TEST_F(ItemPicturesTest, LinksInPicturesLeadingOutOfTheFolderAreNoPicture)
 {
-    QTemporaryDir outside;
-    ASSERT_TRUE(outside.isValid());
-    const QString secret = outside.filePath("secret.jpg");
-    QFile f(secret);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("secret");
-    f.close();
+    const QString secret = writeOutside("secret.jpg");
     link("Pictures/X1.jpg", secret);
     link("Pictures/Elsewhere", outside.path());
     const QString cup = touch("Pictures/CUP.jpg");
@@ -97,15 +102,8 @@ TEST_F(ItemPicturesTest, LinksInPicturesLeadingOutOfTheFolderAreNoPicture)
 
 TEST_F(ItemPicturesTest, LinkingNeitherTakesNorCopiesAFileOutsideThroughALink)
 {
-    QTemporaryDir outside;
-    ASSERT_TRUE(outside.isValid());
-    const QString secret = outside.filePath("BOWL.jpg");
-    QFile f(secret);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("secret");
-    f.close();
     makeItem(1, "BOWL");
-    link("Pictures/BOWL.jpg", secret);
+    link("Pictures/BOWL.jpg", writeOutside("BOWL.jpg"));
 
     const LinkResult r = linkItemPictures(db);
     ASSERT_TRUE(r.ok) << r.error.toStdString();
@@ -116,8 +114,6 @@ TEST_F(ItemPicturesTest, LinkingNeitherTakesNorCopiesAFileOutsideThroughALink)
 
 TEST_F(ItemPicturesTest, LinkingDoesNotCopyIntoAPicFoundThatLeadsOutOfPictures)
 {
-    QTemporaryDir outside;
-    ASSERT_TRUE(outside.isValid());
     makeItem(1, "BOWL");
     touch("Pictures/BOWL.jpg");
     link("Pictures/PicFound", outside.path());
