@@ -55,7 +55,7 @@ const SettingKey kKeys[] = {
     {"g_strClientIDCaption", &g_strClientIDCaption},
 };
 
-// VB-style error numbers of a failed conversion, as the error box has always shown them.
+// Error numbers of a failed conversion shown in the error box; users quote them.
 constexpr qint32 kErrTypeMismatch = 13;
 constexpr qint32 kErrOverflow = 6;
 
