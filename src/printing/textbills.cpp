@@ -136,6 +136,25 @@ Failure runBill(const QSqlDatabase& db, const QString& code, const TextBillSetti
 
 const Buyer& printedBuyer(const TextBill& bill) { return bill.isCash ? bill.cashBuyer : bill.party; }
 
+// The part of the header the forty-column bill and the VAT receipt share, from the
+// firm's name to the rule above the column heading.
+void printFirmAndBuyer(PrintJob& job, const TextBill& bill, const TextBillSettings& s, int width, int billNoWidth)
+{
+    const Buyer& buyer = printedBuyer(bill);
+    job.PrintLine(strCenter(s.companyName, width));
+    job.PrintLine(strCenter(s.address1, width));
+    job.PrintLine(strCenter(s.address2, width));
+    job.PrintLine(QString());
+    job.PrintLine(strCenter(title(s), width));
+    job.PrintLine(QString());
+    job.PrintLine(QStringLiteral("Bill No.     :") + billNumber(bill.billNo, billNoWidth) + QStringLiteral("Date:")
+                  + bill.date.toString(QStringLiteral("dd/MM/yyyy")));
+    job.PrintLine(QStringLiteral("Name         :") + buyer.name);
+    printAddress(job, buyer);
+    job.PrintLine(QString());
+    job.PrintLine(job.ruleLine);
+}
+
 }  // namespace
 
 TextBillSettings currentTextBillSettings()
@@ -174,22 +193,10 @@ Failure ReportSaleBillGST_USB(const QSqlDatabase& db, const QString& code, const
 void printSaleBill(const TextBill& bill, const TextBillSettings& s, PrintJob& job)
 {
     constexpr int width = 40;
-    const Buyer& buyer = printedBuyer(bill);
     job.PrintLine(PadString(QStringLiteral("GST No.: ") + s.tin, 25) + QStringLiteral("  ")
                   + PadString(QStringLiteral("Mo.") + s.phone1, 13));
     job.PrintLine(QString(25, u' ') + QStringLiteral("  ") + PadString(QStringLiteral("   ") + s.phone2, 13));
-    job.PrintLine(strCenter(s.companyName, width));
-    job.PrintLine(strCenter(s.address1, width));
-    job.PrintLine(strCenter(s.address2, width));
-    job.PrintLine(QString());
-    job.PrintLine(strCenter(title(s), width));
-    job.PrintLine(QString());
-    job.PrintLine(QStringLiteral("Bill No.     :") + billNumber(bill.billNo, 6) + QStringLiteral("Date:")
-                  + bill.date.toString(QStringLiteral("dd/MM/yyyy")));
-    job.PrintLine(QStringLiteral("Name         :") + buyer.name);
-    printAddress(job, buyer);
-    job.PrintLine(QString());
-    job.PrintLine(job.ruleLine);
+    printFirmAndBuyer(job, bill, s, width, 6);
     const QString lead = QStringLiteral("SN ") + PadString(QStringLiteral("Item"), 11) + QStringLiteral(" Qy ");
     if (s.compositeScheme)
         job.PrintLine(lead + right(QStringLiteral("MRP"), 5) + u' ' + right(QStringLiteral("Rate"), 7) + u' '
@@ -230,21 +237,9 @@ void printSaleBill(const TextBill& bill, const TextBillSettings& s, PrintJob& jo
 void printReceiptBill(const TextBill& bill, const TextBillSettings& s, PrintJob& job)
 {
     constexpr int width = 34;
-    const Buyer& buyer = printedBuyer(bill);
     job.PrintLine(PadString(QStringLiteral("TIN: ") + s.tin, 20) + u' ' + PadString(QStringLiteral("Mo.") + s.phone1, 13));
     job.PrintLine(QString(19, u' ') + QStringLiteral("  ") + PadString(QStringLiteral("   ") + s.phone2, 13));
-    job.PrintLine(strCenter(s.companyName, width));
-    job.PrintLine(strCenter(s.address1, width));
-    job.PrintLine(strCenter(s.address2, width));
-    job.PrintLine(QString());
-    job.PrintLine(strCenter(title(s), width));
-    job.PrintLine(QString());
-    job.PrintLine(QStringLiteral("Bill No.     :") + billNumber(bill.billNo, 5) + QStringLiteral("Date:")
-                  + bill.date.toString(QStringLiteral("dd/MM/yyyy")));
-    job.PrintLine(QStringLiteral("Name         :") + buyer.name);
-    printAddress(job, buyer);
-    job.PrintLine(QString());
-    job.PrintLine(job.ruleLine);
+    printFirmAndBuyer(job, bill, s, width, 5);
 
     enum class Layout { Tax, CompositeRate, CompositeMRP };
     const Layout layout = !s.compositeScheme ? Layout::Tax
@@ -294,6 +289,15 @@ struct GstGroup {
     double cgstPercent = 0, igstPercent = 0;
     double taxable = 0, cgst = 0, sgst = 0, igst = 0, cess = 0, total = 0;
     bool sameRates(const TextBillLine& l) const { return l.cgstPercent == cgstPercent && l.igstPercent == igstPercent; }
+    void add(const GstGroup& o)
+    {
+        taxable += o.taxable;
+        cgst += o.cgst;
+        sgst += o.sgst;
+        igst += o.igst;
+        cess += o.cess;
+        total += o.total;
+    }
 };
 
 bool byRates(const TextBillLine& a, const TextBillLine& b)
@@ -336,12 +340,7 @@ void printGstSummary(PrintJob& job, const QVector<GstGroup>& groups)
         ++serial;
         job.PrintLine(wholeIn(serial, 2) + amountIn(g.taxable, 7) + amountIn(g.cgst, 6) + amountIn(g.sgst, 6)
                       + amountIn(g.cess, 5) + u' ' + amountIn(g.total, 7));
-        sums.taxable += g.taxable;
-        sums.cgst += g.cgst;
-        sums.sgst += g.sgst;
-        sums.igst += g.igst;
-        sums.cess += g.cess;
-        sums.total += g.total;
+        sums.add(g);
     }
     job.PrintLine(job.ruleLine);
     job.PrintLine(amountIn(sums.taxable, 7) + amountIn(sums.cgst, 7) + amountIn(sums.sgst, 7) + amountIn(sums.cess, 5)
@@ -401,13 +400,8 @@ void printReceiptBillGST(const TextBill& bill, const TextBillSettings& s, PrintJ
             groups << GstGroup{l.cgstPercent, l.igstPercent};
             if (!s.compositeScheme) job.PrintLine(groupLine(int(groups.size()), l));
         }
-        GstGroup& g = groups.last();
-        g.taxable += l.netTotal;
-        g.cgst += l.cgstAmount;
-        g.sgst += l.sgstAmount;
-        g.igst += l.igstAmount;
-        g.cess += l.cessAmount;
-        g.total += l.netAmountAfterVAT;
+        groups.last().add({0, 0, l.netTotal, l.cgstAmount, l.sgstAmount, l.igstAmount, l.cessAmount,
+                           l.netAmountAfterVAT});
 
         const double mrp = receiptMRP(l);
         const double amount = lineAmount(l, s);

@@ -39,6 +39,8 @@ struct PagingCase {
     QStringList expected;
 };
 
+void PrintTo(const PagingCase& c, std::ostream* os) { *os << c.name; }
+
 class PagingTest : public PrintingTest, public ::testing::WithParamInterface<PagingCase> {};
 
 TEST_P(PagingTest, WritesTheBillWithItsPageEnds)
@@ -142,6 +144,8 @@ struct PortCase {
     TextPort::Kind kind;
     const char* target;
 };
+
+void PrintTo(const PortCase& c, std::ostream* os) { *os << c.name; }
 
 class PortSettingTest : public PrintingTest, public ::testing::WithParamInterface<PortCase> {};
 

@@ -2,6 +2,7 @@
 #include "printingtest.h"
 
 #include "printing/textbills.h"
+#include "support/params.h"
 
 using namespace printing;
 
@@ -66,22 +67,6 @@ TEST_F(FortyColumnBillTest, PrintsTheGstBillLineByLine)
     };
     EXPECT_EQ(printed107(1), expected);
     EXPECT_EQ(messages.count(), 0);
-}
-
-TEST_F(FortyColumnBillTest, CompositeBillShowsRateAndAmountWithoutSummary)
-{
-    g_blnIsUnderCompositeScheme = true;
-    sql("UPDATE SalesSub SET Rate = 450, Amount = 900 WHERE Code = 1 AND SlNo = 1");
-    sql("UPDATE SalesSub SET Rate = 250, Amount = 500 WHERE Code = 1 AND SlNo = 2");
-    const QStringList lines = printed107(1);
-    ASSERT_GE(lines.size(), 25);
-    EXPECT_EQ(lines[6], "    Invoice under Composition Scheme    ");
-    EXPECT_EQ(lines[13], "SN Item        Qy   MRP    Rate   Amount");
-    EXPECT_EQ(lines[15], "A100           2 600.00  450.00   900.00");
-    EXPECT_EQ(lines[20], "Total                           1400.00");
-    EXPECT_EQ(lines[23], "Net Total                       1390.00");
-    EXPECT_EQ(lines[24], "You saved Rs. 410.00 on MRP");
-    EXPECT_FALSE(lines.contains("          GST SUMMARY"));
 }
 
 TEST_F(FortyColumnBillTest, ACreditBillPrintsThePartyAndEndsItsFormAt36Lines)
@@ -161,26 +146,69 @@ TEST_F(VatReceiptTest, PrintsTheVatReceiptLineByLine)
     EXPECT_EQ(receiptsPrinted, 1);
     EXPECT_TRUE(QFile::exists(path("receipt.pdf")));
     EXPECT_EQ(messages.count(), 0);
+
+    // A second print at once prints again, through a viewer of its own.
+    EXPECT_EQ(printed111(1), expected);
+    EXPECT_EQ(receiptsPrinted, 2);
 }
 
-TEST_F(VatReceiptTest, CompanyTwoComposesItsCompositeReceiptWithRateAndAmount)
+struct CompositeCase {
+    const char* name;
+    int report;
+    bool useGST;
+    const char* company;
+    const char* title;
+    const char* heading;
+    const char* firstItem;
+    const char* netTotal;
+    const char* saving;
+};
+
+void PrintTo(const CompositeCase& c, std::ostream* os) { *os << c.name; }
+
+class CompositeSchemeTest : public VatReceiptTest, public ::testing::WithParamInterface<CompositeCase> {};
+
+// Under the composition scheme the bills charge no tax: their own title and heading,
+// line amounts without tax, no group lines and no tax summary.
+TEST_P(CompositeSchemeTest, PrintsTheSchemesTitleColumnsAndNoTaxSummary)
 {
+    const CompositeCase& c = GetParam();
     g_blnIsUnderCompositeScheme = true;
-    g_strCompanyCode = "2";
-    const QStringList lines = printed111(1);
-    ASSERT_GE(lines.size(), 25);
-    EXPECT_EQ(lines[6], " Invoice under Composition Scheme ");
-    EXPECT_EQ(lines[13], "SN Item        Qy    Rate   Amount");
-    EXPECT_EQ(lines[15], "A100           2  500.00  1000.00");
-    EXPECT_EQ(lines[23], "Net Total                 1099.60");
-    EXPECT_EQ(lines[24], "You saved Rs. 220.40 on MRP");
-    EXPECT_FALSE(lines.contains("          GST SUMMARY"));
-
-    g_strCompanyCode = "5";
-    const QStringList wide = printed111(1);
-    EXPECT_EQ(wide[13], "SN Item        Qy   MRP    Rate   Amount");
-    EXPECT_EQ(wide[15], "A100           2 600.00  500.00  1000.00");
+    g_blnUseGST = c.useGST;
+    g_strCompanyCode = c.company;
+    const QStringList lines = c.report == kReportTextBill ? printed107(1) : printed111(1);
+    ASSERT_GT(lines.size(), 6);
+    EXPECT_EQ(lines[6], c.title);
+    EXPECT_TRUE(lines.contains(c.heading)) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains(c.firstItem)) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains(c.netTotal)) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains(c.saving)) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.filter(QRegularExpression("GST@|GST SUMMARY|% on ")).isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    TextPrint, CompositeSchemeTest,
+    ::testing::Values(
+        CompositeCase{"FortyColumnsWithItemMasterMRP", kReportTextBill, true, "5",
+                      "    Invoice under Composition Scheme    ", "SN Item        Qy   MRP    Rate   Amount",
+                      "A100           2 650.00  500.00  1000.00", "Net Total                       1100.00",
+                      "You saved Rs. 320.00 on MRP"},
+        CompositeCase{"VatReceiptOfCompanyTwoWithoutMRP", kReportReceiptBill, false, "2",
+                      " Invoice under Composition Scheme ", "SN Item        Qy    Rate   Amount",
+                      "A100           2  500.00  1000.00", "Net Total                 1099.60",
+                      "You saved Rs. 220.40 on MRP"},
+        CompositeCase{"VatReceiptOfOtherCompaniesFortyWide", kReportReceiptBill, false, "5",
+                      " Invoice under Composition Scheme ", "SN Item        Qy   MRP    Rate   Amount",
+                      "A100           2 600.00  500.00  1000.00", "Net Total                 1099.60",
+                      "You saved Rs. 220.40 on MRP"},
+        CompositeCase{"GstReceiptOfCompanyTwo", kReportReceiptBill, true, "2", " Invoice under Composition Scheme ",
+                      "SN Item        Qy    Rate   Amount", "       2.0 600.00  562.50  1000.00",
+                      "Net Total                 1099.60", "You saved Rs. 220.40 on MRP"},
+        CompositeCase{"GstReceiptOfOtherCompanies", kReportReceiptBill, true, "5",
+                      " Invoice under Composition Scheme ", "SN Item  Qy   MRP    Rate   Amount",
+                      "       2.0 600.00  562.50  1000.00", "Net Total                 1099.60",
+                      "You saved Rs. 220.40 on MRP"}),
+    caseName<CompositeCase>);
 
 class GstReceiptTest : public PrintingTest {
 protected:
@@ -292,17 +320,6 @@ TEST_F(GstReceiptTest, ASaleToAnotherStateGroupsByIgstAndPrintsItsIgst)
     EXPECT_EQ(lines[sums + 2], QString(34, '-'));
 }
 
-TEST_F(GstReceiptTest, CompositeReceiptHasNoGroupsAndNoSummary)
-{
-    g_blnIsUnderCompositeScheme = true;
-    sql("UPDATE SalesSub SET Amount = NetTotal");
-    const QStringList lines = printed111(1);
-    EXPECT_EQ(lines[6], " Invoice under Composition Scheme ");
-    EXPECT_EQ(lines[12], "SN Item  Qy   MRP    Rate   Amount");
-    EXPECT_TRUE(lines.filter(QRegularExpression("GST@|GST SUMMARY")).isEmpty());
-    EXPECT_EQ(lines[14], "0902   1.0 120.00  105.00   100.00");
-}
-
 // Mends: numbers are never cut, a line without quantity does not stop the bill, and
 // only a sale bill's code prints.
 TEST_F(GstReceiptTest, AQuantityOfZeroPrintsARateOfZeroAndTheBillCompletes)
@@ -340,6 +357,8 @@ struct NothingCase {
     int code;
 };
 
+void PrintTo(const NothingCase& c, std::ostream* os) { *os << c.name; }
+
 class NothingToPrintTest : public FortyColumnBillTest, public ::testing::WithParamInterface<NothingCase> {};
 
 TEST_P(NothingToPrintTest, PrintsNothingAndSaysSo)
@@ -366,7 +385,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NothingCase{"UnknownCodeOnThePort", kReportTextBill, DocumentKind::SaleBill, 99},
                       NothingCase{"SaleReturnSharingASaleBillsCode", kReportTextBill, DocumentKind::SaleReturn, 1},
                       NothingCase{"AgentBillSharingASaleBillsCode", kReportReceiptBill, DocumentKind::AgentBill, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName<NothingCase>);
 
 TEST_F(FortyColumnBillTest, AFailingBillProcedurePrintsNothingAndShowsItsErrorBox)
 {
