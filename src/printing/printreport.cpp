@@ -32,9 +32,9 @@ PrintOutcome sendReportTo(PrintJob& job, int device, const QString& folder, cons
     if (billFailure || !job.reportHasData) {
         job.clearLines();
         // The receipt file holds the last bill printed, or nothing.
-        if (device == kDeviceScreen)
-            if (const Failure f = writeFile(file, QByteArray(), kSendReportTo)) return failed(f);
+        const Failure emptied = device == kDeviceScreen ? writeFile(file, QByteArray(), kSendReportTo) : Failure{};
         if (billFailure) return failed(billFailure);
+        if (emptied) return failed(emptied);
         return {PrintStatus::NothingToPrint, {}, QString()};
     }
     if (companyOption(CompanyOption::TextBillEndsWithEmptyLines, companyCode))
