@@ -4,6 +4,8 @@
 #include "printing/textbills.h"
 #include "support/params.h"
 
+#include <QProcess>
+
 using namespace printing;
 
 namespace {
@@ -144,7 +146,11 @@ TEST_F(VatReceiptTest, PrintsTheVatReceiptLineByLine)
     };
     EXPECT_EQ(printed111(1), expected);
     EXPECT_EQ(receiptsPrinted, 1);
-    EXPECT_TRUE(QFile::exists(path("receipt.pdf")));
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", path("receipt.pdf"), "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished());
+    const QString paper = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(paper.contains("Net Total                 1229.60")) << paper.toStdString();
     EXPECT_EQ(messages.count(), 0);
 
     // A second print at once prints again, through a viewer of its own.
