@@ -53,6 +53,8 @@ const SettingKey kKeys[] = {
     {"g_blnPurchaseReturnWithoutPurchaseNo", &g_blnPurchaseReturnWithoutPurchaseNo},
     {"g_blnShowPurchasePriceOnSale", &g_blnShowPurchasePriceOnSale},
     {"g_strClientIDCaption", &g_strClientIDCaption},
+    {"g_strJurisdictionTown", &g_strJurisdictionTown},
+    {"g_strBillFooterWebAddress", &g_strBillFooterWebAddress},
 };
 
 // Error numbers of a failed conversion shown in the error box; users quote them.
