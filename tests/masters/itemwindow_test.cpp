@@ -161,6 +161,24 @@ TEST_F(ItemWindowTest, ABlankNameWithAUsedItemCodeIsRefusedWithTheFocusOnTheName
     EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster").toInt(), 4);
 }
 
+TEST_F(ItemWindowTest, ADuplicateCheckThatCannotReadShowsOneErrorBoxAndSavesNothing)
+{
+    open();
+    window->cmdAdd->click();
+    QTest::keyClicks(field(1), "jug");
+    sql("ALTER TABLE MItemMaster RENAME TO MItemMasterKept");
+    window->cmdSave->click();
+    ASSERT_EQ(messages.count(), 1) << messages.texts().join(" | ").toStdString();
+    const QStringList lines = messages.last().split('\r');
+    ASSERT_EQ(lines.size(), 3) << messages.last().toStdString();
+    EXPECT_TRUE(lines[0].startsWith("Error No.: -")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("Error: ")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains("MItemMaster")) << lines[1].toStdString();
+    EXPECT_EQ(lines[2], "in module:chkDupItemName");
+    EXPECT_TRUE(window->editing());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMasterKept").toInt(), 4);
+}
+
 TEST_F(ItemWindowTest, CancelAfterAddWritesNothingAndShowsTheEarlierItem)
 {
     open();

@@ -38,7 +38,7 @@ TEST_F(ChangeableRateStore, EmptyTableGivesIdOneAndEachSaveTakesTheNext)
 {
     EXPECT_EQ(stock::nextChangeableRateId(db), "1");
     const SaveResult first = save({"", "7", "", QDate(2024, 3, 5), "12.345", "", ""}, true);
-    ASSERT_TRUE(first.ok) << first.error.toStdString();
+    ASSERT_TRUE(first.ok) << first.failure.description.toStdString();
     EXPECT_EQ(first.code, "1");
     EXPECT_EQ(stock::nextChangeableRateId(db), "2");
 }
@@ -90,7 +90,7 @@ TEST_F(ChangeableRateStore, ChangeFindsARowOfAnEarlierPeriodByItsIdAndStampsThis
 {
     addRate(4, 7, QDate(2023, 1, 5), {{"Rate", 90}, {"ExhibitionCode", kOtherPeriod}});
     const SaveResult saved = save({"4", "7", "9", QDate(2023, 2, 6), "95", "1", "2"}, false);
-    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    ASSERT_TRUE(saved.ok) << saved.failure.description.toStdString();
     EXPECT_EQ(value("SELECT COUNT(*) FROM MItemChangeableRate").toInt(), 1);
     // Only the plain rate's columns change outside wine-shop mode.
     EXPECT_EQ(row(4), "7|-|3|95.0|-|-|-|06022023");
@@ -100,7 +100,7 @@ TEST_F(ChangeableRateStore, ChangeOfARowNoLongerStoredWritesNothing)
 {
     const SaveResult saved = save({"4", "7", "", QDate(2023, 2, 6), "95", "", ""}, false);
     EXPECT_FALSE(saved.ok);
-    EXPECT_EQ(saved.error, "This rate is no longer stored; it was not changed.");
+    EXPECT_EQ(saved.failure.description, "This rate is no longer stored; it was not changed.");
     EXPECT_EQ(value("SELECT COUNT(*) FROM MItemChangeableRate").toInt(), 0);
 }
 

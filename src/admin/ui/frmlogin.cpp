@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/ui/dialogparts.h"
+#include "core/ui/saveoutcome.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -100,9 +101,10 @@ void frmLogin::cmdOK_Click()
         focusAndSelect(txtPassword);
         return;
     case admin::LoginStatus::Failed:
-        showError(db::errorNumber(r.error), r.error.text(), QStringLiteral("cmdOK_Click"));
+        showFailure(r.failure);
         return;
     case admin::LoginStatus::LoggedIn:
+        showFailure(r.failure);  // a password left unhashed does not refuse the login
         break;
     }
     OK = true;

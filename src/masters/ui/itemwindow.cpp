@@ -152,7 +152,9 @@ void frmItem::onAdd()
 {
     if (!m_blnAdd) return;
     fraDetail->clearItem();
-    fraDetail->txtFields.at(ItemBox::Code)->setText(getNextCode(g_cnnMain));
+    const Fetched<QString> next = getNextCode(g_cnnMain);
+    showFailure(next.failure);
+    fraDetail->txtFields.at(ItemBox::Code)->setText(next.value);
     // A filtered list suggests its brand and category for the new item.
     if (fraName->chkSelectBrand->isChecked()) fraDetail->setBrand(fraName->chosenBrandCode(), fraName->chosenBrandName());
     if (fraName->chkSelectCategory->isChecked())

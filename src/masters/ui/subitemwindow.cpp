@@ -329,7 +329,7 @@ void frmSubItem::onDelete()
         != MsgAnswer::Yes)
         return;
     const SaveResult removed = saveSubItems(g_cnnMain, txtFields[2]->text(), {});
-    if (!removed.ok) msgBox(removed.error);
+    if (!removed.ok) showFailure(removed.failure);
     showSubItems(txtFields[2]->text());
 }
 

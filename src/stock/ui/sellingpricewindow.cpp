@@ -5,6 +5,7 @@
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
+#include "core/ui/saveoutcome.h"
 #include "stock/currentlookups.h"
 #include "stock/itemsellingprice.h"
 
@@ -144,6 +145,7 @@ void frmSPOfAnItem::lookUpItemCode(const QString& text, bool leaving)
                                       ? stock::ItemPrice{}
                                       : stock::itemPriceByItemCode(g_cnnMain, g_strExhibitionCode,
                                                                    stock::currentPriceSettings(), text);
+    showFailure(item.failure);
     if (!item.found) {
         clearItem();
         if (leaving) txtItemCode->clear();
@@ -170,6 +172,7 @@ void frmSPOfAnItem::fillItem(const QString& code, bool nameFromList)
 {
     const stock::ItemPrice item =
         stock::itemPriceByCode(g_cnnMain, g_strExhibitionCode, stock::currentPriceSettings(), code);
+    showFailure(item.failure);
     if (!item.found) {
         clearItem();
         return;
