@@ -95,14 +95,14 @@ TEST_F(ItemWindowTest, DeleteButtonsAreHiddenWhileAnItemIsBeingEdited)
     open();
     EXPECT_TRUE(window->cmdDeleteSelectedItem->isVisible());
     EXPECT_TRUE(window->cmdDeleteUnusedItem->isVisible());
-    window->cmdModify->click();
-    EXPECT_TRUE(window->editing());
+    window->form->cmdModify->click();
+    EXPECT_TRUE(window->form->editing());
     EXPECT_FALSE(window->cmdDeleteSelectedItem->isVisible());
     EXPECT_FALSE(window->cmdDeleteUnusedItem->isVisible());
     EXPECT_FALSE(window->fraName->isEnabled());
-    window->cmdCancel->click();
+    window->form->cmdCancel->click();
     EXPECT_TRUE(window->cmdDeleteUnusedItem->isVisible());
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     EXPECT_FALSE(window->cmdDeleteSelectedItem->isVisible());
 }
 
@@ -119,7 +119,7 @@ TEST_P(ItemDeleteButtonTest, FollowsTheCompanyOptionAndTheRight)
 {
     g_strCompanyCode = GetParam().company;
     open(true, GetParam().right);
-    EXPECT_EQ(window->cmdDelete->isVisible(), GetParam().deleteShown);
+    EXPECT_EQ(window->form->cmdDelete->isVisible(), GetParam().deleteShown);
     // The unused-item deletions need only the right.
     EXPECT_EQ(window->cmdDeleteUnusedItem->isVisible(), GetParam().right);
 }
@@ -133,11 +133,11 @@ INSTANTIATE_TEST_SUITE_P(Companies, ItemDeleteButtonTest,
 TEST_F(ItemWindowTest, AddSaveListsTheNewItemAsTheCurrentRow)
 {
     open();
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     EXPECT_EQ(window->windowTitle(), "Item -Add");
     QTest::keyClicks(field(1), "jug");
     QTest::keyClicks(field(7), "12.50x");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.last().toStdString();
     EXPECT_EQ(window->windowTitle(), "Item -View");
     EXPECT_EQ(current(), "JUG");
@@ -149,11 +149,11 @@ TEST_F(ItemWindowTest, AddSaveListsTheNewItemAsTheCurrentRow)
 TEST_F(ItemWindowTest, ABlankNameWithAUsedItemCodeIsRefusedWithTheFocusOnTheName)
 {
     open();
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     QTest::keyClicks(field(2), "c1");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.last(), "Cannot save - \rName cannot be blank\rItem code already exists\r");
-    EXPECT_TRUE(window->editing());
+    EXPECT_TRUE(window->form->editing());
     EXPECT_EQ(window->focusWidget(), field(1));
     EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster").toInt(), 4);
 }
@@ -162,10 +162,10 @@ TEST_F(ItemWindowTest, CancelAfterAddWritesNothingAndShowsTheEarlierItem)
 {
     open();
     type("CUP");
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     QTest::keyClicks(field(1), "NEW");
     QTest::keyClick(field(1), Qt::Key_Escape);
-    EXPECT_FALSE(window->editing());
+    EXPECT_FALSE(window->form->editing());
     EXPECT_EQ(field(1)->text(), "CUP");
     EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster").toInt(), 4);
 }
@@ -173,7 +173,7 @@ TEST_F(ItemWindowTest, CancelAfterAddWritesNothingAndShowsTheEarlierItem)
 TEST_F(ItemWindowTest, LettersAreTypedInCapitalsAndPricesTakeOnlyNumbers)
 {
     open();
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     field(21)->clear();
     QTest::keyClicks(field(21), "ab");
     field(7)->clear();
@@ -186,7 +186,7 @@ TEST_F(ItemWindowTest, AKeyInTheBrandBoxOpensItsPickListAndEscapeKeepsTheBrand)
 {
     open();
     type("BOW");
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     QString searched;
     onNextModal<frmHelpMasterListNew>([&](frmHelpMasterListNew* list) {
         searched = list->txtFind->text();
@@ -210,11 +210,11 @@ TEST_F(ItemWindowTest, AnEmptiedBrandIsStoredAsNoneAtTheNextSave)
 {
     open();
     type("BOW");
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     window->fraDetail->txtBrand->setFocus();
     window->fraDetail->txtBrand->clear();
     field(1)->setFocus();
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_TRUE(value("SELECT BrandCode FROM MItemMaster WHERE Code = 2").isNull());
 }
 
@@ -223,7 +223,7 @@ TEST_F(ItemWindowTest, AddTakesTheBrandAndCategoryChosenInTheFilter)
     open();
     window->fraName->dbcboBrand->setCurrentIndex(1);  // BATA
     EXPECT_EQ(current(), "CUP");
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     EXPECT_EQ(window->fraDetail->txtBrand->text(), "BATA");
     EXPECT_EQ(field(4)->text(), "2");
     EXPECT_EQ(window->fraDetail->txtCategory->text(), "");
@@ -287,7 +287,7 @@ TEST_F(ItemWindowTest, DeleteSelectedSaysWhyAnItemInUseIsKept)
 TEST_F(ItemWindowTest, AChosenPictureInsideTheProgramFolderIsStoredFromThatFolderOn)
 {
     open();
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     const QString inside = touch("Pictures/BOTTLE.jpg");
     window->fraDetail->chooseFile = [inside](QWidget*) { return inside; };
     window->fraDetail->cmdSelectPhotograph->click();
@@ -296,16 +296,16 @@ TEST_F(ItemWindowTest, AChosenPictureInsideTheProgramFolderIsStoredFromThatFolde
     window->fraDetail->cmdSelectPhotograph->click();
     EXPECT_TRUE(messages.last().startsWith("Choose a picture inside the program's folder"));
     EXPECT_EQ(field(9)->text(), "\\Pictures\\BOTTLE.jpg");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(value("SELECT ItemPicture FROM MItemMaster WHERE Code = 3").toString(), "\\Pictures\\BOTTLE.jpg");
 }
 
 TEST_F(ItemWindowTest, EscapeClosesInViewAndCancelsInEdit)
 {
     open();
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     QTest::keyClick(field(1), Qt::Key_Escape);
-    EXPECT_FALSE(window->editing());
+    EXPECT_FALSE(window->form->editing());
     EXPECT_TRUE(window->isVisible());
     QTest::keyClick(window->fraName->txtFind, Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());

@@ -47,7 +47,7 @@ void frmIncomeExpense::startAdd()
 SaveResult frmIncomeExpense::saveEntry()
 {
     const masters::LookupTable* table = masters::lookupTable(tableName());
-    return masters::savePendingLookupRow(g_cnnMain, *table, *m_primary, mode() == FormMode::Add);
+    return masters::savePendingLookupRow(g_cnnMain, *table, *m_primary, form->mode() == FormMode::Add);
 }
 
 QString frmIncomeExpense::enteredName() const { return txtFields[1]->text(); }
