@@ -1,9 +1,9 @@
 #include "core/clock.h"
 #include "core/ui/datagrid.h"
 #include "core/ui/helplist.h"
-#include "masters/ui/frmbrand.h"
-#include "masters/ui/frmcategory.h"
-#include "masters/ui/frmincomeexpense.h"
+#include "masters/ui/brandwindow.h"
+#include "masters/ui/categorywindow.h"
+#include "masters/ui/incomeexpensewindow.h"
 #include "masters/ui/mastercommands.h"
 #include "masterstest.h"
 

@@ -1,6 +1,6 @@
 #include "masters/digitcodestore.h"
-#include "masters/ui/frmnumberconversion.h"
-#include "masters/ui/frmtermsandconditions.h"
+#include "masters/ui/numberconversionwindow.h"
+#include "masters/ui/termsandconditionswindow.h"
 #include "masterstest.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "masters/ui/frmincomeexpense.h"
+#include "masters/ui/incomeexpensewindow.h"
 
 #include "core/datasources.h"
 #include "core/globals.h"

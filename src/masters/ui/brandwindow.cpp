@@ -1,4 +1,4 @@
-#include "masters/ui/frmbrand.h"
+#include "masters/ui/brandwindow.h"
 
 #include "core/db.h"
 #include "core/globals.h"

@@ -1,4 +1,4 @@
-#include "masters/ui/frmtermsandconditions.h"
+#include "masters/ui/termsandconditionswindow.h"
 
 #include "core/datasources.h"
 #include "core/globals.h"
