@@ -1,6 +1,6 @@
 #include "admin/login.h"
 #include "admin/password.h"
-#include "admin/ui/frmlogin.h"
+#include "admin/ui/loginwindow.h"
 #include "core/globals.h"
 #include "iterations.h"
 #include "support/fixture.h"

@@ -2,7 +2,7 @@
 // The working periods (MExhibition): a modal dialog that shows one period at a time,
 // moves through them by code, finds one by its name (Go To), adds and changes them.
 #include "admin/exhibitionstore.h"
-#include "admin/ui/formmode.h"
+#include "core/ui/recordmode.h"
 
 #include <QDialog>
 #include <array>
@@ -33,17 +33,10 @@ public:
     QToolButton* cmdPrevious;
     QToolButton* cmdNext;
     QToolButton* cmdLast;
-    QPushButton* cmdAdd;
-    QPushButton* cmdModify;
-    QPushButton* cmdSave;
-    QPushButton* cmdCancel;
-    QPushButton* cmdDelete;
-    QPushButton* cmdClose;
     QPushButton* cmdGoto;
     QLabel* lblStatus;
 
-    FormMode mode() const { return m_mode; }
-    bool editing() const { return m_editing; }
+    RecordMode* form;  // the mode, the record buttons and the caption
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -53,7 +46,6 @@ private:
     void buildNavigation();
     void buildButtons();
     void load();
-    void setForm(FormMode mode, bool editing);
     void showPeriod(const QString& code);
     void clearPeriod();
     void navigate(Navigate move);
@@ -64,10 +56,7 @@ private:
     void onCancel();
     void onGoto();
 
-    FormMode m_mode = FormMode::View;
-    bool m_editing = false;
     bool m_loaded = false;
     bool m_addPressed = false;  // after the first Add the arrow keys no longer move
     QString m_rememberedCode;
-    QString m_stem;
 };

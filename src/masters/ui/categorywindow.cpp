@@ -1,4 +1,4 @@
-#include "masters/ui/frmcategory.h"
+#include "masters/ui/categorywindow.h"
 
 #include "core/globals.h"
 #include "core/typeahead.h"

@@ -1,4 +1,4 @@
-#include "admin/ui/frmlogin.h"
+#include "admin/ui/loginwindow.h"
 
 #include "admin/login.h"
 #include "core/db.h"
