@@ -16,3 +16,7 @@ bool verifyPassword(const QVariant& stored, const QString& typed);
 
 // True when the stored value is in the hash form of hashPassword.
 bool isPasswordHash(const QString& stored);
+
+// The longest password a user can have: a new user's first password is the user name,
+// which may be 50 characters long. Every box that takes a present password takes this.
+inline constexpr int kPasswordMaxLength = 50;

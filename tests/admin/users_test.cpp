@@ -1,4 +1,5 @@
 #include "admin/password.h"
+#include "admin/ui/frmlogin.h"
 #include "admin/ui/userwindow.h"
 #include "admin/users.h"
 #include "admintest.h"
@@ -48,6 +49,11 @@ protected:
     }
     static QString shownName(const frmUser& w) { return w.txtFields[admin::UserName]->text(); }
     static QString listed(const frmUser& w) { return w.msgName->textMatrix(w.msgName->row(), 0); }
+    // The one message a successful save of a new user shows.
+    static QStringList firstLoginNote(const QString& login)
+    {
+        return {login + " logs in first with the password " + login + "; ask them to change it"};
+    }
 };
 
 // --- The checks before a save ---
@@ -131,7 +137,7 @@ TEST_P(UserCodeTest, NewUserTakesTheLargestCodePlusOne)
     type(*w, admin::UserName, "NEW ONE");
     type(*w, admin::UserLogin, "NEWONE");
     w->cmdSave->click();
-    EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+    EXPECT_EQ(messages.texts(), firstLoginNote("NEWONE"));
     EXPECT_EQ(value("SELECT Code FROM \"User\" WHERE Name = 'NEW ONE'").toInt(), GetParam().expected);
 }
 
@@ -150,7 +156,7 @@ TEST_F(UsersTest, CodeIsTakenAtSaveWhenAnotherUserTookTheProposedOne)
     type(*w, admin::UserName, "SECOND");
     type(*w, admin::UserLogin, "SECOND");
     w->cmdSave->click();
-    EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+    EXPECT_EQ(messages.texts(), firstLoginNote("SECOND"));
     EXPECT_EQ(value("SELECT Code FROM \"User\" WHERE Name = 'SECOND'").toInt(), 3);
 }
 
@@ -162,7 +168,7 @@ TEST_F(UsersTest, NewUserLogsInWithTheUserNameInCapitalsStoredHashed)
     type(*w, admin::UserLogin, "sita");
     type(*w, admin::UserAdd1, "o'neil road");
     w->cmdSave->click();
-    ASSERT_EQ(messages.count(), 0) << messages.last().toStdString();
+    ASSERT_EQ(messages.texts(), firstLoginNote("SITA"));
     EXPECT_EQ(value("SELECT Name FROM \"User\"").toString(), "SITA DEVI");
     EXPECT_EQ(value("SELECT Add1 FROM \"User\"").toString(), "ONEIL ROAD");
     const QString stored = value("SELECT UserPassWord FROM \"User\"").toString();
@@ -170,6 +176,26 @@ TEST_F(UsersTest, NewUserLogsInWithTheUserNameInCapitalsStoredHashed)
     EXPECT_TRUE(verifyPassword(stored, "SITA"));
     EXPECT_FALSE(verifyPassword(stored, "sita"));
     EXPECT_EQ(value("SELECT Tag FROM \"User\"").toInt(), 0);
+}
+
+// The login box once took only 12 characters of the 50 a first password may hold.
+TEST_F(UsersTest, UserWithANameLongerThanTwelveLogsInWithItAfterTheOwnerAddsThem)
+{
+    auto w = openWindow();
+    w->cmdAdd->click();
+    type(*w, admin::UserName, "counter assistant");
+    type(*w, admin::UserLogin, "counterassistant");
+    w->cmdSave->click();
+    EXPECT_EQ(messages.texts(), firstLoginNote("COUNTERASSISTANT"));
+    w.reset();
+
+    frmLogin login;
+    login.show();
+    QTest::keyClicks(login.txtUserName, "COUNTERASSISTANT");
+    QTest::keyClicks(login.txtPassword, "COUNTERASSISTANT");
+    QTest::mouseClick(login.cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(login.OK) << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(g_strUserName, "COUNTERASSISTANT");
 }
 
 TEST_F(UsersTest, SavedUserIsSelectedInTheListAndTheWindowReturnsToView)
