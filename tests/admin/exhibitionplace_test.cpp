@@ -4,7 +4,7 @@
 #include "core/clock.h"
 #include "core/ui/flexgrid.h"
 
-#include <QDateEdit>
+#include "core/ui/datebox.h"
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 #include "admintest.h"
 #include "core/ui/smalldialogs.h"
 
-#include <QDateEdit>
+#include "core/ui/datebox.h"
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>

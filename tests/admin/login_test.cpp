@@ -153,14 +153,15 @@ TEST_F(LoginTest, NameWithApostropheIsLookedUpLikeAnyOther)
     EXPECT_EQ(r.userName, "D'SOUZA");
 }
 
-TEST_F(LoginTest, BoxesTakeFiftyAndTwelveCharactersWithoutSpaces)
+// A first password is the user name, so the password box takes as much as the name box.
+TEST_F(LoginTest, BoxesTakeFiftyCharactersWithoutSpaces)
 {
     frmLogin w;
     w.show();
     QTest::keyClicks(w.txtUserName, QString("a b") + QString(60, 'x'));
-    QTest::keyClicks(w.txtPassword, QString("p q") + QString(20, 'y'));
+    QTest::keyClicks(w.txtPassword, QString("p q") + QString(60, 'y'));
     EXPECT_EQ(w.txtUserName->text(), "ab" + QString(48, 'x'));
-    EXPECT_EQ(w.txtPassword->text(), "pq" + QString(10, 'y'));
+    EXPECT_EQ(w.txtPassword->text(), "pq" + QString(48, 'y'));
     EXPECT_EQ(w.txtPassword->echoMode(), QLineEdit::Password);
 }
 

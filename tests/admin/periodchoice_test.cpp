@@ -3,7 +3,7 @@
 #include "admin/ui/exhibitionwindow.h"
 #include "admintest.h"
 
-#include <QDateEdit>
+#include "core/ui/datebox.h"
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>

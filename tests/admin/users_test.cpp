@@ -1,4 +1,5 @@
 #include "admin/password.h"
+#include "admin/ui/frmlogin.h"
 #include "admin/ui/userwindow.h"
 #include "admin/users.h"
 #include "admintest.h"
@@ -49,6 +50,11 @@ protected:
     }
     static QString shownName(const frmUser& w) { return w.txtFields[admin::UserName]->text(); }
     static QString listed(const frmUser& w) { return w.msgName->textMatrix(w.msgName->row(), 0); }
+    // The one message a successful save of a new user shows.
+    static QStringList firstLoginNote(const QString& login)
+    {
+        return {login + " logs in first with the password " + login + "; ask them to change it"};
+    }
 };
 
 // --- The checks before a save ---
@@ -132,7 +138,7 @@ TEST_P(UserCodeTest, NewUserTakesTheLargestCodePlusOne)
     type(*w, admin::UserName, "NEW ONE");
     type(*w, admin::UserLogin, "NEWONE");
     w->form->cmdSave->click();
-    EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+    EXPECT_EQ(messages.texts(), firstLoginNote("NEWONE"));
     EXPECT_EQ(value("SELECT Code FROM \"User\" WHERE Name = 'NEW ONE'").toInt(), GetParam().expected);
 }
 
@@ -151,7 +157,7 @@ TEST_F(UsersTest, CodeIsTakenAtSaveWhenAnotherUserTookTheProposedOne)
     type(*w, admin::UserName, "SECOND");
     type(*w, admin::UserLogin, "SECOND");
     w->form->cmdSave->click();
-    EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+    EXPECT_EQ(messages.texts(), firstLoginNote("SECOND"));
     EXPECT_EQ(value("SELECT Code FROM \"User\" WHERE Name = 'SECOND'").toInt(), 3);
 }
 
@@ -163,7 +169,7 @@ TEST_F(UsersTest, NewUserLogsInWithTheUserNameInCapitalsStoredHashed)
     type(*w, admin::UserLogin, "sita");
     type(*w, admin::UserAdd1, "o'neil road");
     w->form->cmdSave->click();
-    ASSERT_EQ(messages.count(), 0) << messages.last().toStdString();
+    ASSERT_EQ(messages.texts(), firstLoginNote("SITA"));
     EXPECT_EQ(value("SELECT Name FROM \"User\"").toString(), "SITA DEVI");
     EXPECT_EQ(value("SELECT Add1 FROM \"User\"").toString(), "ONEIL ROAD");
     const QString stored = value("SELECT UserPassWord FROM \"User\"").toString();
@@ -176,14 +182,34 @@ TEST_F(UsersTest, NewUserLogsInWithTheUserNameInCapitalsStoredHashed)
 TEST_F(UsersTest, NewUserWhosePasswordCannotBeHashedIsNotSaved)
 {
     auto w = openWindow();
-    w->cmdAdd->click();
+    w->form->cmdAdd->click();
     type(*w, admin::UserName, "sita devi");
     type(*w, admin::UserLogin, "sita");
     IterationsOfNewHashes failing(0);
-    w->cmdSave->click();
+    w->form->cmdSave->click();
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last(), "The password could not be hashed.");
     EXPECT_EQ(value("SELECT COUNT(*) FROM \"User\"").toInt(), 0);
+}
+
+// The login box once took only 12 characters of the 50 a first password may hold.
+TEST_F(UsersTest, UserWithANameLongerThanTwelveLogsInWithItAfterTheOwnerAddsThem)
+{
+    auto w = openWindow();
+    w->form->cmdAdd->click();
+    type(*w, admin::UserName, "counter assistant");
+    type(*w, admin::UserLogin, "counterassistant");
+    w->form->cmdSave->click();
+    EXPECT_EQ(messages.texts(), firstLoginNote("COUNTERASSISTANT"));
+    w.reset();
+
+    frmLogin login;
+    login.show();
+    QTest::keyClicks(login.txtUserName, "COUNTERASSISTANT");
+    QTest::keyClicks(login.txtPassword, "COUNTERASSISTANT");
+    QTest::mouseClick(login.cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(login.OK) << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(g_strUserName, "COUNTERASSISTANT");
 }
 
 TEST_F(UsersTest, SavedUserIsSelectedInTheListAndTheWindowReturnsToView)

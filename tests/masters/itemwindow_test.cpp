@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using items::ItemBox;
 
@@ -259,6 +260,42 @@ TEST_F(ItemWindowTest, AKeyInTheBrandBoxOpensItsPickListAndEscapeKeepsTheBrand)
     QTest::keyClick(window->fraDetail->txtBrand, Qt::Key_B);
     EXPECT_EQ(window->fraDetail->txtBrand->text(), "BATA");
     EXPECT_EQ(field(ItemBox::BrandCode)->text(), "2");
+}
+
+// Alt+letter belongs to the buttons: it neither types into nor opens the pick box.
+TEST_F(ItemWindowTest, AltSInTheBrandBoxSavesWithThePickedBrandAndLeavesTheBoxAlone)
+{
+    open();
+    type("BOW");
+    window->cmdModify->click();
+    window->fraDetail->txtBrand->clear();
+    onNextModal<frmHelpMasterListNew>([](frmHelpMasterListNew* list) {
+        QTest::keyClick(list->txtFind, Qt::Key_Return);
+    });
+    QTest::keyClick(window->fraDetail->txtBrand, Qt::Key_B);
+    ASSERT_EQ(window->fraDetail->txtBrand->text(), "BATA");
+    // Back in the item window, as after the pick list closes on a desk.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->fraDetail->txtBrand->setFocus();
+    // A pick list that opens is counted and closed, so the test never waits on it.
+    int pickLists = 0;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* list = QApplication::activeModalWidget()) {
+            ++pickLists;
+            list->close();
+        }
+    });
+    QTest::keyClick(window->fraDetail->txtBrand, Qt::Key_Z, Qt::AltModifier);  // no button's key
+    EXPECT_EQ(window->fraDetail->txtBrand->text(), "BATA");
+    QTest::keyClick(window->fraDetail->txtBrand, Qt::Key_S, Qt::AltModifier);
+    // The shortcut presses the button as a click shown on screen, a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->editing(); }));
+    EXPECT_EQ(pickLists, 0);
+    EXPECT_EQ(window->fraDetail->txtBrand->text(), "BATA");
+    EXPECT_FALSE(window->editing());
+    EXPECT_EQ(value("SELECT BrandCode FROM MItemMaster WHERE Code = 2").toInt(), 2);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.last().toStdString();
 }
 
 TEST_F(ItemWindowTest, AnEmptiedBrandIsStoredAsNoneAtTheNextSave)

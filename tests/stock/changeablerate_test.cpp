@@ -7,7 +7,7 @@
 #include "stockwindowtest.h"
 
 #include <QApplication>
-#include <QDateEdit>
+#include "core/ui/datebox.h"
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>

@@ -6,10 +6,10 @@
 #include "core/messages.h"
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"
+#include "core/ui/datebox.h"
 #include "core/ui/flexgrid.h"
 #include "core/ui/saveoutcome.h"
 
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,14 +25,6 @@ namespace {
 
 enum ListColumn { ListSerial, ListName, ListCode };
 enum PlaceColumn { PlaceSerial, PlaceName, PlaceFrom, PlaceTo, PlaceCode };
-
-QDateEdit* datePicker(QWidget* parent)
-{
-    auto* d = new QDateEdit(parent);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return d;
-}
 
 }  // namespace
 
@@ -94,8 +86,8 @@ void frmExhibitionPlace::buildDetail()
     txtPlace->setMaxLength(50);
     txtCode = new QLineEdit(fraRemark);
     txtCode->setVisible(false);
-    dtpDateFrom = datePicker(fraRemark);
-    dtpDateTo = datePicker(fraRemark);
+    dtpDateFrom = new DateBox(fraRemark);
+    dtpDateTo = new DateBox(fraRemark);
     auto* rows = new QFormLayout(fraRemark);
     rows->addRow(QStringLiteral("Place"), txtPlace);
     auto* dates = new QHBoxLayout;

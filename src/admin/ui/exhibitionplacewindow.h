@@ -7,7 +7,7 @@
 #include <QDialog>
 
 class FlexGrid;
-class QDateEdit;
+class DateBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -31,8 +31,8 @@ public:
     FlexGrid* msgRemark;  // serial number, Place, first day, last day, place Code (hidden)
     QGroupBox* fraRemark;
     QLineEdit* txtPlace;
-    QDateEdit* dtpDateFrom;
-    QDateEdit* dtpDateTo;
+    DateBox* dtpDateFrom;
+    DateBox* dtpDateTo;
     QLineEdit* txtCode;
 
     RecordMode* form;  // the mode, the record buttons and the caption

@@ -4,10 +4,10 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/ui/boxbehaviour.h"
+#include "core/ui/datebox.h"
 #include "core/ui/saveoutcome.h"
 #include "core/ui/smalldialogs.h"
 
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,14 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QDateEdit* datePicker(QWidget* parent)
-{
-    auto* d = new QDateEdit(parent);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return d;
-}
 
 // The date the pickers start from: the program's start-up date once start-up has set it.
 QDate startUpDate() { return g_dtToday.isValid() ? g_dtToday : Clock::today(); }
@@ -45,8 +37,8 @@ frmExhibition::frmExhibition(QWidget* parent) : QDialog(parent)
     txtFields[1]->setObjectName(QStringLiteral("txtFields1"));
     txtFields[0]->setVisible(false);
     txtFields[1]->setMaxLength(50);
-    dtpDateFrom = datePicker(fraDetail);
-    dtpDateTo = datePicker(fraDetail);
+    dtpDateFrom = new DateBox(fraDetail);
+    dtpDateTo = new DateBox(fraDetail);
     dtpDateFrom->setObjectName(QStringLiteral("dtpDateFrom"));
     dtpDateTo->setObjectName(QStringLiteral("dtpDateTo"));
     auto* rows = new QFormLayout(fraDetail);

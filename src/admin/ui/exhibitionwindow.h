@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <array>
 
-class QDateEdit;
+class DateBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -25,8 +25,8 @@ public:
     void showBill(const QString& strBillCode);
 
     std::array<QLineEdit*, 2> txtFields{};  // 0: Code (hidden), 1: Name ("Sl. No.")
-    QDateEdit* dtpDateFrom;
-    QDateEdit* dtpDateTo;
+    DateBox* dtpDateFrom;
+    DateBox* dtpDateTo;
     QGroupBox* fraDetail;
     QWidget* picNavigation;
     QToolButton* cmdFirst;

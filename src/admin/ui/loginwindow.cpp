@@ -1,6 +1,7 @@
 #include "admin/ui/loginwindow.h"
 
 #include "admin/login.h"
+#include "admin/password.h"
 #include "core/db.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -61,7 +62,7 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent)
 
     auto* selectAll = new SelectAllOnFocus(this);
     txtUserName = loginBox(this, "txtUserName", 50, selectAll);
-    txtPassword = loginBox(this, "txtPassword", 12, selectAll);
+    txtPassword = loginBox(this, "txtPassword", kPasswordMaxLength, selectAll);
     txtPassword->setEchoMode(QLineEdit::Password);
 
     auto* form = new QFormLayout;

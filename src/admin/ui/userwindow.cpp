@@ -264,6 +264,12 @@ void frmUser::cmdSave_Click()
     // A failure is shown as every other failure of this window is (see
     // reportFailure).
     if (showWhyNotSaved(saved, focusFirstBox, MsgIcon::Critical)) return;
+    if (m_mode == FormMode::Add) {
+        // Nothing else tells the owner what the new user's first password is.
+        const QString login = txtFields[admin::UserLogin]->text();
+        msgBox(QStringLiteral("%1 logs in first with the password %1; ask them to change it").arg(login),
+               MsgButtons::Ok, MsgIcon::Information);
+    }
     m_rememberedText = txtFields[admin::UserName]->text();
     // Both sources read the table again, so the new user stands in name order.
     m_detail->Requery();

@@ -75,6 +75,7 @@ bool frmCategory::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtGroup && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (swallowsCommandKey(key)) return true;
         int ascii = keyAsciiOf(key);
         if (ascii != 0 && ascii != 9 && ascii != keys::kEscape) {
             txtGroup_KeyPress(ascii);

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/datagrid.h"
+#include "core/ui/datebox.h"
 #include "core/ui/flexgrid.h"
 #include "core/ui/inputfeel.h"
 #include "core/ui/navigation.h"
@@ -16,7 +17,6 @@
 #include "stock/partylookups.h"
 #include "stock/ui/listlook.h"
 
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -92,10 +92,8 @@ void frmChangeableRate::buildDetail()
     fraDetail->setFont(bold);
     txtSNo = new QLineEdit(fraDetail);
     txtSNo->setEnabled(false);  // shown, never typed into
-    dtpDate = new QDateEdit(fraDetail);
+    dtpDate = new DateBox(fraDetail);
     dtpDate->setObjectName(QStringLiteral("dtpDate"));
-    dtpDate->setCalendarPopup(true);
-    dtpDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dtpDate->setMaximumWidth(twips(1800));
     dtpDate->installEventFilter(this);
     txtRate = new QLineEdit(fraDetail);
@@ -289,8 +287,7 @@ void frmChangeableRate::showCurrentRate()
 
 bool frmChangeableRate::eventFilter(QObject* watched, QEvent* event)
 {
-    // Tab leaves the date for the rate, as in every other box; the arrow keys move
-    // between day, month and year.
+    // Tab leaves the date for the rate, as in every other box.
     if (watched == dtpDate && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {

@@ -8,7 +8,7 @@
 
 class DataGrid;
 class FlexGrid;
-class QDateEdit;
+class DateBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -31,7 +31,7 @@ public:
     DataGrid* msgList;  // serial number, item Name, item Code (hidden)
     QGroupBox* fraDetail;
     QLineEdit* txtSNo;
-    QDateEdit* dtpDate;
+    DateBox* dtpDate;
     QLineEdit* txtRate;
     QLineEdit* txtRate2;
     QLineEdit* txtRate3;
