@@ -1,5 +1,5 @@
 #include "admin/password.h"
-#include "admin/ui/frmlogin.h"
+#include "admin/ui/loginwindow.h"
 #include "admin/ui/userwindow.h"
 #include "admin/users.h"
 #include "admintest.h"

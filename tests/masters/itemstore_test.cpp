@@ -237,7 +237,7 @@ TEST_P(ItemColumnTest, IsWrittenToItsColumnAndLoadedBack)
         }
         GetParam().set(r);
         const SaveResult saved = saveItem(db, r, adding, "7");
-        ASSERT_TRUE(saved.ok) << saved.error.toStdString() << cannotSaveText(saved.reasons).toStdString();
+        ASSERT_TRUE(saved.ok) << failureText(saved.failure).toStdString() << cannotSaveText(saved.reasons).toStdString();
         ASSERT_EQ(saved.code, "1");
         EXPECT_EQ(column(1, GetParam().name).toString(), GetParam().stored);
 

@@ -166,7 +166,7 @@ TEST_F(ItemWindowTest, ADuplicateCheckThatCannotReadShowsOneErrorBoxAndSavesNoth
 {
     open();
     window->form->cmdAdd->click();
-    QTest::keyClicks(field(1), "jug");
+    QTest::keyClicks(field(ItemBox::Name), "jug");
     sql("ALTER TABLE MItemMaster RENAME TO MItemMasterKept");
     window->form->cmdSave->click();
     ASSERT_EQ(messages.count(), 1) << messages.texts().join(" | ").toStdString();
@@ -267,7 +267,7 @@ TEST_F(ItemWindowTest, AltSInTheBrandBoxSavesWithThePickedBrandAndLeavesTheBoxAl
 {
     open();
     type("BOW");
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     window->fraDetail->txtBrand->clear();
     onNextModal<frmHelpMasterListNew>([](frmHelpMasterListNew* list) {
         QTest::keyClick(list->txtFind, Qt::Key_Return);
@@ -290,10 +290,10 @@ TEST_F(ItemWindowTest, AltSInTheBrandBoxSavesWithThePickedBrandAndLeavesTheBoxAl
     EXPECT_EQ(window->fraDetail->txtBrand->text(), "BATA");
     QTest::keyClick(window->fraDetail->txtBrand, Qt::Key_S, Qt::AltModifier);
     // The shortcut presses the button as a click shown on screen, a moment later.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->editing(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->form->editing(); }));
     EXPECT_EQ(pickLists, 0);
     EXPECT_EQ(window->fraDetail->txtBrand->text(), "BATA");
-    EXPECT_FALSE(window->editing());
+    EXPECT_FALSE(window->form->editing());
     EXPECT_EQ(value("SELECT BrandCode FROM MItemMaster WHERE Code = 2").toInt(), 2);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.last().toStdString();
 }

@@ -264,7 +264,7 @@ void frmUser::cmdSave_Click()
     // A failure is shown as every other failure of this window is (see
     // reportFailure).
     if (showWhyNotSaved(saved, focusFirstBox, MsgIcon::Critical)) return;
-    if (m_mode == FormMode::Add) {
+    if (form->mode() == FormMode::Add) {
         // Nothing else tells the owner what the new user's first password is.
         const QString login = txtFields[admin::UserLogin]->text();
         msgBox(QStringLiteral("%1 logs in first with the password %1; ask them to change it").arg(login),
