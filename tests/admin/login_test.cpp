@@ -126,9 +126,10 @@ TEST_F(LoginTest, PasswordThatCannotBeHashedAgainIsReportedKeptAndStillLogsIn)
 {
     addUser(1, "ADMIN", QString("Old'Pass"));
     IterationsOfNewHashes failing(0);
-    EXPECT_EQ(admin::checkLogin(db, "ADMIN", "Old'Pass").status, admin::LoginStatus::LoggedIn);
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.last().contains("The password could not be hashed.")) << messages.last().toStdString();
+    const admin::LoginResult r = admin::checkLogin(db, "ADMIN", "Old'Pass");
+    EXPECT_EQ(r.status, admin::LoginStatus::LoggedIn);
+    EXPECT_TRUE(failureText(r.failure).contains("The password could not be hashed.")) << failureText(r.failure).toStdString();
+    EXPECT_TRUE(messages.texts().isEmpty());  // the login window shows it
     EXPECT_EQ(storedPassword(1).toString(), "Old'Pass");
 }
 
