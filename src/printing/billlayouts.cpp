@@ -144,7 +144,7 @@ void setSingleBillBuyer(Report& r, const TextBill& bill, const BillLayoutSetting
             for (const char* o : {"txtPartyName", "txtPartyAddress1", "txtPartyAddress2"}) r.setText(o, QString());
         } else {
             r.setText("txtPartyName", bill.member.name);
-            r.setText("txtPartyAddress1", s.clientIDCaption + QStringLiteral("  :  ") + bill.member.memberId);
+            r.setText("txtPartyAddress1", s.clientIdCaption + QStringLiteral("  :  ") + bill.member.memberId);
             r.setText("txtPartyAddress2", QStringLiteral("Mobile No.  :  ") + bill.member.mobile);
         }
         r.setSuppressed("txtPartyGSTNo", false);
@@ -207,22 +207,13 @@ const QString kDesignSingleGstBottom = QStringLiteral("crptBillMainPreprintedSin
 BillLayoutSettings BillLayoutSettings::fromGlobals()
 {
     BillLayoutSettings s;
+    static_cast<TextBillSettings&>(s) = currentTextBillSettings();
     s.userCode = g_strUserCode;
-    s.companyCode = g_strCompanyCode;
-    s.companyName = g_strCompanyName;
-    s.address1 = g_strAddress1;
-    s.address2 = g_strAddress2;
     s.address3 = g_strAddress3;
     s.description2 = g_strCompanyDescription2;
-    s.phone1 = g_strPhone1;
-    s.phone2 = g_strPhone2;
     s.cstNo = g_strCstNo;
-    s.tin = g_strTin;
     s.useGST = g_blnUseGST;
-    s.compositeScheme = g_blnIsUnderCompositeScheme;
     s.flexPrinters = g_blnUseForFlexPrinters;
-    s.useMembersInSale = g_blnUseMembersInSale;
-    s.clientIDCaption = g_strClientIDCaption;
     return s;
 }
 

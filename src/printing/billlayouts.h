@@ -6,6 +6,7 @@
 // later print rewrites them. Nothing here shows a message: the result says what to show.
 #include "printing/billstore.h"
 #include "printing/printfailure.h"
+#include "printing/textbills.h"
 #include "reports/engine/report.h"
 
 #include <QSqlDatabase>
@@ -14,18 +15,15 @@
 
 namespace printing {
 
-// The firm and the settings the layouts print (the program-wide ones by default).
-struct BillLayoutSettings {
-    QString userCode, companyCode;
-    QString companyName, address1, address2, address3, description2;
-    QString phone1, phone2;
-    QString cstNo;  // printed as the GSTIN of the two-copy bill
-    QString tin;    // printed as the GST number of the single-copy bill
+// The firm and the settings the layouts print (the program-wide ones by default): the
+// text bills' own, and what only the layouts print. `tin` is the single-copy bill's GST
+// number; `cstNo` the two-copy bill's GSTIN.
+struct BillLayoutSettings : TextBillSettings {
+    QString userCode;
+    QString address3, description2;
+    QString cstNo;
     bool useGST = true;
-    bool compositeScheme = false;
     bool flexPrinters = false;
-    bool useMembersInSale = false;
-    QString clientIDCaption;
     static BillLayoutSettings fromGlobals();
 };
 

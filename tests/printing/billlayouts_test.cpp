@@ -54,7 +54,7 @@ BillLayoutSettings firm()
     s.phone1 = "9447000001";
     s.cstNo = "32ABCDE1234F1Z5";
     s.tin = "32ABCDE1234F1Z5";
-    s.clientIDCaption = "Member ID";
+    s.clientIdCaption = "Member ID";
     return s;
 }
 
@@ -68,6 +68,14 @@ TextBill cashBill()
     b.netAmount = 234.5;
     b.cashBuyer = {"Ravi Kumar", "12 Temple St", "", "Kochi", {}, {}, ""};
     return b;
+}
+
+// Pictures of pages for a look, when VESSARO_REPORT_PNG names a folder.
+void savePng(const reports::PageModel& pages, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VESSARO_REPORT_PNG");
+    for (int page = 0; !folder.isEmpty() && page < pages.pageCount(); ++page)
+        reports::pageImage(pages, page, 110).save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(name).arg(page + 1)));
 }
 
 // Both copies of the two-copy bill hold the same text.
@@ -322,6 +330,7 @@ TEST(SingleGstBottomLayoutTest, TaxObjectsShowOutsideTheCompositeSchemeOnly)
     reports::PageModel pages;
     QString error;
     ASSERT_TRUE(gst.render(&pages, &error)) << error.toStdString();
+    savePng(pages, "crptBillMainPreprintedSingleGstBottom");
 }
 
 // -- finding the bill, the windows ---------------------------------------------------------
@@ -347,6 +356,8 @@ protected:
                      .cgstAmount = 2.5, .sgstAmount = 2.5});
         bill({.code = 2, .name = 17, .inUse = false});
         sql("UPDATE SalesMain SET NetAmount = 105");
+        sql("UPDATE SalesSub SET TotalQty = Qty");
+        g_strCstNo = "32ABCDE1234F1Z5";
     }
 };
 
@@ -397,6 +408,7 @@ TEST_F(BillViewerTest, ThePdfOfTheTwoCopyBillHoldsBothCopiesInOrder)
     QString error;
     ASSERT_TRUE(made.report.render(&pages, &error)) << error.toStdString();
     ASSERT_EQ(pages.pageCount(), 1);
+    savePng(pages, "crptBillMainPreprintedWithDisc");
     const QString file = path("bill.pdf");
     ASSERT_TRUE(reports::writePdf(pages, file, &error)) << error.toStdString();
 
@@ -405,7 +417,8 @@ TEST_F(BillViewerTest, ThePdfOfTheTwoCopyBillHoldsBothCopiesInOrder)
     ASSERT_TRUE(p.waitForFinished(30000));
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     // Side by side: every line of the page holds the first copy's text, then the second's.
-    const QStringList inOrder{"Asha Stores", "Asha Stores", "TAX Invoice", "TAX Invoice", "17", "17",
+    const QStringList inOrder{"Asha Stores", "Asha Stores", "GSTIN : 32ABCDE1234F1Z5", "GSTIN : 32ABCDE1234F1Z5",
+                              "TAX Invoice", "TAX Invoice", "17", "17",
                               "Ravi Kumar", "Ravi Kumar", "Tea Powder", "105.00", "Tea Powder", "105.00",
                               "GST 5% on 100 = 5", "GST 5% on 100 = 5", "Net Amount", "105.00", "Net Amount", "105.00"};
     int at = 0;
