@@ -123,7 +123,7 @@ void layOutAreaColumns(Report& r, const QString& copy)
     // rows carry the rate per area where the discount stood.
     for (const char* o : {"txtSizeHeader", "fldSize", "lnAfterSize", "txtAreaRateHeader", "fldAreaRate", "lnAfterAreaRate"})
         r.setSuppressed(n(o), false);
-    for (const char* o : {"txtDiscHeader", "fldDisc", "lnBeforeDisc", "txtTaxCaption", "fldTax"})
+    for (const char* o : {"txtDiscHeader", "fldDisc", "lnBeforeDisc", "txtTaxHeader", "fldTax"})
         r.setSuppressed(n(o), true);
 }
 
