@@ -11,6 +11,7 @@ QList<int> companyOptionCodes(CompanyOption option)
     case CompanyOption::ItemImportWithNames: return {12, 23};
     case CompanyOption::TextBillEndsWithEmptyLines: return {1};
     case CompanyOption::CompositeReceiptWithoutMRP: return {2};
+    case CompanyOption::FirstCopyHidden: return {3};
     }
     return {};
 }

@@ -16,6 +16,7 @@ enum class CompanyOption {
     ItemImportWithNames,  // workbooks of items name brands and categories and carry composite item codes
     TextBillEndsWithEmptyLines,  // a text bill ends with 8 empty lines instead of filling its form
     CompositeReceiptWithoutMRP,  // a composition-scheme receipt shows rate and amount, no MRP column
+    FirstCopyHidden,  // the two-copy bill layout hides most of its first copy; the second carries the bill
 };
 
 // True when the company (compared as a whole number) has the option. A code that is

@@ -1,5 +1,7 @@
 #include "printing/billstore.h"
 
+#include "printing/billfields.h"
+
 #include "core/db.h"
 #include "core/text.h"
 #include "stock/prices.h"
@@ -40,8 +42,8 @@ bool readHeader(const QSqlDatabase& db, const QString& code, LoadedBill& out, QS
 {
     db::Result r = db::exec(db,
                             QStringLiteral("SELECT Code, Name, Date, IsCash, IsSaleToMember, PartyCode, PartyName, "
-                                           "Address1, Address2, Address3, ConcessionAmount, OtherExpenses "
-                                           "FROM SalesMain WHERE Code = ? AND IsInUse <> 0 LIMIT 1"),
+                                           "Address1, Address2, Address3, ConcessionAmount, OtherExpenses, "
+                                           "NetAmount, GSTNo FROM SalesMain WHERE Code = ? AND IsInUse <> 0 LIMIT 1"),
                             {codeKey(code)});
     if (!r) {
         out.error = r.error;
@@ -56,9 +58,11 @@ bool readHeader(const QSqlDatabase& db, const QString& code, LoadedBill& out, QS
     b.isCash = number(q.value(3)) != 0;
     b.isSaleToMember = number(q.value(4)) != 0;
     *partyCode = text(q.value(5));
-    b.cashBuyer = {text(q.value(6)), text(q.value(7)), text(q.value(8)), text(q.value(9)), {}, {}};
+    b.partyCode = *partyCode;
+    b.cashBuyer = {text(q.value(6)), text(q.value(7)), text(q.value(8)), text(q.value(9)), {}, {}, text(q.value(13))};
     b.concession = number(q.value(10));
     b.otherExpenses = number(q.value(11));
+    b.netAmount = number(q.value(12));
     out.bill = b;
     return true;
 }
@@ -66,12 +70,12 @@ bool readHeader(const QSqlDatabase& db, const QString& code, LoadedBill& out, QS
 bool readBuyers(const QSqlDatabase& db, const QString& partyCode, TextBill& bill, QSqlError* error)
 {
     if (!bill.isCash) {
-        db::Result r = db::exec(db, QStringLiteral("SELECT Name, Add1, Add2, Add3 FROM MParty WHERE Code = ? LIMIT 1"),
+        db::Result r = db::exec(db, QStringLiteral("SELECT Name, Add1, Add2, Add3, GSTNo FROM MParty WHERE Code = ? LIMIT 1"),
                                 {codeKey(partyCode)});
         if (!r) return *error = r.error, false;
         if (r.query.next())
             bill.party = {text(r.query.value(0)), text(r.query.value(1)), text(r.query.value(2)),
-                          text(r.query.value(3)), {}, {}};
+                          text(r.query.value(3)), {}, {}, text(r.query.value(4))};
     }
     if (bill.isSaleToMember) {
         db::Result r = db::exec(db, QStringLiteral("SELECT Name, ClientID, Mobile FROM Client WHERE Code = ? LIMIT 1"),
@@ -120,9 +124,9 @@ bool readLines(const QSqlDatabase& db, TextBill& bill, QSqlError* error)
     return true;
 }
 
-bool readNotes(const QSqlDatabase& db, TextBill& bill, QSqlError* error)
+bool readNotes(const QSqlDatabase& db, int noteType, TextBill& bill, QSqlError* error)
 {
-    db::Result r = db::exec(db, QStringLiteral("SELECT Name FROM MNote WHERE NoteType = 1 ORDER BY SlNo"));
+    db::Result r = db::exec(db, QStringLiteral("SELECT Name FROM MNote WHERE NoteType = ? ORDER BY SlNo"), {noteType});
     if (!r) return *error = r.error, false;
     while (r.query.next()) bill.notes << text(r.query.value(0));
     return true;
@@ -130,19 +134,63 @@ bool readNotes(const QSqlDatabase& db, TextBill& bill, QSqlError* error)
 
 }  // namespace
 
-LoadedBill loadTextBill(const QSqlDatabase& db, const QString& code)
+LoadedBill loadBillHeader(const QSqlDatabase& db, const QString& code, int noteType)
 {
     LoadedBill out;
     if (code.trimmed().isEmpty()) return out;
     QString partyCode;
     if (!readHeader(db, code, out, &partyCode) || !out.bill) return out;
-    TextBill& bill = *out.bill;
     QSqlError error;
-    if (!readBuyers(db, partyCode, bill, &error) || !readLines(db, bill, &error) || !readNotes(db, bill, &error)) {
+    if (!readBuyers(db, partyCode, *out.bill, &error) || !readNotes(db, noteType, *out.bill, &error)) {
         out.bill.reset();
         out.error = error;
     }
     return out;
+}
+
+LoadedBill loadTextBill(const QSqlDatabase& db, const QString& code)
+{
+    LoadedBill out = loadBillHeader(db, code, 1);
+    if (!out.bill) return out;
+    QSqlError error;
+    if (!readLines(db, *out.bill, &error)) {
+        out.bill.reset();
+        out.error = error;
+    }
+    return out;
+}
+
+bool readBillFieldLines(const QSqlDatabase& db, const QString& billCode, QVector<BillFieldLine>* out,
+                        QSqlError* error)
+{
+    out->clear();
+    db::Result r = db::exec(
+        db,
+        QStringLiteral("SELECT s.SlNo, s.ModelNo, s.ItemSerialNo, s.TakeDescription, s.TakeWidth, s.TakeHeight, "
+                       "i.Name, m.Name, i.HSNCode, "
+                       "s.Qty, s.FreeQty, s.TotalQty, s.Rate, s.Amount, s.DiscountAmount, s.NetTotal, "
+                       "s.VATPercent, s.VATAmount, s.NetAmountAfterVAT, s.CGSTPercent, s.SGSTPercent, "
+                       "s.IGSTPercent, s.CessPercent, s.CGSTAmount, s.SGSTAmount, s.IGSTAmount, s.CessAmount "
+                       "FROM SalesSub s LEFT JOIN MItemMaster i ON i.Code = s.ItemCode "
+                       "LEFT JOIN MMeasurement m ON m.Code = i.MeasurementCode "
+                       "WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY s.SlNo"),
+        {codeKey(billCode)});
+    if (!r) return *error = r.error, false;
+    QSqlQuery& q = r.query;
+    while (q.next()) {
+        BillFieldLine l;
+        l.slNo = qint64(number(q.value(0)));
+        QString* const texts[] = {&l.modelNo, &l.serialNo, &l.description, &l.takeWidth, &l.takeHeight,
+                                  &l.itemName, &l.unitName, &l.hsnCode};
+        for (int i = 0; i < 8; ++i) *texts[i] = text(q.value(1 + i));
+        double* const numbers[] = {&l.qty, &l.freeQty, &l.totalQty, &l.rate, &l.amount, &l.discountAmount,
+                                   &l.netTotal, &l.vatPercent, &l.vatAmount, &l.netAmountAfterVAT,
+                                   &l.cgstPercent, &l.sgstPercent, &l.igstPercent, &l.cessPercent,
+                                   &l.cgstAmount, &l.sgstAmount, &l.igstAmount, &l.cessAmount};
+        for (int i = 0; i < 18; ++i) *numbers[i] = number(q.value(9 + i));
+        *out << l;
+    }
+    return true;
 }
 
 }  // namespace printing

@@ -29,6 +29,7 @@ struct TextBillLine {
 struct Buyer {
     QString name, address1, address2, address3;
     QString memberId, mobile;  // a member's
+    QString gstNo;
 };
 
 struct TextBill {
@@ -37,6 +38,8 @@ struct TextBill {
     bool isCash = false;
     bool isSaleToMember = false;
     double concession = 0, otherExpenses = 0;
+    double netAmount = 0;
+    QString partyCode;
     Buyer cashBuyer;    // the names typed into a cash bill
     Buyer party;        // MParty of PartyCode
     Buyer member;       // Client of PartyCode
@@ -49,7 +52,11 @@ struct LoadedBill {
     QSqlError error;               // a read failed; nothing else holds
 };
 
-// The bill whose Code is the code's number and which is in use.
+// The bill whose Code is the code's number and which is in use, in whatever working
+// period it was made (a bill opened from a view of an earlier period prints).
 LoadedBill loadTextBill(const QSqlDatabase& db, const QString& code);
+
+// The same bill without its lines: the header, its buyers and the notes of one type.
+LoadedBill loadBillHeader(const QSqlDatabase& db, const QString& code, int noteType);
 
 }  // namespace printing

@@ -82,6 +82,16 @@ int Report::left(const QString& object) const
     const ReportObject* o = m_layout.object(object);
     return o ? o->left : 0;
 }
+int Report::top(const QString& object) const
+{
+    const ReportObject* o = m_layout.object(object);
+    return o ? o->top : 0;
+}
+int Report::height(const QString& object) const
+{
+    const ReportObject* o = m_layout.object(object);
+    return o ? o->height : 0;
+}
 int Report::width(const QString& object) const
 {
     const ReportObject* o = m_layout.object(object);

@@ -52,7 +52,9 @@ public:
     bool setWidth(const QString& object, int twips);
     bool setHeight(const QString& object, int twips);
     int left(const QString& object) const;
+    int top(const QString& object) const;
     int width(const QString& object) const;
+    int height(const QString& object) const;
     bool setAlign(const QString& object, Align align);
     // The rules above and below an object (0 none; else the line width in twips).
     bool setBorderTop(const QString& object, int twips);

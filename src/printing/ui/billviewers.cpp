@@ -1,0 +1,131 @@
+#include "printing/ui/billviewers.h"
+
+#include "core/db.h"
+#include "core/messages.h"
+#include "core/ui/childwindow.h"
+#include "printing/billfields.h"
+#include "printing/printreport.h"
+
+#include <QApplication>
+#include <QVBoxLayout>
+
+namespace printing::ui {
+
+namespace {
+
+// Shows the hourglass while a window is filled.
+struct BusyCursor {
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+const ViewerWindowInfo& viewerWindowInfo(ViewerWindow window)
+{
+    static const ViewerWindowInfo table[] = {
+        {"frmRptSaleBill", "crptBillMainPreprintedWithDisc", "Bill", false},
+        {"frmRptSaleBillVelmo", "crptBillVelmo", "Bill", false},
+        {"frmRptSaleBillSingleGSTBottom", "crptBillMainPreprintedSingleGstBottom", "Bill - GST Bottom", false},
+        {"frmRptSaleBillSingle", "crptBillMainPreprintedSingle", "Bill", false},
+        {"frmRptSalesInvoice", "crptSalesInvoice", "", true},
+        {"frmRptSalesSlip", "crptSalesSlip", "", true},
+        {"frmRptSalesDetail", "crptSalesDetail", "", true},
+    };
+    return table[int(window)];
+}
+
+RptViewerFrame::RptViewerFrame(ViewerWindow window, QWidget* parent) : QWidget(parent), m_window(window)
+{
+    const ViewerWindowInfo& info = viewerWindowInfo(window);
+    setObjectName(QString::fromLatin1(info.className));
+    setWindowTitle(QString::fromLatin1(info.caption));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_viewer = new reports::ReportViewer(this);
+    m_viewer->setObjectName(QStringLiteral("CRViewer91"));
+    layout->addWidget(m_viewer);
+    resize(900, 650);
+}
+
+bool RptViewerFrame::showReport(reports::Report report, QString* error)
+{
+    m_report = std::move(report);
+    return m_viewer->showReport(m_report, error);
+}
+
+BillReport::Status RptViewerFrame::showBill(BillLayout layout, const QString& code, Failure* failure,
+                                            const QSqlDatabase& db)
+{
+    BusyCursor busy;
+    BillReport made = makeBillReport(db, layout, code);
+    if (made.status == BillReport::Status::Ready) {
+        QString error;
+        if (!showReport(std::move(made.report), &error)) {
+            made.status = BillReport::Status::Failed;
+            made.failure = {db::kErrGeneral, error, QStringLiteral("SetData")};
+        }
+    }
+    if (failure) *failure = made.failure;
+    return made.status;
+}
+
+BillReport::Status frmRptSaleBill::SetData(const QString& strBillCode, Failure* failure, const QSqlDatabase& db)
+{
+    return showBill(BillLayout::WithDiscount, strBillCode, failure, db);
+}
+
+BillReport::Status frmRptSaleBillSingleGSTBottom::SetData(const QString& strBillCode, Failure* failure,
+                                                          const QSqlDatabase& db)
+{
+    return showBill(BillLayout::SingleGstBottom, strBillCode, failure, db);
+}
+
+bool frmRptSalesDetail::setForm(const DetailSelection& selection, Failure* failure, const QSqlDatabase& db)
+{
+    if (m_filled) return true;
+    BusyCursor busy;
+    DetailReport made = makeSalesDetailReport(db, intReportType, strHeading, strSubHeading, selection, g_strUserCode);
+    QString error;
+    if (made.ok && !showReport(std::move(made.report), &error))
+        made = {false, {}, {db::kErrGeneral, error, QStringLiteral("setForm")}};
+    if (!made.ok) {
+        if (failure) *failure = made.failure;
+        return false;
+    }
+    setWindowTitle(report().text(QStringLiteral("txtSubHeading")));
+    viewer()->fitToWidth();
+    m_filled = true;
+    return true;
+}
+
+RptViewerFrame* printBillLayout(BillLayout layout, const QString& billCode, const QWidget* near,
+                                const QSqlDatabase& db)
+{
+    Failure failure = MakeSaleBillFields(db, billCode, g_strUserCode);
+    if (failure) {
+        showError(failure.number, failure.description, failure.procedure);
+        return nullptr;
+    }
+    RptViewerFrame* window = nullptr;
+    BillReport::Status status;
+    if (layout == BillLayout::WithDiscount) {
+        auto* w = new frmRptSaleBill;
+        status = w->SetData(billCode, &failure, db);
+        window = w;
+    } else {
+        auto* w = new frmRptSaleBillSingleGSTBottom;
+        status = w->SetData(billCode, &failure, db);
+        window = w;
+    }
+    if (status != BillReport::Status::Ready) {
+        delete window;
+        if (status == BillReport::Status::NothingToPrint) msgBox(kNothingToPrint);
+        else showError(failure.number, failure.description, failure.procedure);
+        return nullptr;
+    }
+    showChildWindow(window, near);
+    return window;
+}
+
+}  // namespace printing::ui

@@ -1,0 +1,488 @@
+// The two bill layouts filled for a stored bill, their viewer windows and the detail
+// report window.
+#include "core/text.h"
+#include "core/textlayout.h"
+#include "printing/billfields.h"
+#include "printing/billlayouts.h"
+#include "printing/ui/billviewers.h"
+#include "printingtest.h"
+#include "reports/engine/painter.h"
+
+#include <QMdiArea>
+#include <QProcess>
+
+using namespace printing;
+using reports::Report;
+using reports::ReportTable;
+
+namespace {
+
+// Rows as the bill rows give them: tax rate, tax and line total.
+ReportTable billRows(const QList<std::tuple<const char*, const char*, double>>& lines)
+{
+    ReportTable t(QStringList{"Col1", "Col2", "Col5", "Col6", "Col7", "Col8", "Col9", "Col11", "Col21", "Col23",
+                              "Col24", "Group", "TaxableAmount", "CGSTPercent", "CGSTAmount", "SGSTAmount",
+                              "IGSTAmount", "CessAmount"});
+    int sl = 0;
+    for (const auto& [rate, tax, total] : lines) {
+        ++sl;
+        const double taxAmount = Val(QString::fromLatin1(tax));
+        t.addRow(QVariantList{QString::number(sl), QStringLiteral("Item %1").arg(sl), "1 Nos", "0.00", "0.00", "",
+                              tax, total, rate, "0.00", "", "", total - taxAmount, Val(QString::fromLatin1(rate)) / 2,
+                              taxAmount / 2, taxAmount / 2, 0.0, 0.0});
+    }
+    return t;
+}
+
+Report loaded(const char* design)
+{
+    Report r;
+    QString error;
+    EXPECT_TRUE(r.load(design, &error)) << error.toStdString();
+    return r;
+}
+
+BillLayoutSettings firm()
+{
+    BillLayoutSettings s;
+    s.userCode = "4";
+    s.companyCode = "5";
+    s.companyName = "Asha Stores";
+    s.address1 = "Main Road";
+    s.address3 = "Thrissur";
+    s.description2 = "Wholesale and Retail";
+    s.phone1 = "9447000001";
+    s.cstNo = "32ABCDE1234F1Z5";
+    s.tin = "32ABCDE1234F1Z5";
+    s.clientIdCaption = "Member ID";
+    return s;
+}
+
+TextBill cashBill()
+{
+    TextBill b;
+    b.code = "1";
+    b.billNo = "17";
+    b.date = QDateTime(QDate(2024, 3, 5), QTime(0, 0));
+    b.isCash = true;
+    b.netAmount = 234.5;
+    b.cashBuyer = {"Ravi Kumar", "12 Temple St", "", "Kochi", {}, {}, ""};
+    return b;
+}
+
+// Pictures of pages for a look, when VESSARO_REPORT_PNG names a folder.
+void savePng(const reports::PageModel& pages, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VESSARO_REPORT_PNG");
+    for (int page = 0; !folder.isEmpty() && page < pages.pageCount(); ++page)
+        reports::pageImage(pages, page, 110).save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(name).arg(page + 1)));
+}
+
+// Both copies of the two-copy bill hold the same text.
+#define EXPECT_BOTH(report, object, expected)                              \
+    do {                                                                   \
+        EXPECT_EQ((report).text(object), expected) << object;              \
+        EXPECT_EQ((report).text(object "Copy2"), expected) << object "Copy2"; \
+    } while (0)
+
+}  // namespace
+
+// -- the two-copy bill ------------------------------------------------------------------
+
+struct TitleCase {
+    const char* name;
+    bool isCash;
+    bool composite;
+    const char* title;
+};
+
+class SaleBillTitleTest : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(SaleBillTitleTest, BothCopiesCarryTheTitle)
+{
+    Report r = loaded("crptBillMainPreprintedWithDisc");
+    TextBill b = cashBill();
+    b.isCash = GetParam().isCash;
+    BillLayoutSettings s = firm();
+    s.compositeScheme = GetParam().composite;
+    fillSaleBill(r, b, billRows({}), s);
+    EXPECT_BOTH(r, "txtBillTitle", QString(GetParam().title));
+    EXPECT_BOTH(r, "txtRateHeader", QString("Rate"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bills, SaleBillTitleTest,
+                         ::testing::Values(TitleCase{"CashUnderCompositeScheme", true, true, "Cash Invoice"},
+                                           TitleCase{"Cash", true, false, "TAX Invoice"},
+                                           TitleCase{"Credit", false, false, "Credit Invoice"},
+                                           TitleCase{"CreditUnderCompositeScheme", false, true, "Credit Invoice"}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST(SaleBillLayoutTest, TaxSummaryByRateInNumericOrder)
+{
+    Report r = loaded("crptBillMainPreprintedWithDisc");
+    fillSaleBill(r, cashBill(), billRows({{"12", "60.00", 560}, {"5", "20.00", 420}, {"5", "30.00", 630}}), firm());
+    EXPECT_BOTH(r, "txtTaxSummary", QString("GST 5% on 1000 = 50  12% on 500 = 60  "));
+    EXPECT_FALSE(r.isSuppressed("txtTaxSummary"));
+    EXPECT_BOTH(r, "txtTaxTotal", QString("110.00"));
+    EXPECT_BOTH(r, "txtLinesTotal", QString("1610.00"));
+
+    Report vat = loaded("crptBillMainPreprintedWithDisc");
+    BillLayoutSettings s = firm();
+    s.useGST = false;
+    fillSaleBill(vat, cashBill(), billRows({{"5", "50.00", 1050}}), s);
+    EXPECT_BOTH(vat, "txtTaxSummary", QString("VAT 5% on 1000 = 50  "));
+}
+
+TEST(SaleBillLayoutTest, NoTaxedGroupHidesTheSummaryAndOneTaxedGroupWritesAll)
+{
+    for (const ReportTable& rows : {billRows({}), billRows({{"0", "0.00", 100}, {"5", "0.00", 50}})}) {
+        Report r = loaded("crptBillMainPreprintedWithDisc");
+        fillSaleBill(r, cashBill(), rows, firm());
+        EXPECT_TRUE(r.isSuppressed("txtTaxSummary"));
+        EXPECT_TRUE(r.isSuppressed("txtTaxSummaryCopy2"));
+    }
+    Report r = loaded("crptBillMainPreprintedWithDisc");
+    fillSaleBill(r, cashBill(), billRows({{"0", "0.00", 100}, {"5", "5.00", 105}}), firm());
+    EXPECT_BOTH(r, "txtTaxSummary", QString("GST 0% on 100 = 0  5% on 100 = 5  "));
+    EXPECT_FALSE(r.isSuppressed("txtTaxSummaryCopy2"));
+}
+
+TEST(SaleBillLayoutTest, AmountInWordsCarriesRupeesAndPaise)
+{
+    EXPECT_EQ(billAmountInWords(234.5),
+              NumberToWords(234) + QStringLiteral(" And Paise ") + NumberToWords(50) + QStringLiteral(" Only"));
+    EXPECT_EQ(billAmountInWords(100), "One Hundred  And Paise Zero Only");
+    Report r = loaded("crptBillMainPreprintedWithDisc");
+    fillSaleBill(r, cashBill(), billRows({}), firm());
+    EXPECT_BOTH(r, "txtNetAmount", QString("234.50"));
+    EXPECT_BOTH(r, "txtAmountInWords", billAmountInWords(234.5));
+}
+
+TEST(SaleBillLayoutTest, DiscountShowsInsteadOfExpensesAndEmptyNotesKeepTheirBlanks)
+{
+    const QString caption = loaded("crptBillMainPreprintedWithDisc").text("txtDiscountOrExpensesCaption");
+    TextBill b = cashBill();
+    b.concession = 10, b.otherExpenses = 25;
+    Report r = loaded("crptBillMainPreprintedWithDisc");
+    fillSaleBill(r, b, billRows({}), firm());
+    EXPECT_BOTH(r, "txtDiscountOrExpenses", QString("10.00"));
+    EXPECT_BOTH(r, "txtDiscountOrExpensesCaption", QString("Discount :"));
+    EXPECT_BOTH(r, "txtNotes", QString("Note:     "));
+
+    b.concession = 0;
+    Report e = loaded("crptBillMainPreprintedWithDisc");
+    fillSaleBill(e, b, billRows({}), firm());
+    EXPECT_BOTH(e, "txtDiscountOrExpenses", QString("25.00"));
+    EXPECT_BOTH(e, "txtDiscountOrExpensesCaption", caption);
+}
+
+TEST(SaleBillLayoutTest, FirmBuyerAndGstinInBothCopies)
+{
+    Report r = loaded("crptBillMainPreprintedWithDisc");
+    fillSaleBill(r, cashBill(), billRows({}), firm());
+    EXPECT_BOTH(r, "txtCompanyAddress", QString("Main Road, Thrissur"));
+    EXPECT_BOTH(r, "txtCompanyPhones", QString("Ph.: 9447000001"));
+    EXPECT_BOTH(r, "txtCompanyGSTIN", QString("GSTIN : 32ABCDE1234F1Z5"));
+    EXPECT_BOTH(r, "txtPartyAddress2", QString(", Kochi"));
+    EXPECT_BOTH(r, "txtBillDate", QString("05/03/2024"));
+
+    Report blank = loaded("crptBillMainPreprintedWithDisc");
+    BillLayoutSettings s = firm();
+    s.cstNo = "   ";
+    TextBill credit = cashBill();
+    credit.isCash = false;  // and no party code: the buyer keeps the layout's texts
+    fillSaleBill(blank, credit, billRows({}), s);
+    EXPECT_BOTH(blank, "txtCompanyGSTIN", QString());
+    EXPECT_BOTH(blank, "txtPartyName", loaded("crptBillMainPreprintedWithDisc").text("txtPartyName"));
+}
+
+TEST(SaleBillLayoutTest, FirmWithTheFirstCopyHiddenPrintsOnlyTheSecondCopy)
+{
+    Report r = loaded("crptBillMainPreprintedWithDisc");
+    BillLayoutSettings s = firm();
+    s.companyCode = "3";
+    fillSaleBill(r, cashBill(), billRows({{"5", "5.00", 105}}), s);
+    for (const char* o : {"txtCompanyName", "txtCompanyAddress", "txtCompanyPhones", "txtCompanyGSTIN", "txtBillTitle",
+                          "txtBillNoCaption", "txtBillNo", "txtBillDate", "txtPartyName", "txtPartyAddress1",
+                          "txtPartyAddress2", "txtDiscountOrExpensesCaption", "txtLinesTotal", "txtTaxTotal",
+                          "txtDiscountOrExpenses", "txtNetAmount", "txtAmountInWords", "txtTaxSummary", "txtNotes",
+                          "txtMovedHeader", "txtRateHeader", "fldMoved", "fldRate", "fldItem", "lnAfterSl"}) {
+        EXPECT_TRUE(r.isSuppressed(o)) << o;
+        EXPECT_FALSE(r.isSuppressed(QString(o) + "Copy2")) << o;
+    }
+    // The area columns and the composition texts stay as the layout has them.
+    const Report plain = loaded("crptBillMainPreprintedWithDisc");
+    for (const char* o : {"txtSizeHeader", "fldSize", "lnBeforeMoved", "txtCompositionNote", "txtTaxCaption"})
+        EXPECT_EQ(r.isSuppressed(o), plain.isSuppressed(o)) << o;
+
+    // Any other firm shows both copies.
+    Report other = loaded("crptBillMainPreprintedWithDisc");
+    fillSaleBill(other, cashBill(), billRows({{"5", "5.00", 105}}), firm());
+    EXPECT_FALSE(other.isSuppressed("txtCompanyName"));
+}
+
+TEST(SaleBillLayoutTest, FlexTradePutsSizeAndAreaRateWhereTheMovedColumnStood)
+{
+    Report r = loaded("crptBillMainPreprintedWithDisc");
+    r.setLeft("txtMovedHeader", 5000);
+    r.setWidth("txtSizeHeader", 800);
+    r.setWidth("txtAreaRateHeader", 900);
+    r.setWidth("txtRateHeader", 1000);
+    const int copy2 = r.left("txtMovedHeaderCopy2");
+    BillLayoutSettings s = firm();
+    s.flexPrinters = true;
+    fillSaleBill(r, cashBill(), billRows({}), s);
+    const QList<std::pair<const char*, int>> expected{
+        {"txtSizeHeader", 5000},   {"fldSize", 5000},  {"lnAfterSize", 5800},    {"txtAreaRateHeader", 5800},
+        {"fldAreaRate", 5800},     {"lnAfterAreaRate", 6700}, {"txtRateHeader", 6700}, {"fldRate", 6700},
+        {"txtMovedHeader", 7700},  {"fldMoved", 7700}, {"lnBeforeMoved", 7700}};
+    for (const auto& [o, left] : expected) EXPECT_EQ(r.left(o), left) << o;
+    EXPECT_BOTH(r, "txtSizeHeader", QString("Size"));
+    EXPECT_BOTH(r, "txtAreaRateHeader", QString("@/sq ft"));
+    // The second copy moves by its own headings' widths.
+    const int moved = copy2 + r.width("txtSizeHeaderCopy2") + r.width("txtAreaRateHeaderCopy2") +
+                      r.width("txtRateHeaderCopy2");
+    EXPECT_EQ(r.left("txtSizeHeaderCopy2"), copy2);
+    EXPECT_EQ(r.left("fldMovedCopy2"), moved);
+    EXPECT_FALSE(r.isSuppressed("fldSizeCopy2"));
+}
+
+// -- the single-copy bill with GST summary -------------------------------------------------
+
+TEST(SingleGstBottomLayoutTest, NotesAreNumberedFromTheSecond)
+{
+    Report r = loaded("crptBillMainPreprintedSingleGstBottom");
+    TextBill b = cashBill();
+    b.notes = QStringList{"Goods once sold", "No exchange", "Subject to Thrissur"};
+    fillSaleBillSingleGstBottom(r, b, billRows({}), firm());
+    EXPECT_EQ(r.text("txtNotes"), "        Goods once sold  1. No exchange  2. Subject to Thrissur");
+    EXPECT_EQ(r.text("txtBillTime"), "00:00");
+    EXPECT_EQ(r.text("txtBillTitle"), "Tax Invoice");
+    EXPECT_EQ(r.text("txtLinesTotal"), "0.00");
+}
+
+struct BuyerCase {
+    const char* name;
+    bool isCash, toMember, membersInSale;
+    QStringList texts;  // name, address 1, address 2, GST number
+    bool gstShown;
+};
+
+class SingleGstBottomBuyerTest : public ::testing::TestWithParam<BuyerCase> {};
+
+TEST_P(SingleGstBottomBuyerTest, BuyerBlock)
+{
+    const BuyerCase& c = GetParam();
+    Report r = loaded("crptBillMainPreprintedSingleGstBottom");
+    TextBill b = cashBill();
+    b.isCash = c.isCash, b.isSaleToMember = c.toMember;
+    b.partyCode = "12";
+    b.cashBuyer.gstNo = "32CASH";
+    b.party = {"Mohan Traders", "Market Rd", "Kochi", "", {}, {}, "32PARTY"};
+    b.member = {"Anil", {}, {}, {}, "M-44", "9400011111"};
+    BillLayoutSettings s = firm();
+    s.useMembersInSale = c.membersInSale;
+    fillSaleBillSingleGstBottom(r, b, billRows({}), s);
+    EXPECT_EQ(QStringList({r.text("txtPartyName"), r.text("txtPartyAddress1"), r.text("txtPartyAddress2"),
+                           r.text("txtPartyGSTNo")}),
+              c.texts);
+    EXPECT_EQ(r.isSuppressed("txtPartyGSTNo"), !c.gstShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buyers, SingleGstBottomBuyerTest,
+    ::testing::Values(
+        BuyerCase{"Member", true, true, false, {"Anil", "Member ID  :  M-44", "Mobile No.  :  9400011111", "GST No. : "}, true},
+        BuyerCase{"MemberWithMembersInSale", true, true, true, {"", "", "", "GST No. : "}, true},
+        BuyerCase{"Cash", true, false, false, {"Ravi Kumar", "12 Temple St", ", Kochi", "GST No. : 32CASH"}, true},
+        BuyerCase{"Credit", false, false, false, {"Mohan Traders", "Market Rd", "Kochi", "GST No.:  32PARTY"}, true}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST(SingleGstBottomLayoutTest, BlankDescriptionGivesItsPlaceToTheAddress)
+{
+    const Report plain = loaded("crptBillMainPreprintedSingleGstBottom");
+    Report r = loaded("crptBillMainPreprintedSingleGstBottom");
+    BillLayoutSettings s = firm();
+    s.description2 = "  ";
+    fillSaleBillSingleGstBottom(r, cashBill(), billRows({}), s);
+    EXPECT_EQ(r.top("txtCompanyAddress"), plain.top("txtCompanyDescription"));
+    EXPECT_EQ(r.height("txtCompanyAddress"), plain.height("txtCompanyAddress") + plain.height("txtCompanyDescription"));
+
+    Report kept = loaded("crptBillMainPreprintedSingleGstBottom");
+    fillSaleBillSingleGstBottom(kept, cashBill(), billRows({}), firm());
+    EXPECT_EQ(kept.top("txtCompanyAddress"), plain.top("txtCompanyAddress"));
+}
+
+TEST(SingleGstBottomLayoutTest, TaxObjectsShowOutsideTheCompositeSchemeOnly)
+{
+    const char* const taxObjects[] = {"txtGst1", "lnGst1", "fldGst1", "fldGst2", "secGst1", "secGst2", "secGst3"};
+    Report composite = loaded("crptBillMainPreprintedSingleGstBottom");
+    const QString designTitle = composite.text("txtBillTitle");
+    BillLayoutSettings s = firm();
+    s.compositeScheme = true;
+    fillSaleBillSingleGstBottom(composite, cashBill(), billRows({{"5", "5.00", 105}}), s);
+    for (const char* o : taxObjects) EXPECT_TRUE(composite.isSuppressed(o)) << o;
+    EXPECT_EQ(composite.text("txtBillTitle"), designTitle);
+
+    Report gst = loaded("crptBillMainPreprintedSingleGstBottom");
+    fillSaleBillSingleGstBottom(gst, cashBill(), billRows({{"12", "12.00", 112}, {"5", "5.00", 105}}), firm());
+    for (const char* o : taxObjects) EXPECT_FALSE(gst.isSuppressed(o)) << o;
+    reports::PageModel pages;
+    QString error;
+    ASSERT_TRUE(gst.render(&pages, &error)) << error.toStdString();
+    savePng(pages, "crptBillMainPreprintedSingleGstBottom");
+}
+
+// -- finding the bill, the windows ---------------------------------------------------------
+
+// A main window with its work area, where the viewer windows open.
+struct MainWindow {
+    MainWindow() : area(new QMdiArea(&top)) { top.show(); }
+    QWidget top;
+    QMdiArea* area;
+};
+
+class BillViewerTest : public PrintingTest {
+protected:
+    void SetUp() override
+    {
+        PrintingTest::SetUp();
+        g_strUserCode = "4";
+        g_strExhibitionCode = "2";
+        item(1, "A1", "Tea Powder", 100, "0902");
+        bill({.code = 1, .name = 17});  // made in period 1, before the period in use
+        line(1, 17, {.slNo = 1, .qty = 2, .rate = 50, .amount = 100, .netTotal = 100, .vatPercent = 5,
+                     .vatAmount = 5, .netAmountAfterVAT = 105, .cgstPercent = 2.5, .sgstPercent = 2.5,
+                     .cgstAmount = 2.5, .sgstAmount = 2.5});
+        bill({.code = 2, .name = 17, .inUse = false});
+        sql("UPDATE SalesMain SET NetAmount = 105");
+        sql("UPDATE SalesSub SET TotalQty = Qty");
+        g_strCstNo = "32ABCDE1234F1Z5";
+    }
+};
+
+TEST_F(BillViewerTest, ABillOfAnEarlierPeriodPrintsAndAnOutOfUseOneSaysNothingToPrint)
+{
+    ASSERT_FALSE(MakeSaleBillFields(db, "1", g_strUserCode));
+    for (BillLayout layout : {BillLayout::WithDiscount, BillLayout::SingleGstBottom}) {
+        BillReport made = makeBillReport(db, layout, "1");
+        ASSERT_EQ(made.status, BillReport::Status::Ready) << made.failure.description.toStdString();
+        EXPECT_EQ(made.report.text("txtBillNo"), "17");
+        EXPECT_EQ(made.report.mainTable()->rowCount(), 1);
+        EXPECT_EQ(makeBillReport(db, layout, "2").status, BillReport::Status::NothingToPrint);
+    }
+
+    MainWindow main;
+    QMdiArea& area = *main.area;
+    EXPECT_EQ(ui::printBillLayout(BillLayout::WithDiscount, "2", &area, db), nullptr);
+    EXPECT_EQ(messages.texts(), QStringList({"Nothing to print"}));
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
+TEST_F(BillViewerTest, EachPrintOpensAWindowThatKeepsItsRows)
+{
+    MainWindow main;
+    QMdiArea& area = *main.area;
+    ui::RptViewerFrame* first = ui::printBillLayout(BillLayout::WithDiscount, "1", &area, db);
+    ASSERT_NE(first, nullptr) << messages.last().toStdString();
+    EXPECT_EQ(first->windowTitle(), "Bill");
+    EXPECT_EQ(first->objectName(), "frmRptSaleBill");
+    EXPECT_GE(first->viewer()->pageCount(), 1);
+
+    line(1, 17, {.slNo = 2, .qty = 1, .netAmountAfterVAT = 40});
+    ui::RptViewerFrame* second = ui::printBillLayout(BillLayout::SingleGstBottom, "1", &area, db);
+    ASSERT_NE(second, nullptr) << messages.last().toStdString();
+    EXPECT_EQ(second->windowTitle(), "Bill - GST Bottom");
+    EXPECT_EQ(area.subWindowList().size(), 2);
+    EXPECT_EQ(first->report().mainTable()->rowCount(), 1);
+    EXPECT_EQ(second->report().mainTable()->rowCount(), 2);
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(BillViewerTest, ThePdfOfTheTwoCopyBillHoldsBothCopiesInOrder)
+{
+    ASSERT_FALSE(MakeSaleBillFields(db, "1", g_strUserCode));
+    BillReport made = makeBillReport(db, BillLayout::WithDiscount, "1");
+    ASSERT_EQ(made.status, BillReport::Status::Ready);
+    reports::PageModel pages;
+    QString error;
+    ASSERT_TRUE(made.report.render(&pages, &error)) << error.toStdString();
+    ASSERT_EQ(pages.pageCount(), 1);
+    savePng(pages, "crptBillMainPreprintedWithDisc");
+    const QString file = path("bill.pdf");
+    ASSERT_TRUE(reports::writePdf(pages, file, &error)) << error.toStdString();
+
+    QProcess p;
+    p.start("pdftotext", {"-layout", file, "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    // Side by side: every line of the page holds the first copy's text, then the second's.
+    const QStringList inOrder{"Asha Stores", "Asha Stores", "GSTIN : 32ABCDE1234F1Z5", "GSTIN : 32ABCDE1234F1Z5",
+                              "TAX Invoice", "TAX Invoice", "17", "17",
+                              "Ravi Kumar", "Ravi Kumar", "Tea Powder", "105.00", "Tea Powder", "105.00",
+                              "GST 5% on 100 = 5", "GST 5% on 100 = 5", "Net Amount", "105.00", "Net Amount", "105.00"};
+    int at = 0;
+    for (const QString& t : inOrder) {
+        const int found = text.indexOf(t, at);
+        ASSERT_GE(found, 0) << "\"" << t.toStdString() << "\" missing after " << at << "\n" << text.toStdString();
+        at = found + int(t.size());
+    }
+}
+
+// -- the detail report window ----------------------------------------------------------------
+
+struct DetailCase {
+    const char* name;
+    int reportType;
+    bool reffNo;
+};
+
+class SalesDetailWindowTest : public PrintingTest, public ::testing::WithParamInterface<DetailCase> {};
+
+TEST_P(SalesDetailWindowTest, FilledOnceWithItsHeadingsAndCaption)
+{
+    const DetailCase& c = GetParam();
+    g_strUserCode = "4";
+    const QString design = loaded("crptSalesDetail").text("txtReffNoCaption");
+    ui::frmRptSalesDetail w;
+    w.intReportType = c.reportType;
+    w.strHeading = "Asha Stores";
+    w.strSubHeading = "Sale Report - Detail (01/03/2024 - 31/03/2024)";
+    Failure f;
+    ASSERT_TRUE(w.setForm({QDate(2024, 3, 1), QDate(2024, 3, 31), "1"}, &f)) << f.description.toStdString();
+    EXPECT_EQ(w.windowTitle(), w.strSubHeading);
+    EXPECT_EQ(w.report().text("txtHeading"), "Asha Stores");
+    EXPECT_EQ(w.report().text("txtReffNoCaption"), c.reffNo ? QString("Reff. No.") : design);
+
+    w.strSubHeading = "Other";
+    w.intReportType = 999;
+    EXPECT_TRUE(w.setForm({QDate(2020, 1, 1), QDate(2020, 1, 2), "1"}));
+    EXPECT_EQ(w.windowTitle(), "Sale Report - Detail (01/03/2024 - 31/03/2024)");
+    EXPECT_EQ(w.report().text("txtSubHeading"), "Sale Report - Detail (01/03/2024 - 31/03/2024)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, SalesDetailWindowTest,
+                         ::testing::Values(DetailCase{"Sale", 106, false}, DetailCase{"SaleVatFree", 108, false},
+                                           DetailCase{"Purchase", 205, true}, DetailCase{"SaleReturn", 261, false},
+                                           DetailCase{"PurchaseReturn", 281, true}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(PrintingTest, DetailReportShowsTheDocumentsOfTheRangeWithTheirLines)
+{
+    g_strUserCode = "4";
+    bill({.code = 1, .name = 5, .date = "2024-03-31 18:30:00"});
+    bill({.code = 2, .name = 6, .date = "2024-04-01"});  // after the range
+    bill({.code = 3, .name = 4, .date = "2024-03-02", .inUse = false});
+    ASSERT_TRUE(reports::replaceCrptFields(db, 106, "4",
+                                           {{{"Code", 1}, {"Col1", "1"}, {"Col3", "Tea Powder"}, {"Col11", 105.0}}}));
+    DetailReport made = makeSalesDetailReport(db, 106, "Asha Stores", "Sale Report - Detail",
+                                              {QDate(2024, 3, 1), QDate(2024, 3, 31), "1"}, "4");
+    ASSERT_TRUE(made.ok) << made.failure.description.toStdString();
+    ASSERT_EQ(made.report.mainTable()->rowCount(), 1);
+    reports::PageModel pages;
+    QString error;
+    ASSERT_TRUE(made.report.render(&pages, &error)) << error.toStdString();
+    QStringList texts;
+    for (const reports::PageItem* it : pages.itemsOf("fldItem")) texts << it->text;
+    EXPECT_EQ(texts, QStringList({"Tea Powder"}));
+}
