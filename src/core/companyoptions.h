@@ -16,6 +16,9 @@ enum class CompanyOption {
     ItemImportWithNames,  // workbooks of items name brands and categories and carry composite item codes
     TextBillEndsWithEmptyLines,  // a text bill ends with 8 empty lines instead of filling its form
     CompositeReceiptWithoutMRP,  // a composition-scheme receipt shows rate and amount, no MRP column
+    NewSaleBillIsCash,    // a new GST sale bill starts as a cash bill named "Cash"
+    PrintGSTBillButton,   // the GST sale bill offers "Print &GST Bill" in View
+    ReceiptOnLoadedCashBill,  // a loaded cash sale bill shows its "&Receipt" button
 };
 
 // True when the company (compared as a whole number) has the option. A code that is
