@@ -29,4 +29,23 @@ NewBillStart newBillStart(const QString& companyCode)
     return {};
 }
 
+QString saleCaption(SaleMode mode)
+{
+    switch (mode) {
+    case SaleMode::View: return QStringLiteral("Sales  -View");
+    case SaleMode::Edit: return QStringLiteral("Sales  -Edit");
+    case SaleMode::Add: return QStringLiteral("Sales  -Add");
+    }
+    return QString();
+}
+
+std::optional<SaleWalk> arrowWalk(bool addedOnce, SaleMode mode, int key, Qt::KeyboardModifiers modifiers)
+{
+    if (addedOnce || mode != SaleMode::View) return std::nullopt;
+    if ((modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier) return std::nullopt;
+    if (key == Qt::Key_Up) return SaleWalk::Previous;
+    if (key == Qt::Key_Down) return SaleWalk::Next;
+    return std::nullopt;
+}
+
 }  // namespace sales

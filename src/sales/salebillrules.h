@@ -3,6 +3,10 @@
 // the "Cash" and "Cash to Party" boxes, the defaults of a new bill and the boxes that
 // "To Members" empties. The window applies their results to its boxes.
 #include "sales/salebill.h"
+#include "sales/salestore.h"
+
+#include <Qt>
+#include <optional>
 
 #include <QString>
 #include <array>
@@ -34,5 +38,15 @@ NewBillStart newBillStart(const QString& companyCode);
 inline constexpr std::array kToMembersClears = {SaleField::ConcessionPercent, SaleField::ConcessionAmount,
                                                 SaleField::PartyCode,         SaleField::PartyName,
                                                 SaleField::Mobile,            SaleField::GSTNo};
+
+// The window's modes.
+enum class SaleMode { View = 1, Edit = 2, Add = 3 };
+
+// The caption of a mode: "Sales  -View", "Sales  -Edit", "Sales  -Add".
+QString saleCaption(SaleMode mode);
+
+// Up and Down page through the bills in View until Add has been used once in the
+// window; an arrow held with Ctrl alone does not page.
+std::optional<SaleWalk> arrowWalk(bool addedOnce, SaleMode mode, int key, Qt::KeyboardModifiers modifiers);
 
 }  // namespace sales

@@ -380,3 +380,19 @@ TEST(SaleLineModel, OnlyEditableColumnsTakeTypingWhileEditing)
     EXPECT_TRUE(m.setData(qty, "3"));
     EXPECT_EQ(m.line(1).qty, 3);
 }
+
+// ---- keys -------------------------------------------------------------------
+
+TEST(SaleKeys, ArrowsPageInViewUntilTheFirstAddAndNotWithCtrl)
+{
+    EXPECT_EQ(arrowWalk(false, SaleMode::View, Qt::Key_Down, Qt::NoModifier), SaleWalk::Next);
+    EXPECT_EQ(arrowWalk(false, SaleMode::View, Qt::Key_Up, Qt::ShiftModifier), SaleWalk::Previous);
+    EXPECT_EQ(arrowWalk(false, SaleMode::View, Qt::Key_Up, Qt::ControlModifier), std::nullopt);
+    EXPECT_EQ(arrowWalk(false, SaleMode::View, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier),
+              SaleWalk::Previous);
+    EXPECT_EQ(arrowWalk(true, SaleMode::View, Qt::Key_Down, Qt::NoModifier), std::nullopt);
+    EXPECT_EQ(arrowWalk(false, SaleMode::Edit, Qt::Key_Down, Qt::NoModifier), std::nullopt);
+    EXPECT_EQ(arrowWalk(false, SaleMode::View, Qt::Key_Home, Qt::NoModifier), std::nullopt);
+    EXPECT_EQ(saleCaption(SaleMode::View), "Sales  -View");
+    EXPECT_EQ(saleCaption(SaleMode::Add), "Sales  -Add");
+}
