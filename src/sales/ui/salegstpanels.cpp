@@ -46,6 +46,14 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text)
     return l;
 }
 
+// A shown column at least as wide as its caption, so that no heading is cut off.
+int readableWidth(FlexGrid* grid, int col, int twips)
+{
+    if (twips <= 0) return 0;
+    const int caption = grid->fontMetrics().horizontalAdvance(grid->textMatrix(0, col)) + 12;
+    return std::max(twipsToPixels(twips), caption);
+}
+
 bool isNumberKey(const QString& text)
 {
     return text.size() == 1 && (QStringLiteral("-0123456789.").contains(text.at(0)) || text.at(0).unicode() == 8);
@@ -99,23 +107,24 @@ QWidget* frmSaleGST::buildHeader()
     kinds->addStretch(1);
     g->addLayout(kinds, 1, 0, 1, 6);
 
+    // Two columns of boxes keep the header low, so the grid gets the height.
     g->addWidget(new QLabel(QStringLiteral("Party Name"), fraDetail), 2, 0);
-    g->addWidget(txtFields(SaleField::PartyName), 2, 1, 1, 5);
+    g->addWidget(txtFields(SaleField::PartyName), 2, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("GST :"), fraDetail), 2, 4);
+    g->addWidget(txtFields(SaleField::GSTNo), 2, 5);
     g->addWidget(new QLabel(QStringLiteral("Address"), fraDetail), 3, 0);
-    g->addWidget(txtFields(SaleField::Address1), 3, 1, 1, 5);
-    g->addWidget(txtFields(SaleField::Address2), 4, 1, 1, 5);
-    g->addWidget(txtFields(SaleField::Address3), 5, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("M."), fraDetail), 5, 4);
-    g->addWidget(txtFields(SaleField::Mobile), 5, 5);
-    g->addWidget(new QLabel(QStringLiteral("GST :"), fraDetail), 6, 0);
-    g->addWidget(txtFields(SaleField::GSTNo), 6, 1, 1, 3);
+    g->addWidget(txtFields(SaleField::Address1), 3, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("M."), fraDetail), 3, 4);
+    g->addWidget(txtFields(SaleField::Mobile), 3, 5);
+    g->addWidget(txtFields(SaleField::Address2), 4, 1, 1, 3);
+    g->addWidget(txtFields(SaleField::Address3), 4, 4, 1, 2);
 
     auto* rowButtons = new QHBoxLayout;
     rowButtons->addWidget(cmdAddItem);
     rowButtons->addWidget(cmdRemoveItem);
     rowButtons->addWidget(Command1);
     rowButtons->addStretch(1);
-    g->addLayout(rowButtons, 7, 0, 1, 6);
+    g->addLayout(rowButtons, 5, 0, 1, 6);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
     g->setColumnStretch(5, 1);
@@ -171,6 +180,10 @@ QWidget* frmSaleGST::buildButtons()
     labels->addStretch(1);
     g->addLayout(labels, 0, 2, 5, 1);
     g->setRowStretch(4, 1);
+    // "Hide GST" works in every mode, so it stays outside the header frame.
+    chkHideGST = makeCheck(panel, "chkHideGST", QStringLiteral("Hide GST"));
+    chkHideGST->setChecked(true);
+    g->addWidget(chkHideGST, 5, 0, 1, 2);
 
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
     connect(cmdModify, &QPushButton::clicked, this, [this] { cmdModify_Click(); });
@@ -184,9 +197,6 @@ QWidget* frmSaleGST::buildButtons()
 QWidget* frmSaleGST::buildTotals()
 {
     auto* panel = new QWidget(this);
-    chkHideGST = makeCheck(this, "chkHideGST", QStringLiteral("Hide GST"));
-    chkHideGST->setChecked(true);
-
     txtCashReceived = new QLineEdit(panel);
     txtCashReceived->setObjectName(QStringLiteral("txtCashReceived"));
     txtAmountToReturn = new QLineEdit(panel);
@@ -227,6 +237,7 @@ QWidget* frmSaleGST::buildTotals()
     connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
     connect(cmdLast, &QPushButton::clicked, this, [this] { cmdLast_Click(); });
 
+    cash->setColumnStretch(2, 1);
     auto* left = new QVBoxLayout;
     left->addLayout(cash);
     left->addStretch(1);
@@ -252,6 +263,7 @@ QWidget* frmSaleGST::buildTotals()
     }
 
     msgPurchaseDetail->setMaximumHeight(twipsToPixels(1900));
+    msgPurchaseDetail->setMinimumWidth(twipsToPixels(7800));
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
     row->addLayout(left, 1);
@@ -303,7 +315,7 @@ void frmSaleGST::applyWidths()
     const SaleGridSettings& s = m_lines.settings();
     for (int c = 0; c < kSaleColumnCount; ++c) {
         msgItem->setTextMatrix(0, c, saleColumnCaption(SaleCol(c), s));
-        msgItem->setColWidth(c, twipsToPixels(saleColumnWidth(SaleCol(c), s)));
+        msgItem->setColWidth(c, readableWidth(msgItem, c, saleColumnWidth(SaleCol(c), s)));
     }
 }
 
@@ -326,7 +338,7 @@ void frmSaleGST::fillBatchDetail()
     msgPurchaseDetail->setRows(1);
     for (int c = 0; c < int(kBatchColumns.size()); ++c) {
         msgPurchaseDetail->setTextMatrix(0, c, QString::fromLatin1(kBatchColumns[size_t(c)].caption));
-        msgPurchaseDetail->setColWidth(c, twipsToPixels(kBatchColumns[size_t(c)].width));
+        msgPurchaseDetail->setColWidth(c, readableWidth(msgPurchaseDetail, c, kBatchColumns[size_t(c)].width));
         if (kBatchColumns[size_t(c)].rightAligned) msgPurchaseDetail->setColAlignment(c, Qt::AlignRight);
     }
 }

@@ -45,13 +45,8 @@ frmSaleGST::frmSaleGST(QWidget* parent) : QWidget(parent)
     top->addWidget(header, 1);
     top->addWidget(buttons, 0);
 
-    auto* gridBar = new QHBoxLayout;
-    gridBar->addStretch(1);
-    gridBar->addWidget(chkHideGST);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 0);
-    layout->addLayout(gridBar, 0);
     layout->addWidget(msgItem, 1);
     layout->addWidget(totals, 0);
 
