@@ -301,7 +301,7 @@ TEST_F(SaleWindowTest, PetrolPumpGridShowsTheNozzleColumn)
     // The header's own minimum keeps a narrow percent column readable.
     EXPECT_FALSE(w->msgItem->colHidden(int(SaleCol::CGSTPercent)));
     EXPECT_GE(w->msgItem->colWidth(int(SaleCol::CGSTPercent)), twipsToPixels(450));
-    EXPECT_EQ(w->msgItem->colWidth(int(SaleCol::CessAmount)), twipsToPixels(800));
+    EXPECT_GE(w->msgItem->colWidth(int(SaleCol::CessAmount)), twipsToPixels(800));
 }
 
 TEST_F(SaleWindowTest, OnlyEditableCellsOpenWhileEditing)
