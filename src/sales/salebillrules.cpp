@@ -29,16 +29,6 @@ NewBillStart newBillStart(const QString& companyCode)
     return {};
 }
 
-QString saleCaption(SaleMode mode)
-{
-    switch (mode) {
-    case SaleMode::View: return QStringLiteral("Sales  -View");
-    case SaleMode::Edit: return QStringLiteral("Sales  -Edit");
-    case SaleMode::Add: return QStringLiteral("Sales  -Add");
-    }
-    return QString();
-}
-
 std::optional<SaleWalk> arrowWalk(bool addedOnce, SaleMode mode, int key, Qt::KeyboardModifiers modifiers)
 {
     if (addedOnce || mode != SaleMode::View) return std::nullopt;

@@ -42,9 +42,6 @@ inline constexpr std::array kToMembersClears = {SaleField::ConcessionPercent, Sa
 // The window's modes.
 enum class SaleMode { View = 1, Edit = 2, Add = 3 };
 
-// The caption of a mode: "Sales  -View", "Sales  -Edit", "Sales  -Add".
-QString saleCaption(SaleMode mode);
-
 // Up and Down page through the bills in View until Add has been used once in the
 // window; an arrow held with Ctrl alone does not page.
 std::optional<SaleWalk> arrowWalk(bool addedOnce, SaleMode mode, int key, Qt::KeyboardModifiers modifiers);

@@ -7,11 +7,11 @@
 namespace sales {
 namespace {
 
-qint64 nextOf(const QSqlDatabase& db, const char* column, QString* error)
+qint64 nextOf(const QSqlDatabase& db, const char* column, const char* procedure, Failure* failure)
 {
     QSqlError e;
     const qint64 n = db::nextNumber(db, QStringLiteral("SalesMain"), QString::fromLatin1(column), {}, {}, &e);
-    if (error) *error = n == 0 ? e.text() : QString();
+    if (failure) *failure = n == 0 ? sqlFailure(e, QString::fromLatin1(procedure)) : Failure{};
     return n;
 }
 
@@ -120,9 +120,12 @@ QString linesQuery(bool petrolPump)
 
 }  // namespace
 
-qint64 nextSaleCode(const QSqlDatabase& db, QString* error) { return nextOf(db, "Code", error); }
+qint64 nextSaleCode(const QSqlDatabase& db, Failure* failure) { return nextOf(db, "Code", "getNextCode", failure); }
 
-qint64 nextSaleBillNumber(const QSqlDatabase& db, QString* error) { return nextOf(db, "Name", error); }
+qint64 nextSaleBillNumber(const QSqlDatabase& db, Failure* failure)
+{
+    return nextOf(db, "Name", "getNextName", failure);
+}
 
 LoadedBill loadSaleBill(const QSqlDatabase& db, const QString& key, bool petrolPump)
 {
@@ -131,7 +134,7 @@ LoadedBill loadSaleBill(const QSqlDatabase& db, const QString& key, bool petrolP
     if (!code) return out;
     db::Result head = db::exec(db, QStringLiteral("SELECT * FROM SalesMain WHERE Code = ? AND IsInUse <> 0"), {*code});
     if (!head) {
-        out.error = head.error.text();
+        out.failure = sqlFailure(head.error, QStringLiteral("getDetail"));
         return out;
     }
     if (!head.query.next()) return out;
@@ -139,7 +142,7 @@ LoadedBill loadSaleBill(const QSqlDatabase& db, const QString& key, bool petrolP
 
     db::Result lines = db::exec(db, linesQuery(petrolPump), {*code});
     if (!lines) {
-        out.error = lines.error.text();
+        out.failure = sqlFailure(lines.error, QStringLiteral("getDetail"));
         return out;
     }
     while (lines.query.next()) bill.lines.push_back(readLine(lines.query));
@@ -165,8 +168,8 @@ FoundCode walkSaleBills(const QSqlDatabase& db, qint64 period, SaleWalk walk, do
         break;
     }
     db::Result r = db::exec(db, sql, binds);
-    if (!r) return {QString(), r.error.text()};
-    return {r.query.next() ? r.query.value(0).toString() : QString(), QString()};
+    if (!r) return {QString(), plainFailure(r.error.text())};
+    return {r.query.next() ? r.query.value(0).toString() : QString(), Failure{}};
 }
 
 FoundCode saleBillOfNumber(const QSqlDatabase& db, qint64 period, const QString& typed)
@@ -177,8 +180,8 @@ FoundCode saleBillOfNumber(const QSqlDatabase& db, qint64 period, const QString&
                             QStringLiteral("SELECT Code FROM SalesMain WHERE Name = ? AND IsInUse <> 0"
                                            " AND ExhibitionCode = ? LIMIT 1"),
                             {*number, period});
-    if (!r) return {QString(), r.error.text()};
-    return {r.query.next() ? r.query.value(0).toString() : QString(), QString()};
+    if (!r) return {QString(), plainFailure(r.error.text())};
+    return {r.query.next() ? r.query.value(0).toString() : QString(), Failure{}};
 }
 
 }  // namespace sales

@@ -2,6 +2,7 @@
 // The one file with the SQL of SalesMain, SalesSub and SalesSubPurchase for the GST sale
 // bill: the numbers a save takes, loading a version in use, and walking the bills of a
 // working period.
+#include "core/failure.h"
 #include "sales/salebill.h"
 
 #include <QSqlDatabase>
@@ -12,14 +13,14 @@ namespace sales {
 
 // The next Code and the next bill number: the largest over every row of SalesMain
 // (every version, period and writer) plus 1. The save calls them inside its
-// transaction. 0 with `error` set when the read fails.
-qint64 nextSaleCode(const QSqlDatabase& db, QString* error = nullptr);
-qint64 nextSaleBillNumber(const QSqlDatabase& db, QString* error = nullptr);
+// transaction. 0 with `failure` set when the read fails.
+qint64 nextSaleCode(const QSqlDatabase& db, Failure* failure = nullptr);
+qint64 nextSaleBillNumber(const QSqlDatabase& db, Failure* failure = nullptr);
 
 struct LoadedBill {
     std::optional<SaleBill> bill;  // empty: no version in use has that Code
-    QString error;                 // the database failed
-    bool ok() const { return error.isEmpty(); }
+    Failure failure;               // the database failed (under "getDetail")
+    bool ok() const { return !failure.failed(); }
 };
 
 // The version in use whose Code is the key (a key that is not a whole number matches
@@ -32,8 +33,8 @@ LoadedBill loadSaleBill(const QSqlDatabase& db, const QString& key, bool petrolP
 enum class SaleWalk { First, Previous, Next, Last };
 
 struct FoundCode {
-    QString code;   // "" when there is no such bill
-    QString error;  // the database failed
+    QString code;     // "" when there is no such bill
+    Failure failure;  // the database failed: its description alone
 };
 
 // The Code of the bill the button takes among the bills in use of the working period,

@@ -76,7 +76,7 @@ TEST_F(SaleStoreTest, LinesComeInNumericSlNoOrderWithTheirNames)
     sql("UPDATE SalesSub SET BrandCode = 4, TakeDescription = 'desc', TakeWidth = '2', TakeHeight = '3' WHERE SlNo = 2");
 
     const LoadedBill loaded = loadSaleBill(db, "1", false);
-    ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
+    ASSERT_TRUE(loaded.ok()) << loaded.failure.description.toStdString();
     ASSERT_TRUE(loaded.bill);
     const auto& lines = loaded.bill->lines;
     ASSERT_EQ(lines.size(), 3);
@@ -113,6 +113,16 @@ TEST_F(SaleStoreTest, BlankUnknownOrOutOfUseKeyFindsNoBill)
         EXPECT_FALSE(loaded.bill) << key;
     }
     EXPECT_TRUE(loadSaleBill(db, " 1 ", false).bill);
+}
+
+TEST_F(SaleStoreTest, AFailedReadIsReturnedUnderGetDetail)
+{
+    addBill(1, 1);
+    sql("DROP TABLE SalesSub");
+    const LoadedBill loaded = loadSaleBill(db, "1", false);
+    EXPECT_FALSE(loaded.ok());
+    EXPECT_EQ(loaded.failure.procedure, "getDetail");
+    EXPECT_FALSE(loaded.bill);
 }
 
 TEST_F(SaleStoreTest, HeaderComesBackAsStored)
@@ -393,6 +403,4 @@ TEST(SaleKeys, ArrowsPageInViewUntilTheFirstAddAndNotWithCtrl)
     EXPECT_EQ(arrowWalk(true, SaleMode::View, Qt::Key_Down, Qt::NoModifier), std::nullopt);
     EXPECT_EQ(arrowWalk(false, SaleMode::Edit, Qt::Key_Down, Qt::NoModifier), std::nullopt);
     EXPECT_EQ(arrowWalk(false, SaleMode::View, Qt::Key_Home, Qt::NoModifier), std::nullopt);
-    EXPECT_EQ(saleCaption(SaleMode::View), "Sales  -View");
-    EXPECT_EQ(saleCaption(SaleMode::Add), "Sales  -Add");
 }

@@ -142,12 +142,20 @@ QWidget* frmSaleGST::buildHeader()
 QWidget* frmSaleGST::buildButtons()
 {
     auto* panel = new QWidget(this);
-    cmdAdd = makeButton(panel, "cmdAdd", QStringLiteral("&Add"));
-    cmdModify = makeButton(panel, "cmdModify", QStringLiteral("&Modify"));
-    cmdSave = makeButton(panel, "cmdSave", QStringLiteral("&Save"));
-    cmdCancel = makeButton(panel, "cmdCancel", QStringLiteral("&Cancel"));
-    cmdDelete = makeButton(panel, "cmdDelete", QStringLiteral("&Delete"));
-    cmdClose = makeButton(panel, "cmdClose", QStringLiteral("&Close"));
+    form = new RecordMode(this, this, RecordMode::Look{.icons = false});
+    cmdAdd = form->cmdAdd;
+    cmdModify = form->cmdModify;
+    cmdSave = form->cmdSave;
+    cmdCancel = form->cmdCancel;
+    cmdDelete = form->cmdDelete;
+    cmdClose = form->cmdClose;
+    form->setStem(QStringLiteral("Sales "));
+    form->setSteps({.add = [this] { cmdAdd_Click(); },
+                    .modify = [this] { cmdModify_Click(); },
+                    .cancel = [this] { cmdCancel_Click(); },
+                    .remove = [this] { cmdDelete_Click(); },
+                    .close = [this] { boxes::closeChildWindow(this); },
+                    .lock = [this](FormMode, bool editing) { lockForMode(editing); }});
     cmdGoTo = makeButton(panel, "cmdGoTo", QStringLiteral("&Go to"));
     cmdPrint = makeButton(panel, "cmdPrint", QStringLiteral("&Print"));
     cmdReceipt = makeButton(panel, "cmdReceipt", QStringLiteral("&Receipt"));
@@ -185,11 +193,6 @@ QWidget* frmSaleGST::buildButtons()
     chkHideGST->setChecked(true);
     g->addWidget(chkHideGST, 5, 0, 1, 2);
 
-    connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
-    connect(cmdModify, &QPushButton::clicked, this, [this] { cmdModify_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { boxes::closeChildWindow(this); });
     connect(cmdGoTo, &QPushButton::clicked, this, [this] { cmdGoTo_Click(); });
     return panel;
 }

@@ -9,6 +9,7 @@
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/flexgrid.h"
 #include "core/ui/navigation.h"
+#include "core/ui/saveoutcome.h"
 #include "core/ui/smalldialogs.h"
 #include "sales/salestore.h"
 #include "stock/partylookups.h"
@@ -93,22 +94,22 @@ bool frmSaleGST::saveVisible() const { return !cmdSave->isHidden(); }
 
 void frmSaleGST::setForm(SaleMode mode, bool editing)
 {
-    cmdAdd->setVisible(!editing && m_blnAdd);
-    cmdModify->setVisible(!editing && m_blnModify);
-    cmdDelete->setVisible(!editing && m_blnDelete);
-    cmdClose->setVisible(!editing);
+    m_mode = mode;
+    form->setMode(mode == SaleMode::Add ? FormMode::Add : mode == SaleMode::Edit ? FormMode::Edit : FormMode::View,
+                  editing);
+}
+
+// What the mode decides beyond the record buttons and the caption.
+void frmSaleGST::lockForMode(bool editing)
+{
     cmdPrint->setVisible(!editing);
     if (companyOption(CompanyOption::PrintGSTBillButton)) cmdPrintGSTBill->setVisible(!editing);
-    cmdSave->setVisible(editing);
-    cmdCancel->setVisible(editing);
     cmdGoTo->setVisible(!editing);
     for (QPushButton* b : {cmdFirst, cmdNext, cmdPrevious, cmdLast}) b->setVisible(!editing);
     m_lines.setEditing(editing);
     msgItem->setEditable(editing);
     fraDetail->setEnabled(editing);
     fraDetailAmount->setEnabled(editing);
-    setWindowTitle(saleCaption(mode));
-    m_mode = mode;
     emptyItemLabels();
 }
 
@@ -132,7 +133,10 @@ void frmSaleGST::cmdAdd_Click()
                         SaleField::NetAmount})
         txtFields(f)->setText(QStringLiteral("0.00"));
     txtFields(SaleField::Reference)->clear();
-    txtFields(SaleField::Address1)->setText(stock::getExhibitionPlace(g_cnnMain, dtpDate->date()));
+    // A failed look-up is shown and leaves the line empty; Add goes on.
+    const Fetched<QString> place = stock::getExhibitionPlace(g_cnnMain, dtpDate->date());
+    showFailure(place.failure);
+    txtFields(SaleField::Address1)->setText(place.value);
     for (SaleField f : {SaleField::Address2, SaleField::Address3, SaleField::RoundOff, SaleField::Mobile,
                         SaleField::GSTNo})
         txtFields(f)->clear();
@@ -190,7 +194,7 @@ void frmSaleGST::getDetail(const QString& strRegistrationCode)
     }
     const LoadedBill loaded = loadSaleBill(g_cnnMain, strRegistrationCode, g_blnUseAsPetrolPump);
     if (!loaded.ok()) {
-        showError(db::kErrGeneral, loaded.error, QStringLiteral("getDetail"));
+        showFailure(loaded.failure);
         return;
     }
     if (!loaded.bill) {
@@ -254,8 +258,8 @@ void frmSaleGST::walk(SaleWalk which)
 {
     const FoundCode found = walkSaleBills(g_cnnMain, qint64(Val(g_strExhibitionCode)), which,
                                           Val(txtFields(SaleField::BillNo)->text()));
-    if (!found.error.isEmpty()) {
-        msgBox(found.error);
+    if (found.failure.failed()) {
+        showFailure(found.failure);
         return;
     }
     if (found.code.isEmpty() || Val(found.code) == Val(txtFields(SaleField::Code)->text())) return;
@@ -268,8 +272,8 @@ void frmSaleGST::cmdGoTo_Click()
     dialog.exec();
     if (!dialog.confirmed()) return;
     const FoundCode found = saleBillOfNumber(g_cnnMain, qint64(Val(g_strExhibitionCode)), dialog.txtGoto->text());
-    if (!found.error.isEmpty()) {
-        msgBox(found.error);
+    if (found.failure.failed()) {
+        showFailure(found.failure);
         return;
     }
     getDetail(found.code);
@@ -283,11 +287,7 @@ void frmSaleGST::calculateTotal()
 
 void frmSaleGST::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        (saveVisible() ? cmdCancel : cmdClose)->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!form->escape(event)) QWidget::keyPressEvent(event);
 }
 
 bool frmSaleGST::eventFilter(QObject* watched, QEvent* event)

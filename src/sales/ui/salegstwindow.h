@@ -2,6 +2,7 @@
 // frmSaleGST: the GST sale bill window. The header panel (fraDetail), the item grid
 // msgItem with the batch grid, and the totals panel (fraDetailAmount). The bill's lines
 // live in a SaleLineModel; the grid only shows it and hands typed cells back to it.
+#include "core/ui/recordmode.h"
 #include "sales/salebill.h"
 #include "sales/salebillrules.h"
 #include "sales/salelines.h"
@@ -17,16 +18,14 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class frmSaleGST : public QWidget {
+// The rights (m_blnView ...) are those of "mnuTransactionSale", set by the opener;
+// a window another window opens to show a bill gets none, so it offers no Add,
+// Modify or Delete.
+class frmSaleGST : public QWidget, public WindowRights {
     Q_OBJECT
 public:
     explicit frmSaleGST(QWidget* parent = nullptr);
 
-    // The user's rights on "mnuTransactionSale", set by the opener; false unless set.
-    bool m_blnView = false;
-    bool m_blnAdd = false;
-    bool m_blnModify = false;
-    bool m_blnDelete = false;
     bool m_blnPrintAllowed = false;
 
     // Shows the version in use whose Code is the key; empties the window otherwise.
@@ -58,6 +57,7 @@ public:
     FlexGrid* msgItem = nullptr;
     FlexGrid* msgPurchaseDetail = nullptr;
 
+    RecordMode* form = nullptr;  // Add, Modify, Save, Cancel, Delete, Close, the caption, Esc
     QPushButton* cmdAdd = nullptr;
     QPushButton* cmdModify = nullptr;
     QPushButton* cmdSave = nullptr;
@@ -118,6 +118,7 @@ private:
     void showBill(const sales::SaleBill& bill);
     void emptyWindow();
     void emptyItemLabels();
+    void lockForMode(bool editing);
     bool saveVisible() const;
     void cashRule();
     void toMembersRule();
