@@ -12,6 +12,9 @@ QList<int> companyOptionCodes(CompanyOption option)
     case CompanyOption::TextBillEndsWithEmptyLines: return {1};
     case CompanyOption::CompositeReceiptWithoutMRP: return {2};
     case CompanyOption::FirstCopyHidden: return {3};
+    case CompanyOption::NewSaleBillIsCash: return {1, 2, 3, 11, 24};
+    case CompanyOption::PrintGSTBillButton: return {1};
+    case CompanyOption::ReceiptOnLoadedCashBill: return {11};
     }
     return {};
 }

@@ -17,6 +17,9 @@ enum class CompanyOption {
     TextBillEndsWithEmptyLines,  // a text bill ends with 8 empty lines instead of filling its form
     CompositeReceiptWithoutMRP,  // a composition-scheme receipt shows rate and amount, no MRP column
     FirstCopyHidden,  // the two-copy bill layout hides most of its first copy; the second carries the bill
+    NewSaleBillIsCash,    // a new GST sale bill starts as a cash bill named "Cash"
+    PrintGSTBillButton,   // the GST sale bill offers "Print &GST Bill" in View
+    ReceiptOnLoadedCashBill,  // a loaded cash sale bill shows its "&Receipt" button
 };
 
 // True when the company (compared as a whole number) has the option. A code that is

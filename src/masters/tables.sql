@@ -354,3 +354,14 @@ CREATE TABLE MTermCondition (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_MTermCondition_Code ON MTermCondition(Code);
 CREATE INDEX IF NOT EXISTS ix_MTermCondition_SlNo ON MTermCondition(SlNo);
+
+-- Nozzles of a petrol pump; a sale line's BrandCode holds the nozzle's Code in pump mode.
+CREATE TABLE MNozzle (
+    Code INTEGER NOT NULL,
+    Name TEXT COLLATE NOCASE,
+    ItemCode INTEGER,
+    SessionCode TEXT COLLATE NOCASE,
+    CompanyCode TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_MNozzle_Code ON MNozzle(Code);
+CREATE INDEX IF NOT EXISTS ix_MNozzle_Name ON MNozzle(Name);

@@ -31,6 +31,8 @@ CREATE TABLE SalesMain (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_SalesMain_Code ON SalesMain(Code);
 CREATE INDEX IF NOT EXISTS ix_SalesMain_Name ON SalesMain(Name);
+-- One version in use per bill number: two saves can never both hold the same number.
+CREATE UNIQUE INDEX IF NOT EXISTS ux_SalesMain_NameInUse ON SalesMain(Name) WHERE IsInUse <> 0;
 CREATE INDEX IF NOT EXISTS ix_SalesMain_Period_Name ON SalesMain(ExhibitionCode, IsInUse, Name);
 CREATE INDEX IF NOT EXISTS ix_SalesMain_Date ON SalesMain(Date);
 -- Party balances and ledgers find a party's bills by the numeric value of PartyCode.

@@ -1,7 +1,56 @@
 #include "core/ui/flexgrid.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// The editor of a FlexGrid cell: a line box whose keys go through the grid's
+// keyPressEdit hook first, and whose text, once written, fires afterEdit.
+class FlexGridDelegate : public QStyledItemDelegate {
+public:
+    explicit FlexGridDelegate(FlexGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        editor->installEventFilter(const_cast<FlexGridDelegate*>(this));
+        return editor;
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        emit m_grid->afterEdit(index.row() + m_grid->fixedRows(), index.column());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = key->text();
+            if (text.size() == 1 && (text.at(0).unicode() >= 32 || text.at(0).unicode() == 8)) {
+                int keyAscii = text.at(0).unicode();
+                emit m_grid->keyPressEdit(m_grid->row(), m_grid->col(), keyAscii);
+                if (keyAscii == 0) return true;
+                if (keyAscii != text.at(0).unicode()) {
+                    if (auto* box = qobject_cast<QLineEdit*>(watched)) box->insert(QString(QChar(keyAscii)));
+                    return true;
+                }
+            }
+        }
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
+
+private:
+    FlexGrid* m_grid;
+};
+
+}  // namespace
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
 {
@@ -15,6 +64,45 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
     horizontalHeader()->setHighlightSections(false);
     setAlternatingRowColors(true);
     connect(this, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) { emit rowColChanged(); });
+    setItemDelegate(new FlexGridDelegate(this));
+}
+
+void FlexGrid::setEditable(bool on)
+{
+    m_editable = on;
+    setEditTriggers(on ? QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
+                             QAbstractItemView::EditKeyPressed
+                       : QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(on ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+}
+
+void FlexGrid::editCell()
+{
+    if (currentIndex().isValid()) edit(currentIndex(), QAbstractItemView::EditKeyPressed, nullptr);
+}
+
+bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (trigger != QAbstractItemView::NoEditTriggers && trigger != QAbstractItemView::CurrentChanged) {
+        if (!m_editable || !index.isValid()) return false;
+        bool cancel = false;
+        emit beforeEdit(index.row() + m_fixedRows, index.column(), cancel);
+        if (cancel) return false;
+        // The cell may have no item yet; the editor writes into one.
+        itemAt(index.row() + m_fixedRows, index.column(), true);
+    }
+    return QTableWidget::edit(index, trigger, event);
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* event)
+{
+    bool handled = false;
+    emit keyDownGrid(event, handled);
+    if (handled) {
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 void FlexGrid::setRows(int n)

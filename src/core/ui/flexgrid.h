@@ -44,11 +44,31 @@ public:
     bool cellChecked(int row, int col) const;
     void setCellChecked(int row, int col, bool checked);
 
+    // Cell editing. Off by default; while on, a key or a double-click opens the current
+    // cell's editor unless a beforeEdit handler cancels. The hooks are those of a grid
+    // that edits in place: before the editor opens (cancel to keep it shut), every key
+    // pressed in the open editor (set the key to 0 to drop it), every key pressed on the
+    // grid itself (set handled to stop the grid's own move), and after the typed text
+    // was written into the cell.
+    void setEditable(bool on);
+    bool isEditable() const { return m_editable; }
+    // Opens the editor of the current cell (the beforeEdit hook may still refuse).
+    void editCell();
+
 signals:
     void rowColChanged();
+    void beforeEdit(int row, int col, bool& cancel);
+    void keyPressEdit(int row, int col, int& keyAscii);
+    void keyDownGrid(QKeyEvent* event, bool& handled);
+    void afterEdit(int row, int col);
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QTableWidgetItem* itemAt(int row, int col, bool create);
     int m_fixedRows = 0;
+    bool m_editable = false;
     QHash<int, Qt::Alignment> m_align;
 };

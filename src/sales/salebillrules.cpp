@@ -1,0 +1,41 @@
+#include "sales/salebillrules.h"
+
+#include "core/companyoptions.h"
+
+namespace sales {
+
+PartyBoxes applyCashRule(bool cash, bool cashToParty, const PartyBoxes& boxes)
+{
+    const bool hasCode = !boxes.code.trimmed().isEmpty();
+    const bool hasName = !boxes.name.trimmed().isEmpty();
+    PartyBoxes out = boxes;
+    if (!cash) {
+        if (!hasCode) out.name.clear();
+        return out;
+    }
+    if (cashToParty) {
+        if (!(hasCode && hasName)) out = {};
+        return out;
+    }
+    if (hasCode && hasName) return {};
+    if (hasCode || !hasName) return {QString(), QStringLiteral("Cash")};
+    return out;
+}
+
+NewBillStart newBillStart(const QString& companyCode)
+{
+    if (companyOption(CompanyOption::NewSaleBillIsCash, companyCode))
+        return {true, false, QStringLiteral("Cash")};
+    return {};
+}
+
+std::optional<SaleWalk> arrowWalk(bool addedOnce, SaleMode mode, int key, Qt::KeyboardModifiers modifiers)
+{
+    if (addedOnce || mode != SaleMode::View) return std::nullopt;
+    if ((modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier) return std::nullopt;
+    if (key == Qt::Key_Up) return SaleWalk::Previous;
+    if (key == Qt::Key_Down) return SaleWalk::Next;
+    return std::nullopt;
+}
+
+}  // namespace sales

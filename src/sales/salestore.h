@@ -1,0 +1,48 @@
+#pragma once
+// The one file with the SQL of SalesMain, SalesSub and SalesSubPurchase for the GST sale
+// bill: the numbers a save takes, loading a version in use, and walking the bills of a
+// working period.
+#include "core/failure.h"
+#include "sales/salebill.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+namespace sales {
+
+// The next Code and the next bill number: the largest over every row of SalesMain
+// (every version, period and writer) plus 1. The save calls them inside its
+// transaction. 0 with `failure` set when the read fails.
+qint64 nextSaleCode(const QSqlDatabase& db, Failure* failure = nullptr);
+qint64 nextSaleBillNumber(const QSqlDatabase& db, Failure* failure = nullptr);
+
+struct LoadedBill {
+    std::optional<SaleBill> bill;  // empty: no version in use has that Code
+    Failure failure;               // the database failed (under "getDetail")
+    bool ok() const { return !failure.failed(); }
+};
+
+// The version in use whose Code is the key (a key that is not a whole number matches
+// nothing), with its lines in use in numeric SlNo order, each carrying the names of its
+// brand (the nozzle's in petrol-pump mode), category, item and unit, and the item's
+// description extended by what was taken. Stored amounts come back as stored.
+LoadedBill loadSaleBill(const QSqlDatabase& db, const QString& key, bool petrolPump);
+
+// The walking buttons.
+enum class SaleWalk { First, Previous, Next, Last };
+
+struct FoundCode {
+    QString code;     // "" when there is no such bill
+    Failure failure;  // the database failed: its description alone
+};
+
+// The Code of the bill the button takes among the bills in use of the working period,
+// ordered by bill number; Next and Previous go from the bill number `shownNumber`.
+FoundCode walkSaleBills(const QSqlDatabase& db, qint64 period, SaleWalk walk, double shownNumber = 0);
+
+// The Code of the bill in use of the period whose number is the typed text; "" when the
+// text is not a whole number or no bill has it.
+FoundCode saleBillOfNumber(const QSqlDatabase& db, qint64 period, const QString& typed);
+
+}  // namespace sales

@@ -1,0 +1,494 @@
+// The panels of frmSaleGST (header, buttons, totals), the item grid's layout and its
+// binding to the line model, and the header rules run from the boxes.
+#include "core/globals.h"
+#include "core/lookup.h"
+#include "core/money.h"
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/flexgrid.h"
+#include "core/ui/helplist.h"
+#include "core/ui/navigation.h"
+#include "sales/ui/salegstwindow.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace sales;
+
+namespace {
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& text)
+{
+    auto* c = new QCheckBox(text, parent);
+    c->setObjectName(QString::fromLatin1(name));
+    return c;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+// A shown column at least as wide as its caption, so that no heading is cut off.
+int readableWidth(FlexGrid* grid, int col, int twips)
+{
+    if (twips <= 0) return 0;
+    const int caption = grid->fontMetrics().horizontalAdvance(grid->textMatrix(0, col)) + 12;
+    return std::max(twipsToPixels(twips), caption);
+}
+
+bool isNumberKey(const QString& text)
+{
+    return text.size() == 1 && (QStringLiteral("-0123456789.").contains(text.at(0)) || text.at(0).unicode() == 8);
+}
+
+}  // namespace
+
+QWidget* frmSaleGST::buildHeader()
+{
+    fraDetail = new QGroupBox(this);
+    fraDetail->setObjectName(QStringLiteral("fraDetail"));
+    for (int i = 0; i < 16; ++i) {
+        if (i == 12) continue;
+        auto* box = new QLineEdit(fraDetail);
+        box->setObjectName(QStringLiteral("txtFields%1").arg(i));
+        box->setProperty("index", i);
+        m_txtFields[size_t(i)] = box;
+    }
+    txtFields(SaleField::BillNo)->setEnabled(false);
+    txtFields(SaleField::Code)->hide();
+    txtFields(SaleField::PartyCode)->hide();
+    dtpDate = new QDateTimeEdit(QDateTime::currentDateTime(), fraDetail);
+    dtpDate->setObjectName(QStringLiteral("dtpDate12"));
+    dtpDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dtpDate->setCalendarPopup(true);
+    chkIsCashToParty = makeCheck(fraDetail, "chkIsCashToParty", QStringLiteral("Cash to Party:"));
+    chkIsCash = makeCheck(fraDetail, "chkIsCash", QStringLiteral("Cash"));
+    chkIsBankTransaction = makeCheck(fraDetail, "chkIsBankTransaction", QStringLiteral("Bank Trns."));
+    chkIsSaleOutsideState = makeCheck(fraDetail, "chkIsSaleOutsideState", QStringLiteral("Sale Outside State"));
+    chkToMembers = makeCheck(fraDetail, "chkToMembers", QStringLiteral("To Members"));
+    lblReference = makeLabel(fraDetail, "lblReference", QStringLiteral("Slip No.:"));
+    lblMemberID = makeLabel(fraDetail, "lblMemberID", QString());
+    cmdAddItem = makeButton(fraDetail, "cmdAddItem", QStringLiteral("Add &Item"));
+    cmdRemoveItem = makeButton(fraDetail, "cmdRemoveItem", QStringLiteral("&Remove Item"));
+    Command1 = makeButton(fraDetail, "Command1", QStringLiteral("Insert &Blank Row"));
+
+    auto* g = new QGridLayout(fraDetail);
+    g->setContentsMargins(6, 4, 6, 4);
+    g->setVerticalSpacing(3);
+    g->addWidget(new QLabel(QStringLiteral("Inv. No."), fraDetail), 0, 0);
+    g->addWidget(txtFields(SaleField::BillNo), 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Date:"), fraDetail), 0, 2);
+    g->addWidget(dtpDate, 0, 3);
+    g->addWidget(lblReference, 0, 4);
+    g->addWidget(txtFields(SaleField::Reference), 0, 5);
+
+    auto* kinds = new QHBoxLayout;
+    for (QCheckBox* c : {chkIsCashToParty, chkIsCash, chkIsBankTransaction, chkIsSaleOutsideState, chkToMembers})
+        kinds->addWidget(c);
+    kinds->addWidget(lblMemberID);
+    kinds->addStretch(1);
+    g->addLayout(kinds, 1, 0, 1, 6);
+
+    // Two columns of boxes keep the header low, so the grid gets the height.
+    g->addWidget(new QLabel(QStringLiteral("Party Name"), fraDetail), 2, 0);
+    g->addWidget(txtFields(SaleField::PartyName), 2, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("GST :"), fraDetail), 2, 4);
+    g->addWidget(txtFields(SaleField::GSTNo), 2, 5);
+    g->addWidget(new QLabel(QStringLiteral("Address"), fraDetail), 3, 0);
+    g->addWidget(txtFields(SaleField::Address1), 3, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("M."), fraDetail), 3, 4);
+    g->addWidget(txtFields(SaleField::Mobile), 3, 5);
+    g->addWidget(txtFields(SaleField::Address2), 4, 1, 1, 3);
+    g->addWidget(txtFields(SaleField::Address3), 4, 4, 1, 2);
+
+    auto* rowButtons = new QHBoxLayout;
+    rowButtons->addWidget(cmdAddItem);
+    rowButtons->addWidget(cmdRemoveItem);
+    rowButtons->addWidget(Command1);
+    rowButtons->addStretch(1);
+    g->addLayout(rowButtons, 5, 0, 1, 6);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+    g->setColumnStretch(5, 1);
+
+    // Tab order: down the header, then the row buttons.
+    QWidget* order[] = {txtFields(SaleField::BillNo), dtpDate, txtFields(SaleField::Reference), chkIsCashToParty,
+                        chkIsCash, chkIsBankTransaction, chkIsSaleOutsideState, chkToMembers,
+                        txtFields(SaleField::PartyName), txtFields(SaleField::Address1),
+                        txtFields(SaleField::Address2), txtFields(SaleField::Address3), txtFields(SaleField::Mobile),
+                        txtFields(SaleField::GSTNo), cmdAddItem, cmdRemoveItem, Command1, msgItem};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    return fraDetail;
+}
+
+QWidget* frmSaleGST::buildButtons()
+{
+    auto* panel = new QWidget(this);
+    form = new RecordMode(this, this, RecordMode::Look{.icons = false});
+    cmdAdd = form->cmdAdd;
+    cmdModify = form->cmdModify;
+    cmdSave = form->cmdSave;
+    cmdCancel = form->cmdCancel;
+    cmdDelete = form->cmdDelete;
+    cmdClose = form->cmdClose;
+    form->setStem(QStringLiteral("Sales "));
+    form->setSteps({.add = [this] { cmdAdd_Click(); },
+                    .modify = [this] { cmdModify_Click(); },
+                    .cancel = [this] { cmdCancel_Click(); },
+                    .remove = [this] { cmdDelete_Click(); },
+                    .close = [this] { boxes::closeChildWindow(this); },
+                    .lock = [this](FormMode, bool editing) { lockForMode(editing); }});
+    cmdGoTo = makeButton(panel, "cmdGoTo", QStringLiteral("&Go to"));
+    cmdPrint = makeButton(panel, "cmdPrint", QStringLiteral("&Print"));
+    cmdReceipt = makeButton(panel, "cmdReceipt", QStringLiteral("&Receipt"));
+    cmdPrintGSTBill = makeButton(panel, "cmdPrintGSTBill", QStringLiteral("Print &GST Bill"));
+    for (QPushButton* hidden : {cmdSave, cmdCancel, cmdReceipt, cmdPrintGSTBill}) hidden->hide();
+
+    lblItemName = makeLabel(panel, "lblItemName", QString());
+    lblItemBarCode = makeLabel(panel, "lblItemBarCode", QString());
+    lblBalanceQty = makeLabel(panel, "lblBalanceQty", QString());
+    lblPurchasePrice = makeLabel(panel, "lblPurchasePrice", QString());
+
+    // Save shares its place with Modify, Cancel with Close, Go to with Delete.
+    auto* g = new QGridLayout(panel);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->addWidget(cmdAdd, 0, 0);
+    g->addWidget(cmdModify, 0, 1);
+    g->addWidget(cmdSave, 0, 1);
+    g->addWidget(cmdDelete, 1, 0);
+    g->addWidget(cmdGoTo, 1, 0);
+    g->addWidget(cmdClose, 1, 1);
+    g->addWidget(cmdCancel, 1, 1);
+    g->addWidget(cmdPrint, 2, 0);
+    g->addWidget(cmdReceipt, 2, 1);
+    g->addWidget(cmdPrintGSTBill, 3, 0, 1, 2);
+    auto* labels = new QVBoxLayout;
+    for (QLabel* l : {lblItemName, lblItemBarCode, lblBalanceQty, lblPurchasePrice}) {
+        l->setMinimumWidth(twipsToPixels(2500));
+        labels->addWidget(l);
+    }
+    labels->addStretch(1);
+    g->addLayout(labels, 0, 2, 5, 1);
+    g->setRowStretch(4, 1);
+    // "Hide GST" works in every mode, so it stays outside the header frame.
+    chkHideGST = makeCheck(panel, "chkHideGST", QStringLiteral("Hide GST"));
+    chkHideGST->setChecked(true);
+    g->addWidget(chkHideGST, 5, 0, 1, 2);
+
+    connect(cmdGoTo, &QPushButton::clicked, this, [this] { cmdGoTo_Click(); });
+    return panel;
+}
+
+QWidget* frmSaleGST::buildTotals()
+{
+    auto* panel = new QWidget(this);
+    txtCashReceived = new QLineEdit(panel);
+    txtCashReceived->setObjectName(QStringLiteral("txtCashReceived"));
+    txtAmountToReturn = new QLineEdit(panel);
+    txtAmountToReturn->setObjectName(QStringLiteral("txtAmountToReturn"));
+    txtAmountToReturn->setEnabled(false);
+    QFont big = font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.5);
+    auto* cash = new QGridLayout;
+    const QList<QPair<QString, QLineEdit*>> cashRows = {{QStringLiteral("Cash Received:"), txtCashReceived},
+                                                       {QStringLiteral("Amount to return:"), txtAmountToReturn}};
+    for (int i = 0; i < cashRows.size(); ++i) {
+        auto* l = new QLabel(cashRows[i].first, panel);
+        l->setFont(big);
+        cashRows[i].second->setFont(big);
+        cashRows[i].second->setAlignment(Qt::AlignRight);
+        cashRows[i].second->setMaximumWidth(twipsToPixels(2200));
+        cash->addWidget(l, i, 0);
+        cash->addWidget(cashRows[i].second, i, 1);
+    }
+
+    cmdFirst = makeButton(panel, "cmdFirst", QStringLiteral("|<"));
+    cmdPrevious = makeButton(panel, "cmdPrevious", QStringLiteral("<"));
+    cmdNext = makeButton(panel, "cmdNext", QStringLiteral(">"));
+    cmdLast = makeButton(panel, "cmdLast", QStringLiteral(">|"));
+    auto* walkRow = new QHBoxLayout;
+    for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) {
+        b->setMaximumWidth(twipsToPixels(600));
+        walkRow->addWidget(b);
+    }
+    walkRow->addStretch(1);
+    cmdFirst->setToolTip(QStringLiteral("First"));
+    cmdPrevious->setToolTip(QStringLiteral("Previous"));
+    cmdNext->setToolTip(QStringLiteral("Next"));
+    cmdLast->setToolTip(QStringLiteral("Last"));
+    connect(cmdFirst, &QPushButton::clicked, this, [this] { cmdFirst_Click(); });
+    connect(cmdPrevious, &QPushButton::clicked, this, [this] { cmdPrevious_Click(); });
+    connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
+    connect(cmdLast, &QPushButton::clicked, this, [this] { cmdLast_Click(); });
+
+    cash->setColumnStretch(2, 1);
+    auto* left = new QVBoxLayout;
+    left->addLayout(cash);
+    left->addStretch(1);
+    left->addLayout(walkRow);
+
+    fraDetailAmount = new QGroupBox(panel);
+    fraDetailAmount->setObjectName(QStringLiteral("fraDetailAmount"));
+    auto* t = new QGridLayout(fraDetailAmount);
+    t->setContentsMargins(6, 4, 6, 4);
+    t->setVerticalSpacing(2);
+    const QList<QPair<QString, SaleField>> totals = {{QStringLiteral("Total Amount:"), SaleField::TotalAmount},
+                                                    {QStringLiteral("Concession %"), SaleField::ConcessionPercent},
+                                                    {QStringLiteral("Concession Amount:"), SaleField::ConcessionAmount},
+                                                    {QStringLiteral("Round Off:"), SaleField::RoundOff},
+                                                    {QStringLiteral("Net Amount:"), SaleField::NetAmount}};
+    for (int i = 0; i < totals.size(); ++i) {
+        QLineEdit* box = txtFields(totals[i].second);
+        box->setParent(fraDetailAmount);
+        box->setAlignment(Qt::AlignRight);
+        box->setMaximumWidth(twipsToPixels(1800));
+        t->addWidget(new QLabel(totals[i].first, fraDetailAmount), i, 0);
+        t->addWidget(box, i, 1);
+    }
+
+    msgPurchaseDetail->setMaximumHeight(twipsToPixels(1900));
+    msgPurchaseDetail->setMinimumWidth(twipsToPixels(7800));
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addLayout(left, 1);
+    row->addWidget(fraDetailAmount, 0);
+    row->addWidget(msgPurchaseDetail, 1);
+    setTabOrder(msgItem, txtFields(SaleField::TotalAmount));
+    setTabOrder(txtFields(SaleField::TotalAmount), txtFields(SaleField::ConcessionPercent));
+    setTabOrder(txtFields(SaleField::ConcessionPercent), txtFields(SaleField::ConcessionAmount));
+    setTabOrder(txtFields(SaleField::ConcessionAmount), txtFields(SaleField::RoundOff));
+    setTabOrder(txtFields(SaleField::RoundOff), txtFields(SaleField::NetAmount));
+    setTabOrder(txtFields(SaleField::NetAmount), txtCashReceived);
+    return panel;
+}
+
+// ---- the item grid -----------------------------------------------------------
+
+void frmSaleGST::bindGrid()
+{
+    connect(&m_lines, &QAbstractItemModel::modelReset, this, [this] { showLines(); });
+    connect(&m_lines, &QAbstractItemModel::rowsInserted, this, [this] { showLines(); });
+    connect(&m_lines, &QAbstractItemModel::rowsRemoved, this, [this] { showLines(); });
+    connect(&m_lines, &QAbstractItemModel::dataChanged, this, [this] { showLines(); });
+    // The grid's edit guard: only the column table's editable columns, only while editing.
+    connect(msgItem, &FlexGrid::beforeEdit, this, [this](int row, int col, bool& cancel) {
+        cancel = row < 1 || !(m_lines.flags(m_lines.index(row - 1, col)) & Qt::ItemIsEditable);
+    });
+    connect(msgItem, &FlexGrid::afterEdit, this, [this](int row, int col) {
+        m_lines.setData(m_lines.index(row - 1, col), msgItem->textMatrix(row, col));
+    });
+    connect(chkHideGST, &QCheckBox::toggled, this, [this] {
+        m_lines.setSettings(SaleGridSettings::fromGlobals(chkHideGST->isChecked()));
+        applyWidths();
+    });
+}
+
+void frmSaleGST::showLines()
+{
+    const int current = msgItem->row();
+    const int count = m_lines.lineCount();
+    msgItem->setRows(1 + count);
+    if (count > 0) msgItem->setFixedRows(1);
+    for (int r = 1; r <= count; ++r)
+        for (int c = 0; c < kSaleColumnCount; ++c) msgItem->setTextMatrix(r, c, m_lines.text(r, SaleCol(c)));
+    if (current >= 1 && current <= count) msgItem->setRow(current);
+}
+
+void frmSaleGST::applyWidths()
+{
+    const SaleGridSettings& s = m_lines.settings();
+    for (int c = 0; c < kSaleColumnCount; ++c) {
+        msgItem->setTextMatrix(0, c, saleColumnCaption(SaleCol(c), s));
+        msgItem->setColWidth(c, readableWidth(msgItem, c, saleColumnWidth(SaleCol(c), s)));
+    }
+}
+
+void frmSaleGST::setGrid()
+{
+    m_lines.setSettings(SaleGridSettings::fromGlobals(chkHideGST->isChecked()));
+    m_lines.clear();
+    msgItem->setFixedRows(1);
+    msgItem->setCols(kSaleColumnCount);
+    for (int c = 0; c < kSaleColumnCount; ++c)
+        if (saleColumn(c).rightAligned) msgItem->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    applyWidths();
+    msgItem->setRows(1);
+}
+
+void frmSaleGST::fillBatchDetail()
+{
+    msgPurchaseDetail->setFixedRows(1);
+    msgPurchaseDetail->setCols(int(kBatchColumns.size()));
+    msgPurchaseDetail->setRows(1);
+    for (int c = 0; c < int(kBatchColumns.size()); ++c) {
+        msgPurchaseDetail->setTextMatrix(0, c, QString::fromLatin1(kBatchColumns[size_t(c)].caption));
+        msgPurchaseDetail->setColWidth(c, readableWidth(msgPurchaseDetail, c, kBatchColumns[size_t(c)].width));
+        if (kBatchColumns[size_t(c)].rightAligned) msgPurchaseDetail->setColAlignment(c, Qt::AlignRight);
+    }
+}
+
+void frmSaleGST::Command1_Click()
+{
+    if (msgItem->row() > 0) m_lines.insertGridRow(msgItem->row());
+}
+
+void frmSaleGST::cmdRemoveItem_Click()
+{
+    if (m_lines.lineCount() < 1) return;
+    m_lines.deleteGridRow(msgItem->row());
+    calculateTotal();
+}
+
+// ---- header rules --------------------------------------------------------------
+
+void frmSaleGST::connectHeader()
+{
+    connect(chkIsCash, &QCheckBox::toggled, this, [this] { cashRule(); });
+    connect(chkIsCashToParty, &QCheckBox::toggled, this, [this] { cashRule(); });
+    connect(chkToMembers, &QCheckBox::toggled, this, [this] { toMembersRule(); });
+    connect(cmdAddItem, &QPushButton::clicked, this, [this] { cmdAddItem_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(cmdRemoveItem, &QPushButton::clicked, this, [this] { cmdRemoveItem_Click(); });
+}
+
+void frmSaleGST::cashRule()
+{
+    if (!saveVisible()) return;
+    const PartyBoxes out = applyCashRule(chkIsCash->isChecked(), chkIsCashToParty->isChecked(),
+                                         {txtFields(SaleField::PartyCode)->text(), txtFields(SaleField::PartyName)->text()});
+    txtFields(SaleField::PartyCode)->setText(out.code);
+    txtFields(SaleField::PartyName)->setText(out.name);
+}
+
+void frmSaleGST::toMembersRule()
+{
+    if (!saveVisible()) return;
+    for (SaleField f : kToMembersClears) txtFields(f)->clear();
+}
+
+bool frmSaleGST::partyKeyPress(int index, QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.isEmpty() || (text.at(0).unicode() < 32 && text.at(0).unicode() != 8)) return false;
+    const auto field = SaleField(index);
+    const bool numeric = field == SaleField::ConcessionPercent || field == SaleField::ConcessionAmount ||
+                         field == SaleField::RoundOff || (field == SaleField::Reference && g_blnUseMembersInSale);
+    if (numeric) return !isNumberKey(text);
+
+    QString condition;
+    bool client = false;
+    if (field == SaleField::PartyName) {
+        if (chkToMembers->isChecked()) {
+            chkIsCash->setChecked(true);
+            client = true;
+        } else if (chkIsCashToParty->isChecked()) {
+            chkIsCash->setChecked(true);
+            condition = QStringLiteral("AccountTypeCode = 3");
+        } else if (chkIsCash->isChecked() || chkIsBankTransaction->isChecked()) {
+            return false;
+        } else {
+            condition = QStringLiteral("AccountTypeCode IN (3, 1)");
+        }
+    } else if (field == SaleField::Mobile && chkToMembers->isChecked()) {
+        client = true;
+    } else {
+        return false;
+    }
+
+    int key = text.at(0).unicode();
+    QLineEdit* code = txtFields(SaleField::PartyCode);
+    QLineEdit* name = txtFields(SaleField::PartyName);
+    if (client) {
+        const QString shown = field == SaleField::Mobile ? QStringLiteral("Mobile || '  ' || Name AS Name, Code")
+                                                         : QStringLiteral("ClientID || '  ' || Name AS Name, Code");
+        showHelpList(key, QStringLiteral("Client"), code, name, QString(), QString(), QString(), shown);
+    } else {
+        showHelpList(key, QStringLiteral("MParty"), code, name, QString(), condition);
+    }
+    fillFromParty(client);
+    return true;
+}
+
+void frmSaleGST::fillFromParty(bool client)
+{
+    const QString code = txtFields(SaleField::PartyCode)->text();
+    if (code.trimmed().isEmpty()) {
+        txtFields(SaleField::PartyName)->clear();
+        return;
+    }
+    const auto look = [&](const char* table, const char* field) {
+        return searchInConnection(QString::fromLatin1(table), g_cnnMain, QStringLiteral("Code"), code,
+                                  QString::fromLatin1(field), QString(), true)
+            .toText();
+    };
+    if (client) {
+        txtFields(SaleField::PartyName)->setText(look("Client", "ClientID") + QStringLiteral(" - ") + look("Client", "Name"));
+        txtFields(SaleField::Address1)->setText(look("Client", "Add1"));
+        txtFields(SaleField::Address2)->setText(look("Client", "Add2"));
+        txtFields(SaleField::Address3)->setText(look("Client", "Add3"));
+        txtMemberDiscount->setText(look("Client", "DiscountPercent"));
+        txtFields(SaleField::GSTNo)->clear();
+        txtFields(SaleField::Mobile)->setText(look("Client", "Mobile"));
+    } else {
+        txtFields(SaleField::PartyName)->setText(look("MParty", "Name"));
+        txtFields(SaleField::Address1)->setText(look("MParty", "Add1"));
+        txtFields(SaleField::Address2)->setText(look("MParty", "Add2"));
+        txtFields(SaleField::Address3)->setText(look("MParty", "Add3"));
+        txtFields(SaleField::GSTNo)->setText(look("MParty", "GSTNo"));
+        txtFields(SaleField::Mobile)->setText(look("MParty", "Mobile"));
+    }
+}
+
+void frmSaleGST::txtFields_Validate(int index)
+{
+    const auto field = SaleField(index);
+    QLineEdit* code = txtFields(SaleField::PartyCode);
+    QLineEdit* name = txtFields(SaleField::PartyName);
+    if (field == SaleField::PartyName) {
+        if (name->text().trimmed().isEmpty()) code->clear();
+        if (!chkIsBankTransaction->isChecked() && !chkIsCash->isChecked()) {
+            if (code->text().trimmed().isEmpty())
+                name->clear();  // a credit bill takes no typed name
+            else
+                name->setText(searchInConnection(QStringLiteral("MParty"), g_cnnMain, QStringLiteral("Code"),
+                                                 code->text(), QStringLiteral("Name"), QString(), true)
+                                  .toText());
+        }
+    } else if (field == SaleField::Reference && g_blnUseMembersInSale) {
+        const auto student = [](const QString& key, const char* keyField, const char* field) {
+            return searchInConnection(QStringLiteral("Student"), g_cnnMain, QString::fromLatin1(keyField), key,
+                                      QString::fromLatin1(field))
+                .toText();
+        };
+        const QString member = student(txtFields(SaleField::Reference)->text(), "AdmNo", "Code");
+        setMemberCode(member);
+        if (!member.trimmed().isEmpty()) {
+            name->setText(student(member, "Code", "Name") + QStringLiteral(" / ") + student(member, "Code", "FName"));
+            txtFields(SaleField::Address1)->setText(student(member, "Code", "Add1"));
+            txtFields(SaleField::Address2)->setText(student(member, "Code", "Add2"));
+            txtFields(SaleField::Address3)->setText(student(member, "Code", "Add3"));
+            txtFields(SaleField::Mobile)->setText(student(member, "Code", "MobileNo"));
+            txtFields(SaleField::GSTNo)->clear();
+        }
+    }
+    calculateTotal();
+}

@@ -1,0 +1,135 @@
+#pragma once
+// frmSaleGST: the GST sale bill window. The header panel (fraDetail), the item grid
+// msgItem with the batch grid, and the totals panel (fraDetailAmount). The bill's lines
+// live in a SaleLineModel; the grid only shows it and hands typed cells back to it.
+#include "core/ui/recordmode.h"
+#include "sales/salebill.h"
+#include "sales/salebillrules.h"
+#include "sales/salelines.h"
+
+#include <QWidget>
+#include <array>
+
+class FlexGrid;
+class QCheckBox;
+class QDateTimeEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The rights (m_blnView ...) are those of "mnuTransactionSale", set by the opener;
+// a window another window opens to show a bill gets none, so it offers no Add,
+// Modify or Delete.
+class frmSaleGST : public QWidget, public WindowRights {
+    Q_OBJECT
+public:
+    explicit frmSaleGST(QWidget* parent = nullptr);
+
+    bool m_blnPrintAllowed = false;
+
+    // Shows the version in use whose Code is the key; empties the window otherwise.
+    void getDetail(const QString& strRegistrationCode);
+
+    // The header boxes by their numbers (there is no box 12: the date is dtpDate).
+    QLineEdit* txtFields(sales::SaleField f) const { return m_txtFields[size_t(f)]; }
+    QLineEdit* txtFields(int index) const { return m_txtFields[size_t(index)]; }
+    QDateTimeEdit* dtpDate = nullptr;
+    QCheckBox* chkIsCash = nullptr;
+    QCheckBox* chkIsCashToParty = nullptr;
+    QCheckBox* chkIsBankTransaction = nullptr;
+    QCheckBox* chkIsSaleOutsideState = nullptr;
+    QCheckBox* chkToMembers = nullptr;
+    QCheckBox* chkHideGST = nullptr;
+    QLabel* lblMemberID = nullptr;  // its "Tag" property holds the member code
+    QLabel* lblReference = nullptr;
+    QLineEdit* txtMemberDiscount = nullptr;
+    QLineEdit* txtCashReceived = nullptr;
+    QLineEdit* txtAmountToReturn = nullptr;
+    QLineEdit* txtCode = nullptr;
+    QLineEdit* txtName = nullptr;
+    QLabel* lblItemName = nullptr;
+    QLabel* lblItemBarCode = nullptr;
+    QLabel* lblBalanceQty = nullptr;
+    QLabel* lblPurchasePrice = nullptr;
+    QGroupBox* fraDetail = nullptr;
+    QGroupBox* fraDetailAmount = nullptr;
+    FlexGrid* msgItem = nullptr;
+    FlexGrid* msgPurchaseDetail = nullptr;
+
+    RecordMode* form = nullptr;  // Add, Modify, Save, Cancel, Delete, Close, the caption, Esc
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdModify = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QPushButton* cmdGoTo = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdReceipt = nullptr;
+    QPushButton* cmdPrintGSTBill = nullptr;
+    QPushButton* cmdFirst = nullptr;
+    QPushButton* cmdPrevious = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QPushButton* cmdLast = nullptr;
+    QPushButton* cmdAddItem = nullptr;
+    QPushButton* cmdRemoveItem = nullptr;
+    QPushButton* Command1 = nullptr;  // "Insert &Blank Row"
+
+    sales::SaleLineModel& lines() { return m_lines; }
+    sales::SaleMode mode() const { return m_mode; }
+    QString memberCode() const;
+
+    // Steps the buttons and boxes run; public so that the opener and tests drive them.
+    void Form_Load();
+    void setForm(sales::SaleMode mode, bool editing);
+    void setGrid();
+    void fillBatchDetail();
+    void calculateTotal();
+    void cmdAdd_Click();
+    void cmdModify_Click();
+    void cmdCancel_Click();
+    void cmdDelete_Click() {}
+    void cmdFirst_Click() { walk(sales::SaleWalk::First); }
+    void cmdPrevious_Click() { walk(sales::SaleWalk::Previous); }
+    void cmdNext_Click() { walk(sales::SaleWalk::Next); }
+    void cmdLast_Click() { walk(sales::SaleWalk::Last); }
+    void cmdGoTo_Click();
+    void cmdAddItem_Click() { m_lines.cmdAddItem_Click(); }
+    void Command1_Click();
+    void cmdRemoveItem_Click();
+    void txtFields_Validate(int index);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildHeader();
+    QWidget* buildButtons();
+    QWidget* buildTotals();
+    void connectHeader();
+    void bindGrid();
+    void showLines();
+    void applyWidths();
+
+    void walk(sales::SaleWalk which);
+    void showBill(const sales::SaleBill& bill);
+    void emptyWindow();
+    void emptyItemLabels();
+    void lockForMode(bool editing);
+    bool saveVisible() const;
+    void cashRule();
+    void toMembersRule();
+    bool partyKeyPress(int index, QKeyEvent* event);
+    void fillFromParty(bool client);
+    void setMemberCode(const QString& code);
+
+    std::array<QLineEdit*, 16> m_txtFields{};
+    sales::SaleLineModel m_lines;
+    sales::SaleMode m_mode = sales::SaleMode::View;
+    QString m_returnCode;
+    bool m_addedOnce = false;
+    bool m_loaded = false;
+};
