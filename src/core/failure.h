@@ -24,6 +24,7 @@ struct Failure {
 
     // True for a failure, false for the empty "nothing went wrong".
     bool failed() const { return number != 0 || !description.isEmpty(); }
+    explicit operator bool() const { return failed(); }
 };
 
 // A failed statement under the procedure's name, numbered as the error box numbers it.

@@ -1,6 +1,7 @@
 #include "printing/ui/textprint.h"
 
 #include "core/messages.h"
+#include "core/ui/saveoutcome.h"
 #include "core/ui/showreport.h"
 
 #include <QFile>
@@ -42,7 +43,7 @@ PrintOutcome PrintReport(int report, const DocumentRef& document, const QSqlData
     switch (outcome.status) {
     case PrintStatus::Ignored: break;
     case PrintStatus::Failed:
-        showError(outcome.failure.number, outcome.failure.description, outcome.failure.procedure);
+        showFailure(outcome.failure);
         break;
     case PrintStatus::NothingToPrint: msgBox(kNothingToPrint); break;
     case PrintStatus::Printed:
