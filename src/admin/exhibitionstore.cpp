@@ -104,9 +104,10 @@ SaveResult saveExhibition(const QSqlDatabase& db, const Exhibition& period, bool
                          QStringLiteral("This period is no longer stored; it was not changed."));
 }
 
-QString exhibitionCodeByName(const QSqlDatabase& db, const QString& name)
+Fetched<QString> exhibitionCodeByName(const QSqlDatabase& db, const QString& name)
 {
-    return searchInConnection(kTable, db, QStringLiteral("Name"), name, QStringLiteral("Code")).toText();
+    const Fetched<Value> v = searchInConnection(kTable, db, QStringLiteral("Name"), name, QStringLiteral("Code"));
+    return {v.failure, v.value.toText()};
 }
 
 QVector<ExhibitionListRow> listExhibitionsNewestFirst(const QSqlDatabase& db, QString* error, const QString& table)

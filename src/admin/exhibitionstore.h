@@ -44,7 +44,7 @@ Reasons validateExhibition(const QSqlDatabase& db, const Exhibition& period, boo
 SaveResult saveExhibition(const QSqlDatabase& db, const Exhibition& period, bool adding);
 
 // The Code of the period whose Name is the typed text; "" when there is none.
-QString exhibitionCodeByName(const QSqlDatabase& db, const QString& name);
+Fetched<QString> exhibitionCodeByName(const QSqlDatabase& db, const QString& name);
 
 struct ExhibitionListRow {
     QString code;

@@ -4,12 +4,14 @@
 #include "core/globals.h"
 #include "core/lookup.h"
 
-WorkingPeriod readWorkingPeriod(const QSqlDatabase& db, const QString& code)
+Fetched<WorkingPeriod> readWorkingPeriod(const QSqlDatabase& db, const QString& code)
 {
     const QString table = QStringLiteral("MExhibition");
     const QString key = QStringLiteral("Code");
-    return {code, searchInConnection(table, db, key, code, QStringLiteral("DateFrom"), QString(), true).toDate(),
-            searchInConnection(table, db, key, code, QStringLiteral("DateTo"), QString(), true).toDate()};
+    const Fetched<Value> from = searchInConnection(table, db, key, code, QStringLiteral("DateFrom"), QString(), true);
+    if (!from.ok()) return fetchFailed(from.failure, WorkingPeriod{code, {}, {}});
+    const Fetched<Value> to = searchInConnection(table, db, key, code, QStringLiteral("DateTo"), QString(), true);
+    return {to.failure, WorkingPeriod{code, from.value.toDate(), to.value.toDate()}};
 }
 
 void applyWorkingPeriod(const WorkingPeriod& period, bool atStartUp)

@@ -1,6 +1,8 @@
 #pragma once
 // The working period chosen for the run of the program: which row, its dates, and how
 // the choice reaches the program-wide values.
+#include "core/failure.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -12,7 +14,7 @@ struct WorkingPeriod {
 };
 
 // The period with that code and its dates, read the way every single-value look-up is.
-WorkingPeriod readWorkingPeriod(const QSqlDatabase& db, const QString& code);
+Fetched<WorkingPeriod> readWorkingPeriod(const QSqlDatabase& db, const QString& code);
 
 // Makes the period the program's: g_strExhibitionCode, g_dtDateFrom, g_dtDateTo, and at
 // start-up g_strYear (the four-digit year of the first day). A later change of period

@@ -2,7 +2,6 @@
 
 #include "core/clock.h"
 #include "core/db.h"
-#include "core/messages.h"
 #include "core/paths.h"
 
 #include <QCoreApplication>
@@ -83,32 +82,26 @@ bool copyDataFile(const QString& from, const QString& to, int* sqliteCode, QStri
 
 }  // namespace app
 
-app::BackupOutcome TakeBackup(const QString& dataFile)
+namespace app {
+
+BackupResult backUpDataFile(const QString& dataFile, const std::function<bool()>& replaceExisting)
 {
-    using app::BackupOutcome;
     static const QString kProc = QStringLiteral("TakeBackup");
     QCoreApplication::processEvents();
 
     const QString folder = programPath(QStringLiteral("Backup"));
-    const QString target = QDir(folder).filePath(app::backupFileName(dataFile, Clock::now()));
-    if (!QFileInfo::exists(dataFile.trimmed())) {
-        showError(53, QStringLiteral("File not found: %1").arg(dataFile), kProc);
-        return BackupOutcome::Failed;
-    }
-    if (QFileInfo::exists(target)
-        && !askYesNo(QStringLiteral("File already exists, Replace"), QString(), MsgAnswer::No))
-        return BackupOutcome::Declined;
-    if (!QDir().mkpath(folder)) {
-        showError(76, QStringLiteral("Path not found: %1").arg(folder), kProc);
-        return BackupOutcome::Failed;
-    }
+    const QString target = QDir(folder).filePath(backupFileName(dataFile, Clock::now()));
+    if (!QFileInfo::exists(dataFile.trimmed()))
+        return {BackupOutcome::Failed, numberedFailure(53, QStringLiteral("File not found: %1").arg(dataFile), kProc)};
+    if (QFileInfo::exists(target) && !(replaceExisting && replaceExisting())) return {BackupOutcome::Declined, {}};
+    if (!QDir().mkpath(folder))
+        return {BackupOutcome::Failed, numberedFailure(76, QStringLiteral("Path not found: %1").arg(folder), kProc)};
     int code = 0;
     QString error;
-    if (app::copyDataFile(dataFile.trimmed(), target, &code, &error)) return BackupOutcome::Copied;
-    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) {
-        msgBox(QStringLiteral("Cannot take backup, file open elsewhere"));
-        return BackupOutcome::InUse;
-    }
-    showError(db::kErrGeneral, error, kProc);
-    return BackupOutcome::Failed;
+    if (copyDataFile(dataFile.trimmed(), target, &code, &error)) return {BackupOutcome::Copied, {}};
+    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
+        return {BackupOutcome::InUse, plainFailure(QStringLiteral("Cannot take backup, file open elsewhere"))};
+    return {BackupOutcome::Failed, numberedFailure(db::kErrGeneral, error, kProc)};
 }
+
+}  // namespace app

@@ -1,9 +1,11 @@
 #pragma once
 // The copy of the data file that every orderly shut-down leaves in Backup/.
+#include "core/failure.h"
 #include "core/globals.h"
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 namespace app {
 
@@ -18,11 +20,15 @@ bool copyDataFile(const QString& from, const QString& to, int* sqliteCode, QStri
 
 enum class BackupOutcome { Copied, Declined, InUse, Failed };
 
-}  // namespace app
+struct BackupResult {
+    BackupOutcome outcome = BackupOutcome::Copied;
+    Failure failure;  // set for InUse (a plain message) and Failed (under "TakeBackup")
+};
 
 // Copies the data file into <program folder>/Backup (created when missing) under
 // backupFileName at the clock's time. An existing copy of that name is replaced only
-// after "File already exists, Replace" is answered Yes. A file in use elsewhere gives
-// "Cannot take backup, file open elsewhere"; other failures go to the error box as
-// "TakeBackup".
-app::BackupOutcome TakeBackup(const QString& dataFile = g_strDataFile);
+// when `replaceExisting` answers true (the window asks "File already exists, Replace").
+// A file in use elsewhere gives "Cannot take backup, file open elsewhere".
+BackupResult backUpDataFile(const QString& dataFile, const std::function<bool()>& replaceExisting);
+
+}  // namespace app

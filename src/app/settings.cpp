@@ -1,7 +1,6 @@
 #include "app/settings.h"
 
 #include "core/lookup.h"
-#include "core/messages.h"
 
 #include <limits>
 #include <variant>
@@ -61,55 +60,63 @@ const SettingKey kKeys[] = {
 constexpr qint32 kErrTypeMismatch = 13;
 constexpr qint32 kErrOverflow = 6;
 
-Value lookUp(const QSqlDatabase& db, const QString& key, const char* column)
+Fetched<Value> lookUp(const QSqlDatabase& db, const QString& key, const char* column)
 {
     return searchInConnection(QStringLiteral("MSettings"), db, QStringLiteral("Name"), key,
                               QString::fromLatin1(column));
 }
 
-// A whole number of 16 bits; blank text counts as no value.
-void readShort(const QString& key, const Value& v, qint16* target)
+// A whole number of 16 bits; blank text counts as no value. A value out of range or not
+// a number leaves 0 and comes back as the failure.
+Failure readShort(const QString& key, const Value& v, qint16* target)
 {
+    static const QString kProc = QStringLiteral("setSettings");
     *target = 0;
-    if (v.isEmpty()) return;
+    if (v.isEmpty()) return {};
     if (v.kind() == Value::Kind::Number) {
         const double n = v.toDouble();
         if (n < std::numeric_limits<qint16>::min() || n > std::numeric_limits<qint16>::max() || n != qint64(n)) {
-            showError(kErrOverflow, QStringLiteral("Overflow: %1 = %2").arg(key, v.toText()), QStringLiteral("setSettings"));
-            return;
+            return numberedFailure(kErrOverflow, QStringLiteral("Overflow: %1 = %2").arg(key, v.toText()), kProc);
         }
         *target = qint16(n);
-        return;
+        return {};
     }
     const QString text = v.toText().trimmed();
-    if (text.isEmpty()) return;
+    if (text.isEmpty()) return {};
     bool ok = false;
     const qint64 n = text.toLongLong(&ok);
     if (!ok) {
-        showError(kErrTypeMismatch, QStringLiteral("Type mismatch: %1 = \"%2\"").arg(key, text), QStringLiteral("setSettings"));
-        return;
+        return numberedFailure(kErrTypeMismatch, QStringLiteral("Type mismatch: %1 = \"%2\"").arg(key, text), kProc);
     }
     if (n < std::numeric_limits<qint16>::min() || n > std::numeric_limits<qint16>::max()) {
-        showError(kErrOverflow, QStringLiteral("Overflow: %1 = %2").arg(key, text), QStringLiteral("setSettings"));
-        return;
+        return numberedFailure(kErrOverflow, QStringLiteral("Overflow: %1 = %2").arg(key, text), kProc);
     }
     *target = qint16(n);
+    return {};
 }
 
 }  // namespace
 
-void setSettings(const QSqlDatabase& db)
+QVector<Failure> setSettings(const QSqlDatabase& db)
 {
+    QVector<Failure> failures;
+    const auto read = [&](const QString& key, const char* column) {
+        Fetched<Value> v = lookUp(db, key, column);
+        if (!v.ok()) failures << v.failure;
+        return v.value;
+    };
     for (const SettingKey& k : kKeys) {
         const QString key = QString::fromLatin1(k.key);
         if (bool* const* b = std::get_if<bool*>(&k.target)) {
-            **b = lookUp(db, key, "BooleanValue").toBool();
+            **b = read(key, "BooleanValue").toBool();
         } else if (QString* const* s = std::get_if<QString*>(&k.target)) {
-            **s = lookUp(db, key, "StringValue").toText();
+            **s = read(key, "StringValue").toText();
         } else if (qint16* const* n = std::get_if<qint16*>(&k.target)) {
-            readShort(key, lookUp(db, key, "StringValue"), *n);
+            const Failure f = readShort(key, read(key, "StringValue"), *n);
+            if (f.failed()) failures << f;
         }
     }
+    return failures;
 }
 
 namespace app {

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "admin/compinfostore.h"
+#include "admin/periodchoice.h"
 #include "app/installation.h"
 #include "app/settings.h"
 #include "core/companyoptions.h"
@@ -28,23 +29,20 @@ StepResult fromSqlError(const QSqlError& e)
 }
 
 // Data source "Stock" is registered again before a retry; it always names the default file.
-void createDataSource()
-{
-    if (!registerDataSource(kDataSourceName, defaultDataFile())) msgBox(QStringLiteral("DSN Creation Failed"));
-}
+bool createDataSource() { return registerDataSource(kDataSourceName, defaultDataFile()); }
 
 QString trimmedText(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 QString plainText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 }  // namespace
 
-StepResult runWithRetry(const std::function<StepResult()>& step)
+StepResult runWithRetry(const std::function<StepResult()>& step, const std::function<void()>& notRegistered)
 {
     StepResult r;
     for (int attempt = 1; attempt <= kStartupAttempts; ++attempt) {
         r = step();
         if (r.ok || r.number != db::kErrGeneral) return r;
-        if (attempt < kStartupAttempts) createDataSource();
+        if (attempt < kStartupAttempts && !createDataSource() && notRegistered) notRegistered();
     }
     return r;
 }
@@ -171,13 +169,13 @@ void applyBranchEdition()
         g_strCompanyName = g_strCompanyName + QStringLiteral(" Branch - ") + g_strBranchName;
 }
 
-void useFixedWorkingPeriod()
+Failure useFixedWorkingPeriod()
 {
     g_strExhibitionCode = QStringLiteral("1");
-    const QString table = QStringLiteral("MExhibition");
-    const QString code = QStringLiteral("Code");
-    g_dtDateFrom = searchInConnection(table, g_cnnMain, code, g_strExhibitionCode, QStringLiteral("DateFrom"), {}, true).toDate();
-    g_dtDateTo = searchInConnection(table, g_cnnMain, code, g_strExhibitionCode, QStringLiteral("DateTo"), {}, true).toDate();
+    const Fetched<WorkingPeriod> p = readWorkingPeriod(g_cnnMain, g_strExhibitionCode);
+    g_dtDateFrom = p.value.dateFrom;
+    g_dtDateTo = p.value.dateTo;
+    return p.failure;
 }
 
 QString yearOf(const QDate& date) { return date.isValid() ? date.toString(QStringLiteral("yyyy")) : QString(); }
@@ -185,15 +183,16 @@ QString yearOf(const QDate& date) { return date.isValid() ? date.toString(QStrin
 StatusTexts statusTexts()
 {
     // A blank period code (no period chosen) names no period; it is no error.
-    const QString period = g_strExhibitionCode.trimmed().isEmpty()
-                               ? QString()
-                               : searchInConnection(QStringLiteral("MExhibition"), g_cnnMain, QStringLiteral("Code"),
-                                                    g_strExhibitionCode, QStringLiteral("Name"), {}, true)
-                                     .toText();
+    const Fetched<Value> period = g_strExhibitionCode.trimmed().isEmpty()
+                                      ? Fetched<Value>()
+                                      : searchInConnection(QStringLiteral("MExhibition"), g_cnnMain, QStringLiteral("Code"),
+                                                           g_strExhibitionCode, QStringLiteral("Name"), {}, true);
     StatusTexts t;
+    t.failure = period.failure;
     t.user = QStringLiteral("User: ") + g_strUserName;
-    t.period = (g_blnForStockOnly ? QStringLiteral("Year: ") : QStringLiteral("Exhibition: ")) + period;
-    t.caption = g_strCompanyName + QStringLiteral(" : ") + period;
+    const QString name = period.value.toText();
+    t.period = (g_blnForStockOnly ? QStringLiteral("Year: ") : QStringLiteral("Exhibition: ")) + name;
+    t.caption = g_strCompanyName + QStringLiteral(" : ") + name;
     return t;
 }
 

@@ -3,6 +3,7 @@
 // company record, the branch edition, the fixed working period and the status texts.
 // The order of the steps and the windows between them are in ui/startup.
 #include "admin/companystore.h"
+#include "core/failure.h"
 
 #include <QDate>
 #include <QString>
@@ -25,7 +26,9 @@ struct StepResult {
     static StepResult failure(qint32 number, const QString& description) { return {false, number, description}; }
 };
 
-StepResult runWithRetry(const std::function<StepResult()>& step);
+// `notRegistered` is called (the window says "DSN Creation Failed") when registering the
+// data source again fails; the step is tried again all the same.
+StepResult runWithRetry(const std::function<StepResult()>& step, const std::function<void()>& notRegistered = {});
 
 // <program folder>/data/Stock.db
 QString defaultDataFile();
@@ -50,8 +53,9 @@ StepResult readCompanyRecord();
 // Branch edition: the configured branch name joins the company name.
 void applyBranchEdition();
 
-// A company that works in one fixed period: period "1" with its stored dates.
-void useFixedWorkingPeriod();
+// A company that works in one fixed period: period "1" with its stored dates. A read that
+// fails leaves the dates it could not read empty and comes back.
+Failure useFixedWorkingPeriod();
 
 // "YYYY" of the date, "" without a date.
 QString yearOf(const QDate& date);
@@ -60,6 +64,7 @@ struct StatusTexts {
     QString user;     // "User: <name>"
     QString period;   // "Year: <period>" for a stock-only firm, else "Exhibition: <period>"
     QString caption;  // "<company> : <period>"
+    Failure failure;  // the period's name could not be read (it is then blank)
 };
 StatusTexts statusTexts();
 

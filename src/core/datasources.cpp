@@ -2,7 +2,6 @@
 
 #include "core/db.h"
 #include "core/globals.h"
-#include "core/messages.h"
 
 namespace {
 
@@ -78,6 +77,5 @@ bool clsHelpMasterListMsg::FindName(const QString& code)
 {
     if (code.trimmed().isEmpty() || atBOF()) return true;
     RowSet::FindName(code);
-    if (atEOF()) msgBox(QStringLiteral("EOF"));
-    return true;
+    return !atEOF();
 }

@@ -48,7 +48,7 @@ public:
     explicit clsHelpMasterListMsg(QObject* parent = nullptr, const QVariantList& binds = {});
 
     // Finds the row with that code (the "Code" column, else the last one); searches only
-    // when the code is not blank and the set is not before its first row, and says "EOF"
-    // when no row has it.
+    // when the code is not blank and the set is not before its first row. False when no
+    // row has it: the window then says "EOF".
     bool FindName(const QString& code);
 };

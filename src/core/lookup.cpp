@@ -1,7 +1,6 @@
 #include "core/lookup.h"
 
 #include "core/db.h"
-#include "core/messages.h"
 #include "core/text.h"
 
 #include <QSqlRecord>
@@ -48,7 +47,7 @@ QVariant numberParam(double n)
 
 }  // namespace
 
-Value searchInConnection(const QString& table, const QSqlDatabase& db, const QString& keyField,
+Fetched<Value> searchInConnection(const QString& table, const QSqlDatabase& db, const QString& keyField,
                          const QString& key, const QString& returnField, const QString& extraCondition,
                          bool numeric)
 {
@@ -59,8 +58,7 @@ Value searchInConnection(const QString& table, const QSqlDatabase& db, const QSt
         bool ok = false;
         const double n = k.toDouble(&ok);
         if (!ok) {
-            showError(db::kErrTypeMismatch, QStringLiteral("Data type mismatch in criteria expression."), kProc);
-            return Value();
+            return fetchFailed(numberedFailure(db::kErrTypeMismatch, QStringLiteral("Data type mismatch in criteria expression."), kProc), Value());
         }
         bound = numberParam(n);
     } else {
@@ -70,15 +68,11 @@ Value searchInConnection(const QString& table, const QSqlDatabase& db, const QSt
     if (!extraCondition.trimmed().isEmpty()) sql += QLatin1String(" AND ") + extraCondition;
     sql += QLatin1String(" LIMIT 1");
     db::Result r = db::exec(db, sql, {bound});
-    if (!r) {
-        showError(db::errorNumber(r.error), r.error.text(), kProc);
-        return Value();
-    }
+    if (!r) return fetchFailed(sqlFailure(r.error, kProc), Value());
     if (!r.query.next()) return Value();
     const int idx = r.query.record().indexOf(returnField);
     if (idx < 0) {
-        showError(db::kErrCommand, QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal."), kProc);
-        return Value();
+        return fetchFailed(numberedFailure(db::kErrCommand, QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal."), kProc), Value());
     }
     const QString type = db::columnType(db, table, returnField);
     const QVariant v = r.query.value(idx);
@@ -86,13 +80,12 @@ Value searchInConnection(const QString& table, const QSqlDatabase& db, const QSt
     return typedValue(v, type);
 }
 
-bool saveSubMasterData(int lastIndex, const QStringList& fields, const QStringList& values,
+Failure saveSubMasterData(int lastIndex, const QStringList& fields, const QStringList& values,
                        const QVector<short>& types, const QString& table, const QSqlDatabase& db)
 {
     static const QString kProc = QStringLiteral("saveSubMasterData");
     if (lastIndex < 0 || fields.size() <= lastIndex || values.size() <= lastIndex || types.size() <= lastIndex) {
-        showError(db::kErrCommand, QStringLiteral("Field lists are shorter than the last index."), kProc);
-        return false;
+        return numberedFailure(db::kErrCommand, QStringLiteral("Field lists are shorter than the last index."), kProc);
     }
     QStringList names, marks;
     QVariantList binds;
@@ -107,39 +100,31 @@ bool saveSubMasterData(int lastIndex, const QStringList& fields, const QStringLi
                 bool ok = false;
                 const double n = t.toDouble(&ok);
                 if (!ok) {
-                    showError(db::kErrTypeMismatch, QStringLiteral("Data type mismatch in criteria expression."), kProc);
-                    return false;
+                    return numberedFailure(db::kErrTypeMismatch, QStringLiteral("Data type mismatch in criteria expression."), kProc);
                 }
                 binds << numberParam(n);
             }
         } else if (types[i] == 2) {
             binds << values[i];
         } else {
-            showError(db::kErrCommand, QStringLiteral("Unknown type code %1.").arg(types[i]), kProc);
-            return false;
+            return numberedFailure(db::kErrCommand, QStringLiteral("Unknown type code %1.").arg(types[i]), kProc);
         }
     }
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(db::quoteName(table), names.join(u','), marks.join(u','));
     db::Result r = db::exec(db, sql, binds);
-    if (!r) {
-        showError(db::errorNumber(r.error), r.error.text(), kProc);
-        return false;
-    }
-    return true;
+    if (!r) return sqlFailure(r.error, kProc);
+    return {};
 }
 
-Rights userRights(const QSqlDatabase& db, const QString& userCode, const QString& menuName)
+Fetched<Rights> userRights(const QSqlDatabase& db, const QString& userCode, const QString& menuName)
 {
     Rights out;
     db::Result r = db::exec(db,
                             QStringLiteral("SELECT AllowView, AllowModify, AllowAdd, AllowDelete FROM UserRights "
                                            "WHERE UserCode = ? AND MMenuName = ? LIMIT 1"),
                             {Val(userCode), menuName});
-    if (!r) {
-        showError(db::errorNumber(r.error), r.error.text(), QStringLiteral("setRights"));
-        return out;
-    }
+    if (!r) return fetchFailed(sqlFailure(r.error, QStringLiteral("setRights")), out);
     if (r.query.next()) {
         out.view = r.query.value(0).toDouble() != 0;
         out.modify = r.query.value(1).toDouble() != 0;

@@ -1,7 +1,6 @@
 #include "core/platform.h"
 
 #include "core/db.h"
-#include "core/messages.h"
 #include "core/text.h"
 
 #include <QSqlQuery>
@@ -78,18 +77,13 @@ QString repairStatement(const QSqlDatabase& db, const QString& table, QSqlError*
 
 bool setShortDateStyle(const QString& format)
 {
-    if (normalisedDatePattern(format) == kDateFormat) return true;
-    msgBox(QStringLiteral("Please set Short Date Style to 'DD/MM/YYYY'"));
-    return false;
+    return normalisedDatePattern(format) == kDateFormat;
 }
 
-bool checkForNull(const QSqlDatabase& db)
+Failure checkForNull(const QSqlDatabase& db)
 {
     static const QString kProc = QStringLiteral("checkForNull");
-    const auto fail = [](const QSqlError& e) {
-        showError(db::errorNumber(e), e.text(), kProc);
-        return false;
-    };
+    const auto fail = [](const QSqlError& e) { return sqlFailure(e, kProc); };
 
     db::Transaction tx(db);
     if (!tx.isActive()) return fail(tx.lastError());
@@ -109,5 +103,5 @@ bool checkForNull(const QSqlDatabase& db)
         if (!r) return fail(r.error);
     }
     if (!tx.commit()) return fail(tx.lastError());
-    return true;
+    return {};
 }

@@ -218,9 +218,10 @@ ItemListFilter itemListFilter(const QString& brandCode, const QString& categoryC
     return filter;
 }
 
-QString itemNameByItemCode(const QSqlDatabase& db, const QString& itemCode)
+Fetched<QString> itemNameByItemCode(const QSqlDatabase& db, const QString& itemCode)
 {
-    return searchInConnection(kTable, db, QStringLiteral("ItemCode"), itemCode, QStringLiteral("Name")).toText();
+    const Fetched<Value> v = searchInConnection(kTable, db, QStringLiteral("ItemCode"), itemCode, QStringLiteral("Name"));
+    return {v.failure, v.value.toText()};
 }
 
 QString itemName(const QSqlDatabase& db, const QString& code)
@@ -270,12 +271,12 @@ QVector<ExclusionRow> itemsOfBrandAndCategory(const QSqlDatabase& db, const QStr
     return rows;
 }
 
-bool getWhetherItemExcluded(const QSqlDatabase& db, const QString& code)
+Fetched<bool> getWhetherItemExcluded(const QSqlDatabase& db, const QString& code)
 {
     if (code.trimmed().isEmpty()) return false;
-    return searchInConnection(kTable, db, QStringLiteral("Code"), code, QStringLiteral("ExcludeFromSearch"),
-                              QString(), true)
-        .toBool();
+    const Fetched<Value> v = searchInConnection(kTable, db, QStringLiteral("Code"), code, QStringLiteral("ExcludeFromSearch"),
+                                                QString(), true);
+    return {v.failure, v.value.toBool()};
 }
 
 bool saveExclusions(const QSqlDatabase& db, const QVector<QPair<QString, bool>>& flags, QString* error)

@@ -59,7 +59,7 @@ struct ItemListFilter {
 ItemListFilter itemListFilter(const QString& brandCode, const QString& categoryCode);
 
 // The Name of the first item whose item code equals the text (as typed); "" for none.
-QString itemNameByItemCode(const QSqlDatabase& db, const QString& itemCode);
+Fetched<QString> itemNameByItemCode(const QSqlDatabase& db, const QString& itemCode);
 
 // The Name of an item by its Code; "" for none.
 QString itemName(const QSqlDatabase& db, const QString& code);
@@ -82,7 +82,7 @@ QVector<ExclusionRow> itemsOfBrandAndCategory(const QSqlDatabase& db, const QStr
                                               const QString& categoryCode, QString* error = nullptr);
 
 // Whether the item is left out of the item search (false for a blank or unknown code).
-bool getWhetherItemExcluded(const QSqlDatabase& db, const QString& code);
+Fetched<bool> getWhetherItemExcluded(const QSqlDatabase& db, const QString& code);
 
 // Writes ExcludeFromSearch of every listed item (Code, flag) as one transaction.
 bool saveExclusions(const QSqlDatabase& db, const QVector<QPair<QString, bool>>& flags, QString* error = nullptr);

@@ -174,12 +174,12 @@ qint64 getOrAddMasterCode(const QSqlDatabase& db, const LookupTable& table, cons
     return code;
 }
 
-QString categoryName(const QSqlDatabase& db, const QString& code)
+Fetched<QString> categoryName(const QSqlDatabase& db, const QString& code)
 {
     if (code.trimmed().isEmpty()) return QString();
-    return searchInConnection(QStringLiteral("MCategory"), db, QStringLiteral("Code"), code.trimmed(),
-                              QStringLiteral("Name"), QString(), true)
-        .toText();
+    const Fetched<Value> v = searchInConnection(QStringLiteral("MCategory"), db, QStringLiteral("Code"), code.trimmed(),
+                                                QStringLiteral("Name"), QString(), true);
+    return {v.failure, v.value.toText()};
 }
 
 }  // namespace masters

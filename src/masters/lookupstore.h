@@ -73,6 +73,6 @@ qint64 getOrAddMasterCode(const QSqlDatabase& db, const LookupTable& table, cons
                           const MasterOwner& owner, QString* error);
 
 // The Name of the category with that Code (compared as a number); "" when there is none.
-QString categoryName(const QSqlDatabase& db, const QString& code);
+Fetched<QString> categoryName(const QSqlDatabase& db, const QString& code);
 
 }  // namespace masters

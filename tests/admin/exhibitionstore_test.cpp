@@ -99,8 +99,8 @@ TEST_F(ExhibitionStoreTest, NavigationFollowsTheNumericCode)
 TEST_F(ExhibitionStoreTest, NameWithAnApostropheIsFoundByGoTo)
 {
     addPeriod(4, "Diwali '24");
-    EXPECT_EQ(exhibitionCodeByName(db, "Diwali '24"), "4");
-    EXPECT_EQ(exhibitionCodeByName(db, "99"), "");
+    EXPECT_EQ(exhibitionCodeByName(db, "Diwali '24").value, "4");
+    EXPECT_EQ(exhibitionCodeByName(db, "99").value, "");
     EXPECT_EQ(messages.count(), 0);
 }
 

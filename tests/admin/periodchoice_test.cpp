@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PeriodChoiceTest, PeriodNoLongerStoredGivesEmptyDates)
 {
-    const WorkingPeriod p = readWorkingPeriod(db, "77");
+    const WorkingPeriod p = readWorkingPeriod(db, "77").value;
     EXPECT_EQ(p.code, "77");
     EXPECT_FALSE(p.dateFrom.isValid());
     EXPECT_FALSE(p.dateTo.isValid());

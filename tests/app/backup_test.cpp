@@ -1,4 +1,5 @@
 #include "app/backup.h"
+#include "app/ui/backupnotice.h"
 #include "core/clock.h"
 #include "support/fixture.h"
 

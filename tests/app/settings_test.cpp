@@ -81,12 +81,13 @@ TEST_P(HindiFontSizeTest, BadValueTakesItsDefaultAndLaterKeysAreStillRead)
     setText("g_strSMSPassword", "gw-secret");
     setBool("g_blnSendSMSOnSaleSave", true);
     setText("g_strClientIDCaption", "Member No");
-    setSettings(db);
+    const QVector<Failure> failures = setSettings(db);
     EXPECT_EQ(g_strHindiFontSize, c.expected);
-    EXPECT_EQ(messages.count(), c.reported ? 1 : 0);
+    EXPECT_EQ(messages.count(), 0);  // the start-up window shows them
+    ASSERT_EQ(failures.size(), c.reported ? 1 : 0);
     if (c.reported) {
-        EXPECT_TRUE(messages.last().contains("in module:setSettings"));
-        EXPECT_TRUE(messages.last().contains("g_strHindiFontSize"));
+        EXPECT_TRUE(failureText(failures.first()).contains("in module:setSettings"));
+        EXPECT_TRUE(failureText(failures.first()).contains("g_strHindiFontSize"));
     }
     EXPECT_EQ(g_strArchitecture1, "Plan & design");
     EXPECT_EQ(g_strSMSPassword, "gw-secret");

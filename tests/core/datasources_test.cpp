@@ -210,15 +210,17 @@ TEST_F(DataSourceTest, FindNameMovesToTheCodeAndANameNotFoundLeavesTheSetAtItsEn
     EXPECT_FALSE(rs.hasCurrentRow());
 }
 
-TEST_F(DataSourceTest, HelpListFindNameSaysEofWhenNoRowHasTheCode)
+TEST_F(DataSourceTest, HelpListFindNameAnswersFalseWhenNoRowHasTheCode)
 {
     addBrand(1, "A");
     g_strHelpSql = "SELECT Name, Code FROM TestBrand ORDER BY Name";
     clsHelpMasterListMsg list;
-    list.FindName("1");
+    EXPECT_TRUE(list.FindName("1"));
+    EXPECT_TRUE(list.FindName("   "));
+    EXPECT_FALSE(list.FindName("7"));
+    EXPECT_TRUE(list.atEOF());
+    // The window says "EOF"; the list itself shows nothing.
     EXPECT_EQ(messages.count(), 0);
-    list.FindName("7");
-    EXPECT_EQ(messages.last(), "EOF");
 }
 
 TEST_F(DataSourceTest, AddNewAndUpdateWriteTheRowAndKeepItCurrent)

@@ -2,6 +2,8 @@
 #include "core/globals.h"
 #include "core/lookup.h"
 #include "core/messages.h"
+#include "core/ui/rights.h"
+#include "core/ui/saveoutcome.h"
 #include "support/fixture.h"
 #include "support/params.h"
 
@@ -73,7 +75,7 @@ struct SearchCase {
     const char* extra;
     bool numeric;
     Value expected;
-    bool reported;  // an error box naming searchInConnection
+    bool reported;  // a failure naming searchInConnection comes back
 };
 
 void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
@@ -83,16 +85,18 @@ class SearchInConnection : public LookupTest, public ::testing::WithParamInterfa
 TEST_P(SearchInConnection, ReturnsTheFieldOfTheFirstMatchingRow)
 {
     const SearchCase& c = GetParam();
-    const Value v = searchInConnection(c.table, db, c.keyField, QString::fromUtf8(c.key), c.returnField,
-                                       QString::fromUtf8(c.extra), c.numeric);
+    const Fetched<Value> f = searchInConnection(c.table, db, c.keyField, QString::fromUtf8(c.key), c.returnField,
+                                                QString::fromUtf8(c.extra), c.numeric);
+    const Value& v = f.value;
     EXPECT_EQ(v.kind(), c.expected.kind());
     EXPECT_EQ(v, c.expected) << v.toText().toStdString();
+    EXPECT_EQ(f.ok(), !c.reported) << failureText(f.failure).toStdString();
     if (c.reported) {
-        ASSERT_EQ(messages.count(), 1);
-        EXPECT_TRUE(messages.last().endsWith("\rin module:searchInConnection")) << messages.last().toStdString();
-    } else {
-        EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+        EXPECT_EQ(f.failure.procedure, "searchInConnection");
+        EXPECT_NE(f.failure.number, 0);
     }
+    // The look-up shows nothing itself.
+    EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,9 +132,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LookupTest, KeyIsNeverSplicedIntoTheStatement)
 {
-    const Value v = searchInConnection("Scratch", db, "Name", "x' OR '1'='1", "Code");
-    EXPECT_TRUE(v.isEmpty());
+    const Fetched<Value> v = searchInConnection("Scratch", db, "Name", "x' OR '1'='1", "Code");
+    EXPECT_TRUE(v.ok());
+    EXPECT_TRUE(v.value.isEmpty());
     EXPECT_EQ(messages.count(), 0);
+}
+
+// A read that fails (its table dropped) comes back to the window, which shows it once as
+// the three-line error box and carries on with the empty value.
+TEST_F(LookupTest, FailedReadIsShownOnceByTheWindowAsTheErrorBox)
+{
+    sql("DROP TABLE Scratch");
+    const Fetched<Value> f = searchInConnection("Scratch", db, "Code", "1", "Name", QString(), true);
+    ASSERT_FALSE(f.ok());
+    EXPECT_EQ(messages.count(), 0);
+    const Value shown = shownValue(f);
+    EXPECT_TRUE(shown.isEmpty());
+    ASSERT_EQ(messages.count(), 1);
+    const QStringList lines = messages.last().split(u'\r');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], QStringLiteral("Error No.: %1").arg(f.failure.number));
+    EXPECT_TRUE(lines[1].startsWith("Error: ")) << lines[1].toStdString();
+    EXPECT_EQ(lines[2], "in module:searchInConnection");
+    EXPECT_EQ(messages.requests().first().icon, MsgIcon::Critical);
 }
 
 // ---- saveSubMasterData --------------------------------------------------------------
@@ -150,18 +174,17 @@ class SaveSubMasterData : public LookupTest, public ::testing::WithParamInterfac
 TEST_P(SaveSubMasterData, StoresEachValueByItsTypeCode)
 {
     const InsertCase& c = GetParam();
-    const bool ok = saveSubMasterData(1, {"Code", c.field}, {"10", QString::fromUtf8(c.value)},
-                                      {short(1), c.type}, "Scratch");
+    const Failure failure = saveSubMasterData(1, {"Code", c.field}, {"10", QString::fromUtf8(c.value)},
+                                              {short(1), c.type}, "Scratch");
+    EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
     if (c.stored) {
-        EXPECT_TRUE(ok);
-        EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+        EXPECT_FALSE(failure.failed()) << failureText(failure).toStdString();
         const QVariant stored = value(QStringLiteral("SELECT %1 FROM Scratch WHERE Code = 10").arg(c.field));
         EXPECT_EQ(stored.toString(), QString::fromUtf8(*c.stored));
     } else {
-        EXPECT_FALSE(ok);
+        EXPECT_TRUE(failure.failed());
         EXPECT_EQ(value("SELECT COUNT(*) FROM Scratch WHERE Code = 10").toInt(), 0);
-        ASSERT_EQ(messages.count(), 1);
-        EXPECT_TRUE(messages.last().endsWith("\rin module:saveSubMasterData"));
+        EXPECT_TRUE(failureText(failure).endsWith("\rin module:saveSubMasterData")) << failureText(failure).toStdString();
     }
 }
 
@@ -231,5 +254,17 @@ INSTANTIATE_TEST_SUITE_P(
                       RightsCase{"UserCodeComparedAsNumber", " 01", "mnuMasterItem", {true, false, true, false}},
                       RightsCase{"NoUserLoggedIn", "", "mnuMasterItem", {false, false, false, false}}),
     caseName<RightsCase>);
+
+TEST_F(SetRights, FailedReadShowsOneBoxAndGrantsNothing)
+{
+    g_strUserCode = QStringLiteral("2");
+    sql("DROP TABLE UserRights");
+    RightsWindow w;
+    setRights(&w, QStringLiteral("mnuMasterItem"));
+    EXPECT_EQ((std::array<bool, 4>{w.m_blnView, w.m_blnModify, w.m_blnAdd, w.m_blnDelete}),
+              (std::array<bool, 4>{false, false, false, false}));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().endsWith("\rin module:setRights")) << messages.last().toStdString();
+}
 
 }  // namespace

@@ -29,13 +29,9 @@ TEST_P(ShortDateStyle, AcceptsOnlyTheProgramsOwnFormat)
 {
     MessageRecorder messages;
     EXPECT_EQ(setShortDateStyle(GetParam().pattern), GetParam().accepted);
-    if (GetParam().accepted) {
-        EXPECT_EQ(messages.count(), 0);
-    } else {
-        ASSERT_EQ(messages.count(), 1);
-        EXPECT_EQ(messages.last(), "Please set Short Date Style to 'DD/MM/YYYY'");
-        EXPECT_EQ(messages.requests().first().buttons, MsgButtons::Ok);
-    }
+    EXPECT_EQ(messages.count(), 0);
+    // What the window says on a refusal.
+    EXPECT_EQ(kShortDateStyleMessage, "Please set Short Date Style to 'DD/MM/YYYY'");
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, ShortDateStyle,
@@ -77,7 +73,7 @@ class CheckForNullFills : public CheckForNull, public ::testing::WithParamInterf
 
 TEST_P(CheckForNullFills, ReplacesNullsByColumnType)
 {
-    ASSERT_TRUE(checkForNull(db));
+    ASSERT_FALSE(checkForNull(db).failed());
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
     const FillCase& c = GetParam();
     const QString col = db::quoteName(c.column);
@@ -106,7 +102,7 @@ TEST_F(CheckForNull, IntegerColumnIsFilledAndUpperCaseIdIsNot)
     sql("INSERT INTO Mixed (Name) VALUES ('no code')");
     sql("CREATE TABLE Keyed (ID INTEGER, Code INTEGER)");
     sql("INSERT INTO Keyed VALUES (NULL, NULL)");
-    ASSERT_TRUE(checkForNull(db));
+    ASSERT_FALSE(checkForNull(db).failed());
     EXPECT_EQ(value("SELECT typeof(Code) || '/' || Code FROM Mixed WHERE Name = 'no code'").toString(), "integer/0");
     EXPECT_EQ(value("SELECT typeof(ID) || '/' || typeof(Code) FROM Keyed").toString(), "null/integer");
 }
@@ -114,7 +110,7 @@ TEST_F(CheckForNull, IntegerColumnIsFilledAndUpperCaseIdIsNot)
 TEST_F(CheckForNull, StoredValuesStay)
 {
     sql("UPDATE Mixed SET Name = 'Soap', Amount = 12.5, Flag = 1 WHERE Code = 2");
-    ASSERT_TRUE(checkForNull(db));
+    ASSERT_FALSE(checkForNull(db).failed());
     EXPECT_EQ(mixed("Name").toString(), "Soap");
     EXPECT_DOUBLE_EQ(mixed("Amount").toDouble(), 12.5);
     EXPECT_EQ(mixed("Flag").toInt(), 1);
@@ -125,7 +121,7 @@ TEST_F(CheckForNull, RepairsTablesOfTheProgramWithAwkwardNames)
     sql("INSERT INTO \"User\" (Code) VALUES (1)");
     sql("CREATE TABLE \"Order Lines\" (Code INTEGER, \"Item \"\"Name\"\"\" TEXT)");
     sql("INSERT INTO \"Order Lines\" (Code) VALUES (1)");
-    ASSERT_TRUE(checkForNull(db));
+    ASSERT_FALSE(checkForNull(db).failed());
     EXPECT_EQ(value("SELECT typeof(Name) || typeof(Tag) FROM \"User\"").toString(), "textinteger");
     EXPECT_EQ(value("SELECT typeof(\"Item \"\"Name\"\"\") FROM \"Order Lines\"").toString(), "text");
 }
@@ -144,7 +140,7 @@ TEST_P(CheckForNullSkips, LeavesTheTableAlone)
     const QString table = db::quoteName(GetParam().table);
     sql(QStringLiteral("CREATE TABLE %1 (Name TEXT, Amount REAL)").arg(table));
     sql(QStringLiteral("INSERT INTO %1 (Name) VALUES (NULL)").arg(table));
-    ASSERT_TRUE(checkForNull(db));
+    ASSERT_FALSE(checkForNull(db).failed());
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Name IS NULL AND Amount IS NULL").arg(table)).toInt(),
               1);
 }
@@ -160,7 +156,7 @@ TEST_F(CheckForNull, LeavesSqliteOwnTablesAlone)
 {
     sql("CREATE TABLE Numbers (Code INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT)");
     sql("INSERT INTO Numbers (Name) VALUES ('a')");
-    ASSERT_TRUE(checkForNull(db));
+    ASSERT_FALSE(checkForNull(db).failed());
     EXPECT_EQ(messages.count(), 0);
     EXPECT_EQ(value("SELECT seq FROM sqlite_sequence WHERE name = 'Numbers'").toInt(), 1);
 }
@@ -173,9 +169,10 @@ TEST_F(CheckForNull, RefusedStatementIsReportedAndUndoesTheWholeRepair)
     sql("CREATE TABLE Strict (Name TEXT CHECK (Name IS NULL OR length(Name) > 0))");
     sql("INSERT INTO Strict (Name) VALUES (NULL)");
 
-    EXPECT_FALSE(checkForNull(db));
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.last().endsWith("\rin module:checkForNull")) << messages.last().toStdString();
+    const Failure failure = checkForNull(db);
+    EXPECT_TRUE(failure.failed());
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_TRUE(failureText(failure).endsWith("\rin module:checkForNull")) << failureText(failure).toStdString();
     EXPECT_EQ(value("SELECT COUNT(*) FROM Aaa WHERE Name IS NULL").toInt(), 1);
     EXPECT_EQ(value("SELECT COUNT(*) FROM Mixed WHERE Name IS NULL").toInt(), 3);
 }

@@ -414,8 +414,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ItemStoreTest, SearchByItemCodeFindsTheNameAsTyped)
 {
     makeItem(1, "CUP", {{"ItemCode", "AB1"}});
-    EXPECT_EQ(itemNameByItemCode(db, "AB1"), "CUP");
-    EXPECT_EQ(itemNameByItemCode(db, "ZZ"), "");
+    EXPECT_EQ(itemNameByItemCode(db, "AB1").value, "CUP");
+    EXPECT_EQ(itemNameByItemCode(db, "ZZ").value, "");
 }
 
 // --- exclusion from search ---
@@ -431,9 +431,9 @@ TEST_F(ItemStoreTest, ExclusionListShowsOneBrandAndCategoryWithTheirFlags)
     EXPECT_FALSE(rows[0].excluded);
     EXPECT_EQ(rows[1].modelNo, "C1");
     EXPECT_TRUE(rows[1].excluded);
-    EXPECT_TRUE(getWhetherItemExcluded(db, "1"));
-    EXPECT_FALSE(getWhetherItemExcluded(db, ""));
-    EXPECT_FALSE(getWhetherItemExcluded(db, "42"));
+    EXPECT_TRUE(getWhetherItemExcluded(db, "1").value);
+    EXPECT_FALSE(getWhetherItemExcluded(db, "").value);
+    EXPECT_FALSE(getWhetherItemExcluded(db, "42").value);
 }
 
 TEST_F(ItemStoreTest, SavingExclusionsWritesEveryListedItemAndNoOther)

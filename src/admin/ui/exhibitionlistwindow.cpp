@@ -4,9 +4,9 @@
 #include "admin/periodchoice.h"
 #include "admin/ui/exhibitionwindow.h"
 #include "core/globals.h"
-#include "core/lookup.h"
 #include "core/messages.h"
 #include "core/ui/boxbehaviour.h"
+#include "core/ui/rights.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -87,7 +87,7 @@ void frmExhibitionList::onOk()
 {
     const QString code = highlightedCode().trimmed();
     if (code.isEmpty()) return;
-    applyWorkingPeriod(readWorkingPeriod(g_cnnMain, code), !blnContinueApplication);
+    applyWorkingPeriod(shownValue(readWorkingPeriod(g_cnnMain, code)), !blnContinueApplication);
     m_chosen = true;
     QDialog::accept();
 }

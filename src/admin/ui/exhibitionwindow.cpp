@@ -242,7 +242,7 @@ void frmExhibition::onGoto()
     dialog.exec();
     const QString typed = dialog.txtGoto->text().trimmed();
     if (!dialog.confirmed() || typed.isEmpty()) return;
-    const QString code = exhibitionCodeByName(g_cnnMain, typed);
+    const QString code = shownValue(exhibitionCodeByName(g_cnnMain, typed));
     if (code.isEmpty())
         msgBox(QStringLiteral("This no. does not exist"));
     else

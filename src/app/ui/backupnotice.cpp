@@ -1,5 +1,7 @@
 #include "app/ui/backupnotice.h"
 
+#include "core/messages.h"
+#include "core/ui/saveoutcome.h"
 #include "core/ui/savingdialog.h"
 
 #include <QLabel>
@@ -15,3 +17,12 @@ std::unique_ptr<QWidget> showBackupNotice()
 }
 
 }  // namespace app
+
+app::BackupOutcome TakeBackup(const QString& dataFile)
+{
+    const app::BackupResult r = app::backUpDataFile(dataFile, []() {
+        return askYesNo(QStringLiteral("File already exists, Replace"), QString(), MsgAnswer::No);
+    });
+    showFailure(r.failure);
+    return r.outcome;
+}

@@ -1,5 +1,7 @@
 #pragma once
-// The notice shown while the shut-down copies the data file.
+// The notice shown while the shut-down copies the data file, and the copy itself.
+#include "app/backup.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -10,3 +12,7 @@ namespace app {
 std::unique_ptr<QWidget> showBackupNotice();
 
 }  // namespace app
+
+// Takes the copy (app::backUpDataFile), asking "File already exists, Replace" (default No)
+// before replacing a copy of the same name and showing a failure once.
+app::BackupOutcome TakeBackup(const QString& dataFile = g_strDataFile);

@@ -97,6 +97,7 @@ QString frmMdiMain::panelText(int panel) const
 void frmMdiMain::refreshStatusBar()
 {
     const app::StatusTexts t = app::statusTexts();
+    showFailure(t.failure);
     m_panels[0]->setText(t.user);
     m_panels[1]->setText(t.period);
     setWindowTitle(t.caption);

@@ -13,6 +13,7 @@
 #include "core/companyoptions.h"
 #include "core/globals.h"
 #include "core/messages.h"
+#include "core/ui/saveoutcome.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -43,6 +44,13 @@ StartupHooks defaultStartupHooks()
 }
 
 namespace {
+
+// A start-up step tried again on a busy or unopenable file; the user hears when the
+// data source could not be registered again.
+StepResult retried(const std::function<StepResult()>& step)
+{
+    return runWithRetry(step, []() { msgBox(QStringLiteral("DSN Creation Failed")); });
+}
 
 // Skin of this start, applied to every window of the program as it shows.
 void applySkin()
@@ -75,7 +83,7 @@ StepResult chooseOrganisationFile(const StartupHooks& hooks, bool* cancelled)
 {
     *cancelled = false;
     QVector<admin::Organisation> organisations;
-    StepResult r = runWithRetry([&]() { return readOrganisations(&organisations); });
+    StepResult r = retried([&]() { return readOrganisations(&organisations); });
     if (!r.ok || organisations.size() <= 1) return r;
     if (hooks.chooseOrganisation(nullptr) == OrganisationAnswer::Cancelled) {
         *cancelled = true;
@@ -83,7 +91,7 @@ StepResult chooseOrganisationFile(const StartupHooks& hooks, bool* cancelled)
     }
     const QString file = organisationDataFile(g_strOrganisationCode);
     if (file == g_strDataFile) return {};
-    return runWithRetry([&]() { return openMainConnection(file); });
+    return retried([&]() { return openMainConnection(file); });
 }
 
 }  // namespace
@@ -109,7 +117,7 @@ StartupResult runStartup(frmMdiMain& main, const StartupHooks& hooks)
     registerDataSource(kDataSourceName, defaultDataFile());
     // 4. Connection; a first start makes the data file first.
     if (!makeDataFileWhenMissing(hooks)) return ended();
-    StepResult r = runWithRetry([]() { return openMainConnection(defaultDataFile()); });
+    StepResult r = retried([]() { return openMainConnection(defaultDataFile()); });
     if (!r.ok) return failed(r);
     // 5.
     g_dtToday = Clock::today();
@@ -120,7 +128,7 @@ StartupResult runStartup(frmMdiMain& main, const StartupHooks& hooks)
     if (cancelled) return ended();
     if (!r.ok) return failed(r);
     // 7. Company record.
-    r = runWithRetry([]() { return readCompanyRecord(); });
+    r = retried([]() { return readCompanyRecord(); });
     if (!r.ok) return failed(r);
     // 8. Captions of the working-period entries, for every company.
     main.setMenuCaption(QStringLiteral("mnuFileChangeExhibition"), QStringLiteral("Change Year"));
@@ -134,11 +142,11 @@ StartupResult runStartup(frmMdiMain& main, const StartupHooks& hooks)
     if (QScreen* screen = main.screen()) main.setGeometry(screen->availableGeometry());
     main.showMaximized();
     // 11, 12.
-    setSettings(g_cnnMain);
+    for (const Failure& f : setSettings(g_cnnMain)) showFailure(f);
     main.setMenu();
     // 13. Working period.
     if (companyOption(CompanyOption::FixedWorkingPeriod)) {
-        useFixedWorkingPeriod();
+        showFailure(useFixedWorkingPeriod());
     } else if (!hooks.chooseWorkingPeriod(&main, true)) {
         main.hide();
         return ended();

@@ -1,6 +1,7 @@
 #include "core/ui/helpmaster.h"
 
 #include "core/globals.h"
+#include "core/ui/saveoutcome.h"
 
 #include <map>
 
@@ -33,5 +34,5 @@ const HelpMasterEntry* helpMaster(const QString& table)
 Rights helpMasterRights(const HelpMasterEntry& entry)
 {
     if (entry.menuName.isEmpty()) return Rights{true, true, true, true};
-    return userRights(g_cnnMain, g_strUserCode, entry.menuName);
+    return shownValue(userRights(g_cnnMain, g_strUserCode, entry.menuName));
 }

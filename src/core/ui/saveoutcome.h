@@ -17,3 +17,12 @@ bool showWhyNotSaved(const SaveResult& saved, const std::function<void(const Rea
 // "Error: ...", "in module:<procedure>" when it names a procedure, else its description
 // in a plain box with `plainIcon`. Nothing is shown for the empty failure.
 void showFailure(const Failure& failure, MsgIcon plainIcon = MsgIcon::None);
+
+// A look-up's value for a window: its failure, if any, is shown first (the value is
+// then the look-up's default, as the window has always carried on with).
+template <typename T>
+T shownValue(Fetched<T> fetched)
+{
+    showFailure(fetched.failure);
+    return std::move(fetched.value);
+}

@@ -5,6 +5,7 @@
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
+#include "core/ui/saveoutcome.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -33,7 +34,7 @@ bool frmCategory::tableAllowed(const QString& table) const
 void frmCategory::showEntry(const QString& code)
 {
     frmBrand::showEntry(code);
-    txtGroup->setText(masters::categoryName(g_cnnMain, txtFields[4]->text()));
+    txtGroup->setText(shownValue(masters::categoryName(g_cnnMain, txtFields[4]->text())));
 }
 
 void frmCategory::clearEntry()

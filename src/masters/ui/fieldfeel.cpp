@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/lookup.h"
 #include "core/ui/inputfeel.h"
+#include "core/ui/saveoutcome.h"
 #include "core/ui/navigation.h"
 
 #include <QKeyEvent>
@@ -70,8 +71,8 @@ void attachPicker(QLineEdit* box, std::function<void(int&)> open) { new Picker(b
 QString codeName(const QString& table, const QString& code)
 {
     if (code.trimmed().isEmpty()) return QString();
-    return searchInConnection(table, g_cnnMain, QStringLiteral("Code"), code.trimmed(), QStringLiteral("Name"), QString(),
-                              true)
+    return shownValue(searchInConnection(table, g_cnnMain, QStringLiteral("Code"), code.trimmed(), QStringLiteral("Name"),
+                                         QString(), true))
         .toText();
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/db.h"
 #include "core/globals.h"
-#include "core/lookup.h"
+#include "core/ui/rights.h"
 #include "core/messages.h"
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/flexgrid.h"

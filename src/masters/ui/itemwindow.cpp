@@ -221,7 +221,7 @@ void frmItem::onSearch()
         msgBox(QStringLiteral("Kindly enter Item Code"));
         return;
     }
-    const QString name = itemNameByItemCode(g_cnnMain, typed);
+    const QString name = shownValue(itemNameByItemCode(g_cnnMain, typed));
     fraName->txtFind->setText(name);
     findAndLoad(name);
 }

@@ -1,7 +1,7 @@
 #include "masters/ui/searchclientwindow.h"
 
 #include "core/globals.h"
-#include "core/lookup.h"
+#include "core/ui/rights.h"
 #include "core/messages.h"
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"

@@ -4,6 +4,7 @@
 #include "app/ui/mainwindow.h"
 #include "core/globals.h"
 #include "core/messages.h"
+#include "core/ui/saveoutcome.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -24,7 +25,7 @@ struct Discard {
 Rights rightsOf(const Command& c)
 {
     switch (c.access.kind) {
-    case Access::Kind::Asked: return userRights(g_cnnMain, g_strUserCode, c.rightsName());
+    case Access::Kind::Asked: return shownValue(userRights(g_cnnMain, g_strUserCode, c.rightsName()));
     case Access::Kind::Fixed: return c.access.fixed;
     case Access::Kind::Open: break;
     }

@@ -73,7 +73,7 @@ void changeWorkingPeriod(frmMdiMain& main)
 void correctNull(frmMdiMain&)
 {
     WaitCursor wait;
-    checkForNull(g_cnnMain);  // reports its own failure
+    showFailure(checkForNull(g_cnnMain));
 }
 
 }  // namespace
