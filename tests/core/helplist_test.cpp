@@ -441,6 +441,25 @@ TEST_P(TypeAheadTest, HighlightsTheFirstNameBeginningWithTheText)
     EXPECT_TRUE(grid.gridRowIsVisible(grid.gridRow()));
 }
 
+TEST_F(TypeAheadTest, ATextNoRowBeginsWithIsAnsweredWithoutReadingTheList)
+{
+    const int read = rows->rowCount();
+    type("q");
+    EXPECT_EQ(rows->rowCount(), read);
+    EXPECT_EQ(grid.gridRow(), 0);
+}
+
+TEST_F(TypeAheadTest, WildcardsInTheTextAreOnlyThemselves)
+{
+    sql("INSERT INTO TestBrand (Code, Name) VALUES (?, ?)", {5000, "zz_5%x"});
+    ASSERT_TRUE(rows->Requery());
+    type("zz_5%");
+    EXPECT_EQ(grid.gridText(grid.gridRow(), 0), "zz_5%x");
+    type("|aa%");  // as a pattern, "aa%" would match every "aa" name
+    EXPECT_EQ(grid.gridText(grid.gridRow(), 0), "aa0000");
+    EXPECT_EQ(buffer, "AA%");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Keys, TypeAheadTest,
     ::testing::Values(TypeAheadCase{"MixedCaseName", "bat", "BAT", "Bata"},
