@@ -8,7 +8,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QSqlDriver>
 #include <QTemporaryDir>
+#include <chrono>
+#include <sqlite3.h>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -93,6 +96,42 @@ void BM_RecalculateStock(benchmark::State& state)
 }
 BENCHMARK(BM_RecalculateStock)->Unit(benchmark::kMillisecond)->MinTime(3);
 
+// The raw SQLite baseline of one look-up: the period row of one item through a statement
+// prepared once, in nanoseconds per call (the look-ups below print their ratio to it).
+double g_rawNs = 0;
+
+using BenchClock = std::chrono::steady_clock;
+
+double nsPerCall(BenchClock::time_point start, benchmark::State& state)
+{
+    const double ns = std::chrono::duration<double, std::nano>(BenchClock::now() - start).count();
+    return state.iterations() ? ns / double(state.iterations()) : 0;
+}
+
+void printRatio(benchmark::State& state, BenchClock::time_point start)
+{
+    if (g_rawNs > 0) state.counters["x_raw"] = nsPerCall(start, state) / g_rawNs;
+}
+
+void BM_RawPreparedSelect(benchmark::State& state)
+{
+    auto* handle = *static_cast<sqlite3* const*>(g_db.driver()->handle().data());
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(handle, "SELECT QtyInHand, SellingPrice, MRP FROM MItemStock WHERE ExhibitionCode = ? AND ItemCode = ? LIMIT 1",
+                       -1, &stmt, nullptr);
+    int i = 0;
+    const auto start = BenchClock::now();
+    for (auto _ : state) {
+        sqlite3_bind_int(stmt, 1, kPeriod.toInt());
+        sqlite3_bind_int(stmt, 2, (i++ * 7) % kItems + 1);
+        if (sqlite3_step(stmt) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_double(stmt, 0));
+        sqlite3_reset(stmt);
+    }
+    g_rawNs = nsPerCall(start, state);
+    sqlite3_finalize(stmt);
+}
+BENCHMARK(BM_RawPreparedSelect)->Unit(benchmark::kMicrosecond);
+
 void BM_GetSellingPrice(benchmark::State& state)
 {
     stock::PriceSettings settings;
@@ -101,10 +140,12 @@ void BM_GetSellingPrice(benchmark::State& state)
     settings.useSPFromPurchase = state.range(0) != 0;
     int i = 0;
     const QDate date(2024, 7, 15);
+    const auto start = BenchClock::now();
     for (auto _ : state) {
         const QString code = QString::number((i++ * 7) % kItems + 1);
         benchmark::DoNotOptimize(stock::getSellingPrice(g_db, kPeriod, settings, code, date, false).value);
     }
+    printRatio(state, start);
 }
 // 0: item and period prices; 1: oldest open batch with tax divided out.
 BENCHMARK(BM_GetSellingPrice)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -112,10 +153,12 @@ BENCHMARK(BM_GetSellingPrice)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_GetQtyInHand(benchmark::State& state)
 {
     int i = 0;
+    const auto start = BenchClock::now();
     for (auto _ : state) {
         const QString code = QString::number((i++ * 7) % kItems + 1);
         benchmark::DoNotOptimize(stock::getQtyInHand(g_db, kPeriod, code).value);
     }
+    printRatio(state, start);
 }
 BENCHMARK(BM_GetQtyInHand)->Unit(benchmark::kMicrosecond);
 

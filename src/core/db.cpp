@@ -1,4 +1,5 @@
 #include "core/db.h"
+#include "core/keptstatements.h"
 
 #include "core/text.h"
 
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <atomic>
 #include <map>
+#include <memory>
+#include <unordered_map>
 #include <sqlite3.h>
 
 namespace db {
@@ -236,12 +239,29 @@ bool ensureSchema(QSqlDatabase& db, QString* error)
     return true;
 }
 
+namespace {
+
+// Kept statements by connection name, then by their text. Connections belong to the
+// thread that opened them, and so do their statements.
+using Statements = std::unordered_map<QString, std::unique_ptr<QSqlQuery>>;
+
+std::unordered_map<QString, Statements>& keptStatements()
+{
+    thread_local std::unordered_map<QString, Statements> kept;
+    return kept;
+}
+
+void forgetKeptStatements(const QString& connectionName) { keptStatements().erase(connectionName); }
+
+}  // namespace
+
 bool openDataFile(const QString& file, const QString& connectionName, QSqlDatabase* out, QString* error)
 {
     QDir().mkpath(QFileInfo(file).absolutePath());
     QSqlDatabase d = QSqlDatabase::contains(connectionName)
                          ? QSqlDatabase::database(connectionName, false)
                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    forgetKeptStatements(connectionName);
     if (d.isOpen()) d.close();
     d.setDatabaseName(file);
     d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
@@ -264,6 +284,7 @@ bool openDataFile(const QString& file, const QString& connectionName, QSqlDataba
 
 void closeConnection(const QString& connectionName)
 {
+    forgetKeptStatements(connectionName);
     {
         QSqlDatabase d = QSqlDatabase::database(connectionName, false);
         if (d.isOpen()) d.close();
@@ -283,6 +304,28 @@ Result exec(const QSqlDatabase& db, const QString& sql, const QVariantList& bind
     r.ok = r.query.exec();
     if (!r.ok) r.error = sayingBusy(r.query.lastError());
     return r;
+}
+
+Kept execKept(const QSqlDatabase& db, const QString& sql, const QVariantList& binds)
+{
+    Statements& mine = keptStatements()[db.connectionName()];
+    auto run = [&](QSqlQuery& q) {
+        for (int i = 0; i < binds.size(); ++i) q.bindValue(i, binds[i]);
+        return q.exec();
+    };
+    auto it = mine.find(sql);
+    if (it != mine.end()) {
+        if (run(*it->second)) return Kept{it->second.get(), true, QSqlError()};
+        // A connection closed behind our back finalizes its statements: prepare anew once.
+        mine.erase(it);
+    }
+    auto q = std::make_unique<QSqlQuery>(db);
+    q->setForwardOnly(true);
+    if (!q->prepare(sql)) return Kept{nullptr, false, q->lastError()};
+    if (!run(*q)) return Kept{nullptr, false, sayingBusy(q->lastError())};
+    QSqlQuery* kept = q.get();
+    mine[sql] = std::move(q);
+    return Kept{kept, true, QSqlError()};
 }
 
 QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& binds, bool* ok)

@@ -195,10 +195,47 @@ QVariant RowSet::cell(int row, int col) const
     return m_rows[row][col + off()];
 }
 
+namespace {
+
+// False only when the database says no row of the set opened on `sql` has a column
+// `field` beginning with `text` (`sample` is a value the column holds).
+bool rowsMayBeginWith(const QSqlDatabase& db, const QString& sql, const QVariantList& binds, const QString& field,
+                      const QVariant& sample, const QString& text)
+{
+    // SQLite's LIKE folds the case of ASCII letters only, and numbers read as text may be
+    // written otherwise than Qt writes them: anything else is left to the reading on.
+    for (QChar c : text)
+        if (c.unicode() > 127) return true;
+    if (sample.metaType().id() != QMetaType::QString) return true;
+    QString pattern = text;
+    pattern.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('%'), QLatin1String("\\%"))
+        .replace(QLatin1Char('_'), QLatin1String("\\_"));
+    pattern += QLatin1Char('%');
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT 1 FROM (%1) WHERE %2 LIKE ? ESCAPE '\\' LIMIT 1").arg(sql, db::quoteName(field))))
+        return true;
+    for (const QVariant& b : binds) q.addBindValue(b);
+    q.addBindValue(pattern);
+    if (!q.exec()) return true;
+    return q.next();
+}
+
+}  // namespace
+
 int RowSet::findRow(int col, const QString& text, bool prefix, int from)
 {
     if (col < 0 || col >= m_fields.size()) return -1;
+    bool asked = false;
     for (int r = std::max(0, from);; ++r) {
+        // Before reading on, one question to the database: when no row at all begins with
+        // the text, the search ends here instead of reading the whole table.
+        if (prefix && !asked && r >= m_rows.size() && !m_allFetched && m_open) {
+            asked = true;
+            if (!m_rows.isEmpty() && !rowsMayBeginWith(m_db, m_sql, m_binds, m_fields[col], m_rows[0][col + off()], text))
+                return -1;
+        }
         if (!ensureFetched(r)) return -1;
         const QString s = m_rows[r][col + off()].toString();
         if (prefix ? s.startsWith(text, Qt::CaseInsensitive) : s.compare(text, Qt::CaseInsensitive) == 0) return r;

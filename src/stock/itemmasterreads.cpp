@@ -1,6 +1,7 @@
 #include "stock/itemmasterreads.h"
 
 #include "core/db.h"
+#include "core/keptstatements.h"
 #include "core/rowset.h"
 
 namespace stock {
@@ -13,14 +14,14 @@ const QString kItemColumns = QStringLiteral(
 ItemRow readOne(const QSqlDatabase& db, const QString& where, const QVariant& key, QSqlError* error)
 {
     ItemRow row;
-    db::Result r = db::exec(db, QStringLiteral("SELECT %1 FROM MItemMaster WHERE %2 LIMIT 1").arg(kItemColumns, where),
-                            {key});
+    db::Kept r = db::execKept(db, QStringLiteral("SELECT %1 FROM MItemMaster WHERE %2 LIMIT 1").arg(kItemColumns, where),
+                                {key});
     if (!r) {
         if (error) *error = r.error;
         return row;
     }
-    if (!r.query.next()) return row;
-    const QSqlQuery& q = r.query;
+    QSqlQuery& q = *r.query;
+    if (!q.next()) return row;
     row.exists = true;
     row.code = q.value(0).toLongLong();
     row.itemCode = q.value(1).toString();
@@ -35,6 +36,7 @@ ItemRow readOne(const QSqlDatabase& db, const QString& where, const QVariant& ke
     row.sgst = q.value(10);
     row.igst = q.value(11);
     row.cess = q.value(12);
+    q.finish();
     return row;
 }
 

@@ -1,13 +1,14 @@
 #include "stock/itemstockstore.h"
 
 #include "core/db.h"
+#include "core/keptstatements.h"
 
 namespace stock {
 
 StockRow readStockRow(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode, QSqlError* error)
 {
     StockRow row;
-    db::Result r = db::exec(db,
+    db::Kept r = db::execKept(db,
                             QStringLiteral("SELECT QtyInHand, SellingPrice, MRP FROM MItemStock "
                                            "WHERE ExhibitionCode = ? AND ItemCode = ? LIMIT 1"),
                             {period, itemCode});
@@ -15,11 +16,14 @@ StockRow readStockRow(const QSqlDatabase& db, const QVariant& period, const QVar
         if (error) *error = r.error;
         return row;
     }
-    if (!r.query.next()) return row;
-    row.exists = true;
-    row.qtyInHand = r.query.value(0).toDouble();
-    row.sellingPrice = r.query.value(1);
-    row.mrp = r.query.value(2);
+    QSqlQuery& q = *r.query;
+    if (q.next()) {
+        row.exists = true;
+        row.qtyInHand = q.value(0).toDouble();
+        row.sellingPrice = q.value(1);
+        row.mrp = q.value(2);
+    }
+    q.finish();
     return row;
 }
 
@@ -28,8 +32,8 @@ bool postQuantity(const QSqlDatabase& db, const QVariant& period, const QVariant
 {
     // One statement: the database adds to the stored value, so two postings of one
     // item never overwrite each other.
-    db::Result r = db::exec(db,
-                            QStringLiteral("INSERT INTO MItemStock (ItemCode, ExhibitionCode, QtyInHand) "
+    db::Kept r = db::execKept(db,
+                              QStringLiteral("INSERT INTO MItemStock (ItemCode, ExhibitionCode, QtyInHand) "
                                            "VALUES (?, ?, ?) ON CONFLICT (ExhibitionCode, ItemCode) "
                                            "DO UPDATE SET QtyInHand = QtyInHand + excluded.QtyInHand"),
                             {itemCode, period, delta});
@@ -40,8 +44,8 @@ bool postQuantity(const QSqlDatabase& db, const QVariant& period, const QVariant
 bool writeSellingPrice(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode, double price,
                        QSqlError* error)
 {
-    db::Result r = db::exec(db,
-                            QStringLiteral("INSERT INTO MItemStock (ItemCode, ExhibitionCode, SellingPrice) "
+    db::Kept r = db::execKept(db,
+                              QStringLiteral("INSERT INTO MItemStock (ItemCode, ExhibitionCode, SellingPrice) "
                                            "VALUES (?, ?, ?) ON CONFLICT (ExhibitionCode, ItemCode) "
                                            "DO UPDATE SET SellingPrice = excluded.SellingPrice"),
                             {itemCode, period, price});

@@ -5,6 +5,8 @@
 #include "core/ui/datagrid.h"
 #include "core/ui/helplist.h"
 #include "core/ui/helpmaster.h"
+#include "core/typeahead.h"
+#include "core/ui/navigation.h"
 #include "support/fixture.h"
 
 #include <QApplication>
@@ -366,5 +368,114 @@ TEST_F(PickListTest, AListOverManyRowsReadsOnlyWhatItShowsAndSearches)
     EXPECT_EQ(chosen(list.get()), "M19990");
     EXPECT_TRUE(list->msgName->rowIsVisible(list->msgName->row()));
 }
+
+
+// ---- type-ahead over a list longer than its first read ----
+
+// What a run of keys typed into a list's search box highlights. In `keys`, '|' is a
+// pause of two seconds (the search text resets), '-' a pause just short of that and
+// '<' a backspace.
+struct TypeAheadCase {
+    const char* name;
+    const char* keys;
+    const char* buffer;       // the search text afterwards
+    const char* highlighted;  // the current row's name afterwards
+};
+
+class TypeAheadTest : public DbTest, public ::testing::WithParamInterface<TypeAheadCase> {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        sql("CREATE TABLE TestBrand (Code INTEGER, Name TEXT COLLATE NOCASE)");
+        sql("CREATE INDEX ix_TestBrand_Name ON TestBrand(Name)");
+        db::Transaction tx(db);
+        int code = 1;
+        // Six hundred names before the ones searched for, so that these lie past the first read.
+        for (int i = 0; i < 600; ++i) sql("INSERT INTO TestBrand (Code, Name) VALUES (?, ?)", {code++, QStringLiteral("aa%1").arg(i, 4, 10, QChar('0'))});
+        for (const char* name : {"Bata", "batch", "BATTERY", "Brass", "brown", "Canvas", "care", "CART", "Delta"})
+            sql("INSERT INTO TestBrand (Code, Name) VALUES (?, ?)", {code++, name});
+        for (int i = 0; i < 600; ++i) sql("INSERT INTO TestBrand (Code, Name) VALUES (?, ?)", {code++, QStringLiteral("zz%1").arg(i, 4, 10, QChar('0'))});
+        ASSERT_TRUE(tx.commit());
+        ASSERT_TRUE(rows->open(db, "SELECT Name, Code FROM TestBrand ORDER BY Name"));
+        grid.setDataSource(rows.get());
+        grid.resize(200, 300);
+        grid.show();
+        grid.setGridRow(0);
+        timer.onTick = [this]() {
+            buffer.clear();
+            timer.stop();
+        };
+    }
+    void TearDown() override
+    {
+        grid.setDataSource(nullptr);
+        rows.reset();  // its statement goes before the connection does
+        DbTest::TearDown();
+    }
+    void type(const char* keys)
+    {
+        for (const char* k = keys; *k; ++k) {
+            if (*k == '|' || *k == '-') {
+                Clock::advance(*k == '|' ? 2000 : 1900);
+                continue;
+            }
+            int key = *k == '<' ? keys::kBackspace : *k;
+            buffer = findInMaster(key, buffer, &box, &timer, grid, 0);
+        }
+    }
+
+    std::unique_ptr<RowSet> rows = std::make_unique<RowSet>();
+    DataGrid grid;
+    QLineEdit box;
+    ResetTimer timer;
+    QString buffer;
+};
+
+TEST_P(TypeAheadTest, HighlightsTheFirstNameBeginningWithTheText)
+{
+    type(GetParam().keys);
+    EXPECT_EQ(buffer, GetParam().buffer);
+    EXPECT_EQ(box.text(), GetParam().buffer);
+    EXPECT_EQ(grid.gridText(grid.gridRow(), 0), GetParam().highlighted);
+    EXPECT_TRUE(grid.gridRowIsVisible(grid.gridRow()));
+}
+
+TEST_F(TypeAheadTest, ATextNoRowBeginsWithIsAnsweredWithoutReadingTheList)
+{
+    const int read = rows->rowCount();
+    type("q");
+    EXPECT_EQ(rows->rowCount(), read);
+    EXPECT_EQ(grid.gridRow(), 0);
+}
+
+TEST_F(TypeAheadTest, WildcardsInTheTextAreOnlyThemselves)
+{
+    sql("INSERT INTO TestBrand (Code, Name) VALUES (?, ?)", {5000, "zz_5%x"});
+    ASSERT_TRUE(rows->Requery());
+    type("zz_5%");
+    EXPECT_EQ(grid.gridText(grid.gridRow(), 0), "zz_5%x");
+    type("|aa%");  // as a pattern, "aa%" would match every "aa" name
+    EXPECT_EQ(grid.gridText(grid.gridRow(), 0), "aa0000");
+    EXPECT_EQ(buffer, "AA%");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TypeAheadTest,
+    ::testing::Values(TypeAheadCase{"MixedCaseName", "bat", "BAT", "Bata"},
+                      TypeAheadCase{"LowerCaseNameAmongUpper", "batc", "BATC", "batch"},
+                      TypeAheadCase{"UpperCaseNameAmongMixed", "BATT", "BATT", "BATTERY"},
+                      TypeAheadCase{"SharedPrefixFirst", "ca", "CA", "Canvas"},
+                      TypeAheadCase{"SharedPrefixLonger", "car", "CAR", "care"},
+                      TypeAheadCase{"SharedPrefixLongest", "cart", "CART", "CART"},
+                      TypeAheadCase{"BackspaceSearchesAgain", "cart<", "CAR", "care"},
+                      TypeAheadCase{"NoMatchKeepsTheRow", "bx", "BX", "Bata"},
+                      TypeAheadCase{"NoMatchFromTheStartStays", "q", "Q", "aa0000"},
+                      TypeAheadCase{"NoMatchPastTheLastName", "zzz", "ZZZ", "zz0000"},
+                      TypeAheadCase{"LastNameOfTheList", "zz0599", "ZZ0599", "zz0599"},
+                      TypeAheadCase{"KeysJustInsideTheResetJoin", "ca-r", "CAR", "care"},
+                      TypeAheadCase{"KeyAfterTheResetStartsAgain", "ca|d", "D", "Delta"},
+                      TypeAheadCase{"NoMatchAfterTheResetKeepsTheRow", "br|x", "X", "Brass"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// Statements run once per bill line or per imported row, prepared once per connection.
+#include "core/db.h"
+
+namespace db {
+
+// A kept statement after its run: `query` is valid until the next run of the same text
+// on the same connection.
+struct Kept {
+    QSqlQuery* query = nullptr;
+    bool ok = false;
+    QSqlError error;
+    explicit operator bool() const { return ok; }
+};
+
+// The same as exec, but the statement is prepared once per connection and kept until
+// closeConnection (or a reopen through openDataFile) drops it; each call binds anew. The
+// caller reads its rows and then calls query->finish(), so the kept statement holds no
+// read open between calls.
+Kept execKept(const QSqlDatabase& db, const QString& sql, const QVariantList& binds = {});
+
+}  // namespace db
