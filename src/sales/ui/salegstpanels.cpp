@@ -1,5 +1,6 @@
 // The panels of frmSaleGST (header, buttons, totals), the item grid's layout and its
 // binding to the line model, and the header rules run from the boxes.
+#include "core/ui/saveoutcome.h"
 #include "core/globals.h"
 #include "core/lookup.h"
 #include "core/money.h"
@@ -436,8 +437,8 @@ void frmSaleGST::fillFromParty(bool client)
         return;
     }
     const auto look = [&](const char* table, const char* field) {
-        return searchInConnection(QString::fromLatin1(table), g_cnnMain, QStringLiteral("Code"), code,
-                                  QString::fromLatin1(field), QString(), true)
+        return shownValue(searchInConnection(QString::fromLatin1(table), g_cnnMain, QStringLiteral("Code"), code,
+                                  QString::fromLatin1(field), QString(), true))
             .toText();
     };
     if (client) {
@@ -469,14 +470,14 @@ void frmSaleGST::txtFields_Validate(int index)
             if (code->text().trimmed().isEmpty())
                 name->clear();  // a credit bill takes no typed name
             else
-                name->setText(searchInConnection(QStringLiteral("MParty"), g_cnnMain, QStringLiteral("Code"),
-                                                 code->text(), QStringLiteral("Name"), QString(), true)
+                name->setText(shownValue(searchInConnection(QStringLiteral("MParty"), g_cnnMain, QStringLiteral("Code"),
+                                                 code->text(), QStringLiteral("Name"), QString(), true))
                                   .toText());
         }
     } else if (field == SaleField::Reference && g_blnUseMembersInSale) {
         const auto student = [](const QString& key, const char* keyField, const char* field) {
-            return searchInConnection(QStringLiteral("Student"), g_cnnMain, QString::fromLatin1(keyField), key,
-                                      QString::fromLatin1(field))
+            return shownValue(searchInConnection(QStringLiteral("Student"), g_cnnMain, QString::fromLatin1(keyField), key,
+                                      QString::fromLatin1(field)))
                 .toText();
         };
         const QString member = student(txtFields(SaleField::Reference)->text(), "AdmNo", "Code");
