@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -344,6 +345,24 @@ TEST_F(ItemWindowTest, SearchByItemCodeFindsTheItemOrAsksForACode)
     window->cmdSearch->click();
     EXPECT_EQ(current(), "CUP");
     EXPECT_EQ(window->fraName->txtFind->text(), "CUP");
+}
+
+TEST_F(ItemWindowTest, SearchByItemCodeHighlightsTheFoundItemAndBringsItIntoView)
+{
+    for (int i = 1; i <= 120; ++i)
+        makeItem(10 + i, QStringLiteral("TUMBLER %1").arg(i, 3, 10, QChar('0')), {{"ItemCode", QStringLiteral("T%1").arg(i)}});
+    open();
+    window->fraName->msgName->setRow(2);  // BOWL highlighted before the search
+    window->txtItemCodeForSearch->setText("T110");
+    window->cmdSearch->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(current(), "TUMBLER 110");
+    EXPECT_EQ(field(ItemBox::Name)->text(), "TUMBLER 110");
+    const int row = window->fraName->msgName->row();
+    const QModelIndexList selected = window->fraName->msgName->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.first().row(), row);
+    EXPECT_TRUE(window->fraName->msgName->rowIsVisible(row));
 }
 
 TEST_F(ItemWindowTest, DeleteUnusedKeepsItemsInUseAndSaysHowManyWereKept)
