@@ -190,9 +190,8 @@ void frmItem::onDelete()
 {
     if (!form->cmdDelete->isVisible() || fraName->rows() == 0) return;
     const QString name = fraDetail->txtFields.at(ItemBox::Name)->text();
-    if (msgBox(QStringLiteral("Delete  :  ") + name + QStringLiteral("\rDo you want to delete data? "),
-               MsgButtons::YesNo, MsgIcon::Question, QString(), MsgAnswer::Yes)
-        != MsgAnswer::Yes)
+    if (!askYesNo(QStringLiteral("Delete  :  ") + name + QStringLiteral("\rDo you want to delete data? "), QString(),
+                  MsgAnswer::No))
         return;
     deleteShownItem();
 }
