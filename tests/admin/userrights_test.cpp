@@ -67,8 +67,10 @@ protected:
     static void doubleClick(frmUserRights& w, int row, int col)
     {
         const QRect cell = w.msgRemark->visualItemRect(w.msgRemark->item(row - 1, col));
+        // As a desk sends it: a click, then the second press as a double click, and its release.
         QTest::mouseClick(w.msgRemark->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(w.msgRemark->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseRelease(w.msgRemark->viewport(), Qt::LeftButton, {}, cell.center());
     }
 };
 
