@@ -90,10 +90,6 @@ void frmUserRights::buildGrids()
     connect(msgList, &FlexGrid::rowColChanged, this, [this]() {
         if (m_loaded) loadRights();
     });
-    // A click ticks or empties a cell. A double click is two clicks and a double click,
-    // so it still changes the cell once.
-    connect(msgRemark, &QTableWidget::cellClicked, this,
-            [this](int row, int col) { toggleCell(row + msgRemark->fixedRows(), col); });
     connect(msgRemark, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int col) { toggleCell(row + msgRemark->fixedRows(), col); });
     msgRemark->installEventFilter(this);
