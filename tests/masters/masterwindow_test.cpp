@@ -84,7 +84,7 @@ TEST_F(MasterWindowTest, SavedEntryIsSelectedAndCanBeDeletedAtOnce)
 
     messages.answer(MsgAnswer::Yes);
     w.form->cmdDelete->click();
-    EXPECT_EQ(messages.texts(), QStringList{"Are you sure, Delete"});
+    EXPECT_EQ(messages.texts(), QStringList{"Are you sure, Delete\rVisit"});
     EXPECT_EQ(count("MTask"), 1);
     EXPECT_EQ(listText(), "CALL");
     EXPECT_EQ(w.txtFields[1]->text(), "CALL");
