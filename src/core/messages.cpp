@@ -32,6 +32,13 @@ bool askYesNo(const QString& text, const QString& title, MsgAnswer defaultAnswer
     return msgBox(text, MsgButtons::YesNo, MsgIcon::Question, title, defaultAnswer) == MsgAnswer::Yes;
 }
 
+bool askDelete(const QString& what)
+{
+    QString text = QStringLiteral("Are you sure, Delete");
+    if (!what.trimmed().isEmpty()) text += u'\r' + what.trimmed();
+    return askYesNo(text, QString(), MsgAnswer::No);
+}
+
 QString errorBoxText(qint32 number, const QString& description, const QString& procedure)
 {
     return QStringLiteral("Error No.: ") + QString::number(number) + u'\r' + QStringLiteral("Error: ")

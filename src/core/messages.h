@@ -33,6 +33,10 @@ MsgAnswer msgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
 bool askYesNo(const QString& text, const QString& title = QString(),
               MsgAnswer defaultAnswer = MsgAnswer::Yes);
 
+// Every delete question: "Are you sure, Delete", the record's name on a second line
+// when there is one, and No as the default answer so that a stray Enter deletes nothing.
+bool askDelete(const QString& what = QString());
+
 // The one error box: "Error No.: <n>\rError: <description>\rin module:<procedure>",
 // critical icon, OK only.
 void showError(qint32 number, const QString& description, const QString& procedure);

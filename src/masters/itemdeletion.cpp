@@ -72,6 +72,22 @@ DeleteResult deleteIfNotUsed(const QSqlDatabase& db, const QString& itemCode)
     return deleteCodes(db, {qint64(Val(itemCode))});
 }
 
+int countUnusedItems(const QSqlDatabase& db, QString* error)
+{
+    QSqlError failure;
+    const QSet<qint64> used = usedItemCodes(db, &failure);
+    QVector<qint64> codes;
+    if (!failure.isValid()) codes = itemCodesInStoredOrder(db, &failure);
+    if (failure.isValid()) {
+        if (error) *error = failure.text();
+        return -1;
+    }
+    int unused = 0;
+    for (qint64 code : codes)
+        if (!used.contains(code)) ++unused;
+    return unused;
+}
+
 DeleteResult deleteUnusedItems(const QSqlDatabase& db)
 {
     db::Transaction tx(db);

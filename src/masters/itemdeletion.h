@@ -26,6 +26,10 @@ struct DeleteResult {
 // Deletes the item when nothing names it. A blank or unknown code deletes nothing.
 DeleteResult deleteIfNotUsed(const QSqlDatabase& db, const QString& itemCode);
 
+// How many items nothing names: what deleteUnusedItems would delete now. -1 when the
+// database failed (the error in `error`).
+int countUnusedItems(const QSqlDatabase& db, QString* error = nullptr);
+
 // Deletes every item that nothing names, as one transaction.
 DeleteResult deleteUnusedItems(const QSqlDatabase& db);
 

@@ -119,6 +119,8 @@ SaveResult saveChangeableRate(const QSqlDatabase& db, const ChangeableRate& rate
         result.reasons.append({RateItemField, QStringLiteral("Item cannot be blank")});
     if (wineShop && rate.partyCode.trimmed().isEmpty())
         result.reasons.append({RatePartyField, QStringLiteral("Party cannot be blank")});
+    // A blank rate stored as 0.00 would sell the item for nothing.
+    if (rate.rate.trimmed().isEmpty()) result.reasons.append({RateField, QStringLiteral("Rate cannot be blank")});
     if (!result.reasons.isEmpty()) return result;
 
     db::Transaction tx(db);

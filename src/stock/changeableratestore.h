@@ -60,13 +60,13 @@ struct ChangeableRate {
 };
 
 // Fields a refusal points at.
-enum ChangeableRateField { RateItemField, RatePartyField };
+enum ChangeableRateField { RateItemField, RatePartyField, RateField };
 
 // Writes a new rate row or changes the row with the Id (whatever its working period),
 // stamping it with `period`. Only the current mode's columns are written: Rate outside
 // wine-shop mode; PartyCode, Rate1, Rate2 and Rate3 in it. Rates are stored rounded to
-// two decimals, 0 for a blank box; the date as "DD", "MM" and "YYYY". An item is
-// needed, and in wine-shop mode a party.
+// two decimals, 0 for a blank second or third rate; the date as "DD", "MM" and "YYYY". An item is
+// needed, in wine-shop mode a party, and the rate (Rate, or Rate1 in wine-shop mode).
 SaveResult saveChangeableRate(const QSqlDatabase& db, const ChangeableRate& rate, bool adding, bool wineShop,
                               const QString& period);
 

@@ -4,6 +4,8 @@
 #include "admintest.h"
 
 #include "core/ui/datebox.h"
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -182,6 +184,35 @@ TEST_F(PeriodChoiceTest, PeriodNoLongerStoredGivesEmptyDates)
 
 class FirstPeriodTest : public AdminTest {};
 
+TEST_F(FirstPeriodTest, WithNoPeriodStoredTheWindowSaysSoAndAddOpensStraightInAdd)
+{
+    grant("mnuMasterExhibition", true, true, true);
+    frmExhibitionList w;
+    w.show();
+    EXPECT_TRUE(w.lblFirstPeriod->isVisible());
+    EXPECT_TRUE(w.lblFirstPeriod->text().contains("first period"));
+    EXPECT_FALSE(w.dtLstContract->isVisible());
+    EXPECT_FALSE(w.cmdOk->isEnabled());
+    EXPECT_TRUE(w.cmdAdd->isDefault());
+    QString caption, serial;
+    onNextModal<frmExhibition>([&](frmExhibition* periods) {
+        caption = periods->windowTitle();
+        periods->txtFields[1]->clear();
+        periods->txtFields[1]->setFocus();
+        QTest::keyClicks(periods->txtFields[1], "1a-2.");
+        serial = periods->txtFields[1]->text();
+        periods->dtpDateFrom->setDate(QDate(2024, 4, 1));
+        periods->form->cmdSave->click();
+        periods->form->cmdClose->click();
+    });
+    QTest::keyClick(&w, Qt::Key_Return);  // Enter presses Add
+    EXPECT_TRUE(caption.endsWith("-Add")) << caption.toStdString();
+    EXPECT_EQ(serial, "12");
+    EXPECT_EQ(listed(w), QStringList{"12"});
+    EXPECT_FALSE(w.lblFirstPeriod->isVisible());
+    EXPECT_TRUE(w.cmdOk->isEnabled());
+}
+
 TEST_F(FirstPeriodTest, WithNoPeriodStoredAddIsOfferedUnderTheUsersRights)
 {
     grant("mnuMasterExhibition", true, true, true);
@@ -189,8 +220,7 @@ TEST_F(FirstPeriodTest, WithNoPeriodStoredAddIsOfferedUnderTheUsersRights)
     w.show();
     bool addOffered = false;
     onNextModal<frmExhibition>([&addOffered](frmExhibition* periods) {
-        addOffered = periods->form->cmdAdd->isVisible();
-        periods->form->cmdAdd->click();
+        addOffered = periods->form->mode() == FormMode::Add && periods->form->editing();
         periods->dtpDateFrom->setDate(QDate(2024, 4, 1));
         periods->form->cmdSave->click();
         periods->form->cmdClose->click();

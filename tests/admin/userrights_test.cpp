@@ -177,6 +177,29 @@ TEST_F(UserRightsTest, TicksChangeOnlyInEditModeAndOnlyInTickColumns)
     EXPECT_FALSE(w->msgRemark->cellChecked(2, Col::ColOption));
 }
 
+TEST_F(UserRightsTest, SpaceTicksCellsAndTheSavedRightsMatch)
+{
+    auto w = openWindow();
+    w->form->cmdModify->click();
+    doubleClick(*w, 1, Col::ColView);
+    EXPECT_TRUE(w->msgRemark->cellChecked(1, Col::ColView));
+    w->msgRemark->setFocus();
+    w->msgRemark->setRow(2);
+    w->msgRemark->setCol(Col::ColAdd);
+    QTest::keyClick(w->msgRemark, Qt::Key_Space);
+    EXPECT_TRUE(w->msgRemark->cellChecked(2, Col::ColAdd));
+    w->msgRemark->setCol(Col::ColModify);
+    QTest::keyClick(w->msgRemark, Qt::Key_Space);
+    QTest::keyClick(w->msgRemark, Qt::Key_Space);  // a second Space empties it again
+    EXPECT_FALSE(w->msgRemark->cellChecked(2, Col::ColModify));
+    w->msgRemark->setCol(Col::ColOption);
+    QTest::keyClick(w->msgRemark, Qt::Key_Space);  // not a tick cell
+    EXPECT_FALSE(w->msgRemark->cellChecked(2, Col::ColOption));
+    w->form->cmdSave->click();
+    EXPECT_EQ(stored(2, "mnuFileUser"), "1000");
+    EXPECT_EQ(stored(2, "mnuViewSale"), "0100");
+}
+
 TEST_F(UserRightsTest, CancelDropsUnsavedTicks)
 {
     auto w = openWindow();

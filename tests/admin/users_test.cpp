@@ -258,7 +258,7 @@ TEST_F(UsersTest, DeletingAUserDeletesItsRightsRowsOnly)
     ASSERT_EQ(shownName(*w), "BALU");
     messages.answer(MsgAnswer::Yes);
     w->form->cmdDelete->click();
-    ASSERT_EQ(messages.texts(), QStringList{"Are you sure, Delete"});
+    ASSERT_EQ(messages.texts(), QStringList{"Are you sure, Delete\rBALU"});
     EXPECT_EQ(value("SELECT COUNT(*) FROM \"User\" WHERE Code = 2").toInt(), 0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM UserRights WHERE UserCode = 2").toInt(), 0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM UserRights WHERE UserCode = 1").toInt(), 1);

@@ -1,9 +1,16 @@
+#include "app/startup.h"
 #include "commandtest.h"
+#include "core/globals.h"
+#include "masters/itemrecord.h"
+#include "masters/ui/itemrecordpanel.h"
 #include "masters/ui/itemexclusionwindow.h"
 #include "masters/ui/itemwindow.h"
 #include "masters/ui/subitemwindow.h"
 #include "support/params.h"
 
+#include <QDir>
+#include <QTest>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -45,6 +52,85 @@ INSTANTIATE_TEST_SUITE_P(Entries, ItemCommandRefusalTest,
                                            RefusalCase{"DeleteItem", "mnuMasterDeleteItem"},
                                            RefusalCase{"SubItem", "mnuMasterSubItem"}),
                          caseName<RefusalCase>);
+
+QStringList backups(const QString& folder)
+{
+    return QDir(folder + "/Backup").entryList(QDir::Files);
+}
+
+TEST_F(ItemCommandTest, ExitWithTheItemWindowInAddAsksAndNoKeepsTheWindowAndItsTypedName)
+{
+    grant("mnuMasterItem", true, true, true);
+    g_strDataFile = dataFile();
+    run("mnuMasterItem");
+    frmItem* w = onlyChild<frmItem>();
+    ASSERT_NE(w, nullptr);
+    w->form->cmdAdd->click();
+    QLineEdit* name = w->fraDetail->txtFields.at(items::ItemBox::Name);
+    QTest::keyClicks(name, "jug");
+    const QString typed = name->text();
+
+    messages.answer(MsgAnswer::No);
+    main->close();
+    ASSERT_EQ(messages.texts(), QStringList{"Discard the record being edited in Item -Add?"});
+    EXPECT_EQ(messages.requests().first().defaultAnswer, MsgAnswer::No);
+    EXPECT_FALSE(main->hasShutDown());
+    ASSERT_EQ(onlyChild<frmItem>(), w);
+    EXPECT_EQ(main->mdiArea()->activeSubWindow()->widget(), w);
+    EXPECT_EQ(w->windowTitle(), "Item -Add");
+    EXPECT_EQ(name->text(), typed);
+    EXPECT_TRUE(backups(folder()).isEmpty());
+
+    messages.answer(MsgAnswer::Yes);
+    main->close();
+    EXPECT_TRUE(main->hasShutDown());
+    EXPECT_EQ(backups(folder()).size(), 1);
+    g_strDataFile.clear();
+}
+
+TEST_F(ItemCommandTest, ExitWithWindowsOnlyViewingAsksNothing)
+{
+    grant("mnuMasterItem", true, true, true);
+    g_strDataFile = dataFile();
+    run("mnuMasterItem");
+    main->close();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.last().toStdString();
+    EXPECT_TRUE(main->hasShutDown());
+    g_strDataFile.clear();
+}
+
+QStringList g_caughtWarnings;
+
+void catchWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtWarningMsg) g_caughtWarnings << text;
+}
+
+TEST_F(ItemCommandTest, ExitRemovesTheMainConnectionWithNoWindowStillUsingIt)
+{
+    grant("mnuMasterItem", true, true, true);
+    grant("mnuMasterSubItem", true, true, true);
+    // The windows read through the program's own connection, as they do outside tests.
+    QSqlDatabase mainDb;
+    QString error;
+    ASSERT_TRUE(db::openDataFile(dataFile(), app::kMainConnection, &mainDb, &error)) << error.toStdString();
+    g_cnnMain = mainDb;
+    mainDb = QSqlDatabase();
+    g_strDataFile = dataFile();
+    run("mnuMasterItem");
+    run("mnuMasterSubItem");
+    ASSERT_EQ(main->mdiArea()->subWindowList().size(), 2);
+
+    g_caughtWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(catchWarning);
+    main->close();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(main->hasShutDown());
+    EXPECT_FALSE(QSqlDatabase::contains(app::kMainConnection));
+    EXPECT_TRUE(g_caughtWarnings.filter("still in use").isEmpty()) << g_caughtWarnings.join("\n").toStdString();
+    EXPECT_EQ(backups(folder()).size(), 1);
+    g_strDataFile.clear();
+}
 
 TEST_F(ItemCommandTest, ItemOpensTheItemWindowWithTheUsersRights)
 {

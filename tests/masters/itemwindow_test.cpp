@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -346,32 +347,63 @@ TEST_F(ItemWindowTest, SearchByItemCodeFindsTheItemOrAsksForACode)
     EXPECT_EQ(window->fraName->txtFind->text(), "CUP");
 }
 
+TEST_F(ItemWindowTest, SearchByItemCodeHighlightsTheFoundItemAndBringsItIntoView)
+{
+    for (int i = 1; i <= 120; ++i)
+        makeItem(10 + i, QStringLiteral("TUMBLER %1").arg(i, 3, 10, QChar('0')), {{"ItemCode", QStringLiteral("T%1").arg(i)}});
+    open();
+    window->fraName->msgName->setRow(2);  // BOWL highlighted before the search
+    window->txtItemCodeForSearch->setText("T110");
+    window->cmdSearch->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(current(), "TUMBLER 110");
+    EXPECT_EQ(field(ItemBox::Name)->text(), "TUMBLER 110");
+    const int row = window->fraName->msgName->row();
+    const QModelIndexList selected = window->fraName->msgName->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.first().row(), row);
+    EXPECT_TRUE(window->fraName->msgName->rowIsVisible(row));
+}
+
 TEST_F(ItemWindowTest, DeleteUnusedKeepsItemsInUseAndSaysHowManyWereKept)
 {
     insertRow("SalesSub", {{"ItemCode", 1}});
     insertRow("MItemStock", {{"ItemCode", 3}, {"ExhibitionCode", 1}});
     open();
-    messages.answer(MsgAnswer::Ok);
+    messages.answer(MsgAnswer::Yes);
     window->cmdDeleteUnusedItem->click();
-    EXPECT_EQ(messages.texts().first(), "Delete All Unused Item");
+    EXPECT_EQ(messages.texts().first(), "Delete All Unused Item\r2 item(s) not used anywhere will be deleted.");
     EXPECT_EQ(messages.last(), "Task completed successfully.\r2 item(s) deleted; 2 item(s) in use were kept.");
     EXPECT_EQ(itemNames(), (QStringList{"CUP", "BOTTLE"}));
     EXPECT_EQ(window->fraName->rows(), 2);
+}
+
+TEST_F(ItemWindowTest, DeleteUnusedNamesTheCountAndEnterAnswersNo)
+{
+    insertRow("SalesSub", {{"ItemCode", 1}});
+    open();
+    // No scripted answer: the recorder answers as Enter would, with the default button.
+    window->cmdDeleteUnusedItem->click();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last(), "Delete All Unused Item\r3 item(s) not used anywhere will be deleted.");
+    EXPECT_EQ(messages.requests().first().defaultAnswer, MsgAnswer::No);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster").toInt(), 4);
+    EXPECT_EQ(window->fraName->rows(), 4);
 }
 
 TEST_F(ItemWindowTest, DeleteSelectedSaysWhyAnItemInUseIsKept)
 {
     insertRow("PurchaseSub", {{"ItemCode", 3}});
     open();
-    messages.answer(MsgAnswer::Ok);
+    messages.answer(MsgAnswer::Yes);
     window->cmdDeleteSelectedItem->click();
     EXPECT_EQ(messages.last(), "Cannot delete - \rBOTTLE is used in purchases");
     EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster").toInt(), 4);
-    messages.answer(MsgAnswer::Cancel);
+    messages.answer(MsgAnswer::No);
     type("PLA");
     window->cmdDeleteSelectedItem->click();
     EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster").toInt(), 4);
-    messages.answer(MsgAnswer::Ok);
+    messages.answer(MsgAnswer::Yes);
     window->cmdDeleteSelectedItem->click();
     EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster WHERE Name = 'PLATE'").toInt(), 0);
 }

@@ -84,7 +84,7 @@ TEST_F(MasterWindowTest, SavedEntryIsSelectedAndCanBeDeletedAtOnce)
 
     messages.answer(MsgAnswer::Yes);
     w.form->cmdDelete->click();
-    EXPECT_EQ(messages.texts(), QStringList{"Are you sure, Delete"});
+    EXPECT_EQ(messages.texts(), QStringList{"Are you sure, Delete\rVisit"});
     EXPECT_EQ(count("MTask"), 1);
     EXPECT_EQ(listText(), "CALL");
     EXPECT_EQ(w.txtFields[1]->text(), "CALL");
@@ -97,7 +97,7 @@ TEST_F(MasterWindowTest, DeletingABrandThatAnItemUsesIsRefused)
     auto& w = open("MBrand", "Brand");
     messages.answer(MsgAnswer::Yes);
     w.form->cmdDelete->click();
-    EXPECT_EQ(messages.texts(), (QStringList{"Are you sure, Delete", "Cannot delete - \rUsed by items\r"}));
+    EXPECT_EQ(messages.texts(), (QStringList{"Are you sure, Delete\rBATA", "Cannot delete - \rUsed by items\r"}));
     EXPECT_EQ(count("MBrand"), 1);
     EXPECT_EQ(listText(), "BATA");
 }

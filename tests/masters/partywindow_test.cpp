@@ -194,7 +194,7 @@ TEST_F(PartyWindowTest, DeleteAsksAndRefusesAPartyThatABillNames)
     select("BETA");
     messages.answer(MsgAnswer::Yes);
     window->form->cmdDelete->click();
-    EXPECT_EQ(messages.texts(), (QStringList{"Are you sure, Delete", "Cannot delete - \rThis party is used in sale bills"}));
+    EXPECT_EQ(messages.texts(), (QStringList{"Are you sure, Delete\rBETA", "Cannot delete - \rThis party is used in sale bills"}));
     EXPECT_EQ(count("MParty"), 2);
     select("ALPHA");
     messages.answer(MsgAnswer::Yes);

@@ -77,6 +77,17 @@ TEST_F(ChangeableRateStore, PartyIsNeededOnlyInWineShopMode)
               "Cannot save - \rItem cannot be blank\r");
 }
 
+TEST_F(ChangeableRateStore, BlankRateIsRefusedInEitherModeAndNothingIsStored)
+{
+    for (const bool wine : {false, true}) {
+        const SaveResult blank = save({"", "7", "4", QDate(2024, 6, 10), "  ", "5", "6"}, true, wine);
+        EXPECT_FALSE(blank.ok);
+        EXPECT_EQ(cannotSaveText(blank.reasons), "Cannot save - \rRate cannot be blank\r");
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MItemChangeableRate").toInt(), 0);
+    EXPECT_TRUE(save({"", "7", "4", QDate(2024, 6, 10), "0", "", ""}, true, true).ok);  // a rate of 0 is a rate
+}
+
 TEST_F(ChangeableRateStore, NewRowTakesTheNextIdAtSaveWhateverTheWindowProposed)
 {
     addRate(1, 7, QDate(2024, 1, 5), {{"Rate", 90}});

@@ -204,6 +204,38 @@ TEST_F(MarginRangeWindow, ModifySavesTheChangedAmountOfTheSameRow)
     EXPECT_EQ(selected(), "125");
 }
 
+TEST_F(MarginRangeWindow, AmountBoxTakesNumbersOnly)
+{
+    open();
+    window->form->cmdAdd->click();
+    typeAmount("7a5'b.5");
+    EXPECT_EQ(window->txtFields[1]->text(), "75.5");
+    window->form->cmdSave->click();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MMarginRange WHERE Name = '75.5'").toInt(), 1);
+}
+
+TEST_F(MarginRangeWindow, ARangeHoldingTextCanBeCorrectedAndAnotherDeleted)
+{
+    addRange("5", "abc");
+    addRange("6", "xyz");
+    open(true);
+    ASSERT_EQ(listed().mid(0, 2), (QStringList{"ABC", "XYZ"}));
+    EXPECT_EQ(window->txtFields[1]->text(), "abc");
+    window->form->cmdModify->click();
+    typeAmount("75");
+    window->form->cmdSave->click();
+    EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+    EXPECT_EQ(value("SELECT Name FROM MMarginRange WHERE Code = '5'").toString(), "75");
+
+    window->msgName->setRow(0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->txtFields[1]->text(), "xyz");
+    messages.answer(MsgAnswer::Yes);
+    window->form->cmdDelete->click();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MMarginRange WHERE Code = '6'").toInt(), 0);
+    EXPECT_EQ(listed(), (QStringList{"50", "75", "100", "150", "500"}));
+}
+
 TEST_F(MarginRangeWindow, DeleteAsksAndRemovesTheRangeShown)
 {
     open(true);
@@ -213,7 +245,7 @@ TEST_F(MarginRangeWindow, DeleteAsksAndRemovesTheRangeShown)
     EXPECT_EQ(value("SELECT COUNT(*) FROM MMarginRange").toInt(), 4);
     messages.answer(MsgAnswer::Yes);
     window->form->cmdDelete->click();
-    EXPECT_EQ(messages.texts(), (QStringList{"Are you sure, Delete", "Are you sure, Delete"}));
+    EXPECT_EQ(messages.texts(), (QStringList{"Are you sure, Delete\r100", "Are you sure, Delete\r100"}));
     EXPECT_EQ(listed(), (QStringList{"50", "150", "500"}));
     EXPECT_EQ(window->txtFields[1]->text(), "150");
     EXPECT_EQ(window->lblPartyCount->text(), "Total : 3");

@@ -10,6 +10,7 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -35,7 +36,11 @@ frmExhibitionList::frmExhibitionList(QWidget* parent) : QDialog(parent)
     buttons->addStretch();
     buttons->addWidget(cmdOk);
     buttons->addWidget(cmdCancel);
+    lblFirstPeriod = new QLabel(QStringLiteral("No working period is stored yet.\nPress Add to add the first period."), this);
+    lblFirstPeriod->setObjectName(QStringLiteral("lblFirstPeriod"));
+    lblFirstPeriod->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblFirstPeriod);
     layout->addWidget(dtLstContract, 1);
     layout->addLayout(buttons);
 
@@ -60,6 +65,13 @@ void frmExhibitionList::fillList(const QString& keepCode)
         item->setData(Qt::UserRole, row.code);
         if (!keepCode.isEmpty() && row.code == keepCode) item->setSelected(true);
     }
+    // Without a period there is nothing to choose: the window says so, and Enter adds.
+    const bool none = rows.isEmpty() && error.isEmpty();
+    lblFirstPeriod->setVisible(none);
+    dtLstContract->setVisible(!none);
+    cmdOk->setEnabled(!none);
+    cmdAdd->setDefault(none);
+    cmdOk->setDefault(!none);
 }
 
 QString frmExhibitionList::highlightedCode() const
@@ -95,8 +107,12 @@ void frmExhibitionList::onOk()
 void frmExhibitionList::onAdd()
 {
     frmExhibition periods(this);
-    // A new data file has no period yet: whoever may add periods adds the first one here.
-    if (noPeriodStored(g_cnnMain)) setRights(&periods, QStringLiteral("mnuMasterExhibition"));
+    // A new data file has no period yet: whoever may add periods adds the first one here,
+    // and the period window opens ready for it.
+    if (noPeriodStored(g_cnnMain)) {
+        setRights(&periods, QStringLiteral("mnuMasterExhibition"));
+        periods.startInAdd = true;
+    }
     periods.exec();
     fillList(highlightedCode());
 }

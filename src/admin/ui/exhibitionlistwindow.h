@@ -4,6 +4,7 @@
 // the program's period (code and both dates together).
 #include <QDialog>
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -19,6 +20,7 @@ public:
     QPushButton* cmdAdd;
     QPushButton* cmdOk;
     QPushButton* cmdCancel;
+    QLabel* lblFirstPeriod;  // shown instead of the list while no period is stored
 
     // A period was taken by OK.
     bool chosen() const { return m_chosen; }

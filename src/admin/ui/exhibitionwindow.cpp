@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -37,6 +38,8 @@ frmExhibition::frmExhibition(QWidget* parent) : QDialog(parent)
     txtFields[1]->setObjectName(QStringLiteral("txtFields1"));
     txtFields[0]->setVisible(false);
     txtFields[1]->setMaxLength(50);
+    // The serial number is a number; a letter here would make a period nobody can find.
+    txtFields[1]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), txtFields[1]));
     dtpDateFrom = new DateBox(fraDetail);
     dtpDateTo = new DateBox(fraDetail);
     dtpDateFrom->setObjectName(QStringLiteral("dtpDateFrom"));
@@ -126,6 +129,7 @@ void frmExhibition::load()
     form->setMode(FormMode::View, false);
     navigate(Navigate::Last);
     boxes::centreOnScreen(this);
+    if (startInAdd) onAdd();
 }
 
 void frmExhibition::clearPeriod()

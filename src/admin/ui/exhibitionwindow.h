@@ -20,6 +20,9 @@ class frmExhibition : public QDialog, public WindowRights {
 public:
     explicit frmExhibition(QWidget* parent = nullptr);
 
+    // Set before the window is shown: it opens straight in Add (the first period of a
+    // new data file).
+    bool startInAdd = false;
 
     // Shows only the period with that code, which may then be viewed and modified.
     void showBill(const QString& strBillCode);

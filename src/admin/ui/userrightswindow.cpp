@@ -92,6 +92,7 @@ void frmUserRights::buildGrids()
     });
     connect(msgRemark, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int col) { toggleCell(row + msgRemark->fixedRows(), col); });
+    msgRemark->installEventFilter(this);
 }
 
 void frmUserRights::buildButtons()
@@ -243,6 +244,19 @@ void frmUserRights::toggleCell(int row, int col)
 {
     if (form->mode() != FormMode::Edit || row < msgRemark->fixedRows() || !isTickColumn(col, true)) return;
     msgRemark->setCellChecked(row, col, !msgRemark->cellChecked(row, col));
+}
+
+bool frmUserRights::eventFilter(QObject* watched, QEvent* event)
+{
+    // Space ticks or empties the current cell, as a click does.
+    if (watched == msgRemark && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            toggleCell(msgRemark->row(), msgRemark->col());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmUserRights::keyPressEvent(QKeyEvent* event)

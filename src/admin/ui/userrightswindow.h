@@ -43,12 +43,13 @@ public:
     void tickAll(bool tick);
     // Ticks (or empties) the current cell when it is a View, Add or Modify cell.
     void tickCurrent(bool tick);
-    // The double click of Edit mode on a tick cell.
+    // A double click or Space in Edit mode on a tick cell.
     void toggleCell(int row, int col);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildGrids();

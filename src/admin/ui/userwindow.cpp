@@ -301,7 +301,7 @@ void frmUser::cmdCancel_Click()
 void frmUser::cmdDelete_Click()
 {
     if (!m_blnDelete || msgName->rows() == 0 || !m_detail->hasCurrentRow()) return;
-    if (!askYesNo(QStringLiteral("Are you sure, Delete"), QString(), MsgAnswer::No)) return;
+    if (!askDelete(txtFields[1]->text())) return;
     const QString error = admin::deleteUser(g_cnnMain, *m_detail);
     if (!error.isEmpty()) {
         reportFailure(error);

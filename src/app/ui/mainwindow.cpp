@@ -8,12 +8,15 @@
 #include "core/clock.h"
 #include "core/globals.h"
 #include "core/text.h"
+#include "core/messages.h"
+#include "core/ui/recordmode.h"
 #include "core/ui/saveoutcome.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
 
@@ -106,6 +109,10 @@ void frmMdiMain::refreshStatusBar()
 void frmMdiMain::closeEvent(QCloseEvent* e)
 {
     if (!m_shutDown) {
+        if (!discardEditedRecords()) {
+            e->ignore();
+            return;
+        }
         // Child windows close first, each in its own way; one that stays open keeps
         // the program running.
         m_mdi->closeAllSubWindows();
@@ -118,11 +125,29 @@ void frmMdiMain::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
+bool frmMdiMain::discardEditedRecords()
+{
+    for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
+        QWidget* window = sub->widget();
+        const RecordMode* form = window ? window->findChild<RecordMode*>() : nullptr;
+        if (!form || !form->editing()) continue;
+        // The user sees which window the question is about, and No leaves them there.
+        m_mdi->setActiveSubWindow(sub);
+        if (!askYesNo(QStringLiteral("Discard the record being edited in %1?").arg(window->windowTitle()), QString(),
+                      MsgAnswer::No))
+            return false;
+    }
+    return true;
+}
+
 void frmMdiMain::shutDown()
 {
     if (m_shutDown) return;
     m_shutDown = true;
     Clock::cancel(m_tick);
+    // Closed child windows are only queued for deletion; their lists and queries must
+    // go before the connection they read is removed.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     app::closeMainConnection();
     {
         const std::unique_ptr<QWidget> notice = app::showBackupNotice();

@@ -44,6 +44,9 @@ protected:
 
 private:
     void buildStatusBar();
+    // Asks, for each child window adding or modifying a record, whether to throw the
+    // record away; false (with that window active) when the user says No.
+    bool discardEditedRecords();
     void tick();
 
     QMdiArea* m_mdi;

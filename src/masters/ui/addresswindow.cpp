@@ -225,7 +225,7 @@ void frmAddress::cmdCancel_Click()
 void frmAddress::cmdDelete_Click()
 {
     if (!m_blnDelete || fraName->rows() == 0) return;
-    if (!askYesNo(QStringLiteral("Are you sure, Delete"))) return;
+    if (!askDelete(txtName->text())) return;
     const DeleteResult deleted = deleteAddress(g_cnnMain, fraName->currentCode());
     if (!deleted.ok) {
         msgBox(deleted.error);

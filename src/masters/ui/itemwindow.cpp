@@ -190,9 +190,8 @@ void frmItem::onDelete()
 {
     if (!form->cmdDelete->isVisible() || fraName->rows() == 0) return;
     const QString name = fraDetail->txtFields.at(ItemBox::Name)->text();
-    if (msgBox(QStringLiteral("Delete  :  ") + name + QStringLiteral("\rDo you want to delete data? "),
-               MsgButtons::YesNo, MsgIcon::Question, QString(), MsgAnswer::Yes)
-        != MsgAnswer::Yes)
+    if (!askYesNo(QStringLiteral("Delete  :  ") + name + QStringLiteral("\rDo you want to delete data? "), QString(),
+                  MsgAnswer::No))
         return;
     deleteShownItem();
 }
@@ -228,13 +227,28 @@ void frmItem::onSearch()
 
 void frmItem::onDeleteSelectedItem()
 {
-    if (msgBox(QStringLiteral("Delete selected item"), MsgButtons::OkCancel, MsgIcon::Question) != MsgAnswer::Ok) return;
+    const QString name = fraName->currentName().trimmed();
+    const QString text = QStringLiteral("Delete selected item") + (name.isEmpty() ? QString() : u'\r' + name);
+    if (!askYesNo(text, QString(), MsgAnswer::No)) return;
     deleteShownItem();
 }
 
 void frmItem::onDeleteUnusedItem()
 {
-    if (msgBox(QStringLiteral("Delete All Unused Item"), MsgButtons::OkCancel, MsgIcon::Question) != MsgAnswer::Ok)
+    QString error;
+    const int unused = countUnusedItems(g_cnnMain, &error);
+    if (unused < 0) {
+        msgBox(error);
+        return;
+    }
+    if (unused == 0) {
+        msgBox(QStringLiteral("No unused item to delete."));
+        return;
+    }
+    // Every unused item on a new shop is every item: the count is said and a stray Enter
+    // answers No.
+    if (!askYesNo(QStringLiteral("Delete All Unused Item\r%1 item(s) not used anywhere will be deleted.").arg(unused),
+                  QString(), MsgAnswer::No))
         return;
     const DeleteResult r = deleteUnusedItems(g_cnnMain);
     if (!r.ok) {

@@ -293,7 +293,7 @@ void MasterWindow::returnToName(const QString& name)
 void MasterWindow::cmdDelete_Click()
 {
     if (!m_blnDelete || form->editing() || msgName->rows() == 0) return;
-    if (!askYesNo(tr("Are you sure, Delete"))) return;
+    if (!askDelete(enteredName())) return;
     const int row = std::max(0, msgName->row());
     QString refusal, error;
     if (!masters::deleteCurrentRow(g_cnnMain, m_table, *m_primary, &refusal, &error)) {

@@ -307,7 +307,7 @@ void frmParty::finishWithHelp()
 void frmParty::cmdDelete_Click()
 {
     if (!m_blnDelete || fraName->rows() == 0) return;
-    if (!askYesNo(QStringLiteral("Are you sure, Delete"))) return;
+    if (!askDelete(txtName->text())) return;
     const DeleteResult deleted = deleteParty(g_cnnMain, m_table, fraName->currentCode());
     if (!deleted.ok) {
         msgBox(deleted.refusal.isEmpty() ? deleted.error : deleted.refusal);

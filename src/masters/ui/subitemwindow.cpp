@@ -315,8 +315,7 @@ void frmSubItem::onCancel()
 void frmSubItem::onDelete()
 {
     if (txtFields[2]->text().trimmed().isEmpty()) return;
-    if (msgBox(QStringLiteral("Are you sure, Delete"), MsgButtons::YesNo, MsgIcon::Question, QString(), MsgAnswer::No)
-        != MsgAnswer::Yes)
+    if (!askDelete(txtItem->text()))
         return;
     const SaveResult removed = saveSubItems(g_cnnMain, txtFields[2]->text(), {});
     if (!removed.ok) showFailure(removed.failure);

@@ -334,7 +334,14 @@ void frmChangeableRate::onSave()
     rate.rate3 = txtRate3->text();
     const SaveResult saved =
         stock::saveChangeableRate(g_cnnMain, rate, form->mode() == FormMode::Add, m_wineShop, g_strExhibitionCode);
-    if (showWhyNotSaved(saved)) return;
+    const auto focusRate = [this](const Reasons& reasons) {
+        for (const Reason& r : reasons)
+            if (r.field == stock::RateField) {
+                txtRate->setFocus();
+                return;
+            }
+    };
+    if (showWhyNotSaved(saved, focusRate)) return;
     form->setMode(FormMode::View, false);
     showRates();
 }

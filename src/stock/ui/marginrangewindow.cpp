@@ -20,7 +20,8 @@ frmMarginRange::frmMarginRange(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMarginRange"));
     addCodeAndNameBoxes(txtFields);
-    noApostrophe(txtFields[1]);
+    // An amount is a number; text typed here would start a range nobody can reach.
+    boxes::numberOnly(txtFields[1]);
     detailForm()->addRow(QStringLiteral("Amount Range starts with :"), txtFields[1]);
     buildStrip();
     resize(boxes::twips(4920), boxes::twips(5800));
