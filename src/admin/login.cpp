@@ -21,12 +21,11 @@ LoginResult checkLogin(const QSqlDatabase& db, const QString& userName, const QS
         out.status = LoginStatus::InvalidPassword;
         return out;
     }
-    if (!isPasswordHash(row->password.toString())) {
+    if (needsNewHash(row->password.toString())) {
         const QString hashed = hashPassword(password);
         if (hashed.isEmpty() || !setStoredPassword(db, row->code, hashed, &error))
             showError(error.isValid() ? db::errorNumber(error) : db::kErrGeneral,
-                      error.isValid() ? error.text() : QStringLiteral("The password could not be hashed."),
-                      QStringLiteral("cmdOK_Click"));
+                      error.isValid() ? error.text() : kPasswordNotHashed, QStringLiteral("cmdOK_Click"));
     }
     out.status = LoginStatus::LoggedIn;
     out.userCode = QString::number(row->code);

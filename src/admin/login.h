@@ -16,8 +16,9 @@ struct LoginResult {
 };
 
 // Looks the name up (without regard to letter case) and verifies the password. A
-// password stored as plain text is replaced by its hash after a successful check; a
-// failure of that write is reported and does not refuse the login.
+// password stored as plain text, or hashed with fewer iterations than new hashes get, is
+// replaced by a new hash after a successful check; a failure of that write is reported
+// and does not refuse the login.
 LoginResult checkLogin(const QSqlDatabase& db, const QString& userName, const QString& password);
 
 }  // namespace admin

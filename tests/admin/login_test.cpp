@@ -2,6 +2,7 @@
 #include "admin/password.h"
 #include "admin/ui/frmlogin.h"
 #include "core/globals.h"
+#include "iterations.h"
 #include "support/fixture.h"
 
 #include <QLineEdit>
@@ -98,6 +99,37 @@ TEST_F(LoginTest, PlainTextPasswordLogsInOnceAndIsStoredHashedAfter)
     EXPECT_TRUE(verifyPassword(stored, "Old'Pass"));
     EXPECT_EQ(admin::checkLogin(db, "admin", "Old'Pass").status, admin::LoginStatus::LoggedIn);
     EXPECT_EQ(admin::checkLogin(db, "admin", "old'pass").status, admin::LoginStatus::InvalidPassword);
+}
+
+TEST_F(LoginTest, HashOfAHundredThousandIterationsLogsInAndIsStoredAgainAtSixHundredThousand)
+{
+    IterationsOfNewHashes program(kPasswordIterations);
+    QString weak;
+    {
+        IterationsOfNewHashes earlier(100'000);
+        weak = hashPassword("pa55");
+    }
+    ASSERT_TRUE(weak.startsWith("$pbkdf2-sha256$100000$"));
+    addUser(1, "ADMIN", weak);
+
+    EXPECT_EQ(admin::checkLogin(db, "ADMIN", "pa55").status, admin::LoginStatus::LoggedIn);
+    const QString stored = storedPassword(1).toString();
+    EXPECT_TRUE(stored.startsWith("$pbkdf2-sha256$600000$")) << stored.toStdString();
+    EXPECT_TRUE(verifyPassword(stored, "pa55"));
+    // At the current count it is kept as it is.
+    EXPECT_EQ(admin::checkLogin(db, "ADMIN", "pa55").status, admin::LoginStatus::LoggedIn);
+    EXPECT_EQ(storedPassword(1).toString(), stored);
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(LoginTest, PasswordThatCannotBeHashedAgainIsReportedKeptAndStillLogsIn)
+{
+    addUser(1, "ADMIN", QString("Old'Pass"));
+    IterationsOfNewHashes failing(0);
+    EXPECT_EQ(admin::checkLogin(db, "ADMIN", "Old'Pass").status, admin::LoginStatus::LoggedIn);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().contains("The password could not be hashed.")) << messages.last().toStdString();
+    EXPECT_EQ(storedPassword(1).toString(), "Old'Pass");
 }
 
 TEST_F(LoginTest, RefusedPlainTextPasswordIsNotRewritten)

@@ -2,6 +2,7 @@
 #include "admin/ui/userwindow.h"
 #include "admin/users.h"
 #include "admintest.h"
+#include "iterations.h"
 #include "core/beep.h"
 #include "core/datasources.h"
 #include "core/ui/datagrid.h"
@@ -170,6 +171,19 @@ TEST_F(UsersTest, NewUserLogsInWithTheUserNameInCapitalsStoredHashed)
     EXPECT_TRUE(verifyPassword(stored, "SITA"));
     EXPECT_FALSE(verifyPassword(stored, "sita"));
     EXPECT_EQ(value("SELECT Tag FROM \"User\"").toInt(), 0);
+}
+
+TEST_F(UsersTest, NewUserWhosePasswordCannotBeHashedIsNotSaved)
+{
+    auto w = openWindow();
+    w->cmdAdd->click();
+    type(*w, admin::UserName, "sita devi");
+    type(*w, admin::UserLogin, "sita");
+    IterationsOfNewHashes failing(0);
+    w->cmdSave->click();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last(), "The password could not be hashed.");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM \"User\"").toInt(), 0);
 }
 
 TEST_F(UsersTest, SavedUserIsSelectedInTheListAndTheWindowReturnsToView)

@@ -232,6 +232,8 @@ TEST_F(FileMenuTest, SkinPathThatClimbsOutOfTheFolderIsRefused)
     EXPECT_EQ(app::skinNameOf(outside), "");
     EXPECT_EQ(app::skinNameOf(QDir(folder()).filePath("Skins/green.qss")), "green.qss");
     EXPECT_EQ(app::skinNameOf(QDir(folder()).filePath("Skins/missing.qss")), "");
+    ASSERT_TRUE(QFile::link(outside, QDir(folder()).filePath("Skins/red.qss")));
+    EXPECT_EQ(app::skinNameOf(QDir(folder()).filePath("Skins/red.qss")), "");
 }
 
 TEST_F(FileMenuTest, CancelledSkinDialogChangesNothing)

@@ -75,6 +75,33 @@ TEST_F(DatabaseTest, NestedGuardRollsBackOnlyItsOwnPart)
     EXPECT_EQ(value("SELECT group_concat(Name) FROM MExhibition").toString(), "A");
 }
 
+TEST_F(DatabaseTest, OutermostGuardHoldsTheWriteLockBeforeItWritesAndInnerGuardsDoNotTakeItAgain)
+{
+    QSqlDatabase other;
+    QString error;
+    ASSERT_TRUE(db::openDataFile(dataFile(), "other", &other, &error)) << error.toStdString();
+    ASSERT_TRUE(db::exec(other, "PRAGMA busy_timeout = 0"));
+    {
+        db::Transaction outer(db);
+        ASSERT_TRUE(outer.isActive());
+        // Another writer is kept out while the guard has only read.
+        value("SELECT COUNT(*) FROM MExhibition");
+        const db::Result refused = db::exec(other, "INSERT INTO MExhibition (Code, Name) VALUES (9, 'Z')");
+        EXPECT_FALSE(refused.ok);
+        EXPECT_TRUE(db::isBusy(refused.error));
+        EXPECT_EQ(refused.error.text(), db::busyText());
+        db::Transaction inner(db);
+        EXPECT_TRUE(inner.isActive());
+        ASSERT_TRUE(db::exec(db, "INSERT INTO MExhibition (Code, Name) VALUES (1, 'A')"));
+        ASSERT_TRUE(inner.commit());
+        ASSERT_TRUE(outer.commit());
+    }
+    EXPECT_TRUE(db::exec(other, "INSERT INTO MExhibition (Code, Name) VALUES (2, 'B')"));
+    other = QSqlDatabase();
+    db::closeConnection("other");
+    EXPECT_EQ(value("SELECT group_concat(Name) FROM MExhibition").toString(), "A,B");
+}
+
 TEST_F(DatabaseTest, TextColumnsCompareWithoutCase)
 {
     sql("INSERT INTO MExhibition (Code, Name) VALUES (1, 'Abc')");

@@ -157,6 +157,18 @@ TEST_F(ItemImportTest, ATextThatIsNoNumberStopsTheRunWithNothingWritten)
     EXPECT_EQ(items(), 0);
 }
 
+TEST_F(ItemImportTest, AStrayQuoteStopsTheRunAtItsLineWithNothingWritten)
+{
+    QByteArray text = "Name,ItemCode,MRP\r\n";
+    for (int line = 2; line <= 20000; ++line)
+        text += (line == 15001 ? "\"Item " : "Item ") + QByteArray::number(line) + ",C" + QByteArray::number(line) + ",5\r\n";
+    const ImportResult r = ExtractCsvFile(db, textFile(text), context());
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains("line 15001 ")) << r.error.toStdString();
+    EXPECT_EQ(r.added, 0);
+    EXPECT_EQ(items(), 0);
+}
+
 struct CellCase {
     const char* name;
     Value mrp;
@@ -354,6 +366,9 @@ TEST_F(ItemImportTest, FilesThatCannotBeReadAreReportedAndImportNothing)
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.error.contains("missing.xls")) << r.error.toStdString();
     r = importWorkbook(textFile("Name,ItemCode\r\nTap,T1\r\n", "text.xls"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains("not an Excel workbook")) << r.error.toStdString();
+    r = importWorkbook(textFile(QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'), "empty.xlsx"));
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.error.contains("not an Excel workbook")) << r.error.toStdString();
     EXPECT_EQ(items(), 0);

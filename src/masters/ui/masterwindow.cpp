@@ -27,7 +27,7 @@ namespace {
 
 const char* const kNoApostrophe = "vessaroNoApostrophe";
 
-// The rows of the current session and company; values bound, never spliced.
+// The rows of the current working period and company; values bound, never spliced.
 const QString kOwnRows = QStringLiteral(" SessionCode = ? AND CompanyCode = ? ");
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The master window of the code-and-name tables: a list of the entries of the current
-// session and company with a find box that searches while the user types, the entry's
+// working period and company with a find box that searches while the user types, the entry's
 // fields below it, and the buttons Add, Modify, Save, Cancel, Delete and Close at the
 // side. The concrete windows give the fields and how an entry is shown and saved; this
 // class gives the modes, the keys, the list and the pick-list side.
@@ -85,7 +85,7 @@ protected:
     // A box of the detail frame the user types into (the window lays it out).
     QLineEdit* shownBox(const char* objectName, int maxLength);
     // The boxes of a code-and-name row as `fields` 0 to 3: the code, the name (shown,
-    // 50 characters), the session and the company.
+    // 50 characters), the working period and the company.
     template <std::size_t N>
     void addCodeAndNameBoxes(std::array<QLineEdit*, N>& fields)
     {
