@@ -1,7 +1,7 @@
 #include "accounts/receiptprint.h"
 
 #include "admin/studentstore.h"
-#include "core/db.h"
+#include "accounts/voucherstore.h"
 #include "core/money.h"
 #include "core/text.h"
 #include "core/textlayout.h"
@@ -13,27 +13,21 @@ namespace {
 
 bool holdsMoreThanBlanks(const QString& s) { return !s.trimmed().isEmpty(); }
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
 // A name shorter than this many characters gets the large size on the single receipt.
 constexpr int kLargeNameBelow = 25;
 constexpr double kLargeNameSize = 26;
-
-struct PrintedReceipt {
-    QString name;
-    QDate date;
-    QString partyCode;
-    double amount = 0;
-    QString chequeNo;
-    QDate chequeDate;
-    QString salePartyName, saleAddress1, saleAddress2, saleAddress3;
-};
 
 struct PrintedParty {
     QString name;
     QString line1;
     QString line2;
 };
+
+// The second address line: line 2, then ", " and line 3 when it holds more than blanks.
+QString secondLine(const QString& line2, const QString& line3)
+{
+    return holdsMoreThanBlanks(line3) ? line2 + QStringLiteral(", ") + line3 : line2;
+}
 
 // The two copies' names of one text object: "X" and "X2".
 void setBoth(reports::Report* report, ReceiptLayout layout, const QString& object, const QString& value)
@@ -42,13 +36,11 @@ void setBoth(reports::Report* report, ReceiptLayout layout, const QString& objec
     if (layout == ReceiptLayout::TwoCopies) report->setText(object + u'2', value);
 }
 
-PrintedParty partyOf(const QSqlDatabase& db, const PrintedReceipt& r, ReceiptLayout layout, bool hostel,
+PrintedParty partyOf(const QSqlDatabase& db, const Voucher& r, ReceiptLayout layout, bool hostel,
                      QString* error)
 {
     if (!holdsMoreThanBlanks(r.partyCode)) {
-        QString line2 = r.saleAddress2;
-        if (holdsMoreThanBlanks(r.saleAddress3)) line2 += QStringLiteral(", ") + r.saleAddress3;
-        return {r.salePartyName, r.saleAddress1, line2};
+        return {r.salePartyName, r.saleAddress1, secondLine(r.saleAddress2, r.saleAddress3)};
     }
     if (layout == ReceiptLayout::Single && hostel) {
         QSqlError e;
@@ -60,12 +52,10 @@ PrintedParty partyOf(const QSqlDatabase& db, const PrintedReceipt& r, ReceiptLay
     const auto p = masters::readParty(db, masters::PartyTable::Party, r.partyCode, &e);
     if (e.isValid() && error) *error = e.text();
     if (!p) return {};
-    QString line2 = p->add2;
-    if (holdsMoreThanBlanks(p->add3)) line2 += QStringLiteral(", ") + p->add3;
-    return {p->name, p->add1, line2};
+    return {p->name, p->add1, secondLine(p->add2, p->add3)};
 }
 
-QString paymentPhrase(const PrintedReceipt& r)
+QString paymentPhrase(const Voucher& r)
 {
     const QString chequeNo = r.chequeNo.trimmed();
     if (chequeNo.isEmpty()) return QStringLiteral("through Cash ");
@@ -104,28 +94,15 @@ QString amountInWordsOnReceipt(double amount) { return NumberToWords(amount) + Q
 ReceiptFilled fillReceipt(const QSqlDatabase& db, const QString& receiptCode, ReceiptLayout layout,
                           const ReceiptPrintContext& ctx, reports::Report* report, QString* error)
 {
-    db::Result q = db::exec(db,
-                            QStringLiteral("SELECT Name, Date, Partycode, Amount, ChequeNo, ChequeDate, SalePartyName, "
-                                           "SaleAddress1, SaleAddress2, SaleAddress3 FROM Receipts "
-                                           "WHERE Code = ? AND IsInUse <> 0 AND ExhibitionCode = ? ORDER BY Name"),
-                            {qint64(Val(receiptCode)), Val(ctx.exhibitionCode)});
-    if (!q) {
-        if (error) *error = q.error.text();
+    QString readError;
+    const std::optional<Voucher> receipt = loadPrintableReceipt(db, receiptCode, ctx.exhibitionCode, &readError);
+    if (!readError.isEmpty()) {
+        if (error) *error = readError;
         return ReceiptFilled::Failed;
     }
-    if (!q.query.next()) return ReceiptFilled::NotFound;
-    const QSqlQuery& row = q.query;
-    PrintedReceipt r;
-    r.name = row.value(0).isNull() ? QString() : numberText(row.value(0).toDouble());
-    r.date = parseDate(text(row.value(1)));
-    r.partyCode = text(row.value(2));
-    r.amount = row.value(3).toDouble();
-    r.chequeNo = text(row.value(4));
-    r.chequeDate = parseDate(text(row.value(5)));
-    r.salePartyName = text(row.value(6));
-    r.saleAddress1 = text(row.value(7));
-    r.saleAddress2 = text(row.value(8));
-    r.saleAddress3 = text(row.value(9));
+    if (!receipt) return ReceiptFilled::NotFound;
+    const Voucher& r = *receipt;
+    const double amount = Val(r.amount);
 
     QString lookupError;
     const PrintedParty party = partyOf(db, r, layout, ctx.hostel, &lookupError);
@@ -155,8 +132,8 @@ ReceiptFilled fillReceipt(const QSqlDatabase& db, const QString& receiptCode, Re
         setBoth(report, layout, QStringLiteral("PartyAddress1Text"), party.line1);
         setBoth(report, layout, QStringLiteral("PartyAddress2Text"), party.line2);
     }
-    setBoth(report, layout, QStringLiteral("AmountText"), money(r.amount));
-    setBoth(report, layout, QStringLiteral("AmountInWordsText"), amountInWordsOnReceipt(r.amount));
+    setBoth(report, layout, QStringLiteral("AmountText"), money(amount));
+    setBoth(report, layout, QStringLiteral("AmountInWordsText"), amountInWordsOnReceipt(amount));
     if (layout == ReceiptLayout::Single) report->setText(QStringLiteral("PaymentModeText"), paymentPhrase(r));
     return ReceiptFilled::Filled;
 }

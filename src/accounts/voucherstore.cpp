@@ -104,6 +104,22 @@ std::optional<Voucher> loadVoucher(const QSqlDatabase& db, VoucherTable table, c
     return readVoucher(r.query);
 }
 
+std::optional<Voucher> loadPrintableReceipt(const QSqlDatabase& db, const QString& code, const QString& period,
+                                            QString* error)
+{
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT %1 FROM Receipts WHERE Code = ? AND IsInUse <> 0 AND ExhibitionCode = ? "
+                                           "ORDER BY Name")
+                                .arg(QLatin1String(kColumns)),
+                            {qint64(Val(code)), Val(period)});
+    if (!r) {
+        setError(error, r.error);
+        return std::nullopt;
+    }
+    if (!r.query.next()) return std::nullopt;
+    return readVoucher(r.query);
+}
+
 QString walkVouchers(const QSqlDatabase& db, VoucherTable table, const QString& period, Navigate move,
                      const QString& shown, WalkBy by, QString* error)
 {

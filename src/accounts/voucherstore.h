@@ -18,6 +18,12 @@ namespace accounts {
 std::optional<Voucher> loadVoucher(const QSqlDatabase& db, VoucherTable table, const QString& code,
                                    QString* error = nullptr);
 
+// The receipt a print shows: the in-use receipt of the period with that Code; nothing
+// for a receipt of another period, a replaced version or an unknown code, or on a
+// failure (then `error` is set).
+std::optional<Voucher> loadPrintableReceipt(const QSqlDatabase& db, const QString& code, const QString& period,
+                                            QString* error = nullptr);
+
 // What the walking buttons order by and compare with: the number shown (the receipt
 // window), or the Code shown (the receipt taken from a sale bill).
 enum class WalkBy { Number, Code };
