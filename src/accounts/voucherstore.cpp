@@ -224,7 +224,7 @@ QVariantList storedValues(const Voucher& doc, const VoucherContext& ctx, qint64 
 
 }  // namespace
 
-SaveResult saveVoucher(const QSqlDatabase& db, const Voucher& doc, const VoucherContext& ctx, QString* number)
+SaveResult saveVoucher(const QSqlDatabase& db, const Voucher& doc, const VoucherContext& ctx)
 {
     SaveResult result;
     result.reasons = validateVoucher(doc, ctx);
@@ -260,7 +260,7 @@ SaveResult saveVoucher(const QSqlDatabase& db, const Voucher& doc, const Voucher
                                 .arg(table, QLatin1String(kColumns)),
                             storedValues(doc, ctx, code, name));
     result = finishRowSave(w, false, tx, QString::number(code), QString());
-    if (result.ok && number) *number = QString::number(name);
+    if (result.ok) result.number = QString::number(name);
     return result;
 }
 

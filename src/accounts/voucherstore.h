@@ -51,9 +51,8 @@ Reasons validateVoucher(const Voucher& doc, const VoucherContext& ctx);
 // modification: that version must still be in use (else the reason "This voucher has
 // been saved again in another window"), is retired, and the new version keeps its
 // number. A new document takes its number here. Every version takes a new Code. The
-// result's `code` is the new Code; `number` (when given) receives the number. Run inside
-// a caller's transaction (a sale bill's save), it becomes part of that transaction.
-SaveResult saveVoucher(const QSqlDatabase& db, const Voucher& doc, const VoucherContext& ctx,
-                       QString* number = nullptr);
+// result's `code` is the new Code and `number` the document's number. Run inside a
+// caller's transaction (a sale bill's save), it becomes part of that transaction.
+SaveResult saveVoucher(const QSqlDatabase& db, const Voucher& doc, const VoucherContext& ctx);
 
 }  // namespace accounts

@@ -12,9 +12,9 @@ TEST_F(VoucherStore, FirstReceiptOfANewPeriodIsOneWhileCodeContinues)
 {
     addVoucher(40, 12, {{"ExhibitionCode", 2}});
     addVoucher(41, 13, {{"ExhibitionCode", 2}, {"IsInUse", 0}});
-    QString number;
-    const SaveResult saved = saveVoucher(db, filledVoucher(), receiptContext(), &number);
-    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    const SaveResult saved = saveVoucher(db, filledVoucher(), receiptContext());
+    const QString number = saved.number;
+    ASSERT_TRUE(saved.ok) << saved.failure.description.toStdString();
     EXPECT_EQ(saved.code, "42");
     EXPECT_EQ(number, "1");
     EXPECT_EQ(value("SELECT Name FROM Receipts WHERE Code = 42").toString(), "1");
@@ -55,9 +55,9 @@ TEST_F(VoucherStore, ModifyingReceiptSevenRetiresTheOldRowWhichOnlyItsCodeStillR
     shown->partyCode = "7";
     shown->accountCode = "1";
     shown->amount = "900";
-    QString number;
-    const SaveResult saved = saveVoucher(db, *shown, receiptContext(), &number);
-    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    const SaveResult saved = saveVoucher(db, *shown, receiptContext());
+    const QString number = saved.number;
+    ASSERT_TRUE(saved.ok) << saved.failure.description.toStdString();
     EXPECT_EQ(saved.code, "8");
     EXPECT_EQ(number, "7");
     EXPECT_EQ(rows("Receipts", "Name = 7 AND IsInUse <> 0"), 1);
@@ -99,7 +99,7 @@ TEST_F(VoucherStore, AFailedWriteLeavesTheVersionItWouldReplaceInUse)
     const SaveResult saved = saveVoucher(db, shown, receiptContext());
     EXPECT_FALSE(saved.ok);
     EXPECT_TRUE(saved.reasons.isEmpty());
-    EXPECT_NE(saved.error.indexOf("disk full"), -1) << saved.error.toStdString();
+    EXPECT_NE(saved.failure.description.indexOf("disk full"), -1) << saved.failure.description.toStdString();
     EXPECT_EQ(value("SELECT IsInUse FROM Receipts WHERE Code = 1").toInt(), 1);
 }
 
@@ -243,8 +243,8 @@ TEST_F(VoucherStore, ASaleReceiptIsNumberedOneAboveTheWholeTablesLargest)
     addVoucher(3, 31, {{"IsInUse", 0}, {"ExhibitionCode", 1}});
     Voucher v = filledVoucher();
     v.saleName = "88";
-    QString number;
-    const SaveResult saved = saveVoucher(db, v, saleReceiptContext(kPeriod, "5"), &number);
+    const SaveResult saved = saveVoucher(db, v, saleReceiptContext(kPeriod, "5"));
+    const QString number = saved.number;
     ASSERT_TRUE(saved.ok);
     EXPECT_EQ(number, "32");
     EXPECT_EQ(receiptsOfSale(db, "88"), QStringList{saved.code});
@@ -252,8 +252,9 @@ TEST_F(VoucherStore, ASaleReceiptIsNumberedOneAboveTheWholeTablesLargest)
 
 TEST_F(VoucherStore, TheFirstSaleReceiptEverIsOne)
 {
-    QString number;
-    ASSERT_TRUE(saveVoucher(db, filledVoucher(), saleReceiptContext(kPeriod, "5"), &number).ok);
+    const SaveResult saved = saveVoucher(db, filledVoucher(), saleReceiptContext(kPeriod, "5"));
+    ASSERT_TRUE(saved.ok);
+    const QString number = saved.number;
     EXPECT_EQ(number, "1");
 }
 
