@@ -86,3 +86,20 @@ CREATE TABLE MExhibitionSub (
     ExhibitionDateTo DATE
 );
 CREATE INDEX IF NOT EXISTS ix_MExhibitionSub_Exhibition ON MExhibitionSub(ExhibitionCode);
+
+-- Students of the school a hostel serves, copied whole from the school's own database
+-- (the copy is the only writer). In hostel mode a student's Code stands as the party
+-- code of receipts, payments and tasks; it is compared as text.
+CREATE TABLE StudentSchool (
+    Code TEXT COLLATE NOCASE,
+    Name TEXT COLLATE NOCASE,
+    FName TEXT COLLATE NOCASE,
+    AdmNo TEXT COLLATE NOCASE,
+    Add1 TEXT COLLATE NOCASE,
+    Add2 TEXT COLLATE NOCASE,
+    Add3 TEXT COLLATE NOCASE,
+    Phone TEXT COLLATE NOCASE,
+    MobileNo TEXT COLLATE NOCASE
+);
+CREATE INDEX IF NOT EXISTS ix_StudentSchool_Code ON StudentSchool(Code);
+CREATE INDEX IF NOT EXISTS ix_StudentSchool_Name ON StudentSchool(Name);

@@ -1,0 +1,52 @@
+#include "accounts/voucherparty.h"
+
+#include "admin/studentstore.h"
+#include "masters/partystore.h"
+
+namespace accounts {
+
+namespace {
+
+void setError(QString* error, const QSqlError& e)
+{
+    if (error && e.isValid()) *error = e.text();
+}
+
+}  // namespace
+
+ShownParty pickedParty(const QSqlDatabase& db, const QString& partyCode, QString* error)
+{
+    QSqlError e;
+    const auto party = masters::readParty(db, masters::PartyTable::Party, partyCode, &e);
+    setError(error, e);
+    if (!party) return {};
+    return {party->name, party->add1 + party->add2 + party->add3 + party->city + party->state};
+}
+
+ShownParty pickedStudent(const QSqlDatabase& db, const QString& studentCode, QString* error)
+{
+    QSqlError e;
+    const auto s = readStudent(db, studentCode, &e);
+    setError(error, e);
+    if (!s) return {};
+    return {s->name + QStringLiteral(" - ") + s->admNo,
+            QStringList{s->fName, s->add1, s->add2, s->add3, s->phone}.join(u' ')};
+}
+
+ShownParty storedParty(const QSqlDatabase& db, const Voucher& doc, bool hostel, QString* error)
+{
+    if (!doc.partyCode.isEmpty()) return hostel ? pickedStudent(db, doc.partyCode, error) : pickedParty(db, doc.partyCode, error);
+    if (!doc.saleName.trimmed().isEmpty())
+        return {doc.salePartyName,
+                doc.saleAddress1 + u'\n' + doc.saleAddress2 + u'\n' + doc.saleAddress3};
+    // A receipt whose party was typed keeps the name alone.
+    return {doc.salePartyName, QString()};
+}
+
+QString accountName(const QSqlDatabase& db, const QString& accountCode, QString* error)
+{
+    if (accountCode.trimmed().isEmpty()) return QString();
+    return pickedParty(db, accountCode, error).name;
+}
+
+}  // namespace accounts
