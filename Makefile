@@ -26,11 +26,21 @@ run: build
 	@mkdir -p run
 	VESSARO_HOME=$(CURDIR)/run $(BUILD_DIR)/src/app/vessaro
 
+# The tests run with an empty home of their own (made here, removed after), so nothing a
+# machine keeps in its home can make a test pass, nor be changed by one. The build before
+# keeps the real home, where the compiler cache lives.
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
+	@home=$$(mktemp -d) && status=0 && \
+	(cd $(BUILD_DIR) && HOME=$$home XDG_CONFIG_HOME=$$home XDG_DATA_HOME=$$home/.local/share \
+		XDG_CACHE_HOME=$$home/.cache QT_QPA_PLATFORM=offscreen \
+		ctest --output-on-failure -j $(JOBS) --timeout 300) || status=$$?; \
+	rm -rf "$$home"; exit $$status
 
+# Only the benchmark programs themselves (not the build's folders beside them).
 bench: build
-	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@for b in $(BUILD_DIR)/bench/bench_*; do \
+		if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; \
+	done
 
 clean:
 	rm -rf $(BUILD_DIR)

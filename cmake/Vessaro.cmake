@@ -38,6 +38,8 @@ function(vessaro_area area)
 endfunction()
 
 # One GoogleTest executable per area, from tests/<area>/*.cpp, registered with CTest.
+# Each tests/<area>/helpers/<name>.cpp becomes a small program the tests start as another
+# process (linked with the area's logic only); the tests find it in VESSARO_TEST_HELPERS.
 function(vessaro_area_tests area)
   file(GLOB test_src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${area}/*.cpp)
   if(NOT test_src)
@@ -49,6 +51,15 @@ function(vessaro_area_tests area)
   endif()
   add_executable(test_${area} ${test_src})
   target_link_libraries(test_${area} PRIVATE ${libs} testsupport GTest::gtest GTest::gmock Qt6::Test)
+  file(GLOB helper_src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${area}/helpers/*.cpp)
+  foreach(src IN LISTS helper_src)
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(${name} ${src})
+    target_link_libraries(${name} PRIVATE ${area})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/helpers)
+    add_dependencies(test_${area} ${name})
+  endforeach()
+  target_compile_definitions(test_${area} PRIVATE VESSARO_TEST_HELPERS="${CMAKE_BINARY_DIR}/tests/helpers")
   gtest_discover_tests(test_${area} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -3,7 +3,6 @@
 #include "admin/password.h"
 #include "admin/userstore.h"
 #include "core/db.h"
-#include "core/messages.h"
 
 namespace admin {
 
@@ -14,19 +13,19 @@ LoginResult checkLogin(const QSqlDatabase& db, const QString& userName, const QS
     const std::optional<LoginRow> row = findLoginRow(db, userName, &error);
     if (!row) {
         out.status = error.isValid() ? LoginStatus::Failed : LoginStatus::InvalidUser;
-        out.error = error;
+        if (error.isValid()) out.failure = sqlFailure(error, QStringLiteral("cmdOK_Click"));
         return out;
     }
     if (!verifyPassword(row->password, password)) {
         out.status = LoginStatus::InvalidPassword;
         return out;
     }
-    if (!isPasswordHash(row->password.toString())) {
+    if (needsNewHash(row->password.toString())) {
         const QString hashed = hashPassword(password);
         if (hashed.isEmpty() || !setStoredPassword(db, row->code, hashed, &error))
-            showError(error.isValid() ? db::errorNumber(error) : db::kErrGeneral,
-                      error.isValid() ? error.text() : QStringLiteral("The password could not be hashed."),
-                      QStringLiteral("cmdOK_Click"));
+            out.failure = error.isValid() ? sqlFailure(error, QStringLiteral("cmdOK_Click"))
+                                          : numberedFailure(db::kErrGeneral, kPasswordNotHashed,
+                                                            QStringLiteral("cmdOK_Click"));
     }
     out.status = LoginStatus::LoggedIn;
     out.userCode = QString::number(row->code);

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr QLatin1StringView kMarker("pbkdf2-sha256");
-constexpr int kIterations = 100000;
 constexpr int kSaltBytes = 16;
 constexpr int kDigestBytes = 32;
 
@@ -21,7 +20,7 @@ struct HashForm {
 
 bool parse(const QString& stored, HashForm* out)
 {
-    // "$pbkdf2-sha256$100000$salt$digest" splits into "", marker, iterations, salt, digest.
+    // "$pbkdf2-sha256$600000$salt$digest" splits into "", marker, iterations, salt, digest.
     const QStringList parts = stored.split(u'$');
     if (parts.size() != 5 || !parts[0].isEmpty() || parts[1] != kMarker) return false;
     bool ok = false;
@@ -47,17 +46,29 @@ QByteArray derive(const QString& plain, const QByteArray& salt, int iterations, 
     return ok == 1 ? out : QByteArray();
 }
 
+int& iterationsOfNewHashes()
+{
+    static int iterations = kPasswordIterations;
+    return iterations;
+}
+
 }  // namespace
+
+int passwordIterations() { return iterationsOfNewHashes(); }
+
+void setPasswordIterations(int iterations) { iterationsOfNewHashes() = iterations; }
 
 QString hashPassword(const QString& plain)
 {
+    const int iterations = passwordIterations();
+    if (iterations < 1) return QString();
     QByteArray salt(kSaltBytes, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltBytes) != 1) return QString();
-    const QByteArray digest = derive(plain, salt, kIterations, kDigestBytes);
+    const QByteArray digest = derive(plain, salt, iterations, kDigestBytes);
     if (digest.isEmpty()) return QString();
     return QStringLiteral("$%1$%2$%3$%4")
         .arg(kMarker)
-        .arg(kIterations)
+        .arg(iterations)
         .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(digest.toBase64()));
 }
 
@@ -65,6 +76,12 @@ bool isPasswordHash(const QString& stored)
 {
     HashForm f;
     return parse(stored, &f);
+}
+
+bool needsNewHash(const QString& stored)
+{
+    HashForm f;
+    return !parse(stored, &f) || f.iterations < passwordIterations();
 }
 
 bool verifyPassword(const QVariant& stored, const QString& typed)

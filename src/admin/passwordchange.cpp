@@ -31,7 +31,12 @@ PasswordChangeResult changePassword(const QSqlDatabase& db, const QString& userC
         r.outcome = PasswordChange::WrongPassword;
         return r;
     }
-    if (!setStoredPassword(db, row->code, hashPassword(newPassword), &error)) {
+    const QString hashed = hashPassword(newPassword);
+    if (hashed.isEmpty()) {
+        r.error = kPasswordNotHashed;
+        return r;
+    }
+    if (!setStoredPassword(db, row->code, hashed, &error)) {
         r.error = error.text();
         return r;
     }

@@ -41,7 +41,7 @@ Reasons validateUser(const QSqlDatabase& db, const UserDetail& d, QSqlError* err
     const QString& code = d.text[UserCode];
     const QString& name = d.text[UserName];
     const QString& login = d.text[UserLogin];
-    // Blank means no characters at all, as the window has always counted it.
+    // Only an empty box is blank: a box of spaces holds a value.
     if (code.isEmpty()) reasons.push_back({kNoField, QStringLiteral("Code cannot be blank")});
     if (name.isEmpty()) reasons.push_back({UserName, QStringLiteral("Name cannot be blank")});
     if (login.isEmpty()) reasons.push_back({UserLogin, QStringLiteral("User Name cannot be blank")});
@@ -70,7 +70,9 @@ SaveResult saveUser(const QSqlDatabase& db, RowSet& detail, const UserDetail& d,
     if (adding) {
         // The code shown at Add is only a proposal: another user may have taken it since.
         code = QString::number(nextUserCode(db));
-        ok = set(UserCode, code.toLongLong()) && set(UserPassword, hashPassword(d.text[UserLogin]));
+        const QString hashed = hashPassword(d.text[UserLogin]);
+        if (hashed.isEmpty()) return saveFailure(kPasswordNotHashed);
+        ok = set(UserCode, code.toLongLong()) && set(UserPassword, hashed);
     }
     for (int f = UserName; ok && f < kUserTextFields; ++f) ok = set(f, d.text[size_t(f)]);
     ok = ok && set(UserTag, d.tag ? 1 : 0);

@@ -35,7 +35,7 @@ bool seed(const QSqlDatabase& d, const NewDataFile& a, QString* error)
     const QString user = a.userName.trimmed().toUpper();
     const QString hashed = hashPassword(a.password);
     if (hashed.isEmpty()) {
-        *error = QStringLiteral("The password could not be hashed.");
+        *error = kPasswordNotHashed;
         return false;
     }
     constexpr qint64 kFirstUser = 1;

@@ -53,9 +53,11 @@ const SettingKey kKeys[] = {
     {"g_blnPurchaseReturnWithoutPurchaseNo", &g_blnPurchaseReturnWithoutPurchaseNo},
     {"g_blnShowPurchasePriceOnSale", &g_blnShowPurchasePriceOnSale},
     {"g_strClientIDCaption", &g_strClientIDCaption},
+    {"g_strJurisdictionTown", &g_strJurisdictionTown},
+    {"g_strBillFooterWebAddress", &g_strBillFooterWebAddress},
 };
 
-// VB-style error numbers of a failed conversion, as the error box has always shown them.
+// Error numbers of a failed conversion shown in the error box; users quote them.
 constexpr qint32 kErrTypeMismatch = 13;
 constexpr qint32 kErrOverflow = 6;
 

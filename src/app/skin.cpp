@@ -21,14 +21,16 @@ void installDefaultSkin()
 
 QString chooseSkin()
 {
+    const QString folder = programPath(QStringLiteral("Skins"));
+    const auto skinFile = [&folder](const QString& name) {
+        return existingFileInside(pathInside(QStringLiteral("Skins"), name), folder);
+    };
     QString name = storedSkinName().trimmed();
-    const QString stored = name.isEmpty() ? QString() : pathInside(QStringLiteral("Skins"), name);
-    if (stored.isEmpty() || !QFileInfo(stored).isFile()) {
+    if (name.isEmpty() || skinFile(name).isEmpty()) {
         name = kDefaultSkin;
         storeSkinName(name);
     }
-    const QString path = pathInside(QStringLiteral("Skins"), name);
-    return QFileInfo(path).isFile() ? path : QString();
+    return skinFile(name);
 }
 
 QString readSkin(const QString& path)

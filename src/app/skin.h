@@ -11,8 +11,8 @@ inline const QString kDefaultSkin = QStringLiteral("green.qss");
 void installDefaultSkin();
 
 // The skin of this start: the stored name, or the default (then stored) when the name
-// is blank, unsafe or names no file. Returns the full path, or "" when no skin file
-// exists at all.
+// is blank, unsafe or names no file of the Skins folder (a link leading out of it names
+// none). Returns the full path, or "" when no skin file exists at all.
 QString chooseSkin();
 
 // The style sheet in a skin file ("" when it cannot be read).

@@ -18,7 +18,7 @@ namespace app {
 
 namespace {
 
-// VB-style numbers of the record's faults, as the message has always shown them.
+// Error numbers of the record's faults shown in the message; users quote them.
 constexpr qint32 kErrInvalidNull = 94;
 constexpr qint32 kErrTypeMismatch = 13;
 

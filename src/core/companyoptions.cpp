@@ -9,6 +9,8 @@ QList<int> companyOptionCodes(CompanyOption option)
     case CompanyOption::ItemWindowDelete: return {8};
     case CompanyOption::ClientNameAndAddressFree: return {1};
     case CompanyOption::ItemImportWithNames: return {12, 23};
+    case CompanyOption::TextBillEndsWithEmptyLines: return {1};
+    case CompanyOption::CompositeReceiptWithoutMRP: return {2};
     case CompanyOption::LoanDefaultTehsil: return {17, 18};
     case CompanyOption::LoanDefaultSamiti: return {19};
     }

@@ -14,6 +14,8 @@ enum class CompanyOption {
     ItemWindowDelete,    // the item window offers Delete to users with the delete right
     ClientNameAndAddressFree,  // clients may share names and go without an address; their discount is fixed
     ItemImportWithNames,  // workbooks of items name brands and categories and carry composite item codes
+    TextBillEndsWithEmptyLines,  // a text bill ends with 8 empty lines instead of filling its form
+    CompositeReceiptWithoutMRP,  // a composition-scheme receipt shows rate and amount, no MRP column
     LoanDefaultTehsil,    // a new loan account starts with the firm's tehsil in "Tehsil :"
     LoanDefaultSamiti,    // a new loan account starts with the firm's samiti in "P. Samiti :"
 };

@@ -69,6 +69,29 @@ std::atomic<int> g_savepointCounter{0};
 
 }  // namespace
 
+QString busyText()
+{
+    return QStringLiteral("The data file is busy: another window or program is saving. Try again.");
+}
+
+bool isBusy(const QSqlError& e)
+{
+    const int code = e.nativeErrorCode().toInt() & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+namespace {
+
+// A statement still locked out after the busy timeout wrote nothing; the user is told
+// so in words, and may try again.
+QSqlError sayingBusy(const QSqlError& e)
+{
+    if (!isBusy(e)) return e;
+    return QSqlError(busyText(), QString(), QSqlError::ConnectionError, e.nativeErrorCode());
+}
+
+}  // namespace
+
 qint32 errorNumber(const QSqlError& e)
 {
     const int code = e.nativeErrorCode().toInt();
@@ -258,7 +281,7 @@ Result exec(const QSqlDatabase& db, const QString& sql, const QVariantList& bind
     }
     for (const QVariant& b : binds) r.query.addBindValue(b);
     r.ok = r.query.exec();
-    if (!r.ok) r.error = r.query.lastError();
+    if (!r.ok) r.error = sayingBusy(r.query.lastError());
     return r;
 }
 
@@ -270,21 +293,51 @@ QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& 
     return QVariant();
 }
 
-qint64 nextNumber(const QSqlDatabase& db, const QString& table, const QString& column,
-                  const QString& where, const QVariantList& binds)
+namespace {
+
+// Whether SQLite gives a column of this declared type a numeric affinity (INTEGER, REAL or
+// NUMERIC), so that the numbers written to it are stored, compared and indexed as numbers.
+bool holdsNumbers(const QString& declaredType)
 {
-    QString sql = QStringLiteral("SELECT MAX(Val(%1)) FROM %2").arg(quoteName(column), quoteName(table));
+    const QString t = declaredType.toUpper();
+    if (t.contains(QLatin1String("INT"))) return true;
+    if (t.isEmpty() || t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB"))
+        || t.contains(QLatin1String("TEXT")) || t.contains(QLatin1String("BLOB")))
+        return false;
+    return true;
+}
+
+}  // namespace
+
+qint64 nextNumber(const QSqlDatabase& db, const QString& table, const QString& column,
+                  const QString& where, const QVariantList& binds, QSqlError* error)
+{
+    const QString name = quoteName(column);
+    const QString largest = holdsNumbers(columnType(db, table, column)) ? name : QStringLiteral("Val(%1)").arg(name);
+    QString sql = QStringLiteral("SELECT MAX(%1) FROM %2").arg(largest, quoteName(table));
     if (!where.trimmed().isEmpty()) sql += QLatin1String(" WHERE ") + where;
-    const QVariant v = scalar(db, sql, binds);
-    return (v.isNull() ? 0 : qint64(v.toDouble())) + 1;
+    Result r = exec(db, sql, binds);
+    if (!r || !r.query.next()) {
+        if (error) *error = r.error;
+        return 0;
+    }
+    const QVariant v = r.query.value(0);
+    if (v.isNull()) return 1;
+    return (v.typeId() == QMetaType::LongLong ? v.toLongLong() : qint64(v.toDouble())) + 1;
 }
 
 Transaction::Transaction(const QSqlDatabase& db) : m_db(db)
 {
-    m_savepoint = QStringLiteral("sp%1").arg(++g_savepointCounter);
+    // An outermost guard takes the write lock at once: a save that read first and wrote
+    // later could not become the writer while another connection writes (WAL), and
+    // would fail instead of waiting the busy timeout.
+    sqlite3* h = handleOf(m_db);
+    m_outermost = h && sqlite3_get_autocommit(h) != 0;
+    if (!m_outermost) m_savepoint = QStringLiteral("sp%1").arg(++g_savepointCounter);
     QSqlQuery q(m_db);
-    m_active = q.exec(QStringLiteral("SAVEPOINT ") + m_savepoint);
-    if (!m_active) m_error = q.lastError();
+    m_active = q.exec(m_outermost ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT ") + m_savepoint);
+    if (m_active) return;
+    m_error = sayingBusy(q.lastError());
 }
 
 Transaction::~Transaction()
@@ -296,8 +349,8 @@ bool Transaction::commit()
 {
     if (!m_active) return false;
     QSqlQuery q(m_db);
-    if (!q.exec(QStringLiteral("RELEASE ") + m_savepoint)) {
-        m_error = q.lastError();
+    if (!q.exec(m_outermost ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + m_savepoint)) {
+        m_error = sayingBusy(q.lastError());
         rollback();
         return false;
     }
@@ -309,8 +362,12 @@ void Transaction::rollback()
 {
     if (!m_active) return;
     QSqlQuery q(m_db);
-    q.exec(QStringLiteral("ROLLBACK TO ") + m_savepoint);
-    q.exec(QStringLiteral("RELEASE ") + m_savepoint);
+    if (m_outermost) {
+        q.exec(QStringLiteral("ROLLBACK"));
+    } else {
+        q.exec(QStringLiteral("ROLLBACK TO ") + m_savepoint);
+        q.exec(QStringLiteral("RELEASE ") + m_savepoint);
+    }
     m_active = false;
 }
 

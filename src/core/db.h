@@ -11,7 +11,7 @@
 
 namespace db {
 
-// Error numbers shown in the error box (the values the program has always shown).
+// Error numbers shown in the error box; users quote them.
 constexpr qint32 kErrGeneral = -2147467259;       // general failure, also a busy database
 constexpr qint32 kErrCommand = -2147217900;       // statement refused
 constexpr qint32 kErrTypeMismatch = -2147217913;  // a value of the wrong type in a condition
@@ -50,10 +50,14 @@ Result exec(const QSqlDatabase& db, const QString& sql, const QVariantList& bind
 QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& binds = {},
                 bool* ok = nullptr);
 
-// The largest numeric value of a column plus 1 (1 on an empty table); `where` and its
-// binds narrow the rows. Used inside the saving transaction.
+// The next number of a column: its largest value plus 1 (1 on an empty table); `where`
+// and its binds narrow the rows. Every store takes its codes here, inside the saving
+// transaction. A column declared as a number is read as it is, so MAX(col) is answered
+// from the column's index; only a column that holds text is read by the number each text
+// starts with (MAX(Val(col))), which visits every row. 0, with `error` set, when the
+// read fails: no code starts at 0.
 qint64 nextNumber(const QSqlDatabase& db, const QString& table, const QString& column,
-                  const QString& where = QString(), const QVariantList& binds = {});
+                  const QString& where = QString(), const QVariantList& binds = {}, QSqlError* error = nullptr);
 
 // Quotes a table or field name that comes from code constants.
 QString quoteName(const QString& name);
@@ -63,8 +67,17 @@ QStringList columnNames(const QSqlDatabase& db, const QString& table);
 // Declared type of one column (upper case), "" when unknown.
 QString columnType(const QSqlDatabase& db, const QString& table, const QString& column);
 
+// What a save says when another connection kept the data file locked for the whole busy
+// timeout; nothing was written.
+QString busyText();
+
+// True when the failure is the data file being locked by another connection.
+bool isBusy(const QSqlError& e);
+
 // Scope guard of one transaction: commit() makes it stick; leaving the scope without
-// commit() rolls every change back. Guards nest (inner ones are savepoints).
+// commit() rolls every change back. The outermost guard begins IMMEDIATE, taking the
+// write lock first (waiting the busy timeout for it, then failing with busyText());
+// inner guards are savepoints.
 class Transaction {
 public:
     explicit Transaction(const QSqlDatabase& db);
@@ -79,7 +92,8 @@ public:
 
 private:
     QSqlDatabase m_db;
-    QString m_savepoint;
+    QString m_savepoint;  // "" for the outermost guard
+    bool m_outermost = false;
     bool m_active = false;
     QSqlError m_error;
 };

@@ -74,6 +74,8 @@ bool g_blnUseForFlexPrinters = false;
 bool g_blnPurchaseReturnWithoutPurchaseNo = false;
 bool g_blnShowPurchasePriceOnSale = false;
 QString g_strClientIDCaption;
+QString g_strJurisdictionTown;
+QString g_strBillFooterWebAddress;
 
 QString g_strHelpSql;
 QString g_strHelpFind;

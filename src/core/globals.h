@@ -86,6 +86,8 @@ extern bool g_blnUseForFlexPrinters;
 extern bool g_blnPurchaseReturnWithoutPurchaseNo;
 extern bool g_blnShowPurchasePriceOnSale;
 extern QString g_strClientIDCaption;
+extern QString g_strJurisdictionTown;      // the town of the text bill's jurisdiction line
+extern QString g_strBillFooterWebAddress;  // the web address at the foot of a bill layout
 
 // Pick-list hand-over values.
 extern QString g_strHelpSql;

@@ -39,3 +39,16 @@ QString pathInside(const QString& folder, const QString& name)
     if (!isSafeFileName(name)) return QString();
     return QDir(programPath(folder)).filePath(name.trimmed());
 }
+
+bool liesInside(const QString& path, const QString& folder)
+{
+    if (path.isEmpty() || folder.isEmpty()) return false;
+    const QString real = QFileInfo(path).canonicalFilePath();
+    const QString realFolder = QFileInfo(folder).canonicalFilePath();
+    return !real.isEmpty() && !realFolder.isEmpty() && real.startsWith(realFolder + u'/');
+}
+
+QString existingFileInside(const QString& path, const QString& folder)
+{
+    return liesInside(path, folder) && QFileInfo(path).isFile() ? path : QString();
+}

@@ -15,3 +15,11 @@ bool isSafeFileName(const QString& name);
 
 // <program folder>/<folder>/<name>, or "" when the name would leave the folder.
 QString pathInside(const QString& folder, const QString& name);
+
+// True when `path` exists and, every link resolved, lies inside `folder` (itself
+// resolved). A link placed in a folder of the program must not lead the program to read,
+// copy or write a file elsewhere.
+bool liesInside(const QString& path, const QString& folder);
+
+// `path` when it names an existing file that liesInside `folder`; "" otherwise.
+QString existingFileInside(const QString& path, const QString& folder);

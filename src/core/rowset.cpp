@@ -7,7 +7,7 @@
 
 namespace {
 
-// The statement ADO gives when an optimistic write finds its row changed or gone.
+// What an optimistic write says when its row was changed or removed since it was read.
 const QString kRowChanged = QStringLiteral(
     "Row cannot be located for updating. Some values may have been changed since it was last read.");
 const QString kNoCurrentRow = QStringLiteral(

@@ -31,7 +31,7 @@ public:
         bool isValid() const { return !table.isEmpty(); }
     };
 
-    // ADO-style values of AbsolutePosition without a current row.
+    // AbsolutePosition without a current row: unknown, before the first, after the last.
     static constexpr int kPosUnknown = -1;
     static constexpr int kPosBOF = -2;
     static constexpr int kPosEOF = -3;

@@ -75,9 +75,9 @@ public:
         for (const sheets::Sheet& sheet : book) {
             if (sheet.rows.isEmpty()) continue;
             const QList<Column> columns = findColumns(sheet.rows.first(), m_kind);
+            m_sheet = sheet.name;
             for (int r = 1; r < sheet.rows.size(); ++r) {
-                m_where = m_kind == Kind::Csv ? QStringLiteral("row %1").arg(r + 1)
-                                              : QStringLiteral("row %1 of sheet \"%2\"").arg(r + 1).arg(sheet.name);
+                m_row = r + 1;
                 if (!sheets::isEmptyRow(sheet.rows[r]) && !importRow(sheet.rows[r], columns)) {
                     m_lines.clear();
                     return m_result;
@@ -186,7 +186,7 @@ private:
         if (!m_store.findByName(name, &found)) return databaseFailed(QString());
         if (!found) {
             item.picture = newItemPicture(row);
-            if (!m_store.nextCode(&item.code)) return databaseFailed(QString());
+            item.code = m_store.takeCode();
             if (!m_store.addImportedItem(item)) return databaseFailed(item.itemCode);
             ++m_result.added;
             return true;
@@ -229,7 +229,7 @@ private:
             ++m_result.updated;
         } else {
             m_lines << name;
-            if (!m_store.nextCode(&item.code)) return databaseFailed(QString());
+            item.code = m_store.takeCode();
             item.picture = newItemPicture(row);
             ++m_result.added;
         }
@@ -241,21 +241,28 @@ private:
         QString error;
         const qint64 c = masters::getOrAddMasterCode(m_db, *masters::lookupTable(table), name, m_context.owner, &error);
         if (c < 0)
-            return failed(db::kErrGeneral, error + QStringLiteral(" (") + m_where + QStringLiteral("). Nothing was imported."))
+            return failed(db::kErrGeneral, error + QStringLiteral(" (") + where() + QStringLiteral("). Nothing was imported."))
                 .ok;
         *code = double(c);
         return true;
     }
 
+    // Where the row being read lies; written only when a failure names it.
+    QString where() const
+    {
+        return m_kind == Kind::Csv ? QStringLiteral("row %1").arg(m_row)
+                                   : QStringLiteral("row %1 of sheet \"%2\"").arg(m_row).arg(m_sheet);
+    }
+
     bool mismatch(const QString& what)
     {
-        failed(kErrTypeMismatch, what + QStringLiteral(" in ") + m_where + QStringLiteral(". Nothing was imported."));
+        failed(kErrTypeMismatch, what + QStringLiteral(" in ") + where() + QStringLiteral(". Nothing was imported."));
         return false;
     }
 
     bool refused(const QString& reason)
     {
-        failed(db::kErrGeneral, reason + QStringLiteral(" in ") + m_where + QStringLiteral(". Nothing was imported."));
+        failed(db::kErrGeneral, reason + QStringLiteral(" in ") + where() + QStringLiteral(". Nothing was imported."));
         return false;
     }
 
@@ -265,7 +272,7 @@ private:
         const QSqlError e = m_store.lastError();
         if (!itemCode.isEmpty() && e.text().contains(QLatin1String("MItemMaster.ItemCode")))
             return refused(QStringLiteral("Item code %1 is already used by another item").arg(itemCode));
-        failed(db::errorNumber(e), e.text() + QStringLiteral(" (") + m_where + QStringLiteral("). Nothing was imported."));
+        failed(db::errorNumber(e), e.text() + QStringLiteral(" (") + where() + QStringLiteral("). Nothing was imported."));
         return false;
     }
 
@@ -284,7 +291,8 @@ private:
     ImportProgress m_progress;
     ItemImportStatements m_store;
     ImportResult m_result;
-    QString m_where;
+    int m_row = 0;  // the row being read, counted from 1, and its sheet
+    QString m_sheet;
     QFile m_log;
     QStringList m_lines;
 };

@@ -25,7 +25,11 @@ QString underProgramFolder(QString relative)
     return full.startsWith(folderPrefix()) ? full : QString();
 }
 
-QString existing(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString(); }
+// A picture of the Pictures folder; a link there leading out of it is none.
+QString pictureFile(const QString& name)
+{
+    return existingFileInside(pathInside(kPictures, name), programPath(kPictures));
+}
 
 // The name with its first "-CHR-" shortened to one "-".
 QString withoutChr(const QString& name)
@@ -56,8 +60,8 @@ LinkResult link(const QSqlDatabase& db, bool shortenChr)
             ++result.refusedNames;
             continue;
         }
-        QString found = existing(pathInside(kPictures, lookedFor + QStringLiteral(".jpg")));
-        if (found.isEmpty()) found = existing(pathInside(kPictures, lookedFor + QStringLiteral(".jpeg")));
+        QString found = pictureFile(lookedFor + QStringLiteral(".jpg"));
+        if (found.isEmpty()) found = pictureFile(lookedFor + QStringLiteral(".jpeg"));
         if (found.isEmpty()) continue;
         if (!setItemPicture(db, code, QStringLiteral("\\Pictures\\") + name + QStringLiteral(".jpg"), &error)) {
             result.error = error.text();
@@ -67,7 +71,12 @@ LinkResult link(const QSqlDatabase& db, bool shortenChr)
         const QString copyFolder = QDir(programPath(kPictures)).filePath(QStringLiteral("PicFound"));
         const QString copy = QDir(copyFolder).filePath(name + QStringLiteral(".jpg"));
         QDir().mkpath(copyFolder);
-        if (QFileInfo::exists(copy)) QFile::remove(copy);
+        // A PicFound that is a link leading out of Pictures is not written into.
+        if (!liesInside(copyFolder, programPath(kPictures))) {
+            ++result.failedCopies;
+            continue;
+        }
+        if (QFileInfo(copy).isSymLink() || QFileInfo::exists(copy)) QFile::remove(copy);
         if (!QFile::copy(found, copy)) ++result.failedCopies;
     }
     if (!tx.commit()) {
@@ -82,14 +91,14 @@ LinkResult link(const QSqlDatabase& db, bool shortenChr)
 
 QString itemPictureFile(const QString& itemPicture, const QString& itemCode)
 {
-    if (!itemPicture.trimmed().isEmpty()) return existing(underProgramFolder(itemPicture));
-    return existing(pathInside(kPictures, itemCode + QStringLiteral(".jpg")));
+    if (!itemPicture.trimmed().isEmpty()) return existingFileInside(underProgramFolder(itemPicture), programFolder());
+    return pictureFile(itemCode + QStringLiteral(".jpg"));
 }
 
 QString storedPicturePath(const QString& chosenFile)
 {
     const QString full = QDir::cleanPath(QFileInfo(chosenFile).absoluteFilePath());
-    if (!full.startsWith(folderPrefix())) return QString();
+    if (!full.startsWith(folderPrefix()) || existingFileInside(full, programFolder()).isEmpty()) return QString();
     return u'\\' + full.mid(folderPrefix().size()).replace(u'/', u'\\');
 }
 

@@ -10,11 +10,13 @@ namespace items {
 
 // The picture file of an item, or "" when it has none. A stored path is read under the
 // program folder; an empty one means Pictures/<item code>.jpg. A file that does not exist,
-// or a path that would leave the program folder, is no picture.
+// or a path that would leave the program folder (or the Pictures folder, for the item
+// code's picture), links resolved, is no picture.
 QString itemPictureFile(const QString& itemPicture, const QString& itemCode);
 
 // What ItemPicture stores for a chosen file: its path from the program folder on,
-// beginning with "\" ("\Pictures\X.jpg"); "" when the file lies outside that folder.
+// beginning with "\" ("\Pictures\X.jpg"); "" when the file, links resolved, lies
+// outside that folder.
 QString storedPicturePath(const QString& chosenFile);
 
 struct LinkResult {
@@ -27,7 +29,9 @@ struct LinkResult {
 
 // For every item by name, Pictures/<Name>.jpg, else Pictures/<Name>.jpeg: when found,
 // ItemPicture becomes "\Pictures\<Name>.jpg" and the file is copied to
-// Pictures/PicFound/<Name>.jpg (replacing one there). Items are saved as one transaction.
+// Pictures/PicFound/<Name>.jpg (replacing one there). A link in Pictures leading out of
+// it is no picture, and a PicFound leading out of it is not copied into. Items are saved
+// as one transaction.
 LinkResult linkItemPictures(const QSqlDatabase& db);
 
 // As linkItemPictures, except that the file looked for has the first "-CHR-" of the

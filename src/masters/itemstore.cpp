@@ -2,7 +2,6 @@
 
 #include "core/db.h"
 #include "core/lookup.h"
-#include "core/messages.h"
 #include "core/text.h"
 
 namespace items {
@@ -19,9 +18,6 @@ void setError(QString* error, const QSqlError& e)
 // A code typed or held as text, as the row key compares it.
 QVariant codeParam(const QString& code) { return qint64(Val(code)); }
 
-// Numbers typed as text are stored as the number they start with, 0 when none.
-QVariant number(const QString& text) { return Val(text); }
-
 // A master code of a changed item: none (NULL) when blank, else the number.
 QVariant codeOrNull(const QString& code)
 {
@@ -30,57 +26,72 @@ QVariant codeOrNull(const QString& code)
 
 QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
-// The largest Code plus 1; nothing on a database failure.
+// The next item code; nothing on a database failure.
 std::optional<qint64> nextCode(const QSqlDatabase& db, QSqlError* error)
 {
-    db::Result r = db::exec(db, QStringLiteral("SELECT MAX(Code) FROM MItemMaster"));
-    if (!r || !r.query.next()) {
-        if (error) *error = r.error;
-        return std::nullopt;
-    }
-    return (r.query.value(0).isNull() ? 0 : r.query.value(0).toLongLong()) + 1;
+    const qint64 code = db::nextNumber(db, kTable, QStringLiteral("Code"), QString(), {}, error);
+    return code > 0 ? std::optional<qint64>(code) : std::nullopt;
 }
 
-// The values of the written columns, in the order of kWrittenColumns, Code last.
-const QString kWrittenColumns = QStringLiteral(
-    "Name, ItemCode, ItemPrintName, BrandCode, CategoryCode, Specification, Specification1, ModelNo, MRP, SP, "
-    "NLC, ItemPicture, UserCode, MeasurementCode, QuotationQtyCol, QuotationTotalCol, VAT, IsService, IsVATFree, "
-    "TakeDescription, TakeWidthHeight, SPChangeable, CGST, SGST, IGST, HSNCode, CessTax, Code");
-
-QVariantList writtenValues(const ItemRecord& item, bool adding, const QString& userCode, qint64 code)
+// The columns `take` chooses, in table order, each written as `pattern` with its name in
+// place of "%1", joined by ", ".
+QString columnList(bool (*take)(const ItemColumn&), const QString& pattern = QStringLiteral("%1"))
 {
+    QStringList entries;
+    for (const ItemColumn& c : kItemColumns)
+        if (take(c)) entries << QString(pattern).replace(QLatin1String("%1"), QLatin1String(c.name));
+    return entries.join(QLatin1String(", "));
+}
+
+bool everyColumn(const ItemColumn&) { return true; }
+bool insertedColumn(const ItemColumn& c) { return c.written(); }
+bool updatedColumn(const ItemColumn& c) { return c.written() && c.kind != ItemColumnKind::Key; }
+
+// The insert of a new item or the update of a stored one, its values in table order.
+const QString& writeStatement(bool adding)
+{
+    static const QString insert = QStringLiteral("INSERT INTO MItemMaster (%1) VALUES (%2)")
+                                      .arg(columnList(insertedColumn), columnList(insertedColumn, QStringLiteral("?")));
+    static const QString update = QStringLiteral("UPDATE MItemMaster SET %1 WHERE Code = ?")
+                                      .arg(columnList(updatedColumn, QStringLiteral("%1 = ?")));
+    return adding ? insert : update;
+}
+
+// What a save binds for one column of the item.
+QVariant writtenValue(const ItemColumn& c, const ItemRecord& item, bool adding, const QString& userCode, qint64 code)
+{
+    switch (c.kind) {
+    case ItemColumnKind::Key: return code;
+    case ItemColumnKind::Text: return item.*c.text;
+    case ItemColumnKind::Amount: return item.*c.amount;
     // A new item without a brand, category or unit stores 0, a changed one stores none;
     // both mean "none", since master codes start at 1.
-    const auto masterCode = [adding](const QString& c) { return adding ? number(c) : codeOrNull(c); };
-    const QVariant user = (!adding && userCode.isEmpty()) ? QVariant(QMetaType(QMetaType::QString)) : QVariant(userCode);
-    return {item.name,
-            item.itemCode,
-            item.printName,
-            masterCode(item.brandCode),
-            masterCode(item.categoryCode),
-            item.specification,
-            item.specification1,
-            item.modelNo,
-            number(item.mrp),
-            number(item.sp),
-            number(item.nlc),
-            item.itemPicture,
-            user,
-            masterCode(item.measurementCode),
-            item.quotationQtyCol,
-            item.quotationTotalCol,
-            number(item.vat),
-            item.isService,
-            item.isVATFree,
-            item.takeDescription,
-            item.takeWidthHeight,
-            item.spChangeable,
-            number(item.cgst),
-            number(item.sgst),
-            number(item.igst),
-            item.hsnCode,
-            number(item.cess),
-            code};
+    case ItemColumnKind::MasterCode: return adding ? QVariant(Val(item.*c.text)) : codeOrNull(item.*c.text);
+    case ItemColumnKind::SavedBy:
+        return (!adding && userCode.isEmpty()) ? QVariant(QMetaType(QMetaType::QString)) : QVariant(userCode);
+    case ItemColumnKind::Flag: return item.*c.flag;
+    case ItemColumnKind::Mark: break;
+    }
+    return QVariant();
+}
+
+// The values of a save in the order of its column list; an update ends with the Code of
+// its WHERE.
+QVariantList writtenValues(const ItemRecord& item, bool adding, const QString& userCode, qint64 code)
+{
+    QVariantList values;
+    for (const ItemColumn& c : kItemColumns)
+        if (adding ? insertedColumn(c) : updatedColumn(c)) values << writtenValue(c, item, adding, userCode, code);
+    if (!adding) values << code;
+    return values;
+}
+
+// Sets one loaded column into the item.
+void readColumn(const ItemColumn& c, const QVariant& v, ItemRecord* item)
+{
+    if (c.text) item->*c.text = text(v);
+    if (c.amount) item->*c.amount = v.toDouble();
+    if (c.flag) item->*c.flag = v.toDouble() != 0;
 }
 
 // Texts are stored as texts, an empty one as "" (never as no value).
@@ -99,61 +110,67 @@ QVariantList lastImportedValues(const ImportedItem& item)
 
 }  // namespace
 
-QString getNextCode(const QSqlDatabase& db)
+Fetched<QString> getNextCode(const QSqlDatabase& db)
 {
     QSqlError error;
     const std::optional<qint64> code = nextCode(db, &error);
-    if (!code) {
-        showError(db::errorNumber(error), error.text(), QStringLiteral("getNextCode"));
-        return QString();
-    }
-    return QString::number(*code);
+    if (!code) return fetchFailed<QString>(sqlFailure(error, QStringLiteral("getNextCode")));
+    return fetched(QString::number(*code));
 }
 
-bool chkDupItemName(const QSqlDatabase& db, const QString& name, const QString& code)
-{
-    if (name.trimmed().isEmpty()) return false;
-    // Taken when some item has the name and that item is not the one being saved.
-    db::Result r = db::exec(db, QStringLiteral("SELECT COUNT(*) FROM MItemMaster WHERE Name = ? AND (? IS NULL OR Code <> ?)"),
-                            {name, code.trimmed().isEmpty() ? QVariant() : codeParam(code), codeParam(code)});
-    if (!r || !r.query.next()) {
-        showError(db::errorNumber(r.error), r.error.text(), QStringLiteral("chkDupItemName"));
-        return true;
-    }
-    return r.query.value(0).toLongLong() > 0;
-}
+namespace {
 
-bool chkDupItemCode(const QSqlDatabase& db, const QString& itemCode, const QString& code)
+// Whether another item than `code` has `value` in `column` (a column name from this
+// file, never typed).
+Fetched<bool> otherItemHas(const QSqlDatabase& db, const QString& column, const QString& value, const QString& code,
+                           const QString& procedure)
 {
-    if (itemCode.trimmed().isEmpty()) return false;
     db::Result r = db::exec(db,
-                            QStringLiteral("SELECT COUNT(*) FROM MItemMaster WHERE ItemCode = ? AND (? IS NULL OR Code <> ?)"),
-                            {itemCode, code.trimmed().isEmpty() ? QVariant() : codeParam(code), codeParam(code)});
-    if (!r || !r.query.next()) {
-        showError(db::errorNumber(r.error), r.error.text(), QStringLiteral("chkDupItemCode"));
-        return false;
-    }
-    return r.query.value(0).toLongLong() > 0;
+                            QStringLiteral("SELECT COUNT(*) FROM MItemMaster WHERE %1 = ? AND (? IS NULL OR Code <> ?)")
+                                .arg(column),
+                            {value, code.trimmed().isEmpty() ? QVariant() : codeParam(code), codeParam(code)});
+    if (!r || !r.query.next()) return fetchFailed<bool>(sqlFailure(r.error, procedure));
+    return fetched(r.query.value(0).toLongLong() > 0);
 }
 
-Reasons validateItem(const QSqlDatabase& db, const ItemRecord& item, bool adding)
+}  // namespace
+
+Fetched<bool> chkDupItemName(const QSqlDatabase& db, const QString& name, const QString& code)
+{
+    if (name.trimmed().isEmpty()) return fetched(false);
+    // Taken when some item has the name and that item is not the one being saved.
+    return otherItemHas(db, QStringLiteral("Name"), name, code, QStringLiteral("chkDupItemName"));
+}
+
+Fetched<bool> chkDupItemCode(const QSqlDatabase& db, const QString& itemCode, const QString& code)
+{
+    if (itemCode.trimmed().isEmpty()) return fetched(false);
+    return otherItemHas(db, QStringLiteral("ItemCode"), itemCode, code, QStringLiteral("chkDupItemCode"));
+}
+
+Fetched<Reasons> validateItem(const QSqlDatabase& db, const ItemRecord& item, bool adding)
 {
     Reasons reasons;
     const QString self = adding ? QString() : item.code;
     if (!adding && item.code.trimmed().isEmpty()) reasons.append({CodeField, QStringLiteral("Code cannot be blank")});
     if (item.name.isEmpty()) reasons.append({NameField, QStringLiteral("Name cannot be blank")});
-    if (chkDupItemName(db, item.name, self)) reasons.append({NameField, QStringLiteral("Item Name already exists")});
-    if (chkDupItemCode(db, item.itemCode, self))
-        reasons.append({ItemCodeField, QStringLiteral("Item code already exists")});
-    return reasons;
+    const Fetched<bool> nameTaken = chkDupItemName(db, item.name, self);
+    if (!nameTaken.ok()) return fetchFailed<Reasons>(nameTaken.failure);
+    if (nameTaken.value) reasons.append({NameField, QStringLiteral("Item Name already exists")});
+    const Fetched<bool> codeTaken = chkDupItemCode(db, item.itemCode, self);
+    if (!codeTaken.ok()) return fetchFailed<Reasons>(codeTaken.failure);
+    if (codeTaken.value) reasons.append({ItemCodeField, QStringLiteral("Item code already exists")});
+    return fetched(reasons);
 }
 
 SaveResult saveItem(const QSqlDatabase& db, const ItemRecord& item, bool adding, const QString& userCode)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
+    const Fetched<Reasons> checked = validateItem(db, item, adding);
+    if (!checked.ok()) return saveFailure(checked.failure);
     SaveResult result;
-    result.reasons = validateItem(db, item, adding);
+    result.reasons = checked.value;
     if (!result.reasons.isEmpty()) return result;
 
     qint64 code = 0;
@@ -165,18 +182,7 @@ SaveResult saveItem(const QSqlDatabase& db, const ItemRecord& item, bool adding,
     } else {
         code = codeParam(item.code).toLongLong();
     }
-    const QVariantList values = writtenValues(item, adding, userCode, code);
-    QString sql;
-    if (adding) {
-        sql = QStringLiteral("INSERT INTO MItemMaster (%1) VALUES (%2)")
-                  .arg(kWrittenColumns, QStringList(values.size(), QStringLiteral("?")).join(QLatin1String(", ")));
-    } else {
-        QStringList sets = kWrittenColumns.split(QStringLiteral(", "));
-        sets.removeLast();  // Code never changes
-        for (QString& s : sets) s += QLatin1String(" = ?");
-        sql = QStringLiteral("UPDATE MItemMaster SET %1 WHERE Code = ?").arg(sets.join(QLatin1String(", ")));
-    }
-    db::Result w = db::exec(db, sql, values);
+    db::Result w = db::exec(db, writeStatement(adding), writtenValues(item, adding, userCode, code));
     return finishRowSave(w, !adding, tx, QString::number(code),
                          QStringLiteral("This item is no longer stored; it was not changed."));
 }
@@ -184,30 +190,15 @@ SaveResult saveItem(const QSqlDatabase& db, const ItemRecord& item, bool adding,
 std::optional<ItemRecord> loadItem(const QSqlDatabase& db, const QString& code, QString* error)
 {
     if (code.trimmed().isEmpty()) return std::nullopt;
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT Code, Name, ItemCode, ItemPrintName, ModelNo, BrandCode, CategoryCode, "
-                                           "Specification, Specification1, MRP, SP, NLC, ItemPicture, UserCode, "
-                                           "MeasurementCode, QuotationQtyCol, QuotationTotalCol, VAT, CGST, SGST, IGST, "
-                                           "HSNCode, CessTax, IsService, IsVATFree, TakeDescription, TakeWidthHeight, "
-                                           "SPChangeable, Tag FROM MItemMaster WHERE Code = ?"),
+    db::Result r = db::exec(db, QStringLiteral("SELECT %1 FROM MItemMaster WHERE Code = ?").arg(columnList(everyColumn)),
                             {codeParam(code)});
     if (!r) {
         setError(error, r.error);
         return std::nullopt;
     }
     if (!r.query.next()) return std::nullopt;
-    const QSqlQuery& q = r.query;
     ItemRecord item;
-    int i = 0;
-    for (QString* field : {&item.code, &item.name, &item.itemCode, &item.printName, &item.modelNo, &item.brandCode,
-                           &item.categoryCode, &item.specification, &item.specification1, &item.mrp, &item.sp,
-                           &item.nlc, &item.itemPicture, &item.userCode, &item.measurementCode,
-                           &item.quotationQtyCol, &item.quotationTotalCol, &item.vat, &item.cgst, &item.sgst,
-                           &item.igst, &item.hsnCode, &item.cess})
-        *field = text(q.value(i++));
-    for (bool* flag : {&item.isService, &item.isVATFree, &item.takeDescription, &item.takeWidthHeight,
-                       &item.spChangeable, &item.tag})
-        *flag = q.value(i++).toDouble() != 0;
+    for (int i = 0; i < int(kItemColumns.size()); ++i) readColumn(kItemColumns[size_t(i)], r.query.value(i), &item);
     return item;
 }
 
@@ -346,7 +337,6 @@ bool ItemImportStatements::prepare()
     const Statement statements[] = {
         {&m_byName, "SELECT Code, MRP FROM MItemMaster WHERE Name = ? ORDER BY ID LIMIT 1"},
         {&m_byNameAndModel, "SELECT Code, MRP FROM MItemMaster WHERE Name = ? AND ModelNo = ? ORDER BY ID LIMIT 1"},
-        {&m_maxCode, "SELECT MAX(Code) FROM MItemMaster"},
         // The row with the code is rewritten when there is one; the import hands a new
         // code for a new item and the found item's code for a rewrite.
         {&m_add,
@@ -375,7 +365,8 @@ bool ItemImportStatements::prepare()
             return false;
         }
     }
-    return true;
+    m_nextCode = db::nextNumber(m_db, kTable, QStringLiteral("Code"), QString(), {}, &m_error);
+    return m_nextCode > 0;
 }
 
 bool ItemImportStatements::run(QSqlQuery& q, const QVariantList& values)
@@ -404,14 +395,6 @@ bool ItemImportStatements::findByNameAndModel(const QString& name, const QString
                                               std::optional<FoundItem>* found)
 {
     return readFound(m_byNameAndModel, {name, modelNo}, found);
-}
-
-bool ItemImportStatements::nextCode(qint64* code)
-{
-    if (!run(m_maxCode, {})) return false;
-    *code = (m_maxCode.next() ? m_maxCode.value(0).toLongLong() : 0) + 1;
-    m_maxCode.finish();
-    return true;
 }
 
 bool ItemImportStatements::addImportedItem(const ImportedItem& item)

@@ -4,6 +4,7 @@
 // exclusion-from-search flags, the statements that remove items and those of the item
 // imports. Every statement on MItemMaster lives in itemstore.cpp.
 #include "core/saveresult.h"
+#include "masters/itemrecord.h"
 
 #include <QPair>
 #include <QSqlDatabase>
@@ -20,63 +21,32 @@ namespace items {
 // Fields of the item window that validation reasons name.
 enum ItemField { CodeField, NameField, ItemCodeField };
 
-// One item as the item window holds it: texts as typed, flags as ticked.
-struct ItemRecord {
-    QString code;
-    QString name;
-    QString itemCode;  // the typed or scanned code, not the row key
-    QString printName;
-    QString modelNo;
-    QString brandCode;
-    QString categoryCode;
-    QString measurementCode;
-    QString specification;
-    QString specification1;
-    QString mrp;
-    QString sp;
-    QString nlc;  // cost price
-    QString vat;
-    QString cgst;
-    QString sgst;
-    QString igst;
-    QString cess;
-    QString hsnCode;
-    QString quotationQtyCol;
-    QString quotationTotalCol;
-    QString itemPicture;
-    QString userCode;  // as stored; a save writes the saving user's code
-    bool isService = false;
-    bool isVATFree = false;
-    bool takeDescription = false;
-    bool takeWidthHeight = false;
-    bool spChangeable = false;
-    bool tag = false;  // loaded, never written by the window
-};
-
-// The largest Code plus 1 as text ("1" for an empty table); "" after a database error,
-// which is shown in the error box.
-QString getNextCode(const QSqlDatabase& db);
+// The largest Code plus 1 as text ("1" for an empty table), or the failure to read it
+// (procedure "getNextCode").
+Fetched<QString> getNextCode(const QSqlDatabase& db);
 
 // True when saving `name` under `code` would make the name appear twice (letter case
-// ignored). `code` is "" for an item not stored yet. A database error is shown and
-// answers true, so the save is refused.
-bool chkDupItemName(const QSqlDatabase& db, const QString& name, const QString& code);
+// ignored). `code` is "" for an item not stored yet. A read that fails answers neither:
+// it returns the failure (procedure "chkDupItemName").
+Fetched<bool> chkDupItemName(const QSqlDatabase& db, const QString& name, const QString& code);
 
 // True when another item than `code` carries this item code. A blank item code is never
-// a duplicate. A database error is shown and answers false.
-bool chkDupItemCode(const QSqlDatabase& db, const QString& itemCode, const QString& code);
+// a duplicate. A read that fails returns the failure (procedure "chkDupItemCode").
+Fetched<bool> chkDupItemCode(const QSqlDatabase& db, const QString& itemCode, const QString& code);
 
 // The reasons a save is refused, in the window's order: "Code cannot be blank" (only for
 // a change, since a new item takes its code at save), "Name cannot be blank",
-// "Item Name already exists", "Item code already exists".
-Reasons validateItem(const QSqlDatabase& db, const ItemRecord& item, bool adding);
+// "Item Name already exists", "Item code already exists"; or the failure of a duplicate
+// check, which gives no reasons.
+Fetched<Reasons> validateItem(const QSqlDatabase& db, const ItemRecord& item, bool adding);
 
 // Validates and writes one item, the user's code as its UserCode. A new item takes its
-// Code inside the saving transaction (the result's `code`).
+// Code inside the saving transaction (the result's `code`). A duplicate check that
+// cannot read stops the save with its failure; nothing is written.
 SaveResult saveItem(const QSqlDatabase& db, const ItemRecord& item, bool adding, const QString& userCode);
 
-// The stored item with that Code, its numbers as the database holds them; nothing for an
-// unknown code. A database failure leaves `error` set.
+// The stored item with that Code (every column of kItemColumns); nothing for an unknown
+// code. A database failure leaves `error` set.
 std::optional<ItemRecord> loadItem(const QSqlDatabase& db, const QString& code, QString* error = nullptr);
 
 // The condition of the item list (written for MItemMaster read as "tb") that narrows it
@@ -127,7 +97,8 @@ bool setItemPicture(const QSqlDatabase& db, qint64 code, const QString& path, QS
 bool copyMRPToSP(const QSqlDatabase& db, QString* error = nullptr);
 
 // The item imports: the statements of one run, prepared once and run inside the run's
-// transaction.
+// transaction. New items are numbered from the largest Code, read once by prepare();
+// the run holds the table, so no other writer can take a code meanwhile.
 
 // Longest texts the item window takes; the import holds imported rows to them.
 constexpr int kNameLength = 150;
@@ -170,7 +141,7 @@ class ItemImportStatements {
 public:
     explicit ItemImportStatements(const QSqlDatabase& db) : m_db(db) {}
 
-    // Prepares every statement; false with lastError() set.
+    // Prepares every statement and reads the next code; false with lastError() set.
     bool prepare();
     QSqlError lastError() const { return m_error; }
 
@@ -179,8 +150,9 @@ public:
     bool findByName(const QString& name, std::optional<FoundItem>* found);
     // The first item with this Name and this ModelNo.
     bool findByNameAndModel(const QString& name, const QString& modelNo, std::optional<FoundItem>* found);
-    // The largest Code plus 1 (1 for an empty table).
-    bool nextCode(qint64* code);
+    // The code of the next new item: the largest stored Code plus 1 for the first, then
+    // counting up.
+    qint64 takeCode() { return m_nextCode++; }
 
     // Writes the item under its code: a new row, or every column the import writes
     // rewritten in the row that has the code (SP = MRP, Tag, Specification1 with them).
@@ -197,9 +169,9 @@ private:
     QSqlError m_error;
     QSqlQuery m_byName;
     QSqlQuery m_byNameAndModel;
-    QSqlQuery m_maxCode;
     QSqlQuery m_add;
     QSqlQuery m_update;
+    qint64 m_nextCode = 0;
 };
 
 }  // namespace items

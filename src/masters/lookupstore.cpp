@@ -157,12 +157,12 @@ qint64 getOrAddMasterCode(const QSqlDatabase& db, const LookupTable& table, cons
     }
     if (found.query.next()) return found.query.value(0).toLongLong();
 
-    db::Result top = db::exec(db, QStringLiteral("SELECT MAX(Code) FROM %1").arg(t));
-    if (!top || !top.query.next()) {
-        if (error) *error = top.error.text();
+    QSqlError failure;
+    const qint64 code = db::nextNumber(db, table.name, QStringLiteral("Code"), QString(), {}, &failure);
+    if (code <= 0) {
+        if (error) *error = failure.text();
         return -1;
     }
-    const qint64 code = top.query.value(0).toLongLong() + 1;
     db::Result added = db::exec(
         db, QStringLiteral("INSERT INTO %1 (Code, Name, Tag, SessionCode, CompanyCode, UserCode) VALUES (?, ?, 0, ?, ?, ?)")
                 .arg(t),

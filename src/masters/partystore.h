@@ -1,7 +1,7 @@
 #pragma once
 // Tables MParty, MPartyGroup and MLoanMembers: parties, party groups and society
 // members. The three share one set of columns and one window; each lists only the rows
-// of the current session and company, while codes count over the whole table.
+// of the current working period and company, while codes count over the whole table.
 #include "core/saveresult.h"
 #include "masters/masterrows.h"
 
@@ -41,7 +41,7 @@ struct PartyRecord {
 // The fields a refused save puts the focus on.
 enum PartyField { PartyCodeField, PartyNameField, PartyBarCodeField };
 
-// The condition and values of the list: the rows of one session and company.
+// The condition and values of the list: the rows of one working period and company.
 struct PartyListFilter {
     QString condition;
     QVariantList binds;
@@ -51,7 +51,7 @@ PartyListFilter partyListFilter(const QString& sessionCode, const QString& compa
 // The largest numeric Code of the whole table plus 1.
 qint64 nextPartyCode(const QSqlDatabase& db, PartyTable table);
 
-// A new row's values: the proposed code, the session and company, account type 3.
+// A new row's values: the proposed code, the working period and company, account type 3.
 PartyRecord newParty(const QSqlDatabase& db, PartyTable table, const QString& sessionCode,
                      const QString& companyCode);
 
@@ -64,8 +64,8 @@ std::optional<PartyRecord> readParty(const QSqlDatabase& db, PartyTable table, c
 qint64 partyCount(const QSqlDatabase& db, PartyTable table);
 
 // The checks before a save, every one made, in order: blank code (a row being changed),
-// blank name, a name another row of the same session and company holds, a non-blank
-// bar code another such row holds.
+// blank name, a name another row of the same working period and company holds, a
+// non-blank bar code another such row holds.
 Reasons validateParty(const QSqlDatabase& db, PartyTable table, const PartyRecord& record, bool adding,
                       QSqlError* error = nullptr);
 

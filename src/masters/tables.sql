@@ -225,7 +225,7 @@ CREATE INDEX IF NOT EXISTS ix_Address_Category ON Address(Category);
 CREATE INDEX IF NOT EXISTS ix_Address_Add3 ON Address(Add3);
 CREATE INDEX IF NOT EXISTS ix_Address_City ON Address(City);
 -- Lookup masters: code-and-name tables kept through the master windows. Rows carry the
--- session and company that wrote them; Code is numbered over the whole table.
+-- working period and company that wrote them; Code is numbered over the whole table.
 CREATE TABLE MBrand (
     Code INTEGER NOT NULL,
     Name TEXT COLLATE NOCASE,

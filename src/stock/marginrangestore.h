@@ -1,5 +1,5 @@
 #pragma once
-// MMarginRange: the amounts at which margin ranges start, kept per session and company.
+// MMarginRange: the amounts at which margin ranges start, kept per working period and company.
 // The margin-range window reads and writes the rows through its row sets; the checks
 // and the numbering of a save live here.
 #include "core/saveresult.h"
@@ -29,7 +29,7 @@ enum MarginRangeField { MarginCodeField = 0, MarginNameField = 1 };
 
 // Why the range may not be saved: "Code cannot be blank" (a change without a code),
 // "Amount cannot be blank" (an empty amount), "This Amount already exists" (another
-// range of the session and company holds the same text, letter case ignored; 100 and
+// range of the working period and company holds the same text, letter case ignored; 100 and
 // 100.00 differ). A database failure sets `error`.
 Reasons marginRangeReasons(const QSqlDatabase& db, const MarginRange& range, bool adding, QString* error = nullptr);
 

@@ -30,7 +30,7 @@ CREATE TABLE MItemChangeableRate (
 CREATE UNIQUE INDEX IF NOT EXISTS ux_MItemChangeableRate_Id ON MItemChangeableRate(Id);
 CREATE INDEX IF NOT EXISTS ix_MItemChangeableRate_Item_Party ON MItemChangeableRate(ItemCode, PartyCode);
 
--- Amounts at which margin ranges start; kept per session and company.
+-- Amounts at which margin ranges start; kept per working period and company.
 CREATE TABLE MMarginRange (
     Code TEXT COLLATE NOCASE,
     Name TEXT COLLATE NOCASE,

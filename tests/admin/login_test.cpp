@@ -1,7 +1,8 @@
 #include "admin/login.h"
 #include "admin/password.h"
-#include "admin/ui/frmlogin.h"
+#include "admin/ui/loginwindow.h"
 #include "core/globals.h"
+#include "iterations.h"
 #include "support/fixture.h"
 
 #include <QLineEdit>
@@ -100,6 +101,38 @@ TEST_F(LoginTest, PlainTextPasswordLogsInOnceAndIsStoredHashedAfter)
     EXPECT_EQ(admin::checkLogin(db, "admin", "old'pass").status, admin::LoginStatus::InvalidPassword);
 }
 
+TEST_F(LoginTest, HashOfAHundredThousandIterationsLogsInAndIsStoredAgainAtSixHundredThousand)
+{
+    IterationsOfNewHashes program(kPasswordIterations);
+    QString weak;
+    {
+        IterationsOfNewHashes earlier(100'000);
+        weak = hashPassword("pa55");
+    }
+    ASSERT_TRUE(weak.startsWith("$pbkdf2-sha256$100000$"));
+    addUser(1, "ADMIN", weak);
+
+    EXPECT_EQ(admin::checkLogin(db, "ADMIN", "pa55").status, admin::LoginStatus::LoggedIn);
+    const QString stored = storedPassword(1).toString();
+    EXPECT_TRUE(stored.startsWith("$pbkdf2-sha256$600000$")) << stored.toStdString();
+    EXPECT_TRUE(verifyPassword(stored, "pa55"));
+    // At the current count it is kept as it is.
+    EXPECT_EQ(admin::checkLogin(db, "ADMIN", "pa55").status, admin::LoginStatus::LoggedIn);
+    EXPECT_EQ(storedPassword(1).toString(), stored);
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(LoginTest, PasswordThatCannotBeHashedAgainIsReportedKeptAndStillLogsIn)
+{
+    addUser(1, "ADMIN", QString("Old'Pass"));
+    IterationsOfNewHashes failing(0);
+    const admin::LoginResult r = admin::checkLogin(db, "ADMIN", "Old'Pass");
+    EXPECT_EQ(r.status, admin::LoginStatus::LoggedIn);
+    EXPECT_TRUE(failureText(r.failure).contains("The password could not be hashed.")) << failureText(r.failure).toStdString();
+    EXPECT_TRUE(messages.texts().isEmpty());  // the login window shows it
+    EXPECT_EQ(storedPassword(1).toString(), "Old'Pass");
+}
+
 TEST_F(LoginTest, RefusedPlainTextPasswordIsNotRewritten)
 {
     addUser(1, "ADMIN", QString("abc"));
@@ -121,14 +154,15 @@ TEST_F(LoginTest, NameWithApostropheIsLookedUpLikeAnyOther)
     EXPECT_EQ(r.userName, "D'SOUZA");
 }
 
-TEST_F(LoginTest, BoxesTakeFiftyAndTwelveCharactersWithoutSpaces)
+// A first password is the user name, so the password box takes as much as the name box.
+TEST_F(LoginTest, BoxesTakeFiftyCharactersWithoutSpaces)
 {
     frmLogin w;
     w.show();
     QTest::keyClicks(w.txtUserName, QString("a b") + QString(60, 'x'));
-    QTest::keyClicks(w.txtPassword, QString("p q") + QString(20, 'y'));
+    QTest::keyClicks(w.txtPassword, QString("p q") + QString(60, 'y'));
     EXPECT_EQ(w.txtUserName->text(), "ab" + QString(48, 'x'));
-    EXPECT_EQ(w.txtPassword->text(), "pq" + QString(10, 'y'));
+    EXPECT_EQ(w.txtPassword->text(), "pq" + QString(48, 'y'));
     EXPECT_EQ(w.txtPassword->echoMode(), QLineEdit::Password);
 }
 

@@ -1,4 +1,5 @@
 #include "admin/password.h"
+#include "iterations.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,52 @@ TEST(PasswordHash, IsLongerThanAnyTypedValueAndSaltedAnew)
     EXPECT_TRUE(isPasswordHash(a));
     EXPECT_FALSE(a.contains("Secret1"));
 }
+
+TEST(PasswordHash, TheProgramHashesWithSixHundredThousandIterations)
+{
+    EXPECT_EQ(kPasswordIterations, 600'000);
+    IterationsOfNewHashes program(kPasswordIterations);
+    const QString h = hashPassword("Secret1");
+    EXPECT_TRUE(h.startsWith("$pbkdf2-sha256$600000$")) << h.toStdString();
+    EXPECT_TRUE(verifyPassword(h, "Secret1"));
+    EXPECT_FALSE(needsNewHash(h));
+}
+
+TEST(PasswordHash, NoIterationsGiveNoHash)
+{
+    IterationsOfNewHashes none(0);
+    EXPECT_EQ(hashPassword("Secret1"), "");
+}
+
+struct RehashCase {
+    const char* name;
+    int storedIterations;  // 0: stored as plain text
+    int newIterations;
+    bool needsNewHash;
+};
+
+void PrintTo(const RehashCase& c, std::ostream* os) { *os << c.name; }
+
+class NeedsNewHashTest : public ::testing::TestWithParam<RehashCase> {};
+
+TEST_P(NeedsNewHashTest, OnlyPlainTextAndWeakerHashesAreStoredAgain)
+{
+    const RehashCase& c = GetParam();
+    QString stored = QStringLiteral("Secret1");
+    if (c.storedIterations > 0) {
+        IterationsOfNewHashes then(c.storedIterations);
+        stored = hashPassword(stored);
+    }
+    IterationsOfNewHashes now(c.newIterations);
+    EXPECT_EQ(needsNewHash(stored), c.needsNewHash);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, NeedsNewHashTest,
+                         ::testing::Values(RehashCase{"PlainText", 0, 2000, true},
+                                           RehashCase{"FewerIterations", 1000, 2000, true},
+                                           RehashCase{"SameIterations", 2000, 2000, false},
+                                           RehashCase{"MoreIterations", 4000, 2000, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 enum class Stored { Null, Plain, HashOf };
 

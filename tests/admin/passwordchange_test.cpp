@@ -2,6 +2,7 @@
 #include "admin/passwordchange.h"
 #include "admin/ui/passwordwindow.h"
 #include "admintest.h"
+#include "iterations.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,6 +116,16 @@ TEST_F(PasswordChangeTest, WindowEmptiesItsBoxesAfterARefusalAndClosesAfterAChan
     QTest::keyClick(w.txtConfirm, Qt::Key_Return);
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_TRUE(verifyPassword(stored(), "Fresh1"));
+}
+
+TEST_F(PasswordChangeTest, NewPasswordThatCannotBeHashedFailsAndKeepsTheOldOne)
+{
+    const QString before = stored();
+    IterationsOfNewHashes failing(0);
+    const admin::PasswordChangeResult r = admin::changePassword(db, "1", "OLDPASS", "secret", "secret");
+    EXPECT_EQ(r.outcome, admin::PasswordChange::Failed);
+    EXPECT_EQ(admin::passwordChangeMessage(r), "The password could not be changed.\rThe password could not be hashed.");
+    EXPECT_EQ(stored(), before);
 }
 
 }  // namespace

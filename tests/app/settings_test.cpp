@@ -48,6 +48,20 @@ TEST_F(SettingsTest, EachKeyGoesIntoItsValueExactlyAsStored)
     EXPECT_EQ(g_strSMSSenderID, "VESSRO");
 }
 
+TEST_F(SettingsTest, TheTextBillTextsAreReadAndEmptyWithoutTheirRows)
+{
+    g_strJurisdictionTown = "stale";
+    g_strBillFooterWebAddress = "stale";
+    setSettings(db);
+    EXPECT_EQ(g_strJurisdictionTown, "");
+    EXPECT_EQ(g_strBillFooterWebAddress, "");
+    setText("g_strJurisdictionTown", "Thrissur");
+    setText("g_strBillFooterWebAddress", "www.ashastores.in");
+    setSettings(db);
+    EXPECT_EQ(g_strJurisdictionTown, "Thrissur");
+    EXPECT_EQ(g_strBillFooterWebAddress, "www.ashastores.in");
+}
+
 struct FontSizeCase {
     const char* name;
     const char* stored;

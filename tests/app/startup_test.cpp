@@ -1,10 +1,10 @@
-#include "admin/ui/frmlogin.h"
+#include "admin/ui/loginwindow.h"
 #include "app/newdatafile.h"
 #include "app/skin.h"
 #include "app/startup.h"
 #include "app/menutree.h"
 #include "app/ui/mainwindow.h"
-#include "app/ui/frmnewdatafile.h"
+#include "app/ui/newdatafilewindow.h"
 #include "app/ui/startup.h"
 #include "core/clock.h"
 #include "core/globals.h"
@@ -410,6 +410,7 @@ TEST_F(StartupTest, PeriodCodeWithoutRowLeavesTheLabelAlone)
 struct SkinCase {
     const char* name;
     const char* stored;
+    bool linkOutOfTheFolder = false;  // Skins/<stored> is a link to a file beside Skins/
 };
 
 void PrintTo(const SkinCase& c, std::ostream* os) { *os << c.name; }
@@ -420,13 +421,21 @@ TEST_P(SkinChoiceTest, FallsBackToGreen)
 {
     QSettings("Vessaro", "velmoSkinPath").setValue("Settings/SkinPath", GetParam().stored);
     app::installDefaultSkin();
+    if (GetParam().linkOutOfTheFolder) {
+        QFile outside(path("outside.qss"));
+        ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+        outside.write("QWidget { color: red; }");
+        outside.close();
+        ASSERT_TRUE(QFile::link(path("outside.qss"), path("Skins/") + GetParam().stored));
+    }
     EXPECT_EQ(app::chooseSkin(), path("Skins/green.qss"));
     EXPECT_EQ(QSettings("Vessaro", "velmoSkinPath").value("Settings/SkinPath").toString(), "green.qss");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, SkinChoiceTest,
                          ::testing::Values(SkinCase{"Empty", "  "}, SkinCase{"MissingFile", "blue.qss"},
-                                           SkinCase{"OutsideTheFolder", "../data/Stock.db"}),
+                                           SkinCase{"OutsideTheFolder", "../data/Stock.db"},
+                                           SkinCase{"LinkLeadingOutOfTheFolder", "red.qss", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, ChosenSkinIsKeptWhenItsFileExists)

@@ -75,6 +75,33 @@ TEST_F(DatabaseTest, NestedGuardRollsBackOnlyItsOwnPart)
     EXPECT_EQ(value("SELECT group_concat(Name) FROM MExhibition").toString(), "A");
 }
 
+TEST_F(DatabaseTest, OutermostGuardHoldsTheWriteLockBeforeItWritesAndInnerGuardsDoNotTakeItAgain)
+{
+    QSqlDatabase other;
+    QString error;
+    ASSERT_TRUE(db::openDataFile(dataFile(), "other", &other, &error)) << error.toStdString();
+    ASSERT_TRUE(db::exec(other, "PRAGMA busy_timeout = 0"));
+    {
+        db::Transaction outer(db);
+        ASSERT_TRUE(outer.isActive());
+        // Another writer is kept out while the guard has only read.
+        value("SELECT COUNT(*) FROM MExhibition");
+        const db::Result refused = db::exec(other, "INSERT INTO MExhibition (Code, Name) VALUES (9, 'Z')");
+        EXPECT_FALSE(refused.ok);
+        EXPECT_TRUE(db::isBusy(refused.error));
+        EXPECT_EQ(refused.error.text(), db::busyText());
+        db::Transaction inner(db);
+        EXPECT_TRUE(inner.isActive());
+        ASSERT_TRUE(db::exec(db, "INSERT INTO MExhibition (Code, Name) VALUES (1, 'A')"));
+        ASSERT_TRUE(inner.commit());
+        ASSERT_TRUE(outer.commit());
+    }
+    EXPECT_TRUE(db::exec(other, "INSERT INTO MExhibition (Code, Name) VALUES (2, 'B')"));
+    other = QSqlDatabase();
+    db::closeConnection("other");
+    EXPECT_EQ(value("SELECT group_concat(Name) FROM MExhibition").toString(), "A,B");
+}
+
 TEST_F(DatabaseTest, TextColumnsCompareWithoutCase)
 {
     sql("INSERT INTO MExhibition (Code, Name) VALUES (1, 'Abc')");
@@ -86,6 +113,21 @@ TEST_F(DatabaseTest, NextNumberIsLargestNumericValuePlusOne)
     EXPECT_EQ(db::nextNumber(db, "MExhibition", "Name"), 1);
     sql("INSERT INTO MExhibition (Code, Name) VALUES (1, '9'), (2, '10'), (3, 'x')");
     EXPECT_EQ(db::nextNumber(db, "MExhibition", "Name"), 11);
+}
+
+TEST_F(DatabaseTest, NextNumberOfANumberColumnIsItsLargestValuePlusOne)
+{
+    EXPECT_EQ(db::nextNumber(db, "MExhibition", "Code"), 1);
+    sql("INSERT INTO MExhibition (Code, Name) VALUES (9, 'A'), (10, 'B'), (3, 'C')");
+    EXPECT_EQ(db::nextNumber(db, "MExhibition", "Code"), 11);
+    EXPECT_EQ(db::nextNumber(db, "MExhibition", "Code", "Code < ?", {5}), 4);
+}
+
+TEST_F(DatabaseTest, NextNumberReportsAFailedReadInsteadOfGivingANumber)
+{
+    QSqlError error;
+    EXPECT_EQ(db::nextNumber(db, "NoSuchTable", "Code", QString(), {}, &error), 0);
+    EXPECT_TRUE(error.isValid());
 }
 
 struct ValCase {

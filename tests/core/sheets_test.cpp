@@ -1,6 +1,7 @@
 // The workbook readers: checked-in files made by libxlsxwriter and LibreOffice, small
 // workbooks built here to reach the corners of the format, and comma-separated text.
 #include "core/sheets/csv.h"
+#include "core/sheets/numberformats.h"
 #include "core/sheets/workbook.h"
 #include "support/params.h"
 #include "support/workbookfiles.h"
@@ -10,6 +11,14 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <zip.h>
+
+#include <cstring>
+#include <tuple>
+// glib names a member "signals", which Qt defines as a keyword.
+#undef signals
+#include <gsf/gsf.h>
 
 using sheets::Row;
 
@@ -38,8 +47,7 @@ QStringList sheetText(const QList<Row>& rows)
 struct FixtureCase {
     const char* name;
     const char* file;
-    // LibreOffice keeps a truth value as the formula TRUE(); freexl reads no formulas,
-    // so in the .xls that cell comes empty.
+    // LibreOffice keeps a truth value as the formula TRUE(); its stored result is read.
     const char* truthCell;
 };
 
@@ -72,7 +80,7 @@ TEST_P(WorkbookFixture, ReadsBothSheetsInOrderWithCellsInTheirColumns)
 
 INSTANTIATE_TEST_SUITE_P(Readers, WorkbookFixture,
                          ::testing::Values(FixtureCase{"XlsxWrittenByLibxlsxwriter", "sheets.xlsx", "True"},
-                                           FixtureCase{"XlsConvertedByLibreOffice", "sheets.xls", ""},
+                                           FixtureCase{"XlsConvertedByLibreOffice", "sheets.xls", "True"},
                                            FixtureCase{"XlsxSavedByLibreOffice", "sheets-libreoffice.xlsx", "True"}),
                          caseName<FixtureCase>);
 
@@ -280,6 +288,347 @@ TEST(CsvFile, ReadsFarMoreThan32767Lines)
     ASSERT_TRUE(sheets::readWorkbook(f.fileName(), &book));
     ASSERT_EQ(book[0].rows.size(), 40001);
     EXPECT_EQ(rowText(book[0].rows.last()), "Item 40000|5");
+}
+
+}  // namespace
+
+namespace {
+
+// An unclosed quote stops the reading at the line where it opens.
+struct UnclosedCase {
+    const char* name;
+    const char* text;
+    const char* line;
+};
+
+class CsvUnclosedQuote : public ::testing::TestWithParam<UnclosedCase> {};
+
+TEST_P(CsvUnclosedQuote, IsAnErrorNamingItsLine)
+{
+    QString error;
+    EXPECT_TRUE(sheets::parseCsv(QString::fromUtf8(GetParam().text), &error).isEmpty());
+    EXPECT_TRUE(error.contains(QStringLiteral("line %1 ").arg(GetParam().line))) << error.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quotes, CsvUnclosedQuote,
+    ::testing::Values(UnclosedCase{"OnTheFirstLine", "\"Tap,5\r\nValve,6\r\n", "1"},
+                      UnclosedCase{"AfterClosedQuotesWithLineBreaks", "a,\"x\r\ny\"\r\nb\rc\n\"d,1\ne\n", "5"},
+                      UnclosedCase{"AtTheVeryEnd", "a,b\n\"", "2"},
+                      UnclosedCase{"AfterADoubledQuote", "a\n\"b\"\"c\nd", "2"}),
+    caseName<UnclosedCase>);
+
+TEST(CsvFile, AStrayQuoteIn20000LinesIsRefusedWithItsLine)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath("stray.csv"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Name,MRP\r\n");
+    for (int i = 2; i <= 20000; ++i) f.write((i == 12345 ? "\"Item " : "Item ") + QByteArray::number(i) + ",5\r\n");
+    f.close();
+    QList<sheets::Sheet> book;
+    QString error;
+    EXPECT_FALSE(sheets::readWorkbook(f.fileName(), &book, &error));
+    EXPECT_TRUE(error.contains("line 12345 ")) << error.toStdString();
+}
+
+// A zip entry of `size` bytes: a sheet's start, blanks, and its end, made as it is packed
+// so that the test never holds it whole.
+struct DeepSheet {
+    qint64 size;
+    qint64 at = 0;
+    QByteArray head = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+    QByteArray tail = "</sheetData></worksheet>";
+
+    static zip_int64_t callback(void* state, void* data, zip_uint64_t len, zip_source_cmd_t cmd)
+    {
+        auto* s = static_cast<DeepSheet*>(state);
+        switch (cmd) {
+        case ZIP_SOURCE_OPEN: s->at = 0; return 0;
+        case ZIP_SOURCE_READ: {
+            auto* out = static_cast<char*>(data);
+            const qint64 n = std::min<qint64>(qint64(len), s->size - s->at);
+            for (qint64 i = 0; i < n;) {
+                const qint64 p = s->at + i;
+                if (p < s->head.size()) {
+                    out[i++] = s->head[p];
+                } else if (p >= s->size - s->tail.size()) {
+                    out[i++] = s->tail[p - (s->size - s->tail.size())];
+                } else {
+                    const qint64 blanks = std::min(n - i, s->size - s->tail.size() - p);
+                    std::memset(out + i, ' ', size_t(blanks));
+                    i += blanks;
+                }
+            }
+            s->at += n;
+            return n;
+        }
+        case ZIP_SOURCE_CLOSE: return 0;
+        case ZIP_SOURCE_STAT: {
+            auto* st = static_cast<zip_stat_t*>(data);
+            zip_stat_init(st);
+            st->size = zip_uint64_t(s->size);
+            st->valid |= ZIP_STAT_SIZE;
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_ERROR: return 0;
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+        default: return 0;
+        }
+    }
+};
+
+// An .xlsx whose one sheet is `sheetSize` bytes deep.
+bool writeDeepWorkbook(const QString& path, qint64 sheetSize)
+{
+    QMap<QString, QByteArray> parts = xlsxParts({TestSheet{"S", {}}});
+    parts.remove("xl/worksheets/sheet1.xml");
+    if (!writeZip(path, parts)) return false;
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), 0, &err);
+    if (!z) return false;
+    DeepSheet sheet{sheetSize};
+    zip_source_t* src = zip_source_function(z, &DeepSheet::callback, &sheet);
+    const zip_int64_t index = src ? zip_file_add(z, "xl/worksheets/sheet1.xml", src, 0) : -1;
+    if (index < 0) {
+        if (src) zip_source_free(src);
+        zip_discard(z);
+        return false;
+    }
+    zip_set_file_compression(z, zip_uint64_t(index), ZIP_CM_DEFLATE, 9);
+    return zip_close(z) == 0;
+}
+
+long peakMemoryMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+TEST(WorkbookReader, ASheetThatInflatesAThousandfoldIsRefusedBeforeItIsRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("deep.xlsx");
+    ASSERT_TRUE(writeDeepWorkbook(path, qint64(1) << 30));
+    EXPECT_LT(QFileInfo(path).size(), 2 * 1024 * 1024);
+    QList<sheets::Sheet> book;
+    QString error;
+    EXPECT_FALSE(sheets::readWorkbook(path, &book, &error));
+    EXPECT_TRUE(error.contains("xl/worksheets/sheet1.xml") && error.contains("exhaust memory")) << error.toStdString();
+    EXPECT_LT(peakMemoryMb(), 400);
+}
+
+// Offsets of an entry's uncompressed size in the local header and the central directory.
+void setDeclaredSize(QByteArray* zip, const QByteArray& entry, quint32 size)
+{
+    const QByteArray le(reinterpret_cast<const char*>(&size), 4);  // the machines we build on are little-endian
+    for (const auto& [signature, sizeAt, nameAt] : {std::tuple{QByteArray("PK\x03\x04"), 22, 30},
+                                                    std::tuple{QByteArray("PK\x01\x02"), 24, 46}}) {
+        for (qsizetype at = zip->indexOf(signature); at >= 0; at = zip->indexOf(signature, at + 4)) {
+            if (zip->mid(at + nameAt, entry.size()) == entry) zip->replace(at + sizeAt, 4, le);
+        }
+    }
+}
+
+TEST(WorkbookReader, ASheetIsNeverInflatedPastItsDeclaredSize)
+{
+    QList<QList<Value>> rows;
+    for (int i = 0; i < 2000; ++i) rows << QList<Value>{T(QStringLiteral("Item %1").arg(i)), N(i)};
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lying.xlsx");
+    ASSERT_TRUE(writeXlsx(path, {TestSheet{"S", rows}}));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    setDeclaredSize(&bytes, "xl/worksheets/sheet1.xml", 1000);
+    f.seek(0);
+    f.write(bytes);
+    f.close();
+    QList<sheets::Sheet> book;
+    QString error;
+    EXPECT_FALSE(sheets::readWorkbook(path, &book, &error));
+    EXPECT_TRUE(error.contains("more than its declared size")) << error.toStdString();
+}
+
+TEST(WorkbookReader, AGenuineSheetOf300000RowsIsRead)
+{
+    QList<QList<Value>> rows{{T("Name"), T("MRP"), T("Note")}};
+    for (int i = 1; i <= 300000; ++i) rows << QList<Value>{T(QStringLiteral("Item %1").arg(i)), N(i % 500 + 0.5), Value()};
+    QTemporaryDir dir;
+    const QString path = dir.filePath("large.xlsx");
+    ASSERT_TRUE(writeXlsx(path, {TestSheet{"S", rows}}));
+    rows.clear();
+    QList<sheets::Sheet> book;
+    QString error;
+    ASSERT_TRUE(sheets::readWorkbook(path, &book, &error)) << error.toStdString();
+    ASSERT_EQ(book[0].rows.size(), 300001);
+    EXPECT_EQ(rowText(book[0].rows.last()), "Item 300000|0.5");
+}
+
+TEST(WorkbookReader, AnEmptyZipNamedXlsxIsRefusedNotReadAsText)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath("empty.xlsx"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
+    f.close();
+    QList<sheets::Sheet> book;
+    QString error;
+    EXPECT_FALSE(sheets::readWorkbook(f.fileName(), &book, &error));
+    EXPECT_TRUE(error.contains("not an Excel workbook")) << error.toStdString();
+
+    // Text under a workbook's name is refused too; the same text as .csv is read.
+    QFile text(dir.filePath("list.xlsx"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("Name\r\nTap\r\n");
+    text.close();
+    EXPECT_FALSE(sheets::readWorkbook(text.fileName(), &book, &error));
+    ASSERT_TRUE(QFile::rename(text.fileName(), dir.filePath("list.csv")));
+    EXPECT_TRUE(sheets::readWorkbook(dir.filePath("list.csv"), &book, &error));
+}
+
+// Cells shown through a date format read as the date; other formats keep the number.
+TEST(WorkbookReader, DateCellsReadAsTheirDayWhateverTheirFormat)
+{
+    QMap<QString, QByteArray> parts = xlsxParts({TestSheet{"S", {}}});
+    parts["xl/styles.xml"] =
+        "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<numFmts><numFmt numFmtId=\"164\" formatCode=\"dd/mm/yyyy\"/><numFmt numFmtId=\"165\" "
+        "formatCode=\"0.00 &quot;days&quot;\"/><numFmt numFmtId=\"166\" formatCode=\"[$-409]d\\-mmm\\-yy;@\"/>"
+        "</numFmts><cellStyleXfs><xf numFmtId=\"14\"/></cellStyleXfs>"
+        "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"164\"/><xf numFmtId=\"165\"/>"
+        "<xf numFmtId=\"20\"/><xf numFmtId=\"166\"/></cellXfs></styleSheet>";
+    parts["xl/_rels/workbook.xml.rels"].replace(
+        "</Relationships>",
+        "<Relationship Id=\"rId8\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+        "styles\" Target=\"styles.xml\"/></Relationships>");
+    parts["xl/worksheets/sheet1.xml"] =
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData><row r=\"1\">"
+        "<c r=\"A1\" s=\"1\"><v>45532</v></c><c r=\"B1\" s=\"2\"><v>45532.75</v></c><c r=\"C1\" s=\"3\"><v>5</v></c>"
+        "<c r=\"D1\"><v>45532</v></c><c r=\"E1\" s=\"4\"><v>0.5</v></c><c r=\"F1\" s=\"5\"><v>36526</v></c>"
+        "<c r=\"G1\" s=\"1\"><v>1</v></c><c r=\"H1\" s=\"9\"><v>7</v></c></row></sheetData></worksheet>";
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeZip(dir.filePath("d.xlsx"), parts));
+    QList<sheets::Sheet> book;
+    QString error;
+    ASSERT_TRUE(sheets::readWorkbook(dir.filePath("d.xlsx"), &book, &error)) << error.toStdString();
+    EXPECT_EQ(rowText(book[0].rows.value(0)), "28/08/2024|28/08/2024|5|45532|0.5|01/01/2000|01/01/1900|7");
+    EXPECT_EQ(book[0].rows[0][0].kind(), Value::Kind::Text);
+}
+
+TEST(WorkbookReader, ADateOfAWorkbookCountingFrom1904)
+{
+    EXPECT_EQ(sheets::serialDateText(44070, true), "28/08/2024");
+    EXPECT_EQ(sheets::serialDateText(45532, false), "28/08/2024");
+    EXPECT_EQ(sheets::serialDateText(59, false), "28/02/1900");
+    EXPECT_EQ(sheets::serialDateText(61, false), "01/03/1900");
+}
+
+// Damaged copies of a LibreOffice workbook: each is refused with a reason or read, and
+// never read past its end (the build with AddressSanitizer shows the latter).
+TEST(XlsFile, DamagedCopiesAreRefusedOrReadWithoutCrashing)
+{
+    QFile original(dataFile("sheets.xls"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("damaged.xls");
+    auto tryRead = [&](const QByteArray& copy) {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+        f.write(copy);
+        f.close();
+        QList<sheets::Sheet> book;
+        QString error;
+        const bool ok = sheets::readWorkbook(path, &book, &error);
+        return ok || !error.isEmpty();
+    };
+    int cases = 0;
+    for (qsizetype cut = 0; cut < bytes.size(); cut += 97, ++cases)
+        ASSERT_TRUE(tryRead(bytes.left(cut))) << "cut at " << cut;
+    for (qsizetype at = 0; at < bytes.size(); at += 7, ++cases) {
+        QByteArray copy = bytes;
+        copy[at] = char(copy[at] ^ (at % 3 == 0 ? 0xFF : 0x80));
+        ASSERT_TRUE(tryRead(copy)) << "byte " << at << " changed";
+    }
+    EXPECT_GT(cases, 900);
+}
+
+}  // namespace
+
+namespace {
+
+// Workbook streams written record by record, in a compound document made with libgsf.
+QByteArray le16(int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); }
+QByteArray le32(quint32 v) { return le16(int(v & 0xFFFF)) + le16(int(v >> 16)); }
+QByteArray record(int type, const QByteArray& body) { return le16(type) + le16(int(body.size())) + body; }
+QByteArray cell(int row, int column) { return le16(row) + le16(column) + le16(15); }
+QByteArray utf16(const QString& s) { return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2); }
+
+bool writeXls(const QString& path, const QByteArray& stream)
+{
+    gsf_init();
+    GError* err = nullptr;
+    GsfOutput* file = gsf_output_stdio_new(QFile::encodeName(path).constData(), &err);
+    if (!file) return false;
+    GsfOutfile* ole = gsf_outfile_msole_new(file);
+    GsfOutput* book = gsf_outfile_new_child(ole, "Workbook", FALSE);
+    const bool ok = gsf_output_write(book, size_t(stream.size()), reinterpret_cast<const guint8*>(stream.constData()));
+    gsf_output_close(book);
+    g_object_unref(book);
+    gsf_output_close(GSF_OUTPUT(ole));
+    g_object_unref(ole);
+    g_object_unref(file);
+    return ok;
+}
+
+// A formula's stored result that is no number: its kind (0 text, 1 truth value, 2 error)
+// and value, then the formula's options and an empty expression.
+QByteArray formulaResult(int kind, int value)
+{
+    return QByteArray(1, char(kind)) + '\0' + char(value) + QByteArray(3, '\0') + "\xFF\xFF" + le16(0) + le32(0) + le16(0);
+}
+
+TEST(XlsFile, ReadsSharedStringsAcrossRecordsAndTheResultsOfFormulas)
+{
+    QByteArray globals = record(0x0809, le16(0x0600) + le16(0x0005) + QByteArray(12, '\0'));
+    const QByteArray sheetEntry = record(0x0085, le32(0) + '\0' + '\0' + '\x01' + '\0' + 'S');
+    globals += sheetEntry;
+    // The second string's characters go on in a CONTINUE record, there two bytes each.
+    globals += record(0x00FC, le32(3) + le32(3) + le16(3) + '\0' + "Tap" + le16(9) + '\0' + "Ball");
+    globals += record(0x003C, QByteArray(1, '\x01') + utf16("valve") + le16(3) + '\x01' + utf16(QStringLiteral("₹ 5")));
+    globals += record(0x000A, {});
+    const qsizetype sheetAt = globals.size();
+    globals.replace(globals.indexOf(sheetEntry) + 4, 4, le32(quint32(sheetAt)));
+
+    QByteArray sheet = record(0x0809, le16(0x0600) + le16(0x0010) + QByteArray(12, '\0'));
+    sheet += record(0x00FD, cell(0, 0) + le32(0)) + record(0x00FD, cell(0, 1) + le32(1));
+    sheet += record(0x00BD, cell(1, 0) + le32((5 << 2) | 2) + le16(15) + le32((7 << 2) | 2) + le16(1));
+    sheet += record(0x0006, cell(1, 2) + formulaResult(0, 0)) + record(0x0207, le16(2) + '\0' + "x1");
+    sheet += record(0x0006, cell(1, 3) + formulaResult(1, 1));
+    sheet += record(0x0006, cell(1, 4) + formulaResult(2, 7));  // #DIV/0!
+    sheet += record(0x0205, cell(1, 5) + '\0' + '\0');
+    // A chart kept inside the sheet is its own part and is not read as cells.
+    sheet += record(0x0809, le16(0x0600) + le16(0x0020) + QByteArray(12, '\0'));
+    sheet += record(0x00FD, cell(5, 5) + le32(0)) + record(0x000A, {});
+    sheet += record(0x00FD, cell(2, 0) + le32(2)) + record(0x000A, {});
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeXls(dir.filePath("made.xls"), globals + sheet));
+    QList<sheets::Sheet> book;
+    QString error;
+    ASSERT_TRUE(sheets::readWorkbook(dir.filePath("made.xls"), &book, &error)) << error.toStdString();
+    ASSERT_EQ(book.size(), 1);
+    EXPECT_EQ(book[0].name, "S");
+    EXPECT_EQ(sheetText(book[0].rows), QStringList({"Tap|Ballvalve", "5|7|x1|True||False", "₹ 5"}));
+
+    // The same workbook cut inside its sheet is refused as damaged.
+    ASSERT_TRUE(writeXls(dir.filePath("cut.xls"), globals + sheet.left(sheet.size() - 20)));
+    EXPECT_FALSE(sheets::readWorkbook(dir.filePath("cut.xls"), &book, &error));
+    EXPECT_TRUE(error.contains("damaged")) << error.toStdString();
 }
 
 }  // namespace

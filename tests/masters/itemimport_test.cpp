@@ -157,6 +157,18 @@ TEST_F(ItemImportTest, ATextThatIsNoNumberStopsTheRunWithNothingWritten)
     EXPECT_EQ(items(), 0);
 }
 
+TEST_F(ItemImportTest, AStrayQuoteStopsTheRunAtItsLineWithNothingWritten)
+{
+    QByteArray text = "Name,ItemCode,MRP\r\n";
+    for (int line = 2; line <= 20000; ++line)
+        text += (line == 15001 ? "\"Item " : "Item ") + QByteArray::number(line) + ",C" + QByteArray::number(line) + ",5\r\n";
+    const ImportResult r = ExtractCsvFile(db, textFile(text), context());
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains("line 15001 ")) << r.error.toStdString();
+    EXPECT_EQ(r.added, 0);
+    EXPECT_EQ(items(), 0);
+}
+
 struct CellCase {
     const char* name;
     Value mrp;
@@ -249,6 +261,33 @@ TEST_F(ItemImportTest, AnUpdateTargetsTheItemWithTheSameNameAndModelNumber)
               "250.0|180.0|1|kept");
 }
 
+TEST_F(ItemImportTest, NewItemsAreNumberedOnFromTheLargestCodeAndRewrittenOnesKeepTheirs)
+{
+    addItem(2, "Tap T-1", "T-1");
+    addItem(10, "Valve", "");
+    const QList<QList<Value>> rows{{T("Name"), T("ModelNo"), T("ItemCode")},
+                                   {T("Mixer"), Value(), T("M1")},
+                                   {T("Tap"), T("T-1"), T("TP")},
+                                   {T("Cock"), Value(), T("C1")},
+                                   {T("Sink"), Value(), T("S1")}};
+    ImportResult r = importWorkbook(workbook(rows));
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.added, 3);
+    EXPECT_EQ(r.updated, 1);
+    EXPECT_EQ(value("SELECT group_concat(Code || ':' || Name, '/') FROM (SELECT * FROM MItemMaster ORDER BY Code)")
+                  .toString(),
+              "2:Tap T-1/10:Valve/11:Mixer/12:Cock/13:Sink");
+
+    // A run that fails takes no code: the next run numbers on from the stored items.
+    r = importWorkbook(
+        workbook({{T("Name"), T("ItemCode"), T("MRP")}, {T("Basin"), T("B1"), N(5)}, {T("Bath"), T("B2"), T("x")}}));
+    EXPECT_FALSE(r.ok);
+    r = importWorkbook(workbook({{T("Name"), T("ItemCode")}, {T("Bath"), T("B2")}}));
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(column("Bath", "Code"), "14");
+    EXPECT_EQ(items(), 6);
+}
+
 TEST_F(ItemImportTest, AKnownNameWithoutModelNumberIsSkippedQuietly)
 {
     addItem(1, "Tap", "");
@@ -327,6 +366,9 @@ TEST_F(ItemImportTest, FilesThatCannotBeReadAreReportedAndImportNothing)
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.error.contains("missing.xls")) << r.error.toStdString();
     r = importWorkbook(textFile("Name,ItemCode\r\nTap,T1\r\n", "text.xls"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains("not an Excel workbook")) << r.error.toStdString();
+    r = importWorkbook(textFile(QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'), "empty.xlsx"));
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.error.contains("not an Excel workbook")) << r.error.toStdString();
     EXPECT_EQ(items(), 0);

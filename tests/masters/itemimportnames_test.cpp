@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace items;
 
@@ -100,6 +101,24 @@ TEST_F(NamesImportTest, TwoRowsCutToOneItemCodeStopTheRun)
     EXPECT_EQ(r.error.toStdString(),
               "Item code 123-A is already used by another item in row 3 of sheet \"Sheet1\". Nothing was imported.");
     EXPECT_EQ(all("SELECT COUNT(*) FROM MItemMaster"), "0");
+}
+
+// A list saved by LibreOffice as .xls: prices computed by formulas, the service flags
+// kept as the formulas TRUE() and FALSE(), a text formula, a formula error and a date.
+TEST_F(NamesImportTest, ALibreOfficeXlsImportsFormulaResultsAndServiceFlags)
+{
+    const QString path = QDir(folder()).filePath("Prices.xls");
+    ASSERT_TRUE(QFile::copy(
+        QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("data/prices-formulas.xls")), path));
+    const ImportResult r = import(path);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.added, 3);
+    EXPECT_EQ(all("SELECT group_concat(Name || '=' || SP || '/' || MRP || '/' || NLC || '/' || IsService || '/' || "
+                  "ifnull(Specification, '') || '/' || ifnull(Capacity, ''), '|') "
+                  "FROM (SELECT * FROM MItemMaster ORDER BY Code)").toStdString(),
+              "JQ-TAP-101=125.0/125.0/100.0/0/Brass chrome/28/08/2024|"
+              "JQ-SRV-9=50.5/50.5/40.0/1//fitting|"
+              "HN-VAL-7=88.55/88.55/80.5/0/Ball valve/15");
 }
 
 struct CutCase {

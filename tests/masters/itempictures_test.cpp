@@ -3,6 +3,7 @@
 #include "masters/itempictures.h"
 
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 using namespace items;
 
@@ -14,11 +15,29 @@ protected:
     {
         return value("SELECT ItemPicture FROM MItemMaster WHERE Code = ?", {code}).toString();
     }
+    // A symbolic link at `relative` under the program folder, pointing at `target`.
+    void link(const QString& relative, const QString& target)
+    {
+        const QString at = QDir(folder()).filePath(relative);
+        QDir().mkpath(QFileInfo(at).absolutePath());
+        ASSERT_TRUE(QFile::link(target, at)) << at.toStdString();
+    }
+    // A file of a few bytes in a folder beside the program folder, not inside it.
+    QString writeOutside(const QString& name)
+    {
+        EXPECT_TRUE(outside.isValid());
+        QFile f(outside.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("outside");
+        return f.fileName();
+    }
     QString fileText(const QString& relative)
     {
         QFile f(QDir(folder()).filePath(relative));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
+
+    QTemporaryDir outside;
 };
 
 TEST_F(ItemPicturesTest, AnEmptyPicturePathUsesThePictureNamedAfterTheItemCode)
@@ -61,6 +80,49 @@ TEST_F(ItemPicturesTest, AChosenFileIsStoredFromTheProgramFolderOnAndOneOutsideI
     EXPECT_EQ(itemPictureFile(storedPicturePath(inside), ""), inside);
     EXPECT_EQ(storedPicturePath("/tmp/elsewhere/CUP.jpg"), "");
     EXPECT_EQ(storedPicturePath(folder() + "-other/CUP.jpg"), "");
+}
+
+TEST_F(ItemPicturesTest, LinksInPicturesLeadingOutOfTheFolderAreNoPicture)
+{
+    const QString secret = writeOutside("secret.jpg");
+    link("Pictures/X1.jpg", secret);
+    link("Pictures/Elsewhere", outside.path());
+    const QString cup = touch("Pictures/CUP.jpg");
+    link("Pictures/ALIAS.jpg", cup);
+
+    EXPECT_EQ(itemPictureFile("", "X1"), "");
+    EXPECT_EQ(itemPictureFile("\\Pictures\\X1.jpg", ""), "");
+    EXPECT_EQ(itemPictureFile("\\Pictures\\Elsewhere\\secret.jpg", ""), "");
+    EXPECT_EQ(storedPicturePath(QDir(folder()).filePath("Pictures/X1.jpg")), "");
+    EXPECT_EQ(storedPicturePath(QDir(folder()).filePath("Pictures/Elsewhere/secret.jpg")), "");
+    // A link to a picture of the folder itself is still that picture.
+    EXPECT_EQ(itemPictureFile("", "ALIAS"), QDir(folder()).filePath("Pictures/ALIAS.jpg"));
+    EXPECT_EQ(storedPicturePath(QDir(folder()).filePath("Pictures/ALIAS.jpg")), "\\Pictures\\ALIAS.jpg");
+}
+
+TEST_F(ItemPicturesTest, LinkingNeitherTakesNorCopiesAFileOutsideThroughALink)
+{
+    makeItem(1, "BOWL");
+    link("Pictures/BOWL.jpg", writeOutside("BOWL.jpg"));
+
+    const LinkResult r = linkItemPictures(db);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.linked, 0);
+    EXPECT_EQ(storedPicture(1), "");
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder()).filePath("Pictures/PicFound/BOWL.jpg")));
+}
+
+TEST_F(ItemPicturesTest, LinkingDoesNotCopyIntoAPicFoundThatLeadsOutOfPictures)
+{
+    makeItem(1, "BOWL");
+    touch("Pictures/BOWL.jpg");
+    link("Pictures/PicFound", outside.path());
+
+    const LinkResult r = linkItemPictures(db);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.linked, 1);
+    EXPECT_EQ(r.failedCopies, 1);
+    EXPECT_FALSE(QFileInfo::exists(outside.filePath("BOWL.jpg")));
 }
 
 TEST_F(ItemPicturesTest, LinkingFindsJpgOrJpegAndStoresAndCopiesItAsJpg)

@@ -8,6 +8,25 @@
 
 using namespace items;
 
+namespace items {
+
+// A failing comparison names every column's value.
+void PrintTo(const ItemRecord& r, std::ostream* os)
+{
+    for (const ItemColumn& c : kItemColumns) {
+        *os << c.name << '=';
+        if (c.flag)
+            *os << (r.*c.flag);
+        else if (c.amount)
+            *os << (r.*c.amount);
+        else
+            *os << (r.*c.text).toStdString();
+        *os << ' ';
+    }
+}
+
+}  // namespace items
+
 namespace {
 
 class ItemStoreTest : public ItemsTest {
@@ -48,7 +67,7 @@ class NextCodeTest : public ItemStoreTest, public ::testing::WithParamInterface<
 TEST_P(NextCodeTest, IsTheLargestCodeNumericallyPlusOne)
 {
     for (qint64 c : GetParam().stored) makeItem(c, QString("ITEM %1").arg(c));
-    EXPECT_EQ(getNextCode(db), GetParam().next);
+    EXPECT_EQ(getNextCode(db).value, GetParam().next);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, NextCodeTest,
@@ -63,11 +82,11 @@ TEST_F(ItemStoreTest, NewItemsTakeTheirCodesAtSaveSoTwoWindowsNeverShareOne)
     ItemRecord first = item("FIRST");
     ItemRecord second = item("SECOND");
     // Both windows pressed Add before either saved: both were offered 5.
-    first.code = second.code = getNextCode(db);
+    first.code = second.code = getNextCode(db).value;
     const SaveResult a = add(first);
     const SaveResult b = add(second);
-    ASSERT_TRUE(a.ok) << a.error.toStdString();
-    ASSERT_TRUE(b.ok) << b.error.toStdString();
+    ASSERT_TRUE(a.ok) << a.failure.description.toStdString();
+    ASSERT_TRUE(b.ok) << b.failure.description.toStdString();
     EXPECT_EQ(a.code, "5");
     EXPECT_EQ(b.code, "6");
     EXPECT_EQ(column(6, "Name").toString(), "SECOND");
@@ -146,38 +165,150 @@ TEST_F(ItemStoreTest, ChangingAnItemThatIsNoLongerStoredIsAFailureNotASuccess)
     r.code = "7";
     const SaveResult saved = saveItem(db, r, false, "1");
     EXPECT_FALSE(saved.ok);
-    EXPECT_FALSE(saved.error.isEmpty());
+    EXPECT_FALSE(saved.failure.description.isEmpty());
     EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster").toInt(), 0);
+}
+
+// --- a duplicate check that cannot read ---
+
+struct UnreadableCheckCase {
+    const char* name;
+    const char* breakSql;   // leaves the check unable to read
+    const char* keptTable;  // where the stored items are after it
+    const char* procedure;  // the check the failure names
+};
+
+class UnreadableCheckTest : public ItemStoreTest, public ::testing::WithParamInterface<UnreadableCheckCase> {};
+
+TEST_P(UnreadableCheckTest, StopsTheSaveAsAFailureNotAReason)
+{
+    makeItem(1, "CUP", {{"ItemCode", "C1"}});
+    sql(GetParam().breakSql);
+    const SaveResult r = add(item("JUG", "J1"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.reasons.isEmpty()) << cannotSaveText(r.reasons).toStdString();
+    EXPECT_EQ(r.failure.procedure, GetParam().procedure);
+    EXPECT_TRUE(failureText(r.failure).startsWith("Error No.: ")) << failureText(r.failure).toStdString();
+    EXPECT_EQ(value(QString("SELECT COUNT(*) FROM %1").arg(GetParam().keptTable)).toInt(), 1);
+    EXPECT_EQ(messages.count(), 0);  // the logic shows nothing; its window shows the failure
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, UnreadableCheckTest,
+    ::testing::Values(UnreadableCheckCase{"NameCheck", "ALTER TABLE MItemMaster RENAME TO MItemMasterKept",
+                                          "MItemMasterKept", "chkDupItemName"},
+                      UnreadableCheckCase{"ItemCodeCheck", "ALTER TABLE MItemMaster RENAME COLUMN ItemCode TO Kept",
+                                          "MItemMaster", "chkDupItemCode"}),
+    caseName<UnreadableCheckCase>);
+
+TEST_F(ItemStoreTest, TheNextCodeThatCannotBeReadIsAFailure)
+{
+    sql("DROP TABLE MItemMaster");
+    const Fetched<QString> next = getNextCode(db);
+    EXPECT_EQ(next.value, "");
+    EXPECT_EQ(next.failure.procedure, "getNextCode");
+    EXPECT_TRUE(next.failure.description.contains("MItemMaster")) << next.failure.description.toStdString();
+    EXPECT_EQ(messages.count(), 0);
 }
 
 // --- what is stored ---
 
-struct NumberCase {
-    const char* name;
-    const char* typed;
-    double stored;
+// Every column the item window writes, saved by an insert and by an update and loaded
+// back: the stored value is the column's own, and the loaded item is the item saved.
+struct ColumnCase {
+    const char* name;  // the column
+    void (*set)(ItemRecord&);
+    const char* stored;
 };
 
-class TypedNumberTest : public ItemStoreTest, public ::testing::WithParamInterface<NumberCase> {};
+void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.name; }
 
-TEST_P(TypedNumberTest, IsStoredAsTheNumberItStartsWith)
+class ItemColumnTest : public ItemStoreTest, public ::testing::WithParamInterface<ColumnCase> {};
+
+TEST_P(ItemColumnTest, IsWrittenToItsColumnAndLoadedBack)
 {
-    ItemRecord r = item("A");
-    r.mrp = r.sp = r.nlc = r.vat = r.cgst = r.sgst = r.igst = r.cess = GetParam().typed;
-    ASSERT_TRUE(add(r).ok);
-    for (const char* col : {"MRP", "SP", "NLC", "VAT", "CGST", "SGST", "IGST", "CessTax"}) {
-        const QVariant v = column(1, col);
-        EXPECT_FALSE(v.isNull()) << col;
-        EXPECT_DOUBLE_EQ(v.toDouble(), GetParam().stored) << col;
+    for (const bool adding : {true, false}) {
+        SCOPED_TRACE(adding ? "insert" : "update");
+        sql("DELETE FROM MItemMaster");
+        ItemRecord r = item("BASE");
+        if (!adding) {
+            ASSERT_TRUE(add(r).ok);
+            r.code = "1";
+        }
+        GetParam().set(r);
+        const SaveResult saved = saveItem(db, r, adding, "7");
+        ASSERT_TRUE(saved.ok) << failureText(saved.failure).toStdString() << cannotSaveText(saved.reasons).toStdString();
+        ASSERT_EQ(saved.code, "1");
+        EXPECT_EQ(column(1, GetParam().name).toString(), GetParam().stored);
+
+        ItemRecord expected = r;
+        expected.code = "1";
+        expected.userCode = "7";
+        // An insert stores 0 for no brand, category or unit; an update stores none.
+        for (QString* code : {&expected.brandCode, &expected.categoryCode, &expected.measurementCode})
+            if (adding && code->isEmpty()) *code = "0";
+        const std::optional<ItemRecord> back = loadItem(db, "1");
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(*back, expected);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, TypedNumberTest,
-                         ::testing::Values(NumberCase{"PriceWithTrailingZero", "12.50", 12.5},
-                                           NumberCase{"RateWithPercentSign", "5%", 5},
-                                           NumberCase{"EmptyText", "", 0},
-                                           NumberCase{"Letters", "abc", 0}),
-                         caseName<NumberCase>);
+const ColumnCase kColumnCases[] = {
+    {"Code", [](ItemRecord&) {}, "1"},
+    {"Name", [](ItemRecord& r) { r.name = "STEEL BOWL"; }, "STEEL BOWL"},
+    {"ItemCode", [](ItemRecord& r) { r.itemCode = "8901"; }, "8901"},
+    {"ItemPrintName", [](ItemRecord& r) { r.printName = "BOWL"; }, "BOWL"},
+    {"ModelNo", [](ItemRecord& r) { r.modelNo = "SB-1"; }, "SB-1"},
+    {"BrandCode", [](ItemRecord& r) { r.brandCode = "3"; }, "3"},
+    {"CategoryCode", [](ItemRecord& r) { r.categoryCode = "4"; }, "4"},
+    {"MeasurementCode", [](ItemRecord& r) { r.measurementCode = "2"; }, "2"},
+    {"Specification", [](ItemRecord& r) { r.specification = "LINE 1\nLINE 2"; }, "LINE 1\nLINE 2"},
+    {"Specification1", [](ItemRecord& r) { r.specification1 = "MORE"; }, "MORE"},
+    {"MRP", [](ItemRecord& r) { r.mrp = 120.5; }, "120.5"},
+    {"SP", [](ItemRecord& r) { r.sp = 110.25; }, "110.25"},
+    {"NLC", [](ItemRecord& r) { r.nlc = 99.75; }, "99.75"},
+    {"VAT", [](ItemRecord& r) { r.vat = 12.5; }, "12.5"},
+    {"CGST", [](ItemRecord& r) { r.cgst = 9; }, "9"},
+    {"SGST", [](ItemRecord& r) { r.sgst = 2.5; }, "2.5"},
+    {"IGST", [](ItemRecord& r) { r.igst = 18; }, "18"},
+    {"CessTax", [](ItemRecord& r) { r.cess = 1.25; }, "1.25"},
+    {"HSNCode", [](ItemRecord& r) { r.hsnCode = "7323"; }, "7323"},
+    {"QuotationQtyCol", [](ItemRecord& r) { r.quotationQtyCol = "AS REQD"; }, "AS REQD"},
+    {"QuotationTotalCol", [](ItemRecord& r) { r.quotationTotalCol = "INCL"; }, "INCL"},
+    {"ItemPicture", [](ItemRecord& r) { r.itemPicture = "\\Pictures\\BOWL.jpg"; }, "\\Pictures\\BOWL.jpg"},
+    // The saving user is written, whatever the record held.
+    {"UserCode", [](ItemRecord& r) { r.userCode = "99"; }, "7"},
+    {"IsService", [](ItemRecord& r) { r.isService = true; }, "1"},
+    {"IsVATFree", [](ItemRecord& r) { r.isVATFree = true; }, "1"},
+    {"TakeDescription", [](ItemRecord& r) { r.takeDescription = true; }, "1"},
+    {"TakeWidthHeight", [](ItemRecord& r) { r.takeWidthHeight = true; }, "1"},
+    {"SPChangeable", [](ItemRecord& r) { r.spChangeable = true; }, "1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Columns, ItemColumnTest, ::testing::ValuesIn(kColumnCases), caseName<ColumnCase>);
+
+TEST(ItemColumns, EveryWrittenColumnHasItsCaseAbove)
+{
+    QStringList written, cases;
+    for (const ItemColumn& c : kItemColumns)
+        if (c.written()) written << c.name;
+    for (const ColumnCase& c : kColumnCases) cases << c.name;
+    written.sort();
+    cases.sort();
+    EXPECT_EQ(written, cases);
+    EXPECT_EQ(written.size(), 28);
+}
+
+TEST_F(ItemStoreTest, TheHiddenMarkIsLoadedButNeverWritten)
+{
+    makeItem(1, "A", {{"Tag", 1}});
+    std::optional<ItemRecord> r = loadItem(db, "1");
+    ASSERT_TRUE(r.has_value());
+    EXPECT_TRUE(r->tag);
+    r->tag = false;
+    ASSERT_TRUE(saveItem(db, *r, false, "1").ok);
+    EXPECT_EQ(column(1, "Tag").toInt(), 1);
+}
 
 TEST_F(ItemStoreTest, WithoutABrandAnInsertStoresZeroAndAnUpdateStoresNone)
 {
@@ -218,8 +349,8 @@ TEST_F(ItemStoreTest, ASavedItemLoadsBackAsTyped)
     r.measurementCode = "2";
     r.specification = "LINE 1\nLINE 2";
     r.specification1 = "MORE";
-    r.mrp = "120.50";
-    r.sp = "110";
+    r.mrp = 120.5;
+    r.sp = 110;
     r.hsnCode = "7323";
     r.quotationQtyCol = "AS REQD";
     r.itemPicture = "\\Pictures\\BOWL.jpg";
@@ -234,8 +365,8 @@ TEST_F(ItemStoreTest, ASavedItemLoadsBackAsTyped)
     EXPECT_EQ(back->modelNo, "SB-1");
     EXPECT_EQ(back->brandCode, "3");
     EXPECT_EQ(back->specification, "LINE 1\nLINE 2");
-    EXPECT_EQ(back->mrp, "120.5");
-    EXPECT_EQ(back->sp, "110");
+    EXPECT_DOUBLE_EQ(back->mrp, 120.5);
+    EXPECT_DOUBLE_EQ(back->sp, 110);
     EXPECT_EQ(back->userCode, "7");
     EXPECT_EQ(back->itemPicture, "\\Pictures\\BOWL.jpg");
     EXPECT_TRUE(back->isService);

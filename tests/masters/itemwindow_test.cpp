@@ -1,4 +1,5 @@
 #include "core/clock.h"
+#include "core/text.h"
 #include "core/ui/datagrid.h"
 #include "core/ui/helplist.h"
 #include "itemstest.h"
@@ -12,6 +13,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+using items::ItemBox;
 
 namespace {
 
@@ -42,7 +46,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         return *window;
     }
-    QLineEdit* field(int index) const { return window->fraDetail->txtFields.at(index); }
+    QLineEdit* field(items::ItemBox box) const { return window->fraDetail->txtFields.at(box); }
     QString current() const { return window->fraName->currentName(); }
     void type(const QString& keys) { QTest::keyClicks(window->fraName->txtFind, keys); }
 
@@ -55,8 +59,8 @@ TEST_F(ItemWindowTest, OpensOnTheFirstItemByNameWithItsNames)
     EXPECT_EQ(window->windowTitle(), "Item -View");
     EXPECT_EQ(current(), "BOTTLE");
     type("BOW");
-    EXPECT_EQ(field(1)->text(), "BOWL");
-    EXPECT_EQ(field(7)->text(), "40");
+    EXPECT_EQ(field(ItemBox::Name)->text(), "BOWL");
+    EXPECT_EQ(field(ItemBox::MRP)->text(), "40");
     EXPECT_EQ(window->fraDetail->txtBrand->text(), "ACME");
     EXPECT_EQ(window->fraDetail->txtMeasurement->text(), "NOS");
     EXPECT_EQ(window->fraDetail->txtCategory->text(), "");
@@ -70,7 +74,7 @@ TEST_F(ItemWindowTest, TypeAheadFindsByTheLettersTypedUntilTheTimerForgetsThem)
     EXPECT_EQ(current(), "BOTTLE");
     type("w");
     EXPECT_EQ(current(), "BOWL");
-    EXPECT_EQ(field(1)->text(), "BOWL");
+    EXPECT_EQ(field(ItemBox::Name)->text(), "BOWL");
     QTest::keyClick(window->fraName->txtFind, Qt::Key_Backspace);
     EXPECT_EQ(window->fraName->txtFind->text(), "BO");
     Clock::advance(2000);
@@ -84,7 +88,7 @@ TEST_F(ItemWindowTest, ArrowsInTheFindBoxMoveTheListAndLoadTheItem)
     open();
     QTest::keyClick(window->fraName->txtFind, Qt::Key_Down);
     EXPECT_EQ(current(), "BOWL");
-    EXPECT_EQ(field(2)->text(), "B1");
+    EXPECT_EQ(field(ItemBox::ItemCode)->text(), "B1");
     QTest::keyClick(window->fraName->txtFind, Qt::Key_Up);
     QTest::keyClick(window->fraName->txtFind, Qt::Key_Up);
     EXPECT_EQ(current(), "BOTTLE");
@@ -95,14 +99,14 @@ TEST_F(ItemWindowTest, DeleteButtonsAreHiddenWhileAnItemIsBeingEdited)
     open();
     EXPECT_TRUE(window->cmdDeleteSelectedItem->isVisible());
     EXPECT_TRUE(window->cmdDeleteUnusedItem->isVisible());
-    window->cmdModify->click();
-    EXPECT_TRUE(window->editing());
+    window->form->cmdModify->click();
+    EXPECT_TRUE(window->form->editing());
     EXPECT_FALSE(window->cmdDeleteSelectedItem->isVisible());
     EXPECT_FALSE(window->cmdDeleteUnusedItem->isVisible());
     EXPECT_FALSE(window->fraName->isEnabled());
-    window->cmdCancel->click();
+    window->form->cmdCancel->click();
     EXPECT_TRUE(window->cmdDeleteUnusedItem->isVisible());
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     EXPECT_FALSE(window->cmdDeleteSelectedItem->isVisible());
 }
 
@@ -119,7 +123,7 @@ TEST_P(ItemDeleteButtonTest, FollowsTheCompanyOptionAndTheRight)
 {
     g_strCompanyCode = GetParam().company;
     open(true, GetParam().right);
-    EXPECT_EQ(window->cmdDelete->isVisible(), GetParam().deleteShown);
+    EXPECT_EQ(window->form->cmdDelete->isVisible(), GetParam().deleteShown);
     // The unused-item deletions need only the right.
     EXPECT_EQ(window->cmdDeleteUnusedItem->isVisible(), GetParam().right);
 }
@@ -133,60 +137,112 @@ INSTANTIATE_TEST_SUITE_P(Companies, ItemDeleteButtonTest,
 TEST_F(ItemWindowTest, AddSaveListsTheNewItemAsTheCurrentRow)
 {
     open();
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     EXPECT_EQ(window->windowTitle(), "Item -Add");
-    QTest::keyClicks(field(1), "jug");
-    QTest::keyClicks(field(7), "12.50x");
-    window->cmdSave->click();
+    QTest::keyClicks(field(ItemBox::Name), "jug");
+    QTest::keyClicks(field(ItemBox::MRP), "12.50x");
+    window->form->cmdSave->click();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.last().toStdString();
     EXPECT_EQ(window->windowTitle(), "Item -View");
     EXPECT_EQ(current(), "JUG");
-    EXPECT_EQ(field(0)->text(), "5");
-    EXPECT_EQ(field(7)->text(), "12.5");
+    EXPECT_EQ(field(ItemBox::Code)->text(), "5");
+    EXPECT_EQ(field(ItemBox::MRP)->text(), "12.5");
     EXPECT_EQ(value("SELECT UserCode FROM MItemMaster WHERE Code = 5").toString(), "1");
 }
 
 TEST_F(ItemWindowTest, ABlankNameWithAUsedItemCodeIsRefusedWithTheFocusOnTheName)
 {
     open();
-    window->cmdAdd->click();
-    QTest::keyClicks(field(2), "c1");
-    window->cmdSave->click();
+    window->form->cmdAdd->click();
+    QTest::keyClicks(field(ItemBox::ItemCode), "c1");
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.last(), "Cannot save - \rName cannot be blank\rItem code already exists\r");
-    EXPECT_TRUE(window->editing());
-    EXPECT_EQ(window->focusWidget(), field(1));
+    EXPECT_TRUE(window->form->editing());
+    EXPECT_EQ(window->focusWidget(), field(ItemBox::Name));
     EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster").toInt(), 4);
+}
+
+TEST_F(ItemWindowTest, ADuplicateCheckThatCannotReadShowsOneErrorBoxAndSavesNothing)
+{
+    open();
+    window->form->cmdAdd->click();
+    QTest::keyClicks(field(ItemBox::Name), "jug");
+    sql("ALTER TABLE MItemMaster RENAME TO MItemMasterKept");
+    window->form->cmdSave->click();
+    ASSERT_EQ(messages.count(), 1) << messages.texts().join(" | ").toStdString();
+    const QStringList lines = messages.last().split('\r');
+    ASSERT_EQ(lines.size(), 3) << messages.last().toStdString();
+    EXPECT_TRUE(lines[0].startsWith("Error No.: -")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("Error: ")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains("MItemMaster")) << lines[1].toStdString();
+    EXPECT_EQ(lines[2], "in module:chkDupItemName");
+    EXPECT_TRUE(window->form->editing());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMasterKept").toInt(), 4);
 }
 
 TEST_F(ItemWindowTest, CancelAfterAddWritesNothingAndShowsTheEarlierItem)
 {
     open();
     type("CUP");
-    window->cmdAdd->click();
-    QTest::keyClicks(field(1), "NEW");
-    QTest::keyClick(field(1), Qt::Key_Escape);
-    EXPECT_FALSE(window->editing());
-    EXPECT_EQ(field(1)->text(), "CUP");
+    window->form->cmdAdd->click();
+    QTest::keyClicks(field(ItemBox::Name), "NEW");
+    QTest::keyClick(field(ItemBox::Name), Qt::Key_Escape);
+    EXPECT_FALSE(window->form->editing());
+    EXPECT_EQ(field(ItemBox::Name)->text(), "CUP");
     EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster").toInt(), 4);
 }
 
 TEST_F(ItemWindowTest, LettersAreTypedInCapitalsAndPricesTakeOnlyNumbers)
 {
     open();
-    window->cmdModify->click();
-    field(21)->clear();
-    QTest::keyClicks(field(21), "ab");
-    field(7)->clear();
-    QTest::keyClicks(field(7), "a1.5b");
-    EXPECT_EQ(field(21)->text(), "AB");
-    EXPECT_EQ(field(7)->text(), "1.5");
+    window->form->cmdModify->click();
+    field(ItemBox::CGST)->clear();
+    QTest::keyClicks(field(ItemBox::CGST), "ab");
+    field(ItemBox::MRP)->clear();
+    QTest::keyClicks(field(ItemBox::MRP), "a1.5b");
+    EXPECT_EQ(field(ItemBox::CGST)->text(), "AB");
+    EXPECT_EQ(field(ItemBox::MRP)->text(), "1.5");
 }
+
+// The item window reads a typed amount once, as the number its text starts with.
+struct NumberCase {
+    const char* name;
+    const char* typed;
+    double stored;
+};
+
+class TypedNumberTest : public ItemsTest, public ::testing::WithParamInterface<NumberCase> {};
+
+TEST_P(TypedNumberTest, IsStoredAsTheNumberItStartsWith)
+{
+    ItemRecordPanel panel;
+    panel.txtFields.at(ItemBox::Name)->setText("A");
+    const ItemBox amounts[] = {ItemBox::MRP, ItemBox::SP, ItemBox::NLC, ItemBox::VAT,
+                               ItemBox::CGST, ItemBox::SGST, ItemBox::IGST, ItemBox::Cess};
+    for (ItemBox box : amounts) panel.txtFields.at(box)->setText(GetParam().typed);
+    ASSERT_TRUE(items::saveItem(db, panel.record(), true, "1").ok);
+    for (const char* col : {"MRP", "SP", "NLC", "VAT", "CGST", "SGST", "IGST", "CessTax"}) {
+        const QVariant v = value(QString("SELECT %1 FROM MItemMaster WHERE Code = 1").arg(col));
+        EXPECT_FALSE(v.isNull()) << col;
+        EXPECT_DOUBLE_EQ(v.toDouble(), GetParam().stored) << col;
+    }
+    // Shown again as plain numbers.
+    panel.showItem(*items::loadItem(db, "1"));
+    for (ItemBox box : amounts) EXPECT_EQ(panel.txtFields.at(box)->text(), numberText(GetParam().stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, TypedNumberTest,
+                         ::testing::Values(NumberCase{"PriceWithTrailingZero", "12.50", 12.5},
+                                           NumberCase{"RateWithPercentSign", "5%", 5},
+                                           NumberCase{"EmptyText", "", 0},
+                                           NumberCase{"Letters", "abc", 0}),
+                         caseName<NumberCase>);
 
 TEST_F(ItemWindowTest, AKeyInTheBrandBoxOpensItsPickListAndEscapeKeepsTheBrand)
 {
     open();
     type("BOW");
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     QString searched;
     onNextModal<frmHelpMasterListNew>([&](frmHelpMasterListNew* list) {
         searched = list->txtFind->text();
@@ -195,7 +251,7 @@ TEST_F(ItemWindowTest, AKeyInTheBrandBoxOpensItsPickListAndEscapeKeepsTheBrand)
     QTest::keyClick(window->fraDetail->txtBrand, Qt::Key_B);
     EXPECT_EQ(searched, "ACMEB");
     EXPECT_EQ(window->fraDetail->txtBrand->text(), "ACME");
-    EXPECT_EQ(field(4)->text(), "1");
+    EXPECT_EQ(field(ItemBox::BrandCode)->text(), "1");
 
     window->fraDetail->txtBrand->clear();
     onNextModal<frmHelpMasterListNew>([](frmHelpMasterListNew* list) {
@@ -203,18 +259,54 @@ TEST_F(ItemWindowTest, AKeyInTheBrandBoxOpensItsPickListAndEscapeKeepsTheBrand)
     });
     QTest::keyClick(window->fraDetail->txtBrand, Qt::Key_B);
     EXPECT_EQ(window->fraDetail->txtBrand->text(), "BATA");
-    EXPECT_EQ(field(4)->text(), "2");
+    EXPECT_EQ(field(ItemBox::BrandCode)->text(), "2");
+}
+
+// Alt+letter belongs to the buttons: it neither types into nor opens the pick box.
+TEST_F(ItemWindowTest, AltSInTheBrandBoxSavesWithThePickedBrandAndLeavesTheBoxAlone)
+{
+    open();
+    type("BOW");
+    window->form->cmdModify->click();
+    window->fraDetail->txtBrand->clear();
+    onNextModal<frmHelpMasterListNew>([](frmHelpMasterListNew* list) {
+        QTest::keyClick(list->txtFind, Qt::Key_Return);
+    });
+    QTest::keyClick(window->fraDetail->txtBrand, Qt::Key_B);
+    ASSERT_EQ(window->fraDetail->txtBrand->text(), "BATA");
+    // Back in the item window, as after the pick list closes on a desk.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->fraDetail->txtBrand->setFocus();
+    // A pick list that opens is counted and closed, so the test never waits on it.
+    int pickLists = 0;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* list = QApplication::activeModalWidget()) {
+            ++pickLists;
+            list->close();
+        }
+    });
+    QTest::keyClick(window->fraDetail->txtBrand, Qt::Key_Z, Qt::AltModifier);  // no button's key
+    EXPECT_EQ(window->fraDetail->txtBrand->text(), "BATA");
+    QTest::keyClick(window->fraDetail->txtBrand, Qt::Key_S, Qt::AltModifier);
+    // The shortcut presses the button as a click shown on screen, a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->form->editing(); }));
+    EXPECT_EQ(pickLists, 0);
+    EXPECT_EQ(window->fraDetail->txtBrand->text(), "BATA");
+    EXPECT_FALSE(window->form->editing());
+    EXPECT_EQ(value("SELECT BrandCode FROM MItemMaster WHERE Code = 2").toInt(), 2);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.last().toStdString();
 }
 
 TEST_F(ItemWindowTest, AnEmptiedBrandIsStoredAsNoneAtTheNextSave)
 {
     open();
     type("BOW");
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     window->fraDetail->txtBrand->setFocus();
     window->fraDetail->txtBrand->clear();
-    field(1)->setFocus();
-    window->cmdSave->click();
+    field(ItemBox::Name)->setFocus();
+    window->form->cmdSave->click();
     EXPECT_TRUE(value("SELECT BrandCode FROM MItemMaster WHERE Code = 2").isNull());
 }
 
@@ -223,9 +315,9 @@ TEST_F(ItemWindowTest, AddTakesTheBrandAndCategoryChosenInTheFilter)
     open();
     window->fraName->dbcboBrand->setCurrentIndex(1);  // BATA
     EXPECT_EQ(current(), "CUP");
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     EXPECT_EQ(window->fraDetail->txtBrand->text(), "BATA");
-    EXPECT_EQ(field(4)->text(), "2");
+    EXPECT_EQ(field(ItemBox::BrandCode)->text(), "2");
     EXPECT_EQ(window->fraDetail->txtCategory->text(), "");
 }
 
@@ -287,25 +379,25 @@ TEST_F(ItemWindowTest, DeleteSelectedSaysWhyAnItemInUseIsKept)
 TEST_F(ItemWindowTest, AChosenPictureInsideTheProgramFolderIsStoredFromThatFolderOn)
 {
     open();
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     const QString inside = touch("Pictures/BOTTLE.jpg");
     window->fraDetail->chooseFile = [inside](QWidget*) { return inside; };
     window->fraDetail->cmdSelectPhotograph->click();
-    EXPECT_EQ(field(9)->text(), "\\Pictures\\BOTTLE.jpg");
+    EXPECT_EQ(field(ItemBox::ItemPicture)->text(), "\\Pictures\\BOTTLE.jpg");
     window->fraDetail->chooseFile = [](QWidget*) { return QString("/elsewhere/x.jpg"); };
     window->fraDetail->cmdSelectPhotograph->click();
     EXPECT_TRUE(messages.last().startsWith("Choose a picture inside the program's folder"));
-    EXPECT_EQ(field(9)->text(), "\\Pictures\\BOTTLE.jpg");
-    window->cmdSave->click();
+    EXPECT_EQ(field(ItemBox::ItemPicture)->text(), "\\Pictures\\BOTTLE.jpg");
+    window->form->cmdSave->click();
     EXPECT_EQ(value("SELECT ItemPicture FROM MItemMaster WHERE Code = 3").toString(), "\\Pictures\\BOTTLE.jpg");
 }
 
 TEST_F(ItemWindowTest, EscapeClosesInViewAndCancelsInEdit)
 {
     open();
-    window->cmdModify->click();
-    QTest::keyClick(field(1), Qt::Key_Escape);
-    EXPECT_FALSE(window->editing());
+    window->form->cmdModify->click();
+    QTest::keyClick(field(ItemBox::Name), Qt::Key_Escape);
+    EXPECT_FALSE(window->form->editing());
     EXPECT_TRUE(window->isVisible());
     QTest::keyClick(window->fraName->txtFind, Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());

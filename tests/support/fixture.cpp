@@ -5,6 +5,7 @@
 #include "core/paths.h"
 
 #include <QDir>
+#include <QSettings>
 
 MessageRecorder::MessageRecorder()
 {
@@ -32,6 +33,10 @@ void DbTest::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
     setProgramFolder(m_dir.path());
+    // The installation's settings of this test only, never the user's or the machine's.
+    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (auto scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, QDir(m_dir.path()).filePath(QStringLiteral("settings")));
     Clock::useManual();
     static int counter = 0;
     m_connection = QStringLiteral("test%1").arg(++counter);

@@ -1,12 +1,60 @@
 // One main for every test executable: a QApplication on the offscreen platform, so
-// that windows can be created and driven without a display.
+// that windows can be created and driven without a display; and, for every test, its own
+// empty home and settings, so that nothing a machine keeps in its home can make a test
+// pass, and no test changes a developer's own settings (or another test's, running at
+// the same time).
+#include "admin/password.h"
+
 #include <QApplication>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// Points HOME, the XDG folders and every QSettings scope into a new empty folder that
+// lives as long as the object.
+class PrivateHome {
+public:
+    PrivateHome()
+    {
+        const QByteArray home = QFile::encodeName(m_dir.path());
+        qputenv("HOME", home);
+        qputenv("XDG_CONFIG_HOME", home + "/.config");
+        qputenv("XDG_DATA_HOME", home + "/.local/share");
+        qputenv("XDG_CACHE_HOME", home + "/.cache");
+        for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            QSettings::setPath(format, QSettings::UserScope, m_dir.filePath(QStringLiteral(".config")));
+            QSettings::setPath(format, QSettings::SystemScope, m_dir.filePath(QStringLiteral("system")));
+        }
+    }
+    bool isValid() const { return m_dir.isValid(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+class PrivateHomePerTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { m_home = std::make_unique<PrivateHome>(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { m_home.reset(); }
+    std::unique_ptr<PrivateHome> m_home;
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrivateHome processHome;
+    if (!processHome.isValid()) return 1;
+    QStandardPaths::setTestModeEnabled(true);
+    // Tests make many users; the tests of the iteration count set the program's own.
+    setPasswordIterations(1000);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new PrivateHomePerTest);
     return RUN_ALL_TESTS();
 }

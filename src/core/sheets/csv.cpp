@@ -19,6 +19,8 @@ constexpr char16_t kCp1252High[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+}  // namespace
+
 QString fromWindows1252(const QByteArray& bytes)
 {
     QString out(bytes.size(), Qt::Uninitialized);
@@ -29,6 +31,8 @@ QString fromWindows1252(const QByteArray& bytes)
     }
     return out;
 }
+
+namespace {
 
 class CsvReader : public WorkbookReader {
 public:
@@ -58,9 +62,10 @@ QString decodeText(const QByteArray& bytes)
     return fromWindows1252(bytes);
 }
 
-QList<QStringList> parseCsv(const QString& text)
+QList<QStringList> parseCsv(const QString& text, QString* error)
 {
     QList<QStringList> lines;
+    int lineNumber = 1;  // of the file, counting the line breaks inside quoted fields
     QStringList fields;
     QString field;
     bool lineStarted = false;   // something of the current line has been read
@@ -78,18 +83,29 @@ QList<QStringList> parseCsv(const QString& text)
             // A quoted field runs to the quote that is not doubled; anything after the
             // closing quote up to the separator is kept as written.
             lineStarted = fieldStarted = true;
+            const int quoteLine = lineNumber;
+            bool closed = false;
             ++i;
             while (i < n) {
-                if (text[i] == u'"') {
+                const QChar q = text[i];
+                if (q == u'"') {
                     if (i + 1 < n && text[i + 1] == u'"') {
                         field += u'"';
                         i += 2;
                         continue;
                     }
                     ++i;
+                    closed = true;
                     break;
                 }
-                field += text[i++];
+                if (q == u'\n' || (q == u'\r' && !(i + 1 < n && text[i + 1] == u'\n'))) ++lineNumber;
+                field += q;
+                ++i;
+            }
+            // A stray quote would otherwise swallow every line after it into one field.
+            if (!closed) {
+                if (error) *error = QStringLiteral("the quote opened on line %1 is never closed").arg(quoteLine);
+                return {};
             }
         } else if (c == u',') {
             lineStarted = true;
@@ -100,6 +116,7 @@ QList<QStringList> parseCsv(const QString& text)
             lines << fields;
             fields.clear();
             lineStarted = false;
+            ++lineNumber;
             i += (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ? 2 : 1;
         } else {
             lineStarted = fieldStarted = true;
@@ -126,8 +143,13 @@ std::unique_ptr<WorkbookReader> openCsv(const QString& path, QString* error)
         if (error) *error = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
         return nullptr;
     }
+    QString reason;
+    const QList<QStringList> lines = parseCsv(decodeText(bytes), &reason);
+    if (!reason.isEmpty()) {
+        if (error) *error = QStringLiteral("Cannot read %1: %2").arg(path, reason);
+        return nullptr;
+    }
     QList<Row> rows;
-    const QList<QStringList> lines = parseCsv(decodeText(bytes));
     rows.reserve(lines.size());
     for (const QStringList& line : lines) {
         Row row;

@@ -13,8 +13,13 @@ namespace sheets {
 // dropped), otherwise Windows-1252, the code page of the spreadsheets shops use.
 QString decodeText(const QByteArray& bytes);
 
+// Bytes in Windows-1252, the code page of older spreadsheets.
+QString fromWindows1252(const QByteArray& bytes);
+
 // The lines of the text, each split into its fields. An empty line is a line with no
-// fields; an end of line after the last line does not start another one.
-QList<QStringList> parseCsv(const QString& text);
+// fields; an end of line after the last line does not start another one. A quote that
+// is never closed is an error naming the line it opens on: the lines are then empty
+// and *error says so.
+QList<QStringList> parseCsv(const QString& text, QString* error = nullptr);
 
 }  // namespace sheets

@@ -1,6 +1,7 @@
 #include "core/sheets/workbook.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace sheets {
 
@@ -28,7 +29,8 @@ Format formatOf(const QString& path)
     QFile file(path);
     QByteArray head;
     if (file.open(QIODevice::ReadOnly)) head = file.read(8);
-    if (head.startsWith("PK\x03\x04")) return Format::Xlsx;
+    // A zip archive begins with an entry, or, when it holds none, with its directory's end.
+    if (head.startsWith("PK\x03\x04") || head.startsWith("PK\x05\x06")) return Format::Xlsx;
     if (head.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) return Format::Xls;
     return Format::Csv;
 }
@@ -43,6 +45,14 @@ std::unique_ptr<WorkbookReader> openWorkbook(const QString& path, QString* error
     case Format::Xlsx: return openXlsx(path, error);
     case Format::Xls: return openXls(path, error);
     case Format::Csv: break;
+    }
+    // A file named as a workbook that holds none is damaged, not a list of text.
+    const QString suffix = QFileInfo(path).suffix();
+    for (const char* workbook : {"xlsx", "xlsm", "xls"}) {
+        if (suffix.compare(QLatin1String(workbook), Qt::CaseInsensitive) == 0) {
+            if (error) *error = QStringLiteral("Cannot open %1: it is not an Excel workbook").arg(path);
+            return nullptr;
+        }
     }
     return openCsv(path, error);
 }

@@ -4,11 +4,10 @@
 // the sheets in the workbook's own order, and each sheet's rows of cells from column A.
 //
 // A cell is a Value: Empty, Number, Text or Bool. Text that is empty is an Empty cell.
-// Dates come as the file keeps them: .xlsx gives the serial number, .xls gives text
-// ("YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS" or "HH:MM:SS"), a comma-separated file gives its
-// text. A comma-separated file is one sheet named after the file, all of its cells text.
-// A formula cell gives its last computed value in .xlsx; freexl reads no formulas, so
-// in .xls a formula cell comes empty.
+// A number shown through a date format comes as the date's text, "dd/MM/yyyy"; a
+// comma-separated file gives its text as written. A comma-separated file is one sheet
+// named after the file, all of its cells text. A formula cell gives the result the
+// workbook stored with it (an error result is an empty cell in .xls, its text in .xlsx).
 #include "core/value.h"
 
 #include <QList>
@@ -57,7 +56,8 @@ enum class Format { Xlsx, Xls, Csv };
 // .xls); any other file is read as comma-separated text.
 Format formatOf(const QString& path);
 
-// Opens the file in the reader of its format; null with the reason in *error.
+// Opens the file in the reader of its format; null with the reason in *error. A file
+// named as a workbook whose bytes are none is refused, not read as text.
 std::unique_ptr<WorkbookReader> openWorkbook(const QString& path, QString* error = nullptr);
 
 // Every sheet of the file, whole.

@@ -3,10 +3,15 @@
 // string table by number, or hold their text inline, a number or a truth value.
 #include "core/sheets/workbook.h"
 
+#include "core/sheets/numberformats.h"
+
 #include <QFile>
 #include <QHash>
 #include <QXmlStreamReader>
 #include <zip.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace sheets {
 
@@ -14,6 +19,56 @@ namespace {
 
 constexpr int kMaxRows = 1048576;
 constexpr int kMaxColumns = 16384;
+
+// No spreadsheet part packs tighter than this: XML of repeated rows reaches tens to one
+// or two hundred to one; deflate's own limit is about 1030 to one, where an archive
+// built to exhaust memory sits.
+constexpr quint64 kMaxRatio = 250;
+// Parts below this size are read whatever their ratio; they cost little.
+constexpr quint64 kRatioFreeSize = 16 * 1024 * 1024;
+
+// One entry of the archive, inflated as it is read and never past its declared size,
+// so that a part is parsed as a stream and a lying or hostile archive stops early.
+class ZipEntryDevice : public QIODevice {
+public:
+    ZipEntryDevice(zip_file_t* file, quint64 declared) : m_file(file), m_left(declared) {}
+    ~ZipEntryDevice() override { zip_fclose(m_file); }
+    ZipEntryDevice(const ZipEntryDevice&) = delete;
+    ZipEntryDevice& operator=(const ZipEntryDevice&) = delete;
+
+    bool isSequential() const override { return true; }
+    QString failure() const { return m_failure; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (!m_failure.isEmpty()) return -1;
+        if (m_left == 0) {
+            // A further byte would be more than the archive declared.
+            char extra = 0;
+            if (zip_fread(m_file, &extra, 1) > 0) return failWith(QStringLiteral("it holds more than its declared size"));
+            return -1;
+        }
+        const zip_int64_t n = zip_fread(m_file, data, zip_uint64_t(std::min<quint64>(quint64(maxSize), m_left)));
+        if (n < 0) return failWith(QString::fromUtf8(zip_file_strerror(m_file)));
+        if (n == 0) return -1;
+        m_left -= quint64(n);
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    qint64 failWith(const QString& reason)
+    {
+        m_failure = reason;
+        setErrorString(reason);
+        return -1;
+    }
+
+    zip_file_t* m_file;
+    quint64 m_left;
+    QString m_failure;
+};
 
 class ZipArchive {
 public:
@@ -42,21 +97,55 @@ public:
         return zip_name_locate(m_zip, name.toUtf8().constData(), ZIP_FL_NOCASE) >= 0;
     }
 
-    // The entry's bytes; false when it is missing or cannot be inflated.
+    // The entry opened for reading; null when it is missing, cannot be inflated or
+    // inflates further than any spreadsheet does.
+    std::unique_ptr<ZipEntryDevice> open(const QString& name)
+    {
+        const QByteArray entry = name.toUtf8();
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat(m_zip, entry.constData(), ZIP_FL_NOCASE, &st) != 0) {
+            m_error = QStringLiteral("part %1 is missing").arg(name);
+            return nullptr;
+        }
+        if (!(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_SIZE)) {
+            m_error = QStringLiteral("part %1 does not declare its size").arg(name);
+            return nullptr;
+        }
+        if (st.size > kRatioFreeSize && st.size / std::max<quint64>(st.comp_size, 1) > kMaxRatio) {
+            m_error = QStringLiteral("part %1 would inflate from %2 to %3 bytes, more than any workbook packs; "
+                                     "the file is damaged or made to exhaust memory")
+                          .arg(name)
+                          .arg(st.comp_size)
+                          .arg(st.size);
+            return nullptr;
+        }
+        zip_file_t* f = zip_fopen(m_zip, entry.constData(), ZIP_FL_NOCASE);
+        if (!f) {
+            m_error = QStringLiteral("part %1 cannot be read: %2").arg(name, QString::fromUtf8(zip_strerror(m_zip)));
+            return nullptr;
+        }
+        auto device = std::make_unique<ZipEntryDevice>(f, st.size);
+        device->open(QIODevice::ReadOnly);
+        return device;
+    }
+
+    // The entry's bytes; false when it cannot be opened or read whole.
     bool read(const QString& name, QByteArray* out)
     {
         out->clear();
-        zip_file_t* f = zip_fopen(m_zip, name.toUtf8().constData(), ZIP_FL_NOCASE);
-        if (!f) {
-            m_error = QStringLiteral("part %1 is missing").arg(name);
-            return false;
-        }
-        char buffer[65536];
-        zip_int64_t n = 0;
-        while ((n = zip_fread(f, buffer, sizeof buffer)) > 0) out->append(buffer, qsizetype(n));
-        if (n < 0) m_error = QStringLiteral("part %1 cannot be read: %2").arg(name, QString::fromUtf8(zip_file_strerror(f)));
-        zip_fclose(f);
-        return n == 0;
+        std::unique_ptr<ZipEntryDevice> device = open(name);
+        if (!device) return false;
+        *out = device->readAll();
+        return readWhole(name, *device);
+    }
+
+    // After reading an entry: false with the reason when it stopped short.
+    bool readWhole(const QString& name, const ZipEntryDevice& device)
+    {
+        if (device.failure().isEmpty()) return true;
+        m_error = QStringLiteral("part %1 cannot be read: %2").arg(name, device.failure());
+        return false;
     }
 
 private:
@@ -179,8 +268,10 @@ bool parseCellRef(QStringView ref, int* column, int* row)
 
 class XlsxReader : public WorkbookReader {
 public:
-    XlsxReader(std::unique_ptr<ZipArchive> zip, QStringList names, QStringList parts, QStringList shared)
-        : m_zip(std::move(zip)), m_names(std::move(names)), m_parts(std::move(parts)), m_shared(std::move(shared))
+    XlsxReader(std::unique_ptr<ZipArchive> zip, QStringList names, QStringList parts, QStringList shared,
+               QList<bool> dateStyles, bool from1904)
+        : m_zip(std::move(zip)), m_names(std::move(names)), m_parts(std::move(parts)), m_shared(std::move(shared)),
+          m_dateStyles(std::move(dateStyles)), m_from1904(from1904)
     {
     }
 
@@ -191,11 +282,15 @@ public:
         rows->clear();
         if (index < 0 || index >= m_names.size())
             return fail(QStringLiteral("There is no sheet %1.").arg(index + 1));
-        QByteArray xml;
-        if (!m_zip->read(m_parts[index], &xml))
-            return fail(QStringLiteral("Cannot read sheet %1: %2").arg(m_names[index], m_zip->error()));
+        std::unique_ptr<ZipEntryDevice> xml = m_zip->open(m_parts[index]);
+        if (!xml) return fail(QStringLiteral("Cannot read sheet %1: %2").arg(m_names[index], m_zip->error()));
         QString reason;
-        if (!parseSheet(xml, rows, &reason)) {
+        const bool parsed = parseSheet(xml.get(), rows, &reason);
+        if (!m_zip->readWhole(m_parts[index], *xml)) {
+            rows->clear();
+            return fail(QStringLiteral("Cannot read sheet %1: %2").arg(m_names[index], m_zip->error()));
+        }
+        if (!parsed) {
             rows->clear();
             return fail(QStringLiteral("Cannot read sheet %1: %2").arg(m_names[index], reason));
         }
@@ -204,7 +299,7 @@ public:
     }
 
 private:
-    bool parseSheet(const QByteArray& xml, QList<Row>* rows, QString* reason) const
+    bool parseSheet(QIODevice* xml, QList<Row>* rows, QString* reason) const
     {
         QXmlStreamReader r(xml);
         int rowIndex = -1;
@@ -262,6 +357,7 @@ private:
     bool readCell(QXmlStreamReader& r, Value* out, QString* reason) const
     {
         const QString type = r.attributes().value(QLatin1String("t")).toString();
+        const int style = r.attributes().value(QLatin1String("s")).toInt();
         QString raw;
         QString inlineText;
         bool hasInline = false;
@@ -305,7 +401,8 @@ private:
                 *reason = QStringLiteral("%1 is not a number").arg(raw);
                 return false;
             }
-            *out = Value::number(d);
+            const QString date = m_dateStyles.value(style) ? serialDateText(d, m_from1904) : QString();
+            *out = date.isEmpty() ? Value::number(d) : Value::text(date);
         }
         return true;
     }
@@ -314,14 +411,20 @@ private:
     QStringList m_names;
     QStringList m_parts;
     QStringList m_shared;
+    QList<bool> m_dateStyles;  // by cell style number: whether its number format shows a date
+    bool m_from1904;
 };
 
 bool parseWorkbookPart(const QByteArray& xml, const QHash<QString, Relationship>& rels, QStringList* names,
-                       QStringList* parts, QString* reason)
+                       QStringList* parts, bool* from1904, QString* reason)
 {
     QXmlStreamReader r(xml);
     while (!r.atEnd()) {
         r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("workbookPr")) {
+            const QStringView v = r.attributes().value(QLatin1String("date1904"));
+            *from1904 = v == QLatin1String("1") || v == QLatin1String("true");
+        }
         if (!r.isStartElement() || r.name() != QLatin1String("sheet")) continue;
         QString id;
         // The relationship id is the namespaced "id" attribute (r:id), whatever its prefix.
@@ -348,6 +451,33 @@ bool parseSharedStrings(const QByteArray& xml, QStringList* out, QString* reason
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement() && r.name() == QLatin1String("si")) *out << readStringItem(r);
+    }
+    if (r.hasError()) {
+        *reason = r.errorString();
+        return false;
+    }
+    return true;
+}
+
+// For each cell style, in order, whether its number format shows a date.
+bool parseStyles(const QByteArray& xml, QList<bool>* dateStyles, QString* reason)
+{
+    QHash<int, QString> codes;
+    QXmlStreamReader r(xml);
+    bool inCellStyles = false;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isEndElement() && r.name() == QLatin1String("cellXfs")) inCellStyles = false;
+        if (!r.isStartElement()) continue;
+        const auto a = r.attributes();
+        if (r.name() == QLatin1String("numFmt")) {
+            codes.insert(a.value(QLatin1String("numFmtId")).toInt(), a.value(QLatin1String("formatCode")).toString());
+        } else if (r.name() == QLatin1String("cellXfs")) {
+            inCellStyles = true;
+        } else if (inCellStyles && r.name() == QLatin1String("xf")) {
+            const int id = a.value(QLatin1String("numFmtId")).toInt();
+            *dateStyles << isDateFormat(id, codes.value(id));
+        }
     }
     if (r.hasError()) {
         *reason = r.errorString();
@@ -387,16 +517,20 @@ std::unique_ptr<WorkbookReader> openXlsx(const QString& path, QString* error)
     QString reason;
     QStringList names;
     QStringList parts;
-    if (!parseWorkbookPart(workbookXml, rels, &names, &parts, &reason)) return failed(reason);
+    bool from1904 = false;
+    if (!parseWorkbookPart(workbookXml, rels, &names, &parts, &from1904, &reason)) return failed(reason);
 
     QStringList shared;
+    QList<bool> dateStyles;
     for (const Relationship& rel : rels) {
-        if (!rel.type.endsWith(QLatin1String("/sharedStrings"))) continue;
+        const bool strings = rel.type.endsWith(QLatin1String("/sharedStrings"));
+        if (!strings && !rel.type.endsWith(QLatin1String("/styles"))) continue;
         QByteArray xml;
         if (!zip->read(rel.target, &xml)) return failed(zip->error());
-        if (!parseSharedStrings(xml, &shared, &reason)) return failed(reason);
+        if (!(strings ? parseSharedStrings(xml, &shared, &reason) : parseStyles(xml, &dateStyles, &reason)))
+            return failed(reason);
     }
-    return std::make_unique<XlsxReader>(std::move(zip), names, parts, shared);
+    return std::make_unique<XlsxReader>(std::move(zip), names, parts, shared, dateStyles, from1904);
 }
 
 }  // namespace sheets

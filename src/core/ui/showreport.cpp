@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "core/ui/boxbehaviour.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -16,13 +17,25 @@ using boxes::twips;
 
 namespace {
 
+// Text reports line their columns up by character count, so their font must be fixed
+// pitch whatever fonts a machine has: "Courier New" (or the font the system puts in its
+// place), else the system's own fixed-pitch font, else any fixed-pitch family it has.
 QFont fixedFont(double points)
 {
     QFont f(QStringLiteral("Courier New"));
     f.setStyleHint(QFont::TypeWriter);
     f.setFixedPitch(true);
     f.setPointSizeF(points);
-    if (!QFontInfo(f).fixedPitch()) f.setFamily(QStringLiteral("Monospace"));
+    if (QFontInfo(f).fixedPitch()) return f;
+    f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    f.setPointSizeF(points);
+    if (QFontInfo(f).fixedPitch()) return f;
+    const QStringList families = QFontDatabase::families();
+    for (const QString& family : families) {
+        if (!QFontDatabase::isFixedPitch(family)) continue;
+        f.setFamily(family);
+        if (QFontInfo(f).fixedPitch()) return f;
+    }
     return f;
 }
 

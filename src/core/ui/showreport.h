@@ -28,8 +28,8 @@ public:
     // True while Print would start a job.
     bool printFlag() const { return m_guard.ready(); }
 
-    // The font a text report is printed in: "Courier New" 10 points, or the nearest
-    // fixed-pitch font the system has.
+    // The font a text report is printed in: "Courier New" 10 points, or a fixed-pitch
+    // font the system has in its place.
     static QFont printFont();
 
 public slots:

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/paths.h"
+#include "core/text.h"
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
@@ -77,13 +78,26 @@ void ItemRecordPanel::setEditable(bool editable)
 
 bool ItemRecordPanel::isEditable() const { return m_fields->isEnabled(); }
 
-QLineEdit* ItemRecordPanel::addLine(int index, int maxLength)
+QLineEdit* ItemRecordPanel::addLine(ItemBox index, int maxLength)
 {
     auto* box = new QLineEdit(this);
-    box->setObjectName(QStringLiteral("txtFields%1").arg(index));
+    box->setObjectName(QStringLiteral("txtFields%1").arg(int(index)));
     if (maxLength > 0) box->setMaxLength(maxLength);
     txtFields[index] = box;
     return box;
+}
+
+QString ItemRecordPanel::boxText(ItemBox box) const
+{
+    return box == ItemBox::Specification ? txtSpecification->toPlainText() : txtFields.at(box)->text();
+}
+
+void ItemRecordPanel::setBoxText(ItemBox box, const QString& text)
+{
+    if (box == ItemBox::Specification)
+        txtSpecification->setPlainText(text);
+    else
+        txtFields.at(box)->setText(text);
 }
 
 QWidget* ItemRecordPanel::buildFields()
@@ -111,7 +125,9 @@ QWidget* ItemRecordPanel::buildFields()
     };
 
     // Hidden fields: the code, the three master codes, the picture path, the user.
-    for (int hidden : {0, 4, 5, 13, 9, 10}) addLine(hidden, 0)->setVisible(false);
+    for (ItemBox hidden : {ItemBox::Code, ItemBox::BrandCode, ItemBox::CategoryCode, ItemBox::MeasurementCode,
+                           ItemBox::ItemPicture, ItemBox::UserCode})
+        addLine(hidden, 0)->setVisible(false);
     txtBrand = new QLineEdit(this);
     txtCategory = new QLineEdit(this);
     txtMeasurement = new QLineEdit(this);
@@ -123,7 +139,7 @@ QWidget* ItemRecordPanel::buildFields()
         pick->setPlaceholderText(QStringLiteral("type to choose"));
     }
     txtSpecification = new QPlainTextEdit(this);
-    txtSpecification->setObjectName(QStringLiteral("txtFields6"));
+    txtSpecification->setObjectName(QStringLiteral("txtFields%1").arg(int(ItemBox::Specification)));
     txtSpecification->setTabChangesFocus(true);
     txtSpecification->setFixedHeight(fontMetrics().height() * 3 + 12);
     // Capitals and at most 255 characters, as the one-line fields.
@@ -139,44 +155,47 @@ QWidget* ItemRecordPanel::buildFields()
         txtSpecification->setTextCursor(caret);
     });
 
-    wide(QStringLiteral("Print Name:"), addLine(26, 150));
-    wide(QStringLiteral("Name:"), addLine(1, 150));
-    pair(QStringLiteral("Item Code:"), addLine(2, 50), QStringLiteral("Model:"), addLine(3, 150));
+    wide(QStringLiteral("Print Name:"), addLine(ItemBox::PrintName, 150));
+    wide(QStringLiteral("Name:"), addLine(ItemBox::Name, 150));
+    pair(QStringLiteral("Item Code:"), addLine(ItemBox::ItemCode, 50), QStringLiteral("Model:"),
+         addLine(ItemBox::ModelNo, 150));
     pair(QStringLiteral("Brand:"), txtBrand, QStringLiteral("Category:"), txtCategory);
-    pair(QStringLiteral("HSN / SAC Code:"), addLine(24, 20), QString(), nullptr);
+    pair(QStringLiteral("HSN / SAC Code:"), addLine(ItemBox::HSNCode, 20), QString(), nullptr);
     wide(QStringLiteral("Specification:"), txtSpecification);
-    wide(QString(), addLine(17, 255));
-    pair(QStringLiteral("MRP (Rs.):"), addLine(7, 12), QStringLiteral("CP (Rs.):"), addLine(8, 12));
-    pair(QStringLiteral("SP (Rs.):"), addLine(20, 12), QStringLiteral("Measurement:"), txtMeasurement);
-    wide(QStringLiteral("Show in qty. col. in quotation:"), addLine(11, 50));
-    wide(QStringLiteral("Show in total col. in quotation:"), addLine(12, 50));
+    wide(QString(), addLine(ItemBox::Specification1, 255));
+    pair(QStringLiteral("MRP (Rs.):"), addLine(ItemBox::MRP, 12), QStringLiteral("CP (Rs.):"), addLine(ItemBox::NLC, 12));
+    pair(QStringLiteral("SP (Rs.):"), addLine(ItemBox::SP, 12), QStringLiteral("Measurement:"), txtMeasurement);
+    wide(QStringLiteral("Show in qty. col. in quotation:"), addLine(ItemBox::QuotationQtyCol, 50));
+    wide(QStringLiteral("Show in total col. in quotation:"), addLine(ItemBox::QuotationTotalCol, 50));
 
-    const auto check = [this](int index) {
+    const auto check = [this](ItemCheck index) {
         auto* box = new QCheckBox(this);
-        box->setObjectName(QStringLiteral("chkFields%1").arg(index));
+        box->setObjectName(QStringLiteral("chkFields%1").arg(int(index)));
         chkFields[index] = box;
         return box;
     };
-    check(0)->setVisible(false);
-    pair(QStringLiteral("VAT (%):"), addLine(14, 5), QStringLiteral("VAT Free:"), check(15));
-    pair(QStringLiteral("Service:"), check(1), QStringLiteral("Take Description:"), check(16));
-    pair(QStringLiteral("SP Changeable:"), check(19), QStringLiteral("Take Width & Height:"), check(18));
-    pair(QStringLiteral("CGST (%):"), addLine(21, 5), QStringLiteral("SGST (%):"), addLine(22, 5));
-    pair(QStringLiteral("IGST (%):"), addLine(23, 5), QStringLiteral("Cess (%):"), addLine(25, 5));
+    check(ItemCheck::Tag)->setVisible(false);
+    pair(QStringLiteral("VAT (%):"), addLine(ItemBox::VAT, 5), QStringLiteral("VAT Free:"), check(ItemCheck::IsVATFree));
+    pair(QStringLiteral("Service:"), check(ItemCheck::IsService), QStringLiteral("Take Description:"),
+         check(ItemCheck::TakeDescription));
+    pair(QStringLiteral("SP Changeable:"), check(ItemCheck::SPChangeable), QStringLiteral("Take Width & Height:"),
+         check(ItemCheck::TakeWidthHeight));
+    pair(QStringLiteral("CGST (%):"), addLine(ItemBox::CGST, 5), QStringLiteral("SGST (%):"), addLine(ItemBox::SGST, 5));
+    pair(QStringLiteral("IGST (%):"), addLine(ItemBox::IGST, 5), QStringLiteral("Cess (%):"), addLine(ItemBox::Cess, 5));
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 
     for (auto& [index, box] : txtFields) {
         if (box->isHidden()) continue;
-        if (index == 7 || index == 8 || index == 14 || index == 20)
+        if (index == ItemBox::MRP || index == ItemBox::NLC || index == ItemBox::VAT || index == ItemBox::SP)
             attachKeyFilter(box, KeyFilterKind::Number);
         else
             upperCaseTyping(box);
     }
     const std::array<std::tuple<QString, QLineEdit*, QLineEdit*>, 3> picks = {
-        std::tuple{QStringLiteral("MBrand"), txtFields[4], txtBrand},
-        std::tuple{QStringLiteral("MCategory"), txtFields[5], txtCategory},
-        std::tuple{QStringLiteral("MMeasurement"), txtFields[13], txtMeasurement}};
+        std::tuple{QStringLiteral("MBrand"), txtFields[ItemBox::BrandCode], txtBrand},
+        std::tuple{QStringLiteral("MCategory"), txtFields[ItemBox::CategoryCode], txtCategory},
+        std::tuple{QStringLiteral("MMeasurement"), txtFields[ItemBox::MeasurementCode], txtMeasurement}};
     for (const auto& [table, codeBox, nameBox] : picks) {
         attachPicker(nameBox, [this, table, codeBox, nameBox](int& key) { pickFrom(table, codeBox, nameBox, key); });
         // An emptied name removes the brand, category or unit at the next save.
@@ -212,12 +231,17 @@ QWidget* ItemRecordPanel::buildPicture()
 
 void ItemRecordPanel::setTabOrder()
 {
-    const QList<QWidget*> order = {txtFields[26], txtFields[1], txtFields[2], txtFields[3], txtBrand, txtCategory,
-                                   txtFields[24], txtSpecification, txtFields[17], txtFields[7], txtFields[8],
-                                   txtFields[20], txtMeasurement, txtFields[11], txtFields[12], txtFields[14],
-                                   chkFields[15], chkFields[1], chkFields[16], chkFields[19], chkFields[18],
-                                   txtFields[21], txtFields[22], txtFields[23], txtFields[25],
-                                   cmdSelectPhotograph, cmdRemovePhoto};
+    const auto box = [this](ItemBox b) -> QWidget* { return txtFields.at(b); };
+    const auto check = [this](ItemCheck c) -> QWidget* { return chkFields.at(c); };
+    const QList<QWidget*> order = {box(ItemBox::PrintName), box(ItemBox::Name), box(ItemBox::ItemCode),
+                                   box(ItemBox::ModelNo), txtBrand, txtCategory, box(ItemBox::HSNCode),
+                                   txtSpecification, box(ItemBox::Specification1), box(ItemBox::MRP),
+                                   box(ItemBox::NLC), box(ItemBox::SP), txtMeasurement,
+                                   box(ItemBox::QuotationQtyCol), box(ItemBox::QuotationTotalCol), box(ItemBox::VAT),
+                                   check(ItemCheck::IsVATFree), check(ItemCheck::IsService),
+                                   check(ItemCheck::TakeDescription), check(ItemCheck::SPChangeable),
+                                   check(ItemCheck::TakeWidthHeight), box(ItemBox::CGST), box(ItemBox::SGST),
+                                   box(ItemBox::IGST), box(ItemBox::Cess), cmdSelectPhotograph, cmdRemovePhoto};
     for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
@@ -230,57 +254,28 @@ void ItemRecordPanel::pickFrom(const QString& table, QLineEdit* codeBox, QLineEd
 
 ItemRecord ItemRecordPanel::record() const
 {
-    const auto t = [this](int i) { return txtFields.at(i)->text(); };
     ItemRecord r;
-    r.code = t(0);
-    r.name = t(1);
-    r.itemCode = t(2);
-    r.modelNo = t(3);
-    r.brandCode = t(4);
-    r.categoryCode = t(5);
-    r.specification = txtSpecification->toPlainText();
-    r.mrp = t(7);
-    r.nlc = t(8);
-    r.itemPicture = t(9);
-    r.userCode = t(10);
-    r.quotationQtyCol = t(11);
-    r.quotationTotalCol = t(12);
-    r.measurementCode = t(13);
-    r.vat = t(14);
-    r.specification1 = t(17);
-    r.sp = t(20);
-    r.cgst = t(21);
-    r.sgst = t(22);
-    r.igst = t(23);
-    r.hsnCode = t(24);
-    r.cess = t(25);
-    r.printName = t(26);
-    const auto c = [this](int i) { return chkFields.at(i)->isChecked(); };
-    r.tag = c(0);
-    r.isService = c(1);
-    r.isVATFree = c(15);
-    r.takeDescription = c(16);
-    r.takeWidthHeight = c(18);
-    r.spChangeable = c(19);
+    for (const ItemColumn& c : kItemColumns) {
+        if (c.flag)
+            r.*c.flag = chkFields.at(c.check)->isChecked();
+        else if (c.amount)
+            r.*c.amount = Val(boxText(c.box));
+        else
+            r.*c.text = boxText(c.box);
+    }
     return r;
 }
 
 void ItemRecordPanel::showItem(const ItemRecord& r)
 {
-    const std::map<int, QString> texts = {
-        {0, r.code},         {1, r.name},           {2, r.itemCode},        {3, r.modelNo},    {4, r.brandCode},
-        {5, r.categoryCode}, {7, r.mrp},            {8, r.nlc},             {9, r.itemPicture}, {10, r.userCode},
-        {11, r.quotationQtyCol}, {12, r.quotationTotalCol}, {13, r.measurementCode}, {14, r.vat},
-        {17, r.specification1}, {20, r.sp},         {21, r.cgst},           {22, r.sgst},      {23, r.igst},
-        {24, r.hsnCode},     {25, r.cess},          {26, r.printName}};
-    for (const auto& [index, text] : texts) txtFields.at(index)->setText(text);
-    txtSpecification->setPlainText(r.specification);
-    chkFields.at(0)->setChecked(r.tag);
-    chkFields.at(1)->setChecked(r.isService);
-    chkFields.at(15)->setChecked(r.isVATFree);
-    chkFields.at(16)->setChecked(r.takeDescription);
-    chkFields.at(18)->setChecked(r.takeWidthHeight);
-    chkFields.at(19)->setChecked(r.spChangeable);
+    for (const ItemColumn& c : kItemColumns) {
+        if (c.flag)
+            chkFields.at(c.check)->setChecked(r.*c.flag);
+        else if (c.amount)
+            setBoxText(c.box, numberText(r.*c.amount));
+        else
+            setBoxText(c.box, r.*c.text);
+    }
     txtBrand->setText(codeName(QStringLiteral("MBrand"), r.brandCode));
     txtCategory->setText(codeName(QStringLiteral("MCategory"), r.categoryCode));
     txtMeasurement->setText(codeName(QStringLiteral("MMeasurement"), r.measurementCode));
@@ -300,19 +295,19 @@ void ItemRecordPanel::clearItem()
 
 void ItemRecordPanel::setBrand(const QString& code, const QString& name)
 {
-    txtFields.at(4)->setText(code);
+    txtFields.at(ItemBox::BrandCode)->setText(code);
     txtBrand->setText(name);
 }
 
 void ItemRecordPanel::setCategory(const QString& code, const QString& name)
 {
-    txtFields.at(5)->setText(code);
+    txtFields.at(ItemBox::CategoryCode)->setText(code);
     txtCategory->setText(name);
 }
 
 void ItemRecordPanel::showPicture()
 {
-    const QString file = itemPictureFile(txtFields.at(9)->text(), txtFields.at(2)->text());
+    const QString file = itemPictureFile(txtFields.at(ItemBox::ItemPicture)->text(), txtFields.at(ItemBox::ItemCode)->text());
     const QPixmap picture(file);
     if (file.isEmpty() || picture.isNull()) {
         PicStudent->clear();
@@ -324,7 +319,7 @@ void ItemRecordPanel::showPicture()
 QWidget* ItemRecordPanel::focusWidgetFor(ItemField field) const
 {
     // The code is never shown: its reason sends the user to the name.
-    return field == ItemCodeField ? txtFields.at(2) : txtFields.at(1);
+    return txtFields.at(field == ItemCodeField ? ItemBox::ItemCode : ItemBox::Name);
 }
 
 void ItemRecordPanel::onSelectPhotograph()
@@ -336,12 +331,12 @@ void ItemRecordPanel::onSelectPhotograph()
         msgBox(QStringLiteral("Choose a picture inside the program's folder:\r") + programFolder());
         return;
     }
-    txtFields.at(9)->setText(stored);
+    txtFields.at(ItemBox::ItemPicture)->setText(stored);
     showPicture();
 }
 
 void ItemRecordPanel::onRemovePhoto()
 {
-    txtFields.at(9)->clear();
+    txtFields.at(ItemBox::ItemPicture)->clear();
     PicStudent->clear();
 }

@@ -18,16 +18,11 @@ class ItemRecordPanel : public QGroupBox {
 public:
     explicit ItemRecordPanel(QWidget* parent = nullptr);
 
-    // The item's fields by the numbers the window has always used: 0 Code, 1 Name,
-    // 2 Item Code, 3 Model, 4/5/13 brand/category/unit codes (hidden), 7 MRP, 8 CP,
-    // 9 picture path (hidden), 10 user (hidden), 11/12 quotation texts, 14 VAT, 17 second
-    // specification, 20 SP, 21 CGST, 22 SGST, 23 IGST, 24 HSN / SAC, 25 Cess,
-    // 26 Print Name. The specification (6) is txtSpecification.
-    std::map<int, QLineEdit*> txtFields;
+    // The item's text boxes by the window's numbers (items::ItemBox); the specification
+    // (ItemBox::Specification) is txtSpecification.
+    std::map<items::ItemBox, QLineEdit*> txtFields;
     QPlainTextEdit* txtSpecification;
-    // 0 Tag (hidden), 1 Service, 15 VAT Free, 16 Take Description, 18 Take Width &
-    // Height, 19 SP Changeable.
-    std::map<int, QCheckBox*> chkFields;
+    std::map<items::ItemCheck, QCheckBox*> chkFields;
     QLineEdit* txtBrand;
     QLineEdit* txtCategory;
     QLineEdit* txtMeasurement;
@@ -43,6 +38,7 @@ public:
     void setEditable(bool editable);
     bool isEditable() const;
 
+    // The item as the boxes hold it: amounts are the numbers their texts start with.
     items::ItemRecord record() const;
     // Shows a stored item, with its brand, category and unit names and its picture.
     void showItem(const items::ItemRecord& item);
@@ -57,7 +53,9 @@ public:
 private:
     QWidget* buildFields();
     QWidget* buildPicture();
-    QLineEdit* addLine(int index, int maxLength);
+    QLineEdit* addLine(items::ItemBox box, int maxLength);
+    QString boxText(items::ItemBox box) const;
+    void setBoxText(items::ItemBox box, const QString& text);
     void pickFrom(const QString& table, QLineEdit* codeBox, QLineEdit* nameBox, int& keyAscii);
     void onSelectPhotograph();
     void onRemovePhoto();

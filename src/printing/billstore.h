@@ -1,0 +1,55 @@
+#pragma once
+// The stored sale bill as the text bills print it: the header row in use, its lines in
+// use with their items, the buyer and the text-bill notes. Read only; the sale tables
+// belong to the sales area, which comes later, so their reads for printing live here.
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <optional>
+
+namespace printing {
+
+struct TextBillLine {
+    QString billNo;   // SalesSub.Name
+    qint64 slNo = 0;
+    QString itemKey;  // SalesSub.ItemCode: the item's MItemMaster.Code
+    double qty = 0, rate = 0, amount = 0;
+    double netTotal = 0, vatPercent = 0, vatAmount = 0, netAmountAfterVAT = 0;
+    double cgstPercent = 0, sgstPercent = 0, igstPercent = 0, cessPercent = 0;
+    double cgstAmount = 0, sgstAmount = 0, igstAmount = 0, cessAmount = 0;
+    // The item, empty (MRP 0) when it no longer exists.
+    QString itemCode, itemName, hsnCode;
+    double itemMRP = 0;
+    double batchMRP = 0;  // the MRP of the batch the line was sold from; 0 without one
+};
+
+struct Buyer {
+    QString name, address1, address2, address3;
+    QString memberId, mobile;  // a member's
+};
+
+struct TextBill {
+    QString code, billNo;
+    QDateTime date;  // a date stored without a time of day is at midnight
+    bool isCash = false;
+    bool isSaleToMember = false;
+    double concession = 0, otherExpenses = 0;
+    Buyer cashBuyer;    // the names typed into a cash bill
+    Buyer party;        // MParty of PartyCode
+    Buyer member;       // Client of PartyCode
+    QVector<TextBillLine> lines;  // in line-number order
+    QStringList notes;            // MNote rows of type 1, in order
+};
+
+struct LoadedBill {
+    std::optional<TextBill> bill;  // none: no bill in use under the code
+    QSqlError error;               // a read failed; nothing else holds
+};
+
+// The bill whose Code is the code's number and which is in use.
+LoadedBill loadTextBill(const QSqlDatabase& db, const QString& code);
+
+}  // namespace printing
