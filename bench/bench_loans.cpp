@@ -4,6 +4,12 @@
 #include "core/db.h"
 #include "core/globals.h"
 #include "loans/loanaccountstore.h"
+#include "loans/ui/loanaccountpanel.h"
+#include "loans/ui/loanaccountwindow.h"
+#include "masters/ui/masterlist.h"
+
+#include <QApplication>
+#include <QLineEdit>
 
 #include <QDir>
 #include <QSqlRecord>
@@ -77,6 +83,8 @@ QSqlDatabase& benchDb()
         if (!db::openDataFile(QDir(dir.path()).filePath("Stock.db"), "bench", &db, &error)) qFatal("%s", qPrintable(error));
         fill(db);
         g_cnnMain = db;
+        g_strSessionCode = QStringLiteral("1");
+        g_strCompanyCode = QStringLiteral("1");
     }
     return db;
 }
@@ -109,10 +117,9 @@ void readAll(QSqlQuery& q)
 }
 
 // The same rows read raw: one indexed query per table, every column of every row.
-void BM_RawQueriesOfOneAccount(benchmark::State& state)
+void rawQueriesOfOneAccount(const QSqlDatabase& db)
 {
-    const QSqlDatabase& db = benchDb();
-    const QStringList statements = {
+    static const QStringList statements = {
         "SELECT * FROM MLoanAccount WHERE Code = 5000",
         "SELECT * FROM LoanShareCapital WHERE LoanCode = 5000 AND IsInUse <> 0 ORDER BY Name",
         "SELECT * FROM LoanAmountGiven WHERE LoanCode = 5000 AND IsInUse <> 0 ORDER BY Name",
@@ -120,16 +127,55 @@ void BM_RawQueriesOfOneAccount(benchmark::State& state)
         "SELECT * FROM LoanInsurance WHERE LoanCode = 5000 AND IsInUse <> 0 ORDER BY Name",
         "SELECT * FROM MLoanAccountMultipleName WHERE LoanCode = 5000",
         "SELECT COUNT(*) FROM MLoanAccount WHERE Name IS NOT NULL"};
-    for (auto _ : state) {
-        for (const QString& s : statements) {
-            QSqlQuery q(db);
-            q.exec(s);
-            readAll(q);
-        }
+    for (const QString& s : statements) {
+        QSqlQuery q(db);
+        q.exec(s);
+        readAll(q);
     }
+}
+
+void BM_RawQueriesOfOneAccount(benchmark::State& state)
+{
+    const QSqlDatabase& db = benchDb();
+    for (auto _ : state) rawQueriesOfOneAccount(db);
 }
 BENCHMARK(BM_RawQueriesOfOneAccount)->Unit(benchmark::kMillisecond);
 
+// The window opened on the 10,000 accounts: the list, and the first account shown.
+void BM_OpenWindowAndShowOneAccount(benchmark::State& state)
+{
+    benchDb();
+    for (auto _ : state) {
+        frmLoanAccount window;
+        window.show();
+        benchmark::DoNotOptimize(window.fraDetail->txtFields[loans::NameField]->text());
+    }
+}
+BENCHMARK(BM_OpenWindowAndShowOneAccount)->Unit(benchmark::kMillisecond);
+
+// The same rows raw: the list of the company's accounts by number, read whole, and the
+// queries of one account (the first of the list, as far as the indexes go).
+void BM_RawQueriesOfTheListAndOneAccount(benchmark::State& state)
+{
+    const QSqlDatabase& db = benchDb();
+    for (auto _ : state) {
+        QSqlQuery list(db);
+        list.exec("SELECT upper(Name), Code FROM MLoanAccount WHERE SessionCode = '1' AND CompanyCode = '1' ORDER BY Name");
+        readAll(list);
+        rawQueriesOfOneAccount(db);
+    }
+}
+BENCHMARK(BM_RawQueriesOfTheListAndOneAccount)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_cnnMain = QSqlDatabase();
+    return 0;
+}

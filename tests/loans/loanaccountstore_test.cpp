@@ -27,7 +27,7 @@ TEST_F(LoanAccountStoreTest, ALoanNumberIsUniqueWithinItsCompanyOnly)
     EXPECT_EQ(cannotSaveText(same.reasons), "Cannot save - \rThis Name already exists\r");
 
     const SaveResult other = saveLoanAccount(db, account("7", "3"), {}, true);
-    EXPECT_TRUE(other.ok) << other.error.toStdString();
+    EXPECT_TRUE(other.ok) << other.failure.description.toStdString();
     EXPECT_EQ(value("SELECT COUNT(*) FROM MLoanAccount WHERE Name = '7'").toInt(), 2);
 }
 
@@ -37,7 +37,7 @@ TEST_F(LoanAccountStoreTest, SavingAnAccountUnderItsOwnNumberIsNoDuplicate)
     a.code = add(a);
     a.remark = "changed";
     const SaveResult r = saveLoanAccount(db, a, {}, false);
-    EXPECT_TRUE(r.ok) << cannotSaveText(r.reasons).toStdString() << r.error.toStdString();
+    EXPECT_TRUE(r.ok) << cannotSaveText(r.reasons).toStdString() << r.failure.description.toStdString();
     EXPECT_EQ(value("SELECT Remark FROM MLoanAccount").toString(), "changed");
 }
 
@@ -100,7 +100,7 @@ TEST_F(LoanAccountStoreTest, ModifyKeepsCodeAndTheColumnsRepaymentsOwn)
     sql("UPDATE MLoanAccount SET IsLoanCleared = 1, LoanClearedDate = '2024-01-05', Tag = 1");
     a.name = "6";
     const SaveResult r = saveLoanAccount(db, a, {}, false);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
     EXPECT_EQ(r.code, a.code);
     EXPECT_EQ(value("SELECT COUNT(*) FROM MLoanAccount").toInt(), 1);
     QSqlQuery q = sql("SELECT Code, Name, IsLoanCleared, LoanClearedDate, Tag FROM MLoanAccount");
@@ -119,7 +119,7 @@ TEST_F(LoanAccountStoreTest, ModifyingAnAccountDeletedMeanwhileFailsAndWritesNot
     sql("DELETE FROM MLoanAccount");
     const SaveResult r = saveLoanAccount(db, a, {person("SITA")}, false);
     EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_FALSE(r.failure.description.isEmpty());
     EXPECT_EQ(value("SELECT COUNT(*) FROM MLoanAccountMultipleName").toInt(), 0);
 }
 
@@ -144,7 +144,7 @@ TEST_F(LoanAccountStoreTest, AFailingCoBorrowerWriteLeavesAccountAndCoBorrowersA
     a.remark = "changed";
     const SaveResult r = saveLoanAccount(db, a, {person("GITA")}, false);
     EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.error.contains("refused"));
+    EXPECT_TRUE(r.failure.description.contains("refused"));
     EXPECT_EQ(value("SELECT Remark FROM MLoanAccount").toString(), "");
     EXPECT_EQ(value("SELECT group_concat(Name) FROM MLoanAccountMultipleName").toString(), "SITA");
 
@@ -190,7 +190,7 @@ TEST_F(LoanDeleteTest, DeleteRemovesTheAccountWithEveryMovementAndLeavesItsNotic
 {
     const int others = rowsOf(keep);
     const SaveResult r = deleteLoanAccount(db, code);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
     EXPECT_EQ(rowsOf(code), 0);
     EXPECT_EQ(rowsOf(keep), others);
     EXPECT_EQ(value("SELECT COUNT(*) FROM LoanNotice WHERE LoanCode = ?", {code}).toInt(), 1);
@@ -202,7 +202,7 @@ TEST_F(LoanDeleteTest, AFailureHalfWayRemovesNothing)
     sql("CREATE TRIGGER refuse BEFORE DELETE ON LoanShareCapital BEGIN SELECT RAISE(ABORT, 'refused'); END");
     const SaveResult r = deleteLoanAccount(db, code);
     EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.error.contains("refused"));
+    EXPECT_TRUE(r.failure.description.contains("refused"));
     EXPECT_EQ(rowsOf(code), before);
 }
 

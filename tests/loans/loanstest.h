@@ -35,7 +35,7 @@ protected:
     QString add(const loans::LoanAccount& a, const QVector<loans::CoBorrower>& people = {})
     {
         const SaveResult r = loans::saveLoanAccount(db, a, people, true);
-        EXPECT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_TRUE(r.ok) << r.failure.description.toStdString();
         return r.code;
     }
     // A voucher row of one of the loan voucher tables.
