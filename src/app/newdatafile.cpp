@@ -7,6 +7,7 @@
 #include "admin/userstore.h"
 #include "app/menutree.h"
 #include "core/db.h"
+#include "loans/loanaccountstore.h"
 #include "masters/accounttypestore.h"
 #include "masters/digitcodestore.h"
 
@@ -44,7 +45,7 @@ bool seed(const QSqlDatabase& d, const NewDataFile& a, QString* error)
                     && admin::insertUser(d, kFirstUser, user, user, hashed, &e)
                     && admin::grantAllRights(d, kFirstUser, rights, &e)
                     && masters::seedDigitCodes(d, QStringLiteral("1"), kNewCompanyCode, &e)
-                    && masters::seedAccountTypes(d, &e) && tx.commit();
+                    && masters::seedAccountTypes(d, &e) && loans::seedLoanCodeTables(d, &e) && tx.commit();
     if (!ok) *error = e.isValid() ? e.text() : tx.lastError().text();
     return ok;
 }

@@ -15,6 +15,8 @@ QList<int> companyOptionCodes(CompanyOption option)
     case CompanyOption::NewSaleBillIsCash: return {1, 2, 3, 11, 24};
     case CompanyOption::PrintGSTBillButton: return {1};
     case CompanyOption::ReceiptOnLoadedCashBill: return {11};
+    case CompanyOption::LoanDefaultTehsil: return {17, 18};
+    case CompanyOption::LoanDefaultSamiti: return {19};
     }
     return {};
 }

@@ -20,6 +20,8 @@ enum class CompanyOption {
     NewSaleBillIsCash,    // a new GST sale bill starts as a cash bill named "Cash"
     PrintGSTBillButton,   // the GST sale bill offers "Print &GST Bill" in View
     ReceiptOnLoadedCashBill,  // a loaded cash sale bill shows its "&Receipt" button
+    LoanDefaultTehsil,    // a new loan account starts with the firm's tehsil in "Tehsil :"
+    LoanDefaultSamiti,    // a new loan account starts with the firm's samiti in "P. Samiti :"
 };
 
 // True when the company (compared as a whole number) has the option. A code that is

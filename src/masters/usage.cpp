@@ -46,6 +46,11 @@ const QVector<Row>& rows()
         row("MParty", "ExpenseMain", "AccountCode", "expense vouchers", true),
         row("MParty", "ExpenseMain", "Partycode", "expense vouchers", true),
         row("MParty", "MItemChangeableRate", "PartyCode", "changeable rates"),
+        // The cash or bank account of loan vouchers and loan receipts.
+        row("MParty", "LoanShareCapital", "ToPartyCode", "loan share capital"),
+        row("MParty", "LoanAmountGiven", "ToPartyCode", "loan disbursements"),
+        row("MParty", "LoanInsurance", "ToPartyCode", "loan insurance"),
+        row("MParty", "LoanRepayment", "ToPartyCode", "loan receipts"),
         row("MPartyGroup", "MParty", "PartyGroupCode", "parties"),
         // MLoanMembers: the loan books that will name members add their columns here.
         // Sale lines first: they are indexed by item and name nearly every used item.

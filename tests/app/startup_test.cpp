@@ -158,6 +158,10 @@ TEST_F(StartupTest, FirstStartMakesTheDataFileRunsAndBacksUpAtShutDown)
     EXPECT_EQ(value("SELECT group_concat(Name, '') FROM (SELECT Name FROM MDigitCode ORDER BY Name)").toString(), "0123456789");
     EXPECT_EQ(value("SELECT group_concat(Code || Name, ',') FROM (SELECT * FROM MAccountType ORDER BY Code)").toString(),
               "1Cash,2Bank,3Party");
+    EXPECT_EQ(value("SELECT group_concat(Code || Name, ',') FROM (SELECT * FROM MRepaymentMethod ORDER BY Code)").toString(),
+              "1Yearly,2Monthly");
+    EXPECT_EQ(value("SELECT group_concat(Code || Name, ',') FROM (SELECT * FROM MCaste ORDER BY Code)").toString(),
+              "1SC,2ST,3OBC");
     EXPECT_FALSE(QFileInfo::exists(path("data/Stock.db.new")));
 
     main.close();

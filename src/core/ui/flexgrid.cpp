@@ -156,6 +156,18 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
     if (QTableWidgetItem* it = itemAt(row, col, true)) it->setText(text);
 }
 
+QFont FlexGrid::cellFont(int row, int col) const
+{
+    auto* self = const_cast<FlexGrid*>(this);
+    QTableWidgetItem* it = self->itemAt(row, col, false);
+    return it ? it->font() : font();
+}
+
+void FlexGrid::setCellFont(int row, int col, const QFont& font)
+{
+    if (QTableWidgetItem* it = itemAt(row, col, true)) it->setFont(font);
+}
+
 int FlexGrid::addRow(const QStringList& texts)
 {
     const int r = rows();

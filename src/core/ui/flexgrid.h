@@ -40,6 +40,10 @@ public:
     void setTopRow(int row);
     bool rowIsVisible(int row) const;
 
+    // A cell's own font (the co-borrowers' Hindi cells); other cells keep the grid's.
+    QFont cellFont(int row, int col) const;
+    void setCellFont(int row, int col, const QFont& font);
+
     // Tick marks are a check state, not a glyph.
     bool cellChecked(int row, int col) const;
     void setCellChecked(int row, int col, bool checked);

@@ -1,0 +1,411 @@
+#include "loans/loanaccountstore.h"
+
+#include "core/companyoptions.h"
+#include "core/db.h"
+#include "core/text.h"
+
+namespace loans {
+
+namespace {
+
+// Texts are stored as typed; an empty one as "" (never as no value).
+QVariant storedText(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+QVariant storedDate(const QDate& d) { return d.isValid() ? QVariant(isoDate(d)) : QVariant(QMetaType(QMetaType::QString)); }
+QVariant codeValue(const QString& code) { return Val(code); }
+
+// A stored value as the display shows it: a number in its plain form, Null as "".
+QString shown(const QVariant& v)
+{
+    if (v.isNull()) return QString();
+    const int type = v.metaType().id();
+    if (type == QMetaType::Double || type == QMetaType::LongLong || type == QMetaType::Int)
+        return numberText(v.toDouble());
+    return v.toString();
+}
+QDate storedDateOf(const QVariant& v) { return v.isNull() ? QDate() : parseDate(v.toString()); }
+QString shownDate(const QVariant& v) { return dateText(storedDateOf(v)); }
+
+void setError(QString* error, const QSqlError& e)
+{
+    if (error) *error = e.text();
+}
+
+// The 39 columns an account's save writes, in their order; Code comes last so that it
+// also serves as the key of the rewrite.
+const QStringList& writtenColumns()
+{
+    static const QStringList columns = {
+        "Minority", "Name", "Add1", "Add2", "Add3", "City", "State", "Pin", "Phone", "Fax", "EMail", "Mobile",
+        "SessionCode", "CompanyCode", "ContactPerson", "FHName", "AmountSanctioned", "DateOfBound",
+        "DateOfDisbursement", "PeriodOfRepayment", "RateOfInterest", "MethodOfRepayment", "AmountOfInstalment",
+        "DueDate", "LoanSanctionedDate", "LoanCategoryCode", "LoanApplicationNo", "TarvelLoanNo",
+        "LoanSanctionOrderNo", "LoanCaseNo", "LandMortgaged", "LVOValuation", "DirectorValuation",
+        "DischargedVoucherFolioNo", "FolioOfRegisterOfMortgage", "Remark", "Sex", "CasteCode", "Code"};
+    return columns;
+}
+
+QVariantList writtenValues(const LoanAccount& a, qint64 code)
+{
+    return {a.minority,
+            storedText(a.name),
+            storedText(a.add1),
+            storedText(a.add2),
+            storedText(a.add3),
+            storedText(a.city),
+            storedText(a.state),
+            storedText(a.pin),
+            storedText(a.phone),
+            storedText(a.fax),
+            storedText(a.email),
+            storedText(a.mobile),
+            storedText(a.sessionCode),
+            storedText(a.companyCode),
+            storedText(a.contactPerson),
+            storedText(a.fhName),
+            Val(a.amountSanctioned),
+            storedDate(a.dateOfBond),
+            storedDate(a.dateOfDisbursement),
+            Val(a.periodOfRepayment),
+            Val(a.rateOfInterest),
+            storedText(a.methodOfRepayment),
+            Val(a.amountOfInstalment),
+            storedDate(a.dueDate),
+            storedDate(a.sanctionedDate),
+            Val(a.loanCategoryCode),
+            storedText(a.loanApplicationNo),
+            storedText(a.tarvelLoanNo),
+            storedText(a.loanSanctionOrderNo),
+            storedText(a.loanCaseNo),
+            storedText(a.landMortgaged),
+            storedText(a.lvoValuation),
+            storedText(a.directorValuation),
+            storedText(a.dischargedVoucherFolioNo),
+            storedText(a.folioOfRegisterOfMortgage),
+            storedText(a.remark),
+            storedText(a.sex),
+            Val(a.casteCode),
+            code};
+}
+
+QString writeSql(bool adding)
+{
+    QStringList columns = writtenColumns();
+    if (adding)
+        return QStringLiteral("INSERT INTO MLoanAccount (%1) VALUES (%2)")
+            .arg(columns.join(QLatin1String(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+    columns.removeLast();  // Code never changes
+    for (QString& c : columns) c += QLatin1String(" = ?");
+    return QStringLiteral("UPDATE MLoanAccount SET %1 WHERE Code = ?").arg(columns.join(QLatin1String(", ")));
+}
+
+// The co-borrowers are replaced whole; a pair without a name is left out and the others
+// keep the serial numbers the grid showed.
+bool writeCoBorrowers(const QSqlDatabase& db, const LoanAccount& a, qint64 code, const QVector<CoBorrower>& people,
+                      QSqlError* error)
+{
+    db::Result cleared = db::exec(db, QStringLiteral("DELETE FROM MLoanAccountMultipleName WHERE LoanCode = ?"), {code});
+    if (!cleared) {
+        *error = cleared.error;
+        return false;
+    }
+    QSqlQuery q(db);
+    if (!q.prepare(QStringLiteral("INSERT INTO MLoanAccountMultipleName (SlNo, LoanCode, Name, Add1, Add2, Add3, "
+                                  "SessionCode, CompanyCode, FHName, Sex, CasteCode, HindiName, HindiAdd1, HindiAdd2, "
+                                  "HindiAdd3, HindiFHName) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
+        *error = q.lastError();
+        return false;
+    }
+    for (const CoBorrower& p : people) {
+        if (p.name.trimmed().isEmpty()) continue;
+        const QVariantList values = {storedText(p.slNo),      code,
+                                     storedText(p.name),      storedText(p.add1),
+                                     storedText(p.add2),      storedText(p.add3),
+                                     storedText(a.sessionCode), storedText(a.companyCode),
+                                     storedText(p.fhName),    storedText(p.sex),
+                                     Val(p.casteCode),        storedText(p.hindiName),
+                                     storedText(p.hindiAdd1), storedText(p.hindiAdd2),
+                                     storedText(p.hindiAdd3), storedText(p.hindiFHName)};
+        for (int i = 0; i < values.size(); ++i) q.bindValue(i, values[i]);
+        if (!q.exec()) {
+            *error = q.lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+// The tables whose rows name an account by LoanCode, removed with it; the account's
+// own row goes last.
+const char* const kMovementTables[] = {"LoanAmountGiven",     "LoanInsurance",         "LoanInterestAmount",
+                                       "LoanInterestRate",    "LoanPrincipalAmount",   "LoanRepayment",
+                                       "LoanRepaymentSchedule", "LoanShareCapital",    "MLoanAccountMultipleName"};
+
+QString setting(const QSqlDatabase& db, const QString& key)
+{
+    const QVariant v = db::scalar(db, QStringLiteral("SELECT StringValue FROM MSettings WHERE Name = ?"), {key});
+    return v.isNull() ? QString() : v.toString();
+}
+
+}  // namespace
+
+ListFilter loanAccountFilter(const QString& sessionCode, const QString& companyCode, const QString& categoryCode)
+{
+    ListFilter f;
+    f.condition = QStringLiteral("tb.SessionCode = ? AND tb.CompanyCode = ?");
+    f.binds = {storedText(sessionCode), storedText(companyCode)};
+    if (!categoryCode.trimmed().isEmpty()) {
+        f.condition = QStringLiteral("tb.LoanCategoryCode = ? AND ") + f.condition;
+        f.binds.prepend(Val(categoryCode));
+    }
+    return f;
+}
+
+bool chkDuplicateName(const QSqlDatabase& db, const LoanAccount& account, QString* error)
+{
+    // A blank code (a new account) matches no row, so every holder of the name counts.
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT COUNT(*) FROM MLoanAccount WHERE Name = ? AND SessionCode = ? "
+                                           "AND CompanyCode = ? AND (? IS NULL OR Code <> ?)"),
+                            {storedText(account.name), storedText(account.sessionCode), storedText(account.companyCode),
+                             account.code.trimmed().isEmpty() ? QVariant() : codeValue(account.code),
+                             codeValue(account.code)});
+    if (!r || !r.query.next()) {
+        setError(error, r.error);
+        return false;
+    }
+    return r.query.value(0).toLongLong() > 0;
+}
+
+Reasons validateLoanAccount(const QSqlDatabase& db, const LoanAccount& account, bool adding, QString* error)
+{
+    Reasons reasons;
+    if (!adding && account.code.isEmpty()) reasons.append({CodeField, QStringLiteral("Code cannot be blank")});
+    if (account.name.isEmpty()) reasons.append({NameField, QStringLiteral("Name cannot be blank")});
+    if (chkDuplicateName(db, account, error)) reasons.append({NameField, QStringLiteral("This Name already exists")});
+    return reasons;
+}
+
+SaveResult saveLoanAccount(const QSqlDatabase& db, const LoanAccount& account, const QVector<CoBorrower>& coBorrowers,
+                           bool adding)
+{
+    db::Transaction tx(db);
+    if (!tx.isActive()) return saveFailure(tx.lastError().text());
+    LoanAccount a = account;
+    if (adding) a.code.clear();
+    QString error;
+    SaveResult result;
+    result.reasons = validateLoanAccount(db, a, adding, &error);
+    if (!error.isEmpty()) return saveFailure(error);
+    if (!result.reasons.isEmpty()) return result;
+
+    // Taken here, not when Add was pressed, so two windows adding at once get two codes.
+    const qint64 code = adding ? db::nextNumber(db, kLoanAccountTable, QStringLiteral("Code"))
+                               : qint64(Val(a.code));
+    db::Result written = db::exec(db, writeSql(adding), writtenValues(a, code));
+    if (!written) return saveFailure(written.error.text());
+    if (!adding && written.query.numRowsAffected() != 1)
+        return saveFailure(QStringLiteral("This loan account is no longer stored; it was not changed."));
+    QSqlError e;
+    if (!writeCoBorrowers(db, a, code, coBorrowers, &e)) return saveFailure(e.text());
+    if (!tx.commit()) return saveFailure(tx.lastError().text());
+    result.ok = true;
+    result.code = QString::number(code);
+    return result;
+}
+
+SaveResult deleteLoanAccount(const QSqlDatabase& db, const QString& code)
+{
+    db::Transaction tx(db);
+    if (!tx.isActive()) return saveFailure(tx.lastError().text());
+    const QVariant key = codeValue(code);
+    for (const char* table : kMovementTables) {
+        db::Result r = db::exec(db, QStringLiteral("DELETE FROM %1 WHERE LoanCode = ?").arg(QLatin1String(table)), {key});
+        if (!r) return saveFailure(r.error.text());
+    }
+    db::Result r = db::exec(db, QStringLiteral("DELETE FROM MLoanAccount WHERE Code = ?"), {key});
+    if (!r) return saveFailure(r.error.text());
+    if (!tx.commit()) return saveFailure(tx.lastError().text());
+    SaveResult result;
+    result.ok = true;
+    result.code = code;
+    return result;
+}
+
+std::optional<LoanAccount> loadLoanAccount(const QSqlDatabase& db, const QString& code, QString* error)
+{
+    if (code.trimmed().isEmpty()) return std::nullopt;
+    QStringList columns = writtenColumns();
+    columns << QStringLiteral("IsLoanCleared") << QStringLiteral("LoanClearedDate");
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT %1 FROM MLoanAccount WHERE Code = ?").arg(columns.join(QLatin1String(", "))),
+                            {codeValue(code)});
+    if (!r) {
+        setError(error, r.error);
+        return std::nullopt;
+    }
+    if (!r.query.next()) return std::nullopt;
+    const QSqlQuery& q = r.query;
+    const auto at = [&q](const char* column) { return q.value(QLatin1String(column)); };
+    LoanAccount a;
+    a.minority = at("Minority").toDouble() != 0;
+    const struct {
+        QString* field;
+        const char* column;
+    } texts[] = {{&a.code, "Code"},
+                 {&a.name, "Name"},
+                 {&a.add1, "Add1"},
+                 {&a.add2, "Add2"},
+                 {&a.add3, "Add3"},
+                 {&a.city, "City"},
+                 {&a.state, "State"},
+                 {&a.pin, "Pin"},
+                 {&a.phone, "Phone"},
+                 {&a.fax, "Fax"},
+                 {&a.email, "EMail"},
+                 {&a.mobile, "Mobile"},
+                 {&a.sessionCode, "SessionCode"},
+                 {&a.companyCode, "CompanyCode"},
+                 {&a.contactPerson, "ContactPerson"},
+                 {&a.fhName, "FHName"},
+                 {&a.amountSanctioned, "AmountSanctioned"},
+                 {&a.periodOfRepayment, "PeriodOfRepayment"},
+                 {&a.rateOfInterest, "RateOfInterest"},
+                 {&a.methodOfRepayment, "MethodOfRepayment"},
+                 {&a.amountOfInstalment, "AmountOfInstalment"},
+                 {&a.loanCategoryCode, "LoanCategoryCode"},
+                 {&a.loanApplicationNo, "LoanApplicationNo"},
+                 {&a.tarvelLoanNo, "TarvelLoanNo"},
+                 {&a.loanSanctionOrderNo, "LoanSanctionOrderNo"},
+                 {&a.loanCaseNo, "LoanCaseNo"},
+                 {&a.landMortgaged, "LandMortgaged"},
+                 {&a.lvoValuation, "LVOValuation"},
+                 {&a.directorValuation, "DirectorValuation"},
+                 {&a.dischargedVoucherFolioNo, "DischargedVoucherFolioNo"},
+                 {&a.folioOfRegisterOfMortgage, "FolioOfRegisterOfMortgage"},
+                 {&a.remark, "Remark"},
+                 {&a.sex, "Sex"},
+                 {&a.casteCode, "CasteCode"}};
+    for (const auto& t : texts) *t.field = shown(at(t.column));
+    a.dateOfBond = storedDateOf(at("DateOfBound"));
+    a.dateOfDisbursement = storedDateOf(at("DateOfDisbursement"));
+    a.dueDate = storedDateOf(at("DueDate"));
+    a.sanctionedDate = storedDateOf(at("LoanSanctionedDate"));
+    a.loanCleared = at("IsLoanCleared").toDouble() != 0;
+    a.loanClearedDate = storedDateOf(at("LoanClearedDate"));
+    return a;
+}
+
+QVector<CoBorrower> loadCoBorrowers(const QSqlDatabase& db, const QString& code, QString* error)
+{
+    QVector<CoBorrower> people;
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT m.SlNo, m.Name, m.FHName, m.Add1, m.Add2, m.Add3, m.Sex, c.Name, "
+                                           "m.CasteCode, m.HindiName, m.HindiFHName, m.HindiAdd1, m.HindiAdd2, m.HindiAdd3 "
+                                           "FROM MLoanAccountMultipleName m LEFT JOIN MCasteSubCaste c ON c.Code = m.CasteCode "
+                                           "WHERE m.LoanCode = ? ORDER BY m.rowid"),
+                            {codeValue(code)});
+    if (!r) {
+        setError(error, r.error);
+        return people;
+    }
+    while (r.query.next()) {
+        CoBorrower p;
+        int i = 0;
+        for (QString* f : {&p.slNo, &p.name, &p.fhName, &p.add1, &p.add2, &p.add3, &p.sex, &p.casteName, &p.casteCode,
+                           &p.hindiName, &p.hindiFHName, &p.hindiAdd1, &p.hindiAdd2, &p.hindiAdd3})
+            *f = shown(r.query.value(i++));
+        people.append(p);
+    }
+    return people;
+}
+
+QVector<QStringList> movementRows(const QSqlDatabase& db, Movement movement, const QString& code, QString* error)
+{
+    QVector<QStringList> rows;
+    if (movement == Movement::InterestRate) {
+        db::Result r = db::exec(db,
+                                QStringLiteral("SELECT DateFrom, RateOfInterest FROM LoanInterestRate "
+                                               "WHERE LoanCode = ? AND IsInUse <> 0 ORDER BY Name"),
+                                {codeValue(code)});
+        if (!r) {
+            setError(error, r.error);
+            return rows;
+        }
+        while (r.query.next())
+            rows.append({QString::number(rows.size() + 1), shownDate(r.query.value(0)), shown(r.query.value(1))});
+        return rows;
+    }
+    const char* table = movement == Movement::ShareCapital   ? "LoanShareCapital"
+                        : movement == Movement::Disbursement ? "LoanAmountGiven"
+                                                             : "LoanInsurance";
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT v.Name, v.Date, v.Amount, v.ChequeNo, p.Name, v.Remark FROM %1 v "
+                                           "LEFT JOIN MParty p ON p.Code = v.ToPartyCode "
+                                           "WHERE v.LoanCode = ? AND v.IsInUse <> 0 ORDER BY v.Name")
+                                .arg(QLatin1String(table)),
+                            {codeValue(code)});
+    if (!r) {
+        setError(error, r.error);
+        return rows;
+    }
+    while (r.query.next()) {
+        const QSqlQuery& q = r.query;
+        // "7 - 512 Cash"; without a cheque number "7 - Cash".
+        QString detail = (shown(q.value(0)) + QStringLiteral(" - ") + shown(q.value(3)) + QStringLiteral("  ")).trimmed();
+        detail += u' ' + shown(q.value(4));
+        if (movement == Movement::Insurance) detail += u' ' + shown(q.value(5));
+        rows.append({QString::number(rows.size() + 1), shownDate(q.value(1)), shown(q.value(2)), detail});
+    }
+    return rows;
+}
+
+QString clearedText(const LoanAccount& account)
+{
+    return account.loanCleared ? QStringLiteral("Loan Cleared on ") + dateText(account.loanClearedDate) : QString();
+}
+
+QString loanCountText(const QSqlDatabase& db)
+{
+    const QVariant n = db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM MLoanAccount WHERE Name IS NOT NULL"));
+    return QStringLiteral("Total Loan : ") + QString::number(n.toLongLong());
+}
+
+QString codeName(const QSqlDatabase& db, const QString& table, const QString& code)
+{
+    if (code.trimmed().isEmpty()) return QString();
+    const QVariant v = db::scalar(db, QStringLiteral("SELECT Name FROM %1 WHERE Code = ? LIMIT 1").arg(db::quoteName(table)),
+                                  {codeValue(code)});
+    return v.isNull() ? QString() : v.toString();
+}
+
+AddressDefaults addressDefaults(const QSqlDatabase& db, const QString& companyCode)
+{
+    AddressDefaults d;
+    if (companyOption(CompanyOption::LoanDefaultTehsil, companyCode)) d.add3 = setting(db, kDefaultTehsilSetting);
+    if (companyOption(CompanyOption::LoanDefaultSamiti, companyCode)) d.add2 = setting(db, kDefaultSamitiSetting);
+    d.city = setting(db, kDefaultDistrictSetting);
+    d.state = setting(db, kDefaultStateSetting);
+    return d;
+}
+
+bool seedLoanCodeTables(const QSqlDatabase& db, QSqlError* error)
+{
+    const struct {
+        const char* table;
+        int code;
+        const char* name;
+    } rows[] = {{"MRepaymentMethod", 1, "Yearly"}, {"MRepaymentMethod", 2, "Monthly"},
+                {"MCaste", 1, "SC"},               {"MCaste", 2, "ST"},
+                {"MCaste", 3, "OBC"}};
+    for (const auto& row : rows) {
+        db::Result r = db::exec(db, QStringLiteral("INSERT INTO %1 (Code, Name) VALUES (?, ?)").arg(QLatin1String(row.table)),
+                                {row.code, QLatin1String(row.name)});
+        if (!r) {
+            if (error) *error = r.error;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace loans
