@@ -26,7 +26,7 @@
 
 namespace items {
 
-// The item window's text boxes (txtFields), by the numbers the window has always used.
+// The item window's text boxes (txtFields), by their control numbers; steps and tests name them.
 // Specification (6) is the window's many-line box; the hidden ones hold codes, the
 // picture path and the user.
 enum class ItemBox {
