@@ -1,7 +1,72 @@
 #include "core/ui/flexgrid.h"
 
+#include <QAbstractItemModel>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Opens an editor only where the grid's hook allows, hands typed keys to the grid's
+// hook, and announces a committed edit.
+class EditHooks : public QStyledItemDelegate {
+public:
+    explicit EditHooks(FlexGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int row = index.row() + m_grid->fixedRows();
+        if (m_grid->beforeEdit && !m_grid->beforeEdit(row, index.column())) return nullptr;
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor) {
+            editor->setProperty("flexRow", row);
+            editor->setProperty("flexCol", index.column());
+        }
+        return editor;
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        const int row = index.row() + m_grid->fixedRows();
+        emit m_grid->afterEdit(row, index.column(), index.data(Qt::EditRole).toString());
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (editor && event->type() == QEvent::KeyPress && m_grid->keyPressEdit) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            int code = 0;
+            if (key->key() == Qt::Key_Backspace) code = 8;
+            else if (!key->text().isEmpty() && key->text().at(0).isPrint()) code = key->text().at(0).unicode();
+            if (code != 0) {
+                bool endEdit = false;
+                const int typed = code;
+                m_grid->keyPressEdit(editor->property("flexRow").toInt(), editor->property("flexCol").toInt(), code,
+                                     endEdit);
+                if (endEdit) {
+                    emit const_cast<EditHooks*>(this)->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+                    return true;
+                }
+                if (code == 0) return true;
+                if (code != typed) {
+                    if (auto* line = qobject_cast<QLineEdit*>(editor)) line->insert(QString(QChar(code)));
+                    return true;
+                }
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    FlexGrid* m_grid;
+};
+
+}  // namespace
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
 {
@@ -15,6 +80,62 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
     horizontalHeader()->setHighlightSections(false);
     setAlternatingRowColors(true);
     connect(this, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) { emit rowColChanged(); });
+    setItemDelegate(new EditHooks(this));
+}
+
+void FlexGrid::setEditable(bool editable)
+{
+    m_editable = editable;
+    setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                   QAbstractItemView::AnyKeyPressed
+                             : QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(editable ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+}
+
+void FlexGrid::mirror(QAbstractItemModel* model)
+{
+    if (m_model) disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
+    if (!model) return;
+    auto whole = [this] { mirrorRows(); };
+    connect(model, &QAbstractItemModel::modelReset, this, whole);
+    connect(model, &QAbstractItemModel::rowsInserted, this, whole);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, whole);
+    connect(model, &QAbstractItemModel::layoutChanged, this, whole);
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& tl, const QModelIndex& br) { mirrorCells(tl.row(), br.row()); });
+    mirrorRows();
+}
+
+void FlexGrid::mirrorRows()
+{
+    const int columns = m_model->columnCount();
+    if (cols() != columns) setCols(columns);
+    for (int c = 0; c < columns; ++c) {
+        const QVariant a = m_model->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole);
+        if (a.isValid()) setColAlignment(c, a.value<Qt::Alignment>());
+        if (m_fixedRows > 0) {
+            setTextMatrix(0, c, m_model->headerData(c, Qt::Horizontal).toString());
+            if (a.isValid()) itemAt(0, c, true)->setTextAlignment(a.value<Qt::Alignment>());
+        }
+    }
+    setRows(m_fixedRows + m_model->rowCount());
+    mirrorCells(0, m_model->rowCount() - 1);
+}
+
+void FlexGrid::mirrorCells(int firstRow, int lastRow)
+{
+    const QSignalBlocker quiet(this);
+    const int columns = std::min(cols(), m_model->columnCount());
+    for (int r = std::max(0, firstRow); r <= lastRow && r < m_model->rowCount(); ++r)
+        for (int c = 0; c < columns; ++c) {
+            const QModelIndex i = m_model->index(r, c);
+            QTableWidgetItem* it = itemAt(r + m_fixedRows, c, true);
+            it->setText(i.data().toString());
+            const Qt::ItemFlags f = m_model->flags(i);
+            it->setFlags(f & (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable));
+        }
+    viewport()->update();
 }
 
 void FlexGrid::setRows(int n)

@@ -3,6 +3,9 @@
 // a grid, rows counted from 0 with the fixed (heading) row first. A grid with one fixed
 // row shows it as the column headings; row 1 is then the first data row.
 #include <QTableWidget>
+#include <functional>
+
+class QAbstractItemModel;
 
 class FlexGrid : public QTableWidget {
     Q_OBJECT
@@ -44,11 +47,33 @@ public:
     bool cellChecked(int row, int col) const;
     void setCellChecked(int row, int col, bool checked);
 
+    // Cell editing, for grids whose cells the user types into. Off by default; on, a typed
+    // key, F2 or a double-click opens a cell's editor where the hook below allows it.
+    void setEditable(bool editable);
+    bool editable() const { return m_editable; }
+    // Asked before an editor opens on a cell (grid row and column); false keeps it shut.
+    std::function<bool(int row, int col)> beforeEdit;
+    // A key typed while a cell is edited: `key` is its character code (8 for backspace);
+    // set it to 0 to drop the key. Set `endEdit` to close the editor, dropping its text
+    // (a pick list wrote the cells itself).
+    std::function<void(int row, int col, int& key, bool& endEdit)> keyPressEdit;
+
+    // Shows a model's rows under the fixed row: headings from its header data, cells from
+    // its display texts, kept up to date as the model changes. The model stays the truth;
+    // an edit the user commits is announced by afterEdit, and the model decides the text.
+    void mirror(QAbstractItemModel* model);
+
 signals:
     void rowColChanged();
+    // The user committed an edit of a cell (grid row and column) with this text.
+    void afterEdit(int row, int col, const QString& text);
 
 private:
+    void mirrorRows();
+    void mirrorCells(int firstRow, int lastRow);
     QTableWidgetItem* itemAt(int row, int col, bool create);
     int m_fixedRows = 0;
     QHash<int, Qt::Alignment> m_align;
+    bool m_editable = false;
+    QAbstractItemModel* m_model = nullptr;
 };

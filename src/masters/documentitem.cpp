@@ -1,0 +1,72 @@
+#include "masters/documentitem.h"
+
+#include "core/db.h"
+
+namespace items {
+
+namespace {
+
+DocumentItem readOne(const QSqlDatabase& db, const QString& where, const QVariant& key, QString* error)
+{
+    DocumentItem item;
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT i.Code, i.ItemCode, i.Name, m.Name, i.MRP, i.BrandCode, b.Name, "
+                                           "i.CategoryCode, c.Name, i.ModelNo FROM MItemMaster i "
+                                           "LEFT JOIN MMeasurement m ON m.Code = i.MeasurementCode "
+                                           "LEFT JOIN MBrand b ON b.Code = i.BrandCode "
+                                           "LEFT JOIN MCategory c ON c.Code = i.CategoryCode WHERE %1 LIMIT 1")
+                                .arg(where),
+                            {key});
+    if (!r) {
+        if (error) *error = r.error.text();
+        return item;
+    }
+    if (!r.query.next()) return item;
+    const QSqlQuery& q = r.query;
+    item.exists = true;
+    item.code = q.value(0).toLongLong();
+    item.itemCode = q.value(1).toString();
+    item.name = q.value(2).toString();
+    item.unitName = q.value(3).toString();
+    item.mrp = q.value(4);
+    item.brandCode = q.value(5);
+    item.brandName = q.value(6).toString();
+    item.categoryCode = q.value(7);
+    item.categoryName = q.value(8).toString();
+    item.modelNo = q.value(9).toString();
+    return item;
+}
+
+QString nameOf(const QSqlDatabase& db, const QString& table, qint64 code, QString* error)
+{
+    db::Result r = db::exec(db, QStringLiteral("SELECT Name FROM %1 WHERE Code = ? LIMIT 1").arg(table), {code});
+    if (!r) {
+        if (error) *error = r.error.text();
+        return {};
+    }
+    return r.query.next() ? r.query.value(0).toString() : QString();
+}
+
+}  // namespace
+
+DocumentItem readDocumentItemByItemCode(const QSqlDatabase& db, const QString& itemCode, QString* error)
+{
+    return readOne(db, QStringLiteral("i.ItemCode = ?"), itemCode, error);
+}
+
+DocumentItem readDocumentItem(const QSqlDatabase& db, qint64 code, QString* error)
+{
+    return readOne(db, QStringLiteral("i.Code = ?"), code, error);
+}
+
+QString brandName(const QSqlDatabase& db, qint64 code, QString* error)
+{
+    return nameOf(db, QStringLiteral("MBrand"), code, error);
+}
+
+QString categoryNameOf(const QSqlDatabase& db, qint64 code, QString* error)
+{
+    return nameOf(db, QStringLiteral("MCategory"), code, error);
+}
+
+}  // namespace items

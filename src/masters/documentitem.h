@@ -1,0 +1,33 @@
+#pragma once
+// What a bill line takes from the item master when an item is typed or picked: the
+// item's keys and names, its unit, brand and category names, its MRP and model number.
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+namespace items {
+
+struct DocumentItem {
+    bool exists = false;
+    qint64 code = 0;       // the row key (MItemMaster.Code)
+    QString itemCode;      // the typed or scanned code
+    QString name;
+    QString unitName;      // "" when the item has no unit or it names no row
+    QVariant mrp;          // as stored
+    QVariant brandCode, categoryCode;  // as stored (NULL when none)
+    QString brandName, categoryName;
+    QString modelNo;
+};
+
+// The item whose own code (ItemCode) equals `itemCode`, compared as text. exists false
+// when there is none; `error` is set on a failure.
+DocumentItem readDocumentItemByItemCode(const QSqlDatabase& db, const QString& itemCode, QString* error = nullptr);
+
+// The item whose row key is `code`.
+DocumentItem readDocumentItem(const QSqlDatabase& db, qint64 code, QString* error = nullptr);
+
+// The name of a brand or a category by its key; "" when none.
+QString brandName(const QSqlDatabase& db, qint64 code, QString* error = nullptr);
+QString categoryNameOf(const QSqlDatabase& db, qint64 code, QString* error = nullptr);
+
+}  // namespace items

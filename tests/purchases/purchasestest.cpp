@@ -1,0 +1,39 @@
+#include "purchasestest.h"
+
+void PurchaseTest::insertRow(const QString& table, const QVariantMap& fields)
+{
+    QStringList columns, marks;
+    QVariantList binds;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        columns << db::quoteName(it.key());
+        marks << QStringLiteral("?");
+        binds << it.value();
+    }
+    sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(db::quoteName(table), columns.join(u','), marks.join(u',')),
+        binds);
+}
+
+void PurchaseTest::makeItem(qint64 code, const QVariantMap& fields)
+{
+    QVariantMap row{{"Code", code}, {"Name", QStringLiteral("ITEM %1").arg(code)},
+                    {"ItemCode", QStringLiteral("IC%1").arg(code)}};
+    row.insert(fields);
+    insertRow(QStringLiteral("MItemMaster"), row);
+}
+
+void PurchaseTest::addBill(qint64 code, qint64 name, const QVariantMap& fields)
+{
+    QVariantMap row{{"Code", code},       {"Name", name},           {"IsInUse", 1},
+                    {"ExhibitionCode", kPeriod}, {"Date", "2026-12-01"}, {"PurchaseDate", "2026-11-30"}};
+    row.insert(fields);
+    insertRow(QStringLiteral("PurchaseMain"), row);
+}
+
+void PurchaseTest::addBillLine(qint64 code, qint64 item, const QVariantMap& fields)
+{
+    QVariantMap row{{"Code", code}, {"Name", code}, {"SlNo", 1}, {"OrderBy", 1}, {"ItemCode", item},
+                    {"IsInUse", 1}, {"ExhibitionCode", kPeriod}};
+    row.insert(fields);
+    insertRow(QStringLiteral("PurchaseSub"), row);
+}
