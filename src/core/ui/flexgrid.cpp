@@ -80,12 +80,16 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
     horizontalHeader()->setHighlightSections(false);
     setAlternatingRowColors(true);
     connect(this, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) { emit rowColChanged(); });
-    setItemDelegate(new EditHooks(this));
 }
 
 void FlexGrid::setEditable(bool editable)
 {
     m_editable = editable;
+    // Grids that are never typed into keep Qt's own delegate.
+    if (editable && !m_hooked) {
+        m_hooked = true;
+        setItemDelegate(new EditHooks(this));
+    }
     setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                    QAbstractItemView::AnyKeyPressed
                              : QAbstractItemView::NoEditTriggers);

@@ -75,5 +75,6 @@ private:
     int m_fixedRows = 0;
     QHash<int, Qt::Alignment> m_align;
     bool m_editable = false;
+    bool m_hooked = false;
     QAbstractItemModel* m_model = nullptr;
 };
