@@ -51,6 +51,8 @@ public:
     // key, F2 or a double-click opens a cell's editor where the hook below allows it.
     void setEditable(bool editable);
     bool editable() const { return m_editable; }
+    // True while a cell's editor is open.
+    bool isEditing() const { return state() == QAbstractItemView::EditingState; }
     // Asked before an editor opens on a cell (grid row and column); false keeps it shut.
     std::function<bool(int row, int col)> beforeEdit;
     // A key typed while a cell is edited: `key` is its character code (8 for backspace);
