@@ -89,7 +89,7 @@ void generate(const QString& file)
 void BM_RecalculateStock(benchmark::State& state)
 {
     for (auto _ : state)
-        if (!stock::recalculateStock(g_db, kPeriod)) state.SkipWithError("recalculation failed");
+        if (stock::recalculateStock(g_db, kPeriod).failed()) state.SkipWithError("recalculation failed");
 }
 BENCHMARK(BM_RecalculateStock)->Unit(benchmark::kMillisecond)->MinTime(3);
 
@@ -103,7 +103,7 @@ void BM_GetSellingPrice(benchmark::State& state)
     const QDate date(2024, 7, 15);
     for (auto _ : state) {
         const QString code = QString::number((i++ * 7) % kItems + 1);
-        benchmark::DoNotOptimize(stock::getSellingPrice(g_db, kPeriod, settings, code, date, false));
+        benchmark::DoNotOptimize(stock::getSellingPrice(g_db, kPeriod, settings, code, date, false).value);
     }
 }
 // 0: item and period prices; 1: oldest open batch with tax divided out.
@@ -114,7 +114,7 @@ void BM_GetQtyInHand(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
         const QString code = QString::number((i++ * 7) % kItems + 1);
-        benchmark::DoNotOptimize(stock::getQtyInHand(g_db, kPeriod, code));
+        benchmark::DoNotOptimize(stock::getQtyInHand(g_db, kPeriod, code).value);
     }
 }
 BENCHMARK(BM_GetQtyInHand)->Unit(benchmark::kMicrosecond);

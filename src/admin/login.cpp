@@ -3,7 +3,6 @@
 #include "admin/password.h"
 #include "admin/userstore.h"
 #include "core/db.h"
-#include "core/messages.h"
 
 namespace admin {
 
@@ -14,7 +13,7 @@ LoginResult checkLogin(const QSqlDatabase& db, const QString& userName, const QS
     const std::optional<LoginRow> row = findLoginRow(db, userName, &error);
     if (!row) {
         out.status = error.isValid() ? LoginStatus::Failed : LoginStatus::InvalidUser;
-        out.error = error;
+        if (error.isValid()) out.failure = sqlFailure(error, QStringLiteral("cmdOK_Click"));
         return out;
     }
     if (!verifyPassword(row->password, password)) {
@@ -24,8 +23,9 @@ LoginResult checkLogin(const QSqlDatabase& db, const QString& userName, const QS
     if (needsNewHash(row->password.toString())) {
         const QString hashed = hashPassword(password);
         if (hashed.isEmpty() || !setStoredPassword(db, row->code, hashed, &error))
-            showError(error.isValid() ? db::errorNumber(error) : db::kErrGeneral,
-                      error.isValid() ? error.text() : kPasswordNotHashed, QStringLiteral("cmdOK_Click"));
+            out.failure = error.isValid() ? sqlFailure(error, QStringLiteral("cmdOK_Click"))
+                                          : numberedFailure(db::kErrGeneral, kPasswordNotHashed,
+                                                            QStringLiteral("cmdOK_Click"));
     }
     out.status = LoginStatus::LoggedIn;
     out.userCode = QString::number(row->code);

@@ -33,3 +33,7 @@ bool isPasswordHash(const QString& stored);
 // True when a stored password, once verified, should be stored again as a new hash:
 // it is plain text, or a hash of fewer iterations than new hashes get.
 bool needsNewHash(const QString& stored);
+
+// The longest password a user can have: a new user's first password is the user name,
+// which may be 50 characters long. Every box that takes a present password takes this.
+inline constexpr int kPasswordMaxLength = 50;

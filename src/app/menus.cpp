@@ -2,7 +2,6 @@
 
 #include "admin/mmenustore.h"
 #include "core/db.h"
-#include "core/messages.h"
 
 namespace app {
 
@@ -12,11 +11,11 @@ bool entryVisible(const QHash<QString, bool>& rowsByLowerName, const QString& na
     return rowsByLowerName.value(name.toLower(), false);
 }
 
-QHash<QString, bool> menuRows(const QSqlDatabase& db)
+Fetched<QHash<QString, bool>> menuRows(const QSqlDatabase& db)
 {
     QSqlError error;
     QHash<QString, bool> rows = admin::readMenuVisibility(db, &error);
-    if (error.isValid()) showError(db::errorNumber(error), error.text(), QStringLiteral("setMenu"));
+    if (error.isValid()) return Fetched<QHash<QString, bool>>(sqlFailure(error, QStringLiteral("setMenu")), rows);
     return rows;
 }
 

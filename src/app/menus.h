@@ -1,5 +1,7 @@
 #pragma once
 // Which menu entries the firm sees: decided once at start-up from table MMenu.
+#include "core/failure.h"
+
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
@@ -11,8 +13,8 @@ namespace app {
 // row says.
 bool entryVisible(const QHash<QString, bool>& rowsByLowerName, const QString& name, bool useGST);
 
-// The MMenu rows by lower-case name; a failed read is reported ("setMenu") and gives
-// no rows, so every entry is hidden.
-QHash<QString, bool> menuRows(const QSqlDatabase& db);
+// The MMenu rows by lower-case name; a failed read gives no rows, so every entry is
+// hidden, and the failure "setMenu" for the main window to show.
+Fetched<QHash<QString, bool>> menuRows(const QSqlDatabase& db);
 
 }  // namespace app

@@ -9,10 +9,12 @@ QString cannotSaveText(const Reasons& reasons)
     return text;
 }
 
-SaveResult saveFailure(const QString& error)
+SaveResult saveFailure(const QString& description) { return saveFailure(plainFailure(description)); }
+
+SaveResult saveFailure(const Failure& failure)
 {
     SaveResult r;
-    r.error = error;
+    r.failure = failure;
     return r;
 }
 

@@ -1,12 +1,19 @@
 #pragma once
 // What a store's validation and save hand back to their window: the reasons a save is
-// refused (each with the field to focus), or the database failure, or the code saved.
+// refused (each with the field, or the grid line and column, to focus), or the failure
+// (core/failure.h: the window shows it once), or the code and number saved.
+#include "core/failure.h"
+
 #include <QString>
 #include <QVector>
 
 struct Reason {
     int field = 0;  // the window's field number, as the store's header names them
     QString text;
+    // A document's reason about one grid cell: its line (0-based, -1 for none) and its
+    // column (the grid's column number, -1 for none), so the window focuses that cell.
+    int line = -1;
+    int column = -1;
 };
 using Reasons = QVector<Reason>;
 
@@ -16,12 +23,15 @@ QString cannotSaveText(const Reasons& reasons);
 struct SaveResult {
     bool ok = false;
     QString code;     // the code of the row written
+    QString number;   // a document's number, given inside the saving transaction
     Reasons reasons;  // validation refused the save; nothing was written
-    QString error;    // the database refused; nothing was written
+    Failure failure;  // the save could not be carried out; nothing was written
 };
 
-// A save refused for a database failure: the failure's own description.
-SaveResult saveFailure(const QString& error);
+// A save refused for a failure shown as its description alone.
+SaveResult saveFailure(const QString& description);
+// A save stopped by a failure (e.g. a look-up that could not read); nothing was written.
+SaveResult saveFailure(const Failure& failure);
 
 namespace db {
 struct Result;

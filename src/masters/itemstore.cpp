@@ -2,7 +2,6 @@
 
 #include "core/db.h"
 #include "core/lookup.h"
-#include "core/messages.h"
 #include "core/text.h"
 
 namespace items {
@@ -111,61 +110,67 @@ QVariantList lastImportedValues(const ImportedItem& item)
 
 }  // namespace
 
-QString getNextCode(const QSqlDatabase& db)
+Fetched<QString> getNextCode(const QSqlDatabase& db)
 {
     QSqlError error;
     const std::optional<qint64> code = nextCode(db, &error);
-    if (!code) {
-        showError(db::errorNumber(error), error.text(), QStringLiteral("getNextCode"));
-        return QString();
-    }
-    return QString::number(*code);
+    if (!code) return fetchFailed<QString>(sqlFailure(error, QStringLiteral("getNextCode")));
+    return fetched(QString::number(*code));
 }
 
-bool chkDupItemName(const QSqlDatabase& db, const QString& name, const QString& code)
-{
-    if (name.trimmed().isEmpty()) return false;
-    // Taken when some item has the name and that item is not the one being saved.
-    db::Result r = db::exec(db, QStringLiteral("SELECT COUNT(*) FROM MItemMaster WHERE Name = ? AND (? IS NULL OR Code <> ?)"),
-                            {name, code.trimmed().isEmpty() ? QVariant() : codeParam(code), codeParam(code)});
-    if (!r || !r.query.next()) {
-        showError(db::errorNumber(r.error), r.error.text(), QStringLiteral("chkDupItemName"));
-        return true;
-    }
-    return r.query.value(0).toLongLong() > 0;
-}
+namespace {
 
-bool chkDupItemCode(const QSqlDatabase& db, const QString& itemCode, const QString& code)
+// Whether another item than `code` has `value` in `column` (a column name from this
+// file, never typed).
+Fetched<bool> otherItemHas(const QSqlDatabase& db, const QString& column, const QString& value, const QString& code,
+                           const QString& procedure)
 {
-    if (itemCode.trimmed().isEmpty()) return false;
     db::Result r = db::exec(db,
-                            QStringLiteral("SELECT COUNT(*) FROM MItemMaster WHERE ItemCode = ? AND (? IS NULL OR Code <> ?)"),
-                            {itemCode, code.trimmed().isEmpty() ? QVariant() : codeParam(code), codeParam(code)});
-    if (!r || !r.query.next()) {
-        showError(db::errorNumber(r.error), r.error.text(), QStringLiteral("chkDupItemCode"));
-        return false;
-    }
-    return r.query.value(0).toLongLong() > 0;
+                            QStringLiteral("SELECT COUNT(*) FROM MItemMaster WHERE %1 = ? AND (? IS NULL OR Code <> ?)")
+                                .arg(column),
+                            {value, code.trimmed().isEmpty() ? QVariant() : codeParam(code), codeParam(code)});
+    if (!r || !r.query.next()) return fetchFailed<bool>(sqlFailure(r.error, procedure));
+    return fetched(r.query.value(0).toLongLong() > 0);
 }
 
-Reasons validateItem(const QSqlDatabase& db, const ItemRecord& item, bool adding)
+}  // namespace
+
+Fetched<bool> chkDupItemName(const QSqlDatabase& db, const QString& name, const QString& code)
+{
+    if (name.trimmed().isEmpty()) return fetched(false);
+    // Taken when some item has the name and that item is not the one being saved.
+    return otherItemHas(db, QStringLiteral("Name"), name, code, QStringLiteral("chkDupItemName"));
+}
+
+Fetched<bool> chkDupItemCode(const QSqlDatabase& db, const QString& itemCode, const QString& code)
+{
+    if (itemCode.trimmed().isEmpty()) return fetched(false);
+    return otherItemHas(db, QStringLiteral("ItemCode"), itemCode, code, QStringLiteral("chkDupItemCode"));
+}
+
+Fetched<Reasons> validateItem(const QSqlDatabase& db, const ItemRecord& item, bool adding)
 {
     Reasons reasons;
     const QString self = adding ? QString() : item.code;
     if (!adding && item.code.trimmed().isEmpty()) reasons.append({CodeField, QStringLiteral("Code cannot be blank")});
     if (item.name.isEmpty()) reasons.append({NameField, QStringLiteral("Name cannot be blank")});
-    if (chkDupItemName(db, item.name, self)) reasons.append({NameField, QStringLiteral("Item Name already exists")});
-    if (chkDupItemCode(db, item.itemCode, self))
-        reasons.append({ItemCodeField, QStringLiteral("Item code already exists")});
-    return reasons;
+    const Fetched<bool> nameTaken = chkDupItemName(db, item.name, self);
+    if (!nameTaken.ok()) return fetchFailed<Reasons>(nameTaken.failure);
+    if (nameTaken.value) reasons.append({NameField, QStringLiteral("Item Name already exists")});
+    const Fetched<bool> codeTaken = chkDupItemCode(db, item.itemCode, self);
+    if (!codeTaken.ok()) return fetchFailed<Reasons>(codeTaken.failure);
+    if (codeTaken.value) reasons.append({ItemCodeField, QStringLiteral("Item code already exists")});
+    return fetched(reasons);
 }
 
 SaveResult saveItem(const QSqlDatabase& db, const ItemRecord& item, bool adding, const QString& userCode)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
+    const Fetched<Reasons> checked = validateItem(db, item, adding);
+    if (!checked.ok()) return saveFailure(checked.failure);
     SaveResult result;
-    result.reasons = validateItem(db, item, adding);
+    result.reasons = checked.value;
     if (!result.reasons.isEmpty()) return result;
 
     qint64 code = 0;

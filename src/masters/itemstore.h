@@ -21,26 +21,28 @@ namespace items {
 // Fields of the item window that validation reasons name.
 enum ItemField { CodeField, NameField, ItemCodeField };
 
-// The largest Code plus 1 as text ("1" for an empty table); "" after a database error,
-// which is shown in the error box.
-QString getNextCode(const QSqlDatabase& db);
+// The largest Code plus 1 as text ("1" for an empty table), or the failure to read it
+// (procedure "getNextCode").
+Fetched<QString> getNextCode(const QSqlDatabase& db);
 
 // True when saving `name` under `code` would make the name appear twice (letter case
-// ignored). `code` is "" for an item not stored yet. A database error is shown and
-// answers true, so the save is refused.
-bool chkDupItemName(const QSqlDatabase& db, const QString& name, const QString& code);
+// ignored). `code` is "" for an item not stored yet. A read that fails answers neither:
+// it returns the failure (procedure "chkDupItemName").
+Fetched<bool> chkDupItemName(const QSqlDatabase& db, const QString& name, const QString& code);
 
 // True when another item than `code` carries this item code. A blank item code is never
-// a duplicate. A database error is shown and answers false.
-bool chkDupItemCode(const QSqlDatabase& db, const QString& itemCode, const QString& code);
+// a duplicate. A read that fails returns the failure (procedure "chkDupItemCode").
+Fetched<bool> chkDupItemCode(const QSqlDatabase& db, const QString& itemCode, const QString& code);
 
 // The reasons a save is refused, in the window's order: "Code cannot be blank" (only for
 // a change, since a new item takes its code at save), "Name cannot be blank",
-// "Item Name already exists", "Item code already exists".
-Reasons validateItem(const QSqlDatabase& db, const ItemRecord& item, bool adding);
+// "Item Name already exists", "Item code already exists"; or the failure of a duplicate
+// check, which gives no reasons.
+Fetched<Reasons> validateItem(const QSqlDatabase& db, const ItemRecord& item, bool adding);
 
 // Validates and writes one item, the user's code as its UserCode. A new item takes its
-// Code inside the saving transaction (the result's `code`).
+// Code inside the saving transaction (the result's `code`). A duplicate check that
+// cannot read stops the save with its failure; nothing is written.
 SaveResult saveItem(const QSqlDatabase& db, const ItemRecord& item, bool adding, const QString& userCode);
 
 // The stored item with that Code (every column of kItemColumns); nothing for an unknown

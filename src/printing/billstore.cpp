@@ -111,8 +111,12 @@ bool readLines(const QSqlDatabase& db, TextBill& bill, QSqlError* error)
         l.itemMRP = number(q.value(21));
         bill.lines << l;
     }
-    for (TextBillLine& l : bill.lines)
-        l.batchMRP = Val(stock::getSaleLineMRP(db, l.billNo, QString::number(l.slNo), l.itemKey));
+    for (TextBillLine& l : bill.lines) {
+        const Fetched<QString> mrp = stock::getSaleLineMRP(db, l.billNo, QString::number(l.slNo), l.itemKey);
+        // A bill with an unreadable batch price is not printed with a wrong one.
+        if (!mrp.ok()) return *error = QSqlError(mrp.failure.description, QString(), QSqlError::StatementError), false;
+        l.batchMRP = Val(mrp.value);
+    }
     return true;
 }
 

@@ -13,16 +13,16 @@ namespace stock {
 // g_blnUseGST, g_blnSPIncludesVAT, g_blnUseSPFromPurchase and g_blnIsUnderCompositeScheme.
 PriceSettings currentPriceSettings();
 
-QString getSellingPrice(const QString& itemCode, const QDate& date, bool keepTax);
-QString getChangeableRate(const QString& itemCode, const QDate& date, RateColumn column, const QString& partyCode);
-QString getBatchSellingPrice(const QString& purchaseNo, const QString& lineNo, const QString& itemCode);
-QString getMRP(const QString& itemCode);
-QString getSaleLineMRP(const QString& saleNo, const QString& lineNo, const QString& itemCode);
-QString getNLC(const QString& itemCode);
-QString getVAT(const QString& itemCode, bool evenIfComposite);
-GstRates getGSTRates(const QString& itemCode);
-QString getLastPurchaseCost(const QString& itemCode);
-double getPartyBalance(const QString& partyCode);
-QString getExhibitionPlace(const QDate& date);
+Fetched<QString> getSellingPrice(const QString& itemCode, const QDate& date, bool keepTax);
+Fetched<QString> getChangeableRate(const QString& itemCode, const QDate& date, RateColumn column, const QString& partyCode);
+Fetched<QString> getBatchSellingPrice(const QString& purchaseNo, const QString& lineNo, const QString& itemCode);
+Fetched<QString> getMRP(const QString& itemCode);
+Fetched<QString> getSaleLineMRP(const QString& saleNo, const QString& lineNo, const QString& itemCode);
+Fetched<QString> getNLC(const QString& itemCode);
+Fetched<QString> getVAT(const QString& itemCode, bool evenIfComposite);
+Fetched<GstRates> getGSTRates(const QString& itemCode);
+Fetched<QString> getLastPurchaseCost(const QString& itemCode);
+Fetched<double> getPartyBalance(const QString& partyCode);
+Fetched<QString> getExhibitionPlace(const QDate& date);
 
 }  // namespace stock

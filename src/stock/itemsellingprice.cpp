@@ -19,7 +19,7 @@ ItemPrice fill(const QSqlDatabase& db, const QString& period, const PriceSetting
     static const QString kProc = QStringLiteral("itemPrice");
     ItemPrice out;
     if (readError.isValid()) {
-        detail::report(readError, kProc);
+        out.failure = sqlFailure(readError, kProc);
         return out;
     }
     if (!item.exists) return out;
@@ -30,13 +30,16 @@ ItemPrice fill(const QSqlDatabase& db, const QString& period, const PriceSetting
     out.mrp = storedText(item.mrp, QStringLiteral("0"));
     out.nlc = storedText(item.nlc, QStringLiteral("0"));
     out.vat = storedText(item.vat, QStringLiteral("0"));
-    out.sellingPrice = money(Val(getSellingPrice(db, period, settings, out.code, QDate(), false)));
+    const Fetched<QString> price = getSellingPrice(db, period, settings, out.code, QDate(), false);
+    out.failure = price.failure;
+    out.sellingPrice = money(Val(price.value));
     // The period's own price, once one is set, is what the window edits. A row that
     // only postings created holds none and keeps the looked-up price.
     QSqlError e;
     const StockRow stock = readStockRow(db, key(period), item.code, &e);
-    if (e.isValid()) detail::report(e, kProc);
-    else if (stock.exists && !detail::isBlank(stock.sellingPrice))
+    if (e.isValid()) {
+        if (!out.failure.failed()) out.failure = sqlFailure(e, kProc);
+    } else if (stock.exists && !detail::isBlank(stock.sellingPrice))
         out.sellingPrice = storedText(stock.sellingPrice, QString());
     return out;
 }

@@ -17,6 +17,7 @@ struct ItemPrice {
     QString name;
     QString mrp, nlc, vat;  // as stored; an empty number shows 0
     QString sellingPrice;   // the period's stored price, else the looked-up price "0.00"
+    Failure failure;        // the first read that failed ("itemPrice", "getSellingPrice")
 };
 
 // The item with this Code; found false when there is none.

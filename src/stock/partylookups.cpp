@@ -8,7 +8,7 @@
 
 namespace stock {
 
-double getPartyBalance(const QSqlDatabase& db, const QString& partyCode)
+Fetched<double> getPartyBalance(const QSqlDatabase& db, const QString& partyCode)
 {
     if (partyCode.trimmed().isEmpty()) return 0;
     const double party = Val(partyCode);
@@ -16,14 +16,11 @@ double getPartyBalance(const QSqlDatabase& db, const QString& partyCode)
     const auto sum = [&](PartyTotal t) { return e.isValid() ? 0.0 : partyTotal(db, t, party, &e); };
     const double owed = sum(PartyTotal::CreditPurchases) + sum(PartyTotal::Receipts) + sum(PartyTotal::Expenses);
     const double owing = sum(PartyTotal::CreditSales) + sum(PartyTotal::Payments) + sum(PartyTotal::Incomes);
-    if (e.isValid()) {
-        detail::report(e, QStringLiteral("getPartyBalance"));
-        return 0;
-    }
+    if (e.isValid()) return Fetched<double>(sqlFailure(e, QStringLiteral("getPartyBalance")));
     return owed - owing;
 }
 
-QString getExhibitionPlace(const QSqlDatabase& db, const QDate& date)
+Fetched<QString> getExhibitionPlace(const QSqlDatabase& db, const QDate& date)
 {
     if (!date.isValid()) return QString();
     const QString day = isoDate(date);
@@ -33,10 +30,7 @@ QString getExhibitionPlace(const QSqlDatabase& db, const QDate& date)
                                            "AND substr(ExhibitionDateTo, 1, 10) >= ? "
                                            "ORDER BY ExhibitionDateFrom, Code LIMIT 1"),
                             {day, day});
-    if (!r) {
-        detail::report(r.error, QStringLiteral("getExhibitionPlace"));
-        return QString();
-    }
+    if (!r) return Fetched<QString>(sqlFailure(r.error, QStringLiteral("getExhibitionPlace")));
     return r.query.next() ? r.query.value(0).toString() : QString();
 }
 

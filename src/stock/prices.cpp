@@ -11,7 +11,6 @@ namespace stock {
 
 using detail::isBlank;
 using detail::key;
-using detail::report;
 using detail::storedNumber;
 using detail::storedText;
 
@@ -48,7 +47,7 @@ QString datedRate(const QSqlDatabase& db, const QVariant& item, const std::optio
 
 }  // namespace
 
-QString getSellingPrice(const QSqlDatabase& db, const QString& period, const PriceSettings& s,
+Fetched<QString> getSellingPrice(const QSqlDatabase& db, const QString& period, const PriceSettings& s,
                         const QString& itemCode, const QDate& date, bool keepTax)
 {
     static const QString kProc = QStringLiteral("getSellingPrice");
@@ -56,8 +55,7 @@ QString getSellingPrice(const QSqlDatabase& db, const QString& period, const Pri
     QSqlError e;
     const ItemRow item = readItem(db, code, &e);
     if (e.isValid()) {
-        report(e, kProc);
-        return QString();
+        return Fetched<QString>(sqlFailure(e, kProc), QString());
     }
 
     QString price;
@@ -83,50 +81,46 @@ QString getSellingPrice(const QSqlDatabase& db, const QString& period, const Pri
         }
     }
     if (e.isValid()) {
-        report(e, kProc);
-        return QString();
+        return Fetched<QString>(sqlFailure(e, kProc), QString());
     }
     if (dividesTax(s) && !keepTax) price = divideTax(price, item, s.useGST);
     return price;
 }
 
-QString getChangeableRate(const QSqlDatabase& db, const QString& itemCode, const QDate& date,
+Fetched<QString> getChangeableRate(const QSqlDatabase& db, const QString& itemCode, const QDate& date,
                           RateColumn column, const QString& partyCode)
 {
     if (itemCode.trimmed().isEmpty() || partyCode.trimmed().isEmpty()) return QStringLiteral("0");
     QSqlError e;
     const QString rate = datedRate(db, key(itemCode), key(partyCode), date, column, &e);
     if (e.isValid()) {
-        report(e, QStringLiteral("getChangeableRate"));
-        return QStringLiteral("0");
+        return Fetched<QString>(sqlFailure(e, QStringLiteral("getChangeableRate")), QStringLiteral("0"));
     }
     return rate;
 }
 
-QString getBatchSellingPrice(const QSqlDatabase& db, const QString& period, const PriceSettings& s,
+Fetched<QString> getBatchSellingPrice(const QSqlDatabase& db, const QString& period, const PriceSettings& s,
                              const QString& purchaseNo, const QString& lineNo, const QString& itemCode)
 {
     static const QString kProc = QStringLiteral("getBatchSellingPrice");
     QSqlError e;
     const auto batch = batchByKey(db, key(period), key(purchaseNo), key(lineNo), key(itemCode), &e);
     if (e.isValid()) {
-        report(e, kProc);
-        return QStringLiteral("0");
+        return Fetched<QString>(sqlFailure(e, kProc), QStringLiteral("0"));
     }
     if (!batch) return QStringLiteral("0");
     QString price = storedText(batch->sellingPrice, QString());
     if (dividesTax(s)) {
         const ItemRow item = readItem(db, key(itemCode), &e);
         if (e.isValid()) {
-            report(e, kProc);
-            return QStringLiteral("0");
+            return Fetched<QString>(sqlFailure(e, kProc), QStringLiteral("0"));
         }
         price = divideTax(price, item, s.useGST);
     }
     return price;
 }
 
-QString getMRP(const QSqlDatabase& db, const QString& period, const PriceSettings& s, const QString& itemCode)
+Fetched<QString> getMRP(const QSqlDatabase& db, const QString& period, const PriceSettings& s, const QString& itemCode)
 {
     static const QString kProc = QStringLiteral("getMRP");
     const QVariant code = key(itemCode);
@@ -144,14 +138,13 @@ QString getMRP(const QSqlDatabase& db, const QString& period, const PriceSetting
         }
     }
     if (e.isValid()) {
-        report(e, kProc);
-        return QString();
+        return Fetched<QString>(sqlFailure(e, kProc), QString());
     }
     if (dividesTax(s)) price = divideTax(price, item, s.useGST);
     return price;
 }
 
-QString getSaleLineMRP(const QSqlDatabase& db, const QString& saleNo, const QString& lineNo,
+Fetched<QString> getSaleLineMRP(const QSqlDatabase& db, const QString& saleNo, const QString& lineNo,
                        const QString& itemCode)
 {
     static const QString kProc = QStringLiteral("getSaleLineMRP");
@@ -161,51 +154,47 @@ QString getSaleLineMRP(const QSqlDatabase& db, const QString& saleNo, const QStr
     if (alloc && !e.isValid())
         batch = batchByKey(db, alloc->period, alloc->purchaseName, alloc->purchaseSlNo, key(itemCode), &e);
     if (e.isValid()) {
-        report(e, kProc);
-        return QStringLiteral("0");
+        return Fetched<QString>(sqlFailure(e, kProc), QStringLiteral("0"));
     }
     return batch ? storedText(batch->mrp, QStringLiteral("0")) : QStringLiteral("0");
 }
 
-QString getNLC(const QSqlDatabase& db, const QString& itemCode)
+Fetched<QString> getNLC(const QSqlDatabase& db, const QString& itemCode)
 {
     QSqlError e;
     const ItemRow item = readItem(db, key(itemCode), &e);
     if (e.isValid()) {
-        report(e, QStringLiteral("getNLC"));
-        return QString();
+        return Fetched<QString>(sqlFailure(e, QStringLiteral("getNLC")), QString());
     }
     return itemNumber(item, item.nlc);
 }
 
-QString getVAT(const QSqlDatabase& db, const PriceSettings& s, const QString& itemCode, bool evenIfComposite)
+Fetched<QString> getVAT(const QSqlDatabase& db, const PriceSettings& s, const QString& itemCode, bool evenIfComposite)
 {
     if (s.compositeScheme && !evenIfComposite) return QStringLiteral("0");
     QSqlError e;
     const ItemRow item = readItem(db, key(itemCode), &e);
     if (e.isValid()) {
-        report(e, QStringLiteral("getVAT"));
-        return QString();
+        return Fetched<QString>(sqlFailure(e, QStringLiteral("getVAT")), QString());
     }
     return itemNumber(item, item.vat);
 }
 
-GstRates getGSTRates(const QSqlDatabase& db, const QString& itemCode)
+Fetched<GstRates> getGSTRates(const QSqlDatabase& db, const QString& itemCode)
 {
     QSqlError e;
     const ItemRow item = readItem(db, key(itemCode), &e);
-    if (e.isValid()) report(e, QStringLiteral("getGSTRates"));
-    if (!item.exists) return {};
-    return {storedNumber(item.cgst), storedNumber(item.sgst), storedNumber(item.igst), storedNumber(item.cess)};
+    if (e.isValid()) return Fetched<GstRates>(sqlFailure(e, QStringLiteral("getGSTRates")));
+    if (!item.exists) return GstRates{};
+    return GstRates{storedNumber(item.cgst), storedNumber(item.sgst), storedNumber(item.igst), storedNumber(item.cess)};
 }
 
-QString getLastPurchaseCost(const QSqlDatabase& db, const QString& period, const QString& itemCode)
+Fetched<QString> getLastPurchaseCost(const QSqlDatabase& db, const QString& period, const QString& itemCode)
 {
     QSqlError e;
     const auto line = latestPurchaseLine(db, key(period), key(itemCode), &e);
     if (e.isValid()) {
-        report(e, QStringLiteral("getLastPurchaseCost"));
-        return QStringLiteral("0");
+        return Fetched<QString>(sqlFailure(e, QStringLiteral("getLastPurchaseCost")), QStringLiteral("0"));
     }
     // A line of free quantity only has no cost per unit to show.
     if (!line || line->qty == 0) return QStringLiteral("0");

@@ -2,8 +2,9 @@
 // Price, tax and cost look-ups of an item, as every bill asks them. They read only.
 // Prices come back as text: the stored value unformatted ("118", "12.5"), or "0.00"
 // formatted when tax was divided out; callers take the numeric value and format it.
-// A database failure is shown in the error box under the look-up's name and the
-// look-up then answers its default.
+// A database failure comes back as the look-up's failure (core/failure.h) under its
+// name ("getSellingPrice", ...), beside the look-up's default, for the window to show.
+#include "core/failure.h"
 #include "stock/changeableratestore.h"
 
 #include <QDate>
@@ -26,35 +27,35 @@ struct PriceSettings {
 // prices including tax, tax is divided out unless `keepTax` or the composite scheme.
 // "0" for an item with changeable rates but none stored; "" for a code that names no
 // item (when no tax was divided out).
-QString getSellingPrice(const QSqlDatabase& db, const QString& period, const PriceSettings& settings,
+Fetched<QString> getSellingPrice(const QSqlDatabase& db, const QString& period, const PriceSettings& settings,
                         const QString& itemCode, const QDate& date, bool keepTax);
 
 // One rate column of the item's dated rates for a party on `date`, unformatted; "0"
 // when the item or the party code is blank or the party has no rate for the item.
-QString getChangeableRate(const QSqlDatabase& db, const QString& itemCode, const QDate& date,
+Fetched<QString> getChangeableRate(const QSqlDatabase& db, const QString& itemCode, const QDate& date,
                           RateColumn column, const QString& partyCode);
 
 // The selling price of one batch (purchase number, line, item) of the period, tax
 // divided out when prices include it (and not under the composite scheme); "0" when
 // the batch is not found.
-QString getBatchSellingPrice(const QSqlDatabase& db, const QString& period, const PriceSettings& settings,
+Fetched<QString> getBatchSellingPrice(const QSqlDatabase& db, const QString& period, const PriceSettings& settings,
                              const QString& purchaseNo, const QString& lineNo, const QString& itemCode);
 
 // The item's maximum retail price: the oldest open batch's (when the settings say so)
 // or the period's stock MRP when not 0, else the item's; tax divided out as above.
-QString getMRP(const QSqlDatabase& db, const QString& period, const PriceSettings& settings,
+Fetched<QString> getMRP(const QSqlDatabase& db, const QString& period, const PriceSettings& settings,
                const QString& itemCode);
 
 // The MRP of the batch a sale line's first allocation (in purchase number and line
 // order) was taken from; "0" without an allocation or batch.
-QString getSaleLineMRP(const QSqlDatabase& db, const QString& saleNo, const QString& lineNo,
+Fetched<QString> getSaleLineMRP(const QSqlDatabase& db, const QString& saleNo, const QString& lineNo,
                        const QString& itemCode);
 
 // The item's cost price (NLC); "" for a code that names no item.
-QString getNLC(const QSqlDatabase& db, const QString& itemCode);
+Fetched<QString> getNLC(const QSqlDatabase& db, const QString& itemCode);
 
 // The item's VAT rate; "0" under the composite scheme unless `evenIfComposite`.
-QString getVAT(const QSqlDatabase& db, const PriceSettings& settings, const QString& itemCode,
+Fetched<QString> getVAT(const QSqlDatabase& db, const PriceSettings& settings, const QString& itemCode,
                bool evenIfComposite);
 
 struct GstRates {
@@ -62,11 +63,11 @@ struct GstRates {
 };
 
 // The item's four GST rates in percent; all 0 for a code that names no item.
-GstRates getGSTRates(const QSqlDatabase& db, const QString& itemCode);
+Fetched<GstRates> getGSTRates(const QSqlDatabase& db, const QString& itemCode);
 
 // The cost per unit of the item's latest purchase line of the period, as
 // "net + tax = total" ("100.00 + 18.00 = 118.00"); "0" when the item has none or the
 // line's quantity (without free quantity) is 0.
-QString getLastPurchaseCost(const QSqlDatabase& db, const QString& period, const QString& itemCode);
+Fetched<QString> getLastPurchaseCost(const QSqlDatabase& db, const QString& period, const QString& itemCode);
 
 }  // namespace stock

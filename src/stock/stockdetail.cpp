@@ -1,17 +1,10 @@
 #include "stock/stockdetail.h"
 
-#include "core/db.h"
-#include "core/messages.h"
 #include "core/text.h"
 
 #include <cmath>
 
 namespace stock::detail {
-
-void report(const QSqlError& error, const QString& procedure)
-{
-    showError(db::errorNumber(error), error.text(), procedure);
-}
 
 bool codeNumber(const QString& text, double* number)
 {

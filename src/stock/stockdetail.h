@@ -1,14 +1,11 @@
 #pragma once
-// Small helpers shared by the stock module's files: the error box for a failed
-// statement, codes read from text and stored values turned into text.
+// Small helpers shared by the stock module's files: codes read from text and stored
+// values turned into text.
 #include <QSqlError>
 #include <QString>
 #include <QVariant>
 
 namespace stock::detail {
-
-// Shows a failed statement in the error box under the procedure's name.
-void report(const QSqlError& error, const QString& procedure);
 
 // The number a code text holds; false when the trimmed text is not a number.
 bool codeNumber(const QString& text, double* number);

@@ -2,7 +2,6 @@
 
 #include "core/db.h"
 #include "core/globals.h"
-#include "core/messages.h"
 #include "core/text.h"
 #include "stock/documentreads.h"
 #include "stock/itemmasterreads.h"
@@ -14,40 +13,28 @@
 namespace stock {
 
 using detail::key;
-using detail::report;
 
-bool updateStock(const QSqlDatabase& db, const QString& period, const QString& itemCode, double qty,
-                 bool decrease, QSqlError* error)
+Failure updateStock(const QSqlDatabase& db, const QString& period, const QString& itemCode, double qty,
+                    bool decrease)
 {
     static const QString kProc = QStringLiteral("updateStock");
-    const auto fail = [&](const QSqlError& e) {
-        if (error) *error = e;
-        else report(e, kProc);
-        return false;
-    };
     if (!detail::codeNumber(itemCode, nullptr)) {
         // A code that is no number names no item; posting it would stock item 0.
-        const QString text = QStringLiteral("Data type mismatch in criteria expression.");
-        if (error) *error = QSqlError(QString(), text, QSqlError::StatementError);
-        else showError(db::kErrTypeMismatch, text, kProc);
-        return false;
+        return numberedFailure(db::kErrTypeMismatch, QStringLiteral("Data type mismatch in criteria expression."), kProc);
     }
     QSqlError e;
     const ItemRow item = readItem(db, key(itemCode), &e);
-    if (e.isValid()) return fail(e);
-    if (item.isService) return true;
-    if (!postQuantity(db, key(period), key(itemCode), decrease ? -qty : qty, &e)) return fail(e);
-    return true;
+    if (e.isValid()) return sqlFailure(e, kProc);
+    if (item.isService) return {};
+    if (!postQuantity(db, key(period), key(itemCode), decrease ? -qty : qty, &e)) return sqlFailure(e, kProc);
+    return {};
 }
 
-bool recalculateStock(const QSqlDatabase& db, const QString& period, const Progress& progress)
+Failure recalculateStock(const QSqlDatabase& db, const QString& period, const Progress& progress)
 {
     static const QString kProc = QStringLiteral("recalculateStock");
     const QVariant periodKey = key(period);
-    const auto fail = [&](const QSqlError& e) {
-        report(e, kProc);
-        return false;
-    };
+    const auto fail = [&](const QSqlError& e) { return sqlFailure(e, kProc); };
 
     db::Transaction tx(db);
     if (!tx.isActive()) return fail(tx.lastError());
@@ -87,32 +74,29 @@ bool recalculateStock(const QSqlDatabase& db, const QString& period, const Progr
         if (progress && (done % 1000 == 0 || done == total)) progress(done, total);
     }
     if (!tx.commit()) return fail(tx.lastError());
-    return true;
+    return {};
 }
 
-QString getQtyInHand(const QSqlDatabase& db, const QString& period, const QString& itemCode)
+Fetched<QString> getQtyInHand(const QSqlDatabase& db, const QString& period, const QString& itemCode)
 {
     if (itemCode.trimmed().isEmpty()) return QStringLiteral("0");
     QSqlError e;
     const StockRow row = readStockRow(db, key(period), key(itemCode), &e);
-    if (e.isValid()) {
-        report(e, QStringLiteral("getQtyInHand"));
-        return QStringLiteral("0");
-    }
+    if (e.isValid()) return Fetched<QString>(sqlFailure(e, QStringLiteral("getQtyInHand")), QStringLiteral("0"));
     return row.exists ? numberText(row.qtyInHand) : QStringLiteral("0");
 }
 
-bool updateStock(const QString& itemCode, double qty, bool decrease)
+Failure updateStock(const QString& itemCode, double qty, bool decrease)
 {
     return updateStock(g_cnnMain, g_strExhibitionCode, itemCode, qty, decrease);
 }
 
-bool recalculateStock(const Progress& progress)
+Failure recalculateStock(const Progress& progress)
 {
     return recalculateStock(g_cnnMain, g_strExhibitionCode, progress);
 }
 
-QString getQtyInHand(const QString& itemCode) { return getQtyInHand(g_cnnMain, g_strExhibitionCode, itemCode); }
+Fetched<QString> getQtyInHand(const QString& itemCode) { return getQtyInHand(g_cnnMain, g_strExhibitionCode, itemCode); }
 
 }  // namespace stock
 

@@ -2,6 +2,8 @@
 // Stock per item and working period: posting one document line, rebuilding every
 // quantity of a period from the documents, and reading one quantity. Service items
 // are never stocked.
+#include "core/failure.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -11,11 +13,10 @@ namespace stock {
 
 // Posts one document line's total quantity to the item's row of the period (created
 // from 0 when missing): subtracted when `decrease`, else added. A service item is not
-// posted. A failure is shown in the error box as "updateStock" unless `error` is
-// given, in which case it is handed back (a document save reports it once and rolls
-// back); returns false on a failure.
-bool updateStock(const QSqlDatabase& db, const QString& period, const QString& itemCode, double qty,
-                 bool decrease, QSqlError* error = nullptr);
+// posted. Returns the failure "updateStock" (a document save hands it back and rolls
+// back), or no failure.
+Failure updateStock(const QSqlDatabase& db, const QString& period, const QString& itemCode, double qty,
+                    bool decrease);
 
 // Reports progress of a long run: `done` of `total` steps.
 using Progress = std::function<void(qint64 done, qint64 total)>;
@@ -23,18 +24,18 @@ using Progress = std::function<void(qint64 done, qint64 total)>;
 // Sets the quantity of every stocked item of the period to purchases - sales -
 // purchase returns + sale returns of the period's in-use lines. An existing row takes
 // the quantity whatever its sign; a missing row is added (selling price 0) only for a
-// quantity above 0. All or nothing: a failure is shown in the error box as
-// "recalculateStock", nothing is changed, and the result is false.
-bool recalculateStock(const QSqlDatabase& db, const QString& period, const Progress& progress = {});
+// quantity above 0. All or nothing: on the failure "recalculateStock", returned,
+// nothing is changed.
+Failure recalculateStock(const QSqlDatabase& db, const QString& period, const Progress& progress = {});
 
 // The item's quantity in hand in the period as the number's ordinary text ("12", "-3",
-// "2.5"); "0" for a blank code, an item without a row, or a failure (shown in the
-// error box as "getQtyInHand").
-QString getQtyInHand(const QSqlDatabase& db, const QString& period, const QString& itemCode);
+// "2.5"); "0" for a blank code or an item without a row; "0" with the failure
+// "getQtyInHand".
+Fetched<QString> getQtyInHand(const QSqlDatabase& db, const QString& period, const QString& itemCode);
 
 // The same on the program's connection and current working period.
-bool updateStock(const QString& itemCode, double qty, bool decrease);
-bool recalculateStock(const Progress& progress = {});
-QString getQtyInHand(const QString& itemCode);
+Failure updateStock(const QString& itemCode, double qty, bool decrease);
+Failure recalculateStock(const Progress& progress = {});
+Fetched<QString> getQtyInHand(const QString& itemCode);
 
 }  // namespace stock

@@ -70,8 +70,8 @@ TEST_F(CompanyDetailTest, WindowWithoutModifyRightOffersOnlyClose)
     w.show();
     EXPECT_EQ(w.windowTitle(), "Company Detail -View");
     EXPECT_EQ(w.txtFields[CompanyName]->text(), "Sharma Traders");
-    EXPECT_FALSE(w.cmdModify->isVisible());
-    EXPECT_TRUE(w.cmdClose->isVisible());
+    EXPECT_FALSE(w.form->cmdModify->isVisible());
+    EXPECT_TRUE(w.form->cmdClose->isVisible());
     EXPECT_FALSE(w.fraDetail->isEnabled());
 }
 
@@ -82,11 +82,11 @@ TEST_F(CompanyDetailTest, WindowSavesTheEditAndLeavesTheRunningProgramAlone)
     frmCompanyDetail w;
     w.m_blnView = w.m_blnModify = true;
     w.show();
-    w.cmdModify->click();
+    w.form->cmdModify->click();
     EXPECT_EQ(w.windowTitle(), "Company Detail -Edit");
     EXPECT_TRUE(w.fraDetail->isEnabled());
     w.txtFields[CompanyName]->setText("Sharma Brothers");
-    w.cmdSave->click();
+    w.form->cmdSave->click();
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
     EXPECT_EQ(w.windowTitle(), "Company Detail -View");
     EXPECT_EQ(value("SELECT CName FROM CompInfo").toString(), "Sharma Brothers");
@@ -99,13 +99,13 @@ TEST_F(CompanyDetailTest, BlankNameIsRefusedAndEscapeCancelsTheEdit)
     frmCompanyDetail w;
     w.m_blnView = w.m_blnModify = true;
     w.show();
-    w.cmdModify->click();
+    w.form->cmdModify->click();
     w.txtFields[CompanyName]->clear();
-    w.cmdSave->click();
+    w.form->cmdSave->click();
     EXPECT_EQ(messages.texts(), QStringList{"Cannot save - \rName cannot be blank\r"});
-    EXPECT_TRUE(w.editing());
+    EXPECT_TRUE(w.form->editing());
     QTest::keyClick(w.txtFields[CompanyName], Qt::Key_Escape);
-    EXPECT_FALSE(w.editing());
+    EXPECT_FALSE(w.form->editing());
     EXPECT_EQ(w.txtFields[CompanyName]->text(), "Sharma Traders");
 }
 

@@ -4,7 +4,7 @@
 #include "core/clock.h"
 #include "core/ui/flexgrid.h"
 
-#include <QDateEdit>
+#include "core/ui/datebox.h"
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,14 +108,14 @@ TEST_F(PlaceWindowTest, SavedPlaceAppearsByFirstDayWhenThePeriodIsShownAgain)
     open();
     window->msgList->setRow(1);  // period 2023
     EXPECT_EQ(placesShown(), QStringList{"Pune"});
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     EXPECT_FALSE(window->fraRemarkCategory->isEnabled());
     QTest::keyClicks(window->txtPlace, "Satara");
     window->dtpDateFrom->setDate(QDate(2023, 4, 20));
     window->dtpDateTo->setDate(QDate(2023, 4, 22));
     QTest::keyClick(window->txtPlace, Qt::Key_Return);  // Enter saves while editing
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
-    EXPECT_EQ(window->mode(), FormMode::View);
+    EXPECT_EQ(window->form->mode(), FormMode::View);
 
     window->msgList->setRow(0);
     EXPECT_TRUE(placesShown().isEmpty());
@@ -128,22 +128,22 @@ TEST_F(PlaceWindowTest, SavedPlaceAppearsByFirstDayWhenThePeriodIsShownAgain)
 TEST_F(PlaceWindowTest, BlankPlaceIsRefusedAndTheWindowStaysInAddMode)
 {
     open();
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     window->txtPlace->setText("  ");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.texts(), QStringList{"Cannot save - \rPlace cannot be blank\r"});
-    EXPECT_EQ(window->mode(), FormMode::Add);
+    EXPECT_EQ(window->form->mode(), FormMode::Add);
 }
 
 TEST_F(PlaceWindowTest, AddDoesNothingWithoutAPeriodAndModifyWithoutAPlace)
 {
     open();
-    window->cmdModify->click();  // newest period has no place
-    EXPECT_EQ(window->mode(), FormMode::View);
+    window->form->cmdModify->click();  // newest period has no place
+    EXPECT_EQ(window->form->mode(), FormMode::View);
     sql("DELETE FROM MExhibition");
     window->getData();
-    window->cmdAdd->click();
-    EXPECT_EQ(window->mode(), FormMode::View);
+    window->form->cmdAdd->click();
+    EXPECT_EQ(window->form->mode(), FormMode::View);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(ExhibitionStoreTest, ChangedPeriodMayKeepItsOwnName)
     Exhibition p = period("1", "2023");
     p.dateTo = QDate(2024, 6, 30);
     const SaveResult r = saveExhibition(db, p, false);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
     EXPECT_EQ(value("SELECT DateTo FROM MExhibition WHERE Code = 1").toString(), "2024-06-30");
 }
 
@@ -77,7 +77,7 @@ TEST_F(ExhibitionStoreTest, NewPeriodTakesItsCodeWhenSavedAndKeepsDatesAsEntered
     p.dateFrom = QDate(2024, 5, 10);
     p.dateTo = QDate(2024, 5, 1);     // before the first day: kept as entered
     const SaveResult r = saveExhibition(db, p, true);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
     EXPECT_EQ(r.code, "3");
     EXPECT_EQ(value("SELECT Name || ' ' || DateFrom || ' ' || DateTo FROM MExhibition WHERE Code = 3").toString(),
               "2 2024-05-10 2024-05-01");

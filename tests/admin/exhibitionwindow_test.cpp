@@ -2,7 +2,7 @@
 #include "admintest.h"
 #include "core/ui/smalldialogs.h"
 
-#include <QDateEdit>
+#include "core/ui/datebox.h"
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,10 +38,10 @@ TEST_F(ExhibitionWindowTest, OpenedWithoutRightsShowsTheLastPeriodReadOnly)
     open(false);
     EXPECT_EQ(shownName(), "2024");
     EXPECT_EQ(window->dtpDateFrom->date(), QDate(2024, 4, 1));
-    EXPECT_FALSE(window->cmdAdd->isVisible());
-    EXPECT_FALSE(window->cmdModify->isVisible());
-    EXPECT_FALSE(window->cmdDelete->isVisible());
-    EXPECT_TRUE(window->cmdClose->isVisible());
+    EXPECT_FALSE(window->form->cmdAdd->isVisible());
+    EXPECT_FALSE(window->form->cmdModify->isVisible());
+    EXPECT_FALSE(window->form->cmdDelete->isVisible());
+    EXPECT_TRUE(window->form->cmdClose->isVisible());
     EXPECT_FALSE(window->fraDetail->isEnabled());
 }
 
@@ -93,14 +93,14 @@ TEST_F(ExhibitionWindowTest, AddProposesTheNextNameAndSaveStoresThePeriod)
     addPeriod(1, "7");
     addPeriod(2, "8");
     open(true);
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     EXPECT_EQ(window->windowTitle(), "Year  -Add");
     EXPECT_EQ(shownName(), "9");
     EXPECT_TRUE(window->fraDetail->isEnabled());
     EXPECT_FALSE(window->picNavigation->isEnabled());
     window->dtpDateFrom->setDate(QDate(2024, 4, 1));
     window->dtpDateTo->setDate(QDate(2025, 3, 31));
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
     EXPECT_EQ(window->windowTitle(), "Year  -View");
     EXPECT_EQ(value("SELECT Name || ' ' || DateFrom || ' ' || DateTo FROM MExhibition WHERE Code = 3").toString(),
@@ -112,11 +112,11 @@ TEST_F(ExhibitionWindowTest, RefusedSaveStaysInAddModeWithTheNameBoxFocused)
     addPeriod(1, "AB");
     open(true);
     QApplication::setActiveWindow(window.get());
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     window->txtFields[1]->setText("ab");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.texts(), QStringList{"Cannot save - \rThis Name already exists\r"});
-    EXPECT_EQ(window->mode(), FormMode::Add);
+    EXPECT_EQ(window->form->mode(), FormMode::Add);
     EXPECT_EQ(QApplication::focusWidget(), window->txtFields[1]);
     EXPECT_EQ(value("SELECT COUNT(*) FROM MExhibition").toInt(), 1);
 }
@@ -125,9 +125,9 @@ TEST_F(ExhibitionWindowTest, EscapeCancelsAnAddAndShowsThePeriodShownBefore)
 {
     addPeriod(1, "2023");
     open(true);
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     QTest::keyClick(window->txtFields[1], Qt::Key_Escape);
-    EXPECT_EQ(window->mode(), FormMode::View);
+    EXPECT_EQ(window->form->mode(), FormMode::View);
     EXPECT_EQ(shownName(), "2023");
     EXPECT_TRUE(window->isVisible());
 }
@@ -135,8 +135,8 @@ TEST_F(ExhibitionWindowTest, EscapeCancelsAnAddAndShowsThePeriodShownBefore)
 TEST_F(ExhibitionWindowTest, CancelledFirstAddLeavesNoProposalOnScreen)
 {
     open(true);
-    window->cmdAdd->click();
-    window->cmdCancel->click();
+    window->form->cmdAdd->click();
+    window->form->cmdCancel->click();
     EXPECT_EQ(shownName(), "");
     EXPECT_EQ(window->txtFields[0]->text(), "");
 }
@@ -158,8 +158,8 @@ TEST_F(ExhibitionWindowTest, ArrowKeysMoveThroughPeriodsUntilTheFirstAdd)
     window->cmdPrevious->click();
     EXPECT_EQ(shownName(), "2022");
 
-    window->cmdAdd->click();
-    window->cmdCancel->click();
+    window->form->cmdAdd->click();
+    window->form->cmdCancel->click();
     QTest::keyClick(window.get(), Qt::Key_Down);
     EXPECT_EQ(shownName(), "2022");
     window->cmdNext->click();
@@ -173,8 +173,8 @@ TEST_F(ExhibitionWindowTest, ShowBillAllowsOnlyViewingAndChangingThatPeriod)
     open(false);
     window->showBill("1");
     EXPECT_EQ(shownName(), "2023");
-    EXPECT_TRUE(window->cmdModify->isVisible());
-    EXPECT_FALSE(window->cmdAdd->isVisible());
+    EXPECT_TRUE(window->form->cmdModify->isVisible());
+    EXPECT_FALSE(window->form->cmdAdd->isVisible());
     EXPECT_FALSE(window->cmdNext->isEnabled());
     EXPECT_FALSE(window->cmdGoto->isEnabled());
     QTest::keyClick(window.get(), Qt::Key_Down);

@@ -1,6 +1,6 @@
 #include "admin/login.h"
 #include "admin/password.h"
-#include "admin/ui/frmlogin.h"
+#include "admin/ui/loginwindow.h"
 #include "core/globals.h"
 #include "iterations.h"
 #include "support/fixture.h"
@@ -126,9 +126,10 @@ TEST_F(LoginTest, PasswordThatCannotBeHashedAgainIsReportedKeptAndStillLogsIn)
 {
     addUser(1, "ADMIN", QString("Old'Pass"));
     IterationsOfNewHashes failing(0);
-    EXPECT_EQ(admin::checkLogin(db, "ADMIN", "Old'Pass").status, admin::LoginStatus::LoggedIn);
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.last().contains("The password could not be hashed.")) << messages.last().toStdString();
+    const admin::LoginResult r = admin::checkLogin(db, "ADMIN", "Old'Pass");
+    EXPECT_EQ(r.status, admin::LoginStatus::LoggedIn);
+    EXPECT_TRUE(failureText(r.failure).contains("The password could not be hashed.")) << failureText(r.failure).toStdString();
+    EXPECT_TRUE(messages.texts().isEmpty());  // the login window shows it
     EXPECT_EQ(storedPassword(1).toString(), "Old'Pass");
 }
 
@@ -153,14 +154,15 @@ TEST_F(LoginTest, NameWithApostropheIsLookedUpLikeAnyOther)
     EXPECT_EQ(r.userName, "D'SOUZA");
 }
 
-TEST_F(LoginTest, BoxesTakeFiftyAndTwelveCharactersWithoutSpaces)
+// A first password is the user name, so the password box takes as much as the name box.
+TEST_F(LoginTest, BoxesTakeFiftyCharactersWithoutSpaces)
 {
     frmLogin w;
     w.show();
     QTest::keyClicks(w.txtUserName, QString("a b") + QString(60, 'x'));
-    QTest::keyClicks(w.txtPassword, QString("p q") + QString(20, 'y'));
+    QTest::keyClicks(w.txtPassword, QString("p q") + QString(60, 'y'));
     EXPECT_EQ(w.txtUserName->text(), "ab" + QString(48, 'x'));
-    EXPECT_EQ(w.txtPassword->text(), "pq" + QString(10, 'y'));
+    EXPECT_EQ(w.txtPassword->text(), "pq" + QString(48, 'y'));
     EXPECT_EQ(w.txtPassword->echoMode(), QLineEdit::Password);
 }
 

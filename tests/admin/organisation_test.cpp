@@ -1,4 +1,4 @@
-#include "admin/ui/frmchangeorganisation.h"
+#include "admin/ui/changeorganisationwindow.h"
 #include "core/globals.h"
 #include "core/ui/flexgrid.h"
 #include "support/fixture.h"

@@ -3,7 +3,7 @@
 #include "admin/ui/exhibitionwindow.h"
 #include "admintest.h"
 
-#include <QDateEdit>
+#include "core/ui/datebox.h"
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -189,11 +189,11 @@ TEST_F(FirstPeriodTest, WithNoPeriodStoredAddIsOfferedUnderTheUsersRights)
     w.show();
     bool addOffered = false;
     onNextModal<frmExhibition>([&addOffered](frmExhibition* periods) {
-        addOffered = periods->cmdAdd->isVisible();
-        periods->cmdAdd->click();
+        addOffered = periods->form->cmdAdd->isVisible();
+        periods->form->cmdAdd->click();
         periods->dtpDateFrom->setDate(QDate(2024, 4, 1));
-        periods->cmdSave->click();
-        periods->cmdClose->click();
+        periods->form->cmdSave->click();
+        periods->form->cmdClose->click();
     });
     w.cmdAdd->click();
     EXPECT_TRUE(addOffered);
@@ -205,8 +205,8 @@ TEST_F(FirstPeriodTest, WithoutTheRightNoPeriodCanBeAdded)
     frmExhibitionList w;
     bool addOffered = true;
     onNextModal<frmExhibition>([&addOffered](frmExhibition* periods) {
-        addOffered = periods->cmdAdd->isVisible();
-        periods->cmdClose->click();
+        addOffered = periods->form->cmdAdd->isVisible();
+        periods->form->cmdClose->click();
     });
     w.cmdAdd->click();
     EXPECT_FALSE(addOffered);
@@ -218,8 +218,8 @@ TEST_F(PeriodChoiceTest, WithPeriodsStoredAddOnlyShowsThem)
     frmExhibitionList w;
     bool addOffered = true;
     onNextModal<frmExhibition>([&addOffered](frmExhibition* periods) {
-        addOffered = periods->cmdAdd->isVisible() || periods->cmdModify->isVisible();
-        periods->cmdClose->click();
+        addOffered = periods->form->cmdAdd->isVisible() || periods->form->cmdModify->isVisible();
+        periods->form->cmdClose->click();
     });
     w.cmdAdd->click();
     EXPECT_FALSE(addOffered);

@@ -93,12 +93,12 @@ TEST_F(UserRightsTest, UserWithoutRowsShowsNoTicksAndSaveWritesOneRowPerListedEn
     auto w = openWindow();
     for (int r = 1; r < w->msgRemark->rows(); ++r)
         for (int c : {Col::ColView, Col::ColAdd, Col::ColModify, Col::ColDelete}) EXPECT_FALSE(w->msgRemark->cellChecked(r, c));
-    w->cmdModify->click();
-    w->cmdSave->click();
+    w->form->cmdModify->click();
+    w->form->cmdSave->click();
     EXPECT_EQ(value("SELECT COUNT(*) FROM UserRights WHERE UserCode = 2").toInt(), 3);
     EXPECT_EQ(stored(2, "mnuViewSale"), "0000");
     EXPECT_EQ(value("SELECT MMenuCode FROM UserRights WHERE MMenuName = 'mnuViewSale'").toInt(), 2);
-    EXPECT_EQ(w->mode(), FormMode::View);
+    EXPECT_EQ(w->form->mode(), FormMode::View);
 }
 
 TEST_F(UserRightsTest, SaveReplacesOnlyTheListedEntriesAndKeepsTheDeleteRight)
@@ -112,9 +112,9 @@ TEST_F(UserRightsTest, SaveReplacesOnlyTheListedEntriesAndKeepsTheDeleteRight)
     auto w = openWindow();
     EXPECT_TRUE(w->msgRemark->cellChecked(2, Col::ColView));  // the first row of a name counts
     EXPECT_FALSE(w->msgRemark->cellChecked(2, Col::ColAdd));
-    w->cmdModify->click();
+    w->form->cmdModify->click();
     doubleClick(*w, 1, Col::ColModify);
-    w->cmdSave->click();
+    w->form->cmdSave->click();
     EXPECT_EQ(stored(2, "mnuFileUser"), "1011");
     EXPECT_EQ(stored(2, "mnuViewSale"), "1000");
     EXPECT_EQ(stored(2, "mnuViewGSTSaleRegister"), "0000");
@@ -130,12 +130,12 @@ TEST_F(UserRightsTest, FailurePartWayLeavesTheOldRightsWhole)
     sql("CREATE TRIGGER refuse BEFORE INSERT ON UserRights WHEN NEW.MMenuName = 'mnuViewGSTSaleRegister' "
         "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     auto w = openWindow();
-    w->cmdModify->click();
+    w->form->cmdModify->click();
     w->cmdNone->click();
-    w->cmdSave->click();
+    w->form->cmdSave->click();
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().contains("disk full")) << messages.last().toStdString();
-    EXPECT_EQ(w->mode(), FormMode::Edit);
+    EXPECT_EQ(w->form->mode(), FormMode::Edit);
     EXPECT_EQ(stored(2, "mnuFileUser"), "1110");
     EXPECT_EQ(stored(2, "mnuViewSale"), "1000");
     EXPECT_EQ(value("SELECT COUNT(*) FROM UserRights").toInt(), 2);
@@ -145,7 +145,7 @@ TEST_F(UserRightsTest, AllAndNoneTouchViewAddAndModifyButNeverDelete)
 {
     right(2, "mnuFileUser", false, false, false, true);
     auto w = openWindow();
-    w->cmdModify->click();
+    w->form->cmdModify->click();
     w->cmdAll->click();
     for (int r = 1; r < w->msgRemark->rows(); ++r)
         for (int c : {Col::ColView, Col::ColAdd, Col::ColModify}) EXPECT_TRUE(w->msgRemark->cellChecked(r, c));
@@ -160,7 +160,7 @@ TEST_F(UserRightsTest, TicksChangeOnlyInEditModeAndOnlyInTickColumns)
     auto w = openWindow();
     doubleClick(*w, 1, Col::ColView);
     EXPECT_FALSE(w->msgRemark->cellChecked(1, Col::ColView));
-    w->cmdModify->click();
+    w->form->cmdModify->click();
     EXPECT_FALSE(w->fraUser->isEnabled());
     doubleClick(*w, 1, Col::ColView);
     EXPECT_TRUE(w->msgRemark->cellChecked(1, Col::ColView));
@@ -180,10 +180,10 @@ TEST_F(UserRightsTest, TicksChangeOnlyInEditModeAndOnlyInTickColumns)
 TEST_F(UserRightsTest, CancelDropsUnsavedTicks)
 {
     auto w = openWindow();
-    w->cmdModify->click();
+    w->form->cmdModify->click();
     w->cmdAll->click();
     QTest::keyClick(w.get(), Qt::Key_Escape);
-    EXPECT_EQ(w->mode(), FormMode::View);
+    EXPECT_EQ(w->form->mode(), FormMode::View);
     EXPECT_FALSE(w->msgRemark->cellChecked(1, Col::ColView));
     EXPECT_EQ(value("SELECT COUNT(*) FROM UserRights").toInt(), 0);
 }
@@ -204,15 +204,15 @@ TEST_F(UserRightsTest, WithoutUsersOnlyTheHeadingIsShownAndModifyDoesNothing)
     sql("DELETE FROM \"User\"");
     auto w = openWindow();
     EXPECT_EQ(w->msgRemark->rows(), 1);
-    w->cmdModify->click();
-    EXPECT_EQ(w->mode(), FormMode::View);
+    w->form->cmdModify->click();
+    EXPECT_EQ(w->form->mode(), FormMode::View);
 }
 
 TEST_F(UserRightsTest, ModifyIsOfferedOnlyWithTheModifyRight)
 {
     auto w = openWindow(false);
-    EXPECT_FALSE(w->cmdModify->isVisible());
-    EXPECT_TRUE(w->cmdClose->isVisible());
+    EXPECT_FALSE(w->form->cmdModify->isVisible());
+    EXPECT_TRUE(w->form->cmdClose->isVisible());
     EXPECT_FALSE(w->cmdAll->isVisible());
 }
 

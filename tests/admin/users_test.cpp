@@ -1,4 +1,5 @@
 #include "admin/password.h"
+#include "admin/ui/loginwindow.h"
 #include "admin/ui/userwindow.h"
 #include "admin/users.h"
 #include "admintest.h"
@@ -49,6 +50,11 @@ protected:
     }
     static QString shownName(const frmUser& w) { return w.txtFields[admin::UserName]->text(); }
     static QString listed(const frmUser& w) { return w.msgName->textMatrix(w.msgName->row(), 0); }
+    // The one message a successful save of a new user shows.
+    static QStringList firstLoginNote(const QString& login)
+    {
+        return {login + " logs in first with the password " + login + "; ask them to change it"};
+    }
 };
 
 // --- The checks before a save ---
@@ -56,12 +62,12 @@ protected:
 TEST_F(UsersTest, SaveWithNameAndUserNameBlankGivesBothReasonsInOrderAndFocusesTheName)
 {
     auto w = openWindow();
-    w->cmdAdd->click();
-    w->cmdSave->click();
+    w->form->cmdAdd->click();
+    w->form->cmdSave->click();
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last(), "Cannot save - \rName cannot be blank\rUser Name cannot be blank\r");
     EXPECT_EQ(w->focusWidget(), w->txtFields[admin::UserName]);
-    EXPECT_EQ(w->mode(), FormMode::Add);
+    EXPECT_EQ(w->form->mode(), FormMode::Add);
     EXPECT_EQ(value("SELECT COUNT(*) FROM \"User\"").toInt(), 0);
 }
 
@@ -103,11 +109,11 @@ TEST_F(UsersTest, KeepingOnesOwnNameWhileEditingIsAccepted)
 {
     addUser(4, "RAM KUMAR", "RAMU");
     auto w = openWindow();
-    w->cmdModify->click();
+    w->form->cmdModify->click();
     type(*w, admin::UserPhone, "98765");
-    w->cmdSave->click();
+    w->form->cmdSave->click();
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
-    EXPECT_EQ(w->mode(), FormMode::View);
+    EXPECT_EQ(w->form->mode(), FormMode::View);
     EXPECT_EQ(value("SELECT Phone FROM \"User\" WHERE Code = 4").toString(), "98765");
     EXPECT_EQ(value("SELECT UserPassWord FROM \"User\" WHERE Code = 4").toString(), "x");
 }
@@ -128,11 +134,11 @@ TEST_P(UserCodeTest, NewUserTakesTheLargestCodePlusOne)
 {
     for (int code : GetParam().existing) addUser(code, QStringLiteral("USER %1").arg(code), QStringLiteral("U%1").arg(code));
     auto w = openWindow();
-    w->cmdAdd->click();
+    w->form->cmdAdd->click();
     type(*w, admin::UserName, "NEW ONE");
     type(*w, admin::UserLogin, "NEWONE");
-    w->cmdSave->click();
-    EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+    w->form->cmdSave->click();
+    EXPECT_EQ(messages.texts(), firstLoginNote("NEWONE"));
     EXPECT_EQ(value("SELECT Code FROM \"User\" WHERE Name = 'NEW ONE'").toInt(), GetParam().expected);
 }
 
@@ -145,25 +151,25 @@ TEST_F(UsersTest, CodeIsTakenAtSaveWhenAnotherUserTookTheProposedOne)
 {
     addUser(1, "FIRST", "FIRST");
     auto w = openWindow();
-    w->cmdAdd->click();
+    w->form->cmdAdd->click();
     EXPECT_EQ(w->txtFields[admin::UserCode]->text(), "2");
     addUser(2, "MEANWHILE", "MEANWHILE");  // another machine saved first
     type(*w, admin::UserName, "SECOND");
     type(*w, admin::UserLogin, "SECOND");
-    w->cmdSave->click();
-    EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+    w->form->cmdSave->click();
+    EXPECT_EQ(messages.texts(), firstLoginNote("SECOND"));
     EXPECT_EQ(value("SELECT Code FROM \"User\" WHERE Name = 'SECOND'").toInt(), 3);
 }
 
 TEST_F(UsersTest, NewUserLogsInWithTheUserNameInCapitalsStoredHashed)
 {
     auto w = openWindow();
-    w->cmdAdd->click();
+    w->form->cmdAdd->click();
     type(*w, admin::UserName, "sita devi");
     type(*w, admin::UserLogin, "sita");
     type(*w, admin::UserAdd1, "o'neil road");
-    w->cmdSave->click();
-    ASSERT_EQ(messages.count(), 0) << messages.last().toStdString();
+    w->form->cmdSave->click();
+    ASSERT_EQ(messages.texts(), firstLoginNote("SITA"));
     EXPECT_EQ(value("SELECT Name FROM \"User\"").toString(), "SITA DEVI");
     EXPECT_EQ(value("SELECT Add1 FROM \"User\"").toString(), "ONEIL ROAD");
     const QString stored = value("SELECT UserPassWord FROM \"User\"").toString();
@@ -176,14 +182,34 @@ TEST_F(UsersTest, NewUserLogsInWithTheUserNameInCapitalsStoredHashed)
 TEST_F(UsersTest, NewUserWhosePasswordCannotBeHashedIsNotSaved)
 {
     auto w = openWindow();
-    w->cmdAdd->click();
+    w->form->cmdAdd->click();
     type(*w, admin::UserName, "sita devi");
     type(*w, admin::UserLogin, "sita");
     IterationsOfNewHashes failing(0);
-    w->cmdSave->click();
+    w->form->cmdSave->click();
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last(), "The password could not be hashed.");
     EXPECT_EQ(value("SELECT COUNT(*) FROM \"User\"").toInt(), 0);
+}
+
+// The login box once took only 12 characters of the 50 a first password may hold.
+TEST_F(UsersTest, UserWithANameLongerThanTwelveLogsInWithItAfterTheOwnerAddsThem)
+{
+    auto w = openWindow();
+    w->form->cmdAdd->click();
+    type(*w, admin::UserName, "counter assistant");
+    type(*w, admin::UserLogin, "counterassistant");
+    w->form->cmdSave->click();
+    EXPECT_EQ(messages.texts(), firstLoginNote("COUNTERASSISTANT"));
+    w.reset();
+
+    frmLogin login;
+    login.show();
+    QTest::keyClicks(login.txtUserName, "COUNTERASSISTANT");
+    QTest::keyClicks(login.txtPassword, "COUNTERASSISTANT");
+    QTest::mouseClick(login.cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(login.OK) << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(g_strUserName, "COUNTERASSISTANT");
 }
 
 TEST_F(UsersTest, SavedUserIsSelectedInTheListAndTheWindowReturnsToView)
@@ -191,12 +217,12 @@ TEST_F(UsersTest, SavedUserIsSelectedInTheListAndTheWindowReturnsToView)
     addUser(1, "BALU", "BALU");
     addUser(2, "ZAHEER", "ZAHEER");
     auto w = openWindow();
-    w->cmdAdd->click();
+    w->form->cmdAdd->click();
     EXPECT_EQ(w->windowTitle(), "User  -Add");
     EXPECT_EQ(w->lblStatus->text(), "Add record");
     type(*w, admin::UserName, "MOHAN");
     type(*w, admin::UserLogin, "MOHAN");
-    w->cmdSave->click();
+    w->form->cmdSave->click();
     EXPECT_EQ(w->windowTitle(), "User  -View");
     EXPECT_EQ(listed(*w), "MOHAN");
     EXPECT_EQ(shownName(*w), "MOHAN");
@@ -209,10 +235,10 @@ TEST_F(UsersTest, CancelDropsTheChangeAndGoesBackToTheRememberedUser)
     addUser(1, "BALU", "BALU");
     addUser(2, "MOHAN", "MOHAN");
     auto w = openWindow();
-    w->cmdModify->click();
+    w->form->cmdModify->click();
     type(*w, admin::UserName, "CHANGED");
-    w->cmdCancel->click();
-    EXPECT_EQ(w->mode(), FormMode::View);
+    w->form->cmdCancel->click();
+    EXPECT_EQ(w->form->mode(), FormMode::View);
     EXPECT_EQ(shownName(*w), "BALU");
     EXPECT_EQ(value("SELECT Name FROM \"User\" WHERE Code = 1").toString(), "BALU");
 }
@@ -231,7 +257,7 @@ TEST_F(UsersTest, DeletingAUserDeletesItsRightsRowsOnly)
     w->cmdNext->click();
     ASSERT_EQ(shownName(*w), "BALU");
     messages.answer(MsgAnswer::Yes);
-    w->cmdDelete->click();
+    w->form->cmdDelete->click();
     ASSERT_EQ(messages.texts(), QStringList{"Are you sure, Delete"});
     EXPECT_EQ(value("SELECT COUNT(*) FROM \"User\" WHERE Code = 2").toInt(), 0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM UserRights WHERE UserCode = 2").toInt(), 0);
@@ -244,7 +270,7 @@ TEST_F(UsersTest, DeleteAnsweredNoKeepsTheUser)
     addUser(1, "ADMIN", "ADMIN");
     auto w = openWindow();
     messages.answer(MsgAnswer::No);
-    w->cmdDelete->click();
+    w->form->cmdDelete->click();
     EXPECT_EQ(value("SELECT COUNT(*) FROM \"User\"").toInt(), 1);
 }
 
@@ -299,9 +325,9 @@ TEST_F(UsersTest, EscapeClosesInViewAndCancelsWhileEditing)
 {
     addUser(1, "ANAND", "ANAND");
     auto w = openWindow();
-    w->cmdModify->click();
+    w->form->cmdModify->click();
     QTest::keyClick(w->txtFields[admin::UserName], Qt::Key_Escape);
-    EXPECT_EQ(w->mode(), FormMode::View);
+    EXPECT_EQ(w->form->mode(), FormMode::View);
     EXPECT_TRUE(w->isVisible());
     QTest::keyClick(w->txtFind, Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());

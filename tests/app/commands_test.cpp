@@ -1,10 +1,10 @@
 #include "admin/ui/exhibitionplacewindow.h"
 #include "admin/ui/exhibitionwindow.h"
-#include "admin/ui/formmode.h"
 #include "app/menutree.h"
 #include "app/ui/commands/command.h"
 #include "app/ui/mainwindow.h"
 #include "commandtest.h"
+#include "core/ui/recordmode.h"
 
 #include <QAction>
 #include <QDialog>
@@ -120,11 +120,11 @@ TEST_F(CommandTest, ViewOnlyUserGetsTheWindowWithoutAddModifyAndDelete)
     bool seen = false;
     onNextModal<frmExhibition>([&seen](frmExhibition* w) {
         seen = true;
-        EXPECT_FALSE(w->cmdAdd->isVisible());
-        EXPECT_FALSE(w->cmdModify->isVisible());
-        EXPECT_FALSE(w->cmdDelete->isVisible());
-        EXPECT_TRUE(w->cmdClose->isVisible());
-        w->cmdClose->click();
+        EXPECT_FALSE(w->form->cmdAdd->isVisible());
+        EXPECT_FALSE(w->form->cmdModify->isVisible());
+        EXPECT_FALSE(w->form->cmdDelete->isVisible());
+        EXPECT_TRUE(w->form->cmdClose->isVisible());
+        w->form->cmdClose->click();
     });
     main->menuEntry("mnuMasterExhibition")->trigger();
     EXPECT_TRUE(seen);
@@ -140,9 +140,9 @@ TEST_F(CommandTest, PlacesOpenWithTheirCaptionAndTables)
         EXPECT_EQ(w->windowTitle(), "Exhibition - Place ");
         EXPECT_EQ(w->strTableCategoryName, "MExhibition");
         EXPECT_EQ(w->strTableSubcategoryName, "MExhibitionSub");
-        EXPECT_TRUE(w->cmdAdd->isVisible());
-        EXPECT_FALSE(w->cmdModify->isVisible());
-        w->cmdClose->click();
+        EXPECT_TRUE(w->form->cmdAdd->isVisible());
+        EXPECT_FALSE(w->form->cmdModify->isVisible());
+        w->form->cmdClose->click();
     });
     main->menuEntry("mnuMasterExhibitionPlace")->trigger();
     EXPECT_TRUE(seen);

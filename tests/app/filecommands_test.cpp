@@ -131,10 +131,10 @@ TEST_F(FileMenuTest, UserOpensTheUsersWindowWithTheUsersRights)
     onNextModal<frmUser>([&shown](frmUser* w) {
         shown = true;
         EXPECT_EQ(w->windowTitle(), "User  -View");
-        EXPECT_TRUE(w->cmdAdd->isVisible());
-        EXPECT_FALSE(w->cmdModify->isVisible());
-        EXPECT_TRUE(w->cmdDelete->isVisible());
-        w->cmdClose->click();
+        EXPECT_TRUE(w->form->cmdAdd->isVisible());
+        EXPECT_FALSE(w->form->cmdModify->isVisible());
+        EXPECT_TRUE(w->form->cmdDelete->isVisible());
+        w->form->cmdClose->click();
     });
     pick("mnuFileUser");
     EXPECT_TRUE(shown);
@@ -149,8 +149,8 @@ TEST_F(FileMenuTest, UserRightsOpensWithItsCaptionStemAndTables)
         EXPECT_EQ(w->windowTitle(), "User Rights ");
         EXPECT_EQ(w->strTableCategoryName, "User");
         EXPECT_EQ(w->strTableSubcategoryName, "MMenu");
-        EXPECT_TRUE(w->cmdModify->isVisible());
-        w->cmdClose->click();
+        EXPECT_TRUE(w->form->cmdModify->isVisible());
+        w->form->cmdClose->click();
     });
     pick("mnuFileUserRights");
     EXPECT_TRUE(shown);
@@ -258,7 +258,7 @@ TEST_F(FileMenuTest, ChosenSkinIsStoredByNameAndAppliedToTheNextWindowOpened)
     QString applied;
     onNextModal<frmUser>([&applied](frmUser* w) {
         applied = w->styleSheet();
-        w->cmdClose->click();
+        w->form->cmdClose->click();
     });
     pick("mnuFileUser");
     EXPECT_EQ(applied, sheet);

@@ -53,8 +53,8 @@ TEST_F(ItemCommandTest, ItemOpensTheItemWindowWithTheUsersRights)
     frmItem* w = onlyChild<frmItem>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Item -View");
-    EXPECT_TRUE(w->cmdAdd->isVisible());
-    EXPECT_FALSE(w->cmdModify->isVisible());
+    EXPECT_TRUE(w->form->cmdAdd->isVisible());
+    EXPECT_FALSE(w->form->cmdModify->isVisible());
     EXPECT_FALSE(w->cmdDeleteUnusedItem->isVisible());
 }
 
@@ -67,8 +67,8 @@ TEST_P(DeleteItemCommandTest, OpensTheDeleteUseWithDeleteOnlyForTheDeleteRight)
     frmItemExcludeInSearch* w = onlyChild<frmItemExcludeInSearch>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Delete Items -View");
-    EXPECT_EQ(w->cmdDelete->isVisible(), GetParam());
-    EXPECT_FALSE(w->cmdModify->isVisible());
+    EXPECT_EQ(w->form->cmdDelete->isVisible(), GetParam());
+    EXPECT_FALSE(w->form->cmdModify->isVisible());
     EXPECT_FALSE(w->cmdRefresh->isVisible());
 }
 
@@ -84,8 +84,8 @@ TEST_F(ItemCommandTest, SubItemOffersModifyByTheRightsOfItsEntry)
     frmSubItem* w = onlyChild<frmSubItem>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Sub Item -View");
-    EXPECT_TRUE(w->cmdModify->isVisible());
-    EXPECT_FALSE(w->cmdDelete->isVisible());
+    EXPECT_TRUE(w->form->cmdModify->isVisible());
+    EXPECT_FALSE(w->form->cmdDelete->isVisible());
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 #include "commandtest.h"
 #include "core/ui/helpmaster.h"
 #include "masters/digitcodestore.h"
-#include "masters/ui/frmbrand.h"
-#include "masters/ui/frmcategory.h"
-#include "masters/ui/frmincomeexpense.h"
-#include "masters/ui/frmnumberconversion.h"
-#include "masters/ui/frmtermsandconditions.h"
+#include "masters/ui/brandwindow.h"
+#include "masters/ui/categorywindow.h"
+#include "masters/ui/incomeexpensewindow.h"
+#include "masters/ui/numberconversionwindow.h"
+#include "masters/ui/termsandconditionswindow.h"
 #include "support/params.h"
 
 #include <QAction>
@@ -36,10 +36,10 @@ TEST_P(LookupMenuTest, OpensItsTableUnderItsCaptionWithTheUsersRights)
     onNextModal<MasterWindow>([&](MasterWindow* w) {
         table = w->tableName();
         title = w->windowTitle();
-        add = w->cmdAdd->isVisible();
-        modify = w->cmdModify->isVisible();
-        remove = w->cmdDelete->isVisible();
-        w->cmdClose->click();
+        add = w->form->cmdAdd->isVisible();
+        modify = w->form->cmdModify->isVisible();
+        remove = w->form->cmdDelete->isVisible();
+        w->form->cmdClose->click();
     });
     main->menuEntry(c.entry)->trigger();
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
@@ -83,10 +83,10 @@ TEST_F(MastersCommandTest, NumberConversionOpensForEveryUserToChangeOnly)
     QString title;
     onNextModal<frmNumberConversion>([&](frmNumberConversion* w) {
         title = w->windowTitle();
-        add = w->cmdAdd->isVisible();
-        modify = w->cmdModify->isVisible();
-        remove = w->cmdDelete->isVisible();
-        w->cmdClose->click();
+        add = w->form->cmdAdd->isVisible();
+        modify = w->form->cmdModify->isVisible();
+        remove = w->form->cmdDelete->isVisible();
+        w->form->cmdClose->click();
     });
     main->menuEntry("mnuMasterNumberConversion")->trigger();
     EXPECT_EQ(messages.count(), 0);
@@ -107,7 +107,7 @@ TEST_F(MastersCommandTest, TermsOpenBesideTheMainWindowForEveryUserAndGoWhenClos
     EXPECT_EQ(messages.count(), 0);
     EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty());
     EXPECT_FALSE(open.first()->isModal());
-    open.first()->cmdClose->click();
+    open.first()->form->cmdClose->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(open.first().isNull());
     open.last()->close();

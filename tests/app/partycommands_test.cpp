@@ -21,8 +21,8 @@ TEST_F(PartyCommandTest, MembersOpensThePartyWindowOnTheSocietysMembers)
         EXPECT_EQ(w->table(), masters::PartyTable::LoanMembers);
         EXPECT_EQ(w->lblFathersName->text(), "F/H Name");
         EXPECT_FALSE(w->txtAccountTypeName->isVisible());
-        EXPECT_TRUE(w->cmdAdd->isVisible());
-        EXPECT_FALSE(w->cmdModify->isVisible());
+        EXPECT_TRUE(w->form->cmdAdd->isVisible());
+        EXPECT_FALSE(w->form->cmdModify->isVisible());
         checked = true;
         w->reject();
     });

@@ -15,10 +15,10 @@ TEST_F(StockCommandTest, MarginRangeOpensForEveryUserWithoutDelete)
     onNextModal<frmMarginRange>([&seen](frmMarginRange* w) {
         seen = true;
         EXPECT_EQ(w->windowTitle(), "Margin Range -View");
-        EXPECT_TRUE(w->cmdAdd->isVisible());
-        EXPECT_TRUE(w->cmdModify->isVisible());
-        EXPECT_FALSE(w->cmdDelete->isVisible());
-        w->cmdClose->click();
+        EXPECT_TRUE(w->form->cmdAdd->isVisible());
+        EXPECT_TRUE(w->form->cmdModify->isVisible());
+        EXPECT_FALSE(w->form->cmdDelete->isVisible());
+        w->form->cmdClose->click();
     });
     main->menuEntry("mnuMasterMarginRange")->trigger();
     EXPECT_TRUE(seen);
@@ -37,9 +37,9 @@ TEST_F(StockCommandTest, ChangeableRatesOpenUnderTheirOwnRights)
         seen = true;
         EXPECT_EQ(w->windowTitle(), "Set Changeable Rate -View");
         EXPECT_EQ(w->strTableCategoryName, "MItemMaster");
-        EXPECT_FALSE(w->cmdAdd->isVisible());
-        EXPECT_TRUE(w->cmdModify->isVisible());
-        w->cmdClose->click();
+        EXPECT_FALSE(w->form->cmdAdd->isVisible());
+        EXPECT_TRUE(w->form->cmdModify->isVisible());
+        w->form->cmdClose->click();
     });
     main->menuEntry("mnuMasterSetChangeableRate")->trigger();
     EXPECT_TRUE(seen);

@@ -35,12 +35,12 @@ protected:
 TEST_F(AddressWindowTest, BothBlankReasonsComeInOrderWithTheFocusOnTheName)
 {
     open();
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     EXPECT_EQ(window->windowTitle(), "Address Book  -Add");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.texts(), QStringList{"Cannot save - \rName cannot be blank\rAddress cannot be blank\r"});
     EXPECT_EQ(QApplication::focusWidget(), window->txtName);
-    EXPECT_EQ(window->mode(), FormMode::Add);
+    EXPECT_EQ(window->form->mode(), FormMode::Add);
     EXPECT_EQ(count("Address"), 0);
 }
 
@@ -48,13 +48,13 @@ TEST_F(AddressWindowTest, TypedTextIsStoredInCapitals)
 {
     addCategory("AddressCategory", 1, "DOCTORS");
     open();
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     EXPECT_EQ(window->cboSalutation->salutation(), "Dr.");
     QTest::keyClicks(window->txtName, "o'neil");
     QTest::keyClicks(window->txtAdd1, "clinic road");
     QTest::keyClicks(window->txtEmail, "abc@x.in");
     window->cboCategory->setCurrentIndex(0);
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
     EXPECT_EQ(stored("Name", "1"), "O'NEIL");
     EXPECT_EQ(stored("Email", "1"), "ABC@X.IN");
@@ -70,12 +70,12 @@ TEST_F(AddressWindowTest, AnotherAddresssNameIsRefusedButItsOwnIsKept)
     open();
     window->fraName->selectName("DR SEN");
     EXPECT_EQ(window->cboSalutation->salutation(), "Mrs.");
-    window->cmdModify->click();
-    window->cmdSave->click();
+    window->form->cmdModify->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     window->txtName->setText("dr rao");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.texts(), QStringList{"Cannot save - \rThis Name already exists\r"});
     EXPECT_EQ(stored("Name", "2"), "DR SEN");
 }
@@ -86,10 +86,10 @@ TEST_F(AddressWindowTest, DeleteRemovesTheShownAddressOnYes)
     addAddress("2", "DR SEN");
     open();
     messages.answer(MsgAnswer::No);
-    window->cmdDelete->click();
+    window->form->cmdDelete->click();
     EXPECT_EQ(count("Address"), 2);
     messages.answer(MsgAnswer::Yes);
-    window->cmdDelete->click();
+    window->form->cmdDelete->click();
     EXPECT_EQ(count("Address"), 1);
     EXPECT_EQ(window->txtName->text(), "DR SEN");
 }

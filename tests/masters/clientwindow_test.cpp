@@ -42,7 +42,7 @@ TEST_F(ClientWindowTest, AddProposesTheNextNumbersAndOpensOnDr)
 {
     addClient(4, "12", "RAVI", "981");
     open();
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     EXPECT_EQ(window->windowTitle(), "Client  -Add");
     EXPECT_EQ(box(ClientID)->text(), "13");
     EXPECT_EQ(box(Name)->text(), "");
@@ -55,17 +55,17 @@ TEST_F(ClientWindowTest, AddProposesTheNextNumbersAndOpensOnDr)
 TEST_F(ClientWindowTest, TypedLettersAreStoredInCapitalsWithTheirApostrophes)
 {
     open();
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     QTest::keyClicks(box(Name), "d'souza");
     QTest::keyClicks(box(Add1), "mg road");
     QTest::keyClicks(box(Mobile), "98100");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
     EXPECT_EQ(cell("Client", "Name", 1).toString(), "D'SOUZA");
     EXPECT_EQ(cell("Client", "Add1", 1).toString(), "MG ROAD");
     EXPECT_EQ(cell("Client", "Salutation", 1).toString(), "Dr.");
     EXPECT_EQ(cell("Client", "ClientID", 1).toString(), "1");
-    EXPECT_EQ(window->mode(), FormMode::View);
+    EXPECT_EQ(window->form->mode(), FormMode::View);
     EXPECT_EQ(window->fraName->currentName(), "D'SOUZA");
 }
 
@@ -73,14 +73,14 @@ TEST_F(ClientWindowTest, TheChecksComeInOrderAndTheFocusGoesToTheFirstFailingFie
 {
     addClient(1, "1", "RAVI", "");
     open();
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     box(ClientID)->clear();
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.texts(), QStringList{"Cannot save - \rName cannot be blank\rAddress cannot be blank\r"
                                             "Client ID cannot be blank\rMobile No. cannot be blank\r"
                                             "This Mobile No. already exists\r"});
     EXPECT_EQ(QApplication::focusWidget(), box(Name));
-    EXPECT_EQ(window->mode(), FormMode::Add);
+    EXPECT_EQ(window->form->mode(), FormMode::Add);
 }
 
 TEST_F(ClientWindowTest, CompanyOneMayRepeatANameLeaveTheAddressOutAndNotChangeTheDiscount)
@@ -89,11 +89,11 @@ TEST_F(ClientWindowTest, CompanyOneMayRepeatANameLeaveTheAddressOutAndNotChangeT
     addClient(1, "1", "RAVI", "981");
     open();
     EXPECT_FALSE(box(Discount)->isEnabled());
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     EXPECT_FALSE(box(Discount)->isEnabled());
     QTest::keyClicks(box(Name), "ravi");
     QTest::keyClicks(box(Mobile), "982");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
     EXPECT_EQ(count("Client"), 2);
 }
@@ -101,7 +101,7 @@ TEST_F(ClientWindowTest, CompanyOneMayRepeatANameLeaveTheAddressOutAndNotChangeT
 TEST_F(ClientWindowTest, OtherCompaniesEditTheDiscount)
 {
     open();
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     EXPECT_TRUE(box(Discount)->isEnabled());
 }
 
@@ -110,9 +110,9 @@ TEST_F(ClientWindowTest, EnteringAnEmptySalutationOffersDrAndSavingKeepsIt)
     addClient(1, "1", "RAVI", "981", {{"Add1", "X"}});
     open();
     EXPECT_EQ(window->cboSalutation->salutation(), "");
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     EXPECT_EQ(window->cboSalutation->salutation(), "Dr.");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(cell("Client", "Salutation", 1).toString(), "Dr.");
 }
 
@@ -122,12 +122,12 @@ TEST_F(ClientWindowTest, APickedCategoryShowsItsNameAndIsStoredByCode)
     addCategory("ClientCategory", 5, "ARTS");
     addClient(1, "1", "RAVI", "981", {{"Add1", "X"}});
     open();
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     onNextModal<frmHelpMasterListNew>([](frmHelpMasterListNew* list) { list->cmdOk->click(); });
     QTest::keyClick(window->txtCategory, Qt::Key_S);
     EXPECT_EQ(window->txtCategory->text(), "SCIENCE");
     EXPECT_EQ(box(CategoryCode)->text(), "3");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(cell("Client", "CategoryCode", 1).toInt(), 3);
     EXPECT_EQ(window->txtCategory->text(), "SCIENCE");
 }
@@ -137,12 +137,12 @@ TEST_F(ClientWindowTest, AnEmptiedCategoryNameDropsTheCategory)
     addCategory("ClientCategory", 3, "SCIENCE");
     addClient(1, "1", "RAVI", "981", {{"Add1", "X"}, {"CategoryCode", 3}});
     open();
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     window->txtCategory->setFocus();
     window->txtCategory->clear();
     box(Add2)->setFocus();
     EXPECT_EQ(box(CategoryCode)->text(), "");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_TRUE(cell("Client", "CategoryCode", 1).isNull());
 }
 
@@ -166,15 +166,15 @@ TEST_F(ClientWindowTest, OpenedForOneClientItShowsTheRecordAloneAndClosesAfterAS
     window->m_blnDirectlyOpened = true;
     window->showSingleClient("2");
     EXPECT_FALSE(window->fraName->isVisible());
-    EXPECT_EQ(window->mode(), FormMode::Edit);
+    EXPECT_EQ(window->form->mode(), FormMode::Edit);
     EXPECT_EQ(box(Name)->text(), "RAVI");
     box(ClientID)->clear();
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.count(), 1);
     EXPECT_TRUE(window->isVisible());
     box(ClientID)->setText("2");
     window->chkStudentConfirmed->setChecked(true);
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(cell("Client", "StudentConfirmed", 2).toInt(), 1);
     EXPECT_FALSE(window && window->isVisible());
 }
@@ -205,7 +205,7 @@ TEST_F(QuickRegistrationTest, SavingTheBuyerUnchangedRegistersHimUnderTheNextNum
     onNextModal<frmClientModal>([](frmClientModal* w) {
         EXPECT_EQ(w->windowTitle(), "Client  -Add");
         EXPECT_EQ(w->focusWidget(), w->form->cboSalutation);
-        w->form->cmdSave->click();
+        w->form->form->cmdSave->click();
     });
     EXPECT_TRUE(registerBuyerAsClient(nullptr, buyer));
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
@@ -226,10 +226,10 @@ TEST_F(QuickRegistrationTest, ABlankFirstAddressLineKeepsTheWindowOpenUntilCance
     buyer.add1.clear();
     bool stayedOpen = false;
     onNextModal<frmClientModal>([&stayedOpen, this](frmClientModal* w) {
-        w->form->cmdSave->click();
+        w->form->form->cmdSave->click();
         stayedOpen = w->isVisible() && messages.last() == "Cannot save - \rAddress cannot be blank\r"
                      && w->focusWidget() == w->txtFields(Add1);
-        w->form->cmdCancel->click();
+        w->form->form->cmdCancel->click();
     });
     EXPECT_FALSE(registerBuyerAsClient(nullptr, buyer));
     EXPECT_TRUE(stayedOpen);
@@ -252,7 +252,7 @@ TEST_F(QuickRegistrationTest, AMobileNumberAnotherClientHasIsAcceptedAndTheDisco
     onNextModal<frmClientModal>([](frmClientModal* w) {
         EXPECT_TRUE(w->txtFields(Discount)->isEnabled());
         EXPECT_EQ(w->form->cboSalutation->count(), 7);
-        w->form->cmdSave->click();
+        w->form->form->cmdSave->click();
     });
     EXPECT_TRUE(registerBuyerAsClient(nullptr, buyer));
     EXPECT_EQ(count("Client"), 2);
@@ -263,9 +263,9 @@ TEST_F(QuickRegistrationTest, TheBuyersNameMustNotBeAnotherClientsForAnyCompany)
     g_strCompanyCode = "1";
     addClient(1, "1", "SUNIL VERMA", "981");
     onNextModal<frmClientModal>([this](frmClientModal* w) {
-        w->form->cmdSave->click();
+        w->form->form->cmdSave->click();
         EXPECT_EQ(messages.last(), "Cannot save - \rThis Name already exists\r");
-        w->form->cmdCancel->click();
+        w->form->form->cmdCancel->click();
     });
     EXPECT_FALSE(registerBuyerAsClient(nullptr, buyer));
 }

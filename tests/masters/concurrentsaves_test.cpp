@@ -44,7 +44,7 @@ TEST_F(ConcurrentSavesTest, SaveLockedOutPastTheWaitSaysTheFileIsBusyAndWritesNo
 
     EXPECT_FALSE(saved.ok);
     EXPECT_TRUE(saved.reasons.isEmpty());
-    EXPECT_EQ(saved.error, "The data file is busy: another window or program is saving. Try again.");
+    EXPECT_EQ(saved.failure.description, "The data file is busy: another window or program is saving. Try again.");
     EXPECT_EQ(messages.count(), 0);
     ASSERT_TRUE(db::exec(other, "ROLLBACK"));
     other = QSqlDatabase();

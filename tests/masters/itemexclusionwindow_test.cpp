@@ -78,12 +78,12 @@ TEST_F(ItemExclusionWindowTest, DeleteUseStartsWithNoTicksAndShowsDeleteOnlyWith
     EXPECT_EQ(window->msgName->textMatrix(1, 1), "BOWL / ");
     EXPECT_EQ(window->msgName->textMatrix(2, 1), "CUP / C-1");
     EXPECT_EQ(ticks(), (QList<bool>{false, false, false}));
-    EXPECT_TRUE(window->cmdDelete->isVisible());
-    EXPECT_FALSE(window->cmdModify->isVisible());
+    EXPECT_TRUE(window->form->cmdDelete->isVisible());
+    EXPECT_FALSE(window->form->cmdModify->isVisible());
     EXPECT_FALSE(window->cmdRefresh->isVisible());
 
     openDeleteUse(false);
-    EXPECT_FALSE(window->cmdDelete->isVisible());
+    EXPECT_FALSE(window->form->cmdDelete->isVisible());
 }
 
 TEST_F(ItemExclusionWindowTest, DeleteRemovesTickedItemsAndNamesThoseKeptInUse)
@@ -93,7 +93,7 @@ TEST_F(ItemExclusionWindowTest, DeleteRemovesTickedItemsAndNamesThoseKeptInUse)
     choose();
     window->cmdSelectionAll->click();
     messages.answer(MsgAnswer::Yes);
-    window->cmdDelete->click();
+    window->form->cmdDelete->click();
     EXPECT_EQ(messages.texts().first(), "Are you sure you want to delete selected items");
     EXPECT_EQ(messages.requests().first().defaultAnswer, MsgAnswer::No);
     EXPECT_EQ(messages.last(), "Cannot delete - \rCUP is used in sale bills");
@@ -106,7 +106,7 @@ TEST_F(ItemExclusionWindowTest, DeleteAnsweredNoDeletesNothing)
     openDeleteUse(true);
     choose();
     window->cmdSelectionAll->click();
-    window->cmdDelete->click();  // the recorder gives the default answer, No
+    window->form->cmdDelete->click();  // the recorder gives the default answer, No
     EXPECT_EQ(itemNames().size(), 4);
 }
 
@@ -115,21 +115,21 @@ TEST_F(ItemExclusionWindowTest, ExclusionUseShowsTheFlagsAndTicksOnlyInEdit)
     grantItemRights(true);
     openExclusionUse();
     EXPECT_EQ(window->windowTitle(), "Exclude Item from Search -View");
-    EXPECT_TRUE(window->cmdModify->isVisible());
-    EXPECT_FALSE(window->cmdDelete->isVisible());
+    EXPECT_TRUE(window->form->cmdModify->isVisible());
+    EXPECT_FALSE(window->form->cmdDelete->isVisible());
     choose();
     EXPECT_EQ(ticks(), (QList<bool>{false, true, false}));
     window->cmdSelectionAll->click();
     EXPECT_EQ(ticks(), (QList<bool>{false, true, false}));
 
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     EXPECT_EQ(window->windowTitle(), "Exclude Item from Search -Edit");
     EXPECT_FALSE(window->txtBrand->isEnabled());
     window->cmdSelectionNone->click();
     window->msgName->setRow(3);
     window->cmdSelectionSelect->click();
-    window->cmdSave->click();
-    EXPECT_FALSE(window->editing());
+    window->form->cmdSave->click();
+    EXPECT_FALSE(window->form->editing());
     EXPECT_EQ(value("SELECT group_concat(ExcludeFromSearch) FROM (SELECT ExcludeFromSearch FROM MItemMaster ORDER BY Code)")
                   .toString(),
               "0,0,1,1");  // PLATE, of no category, keeps its flag
@@ -139,7 +139,7 @@ TEST_F(ItemExclusionWindowTest, ExclusionNeedsTheModifyRightOnTheItemMaster)
 {
     grantItemRights(false);
     openExclusionUse();
-    EXPECT_FALSE(window->cmdModify->isVisible());
+    EXPECT_FALSE(window->form->cmdModify->isVisible());
 }
 
 TEST_F(ItemExclusionWindowTest, SelectTicksTheSameRowsWhicheverWayTheSelectionWasDragged)

@@ -67,7 +67,7 @@ class NextCodeTest : public ItemStoreTest, public ::testing::WithParamInterface<
 TEST_P(NextCodeTest, IsTheLargestCodeNumericallyPlusOne)
 {
     for (qint64 c : GetParam().stored) makeItem(c, QString("ITEM %1").arg(c));
-    EXPECT_EQ(getNextCode(db), GetParam().next);
+    EXPECT_EQ(getNextCode(db).value, GetParam().next);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, NextCodeTest,
@@ -82,11 +82,11 @@ TEST_F(ItemStoreTest, NewItemsTakeTheirCodesAtSaveSoTwoWindowsNeverShareOne)
     ItemRecord first = item("FIRST");
     ItemRecord second = item("SECOND");
     // Both windows pressed Add before either saved: both were offered 5.
-    first.code = second.code = getNextCode(db);
+    first.code = second.code = getNextCode(db).value;
     const SaveResult a = add(first);
     const SaveResult b = add(second);
-    ASSERT_TRUE(a.ok) << a.error.toStdString();
-    ASSERT_TRUE(b.ok) << b.error.toStdString();
+    ASSERT_TRUE(a.ok) << a.failure.description.toStdString();
+    ASSERT_TRUE(b.ok) << b.failure.description.toStdString();
     EXPECT_EQ(a.code, "5");
     EXPECT_EQ(b.code, "6");
     EXPECT_EQ(column(6, "Name").toString(), "SECOND");
@@ -165,8 +165,50 @@ TEST_F(ItemStoreTest, ChangingAnItemThatIsNoLongerStoredIsAFailureNotASuccess)
     r.code = "7";
     const SaveResult saved = saveItem(db, r, false, "1");
     EXPECT_FALSE(saved.ok);
-    EXPECT_FALSE(saved.error.isEmpty());
+    EXPECT_FALSE(saved.failure.description.isEmpty());
     EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster").toInt(), 0);
+}
+
+// --- a duplicate check that cannot read ---
+
+struct UnreadableCheckCase {
+    const char* name;
+    const char* breakSql;   // leaves the check unable to read
+    const char* keptTable;  // where the stored items are after it
+    const char* procedure;  // the check the failure names
+};
+
+class UnreadableCheckTest : public ItemStoreTest, public ::testing::WithParamInterface<UnreadableCheckCase> {};
+
+TEST_P(UnreadableCheckTest, StopsTheSaveAsAFailureNotAReason)
+{
+    makeItem(1, "CUP", {{"ItemCode", "C1"}});
+    sql(GetParam().breakSql);
+    const SaveResult r = add(item("JUG", "J1"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.reasons.isEmpty()) << cannotSaveText(r.reasons).toStdString();
+    EXPECT_EQ(r.failure.procedure, GetParam().procedure);
+    EXPECT_TRUE(failureText(r.failure).startsWith("Error No.: ")) << failureText(r.failure).toStdString();
+    EXPECT_EQ(value(QString("SELECT COUNT(*) FROM %1").arg(GetParam().keptTable)).toInt(), 1);
+    EXPECT_EQ(messages.count(), 0);  // the logic shows nothing; its window shows the failure
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, UnreadableCheckTest,
+    ::testing::Values(UnreadableCheckCase{"NameCheck", "ALTER TABLE MItemMaster RENAME TO MItemMasterKept",
+                                          "MItemMasterKept", "chkDupItemName"},
+                      UnreadableCheckCase{"ItemCodeCheck", "ALTER TABLE MItemMaster RENAME COLUMN ItemCode TO Kept",
+                                          "MItemMaster", "chkDupItemCode"}),
+    caseName<UnreadableCheckCase>);
+
+TEST_F(ItemStoreTest, TheNextCodeThatCannotBeReadIsAFailure)
+{
+    sql("DROP TABLE MItemMaster");
+    const Fetched<QString> next = getNextCode(db);
+    EXPECT_EQ(next.value, "");
+    EXPECT_EQ(next.failure.procedure, "getNextCode");
+    EXPECT_TRUE(next.failure.description.contains("MItemMaster")) << next.failure.description.toStdString();
+    EXPECT_EQ(messages.count(), 0);
 }
 
 // --- what is stored ---
@@ -195,7 +237,7 @@ TEST_P(ItemColumnTest, IsWrittenToItsColumnAndLoadedBack)
         }
         GetParam().set(r);
         const SaveResult saved = saveItem(db, r, adding, "7");
-        ASSERT_TRUE(saved.ok) << saved.error.toStdString() << cannotSaveText(saved.reasons).toStdString();
+        ASSERT_TRUE(saved.ok) << failureText(saved.failure).toStdString() << cannotSaveText(saved.reasons).toStdString();
         ASSERT_EQ(saved.code, "1");
         EXPECT_EQ(column(1, GetParam().name).toString(), GetParam().stored);
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using items::ItemBox;
 
@@ -98,14 +99,14 @@ TEST_F(ItemWindowTest, DeleteButtonsAreHiddenWhileAnItemIsBeingEdited)
     open();
     EXPECT_TRUE(window->cmdDeleteSelectedItem->isVisible());
     EXPECT_TRUE(window->cmdDeleteUnusedItem->isVisible());
-    window->cmdModify->click();
-    EXPECT_TRUE(window->editing());
+    window->form->cmdModify->click();
+    EXPECT_TRUE(window->form->editing());
     EXPECT_FALSE(window->cmdDeleteSelectedItem->isVisible());
     EXPECT_FALSE(window->cmdDeleteUnusedItem->isVisible());
     EXPECT_FALSE(window->fraName->isEnabled());
-    window->cmdCancel->click();
+    window->form->cmdCancel->click();
     EXPECT_TRUE(window->cmdDeleteUnusedItem->isVisible());
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     EXPECT_FALSE(window->cmdDeleteSelectedItem->isVisible());
 }
 
@@ -122,7 +123,7 @@ TEST_P(ItemDeleteButtonTest, FollowsTheCompanyOptionAndTheRight)
 {
     g_strCompanyCode = GetParam().company;
     open(true, GetParam().right);
-    EXPECT_EQ(window->cmdDelete->isVisible(), GetParam().deleteShown);
+    EXPECT_EQ(window->form->cmdDelete->isVisible(), GetParam().deleteShown);
     // The unused-item deletions need only the right.
     EXPECT_EQ(window->cmdDeleteUnusedItem->isVisible(), GetParam().right);
 }
@@ -136,11 +137,11 @@ INSTANTIATE_TEST_SUITE_P(Companies, ItemDeleteButtonTest,
 TEST_F(ItemWindowTest, AddSaveListsTheNewItemAsTheCurrentRow)
 {
     open();
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     EXPECT_EQ(window->windowTitle(), "Item -Add");
     QTest::keyClicks(field(ItemBox::Name), "jug");
     QTest::keyClicks(field(ItemBox::MRP), "12.50x");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.last().toStdString();
     EXPECT_EQ(window->windowTitle(), "Item -View");
     EXPECT_EQ(current(), "JUG");
@@ -152,23 +153,41 @@ TEST_F(ItemWindowTest, AddSaveListsTheNewItemAsTheCurrentRow)
 TEST_F(ItemWindowTest, ABlankNameWithAUsedItemCodeIsRefusedWithTheFocusOnTheName)
 {
     open();
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     QTest::keyClicks(field(ItemBox::ItemCode), "c1");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.last(), "Cannot save - \rName cannot be blank\rItem code already exists\r");
-    EXPECT_TRUE(window->editing());
+    EXPECT_TRUE(window->form->editing());
     EXPECT_EQ(window->focusWidget(), field(ItemBox::Name));
     EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster").toInt(), 4);
+}
+
+TEST_F(ItemWindowTest, ADuplicateCheckThatCannotReadShowsOneErrorBoxAndSavesNothing)
+{
+    open();
+    window->form->cmdAdd->click();
+    QTest::keyClicks(field(ItemBox::Name), "jug");
+    sql("ALTER TABLE MItemMaster RENAME TO MItemMasterKept");
+    window->form->cmdSave->click();
+    ASSERT_EQ(messages.count(), 1) << messages.texts().join(" | ").toStdString();
+    const QStringList lines = messages.last().split('\r');
+    ASSERT_EQ(lines.size(), 3) << messages.last().toStdString();
+    EXPECT_TRUE(lines[0].startsWith("Error No.: -")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("Error: ")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains("MItemMaster")) << lines[1].toStdString();
+    EXPECT_EQ(lines[2], "in module:chkDupItemName");
+    EXPECT_TRUE(window->form->editing());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMasterKept").toInt(), 4);
 }
 
 TEST_F(ItemWindowTest, CancelAfterAddWritesNothingAndShowsTheEarlierItem)
 {
     open();
     type("CUP");
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     QTest::keyClicks(field(ItemBox::Name), "NEW");
     QTest::keyClick(field(ItemBox::Name), Qt::Key_Escape);
-    EXPECT_FALSE(window->editing());
+    EXPECT_FALSE(window->form->editing());
     EXPECT_EQ(field(ItemBox::Name)->text(), "CUP");
     EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster").toInt(), 4);
 }
@@ -176,7 +195,7 @@ TEST_F(ItemWindowTest, CancelAfterAddWritesNothingAndShowsTheEarlierItem)
 TEST_F(ItemWindowTest, LettersAreTypedInCapitalsAndPricesTakeOnlyNumbers)
 {
     open();
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     field(ItemBox::CGST)->clear();
     QTest::keyClicks(field(ItemBox::CGST), "ab");
     field(ItemBox::MRP)->clear();
@@ -223,7 +242,7 @@ TEST_F(ItemWindowTest, AKeyInTheBrandBoxOpensItsPickListAndEscapeKeepsTheBrand)
 {
     open();
     type("BOW");
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     QString searched;
     onNextModal<frmHelpMasterListNew>([&](frmHelpMasterListNew* list) {
         searched = list->txtFind->text();
@@ -243,15 +262,51 @@ TEST_F(ItemWindowTest, AKeyInTheBrandBoxOpensItsPickListAndEscapeKeepsTheBrand)
     EXPECT_EQ(field(ItemBox::BrandCode)->text(), "2");
 }
 
+// Alt+letter belongs to the buttons: it neither types into nor opens the pick box.
+TEST_F(ItemWindowTest, AltSInTheBrandBoxSavesWithThePickedBrandAndLeavesTheBoxAlone)
+{
+    open();
+    type("BOW");
+    window->form->cmdModify->click();
+    window->fraDetail->txtBrand->clear();
+    onNextModal<frmHelpMasterListNew>([](frmHelpMasterListNew* list) {
+        QTest::keyClick(list->txtFind, Qt::Key_Return);
+    });
+    QTest::keyClick(window->fraDetail->txtBrand, Qt::Key_B);
+    ASSERT_EQ(window->fraDetail->txtBrand->text(), "BATA");
+    // Back in the item window, as after the pick list closes on a desk.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->fraDetail->txtBrand->setFocus();
+    // A pick list that opens is counted and closed, so the test never waits on it.
+    int pickLists = 0;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* list = QApplication::activeModalWidget()) {
+            ++pickLists;
+            list->close();
+        }
+    });
+    QTest::keyClick(window->fraDetail->txtBrand, Qt::Key_Z, Qt::AltModifier);  // no button's key
+    EXPECT_EQ(window->fraDetail->txtBrand->text(), "BATA");
+    QTest::keyClick(window->fraDetail->txtBrand, Qt::Key_S, Qt::AltModifier);
+    // The shortcut presses the button as a click shown on screen, a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->form->editing(); }));
+    EXPECT_EQ(pickLists, 0);
+    EXPECT_EQ(window->fraDetail->txtBrand->text(), "BATA");
+    EXPECT_FALSE(window->form->editing());
+    EXPECT_EQ(value("SELECT BrandCode FROM MItemMaster WHERE Code = 2").toInt(), 2);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.last().toStdString();
+}
+
 TEST_F(ItemWindowTest, AnEmptiedBrandIsStoredAsNoneAtTheNextSave)
 {
     open();
     type("BOW");
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     window->fraDetail->txtBrand->setFocus();
     window->fraDetail->txtBrand->clear();
     field(ItemBox::Name)->setFocus();
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_TRUE(value("SELECT BrandCode FROM MItemMaster WHERE Code = 2").isNull());
 }
 
@@ -260,7 +315,7 @@ TEST_F(ItemWindowTest, AddTakesTheBrandAndCategoryChosenInTheFilter)
     open();
     window->fraName->dbcboBrand->setCurrentIndex(1);  // BATA
     EXPECT_EQ(current(), "CUP");
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     EXPECT_EQ(window->fraDetail->txtBrand->text(), "BATA");
     EXPECT_EQ(field(ItemBox::BrandCode)->text(), "2");
     EXPECT_EQ(window->fraDetail->txtCategory->text(), "");
@@ -324,7 +379,7 @@ TEST_F(ItemWindowTest, DeleteSelectedSaysWhyAnItemInUseIsKept)
 TEST_F(ItemWindowTest, AChosenPictureInsideTheProgramFolderIsStoredFromThatFolderOn)
 {
     open();
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     const QString inside = touch("Pictures/BOTTLE.jpg");
     window->fraDetail->chooseFile = [inside](QWidget*) { return inside; };
     window->fraDetail->cmdSelectPhotograph->click();
@@ -333,16 +388,16 @@ TEST_F(ItemWindowTest, AChosenPictureInsideTheProgramFolderIsStoredFromThatFolde
     window->fraDetail->cmdSelectPhotograph->click();
     EXPECT_TRUE(messages.last().startsWith("Choose a picture inside the program's folder"));
     EXPECT_EQ(field(ItemBox::ItemPicture)->text(), "\\Pictures\\BOTTLE.jpg");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(value("SELECT ItemPicture FROM MItemMaster WHERE Code = 3").toString(), "\\Pictures\\BOTTLE.jpg");
 }
 
 TEST_F(ItemWindowTest, EscapeClosesInViewAndCancelsInEdit)
 {
     open();
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     QTest::keyClick(field(ItemBox::Name), Qt::Key_Escape);
-    EXPECT_FALSE(window->editing());
+    EXPECT_FALSE(window->form->editing());
     EXPECT_TRUE(window->isVisible());
     QTest::keyClick(window->fraName->txtFind, Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());

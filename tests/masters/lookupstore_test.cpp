@@ -43,7 +43,7 @@ TEST_F(LookupStoreTest, AnEmptyTableStartsAtOne)
 {
     EXPECT_EQ(nextLookupCode(db, table("MArea")), 1);
     const SaveResult saved = saveLookupEntry(db, table("MArea"), entry("NORTH", "1"), true);
-    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    ASSERT_TRUE(saved.ok) << saved.failure.description.toStdString();
     EXPECT_EQ(saved.code, "1");
 }
 
@@ -51,7 +51,7 @@ TEST_F(LookupStoreTest, CodesCountOverEveryCompany)
 {
     for (int code = 1; code <= 3; ++code) addRow("MBrand", code, QStringLiteral("B%1").arg(code), "1");
     const SaveResult saved = saveLookupEntry(db, table("MBrand"), entry("FIRST OF TWO", "1", "2"), true);
-    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    ASSERT_TRUE(saved.ok) << saved.failure.description.toStdString();
     EXPECT_EQ(saved.code, "4");
     EXPECT_EQ(value("SELECT CompanyCode FROM MBrand WHERE Code = 4").toString(), "2");
 }
@@ -62,7 +62,7 @@ TEST_F(LookupStoreTest, TwoAddsFromOneProposalStoreTwoCodes)
     const QString proposal = QString::number(nextLookupCode(db, table("MTask")));
     ASSERT_TRUE(saveLookupEntry(db, table("MTask"), entry("CALL", proposal), true).ok);
     const SaveResult second = saveLookupEntry(db, table("MTask"), entry("VISIT", proposal), true);
-    ASSERT_TRUE(second.ok) << second.error.toStdString();
+    ASSERT_TRUE(second.ok) << second.failure.description.toStdString();
     EXPECT_EQ(second.code, "2");
     EXPECT_EQ(value("SELECT Name FROM MTask WHERE Code = 1").toString(), "CALL");
 }
@@ -88,7 +88,7 @@ TEST_P(DuplicateNameTest, DecidesWhetherTheNameIsTaken)
         EXPECT_EQ(texts(saved.reasons), QStringList{"This Name already exists"});
         EXPECT_EQ(count("MBrand"), 2);
     } else {
-        EXPECT_TRUE(saved.ok) << saved.error.toStdString();
+        EXPECT_TRUE(saved.ok) << saved.failure.description.toStdString();
         EXPECT_TRUE(saved.reasons.isEmpty());
     }
 }
@@ -119,7 +119,7 @@ TEST_F(LookupStoreTest, ChangingAnEntryThatIsNoLongerStoredSaysSo)
 {
     const SaveResult saved = saveLookupEntry(db, table("MArea"), entry("EAST", "9"), false);
     EXPECT_FALSE(saved.ok);
-    EXPECT_FALSE(saved.error.isEmpty());
+    EXPECT_FALSE(saved.failure.description.isEmpty());
 }
 
 TEST_F(LookupStoreTest, HeadsKeepTheirGroupCodeWhenRenamed)
@@ -160,7 +160,7 @@ TEST_P(CategoryCycleTest, KeepsTheTreeFreeOfLoops)
         EXPECT_EQ(texts(saved.reasons), QStringList{"This is creating Cyclic Group"});
         EXPECT_EQ(saved.reasons.first().field, LookupGroupField);
     } else {
-        ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+        ASSERT_TRUE(saved.ok) << saved.failure.description.toStdString();
         EXPECT_EQ(value("SELECT GroupCode FROM MCategory WHERE Code = ?", {saved.code}).toString(), c.group);
     }
 }
@@ -188,7 +188,7 @@ TEST_F(LookupStoreTest, NaturesOfWorkAreNotCheckedAgainstCategoryCodes)
     addRow("MCategory", 1, "CIVIL", "1", "");
     addRow("MNatureOfWork", 1, "SURVEY", "1", "");
     const SaveResult saved = saveLookupEntry(db, table("MNatureOfWork"), entry("SURVEY", "1", "1", "1"), false);
-    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    ASSERT_TRUE(saved.ok) << saved.failure.description.toStdString();
     EXPECT_EQ(value("SELECT GroupCode FROM MNatureOfWork WHERE Code = 1").toString(), "1");
 }
 

@@ -3,7 +3,7 @@
 // a user's rights on a menu entry, and a master window opened offscreen.
 #include "core/globals.h"
 #include "core/ui/datagrid.h"
-#include "masters/ui/frmbrand.h"
+#include "masters/ui/brandwindow.h"
 #include "support/fixture.h"
 #include "support/modal.h"
 

@@ -1,9 +1,9 @@
 #include "core/clock.h"
 #include "core/ui/datagrid.h"
 #include "core/ui/helplist.h"
-#include "masters/ui/frmbrand.h"
-#include "masters/ui/frmcategory.h"
-#include "masters/ui/frmincomeexpense.h"
+#include "masters/ui/brandwindow.h"
+#include "masters/ui/categorywindow.h"
+#include "masters/ui/incomeexpensewindow.h"
 #include "masters/ui/mastercommands.h"
 #include "masterstest.h"
 
@@ -33,8 +33,8 @@ TEST_F(MasterWindowTest, TableOutsideTheListIsRefused)
     open("User", "Users");
     EXPECT_EQ(messages.texts(), QStringList{"The table User is not kept by this window."});
     EXPECT_EQ(window->msgName->rows(), 0);
-    window->cmdAdd->click();
-    EXPECT_EQ(window->mode(), FormMode::View);
+    window->form->cmdAdd->click();
+    EXPECT_EQ(window->form->mode(), FormMode::View);
 }
 
 TEST_F(MasterWindowTest, TypeAheadFindsTheFirstNameAndForgetsAfterAPause)
@@ -60,12 +60,12 @@ TEST_F(MasterWindowTest, TypeAheadFindsTheFirstNameAndForgetsAfterAPause)
 TEST_F(MasterWindowTest, BlankNameIsRefusedWithTheFocusOnTheName)
 {
     auto& w = open("MMeasurement", "Measurement");
-    w.cmdAdd->click();
+    w.form->cmdAdd->click();
     EXPECT_EQ(w.windowTitle(), "Measurement -Add");
-    w.cmdSave->click();
+    w.form->cmdSave->click();
     EXPECT_EQ(messages.texts(), QStringList{"Cannot save - \rName cannot be blank\r"});
     EXPECT_EQ(focus(), w.txtFields[1]);
-    EXPECT_EQ(w.mode(), FormMode::Add);
+    EXPECT_EQ(w.form->mode(), FormMode::Add);
     EXPECT_EQ(count("MMeasurement"), 0);
 }
 
@@ -73,9 +73,9 @@ TEST_F(MasterWindowTest, SavedEntryIsSelectedAndCanBeDeletedAtOnce)
 {
     addRow("MTask", 1, "CALL");
     auto& w = open("MTask", "Task ");
-    w.cmdAdd->click();
+    w.form->cmdAdd->click();
     QTest::keyClicks(w.txtFields[1], "Visit");
-    w.cmdSave->click();
+    w.form->cmdSave->click();
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
     EXPECT_EQ(w.windowTitle(), "Task  -View");
     EXPECT_EQ(listText(), "VISIT");
@@ -83,7 +83,7 @@ TEST_F(MasterWindowTest, SavedEntryIsSelectedAndCanBeDeletedAtOnce)
     EXPECT_EQ(value("SELECT Code FROM MTask WHERE Name = 'Visit'").toInt(), 2);
 
     messages.answer(MsgAnswer::Yes);
-    w.cmdDelete->click();
+    w.form->cmdDelete->click();
     EXPECT_EQ(messages.texts(), QStringList{"Are you sure, Delete"});
     EXPECT_EQ(count("MTask"), 1);
     EXPECT_EQ(listText(), "CALL");
@@ -96,7 +96,7 @@ TEST_F(MasterWindowTest, DeletingABrandThatAnItemUsesIsRefused)
     sql("INSERT INTO MItemMaster (Code, Name, BrandCode) VALUES (1, 'SHOE', 1)");
     auto& w = open("MBrand", "Brand");
     messages.answer(MsgAnswer::Yes);
-    w.cmdDelete->click();
+    w.form->cmdDelete->click();
     EXPECT_EQ(messages.texts(), (QStringList{"Are you sure, Delete", "Cannot delete - \rUsed by items\r"}));
     EXPECT_EQ(count("MBrand"), 1);
     EXPECT_EQ(listText(), "BATA");
@@ -105,7 +105,7 @@ TEST_F(MasterWindowTest, DeletingABrandThatAnItemUsesIsRefused)
 TEST_F(MasterWindowTest, ApostropheNeverReachesTheName)
 {
     auto& w = open("MBrand", "Brand");
-    w.cmdAdd->click();
+    w.form->cmdAdd->click();
     QTest::keyClicks(w.txtFields[1], "D'SOUZA");
     EXPECT_EQ(w.txtFields[1]->text(), "DSOUZA");
 }
@@ -114,10 +114,10 @@ TEST_F(MasterWindowTest, EscapeCancelsWhileEditingAndClosesOtherwise)
 {
     addRow("MBrand", 1, "BATA");
     auto& w = open("MBrand", "Brand");
-    w.cmdModify->click();
+    w.form->cmdModify->click();
     QTest::keyClicks(w.txtFields[1], "X");
     QTest::keyClick(w.txtFields[1], Qt::Key_Escape);
-    EXPECT_EQ(w.mode(), FormMode::View);
+    EXPECT_EQ(w.form->mode(), FormMode::View);
     EXPECT_EQ(w.txtFields[1]->text(), "BATA");
     EXPECT_TRUE(w.isVisible());
     QTest::keyClick(w.txtFind, Qt::Key_Escape);
@@ -133,10 +133,10 @@ TEST_F(MasterWindowTest, UpAndDownStepThroughTheListOnlyInViewMode)
     EXPECT_EQ(w.txtFields[1]->text(), "B");
     QTest::keyClick(w.txtFind, Qt::Key_Down);
     EXPECT_EQ(w.txtFields[1]->text(), "B");
-    w.cmdModify->click();
+    w.form->cmdModify->click();
     QTest::keyClick(w.txtFields[1], Qt::Key_Up);
     EXPECT_EQ(w.txtFields[1]->text(), "B");
-    w.cmdCancel->click();
+    w.form->cmdCancel->click();
     QTest::keyClick(w.txtFind, Qt::Key_Up);
     EXPECT_EQ(w.txtFields[1]->text(), "A");
 }
@@ -145,12 +145,12 @@ TEST_F(MasterWindowTest, WithoutRightsOnlyCloseIsOffered)
 {
     addRow("MBrand", 1, "BATA");
     auto& w = open("MBrand", "Brand", false);
-    EXPECT_FALSE(w.cmdAdd->isVisible());
-    EXPECT_FALSE(w.cmdModify->isVisible());
-    EXPECT_FALSE(w.cmdDelete->isVisible());
-    EXPECT_TRUE(w.cmdClose->isVisible());
+    EXPECT_FALSE(w.form->cmdAdd->isVisible());
+    EXPECT_FALSE(w.form->cmdModify->isVisible());
+    EXPECT_FALSE(w.form->cmdDelete->isVisible());
+    EXPECT_TRUE(w.form->cmdClose->isVisible());
     w.cmdAdd_Click();
-    EXPECT_EQ(w.mode(), FormMode::View);
+    EXPECT_EQ(w.form->mode(), FormMode::View);
 }
 
 // ---- the pick-list hand-over ----
@@ -176,7 +176,7 @@ TEST_F(HandOverTest, SaveHandsTheNameBackAndCloses)
 {
     auto& w = openForHelp();
     QTest::keyClicks(w.txtFields[1], "Bata");
-    w.cmdSave->click();
+    w.form->cmdSave->click();
     EXPECT_EQ(g_strHelpSavedName, "Bata");
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(value("SELECT Name FROM MBrand").toString(), "Bata");
@@ -187,7 +187,7 @@ TEST_F(HandOverTest, CancelClosesAndLeavesTheSavedName)
     g_strHelpSavedName = "EARLIER";
     auto& w = openForHelp();
     QTest::keyClicks(w.txtFields[1], "Bata");
-    w.cmdCancel->click();
+    w.form->cmdCancel->click();
     EXPECT_EQ(g_strHelpSavedName, "EARLIER");
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(count("MBrand"), 0);
@@ -207,7 +207,7 @@ TEST_F(HandOverTest, PickListAddsABrandThroughTheBrandWindow)
         onNextModal<frmBrand>([&](frmBrand* brand) {
             caption = brand->windowTitle();
             QTest::keyClicks(brand->txtFields[1], "Puma");
-            brand->cmdSave->click();
+            brand->form->cmdSave->click();
         });
         list->cmdNew->click();
         list->cmdOk->click();
@@ -244,16 +244,16 @@ TEST_F(CategoryWindowTest, ShowsTheGroupByName)
 TEST_F(CategoryWindowTest, CyclicGroupIsRefusedAndTakenOut)
 {
     open<frmCategory>("MCategory", "Category ");
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     category().txtFields[4]->setText("3");
     category().txtGroup->setText("C");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.texts(), QStringList{"Cannot save - \rThis is creating Cyclic Group\r"});
     EXPECT_EQ(category().txtGroup->text(), "");
     EXPECT_EQ(category().txtFields[4]->text(), "");
     EXPECT_EQ(focus(), category().txtGroup);
-    window->cmdSave->click();
-    EXPECT_EQ(window->mode(), FormMode::View);
+    window->form->cmdSave->click();
+    EXPECT_EQ(window->form->mode(), FormMode::View);
     EXPECT_EQ(value("SELECT COALESCE(GroupCode, '') FROM MCategory WHERE Code = 1").toString(), "");
 }
 
@@ -261,7 +261,7 @@ TEST_F(CategoryWindowTest, KeyInTheGroupBoxChoosesTheGroupFromThePickList)
 {
     open<frmCategory>("MCategory", "Category ");
     QTest::keyClicks(window->txtFind, "c");
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     QString searched;
     onNextModal<frmHelpMasterListNew>([&](frmHelpMasterListNew* list) {
         searched = list->txtFind->text();
@@ -271,7 +271,7 @@ TEST_F(CategoryWindowTest, KeyInTheGroupBoxChoosesTheGroupFromThePickList)
     QTest::keyClick(category().txtGroup, Qt::Key_Backspace);
     EXPECT_EQ(searched, "");
     EXPECT_EQ(category().txtGroup->text(), "A");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(value("SELECT GroupCode FROM MCategory WHERE Code = 3").toString(), "1");
 }
 
@@ -304,12 +304,12 @@ TEST_F(IncomeExpenseWindowTest, DownInTheFindBoxMovesListAndFieldsTogether)
 TEST_F(IncomeExpenseWindowTest, DownElsewhereMovesTheFieldsAndDeleteTakesTheRowShown)
 {
     open<frmIncomeExpense>("MShift", "Shift ");
-    window->cmdAdd->setFocus();
-    QTest::keyClick(window->cmdAdd, Qt::Key_Down);
+    window->form->cmdAdd->setFocus();
+    QTest::keyClick(window->form->cmdAdd, Qt::Key_Down);
     EXPECT_EQ(listText(), "DAY");
     EXPECT_EQ(shifts().txtFields[1]->text(), "EVENING");
     messages.answer(MsgAnswer::Yes);
-    window->cmdDelete->click();
+    window->form->cmdDelete->click();
     EXPECT_EQ(value("SELECT group_concat(Name) FROM MShift").toString(), "DAY,NIGHT");
 }
 
@@ -317,11 +317,11 @@ TEST_F(IncomeExpenseWindowTest, AddThenCancelWritesNothingAndShowsTheEarlierRow)
 {
     open<frmIncomeExpense>("MShift", "Shift ");
     QTest::keyClick(window->txtFind, Qt::Key_Down);
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     EXPECT_EQ(shifts().txtFields[1]->text(), "");
     EXPECT_EQ(shifts().txtFields[0]->text(), "4");
     QTest::keyClicks(shifts().txtFields[1], "LATE");
-    window->cmdCancel->click();
+    window->form->cmdCancel->click();
     EXPECT_EQ(count("MShift"), 3);
     EXPECT_EQ(shifts().txtFields[1]->text(), "EVENING");
 }
@@ -330,13 +330,13 @@ TEST_F(IncomeExpenseWindowTest, SavedHeadHasNoGroupAndAnEditedOneKeepsIts)
 {
     sql("UPDATE MShift SET GroupCode = '5' WHERE Code = 1");
     open<frmIncomeExpense>("MShift", "Shift ");
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     shifts().txtFields[1]->selectAll();
     QTest::keyClicks(shifts().txtFields[1], "MORNING");
-    window->cmdSave->click();
-    window->cmdAdd->click();
+    window->form->cmdSave->click();
+    window->form->cmdAdd->click();
     QTest::keyClicks(shifts().txtFields[1], "LATE");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
     EXPECT_EQ(value("SELECT GroupCode FROM MShift WHERE Code = 1").toString(), "5");
     EXPECT_EQ(value("SELECT Name FROM MShift WHERE Code = 1").toString(), "MORNING");

@@ -30,7 +30,7 @@ TEST_F(PartyStoreTest, ANewPartyGetsAccountTypeThreeAndGroupZero)
     EXPECT_EQ(r.accountTypeCode, "3");
     r.name = "SHARMA TRADERS";
     const SaveResult saved = save(r, true);
-    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    ASSERT_TRUE(saved.ok) << saved.failure.description.toStdString();
     EXPECT_EQ(saved.code, "1");
     EXPECT_EQ(cell("MParty", "AccountTypeCode", 1).toInt(), 3);
     EXPECT_EQ(cell("MParty", "PartyGroupCode", 1).toInt(), 0);

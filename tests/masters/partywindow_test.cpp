@@ -99,18 +99,18 @@ TEST_F(PartyWindowTest, AddingAfterAPartyWithCarriedValuesStartsEmptyWithAccount
              {{"BarCode", "8901"}, {"MRPMargin", "5"}, {"Remark", "old"}, {"AccountTypeCode", 1}, {"City", "PATNA"}});
     open();
     EXPECT_EQ(window->txtAccountTypeName->text(), "Cash");
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     EXPECT_EQ(window->windowTitle(), "Party  -Add");
     EXPECT_EQ(window->txtName->text(), "");
     EXPECT_EQ(window->txtAccountTypeName->text(), "Party");
     QTest::keyClicks(window->txtName, "Gupta's Stores");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
     EXPECT_EQ(cell("MParty", "Name", 2).toString(), "Guptas Stores");  // the apostrophe key types nothing
     for (const char* column : {"BarCode", "MRPMargin", "Remark", "City"})
         EXPECT_EQ(cell("MParty", column, 2).toString(), "") << column;
     EXPECT_EQ(cell("MParty", "AccountTypeCode", 2).toInt(), 3);
-    EXPECT_EQ(window->mode(), FormMode::View);
+    EXPECT_EQ(window->form->mode(), FormMode::View);
     EXPECT_EQ(listed(), "GUPTAS STORES");
 }
 
@@ -122,8 +122,8 @@ TEST_F(PartyWindowTest, ACategoryThatNoLongerExistsIsDroppedAtTheNextSave)
     open();
     for (const char* name : {"A", "B"}) {
         select(name);
-        window->cmdModify->click();
-        window->cmdSave->click();
+        window->form->cmdModify->click();
+        window->form->cmdSave->click();
     }
     EXPECT_EQ(cell("MParty", "CategoryCode", 1).toString(), "4");
     EXPECT_EQ(cell("MParty", "CategoryCode", 2).toString(), "");
@@ -132,10 +132,10 @@ TEST_F(PartyWindowTest, ACategoryThatNoLongerExistsIsDroppedAtTheNextSave)
 TEST_F(PartyWindowTest, ARefusedSaveSaysWhyAndKeepsTheModeAndTheFocusOnTheName)
 {
     open();
-    window->cmdAdd->click();
-    window->cmdSave->click();
+    window->form->cmdAdd->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.texts(), QStringList{"Cannot save - \rName cannot be blank\r"});
-    EXPECT_EQ(window->mode(), FormMode::Add);
+    EXPECT_EQ(window->form->mode(), FormMode::Add);
     EXPECT_EQ(QApplication::focusWidget(), window->txtName);
     EXPECT_EQ(count("MParty"), 0);
 }
@@ -144,10 +144,10 @@ TEST_F(PartyWindowTest, EscapeCancelsAnEditAndThenClosesTheWindow)
 {
     addParty(1, "SHARMA TRADERS");
     open();
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     window->txtName->setText("CHANGED");
     QTest::keyClick(window->txtName, Qt::Key_Escape);
-    EXPECT_EQ(window->mode(), FormMode::View);
+    EXPECT_EQ(window->form->mode(), FormMode::View);
     EXPECT_EQ(window->txtName->text(), "SHARMA TRADERS");
     EXPECT_EQ(QApplication::focusWidget(), window->fraName->txtFind);
     QTest::keyClick(window->fraName->txtFind, Qt::Key_Escape);
@@ -193,12 +193,12 @@ TEST_F(PartyWindowTest, DeleteAsksAndRefusesAPartyThatABillNames)
     open();
     select("BETA");
     messages.answer(MsgAnswer::Yes);
-    window->cmdDelete->click();
+    window->form->cmdDelete->click();
     EXPECT_EQ(messages.texts(), (QStringList{"Are you sure, Delete", "Cannot delete - \rThis party is used in sale bills"}));
     EXPECT_EQ(count("MParty"), 2);
     select("ALPHA");
     messages.answer(MsgAnswer::Yes);
-    window->cmdDelete->click();
+    window->form->cmdDelete->click();
     EXPECT_EQ(count("MParty"), 1);
     EXPECT_EQ(window->txtName->text(), "BETA");
 }
@@ -207,10 +207,10 @@ TEST_F(PartyWindowTest, WithoutRightsTheWindowOnlyShows)
 {
     addParty(1, "ALPHA");
     open("MParty", "Party ", false);
-    EXPECT_FALSE(window->cmdAdd->isVisible());
-    EXPECT_FALSE(window->cmdModify->isVisible());
-    EXPECT_FALSE(window->cmdDelete->isVisible());
-    EXPECT_TRUE(window->cmdClose->isVisible());
+    EXPECT_FALSE(window->form->cmdAdd->isVisible());
+    EXPECT_FALSE(window->form->cmdModify->isVisible());
+    EXPECT_FALSE(window->form->cmdDelete->isVisible());
+    EXPECT_TRUE(window->form->cmdClose->isVisible());
     EXPECT_FALSE(window->fraDetail->isEnabled());
 }
 
@@ -218,14 +218,14 @@ TEST_F(PartyWindowTest, TheAccountTypePickerPutsTheChosenTypeOnTheParty)
 {
     addParty(1, "ALPHA", {{"AccountTypeCode", 3}});
     open();
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     onNextModal<frmHelpMasterListNew>([](frmHelpMasterListNew* list) {
         QTest::keyClicks(list->txtFind, "an");
         list->cmdOk->click();
     });
     QTest::keyClick(window->txtAccountTypeName, Qt::Key_B);
     EXPECT_EQ(window->txtAccountTypeName->text(), "Bank");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(cell("MParty", "AccountTypeCode", 1).toInt(), 2);
 }
 
@@ -240,10 +240,10 @@ TEST_F(PartyWindowTest, AMemberPickListAddsAMemberThroughThePartyWindow)
         onNextModal<frmParty>([](frmParty* party) {
             EXPECT_EQ(party->table(), PartyTable::LoanMembers);
             EXPECT_EQ(party->windowTitle(), "Members  -Add");
-            EXPECT_FALSE(party->cmdAdd->isVisible());
+            EXPECT_FALSE(party->form->cmdAdd->isVisible());
             party->txtName->setText("RAMESH");
             party->txtContactPerson->setText("SURESH");
-            party->cmdSave->click();
+            party->form->cmdSave->click();
         });
         list->cmdNew->click();
         list->cmdOk->click();

@@ -113,7 +113,7 @@ TEST_F(SearchClientTest, ConfirmStudentOpensTheClientAloneForEditing)
     window.cmdConfirmStudent->click();
     frmClient* client = openedClient();
     ASSERT_NE(client, nullptr);
-    EXPECT_EQ(client->mode(), FormMode::Edit);
+    EXPECT_EQ(client->form->mode(), FormMode::Edit);
     EXPECT_EQ(client->txtFields(1)->text(), "MEERA");
     EXPECT_TRUE(client->m_blnDirectlyOpened);
 }

@@ -40,7 +40,7 @@ TEST_F(SubItemStoreTest, LinesWithAnEmptyOneBetweenKeepTheirNumbersAndLoadRenumb
 {
     const SaveResult r =
         saveSubItems(db, "10", {line("1", "11"), line("2", ""), line("3", "12"), line("4", "13"), line("5", " ")});
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
     EXPECT_EQ(stored(10), (QStringList{"1:11", "3:12", "4:13"}));
 
     const QVector<SubItemLine> lines = loadSubItems(db, "10");
@@ -85,7 +85,7 @@ TEST_F(SubItemStoreTest, AFailurePartWayKeepsTheOldList)
         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     const SaveResult r = saveSubItems(db, "10", {line("1", "13"), line("2", "12")});
     EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.error.contains("refused"));
+    EXPECT_TRUE(r.failure.description.contains("refused"));
     EXPECT_EQ(stored(10), QStringList{"1:11"});
 }
 

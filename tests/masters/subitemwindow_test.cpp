@@ -60,15 +60,15 @@ TEST_F(SubItemWindowTest, ChoosingTheMainItemShowsItsLinesRenumbered)
 
 TEST_F(SubItemWindowTest, ModifyWithoutAMainItemDoesNothing)
 {
-    window->cmdModify->click();
-    EXPECT_FALSE(window->editing());
+    window->form->cmdModify->click();
+    EXPECT_FALSE(window->form->editing());
 }
 
 TEST_F(SubItemWindowTest, RemovingLineTwoOfFiveLeavesFourNumberedOneToFour)
 {
     for (int i = 1; i <= 5; ++i) store(i, i % 2 ? 11 : 12);
     chooseSet();
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     window->msgItem->setRow(2);
     messages.answer(MsgAnswer::Yes);
     window->cmdRemoveItem->click();
@@ -81,7 +81,7 @@ TEST_F(SubItemWindowTest, RemovingLineTwoOfFiveLeavesFourNumberedOneToFour)
 TEST_F(SubItemWindowTest, SavedLinesWithAGapAreStoredUnderTheirNumbersAndShownRenumbered)
 {
     chooseSet();
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     EXPECT_EQ(column(frmSubItem::SlNoCol).size(), 10);
     for (int row : {1, 3, 4}) {
         window->msgItem->setRow(row);
@@ -92,8 +92,8 @@ TEST_F(SubItemWindowTest, SavedLinesWithAGapAreStoredUnderTheirNumbersAndShownRe
         });
         QTest::keyClick(window->msgItem, row == 1 ? Qt::Key_B : row == 3 ? Qt::Key_C : Qt::Key_L);
     }
-    window->cmdSave->click();
-    EXPECT_FALSE(window->editing());
+    window->form->cmdSave->click();
+    EXPECT_FALSE(window->form->editing());
     EXPECT_EQ(value("SELECT group_concat(SlNo || ':' || ItemCode) FROM (SELECT * FROM MSubItem ORDER BY SlNo)").toString(),
               "1:11,3:12,4:13");
     EXPECT_EQ(column(frmSubItem::SlNoCol), (QStringList{"1", "2", "3"}));
@@ -104,7 +104,7 @@ TEST_F(SubItemWindowTest, APickMovesTheCursorOnAndACancelledPickLeavesTheLine)
 {
     store(1, 11);
     chooseSet();
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     window->msgItem->setRow(1);
     window->msgItem->setCol(frmSubItem::ItemCol);
     onNextModal<frmHelpMasterListNew>([](frmHelpMasterListNew* l) { QTest::keyClick(l->txtFind, Qt::Key_Escape); });
@@ -122,11 +122,11 @@ TEST_F(SubItemWindowTest, CancelShowsTheStoredLinesAgain)
 {
     store(1, 11);
     chooseSet();
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     window->msgItem->setRow(1);
     messages.answer(MsgAnswer::Yes);
     window->cmdRemoveItem->click();
-    window->cmdCancel->click();
+    window->form->cmdCancel->click();
     EXPECT_EQ(column(frmSubItem::ItemCol), QStringList{"BOWL"});
     EXPECT_EQ(value("SELECT COUNT(*) FROM MSubItem").toInt(), 1);
 }

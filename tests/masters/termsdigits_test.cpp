@@ -39,7 +39,7 @@ TEST_F(TermStoreTest, FirstTermGetsCodeAndSerialOne)
     EXPECT_EQ(p.slNo, 1);
     startTerm("Goods once sold will not be taken back", p.slNo);
     const SaveResult saved = savePendingTerm(db, rows, true);
-    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    ASSERT_TRUE(saved.ok) << saved.failure.description.toStdString();
     EXPECT_EQ(value("SELECT Code || '/' || SlNo || '/' || Bold FROM MTermCondition").toString(), "1/1/0");
 }
 

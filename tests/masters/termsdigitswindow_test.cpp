@@ -1,6 +1,6 @@
 #include "masters/digitcodestore.h"
-#include "masters/ui/frmnumberconversion.h"
-#include "masters/ui/frmtermsandconditions.h"
+#include "masters/ui/numberconversionwindow.h"
+#include "masters/ui/termsandconditionswindow.h"
 #include "masterstest.h"
 
 #include <QCheckBox>
@@ -26,13 +26,13 @@ TEST_F(TermsWindowTest, FirstTermIsNumberedOneAndSavedWithItsBoldMark)
 {
     open<frmTermsAndConditions>("", "", false);
     EXPECT_EQ(window->windowTitle(), "Terms And Conditions -View");
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     EXPECT_EQ(terms().txtFields[4]->text(), "1");
     QTest::keyClicks(terms().txtName, "Goods once sold");
     QTest::keyClick(terms().txtName, Qt::Key_Return);
     QTest::keyClicks(terms().txtName, "will not be taken back");
     terms().chkBold->click();
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
     EXPECT_EQ(value("SELECT Code || '/' || SlNo || '/' || Bold || '/' || TAG FROM MTermCondition").toString(),
               "1/1/1/0");
@@ -47,9 +47,9 @@ TEST_F(TermsWindowTest, CountsItsTermsAndOffersNoDelete)
     // Whatever an opener gives, the window keeps its table and its own switches.
     open<frmTermsAndConditions>("MBrand", "Brand", true);
     EXPECT_EQ(window->lblPartyCount->text(), "Total : 3 items");
-    EXPECT_TRUE(window->cmdAdd->isVisible());
-    EXPECT_TRUE(window->cmdModify->isVisible());
-    EXPECT_FALSE(window->cmdDelete->isVisible());
+    EXPECT_TRUE(window->form->cmdAdd->isVisible());
+    EXPECT_TRUE(window->form->cmdModify->isVisible());
+    EXPECT_FALSE(window->form->cmdDelete->isVisible());
     window->cmdDelete_Click();
     EXPECT_EQ(count("MTermCondition"), 3);
 }
@@ -57,11 +57,11 @@ TEST_F(TermsWindowTest, CountsItsTermsAndOffersNoDelete)
 TEST_F(TermsWindowTest, SerialThatIsNotANumberIsRefusedWithTheFocusOnIt)
 {
     open<frmTermsAndConditions>("", "");
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     QTest::keyClicks(terms().txtName, "E & OE");
     terms().txtFields[4]->selectAll();
     QTest::keyClicks(terms().txtFields[4], "one");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.texts(), QStringList{"Cannot save - \rSlNo must be a number\r"});
     EXPECT_EQ(focus(), terms().txtFields[4]);
     EXPECT_EQ(count("MTermCondition"), 0);
@@ -70,7 +70,7 @@ TEST_F(TermsWindowTest, SerialThatIsNotANumberIsRefusedWithTheFocusOnIt)
 TEST_F(TermsWindowTest, TermTextStopsAtItsLimit)
 {
     open<frmTermsAndConditions>("", "");
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     terms().txtName->setPlainText(QString(200, 'x'));
     EXPECT_EQ(terms().txtName->toPlainText().size(), frmTermsAndConditions::kNameLength);
 }
@@ -91,9 +91,9 @@ TEST_F(DigitWindowTest, NeverOffersAddOrDelete)
 {
     open<frmNumberConversion>("MDigitCode", "Digit Code", true);
     EXPECT_EQ(window->windowTitle(), "Digit Code -View");
-    EXPECT_FALSE(window->cmdAdd->isVisible());
-    EXPECT_FALSE(window->cmdDelete->isVisible());
-    EXPECT_TRUE(window->cmdModify->isVisible());
+    EXPECT_FALSE(window->form->cmdAdd->isVisible());
+    EXPECT_FALSE(window->form->cmdDelete->isVisible());
+    EXPECT_TRUE(window->form->cmdModify->isVisible());
     EXPECT_EQ(window->lblPartyCount->text(), "Total : 10");
 }
 
@@ -102,19 +102,19 @@ TEST_F(DigitWindowTest, BarCodeOfAnotherDigitIsRefusedWithTheFocusOnIt)
     open<frmNumberConversion>("MDigitCode", "Digit Code", true);
     QTest::keyClicks(window->txtFind, "5");
     EXPECT_EQ(digits().txtFields[1]->text(), "5");
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     EXPECT_EQ(window->windowTitle(), "Digit Code -Edit");
     digits().txtFields[5]->selectAll();
     QTest::keyClicks(digits().txtFields[5], "Q");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.texts(), QStringList{"Cannot save - \rThis Bar Code already exists\r"});
     EXPECT_EQ(focus(), digits().txtFields[5]);
     EXPECT_EQ(value("SELECT BarCode FROM MDigitCode WHERE Name = '5'").toString(), "5");
 
     digits().txtFields[5]->selectAll();
     QTest::keyClicks(digits().txtFields[5], "K");
-    window->cmdSave->click();
-    EXPECT_EQ(window->mode(), FormMode::View);
+    window->form->cmdSave->click();
+    EXPECT_EQ(window->form->mode(), FormMode::View);
     EXPECT_EQ(value("SELECT BarCode FROM MDigitCode WHERE Name = '5'").toString(), "K");
     EXPECT_EQ(digits().txtFields[5]->text(), "K");
 }

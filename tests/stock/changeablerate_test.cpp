@@ -7,7 +7,7 @@
 #include "stockwindowtest.h"
 
 #include <QApplication>
-#include <QDateEdit>
+#include "core/ui/datebox.h"
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,7 +38,7 @@ TEST_F(ChangeableRateStore, EmptyTableGivesIdOneAndEachSaveTakesTheNext)
 {
     EXPECT_EQ(stock::nextChangeableRateId(db), "1");
     const SaveResult first = save({"", "7", "", QDate(2024, 3, 5), "12.345", "", ""}, true);
-    ASSERT_TRUE(first.ok) << first.error.toStdString();
+    ASSERT_TRUE(first.ok) << first.failure.description.toStdString();
     EXPECT_EQ(first.code, "1");
     EXPECT_EQ(stock::nextChangeableRateId(db), "2");
 }
@@ -90,7 +90,7 @@ TEST_F(ChangeableRateStore, ChangeFindsARowOfAnEarlierPeriodByItsIdAndStampsThis
 {
     addRate(4, 7, QDate(2023, 1, 5), {{"Rate", 90}, {"ExhibitionCode", kOtherPeriod}});
     const SaveResult saved = save({"4", "7", "9", QDate(2023, 2, 6), "95", "1", "2"}, false);
-    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    ASSERT_TRUE(saved.ok) << saved.failure.description.toStdString();
     EXPECT_EQ(value("SELECT COUNT(*) FROM MItemChangeableRate").toInt(), 1);
     // Only the plain rate's columns change outside wine-shop mode.
     EXPECT_EQ(row(4), "7|-|3|95.0|-|-|-|06022023");
@@ -100,7 +100,7 @@ TEST_F(ChangeableRateStore, ChangeOfARowNoLongerStoredWritesNothing)
 {
     const SaveResult saved = save({"4", "7", "", QDate(2023, 2, 6), "95", "", ""}, false);
     EXPECT_FALSE(saved.ok);
-    EXPECT_EQ(saved.error, "This rate is no longer stored; it was not changed.");
+    EXPECT_EQ(saved.failure.description, "This rate is no longer stored; it was not changed.");
     EXPECT_EQ(value("SELECT COUNT(*) FROM MItemChangeableRate").toInt(), 0);
 }
 
@@ -196,8 +196,8 @@ TEST_F(ChangeableRateWindow, RatesAreShownAndAddedWithoutAnyParty)
     open();
     EXPECT_EQ(ratesShown(), QStringList{"05/03/2024=100.00"});
     EXPECT_EQ(window->fraParty->title(), "");
-    window->cmdAdd->click();
-    ASSERT_EQ(window->mode(), FormMode::Add);
+    window->form->cmdAdd->click();
+    ASSERT_EQ(window->form->mode(), FormMode::Add);
     EXPECT_EQ(window->windowTitle(), "Set Changeable Rate -Add");
     EXPECT_FALSE(window->fraRemarkCategory->isEnabled());
     window->dtpDate->setDate(QDate(2024, 7, 1));
@@ -207,9 +207,9 @@ TEST_F(ChangeableRateWindow, RatesAreShownAndAddedWithoutAnyParty)
     QTest::keyClick(window->dtpDate, Qt::Key_Tab);  // leaves the date for the rate
     ASSERT_EQ(QApplication::focusWidget(), window->txtRate);
     QTest::keyClicks(window->txtRate, "1a5.5");  // letters are refused
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
-    EXPECT_EQ(window->mode(), FormMode::View);
+    EXPECT_EQ(window->form->mode(), FormMode::View);
     EXPECT_EQ(value("SELECT Rate || '|' || COALESCE(PartyCode, '-') FROM MItemChangeableRate WHERE Id = 2").toString(),
               "15.5|-");
     EXPECT_EQ(ratesShown(), (QStringList{"01/07/2024=15.50", "05/03/2024=100.00"}));
@@ -220,8 +220,8 @@ TEST_F(ChangeableRateWindow, WineShopAddNeedsAParty)
     g_blnUseAsWineShop = true;
     sql("DELETE FROM MParty");
     open();
-    window->cmdAdd->click();
-    EXPECT_EQ(window->mode(), FormMode::View);
+    window->form->cmdAdd->click();
+    EXPECT_EQ(window->form->mode(), FormMode::View);
 }
 
 TEST_F(ChangeableRateWindow, ChoosingARateRowWhileAddingKeepsTheNewId)
@@ -229,14 +229,14 @@ TEST_F(ChangeableRateWindow, ChoosingARateRowWhileAddingKeepsTheNewId)
     addRate(1, 1, QDate(2024, 3, 5), {{"Rate", 100}});
     addRate(2, 1, QDate(2024, 3, 9), {{"Rate", 104}});
     open();
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     EXPECT_EQ(window->txtID->text(), "3");
     window->msgRemark->setRow(2);  // lends its date and rate
     EXPECT_EQ(window->txtID->text(), "3");
     EXPECT_EQ(window->txtRate->text(), "100.00");
     EXPECT_EQ(window->dtpDate->date(), QDate(2024, 3, 5));
     window->txtRate->setText("110");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(rateCount(), 3);
     EXPECT_EQ(value("SELECT Rate FROM MItemChangeableRate WHERE Id = 1").toDouble(), 100);
     EXPECT_EQ(value("SELECT Rate FROM MItemChangeableRate WHERE Id = 3").toDouble(), 110);
@@ -248,10 +248,10 @@ TEST_F(ChangeableRateWindow, ModifyChangesTheChosenRowEvenOfAnEarlierPeriod)
     addRate(2, 1, QDate(2024, 6, 10), {{"Rate", 120}});
     open();
     window->msgRemark->setRow(2);
-    window->cmdModify->click();
-    ASSERT_EQ(window->mode(), FormMode::Edit);
+    window->form->cmdModify->click();
+    ASSERT_EQ(window->form->mode(), FormMode::Edit);
     window->txtRate->setText("105");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
     EXPECT_EQ(rateCount(), 2);
     EXPECT_EQ(value("SELECT Rate || '|' || ExhibitionCode FROM MItemChangeableRate WHERE Id = 1").toString(),
@@ -266,9 +266,9 @@ TEST_F(ChangeableRateWindow, LongItemListKeepsTheChosenItemInViewAndSavesWhileSt
     for (int i = 3; i <= 1000; ++i) makeItem(i, {{"Name", QStringLiteral("ITEM %1").arg(i, 4, 10, QChar('0'))}});
     ASSERT_TRUE(tx.commit());
     open();
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     window->txtRate->setText("5");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
     EXPECT_EQ(rateCount(), 1);
     ASSERT_TRUE(window->msgList->gridEnsureRow(999));
@@ -283,10 +283,10 @@ TEST_F(ChangeableRateWindow, EscapeCancelsAnEditAndThenCloses)
 {
     addRate(1, 1, QDate(2024, 3, 5), {{"Rate", 100}});
     open();
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     window->txtRate->setText("999");
     QTest::keyClick(window->txtRate, Qt::Key_Escape);
-    EXPECT_EQ(window->mode(), FormMode::View);
+    EXPECT_EQ(window->form->mode(), FormMode::View);
     EXPECT_EQ(window->txtRate->text(), "100.00");
     EXPECT_EQ(value("SELECT Rate FROM MItemChangeableRate").toDouble(), 100);
     QTest::keyClick(window.get(), Qt::Key_Escape);
@@ -296,12 +296,12 @@ TEST_F(ChangeableRateWindow, EscapeCancelsAnEditAndThenCloses)
 TEST_F(ChangeableRateWindow, ButtonsFollowTheRights)
 {
     open(false, true);
-    EXPECT_FALSE(window->cmdAdd->isVisible());
-    EXPECT_TRUE(window->cmdModify->isVisible());
-    window->cmdAdd->click();
-    EXPECT_EQ(window->mode(), FormMode::View);
-    window->cmdModify->click();  // no rate row shown
-    EXPECT_EQ(window->mode(), FormMode::View);
+    EXPECT_FALSE(window->form->cmdAdd->isVisible());
+    EXPECT_TRUE(window->form->cmdModify->isVisible());
+    window->form->cmdAdd->click();
+    EXPECT_EQ(window->form->mode(), FormMode::View);
+    window->form->cmdModify->click();  // no rate row shown
+    EXPECT_EQ(window->form->mode(), FormMode::View);
 }
 
 TEST_F(ChangeableRateWindow, WineShopShowsThreeRatesOfTheChosenParty)
@@ -319,11 +319,11 @@ TEST_F(ChangeableRateWindow, WineShopShowsThreeRatesOfTheChosenParty)
     EXPECT_EQ(window->fraParty->title(), "LAXMI BAR");
     EXPECT_EQ(ratesShown(4), QStringList{"05/03/2024=90.00"});
 
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     window->txtRate->setText("320");
     window->txtRate2->setText("170");
     window->txtRate3->setText("95");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(value("SELECT PartyCode || '|' || Rate1 || '|' || Rate2 || '|' || Rate3 || '|' || COALESCE(Rate, '-') "
                     "FROM MItemChangeableRate WHERE Id = 3")
                   .toString(),

@@ -65,7 +65,7 @@ TEST_F(ItemSellingPrice, PeriodPriceIsShownAsStored)
 TEST_F(ItemSellingPrice, RowMadeByPostingsShowsTheLookedUpPrice)
 {
     makeItem(1, {{"SP", 118}});
-    ASSERT_TRUE(stock::updateStock(db, kPeriod, "1", 2, false));
+    ASSERT_FALSE(stock::updateStock(db, kPeriod, "1", 2, false).failed());
     EXPECT_EQ(stock::itemPriceByCode(db, kPeriod, settings, "1").sellingPrice, "118.00");
 }
 
@@ -82,9 +82,9 @@ TEST_F(ItemSellingPrice, SavingCreatesTheRowThatLaterPostingsCountFromZero)
     QSqlError error;
     ASSERT_TRUE(stock::saveItemSellingPrice(db, kPeriod, "1", "125.50", &error)) << error.text().toStdString();
     EXPECT_EQ(value("SELECT SellingPrice FROM MItemStock WHERE ItemCode = 1 AND ExhibitionCode = 3").toDouble(), 125.5);
-    EXPECT_EQ(stock::getQtyInHand(db, kPeriod, "1"), "0");
-    ASSERT_TRUE(stock::updateStock(db, kPeriod, "1", 3, false));
-    EXPECT_EQ(stock::getQtyInHand(db, kPeriod, "1"), "3");
+    EXPECT_EQ(stock::getQtyInHand(db, kPeriod, "1").value, "0");
+    ASSERT_FALSE(stock::updateStock(db, kPeriod, "1", 3, false).failed());
+    EXPECT_EQ(stock::getQtyInHand(db, kPeriod, "1").value, "3");
 }
 
 TEST_F(ItemSellingPrice, SavingKeepsTheQuantityAndOtherPeriods)

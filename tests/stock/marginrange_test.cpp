@@ -102,7 +102,7 @@ TEST_F(MarginRangeWindow, OpensOnTheFirstRangeWithItsCountAndRecord)
     EXPECT_EQ(window->txtFields[1]->text(), "50");
     EXPECT_EQ(window->lblPartyCount->text(), "Total : 4");
     EXPECT_EQ(window->lblStatus->text(), "Record: 1");
-    EXPECT_FALSE(window->cmdDelete->isVisible());
+    EXPECT_FALSE(window->form->cmdDelete->isVisible());
 }
 
 TEST_F(MarginRangeWindow, AmountsAreListedByValueAndANewCodeCountsOverEveryCompany)
@@ -114,9 +114,9 @@ TEST_F(MarginRangeWindow, AmountsAreListedByValueAndANewCodeCountsOverEveryCompa
     addRange("7", "500", "2");
     open();
     EXPECT_EQ(listed(), (QStringList{"ABC", "50", "1000"}));
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     typeAmount("75");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
     EXPECT_EQ(value("SELECT Code || '|' || SessionCode || '|' || CompanyCode FROM MMarginRange WHERE Name = '75'")
                   .toString(),
@@ -156,13 +156,13 @@ TEST_F(MarginRangeWindow, RecordButtonsMoveTheFieldsButNotTheListAndBeepAtTheEnd
 TEST_F(MarginRangeWindow, SavedAmountIsSelectedInTheList)
 {
     open();
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     EXPECT_EQ(window->windowTitle(), "Margin Range -Add");
     EXPECT_EQ(window->lblStatus->text(), "Add record");
     QTest::keyClicks(window->txtFields[1], "12'0");  // the apostrophe is refused
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
-    EXPECT_EQ(window->mode(), FormMode::View);
+    EXPECT_EQ(window->form->mode(), FormMode::View);
     EXPECT_EQ(selected(), "120");
     EXPECT_EQ(window->txtFields[1]->text(), "120");
     EXPECT_EQ(window->txtFields[0]->text(), "5");
@@ -172,21 +172,21 @@ TEST_F(MarginRangeWindow, SavedAmountIsSelectedInTheList)
 TEST_F(MarginRangeWindow, DuplicateIsRefusedAndTheWindowStaysInAdd)
 {
     open();
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     typeAmount("100");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.texts(), QStringList{"Cannot save - \rThis Amount already exists\r"});
-    EXPECT_EQ(window->mode(), FormMode::Add);
+    EXPECT_EQ(window->form->mode(), FormMode::Add);
 }
 
 TEST_F(MarginRangeWindow, CancelAfterAddReturnsToTheRangeShownBefore)
 {
     open();
     QTest::keyClick(window->txtFind, Qt::Key_Down);
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     typeAmount("999");
     QTest::keyClick(window->txtFields[1], Qt::Key_Escape);
-    EXPECT_EQ(window->mode(), FormMode::View);
+    EXPECT_EQ(window->form->mode(), FormMode::View);
     EXPECT_EQ(selected(), "100");
     EXPECT_EQ(window->txtFields[1]->text(), "100");
     EXPECT_EQ(value("SELECT COUNT(*) FROM MMarginRange").toInt(), 4);
@@ -196,9 +196,9 @@ TEST_F(MarginRangeWindow, ModifySavesTheChangedAmountOfTheSameRow)
 {
     open();
     QTest::keyClick(window->txtFind, Qt::Key_Down);
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     typeAmount("125");
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(value("SELECT Name FROM MMarginRange WHERE Code = '2'").toString(), "125");
     EXPECT_EQ(listed(), (QStringList{"50", "125", "150", "500"}));
     EXPECT_EQ(selected(), "125");
@@ -209,10 +209,10 @@ TEST_F(MarginRangeWindow, DeleteAsksAndRemovesTheRangeShown)
     open(true);
     QTest::keyClick(window->txtFind, Qt::Key_Down);
     messages.answer(MsgAnswer::No);
-    window->cmdDelete->click();
+    window->form->cmdDelete->click();
     EXPECT_EQ(value("SELECT COUNT(*) FROM MMarginRange").toInt(), 4);
     messages.answer(MsgAnswer::Yes);
-    window->cmdDelete->click();
+    window->form->cmdDelete->click();
     EXPECT_EQ(messages.texts(), (QStringList{"Are you sure, Delete", "Are you sure, Delete"}));
     EXPECT_EQ(listed(), (QStringList{"50", "150", "500"}));
     EXPECT_EQ(window->txtFields[1]->text(), "150");
@@ -224,11 +224,11 @@ TEST_F(MarginRangeWindow, EmptyTableShowsNoTotalAndModifyDoesNothing)
     sql("DELETE FROM MMarginRange");
     open(true);
     EXPECT_EQ(window->lblPartyCount->text(), "");
-    window->cmdModify->click();
-    EXPECT_EQ(window->mode(), FormMode::View);
-    window->cmdDelete->click();
+    window->form->cmdModify->click();
+    EXPECT_EQ(window->form->mode(), FormMode::View);
+    window->form->cmdDelete->click();
     EXPECT_EQ(messages.count(), 0);
-    window->cmdAdd->click();
+    window->form->cmdAdd->click();
     EXPECT_EQ(window->txtFields[0]->text(), "1");
 }
 

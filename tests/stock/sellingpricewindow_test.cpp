@@ -33,7 +33,7 @@ TEST_P(LookUpsFollowTheSettings, SellingPriceOfTheCurrentPeriod)
     makeItem(1, {{"SP", 50}, {"CGST", 9}, {"SGST", 9}, {"VAT", 5}});
     addStockRow(1, {{"SellingPrice", 118}});
     addStockRow(1, {{"SellingPrice", 236}}, kOtherPeriod);
-    EXPECT_EQ(stock::getSellingPrice("1", QDate(), false), c.price);
+    EXPECT_EQ(stock::getSellingPrice("1", QDate(), false).value, c.price);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, LookUpsFollowTheSettings,
@@ -92,8 +92,8 @@ TEST_F(SellingPriceWindow, UnknownCodeLeftBehindEmptiesEveryBoxAndModifyDoesNoth
     QTest::keyClicks(window->txtItemCode, "999");
     // While typing the code stays; the item no longer matches.
     EXPECT_EQ(boxes(), "999||||||");
-    window->cmdModify->click();
-    EXPECT_EQ(window->mode(), FormMode::View);
+    window->form->cmdModify->click();
+    EXPECT_EQ(window->form->mode(), FormMode::View);
     QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(window->txtItemCode, &leave);
     EXPECT_EQ(boxes(), "||||||");
@@ -112,14 +112,14 @@ class SellingPriceRefusal : public SellingPriceWindow, public ::testing::WithPar
 TEST_P(SellingPriceRefusal, StaysInEditAndWritesNothing)
 {
     enterCode("8901");
-    window->cmdModify->click();
-    ASSERT_EQ(window->mode(), FormMode::Edit);
+    window->form->cmdModify->click();
+    ASSERT_EQ(window->form->mode(), FormMode::Edit);
     EXPECT_EQ(window->windowTitle(), "Set SP of an Item -Edit");
     window->txtSP->clear();
     QTest::keyClicks(window->txtSP, GetParam().price);
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.texts(), QStringList{GetParam().message});
-    EXPECT_EQ(window->mode(), FormMode::Edit);
+    EXPECT_EQ(window->form->mode(), FormMode::Edit);
     EXPECT_FALSE(stockQty(1).isValid());
 }
 
@@ -135,11 +135,11 @@ TEST_F(SellingPriceWindow, SavedPriceGoesIntoThePeriodsStockRowKeepingItsQuantit
 {
     addStockRow(1, {{"QtyInHand", 7}});
     enterCode("8901");
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     window->txtSP->setText("40");  // equal to the cost price
-    window->cmdSave->click();
+    window->form->cmdSave->click();
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
-    EXPECT_EQ(window->mode(), FormMode::View);
+    EXPECT_EQ(window->form->mode(), FormMode::View);
     EXPECT_EQ(value("SELECT QtyInHand || '|' || SellingPrice FROM MItemStock WHERE ItemCode = 1 AND ExhibitionCode = 3")
                   .toString(),
               "7.0|40.0");
@@ -148,10 +148,10 @@ TEST_F(SellingPriceWindow, SavedPriceGoesIntoThePeriodsStockRowKeepingItsQuantit
 TEST_F(SellingPriceWindow, CancelWritesNothingAndKeepsTheTypedPrice)
 {
     enterCode("8901");
-    window->cmdModify->click();
+    window->form->cmdModify->click();
     window->txtSP->setText("48");
     QTest::keyClick(window->txtSP, Qt::Key_Escape);
-    EXPECT_EQ(window->mode(), FormMode::View);
+    EXPECT_EQ(window->form->mode(), FormMode::View);
     EXPECT_EQ(window->txtSP->text(), "48");
     EXPECT_FALSE(stockQty(1).isValid());
     enterCode("");  // looking the item up again shows the stored price

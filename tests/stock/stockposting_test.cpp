@@ -39,7 +39,7 @@ TEST_P(Recalculation, SetsQuantityFromThePeriodsInUseLines)
     lines("PurchaseReturnSub", c.purchaseReturns, 30);
     lines("SaleReturnSub", c.saleReturns, 5);
 
-    ASSERT_TRUE(stock::recalculateStock(db, kPeriod));
+    ASSERT_FALSE(stock::recalculateStock(db, kPeriod).failed());
 
     const QVariant qty = stockQty(1);
     if (c.expected) {
@@ -73,7 +73,7 @@ TEST_F(StockPostingTest, RecalculationKeepsPricesOfExistingRowsAndWritesZeroInto
     addLine("PurchaseSub", 1, 3);
     addLine("PurchaseSub", 2, 4);
 
-    ASSERT_TRUE(stock::recalculateStock(db, kPeriod));
+    ASSERT_FALSE(stock::recalculateStock(db, kPeriod).failed());
 
     EXPECT_EQ(value("SELECT SellingPrice || '/' || MRP FROM MItemStock WHERE ItemCode = 1").toString(), "45.5/50.0");
     EXPECT_EQ(value("SELECT SellingPrice FROM MItemStock WHERE ItemCode = 2").toDouble(), 0);
@@ -87,7 +87,7 @@ TEST_F(StockPostingTest, RecalculationLeavesOtherPeriodsAndUnknownCodesAlone)
     addStockRow(77, {{"QtyInHand", 6}});  // no such item
     addLine("PurchaseSub", 1, 2);
 
-    ASSERT_TRUE(stock::recalculateStock(db, kPeriod));
+    ASSERT_FALSE(stock::recalculateStock(db, kPeriod).failed());
 
     EXPECT_DOUBLE_EQ(stockQty(1, kOtherPeriod).toDouble(), 9);
     EXPECT_DOUBLE_EQ(stockQty(77).toDouble(), 6);
@@ -105,12 +105,13 @@ TEST_F(StockPostingTest, FailedRecalculationChangesNothingAndIsReported)
     sql("CREATE TRIGGER refuse BEFORE UPDATE ON MItemStock WHEN NEW.ItemCode = 3 "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
 
-    EXPECT_FALSE(stock::recalculateStock(db, kPeriod));
+    const Failure failure = stock::recalculateStock(db, kPeriod);
 
     for (int code = 1; code <= 3; ++code) EXPECT_DOUBLE_EQ(stockQty(code).toDouble(), 100) << code;
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.last().contains("refused"));
-    EXPECT_TRUE(messages.last().endsWith("in module:recalculateStock"));
+    ASSERT_TRUE(failure.failed());
+    EXPECT_TRUE(failureText(failure).contains("refused"));
+    EXPECT_TRUE(failureText(failure).endsWith("in module:recalculateStock"));
+    EXPECT_EQ(messages.count(), 0);  // the window shows it, not the logic
 }
 
 TEST_F(StockPostingTest, RecalculationReportsProgressUpToTheTotal)
@@ -118,12 +119,12 @@ TEST_F(StockPostingTest, RecalculationReportsProgressUpToTheTotal)
     for (int code = 1; code <= 2500; ++code) makeItem(code);
     qint64 lastDone = 0, lastTotal = 0;
     int calls = 0;
-    ASSERT_TRUE(stock::recalculateStock(db, kPeriod, [&](qint64 done, qint64 total) {
+    ASSERT_FALSE(stock::recalculateStock(db, kPeriod, [&](qint64 done, qint64 total) {
         EXPECT_GE(done, lastDone);
         lastDone = done;
         lastTotal = total;
         ++calls;
-    }));
+    }).failed());
     EXPECT_GT(calls, 3);
     EXPECT_EQ(lastDone, lastTotal);
     EXPECT_GE(lastTotal, 2500);
@@ -134,7 +135,7 @@ TEST_F(StockPostingTest, RecalculationReportsProgressUpToTheTotal)
 TEST_F(StockPostingTest, FirstSaleCreatesTheRowFromZeroAndLeavesItNegative)
 {
     makeItem(1);
-    ASSERT_TRUE(stock::updateStock(db, kPeriod, "1", 4, true));
+    ASSERT_FALSE(stock::updateStock(db, kPeriod, "1", 4, true).failed());
     EXPECT_DOUBLE_EQ(stockQty(1).toDouble(), -4);
     EXPECT_TRUE(value("SELECT SellingPrice FROM MItemStock WHERE ItemCode = 1").isNull());
 }
@@ -142,9 +143,9 @@ TEST_F(StockPostingTest, FirstSaleCreatesTheRowFromZeroAndLeavesItNegative)
 TEST_F(StockPostingTest, PostingsAddUpRelativeToTheStoredQuantity)
 {
     makeItem(1);
-    ASSERT_TRUE(stock::updateStock(db, kPeriod, "1", 10, false));
-    ASSERT_TRUE(stock::updateStock(db, kPeriod, "1", 2.5, true));
-    ASSERT_TRUE(stock::updateStock(db, kPeriod, " 1 ", 1, false));
+    ASSERT_FALSE(stock::updateStock(db, kPeriod, "1", 10, false).failed());
+    ASSERT_FALSE(stock::updateStock(db, kPeriod, "1", 2.5, true).failed());
+    ASSERT_FALSE(stock::updateStock(db, kPeriod, " 1 ", 1, false).failed());
     EXPECT_DOUBLE_EQ(stockQty(1).toDouble(), 8.5);
     EXPECT_EQ(value("SELECT COUNT(*) FROM MItemStock").toInt(), 1);
 }
@@ -152,13 +153,13 @@ TEST_F(StockPostingTest, PostingsAddUpRelativeToTheStoredQuantity)
 TEST_F(StockPostingTest, PostingAServiceItemChangesNothing)
 {
     makeItem(1, {{"IsService", 1}});
-    ASSERT_TRUE(stock::updateStock(db, kPeriod, "1", 3, false));
+    ASSERT_FALSE(stock::updateStock(db, kPeriod, "1", 3, false).failed());
     EXPECT_EQ(value("SELECT COUNT(*) FROM MItemStock").toInt(), 0);
 }
 
 TEST_F(StockPostingTest, PostingACodeNotInTheItemMasterStillStocksIt)
 {
-    ASSERT_TRUE(stock::updateStock(db, kPeriod, "42", 3, false));
+    ASSERT_FALSE(stock::updateStock(db, kPeriod, "42", 3, false).failed());
     EXPECT_DOUBLE_EQ(stockQty(42).toDouble(), 3);
 }
 
@@ -166,7 +167,7 @@ TEST_F(StockPostingTest, PostingCountsFromZeroOnARowMadeBySettingAPrice)
 {
     makeItem(1);
     addStockRow(1, {{"SellingPrice", 30}});  // written without a quantity
-    ASSERT_TRUE(stock::updateStock(db, kPeriod, "1", 5, false));
+    ASSERT_FALSE(stock::updateStock(db, kPeriod, "1", 5, false).failed());
     EXPECT_DOUBLE_EQ(stockQty(1).toDouble(), 5);
 }
 
@@ -174,30 +175,28 @@ TEST_F(StockPostingTest, PostingTouchesOnlyTheCurrentPeriod)
 {
     makeItem(1);
     addStockRow(1, {{"QtyInHand", 20}}, kOtherPeriod);
-    ASSERT_TRUE(stock::updateStock(db, kPeriod, "1", 5, true));
+    ASSERT_FALSE(stock::updateStock(db, kPeriod, "1", 5, true).failed());
     EXPECT_DOUBLE_EQ(stockQty(1, kOtherPeriod).toDouble(), 20);
     EXPECT_DOUBLE_EQ(stockQty(1).toDouble(), -5);
 }
 
 TEST_F(StockPostingTest, CodeThatIsNoNumberIsRefusedAndReported)
 {
-    EXPECT_FALSE(stock::updateStock(db, kPeriod, "abc", 5, false));
+    const Failure failure = stock::updateStock(db, kPeriod, "abc", 5, false);
     EXPECT_EQ(value("SELECT COUNT(*) FROM MItemStock").toInt(), 0);
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.last().endsWith("in module:updateStock"));
+    ASSERT_TRUE(failure.failed());
+    EXPECT_TRUE(failureText(failure).endsWith("in module:updateStock"));
 }
 
-TEST_F(StockPostingTest, FailureIsHandedBackWithoutABoxWhenTheCallerAsksForIt)
+TEST_F(StockPostingTest, FailureIsHandedBackWithoutABox)
 {
     makeItem(1);
     sql("CREATE TRIGGER refuse BEFORE INSERT ON MItemStock BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    QSqlError error;
-    EXPECT_FALSE(stock::updateStock(db, kPeriod, "1", 5, false, &error));
-    EXPECT_TRUE(error.text().contains("refused"));
+    const Failure failure = stock::updateStock(db, kPeriod, "1", 5, false);
+    EXPECT_TRUE(failure.failed());
+    EXPECT_TRUE(failure.description.contains("refused"));
+    EXPECT_EQ(failure.procedure, "updateStock");
     EXPECT_EQ(messages.count(), 0);
-
-    EXPECT_FALSE(stock::updateStock(db, kPeriod, "1", 5, false));
-    EXPECT_EQ(messages.count(), 1);
 }
 
 // ---- quantity in hand ---------------------------------------------------------------
@@ -219,7 +218,7 @@ TEST_P(QuantityInHand, ReadsTheStoredNumberAsText)
     makeItem(1);
     if (c.stored) addStockRow(1, {{"QtyInHand", *c.stored}});
     addStockRow(1, {{"QtyInHand", 99}}, kOtherPeriod);
-    EXPECT_EQ(stock::getQtyInHand(db, kPeriod, c.code), c.expected);
+    EXPECT_EQ(stock::getQtyInHand(db, kPeriod, c.code).value, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuantityInHand,

@@ -29,40 +29,37 @@ frmCompanyDetail::frmCompanyDetail(QWidget* parent) : QWidget(parent)
     for (int i : {int(CompanyName), int(CompanyAddress1), int(CompanyEMail)})
         txtFields[size_t(i)]->setMinimumWidth(boxes::twips(5000));
 
-    auto* form = new QFormLayout(fraDetail);
-    form->addRow(QStringLiteral("Name :"), txtFields[CompanyName]);
-    form->addRow(QStringLiteral("Address :"), txtFields[CompanyAddress1]);
-    form->addRow(QString(), txtFields[CompanyAddress2]);
-    form->addRow(QString(), txtFields[CompanyAddress3]);
-    form->addRow(QStringLiteral("Phone :"), txtFields[CompanyPhone1]);
-    form->addRow(QString(), txtFields[CompanyPhone2]);
-    form->addRow(QStringLiteral("Fax :"), txtFields[CompanyFax]);
-    form->addRow(QStringLiteral("E-Mail :"), txtFields[CompanyEMail]);
-    form->addRow(QStringLiteral("RST/TIN :"), txtFields[CompanyRstTin]);
-    form->addRow(QStringLiteral("TIN No. :"), txtFields[CompanyTin]);
-    form->addRow(QStringLiteral("Cst No.:"), txtFields[CompanyCstNo]);
-    form->addRow(QStringLiteral("Branch Code:"), txtFields[CompanyBranchCode]);
+    auto* rows = new QFormLayout(fraDetail);
+    rows->addRow(QStringLiteral("Name :"), txtFields[CompanyName]);
+    rows->addRow(QStringLiteral("Address :"), txtFields[CompanyAddress1]);
+    rows->addRow(QString(), txtFields[CompanyAddress2]);
+    rows->addRow(QString(), txtFields[CompanyAddress3]);
+    rows->addRow(QStringLiteral("Phone :"), txtFields[CompanyPhone1]);
+    rows->addRow(QString(), txtFields[CompanyPhone2]);
+    rows->addRow(QStringLiteral("Fax :"), txtFields[CompanyFax]);
+    rows->addRow(QStringLiteral("E-Mail :"), txtFields[CompanyEMail]);
+    rows->addRow(QStringLiteral("RST/TIN :"), txtFields[CompanyRstTin]);
+    rows->addRow(QStringLiteral("TIN No. :"), txtFields[CompanyTin]);
+    rows->addRow(QStringLiteral("Cst No.:"), txtFields[CompanyCstNo]);
+    rows->addRow(QStringLiteral("Branch Code:"), txtFields[CompanyBranchCode]);
 
-    cmdModify = new QPushButton(QStringLiteral("&Modify"), this);
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    form = new RecordMode(
+        this, this, RecordMode::Look{.icons = false, .withAdd = false, .withDelete = false, .minWidthTwips = 1095});
+    form->setSteps({.modify = [this] { onModify(); },
+                    .save = [this] { onSave(); },
+                    .cancel = [this] { onCancel(); },
+                    .close = [this] { boxes::closeChildWindow(this); },
+                    .lock = [this](FormMode, bool editing) { fraDetail->setEnabled(editing); }});
+    form->setStem(QStringLiteral("Company Detail"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton* b : {cmdModify, cmdSave, cmdCancel, cmdClose}) {
-        b->setMinimumWidth(boxes::twips(1095));
-        buttons->addWidget(b);
-    }
+    form->addTo(buttons);
     boxes::readableWhenLocked(fraDetail);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraDetail);
     layout->addLayout(buttons);
     layout->addStretch();
 
-    connect(cmdModify, &QPushButton::clicked, this, &frmCompanyDetail::onModify);
-    connect(cmdSave, &QPushButton::clicked, this, &frmCompanyDetail::onSave);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmCompanyDetail::onCancel);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { boxes::closeChildWindow(this); });
     boxes::selectWholeTextOnFocus(this);
     setWindowTitle(QStringLiteral("Company Detail"));
 }
@@ -76,21 +73,9 @@ void frmCompanyDetail::showEvent(QShowEvent* event)
 void frmCompanyDetail::load()
 {
     m_loaded = true;
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     boxes::centreInParent(this);
     showRecord();
-}
-
-void frmCompanyDetail::setForm(FormMode mode, bool editing)
-{
-    m_mode = mode;
-    m_editing = editing;
-    cmdModify->setVisible(!editing && m_blnModify);
-    cmdClose->setVisible(!editing);
-    cmdSave->setVisible(editing);
-    cmdCancel->setVisible(editing);
-    fraDetail->setEnabled(editing);
-    setWindowTitle(QStringLiteral("Company Detail") + modeSuffix(mode));
 }
 
 void frmCompanyDetail::showRecord()
@@ -110,7 +95,7 @@ CompanyDetail frmCompanyDetail::readBoxes() const
 void frmCompanyDetail::onModify()
 {
     if (!m_blnModify) return;
-    setForm(FormMode::Edit, true);
+    form->setMode(FormMode::Edit, true);
     txtFields[CompanyName]->setFocus();
 }
 
@@ -122,16 +107,16 @@ void frmCompanyDetail::onSave()
             if (r.field == CompanyName) txtFields[CompanyName]->setFocus();
     };
     if (showWhyNotSaved(saved, focusName)) return;
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
 }
 
 void frmCompanyDetail::onCancel()
 {
     showRecord();
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
 }
 
 void frmCompanyDetail::keyPressEvent(QKeyEvent* event)
 {
-    if (!pressForEscape(event, m_editing, cmdCancel, cmdClose)) QWidget::keyPressEvent(event);
+    if (!form->escape(event)) QWidget::keyPressEvent(event);
 }

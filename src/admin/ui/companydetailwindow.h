@@ -2,7 +2,7 @@
 // The firm's name, addresses, phones and tax numbers (the first row of CompInfo), a
 // child window of the main window. What is saved here is read at the next start.
 #include "admin/compinfostore.h"
-#include "admin/ui/formmode.h"
+#include "core/ui/recordmode.h"
 
 #include <QWidget>
 #include <array>
@@ -19,13 +19,8 @@ public:
 
     std::array<QLineEdit*, CompanyFieldCount> txtFields{};
     QGroupBox* fraDetail;
-    QPushButton* cmdModify;
-    QPushButton* cmdSave;
-    QPushButton* cmdCancel;
-    QPushButton* cmdClose;
 
-    FormMode mode() const { return m_mode; }
-    bool editing() const { return m_editing; }
+    RecordMode* form;  // the mode, the record buttons and the caption
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -33,14 +28,11 @@ protected:
 
 private:
     void load();
-    void setForm(FormMode mode, bool editing);
     void showRecord();
     CompanyDetail readBoxes() const;
     void onModify();
     void onSave();
     void onCancel();
 
-    FormMode m_mode = FormMode::View;
-    bool m_editing = false;
     bool m_loaded = false;
 };

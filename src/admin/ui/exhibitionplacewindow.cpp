@@ -6,10 +6,10 @@
 #include "core/messages.h"
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"
+#include "core/ui/datebox.h"
 #include "core/ui/flexgrid.h"
 #include "core/ui/saveoutcome.h"
 
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,14 +26,6 @@ namespace {
 enum ListColumn { ListSerial, ListName, ListCode };
 enum PlaceColumn { PlaceSerial, PlaceName, PlaceFrom, PlaceTo, PlaceCode };
 
-QDateEdit* datePicker(QWidget* parent)
-{
-    auto* d = new QDateEdit(parent);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return d;
-}
-
 }  // namespace
 
 frmExhibitionPlace::frmExhibitionPlace(QWidget* parent) : QDialog(parent)
@@ -49,18 +41,22 @@ frmExhibitionPlace::frmExhibitionPlace(QWidget* parent) : QDialog(parent)
     msgRemark->setObjectName(QStringLiteral("msgRemark"));
     buildDetail();
 
-    cmdAdd = new QPushButton(QStringLiteral("&Add"), this);
-    cmdModify = new QPushButton(QStringLiteral("&Modify"), this);
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    boxes::noAutoDefault({cmdAdd, cmdModify, cmdSave, cmdCancel, cmdClose});
+    form = new RecordMode(this, this, RecordMode::Look{.icons = false, .withDelete = false, .minWidthTwips = 1095});
+    form->setSteps({.add = [this] { onAdd(); },
+                    .modify = [this] { onModify(); },
+                    .save = [this] { onSave(); },
+                    .cancel = [this] { onCancel(); },
+                    .close = [this] { reject(); },
+                    .lock =
+                        [this](FormMode, bool editing) {
+                            fraRemarkCategory->setEnabled(!editing);
+                            msgRemark->setEnabled(!editing);
+                            fraRemark->setEnabled(editing);
+                            form->cmdSave->setDefault(editing);
+                        }});
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton* b : {cmdAdd, cmdModify, cmdSave, cmdCancel, cmdClose}) {
-        b->setMinimumWidth(twips(1095));
-        buttons->addWidget(b);
-    }
+    form->addTo(buttons);
 
     auto* right = new QVBoxLayout;
     right->addWidget(msgRemark, 1);
@@ -78,11 +74,6 @@ frmExhibitionPlace::frmExhibitionPlace(QWidget* parent) : QDialog(parent)
     connect(msgRemark, &FlexGrid::rowColChanged, this, [this] {
         if (!m_filling) showCurrentPlace();
     });
-    connect(cmdAdd, &QPushButton::clicked, this, &frmExhibitionPlace::onAdd);
-    connect(cmdModify, &QPushButton::clicked, this, &frmExhibitionPlace::onModify);
-    connect(cmdSave, &QPushButton::clicked, this, &frmExhibitionPlace::onSave);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmExhibitionPlace::onCancel);
-    connect(cmdClose, &QPushButton::clicked, this, &frmExhibitionPlace::reject);
     boxes::readableWhenLocked(fraRemark);
     boxes::selectWholeTextOnFocus(this);
 }
@@ -95,17 +86,17 @@ void frmExhibitionPlace::buildDetail()
     txtPlace->setMaxLength(50);
     txtCode = new QLineEdit(fraRemark);
     txtCode->setVisible(false);
-    dtpDateFrom = datePicker(fraRemark);
-    dtpDateTo = datePicker(fraRemark);
-    auto* form = new QFormLayout(fraRemark);
-    form->addRow(QStringLiteral("Place"), txtPlace);
+    dtpDateFrom = new DateBox(fraRemark);
+    dtpDateTo = new DateBox(fraRemark);
+    auto* rows = new QFormLayout(fraRemark);
+    rows->addRow(QStringLiteral("Place"), txtPlace);
     auto* dates = new QHBoxLayout;
     dates->addWidget(dtpDateFrom);
     dates->addSpacing(12);
     dates->addWidget(new QLabel(QStringLiteral("End Date:"), fraRemark));
     dates->addWidget(dtpDateTo);
     dates->addStretch();
-    form->addRow(QStringLiteral("Start Date:"), dates);
+    rows->addRow(QStringLiteral("Start Date:"), dates);
 }
 
 void frmExhibitionPlace::setGrid()
@@ -165,24 +156,9 @@ void frmExhibitionPlace::load()
         m_filling = false;
     }
     showPlaces();
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     adjustSize();
     boxes::centreOnScreen(this);
-}
-
-void frmExhibitionPlace::setForm(FormMode mode, bool editing)
-{
-    m_mode = mode;
-    m_editing = editing;
-    fraRemarkCategory->setEnabled(!editing);
-    msgRemark->setEnabled(!editing);
-    fraRemark->setEnabled(editing);
-    cmdAdd->setVisible(m_blnAdd && !editing);
-    cmdModify->setVisible(m_blnModify && !editing);
-    cmdSave->setVisible(editing);
-    cmdCancel->setVisible(editing);
-    cmdClose->setVisible(!editing);
-    cmdSave->setDefault(editing);
 }
 
 QString frmExhibitionPlace::highlightedPeriod() const
@@ -243,14 +219,13 @@ void frmExhibitionPlace::showCurrentPlace()
 
 void frmExhibitionPlace::keyPressEvent(QKeyEvent* event)
 {
-    if (pressForEscape(event, m_editing, cmdCancel, cmdClose)) return;
+    if (form->escape(event)) return;
     switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (m_editing) cmdSave->click();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (form->editing()) form->cmdSave->click();
+            return;
+        default: QDialog::keyPressEvent(event);
     }
 }
 
@@ -261,14 +236,14 @@ void frmExhibitionPlace::onAdd()
     txtCode->clear();
     dtpDateFrom->setDate(Clock::today());
     dtpDateTo->setDate(Clock::today());
-    setForm(FormMode::Add, true);
+    form->setMode(FormMode::Add, true);
     txtPlace->setFocus();
 }
 
 void frmExhibitionPlace::onModify()
 {
     if (!m_blnModify || txtCode->text().trimmed().isEmpty()) return;
-    setForm(FormMode::Edit, true);
+    form->setMode(FormMode::Edit, true);
     txtPlace->setFocus();
 }
 
@@ -276,14 +251,15 @@ void frmExhibitionPlace::onSave()
 {
     const ExhibitionPlace place{txtCode->text(), highlightedPeriod(), txtPlace->text(), dtpDateFrom->date(),
                                 dtpDateTo->date()};
-    const SaveResult saved = saveExhibitionPlace(g_cnnMain, place, m_mode == FormMode::Add, strTableSubcategoryName);
+    const SaveResult saved =
+        saveExhibitionPlace(g_cnnMain, place, form->mode() == FormMode::Add, strTableSubcategoryName);
     if (showWhyNotSaved(saved, [this](const Reasons&) { txtPlace->setFocus(); })) return;
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     showPlaces();
 }
 
 void frmExhibitionPlace::onCancel()
 {
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     showPlaces();
 }

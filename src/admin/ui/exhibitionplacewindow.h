@@ -2,12 +2,12 @@
 // The places of the working periods: the periods on the left, newest first, and the
 // highlighted period's places on the right, by first day, with their detail below.
 #include "admin/exhibitionplacestore.h"
-#include "admin/ui/formmode.h"
+#include "core/ui/recordmode.h"
 
 #include <QDialog>
 
 class FlexGrid;
-class QDateEdit;
+class DateBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -31,17 +31,11 @@ public:
     FlexGrid* msgRemark;  // serial number, Place, first day, last day, place Code (hidden)
     QGroupBox* fraRemark;
     QLineEdit* txtPlace;
-    QDateEdit* dtpDateFrom;
-    QDateEdit* dtpDateTo;
+    DateBox* dtpDateFrom;
+    DateBox* dtpDateTo;
     QLineEdit* txtCode;
-    QPushButton* cmdAdd;
-    QPushButton* cmdModify;
-    QPushButton* cmdSave;
-    QPushButton* cmdCancel;
-    QPushButton* cmdClose;
 
-    FormMode mode() const { return m_mode; }
-    bool editing() const { return m_editing; }
+    RecordMode* form;  // the mode, the record buttons and the caption
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -50,7 +44,6 @@ protected:
 private:
     void buildDetail();
     void load();
-    void setForm(FormMode mode, bool editing);
     void showPlaces();
     void showCurrentPlace();
     void clearDetail();
@@ -60,8 +53,6 @@ private:
     void onSave();
     void onCancel();
 
-    FormMode m_mode = FormMode::View;
-    bool m_editing = false;
     bool m_loaded = false;
     bool m_filling = false;
 };

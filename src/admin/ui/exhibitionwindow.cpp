@@ -4,10 +4,10 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/ui/boxbehaviour.h"
+#include "core/ui/datebox.h"
 #include "core/ui/saveoutcome.h"
 #include "core/ui/smalldialogs.h"
 
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,14 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QDateEdit* datePicker(QWidget* parent)
-{
-    auto* d = new QDateEdit(parent);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return d;
-}
 
 // The date the pickers start from: the program's start-up date once start-up has set it.
 QDate startUpDate() { return g_dtToday.isValid() ? g_dtToday : Clock::today(); }
@@ -45,14 +37,14 @@ frmExhibition::frmExhibition(QWidget* parent) : QDialog(parent)
     txtFields[1]->setObjectName(QStringLiteral("txtFields1"));
     txtFields[0]->setVisible(false);
     txtFields[1]->setMaxLength(50);
-    dtpDateFrom = datePicker(fraDetail);
-    dtpDateTo = datePicker(fraDetail);
+    dtpDateFrom = new DateBox(fraDetail);
+    dtpDateTo = new DateBox(fraDetail);
     dtpDateFrom->setObjectName(QStringLiteral("dtpDateFrom"));
     dtpDateTo->setObjectName(QStringLiteral("dtpDateTo"));
-    auto* form = new QFormLayout(fraDetail);
-    form->addRow(QStringLiteral("Sl. No."), txtFields[1]);
-    form->addRow(QStringLiteral("Date From:"), dtpDateFrom);
-    form->addRow(QStringLiteral("Date To:"), dtpDateTo);
+    auto* rows = new QFormLayout(fraDetail);
+    rows->addRow(QStringLiteral("Sl. No."), txtFields[1]);
+    rows->addRow(QStringLiteral("Date From:"), dtpDateFrom);
+    rows->addRow(QStringLiteral("Date To:"), dtpDateTo);
 
     lblStatus = new QLabel(this);
     lblStatus->setVisible(false);
@@ -64,9 +56,10 @@ frmExhibition::frmExhibition(QWidget* parent) : QDialog(parent)
     middle->addStretch();
     middle->addWidget(cmdGoto);
     auto* bottom = new QHBoxLayout;
-    for (QPushButton* b : {cmdAdd, cmdModify, cmdSave, cmdCancel, cmdDelete}) bottom->addWidget(b);
+    for (QPushButton* b : {form->cmdAdd, form->cmdModify, form->cmdSave, form->cmdCancel, form->cmdDelete})
+        bottom->addWidget(b);
     bottom->addStretch();
-    bottom->addWidget(cmdClose);
+    bottom->addWidget(form->cmdClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraDetail);
     layout->addLayout(middle);
@@ -98,24 +91,23 @@ void frmExhibition::buildNavigation()
 
 void frmExhibition::buildButtons()
 {
-    const auto button = [this](const QString& text, QStyle::StandardPixmap icon) {
-        auto* b = new QPushButton(style()->standardIcon(icon), text, this);
-        b->setMinimumWidth(boxes::twips(1095));
-        return b;
-    };
-    cmdAdd = button(QStringLiteral("&Add"), QStyle::SP_FileIcon);
-    cmdModify = button(QStringLiteral("&Modify"), QStyle::SP_FileDialogDetailedView);
-    cmdSave = button(QStringLiteral("&Save"), QStyle::SP_DialogSaveButton);
-    cmdCancel = button(QStringLiteral("&Cancel"), QStyle::SP_DialogCancelButton);
-    cmdDelete = button(QStringLiteral("&Delete"), QStyle::SP_TrashIcon);
-    cmdClose = button(QStringLiteral("&Close"), QStyle::SP_DialogCloseButton);
+    form = new RecordMode(this, this, RecordMode::Look{.minWidthTwips = 1095});
+    form->setSteps({.add = [this] { onAdd(); },
+                    .modify = [this] { onModify(); },
+                    .save = [this] { onSave(); },
+                    .cancel = [this] { onCancel(); },
+                    .close = [this] { reject(); },
+                    // Periods are never deleted: transactions of every kind carry
+                    // their code.
+                    .deleteShown = [] { return false; },
+                    .lock =
+                        [this](FormMode, bool editing) {
+                            cmdGoto->setVisible(!editing);
+                            fraDetail->setEnabled(editing);
+                            picNavigation->setEnabled(!editing);
+                        }});
     cmdGoto = new QPushButton(QStringLiteral("Go To"), this);
-    boxes::noAutoDefault({cmdAdd, cmdModify, cmdSave, cmdCancel, cmdDelete, cmdClose, cmdGoto});
-    connect(cmdAdd, &QPushButton::clicked, this, &frmExhibition::onAdd);
-    connect(cmdModify, &QPushButton::clicked, this, &frmExhibition::onModify);
-    connect(cmdSave, &QPushButton::clicked, this, &frmExhibition::onSave);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmExhibition::onCancel);
-    connect(cmdClose, &QPushButton::clicked, this, &frmExhibition::reject);
+    cmdGoto->setAutoDefault(false);
     connect(cmdGoto, &QPushButton::clicked, this, &frmExhibition::onGoto);
 }
 
@@ -128,29 +120,12 @@ void frmExhibition::showEvent(QShowEvent* event)
 void frmExhibition::load()
 {
     m_loaded = true;
-    m_stem = exhibitionCaptionStem(g_blnForStockOnly, g_strCompanyCode);
+    form->setStem(exhibitionCaptionStem(g_blnForStockOnly, g_strCompanyCode));
     dtpDateFrom->setDate(startUpDate());
     dtpDateTo->setDate(startUpDate());
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     navigate(Navigate::Last);
     boxes::centreOnScreen(this);
-}
-
-void frmExhibition::setForm(FormMode mode, bool editing)
-{
-    m_mode = mode;
-    m_editing = editing;
-    cmdAdd->setVisible(m_blnAdd && !editing);
-    cmdModify->setVisible(m_blnModify && !editing);
-    // Periods are never deleted: transactions of every kind carry their code.
-    cmdDelete->setVisible(false);
-    cmdClose->setVisible(!editing);
-    cmdGoto->setVisible(!editing);
-    cmdSave->setVisible(editing);
-    cmdCancel->setVisible(editing);
-    fraDetail->setEnabled(editing);
-    picNavigation->setEnabled(!editing);
-    setWindowTitle(m_stem + modeSuffix(mode));
 }
 
 void frmExhibition::clearPeriod()
@@ -195,19 +170,17 @@ void frmExhibition::navigate(Navigate move)
 
 void frmExhibition::keyPressEvent(QKeyEvent* event)
 {
-    if (pressForEscape(event, m_editing, cmdCancel, cmdClose)) return;
+    if (form->escape(event)) return;
     switch (event->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        if (!m_editing && !m_addPressed && picNavigation->isEnabled() && cmdNext->isEnabled()
-            && event->modifiers() != Qt::ControlModifier)
-            navigate(event->key() == Qt::Key_Up ? Navigate::Previous : Navigate::Next);
-        return;
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return;
-    default:
-        QDialog::keyPressEvent(event);
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (!form->editing() && !m_addPressed && picNavigation->isEnabled() && cmdNext->isEnabled()
+                && event->modifiers() != Qt::ControlModifier)
+                navigate(event->key() == Qt::Key_Up ? Navigate::Previous : Navigate::Next);
+            return;
+        case Qt::Key_Home:
+        case Qt::Key_End: return;
+        default: QDialog::keyPressEvent(event);
     }
 }
 
@@ -227,7 +200,7 @@ void frmExhibition::onAdd()
     dtpDateTo->setDate(Clock::today());
     lblStatus->setText(QStringLiteral("Add record"));
     m_addPressed = true;
-    setForm(FormMode::Add, true);
+    form->setMode(FormMode::Add, true);
     if (txtFields[1]->isEnabled())
         txtFields[1]->setFocus();
     else
@@ -238,24 +211,24 @@ void frmExhibition::onModify()
 {
     if (!m_blnModify || txtFields[0]->text().trimmed().isEmpty()) return;
     m_rememberedCode = txtFields[0]->text();
-    setForm(FormMode::Edit, true);
+    form->setMode(FormMode::Edit, true);
     txtFields[1]->setFocus();
 }
 
 void frmExhibition::onSave()
 {
-    const SaveResult saved = saveExhibition(g_cnnMain, readBoxes(), m_mode == FormMode::Add);
+    const SaveResult saved = saveExhibition(g_cnnMain, readBoxes(), form->mode() == FormMode::Add);
     // The code box is never shown, so every reason is the name box's to fix.
     if (showWhyNotSaved(saved, [this](const Reasons&) { txtFields[1]->setFocus(); })) return;
     txtFields[0]->setText(saved.code);
     lblStatus->clear();
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
 }
 
 void frmExhibition::onCancel()
 {
     lblStatus->clear();
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     // With nothing shown before, the proposal must not stay on screen as if stored.
     if (m_rememberedCode.trimmed().isEmpty())
         clearPeriod();
@@ -286,5 +259,5 @@ void frmExhibition::showBill(const QString& strBillCode)
     m_blnDelete = false;
     for (QWidget* w : std::initializer_list<QWidget*>{cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdGoto})
         w->setEnabled(false);
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
 }

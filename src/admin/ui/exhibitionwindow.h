@@ -2,12 +2,12 @@
 // The working periods (MExhibition): a modal dialog that shows one period at a time,
 // moves through them by code, finds one by its name (Go To), adds and changes them.
 #include "admin/exhibitionstore.h"
-#include "admin/ui/formmode.h"
+#include "core/ui/recordmode.h"
 
 #include <QDialog>
 #include <array>
 
-class QDateEdit;
+class DateBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -25,25 +25,18 @@ public:
     void showBill(const QString& strBillCode);
 
     std::array<QLineEdit*, 2> txtFields{};  // 0: Code (hidden), 1: Name ("Sl. No.")
-    QDateEdit* dtpDateFrom;
-    QDateEdit* dtpDateTo;
+    DateBox* dtpDateFrom;
+    DateBox* dtpDateTo;
     QGroupBox* fraDetail;
     QWidget* picNavigation;
     QToolButton* cmdFirst;
     QToolButton* cmdPrevious;
     QToolButton* cmdNext;
     QToolButton* cmdLast;
-    QPushButton* cmdAdd;
-    QPushButton* cmdModify;
-    QPushButton* cmdSave;
-    QPushButton* cmdCancel;
-    QPushButton* cmdDelete;
-    QPushButton* cmdClose;
     QPushButton* cmdGoto;
     QLabel* lblStatus;
 
-    FormMode mode() const { return m_mode; }
-    bool editing() const { return m_editing; }
+    RecordMode* form;  // the mode, the record buttons and the caption
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -53,7 +46,6 @@ private:
     void buildNavigation();
     void buildButtons();
     void load();
-    void setForm(FormMode mode, bool editing);
     void showPeriod(const QString& code);
     void clearPeriod();
     void navigate(Navigate move);
@@ -64,10 +56,7 @@ private:
     void onCancel();
     void onGoto();
 
-    FormMode m_mode = FormMode::View;
-    bool m_editing = false;
     bool m_loaded = false;
     bool m_addPressed = false;  // after the first Add the arrow keys no longer move
     QString m_rememberedCode;
-    QString m_stem;
 };

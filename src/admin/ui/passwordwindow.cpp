@@ -1,5 +1,6 @@
 #include "admin/ui/passwordwindow.h"
 
+#include "admin/password.h"
 #include "admin/passwordchange.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -14,11 +15,11 @@
 
 namespace {
 
-QLineEdit* passwordBox(QWidget* parent, const char* name)
+QLineEdit* passwordBox(QWidget* parent, const char* name, int maxLength = 12)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(name));
-    box->setMaxLength(12);
+    box->setMaxLength(maxLength);
     box->setEchoMode(QLineEdit::Password);
     // A typed space is dropped: passwords hold none.
     box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^ ]*")), box));
@@ -37,7 +38,8 @@ frmPassword::frmPassword(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
-    txtPassword = passwordBox(this, "txtPassword");
+    // The present password may still be the first one, the user name.
+    txtPassword = passwordBox(this, "txtPassword", kPasswordMaxLength);
     txtNewPassword = passwordBox(this, "txtNewPassword");
     txtConfirm = passwordBox(this, "txtConfirm");
     auto* form = new QFormLayout;

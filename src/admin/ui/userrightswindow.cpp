@@ -47,7 +47,7 @@ frmUserRights::frmUserRights(QWidget* parent) : QDialog(parent)
     auto* bottom = new QHBoxLayout;
     for (QPushButton* b : {cmdAll, cmdNone, cmdSelect, cmdUnselect}) bottom->addWidget(b);
     bottom->addStretch();
-    for (QPushButton* b : {cmdModify, cmdSave, cmdClose, cmdCancel}) bottom->addWidget(b);
+    for (QPushButton* b : {form->cmdModify, form->cmdSave, form->cmdClose, form->cmdCancel}) bottom->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(bottom);
@@ -106,19 +106,22 @@ void frmUserRights::buildButtons()
     cmdNone = button("cmdNone", QStringLiteral("None"));
     cmdSelect = button("cmdSelect", QStringLiteral("Select"));
     cmdUnselect = button("cmdUnselect", QStringLiteral("Unselect"));
-    cmdModify = button("cmdModify", QStringLiteral("&Modify"));
-    cmdSave = button("cmdSave", QStringLiteral("&Save"));
-    cmdClose = button("cmdClose", QStringLiteral("&Close"));
-    cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"));
-    for (QPushButton* b : {cmdModify, cmdSave, cmdClose, cmdCancel}) b->setMinimumWidth(boxes::twips(1095));
+    form = new RecordMode(
+        this, this, RecordMode::Look{.icons = false, .withAdd = false, .withDelete = false, .minWidthTwips = 1095});
+    form->setSteps({.modify = [this] { cmdModify_Click(); },
+                    .save = [this] { cmdSave_Click(); },
+                    .cancel = [this] { cmdCancel_Click(); },
+                    .close = [this] { reject(); },
+                    .lock =
+                        [this](FormMode, bool editing) {
+                            fraUser->setEnabled(!editing);
+                            form->cmdSave->setDefault(editing);
+                            for (QPushButton* b : {cmdAll, cmdNone, cmdSelect, cmdUnselect}) b->setVisible(editing);
+                        }});
     connect(cmdAll, &QPushButton::clicked, this, [this]() { tickAll(true); });
     connect(cmdNone, &QPushButton::clicked, this, [this]() { tickAll(false); });
     connect(cmdSelect, &QPushButton::clicked, this, [this]() { tickCurrent(true); });
     connect(cmdUnselect, &QPushButton::clicked, this, [this]() { tickCurrent(false); });
-    connect(cmdModify, &QPushButton::clicked, this, &frmUserRights::cmdModify_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmUserRights::cmdSave_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmUserRights::cmdCancel_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmUserRights::reject);
 }
 
 void frmUserRights::showEvent(QShowEvent* event)
@@ -134,7 +137,7 @@ void frmUserRights::load()
     fillUsers();
     m_loaded = true;
     loadRights();
-    setForm(FormMode::View);
+    form->setMode(FormMode::View, false);
 }
 
 void frmUserRights::fillUsers()
@@ -195,67 +198,55 @@ QVector<admin::RightsLine> frmUserRights::gridLines() const
     return lines;
 }
 
-void frmUserRights::setForm(FormMode mode)
-{
-    m_mode = mode;
-    const bool editing = mode != FormMode::View;
-    fraUser->setEnabled(!editing);
-    cmdModify->setVisible(!editing && m_blnModify);
-    cmdClose->setVisible(!editing);
-    cmdSave->setVisible(editing);
-    cmdSave->setDefault(editing);
-    cmdCancel->setVisible(editing);
-    for (QPushButton* b : {cmdAll, cmdNone, cmdSelect, cmdUnselect}) b->setVisible(editing);
-}
-
 void frmUserRights::cmdModify_Click()
 {
     if (!m_blnModify || selectedUser().isEmpty()) return;
-    setForm(FormMode::Edit);
+    form->setMode(FormMode::Edit, true);
     msgRemark->setFocus();
 }
 
 void frmUserRights::cmdSave_Click()
 {
-    if (m_mode != FormMode::Edit) return;
+    if (form->mode() != FormMode::Edit) return;
     const QString error = admin::saveRightsLines(g_cnnMain, selectedUser().toLongLong(), gridLines());
     if (!error.isEmpty()) {
         // Nothing was changed; the ticks stay for another try or Cancel.
         reportFailure(error);
         return;
     }
-    setForm(FormMode::View);
+    form->setMode(FormMode::View, false);
     loadRights();
 }
 
 void frmUserRights::cmdCancel_Click()
 {
-    setForm(FormMode::View);
+    form->setMode(FormMode::View, false);
     loadRights();
 }
 
 void frmUserRights::tickAll(bool tick)
 {
-    if (m_mode != FormMode::Edit) return;
+    if (form->mode() != FormMode::Edit) return;
     for (int row = msgRemark->fixedRows(); row < msgRemark->rows(); ++row)
         for (int col : {ColView, ColAdd, ColModify}) msgRemark->setCellChecked(row, col, tick);
 }
 
 void frmUserRights::tickCurrent(bool tick)
 {
-    if (m_mode != FormMode::Edit || msgRemark->row() < msgRemark->fixedRows() || !isTickColumn(msgRemark->col(), false))
+    if (form->mode() != FormMode::Edit || msgRemark->row() < msgRemark->fixedRows()
+        || !isTickColumn(msgRemark->col(), false))
         return;
     msgRemark->setCellChecked(msgRemark->row(), msgRemark->col(), tick);
 }
 
 void frmUserRights::toggleCell(int row, int col)
 {
-    if (m_mode != FormMode::Edit || row < msgRemark->fixedRows() || !isTickColumn(col, true)) return;
+    if (form->mode() != FormMode::Edit || row < msgRemark->fixedRows() || !isTickColumn(col, true)) return;
     msgRemark->setCellChecked(row, col, !msgRemark->cellChecked(row, col));
 }
 
 void frmUserRights::keyPressEvent(QKeyEvent* event)
 {
-    if (pressForEscape(event, m_mode != FormMode::View, cmdCancel, cmdClose)) return;
+    if (form->escape(event)) return;
     QDialog::keyPressEvent(event);
 }

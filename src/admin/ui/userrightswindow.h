@@ -3,7 +3,7 @@
 // menu entry with its View, Add and Modify ticks. Modify, then Save, replaces that
 // user's rights on the listed entries. File > User Rights opens it modally.
 #include "admin/userrights.h"
-#include "admin/ui/formmode.h"
+#include "core/ui/recordmode.h"
 
 #include <QDialog>
 
@@ -31,12 +31,8 @@ public:
     QPushButton* cmdNone;
     QPushButton* cmdSelect;
     QPushButton* cmdUnselect;
-    QPushButton* cmdModify;
-    QPushButton* cmdSave;
-    QPushButton* cmdClose;
-    QPushButton* cmdCancel;
 
-    FormMode mode() const { return m_mode; }
+    RecordMode* form;  // the mode, the record buttons and the caption
     // The selected user's code ("" with no users).
     QString selectedUser() const;
 
@@ -58,11 +54,9 @@ private:
     void buildGrids();
     void buildButtons();
     void load();
-    void setForm(FormMode mode);
     void fillUsers();
     void loadRights();
     QVector<admin::RightsLine> gridLines() const;
 
-    FormMode m_mode = FormMode::View;
     bool m_loaded = false;
 };

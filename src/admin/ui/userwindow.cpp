@@ -60,7 +60,9 @@ frmUser::frmUser(QWidget* parent)
     top->addWidget(fraDetail, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton* b : {cmdAdd, cmdModify, cmdDelete, cmdSave, cmdClose, cmdCancel}) buttons->addWidget(b);
+    for (QPushButton* b :
+         {form->cmdAdd, form->cmdModify, form->cmdDelete, form->cmdSave, form->cmdClose, form->cmdCancel})
+        buttons->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(buttons);
@@ -109,25 +111,21 @@ void frmUser::buildDetail()
 
 void frmUser::buildButtons()
 {
-    const auto button = [this](const char* name, const QString& text, QStyle::StandardPixmap icon) {
-        auto* b = new QPushButton(style()->standardIcon(icon), text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setMinimumWidth(boxes::twips(1095));
-        return b;
-    };
-    cmdAdd = button("cmdAdd", QStringLiteral("&Add"), QStyle::SP_FileIcon);
-    cmdModify = button("cmdModify", QStringLiteral("&Modify"), QStyle::SP_FileDialogDetailedView);
-    cmdDelete = button("cmdDelete", QStringLiteral("Delete"), QStyle::SP_TrashIcon);
-    cmdSave = button("cmdSave", QStringLiteral("&Save"), QStyle::SP_DialogSaveButton);
-    cmdClose = button("cmdClose", QStringLiteral("&Close"), QStyle::SP_DialogCloseButton);
-    cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"), QStyle::SP_DialogCancelButton);
-    boxes::noAutoDefault({cmdAdd, cmdModify, cmdDelete, cmdSave, cmdClose, cmdCancel});
-    connect(cmdAdd, &QPushButton::clicked, this, &frmUser::cmdAdd_Click);
-    connect(cmdModify, &QPushButton::clicked, this, &frmUser::cmdModify_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmUser::cmdDelete_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmUser::cmdSave_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmUser::cmdCancel_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmUser::reject);
+    form = new RecordMode(this, this, RecordMode::Look{.minWidthTwips = 1095});
+    form->setSteps({.add = [this] { cmdAdd_Click(); },
+                    .modify = [this] { cmdModify_Click(); },
+                    .save = [this] { cmdSave_Click(); },
+                    .cancel = [this] { cmdCancel_Click(); },
+                    .remove = [this] { cmdDelete_Click(); },
+                    .close = [this] { reject(); },
+                    .lock =
+                        [this](FormMode, bool editing) {
+                            fraName->setEnabled(!editing);
+                            fraDetail->setEnabled(editing);
+                            for (QToolButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) b->setEnabled(!editing);
+                        }});
+    form->setStem(kStem);
+    form->cmdDelete->setText(QStringLiteral("Delete"));
 }
 
 QWidget* frmUser::buildStatusStrip()
@@ -173,7 +171,7 @@ void frmUser::load()
     if (!m_detail->InitializeObj(kTable, g_cnnMain, false, kListed)) reportFailure(m_detail->lastError().text());
     if (!m_list->InitializeObj(kTable, g_cnnMain, false, kListed)) reportFailure(m_list->lastError().text());
     rebindList();
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     m_detail->MoveFirst();
     showDetail();
     msgName->setRow(0);
@@ -186,22 +184,6 @@ void frmUser::rebindList()
     msgName->setDataSource(m_list);
     msgName->setColWidth(1, 0);
     msgName->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-}
-
-void frmUser::setForm(FormMode mode, bool editing)
-{
-    m_mode = mode;
-    m_editing = editing;
-    cmdAdd->setVisible(m_blnAdd && !editing);
-    cmdModify->setVisible(m_blnModify && !editing);
-    cmdDelete->setVisible(m_blnDelete && !editing);
-    cmdClose->setVisible(!editing);
-    cmdSave->setVisible(editing);
-    cmdCancel->setVisible(editing);
-    fraName->setEnabled(!editing);
-    fraDetail->setEnabled(editing);
-    for (QToolButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) b->setEnabled(!editing);
-    setWindowTitle(kStem + modeSuffix(mode));
 }
 
 void frmUser::showDetail()
@@ -224,7 +206,7 @@ admin::UserDetail frmUser::readFields() const
 // The detail follows the row selected in the list.
 void frmUser::followList()
 {
-    if (m_editing || msgName->rows() == 0 || msgName->row() < 0) return;
+    if (form->editing() || msgName->rows() == 0 || msgName->row() < 0) return;
     m_detail->FindName(msgName->textMatrix(msgName->row(), 1));
     msgRowColChange(*msgName);
 }
@@ -255,7 +237,7 @@ void frmUser::cmdAdd_Click()
     txtFields[admin::UserCode]->setText(QString::number(admin::nextUserCode(g_cnnMain)));
     chkTag->setChecked(false);
     lblStatus->setText(QStringLiteral("Add record"));
-    setForm(FormMode::Add, true);
+    form->setMode(FormMode::Add, true);
     if (!g_blnAddThroughHelp) txtFields[admin::UserName]->setFocus();
 }
 
@@ -264,14 +246,14 @@ void frmUser::cmdModify_Click()
     if (!m_loaded) load();
     if (!m_blnModify || msgName->rows() == 0 || !m_detail->hasCurrentRow()) return;
     m_rememberedText = msgName->row() >= 0 ? msgName->textMatrix(msgName->row(), 0) : QString();
-    setForm(FormMode::Edit, true);
+    form->setMode(FormMode::Edit, true);
     if (isVisible()) txtFields[admin::UserName]->setFocus();
 }
 
 void frmUser::cmdSave_Click()
 {
-    if (!m_editing) return;
-    const SaveResult saved = admin::saveUser(g_cnnMain, *m_detail, readFields(), m_mode == FormMode::Add);
+    if (!form->editing()) return;
+    const SaveResult saved = admin::saveUser(g_cnnMain, *m_detail, readFields(), form->mode() == FormMode::Add);
     const auto focusFirstBox = [this](const Reasons& reasons) {
         for (const Reason& r : reasons) {
             if (r.field == admin::kNoField) continue;
@@ -279,8 +261,15 @@ void frmUser::cmdSave_Click()
             break;
         }
     };
-    // A failure is shown as every other failure of this window is (see reportFailure).
+    // A failure is shown as every other failure of this window is (see
+    // reportFailure).
     if (showWhyNotSaved(saved, focusFirstBox, MsgIcon::Critical)) return;
+    if (form->mode() == FormMode::Add) {
+        // Nothing else tells the owner what the new user's first password is.
+        const QString login = txtFields[admin::UserLogin]->text();
+        msgBox(QStringLiteral("%1 logs in first with the password %1; ask them to change it").arg(login),
+               MsgButtons::Ok, MsgIcon::Information);
+    }
     m_rememberedText = txtFields[admin::UserName]->text();
     // Both sources read the table again, so the new user stands in name order.
     m_detail->Requery();
@@ -291,7 +280,7 @@ void frmUser::cmdSave_Click()
         return;
     }
     rebindList();
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     selectListText(m_rememberedText);
     txtFind->setFocus();
 }
@@ -303,7 +292,7 @@ void frmUser::cmdCancel_Click()
         reject();
         return;
     }
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     showDetail();
     selectListText(m_rememberedText);
     txtFind->setFocus();
@@ -348,8 +337,9 @@ bool frmUser::findKey(QKeyEvent* event)
 // Esc, and in View mode the Up and Down keys, wherever the focus is.
 bool frmUser::windowKey(QKeyEvent* key)
 {
-    if (pressForEscape(key, m_editing, cmdCancel, cmdClose)) return true;
-    if (m_editing || (key->key() != Qt::Key_Up && key->key() != Qt::Key_Down) || (key->modifiers() & Qt::ControlModifier))
+    if (form->escape(key)) return true;
+    if (form->editing() || (key->key() != Qt::Key_Up && key->key() != Qt::Key_Down)
+        || (key->modifiers() & Qt::ControlModifier))
         return false;
     (key->key() == Qt::Key_Up ? cmdPrevious : cmdNext)->click();
     return true;

@@ -4,8 +4,8 @@
 // arrow buttons around the status line. File > User opens it; a pick list over User can
 // open it to add or modify one user.
 #include "admin/users.h"
-#include "admin/ui/formmode.h"
 #include "core/ui/helpmaster.h"
+#include "core/ui/recordmode.h"
 
 #include <QDialog>
 #include <array>
@@ -42,13 +42,8 @@ public:
     DataGrid* msgName;  // the name in capitals, and the code
     QGroupBox* fraDetail;
     std::array<QLineEdit*, admin::kUserTextFields> txtFields{};  // by field number; 0 (Code) hidden
-    QCheckBox* chkTag;  // field 11, never shown (the password, field 12, is never read into the window)
-    QPushButton* cmdAdd;
-    QPushButton* cmdModify;
-    QPushButton* cmdDelete;
-    QPushButton* cmdSave;
-    QPushButton* cmdClose;
-    QPushButton* cmdCancel;
+    QCheckBox* chkTag;                                           // field 11, never shown (the password, field 12, is
+                                                                 // never read into the window)
     QToolButton* cmdFirst;
     QToolButton* cmdPrevious;
     QToolButton* cmdNext;
@@ -57,8 +52,7 @@ public:
 
     clsMaster* detailSource() const { return m_detail; }
     clsMasterMsg* listSource() const { return m_list; }
-    FormMode mode() const { return m_mode; }
-    bool editing() const { return m_editing; }
+    RecordMode* form;  // the mode, the record buttons and the caption
     QString findBuffer() const { return m_find; }
 
 protected:
@@ -71,7 +65,6 @@ private:
     void buildButtons();
     QWidget* buildStatusStrip();
     void load();
-    void setForm(FormMode mode, bool editing);
     void showDetail();
     admin::UserDetail readFields() const;
     void followList();
@@ -84,8 +77,6 @@ private:
     clsMaster* m_detail;
     clsMasterMsg* m_list;
     ResetTimer* m_timer;
-    FormMode m_mode = FormMode::View;
-    bool m_editing = false;
     bool m_loaded = false;
     QString m_find;            // type-ahead buffer of the find box
     QString m_rememberedText;  // the list text when Add or Modify began, or the name saved

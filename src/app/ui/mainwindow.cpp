@@ -8,6 +8,7 @@
 #include "core/clock.h"
 #include "core/globals.h"
 #include "core/text.h"
+#include "core/ui/saveoutcome.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -53,7 +54,9 @@ void frmMdiMain::setMenuCaption(const QString& name, const QString& caption)
 
 void frmMdiMain::setMenu()
 {
-    const QHash<QString, bool> rows = app::menuRows(g_cnnMain);
+    const Fetched<QHash<QString, bool>> read = app::menuRows(g_cnnMain);
+    showFailure(read.failure);
+    const QHash<QString, bool>& rows = read.value;
     for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
         const bool visible = app::entryVisible(rows, it.key(), g_blnUseGST);
         for (QAction* a : it.value()) a->setVisible(visible);

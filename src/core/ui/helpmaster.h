@@ -4,6 +4,7 @@
 // rights govern it; the pick lists over that table then offer Add and Modify to users
 // who hold those rights, and the master window gets them.
 #include "core/lookup.h"
+#include "core/ui/recordmode.h"
 
 #include <QString>
 #include <functional>
@@ -15,15 +16,11 @@ class QWidget;
 // sets m_blnAddThroughHelp and its rights, runs its Add or Modify step and shows it
 // modally; the window's Save sets g_strHelpSavedName to the saved name and closes,
 // its Cancel drops the change and closes.
-class HelpMaster {
+class HelpMaster : public WindowRights {
 public:
     virtual ~HelpMaster() = default;
 
     bool m_blnAddThroughHelp = false;
-    bool m_blnView = false;
-    bool m_blnModify = false;
-    bool m_blnAdd = false;
-    bool m_blnDelete = false;
 
     virtual QWidget* widget() = 0;
     // The Add step (moves no focus while g_blnAddThroughHelp is true).

@@ -32,9 +32,9 @@ public:
     {
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-        if (key->text().isEmpty() || !key->text().at(0).isPrint()) return false;
+        if (swallowsCommandKey(key)) return true;
         const int code = keyAsciiOf(key);
+        if (code == 0 || key->text().isEmpty() || !key->text().at(0).isPrint()) return false;
         const int passed = m_kind == KeyFilterKind::Number ? checkForNumber(code) : checkForDigit(code);
         return passed == 0;
     }
@@ -62,8 +62,11 @@ void typeInCapitals(QLineEdit* box)
     if (box) box->setValidator(new CapitalsValidator(box));
 }
 
+constexpr Qt::KeyboardModifiers kCommandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
 int keyAsciiOf(const QKeyEvent* event)
 {
+    if (event->modifiers() & kCommandModifiers) return 0;
     switch (event->key()) {
     case Qt::Key_Backspace: return keys::kBackspace;
     case Qt::Key_Return:
@@ -75,6 +78,14 @@ int keyAsciiOf(const QKeyEvent* event)
     const QString t = event->text();
     if (t.isEmpty() || !t.at(0).isPrint()) return 0;
     return t.at(0).unicode();
+}
+
+bool swallowsCommandKey(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers held = event->modifiers() & kCommandModifiers;
+    if (!held || (held & Qt::ControlModifier)) return false;
+    const QString t = event->text();
+    return !t.isEmpty() && t.at(0).isPrint();
 }
 
 void selectWholeTextOnFocus(QLineEdit* box)

@@ -5,8 +5,16 @@ class QKeyEvent;
 class QLineEdit;
 
 // The key code a key-press handler sees: the typed character, 8 for backspace, 13 for
-// Enter, 27 for Escape, 9 for Tab; 0 for a key that types nothing (arrows, F-keys).
+// Enter, 27 for Escape, 9 for Tab; 0 for a key that types nothing (arrows, F-keys) and
+// for any key held with Alt, Ctrl or Meta, which belongs to the buttons' shortcuts and
+// the box's own editing keys, never to a key filter, a pick box or the type-ahead.
 int keyAsciiOf(const QKeyEvent* event);
+
+// For the key-press filter of a key-filtered or pick box: true when the key is held with
+// Alt or Meta and the box would type its character (a line edit types Alt+S as "s" when
+// no shortcut took it); the filter swallows it. Ctrl keys pass: they are the box's
+// editing keys (copy, paste, undo).
+bool swallowsCommandKey(const QKeyEvent* event);
 
 // Selects the box's whole text each time it gets the focus.
 void selectWholeTextOnFocus(QLineEdit* box);

@@ -9,8 +9,17 @@ bool showWhyNotSaved(const SaveResult& saved, const std::function<void(const Rea
         return true;
     }
     if (!saved.ok) {
-        msgBox(saved.error, MsgButtons::Ok, failureIcon);
+        // A save that failed without words still says it did not go through.
+        if (saved.failure.failed()) showFailure(saved.failure, failureIcon);
+        else msgBox(QString(), MsgButtons::Ok, failureIcon);
         return true;
     }
     return false;
+}
+
+void showFailure(const Failure& failure, MsgIcon plainIcon)
+{
+    if (!failure.failed()) return;
+    if (failure.procedure.isEmpty()) msgBox(failure.description, MsgButtons::Ok, plainIcon);
+    else showError(failure.number, failure.description, failure.procedure);
 }

@@ -7,7 +7,6 @@
 #include "core/ui/inputfeel.h"
 #include "core/ui/saveoutcome.h"
 #include "masters/ui/fieldfeel.h"
-#include "masters/ui/masterbuttons.h"
 #include "masters/ui/masterlist.h"
 
 #include <QComboBox>
@@ -32,7 +31,7 @@ frmAddress::frmAddress(QWidget* parent) : QWidget(parent)
     buildDetail();
     buildButtons();
 
-    m_buttons.layOut(this, fraName, fraDetail);
+    form->layOut(fraName, fraDetail);
     connect(fraName, &MasterListPanel::rowChanged, this, &frmAddress::showCurrentRow);
     boxes::readableWhenLocked(fraDetail);
 }
@@ -92,19 +91,19 @@ void frmAddress::buildDetail()
 
 void frmAddress::buildButtons()
 {
-    m_buttons = MasterButtons::create(this, false, true);
-    cmdAdd = m_buttons.add;
-    cmdModify = m_buttons.modify;
-    cmdSave = m_buttons.save;
-    cmdDelete = m_buttons.remove;
-    cmdCancel = m_buttons.cancel;
-    cmdClose = m_buttons.close;
-    connect(cmdAdd, &QPushButton::clicked, this, &frmAddress::cmdAdd_Click);
-    connect(cmdModify, &QPushButton::clicked, this, &frmAddress::cmdModify_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmAddress::cmdSave_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmAddress::cmdDelete_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmAddress::cmdCancel_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this]() { boxes::closeChildWindow(this); });
+    form = new RecordMode(this, this, RecordMode::Look{.icons = false});
+    form->setSteps({.add = [this] { cmdAdd_Click(); },
+                    .modify = [this] { cmdModify_Click(); },
+                    .save = [this] { cmdSave_Click(); },
+                    .cancel = [this] { cmdCancel_Click(); },
+                    .remove = [this] { cmdDelete_Click(); },
+                    .close = [this] { boxes::closeChildWindow(this); },
+                    .lock =
+                        [this](FormMode, bool editing) {
+                            fraName->setEnabled(!editing);
+                            fraDetail->setEnabled(editing);
+                        }});
+    form->setStem(QStringLiteral("Address Book "));
 }
 
 void frmAddress::showEvent(QShowEvent* event)
@@ -125,23 +124,13 @@ void frmAddress::Form_Load()
         categories.fetchAll();
         for (int r = 0; r < categories.rowCount(); ++r) cboCategory->addItem(categories.cellText(r, 0));
     }
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     showCurrentRow();
-}
-
-void frmAddress::setForm(FormMode mode, bool editing)
-{
-    m_buttons.showFor(editing, m_blnAdd, m_blnModify, m_blnDelete);
-    fraName->setEnabled(!editing);
-    fraDetail->setEnabled(editing);
-    setWindowTitle(QStringLiteral("Address Book ") + modeSuffix(mode));
-    m_mode = mode;
-    m_editing = editing;
 }
 
 void frmAddress::showCurrentRow()
 {
-    if (m_editing) return;
+    if (form->editing()) return;
     if (fraName->rows() == 0) {
         fillFields(AddressRecord{});
         return;
@@ -196,7 +185,7 @@ void frmAddress::cmdAdd_Click()
     fillFields(r);
     cboSalutation->setSalutation(QStringLiteral("Dr."));
     m_returnName = fraName->currentName();
-    setForm(FormMode::Add, true);
+    form->setMode(FormMode::Add, true);
     cboSalutation->setFocus();
 }
 
@@ -204,14 +193,14 @@ void frmAddress::cmdModify_Click()
 {
     if (fraName->rows() == 0) return;
     m_returnName = fraName->currentName();
-    setForm(FormMode::Edit, true);
+    form->setMode(FormMode::Edit, true);
     cboSalutation->setFocus();
 }
 
 void frmAddress::cmdSave_Click()
 {
     const AddressRecord r = readFields();
-    const SaveResult saved = saveAddress(g_cnnMain, r, m_mode == FormMode::Add);
+    const SaveResult saved = saveAddress(g_cnnMain, r, form->mode() == FormMode::Add);
     // The code has no box of its own: the name is where to act.
     const auto focusFirst = [this](const Reasons& reasons) {
         (reasons.first().field == AddressAdd1Field ? txtAdd1 : txtName)->setFocus();
@@ -219,7 +208,7 @@ void frmAddress::cmdSave_Click()
     if (showWhyNotSaved(saved, focusFirst)) return;
     m_returnName = r.name;
     if (!fraName->requery()) msgBox(fraName->lastError());
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     fraName->selectName(m_returnName);
     showCurrentRow();
     fraName->txtFind->setFocus();
@@ -227,7 +216,7 @@ void frmAddress::cmdSave_Click()
 
 void frmAddress::cmdCancel_Click()
 {
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     fraName->selectName(m_returnName);
     showCurrentRow();
     fraName->txtFind->setFocus();
@@ -250,6 +239,6 @@ void frmAddress::cmdDelete_Click()
 
 void frmAddress::keyPressEvent(QKeyEvent* event)
 {
-    if (pressForEscape(event, m_editing, cmdCancel, cmdClose)) return;
+    if (form->escape(event)) return;
     QWidget::keyPressEvent(event);
 }

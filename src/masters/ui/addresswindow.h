@@ -1,9 +1,8 @@
 #pragma once
 // frmAddress: the address book, a child window of the main window. The list of names
 // on the left, the address on the right; everything typed is stored in capitals.
-#include "admin/ui/formmode.h"
+#include "core/ui/recordmode.h"
 #include "masters/addressstore.h"
-#include "masters/ui/masterbuttons.h"
 
 #include <QWidget>
 
@@ -25,8 +24,7 @@ public:
     void cmdCancel_Click();
     void cmdDelete_Click();
 
-    FormMode mode() const { return m_mode; }
-    bool editing() const { return m_editing; }
+    RecordMode* form;  // the mode, the record buttons and the caption
     const masters::AddressRecord& record() const { return m_record; }
 
     MasterListPanel* fraName;
@@ -44,12 +42,6 @@ public:
     QLineEdit* txtMobile;
     QLineEdit* txtFax;
     QLineEdit* txtEmail;
-    QPushButton* cmdAdd;
-    QPushButton* cmdModify;
-    QPushButton* cmdSave;
-    QPushButton* cmdDelete;
-    QPushButton* cmdCancel;
-    QPushButton* cmdClose;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -59,15 +51,11 @@ private:
     void buildDetail();
     void buildButtons();
     void Form_Load();
-    void setForm(FormMode mode, bool editing);
     void showCurrentRow();
     void fillFields(const masters::AddressRecord& r);
     masters::AddressRecord readFields() const;
 
-    MasterButtons m_buttons;
     masters::AddressRecord m_record;
     QString m_returnName;
-    FormMode m_mode = FormMode::View;
-    bool m_editing = false;
     bool m_loaded = false;
 };

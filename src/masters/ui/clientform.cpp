@@ -8,7 +8,6 @@
 #include "core/ui/saveoutcome.h"
 #include "masters/ui/fieldfeel.h"
 #include "masters/ui/mastercommands.h"
-#include "masters/ui/masterbuttons.h"
 #include "masters/ui/masterlist.h"
 
 #include <QCheckBox>
@@ -45,7 +44,7 @@ ClientForm::ClientForm(QWidget* parent) : QWidget(parent)
     buildDetail();
     buildButtons();
 
-    m_buttons.layOut(this, fraName, fraDetail);
+    form->layOut(fraName, fraDetail);
     connect(fraName, &MasterListPanel::rowChanged, this, &ClientForm::showCurrentRow);
     boxes::readableWhenLocked(fraDetail);
     // The fields stay readable when locked; the button must still look unavailable.
@@ -142,17 +141,18 @@ void ClientForm::buildDetail()
 
 void ClientForm::buildButtons()
 {
-    m_buttons = MasterButtons::create(this, false, false);
-    cmdAdd = m_buttons.add;
-    cmdModify = m_buttons.modify;
-    cmdSave = m_buttons.save;
-    cmdCancel = m_buttons.cancel;
-    cmdClose = m_buttons.close;
-    connect(cmdAdd, &QPushButton::clicked, this, &ClientForm::cmdAdd_Click);
-    connect(cmdModify, &QPushButton::clicked, this, &ClientForm::cmdModify_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &ClientForm::cmdSave_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &ClientForm::cmdCancel_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this]() { emit closeRequested(false); });
+    form = new RecordMode(this, this, RecordMode::Look{.icons = false, .withDelete = false});
+    form->setSteps({.add = [this] { cmdAdd_Click(); },
+                    .modify = [this] { cmdModify_Click(); },
+                    .save = [this] { cmdSave_Click(); },
+                    .cancel = [this] { cmdCancel_Click(); },
+                    .close = [this] { emit closeRequested(false); },
+                    .lock =
+                        [this](FormMode, bool editing) {
+                            fraName->setEnabled(!editing);
+                            fraDetail->setEnabled(editing);
+                        }});
+    form->setStem(QStringLiteral("Client "));
 }
 
 QLineEdit* ClientForm::txtFields(int index) const
@@ -166,24 +166,14 @@ void ClientForm::Form_Load(const ClientFormSetup& setup)
     m_loaded = true;
     m_setup = setup;
     if (!fraName->open(g_cnnMain, QStringLiteral("Client"))) msgBox(fraName->lastError());
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     showCurrentRow();
     m_fields[BoxDiscount]->setEnabled(!setup.discountLocked);
 }
 
-void ClientForm::setForm(FormMode mode, bool editing)
-{
-    m_buttons.showFor(editing, m_blnAdd, m_blnModify, false);
-    fraName->setEnabled(!editing);
-    fraDetail->setEnabled(editing);
-    setWindowTitle(QStringLiteral("Client ") + modeSuffix(mode));
-    m_mode = mode;
-    m_editing = editing;
-}
-
 void ClientForm::showCurrentRow()
 {
-    if (m_editing) return;
+    if (form->editing()) return;
     if (fraName->rows() == 0) {
         fillFields(ClientRecord{});
         return;
@@ -276,7 +266,7 @@ void ClientForm::cmdAdd_Click()
     m_proposedClientID = m_record.clientID;
     cboSalutation->setSalutation(QStringLiteral("Dr."));
     m_returnName = fraName->currentName();
-    setForm(FormMode::Add, true);
+    form->setMode(FormMode::Add, true);
     if (isVisible()) cboSalutation->setFocus();
 }
 
@@ -284,7 +274,7 @@ void ClientForm::cmdModify_Click()
 {
     if (fraName->rows() == 0) return;
     m_returnName = fraName->currentName();
-    setForm(FormMode::Edit, true);
+    form->setMode(FormMode::Edit, true);
     if (isVisible()) cboSalutation->setFocus();
 }
 
@@ -301,11 +291,12 @@ void ClientForm::focusField(int field)
 void ClientForm::cmdSave_Click()
 {
     const ClientRecord r = readFields();
-    const SaveResult saved = saveClient(g_cnnMain, r, m_mode == FormMode::Add, m_setup.checks, m_proposedClientID);
+    const SaveResult saved =
+        saveClient(g_cnnMain, r, form->mode() == FormMode::Add, m_setup.checks, m_proposedClientID);
     if (showWhyNotSaved(saved, [this](const Reasons& reasons) { focusField(reasons.first().field); })) return;
     m_returnName = r.name;
     if (!fraName->requery()) msgBox(fraName->lastError());
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     fraName->selectName(m_returnName);
     showCurrentRow();
     if (m_blnDirectlyOpened) {
@@ -317,7 +308,7 @@ void ClientForm::cmdSave_Click()
 
 void ClientForm::cmdCancel_Click()
 {
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     fraName->selectName(m_returnName);
     showCurrentRow();
     if (m_blnDirectlyOpened) {
@@ -329,6 +320,6 @@ void ClientForm::cmdCancel_Click()
 
 void ClientForm::keyPressEvent(QKeyEvent* event)
 {
-    if (pressForEscape(event, m_editing, cmdCancel, cmdClose)) return;
+    if (form->escape(event)) return;
     QWidget::keyPressEvent(event);
 }

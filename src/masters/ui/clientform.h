@@ -3,9 +3,8 @@
 // the main window) and the quick registration of a sale bill's buyer (frmClientModal,
 // a dialog): the list of names, the client's fields and the buttons, with the checks
 // each of them makes.
-#include "admin/ui/formmode.h"
+#include "core/ui/recordmode.h"
 #include "masters/clientstore.h"
-#include "masters/ui/masterbuttons.h"
 
 #include <QWidget>
 #include <functional>
@@ -48,8 +47,7 @@ public:
     // 12 Category code, 14 Mobile, 16 State, 19 Discount, 20 ID; nullptr for others.
     QLineEdit* txtFields(int index) const;
 
-    FormMode mode() const { return m_mode; }
-    bool editing() const { return m_editing; }
+    RecordMode* form;  // the mode, the record buttons and the caption
     const masters::ClientRecord& record() const { return m_record; }
 
     MasterListPanel* fraName;
@@ -58,11 +56,6 @@ public:
     QLineEdit* txtCategory;
     QPushButton* cmdAddCategory;
     QCheckBox* chkStudentConfirmed;
-    QPushButton* cmdAdd;
-    QPushButton* cmdModify;
-    QPushButton* cmdSave;
-    QPushButton* cmdCancel;
-    QPushButton* cmdClose;
 
 signals:
     // Close pressed, or a directly opened window finished with Save or Cancel.
@@ -75,7 +68,6 @@ private:
     QLineEdit* addField(int index, const char* name, int maxLength);
     void buildDetail();
     void buildButtons();
-    void setForm(FormMode mode, bool editing);
     void showCurrentRow();
     void fillFields(const masters::ClientRecord& r);
     masters::ClientRecord readFields() const;
@@ -84,13 +76,10 @@ private:
     void pickCategory(int& key);
     void focusField(int field);
 
-    MasterButtons m_buttons;
     ClientFormSetup m_setup;
     masters::ClientRecord m_record;
     QString m_proposedClientID;
     QLineEdit* m_fields[21] = {};
     QString m_returnName;
-    FormMode m_mode = FormMode::View;
-    bool m_editing = false;
     bool m_loaded = false;
 };

@@ -85,7 +85,7 @@ void frmClientModal::showEvent(QShowEvent* event)
     form->m_blnDirectlyOpened = m_blnDirectlyOpened;
     QDialog::showEvent(event);
     boxes::centreOnScreen(this);
-    if (form->editing()) form->cboSalutation->setFocus();
+    if (form->form->editing()) form->cboSalutation->setFocus();
 }
 
 bool registerBuyerAsClient(QWidget* parent, const BillBuyer& buyer)

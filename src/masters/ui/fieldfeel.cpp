@@ -29,7 +29,7 @@ public:
     {
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        if (swallowsCommandKey(key)) return true;
         int code = keyAsciiOf(key);
         if (code == 0 || code == 9 || code == 13 || code == 27) return false;
         m_open(code);

@@ -11,7 +11,6 @@
 #include "masters/itemdeletion.h"
 #include "masters/itemstore.h"
 #include "masters/ui/fieldfeel.h"
-#include "masters/ui/masterbuttons.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -65,7 +64,7 @@ frmItemExcludeInSearch::frmItemExcludeInSearch(QWidget* parent) : QWidget(parent
     auto* middle = new QHBoxLayout;
     middle->addWidget(msgName, 1);
     middle->addLayout(ticks);
-    QHBoxLayout* bottom = m_buttons.row();
+    QHBoxLayout* bottom = form->row();
     bottom->insertWidget(0, cmdRefresh);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choice);
@@ -123,12 +122,23 @@ void frmItemExcludeInSearch::buildButtons()
     cmdRefresh = new QPushButton(QStringLiteral("&Refresh"), this);
     cmdRefresh->setMinimumWidth(boxes::twips(1095));
     // Nothing is added here: the Add of the master row stays hidden.
-    m_buttons = MasterButtons::create(this, true, true);
-    cmdModify = m_buttons.modify;
-    cmdSave = m_buttons.save;
-    cmdDelete = m_buttons.remove;
-    cmdCancel = m_buttons.cancel;
-    cmdClose = m_buttons.close;
+    form = new RecordMode(this, this, RecordMode::Look{.withAdd = false});
+    form->setSteps({.modify = [this] { onModify(); },
+                    .save = [this] { onSave(); },
+                    .cancel = [this] { onCancel(); },
+                    .remove = [this] { onDelete(); },
+                    .close = [this] { boxes::closeChildWindow(this); },
+                    // Deleting belongs to the delete use alone, and needs the delete right
+                    // there.
+                    .modifyShown = [this] { return !chkDeleteItems->isChecked(); },
+                    .deleteShown = [this] { return chkDeleteItems->isChecked(); },
+                    .lock =
+                        [this](FormMode, bool editing) {
+                            cmdRefresh->setVisible(!editing && !chkDeleteItems->isChecked());
+                            txtBrand->setEnabled(!editing);
+                            txtCategory->setEnabled(!editing);
+                        }});
+    form->setStem([this] { return c_strFormCaption; });
     boxes::noAutoDefault({cmdSelectionAll, cmdSelectionNone, cmdSelectionSelect, cmdSelectionUnselect, cmdRefresh});
     connect(cmdSelectionAll, &QPushButton::clicked, this, [this] {
         if (tickingAllowed()) markRows(true, 1, msgName->rows() - 1);
@@ -143,11 +153,6 @@ void frmItemExcludeInSearch::buildButtons()
         if (tickingAllowed()) markSelection(false);
     });
     connect(cmdRefresh, &QPushButton::clicked, this, &frmItemExcludeInSearch::FillItem);
-    connect(cmdModify, &QPushButton::clicked, this, &frmItemExcludeInSearch::onModify);
-    connect(cmdSave, &QPushButton::clicked, this, &frmItemExcludeInSearch::onSave);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmItemExcludeInSearch::onDelete);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmItemExcludeInSearch::onCancel);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { boxes::closeChildWindow(this); });
 }
 
 void frmItemExcludeInSearch::showEvent(QShowEvent* event)
@@ -159,24 +164,11 @@ void frmItemExcludeInSearch::showEvent(QShowEvent* event)
 void frmItemExcludeInSearch::load()
 {
     m_loaded = true;
-    setForm(1, false);
+    form->setMode(FormMode::View, false);
     boxes::centreInParent(this);
 }
 
-void frmItemExcludeInSearch::resetForm() { setForm(1, false); }
-
-void frmItemExcludeInSearch::setForm(short mode, bool editing)
-{
-    m_intMode = mode;
-    m_editing = editing;
-    const bool deleteUse = chkDeleteItems->isChecked();
-    // Deleting belongs to the delete use alone, and needs the delete right there.
-    m_buttons.showFor(editing, false, m_blnModify && !deleteUse, m_blnDelete && deleteUse);
-    cmdRefresh->setVisible(!editing && !deleteUse);
-    txtBrand->setEnabled(!editing);
-    txtCategory->setEnabled(!editing);
-    setWindowTitle(c_strFormCaption + modeSuffix(mode == 2 ? FormMode::Edit : FormMode::View));
-}
+void frmItemExcludeInSearch::resetForm() { form->setMode(FormMode::View, false); }
 
 void frmItemExcludeInSearch::pick(const QString& table, QLineEdit* codeBox, QLineEdit* nameBox, int& keyAscii)
 {
@@ -223,7 +215,7 @@ void frmItemExcludeInSearch::markRows(bool tick, int first, int last)
 
 bool frmItemExcludeInSearch::tickingAllowed() const
 {
-    return (m_intMode == 2 || chkDeleteItems->isChecked()) && msgName->rows() > msgName->fixedRows();
+    return (form->mode() == FormMode::Edit || chkDeleteItems->isChecked()) && msgName->rows() > msgName->fixedRows();
 }
 
 void frmItemExcludeInSearch::markSelection(bool tick)
@@ -243,7 +235,7 @@ void frmItemExcludeInSearch::onModify()
     if (msgName->rows() <= msgName->fixedRows() || txtBrandCode->text().trimmed().isEmpty()
         || txtCategoryCode->text().trimmed().isEmpty())
         return;
-    setForm(2, true);
+    form->setMode(FormMode::Edit, true);
     msgName->setFocus();
     msgName->setRow(1);
     msgName->setCol(SelCol);
@@ -260,12 +252,12 @@ void frmItemExcludeInSearch::onSave()
         showError(db::kErrGeneral, error, QStringLiteral("SaveItem"));
         return;
     }
-    setForm(1, false);
+    form->setMode(FormMode::View, false);
 }
 
 void frmItemExcludeInSearch::onCancel()
 {
-    setForm(1, false);
+    form->setMode(FormMode::View, false);
     FillItem();
 }
 
@@ -291,5 +283,5 @@ void frmItemExcludeInSearch::onDelete()
 void frmItemExcludeInSearch::keyPressEvent(QKeyEvent* event)
 {
     // Keys the focused box leaves alone arrive here; a pick list is a window of its own.
-    if (!pressForEscape(event, m_editing, cmdCancel, cmdClose)) QWidget::keyPressEvent(event);
+    if (!form->escape(event)) QWidget::keyPressEvent(event);
 }

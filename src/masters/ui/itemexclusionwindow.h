@@ -2,8 +2,7 @@
 // Items of one brand and one category with a tick each (frmItemExcludeInSearch), a child
 // window with two uses: ticks saved as the items' exclusion from the item search, or,
 // with chkDeleteItems ticked (Master > Delete Item), the ticked items deleted.
-#include "admin/ui/formmode.h"
-#include "masters/ui/masterbuttons.h"
+#include "core/ui/recordmode.h"
 
 #include <QWidget>
 
@@ -25,7 +24,6 @@ public:
     void resetForm();
 
     QString c_strFormCaption;
-    short m_intMode = 1;
     QCheckBox* chkDeleteItems;  // hidden; ticked for the delete use
 
     QLineEdit* txtBrand;
@@ -38,13 +36,8 @@ public:
     QPushButton* cmdSelectionSelect;
     QPushButton* cmdSelectionUnselect;
     QPushButton* cmdRefresh;
-    QPushButton* cmdModify;
-    QPushButton* cmdSave;
-    QPushButton* cmdDelete;
-    QPushButton* cmdCancel;
-    QPushButton* cmdClose;
+    RecordMode* form;  // the mode, the record buttons and the caption
 
-    bool editing() const { return m_editing; }
     bool isTicked(int row) const;
     // Ticks or clears the rows from `first` to `last`, in either direction.
     void markRows(bool tick, int first, int last);
@@ -57,7 +50,6 @@ private:
     void buildList();
     void buildButtons();
     void load();
-    void setForm(short mode, bool editing);
     void pick(const QString& table, QLineEdit* codeBox, QLineEdit* nameBox, int& keyAscii);
     void FillItem();
     bool tickingAllowed() const;
@@ -67,7 +59,5 @@ private:
     void onCancel();
     void onDelete();
 
-    MasterButtons m_buttons;
-    bool m_editing = false;
     bool m_loaded = false;
 };

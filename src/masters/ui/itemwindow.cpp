@@ -12,7 +12,6 @@
 #include "masters/itemstore.h"
 #include "masters/ui/itemlistpanel.h"
 #include "masters/ui/itemrecordpanel.h"
-#include "masters/ui/masterbuttons.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -59,19 +58,27 @@ QLayout* frmItem::buildButtons()
     cmdDeleteUnusedItem = new QPushButton(QStringLiteral("&Delete Unused All Item"), this);
     connect(cmdDeleteSelectedItem, &QPushButton::clicked, this, &frmItem::onDeleteSelectedItem);
     connect(cmdDeleteUnusedItem, &QPushButton::clicked, this, &frmItem::onDeleteUnusedItem);
-    m_buttons = MasterButtons::create(this, true, true);
-    cmdAdd = m_buttons.add;
-    cmdModify = m_buttons.modify;
-    cmdSave = m_buttons.save;
-    cmdDelete = m_buttons.remove;
-    cmdCancel = m_buttons.cancel;
-    cmdClose = m_buttons.close;
-    connect(cmdAdd, &QPushButton::clicked, this, &frmItem::onAdd);
-    connect(cmdModify, &QPushButton::clicked, this, &frmItem::onModify);
-    connect(cmdSave, &QPushButton::clicked, this, &frmItem::onSave);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmItem::onDelete);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmItem::onCancel);
-    connect(cmdClose, &QPushButton::clicked, this, &frmItem::onClose);
+    form = new RecordMode(this, this, RecordMode::Look{});
+    form->setSteps({.add = [this] { onAdd(); },
+                    .modify = [this] { onModify(); },
+                    .save = [this] { onSave(); },
+                    .cancel = [this] { onCancel(); },
+                    .remove = [this] { onDelete(); },
+                    .close = [this] { onClose(); },
+                    // The window's Delete is a per-company option.
+                    .deleteShown = [this] { return companyOption(CompanyOption::ItemWindowDelete, g_strCompanyCode); },
+                    .lock =
+                        [this](FormMode, bool editing) {
+                            // The unused-item deletions only need the right, and are hidden
+                            // while an item is being edited.
+                            cmdDeleteSelectedItem->setVisible(m_blnDelete && !editing);
+                            cmdDeleteUnusedItem->setVisible(m_blnDelete && !editing);
+                            cmdSearch->setVisible(!editing);
+                            txtItemCodeForSearch->setEnabled(!editing);
+                            fraName->setEnabled(!editing);
+                            fraDetail->setEditable(editing);
+                        }});
+    form->setStem(QStringLiteral("Item"));
     boxes::noAutoDefault({cmdSearch, cmdDeleteSelectedItem, cmdDeleteUnusedItem});
     connect(txtItemCodeForSearch, &QLineEdit::returnPressed, cmdSearch, &QPushButton::click);
 
@@ -85,7 +92,7 @@ QLayout* frmItem::buildButtons()
     auto* listTools = new QVBoxLayout;
     listTools->addLayout(search);
     listTools->addLayout(deletions);
-    QHBoxLayout* record = m_buttons.row();
+    QHBoxLayout* record = form->row();
     auto* row = new QHBoxLayout;
     row->addLayout(listTools);
     row->addSpacing(boxes::twips(600));
@@ -108,31 +115,14 @@ void frmItem::load()
         p.setRetainSizeWhenHidden(m_blnDelete || w == cmdSearch);
         w->setSizePolicy(p);
     }
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     fraName->open();
     boxes::centreInParent(this);
 }
 
-void frmItem::setForm(FormMode mode, bool editing)
-{
-    m_mode = mode;
-    m_editing = editing;
-    // The window's Delete is a per-company option; the unused-item deletions only need
-    // the right, and are hidden while an item is being edited.
-    const bool deleteOption = companyOption(CompanyOption::ItemWindowDelete, g_strCompanyCode);
-    m_buttons.showFor(editing, m_blnAdd, m_blnModify, m_blnDelete && deleteOption);
-    cmdDeleteSelectedItem->setVisible(m_blnDelete && !editing);
-    cmdDeleteUnusedItem->setVisible(m_blnDelete && !editing);
-    cmdSearch->setVisible(!editing);
-    txtItemCodeForSearch->setEnabled(!editing);
-    fraName->setEnabled(!editing);
-    fraDetail->setEditable(editing);
-    setWindowTitle(QStringLiteral("Item") + modeSuffix(mode));
-}
-
 void frmItem::loadCurrentItem()
 {
-    if (m_editing || fraName->rows() == 0) return;
+    if (form->editing() || fraName->rows() == 0) return;
     QString error;
     const std::optional<ItemRecord> item = loadItem(g_cnnMain, fraName->currentCode(), &error);
     if (!error.isEmpty()) {
@@ -152,13 +142,15 @@ void frmItem::onAdd()
 {
     if (!m_blnAdd) return;
     fraDetail->clearItem();
-    fraDetail->txtFields.at(ItemBox::Code)->setText(getNextCode(g_cnnMain));
+    const Fetched<QString> next = getNextCode(g_cnnMain);
+    showFailure(next.failure);
+    fraDetail->txtFields.at(ItemBox::Code)->setText(next.value);
     // A filtered list suggests its brand and category for the new item.
     if (fraName->chkSelectBrand->isChecked()) fraDetail->setBrand(fraName->chosenBrandCode(), fraName->chosenBrandName());
     if (fraName->chkSelectCategory->isChecked())
         fraDetail->setCategory(fraName->chosenCategoryCode(), fraName->chosenCategoryName());
     m_rememberedName = fraName->currentName();
-    setForm(FormMode::Add, true);
+    form->setMode(FormMode::Add, true);
     fraDetail->txtFields.at(ItemBox::Name)->setFocus();
 }
 
@@ -166,13 +158,13 @@ void frmItem::onModify()
 {
     if (!m_blnModify || fraName->rows() == 0) return;
     m_rememberedName = fraName->currentName();
-    setForm(FormMode::Edit, true);
+    form->setMode(FormMode::Edit, true);
     fraDetail->txtFields.at(ItemBox::Name)->setFocus();
 }
 
 void frmItem::onSave()
 {
-    const bool adding = m_mode == FormMode::Add;
+    const bool adding = form->mode() == FormMode::Add;
     const SaveResult saved = saveItem(g_cnnMain, fraDetail->record(), adding, g_strUserCode);
     const auto focusFirst = [this](const Reasons& reasons) {
         fraDetail->focusWidgetFor(ItemField(reasons.first().field))->setFocus();
@@ -181,7 +173,7 @@ void frmItem::onSave()
     m_rememberedName = fraDetail->txtFields.at(ItemBox::Name)->text();
     fraDetail->txtFields.at(ItemBox::Code)->setText(saved.code);
     fraDetail->txtFields.at(ItemBox::UserCode)->setText(g_strUserCode);
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     fraName->requery();
     findAndLoad(m_rememberedName);
     fraName->txtFind->setFocus();
@@ -189,14 +181,14 @@ void frmItem::onSave()
 
 void frmItem::onCancel()
 {
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     findAndLoad(m_rememberedName);
     fraName->txtFind->setFocus();
 }
 
 void frmItem::onDelete()
 {
-    if (!cmdDelete->isVisible() || fraName->rows() == 0) return;
+    if (!form->cmdDelete->isVisible() || fraName->rows() == 0) return;
     const QString name = fraDetail->txtFields.at(ItemBox::Name)->text();
     if (msgBox(QStringLiteral("Delete  :  ") + name + QStringLiteral("\rDo you want to delete data? "),
                MsgButtons::YesNo, MsgIcon::Question, QString(), MsgAnswer::Yes)
@@ -259,5 +251,5 @@ void frmItem::onDeleteUnusedItem()
 void frmItem::keyPressEvent(QKeyEvent* event)
 {
     // Keys the focused box leaves alone arrive here; a pick list is a window of its own.
-    if (!pressForEscape(event, m_editing, cmdCancel, cmdClose)) QWidget::keyPressEvent(event);
+    if (!form->escape(event)) QWidget::keyPressEvent(event);
 }

@@ -2,8 +2,7 @@
 // The item master window (frmItem), a child window of the main window: the list of
 // items with its filter and type-ahead on the left, one item's record on the right,
 // the item-code search and the deletions below the list, and the record buttons.
-#include "admin/ui/formmode.h"
-#include "masters/ui/masterbuttons.h"
+#include "core/ui/recordmode.h"
 
 #include <QWidget>
 
@@ -24,15 +23,8 @@ public:
     QPushButton* cmdSearch;
     QPushButton* cmdDeleteSelectedItem;
     QPushButton* cmdDeleteUnusedItem;
-    QPushButton* cmdAdd;
-    QPushButton* cmdModify;
-    QPushButton* cmdSave;
-    QPushButton* cmdDelete;
-    QPushButton* cmdCancel;
-    QPushButton* cmdClose;
 
-    FormMode mode() const { return m_mode; }
-    bool editing() const { return m_editing; }
+    RecordMode* form;  // the mode, the record buttons and the caption
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -41,7 +33,6 @@ protected:
 private:
     QLayout* buildButtons();
     void load();
-    void setForm(FormMode mode, bool editing);
     void loadCurrentItem();
     void findAndLoad(const QString& name);
     void onAdd();
@@ -56,9 +47,6 @@ private:
     // Deletes the item shown unless stored rows name it; says why when it is kept.
     void deleteShownItem();
 
-    MasterButtons m_buttons;
-    FormMode m_mode = FormMode::View;
-    bool m_editing = false;
     bool m_loaded = false;
     QString m_rememberedName;
 };

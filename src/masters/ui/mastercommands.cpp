@@ -3,11 +3,11 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/ui/helpmaster.h"
-#include "masters/ui/frmbrand.h"
-#include "masters/ui/frmcategory.h"
-#include "masters/ui/frmincomeexpense.h"
-#include "masters/ui/frmnumberconversion.h"
-#include "masters/ui/frmtermsandconditions.h"
+#include "masters/ui/brandwindow.h"
+#include "masters/ui/categorywindow.h"
+#include "masters/ui/incomeexpensewindow.h"
+#include "masters/ui/numberconversionwindow.h"
+#include "masters/ui/termsandconditionswindow.h"
 
 #include <memory>
 

@@ -79,29 +79,24 @@ MasterWindow::MasterWindow(QWidget* parent, const QString& defaultTable, const Q
 
 MasterWindow::~MasterWindow() = default;
 
-void MasterWindow::buildButtons(QLayout* column)
+void MasterWindow::buildButtons(QVBoxLayout* column)
 {
-    const auto button = [this, column](const char* name, const QString& text, QStyle::StandardPixmap icon) {
-        auto* b = new QPushButton(style()->standardIcon(icon), text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setMinimumSize(boxes::twips(1095), boxes::twips(480));
-        column->addWidget(b);
-        return b;
-    };
-    static_cast<QVBoxLayout*>(column)->addStretch();
-    cmdAdd = button("cmdAdd", tr("&Add"), QStyle::SP_FileIcon);
-    cmdModify = button("cmdModify", tr("&Modify"), QStyle::SP_FileDialogDetailedView);
-    cmdSave = button("cmdSave", tr("&Save"), QStyle::SP_DialogSaveButton);
-    cmdDelete = button("cmdDelete", tr("&Delete"), QStyle::SP_TrashIcon);
-    cmdClose = button("cmdClose", tr("&Close"), QStyle::SP_DialogCloseButton);
-    cmdCancel = button("cmdCancel", tr("&Cancel"), QStyle::SP_DialogCancelButton);
-    boxes::noAutoDefault({cmdAdd, cmdModify, cmdSave, cmdDelete, cmdClose, cmdCancel});
-    connect(cmdAdd, &QPushButton::clicked, this, &MasterWindow::cmdAdd_Click);
-    connect(cmdModify, &QPushButton::clicked, this, &MasterWindow::cmdModify_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &MasterWindow::cmdSave_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &MasterWindow::cmdCancel_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &MasterWindow::cmdDelete_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    form = new RecordMode(this, this, RecordMode::Look{.minWidthTwips = 1095});
+    form->setSteps({.add = [this] { cmdAdd_Click(); },
+                    .modify = [this] { cmdModify_Click(); },
+                    .save = [this] { cmdSave_Click(); },
+                    .cancel = [this] { cmdCancel_Click(); },
+                    .remove = [this] { cmdDelete_Click(); },
+                    .close = [this] { reject(); },
+                    .lock =
+                        [this](FormMode, bool editing) {
+                            fraName->setEnabled(!editing);
+                            fraDetail->setEnabled(editing);
+                        }});
+    column->addStretch();
+    form->addTo(column);
+    // Close stands above Cancel in the column.
+    column->insertWidget(column->indexOf(form->cmdCancel), form->cmdClose);
 }
 
 QLineEdit* MasterWindow::hiddenBox(const char* objectName, int maxLength)
@@ -131,7 +126,7 @@ void MasterWindow::ensureLoaded()
         c_strTableName = m_defaultTable;
         c_strFormCaption = m_defaultCaption;
     }
-    m_stem = c_strFormCaption;
+    form->setStem(c_strFormCaption);
     for (QWidget* w : findChildren<QWidget*>())
         if (w->focusPolicy() != Qt::NoFocus) w->installEventFilter(this);
     boxes::selectWholeTextOnFocus(fraDetail);
@@ -153,7 +148,7 @@ void MasterWindow::ensureLoaded()
     }
     opened();
     rebindList();
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     if (msgName->rows() > 0)
         msgName->setRow(0);  // the row change shows the first entry
     else
@@ -175,7 +170,7 @@ void MasterWindow::showEvent(QShowEvent* event)
     ensureLoaded();
     QDialog::showEvent(event);
     // A window a pick list opens for one entry shows up ready for its name.
-    if (m_editing)
+    if (form->editing())
         fieldWidget(1)->setFocus();
     else
         txtFind->setFocus();
@@ -185,21 +180,6 @@ void MasterWindow::showModal()
 {
     ensureLoaded();
     exec();
-}
-
-void MasterWindow::setForm(FormMode mode, bool editing)
-{
-    cmdAdd->setVisible(m_blnAdd && !editing);
-    cmdModify->setVisible(m_blnModify && !editing);
-    cmdDelete->setVisible(m_blnDelete && !editing);
-    cmdClose->setVisible(!editing);
-    cmdSave->setVisible(editing);
-    cmdCancel->setVisible(editing);
-    fraName->setEnabled(!editing);
-    fraDetail->setEnabled(editing);
-    setWindowTitle(m_stem + modeSuffix(mode));
-    m_mode = mode;
-    m_editing = editing;
 }
 
 QString MasterWindow::currentListText() const
@@ -245,26 +225,26 @@ void MasterWindow::findForHelp(const QString& text)
 void MasterWindow::cmdAdd_Click()
 {
     ensureLoaded();
-    if (!m_blnAdd || m_editing || m_table.isEmpty()) return;
+    if (!m_blnAdd || form->editing() || m_table.isEmpty()) return;
     startAdd();
     m_returnName = currentListText();
-    setForm(FormMode::Add, true);
+    form->setMode(FormMode::Add, true);
     if (!g_blnAddThroughHelp) fieldWidget(1)->setFocus();
 }
 
 void MasterWindow::cmdModify_Click()
 {
     ensureLoaded();
-    if (!m_blnModify || m_editing || msgName->rows() == 0) return;
+    if (!m_blnModify || form->editing() || msgName->rows() == 0) return;
     m_returnName = currentListText();
-    setForm(FormMode::Edit, true);
+    form->setMode(FormMode::Edit, true);
     if (isVisible()) fieldWidget(1)->setFocus();
 }
 
 void MasterWindow::cmdSave_Click()
 {
     // Each right is checked on every path into its action, the pick lists' included.
-    if (!m_editing || !(m_mode == FormMode::Add ? m_blnAdd : m_blnModify)) return;
+    if (!form->editing() || !(form->mode() == FormMode::Add ? m_blnAdd : m_blnModify)) return;
     const SaveResult saved = saveEntry();
     if (showWhyNotSaved(saved, [this](const Reasons& reasons) { refused(reasons); })) return;
     m_returnName = enteredName();
@@ -276,7 +256,7 @@ void MasterWindow::cmdSave_Click()
         return;
     }
     rebindList();
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     returnToName(m_returnName);
     txtFind->setFocus();
 }
@@ -288,13 +268,13 @@ void MasterWindow::refused(const Reasons& reasons)
 
 void MasterWindow::cmdCancel_Click()
 {
-    if (!m_editing) return;
+    if (!form->editing()) return;
     m_primary->Cancel();
     if (m_blnAddThroughHelp) {
         reject();
         return;
     }
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     returnToName(m_returnName);
     txtFind->setFocus();
 }
@@ -312,7 +292,7 @@ void MasterWindow::returnToName(const QString& name)
 
 void MasterWindow::cmdDelete_Click()
 {
-    if (!m_blnDelete || m_editing || msgName->rows() == 0) return;
+    if (!m_blnDelete || form->editing() || msgName->rows() == 0) return;
     if (!askYesNo(tr("Are you sure, Delete"))) return;
     const int row = std::max(0, msgName->row());
     QString refusal, error;
@@ -350,10 +330,10 @@ bool MasterWindow::keepsArrowKeys(QObject*) const { return false; }
 
 bool MasterWindow::handleWindowKey(QObject* watched, QKeyEvent* event)
 {
-    if (pressForEscape(event, m_editing, cmdCancel, cmdClose)) return true;
+    if (form->escape(event)) return true;
     const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
-    if (arrow && !(m_editing && keepsArrowKeys(watched))) {
-        if (!m_editing && event->modifiers() != Qt::ControlModifier)
+    if (arrow && !(form->editing() && keepsArrowKeys(watched))) {
+        if (!form->editing() && event->modifiers() != Qt::ControlModifier)
             stepUpDown(event->key() == Qt::Key_Up, watched == txtFind);
         return true;
     }

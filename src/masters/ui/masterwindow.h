@@ -4,9 +4,9 @@
 // fields below it, and the buttons Add, Modify, Save, Cancel, Delete and Close at the
 // side. The concrete windows give the fields and how an entry is shown and saved; this
 // class gives the modes, the keys, the list and the pick-list side.
-#include "admin/ui/formmode.h"
 #include "core/saveresult.h"
 #include "core/ui/helpmaster.h"
+#include "core/ui/recordmode.h"
 
 #include <QDialog>
 #include <array>
@@ -37,12 +37,6 @@ public:
     DataGrid* msgName;
     QLabel* lblPartyCount;  // hidden unless the window counts its entries
     QGroupBox* fraDetail;
-    QPushButton* cmdAdd;
-    QPushButton* cmdModify;
-    QPushButton* cmdSave;
-    QPushButton* cmdCancel;
-    QPushButton* cmdDelete;
-    QPushButton* cmdClose;
     ResetTimer* Timer;
 
     void cmdAdd_Click() override;
@@ -59,9 +53,9 @@ public:
     void findForHelp(const QString& text) override;
     void showModal() override;
 
-    FormMode mode() const { return m_mode; }
-    bool editing() const { return m_editing; }
-    // The table the window keeps once loaded ("" when the opener's table was refused).
+    RecordMode* form;  // the mode, the record buttons and the caption
+    // The table the window keeps once loaded ("" when the opener's table was
+    // refused).
     QString tableName() const { return m_table; }
     clsMaster* primary() const { return m_primary; }
     // The table the window keeps when its opener names none.
@@ -133,8 +127,7 @@ protected:
     clsMasterMsg* m_list = nullptr;
 
 private:
-    void buildButtons(QLayout* column);
-    void setForm(FormMode mode, bool editing);
+    void buildButtons(QVBoxLayout* column);
     void rebindList();
     void returnToName(const QString& name);
     bool handleWindowKey(QObject* watched, QKeyEvent* event);
@@ -142,13 +135,10 @@ private:
     QString m_defaultTable;
     QString m_defaultCaption;
     QString m_table;
-    QString m_stem;
     QString m_find;
     QString m_returnName;
     QFormLayout* m_detailForm;
     QVBoxLayout* m_listColumn;
-    FormMode m_mode = FormMode::View;
-    bool m_editing = false;
     bool m_loaded = false;
     bool m_ownTableOnly = false;
 };

@@ -7,7 +7,6 @@
 #include "core/ui/helplist.h"
 #include "core/ui/saveoutcome.h"
 #include "masters/ui/fieldfeel.h"
-#include "masters/ui/masterbuttons.h"
 #include "masters/ui/masterlist.h"
 
 #include <QFormLayout>
@@ -54,7 +53,7 @@ frmParty::frmParty(QWidget* parent) : QDialog(parent)
     layout->addWidget(fraName, 0, 0);
     layout->addWidget(fraDetail, 0, 1);
     layout->addWidget(lblPartyCount, 1, 0);
-    layout->addLayout(m_buttons.row(), 1, 1);
+    layout->addLayout(form->row(), 1, 1);
     layout->setColumnStretch(1, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -113,19 +112,19 @@ void frmParty::buildDetail()
 
 void frmParty::buildButtons()
 {
-    m_buttons = MasterButtons::create(this, true, true);
-    cmdAdd = m_buttons.add;
-    cmdModify = m_buttons.modify;
-    cmdSave = m_buttons.save;
-    cmdDelete = m_buttons.remove;
-    cmdCancel = m_buttons.cancel;
-    cmdClose = m_buttons.close;
-    connect(cmdAdd, &QPushButton::clicked, this, &frmParty::cmdAdd_Click);
-    connect(cmdModify, &QPushButton::clicked, this, &frmParty::cmdModify_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmParty::cmdSave_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmParty::cmdDelete_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmParty::cmdCancel_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmParty::reject);
+    form = new RecordMode(this, this, RecordMode::Look{});
+    form->setSteps({.add = [this] { cmdAdd_Click(); },
+                    .modify = [this] { cmdModify_Click(); },
+                    .save = [this] { cmdSave_Click(); },
+                    .cancel = [this] { cmdCancel_Click(); },
+                    .remove = [this] { cmdDelete_Click(); },
+                    .close = [this] { reject(); },
+                    .lock =
+                        [this](FormMode, bool editing) {
+                            fraName->setEnabled(!editing);
+                            fraDetail->setEnabled(editing);
+                        }});
+    form->setStem([this] { return c_strFormCaption; });
 }
 
 void frmParty::showEvent(QShowEvent* event)
@@ -151,7 +150,7 @@ void frmParty::Form_Load()
     const PartyListFilter filter = partyListFilter(g_strSessionCode, g_strCompanyCode);
     if (!fraName->open(g_cnnMain, partyTableName(m_table), filter.condition, filter.binds))
         msgBox(fraName->lastError());
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     applyTableLayout();
     showRecord(fraName->currentCode());
 }
@@ -168,17 +167,6 @@ void frmParty::applyTableLayout()
     if (m_table == PartyTable::LoanMembers) lblFathersName->setText(QStringLiteral("F/H Name"));
 }
 
-void frmParty::setForm(FormMode mode, bool editing)
-{
-    // Buttons are hidden while a pick list drives the window: it adds or modifies one entry.
-    m_buttons.showFor(editing, m_blnAdd, m_blnModify, m_blnDelete);
-    fraName->setEnabled(!editing);
-    fraDetail->setEnabled(editing);
-    setWindowTitle(c_strFormCaption + modeSuffix(mode));
-    m_mode = mode;
-    m_editing = editing;
-}
-
 void frmParty::showRecord(const QString& code)
 {
     lblPartyCount->setText(QStringLiteral("Total : %1").arg(partyCount(g_cnnMain, m_table)));
@@ -192,7 +180,7 @@ void frmParty::showRecord(const QString& code)
 
 void frmParty::showCurrentRow()
 {
-    if (!m_editing) showRecord(fraName->currentCode());
+    if (!form->editing()) showRecord(fraName->currentCode());
 }
 
 void frmParty::fillBoxes(const PartyRecord& r)
@@ -242,7 +230,7 @@ void frmParty::cmdAdd_Click()
     m_record = newParty(g_cnnMain, m_table, g_strSessionCode, g_strCompanyCode);
     fillBoxes(m_record);
     m_returnName = fraName->currentName();
-    setForm(FormMode::Add, true);
+    form->setMode(FormMode::Add, true);
     if (!g_blnAddThroughHelp) txtName->setFocus();
 }
 
@@ -251,7 +239,7 @@ void frmParty::cmdModify_Click()
     ensureLoaded();
     if (fraName->rows() == 0) return;
     m_returnName = fraName->currentName();
-    setForm(FormMode::Edit, true);
+    form->setMode(FormMode::Edit, true);
     if (isVisible()) txtName->setFocus();
 }
 
@@ -282,7 +270,7 @@ void frmParty::cmdSave_Click()
     PartyRecord r = readBoxes();
     // A category that no longer exists is dropped rather than kept as a dangling code.
     if (m_categoryName.trimmed().isEmpty()) r.categoryCode.clear();
-    const SaveResult saved = saveParty(g_cnnMain, m_table, r, m_mode == FormMode::Add);
+    const SaveResult saved = saveParty(g_cnnMain, m_table, r, form->mode() == FormMode::Add);
     if (showWhyNotSaved(saved, [this](const Reasons& reasons) { focusReason(reasons.first().field); })) return;
     m_returnName = r.name;
     fraName->requery();
@@ -291,7 +279,7 @@ void frmParty::cmdSave_Click()
         finishWithHelp();
         return;
     }
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     fraName->selectName(m_returnName);
     showRecord(fraName->currentCode());
     fraName->txtFind->setFocus();
@@ -303,7 +291,7 @@ void frmParty::cmdCancel_Click()
         finishWithHelp();
         return;
     }
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     fraName->selectName(m_returnName);
     if (fraName->rows() == 0) fillBoxes(PartyRecord{});
     showRecord(fraName->currentCode());
@@ -312,7 +300,7 @@ void frmParty::cmdCancel_Click()
 
 void frmParty::finishWithHelp()
 {
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     accept();
 }
 
@@ -350,13 +338,13 @@ void frmParty::pickPartyGroup(int& key)
 
 void frmParty::keyPressEvent(QKeyEvent* event)
 {
-    if (pressForEscape(event, m_editing, cmdCancel, cmdClose)) return;
+    if (form->escape(event)) return;
     QDialog::keyPressEvent(event);
 }
 
 bool frmParty::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && !m_editing) {
+    if (event->type() == QEvent::KeyPress && !form->editing()) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool arrow = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
         if (arrow && key->modifiers() != Qt::ControlModifier) {

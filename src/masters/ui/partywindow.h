@@ -3,10 +3,9 @@
 // members of the credit society (MLoanMembers), chosen by c_strTableName. A dialog:
 // the list of names on the left, the detail on the right, the count of rows below.
 // Pick lists over MParty and MLoanMembers open it to add or modify one entry.
-#include "admin/ui/formmode.h"
 #include "core/ui/helpmaster.h"
+#include "core/ui/recordmode.h"
 #include "masters/partystore.h"
-#include "masters/ui/masterbuttons.h"
 
 #include <QDialog>
 
@@ -38,8 +37,7 @@ public:
     void cmdDelete_Click();
     void txtFind_KeyPress(int& KeyAscii);
 
-    FormMode mode() const { return m_mode; }
-    bool editing() const { return m_editing; }
+    RecordMode* form;  // the mode, the record buttons and the caption
     masters::PartyTable table() const { return m_table; }
     // The row shown, with the values the window carries without showing them.
     const masters::PartyRecord& record() const { return m_record; }
@@ -61,12 +59,6 @@ public:
     QLabel* lblAccountType;
     QLabel* lblPartyGroup;
     QLabel* lblPartyCount;
-    QPushButton* cmdAdd;
-    QPushButton* cmdModify;
-    QPushButton* cmdSave;
-    QPushButton* cmdDelete;
-    QPushButton* cmdCancel;
-    QPushButton* cmdClose;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -79,7 +71,6 @@ private:
     void Form_Load();
     void ensureLoaded();
     void applyTableLayout();
-    void setForm(FormMode mode, bool editing);
     void showRecord(const QString& code);
     void showCurrentRow();
     void fillBoxes(const masters::PartyRecord& r);
@@ -90,15 +81,12 @@ private:
     void focusReason(int field);
     void finishWithHelp();
 
-    MasterButtons m_buttons;
     masters::PartyTable m_table = masters::PartyTable::Party;
     masters::PartyRecord m_record;
     QString m_categoryName;  // the shown row's category; a save keeps only a category that exists
     QLineEdit* m_accountTypeCode;
     QLineEdit* m_partyGroupCode;
     QString m_returnName;
-    FormMode m_mode = FormMode::View;
-    bool m_editing = false;
     bool m_loaded = false;
 };
 

@@ -10,7 +10,6 @@
 #include "core/ui/saveoutcome.h"
 #include "masters/subitemstore.h"
 #include "masters/ui/fieldfeel.h"
-#include "masters/ui/masterbuttons.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -87,7 +86,7 @@ frmSubItem::frmSubItem(QWidget* parent) : QWidget(parent)
     main->addWidget(txtItem, 1, 1, 1, 3);
     main->setColumnStretch(1, 1);
     main->setColumnStretch(3, 1);
-    QHBoxLayout* bottom = m_buttons.row();
+    QHBoxLayout* bottom = form->row();
     bottom->insertWidget(0, cmdAddItem);
     bottom->insertWidget(1, cmdRemoveItem);
     auto* layout = new QVBoxLayout(this);
@@ -110,17 +109,20 @@ void frmSubItem::buildButtons()
     cmdAddItem = button(QStringLiteral("Add &Item"), QStyle::SP_FileDialogNewFolder, &frmSubItem::onAddItem);
     cmdRemoveItem = button(QStringLiteral("&Remove Item"), QStyle::SP_DialogDiscardButton, &frmSubItem::onRemoveItem);
     // Sub-items are never added on their own: the Add of the master row stays hidden.
-    m_buttons = MasterButtons::create(this, true, true);
-    cmdModify = m_buttons.modify;
-    cmdSave = m_buttons.save;
-    cmdCancel = m_buttons.cancel;
-    cmdDelete = m_buttons.remove;
-    cmdClose = m_buttons.close;
-    connect(cmdModify, &QPushButton::clicked, this, &frmSubItem::onModify);
-    connect(cmdSave, &QPushButton::clicked, this, &frmSubItem::onSave);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmSubItem::onCancel);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmSubItem::onDelete);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { boxes::closeChildWindow(this); });
+    form = new RecordMode(this, this, RecordMode::Look{.withAdd = false});
+    form->setSteps({.modify = [this] { onModify(); },
+                    .save = [this] { onSave(); },
+                    .cancel = [this] { onCancel(); },
+                    .remove = [this] { onDelete(); },
+                    .close = [this] { boxes::closeChildWindow(this); },
+                    .lock =
+                        [this](FormMode, bool editing) {
+                            cmdAddItem->setVisible(editing);
+                            cmdRemoveItem->setVisible(editing);
+                            // The main item cannot change while its lines are edited.
+                            for (QLineEdit* box : {txtCategory, txtBrand, txtItem}) box->setEnabled(!editing);
+                        }});
+    form->setStem(QStringLiteral("Sub Item"));
     boxes::noAutoDefault({cmdAddItem, cmdRemoveItem});
 }
 
@@ -129,20 +131,8 @@ void frmSubItem::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (m_loaded) return;
     m_loaded = true;
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     boxes::centreInParent(this);
-}
-
-void frmSubItem::setForm(FormMode mode, bool editing)
-{
-    m_mode = mode;
-    m_editing = editing;
-    m_buttons.showFor(editing, false, m_blnModify, m_blnDelete);
-    cmdAddItem->setVisible(editing);
-    cmdRemoveItem->setVisible(editing);
-    // The main item cannot change while its lines are edited.
-    for (QLineEdit* box : {txtCategory, txtBrand, txtItem}) box->setEnabled(!editing);
-    setWindowTitle(QStringLiteral("Sub Item") + modeSuffix(mode));
 }
 
 void frmSubItem::setItemGrid()
@@ -254,11 +244,11 @@ bool frmSubItem::eventFilter(QObject* watched, QEvent* event)
         // Leaving the box for another control loads the chosen item's lines; a pick
         // list or a message taking the focus for a moment does not.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (!m_editing && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        if (!form->editing() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             showSubItems(txtFields[2]->text());
         return false;
     }
-    if (watched == msgItem && event->type() == QEvent::KeyPress && m_editing) {
+    if (watched == msgItem && event->type() == QEvent::KeyPress && form->editing()) {
         int keyAscii = keyAsciiOf(static_cast<QKeyEvent*>(event));
         if (keyAscii == keys::kEnter) {
             moveCursor();
@@ -291,7 +281,7 @@ void frmSubItem::onRemoveItem()
 void frmSubItem::onModify()
 {
     if (txtFields[2]->text().trimmed().isEmpty()) return;
-    setForm(FormMode::Edit, true);
+    form->setMode(FormMode::Edit, true);
     onAddItem();
     if (msgItem->rows() > 1) {
         msgItem->setRow(1);
@@ -311,14 +301,14 @@ void frmSubItem::onSave()
     }
     const SaveResult saved = saveSubItems(g_cnnMain, txtFields[2]->text(), lines);
     if (showWhyNotSaved(saved)) return;
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     // Shown as stored: the empty lines go and the rest are numbered 1 to n.
     showSubItems(txtFields[2]->text());
 }
 
 void frmSubItem::onCancel()
 {
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     showSubItems(txtFields[2]->text());
 }
 
@@ -329,12 +319,12 @@ void frmSubItem::onDelete()
         != MsgAnswer::Yes)
         return;
     const SaveResult removed = saveSubItems(g_cnnMain, txtFields[2]->text(), {});
-    if (!removed.ok) msgBox(removed.error);
+    if (!removed.ok) showFailure(removed.failure);
     showSubItems(txtFields[2]->text());
 }
 
 void frmSubItem::keyPressEvent(QKeyEvent* event)
 {
     // Keys the focused box leaves alone arrive here; a pick list is a window of its own.
-    if (!pressForEscape(event, m_editing, cmdCancel, cmdClose)) QWidget::keyPressEvent(event);
+    if (!form->escape(event)) QWidget::keyPressEvent(event);
 }

@@ -2,8 +2,7 @@
 // Sub-items of a main item (frmSubItem), a child window: the main item is chosen through
 // its category and brand, its sub-items show in a grid, and in Edit lines are added,
 // picked (brand, category, item) and removed, then saved as one list.
-#include "admin/ui/formmode.h"
-#include "masters/ui/masterbuttons.h"
+#include "core/ui/recordmode.h"
 
 #include <QWidget>
 #include <array>
@@ -29,15 +28,10 @@ public:
     FlexGrid* msgItem;
     QPushButton* cmdAddItem;
     QPushButton* cmdRemoveItem;
-    QPushButton* cmdModify;
-    QPushButton* cmdSave;
-    QPushButton* cmdCancel;
-    QPushButton* cmdDelete;
-    QPushButton* cmdClose;
 
-    FormMode mode() const { return m_mode; }
-    bool editing() const { return m_editing; }
-    // Fills the grid with the stored lines of a main item (none for a blank code).
+    RecordMode* form;  // the mode, the record buttons and the caption
+    // Fills the grid with the stored lines of a main item (none for a blank
+    // code).
     void showSubItems(const QString& mainItemCode);
     // Removes one line; the lines below move up and keep serial numbers 1 to n.
     void removeGridRow(int row);
@@ -49,7 +43,6 @@ protected:
 
 private:
     void buildButtons();
-    void setForm(FormMode mode, bool editing);
     void setItemGrid();
     void appendLine(const QStringList& texts);
     void pickMain(const QString& table, QLineEdit* codeBox, QLineEdit* nameBox, int& keyAscii);
@@ -62,8 +55,5 @@ private:
     void onCancel();
     void onDelete();
 
-    MasterButtons m_buttons;
-    FormMode m_mode = FormMode::View;
-    bool m_editing = false;
     bool m_loaded = false;
 };

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/datagrid.h"
+#include "core/ui/datebox.h"
 #include "core/ui/flexgrid.h"
 #include "core/ui/inputfeel.h"
 #include "core/ui/navigation.h"
@@ -16,7 +17,6 @@
 #include "stock/partylookups.h"
 #include "stock/ui/listlook.h"
 
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -61,10 +61,10 @@ frmChangeableRate::frmChangeableRate(QWidget* parent) : QDialog(parent)
     middle->addWidget(fraDetail);
     middle->addWidget(msgRemark, 1);
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {cmdAdd, cmdModify, cmdSave}) buttons->addWidget(b);
+    for (QPushButton* b : {form->cmdAdd, form->cmdModify, form->cmdSave}) buttons->addWidget(b);
     buttons->addStretch();
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdClose);
+    buttons->addWidget(form->cmdCancel);
+    buttons->addWidget(form->cmdClose);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(fraRemarkCategory);
     layout->addLayout(middle, 1);
@@ -92,10 +92,8 @@ void frmChangeableRate::buildDetail()
     fraDetail->setFont(bold);
     txtSNo = new QLineEdit(fraDetail);
     txtSNo->setEnabled(false);  // shown, never typed into
-    dtpDate = new QDateEdit(fraDetail);
+    dtpDate = new DateBox(fraDetail);
     dtpDate->setObjectName(QStringLiteral("dtpDate"));
-    dtpDate->setCalendarPopup(true);
-    dtpDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dtpDate->setMaximumWidth(twips(1800));
     dtpDate->installEventFilter(this);
     txtRate = new QLineEdit(fraDetail);
@@ -137,18 +135,19 @@ void frmChangeableRate::buildDetail()
 
 void frmChangeableRate::buildButtons()
 {
-    cmdAdd = new QPushButton(QStringLiteral("&Add"), this);
-    cmdModify = new QPushButton(QStringLiteral("&Modify"), this);
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    boxes::noAutoDefault({cmdAdd, cmdModify, cmdSave, cmdCancel, cmdClose});
-    for (QPushButton* b : {cmdAdd, cmdModify, cmdSave, cmdCancel, cmdClose}) b->setMinimumWidth(twips(1095));
-    connect(cmdAdd, &QPushButton::clicked, this, &frmChangeableRate::onAdd);
-    connect(cmdModify, &QPushButton::clicked, this, &frmChangeableRate::onModify);
-    connect(cmdSave, &QPushButton::clicked, this, &frmChangeableRate::onSave);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmChangeableRate::onCancel);
-    connect(cmdClose, &QPushButton::clicked, this, &frmChangeableRate::reject);
+    form = new RecordMode(this, this, RecordMode::Look{.icons = false, .withDelete = false, .minWidthTwips = 1095});
+    form->setSteps({.add = [this] { onAdd(); },
+                    .modify = [this] { onModify(); },
+                    .save = [this] { onSave(); },
+                    .cancel = [this] { onCancel(); },
+                    .close = [this] { reject(); },
+                    .lock =
+                        [this](FormMode, bool editing) {
+                            fraRemarkCategory->setEnabled(!editing);
+                            fraParty->setEnabled(!editing);
+                            fraDetail->setEnabled(editing);
+                        }});
+    form->setStem([this] { return strFormCaption; });
 }
 
 // The item and party lists take their columns when getData binds them to their rows.
@@ -207,25 +206,10 @@ void frmChangeableRate::load()
     m_filling = false;
     listRowChanged(msgList, fraDetail);
     listRowChanged(msgParty, fraParty);
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     adjustSize();
     setFixedSize(size());
     boxes::centreOnScreen(this);
-}
-
-void frmChangeableRate::setForm(FormMode mode, bool editing)
-{
-    m_mode = mode;
-    m_editing = editing;
-    cmdAdd->setVisible(m_blnAdd && !editing);
-    cmdModify->setVisible(m_blnModify && !editing);
-    cmdClose->setVisible(!editing);
-    cmdSave->setVisible(editing);
-    cmdCancel->setVisible(editing);
-    fraRemarkCategory->setEnabled(!editing);
-    fraParty->setEnabled(!editing);
-    fraDetail->setEnabled(editing);
-    setWindowTitle(strFormCaption + modeSuffix(mode));
 }
 
 QString frmChangeableRate::currentItem() const
@@ -289,7 +273,7 @@ void frmChangeableRate::showCurrentRate()
     if (row < msgRemark->fixedRows() || row >= msgRemark->rows()) return;
     // A new row keeps the Id it will be saved under; the chosen row only lends its
     // date and rates.
-    if (m_mode != FormMode::Add) {
+    if (form->mode() != FormMode::Add) {
         txtSNo->setText(msgRemark->textMatrix(row, RateSerial));
         txtID->setText(msgRemark->textMatrix(row, RateId));
         txtItemCode->setText(currentItem());
@@ -303,8 +287,7 @@ void frmChangeableRate::showCurrentRate()
 
 bool frmChangeableRate::eventFilter(QObject* watched, QEvent* event)
 {
-    // Tab leaves the date for the rate, as in every other box; the arrow keys move
-    // between day, month and year.
+    // Tab leaves the date for the rate, as in every other box.
     if (watched == dtpDate && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
@@ -317,30 +300,30 @@ bool frmChangeableRate::eventFilter(QObject* watched, QEvent* event)
 
 void frmChangeableRate::keyPressEvent(QKeyEvent* event)
 {
-    if (pressForEscape(event, m_editing, cmdCancel, cmdClose)) return;
+    if (form->escape(event)) return;
     QDialog::keyPressEvent(event);
 }
 
 void frmChangeableRate::onAdd()
 {
-    if (!m_blnAdd || m_editing || currentItem().isEmpty() || (m_wineShop && currentParty().isEmpty())) return;
+    if (!m_blnAdd || form->editing() || currentItem().isEmpty() || (m_wineShop && currentParty().isEmpty())) return;
     for (QLineEdit* box : {txtSNo, txtItemCode, txtRate, txtRate2, txtRate3, txtID}) box->clear();
     dtpDate->setDate(Clock::today());
     txtID->setText(stock::nextChangeableRateId(g_cnnMain));
-    setForm(FormMode::Add, true);
+    form->setMode(FormMode::Add, true);
     dtpDate->setFocus();
 }
 
 void frmChangeableRate::onModify()
 {
-    if (!m_blnModify || m_editing || msgList->rows() == 0 || txtItemCode->text().trimmed().isEmpty()) return;
-    setForm(FormMode::Edit, true);
+    if (!m_blnModify || form->editing() || msgList->rows() == 0 || txtItemCode->text().trimmed().isEmpty()) return;
+    form->setMode(FormMode::Edit, true);
     dtpDate->setFocus();
 }
 
 void frmChangeableRate::onSave()
 {
-    if (!m_editing) return;
+    if (!form->editing()) return;
     stock::ChangeableRate rate;
     rate.id = txtID->text();
     rate.itemCode = currentItem();
@@ -350,14 +333,14 @@ void frmChangeableRate::onSave()
     rate.rate2 = txtRate2->text();
     rate.rate3 = txtRate3->text();
     const SaveResult saved =
-        stock::saveChangeableRate(g_cnnMain, rate, m_mode == FormMode::Add, m_wineShop, g_strExhibitionCode);
+        stock::saveChangeableRate(g_cnnMain, rate, form->mode() == FormMode::Add, m_wineShop, g_strExhibitionCode);
     if (showWhyNotSaved(saved)) return;
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     showRates();
 }
 
 void frmChangeableRate::onCancel()
 {
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
     showRates();
 }

@@ -2,13 +2,13 @@
 // Dated changeable rates of items (Master > Set Changeable Rate): the items on the left,
 // the chosen item's rates latest first under their detail, the parties on the right. In
 // wine-shop mode every rate row holds three rates and belongs to one party.
-#include "admin/ui/formmode.h"
+#include "core/ui/recordmode.h"
 
 #include <QDialog>
 
 class DataGrid;
 class FlexGrid;
-class QDateEdit;
+class DateBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -31,7 +31,7 @@ public:
     DataGrid* msgList;  // serial number, item Name, item Code (hidden)
     QGroupBox* fraDetail;
     QLineEdit* txtSNo;
-    QDateEdit* dtpDate;
+    DateBox* dtpDate;
     QLineEdit* txtRate;
     QLineEdit* txtRate2;
     QLineEdit* txtRate3;
@@ -40,14 +40,8 @@ public:
     FlexGrid* msgRemark;  // SN, Date, Rate1, Rate2, Rate3, ID (hidden)
     QGroupBox* fraParty;
     DataGrid* msgParty;  // serial number, party Name, party Code (hidden)
-    QPushButton* cmdAdd;
-    QPushButton* cmdModify;
-    QPushButton* cmdSave;
-    QPushButton* cmdCancel;
-    QPushButton* cmdClose;
 
-    FormMode mode() const { return m_mode; }
-    bool editing() const { return m_editing; }
+    RecordMode* form;  // the mode, the record buttons and the caption
     bool wineShop() const { return m_wineShop; }
 
 protected:
@@ -59,7 +53,6 @@ private:
     void buildDetail();
     void buildButtons();
     void load();
-    void setForm(FormMode mode, bool editing);
     void listRowChanged(DataGrid* list, QGroupBox* frame);
     void showRates();
     void showCurrentRate();
@@ -73,8 +66,6 @@ private:
 
     RowSet* m_items;
     RowSet* m_parties;
-    FormMode m_mode = FormMode::View;
-    bool m_editing = false;
     bool m_loaded = false;
     bool m_filling = false;
     bool m_wineShop = false;

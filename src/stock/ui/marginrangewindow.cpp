@@ -41,7 +41,7 @@ void frmMarginRange::buildStrip()
         strip->addWidget(b);
         // The fields follow the record; the list selection stays where it is.
         connect(b, &QToolButton::clicked, this, [this, move] {
-            if (!editing() && m_primary) (m_primary->*move)();
+            if (!form->editing() && m_primary) (m_primary->*move)();
         });
         return b;
     };
@@ -89,7 +89,7 @@ void frmMarginRange::startAdd()
 
 SaveResult frmMarginRange::saveEntry()
 {
-    return stock::savePendingMarginRange(g_cnnMain, *m_primary, mode() == FormMode::Add);
+    return stock::savePendingMarginRange(g_cnnMain, *m_primary, form->mode() == FormMode::Add);
 }
 
 QString frmMarginRange::enteredName() const { return txtFields[1]->text(); }

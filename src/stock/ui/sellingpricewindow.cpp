@@ -5,6 +5,7 @@
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
+#include "core/ui/saveoutcome.h"
 #include "stock/currentlookups.h"
 #include "stock/itemsellingprice.h"
 
@@ -54,35 +55,36 @@ frmSPOfAnItem::frmSPOfAnItem(QWidget* parent) : QDialog(parent)
     txtItemCode->installEventFilter(this);
     txtItemName->installEventFilter(this);
 
-    auto* form = new QFormLayout(fraDetail);
-    form->addRow(QStringLiteral("Item Code:"), txtItemCode);
-    form->addRow(QStringLiteral("Item Name"), txtItemName);
-    form->addRow(QStringLiteral("S P :"), txtSP);
-    form->addRow(QStringLiteral("MRP"), txtMRP);
-    form->addRow(QStringLiteral("NLC"), txtNLC);
-    form->addRow(QStringLiteral("VAT %"), txtVAT);
+    auto* rows = new QFormLayout(fraDetail);
+    rows->addRow(QStringLiteral("Item Code:"), txtItemCode);
+    rows->addRow(QStringLiteral("Item Name"), txtItemName);
+    rows->addRow(QStringLiteral("S P :"), txtSP);
+    rows->addRow(QStringLiteral("MRP"), txtMRP);
+    rows->addRow(QStringLiteral("NLC"), txtNLC);
+    rows->addRow(QStringLiteral("VAT %"), txtVAT);
 
-    cmdModify = new QPushButton(QStringLiteral("&Modify"), this);
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    boxes::noAutoDefault({cmdModify, cmdSave, cmdCancel, cmdClose});
+    form = new RecordMode(
+        this, nullptr, RecordMode::Look{.icons = false, .withAdd = false, .withDelete = false, .minWidthTwips = 1095});
+    form->setSteps({.modify = [this] { onModify(); },
+                    .save = [this] { onSave(); },
+                    .cancel = [this] { onCancel(); },
+                    .close = [this] { reject(); },
+                    .lock =
+                        [this](FormMode, bool editing) {
+                            txtItemCode->setEnabled(!editing);
+                            txtItemName->setEnabled(!editing);
+                            txtSP->setEnabled(editing);
+                        }});
+    form->setStem(m_strFormCaption);
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {cmdModify, cmdSave, cmdCancel, cmdClose}) {
-        b->setMinimumWidth(twips(1095));
-        buttons->addWidget(b);
-    }
+    form->addTo(buttons);
     buttons->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(fraDetail, 1);
     layout->addLayout(buttons);
 
-    connect(cmdModify, &QPushButton::clicked, this, &frmSPOfAnItem::onModify);
-    connect(cmdSave, &QPushButton::clicked, this, &frmSPOfAnItem::onSave);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmSPOfAnItem::onCancel);
-    connect(cmdClose, &QPushButton::clicked, this, &frmSPOfAnItem::reject);
     boxes::readableWhenLocked(fraDetail);
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
 }
 
 void frmSPOfAnItem::showEvent(QShowEvent* event)
@@ -96,20 +98,6 @@ void frmSPOfAnItem::showEvent(QShowEvent* event)
     txtItemCode->setFocus();
 }
 
-void frmSPOfAnItem::setForm(FormMode mode, bool editing)
-{
-    m_mode = mode;
-    m_editing = editing;
-    cmdModify->setVisible(!editing);
-    cmdClose->setVisible(!editing);
-    cmdSave->setVisible(editing);
-    cmdCancel->setVisible(editing);
-    txtItemCode->setEnabled(!editing);
-    txtItemName->setEnabled(!editing);
-    txtSP->setEnabled(editing);
-    setWindowTitle(m_strFormCaption + modeSuffix(mode));
-}
-
 bool frmSPOfAnItem::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtItemCode && event->type() == QEvent::KeyPress) {
@@ -120,7 +108,7 @@ bool frmSPOfAnItem::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == txtItemCode && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // Leaving for another box or button; not a box or list opening over the window.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !m_editing)
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !form->editing())
             lookUpItemCode(txtItemCode->text(), true);
     } else if (watched == txtItemName && event->type() == QEvent::KeyPress) {
         const int key = keyAsciiOf(static_cast<QKeyEvent*>(event));
@@ -134,7 +122,7 @@ bool frmSPOfAnItem::eventFilter(QObject* watched, QEvent* event)
 
 void frmSPOfAnItem::keyPressEvent(QKeyEvent* event)
 {
-    if (pressForEscape(event, m_editing, cmdCancel, cmdClose)) return;
+    if (form->escape(event)) return;
     QDialog::keyPressEvent(event);
 }
 
@@ -144,6 +132,7 @@ void frmSPOfAnItem::lookUpItemCode(const QString& text, bool leaving)
                                       ? stock::ItemPrice{}
                                       : stock::itemPriceByItemCode(g_cnnMain, g_strExhibitionCode,
                                                                    stock::currentPriceSettings(), text);
+    showFailure(item.failure);
     if (!item.found) {
         clearItem();
         if (leaving) txtItemCode->clear();
@@ -170,6 +159,7 @@ void frmSPOfAnItem::fillItem(const QString& code, bool nameFromList)
 {
     const stock::ItemPrice item =
         stock::itemPriceByCode(g_cnnMain, g_strExhibitionCode, stock::currentPriceSettings(), code);
+    showFailure(item.failure);
     if (!item.found) {
         clearItem();
         return;
@@ -201,23 +191,23 @@ bool frmSPOfAnItem::blnSave()
 void frmSPOfAnItem::onModify()
 {
     // An item must be shown: a code typed but not found has no item to price.
-    if (m_editing || txtItemCode->text().trimmed().isEmpty() || txtCode->text().trimmed().isEmpty()) return;
-    setForm(FormMode::Edit, true);
+    if (form->editing() || txtItemCode->text().trimmed().isEmpty() || txtCode->text().trimmed().isEmpty()) return;
+    form->setMode(FormMode::Edit, true);
     txtSP->setFocus();
 }
 
 void frmSPOfAnItem::onSave()
 {
-    if (!m_editing || !blnSave()) return;
+    if (!form->editing() || !blnSave()) return;
     QSqlError error;
     if (!stock::saveItemSellingPrice(g_cnnMain, g_strExhibitionCode, txtCode->text(), txtSP->text(), &error)) {
         msgBox(error.text());
         return;
     }
-    setForm(FormMode::View, false);
+    form->setMode(FormMode::View, false);
 }
 
-void frmSPOfAnItem::onCancel() { setForm(FormMode::View, false); }
+void frmSPOfAnItem::onCancel() { form->setMode(FormMode::View, false); }
 
 void showSellingPriceOfAnItem(QWidget* parent)
 {

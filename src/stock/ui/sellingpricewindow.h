@@ -2,7 +2,7 @@
 // The selling price of one item for the current working period: the item found by its
 // code (typed or scanned) or by its name from the pick list, its MRP, cost price and
 // tax rate shown, and a new selling price saved into its stock row of the period.
-#include "admin/ui/formmode.h"
+#include "core/ui/recordmode.h"
 
 #include <QDialog>
 
@@ -26,12 +26,8 @@ public:
     QLineEdit* txtNLC;
     QLineEdit* txtVAT;
     QLineEdit* txtCode;  // MItemMaster.Code of the item shown (hidden)
-    QPushButton* cmdModify;
-    QPushButton* cmdSave;
-    QPushButton* cmdCancel;
-    QPushButton* cmdClose;
 
-    FormMode mode() const { return m_mode; }
+    RecordMode* form;  // the mode, the record buttons and the caption
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -39,7 +35,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void setForm(FormMode mode, bool editing);
     void lookUpItemCode(const QString& text, bool leaving);
     void chooseByName(int keyAscii);
     void fillItem(const QString& code, bool nameFromList);
@@ -49,8 +44,6 @@ private:
     void onSave();
     void onCancel();
 
-    FormMode m_mode = FormMode::View;
-    bool m_editing = false;
     bool m_loaded = false;
 };
 

@@ -3,6 +3,7 @@
 // concurrent saves.
 //   saveitems <data file> <count> <name prefix>
 // Exits 0 when every save went through; otherwise prints each failure and exits 1.
+#include "core/failure.h"
 #include "core/db.h"
 #include "core/messages.h"
 #include "masters/itemstore.h"
@@ -37,7 +38,7 @@ int main(int argc, char** argv)
         const SaveResult saved = items::saveItem(db, item, true, QStringLiteral("1"));
         if (!saved.ok) {
             ++failures;
-            std::fprintf(stderr, "save %d: %s\n", i, qPrintable(saved.error));
+            std::fprintf(stderr, "save %d: %s\n", i, qPrintable(failureText(saved.failure)));
         }
     }
     return failures == 0 ? 0 : 1;

@@ -13,6 +13,7 @@
 #include "core/paths.h"
 #include "core/platform.h"
 #include "core/ui/helpmaster.h"
+#include "core/ui/saveoutcome.h"
 #include "stock/stockposting.h"
 
 #include <QApplication>
@@ -46,7 +47,7 @@ void chooseSkinFile(frmMdiMain& main)
 
 void updateStock(frmMdiMain& main)
 {
-    bool ok = false;
+    Failure failure;
     {
         WaitCursor wait;
         QProgressDialog progress(QStringLiteral("Recalculating stock..."), QString(), 0, 1000, &main);
@@ -54,12 +55,13 @@ void updateStock(frmMdiMain& main)
         progress.setWindowTitle(QStringLiteral("Update Stock"));
         progress.setWindowModality(Qt::ApplicationModal);
         progress.setMinimumDuration(300);
-        ok = stock::recalculateStock([&progress](qint64 done, qint64 total) {
+        failure = stock::recalculateStock([&progress](qint64 done, qint64 total) {
             progress.setValue(total > 0 ? int(done * 1000 / total) : 0);
         });
     }
-    // A failure has been shown in the error box and changed nothing.
-    if (ok) msgBox(QStringLiteral("Stock recalculated successfully"));
+    // A failure changed nothing; it is shown in the error box instead.
+    if (failure.failed()) showFailure(failure);
+    else msgBox(QStringLiteral("Stock recalculated successfully"));
 }
 
 void changeWorkingPeriod(frmMdiMain& main)

@@ -2,11 +2,11 @@
 // address categories, natures of work and of architectural service, income and expense
 // heads, shifts, terms and conditions, digit codes).
 #include "app/ui/commands/command.h"
-#include "masters/ui/frmbrand.h"
-#include "masters/ui/frmcategory.h"
-#include "masters/ui/frmincomeexpense.h"
-#include "masters/ui/frmnumberconversion.h"
-#include "masters/ui/frmtermsandconditions.h"
+#include "masters/ui/brandwindow.h"
+#include "masters/ui/categorywindow.h"
+#include "masters/ui/incomeexpensewindow.h"
+#include "masters/ui/numberconversionwindow.h"
+#include "masters/ui/termsandconditionswindow.h"
 #include "masters/ui/mastercommands.h"
 
 namespace app::commands {

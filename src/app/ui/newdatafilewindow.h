@@ -1,5 +1,5 @@
 #pragma once
-// The first start on a machine: no data file yet. Asks the firm's name and the first
+// frmNewDataFile: The first start on a machine: no data file yet. Asks the firm's name and the first
 // user, who may then use every command; there is no built-in user or password.
 #include "app/newdatafile.h"
 

@@ -1,4 +1,4 @@
-#include "masters/ui/frmincomeexpense.h"
+#include "masters/ui/incomeexpensewindow.h"
 
 #include "core/datasources.h"
 #include "core/globals.h"
@@ -47,7 +47,7 @@ void frmIncomeExpense::startAdd()
 SaveResult frmIncomeExpense::saveEntry()
 {
     const masters::LookupTable* table = masters::lookupTable(tableName());
-    return masters::savePendingLookupRow(g_cnnMain, *table, *m_primary, mode() == FormMode::Add);
+    return masters::savePendingLookupRow(g_cnnMain, *table, *m_primary, form->mode() == FormMode::Add);
 }
 
 QString frmIncomeExpense::enteredName() const { return txtFields[1]->text(); }

@@ -1,5 +1,5 @@
 #pragma once
-// Terms and conditions (MTermCondition): the lines that quotations offer for ticking,
+// frmTermsAndConditions: Terms and conditions (MTermCondition): the lines that quotations offer for ticking,
 // each with its serial number and whether it prints in bold. Open to every user who
 // reaches it; terms are added and changed, never deleted here. Shown beside the main
 // window without blocking it.

@@ -1,10 +1,12 @@
-#include "admin/ui/frmlogin.h"
+#include "admin/ui/loginwindow.h"
 
 #include "admin/login.h"
+#include "admin/password.h"
 #include "core/db.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/ui/dialogparts.h"
+#include "core/ui/saveoutcome.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -60,7 +62,7 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent)
 
     auto* selectAll = new SelectAllOnFocus(this);
     txtUserName = loginBox(this, "txtUserName", 50, selectAll);
-    txtPassword = loginBox(this, "txtPassword", 12, selectAll);
+    txtPassword = loginBox(this, "txtPassword", kPasswordMaxLength, selectAll);
     txtPassword->setEchoMode(QLineEdit::Password);
 
     auto* form = new QFormLayout;
@@ -100,9 +102,10 @@ void frmLogin::cmdOK_Click()
         focusAndSelect(txtPassword);
         return;
     case admin::LoginStatus::Failed:
-        showError(db::errorNumber(r.error), r.error.text(), QStringLiteral("cmdOK_Click"));
+        showFailure(r.failure);
         return;
     case admin::LoginStatus::LoggedIn:
+        showFailure(r.failure);  // a password left unhashed does not refuse the login
         break;
     }
     OK = true;

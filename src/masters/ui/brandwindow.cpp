@@ -1,4 +1,4 @@
-#include "masters/ui/frmbrand.h"
+#include "masters/ui/brandwindow.h"
 
 #include "core/db.h"
 #include "core/globals.h"
@@ -77,7 +77,8 @@ SaveResult frmBrand::saveEntry()
     const masters::LookupTable* table = masters::lookupTable(tableName());
     if (!table) return saveFailure(tr("The table %1 is not kept by this window.").arg(c_strTableName));
     QString chainError;
-    SaveResult saved = masters::saveLookupEntry(g_cnnMain, *table, readEntry(), mode() == FormMode::Add, &chainError);
+    SaveResult saved =
+        masters::saveLookupEntry(g_cnnMain, *table, readEntry(), form->mode() == FormMode::Add, &chainError);
     if (!chainError.isEmpty()) showError(db::kErrGeneral, chainError, QStringLiteral("chkCyclicGroup"));
     if (saved.ok) txtFields[0]->setText(saved.code);
     return saved;

@@ -1,5 +1,5 @@
 #pragma once
-// The choice of organisation at start-up, when the main data file lists several.
+// frmChangeOrganisation: The choice of organisation at start-up, when the main data file lists several.
 #include <QDialog>
 
 class FlexGrid;

@@ -1,4 +1,4 @@
-#include "masters/ui/frmtermsandconditions.h"
+#include "masters/ui/termsandconditionswindow.h"
 
 #include "core/datasources.h"
 #include "core/globals.h"
@@ -100,7 +100,7 @@ void frmTermsAndConditions::startAdd()
 
 SaveResult frmTermsAndConditions::saveEntry()
 {
-    return masters::savePendingTerm(g_cnnMain, *m_primary, mode() == FormMode::Add);
+    return masters::savePendingTerm(g_cnnMain, *m_primary, form->mode() == FormMode::Add);
 }
 
 QString frmTermsAndConditions::enteredName() const { return txtName->toPlainText(); }

@@ -1,5 +1,5 @@
 #pragma once
-// Income and expense heads (MIncomeExpense) and shifts (MShift): the generic master
+// frmIncomeExpense: Income and expense heads (MIncomeExpense) and shifts (MShift): the generic master
 // window with its fields bound to the rows. The hidden GroupCode is never set here.
 #include "masters/ui/boundmaster.h"
 

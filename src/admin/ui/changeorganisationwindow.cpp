@@ -1,4 +1,4 @@
-#include "admin/ui/frmchangeorganisation.h"
+#include "admin/ui/changeorganisationwindow.h"
 
 #include "admin/companystore.h"
 #include "core/db.h"

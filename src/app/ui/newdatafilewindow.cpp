@@ -1,4 +1,4 @@
-#include "app/ui/frmnewdatafile.h"
+#include "app/ui/newdatafilewindow.h"
 
 #include "core/messages.h"
 #include "core/ui/dialogparts.h"

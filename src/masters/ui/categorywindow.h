@@ -1,8 +1,8 @@
 #pragma once
-// The master window of the grouped tables (item categories, natures of work and of
+// frmCategory: The master window of the grouped tables (item categories, natures of work and of
 // architectural service): the generic master window with a group, a category chosen
 // through a pick list, so that the rows form a tree that never loops.
-#include "masters/ui/frmbrand.h"
+#include "masters/ui/brandwindow.h"
 
 class frmCategory : public frmBrand {
     Q_OBJECT

@@ -1,5 +1,5 @@
 #pragma once
-// The login window: the only way into the program. Start-up shows it modally and
+// frmLogin: The login window: the only way into the program. Start-up shows it modally and
 // reads OK when it returns.
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "masters/ui/frmnumberconversion.h"
+#include "masters/ui/numberconversionwindow.h"
 
 #include "core/datasources.h"
 #include "core/globals.h"

@@ -1,4 +1,4 @@
-#include "masters/ui/frmcategory.h"
+#include "masters/ui/categorywindow.h"
 
 #include "core/globals.h"
 #include "core/typeahead.h"
@@ -75,6 +75,7 @@ bool frmCategory::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtGroup && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (swallowsCommandKey(key)) return true;
         int ascii = keyAsciiOf(key);
         if (ascii != 0 && ascii != 9 && ascii != keys::kEscape) {
             txtGroup_KeyPress(ascii);

@@ -1,5 +1,5 @@
 #pragma once
-// Digit codes (MDigitCode): the code text written in place of each digit when a number
+// frmNumberConversion: Digit codes (MDigitCode): the code text written in place of each digit when a number
 // is written in code. The ten rows come with the data file; the window only changes
 // them, so it never offers Add or Delete.
 #include "masters/ui/boundmaster.h"

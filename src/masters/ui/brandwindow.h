@@ -1,5 +1,5 @@
 #pragma once
-// The generic master window over one code-and-name table (brands, areas, measurements,
+// frmBrand: The generic master window over one code-and-name table (brands, areas, measurements,
 // task kinds, address and client categories): the opener sets the table and the caption
 // stem; without them it keeps the brands. The fields are loaded from the table for the
 // entry chosen in the list and written by Save.

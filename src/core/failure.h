@@ -1,0 +1,59 @@
+#pragma once
+// What went wrong, handed back by the logic to the window that asked.
+//
+// A Failure is a step the program could not carry out: a statement the data file
+// refused, a value that could not be read, a file that could not be copied. It is not
+// a reason the user can fix in the window (those are `Reason`s in saveresult.h).
+//
+// The logic never shows a failure. It returns one, in a `SaveResult` (`failure`), in a
+// `Fetched<T>` (a look-up's value or its failure), or on its own, and the window that
+// called shows it once through `showFailure` (core/ui/saveoutcome.h):
+// - with a procedure, as the error box: "Error No.: <number>", "Error: <description>",
+//   "in module:<procedure>" (three lines, critical icon); users quote the number and
+//   the procedure, so both stay as the box has always named them;
+// - without one, as a plain box holding the description (a save refused by a row
+//   changed meanwhile, a commit that failed).
+#include <QSqlError>
+#include <QString>
+#include <utility>
+
+struct Failure {
+    qint32 number = 0;     // the error number the box shows
+    QString description;   // the database's or the program's own words
+    QString procedure;     // the module the error box names; "" for a plain box
+
+    // True for a failure, false for the empty "nothing went wrong".
+    bool failed() const { return number != 0 || !description.isEmpty(); }
+};
+
+// A failed statement under the procedure's name, numbered as the error box numbers it.
+Failure sqlFailure(const QSqlError& error, const QString& procedure);
+
+// The program's own failure with an error number (a mismatched value, a missing file).
+Failure numberedFailure(qint32 number, const QString& description, const QString& procedure);
+
+// A failure shown as its description alone.
+Failure plainFailure(const QString& description);
+
+// What a look-up hands back: the value read, or (when `failure` is set) the failure
+// and the look-up's default value, which the caller must not take as an answer.
+template <typename T>
+struct Fetched {
+    T value{};
+    Failure failure;
+
+    Fetched() = default;
+    Fetched(T v) : value(std::move(v)) {}  // a value read: a look-up returns it as it is
+    Fetched(Failure f, T fallback = T{}) : value(std::move(fallback)), failure(std::move(f)) {}
+
+    bool ok() const { return !failure.failed(); }
+};
+
+template <typename T>
+Fetched<T> fetched(T value) { return Fetched<T>(std::move(value)); }
+
+template <typename T>
+Fetched<T> fetchFailed(Failure failure, T fallback = T{}) { return Fetched<T>(std::move(failure), std::move(fallback)); }
+
+// The error box's three lines for a failure with a procedure, else its description.
+QString failureText(const Failure& failure);

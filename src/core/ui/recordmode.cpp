@@ -1,0 +1,126 @@
+#include "core/ui/recordmode.h"
+
+#include "core/ui/boxbehaviour.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+QString modeSuffix(FormMode mode)
+{
+    switch (mode) {
+        case FormMode::View: return QStringLiteral(" -View");
+        case FormMode::Edit: return QStringLiteral(" -Edit");
+        case FormMode::Add: return QStringLiteral(" -Add");
+    }
+    return QString();
+}
+
+bool pressForEscape(const QKeyEvent* event, bool editing, QPushButton* cancel, QPushButton* close)
+{
+    if (event->key() != Qt::Key_Escape) return false;
+    (editing ? cancel : close)->click();
+    return true;
+}
+
+RecordMode::RecordMode(QWidget* window, const WindowRights* rights, const Look& look)
+    : QObject(window), m_window(window), m_rights(rights), m_look(look)
+{
+    if (look.withAdd) cmdAdd = button("cmdAdd", QStringLiteral("&Add"), QStyle::SP_FileIcon);
+    cmdModify = button("cmdModify", QStringLiteral("&Modify"), QStyle::SP_FileDialogDetailedView);
+    cmdSave = button("cmdSave", QStringLiteral("&Save"), QStyle::SP_DialogSaveButton);
+    if (look.withDelete) cmdDelete = button("cmdDelete", QStringLiteral("&Delete"), QStyle::SP_TrashIcon);
+    cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"), QStyle::SP_DialogCancelButton);
+    cmdClose = button("cmdClose", QStringLiteral("&Close"), QStyle::SP_DialogCloseButton);
+    // Each press reads the step when it happens, so steps may be set after the
+    // buttons.
+    const auto wire = [this](QPushButton* b, std::function<void()> Steps::*step) {
+        if (b) connect(b, &QPushButton::clicked, this, [this, step]() { run(m_steps.*step); });
+    };
+    wire(cmdAdd, &Steps::add);
+    wire(cmdModify, &Steps::modify);
+    wire(cmdSave, &Steps::save);
+    wire(cmdDelete, &Steps::remove);
+    wire(cmdCancel, &Steps::cancel);
+    connect(cmdClose, &QPushButton::clicked, this, [this]() {
+        if (m_steps.close)
+            m_steps.close();
+        else
+            m_window->close();
+    });
+}
+
+QPushButton* RecordMode::button(const char* name, const QString& text, int icon)
+{
+    auto* b = new QPushButton(text, m_window);
+    b->setObjectName(QLatin1String(name));
+    b->setMinimumWidth(boxes::twips(m_look.minWidthTwips));
+    if (m_look.icons) {
+        b->setIcon(m_window->style()->standardIcon(QStyle::StandardPixmap(icon)));
+        b->setMinimumHeight(boxes::twips(m_look.minHeightTwips));
+    }
+    // Enter presses none of them.
+    b->setAutoDefault(false);
+    return b;
+}
+
+void RecordMode::run(const std::function<void()>& step) const
+{
+    if (step) step();
+}
+
+void RecordMode::setSteps(Steps steps) { m_steps = std::move(steps); }
+
+void RecordMode::setStem(const QString& stem)
+{
+    setStem([stem]() { return stem; });
+}
+
+void RecordMode::setStem(std::function<QString()> stem) { m_stem = std::move(stem); }
+
+void RecordMode::setMode(FormMode mode, bool editing)
+{
+    m_mode = mode;
+    m_editing = editing;
+    const auto shown = [](bool right, const std::function<bool()>& further) {
+        return right && (!further || further());
+    };
+    const bool all = m_rights == nullptr;
+    if (cmdAdd) cmdAdd->setVisible(!editing && shown(all || m_rights->m_blnAdd, m_steps.addShown));
+    cmdModify->setVisible(!editing && shown(all || m_rights->m_blnModify, m_steps.modifyShown));
+    if (cmdDelete) cmdDelete->setVisible(!editing && shown(all || m_rights->m_blnDelete, m_steps.deleteShown));
+    cmdClose->setVisible(!editing);
+    cmdSave->setVisible(editing);
+    cmdCancel->setVisible(editing);
+    if (m_stem) m_window->setWindowTitle(m_stem() + modeSuffix(mode));
+    if (m_steps.lock) m_steps.lock(mode, editing);
+}
+
+bool RecordMode::escape(const QKeyEvent* event) const { return pressForEscape(event, m_editing, cmdCancel, cmdClose); }
+
+void RecordMode::addTo(QBoxLayout* layout) const
+{
+    for (QPushButton* b : {cmdAdd, cmdModify, cmdSave, cmdDelete, cmdCancel, cmdClose})
+        if (b) layout->addWidget(b);
+}
+
+QHBoxLayout* RecordMode::row() const
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    addTo(row);
+    return row;
+}
+
+void RecordMode::layOut(QWidget* list, QWidget* detail) const
+{
+    auto* right = new QVBoxLayout;
+    right->addWidget(detail);
+    right->addStretch();
+    right->addLayout(row());
+    auto* layout = new QHBoxLayout(m_window);
+    layout->addWidget(list, 1);
+    layout->addLayout(right);
+}

@@ -1,0 +1,123 @@
+#pragma once
+// The record mode of a window that shows one row at a time and edits it: View,
+// Edit or Add; the six record buttons (Add, Modify, Save, Delete, Cancel,
+// Close) shown by the mode and the user's rights; the caption stem followed by
+// the mode; and Esc, which presses Cancel while editing and Close otherwise.
+//
+// A window holds one RecordMode and plugs in its steps; it keeps no mode of its
+// own:
+//
+//     form = new RecordMode(this, this /* its WindowRights */,
+//     RecordMode::Look{}); form->setSteps({.add = [this] { onAdd(); }, .save =
+//     [this] { onSave(); }, ...,
+//                       .lock = [this](FormMode, bool editing) {
+//                       fraDetail->setEnabled(editing); }});
+//     form->setStem(QStringLiteral("Item"));      // a window without a mode
+//     caption skips this layout->addLayout(form->row());             // or
+//     layOut(), or the buttons one by one
+//     ...
+//     void onAdd() { ...fill the boxes...; form->setMode(FormMode::Add, true);
+//     } void keyPressEvent(QKeyEvent* e) { if (!form->escape(e))
+//     QWidget::keyPressEvent(e); }
+//
+// A button press runs the window's step; a step left empty does nothing (Close
+// defaults to closing the window). The window's `lock` step runs on every mode
+// change for what else the mode enables (its frames, list, other buttons).
+// Where a button needs more than its right to show (a company option, the
+// window's use), `addShown`, `modifyShown` and `deleteShown` add that
+// condition. The buttons keep the object names cmdAdd ... cmdClose.
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QBoxLayout;
+class QHBoxLayout;
+class QKeyEvent;
+class QPushButton;
+class QWidget;
+
+enum class FormMode { View, Edit, Add };
+
+// " -View", " -Edit" or " -Add"; the window's caption is its stem followed by
+// this.
+QString modeSuffix(FormMode mode);
+
+// The user's rights on the window's menu entry. The opener fills them
+// (setRights) before the window is shown; the window never sets them itself.
+struct WindowRights {
+    bool m_blnView = false;
+    bool m_blnAdd = false;
+    bool m_blnModify = false;
+    bool m_blnDelete = false;
+};
+
+// Esc presses Cancel while editing and Close otherwise. True when the key was
+// Esc.
+bool pressForEscape(const QKeyEvent* event, bool editing, QPushButton* cancel, QPushButton* close);
+
+class RecordMode : public QObject {
+    Q_OBJECT
+public:
+    // How the buttons look and which of them the window has (Save, Cancel and
+    // Close always).
+    struct Look {
+        bool icons = true;
+        bool withAdd = true;
+        bool withDelete = true;
+        int minWidthTwips = 1000;
+        int minHeightTwips = 480;  // with icons only
+    };
+    struct Steps {
+        std::function<void()> add, modify, save, cancel, remove, close;
+        std::function<bool()> addShown, modifyShown, deleteShown;
+        std::function<void(FormMode mode, bool editing)> lock;
+    };
+
+    // `rights` may be null: a window open to every user shows Add, Modify and
+    // Delete by their further conditions alone.
+    RecordMode(QWidget* window, const WindowRights* rights, const Look& look);
+
+    QPushButton* cmdAdd = nullptr;  // null without Add
+    QPushButton* cmdModify = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdDelete = nullptr;  // null without Delete
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdClose = nullptr;
+
+    void setSteps(Steps steps);
+    // The caption's stem; from then on every mode change sets the caption. A
+    // window whose opener sets the stem after the window is made passes a
+    // function that reads it.
+    void setStem(const QString& stem);
+    void setStem(std::function<QString()> stem);
+
+    // Enters a mode: the buttons, the caption and the window's lock step.
+    void setMode(FormMode mode, bool editing);
+    FormMode mode() const { return m_mode; }
+    bool editing() const { return m_editing; }
+
+    // Esc: Cancel while editing, Close otherwise. True when the key was Esc.
+    bool escape(const QKeyEvent* event) const;
+
+    // The buttons in one row, to the right.
+    QHBoxLayout* row() const;
+    // The buttons added to a column or row the window lays out, in the given
+    // order.
+    void addTo(QBoxLayout* layout) const;
+    // The window's layout: the list on the left, the detail with the buttons
+    // under it on the right.
+    void layOut(QWidget* list, QWidget* detail) const;
+
+private:
+    QPushButton* button(const char* name, const QString& text, int icon);
+    void run(const std::function<void()>& step) const;
+
+    QWidget* m_window;
+    const WindowRights* m_rights;
+    Look m_look;
+    Steps m_steps;
+    std::function<QString()> m_stem;
+    FormMode m_mode = FormMode::View;
+    bool m_editing = false;
+};
