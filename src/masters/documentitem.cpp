@@ -6,7 +6,7 @@ namespace items {
 
 namespace {
 
-DocumentItem readOne(const QSqlDatabase& db, const QString& where, const QVariant& key, QString* error)
+DocumentItem readOne(const QSqlDatabase& db, const QString& where, const QVariant& key, Failure* failure)
 {
     DocumentItem item;
     db::Result r = db::exec(db,
@@ -18,7 +18,7 @@ DocumentItem readOne(const QSqlDatabase& db, const QString& where, const QVarian
                                 .arg(where),
                             {key});
     if (!r) {
-        if (error) *error = r.error.text();
+        if (failure) *failure = sqlFailure(r.error, QStringLiteral("searchInConnection"));
         return item;
     }
     if (!r.query.next()) return item;
@@ -37,36 +37,16 @@ DocumentItem readOne(const QSqlDatabase& db, const QString& where, const QVarian
     return item;
 }
 
-QString nameOf(const QSqlDatabase& db, const QString& table, qint64 code, QString* error)
-{
-    db::Result r = db::exec(db, QStringLiteral("SELECT Name FROM %1 WHERE Code = ? LIMIT 1").arg(table), {code});
-    if (!r) {
-        if (error) *error = r.error.text();
-        return {};
-    }
-    return r.query.next() ? r.query.value(0).toString() : QString();
-}
-
 }  // namespace
 
-DocumentItem readDocumentItemByItemCode(const QSqlDatabase& db, const QString& itemCode, QString* error)
+DocumentItem readDocumentItemByItemCode(const QSqlDatabase& db, const QString& itemCode, Failure* failure)
 {
-    return readOne(db, QStringLiteral("i.ItemCode = ?"), itemCode, error);
+    return readOne(db, QStringLiteral("i.ItemCode = ?"), itemCode, failure);
 }
 
-DocumentItem readDocumentItem(const QSqlDatabase& db, qint64 code, QString* error)
+DocumentItem readDocumentItem(const QSqlDatabase& db, qint64 code, Failure* failure)
 {
-    return readOne(db, QStringLiteral("i.Code = ?"), code, error);
-}
-
-QString brandName(const QSqlDatabase& db, qint64 code, QString* error)
-{
-    return nameOf(db, QStringLiteral("MBrand"), code, error);
-}
-
-QString categoryNameOf(const QSqlDatabase& db, qint64 code, QString* error)
-{
-    return nameOf(db, QStringLiteral("MCategory"), code, error);
+    return readOne(db, QStringLiteral("i.Code = ?"), code, failure);
 }
 
 }  // namespace items

@@ -1,6 +1,8 @@
 #pragma once
 // What a bill line takes from the item master when an item is typed or picked: the
 // item's keys and names, its unit, brand and category names, its MRP and model number.
+#include "core/failure.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -20,14 +22,10 @@ struct DocumentItem {
 };
 
 // The item whose own code (ItemCode) equals `itemCode`, compared as text. exists false
-// when there is none; `error` is set on a failure.
-DocumentItem readDocumentItemByItemCode(const QSqlDatabase& db, const QString& itemCode, QString* error = nullptr);
+// when there is none; `failure` is set on a failure.
+DocumentItem readDocumentItemByItemCode(const QSqlDatabase& db, const QString& itemCode, Failure* failure = nullptr);
 
 // The item whose row key is `code`.
-DocumentItem readDocumentItem(const QSqlDatabase& db, qint64 code, QString* error = nullptr);
-
-// The name of a brand or a category by its key; "" when none.
-QString brandName(const QSqlDatabase& db, qint64 code, QString* error = nullptr);
-QString categoryNameOf(const QSqlDatabase& db, qint64 code, QString* error = nullptr);
+DocumentItem readDocumentItem(const QSqlDatabase& db, qint64 code, Failure* failure = nullptr);
 
 }  // namespace items

@@ -11,6 +11,14 @@ namespace {
 
 using N = CellNumber;
 
+// A look-up's value; its failure, the first of a fill, is kept for the window.
+template <typename T>
+T take(const Fetched<T>& f, Failure* failure)
+{
+    if (!f.ok() && failure && !failure->failed()) *failure = f.failure;
+    return f.value;
+}
+
 CellNumber storedNumber(const QVariant& v)
 {
     if (v.isNull()) return {};
@@ -18,18 +26,19 @@ CellNumber storedNumber(const QVariant& v)
 }
 
 // "CP" from the item's cost: "0.00" formatted, also for an item without one.
-CellNumber costOf(const EntryContext& ctx, qint64 key)
+CellNumber costOf(const EntryContext& ctx, qint64 key, Failure* failure)
 {
-    return N::fixed(Val(stock::getNLC(ctx.db, QString::number(key))));
+    return N::fixed(Val(take(stock::getNLC(ctx.db, QString::number(key)), failure)));
 }
 
-CellNumber sellingPriceOf(const EntryContext& ctx, qint64 key)
+CellNumber sellingPriceOf(const EntryContext& ctx, qint64 key, Failure* failure)
 {
     // The GST bill keeps the tax in the price; the plain bill takes it out when prices
     // include it.
     const bool keepTax = ctx.kind == PurchaseKind::GST;
-    return N::fixed(Val(stock::getSellingPrice(ctx.db, ctx.period, ctx.prices, QString::number(key), ctx.billDate,
-                                               keepTax)));
+    return N::fixed(Val(take(stock::getSellingPrice(ctx.db, ctx.period, ctx.prices, QString::number(key),
+                                                    ctx.billDate, keepTax),
+                             failure)));
 }
 
 void fillBrand(PurchaseLine& line, const items::DocumentItem& item)
@@ -46,13 +55,13 @@ void fillCategory(PurchaseLine& line, const items::DocumentItem& item)
 
 }  // namespace
 
-void fillRates(PurchaseLine& line, qint64 itemKey, const EntryContext& ctx)
+void fillRates(PurchaseLine& line, qint64 itemKey, const EntryContext& ctx, Failure* failure)
 {
     if (ctx.kind == PurchaseKind::Plain) {
-        line.taxPercent = N::fixed(Val(stock::getVAT(ctx.db, ctx.prices, QString::number(itemKey), true)));
+        line.taxPercent = N::fixed(Val(take(stock::getVAT(ctx.db, ctx.prices, QString::number(itemKey), true), failure)));
         return;
     }
-    const stock::GstRates r = stock::getGSTRates(ctx.db, QString::number(itemKey));
+    const stock::GstRates r = take(stock::getGSTRates(ctx.db, QString::number(itemKey)), failure);
     line.taxPercent = N::fixed(gstTaxPercent(r.cgst, r.sgst, r.igst, r.cess, ctx.fromOtherState));
     line.cgstPercent = N::fixed(ctx.fromOtherState ? 0 : r.cgst);
     line.sgstPercent = N::fixed(ctx.fromOtherState ? 0 : r.sgst);
@@ -60,9 +69,9 @@ void fillRates(PurchaseLine& line, qint64 itemKey, const EntryContext& ctx)
     line.cessPercent = N::fixed(r.cess);
 }
 
-bool fillItemByCode(PurchaseLine& line, const EntryContext& ctx, QString* error)
+bool fillItemByCode(PurchaseLine& line, const EntryContext& ctx, Failure* failure)
 {
-    const items::DocumentItem item = items::readDocumentItemByItemCode(ctx.db, line.itemCodeText, error);
+    const items::DocumentItem item = items::readDocumentItemByItemCode(ctx.db, line.itemCodeText, failure);
     if (!item.exists) {
         line.itemCodeText.clear();
         return false;
@@ -70,21 +79,21 @@ bool fillItemByCode(PurchaseLine& line, const EntryContext& ctx, QString* error)
     line.itemCode = N::plain(double(item.code));
     line.description = item.name;
     line.unit = item.unitName;
-    line.cp = costOf(ctx, item.code);
+    line.cp = costOf(ctx, item.code, failure);
     line.mrp = storedNumber(item.mrp);  // as stored: 250 stays 250
-    fillRates(line, item.code, ctx);
+    fillRates(line, item.code, ctx, failure);
     fillBrand(line, item);
     fillCategory(line, item);
     line.modelNo = item.modelNo;
     line.qty = N::fixed(0);
-    line.sp = sellingPriceOf(ctx, item.code);
+    line.sp = sellingPriceOf(ctx, item.code, failure);
     return true;
 }
 
 EditOutcome afterEdit(PurchaseLine& line, PurchaseCol edited, const EntryContext& ctx)
 {
     EditOutcome out;
-    if (edited == PurchaseCol::Code) out.itemFilled = fillItemByCode(line, ctx, &out.error);
+    if (edited == PurchaseCol::Code) out.itemFilled = fillItemByCode(line, ctx, &out.failure);
     if (edited == PurchaseCol::Qty) out.message = guardSoldQuantity(line);
     formatEditedNumber(line, edited);
     switch (edited) {
@@ -102,7 +111,7 @@ EditOutcome afterEdit(PurchaseLine& line, PurchaseCol edited, const EntryContext
 }
 
 void applyItemPick(PurchaseLine& line, PickBy by, const QString& key, const QString& shown, const EntryContext& ctx,
-                   QString* error)
+                   Failure* failure)
 {
     const bool chosen = !key.trimmed().isEmpty();
     line.itemCode = N::fromText(key);
@@ -110,7 +119,7 @@ void applyItemPick(PurchaseLine& line, PickBy by, const QString& key, const QStr
     else line.modelNo = shown;
 
     items::DocumentItem item;
-    if (chosen) item = items::readDocumentItem(ctx.db, qint64(Val(key)), error);
+    if (chosen) item = items::readDocumentItem(ctx.db, qint64(Val(key)), failure);
     if (by == PickBy::Name) line.itemCodeText = item.itemCode;
     if (!chosen) return;
     if (line.brandCode.text().trimmed().isEmpty()) fillBrand(line, item);
@@ -121,10 +130,10 @@ void applyItemPick(PurchaseLine& line, PickBy by, const QString& key, const QStr
         line.description = item.name;
     }
     line.unit = item.unitName;
-    line.cp = costOf(ctx, item.code);
+    line.cp = costOf(ctx, item.code, failure);
     line.mrp = storedNumber(item.mrp);
-    if (by == PickBy::Name) line.sp = sellingPriceOf(ctx, item.code);
-    fillRates(line, qint64(Val(key)), ctx);
+    if (by == PickBy::Name) line.sp = sellingPriceOf(ctx, item.code, failure);
+    fillRates(line, qint64(Val(key)), ctx, failure);
 }
 
 ItemListCondition itemListCondition(const PurchaseLine& line)

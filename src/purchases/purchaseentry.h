@@ -3,6 +3,7 @@
 // sold-quantity guard, the amounts) and what a pick from a list writes into a line. It
 // reads the item master and the price look-ups and writes only the line; the window
 // shows the message it returns and moves the cursor.
+#include "core/failure.h"
 #include "purchases/purchase.h"
 #include "stock/prices.h"
 
@@ -23,7 +24,7 @@ struct EntryContext {
 struct EditOutcome {
     bool itemFilled = false;  // a typed code found its item: the cursor goes down a row
     QString message;          // a refusal to show with an OK button ("Sold Qty is 8")
-    QString error;            // a read failed; the fill went on with empty values
+    Failure failure;          // a read failed; the fill went on with empty values
 };
 
 // The stages that follow a committed edit of `edited`, on that line; the bill's totals
@@ -32,10 +33,10 @@ EditOutcome afterEdit(PurchaseLine& line, PurchaseCol edited, const EntryContext
 
 // Fills a line from the item whose own code the "Code" cell holds. False (the "Code"
 // cell emptied, nothing else changed) when no item has that code.
-bool fillItemByCode(PurchaseLine& line, const EntryContext& ctx, QString* error = nullptr);
+bool fillItemByCode(PurchaseLine& line, const EntryContext& ctx, Failure* failure = nullptr);
 
 // The item's tax rates into the line ("TAX %" and the split, or "VAT%" in the plain bill).
-void fillRates(PurchaseLine& line, qint64 itemKey, const EntryContext& ctx);
+void fillRates(PurchaseLine& line, qint64 itemKey, const EntryContext& ctx, Failure* failure = nullptr);
 
 // How an item was picked from a list.
 enum class PickBy { Name, ModelNo };
@@ -43,7 +44,7 @@ enum class PickBy { Name, ModelNo };
 // Writes the outcome of an item pick: `key` and `shown` are the list's chosen key and
 // shown value, both empty when the list closed without a choice.
 void applyItemPick(PurchaseLine& line, PickBy by, const QString& key, const QString& shown, const EntryContext& ctx,
-                   QString* error = nullptr);
+                   Failure* failure = nullptr);
 
 // The condition of the item lists from the line's brand and category keys ("" for all
 // items), with its values.

@@ -21,7 +21,7 @@ QString storedText(const QVariant& v)
     return v.toString();
 }
 
-bool readHeader(const QSqlDatabase& db, const QString& code, PurchaseHeader& h, bool& found, QString* error)
+bool readHeader(const QSqlDatabase& db, const QString& code, PurchaseHeader& h, bool& found, Failure* failure)
 {
     db::Result r = db::exec(db,
                             QStringLiteral("SELECT Code, Name, PartyCode, TotalAmount, Date, ConcessionAmount, "
@@ -31,7 +31,7 @@ bool readHeader(const QSqlDatabase& db, const QString& code, PurchaseHeader& h, 
                                            "WHERE Code = ? AND IsInUse <> 0 LIMIT 1"),
                             {code});
     if (!r) {
-        if (error) *error = r.error.text();
+        if (failure) *failure = sqlFailure(r.error, QStringLiteral("getDetail"));
         return false;
     }
     found = r.query.next();
@@ -60,7 +60,7 @@ bool readHeader(const QSqlDatabase& db, const QString& code, PurchaseHeader& h, 
     return true;
 }
 
-bool readLines(const QSqlDatabase& db, const QString& code, QVector<PurchaseLine>& lines, QString* error)
+bool readLines(const QSqlDatabase& db, const QString& code, QVector<PurchaseLine>& lines, Failure* failure)
 {
     // Brand and category come from the keys the line was saved with; item code, name and
     // unit from the item as it is now.
@@ -79,7 +79,7 @@ bool readLines(const QSqlDatabase& db, const QString& code, QVector<PurchaseLine
             "WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY CAST(s.OrderBy AS REAL), s.rowid"),
         {code});
     if (!r) {
-        if (error) *error = r.error.text();
+        if (failure) *failure = sqlFailure(r.error, QStringLiteral("getDetail"));
         return false;
     }
     while (r.query.next()) {
@@ -108,19 +108,19 @@ bool readLines(const QSqlDatabase& db, const QString& code, QVector<PurchaseLine
 
 }  // namespace
 
-std::optional<PurchaseBill> loadPurchase(const QSqlDatabase& db, const QString& code, QString* error)
+std::optional<PurchaseBill> loadPurchase(const QSqlDatabase& db, const QString& code, Failure* failure)
 {
     const QString key = code.trimmed();
     if (key.isEmpty()) return std::nullopt;
     PurchaseBill bill;
     bool found = false;
-    if (!readHeader(db, key, bill.header, found, error) || !found) return std::nullopt;
-    if (!readLines(db, key, bill.lines, error)) return std::nullopt;
+    if (!readHeader(db, key, bill.header, found, failure) || !found) return std::nullopt;
+    if (!readLines(db, key, bill.lines, failure)) return std::nullopt;
     return bill;
 }
 
 QString walkPurchase(const QSqlDatabase& db, const QString& period, Walk step, const QString& shownName,
-                     QString* error)
+                     Failure* failure)
 {
     QString condition;
     QString order = QStringLiteral("ASC");
@@ -144,13 +144,13 @@ QString walkPurchase(const QSqlDatabase& db, const QString& period, Walk step, c
                                 .arg(condition, order),
                             binds);
     if (!r) {
-        if (error) *error = r.error.text();
+        if (failure) *failure = plainFailure(r.error.text());
         return {};
     }
     return r.query.next() ? storedText(r.query.value(0)) : QString();
 }
 
-QString findPurchaseByNumber(const QSqlDatabase& db, const QString& period, const QString& typed, QString* error)
+QString findPurchaseByNumber(const QSqlDatabase& db, const QString& period, const QString& typed, Failure* failure)
 {
     bool isNumber = false;
     const double number = typed.trimmed().toDouble(&isNumber);
@@ -160,7 +160,7 @@ QString findPurchaseByNumber(const QSqlDatabase& db, const QString& period, cons
                                            "AND IsInUse <> 0 AND ExhibitionCode = ? LIMIT 1"),
                             {number, period});
     if (!r) {
-        if (error) *error = r.error.text();
+        if (failure) *failure = sqlFailure(r.error, QStringLiteral("searchInConnection"));
         return {};
     }
     return r.query.next() ? storedText(r.query.value(0)) : QString();

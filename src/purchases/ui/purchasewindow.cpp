@@ -10,6 +10,7 @@
 #include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
 #include "core/ui/navigation.h"
+#include "core/ui/saveoutcome.h"
 #include "core/ui/smalldialogs.h"
 #include "masters/partystore.h"
 #include "purchases/purchasecalc.h"
@@ -303,8 +304,7 @@ void PurchaseWindow::onModify()
 {
     const QString code = txtFields[BoxCode]->text().trimmed();
     if (code.isEmpty()) return;
-    QString error;
-    const auto bill = loadPurchase(g_cnnMain, code, &error);
+    const auto bill = loadPurchase(g_cnnMain, code);
     if (bill) {
         const QString refusal = modifyRefusal(*bill, m_kind, g_strExhibitionCode);
         if (!refusal.isEmpty()) {
@@ -342,10 +342,10 @@ void PurchaseWindow::getDetail(const QString& code)
 {
     ensureLoaded();
     setGridLayout();
-    QString error;
-    const auto bill = loadPurchase(g_cnnMain, code, &error);
-    if (!error.isEmpty()) {
-        msgBox(error);
+    Failure failure;
+    const auto bill = loadPurchase(g_cnnMain, code, &failure);
+    if (failure.failed()) {
+        showFailure(failure);
         return;
     }
     if (!bill) {
@@ -385,11 +385,11 @@ void PurchaseWindow::showBill(const PurchaseBill& bill)
 
 void PurchaseWindow::walk(int step)
 {
-    QString error;
+    Failure failure;
     const QString code = walkPurchase(g_cnnMain, g_strExhibitionCode, static_cast<Walk>(step),
-                                      txtFields[BoxName]->text(), &error);
-    if (!error.isEmpty()) {
-        msgBox(error);
+                                      txtFields[BoxName]->text(), &failure);
+    if (failure.failed()) {
+        showFailure(failure);
         return;
     }
     if (code.isEmpty() || Val(code) == Val(txtFields[BoxCode]->text())) return;
@@ -406,9 +406,9 @@ void PurchaseWindow::goTo()
     frmGoto dialog(this);
     dialog.exec();
     if (!dialog.confirmed()) return;
-    QString error;
-    const QString code = findPurchaseByNumber(g_cnnMain, g_strExhibitionCode, dialog.txtGoto->text(), &error);
-    if (!error.isEmpty()) showError(0, error, QStringLiteral("searchInConnection"));
+    Failure failure;
+    const QString code = findPurchaseByNumber(g_cnnMain, g_strExhibitionCode, dialog.txtGoto->text(), &failure);
+    if (failure.failed()) showFailure(failure);
     getDetail(code);
 }
 
@@ -457,7 +457,7 @@ void PurchaseWindow::cellEdited(int row, int col, const QString& text)
 {
     if (!form->editing() || row < 1) return;
     const EditOutcome out = m_lines->commitEdit(row - 1, static_cast<PurchaseCol>(col), text, entryContext());
-    if (!out.error.isEmpty()) showError(0, out.error, QStringLiteral("searchInConnection"));
+    if (out.failure.failed()) showFailure(out.failure);
     if (!out.message.isEmpty()) msgBox(out.message);
     if (out.itemFilled) {
         // The next code goes on the next line; the last line brings five more.
@@ -500,11 +500,11 @@ void PurchaseWindow::cellKey(int row, int col, int& key, bool& endEdit)
         showHelpList(key, QStringLiteral("MItemMaster"), txtCode, txtName, QString(), where.where,
                      QStringLiteral("Name"), byName ? QString() : QStringLiteral("ModelNo, Code"), 0, QString(), true,
                      true, 0, where.binds);
-        QString error;
+        Failure failure;
         m_lines->updateLine(line, [&](PurchaseLine& l) {
-            applyItemPick(l, byName ? PickBy::Name : PickBy::ModelNo, txtCode->text(), txtName->text(), ctx, &error);
+            applyItemPick(l, byName ? PickBy::Name : PickBy::ModelNo, txtCode->text(), txtName->text(), ctx, &failure);
         });
-        if (!error.isEmpty()) showError(0, error, QStringLiteral("searchInConnection"));
+        if (failure.failed()) showFailure(failure);
     }
     txtCode->clear();
     txtName->clear();
