@@ -106,6 +106,17 @@ bool readLines(const QSqlDatabase& db, const QString& code, QVector<PurchaseLine
     return true;
 }
 
+// The Code of the first row a query gives; "" for none or a failure.
+QString firstCode(const QSqlDatabase& db, const QString& sql, const QVariantList& binds, Failure* failure)
+{
+    db::Result r = db::exec(db, sql, binds);
+    if (!r) {
+        if (failure) *failure = sqlFailure(r.error, QStringLiteral("searchInConnection"));
+        return {};
+    }
+    return r.query.next() ? storedText(r.query.value(0)) : QString();
+}
+
 }  // namespace
 
 std::optional<PurchaseBill> loadPurchase(const QSqlDatabase& db, const QString& code, Failure* failure)
@@ -138,16 +149,16 @@ QString walkPurchase(const QSqlDatabase& db, const QString& period, Walk step, c
         order = QStringLiteral("DESC");
         break;
     }
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT Code FROM PurchaseMain WHERE ExhibitionCode = ? AND IsInUse <> 0%1 "
-                                           "ORDER BY Name %2 LIMIT 1")
-                                .arg(condition, order),
-                            binds);
-    if (!r) {
-        if (failure) *failure = plainFailure(r.error.text());
-        return {};
-    }
-    return r.query.next() ? storedText(r.query.value(0)) : QString();
+    Failure failed;
+    const QString code =
+        firstCode(db,
+                  QStringLiteral("SELECT Code FROM PurchaseMain WHERE ExhibitionCode = ? AND IsInUse <> 0%1 "
+                                 "ORDER BY Name %2 LIMIT 1")
+                      .arg(condition, order),
+                  binds, &failed);
+    // Walking shows a failure as its description alone.
+    if (failed.failed() && failure) *failure = plainFailure(failed.description);
+    return code;
 }
 
 QString findPurchaseByNumber(const QSqlDatabase& db, const QString& period, const QString& typed, Failure* failure)
@@ -155,15 +166,10 @@ QString findPurchaseByNumber(const QSqlDatabase& db, const QString& period, cons
     bool isNumber = false;
     const double number = typed.trimmed().toDouble(&isNumber);
     if (!isNumber) return {};
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT Code FROM PurchaseMain WHERE Name = ? "
-                                           "AND IsInUse <> 0 AND ExhibitionCode = ? LIMIT 1"),
-                            {number, period});
-    if (!r) {
-        if (failure) *failure = sqlFailure(r.error, QStringLiteral("searchInConnection"));
-        return {};
-    }
-    return r.query.next() ? storedText(r.query.value(0)) : QString();
+    return firstCode(db,
+                     QStringLiteral("SELECT Code FROM PurchaseMain WHERE Name = ? AND IsInUse <> 0 "
+                                    "AND ExhibitionCode = ? LIMIT 1"),
+                     {number, period}, failure);
 }
 
 bool savedWithGst(const PurchaseBill& bill)

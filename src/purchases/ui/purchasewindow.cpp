@@ -20,7 +20,9 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -112,14 +114,11 @@ PurchaseWindow::PurchaseWindow(PurchaseKind kind, QWidget* parent)
     bottom->addStretch();
     form->addTo(bottom);
 
-    auto* middle = new QHBoxLayout;
-    middle->addWidget(msgItem, 1);
     auto* root = new QVBoxLayout(this);
     root->addWidget(fraDetail);
     root->addWidget(msgItem, 1);
     root->addWidget(fraDetailAmount);
     root->addLayout(bottom);
-    delete middle;
 
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     boxes::selectWholeTextOnFocus(this);
@@ -140,6 +139,7 @@ void PurchaseWindow::buildHeader()
     for (int i : {BoxDate, BoxPurchaseDate}) {
         dtpDate[i] = datePicker(fraDetail);
         dtpDate[i]->setObjectName(QStringLiteral("dtpDate_%1").arg(i));
+        dtpDate[i]->setDate(Clock::today());
     }
     chkIsCashFromParty = new QCheckBox(QStringLiteral("Cash from Party:"), fraDetail);
     chkIsCashFromParty->setObjectName(QStringLiteral("chkIsCashFromParty"));
@@ -251,8 +251,14 @@ void PurchaseWindow::setGridLayout()
     m_lines->clear();
     const GridSettings settings{g_blnShowBrandNameInSalePurchase, g_blnShowCategoryInSalePurchase,
                                 g_blnShowModelNoInSalePurchase, g_blnShowSerialNoInSalePurchase};
-    for (int c = 0; c < columnCount(m_kind); ++c)
-        msgItem->setColWidth(c, twipsToPixels(columnWidthTwips(static_cast<PurchaseCol>(c), settings)));
+    const QFontMetrics heading(msgItem->horizontalHeader()->font());
+    for (int c = 0; c < columnCount(m_kind); ++c) {
+        const auto column = static_cast<PurchaseCol>(c);
+        int width = twipsToPixels(columnWidthTwips(column, settings));
+        // A shown column is never narrower than its caption, whatever the font.
+        if (width > 0) width = std::max(width, heading.horizontalAdvance(columnCaption(column, m_kind)) + 12);
+        msgItem->setColWidth(c, width);
+    }
 }
 
 EntryContext PurchaseWindow::entryContext() const
