@@ -10,7 +10,6 @@ inline const QString kOtherPeriod = QStringLiteral("2");
 
 class PurchaseTest : public DbTest {
 protected:
-    void insertRow(const QString& table, const QVariantMap& fields);
     // An item with Code `code` and own code "IC<code>"; `fields` overrides columns.
     void makeItem(qint64 code, const QVariantMap& fields = {});
     // A stored header (in use, of kPeriod) with Code `code` and number `name`.
