@@ -32,6 +32,8 @@ CREATE INDEX IF NOT EXISTS ix_PurchaseMain_Period_Name ON PurchaseMain(Exhibitio
 CREATE INDEX IF NOT EXISTS ix_PurchaseMain_Name ON PurchaseMain(Name);
 CREATE INDEX IF NOT EXISTS ix_PurchaseMain_Date ON PurchaseMain(Date);
 CREATE INDEX IF NOT EXISTS ix_PurchaseMain_BillNo ON PurchaseMain(PurchaseBillNo);
+-- One in-use version per purchase number in a working period; retired versions keep it.
+CREATE UNIQUE INDEX IF NOT EXISTS ux_PurchaseMain_Period_Name_InUse ON PurchaseMain(ExhibitionCode, Name) WHERE IsInUse <> 0;
 -- Party balances and ledgers find a party's bills by the numeric value of PartyCode.
 CREATE INDEX IF NOT EXISTS ix_PurchaseMain_PartyValue ON PurchaseMain(CAST(PartyCode AS REAL));
 

@@ -1,19 +1,5 @@
 #include "stockfixture.h"
 
-void StockTest::insertRow(const QString& table, const QVariantMap& fields)
-{
-    QStringList columns, marks;
-    QVariantList binds;
-    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
-        columns << db::quoteName(it.key());
-        marks << QStringLiteral("?");
-        binds << it.value();
-    }
-    sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(db::quoteName(table), columns.join(u','), marks.join(u',')),
-        binds);
-}
-
 void StockTest::makeItem(qint64 code, const QVariantMap& fields)
 {
     QVariantMap row{{"Code", code}, {"Name", QStringLiteral("ITEM %1").arg(code)},

@@ -30,8 +30,6 @@ protected:
     // gives Rate or Rate1..Rate3 and may override any column.
     void addRate(qint64 id, qint64 item, const QDate& date, const QVariantMap& rates, const QVariant& party = {});
 
-    // A row of any table from column values.
-    void insertRow(const QString& table, const QVariantMap& fields);
 
     // QtyInHand of the item's stock row of the period; invalid when there is no row.
     QVariant stockQty(qint64 item, const QString& period = kPeriod);

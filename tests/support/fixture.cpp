@@ -68,3 +68,17 @@ QVariant DbTest::value(const QString& statement, const QVariantList& binds)
     QSqlQuery q = sql(statement, binds);
     return q.next() ? q.value(0) : QVariant();
 }
+
+void DbTest::insertRow(const QString& table, const QVariantMap& fields)
+{
+    QStringList columns, marks;
+    QVariantList binds;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        columns << db::quoteName(it.key());
+        marks << QStringLiteral("?");
+        binds << it.value();
+    }
+    sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(db::quoteName(table), columns.join(u','), marks.join(u',')),
+        binds);
+}

@@ -6,6 +6,7 @@
 
 #include <QSqlDatabase>
 #include <QStringList>
+#include <QVariantMap>
 #include <QTemporaryDir>
 #include <deque>
 #include <gtest/gtest.h>
@@ -41,6 +42,8 @@ protected:
     // Runs SQL with bound values and fails the test on an error.
     QSqlQuery sql(const QString& statement, const QVariantList& binds = {});
     QVariant value(const QString& statement, const QVariantList& binds = {});
+    // Inserts one row of a table from column values.
+    void insertRow(const QString& table, const QVariantMap& fields);
     QString dataFile() const;
     QString folder() const { return m_dir.path(); }
 

@@ -1,5 +1,6 @@
 #include "core/ui/flexgrid.h"
 
+#include <QAbstractItemModel>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -103,6 +104,60 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableWidget::keyPressEvent(event);
+}
+
+void FlexGrid::discardEdit()
+{
+    if (state() != QAbstractItemView::EditingState) return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor) editor = focusWidget();
+    if (editor && editor != this && isAncestorOf(editor)) closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
+void FlexGrid::mirror(QAbstractItemModel* model)
+{
+    if (m_model) disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
+    if (!model) return;
+    auto whole = [this] { mirrorRows(); };
+    connect(model, &QAbstractItemModel::modelReset, this, whole);
+    connect(model, &QAbstractItemModel::rowsInserted, this, whole);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, whole);
+    connect(model, &QAbstractItemModel::layoutChanged, this, whole);
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& tl, const QModelIndex& br) { mirrorCells(tl.row(), br.row()); });
+    mirrorRows();
+}
+
+void FlexGrid::mirrorRows()
+{
+    const int columns = m_model->columnCount();
+    if (cols() != columns) setCols(columns);
+    for (int c = 0; c < columns; ++c) {
+        const QVariant a = m_model->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole);
+        if (a.isValid()) setColAlignment(c, a.value<Qt::Alignment>());
+        if (m_fixedRows > 0) {
+            setTextMatrix(0, c, m_model->headerData(c, Qt::Horizontal).toString());
+            if (a.isValid()) itemAt(0, c, true)->setTextAlignment(a.value<Qt::Alignment>());
+        }
+    }
+    setRows(m_fixedRows + m_model->rowCount());
+    mirrorCells(0, m_model->rowCount() - 1);
+}
+
+void FlexGrid::mirrorCells(int firstRow, int lastRow)
+{
+    const QSignalBlocker quiet(this);
+    const int columns = std::min(cols(), m_model->columnCount());
+    for (int r = std::max(0, firstRow); r <= lastRow && r < m_model->rowCount(); ++r)
+        for (int c = 0; c < columns; ++c) {
+            const QModelIndex i = m_model->index(r, c);
+            QTableWidgetItem* it = itemAt(r + m_fixedRows, c, true);
+            it->setText(i.data().toString());
+            const Qt::ItemFlags f = m_model->flags(i);
+            it->setFlags(f & (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable));
+        }
+    viewport()->update();
 }
 
 void FlexGrid::setRows(int n)

@@ -3,6 +3,9 @@
 // a grid, rows counted from 0 with the fixed (heading) row first. A grid with one fixed
 // row shows it as the column headings; row 1 is then the first data row.
 #include <QTableWidget>
+#include <functional>
+
+class QAbstractItemModel;
 
 class FlexGrid : public QTableWidget {
     Q_OBJECT
@@ -58,6 +61,15 @@ public:
     bool isEditable() const { return m_editable; }
     // Opens the editor of the current cell (the beforeEdit hook may still refuse).
     void editCell();
+    // True while a cell's editor is open.
+    bool isEditing() const { return state() == QAbstractItemView::EditingState; }
+    // Closes an open editor without writing its text (a pick list wrote the cells itself).
+    void discardEdit();
+
+    // Shows a model's rows under the fixed row: headings from its header data, cells from
+    // its display texts, kept up to date as the model changes. The model stays the truth;
+    // an edit the user commits is announced by afterEdit, and the model decides the text.
+    void mirror(QAbstractItemModel* model);
 
 signals:
     void rowColChanged();
@@ -71,8 +83,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void mirrorRows();
+    void mirrorCells(int firstRow, int lastRow);
     QTableWidgetItem* itemAt(int row, int col, bool create);
     int m_fixedRows = 0;
     bool m_editable = false;
     QHash<int, Qt::Alignment> m_align;
+    QAbstractItemModel* m_model = nullptr;
 };

@@ -1,0 +1,19 @@
+// Transaction menu: the purchase bill, with GST or plain as the firm's setting says.
+#include "app/ui/commands/command.h"
+#include "core/globals.h"
+#include "purchases/ui/purchasewindow.h"
+
+namespace app::commands {
+
+void purchasescommands(CommandTable& table)
+{
+    table.add({.menuName = QStringLiteral("mnuTransactionPurchase"),
+               .open =
+                   [](QWidget* parent) {
+                       if (g_blnUseGST) return commandWindow<PurchaseWindow>(new frmPurchaseGST(parent));
+                       return commandWindow<PurchaseWindow>(new frmPurchase(parent));
+                   },
+               .show = ShowAs::Child});
+}
+
+}  // namespace app::commands

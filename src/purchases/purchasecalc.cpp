@@ -1,0 +1,112 @@
+#include "purchases/purchasecalc.h"
+
+#include "core/money.h"
+#include "core/text.h"
+
+namespace purchases {
+
+namespace {
+
+using N = CellNumber;
+
+// Reads a cell's value as rounded, writes it back with two decimals.
+void reformat(CellNumber& cell) { cell = N::fixed(cell.value); }
+
+}  // namespace
+
+double gstTaxPercent(double cgst, double sgst, double igst, double cess, bool fromOtherState)
+{
+    const double tax = fromOtherState ? igst : cgst + sgst;
+    return roundHalfAway(tax * (100 + cess) / 100, 2);
+}
+
+void formatEditedNumber(PurchaseLine& line, PurchaseCol edited)
+{
+    switch (edited) {
+    case PurchaseCol::Qty: reformat(line.qty); break;
+    case PurchaseCol::CP: reformat(line.cp); break;
+    case PurchaseCol::MRP: reformat(line.mrp); break;
+    case PurchaseCol::Amount: reformat(line.amount); break;
+    default: break;
+    }
+}
+
+void computeAmount(PurchaseLine& line)
+{
+    line.amount = N::fixed(line.cp.value * line.qty.value);
+    line.totalQty = N::plain(line.qty.value + line.freeQty.value);
+}
+
+QString guardSoldQuantity(PurchaseLine& line)
+{
+    if (!(line.qty.value < line.soldQty.value)) return {};
+    const QString sold = line.soldQty.text();
+    line.qty = N::fromText(sold);  // an empty sold quantity reads 0
+    return QStringLiteral("Sold Qty is ") + sold;
+}
+
+void retotalTaxPercent(PurchaseLine& line, bool fromOtherState)
+{
+    line.taxPercent = N::fixed(gstTaxPercent(line.cgstPercent.value, line.sgstPercent.value, line.igstPercent.value,
+                                             line.cessPercent.value, fromOtherState));
+}
+
+void recomputeLine(PurchaseLine& line, PurchaseKind kind, bool fromOtherState)
+{
+    line.discPercent = N::fixed(line.discPercent.value);
+    if (line.discPercent.value > 0) line.discAmount = N::fixed(line.discPercent.value * line.amount.value / 100);
+    else line.discAmount = N::fixed(line.discAmount.value);
+    line.netAmount = N::fixed(line.amount.value - line.discAmount.value);
+    const double net = line.netAmount.value;
+
+    if (kind == PurchaseKind::Plain) {
+        line.taxAmount = N::fixed(line.taxPercent.value > 0 ? line.taxPercent.value * net / 100 : 0);
+        line.netTotal = N::fixed(line.taxAmount.value + net);
+        return;
+    }
+    if (line.taxPercent.value > 0) {
+        line.taxAmount = N::fixed(line.taxPercent.value * net / 100);
+        if (fromOtherState) {
+            line.cgstAmount = N::fixed(0);
+            line.sgstAmount = N::fixed(0);
+            line.igstAmount = N::fixed(line.igstPercent.value * net / 100);
+        } else {
+            line.cgstAmount = N::fixed(line.cgstPercent.value * net / 100);
+            line.sgstAmount = N::fixed(line.sgstPercent.value * net / 100);
+            line.igstAmount = N::fixed(0);
+        }
+        // Cess is charged on the tax, not on the net amount.
+        const double tax = line.cgstAmount.value + line.sgstAmount.value + line.igstAmount.value;
+        line.cessAmount = N::fixed(line.cessPercent.value * tax / 100);
+    } else {
+        for (CellNumber* c : {&line.taxAmount, &line.cgstAmount, &line.sgstAmount, &line.igstAmount, &line.cessAmount})
+            *c = N::fixed(0);
+    }
+    line.netTotal = N::fixed(line.taxAmount.value + net);
+}
+
+double gridTotal(const QVector<PurchaseLine>& lines)
+{
+    double total = 0;
+    for (const PurchaseLine& line : lines)
+        if (line.isBillLine()) total += line.netTotal.value;
+    return total;
+}
+
+BillTotals calculateTotal(double linesTotal, const QString& concessionPercent, const QString& concessionAmount,
+                          const QString& otherExpenses)
+{
+    BillTotals t;
+    const double total = roundHalfAway(linesTotal, 2);
+    t.totalAmount = money(total);
+    double concession = Val(concessionAmount);
+    if (Val(concessionPercent) > 0) concession = roundHalfAway(Val(concessionPercent) * total / 100, 2);
+    concession = roundHalfAway(concession, 2);
+    t.concessionAmount = money(concession);
+    const double other = roundHalfAway(Val(otherExpenses), 2);
+    t.otherExpenses = money(other);
+    t.netAmount = money(other + total - concession);
+    return t;
+}
+
+}  // namespace purchases

@@ -1,0 +1,194 @@
+#include "purchases/purchasestore.h"
+
+#include "core/db.h"
+#include "core/text.h"
+
+namespace purchases {
+
+namespace {
+
+// A stored number as its cell shows it: plain text, empty for a null.
+CellNumber stored(const QVariant& v)
+{
+    if (v.isNull()) return {};
+    return CellNumber::plain(v.toDouble());
+}
+
+QString storedText(const QVariant& v)
+{
+    if (v.isNull()) return {};
+    if (v.typeId() == QMetaType::Double) return numberText(v.toDouble());
+    return v.toString();
+}
+
+bool readHeader(const QSqlDatabase& db, const QString& code, PurchaseHeader& h, bool& found, Failure* failure)
+{
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT Code, Name, PartyCode, TotalAmount, Date, ConcessionAmount, "
+                                           "ConcessionPercent, NetAmount, IsCash, IsCashFromParty, IsFromOtherState, "
+                                           "RefferenceNo, PartyName, Address1, Address2, Address3, PurchaseBillNo, "
+                                           "PurchaseDate, OtherExpenses, ExhibitionCode FROM PurchaseMain "
+                                           "WHERE Code = ? AND IsInUse <> 0 LIMIT 1"),
+                            {code});
+    if (!r) {
+        if (failure) *failure = sqlFailure(r.error, QStringLiteral("getDetail"));
+        return false;
+    }
+    found = r.query.next();
+    if (!found) return true;
+    const QSqlQuery& q = r.query;
+    h.code = storedText(q.value(0));
+    h.name = storedText(q.value(1));
+    h.partyCode = storedText(q.value(2));
+    h.totalAmount = storedText(q.value(3));
+    h.date = parseDate(q.value(4).toString());
+    h.concessionAmount = storedText(q.value(5));
+    h.concessionPercent = storedText(q.value(6));
+    h.netAmount = storedText(q.value(7));
+    h.isCash = q.value(8).toDouble() != 0;
+    h.isCashFromParty = q.value(9).toDouble() != 0;
+    h.isFromOtherState = q.value(10).toDouble() != 0;
+    h.refferenceNo = storedText(q.value(11));
+    h.partyName = storedText(q.value(12));
+    h.address1 = storedText(q.value(13));
+    h.address2 = storedText(q.value(14));
+    h.address3 = storedText(q.value(15));
+    h.purchaseBillNo = storedText(q.value(16));
+    h.purchaseDate = parseDate(q.value(17).toString());
+    h.otherExpenses = storedText(q.value(18));
+    h.exhibitionCode = storedText(q.value(19));
+    return true;
+}
+
+bool readLines(const QSqlDatabase& db, const QString& code, QVector<PurchaseLine>& lines, Failure* failure)
+{
+    // Brand and category come from the keys the line was saved with; item code, name and
+    // unit from the item as it is now.
+    db::Result r = db::exec(
+        db,
+        QStringLiteral(
+            "SELECT i.ItemCode, b.Name, c.Name, i.Name, s.Qty, m.Name, s.ModelNo, s.ItemSerialNo, s.MRP, s.Rate, "
+            "s.SellingPrice, s.Amount, s.FreeQty, s.TotalQty, s.DiscountPercent, s.DiscountAmount, s.NetTotal, "
+            "s.BrandCode, s.CategoryCode, s.ItemCode, s.VATPercent, s.VATAmount, s.NetAmountAfterVAT, s.SoldQty, "
+            "s.BalanceQty, s.SlNo, s.CGSTPercent, s.CGSTAmount, s.SGSTPercent, s.SGSTAmount, s.IGSTPercent, "
+            "s.IGSTAmount, s.CessPercent, s.CessAmount FROM PurchaseSub s "
+            "LEFT JOIN MItemMaster i ON i.Code = s.ItemCode "
+            "LEFT JOIN MBrand b ON b.Code = s.BrandCode "
+            "LEFT JOIN MCategory c ON c.Code = s.CategoryCode "
+            "LEFT JOIN MMeasurement m ON m.Code = i.MeasurementCode "
+            "WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY CAST(s.OrderBy AS REAL), s.rowid"),
+        {code});
+    if (!r) {
+        if (failure) *failure = sqlFailure(r.error, QStringLiteral("getDetail"));
+        return false;
+    }
+    while (r.query.next()) {
+        const QSqlQuery& q = r.query;
+        PurchaseLine l;
+        l.itemCodeText = storedText(q.value(0));
+        l.brand = storedText(q.value(1));
+        l.category = storedText(q.value(2));
+        l.description = storedText(q.value(3));
+        l.qty = stored(q.value(4));
+        l.unit = storedText(q.value(5));
+        l.modelNo = storedText(q.value(6));
+        l.serialNo = storedText(q.value(7));
+        CellNumber* numbers[] = {&l.mrp,        &l.cp,          &l.sp,          &l.amount,      &l.freeQty,
+                                 &l.totalQty,   &l.discPercent, &l.discAmount,  &l.netAmount,   &l.brandCode,
+                                 &l.categoryCode, &l.itemCode,  &l.taxPercent,  &l.taxAmount,   &l.netTotal,
+                                 &l.soldQty,    &l.balanceQty,  &l.slNo,        &l.cgstPercent, &l.cgstAmount,
+                                 &l.sgstPercent, &l.sgstAmount, &l.igstPercent, &l.igstAmount,  &l.cessPercent,
+                                 &l.cessAmount};
+        int column = 8;
+        for (CellNumber* n : numbers) *n = stored(q.value(column++));
+        lines.push_back(l);
+    }
+    return true;
+}
+
+// The Code of the first row a query gives; "" for none or a failure.
+QString firstCode(const QSqlDatabase& db, const QString& sql, const QVariantList& binds, Failure* failure)
+{
+    db::Result r = db::exec(db, sql, binds);
+    if (!r) {
+        if (failure) *failure = sqlFailure(r.error, QStringLiteral("searchInConnection"));
+        return {};
+    }
+    return r.query.next() ? storedText(r.query.value(0)) : QString();
+}
+
+}  // namespace
+
+std::optional<PurchaseBill> loadPurchase(const QSqlDatabase& db, const QString& code, Failure* failure)
+{
+    const QString key = code.trimmed();
+    if (key.isEmpty()) return std::nullopt;
+    PurchaseBill bill;
+    bool found = false;
+    if (!readHeader(db, key, bill.header, found, failure) || !found) return std::nullopt;
+    if (!readLines(db, key, bill.lines, failure)) return std::nullopt;
+    return bill;
+}
+
+QString walkPurchase(const QSqlDatabase& db, const QString& period, Walk step, const QString& shownName,
+                     Failure* failure)
+{
+    QString condition;
+    QString order = QStringLiteral("ASC");
+    QVariantList binds{period};
+    switch (step) {
+    case Walk::First: break;
+    case Walk::Last: order = QStringLiteral("DESC"); break;
+    case Walk::Next:
+        condition = QStringLiteral(" AND Name > ?");
+        binds << Val(shownName);
+        break;
+    case Walk::Previous:
+        condition = QStringLiteral(" AND Name < ?");
+        binds << Val(shownName);
+        order = QStringLiteral("DESC");
+        break;
+    }
+    Failure failed;
+    const QString code =
+        firstCode(db,
+                  QStringLiteral("SELECT Code FROM PurchaseMain WHERE ExhibitionCode = ? AND IsInUse <> 0%1 "
+                                 "ORDER BY Name %2 LIMIT 1")
+                      .arg(condition, order),
+                  binds, &failed);
+    // Walking shows a failure as its description alone.
+    if (failed.failed() && failure) *failure = plainFailure(failed.description);
+    return code;
+}
+
+QString findPurchaseByNumber(const QSqlDatabase& db, const QString& period, const QString& typed, Failure* failure)
+{
+    bool isNumber = false;
+    const double number = typed.trimmed().toDouble(&isNumber);
+    if (!isNumber) return {};
+    return firstCode(db,
+                     QStringLiteral("SELECT Code FROM PurchaseMain WHERE Name = ? AND IsInUse <> 0 "
+                                    "AND ExhibitionCode = ? LIMIT 1"),
+                     {number, period}, failure);
+}
+
+bool savedWithGst(const PurchaseBill& bill)
+{
+    if (bill.header.isFromOtherState) return true;
+    for (const PurchaseLine& l : bill.lines)
+        if (l.cgstPercent.value != 0 || l.sgstPercent.value != 0 || l.igstPercent.value != 0 ||
+            l.cessPercent.value != 0)
+            return true;
+    return false;
+}
+
+QString modifyRefusal(const PurchaseBill& bill, PurchaseKind kind, const QString& period)
+{
+    if (Val(bill.header.exhibitionCode) != Val(period))
+        return QStringLiteral("Cannot modify - this bill belongs to another working period");
+    if (kind == PurchaseKind::Plain && savedWithGst(bill))
+        return QStringLiteral("Cannot modify - this bill was saved with GST");
+    return {};
+}
+
+}  // namespace purchases

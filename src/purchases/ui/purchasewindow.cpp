@@ -1,0 +1,633 @@
+#include "purchases/ui/purchasewindow.h"
+
+#include "core/clock.h"
+#include "core/globals.h"
+#include "core/keyfilters.h"
+#include "core/messages.h"
+#include "core/text.h"
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/flexgrid.h"
+#include "core/ui/helplist.h"
+#include "core/ui/inputfeel.h"
+#include "core/ui/navigation.h"
+#include "core/ui/saveoutcome.h"
+#include "core/ui/smalldialogs.h"
+#include "masters/partystore.h"
+#include "purchases/purchasecalc.h"
+#include "purchases/purchasecolumns.h"
+#include "purchases/purchaselinemodel.h"
+#include "purchases/purchasestore.h"
+
+#include <QTimer>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace purchases;
+
+namespace {
+
+constexpr int kNewBillRows = 50;
+constexpr int kAddItemRows = 5;
+
+QDateEdit* datePicker(QWidget* parent)
+{
+    auto* d = new QDateEdit(parent);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(kDateFormat);
+    return d;
+}
+
+QPushButton* walkButton(const QString& name, const QString& tip, const QString& arrow, QWidget* parent)
+{
+    auto* b = new QPushButton(arrow, parent);
+    b->setObjectName(name);
+    b->setToolTip(tip);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+}  // namespace
+
+PurchaseWindow::PurchaseWindow(PurchaseKind kind, QWidget* parent)
+    : QWidget(parent), m_kind(kind), m_lines(new PurchaseLineModel(kind, this))
+{
+    setObjectName(kind == PurchaseKind::GST ? QStringLiteral("frmPurchaseGST") : QStringLiteral("frmPurchase"));
+    setWindowTitle(kind == PurchaseKind::GST ? QStringLiteral("Purchase - GST") : QStringLiteral("Purchase"));
+    txtCode = new QLineEdit(this);
+    txtName = new QLineEdit(this);
+    txtCode->hide();
+    txtName->hide();
+
+    form = new RecordMode(this, this, RecordMode::Look{});
+    form->setSteps({.add = [this] { onAdd(); },
+                    .modify = [this] { onModify(); },
+                    .save = [] {},  // the save is a later step of the purchase bill
+                    .cancel = [this] { onCancel(); },
+                    .remove = [] {},  // a purchase bill is never deleted here
+                    .lock = [this](FormMode, bool editing) {
+                        fraDetail->setEnabled(editing);
+                        fraDetailAmount->setEnabled(editing);
+                        msgItem->setEditable(editing);
+                        for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdGoTo})
+                            b->setVisible(!editing);
+                    }});
+    form->setStem(QStringLiteral("Purchase "));
+
+    buildHeader();
+    msgItem = new FlexGrid(this);
+    msgItem->setObjectName(QStringLiteral("msgItem"));
+    msgItem->setFixedRows(1);
+    msgItem->mirror(m_lines);
+    connect(msgItem, &FlexGrid::beforeEdit, this,
+            [this](int row, int col, bool& cancel) { cancel = !mayEdit(row, col); });
+    connect(msgItem, &FlexGrid::keyPressEdit, this, [this](int row, int col, int& key) {
+        bool endEdit = false;
+        cellKey(row, col, key, endEdit);
+        if (!endEdit) return;
+        // A pick list wrote the cells itself: the open editor's text is dropped.
+        key = 0;
+        QTimer::singleShot(0, msgItem, [grid = msgItem] { grid->discardEdit(); });
+    });
+    connect(msgItem, &FlexGrid::afterEdit, this,
+            [this](int row, int col) { cellEdited(row, col, msgItem->textMatrix(row, col)); });
+    msgItem->installEventFilter(this);
+    buildTotals();
+
+    cmdFirst = walkButton(QStringLiteral("cmdFirst"), tr("First"), QStringLiteral("|<"), this);
+    cmdPrevious = walkButton(QStringLiteral("cmdPrevious"), tr("Previous"), QStringLiteral("<"), this);
+    cmdNext = walkButton(QStringLiteral("cmdNext"), tr("Next"), QStringLiteral(">"), this);
+    cmdLast = walkButton(QStringLiteral("cmdLast"), tr("Last"), QStringLiteral(">|"), this);
+    cmdGoTo = new QPushButton(QStringLiteral("&Go to"), this);
+    cmdGoTo->setObjectName(QStringLiteral("cmdGoTo"));
+    connect(cmdFirst, &QPushButton::clicked, this, &PurchaseWindow::showFirst);
+    connect(cmdPrevious, &QPushButton::clicked, this, &PurchaseWindow::showPrevious);
+    connect(cmdNext, &QPushButton::clicked, this, &PurchaseWindow::showNext);
+    connect(cmdLast, &QPushButton::clicked, this, &PurchaseWindow::showLast);
+    connect(cmdGoTo, &QPushButton::clicked, this, &PurchaseWindow::goTo);
+
+    auto* bottom = new QHBoxLayout;
+    for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) {
+        b->setFixedWidth(twipsToPixels(500));
+        bottom->addWidget(b);
+    }
+    bottom->addWidget(cmdGoTo);
+    bottom->addStretch();
+    form->addTo(bottom);
+
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(fraDetail);
+    root->addWidget(msgItem, 1);
+    root->addWidget(fraDetailAmount);
+    root->addLayout(bottom);
+
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    boxes::selectWholeTextOnFocus(this);
+    resize(twipsToPixels(kind == PurchaseKind::GST ? 16000 : 15345), twipsToPixels(8640));
+}
+
+void PurchaseWindow::buildHeader()
+{
+    fraDetail = new QGroupBox(this);
+    fraDetail->setObjectName(QStringLiteral("fraDetail"));
+    for (int i : {0, 1, 2, 7, 8, 9, 10, 11, 13}) {
+        txtFields[i] = new QLineEdit(fraDetail);
+        txtFields[i]->setObjectName(QStringLiteral("txtFields_%1").arg(i));
+    }
+    txtFields[BoxCode]->hide();
+    txtFields[BoxPartyCode]->hide();
+    txtFields[BoxName]->setEnabled(false);
+    for (int i : {BoxDate, BoxPurchaseDate}) {
+        dtpDate[i] = datePicker(fraDetail);
+        dtpDate[i]->setObjectName(QStringLiteral("dtpDate_%1").arg(i));
+        dtpDate[i]->setDate(Clock::today());
+    }
+    chkIsCashFromParty = new QCheckBox(QStringLiteral("Cash from Party:"), fraDetail);
+    chkIsCashFromParty->setObjectName(QStringLiteral("chkIsCashFromParty"));
+    chkIsCash = new QCheckBox(QStringLiteral("Cash"), fraDetail);
+    chkIsCash->setObjectName(QStringLiteral("chkIsCash"));
+    connect(chkIsCash, &QCheckBox::toggled, this, &PurchaseWindow::cashClicked);
+    connect(chkIsCashFromParty, &QCheckBox::toggled, this, &PurchaseWindow::cashClicked);
+    if (m_kind == PurchaseKind::GST) {
+        chkIsFromOtherState = new QCheckBox(QStringLiteral("Purchase from other State"), fraDetail);
+        chkIsFromOtherState->setObjectName(QStringLiteral("chkIsFromOtherState"));
+    }
+    cmdAddItem = new QPushButton(QStringLiteral("Add &Item"), fraDetail);
+    cmdAddItem->setObjectName(QStringLiteral("cmdAddItem"));
+    cmdRemoveItem = new QPushButton(QStringLiteral("&Remove Item"), fraDetail);
+    cmdRemoveItem->setObjectName(QStringLiteral("cmdRemoveItem"));
+    Command1 = new QPushButton(QStringLiteral("Insert &Blank Row"), fraDetail);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    connect(cmdAddItem, &QPushButton::clicked, this, &PurchaseWindow::addItem);
+    connect(cmdRemoveItem, &QPushButton::clicked, this, &PurchaseWindow::removeItem);
+    connect(Command1, &QPushButton::clicked, this, &PurchaseWindow::insertBlank);
+    boxes::noAutoDefault({cmdAddItem, cmdRemoveItem, Command1});
+
+    auto label = [this](const QString& text) { return new QLabel(text, fraDetail); };
+    auto* g = new QGridLayout(fraDetail);
+    g->addWidget(label(QStringLiteral("Inv. No.")), 0, 0);
+    g->addWidget(txtFields[BoxName], 0, 1);
+    g->addWidget(label(QStringLiteral("Date:")), 0, 2);
+    g->addWidget(dtpDate[BoxDate], 0, 3);
+    g->addWidget(label(QStringLiteral("Ref. No.:")), 0, 4);
+    g->addWidget(txtFields[BoxRefferenceNo], 0, 5);
+    g->addWidget(label(QStringLiteral("Purchase Bill No.")), 1, 0);
+    g->addWidget(txtFields[BoxPurchaseBillNo], 1, 1);
+    g->addWidget(label(QStringLiteral("Pur. Bill Date:")), 1, 2);
+    g->addWidget(dtpDate[BoxPurchaseDate], 1, 3);
+    auto* checks = new QHBoxLayout;
+    checks->addWidget(chkIsCashFromParty);
+    checks->addWidget(chkIsCash);
+    if (chkIsFromOtherState) checks->addWidget(chkIsFromOtherState);
+    checks->addStretch();
+    g->addLayout(checks, 1, 4, 1, 2);
+    g->addWidget(label(QStringLiteral("Party Name")), 0, 6);
+    g->addWidget(txtFields[BoxPartyName], 0, 7);
+    g->addWidget(label(QStringLiteral("Address")), 1, 6, Qt::AlignTop);
+    auto* address = new QVBoxLayout;
+    for (int i : {BoxAddress1, BoxAddress2, BoxAddress3}) address->addWidget(txtFields[i]);
+    g->addLayout(address, 1, 7, 3, 1);
+    auto* rowButtons = new QHBoxLayout;
+    rowButtons->addWidget(cmdAddItem);
+    if (m_kind == PurchaseKind::GST) {
+        rowButtons->addWidget(Command1);
+        rowButtons->addWidget(cmdRemoveItem);
+    } else {
+        rowButtons->addWidget(cmdRemoveItem);
+        rowButtons->addWidget(Command1);
+    }
+    rowButtons->addStretch();
+    g->addLayout(rowButtons, 3, 0, 1, 6);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(5, 1);
+    g->setColumnStretch(7, 2);
+    boxes::readableWhenLocked(fraDetail);
+}
+
+void PurchaseWindow::buildTotals()
+{
+    fraDetailAmount = new QGroupBox(this);
+    fraDetailAmount->setObjectName(QStringLiteral("fraDetailAmount"));
+    auto* h = new QHBoxLayout(fraDetailAmount);
+    const std::pair<int, const char*> boxes[] = {{BoxTotalAmount, "Total Amount:"},
+                                                 {BoxConcessionPercent, "Concession %"},
+                                                 {BoxConcessionAmount, "Concession Amount:"},
+                                                 {BoxOtherExpenses, "Other Expenses:"},
+                                                 {BoxNetAmount, "Net Amount:"}};
+    for (const auto& [index, caption] : boxes) {
+        auto* box = new QLineEdit(fraDetailAmount);
+        box->setObjectName(QStringLiteral("txtFields_%1").arg(index));
+        box->setAlignment(Qt::AlignRight);
+        box->setMinimumWidth(twipsToPixels(1200));
+        txtFields[index] = box;
+        h->addWidget(new QLabel(QString::fromLatin1(caption), fraDetailAmount));
+        h->addWidget(box);
+    }
+    txtFields[BoxTotalAmount]->setReadOnly(true);
+    txtFields[BoxNetAmount]->setReadOnly(true);
+    for (int i : {BoxConcessionPercent, BoxConcessionAmount, BoxOtherExpenses})
+        attachKeyFilter(txtFields[i], KeyFilterKind::Number);
+    boxes::readableWhenLocked(fraDetailAmount);
+}
+
+void PurchaseWindow::showEvent(QShowEvent* event)
+{
+    ensureLoaded();
+    QWidget::showEvent(event);
+}
+
+void PurchaseWindow::ensureLoaded()
+{
+    if (m_loaded) return;
+    m_loaded = true;
+    setForm(FormMode::View, false);
+    setGridLayout();
+    showLast();
+}
+
+void PurchaseWindow::setForm(FormMode mode, bool editing) { form->setMode(mode, editing); }
+
+void PurchaseWindow::setGridLayout()
+{
+    m_lines->clear();
+    const GridSettings settings{g_blnShowBrandNameInSalePurchase, g_blnShowCategoryInSalePurchase,
+                                g_blnShowModelNoInSalePurchase, g_blnShowSerialNoInSalePurchase};
+    const QFontMetrics heading(msgItem->horizontalHeader()->font());
+    for (int c = 0; c < columnCount(m_kind); ++c) {
+        const auto column = static_cast<PurchaseCol>(c);
+        int width = twipsToPixels(columnWidthTwips(column, settings));
+        // A shown column is never narrower than its caption, whatever the font.
+        if (width > 0) width = std::max(width, heading.horizontalAdvance(columnCaption(column, m_kind)) + 12);
+        msgItem->setColWidth(c, width);
+    }
+}
+
+EntryContext PurchaseWindow::entryContext() const
+{
+    EntryContext ctx;
+    ctx.db = g_cnnMain;
+    ctx.period = g_strExhibitionCode;
+    ctx.prices = {g_blnUseGST, g_blnSPIncludesVAT, g_blnUseSPFromPurchase, g_blnIsUnderCompositeScheme};
+    ctx.kind = m_kind;
+    ctx.fromOtherState = chkIsFromOtherState && chkIsFromOtherState->isChecked();
+    ctx.billDate = dtpDate[BoxDate]->date();
+    return ctx;
+}
+
+void PurchaseWindow::calculateTotal()
+{
+    const BillTotals t = purchases::calculateTotal(m_lines->total(), txtFields[BoxConcessionPercent]->text(),
+                                                   txtFields[BoxConcessionAmount]->text(),
+                                                   txtFields[BoxOtherExpenses]->text());
+    txtFields[BoxTotalAmount]->setText(t.totalAmount);
+    txtFields[BoxConcessionAmount]->setText(t.concessionAmount);
+    txtFields[BoxOtherExpenses]->setText(t.otherExpenses);
+    txtFields[BoxNetAmount]->setText(t.netAmount);
+}
+
+// ---- Add, Modify, Cancel
+
+void PurchaseWindow::onAdd()
+{
+    m_strCurrentCode = txtFields[BoxCode]->text();
+    for (int i : {0, 1, 2}) txtFields[i]->clear();
+    for (int i : {BoxTotalAmount, BoxConcessionAmount, BoxConcessionPercent, BoxNetAmount})
+        txtFields[i]->setText(QStringLiteral("0.00"));
+    chkIsCash->setChecked(false);
+    if (chkIsFromOtherState) chkIsFromOtherState->setChecked(false);
+    chkIsCashFromParty->setChecked(false);
+    for (int i : {7, 8, 9, 10, 11, 13}) txtFields[i]->clear();
+    dtpDate[BoxPurchaseDate]->setDate(Clock::today());
+    dtpDate[BoxDate]->setDate(Clock::today());
+    txtFields[BoxOtherExpenses]->clear();
+    m_blnAdded = true;
+    setForm(FormMode::Add, true);
+    setGridLayout();
+    m_lines->appendBlankRows(kNewBillRows);
+    txtFields[BoxRefferenceNo]->setFocus();
+}
+
+void PurchaseWindow::onModify()
+{
+    const QString code = txtFields[BoxCode]->text().trimmed();
+    if (code.isEmpty()) return;
+    const auto bill = loadPurchase(g_cnnMain, code);
+    if (bill) {
+        const QString refusal = modifyRefusal(*bill, m_kind, g_strExhibitionCode);
+        if (!refusal.isEmpty()) {
+            msgBox(refusal);
+            return;
+        }
+    }
+    m_strCurrentCode = code;
+    setForm(FormMode::Edit, true);
+}
+
+void PurchaseWindow::onCancel()
+{
+    setForm(FormMode::View, false);
+    setGridLayout();
+    getDetail(m_strCurrentCode);
+}
+
+// ---- Showing a stored bill
+
+void PurchaseWindow::clearHeader()
+{
+    for (int i : {0, 1, 2, 3}) txtFields[i]->clear();
+    dtpDate[BoxDate]->setDate(Clock::today());
+    for (int i : {BoxConcessionAmount, BoxConcessionPercent, BoxNetAmount}) txtFields[i]->clear();
+    chkIsCash->setChecked(false);
+    chkIsCashFromParty->setChecked(false);
+    if (chkIsFromOtherState) chkIsFromOtherState->setChecked(false);
+    for (int i : {7, 8, 9, 10, 11, 13}) txtFields[i]->clear();
+    dtpDate[BoxPurchaseDate]->setDate(Clock::today());
+    txtFields[BoxOtherExpenses]->clear();
+}
+
+void PurchaseWindow::getDetail(const QString& code)
+{
+    ensureLoaded();
+    setGridLayout();
+    Failure failure;
+    const auto bill = loadPurchase(g_cnnMain, code, &failure);
+    if (failure.failed()) {
+        showFailure(failure);
+        return;
+    }
+    if (!bill) {
+        clearHeader();
+        return;
+    }
+    showBill(*bill);
+}
+
+void PurchaseWindow::showBill(const PurchaseBill& bill)
+{
+    const PurchaseHeader& h = bill.header;
+    txtFields[BoxCode]->setText(h.code);
+    txtFields[BoxName]->setText(h.name);
+    txtFields[BoxPartyCode]->setText(h.partyCode);
+    txtFields[BoxTotalAmount]->setText(h.totalAmount);
+    dtpDate[BoxDate]->setDate(h.date);
+    txtFields[BoxConcessionAmount]->setText(h.concessionAmount);
+    txtFields[BoxConcessionPercent]->setText(h.concessionPercent);
+    txtFields[BoxNetAmount]->setText(h.netAmount);
+    chkIsCash->setChecked(h.isCash);
+    chkIsCashFromParty->setChecked(h.isCashFromParty);
+    if (chkIsFromOtherState) chkIsFromOtherState->setChecked(h.isFromOtherState);
+    txtFields[BoxRefferenceNo]->setText(h.refferenceNo);
+    txtFields[BoxPartyName]->setText(h.partyName);
+    txtFields[BoxAddress1]->setText(h.address1);
+    txtFields[BoxAddress2]->setText(h.address2);
+    txtFields[BoxAddress3]->setText(h.address3);
+    txtFields[BoxPurchaseBillNo]->setText(h.purchaseBillNo);
+    dtpDate[BoxPurchaseDate]->setDate(h.purchaseDate);
+    txtFields[BoxOtherExpenses]->setText(h.otherExpenses);
+    m_lines->setLines(bill.lines);
+    calculateTotal();
+}
+
+// ---- Walking
+
+void PurchaseWindow::walk(int step)
+{
+    Failure failure;
+    const QString code = walkPurchase(g_cnnMain, g_strExhibitionCode, static_cast<Walk>(step),
+                                      txtFields[BoxName]->text(), &failure);
+    if (failure.failed()) {
+        showFailure(failure);
+        return;
+    }
+    if (code.isEmpty() || Val(code) == Val(txtFields[BoxCode]->text())) return;
+    getDetail(code);
+}
+
+void PurchaseWindow::showFirst() { walk(int(Walk::First)); }
+void PurchaseWindow::showPrevious() { walk(int(Walk::Previous)); }
+void PurchaseWindow::showNext() { walk(int(Walk::Next)); }
+void PurchaseWindow::showLast() { walk(int(Walk::Last)); }
+
+void PurchaseWindow::goTo()
+{
+    frmGoto dialog(this);
+    dialog.exec();
+    if (!dialog.confirmed()) return;
+    Failure failure;
+    const QString code = findPurchaseByNumber(g_cnnMain, g_strExhibitionCode, dialog.txtGoto->text(), &failure);
+    if (failure.failed()) showFailure(failure);
+    getDetail(code);
+}
+
+// ---- The three row buttons
+
+void PurchaseWindow::fixRows()
+{
+    // The captions stay in the heading row; a grid cursor never stands on it.
+    if (msgItem->row() < 1 && m_lines->rowCount() > 0) msgItem->setRow(1);
+}
+
+void PurchaseWindow::addItem()
+{
+    m_lines->appendBlankRows(kAddItemRows);
+}
+
+void PurchaseWindow::removeItem()
+{
+    const int row = msgItem->row();
+    if (row < 1 || row > m_lines->rowCount()) return;
+    if (!askYesNo(QStringLiteral("Remove this item"), QString(), MsgAnswer::No)) return;
+    if (m_lines->isSold(row - 1)) {
+        msgBox(QStringLiteral("Cannot remove this item, Item sold"));
+        return;
+    }
+    m_lines->removeGridRow(row - 1);
+    calculateTotal();
+}
+
+void PurchaseWindow::insertBlank()
+{
+    const int row = msgItem->row();
+    if (row < 1) return;
+    m_lines->insertBlankRow(row - 1);
+}
+
+// ---- Line entry
+
+bool PurchaseWindow::mayEdit(int row, int col) const
+{
+    if (!form->editing() || row < 1 || col < 0 || col >= columnCount(m_kind)) return false;
+    return purchaseColumn(static_cast<PurchaseCol>(col)).editable;
+}
+
+void PurchaseWindow::cellEdited(int row, int col, const QString& text)
+{
+    if (!form->editing() || row < 1) return;
+    const EditOutcome out = m_lines->commitEdit(row - 1, static_cast<PurchaseCol>(col), text, entryContext());
+    if (out.failure.failed()) showFailure(out.failure);
+    if (!out.message.isEmpty()) msgBox(out.message);
+    if (out.itemFilled) {
+        // The next code goes on the next line; the last line brings five more.
+        if (row + 1 >= msgItem->rows()) addItem();
+        msgItem->setCurrentCell(row, purchases::col(PurchaseCol::Code));
+    }
+    calculateTotal();
+}
+
+void PurchaseWindow::cellKey(int row, int col, int& key, bool& endEdit)
+{
+    if (row < 1 || col < 0 || col >= columnCount(m_kind)) return;
+    const auto c = static_cast<PurchaseCol>(col);
+    const PurchaseColumn& column = purchaseColumn(c);
+    if (column.keys == KeyRule::Number) {
+        key = checkForNumber(key);
+        return;
+    }
+    if (column.keys != KeyRule::PickList) return;
+    endEdit = true;
+    const int line = row - 1;
+    const EntryContext ctx = entryContext();
+    txtCode->clear();
+    txtName->clear();
+    if (c == PurchaseCol::Brand || c == PurchaseCol::Category) {
+        const bool brand = c == PurchaseCol::Brand;
+        showHelpList(key, brand ? QStringLiteral("MBrand") : QStringLiteral("MCategory"), txtCode, txtName);
+        m_lines->updateLine(line, [&](PurchaseLine& l) {
+            if (brand) {
+                l.brandCode = CellNumber::fromText(txtCode->text());
+                l.brand = txtName->text();
+            } else {
+                l.categoryCode = CellNumber::fromText(txtCode->text());
+                l.category = txtName->text();
+            }
+        });
+    } else {
+        const ItemListCondition where = itemListCondition(m_lines->line(line));
+        const bool byName = c == PurchaseCol::Description;
+        showHelpList(key, QStringLiteral("MItemMaster"), txtCode, txtName, QString(), where.where,
+                     QStringLiteral("Name"), byName ? QString() : QStringLiteral("ModelNo, Code"), 0, QString(), true,
+                     true, 0, where.binds);
+        Failure failure;
+        m_lines->updateLine(line, [&](PurchaseLine& l) {
+            applyItemPick(l, byName ? PickBy::Name : PickBy::ModelNo, txtCode->text(), txtName->text(), ctx, &failure);
+        });
+        if (failure.failed()) showFailure(failure);
+    }
+    txtCode->clear();
+    txtName->clear();
+    key = 0;
+}
+
+void PurchaseWindow::deleteKey()
+{
+    const int row = msgItem->row();
+    if (!form->editing() || row < 1 || row > m_lines->rowCount()) return;
+    const auto c = static_cast<PurchaseCol>(msgItem->col());
+    m_lines->updateLine(row - 1, [c](PurchaseLine& l) {
+        switch (c) {
+        case PurchaseCol::Brand:
+            clearCell(l, PurchaseCol::BrandCode);
+            clearCell(l, PurchaseCol::Brand);
+            break;
+        case PurchaseCol::Category:
+            clearCell(l, PurchaseCol::Category);
+            clearCell(l, PurchaseCol::CategoryCode);
+            break;
+        case PurchaseCol::Description:
+            clearCell(l, PurchaseCol::Description);
+            clearCell(l, PurchaseCol::ItemCode);
+            break;
+        default: clearCell(l, c); break;
+        }
+    });
+}
+
+// ---- Cash boxes and the party
+
+void PurchaseWindow::cashClicked()
+{
+    if (!form->editing()) return;
+    if (chkIsCash->isChecked() && !chkIsCashFromParty->isChecked()) {
+        txtFields[BoxPartyCode]->clear();
+        txtFields[BoxPartyName]->clear();
+    } else if (txtFields[BoxPartyCode]->text().trimmed().isEmpty()) {
+        txtFields[BoxPartyName]->clear();
+    }
+}
+
+bool PurchaseWindow::partyKey(int key)
+{
+    const bool pickList = !chkIsCash->isChecked() || chkIsCashFromParty->isChecked();
+    if (!pickList) return false;
+    showHelpList(key, QStringLiteral("MParty"), txtFields[BoxPartyCode], txtFields[BoxPartyName], QString(),
+                 QStringLiteral("AccountTypeCode = 3"));
+    if (txtFields[BoxPartyCode]->text().trimmed().isEmpty()) txtFields[BoxPartyName]->clear();
+    else fillParty();
+    return true;
+}
+
+void PurchaseWindow::fillParty()
+{
+    const auto party =
+        masters::readParty(g_cnnMain, masters::PartyTable::Party, txtFields[BoxPartyCode]->text().trimmed());
+    txtFields[BoxPartyName]->setText(party ? party->name : QString());
+    txtFields[BoxAddress1]->setText(party ? party->add1 : QString());
+    txtFields[BoxAddress2]->setText(party ? party->add2 : QString());
+    txtFields[BoxAddress3]->setText(party ? party->add3 : QString());
+}
+
+void PurchaseWindow::partyCheck()
+{
+    if (txtFields[BoxPartyName]->text().trimmed().isEmpty()) txtFields[BoxPartyCode]->clear();
+    if (!chkIsCash->isChecked()) {
+        if (txtFields[BoxPartyCode]->text().trimmed().isEmpty()) {
+            txtFields[BoxPartyName]->clear();
+        } else {
+            const auto party = masters::readParty(g_cnnMain, masters::PartyTable::Party,
+                                                  txtFields[BoxPartyCode]->text().trimmed());
+            txtFields[BoxPartyName]->setText(party ? party->name : QString());
+        }
+    }
+}
+
+// ---- Keys
+
+bool PurchaseWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && form->editing()) {
+        for (int i = 0; i < int(txtFields.size()); ++i) {
+            if (watched != txtFields[i] || !txtFields[i]) continue;
+            if (i == BoxPartyName) partyCheck();
+            calculateTotal();
+        }
+    }
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == txtFields[BoxPartyName] && form->editing()) {
+        const int ascii = keyAsciiOf(key);
+        if (ascii >= 32 && partyKey(ascii)) return true;
+    }
+    if (watched == msgItem && key->key() == Qt::Key_Delete && form->editing() && !msgItem->isEditing())
+        deleteKey();
+    if (!watched->isWidgetType() || !isAncestorOf(static_cast<QWidget*>(watched))) return QWidget::eventFilter(watched, event);
+    if (form->escape(key)) return true;
+    // The arrows walk the bills in View mode until the window's first Add.
+    if (!m_blnAdded && form->mode() == FormMode::View && key->modifiers() != Qt::ControlModifier) {
+        if (key->key() == Qt::Key_Up) showPrevious();
+        if (key->key() == Qt::Key_Down) showNext();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+frmPurchaseGST::frmPurchaseGST(QWidget* parent) : PurchaseWindow(PurchaseKind::GST, parent) {}
+
+frmPurchase::frmPurchase(QWidget* parent) : PurchaseWindow(PurchaseKind::Plain, parent) {}

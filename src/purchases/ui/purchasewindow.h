@@ -1,0 +1,135 @@
+#pragma once
+// The purchase bill window, in its two kinds: frmPurchaseGST (the tax split into CGST,
+// SGST, IGST and cess) and frmPurchase (one VAT rate per line). One design; the plain
+// window's differences are data (its columns, no other-state box).
+//
+// The lines live in a PurchaseLineModel; the grid msgItem shows it and hands each
+// committed edit back to it. Mode, record buttons, caption and Escape are the shared
+// record-mode controller's.
+#include "core/ui/recordmode.h"
+#include "purchases/purchase.h"
+#include "purchases/purchaseentry.h"
+
+#include <QWidget>
+#include <array>
+
+class FlexGrid;
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace purchases {
+class PurchaseLineModel;
+}
+
+// The header boxes (txtFields), by the window's numbers; 12 and 14 are the date pickers.
+enum PurchaseBox {
+    BoxCode = 0,  // hidden row key
+    BoxName = 1,  // "Inv. No."
+    BoxPartyCode = 2,  // hidden
+    BoxTotalAmount = 3,
+    BoxConcessionPercent = 4,
+    BoxConcessionAmount = 5,
+    BoxNetAmount = 6,
+    BoxRefferenceNo = 7,
+    BoxPartyName = 8,
+    BoxAddress1 = 9,
+    BoxAddress2 = 10,
+    BoxAddress3 = 11,
+    BoxDate = 12,
+    BoxPurchaseBillNo = 13,
+    BoxPurchaseDate = 14,
+    BoxOtherExpenses = 15,
+};
+
+class PurchaseWindow : public QWidget, public WindowRights {
+    Q_OBJECT
+public:
+    // Shows the stored version whose Code is given; a blank or unknown code empties the
+    // window. Loads the window first when it has not been shown yet.
+    void getDetail(const QString& code);
+    void setForm(FormMode mode, bool editing);
+    void setGridLayout();
+    void calculateTotal();
+
+    // Walking and Go to.
+    void showFirst();
+    void showPrevious();
+    void showNext();
+    void showLast();
+    void goTo();
+
+    // The three row buttons.
+    void addItem();
+    void removeItem();
+    void insertBlank();
+
+    purchases::PurchaseKind kind() const { return m_kind; }
+    purchases::PurchaseLineModel* lines() const { return m_lines; }
+
+    RecordMode* form;
+    std::array<QLineEdit*, 16> txtFields{};  // null at 12 and 14
+    std::array<QDateEdit*, 16> dtpDate{};    // 12 and 14 only
+    QCheckBox* chkIsCash;
+    QCheckBox* chkIsCashFromParty;
+    QCheckBox* chkIsFromOtherState = nullptr;  // GST window only
+    FlexGrid* msgItem;
+    QPushButton* cmdAddItem;
+    QPushButton* cmdRemoveItem;
+    QPushButton* Command1;  // "Insert &Blank Row"
+    QPushButton* cmdFirst;
+    QPushButton* cmdPrevious;
+    QPushButton* cmdNext;
+    QPushButton* cmdLast;
+    QPushButton* cmdGoTo;
+    QGroupBox* fraDetail;
+    QGroupBox* fraDetailAmount;
+
+protected:
+    PurchaseWindow(purchases::PurchaseKind kind, QWidget* parent);
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildHeader();
+    void buildTotals();
+    void ensureLoaded();
+    void onAdd();
+    void onModify();
+    void onCancel();
+    void clearHeader();
+    void showBill(const purchases::PurchaseBill& bill);
+    void walk(int step);
+    void cashClicked();
+    bool partyKey(int key);
+    void partyCheck();
+    void fillParty();
+    void cellEdited(int row, int col, const QString& text);
+    bool mayEdit(int row, int col) const;
+    void cellKey(int row, int col, int& key, bool& endEdit);
+    void deleteKey();
+    void fixRows();
+    purchases::EntryContext entryContext() const;
+
+    purchases::PurchaseKind m_kind;
+    purchases::PurchaseLineModel* m_lines;
+    QString m_strCurrentCode;
+    bool m_blnAdded = false;
+    bool m_loaded = false;
+    QLineEdit* txtCode;  // a pick's chosen key
+    QLineEdit* txtName;  // and its shown value
+};
+
+class frmPurchaseGST : public PurchaseWindow {
+    Q_OBJECT
+public:
+    explicit frmPurchaseGST(QWidget* parent = nullptr);
+};
+
+class frmPurchase : public PurchaseWindow {
+    Q_OBJECT
+public:
+    explicit frmPurchase(QWidget* parent = nullptr);
+};
