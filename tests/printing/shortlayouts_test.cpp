@@ -364,6 +364,7 @@ TEST_F(MemoTest, StudentWinsAndLinesComeInNumericOrderOnEveryLayout)
         reports::PageModel pages;
         QString error;
         EXPECT_TRUE(r.render(&pages, &error)) << error.toStdString();
+        savePng(pages, "memo-" + billLayoutDesign(layout));
     }
 }
 
