@@ -56,11 +56,29 @@ void readBuyer(const QSqlDatabase& db, const QString& table, const QString& keyF
 // The memo's lines in the columns the bill layouts print, each with its stock row's name.
 const char* const kLinesSql =
     "SELECT s.*, s.SLNo AS Col1, COALESCE(m.Name, '') AS Col2, NULL AS Col3, s.Qty AS Col4, s.Qty AS Col5, "
-    "NULL AS Col6, printf('%.2f', s.Rate) AS Col7, NULL AS Col8, NULL AS Col9, NULL AS Col10, "
-    "ROUND(s.Amount, 2) AS Col11, NULL AS Col21, NULL AS Col22, printf('%.2f', s.Rate) AS Col23, NULL AS Col24, "
-    "NULL AS \"Group\", ROUND(s.Amount, 2) AS TaxableAmount, 0 AS CGSTPercent, 0 AS CGSTAmount, 0 AS SGSTAmount, "
+    "s.Rate AS Col6, s.Amount AS Col7, NULL AS Col8, NULL AS Col9, NULL AS Col10, "
+    "s.Amount AS Col11, NULL AS Col21, NULL AS Col22, s.Rate AS Col23, NULL AS Col24, "
+    "NULL AS \"Group\", s.Amount AS TaxableAmount, 0 AS CGSTPercent, 0 AS CGSTAmount, 0 AS SGSTAmount, "
     "0 AS IGSTAmount, 0 AS CessAmount "
     "FROM salesReturnSub s LEFT JOIN MStock m ON m.Code = s.StockCode WHERE s.Name = ? ORDER BY Val(s.SLNo)";
+
+// The rate and amount texts the layouts print as "0.00", as the bill rows hold them.
+ReportTable withMoneyTexts(const ReportTable& lines)
+{
+    static const QStringList kTexts{QStringLiteral("Col6"), QStringLiteral("Col7"), QStringLiteral("Col23")};
+    ReportTable out(lines.columns());
+    out.reserve(lines.rowCount());
+    for (int row = 0; row < lines.rowCount(); ++row) {
+        QVariantList values;
+        for (int c = 0; c < lines.columns().size(); ++c) {
+            const QVariant& v = lines.value(row, c);
+            values << (kTexts.contains(lines.columns()[c], Qt::CaseInsensitive) && !v.isNull() ? QVariant(money(v.toDouble()))
+                                                                                              : v);
+        }
+        out.addRow(values);
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -106,14 +124,15 @@ BillReport makeSaleReturnMemoReport(const QSqlDatabase& db, BillLayout layout, c
     if (hasCode(student)) readBuyer(db, QStringLiteral("Student"), QStringLiteral("Code"), text(student), memo, out.notices);
     else if (hasCode(party)) readBuyer(db, QStringLiteral("GLMast"), QStringLiteral("code"), text(party), memo, out.notices);
 
-    ReportTable lines, stock;
+    ReportTable read, stock;
     QString error;
-    if (!ReportTable::fromSql(db, QString::fromLatin1(kLinesSql), {memoNo}, &lines, &error) ||
+    if (!ReportTable::fromSql(db, QString::fromLatin1(kLinesSql), {memoNo}, &read, &error) ||
         !ReportTable::fromSql(db, QStringLiteral("SELECT * FROM MStock"), {}, &stock, &error) ||
         !out.report.load(billLayoutDesign(layout), &error)) {
         out.failure = {db::kErrGeneral, error, kProcedure};
         return out;
     }
+    const ReportTable lines = withMoneyTexts(read);
     fillSaleReturnMemo(out.report, memo, layout == BillLayout::WithDiscount);
     // The GST summary of the single-copy layout reads the same lines (they carry no tax).
     out.report.setTable(QStringLiteral("GstSummary"), lines);

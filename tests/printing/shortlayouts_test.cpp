@@ -357,6 +357,8 @@ TEST_F(MemoTest, StudentWinsAndLinesComeInNumericOrderOnEveryLayout)
         const reports::ReportTable* lines = r.mainTable();
         ASSERT_EQ(lines->rowCount(), 3);
         EXPECT_EQ(lines->value(0, "Col2").toString(), "Pencil");
+        EXPECT_EQ(lines->value(0, "Col6").toString(), "5.00");
+        EXPECT_EQ(lines->value(0, "Col23").toString(), "5.00");
         EXPECT_EQ(lines->value(1, "SLNo").toString(), "2");
         EXPECT_EQ(lines->value(2, "SLNo").toString(), "10");
         ASSERT_NE(r.table("MStock"), nullptr);
