@@ -250,6 +250,10 @@ TEST_F(ShortBillFile, InvoiceShowsThePartyMasterOverTypedTextsAndOnlyTheSalesRow
     EXPECT_EQ(w.windowTitle(), "Main Road");
     ASSERT_EQ(r.mainTable()->rowCount(), 2);
     EXPECT_EQ(r.mainTable()->value(0, "Col11").toDouble(), 60);
+    reports::PageModel pages;
+    QString error;
+    ASSERT_TRUE(r.render(&pages, &error)) << error.toStdString();
+    savePng(pages, "crptSalesInvoice");
 
     // Filled once: a second call changes nothing.
     ASSERT_TRUE(w.setForm(2, nullptr, db));
