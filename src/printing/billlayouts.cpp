@@ -78,15 +78,27 @@ QString saleBillNotes(const QStringList& notes)
     return text;
 }
 
-void setSaleBillBuyer(Report& r, const TextBill& bill)
+// The names typed into a cash bill, else the party of a credit bill; none when a credit
+// bill has no party (the layout's own texts then stay).
+const Buyer* billBuyer(const TextBill& bill)
 {
-    const Buyer* buyer = nullptr;
-    if (bill.isCash) buyer = &bill.cashBuyer;
-    else if (!bill.partyCode.trimmed().isEmpty()) buyer = &bill.party;
+    if (bill.isCash) return &bill.cashBuyer;
+    if (!bill.partyCode.trimmed().isEmpty()) return &bill.party;
+    return nullptr;
+}
+
+// Name, first line, and the second line with the third, in one copy or in both.
+void setBillBuyer(Report& r, const TextBill& bill, bool bothCopies)
+{
+    const Buyer* buyer = billBuyer(bill);
     if (!buyer) return;
-    setBoth(r, "txtPartyName", buyer->name);
-    setBoth(r, "txtPartyAddress1", buyer->address1);
-    setBoth(r, "txtPartyAddress2", secondLine(*buyer));
+    const auto set = [&](const QString& object, const QString& text) {
+        if (bothCopies) setBoth(r, object, text);
+        else r.setText(object, text);
+    };
+    set(QStringLiteral("txtPartyName"), buyer->name);
+    set(QStringLiteral("txtPartyAddress1"), buyer->address1);
+    set(QStringLiteral("txtPartyAddress2"), secondLine(*buyer));
 }
 
 // Every object of the first copy goes, except its area columns and composition texts.
@@ -199,8 +211,47 @@ ReportTable rowsByCgstRate(const ReportTable& rows)
     return sorted;
 }
 
-const QString kDesignWithDiscount = QStringLiteral("crptBillMainPreprintedWithDisc");
-const QString kDesignSingleGstBottom = QStringLiteral("crptBillMainPreprintedSingleGstBottom");
+// -- the short bill and the single-copy bill --------------------------------------
+
+// The short bill writes every separator, also around empty parts, and ends with the pin.
+QString velmoCompanyAddress(const BillLayoutSettings& s)
+{
+    return s.address1 + QStringLiteral(", ") + s.address2 + QStringLiteral(", ") + s.address3 + QStringLiteral(" - ") +
+           s.pin;
+}
+
+void setBillNumberAndDate(Report& r, const TextBill& bill)
+{
+    r.setText("txtBillNo", bill.billNo);
+    r.setText("txtBillDate", bill.date.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void setNetAmountInWords(Report& r, double netAmount)
+{
+    r.setText("txtNetAmount", money(netAmount));
+    r.setText("txtAmountInWords", NumberToWordsInDecimal(netAmount) + QStringLiteral(" Only"));
+}
+
+struct LayoutOf {
+    BillLayout layout;
+    const char* design;
+    int noteType;  // the MNote rows it prints; 0 none
+    void (*fill)(Report&, const TextBill&, const ReportTable&, const BillLayoutSettings&);
+};
+
+const LayoutOf kLayouts[] = {
+    {BillLayout::WithDiscount, "crptBillMainPreprintedWithDisc", 1, fillSaleBill},
+    {BillLayout::SingleGstBottom, "crptBillMainPreprintedSingleGstBottom", 2, fillSaleBillSingleGstBottom},
+    {BillLayout::Velmo, "crptBillVelmo", 0, fillSaleBillVelmo},
+    {BillLayout::Single, "crptBillMainPreprintedSingle", 0, fillSaleBillSingle},
+};
+
+const LayoutOf& layoutOf(BillLayout layout)
+{
+    for (const LayoutOf& l : kLayouts)
+        if (l.layout == layout) return l;
+    return kLayouts[0];
+}
 
 }  // namespace
 
@@ -210,7 +261,10 @@ BillLayoutSettings BillLayoutSettings::fromGlobals()
     static_cast<TextBillSettings&>(s) = currentTextBillSettings();
     s.userCode = g_strUserCode;
     s.address3 = g_strAddress3;
+    s.pin = g_strPin;
+    s.description = g_strCompanyDescription;
     s.description2 = g_strCompanyDescription2;
+    s.webAddress = g_strBillFooterWebAddress;
     s.cstNo = g_strCstNo;
     s.useGST = g_blnUseGST;
     s.flexPrinters = g_blnUseForFlexPrinters;
@@ -273,7 +327,7 @@ void fillSaleBill(Report& r, const TextBill& bill, const ReportTable& rows, cons
     setBoth(r, "txtNotes", saleBillNotes(bill.notes));
     setBoth(r, "txtBillTitle", saleBillTitle(bill, s.compositeScheme));
     setBoth(r, "txtRateHeader", QStringLiteral("Rate"));
-    setSaleBillBuyer(r, bill);
+    setBillBuyer(r, bill, true);
 
     setBoth(r, "txtNetAmount", money(bill.netAmount));
     setBoth(r, "txtAmountInWords", billAmountInWords(bill.netAmount));
@@ -328,13 +382,41 @@ void fillSaleBillSingleGstBottom(Report& r, const TextBill& bill, const ReportTa
     r.setTable(QStringLiteral("GstSummary"), rowsByCgstRate(rows));
 }
 
+void fillSaleBillVelmo(Report& r, const TextBill& bill, const ReportTable& rows, const BillLayoutSettings& s)
+{
+    setBillNumberAndDate(r, bill);
+    r.setText("txtCompanyName", s.companyName);
+    r.setText("txtCompanyAddress", velmoCompanyAddress(s));
+    r.setText("txtContactLine", QStringLiteral("Mobile : ") + s.phone1 + QStringLiteral(" , Visit us at : ") +
+                                    s.webAddress + u' ');
+    r.setText("txtContactLine2", QString());
+    r.setText("txtCompanyDescription", s.description);
+    setBillBuyer(r, bill, false);
+    setNetAmountInWords(r, bill.netAmount);
+    r.setData(rows);
+}
+
+void fillSaleBillSingle(Report& r, const TextBill& bill, const ReportTable& rows, const BillLayoutSettings& s)
+{
+    if (!s.compositeScheme) r.setText("txtBillTitle", QStringLiteral("Tax Invoice"));
+    setBillNumberAndDate(r, bill);
+    r.setText("txtCompanyName", s.companyName);
+    r.setText("txtCompanyAddress", companyAddress(s));
+    r.setText("txtCompanyDescription", s.description2);
+    setBillBuyer(r, bill, false);
+    setNetAmountInWords(r, bill.netAmount);
+    r.setData(rows);
+}
+
+QString billLayoutDesign(BillLayout layout) { return QString::fromLatin1(layoutOf(layout).design); }
+
 BillReport makeBillReport(const QSqlDatabase& db, BillLayout layout, const QString& code,
                           const BillLayoutSettings& s)
 {
     const QString procedure = QStringLiteral("SetData");
+    const LayoutOf& of = layoutOf(layout);
     BillReport out;
-    const bool withDiscount = layout == BillLayout::WithDiscount;
-    const LoadedBill loaded = loadBillHeader(db, code, withDiscount ? 1 : 2);
+    const LoadedBill loaded = loadBillHeader(db, code, of.noteType);
     if (loaded.error.isValid()) {
         out.failure = sqlFailure(loaded.error, procedure);
         return out;
@@ -346,12 +428,11 @@ BillReport makeBillReport(const QSqlDatabase& db, BillLayout layout, const QStri
     ReportTable rows;
     QString error;
     if (!reports::readCrptFields(db, reports::kReportSaleBillRows, s.userCode, &rows, &error) ||
-        !out.report.load(withDiscount ? kDesignWithDiscount : kDesignSingleGstBottom, &error)) {
+        !out.report.load(QString::fromLatin1(of.design), &error)) {
         out.failure = {db::kErrGeneral, error, procedure};
         return out;
     }
-    if (withDiscount) fillSaleBill(out.report, *loaded.bill, rows, s);
-    else fillSaleBillSingleGstBottom(out.report, *loaded.bill, rows, s);
+    of.fill(out.report, *loaded.bill, rows, s);
     out.report.setTitle(QStringLiteral("Bill %1").arg(loaded.bill->billNo));
     out.status = BillReport::Status::Ready;
     return out;

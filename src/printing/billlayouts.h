@@ -1,7 +1,8 @@
 #pragma once
-// The two main bill layouts filled for one stored sale bill: the two-copy bill with a
-// tax summary and the amount in words (crptBillMainPreprintedWithDisc), and the
-// single-copy tax invoice with a GST summary (crptBillMainPreprintedSingleGstBottom).
+// The bill layouts filled for one stored sale bill: the two-copy bill with a tax summary
+// and the amount in words (crptBillMainPreprintedWithDisc), the single-copy tax invoice
+// with a GST summary (crptBillMainPreprintedSingleGstBottom), the short bill
+// (crptBillVelmo) and the single-copy bill (crptBillMainPreprintedSingle).
 // The rows are the user's report-105 rows read once, so a report keeps them when a
 // later print rewrites them. Nothing here shows a message: the result says what to show.
 #include "printing/billstore.h"
@@ -20,7 +21,8 @@ namespace printing {
 // number; `cstNo` the two-copy bill's GSTIN.
 struct BillLayoutSettings : TextBillSettings {
     QString userCode;
-    QString address3, description2;
+    QString address3, pin, description, description2;
+    QString webAddress;  // the short bill's contact line
     QString cstNo;
     bool useGST = true;
     bool flexPrinters = false;
@@ -46,13 +48,20 @@ void fillSaleBill(reports::Report& report, const TextBill& bill, const reports::
                   const BillLayoutSettings& s);
 void fillSaleBillSingleGstBottom(reports::Report& report, const TextBill& bill, const reports::ReportTable& rows,
                                  const BillLayoutSettings& s);
+void fillSaleBillVelmo(reports::Report& report, const TextBill& bill, const reports::ReportTable& rows,
+                       const BillLayoutSettings& s);
+void fillSaleBillSingle(reports::Report& report, const TextBill& bill, const reports::ReportTable& rows,
+                        const BillLayoutSettings& s);
 
-enum class BillLayout { WithDiscount, SingleGstBottom };
+enum class BillLayout { WithDiscount, SingleGstBottom, Velmo, Single };
+// The design of a layout ("crptBillVelmo").
+QString billLayoutDesign(BillLayout layout);
 
 struct BillReport {
     enum class Status { Ready, NothingToPrint, Failed } status = Status::Failed;
     reports::Report report;
     Failure failure;
+    QVector<Failure> notices;  // shown while the report still opens (a look-up that failed)
 };
 
 // The filled report of the bill whose Code is `code` (in use, in any working period),

@@ -43,7 +43,8 @@ bool readHeader(const QSqlDatabase& db, const QString& code, LoadedBill& out, QS
     db::Result r = db::exec(db,
                             QStringLiteral("SELECT Code, Name, Date, IsCash, IsSaleToMember, PartyCode, PartyName, "
                                            "Address1, Address2, Address3, ConcessionAmount, OtherExpenses, "
-                                           "NetAmount, GSTNo FROM SalesMain WHERE Code = ? AND IsInUse <> 0 LIMIT 1"),
+                                           "NetAmount, GSTNo, TotalAmount, RefferenceNo FROM SalesMain WHERE Code = ? AND IsInUse <> 0 "
+                                           "LIMIT 1"),
                             {codeKey(code)});
     if (!r) {
         out.error = r.error;
@@ -63,13 +64,16 @@ bool readHeader(const QSqlDatabase& db, const QString& code, LoadedBill& out, QS
     b.concession = number(q.value(10));
     b.otherExpenses = number(q.value(11));
     b.netAmount = number(q.value(12));
+    b.totalAmount = number(q.value(14));
+    b.refferenceNo = text(q.value(15));
     out.bill = b;
     return true;
 }
 
 bool readBuyers(const QSqlDatabase& db, const QString& partyCode, TextBill& bill, QSqlError* error)
 {
-    if (!bill.isCash) {
+    // A cash bill may name a party too; the invoice shows the party wherever there is one.
+    if (!bill.isCash || !partyCode.trimmed().isEmpty()) {
         db::Result r = db::exec(db, QStringLiteral("SELECT Name, Add1, Add2, Add3, GSTNo FROM MParty WHERE Code = ? LIMIT 1"),
                                 {codeKey(partyCode)});
         if (!r) return *error = r.error, false;
@@ -126,6 +130,7 @@ bool readLines(const QSqlDatabase& db, TextBill& bill, QSqlError* error)
 
 bool readNotes(const QSqlDatabase& db, int noteType, TextBill& bill, QSqlError* error)
 {
+    if (noteType == 0) return true;
     db::Result r = db::exec(db, QStringLiteral("SELECT Name FROM MNote WHERE NoteType = ? ORDER BY SlNo"), {noteType});
     if (!r) return *error = r.error, false;
     while (r.query.next()) bill.notes << text(r.query.value(0));
@@ -157,6 +162,21 @@ LoadedBill loadTextBill(const QSqlDatabase& db, const QString& code)
         out.bill.reset();
         out.error = error;
     }
+    return out;
+}
+
+LoadedSlipLine loadSlipLine(const QSqlDatabase& db, const QString& code)
+{
+    LoadedSlipLine out;
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT b.Name, s.ModelNo FROM SalesSub s LEFT JOIN MBrand b ON b.Code = "
+                                           "s.BrandCode WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY s.SlNo LIMIT 1"),
+                            {codeKey(code)});
+    if (!r) {
+        out.error = r.error;
+        return out;
+    }
+    if (r.query.next()) out.line = SlipLine{text(r.query.value(0)), text(r.query.value(1))};
     return out;
 }
 

@@ -37,14 +37,15 @@ struct TextBill {
     QDateTime date;  // a date stored without a time of day is at midnight
     bool isCash = false;
     bool isSaleToMember = false;
-    double concession = 0, otherExpenses = 0;
+    double totalAmount = 0, concession = 0, otherExpenses = 0;
     double netAmount = 0;
+    QString refferenceNo;  // the slip number of a bill made from a slip
     QString partyCode;
     Buyer cashBuyer;    // the names typed into a cash bill
     Buyer party;        // MParty of PartyCode
     Buyer member;       // Client of PartyCode
     QVector<TextBillLine> lines;  // in line-number order
-    QStringList notes;            // MNote rows of type 1, in order
+    QStringList notes;            // MNote rows of the type asked for, in order
 };
 
 struct LoadedBill {
@@ -56,7 +57,19 @@ struct LoadedBill {
 // period it was made (a bill opened from a view of an earlier period prints).
 LoadedBill loadTextBill(const QSqlDatabase& db, const QString& code);
 
-// The same bill without its lines: the header, its buyers and the notes of one type.
+// The same bill without its lines: the header, its buyers and the notes of one type
+// (0: none).
 LoadedBill loadBillHeader(const QSqlDatabase& db, const QString& code, int noteType);
+
+// The brand name and model of a bill's first line in use (by line number); none without
+// lines. A brand code that names no brand gives an empty name.
+struct SlipLine {
+    QString brandName, modelNo;
+};
+struct LoadedSlipLine {
+    std::optional<SlipLine> line;
+    QSqlError error;
+};
+LoadedSlipLine loadSlipLine(const QSqlDatabase& db, const QString& code);
 
 }  // namespace printing

@@ -3,8 +3,11 @@
 #include "core/db.h"
 #include "core/messages.h"
 #include "core/ui/childwindow.h"
+#include "core/ui/saveoutcome.h"
 #include "printing/billfields.h"
+#include "printing/invoiceslip.h"
 #include "printing/printreport.h"
+#include "printing/salereturnmemo.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -54,31 +57,64 @@ bool RptViewerFrame::showReport(reports::Report report, QString* error)
     return m_viewer->showReport(m_report, error);
 }
 
-BillReport::Status RptViewerFrame::showBill(BillLayout layout, const QString& code, Failure* failure,
-                                            const QSqlDatabase& db)
+BillReport::Status RptViewerFrame::showMade(BillReport made, const QString& procedure, Failure* failure)
 {
-    BusyCursor busy;
-    BillReport made = makeBillReport(db, layout, code);
     if (made.status == BillReport::Status::Ready) {
         QString error;
         if (!showReport(std::move(made.report), &error)) {
             made.status = BillReport::Status::Failed;
-            made.failure = {db::kErrGeneral, error, QStringLiteral("SetData")};
+            made.failure = {db::kErrGeneral, error, procedure};
         }
     }
+    for (const Failure& notice : made.notices) showFailure(notice);
     if (failure) *failure = made.failure;
     return made.status;
 }
 
-BillReport::Status frmRptSaleBill::SetData(const QString& strBillCode, Failure* failure, const QSqlDatabase& db)
+BillReport::Status BillViewer::SetData(const QString& strBillCode, Failure* failure, const QSqlDatabase& db)
 {
-    return showBill(BillLayout::WithDiscount, strBillCode, failure, db);
+    BusyCursor busy;
+    return showMade(makeBillReport(db, m_layout, strBillCode), QStringLiteral("SetData"), failure);
 }
 
-BillReport::Status frmRptSaleBillSingleGSTBottom::SetData(const QString& strBillCode, Failure* failure,
-                                                          const QSqlDatabase& db)
+BillReport::Status BillViewer::setDataSaleReturn(const QString& strBillCode, Failure* failure, const QSqlDatabase& db)
 {
-    return showBill(BillLayout::SingleGstBottom, strBillCode, failure, db);
+    BusyCursor busy;
+    return showMade(makeSaleReturnMemoReport(db, m_layout, strBillCode), QStringLiteral("setDataSaleReturn"), failure);
+}
+
+BillViewer* newBillViewer(BillLayout layout)
+{
+    switch (layout) {
+    case BillLayout::WithDiscount: return new frmRptSaleBill;
+    case BillLayout::SingleGstBottom: return new frmRptSaleBillSingleGSTBottom;
+    case BillLayout::Velmo: return new frmRptSaleBillVelmo;
+    case BillLayout::Single: return new frmRptSaleBillSingle;
+    }
+    return new frmRptSaleBill;
+}
+
+bool FilledOnceViewer::fillOnce(const std::function<BillReport()>& make, Failure* failure)
+{
+    if (m_filled) return true;
+    BusyCursor busy;
+    if (showMade(make(), QStringLiteral("setForm"), failure) != BillReport::Status::Ready) return false;
+    viewer()->fitToWidth();
+    m_filled = true;
+    return true;
+}
+
+bool frmRptSalesInvoice::setForm(qint64 intSalesCode, Failure* failure, const QSqlDatabase& db)
+{
+    const bool wasFilled = isFilled();
+    if (!fillOnce([&] { return makeSalesInvoiceReport(db, intSalesCode); }, failure)) return false;
+    if (!wasFilled) setWindowTitle(report().text(QStringLiteral("txtSubHeading")));
+    return true;
+}
+
+bool frmRptSalesSlip::setForm(qint64 intSalesCode, Failure* failure, const QSqlDatabase& db)
+{
+    return fillOnce([&] { return makeSalesSlipReport(db, intSalesCode); }, failure);
 }
 
 bool frmRptSalesDetail::setForm(const DetailSelection& selection, Failure* failure, const QSqlDatabase& db)
@@ -107,17 +143,8 @@ RptViewerFrame* printBillLayout(BillLayout layout, const QString& billCode, cons
         showError(failure.number, failure.description, failure.procedure);
         return nullptr;
     }
-    RptViewerFrame* window = nullptr;
-    BillReport::Status status;
-    if (layout == BillLayout::WithDiscount) {
-        auto* w = new frmRptSaleBill;
-        status = w->SetData(billCode, &failure, db);
-        window = w;
-    } else {
-        auto* w = new frmRptSaleBillSingleGSTBottom;
-        status = w->SetData(billCode, &failure, db);
-        window = w;
-    }
+    BillViewer* window = newBillViewer(layout);
+    const BillReport::Status status = window->SetData(billCode, &failure, db);
     if (status != BillReport::Status::Ready) {
         delete window;
         if (status == BillReport::Status::NothingToPrint) msgBox(kNothingToPrint);

@@ -9,6 +9,7 @@
 #include "reports/ui/reportviewer.h"
 
 #include <QWidget>
+#include <functional>
 
 namespace printing::ui {
 
@@ -36,8 +37,8 @@ public:
 protected:
     // Shows the report (kept by the window); false with the reason.
     bool showReport(reports::Report report, QString* error);
-    // Fills the window with the layout for the bill.
-    BillReport::Status showBill(BillLayout layout, const QString& code, Failure* failure, const QSqlDatabase& db);
+    // Shows a made report; the status and failure of what was shown.
+    BillReport::Status showMade(BillReport made, const QString& procedure, Failure* failure);
 
 private:
     ViewerWindow m_window;
@@ -45,24 +46,89 @@ private:
     reports::Report m_report;
 };
 
-// "Bill": the two-copy bill with discount.
-class frmRptSaleBill : public RptViewerFrame {
+// A bill layout's window: a stored bill (SetData) or a sale-return memo
+// (setDataSaleReturn) on its layout. Each fill is meant for a new window.
+class BillViewer : public RptViewerFrame {
     Q_OBJECT
 public:
-    explicit frmRptSaleBill(QWidget* parent = nullptr) : RptViewerFrame(ViewerWindow::SaleBill, parent) {}
+    BillViewer(ViewerWindow window, BillLayout layout, QWidget* parent) : RptViewerFrame(window, parent), m_layout(layout) {}
+    BillLayout layout() const { return m_layout; }
+
     // Fills the window for the bill; the status says whether there was one to show.
     BillReport::Status SetData(const QString& strBillCode, Failure* failure = nullptr,
                                const QSqlDatabase& db = g_cnnMain);
+    // Fills the window with the memo; a failed buyer look-up is shown and the memo goes on.
+    BillReport::Status setDataSaleReturn(const QString& strBillCode, Failure* failure = nullptr,
+                                         const QSqlDatabase& db = g_cnnMain);
+
+private:
+    BillLayout m_layout;
+};
+
+// "Bill": the two-copy bill with discount.
+class frmRptSaleBill : public BillViewer {
+    Q_OBJECT
+public:
+    explicit frmRptSaleBill(QWidget* parent = nullptr)
+        : BillViewer(ViewerWindow::SaleBill, BillLayout::WithDiscount, parent) {}
 };
 
 // "Bill - GST Bottom": the single-copy tax invoice with its GST summary.
-class frmRptSaleBillSingleGSTBottom : public RptViewerFrame {
+class frmRptSaleBillSingleGSTBottom : public BillViewer {
     Q_OBJECT
 public:
     explicit frmRptSaleBillSingleGSTBottom(QWidget* parent = nullptr)
-        : RptViewerFrame(ViewerWindow::SaleBillSingleGSTBottom, parent) {}
-    BillReport::Status SetData(const QString& strBillCode, Failure* failure = nullptr,
-                               const QSqlDatabase& db = g_cnnMain);
+        : BillViewer(ViewerWindow::SaleBillSingleGSTBottom, BillLayout::SingleGstBottom, parent) {}
+};
+
+// "Bill": the short bill.
+class frmRptSaleBillVelmo : public BillViewer {
+    Q_OBJECT
+public:
+    explicit frmRptSaleBillVelmo(QWidget* parent = nullptr)
+        : BillViewer(ViewerWindow::SaleBillVelmo, BillLayout::Velmo, parent) {}
+};
+
+// "Bill": the single-copy bill.
+class frmRptSaleBillSingle : public BillViewer {
+    Q_OBJECT
+public:
+    explicit frmRptSaleBillSingle(QWidget* parent = nullptr)
+        : BillViewer(ViewerWindow::SaleBillSingle, BillLayout::Single, parent) {}
+};
+
+// The new window of a layout.
+BillViewer* newBillViewer(BillLayout layout);
+
+// The invoice and the slip of one sale: filled once; a second setForm changes nothing.
+class FilledOnceViewer : public RptViewerFrame {
+    Q_OBJECT
+public:
+    using RptViewerFrame::RptViewerFrame;
+    bool isFilled() const { return m_filled; }
+
+protected:
+    // Shows the made report unless the window is filled already; false with the failure.
+    bool fillOnce(const std::function<BillReport()>& make, Failure* failure);
+
+private:
+    bool m_filled = false;
+};
+
+// The sales invoice; its caption becomes the firm's first address line.
+class frmRptSalesInvoice : public FilledOnceViewer {
+    Q_OBJECT
+public:
+    explicit frmRptSalesInvoice(QWidget* parent = nullptr) : FilledOnceViewer(ViewerWindow::SalesInvoice, parent) {}
+    bool setForm(qint64 intSalesCode, Failure* failure = nullptr, const QSqlDatabase& db = g_cnnMain);
+};
+
+// The sales slip in two copies.
+class frmRptSalesSlip : public FilledOnceViewer {
+    Q_OBJECT
+public:
+    explicit frmRptSalesSlip(QWidget* parent = nullptr) : FilledOnceViewer(ViewerWindow::SalesSlip, parent) {}
+    bool setForm(qint64 intSalesCode, Failure* failure = nullptr, const QSqlDatabase& db = g_cnnMain);
 };
 
 // The detail report of sales, purchases and returns; filled once, the caption is the

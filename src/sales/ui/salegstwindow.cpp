@@ -62,6 +62,7 @@ frmSaleGST::frmSaleGST(QWidget* parent) : QWidget(parent)
     txtName->setEnabled(false);
 
     connectHeader();
+    connectPrinting();
     bindGrid();
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
     boxes::selectWholeTextOnFocus(fraDetail);
@@ -87,7 +88,6 @@ void frmSaleGST::Form_Load()
     setGrid();
     cmdLast_Click();
     boxes::centreInParent(this);
-    m_blnPrintAllowed = true;
 }
 
 bool frmSaleGST::saveVisible() const { return !cmdSave->isHidden(); }
@@ -233,7 +233,7 @@ void frmSaleGST::showBill(const SaleBill& b)
     m_lines.setLines(b.lines);
     m_lines.cmdAddItem_Click();
     calculateTotal();
-    if (companyOption(CompanyOption::ReceiptOnLoadedCashBill)) cmdReceipt->setVisible(chkIsCash->isChecked());
+    showReceiptButton();
 }
 
 void frmSaleGST::emptyWindow()

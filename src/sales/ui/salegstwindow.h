@@ -2,6 +2,7 @@
 // frmSaleGST: the GST sale bill window. The header panel (fraDetail), the item grid
 // msgItem with the batch grid, and the totals panel (fraDetailAmount). The bill's lines
 // live in a SaleLineModel; the grid only shows it and hands typed cells back to it.
+#include "core/reprintguard.h"
 #include "core/ui/recordmode.h"
 #include "sales/salebill.h"
 #include "sales/salebillrules.h"
@@ -26,7 +27,8 @@ class frmSaleGST : public QWidget, public WindowRights {
 public:
     explicit frmSaleGST(QWidget* parent = nullptr);
 
-    bool m_blnPrintAllowed = false;
+    // Guards the text prints of the firms that take the guard: one print per 15 seconds.
+    ReprintGuard m_printGuard{this};
 
     // Shows the version in use whose Code is the key; empties the window otherwise.
     void getDetail(const QString& strRegistrationCode);
@@ -99,6 +101,11 @@ public:
     void Command1_Click();
     void cmdRemoveItem_Click();
     void txtFields_Validate(int index);
+    // Printing, the change for cash and the receipt of a shown bill.
+    void cmdPrint_Click();
+    void cmdPrintGSTBill_Click();
+    void cmdReceipt_Click();
+    void txtCashReceived_Change();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -125,6 +132,8 @@ private:
     bool partyKeyPress(int index, QKeyEvent* event);
     void fillFromParty(bool client);
     void setMemberCode(const QString& code);
+    void connectPrinting();
+    void showReceiptButton();
 
     std::array<QLineEdit*, 16> m_txtFields{};
     sales::SaleLineModel m_lines;
