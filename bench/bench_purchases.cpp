@@ -1,13 +1,9 @@
 // Saving a purchase bill of 2,750 lines, new and modified, on the large generated data
 // file (largedata.h).
-#include "core/db.h"
 #include "largedata.h"
 #include "purchases/purchasesave.h"
 #include "purchases/purchasestore.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -76,17 +72,4 @@ BENCHMARK(BM_SaveModifiedPurchase)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    QTemporaryDir dir;
-    if (!dir.isValid()) return 1;
-    g_db = benchdata::generate(QDir(dir.path()).filePath(QStringLiteral("Stock.db")), QStringLiteral("bench"));
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_db = QSqlDatabase();
-    db::closeConnection(QStringLiteral("bench"));
-    return 0;
-}
+int main(int argc, char** argv) { return benchdata::runOnLargeFile(argc, argv, g_db); }

@@ -5,15 +5,10 @@
 #include "stock/prices.h"
 #include "stock/stockposting.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QSqlDriver>
-#include <QTemporaryDir>
 #include <chrono>
 #include <sqlite3.h>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 
 namespace {
 
@@ -97,17 +92,4 @@ BENCHMARK(BM_GetQtyInHand)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    QTemporaryDir dir;
-    if (!dir.isValid()) return 1;
-    g_db = benchdata::generate(QDir(dir.path()).filePath(QStringLiteral("Stock.db")), QStringLiteral("bench"));
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_db = QSqlDatabase();
-    db::closeConnection(QStringLiteral("bench"));
-    return 0;
-}
+int main(int argc, char** argv) { return benchdata::runOnLargeFile(argc, argv, g_db); }

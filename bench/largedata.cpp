@@ -2,7 +2,11 @@
 
 #include "core/db.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 
@@ -82,5 +86,21 @@ QSqlDatabase generate(const QString& file, const QString& connectionName)
     return db;
 }
 
+
+int runOnLargeFile(int argc, char** argv, QSqlDatabase& db)
+{
+    const QString connection = QStringLiteral("bench");
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    QTemporaryDir dir;
+    if (!dir.isValid()) return 1;
+    db = generate(QDir(dir.path()).filePath(QStringLiteral("Stock.db")), connection);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    db = QSqlDatabase();
+    db::closeConnection(connection);
+    return 0;
+}
 
 }  // namespace benchdata

@@ -17,4 +17,8 @@ constexpr int kReturnLines = 10'000;
 // cannot.
 QSqlDatabase generate(const QString& file, const QString& connectionName);
 
+// The whole of a benchmark program's main: generates the file into `db` (in a temporary
+// folder), runs the registered benchmarks on it and closes it.
+int runOnLargeFile(int argc, char** argv, QSqlDatabase& db);
+
 }  // namespace benchdata
