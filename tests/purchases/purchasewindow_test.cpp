@@ -379,6 +379,23 @@ TEST_F(PurchaseWindowSave, QuantityBelowASaleMadeMeanwhileFocusesItsCell)
     EXPECT_EQ(w->form->mode(), FormMode::Edit);
 }
 
+TEST_F(PurchaseWindowSave, SaveByItsKeyTakesTheCellStillBeingTyped)
+{
+    open();
+    w->form->cmdAdd->click();
+    w->chkIsCash->setChecked(true);
+    w->txtFields[BoxPartyName]->setText("WALK IN");
+    type(1, PurchaseCol::Code, "IC7");
+    w->msgItem->setRow(1);
+    w->msgItem->setCol(col(PurchaseCol::Qty));
+    QTest::keyClicks(w->msgItem, "4");
+    ASSERT_TRUE(w->msgItem->isEditing());
+    w->form->cmdSave->click();  // Alt+S leaves the focus in the editor
+    EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last());
+    EXPECT_EQ(value("SELECT Qty FROM PurchaseSub").toDouble(), 4);
+    EXPECT_EQ(value("SELECT QtyInHand FROM MItemStock WHERE ItemCode = 7").toDouble(), 4);
+}
+
 TEST_F(PurchaseWindowSave, PlainWindowHasNoExport)
 {
     open<frmPurchase>();

@@ -397,6 +397,7 @@ void PurchaseWindow::focusReason(const Reason& reason)
 
 void PurchaseWindow::save()
 {
+    msgItem->commitEdit();
     m_lines->recomputeBillLines(chkIsFromOtherState && chkIsFromOtherState->isChecked());
     calculateTotal();
     PurchaseHeader header = shownHeader();
