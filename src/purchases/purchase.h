@@ -108,6 +108,26 @@ struct PurchaseHeader {
     QString exhibitionCode;  // the working period the bill belongs to
 };
 
+// The header boxes (txtFields), by the window's numbers; 12 and 14 are the date pickers.
+enum PurchaseBox {
+    BoxCode = 0,  // hidden row key
+    BoxName = 1,  // "Inv. No."
+    BoxPartyCode = 2,  // hidden
+    BoxTotalAmount = 3,
+    BoxConcessionPercent = 4,
+    BoxConcessionAmount = 5,
+    BoxNetAmount = 6,
+    BoxRefferenceNo = 7,
+    BoxPartyName = 8,
+    BoxAddress1 = 9,
+    BoxAddress2 = 10,
+    BoxAddress3 = 11,
+    BoxDate = 12,
+    BoxPurchaseBillNo = 13,
+    BoxPurchaseDate = 14,
+    BoxOtherExpenses = 15,
+};
+
 struct PurchaseBill {
     PurchaseHeader header;
     QVector<PurchaseLine> lines;  // in OrderBy order

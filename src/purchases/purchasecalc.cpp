@@ -85,6 +85,15 @@ void recomputeLine(PurchaseLine& line, PurchaseKind kind, bool fromOtherState)
     line.netTotal = N::fixed(line.taxAmount.value + net);
 }
 
+void recomputeBillLines(QVector<PurchaseLine>& lines, PurchaseKind kind, bool fromOtherState)
+{
+    for (PurchaseLine& line : lines) {
+        if (!line.isBillLine()) continue;
+        computeAmount(line);
+        recomputeLine(line, kind, fromOtherState);
+    }
+}
+
 double gridTotal(const QVector<PurchaseLine>& lines)
 {
     double total = 0;

@@ -28,6 +28,10 @@ void retotalTaxPercent(PurchaseLine& line, bool fromOtherState);
 // Discount, net amount, tax and the line total of one line.
 void recomputeLine(PurchaseLine& line, PurchaseKind kind, bool fromOtherState);
 
+// Every bill line again from its cells: amount, "T. Qty", then recomputeLine. Rows
+// without an item are left as they are.
+void recomputeBillLines(QVector<PurchaseLine>& lines, PurchaseKind kind, bool fromOtherState);
+
 // The sum of "Net Tot. Amt" of the bill lines. A row without an item is not saved, so
 // it adds nothing even when its cells still hold amounts.
 double gridTotal(const QVector<PurchaseLine>& lines);

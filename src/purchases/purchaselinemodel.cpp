@@ -99,6 +99,12 @@ void PurchaseLineModel::updateLine(int row, const std::function<void(PurchaseLin
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
+void PurchaseLineModel::recomputeBillLines(bool fromOtherState)
+{
+    purchases::recomputeBillLines(m_lines, m_kind, fromOtherState);
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
 double PurchaseLineModel::total() const { return gridTotal(m_lines); }
 
 }  // namespace purchases

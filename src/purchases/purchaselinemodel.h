@@ -43,6 +43,9 @@ public:
     // Any other change of one line (a pick, the Delete key).
     void updateLine(int row, const std::function<void(PurchaseLine&)>& change);
 
+    // Every bill line computed again from its cells, before a save.
+    void recomputeBillLines(bool fromOtherState);
+
     // The sum of the bill lines' "Net Tot. Amt".
     double total() const;
 

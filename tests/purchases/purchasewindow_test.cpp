@@ -301,3 +301,103 @@ TEST_F(PurchaseWindowTest, PlainWindowRefusesToModifyAGstBill)
 }
 
 }  // namespace
+
+// ---- Save
+
+class PurchaseWindowSave : public PurchaseWindowTest {
+protected:
+    qint64 stored() { return value("SELECT COUNT(*) FROM PurchaseMain").toLongLong(); }
+};
+
+TEST_F(PurchaseWindowSave, CreditBillWithoutSupplierIsRefusedWithFocusOnThePartyName)
+{
+    open();
+    w->form->cmdAdd->click();
+    type(1, PurchaseCol::Code, "IC7");
+    w->txtFields[BoxPartyName]->setText("NOBODY");
+    w->form->cmdSave->click();
+    EXPECT_EQ(messages.last(), "Cannot save - \rCustomer Name cannot be blank\r");
+    EXPECT_EQ(QApplication::focusWidget(), w->txtFields[BoxPartyName]);
+    EXPECT_EQ(w->form->mode(), FormMode::Add);
+    EXPECT_EQ(stored(), 0);
+}
+
+TEST_F(PurchaseWindowSave, CashFromPartyTicksCashWhichStaysTickedAfterARefusal)
+{
+    open();
+    w->form->cmdAdd->click();
+    w->chkIsCashFromParty->setChecked(true);
+    ASSERT_FALSE(w->chkIsCash->isChecked());
+    w->form->cmdSave->click();
+    EXPECT_TRUE(w->chkIsCash->isChecked());
+    EXPECT_EQ(messages.last(), "Cannot save - \rCustomer Name cannot be blank\r") << "now a cash bill without a name";
+    EXPECT_EQ(stored(), 0);
+}
+
+TEST_F(PurchaseWindowSave, SavedBillIsShownAgainInViewWithItsNumber)
+{
+    open();
+    w->form->cmdAdd->click();
+    w->chkIsCash->setChecked(true);
+    w->txtFields[BoxPartyName]->setText("WALK IN");
+    type(1, PurchaseCol::Code, "IC7");
+    type(1, PurchaseCol::Qty, "2");
+    type(3, PurchaseCol::Code, "IC8");
+    type(3, PurchaseCol::Qty, "1");
+    w->form->cmdSave->click();
+    EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last());
+    EXPECT_EQ(w->form->mode(), FormMode::View);
+    EXPECT_EQ(box(BoxCode), "1");
+    EXPECT_EQ(box(BoxName), "1");
+    EXPECT_EQ(w->lines()->rowCount(), 2) << "shown again as stored, blank rows gone";
+    EXPECT_EQ(cell(2, PurchaseCol::Description), "SAW");
+    EXPECT_EQ(value("SELECT QtyInHand FROM MItemStock WHERE ItemCode = 7").toDouble(), 2);
+    EXPECT_EQ(value("SELECT OrderBy FROM PurchaseSub WHERE ItemCode = 8").toInt(), 3);
+    EXPECT_TRUE(w->cmdExportToExcel->isVisible());
+
+    w->form->cmdModify->click();
+    EXPECT_FALSE(w->cmdExportToExcel->isVisible()) << "export is a View-mode button";
+    type(1, PurchaseCol::Qty, "5");
+    w->form->cmdSave->click();
+    EXPECT_EQ(box(BoxCode), "2");
+    EXPECT_EQ(box(BoxName), "1");
+    EXPECT_EQ(value("SELECT QtyInHand FROM MItemStock WHERE ItemCode = 7").toDouble(), 5);
+}
+
+TEST_F(PurchaseWindowSave, QuantityBelowASaleMadeMeanwhileFocusesItsCell)
+{
+    addBill(1, 1, {{"PartyName", "CASH"}, {"IsCash", 1}});
+    addBillLine(1, 7, {{"Qty", 10}, {"Rate", 10}, {"TotalQty", 10}, {"BalanceQty", 10}});
+    open();
+    w->form->cmdModify->click();
+    type(1, PurchaseCol::Qty, "6");
+    sql("UPDATE PurchaseSub SET SoldQty = 8, BalanceQty = 2");  // a sale saved in another window
+    w->form->cmdSave->click();
+    EXPECT_EQ(messages.last(), "Cannot save - \rSold Qty is 8\r");
+    EXPECT_EQ(w->msgItem->row(), 1);
+    EXPECT_EQ(w->msgItem->col(), col(PurchaseCol::Qty));
+    EXPECT_EQ(w->form->mode(), FormMode::Edit);
+}
+
+TEST_F(PurchaseWindowSave, SaveByItsKeyTakesTheCellStillBeingTyped)
+{
+    open();
+    w->form->cmdAdd->click();
+    w->chkIsCash->setChecked(true);
+    w->txtFields[BoxPartyName]->setText("WALK IN");
+    type(1, PurchaseCol::Code, "IC7");
+    w->msgItem->setRow(1);
+    w->msgItem->setCol(col(PurchaseCol::Qty));
+    QTest::keyClicks(w->msgItem, "4");
+    ASSERT_TRUE(w->msgItem->isEditing());
+    w->form->cmdSave->click();  // Alt+S leaves the focus in the editor
+    EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last());
+    EXPECT_EQ(value("SELECT Qty FROM PurchaseSub").toDouble(), 4);
+    EXPECT_EQ(value("SELECT QtyInHand FROM MItemStock WHERE ItemCode = 7").toDouble(), 4);
+}
+
+TEST_F(PurchaseWindowSave, PlainWindowHasNoExport)
+{
+    open<frmPurchase>();
+    EXPECT_EQ(w->cmdExportToExcel, nullptr);
+}

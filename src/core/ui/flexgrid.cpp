@@ -106,12 +106,29 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
     QTableWidget::keyPressEvent(event);
 }
 
+namespace {
+
+QWidget* openEditor(const FlexGrid* grid, QWidget* indexed)
+{
+    if (!grid->isEditing()) return nullptr;
+    QWidget* editor = indexed ? indexed : grid->focusWidget();
+    return editor && editor != grid && grid->isAncestorOf(editor) ? editor : nullptr;
+}
+
+}  // namespace
+
 void FlexGrid::discardEdit()
 {
-    if (state() != QAbstractItemView::EditingState) return;
-    QWidget* editor = indexWidget(currentIndex());
-    if (!editor) editor = focusWidget();
-    if (editor && editor != this && isAncestorOf(editor)) closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    if (QWidget* editor = openEditor(this, indexWidget(currentIndex())))
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
+void FlexGrid::commitEdit()
+{
+    if (QWidget* editor = openEditor(this, indexWidget(currentIndex()))) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
 }
 
 void FlexGrid::mirror(QAbstractItemModel* model)

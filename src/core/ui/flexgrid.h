@@ -65,6 +65,9 @@ public:
     bool isEditing() const { return state() == QAbstractItemView::EditingState; }
     // Closes an open editor without writing its text (a pick list wrote the cells itself).
     void discardEdit();
+    // Writes an open editor's text into its cell and closes it, as leaving the cell does
+    // (a Save pressed by its key while a cell is being typed).
+    void commitEdit();
 
     // Shows a model's rows under the fixed row: headings from its header data, cells from
     // its display texts, kept up to date as the model changes. The model stays the truth;

@@ -10,17 +10,23 @@
 #include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
 #include "core/ui/navigation.h"
+#include "core/ui/opendocument.h"
+#include "core/sheets/xlsxwriter.h"
+#include "core/db.h"
 #include "core/ui/saveoutcome.h"
 #include "core/ui/smalldialogs.h"
 #include "masters/partystore.h"
 #include "purchases/purchasecalc.h"
 #include "purchases/purchasecolumns.h"
+#include "purchases/purchaseexport.h"
 #include "purchases/purchaselinemodel.h"
+#include "purchases/purchasesave.h"
 #include "purchases/purchasestore.h"
 
 #include <QTimer>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -56,6 +62,12 @@ QPushButton* walkButton(const QString& name, const QString& tip, const QString& 
     return b;
 }
 
+GridSettings shownColumnSettings()
+{
+    return {g_blnShowBrandNameInSalePurchase, g_blnShowCategoryInSalePurchase, g_blnShowModelNoInSalePurchase,
+            g_blnShowSerialNoInSalePurchase};
+}
+
 }  // namespace
 
 PurchaseWindow::PurchaseWindow(PurchaseKind kind, QWidget* parent)
@@ -71,15 +83,15 @@ PurchaseWindow::PurchaseWindow(PurchaseKind kind, QWidget* parent)
     form = new RecordMode(this, this, RecordMode::Look{});
     form->setSteps({.add = [this] { onAdd(); },
                     .modify = [this] { onModify(); },
-                    .save = [] {},  // the save is a later step of the purchase bill
+                    .save = [this] { save(); },
                     .cancel = [this] { onCancel(); },
                     .remove = [] {},  // a purchase bill is never deleted here
                     .lock = [this](FormMode, bool editing) {
                         fraDetail->setEnabled(editing);
                         fraDetailAmount->setEnabled(editing);
                         msgItem->setEditable(editing);
-                        for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdGoTo})
-                            b->setVisible(!editing);
+                        for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdGoTo, cmdExportToExcel})
+                            if (b) b->setVisible(!editing);
                     }});
     form->setStem(QStringLiteral("Purchase "));
 
@@ -114,6 +126,11 @@ PurchaseWindow::PurchaseWindow(PurchaseKind kind, QWidget* parent)
     connect(cmdNext, &QPushButton::clicked, this, &PurchaseWindow::showNext);
     connect(cmdLast, &QPushButton::clicked, this, &PurchaseWindow::showLast);
     connect(cmdGoTo, &QPushButton::clicked, this, &PurchaseWindow::goTo);
+    if (kind == PurchaseKind::GST) {
+        cmdExportToExcel = new QPushButton(QStringLiteral("Export To &Excel"), this);
+        cmdExportToExcel->setObjectName(QStringLiteral("cmdExportToExcel"));
+        connect(cmdExportToExcel, &QPushButton::clicked, this, &PurchaseWindow::exportToExcelFile);
+    }
 
     auto* bottom = new QHBoxLayout;
     for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) {
@@ -121,6 +138,7 @@ PurchaseWindow::PurchaseWindow(PurchaseKind kind, QWidget* parent)
         bottom->addWidget(b);
     }
     bottom->addWidget(cmdGoTo);
+    if (cmdExportToExcel) bottom->addWidget(cmdExportToExcel);
     bottom->addStretch();
     form->addTo(bottom);
 
@@ -259,8 +277,7 @@ void PurchaseWindow::setForm(FormMode mode, bool editing) { form->setMode(mode, 
 void PurchaseWindow::setGridLayout()
 {
     m_lines->clear();
-    const GridSettings settings{g_blnShowBrandNameInSalePurchase, g_blnShowCategoryInSalePurchase,
-                                g_blnShowModelNoInSalePurchase, g_blnShowSerialNoInSalePurchase};
+    const GridSettings settings = shownColumnSettings();
     const QFontMetrics heading(msgItem->horizontalHeader()->font());
     for (int c = 0; c < columnCount(m_kind); ++c) {
         const auto column = static_cast<PurchaseCol>(c);
@@ -337,6 +354,84 @@ void PurchaseWindow::onCancel()
     setForm(FormMode::View, false);
     setGridLayout();
     getDetail(m_strCurrentCode);
+}
+
+// ---- Save
+
+PurchaseHeader PurchaseWindow::shownHeader() const
+{
+    PurchaseHeader h;
+    h.code = txtFields[BoxCode]->text();
+    h.name = txtFields[BoxName]->text();
+    h.partyCode = txtFields[BoxPartyCode]->text();
+    h.totalAmount = txtFields[BoxTotalAmount]->text();
+    h.concessionPercent = txtFields[BoxConcessionPercent]->text();
+    h.concessionAmount = txtFields[BoxConcessionAmount]->text();
+    h.netAmount = txtFields[BoxNetAmount]->text();
+    h.otherExpenses = txtFields[BoxOtherExpenses]->text();
+    h.date = dtpDate[BoxDate]->date();
+    h.purchaseDate = dtpDate[BoxPurchaseDate]->date();
+    h.partyName = txtFields[BoxPartyName]->text();
+    h.address1 = txtFields[BoxAddress1]->text();
+    h.address2 = txtFields[BoxAddress2]->text();
+    h.address3 = txtFields[BoxAddress3]->text();
+    h.refferenceNo = txtFields[BoxRefferenceNo]->text();
+    h.purchaseBillNo = txtFields[BoxPurchaseBillNo]->text();
+    h.isCash = chkIsCash->isChecked();
+    h.isCashFromParty = chkIsCashFromParty->isChecked();
+    h.isFromOtherState = chkIsFromOtherState && chkIsFromOtherState->isChecked();
+    h.exhibitionCode = g_strExhibitionCode;
+    return h;
+}
+
+void PurchaseWindow::focusReason(const Reason& reason)
+{
+    if (reason.line >= 0) {
+        msgItem->setRow(reason.line + 1);
+        msgItem->setCol(reason.column);
+        msgItem->setFocus();
+    } else if (reason.field > 0 && reason.field < int(txtFields.size()) && txtFields[reason.field]) {
+        txtFields[reason.field]->setFocus();
+    }
+}
+
+void PurchaseWindow::save()
+{
+    msgItem->commitEdit();
+    m_lines->recomputeBillLines(chkIsFromOtherState && chkIsFromOtherState->isChecked());
+    calculateTotal();
+    PurchaseHeader header = shownHeader();
+    // Ticked as by a click, so the cash box's own handling runs; it stays ticked when
+    // the save is refused.
+    if (tickCashFromParty(header)) chkIsCash->setChecked(true);
+    const SaveContext ctx{m_kind, form->mode() == FormMode::Edit, g_strExhibitionCode, g_strUserCode};
+    const SaveResult saved = savePurchase(g_cnnMain, {shownHeader(), m_lines->lines()}, ctx);
+    if (showWhyNotSaved(saved, [this](const Reasons& reasons) { focusReason(reasons.first()); })) return;
+    m_strCurrentCode = saved.code;
+    setForm(FormMode::View, false);
+    setGridLayout();
+    getDetail(m_strCurrentCode);
+}
+
+// ---- Export
+
+void PurchaseWindow::exportToExcelFile()
+{
+    static const QString kProc = QStringLiteral("exportToExcelFile");
+    const ExportSnapshot bill{txtFields[BoxName]->text(),
+                              dtpDate[BoxDate]->date(),
+                              txtFields[BoxPartyName]->text(),
+                              m_lines->lines(),
+                              m_kind,
+                              shownColumnSettings()};
+    QString error;
+    const QString file = sheets::newExportFile(QStringLiteral("Purchase"), &error);
+    if (file.isEmpty() || !sheets::writeXlsx(file, {purchaseSheet(bill)}, &error)) {
+        showError(db::kErrGeneral, error, kProc);
+        return;
+    }
+    if (!openDocument(file))
+        showError(db::kErrGeneral, QStringLiteral("Cannot open %1.").arg(QDir::toNativeSeparators(file)), kProc);
 }
 
 // ---- Showing a stored bill

@@ -6,6 +6,7 @@
 // The lines live in a PurchaseLineModel; the grid msgItem shows it and hands each
 // committed edit back to it. Mode, record buttons, caption and Escape are the shared
 // record-mode controller's.
+#include "core/saveresult.h"
 #include "core/ui/recordmode.h"
 #include "purchases/purchase.h"
 #include "purchases/purchaseentry.h"
@@ -24,26 +25,6 @@ namespace purchases {
 class PurchaseLineModel;
 }
 
-// The header boxes (txtFields), by the window's numbers; 12 and 14 are the date pickers.
-enum PurchaseBox {
-    BoxCode = 0,  // hidden row key
-    BoxName = 1,  // "Inv. No."
-    BoxPartyCode = 2,  // hidden
-    BoxTotalAmount = 3,
-    BoxConcessionPercent = 4,
-    BoxConcessionAmount = 5,
-    BoxNetAmount = 6,
-    BoxRefferenceNo = 7,
-    BoxPartyName = 8,
-    BoxAddress1 = 9,
-    BoxAddress2 = 10,
-    BoxAddress3 = 11,
-    BoxDate = 12,
-    BoxPurchaseBillNo = 13,
-    BoxPurchaseDate = 14,
-    BoxOtherExpenses = 15,
-};
-
 class PurchaseWindow : public QWidget, public WindowRights {
     Q_OBJECT
 public:
@@ -60,6 +41,11 @@ public:
     void showNext();
     void showLast();
     void goTo();
+
+    // Save: the bill on screen checked and stored as a new version, then shown again.
+    void save();
+    // "Export To &Excel": the bill on screen as a new workbook, opened for the user.
+    void exportToExcelFile();
 
     // The three row buttons.
     void addItem();
@@ -84,6 +70,7 @@ public:
     QPushButton* cmdNext;
     QPushButton* cmdLast;
     QPushButton* cmdGoTo;
+    QPushButton* cmdExportToExcel = nullptr;  // GST window only
     QGroupBox* fraDetail;
     QGroupBox* fraDetailAmount;
 
@@ -101,6 +88,8 @@ private:
     void onCancel();
     void clearHeader();
     void showBill(const purchases::PurchaseBill& bill);
+    purchases::PurchaseHeader shownHeader() const;
+    void focusReason(const Reason& reason);
     void walk(int step);
     void cashClicked();
     bool partyKey(int key);

@@ -1,0 +1,106 @@
+#include "largedata.h"
+
+#include "core/db.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+
+namespace benchdata {
+
+namespace {
+
+void run(const QSqlDatabase& db, const QString& sql)
+{
+    db::Result r = db::exec(db, sql);
+    if (!r) {
+        std::fprintf(stderr, "generation failed: %s\n%s\n", qPrintable(r.error.text()), qPrintable(sql));
+        std::exit(1);
+    }
+}
+
+// Rows are made by recursive counting in SQL; item codes are spread by multiplying
+// the row number with a prime. One line in twenty is an old version, one in ten
+// belongs to the earlier working period.
+QString lines(int count)
+{
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
+        .arg(count - 1);
+}
+
+}  // namespace
+
+QSqlDatabase generate(const QString& file, const QString& connectionName)
+{
+    QSqlDatabase db;
+    QString error;
+    if (!db::openDataFile(file, connectionName, &db, &error)) {
+        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(file), qPrintable(error));
+        std::exit(1);
+    }
+    QElapsedTimer t;
+    t.start();
+    db::Transaction tx(db);
+    run(db, lines(kItems) + QStringLiteral(
+            "INSERT INTO MItemMaster (Code, Name, ItemCode, SP, MRP, NLC, VAT, CGST, SGST, CessTax, IsService, "
+            "SPChangeable) SELECT i + 1, 'ITEM ' || (i + 1), 'IC' || (i + 1), 100 + i % 50, 120 + i % 50, "
+            "80 + i % 50, 5, 9, 9, 0, i % 20 = 0, i % 100 = 1 FROM n"));
+    run(db, lines(kPurchaseLines) + QStringLiteral(
+            "INSERT INTO PurchaseSub (Code, Name, SlNo, ItemCode, Qty, TotalQty, SoldQty, BalanceQty, "
+            "SellingPrice, MRP, NetTotal, VATAmount, NetAmountAfterVAT, IsInUse, ExhibitionCode) "
+            "SELECT i / 10 + 1, i / 10 + 1, i % 10 + 1, (i * 7919) % %1 + 1, 20, 22, 10 + i % 13, 12 - i % 13, "
+            "110 + i % 7, 125, 2000, 360, 2360, i % 20 <> 0, CASE WHEN i % 10 = 0 THEN 2 ELSE 3 END FROM n")
+            .arg(kItems));
+    run(db, lines(kPurchaseLines / 10) + QStringLiteral(
+            "INSERT INTO PurchaseMain (Code, Name, PartyCode, PartyName, PurchaseBillNo, Date, PurchaseDate, IsInUse, "
+            "ExhibitionCode, TotalAmount, NetAmount) SELECT i + 1, i + 1, i % 50 + 1, 'PARTY ' || (i % 50 + 1), "
+            "'B' || i, '2024-07-15', '2024-07-14', 1, CASE WHEN i % 10 = 0 THEN 2 ELSE 3 END, 23600, 23600 FROM n"));
+    run(db, lines(kSaleLines) + QStringLiteral(
+            "INSERT INTO SalesSub (Code, Name, SlNo, ItemCode, Qty, TotalQty, IsInUse, ExhibitionCode) "
+            "SELECT i / 5 + 1, i / 5 + 1, i % 5 + 1, (i * 104729) % %1 + 1, 1 + i % 3, 1 + i % 3, "
+            "i % 20 <> 0, CASE WHEN i % 10 = 0 THEN 2 ELSE 3 END FROM n")
+            .arg(kItems));
+    for (const char* table : {"SaleReturnSub", "PurchaseReturnSub"})
+        run(db, lines(kReturnLines) + QStringLiteral(
+                "INSERT INTO %1 (Code, Name, SlNo, ItemCode, TotalQty, IsInUse, ExhibitionCode) "
+                "SELECT i / 2 + 1, i / 2 + 1, i % 2 + 1, (i * 31) % %2 + 1, 1, i % 20 <> 0, 3 FROM n")
+                .arg(QLatin1String(table))
+                .arg(kItems));
+    run(db, lines(kItems / 2) + QStringLiteral(
+            "INSERT INTO MItemStock (ItemCode, ExhibitionCode, QtyInHand, SellingPrice) "
+            "SELECT i * 2 + 1, 3, 0, CASE WHEN i % 3 = 0 THEN 0 ELSE 105 END FROM n"));
+    run(db, lines(kItems / 100 * 12) + QStringLiteral(
+            "INSERT INTO MItemChangeableRate (Id, ItemCode, ExhibitionCode, Rate, RateDateDay, RateDateMonth, "
+            "RateDateYear) SELECT i + 1, (i / 12) * 100 + 2, 3, 100 + i % 12, '01', "
+            "substr('0' || (i % 12 + 1), -2), '2024' FROM n"));
+    if (!tx.commit()) {
+        std::fprintf(stderr, "generation commit failed\n");
+        std::exit(1);
+    }
+    run(db, QStringLiteral("ANALYZE"));
+    std::fprintf(stderr, "generated %s in %.1f s\n", qPrintable(file), t.elapsed() / 1000.0);
+    return db;
+}
+
+
+int runOnLargeFile(int argc, char** argv, QSqlDatabase& db)
+{
+    const QString connection = QStringLiteral("bench");
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    QTemporaryDir dir;
+    if (!dir.isValid()) return 1;
+    db = generate(QDir(dir.path()).filePath(QStringLiteral("Stock.db")), connection);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    db = QSqlDatabase();
+    db::closeConnection(connection);
+    return 0;
+}
+
+}  // namespace benchdata

@@ -1,0 +1,24 @@
+#pragma once
+// The large data file the benchmarks run on: 10,000 items, 10,000 purchase bills of 10
+// lines each, 1,000,000 sale lines and 10,000 lines of each kind of return, most of
+// them in the current working period.
+#include <QSqlDatabase>
+#include <QString>
+
+namespace benchdata {
+
+inline const QString kPeriod = QStringLiteral("3");
+constexpr int kItems = 10'000;
+constexpr int kPurchaseLines = 100'000;
+constexpr int kSaleLines = 1'000'000;
+constexpr int kReturnLines = 10'000;
+
+// Creates the file under the connection name and fills it; exits the program when it
+// cannot.
+QSqlDatabase generate(const QString& file, const QString& connectionName);
+
+// The whole of a benchmark program's main: generates the file into `db` (in a temporary
+// folder), runs the registered benchmarks on it and closes it.
+int runOnLargeFile(int argc, char** argv, QSqlDatabase& db);
+
+}  // namespace benchdata

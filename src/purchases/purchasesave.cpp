@@ -1,0 +1,357 @@
+#include "purchases/purchasesave.h"
+
+#include "core/db.h"
+#include "core/money.h"
+#include "core/text.h"
+#include "purchases/purchasecalc.h"
+#include "stock/stockposting.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSqlQuery>
+
+namespace purchases {
+
+namespace {
+
+const QString kMain = QStringLiteral("PurchaseMain");
+constexpr int kBusyAttempts = 3;
+
+// A text bound as typed; an empty one is stored as "" (not NULL), so that an empty
+// supplier's bill number meets a stored empty one.
+QVariant typed(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
+
+// A line of the stored version, as the transaction reads it again.
+struct StoredLine {
+    qint64 itemCode = 0;
+    double totalQty = 0;
+    double soldQty = 0;
+};
+
+Reason lineReason(const QString& text, int line, PurchaseCol column)
+{
+    Reason r;
+    r.field = -1;
+    r.text = text;
+    r.line = line;
+    r.column = col(column);
+    return r;
+}
+
+SaveResult refused(const QString& text, int line = -1, PurchaseCol column = PurchaseCol::SN)
+{
+    SaveResult r;
+    r.reasons.append(line < 0 ? Reason{-1, text} : lineReason(text, line, column));
+    return r;
+}
+
+// The stored version's lines by serial; `name` gets its purchase number. False with
+// `error` when the read fails; `found` false when the version is not in use any more.
+bool readStoredVersion(const QSqlDatabase& db, const QString& code, QHash<qint64, StoredLine>& lines, QVariant& name,
+                       bool& found, QSqlError& error)
+{
+    db::Result h = db::exec(db, QStringLiteral("SELECT Name FROM PurchaseMain WHERE Code = ? AND IsInUse <> 0"),
+                            {Val(code)});
+    if (!h) {
+        error = h.error;
+        return false;
+    }
+    found = h.query.next();
+    if (!found) return true;
+    name = h.query.value(0);
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT SlNo, ItemCode, TotalQty, SoldQty FROM PurchaseSub "
+                                           "WHERE Code = ? AND IsInUse <> 0"),
+                            {Val(code)});
+    if (!r) {
+        error = r.error;
+        return false;
+    }
+    while (r.query.next())
+        lines.insert(r.query.value(0).toLongLong(),
+                     {qint64(r.query.value(1).toDouble()), r.query.value(2).toDouble(), r.query.value(3).toDouble()});
+    return true;
+}
+
+// Carries each stored line's sold quantity, read now, into its successor; refuses a
+// quantity below it, and a sold line that is gone or carries another item.
+SaveResult carrySoldQuantities(QVector<PurchaseLine>& lines, const QHash<qint64, StoredLine>& stored)
+{
+    QSet<qint64> kept;
+    for (int i = 0; i < lines.size(); ++i) {
+        PurchaseLine& l = lines[i];
+        if (!l.isBillLine()) continue;
+        const qint64 slNo = qint64(l.slNo.value);
+        const auto it = slNo > 0 ? stored.constFind(slNo) : stored.constEnd();
+        double sold = 0;
+        if (it != stored.constEnd() && it->itemCode == qint64(l.itemCode.value)) {
+            sold = it->soldQty;
+            kept.insert(slNo);
+        }
+        l.soldQty = CellNumber::plain(sold);
+        if (l.qty.value < sold)
+            return refused(QStringLiteral("Sold Qty is ") + numberText(sold), i, PurchaseCol::Qty);
+    }
+    for (auto it = stored.constBegin(); it != stored.constEnd(); ++it)
+        if (it->soldQty != 0 && !kept.contains(it.key()))
+            return refused(QStringLiteral("Cannot remove this item, Item sold"));
+    return {};
+}
+
+const QString kInsertHeader = QStringLiteral(
+    "INSERT INTO PurchaseMain (Code, Name, PartyCode, TotalAmount, ConcessionPercent, ConcessionAmount, NetAmount, "
+    "Date, PartyName, Address1, Address2, Address3, RefferenceNo, IsCash, IsCashFromParty, IsFromOtherState, "
+    "UserCode, IsInUse, ExhibitionCode, PurchaseBillNo, PurchaseDate, OtherExpenses) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?)");
+
+QVariantList headerValues(const PurchaseHeader& h, qint64 code, const QVariant& name, const SaveContext& ctx)
+{
+    const QString user = ctx.userCode.trimmed().isEmpty() ? QStringLiteral("9999") : ctx.userCode.trimmed();
+    const bool otherState = ctx.kind == PurchaseKind::GST && h.isFromOtherState;
+    return {code,
+            name,
+            typed(h.partyCode),
+            Val(h.totalAmount),
+            Val(h.concessionPercent),
+            Val(h.concessionAmount),
+            Val(h.netAmount),
+            isoDate(h.date),
+            typed(h.partyName),
+            typed(h.address1),
+            typed(h.address2),
+            typed(h.address3),
+            typed(h.refferenceNo),
+            h.isCash ? 1 : 0,
+            h.isCashFromParty ? 1 : 0,
+            otherState ? 1 : 0,
+            user,
+            ctx.period,
+            typed(h.purchaseBillNo),
+            isoDate(h.purchaseDate),
+            Val(h.otherExpenses)};
+}
+
+const QString kInsertLine = QStringLiteral(
+    "INSERT INTO PurchaseSub (Code, Name, SlNo, ModelNo, Qty, FreeQty, TotalQty, Rate, MRP, SellingPrice, Amount, "
+    "DiscountPercent, DiscountAmount, NetTotal, VATPercent, VATAmount, NetAmountAfterVAT, ItemSerialNo, BrandCode, "
+    "CategoryCode, ItemCode, IsInUse, ExhibitionCode, SoldQty, BalanceQty, OrderBy, CGSTPercent, CGSTAmount, "
+    "SGSTPercent, SGSTAmount, IGSTPercent, IGSTAmount, CessPercent, CessAmount) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+void bindLine(QSqlQuery& q, const PurchaseLine& l, qint64 code, const QVariant& name, qint64 slNo, int orderBy,
+              const SaveContext& ctx)
+{
+    const bool gst = ctx.kind == PurchaseKind::GST;
+    const auto tax = [gst](const CellNumber& n) { return gst ? n.value : 0.0; };
+    const QVariantList values{code,
+                              name,
+                              slNo,
+                              typed(l.modelNo),
+                              l.qty.value,
+                              l.freeQty.value,
+                              l.totalQty.value,
+                              l.cp.value,
+                              l.mrp.value,
+                              l.sp.value,
+                              l.amount.value,
+                              l.discPercent.value,
+                              l.discAmount.value,
+                              l.netAmount.value,
+                              l.taxPercent.value,
+                              l.taxAmount.value,
+                              l.netTotal.value,
+                              typed(l.serialNo),
+                              qint64(l.brandCode.value),
+                              qint64(l.categoryCode.value),
+                              qint64(l.itemCode.value),
+                              ctx.period,
+                              l.soldQty.value,
+                              l.totalQty.value - l.soldQty.value,
+                              orderBy,
+                              tax(l.cgstPercent),
+                              tax(l.cgstAmount),
+                              tax(l.sgstPercent),
+                              tax(l.sgstAmount),
+                              tax(l.igstPercent),
+                              tax(l.igstAmount),
+                              tax(l.cessPercent),
+                              tax(l.cessAmount)};
+    for (int i = 0; i < values.size(); ++i) q.bindValue(i, values.at(i));
+}
+
+// Writes the header and every bill line and posts each line's total quantity.
+SaveResult writeVersion(const QSqlDatabase& db, const PurchaseBill& bill, qint64 code, const QVariant& name,
+                        const SaveContext& ctx)
+{
+    db::Result h = db::exec(db, kInsertHeader, headerValues(bill.header, code, name, ctx));
+    if (!h) return saveFailure(h.error.text());
+    QSqlQuery q(db);
+    if (!q.prepare(kInsertLine)) return saveFailure(q.lastError().text());
+    qint64 serial = getMaxSlNo(bill.lines);
+    for (int i = 0; i < bill.lines.size(); ++i) {
+        const PurchaseLine& l = bill.lines.at(i);
+        if (!l.isBillLine()) continue;
+        const qint64 slNo = l.slNo.value > 0 ? qint64(l.slNo.value) : ++serial;
+        bindLine(q, l, code, name, slNo, i + 1, ctx);
+        if (!q.exec()) return saveFailure(q.lastError().text());
+        const Failure posted = stock::updateStock(db, ctx.period, QString::number(qint64(l.itemCode.value)),
+                                                  l.totalQty.value, false);
+        if (posted.failed()) return saveFailure(posted);
+    }
+    return {};
+}
+
+// Retires the stored version: its stock taken back, its header and lines out of use.
+SaveResult retireStoredVersion(const QSqlDatabase& db, const QString& code, const SaveContext& ctx)
+{
+    const Failure reversed = reverseStock(db, ctx.period, code);
+    if (reversed.failed()) return saveFailure(reversed);
+    db::Result main = db::exec(db, QStringLiteral("UPDATE PurchaseMain SET IsInUse = 0 WHERE Code = ? AND IsInUse <> 0"),
+                               {Val(code)});
+    if (!main) return saveFailure(main.error.text());
+    if (main.query.numRowsAffected() != 1) return refused(savedElsewhereText());
+    db::Result sub = db::exec(db, QStringLiteral("UPDATE PurchaseSub SET IsInUse = 0 WHERE Code = ?"), {Val(code)});
+    if (!sub) return saveFailure(sub.error.text());
+    return {};
+}
+
+bool stopped(const SaveResult& r) { return !r.reasons.isEmpty() || r.failure.failed(); }
+
+SaveResult saveOnce(const QSqlDatabase& db, PurchaseBill bill, const SaveContext& ctx)
+{
+    db::Transaction tx(db);
+    if (!tx.isActive()) return saveFailure(tx.lastError().text());
+    // A version saved again meanwhile is refused before the checks, which would take its
+    // successor for another bill with the same supplier's number.
+    QVariant name;
+    QHash<qint64, StoredLine> stored;
+    if (ctx.editing) {
+        bool found = false;
+        QSqlError error;
+        if (!readStoredVersion(db, bill.header.code, stored, name, found, error)) return saveFailure(error.text());
+        if (!found) return refused(savedElsewhereText());
+    }
+    const Fetched<Reasons> checked = purchaseReasons(db, bill.header);
+    if (!checked.ok()) return saveFailure(checked.failure);
+    if (!checked.value.isEmpty()) {
+        SaveResult r;
+        r.reasons = checked.value;
+        return r;
+    }
+    if (ctx.editing) {
+        if (SaveResult r = carrySoldQuantities(bill.lines, stored); stopped(r)) return r;
+        if (SaveResult r = retireStoredVersion(db, bill.header.code, ctx); stopped(r)) return r;
+    } else {
+        for (PurchaseLine& l : bill.lines) l.soldQty = CellNumber::plain(0);
+    }
+
+    QSqlError error;
+    const qint64 code = getNextCode(db, &error);
+    if (code == 0) return saveFailure(error.text());
+    if (!ctx.editing) {
+        const qint64 number = getNextName(db, ctx.period, &error);
+        if (number == 0) return saveFailure(error.text());
+        name = number;
+    }
+    if (SaveResult r = writeVersion(db, bill, code, name, ctx); stopped(r)) return r;
+    if (!tx.commit()) return saveFailure(tx.lastError().text());
+    SaveResult result;
+    result.ok = true;
+    result.code = QString::number(code);
+    result.number = QString::number(name.toLongLong());
+    return result;
+}
+
+}  // namespace
+
+bool tickCashFromParty(PurchaseHeader& header)
+{
+    if (!header.isCashFromParty || header.isCash) return false;
+    header.isCash = true;
+    return true;
+}
+
+Fetched<bool> chkDupPartyBillNo(const QSqlDatabase& db, const QString& billNo, const QString& partyCode,
+                                const QString& code)
+{
+    if (partyCode.trimmed().isEmpty()) return false;
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT Code FROM PurchaseMain WHERE PurchaseBillNo = ? AND PartyCode = ? "
+                                           "AND IsInUse <> 0 LIMIT 2"),
+                            {typed(billNo), typed(partyCode)});
+    if (!r) return fetchFailed(sqlFailure(r.error, QStringLiteral("chkDupPartyBillNo")), true);
+    QVector<double> codes;
+    while (r.query.next()) codes.append(r.query.value(0).toDouble());
+    if (codes.isEmpty()) return false;
+    if (codes.size() > 1) return true;
+    if (code.trimmed().isEmpty()) return true;
+    return codes.first() != Val(code);
+}
+
+Fetched<Reasons> purchaseReasons(const QSqlDatabase& db, const PurchaseHeader& header)
+{
+    Reasons reasons;
+    const QString blankName = QStringLiteral("Customer Name cannot be blank");
+    if (header.partyCode.isEmpty() && !header.isCash) reasons.append({BoxPartyName, blankName});
+    if (header.partyName.isEmpty() && header.isCash) reasons.append({BoxPartyName, blankName});
+    const Fetched<bool> dup = chkDupPartyBillNo(db, header.purchaseBillNo, header.partyCode, header.code);
+    if (!dup.ok()) return fetchFailed<Reasons>(dup.failure);
+    if (dup.value) reasons.append({BoxPurchaseBillNo, QStringLiteral("Party's Bill No already exists")});
+    return fetched(reasons);
+}
+
+qint64 getNextCode(const QSqlDatabase& db, QSqlError* error)
+{
+    return db::nextNumber(db, kMain, QStringLiteral("Code"), QString(), {}, error);
+}
+
+qint64 getNextName(const QSqlDatabase& db, const QString& period, QSqlError* error)
+{
+    return db::nextNumber(db, kMain, QStringLiteral("Name"), QStringLiteral("ExhibitionCode = ?"), {period}, error);
+}
+
+qint64 getMaxSlNo(const QVector<PurchaseLine>& lines)
+{
+    double largest = 0;
+    for (const PurchaseLine& l : lines) largest = std::max(largest, l.slNo.value);
+    return qint64(roundHalfAway(largest, 0));
+}
+
+void recomputeForSave(PurchaseBill& bill, PurchaseKind kind)
+{
+    recomputeBillLines(bill.lines, kind, bill.header.isFromOtherState);
+    PurchaseHeader& h = bill.header;
+    const BillTotals t = calculateTotal(gridTotal(bill.lines), h.concessionPercent, h.concessionAmount, h.otherExpenses);
+    h.totalAmount = t.totalAmount;
+    h.concessionAmount = t.concessionAmount;
+    h.otherExpenses = t.otherExpenses;
+    h.netAmount = t.netAmount;
+}
+
+Failure reverseStock(const QSqlDatabase& db, const QString& period, const QString& code)
+{
+    db::Result r = db::exec(db, QStringLiteral("SELECT ItemCode, TotalQty FROM PurchaseSub WHERE Code = ?"), {Val(code)});
+    if (!r) return sqlFailure(r.error, QStringLiteral("reverseStock"));
+    while (r.query.next()) {
+        const Failure f = stock::updateStock(db, period, QString::number(qint64(r.query.value(0).toDouble())),
+                                             r.query.value(1).toDouble(), true);
+        if (f.failed()) return f;
+    }
+    return {};
+}
+
+QString savedElsewhereText() { return QStringLiteral("This bill has been saved again in another window"); }
+
+SaveResult savePurchase(const QSqlDatabase& db, const PurchaseBill& bill, const SaveContext& ctx)
+{
+    PurchaseBill prepared = bill;
+    recomputeForSave(prepared, ctx.kind);
+    SaveResult r;
+    for (int attempt = 1; attempt <= kBusyAttempts; ++attempt) {
+        r = saveOnce(db, prepared, ctx);
+        if (r.failure.description != db::busyText()) break;
+    }
+    return r;
+}
+
+}  // namespace purchases

@@ -1,0 +1,78 @@
+// The .xlsx writer, read back with the program's own reader: every cell keeps its kind,
+// and nothing is written as a formula.
+#include "core/sheets/xlsxwriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class XlsxWriterTest : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    QTemporaryDir dir;
+};
+
+TEST_F(XlsxWriterTest, CellsComeBackAsTheKindTheyWereWrittenAs)
+{
+    sheets::Sheet first{QStringLiteral("Bill"),
+                        {{Value::text("0012"), Value::number(12.5), Value(), Value::text("=1+1")},
+                         {},
+                         {Value::boolean(true), Value::date(QDate(2024, 3, 5)), Value::text("12")}}};
+    sheets::Sheet second{QStringLiteral("Second"), {{Value::number(-3)}}};
+    QString error;
+    ASSERT_TRUE(sheets::writeXlsx(path("out.xlsx"), {first, second}, &error)) << qPrintable(error);
+
+    QList<sheets::Sheet> read;
+    ASSERT_TRUE(sheets::readWorkbook(path("out.xlsx"), &read, &error)) << qPrintable(error);
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_EQ(read[0].name, "Bill");
+    EXPECT_EQ(read[1].name, "Second");
+    const QList<sheets::Row>& rows = read[0].rows;
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0][0], Value::text("0012")) << "leading zeros kept";
+    EXPECT_EQ(rows[0][1], Value::number(12.5));
+    EXPECT_TRUE(sheets::cellAt(rows[0], 2).isEmpty());
+    EXPECT_EQ(rows[0][3], Value::text("=1+1")) << "text is never a formula";
+    EXPECT_TRUE(sheets::isEmptyRow(rows[1]));
+    EXPECT_EQ(rows[2][0].kind(), Value::Kind::Bool);
+    EXPECT_EQ(rows[2][1], Value::text("05/03/2024"));
+    EXPECT_EQ(rows[2][2], Value::text("12")) << "a text that reads as a number stays text";
+    EXPECT_EQ(read[1].rows[0][0], Value::number(-3));
+}
+
+TEST_F(XlsxWriterTest, FailuresSayWhyAndLeaveNoFile)
+{
+    QString error;
+    EXPECT_FALSE(sheets::writeXlsx(path("bad.xlsx"), {{QStringLiteral("a/b"), {{Value::number(1)}}}}, &error));
+    EXPECT_TRUE(error.contains("a/b")) << qPrintable(error);
+    EXPECT_FALSE(QFileInfo::exists(path("bad.xlsx")));
+
+    error.clear();
+    EXPECT_FALSE(sheets::writeXlsx(path("missing/folder.xlsx"), {{QString(), {{Value::number(1)}}}}, &error));
+    EXPECT_FALSE(error.isEmpty());
+
+    error.clear();
+    const QString tooLong(40000, u'x');
+    EXPECT_FALSE(sheets::writeXlsx(path("long.xlsx"), {{QString(), {{}, {Value(), Value::text(tooLong)}}}}, &error));
+    EXPECT_TRUE(error.contains("B2")) << "the cell by its letters: " << qPrintable(error);
+    EXPECT_FALSE(QFileInfo::exists(path("long.xlsx")));
+}
+
+TEST_F(XlsxWriterTest, ExportFilesAreNewFilesInTheTemporaryFolder)
+{
+    const QString a = sheets::newExportFile(QStringLiteral("Purchase"));
+    const QString b = sheets::newExportFile(QStringLiteral("Purchase"));
+    EXPECT_NE(a, b);
+    for (const QString& f : {a, b}) {
+        EXPECT_TRUE(QFileInfo(f).fileName().startsWith("Purchase-")) << qPrintable(f);
+        EXPECT_TRUE(f.endsWith(".xlsx"));
+        EXPECT_EQ(QFileInfo(f).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+        EXPECT_TRUE(QFile::remove(f));
+    }
+}
+
+}  // namespace
