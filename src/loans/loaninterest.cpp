@@ -1,0 +1,186 @@
+#include "loans/loaninterest.h"
+
+#include "core/db.h"
+#include "core/lookup.h"
+#include "core/money.h"
+#include "core/text.h"
+
+namespace loans {
+
+namespace {
+
+// One statement's rows; a failure is set under the procedure's name.
+db::Result run(const QSqlDatabase& db, const QString& sql, const QVariantList& binds, const QString& procedure,
+               Failure& failure)
+{
+    db::Result r = db::exec(db, sql, binds);
+    if (!r) failure = sqlFailure(r.error, procedure);
+    return r;
+}
+
+// A sum or a single value of the first row; Null when there is no row.
+Fetched<QVariant> first(const QSqlDatabase& db, const QString& sql, const QVariantList& binds, const QString& procedure)
+{
+    Failure failure;
+    db::Result r = run(db, sql, binds, procedure, failure);
+    if (failure) return fetchFailed(failure, QVariant());
+    if (!r.query.next()) return fetched(QVariant());
+    return fetched(r.query.value(0));
+}
+
+QVariantList loanAndPeriod(const QString& loanCode, const QString& exhibitionCode)
+{
+    return {Val(loanCode), Val(exhibitionCode)};
+}
+
+}  // namespace
+
+Fetched<RateHistory> readRateHistory(const QSqlDatabase& db, const QString& exhibitionCode, const QString& loanCode)
+{
+    const QString procedure = QStringLiteral("calcInterest");
+    const Fetched<Value> start = searchInConnection(QStringLiteral("MLoanAccount"), db, QStringLiteral("Code"),
+                                                    loanCode, QStringLiteral("RateOfInterest"), QString(), true);
+    if (!start.ok()) return fetchFailed(start.failure, RateHistory{});
+    RateHistory rates;
+    rates.startRate = start.value.toDouble();
+    Failure failure;
+    db::Result r = run(db,
+                       QStringLiteral("SELECT DateFrom, RateOfInterest FROM LoanInterestRate WHERE LoanCode = ? AND "
+                                      "ExhibitionCode = ? AND IsInUse <> 0 ORDER BY DateFrom, Code"),
+                       loanAndPeriod(loanCode, exhibitionCode), procedure, failure);
+    if (failure) return fetchFailed(failure, RateHistory{});
+    while (r.query.next()) {
+        const QDate d = parseDate(r.query.value(0).toString());
+        rates.changes.append({d.isValid() ? d : kEmptyDate, r.query.value(1).toDouble()});
+    }
+    return fetched(std::move(rates));
+}
+
+double interestOver(const RateHistory& rates, double principal, const QDate& from, const QDate& to)
+{
+    const auto segment = [principal](const QDate& a, const QDate& b, double rate) {
+        return roundHalfAway(principal / 100 * rate * double(a.daysTo(b)) / 365, 0);
+    };
+    QDate start = from;
+    double rate = rates.startRate;
+    double total = 0;
+    for (const auto& [date, changed] : rates.changes) {
+        if (start <= date && to > date) {
+            total += segment(start, date, rate);
+            start = date;
+            rate = changed;
+        } else if (start >= date) {
+            rate = changed;
+        }
+    }
+    return total + segment(start, to, rate);
+}
+
+Fetched<double> calcInterest(const QSqlDatabase& db, const QString& exhibitionCode, const QString& loanCode,
+                             double principal, const QDate& from, const QDate& to)
+{
+    const Fetched<RateHistory> rates = readRateHistory(db, exhibitionCode, loanCode);
+    if (!rates.ok()) return fetchFailed(rates.failure, 0.0);
+    return fetched(interestOver(rates.value, principal, from, to));
+}
+
+QDate getMonthEnd(const QDate& date)
+{
+    if (!date.isValid()) return date;
+    const QDate firstDay(date.year(), date.month(), 1);
+    return QDate(date.year(), date.month(), int(firstDay.daysTo(firstDay.addMonths(1))));
+}
+
+Fetched<bool> hasRecoveryChargeOnPrincipal(const QSqlDatabase& db, const QString& exhibitionCode,
+                                           const QString& loanCode, qint32 instalmentNo)
+{
+    QVariantList binds = loanAndPeriod(loanCode, exhibitionCode);
+    binds << instalmentNo;
+    const Fetched<QVariant> v =
+        first(db,
+              QStringLiteral("SELECT 1 FROM LoanInterestAmount WHERE LoanCode = ? AND ExhibitionCode = ? AND "
+                             "InstalmentNo = ? AND InterestType = 3 LIMIT 1"),
+              binds, QStringLiteral("hasRecoveryChargeOnPrincipal"));
+    if (!v.ok()) return fetchFailed(v.failure, false);
+    return fetched(!v.value.isNull());
+}
+
+Fetched<std::optional<QDate>> getInstalmentDueDate(const QSqlDatabase& db, const QString& exhibitionCode,
+                                                   const QString& loanCode, qint32 instalmentNo)
+{
+    QVariantList binds = loanAndPeriod(loanCode, exhibitionCode);
+    binds << instalmentNo;
+    Failure failure;
+    db::Result r = run(db,
+                       QStringLiteral("SELECT DateTo FROM LoanRepaymentSchedule WHERE LoanCode = ? AND ExhibitionCode "
+                                      "= ? AND InstalmentNo = ? ORDER BY DateFrom, rowid LIMIT 1"),
+                       binds, QStringLiteral("getInstalmentDueDate"), failure);
+    if (failure) return fetchFailed(failure, std::optional<QDate>());
+    if (!r.query.next()) return fetched(std::optional<QDate>());
+    const QDate d = parseDate(r.query.value(0).toString());
+    return fetched(std::optional<QDate>(d.isValid() ? d : kEmptyDate));
+}
+
+Fetched<std::optional<qint32>> getLastInstalmentNo(const QSqlDatabase& db, const QString& exhibitionCode,
+                                                   const QString& loanCode)
+{
+    Failure failure;
+    db::Result r = run(db,
+                       QStringLiteral("SELECT InstalmentNo FROM LoanRepaymentSchedule WHERE LoanCode = ? AND "
+                                      "ExhibitionCode = ? ORDER BY DateFrom DESC, rowid DESC LIMIT 1"),
+                       loanAndPeriod(loanCode, exhibitionCode), QStringLiteral("getLastInstalmentNo"), failure);
+    if (failure) return fetchFailed(failure, std::optional<qint32>());
+    if (!r.query.next()) return fetched(std::optional<qint32>());
+    return fetched(std::optional<qint32>(r.query.value(0).toInt()));
+}
+
+Fetched<double> getLoanAmountGiven(const QSqlDatabase& db, const QString& exhibitionCode, const QString& loanCode)
+{
+    const Fetched<QVariant> v =
+        first(db,
+              QStringLiteral(
+                  "SELECT SUM(Amount) FROM LoanAmountGiven WHERE LoanCode = ? AND ExhibitionCode = ? AND IsInUse <> 0"),
+              loanAndPeriod(loanCode, exhibitionCode), QStringLiteral("getLoanAmountGiven"));
+    if (!v.ok()) return fetchFailed(v.failure, 0.0);
+    return fetched(v.value.toDouble());
+}
+
+Fetched<double> getShareCapital(const QSqlDatabase& db, const QString& exhibitionCode, const QString& loanCode)
+{
+    const Fetched<Value> cleared = searchInConnection(QStringLiteral("MLoanAccount"), db, QStringLiteral("Code"),
+                                                      loanCode, QStringLiteral("IsLoanCleared"), QString(), true);
+    if (!cleared.ok()) return fetchFailed(cleared.failure, 0.0);
+    if (cleared.value.toBool()) return fetched(0.0);
+    const Fetched<QVariant> v = first(
+        db,
+        QStringLiteral(
+            "SELECT SUM(Amount) FROM LoanShareCapital WHERE LoanCode = ? AND ExhibitionCode = ? AND IsInUse <> 0"),
+        loanAndPeriod(loanCode, exhibitionCode), QStringLiteral("getShareCapital"));
+    if (!v.ok()) return fetchFailed(v.failure, 0.0);
+    return fetched(v.value.toDouble());
+}
+
+Fetched<qint32> getLastPaidInstalmentNo(const QSqlDatabase& db, const QString& exhibitionCode, const QString& loanCode)
+{
+    const Fetched<QVariant> v = first(
+        db,
+        QStringLiteral("SELECT MAX(InstalmentNo) FROM LoanInterestAmount WHERE LoanCode = ? AND ExhibitionCode = ?"),
+        loanAndPeriod(loanCode, exhibitionCode), QStringLiteral("getLastPaidInstalmentNo"));
+    if (!v.ok()) return fetchFailed(v.failure, qint32(0));
+    return fetched(qint32(v.value.toInt()));
+}
+
+Fetched<double> getPrincipalPaidTillReceipt(const QSqlDatabase& db, const QString& exhibitionCode,
+                                            const QString& loanCode, double receiptNo)
+{
+    QVariantList binds = loanAndPeriod(loanCode, exhibitionCode);
+    binds << receiptNo;
+    const Fetched<QVariant> v = first(db,
+                                      QStringLiteral("SELECT SUM(PrincipalPaid) FROM LoanRepayment WHERE LoanCode = ? "
+                                                     "AND ExhibitionCode = ? AND IsInUse <> 0 AND Name <= ?"),
+                                      binds, QStringLiteral("getPrincipalPaidTillReceipt"));
+    if (!v.ok()) return fetchFailed(v.failure, 0.0);
+    return fetched(v.value.toDouble());
+}
+
+}  // namespace loans
