@@ -1,9 +1,12 @@
 #include "loans/loaninterest.h"
 
 #include "core/db.h"
+#include "core/keptstatements.h"
 #include "core/lookup.h"
 #include "core/money.h"
 #include "core/text.h"
+
+#include <cmath>
 
 namespace loans {
 
@@ -28,6 +31,18 @@ Fetched<QVariant> first(const QSqlDatabase& db, const QString& sql, const QVaria
     return fetched(r.query.value(0));
 }
 
+// Whole rupees, halves away from zero. Away from a half the binary value rounds as its
+// decimal text does, so only a near-half (or a huge amount) needs the decimal rounding;
+// a schedule rounds thousands of segments.
+double wholeRupees(double x)
+{
+    if (std::fabs(x) < 1e9) {
+        const double fraction = std::fabs(x - std::trunc(x));
+        if (std::fabs(fraction - 0.5) > 1e-6) return std::round(x);
+    }
+    return roundHalfAway(x, 0);
+}
+
 QVariantList loanAndPeriod(const QString& loanCode, const QString& exhibitionCode)
 {
     return {Val(loanCode), Val(exhibitionCode)};
@@ -35,31 +50,49 @@ QVariantList loanAndPeriod(const QString& loanCode, const QString& exhibitionCod
 
 }  // namespace
 
+QDate storedLoanDate(const QVariant& stored)
+{
+    // Read ISO digits straight: a build reads every disbursement's date, and the general
+    // parser tries the typed format first.
+    const QString t = stored.toString();
+    const auto digit = [&t](int i) { return t.at(i).unicode() - u'0'; };
+    const auto isDigit = [&t](int i) { return t.at(i) >= u'0' && t.at(i) <= u'9'; };
+    if (t.size() >= 10 && t.at(4) == u'-' && t.at(7) == u'-' && isDigit(0) && isDigit(1) && isDigit(2) && isDigit(3) &&
+        isDigit(5) && isDigit(6) && isDigit(8) && isDigit(9)) {
+        const QDate d(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3), digit(5) * 10 + digit(6),
+                      digit(8) * 10 + digit(9));
+        if (d.isValid()) return d;
+    }
+    const QDate d = parseDate(t);
+    return d.isValid() ? d : kEmptyDate;
+}
+
 Fetched<RateHistory> readRateHistory(const QSqlDatabase& db, const QString& exhibitionCode, const QString& loanCode)
 {
+    // A missing loan or a Null rate starts at 0.
     const QString procedure = QStringLiteral("calcInterest");
-    const Fetched<Value> start = searchInConnection(QStringLiteral("MLoanAccount"), db, QStringLiteral("Code"),
-                                                    loanCode, QStringLiteral("RateOfInterest"), QString(), true);
-    if (!start.ok()) return fetchFailed(start.failure, RateHistory{});
     RateHistory rates;
-    rates.startRate = start.value.toDouble();
-    Failure failure;
-    db::Result r = run(db,
-                       QStringLiteral("SELECT DateFrom, RateOfInterest FROM LoanInterestRate WHERE LoanCode = ? AND "
-                                      "ExhibitionCode = ? AND IsInUse <> 0 ORDER BY DateFrom, Code"),
-                       loanAndPeriod(loanCode, exhibitionCode), procedure, failure);
-    if (failure) return fetchFailed(failure, RateHistory{});
-    while (r.query.next()) {
-        const QDate d = parseDate(r.query.value(0).toString());
-        rates.changes.append({d.isValid() ? d : kEmptyDate, r.query.value(1).toDouble()});
-    }
+    db::Kept start =
+        db::execKept(db, QStringLiteral("SELECT RateOfInterest FROM MLoanAccount WHERE Code = ?"), {Val(loanCode)});
+    if (!start) return fetchFailed(sqlFailure(start.error, procedure), RateHistory{});
+    if (start.query->next()) rates.startRate = start.query->value(0).toDouble();
+    start.query->finish();
+    db::Kept changes = db::execKept(db,
+                                    QStringLiteral("SELECT DateFrom, RateOfInterest FROM LoanInterestRate WHERE "
+                                                   "LoanCode = ? AND ExhibitionCode = ? AND IsInUse <> 0 "
+                                                   "ORDER BY DateFrom, Code"),
+                                    loanAndPeriod(loanCode, exhibitionCode));
+    if (!changes) return fetchFailed(sqlFailure(changes.error, procedure), RateHistory{});
+    while (changes.query->next())
+        rates.changes.append({storedLoanDate(changes.query->value(0)), changes.query->value(1).toDouble()});
+    changes.query->finish();
     return fetched(std::move(rates));
 }
 
 double interestOver(const RateHistory& rates, double principal, const QDate& from, const QDate& to)
 {
     const auto segment = [principal](const QDate& a, const QDate& b, double rate) {
-        return roundHalfAway(principal / 100 * rate * double(a.daysTo(b)) / 365, 0);
+        return wholeRupees(principal / 100 * rate * double(a.daysTo(b)) / 365);
     };
     QDate start = from;
     double rate = rates.startRate;
@@ -117,8 +150,7 @@ Fetched<std::optional<QDate>> getInstalmentDueDate(const QSqlDatabase& db, const
                        binds, QStringLiteral("getInstalmentDueDate"), failure);
     if (failure) return fetchFailed(failure, std::optional<QDate>());
     if (!r.query.next()) return fetched(std::optional<QDate>());
-    const QDate d = parseDate(r.query.value(0).toString());
-    return fetched(std::optional<QDate>(d.isValid() ? d : kEmptyDate));
+    return fetched(std::optional<QDate>(storedLoanDate(r.query.value(0))));
 }
 
 Fetched<std::optional<qint32>> getLastInstalmentNo(const QSqlDatabase& db, const QString& exhibitionCode,

@@ -16,6 +16,10 @@ namespace loans {
 // The date a missing date stands for (the zero date).
 inline const QDate kEmptyDate = QDate(1899, 12, 30);
 
+// A date as the loan tables store it (ISO text); the empty date for a Null or an
+// unreadable one.
+QDate storedLoanDate(const QVariant& stored);
+
 // What the window shows when a schedule question finds no schedule row.
 inline const QString kInvalidDataText = QStringLiteral("Invalid data found");
 

@@ -1,9 +1,14 @@
 #include "loans/repaymentschedule.h"
 
 #include "core/db.h"
+#include "core/keptstatements.h"
 #include "core/money.h"
 #include "core/text.h"
 #include "loans/loaninterest.h"
+
+#include <QSqlDriver>
+#include <cmath>
+#include <sqlite3.h>
 
 namespace loans {
 
@@ -34,45 +39,44 @@ struct LoanData {
     QVector<Lent> insurance;      // by date
 };
 
-QDate dateOf(const QVariant& v)
-{
-    const QDate d = parseDate(v.toString());
-    return d.isValid() ? d : kEmptyDate;
-}
-
 Fetched<LoanFigures> readFigures(const QSqlDatabase& db, const QString& loanCode)
 {
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT LoanCategoryCode, DueDate, MethodOfRepayment, RateOfInterest, "
-                                           "PeriodOfRepayment FROM MLoanAccount WHERE Code = ?"),
-                            {Val(loanCode)});
+    db::Kept r = db::execKept(db,
+                              QStringLiteral("SELECT LoanCategoryCode, DueDate, MethodOfRepayment, RateOfInterest, "
+                                             "PeriodOfRepayment FROM MLoanAccount WHERE Code = ?"),
+                              {Val(loanCode)});
     if (!r) return fetchFailed(sqlFailure(r.error, kProcedure), LoanFigures{});
     LoanFigures f;
-    if (!r.query.next()) return fetched(f);
-    f.category = qint32(r.query.value(0).toLongLong());
-    f.firstDueDate = dateOf(r.query.value(1));
-    f.method = qint32(Val(r.query.value(2).toString()));
-    f.rate = r.query.value(3).toDouble();
-    f.years = r.query.value(4).toDouble();
-    r.query.finish();
-    db::Result m = db::exec(db, QStringLiteral("SELECT CalDemandPrincipalAfterMonth FROM MLoanCategory WHERE Code = ?"),
-                            {f.category});
+    const bool found = r.query->next();
+    if (found) {
+        f.category = qint32(r.query->value(0).toLongLong());
+        f.firstDueDate = storedLoanDate(r.query->value(1));
+        f.method = qint32(Val(r.query->value(2).toString()));
+        f.rate = r.query->value(3).toDouble();
+        f.years = r.query->value(4).toDouble();
+    }
+    r.query->finish();
+    if (!found) return fetched(f);
+    db::Kept m = db::execKept(
+        db, QStringLiteral("SELECT CalDemandPrincipalAfterMonth FROM MLoanCategory WHERE Code = ?"), {f.category});
     if (!m) return fetchFailed(sqlFailure(m.error, kProcedure), LoanFigures{});
-    if (m.query.next()) f.monthsWithoutPrincipal = m.query.value(0).toDouble();
+    if (m.query->next()) f.monthsWithoutPrincipal = m.query->value(0).toDouble();
+    m.query->finish();
     return fetched(f);
 }
 
 Fetched<QVector<Lent>> readLent(const QSqlDatabase& db, const QString& table, const QString& exhibitionCode,
                                 const QString& loanCode)
 {
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT Amount, Date FROM %1 WHERE LoanCode = ? AND ExhibitionCode = ? "
-                                           "AND IsInUse <> 0 ORDER BY Date, Code")
-                                .arg(table),
-                            {Val(loanCode), Val(exhibitionCode)});
+    db::Kept r = db::execKept(db,
+                              QStringLiteral("SELECT Amount, Date FROM %1 WHERE LoanCode = ? AND ExhibitionCode = ? "
+                                             "AND IsInUse <> 0 ORDER BY Date, Code")
+                                  .arg(table),
+                              {Val(loanCode), Val(exhibitionCode)});
     if (!r) return fetchFailed(sqlFailure(r.error, kProcedure), QVector<Lent>());
     QVector<Lent> out;
-    while (r.query.next()) out.append({r.query.value(0).toDouble(), dateOf(r.query.value(1))});
+    while (r.query->next()) out.append({r.query->value(0).toDouble(), storedLoanDate(r.query->value(1))});
+    r.query->finish();
     return fetched(out);
 }
 
@@ -94,16 +98,60 @@ Fetched<LoanData> readLoan(const QSqlDatabase& db, const QString& exhibitionCode
     return fetched(std::move(data));
 }
 
+// dd/MM/yyyy (or yyyy-MM-dd) written digit by digit: a build writes thousands of dates,
+// and the locale's formatter is the slowest part of it.
+QString digitsOf(const QDate& d, bool iso)
+{
+    int year = 0, month = 0, day = 0;
+    d.getDate(&year, &month, &day);
+    if (!d.isValid() || year < 1000 || year > 9999) return iso ? isoDate(d) : dateText(d);
+    const auto two = [](QChar* at, int v) {
+        at[0] = QChar(u'0' + v / 10);
+        at[1] = QChar(u'0' + v % 10);
+    };
+    QString out(10, iso ? u'-' : u'/');
+    QChar* c = out.data();
+    QChar* y = iso ? c : c + 6;
+    two(y, year / 100);
+    two(y + 2, year % 100);
+    two(iso ? c + 5 : c + 3, month);
+    two(iso ? c + 8 : c, day);
+    return out;
+}
+
+QString dayText(const QDate& d)
+{
+    return digitsOf(d, false);
+}
+
+// "0.00" text of an interest; interests are whole rupees, written without the rounding.
+QString interestText(double v)
+{
+    if (v == std::trunc(v) && std::fabs(v) < 1e15) return QString::number(qint64(v)) + QStringLiteral(".00");
+    return money(v);
+}
+
 QString spanText(const QDate& from, const QDate& to)
 {
-    return dateText(from) + QStringLiteral(" - ") + dateText(to) + QStringLiteral(" ( ") +
+    return dayText(from) + QStringLiteral(" - ") + dayText(to) + QStringLiteral(" ( ") +
            QString::number(from.daysTo(to)) + QStringLiteral(" days )");
 }
+
+// A row as the table stores it: the numbers its texts show.
+struct StoredRow {
+    qint32 instalmentNo = 0;
+    QDate from, to;
+    double demandPrincipal = 0, demandInterest = 0, balance = 0, principal = 0, rate = 0;
+    bool usePrincipalOfThisRow = false;
+    double addInPrincipal = 0;
+};
 
 // Works the rows out over the loan's data; one method per step of the build.
 class ScheduleBuilder {
 public:
-    explicit ScheduleBuilder(const LoanData& data) : m_data(data), m_f(data.figures) {}
+    explicit ScheduleBuilder(const LoanData& data)
+        : m_data(data), m_f(data.figures), m_rateText(numberText(data.figures.rate))
+    {}
 
     // The refusal of a loan that cannot be scheduled, else "".
     QString instalmentsAndDemandPrincipal();
@@ -111,6 +159,7 @@ public:
     // instalments before the first demand (no instalment is left to spread one over).
     QString build(const QDate& asOf);
     QVector<QStringList> takeRows() { return std::move(m_rows); }
+    const QVector<StoredRow>& stored() const { return m_stored; }
 
 private:
     void firstPass();
@@ -121,19 +170,23 @@ private:
     int addInsuranceInterestRows(const QDate& a, const QDate& b, double& out, bool earlier, bool demand);
     int addDisbursementInterestRows(const QDate& a, const QDate& b, double& out, const QDate& end = QDate());
     void addAmountGivenRow(double amount, const QDate& d, const QDate& e, const QString& text);
-    void addInterestRow(double amount, const QDate& start, const QDate& end, const QString& demand,
-                        const QString& addIn);
-    void addInstalmentRow(const QDate& from, const QDate& to, const QString& interest, const QString& balance,
-                          const QString& demand, const QString& addIn);
+    // An interest row of one amount; what it adds in is written with two decimals for
+    // an amount dated inside its period, plain for a disbursement met for the first time.
+    void addInterestRow(double amount, const QDate& start, const QDate& end, double demand, double addIn,
+                        bool addInTwoDecimals);
+    void addInstalmentRow(const QDate& from, const QDate& to, double interest, double balance, double demand,
+                          double addIn);
     // Insurance rows (and their amounts into P) over a span.
     void insuranceOver(const QDate& a, const QDate& b, bool earlier, bool demand);
     QStringList newRow(const QDate& end);
+    void push(const QStringList& row, const StoredRow& stored);
     QDate nextEnd(const QDate& start) const;
     QDate periodStart(const QDate& end) const;
     bool isCategory4() const { return m_f.category == 4; }
 
     const LoanData& m_data;
     const LoanFigures& m_f;
+    const QString m_rateText;
     double m_n = 0;                  // N: the number of instalments
     double m_dp = 0;                 // DP: demand principal of one instalment
     double m_p = 0;                  // P: principal the next instalment's interest runs on
@@ -145,6 +198,7 @@ private:
     qsizetype m_pending = 0;        // category 4: next disbursement whose demand principal is not counted
     QVector<bool> m_met;
     QVector<QStringList> m_rows;
+    QVector<StoredRow> m_stored;
 };
 
 QString ScheduleBuilder::instalmentsAndDemandPrincipal()
@@ -210,7 +264,7 @@ bool ScheduleBuilder::interestOnlyPhase()
             const Lent& l = m_data.disbursements[k];
             if (l.date >= m_e) continue;  // a later period's
             if (m_met[k]) {
-                addInterestRow(l.amount, m_s, m_e, QStringLiteral("0"), QStringLiteral("0"));
+                addInterestRow(l.amount, m_s, m_e, 0, 0, false);
                 continue;
             }
             m_s = l.date;
@@ -224,7 +278,7 @@ bool ScheduleBuilder::interestOnlyPhase()
                     ++m_pending;
                 }
             }
-            addInterestRow(l.amount, l.date, m_e, QStringLiteral("0"), numberText(l.amount));
+            addInterestRow(l.amount, l.date, m_e, 0, l.amount, false);
         }
         if (m_period == 1) {
             insuranceOver(m_firstLent.addDays(-1), m_e, false, false);
@@ -235,8 +289,7 @@ bool ScheduleBuilder::interestOnlyPhase()
         }
         if (m_e >= lastWithoutPrincipal) {
             // The first demand: nothing of interest (E to E), the first instalment due.
-            addInstalmentRow(m_e, m_e, money(0), numberText(m_p - m_dp), numberText(m_dp),
-                             m_period == 1 ? numberText(m_p) : QStringLiteral("0"));
+            addInstalmentRow(m_e, m_e, 0, m_p - m_dp, m_dp, m_period == 1 ? m_p : 0);
             m_p -= m_dp;
             ++m_demandRows;
         }
@@ -262,8 +315,8 @@ void ScheduleBuilder::instalmentPhase()
             m_dp = roundHalfAway(m_dp + l.amount / (m_n - double(i)), 0);
             ++m_pending;
         }
-        addInstalmentRow(m_s, m_e, money(interestOver(m_data.rates, m_p, m_s, m_e)), numberText(m_p - m_dp),
-                         numberText(m_dp), m_period == 1 ? numberText(m_p) : QStringLiteral("0"));
+        addInstalmentRow(m_s, m_e, interestOver(m_data.rates, m_p, m_s, m_e), m_p - m_dp, m_dp,
+                         m_period == 1 ? m_p : 0);
         m_p = m_p - m_dp + newPrincipal;
         insuranceOver(m_s, m_e, false, false);
         if (!isCategory4()) {
@@ -288,8 +341,7 @@ void ScheduleBuilder::closingAndExtension(const QDate& asOf)
             m_onLastEndUnmet = false;
         }
         insuranceOver(m_s, m_e, false, true);
-        addInstalmentRow(m_s, m_e, money(interestOver(m_data.rates, m_p, m_s, m_e)), QStringLiteral("0"),
-                         numberText(m_p), QStringLiteral("0"));
+        addInstalmentRow(m_s, m_e, interestOver(m_data.rates, m_p, m_s, m_e), 0, m_p, 0);
         m_dp = 0;
         m_p = 0;
         if (!(extend && asOf >= m_e)) break;
@@ -310,11 +362,11 @@ int ScheduleBuilder::addInsuranceInterestRows(const QDate& a, const QDate& b, do
     int count = 0;
     for (const Lent& l : m_data.insurance) {
         if (earlier ? l.date > a : (l.date <= a || l.date > b)) continue;
-        const QString demanded = demand ? numberText(l.amount) : QStringLiteral("0");
+        const double demanded = demand ? l.amount : 0;
         if (earlier) {
-            addInterestRow(l.amount, a, b, demanded, QStringLiteral("0"));
+            addInterestRow(l.amount, a, b, demanded, 0, false);
         } else {
-            addInterestRow(l.amount, l.date, b, demanded, money(l.amount));
+            addInterestRow(l.amount, l.date, b, demanded, l.amount, true);
             out += l.amount;
         }
         ++count;
@@ -328,7 +380,7 @@ int ScheduleBuilder::addDisbursementInterestRows(const QDate& a, const QDate& b,
     int count = 0;
     for (const Lent& l : m_data.disbursements) {
         if (l.date <= a || l.date > b) continue;
-        addInterestRow(l.amount, l.date, end.isValid() ? end : b, QStringLiteral("0"), money(l.amount));
+        addInterestRow(l.amount, l.date, end.isValid() ? end : b, 0, l.amount, true);
         out += l.amount;
         ++count;
     }
@@ -339,99 +391,145 @@ QStringList ScheduleBuilder::newRow(const QDate& end)
 {
     QStringList r(kScheduleColumns);
     r[SchSN] = QString::number(m_rows.size() + 1);
-    r[SchDate] = dateText(end);
+    r[SchDate] = dayText(end);
     r[SchInstalmentNo] = QString::number(m_period);
-    r[SchDateTo] = dateText(end);
+    r[SchDateTo] = dayText(end);
     return r;
 }
 
-void ScheduleBuilder::addInterestRow(double amount, const QDate& start, const QDate& end, const QString& demand,
-                                     const QString& addIn)
+void ScheduleBuilder::addInterestRow(double amount, const QDate& start, const QDate& end, double demand, double addIn,
+                                     bool addInTwoDecimals)
 {
+    const double interest = interestOver(m_data.rates, amount, start, end);
+    const double added = addInTwoDecimals ? roundHalfAway(addIn, 2) : addIn;
     QStringList r = newRow(end);
     const QString lent = numberText(amount);
     r[SchParticular] = QStringLiteral("Interest on Rs. ") + lent + u' ' + spanText(start, end);
     r[SchPrincipalBalance] = QStringLiteral("0");
-    r[SchDemandPrincipal] = demand;
-    r[SchDemandInterest] = money(interestOver(m_data.rates, amount, start, end));
-    r[SchDateFrom] = dateText(start);
+    r[SchDemandPrincipal] = numberText(demand);
+    r[SchDemandInterest] = interestText(interest);
+    r[SchDateFrom] = dayText(start);
     r[SchPrincipal] = lent;
-    r[SchRate] = numberText(m_f.rate);
+    r[SchRate] = m_rateText;
     r[SchUsePrincipalOfThisRow] = QStringLiteral("True");
-    r[SchAddInPrincipal] = addIn;
-    m_rows.append(r);
+    r[SchAddInPrincipal] = addInTwoDecimals ? money(added) : numberText(added);
+    push(r, {m_period, start, end, demand, interest, 0, amount, m_f.rate, true, added});
 }
 
 void ScheduleBuilder::addAmountGivenRow(double amount, const QDate& d, const QDate& e, const QString& text)
 {
+    const double interest = interestOver(m_data.rates, amount, d, e);
     QStringList r = newRow(e);
     const QString lent = numberText(amount);
     r[SchParticular] = text;
     r[SchPrincipalBalance] = QStringLiteral("0");
     r[SchDemandPrincipal] = QStringLiteral("0");
-    r[SchDemandInterest] = numberText(interestOver(m_data.rates, amount, d, e));
-    r[SchDateFrom] = dateText(d);
+    r[SchDemandInterest] = numberText(interest);
+    r[SchDateFrom] = dayText(d);
     r[SchPrincipal] = lent;
     r[SchUsePrincipalOfThisRow] = QStringLiteral("True");
     r[SchAddInPrincipal] = lent;
-    m_rows.append(r);
+    push(r, {m_period, d, e, 0, interest, 0, amount, 0, true, amount});
 }
 
-void ScheduleBuilder::addInstalmentRow(const QDate& from, const QDate& to, const QString& interest,
-                                       const QString& balance, const QString& demand, const QString& addIn)
+void ScheduleBuilder::addInstalmentRow(const QDate& from, const QDate& to, double interest, double balance,
+                                       double demand, double addIn)
 {
     QStringList r = newRow(to);
     r[SchParticular] = spanText(from, to);
-    r[SchPrincipalBalance] = balance;
-    r[SchDemandPrincipal] = demand;
-    r[SchDemandInterest] = interest;
-    r[SchDateFrom] = dateText(from);
+    r[SchPrincipalBalance] = numberText(balance);
+    r[SchDemandPrincipal] = numberText(demand);
+    r[SchDemandInterest] = interestText(interest);
+    r[SchDateFrom] = dayText(from);
     r[SchPrincipal] = numberText(m_p);
-    r[SchRate] = numberText(m_f.rate);
+    r[SchRate] = m_rateText;
     r[SchUsePrincipalOfThisRow] = QStringLiteral("False");
-    r[SchAddInPrincipal] = addIn;
-    m_rows.append(r);
+    r[SchAddInPrincipal] = numberText(addIn);
+    push(r, {m_period, from, to, demand, interest, balance, m_p, m_f.rate, false, addIn});
 }
 
-QVariant storedDate(const QString& text)
+void ScheduleBuilder::push(const QStringList& row, const StoredRow& stored)
 {
-    const QDate d = parseDate(text);
-    return d.isValid() ? QVariant(isoDate(d)) : QVariant();
+    m_rows.append(row);
+    m_stored.append(stored);
 }
+
+// The schedule's inserts, straight on the connection's SQLite handle inside the
+// caller's transaction: binding a few thousand values through Qt costs more than
+// writing the rows.
+class ScheduleWriter {
+public:
+    explicit ScheduleWriter(const QSqlDatabase& db)
+    {
+        const QVariant v = db.driver()->handle();
+        if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0) m_handle = *static_cast<sqlite3* const*>(v.data());
+    }
+    ~ScheduleWriter() { sqlite3_finalize(m_insert); }
+    ScheduleWriter(const ScheduleWriter&) = delete;
+    ScheduleWriter& operator=(const ScheduleWriter&) = delete;
+
+    bool prepare()
+    {
+        if (!m_handle) return false;
+        return sqlite3_prepare_v2(
+                   m_handle,
+                   "INSERT INTO LoanRepaymentSchedule (LoanCode, InstalmentNo, DateFrom, DateTo, "
+                   "DemandPrincipal, DemandInterest, PrincipalBalanceAfterThisDate, Principal, "
+                   "RateOfInterest, UsePrincipalOfThisRow, PrincipalToAddInPrincipalDue, ExhibitionCode) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   -1, &m_insert, nullptr) == SQLITE_OK;
+    }
+
+    bool write(double loan, double period, const StoredRow& r)
+    {
+        const QByteArray from = digitsOf(r.from, true).toLatin1();
+        const QByteArray to = digitsOf(r.to, true).toLatin1();
+        sqlite3_bind_double(m_insert, 1, loan);
+        sqlite3_bind_int(m_insert, 2, r.instalmentNo);
+        sqlite3_bind_text(m_insert, 3, from.constData(), int(from.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(m_insert, 4, to.constData(), int(to.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_double(m_insert, 5, r.demandPrincipal);
+        sqlite3_bind_double(m_insert, 6, r.demandInterest);
+        sqlite3_bind_double(m_insert, 7, r.balance);
+        sqlite3_bind_double(m_insert, 8, r.principal);
+        sqlite3_bind_double(m_insert, 9, r.rate);
+        sqlite3_bind_int(m_insert, 10, r.usePrincipalOfThisRow ? 1 : 0);
+        sqlite3_bind_double(m_insert, 11, r.addInPrincipal);
+        sqlite3_bind_double(m_insert, 12, period);
+        const int rc = sqlite3_step(m_insert);
+        sqlite3_reset(m_insert);
+        return rc == SQLITE_DONE;
+    }
+
+    Failure failure() const
+    {
+        const QString why = m_handle ? QString::fromUtf8(sqlite3_errmsg(m_handle))
+                                     : QStringLiteral("The data file's connection is not SQLite");
+        return numberedFailure(db::kErrGeneral, why, kProcedure);
+    }
+
+private:
+    sqlite3* m_handle = nullptr;
+    sqlite3_stmt* m_insert = nullptr;
+};
 
 // Replaces the loan's rows of the period with the built ones, all or nothing.
 Failure storeSchedule(const QSqlDatabase& db, const QString& exhibitionCode, const QString& loanCode,
-                      const QVector<QStringList>& rows)
+                      const QVector<StoredRow>& rows)
 {
-    const QVariant loan = Val(loanCode);
-    const QVariant period = Val(exhibitionCode);
+    const double loan = Val(loanCode);
+    const double period = Val(exhibitionCode);
     db::Transaction tx(db);
     if (!tx.isActive()) return sqlFailure(tx.lastError(), kProcedure);
-    const db::Result removed =
-        db::exec(db, QStringLiteral("DELETE FROM LoanRepaymentSchedule WHERE LoanCode = ? AND ExhibitionCode = ?"),
-                 {loan, period});
+    db::Kept removed =
+        db::execKept(db, QStringLiteral("DELETE FROM LoanRepaymentSchedule WHERE LoanCode = ? AND ExhibitionCode = ?"),
+                     {loan, period});
     if (!removed) return sqlFailure(removed.error, kProcedure);
-    QSqlQuery insert(db);
-    if (!insert.prepare(QStringLiteral(
-            "INSERT INTO LoanRepaymentSchedule (LoanCode, InstalmentNo, DateFrom, DateTo, DemandPrincipal, "
-            "DemandInterest, PrincipalBalanceAfterThisDate, Principal, RateOfInterest, UsePrincipalOfThisRow, "
-            "PrincipalToAddInPrincipalDue, ExhibitionCode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
-        return sqlFailure(insert.lastError(), kProcedure);
-    for (const QStringList& r : rows) {
-        insert.bindValue(0, loan);
-        insert.bindValue(1, qint32(Val(r[SchInstalmentNo])));
-        insert.bindValue(2, storedDate(r[SchDateFrom]));
-        insert.bindValue(3, storedDate(r[SchDateTo]));
-        insert.bindValue(4, Val(r[SchDemandPrincipal]));
-        insert.bindValue(5, Val(r[SchDemandInterest]));
-        insert.bindValue(6, Val(r[SchPrincipalBalance]));
-        insert.bindValue(7, Val(r[SchPrincipal]));
-        insert.bindValue(8, Val(r[SchRate]));
-        insert.bindValue(9, r[SchUsePrincipalOfThisRow] == QLatin1String("True") ? 1 : 0);
-        insert.bindValue(10, Val(r[SchAddInPrincipal]));
-        insert.bindValue(11, period);
-        if (!insert.exec()) return sqlFailure(insert.lastError(), kProcedure);
-    }
+    removed.query->finish();
+    ScheduleWriter writer(db);
+    if (!writer.prepare()) return writer.failure();
+    for (const StoredRow& r : rows)
+        if (!writer.write(loan, period, r)) return writer.failure();
     if (!tx.commit()) return sqlFailure(tx.lastError(), kProcedure);
     return Failure{};
 }
@@ -499,10 +597,9 @@ ScheduleOutcome buildRepaymentSchedule(const QSqlDatabase& db, const QString& ex
     if (!out.refusal.isEmpty()) return out;
     out.refusal = builder.build(asOf);
     if (!out.refusal.isEmpty()) return out;
-    QVector<QStringList> rows = builder.takeRows();
-    out.failure = storeSchedule(db, exhibitionCode, loanCode, rows);
+    out.failure = storeSchedule(db, exhibitionCode, loanCode, builder.stored());
     if (out.failure) return out;
-    out.rows = std::move(rows);
+    out.rows = builder.takeRows();
     out.ok = true;
     return out;
 }
