@@ -48,6 +48,19 @@ QVariantList loanAndPeriod(const QString& loanCode, const QString& exhibitionCod
     return {Val(loanCode), Val(exhibitionCode)};
 }
 
+// The loan's in-use Amount of a voucher table in the period; 0 without a row.
+Fetched<double> inUseAmount(const QSqlDatabase& db, const QString& table, const QString& exhibitionCode,
+                            const QString& loanCode, const QString& procedure)
+{
+    const Fetched<QVariant> v =
+        first(db,
+              QStringLiteral("SELECT SUM(Amount) FROM %1 WHERE LoanCode = ? AND ExhibitionCode = ? AND IsInUse <> 0")
+                  .arg(table),
+              loanAndPeriod(loanCode, exhibitionCode), procedure);
+    if (!v.ok()) return fetchFailed(v.failure, 0.0);
+    return fetched(v.value.toDouble());
+}
+
 }  // namespace
 
 QDate storedLoanDate(const QVariant& stored)
@@ -168,13 +181,8 @@ Fetched<std::optional<qint32>> getLastInstalmentNo(const QSqlDatabase& db, const
 
 Fetched<double> getLoanAmountGiven(const QSqlDatabase& db, const QString& exhibitionCode, const QString& loanCode)
 {
-    const Fetched<QVariant> v =
-        first(db,
-              QStringLiteral(
-                  "SELECT SUM(Amount) FROM LoanAmountGiven WHERE LoanCode = ? AND ExhibitionCode = ? AND IsInUse <> 0"),
-              loanAndPeriod(loanCode, exhibitionCode), QStringLiteral("getLoanAmountGiven"));
-    if (!v.ok()) return fetchFailed(v.failure, 0.0);
-    return fetched(v.value.toDouble());
+    return inUseAmount(db, QStringLiteral("LoanAmountGiven"), exhibitionCode, loanCode,
+                       QStringLiteral("getLoanAmountGiven"));
 }
 
 Fetched<double> getShareCapital(const QSqlDatabase& db, const QString& exhibitionCode, const QString& loanCode)
@@ -183,13 +191,8 @@ Fetched<double> getShareCapital(const QSqlDatabase& db, const QString& exhibitio
                                                       loanCode, QStringLiteral("IsLoanCleared"), QString(), true);
     if (!cleared.ok()) return fetchFailed(cleared.failure, 0.0);
     if (cleared.value.toBool()) return fetched(0.0);
-    const Fetched<QVariant> v = first(
-        db,
-        QStringLiteral(
-            "SELECT SUM(Amount) FROM LoanShareCapital WHERE LoanCode = ? AND ExhibitionCode = ? AND IsInUse <> 0"),
-        loanAndPeriod(loanCode, exhibitionCode), QStringLiteral("getShareCapital"));
-    if (!v.ok()) return fetchFailed(v.failure, 0.0);
-    return fetched(v.value.toDouble());
+    return inUseAmount(db, QStringLiteral("LoanShareCapital"), exhibitionCode, loanCode,
+                       QStringLiteral("getShareCapital"));
 }
 
 Fetched<qint32> getLastPaidInstalmentNo(const QSqlDatabase& db, const QString& exhibitionCode, const QString& loanCode)

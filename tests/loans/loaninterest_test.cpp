@@ -115,6 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
                      kJan1,
                      kJan31,
                      "99.00"},
+        InterestCase{"HalfARupeeRoundsAwayFromZero", {{"2024-01-01", 1.825}}, kJan1, QDate(2024, 1, 2), "1.00"},
+        InterestCase{
+            "NegativeHalfARupeeRoundsAwayFromZero", {{"2024-01-01", 1.825}}, QDate(2024, 1, 2), kJan1, "-1.00"},
         InterestCase{"MissingLoanReadsRateZero", {}, kJan1, kJan31, "0.00", false}),
     caseName<InterestCase>);
 

@@ -196,6 +196,28 @@ TEST_F(RepaymentScheduleTest, YearlyLoanWithoutInstalmentPeriodsDemandsSuchADisb
     EXPECT_EQ(rows[4][SchDemandPrincipal], "55000");
 }
 
+TEST_F(RepaymentScheduleTest, LoanWithoutDisbursementsDemandsNothing)
+{
+    loan(1, "2", 12, 1, QDate(2024, 1, 31), 1);
+    disbursement(1, 12000, QDate(2024, 1, 10), 2);
+    const QVector<QStringList> rows = build().rows;
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.last()[SchDateTo], "31/12/2024");
+    EXPECT_EQ(column(rows, SchDemandPrincipal), QStringList(rows.size(), "0"));
+}
+
+TEST_F(RepaymentScheduleTest, InsuranceOnAPeriodEndBelongsToThatPeriodAndJoinsThePrincipalAfterIt)
+{
+    monthlyLoan();
+    insurance(1, 600, QDate(2024, 3, 31));
+    const QVector<QStringList> rows = build().rows;
+    ASSERT_EQ(rows.size(), 14);
+    EXPECT_EQ(rows[4], QStringList({"5", "31/03/2024", "Interest on Rs. 600 31/03/2024 - 31/03/2024 ( 0 days )", "0",
+                                    "0", "0.00", "3", "31/03/2024", "31/03/2024", "600", "12", "True", "600.00"}));
+    EXPECT_EQ(rows[5][SchPrincipal], "9600");
+    EXPECT_EQ(rows[13][SchDemandPrincipal], "1600");
+}
+
 struct AsOfCase {
     const char* name;
     QDate asOf;
@@ -229,6 +251,8 @@ TEST_F(RepaymentScheduleTest, ExtensionPeriodDemandsTheInsuranceChargedInIt)
 {
     monthlyLoan();
     insurance(1, 500, QDate(2025, 1, 10));
+    lent("LoanInsurance", 1, 700, QDate(2025, 1, 12), 2);         // another period
+    lent("LoanInsurance", 1, 700, QDate(2025, 1, 12), 1, false);  // a replaced version
     const QVector<QStringList> rows = build("1", QDate(2025, 1, 15)).rows;
     ASSERT_EQ(rows.size(), 15);
     EXPECT_EQ(rows[13], QStringList({"14", "31/01/2025", "Interest on Rs. 500 10/01/2025 - 31/01/2025 ( 21 days )", "0",
