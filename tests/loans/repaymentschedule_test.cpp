@@ -54,6 +54,13 @@ protected:
         loan(code, "2", 12, 1, QDate(2024, 1, 31), 1);
         disbursement(code, 12000, QDate(2024, 1, 10));
     }
+    // 100000 on 15/06/2023 at 10 %, yearly, twelve months without principal, first due
+    // 30/04/2024.
+    void yearlyLoan(double years = 5)
+    {
+        loan(1, "1", 10, years, QDate(2024, 4, 30), 2);
+        disbursement(1, 100000, QDate(2023, 6, 15));
+    }
     ScheduleOutcome build(const QString& loanCode = QStringLiteral("1"), const QDate& asOf = QDate())
     {
         ScheduleOutcome out = buildRepaymentSchedule(db, kPeriod, loanCode, asOf);
@@ -117,8 +124,7 @@ TEST_F(RepaymentScheduleTest, MonthlyLoanDemandsTwelveInstalmentsOfAThousand)
 
 TEST_F(RepaymentScheduleTest, YearlyLoanWaitsAYearThenDemandsFourInstalments)
 {
-    loan(1, "1", 10, 5, QDate(2024, 4, 30), 2);
-    disbursement(1, 100000, QDate(2023, 6, 15));
+    yearlyLoan();
     const QVector<QStringList> rows = build().rows;
     ASSERT_EQ(rows.size(), 6);
     EXPECT_EQ(column(rows, SchDemandInterest),
@@ -134,8 +140,7 @@ TEST_F(RepaymentScheduleTest, YearlyLoanWaitsAYearThenDemandsFourInstalments)
 
 TEST_F(RepaymentScheduleTest, InsuranceInTheInterestOnlyPhaseEarnsInterestInEveryLaterPeriodOfIt)
 {
-    loan(1, "1", 10, 5, QDate(2024, 4, 30), 2);
-    disbursement(1, 100000, QDate(2023, 6, 15));
+    yearlyLoan();
     insurance(1, 1000, QDate(2024, 1, 1));
     const QVector<QStringList> rows = build().rows;
     ASSERT_GE(rows.size(), 5);
@@ -186,8 +191,7 @@ TEST_F(RepaymentScheduleTest, DisbursementOnTheLastInterestOnlyEndJoinsTheFirstI
 
 TEST_F(RepaymentScheduleTest, YearlyLoanWithoutInstalmentPeriodsDemandsSuchADisbursementAtTheClose)
 {
-    loan(1, "1", 10, 3, QDate(2024, 4, 30), 2);  // N = 2: the first demand, then the close
-    disbursement(1, 100000, QDate(2023, 6, 15));
+    yearlyLoan(3);  // N = 2: the first demand, then the close
     disbursement(1, 10000, QDate(2025, 4, 30));
     const QVector<QStringList> rows = build().rows;
     ASSERT_EQ(rows.size(), 5);
