@@ -1,6 +1,7 @@
 #include "accounts/ui/voucherfields.h"
 
 #include "accounts/voucherparty.h"
+#include "admin/exhibitionstore.h"
 #include "admin/studentstore.h"
 #include "core/clock.h"
 #include "core/globals.h"
@@ -17,7 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTextDocument>
+#include <QToolButton>
 
 using namespace accounts;
 
@@ -51,6 +54,27 @@ FormMode voucherMode(int intMode)
 }
 
 QDate voucherToday() { return g_dtToday.isValid() ? g_dtToday : Clock::today(); }
+
+WalkButtons walkButtons(QWidget* window, const std::function<void(Navigate)>& walk)
+{
+    const auto button = [window, walk](QStyle::StandardPixmap icon, const char* name, const QString& tip, Navigate move) {
+        auto* b = new QToolButton(window);
+        b->setObjectName(QLatin1String(name));
+        b->setIcon(window->style()->standardIcon(icon));
+        b->setToolTip(tip);
+        QObject::connect(b, &QToolButton::clicked, window, [walk, move] { walk(move); });
+        return b;
+    };
+    return {button(QStyle::SP_MediaSkipBackward, "cmdFirst", QStringLiteral("First"), Navigate::First),
+            button(QStyle::SP_MediaSeekBackward, "cmdPrevious", QStringLiteral("Previous"), Navigate::Previous),
+            button(QStyle::SP_MediaSeekForward, "cmdNext", QStringLiteral("Next"), Navigate::Next),
+            button(QStyle::SP_MediaSkipForward, "cmdLast", QStringLiteral("Last"), Navigate::Last)};
+}
+
+void WalkButtons::setVisible(bool visible) const
+{
+    for (QToolButton* b : {first, previous, next, last}) b->setVisible(visible);
+}
 
 VoucherFields::VoucherFields(Use use, QWidget* parent) : QGroupBox(parent), m_use(use)
 {

@@ -9,9 +9,12 @@
 
 #include <QGroupBox>
 #include <array>
+#include <functional>
 #include <optional>
 
 class DateBox;
+class QToolButton;
+enum class Navigate;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -64,3 +67,14 @@ FormMode voucherMode(int intMode);
 
 // The day Add and an empty window start from: the program's day once start-up set it.
 QDate voucherToday();
+
+// The four picture buttons that walk a voucher window's documents, named cmdFirst,
+// cmdPrevious, cmdNext and cmdLast; each press runs `walk` with its move.
+struct WalkButtons {
+    QToolButton* first;
+    QToolButton* previous;
+    QToolButton* next;
+    QToolButton* last;
+    void setVisible(bool visible) const;
+};
+WalkButtons walkButtons(QWidget* window, const std::function<void(Navigate)>& walk);
