@@ -64,6 +64,14 @@ Qt::ItemFlags IncomeExpenseLineModel::flags(const QModelIndex& index) const
     return f;
 }
 
+void IncomeExpenseLineModel::setHeadCaption(const QString& caption)
+{
+    beginResetModel();
+    m_headCaption = caption;
+    m_lines.clear();
+    endResetModel();
+}
+
 void IncomeExpenseLineModel::setLines(const QVector<IncomeExpenseLine>& lines)
 {
     beginResetModel();

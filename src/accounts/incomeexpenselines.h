@@ -23,6 +23,8 @@ public:
     const QVector<IncomeExpenseLine>& lines() const { return m_lines; }
     QString text(int row, IECol c) const;
 
+    // The head column's caption ("Income" or "Expense"); the rows are emptied.
+    void setHeadCaption(const QString& caption);
     void setLines(const QVector<IncomeExpenseLine>& lines);
     void clear() { setLines({}); }
     // Appends `count` blank rows (Add's five, Add Item's five).

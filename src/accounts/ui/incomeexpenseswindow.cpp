@@ -156,10 +156,8 @@ void frmIncomeExpenses::showEvent(QShowEvent* event)
 void frmIncomeExpenses::load()
 {
     m_loaded = true;
-    // The kind is fixed from here on: a new model carries its grid caption.
-    delete m_lines;
-    m_lines = new IncomeExpenseLineModel(incomeExpenseTables(kind()).headCaption, this);
-    msgItem->mirror(m_lines);
+    // The kind is fixed from here on, and with it the grid's head caption.
+    m_lines->setHeadCaption(incomeExpenseTables(kind()).headCaption);
     setForm(1, false);
     walk(Navigate::Last);
     boxes::centreInParent(this);
