@@ -11,8 +11,6 @@ constexpr const char* kHeaderColumns =
     "Code, Name, Partycode, PartyName, Address1, Address2, Address3, TotalAmount, Date, AccountCode, ChequeNo, "
     "ChequeDate, ChequeBank, ChequeCity, UserCode, IsInUse, ExhibitionCode";
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
 void setError(QString* error, const QSqlError& e)
 {
     if (error) *error = e.text();
@@ -23,17 +21,17 @@ IncomeExpenseVoucher readHeader(const QSqlQuery& q)
     IncomeExpenseVoucher v;
     v.code = storedNumber(q.value(0));
     v.name = storedNumber(q.value(1));
-    v.partyCode = text(q.value(2));
-    v.partyName = text(q.value(3));
-    v.address1 = text(q.value(4));
-    v.address2 = text(q.value(5));
-    v.address3 = text(q.value(6));
-    v.date = parseDate(text(q.value(8)));
-    v.accountCode = text(q.value(9));
-    v.chequeNo = text(q.value(10));
-    v.chequeDate = parseDate(text(q.value(11)));
-    v.chequeBank = text(q.value(12));
-    v.chequeCity = text(q.value(13));
+    v.partyCode = storedText(q.value(2));
+    v.partyName = storedText(q.value(3));
+    v.address1 = storedText(q.value(4));
+    v.address2 = storedText(q.value(5));
+    v.address3 = storedText(q.value(6));
+    v.date = parseDate(storedText(q.value(8)));
+    v.accountCode = storedText(q.value(9));
+    v.chequeNo = storedText(q.value(10));
+    v.chequeDate = parseDate(storedText(q.value(11)));
+    v.chequeBank = storedText(q.value(12));
+    v.chequeCity = storedText(q.value(13));
     return v;
 }
 
@@ -53,15 +51,13 @@ bool readLines(const QSqlDatabase& db, const QString& table, const QString& code
     while (r.query.next()) {
         IncomeExpenseLine line;
         line.headCode = r.query.value(0).toLongLong();
-        line.headName = text(r.query.value(1));
-        line.description = text(r.query.value(2));
+        line.headName = storedText(r.query.value(1));
+        line.description = storedText(r.query.value(2));
         line.amount = r.query.value(3).toDouble();
         lines->append(line);
     }
     return true;
 }
-
-QVariant dateOrNull(const QDate& d) { return d.isValid() ? QVariant(isoDate(d)) : QVariant(QMetaType(QMetaType::QString)); }
 
 QString storedUser(const QString& userCode)
 {
@@ -223,10 +219,10 @@ bool collect(const QSqlDatabase& db, const QString& statement, const QString& li
         FoundVoucherRow row;
         row.income = income;
         row.number = storedNumber(q.value(0));
-        row.date = dateText(parseDate(text(q.value(1))));
+        row.date = dateText(parseDate(storedText(q.value(1))));
         row.description = voucherRows ? QStringLiteral("%1 - %2 %3 %4")
-                                            .arg(text(q.value(2)), text(q.value(3)), text(q.value(4)), text(q.value(5)))
-                                      : text(q.value(2));
+                                            .arg(storedText(q.value(2)), storedText(q.value(3)), storedText(q.value(4)), storedText(q.value(5)))
+                                      : storedText(q.value(2));
         row.amount = storedNumber(q.value(voucherRows ? 6 : 3));
         row.code = storedNumber(q.value(voucherRows ? 7 : 4));
         rows->append(row);

@@ -58,7 +58,7 @@ SaveResult saveMemberFee(const QSqlDatabase& db, const MemberFeeVoucher& doc, co
     db::Result w = db::exec(db,
                             QStringLiteral("INSERT INTO ReceiptsMembers (Code, Name, Date, Remark, IsInUse, "
                                            "ExhibitionCode, UserCode) VALUES (?, ?, ?, ?, 1, ?, ?)"),
-                            {code, number, doc.date.isValid() ? QVariant(isoDate(doc.date)) : QVariant(QMetaType(QMetaType::QString)),
+                            {code, number, dateOrNull(doc.date),
                              doc.remark.left(kMemberFeeRemarkLength), Val(exhibitionCode), userCode});
     SaveResult result = finishRowSave(w, false, tx, QString::number(code), QString());
     if (result.ok) result.number = QString::number(number);

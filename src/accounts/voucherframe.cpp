@@ -7,6 +7,10 @@ namespace accounts {
 
 QString storedNumber(const QVariant& v) { return v.isNull() ? QString() : numberText(v.toDouble()); }
 
+QString storedText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+QVariant dateOrNull(const QDate& d) { return d.isValid() ? QVariant(isoDate(d)) : QVariant(QMetaType(QMetaType::QString)); }
+
 QString walkDocuments(const QSqlDatabase& db, const QString& table, const QString& period, Navigate move,
                       const QString& shown, WalkBy by, BlankShown blank, QString* error)
 {

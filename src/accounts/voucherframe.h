@@ -6,6 +6,7 @@
 #include "core/saveresult.h"
 
 #include <QSqlDatabase>
+#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -45,5 +46,9 @@ VersionSlot takeVersion(const QSqlDatabase& db, const QString& table, const QStr
 
 // A number read from a table as the windows show it: whole numbers without a point.
 QString storedNumber(const QVariant& v);
+// A text read from a table; a null reads as "".
+QString storedText(const QVariant& v);
+// A date as a table stores it: ISO text, or null for no date.
+QVariant dateOrNull(const QDate& d);
 
 }  // namespace accounts

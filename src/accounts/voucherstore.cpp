@@ -11,11 +11,7 @@ constexpr const char* kColumns =
     "Code, Name, Partycode, Amount, Date, Remark, IsInUse, ExhibitionCode, UserCode, ChequeNo, AccountCode, "
     "ChequeDate, ChequeBank, ChequeCity, SaleName, SalePartyName, SaleAddress1, SaleAddress2, SaleAddress3";
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
 QVariant textOrNull(const QString& s) { return s.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
-
-QVariant dateOrNull(const QDate& d) { return d.isValid() ? QVariant(isoDate(d)) : QVariant(QMetaType(QMetaType::QString)); }
 
 void setError(QString* error, const QSqlError& e)
 {
@@ -27,23 +23,23 @@ Voucher readVoucher(const QSqlQuery& q)
     Voucher v;
     v.code = storedNumber(q.value(0));
     v.name = storedNumber(q.value(1));
-    v.partyCode = text(q.value(2));
+    v.partyCode = storedText(q.value(2));
     v.amount = storedNumber(q.value(3));
-    v.date = parseDate(text(q.value(4)));
-    v.remark = text(q.value(5));
+    v.date = parseDate(storedText(q.value(4)));
+    v.remark = storedText(q.value(5));
     v.isInUse = q.value(6).toDouble() != 0;
     v.exhibitionCode = storedNumber(q.value(7));
-    v.userCode = text(q.value(8));
-    v.chequeNo = text(q.value(9));
+    v.userCode = storedText(q.value(8));
+    v.chequeNo = storedText(q.value(9));
     v.accountCode = storedNumber(q.value(10));
-    v.chequeDate = parseDate(text(q.value(11)));
-    v.chequeBank = text(q.value(12));
-    v.chequeCity = text(q.value(13));
-    v.saleName = text(q.value(14));
-    v.salePartyName = text(q.value(15));
-    v.saleAddress1 = text(q.value(16));
-    v.saleAddress2 = text(q.value(17));
-    v.saleAddress3 = text(q.value(18));
+    v.chequeDate = parseDate(storedText(q.value(11)));
+    v.chequeBank = storedText(q.value(12));
+    v.chequeCity = storedText(q.value(13));
+    v.saleName = storedText(q.value(14));
+    v.salePartyName = storedText(q.value(15));
+    v.saleAddress1 = storedText(q.value(16));
+    v.saleAddress2 = storedText(q.value(17));
+    v.saleAddress3 = storedText(q.value(18));
     return v;
 }
 

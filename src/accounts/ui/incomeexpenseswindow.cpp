@@ -200,13 +200,9 @@ void frmIncomeExpenses::walk(Navigate move)
 
 bool frmIncomeExpenses::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && !m_addPressed && !form->editing()) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && key->modifiers() != Qt::ControlModifier) {
-            walk(key->key() == Qt::Key_Up ? Navigate::Previous : Navigate::Next);
-            return true;
-        }
-    }
+    if (event->type() == QEvent::KeyPress && !m_addPressed && !form->editing()
+        && walkByArrow(static_cast<QKeyEvent*>(event), [this](Navigate move) { walk(move); }))
+        return true;
     if (event->type() == QEvent::FocusOut && form->editing()) {
         for (QLineEdit* box : fraDetail->txtFields)
             if (box && watched == box) calculateTotal();
@@ -276,15 +272,12 @@ void frmIncomeExpenses::onCancel()
 
 void frmIncomeExpenses::onGoTo()
 {
-    frmGoto dialog(this);
-    dialog.exec();
-    if (!dialog.confirmed()) return;
-    QString error;
-    const QString code =
-        incomeExpenseCodeByNumber(g_cnnMain, kind(), g_strExhibitionCode, dialog.txtGoto->text(), &error);
-    if (!error.isEmpty()) showError(db::kErrGeneral, error, QStringLiteral("searchInConnection"));
-    if (!code.isEmpty()) {
-        getDetail(code);
+    const std::optional<QString> code = goToCode(this, [this](const QString& typed, QString* error) {
+        return incomeExpenseCodeByNumber(g_cnnMain, kind(), g_strExhibitionCode, typed, error);
+    });
+    if (!code) return;
+    if (!code->isEmpty()) {
+        getDetail(*code);
         return;
     }
     // No voucher of that number: the whole window is emptied, so Modify finds nothing

@@ -229,11 +229,7 @@ void frmVoucher::walk(Navigate move)
 void frmVoucher::keyPressEvent(QKeyEvent* event)
 {
     if (form->escape(event)) return;
-    if (!m_addPressed && !form->editing() && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
-        && event->modifiers() != Qt::ControlModifier) {
-        walk(event->key() == Qt::Key_Up ? Navigate::Previous : Navigate::Next);
-        return;
-    }
+    if (!m_addPressed && !form->editing() && walkByArrow(event, [this](Navigate move) { walk(move); })) return;
     QWidget::keyPressEvent(event);
 }
 
@@ -281,11 +277,8 @@ void frmVoucher::onCancel()
 
 void frmVoucher::onGoTo()
 {
-    frmGoto dialog(this);
-    dialog.exec();
-    if (!dialog.confirmed()) return;
-    QString error;
-    const QString code = memberFeeCodeByNumber(g_cnnMain, g_strExhibitionCode, dialog.txtGoto->text(), &error);
-    if (!error.isEmpty()) showError(db::kErrGeneral, error, QStringLiteral("searchInConnection"));
-    getDetail(code);
+    const std::optional<QString> code = goToCode(this, [](const QString& typed, QString* error) {
+        return memberFeeCodeByNumber(g_cnnMain, g_strExhibitionCode, typed, error);
+    });
+    if (code) getDetail(*code);
 }

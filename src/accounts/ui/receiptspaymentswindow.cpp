@@ -147,10 +147,7 @@ void frmReciptsPayments::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && event->modifiers() != Qt::ControlModifier) {
-        walk(event->key() == Qt::Key_Up ? Navigate::Previous : Navigate::Next);
-        return;
-    }
+    if (walkByArrow(event, [this](Navigate move) { walk(move); })) return;
     QWidget::keyPressEvent(event);
 }
 
@@ -201,14 +198,10 @@ void frmReciptsPayments::onCancel()
 
 void frmReciptsPayments::onGoTo()
 {
-    frmGoto dialog(this);
-    dialog.exec();
-    if (!dialog.confirmed()) return;
-    QString error;
-    const QString code =
-        voucherCodeByNumber(g_cnnMain, table(), g_strExhibitionCode, dialog.txtGoto->text(), &error);
-    if (!error.isEmpty()) showError(db::kErrGeneral, error, QStringLiteral("searchInConnection"));
-    getDetail(code);
+    const std::optional<QString> code = goToCode(this, [this](const QString& typed, QString* error) {
+        return voucherCodeByNumber(g_cnnMain, table(), g_strExhibitionCode, typed, error);
+    });
+    if (code) getDetail(*code);
 }
 
 void frmReciptsPayments::onPrint()

@@ -11,10 +11,13 @@
 #include "core/ui/datebox.h"
 #include "core/ui/saveoutcome.h"
 #include "core/ui/helplist.h"
+#include "core/ui/smalldialogs.h"
+#include "core/db.h"
 #include "masters/ui/fieldfeel.h"
 #include "stock/partylookups.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -69,6 +72,25 @@ WalkButtons walkButtons(QWidget* window, const std::function<void(Navigate)>& wa
             button(QStyle::SP_MediaSeekBackward, "cmdPrevious", QStringLiteral("Previous"), Navigate::Previous),
             button(QStyle::SP_MediaSeekForward, "cmdNext", QStringLiteral("Next"), Navigate::Next),
             button(QStyle::SP_MediaSkipForward, "cmdLast", QStringLiteral("Last"), Navigate::Last)};
+}
+
+bool walkByArrow(const QKeyEvent* event, const std::function<void(Navigate)>& walk)
+{
+    if ((event->key() != Qt::Key_Up && event->key() != Qt::Key_Down) || event->modifiers() == Qt::ControlModifier)
+        return false;
+    walk(event->key() == Qt::Key_Up ? Navigate::Previous : Navigate::Next);
+    return true;
+}
+
+std::optional<QString> goToCode(QWidget* parent, const std::function<QString(const QString& typed, QString* error)>& lookup)
+{
+    frmGoto dialog(parent);
+    dialog.exec();
+    if (!dialog.confirmed()) return std::nullopt;
+    QString error;
+    const QString code = lookup(dialog.txtGoto->text(), &error);
+    if (!error.isEmpty()) showError(db::kErrGeneral, error, QStringLiteral("searchInConnection"));
+    return code;
 }
 
 void WalkButtons::setVisible(bool visible) const

@@ -13,6 +13,7 @@
 #include <optional>
 
 class DateBox;
+class QKeyEvent;
 class QToolButton;
 enum class Navigate;
 class QLabel;
@@ -78,3 +79,11 @@ struct WalkButtons {
     void setVisible(bool visible) const;
 };
 WalkButtons walkButtons(QWidget* window, const std::function<void(Navigate)>& walk);
+
+// Up runs Previous and Down runs Next unless the shift state is exactly Ctrl; true
+// when the key was one of them.
+bool walkByArrow(const QKeyEvent* event, const std::function<void(Navigate)>& walk);
+
+// The Go to dialog: the typed number goes to `lookup`, whose failure is shown as the
+// look-up's error box. The Code found ("" for none), or nothing when the user cancelled.
+std::optional<QString> goToCode(QWidget* parent, const std::function<QString(const QString& typed, QString* error)>& lookup);
