@@ -82,7 +82,7 @@ IncomeExpenseFields::IncomeExpenseFields(QWidget* parent) : QGroupBox(parent)
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmdAddItem, cmdRemoveItem, Command1}) buttons->addWidget(b);
     buttons->addStretch();
-    g->addLayout(buttons, 6, 0, 1, 2);
+    g->addLayout(buttons, 7, 0, 1, 4);
     g->setColumnStretch(1, 3);
     g->setColumnStretch(3, 2);
     g->setColumnMinimumWidth(1, boxes::twips(3000));

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -54,7 +55,14 @@ frmIncomeExpenses::frmIncomeExpenses(QWidget* parent) : QWidget(parent)
     m_lines = new IncomeExpenseLineModel(incomeExpenseTables(kind()).headCaption, this);
     msgItem->mirror(m_lines);
     const int widths[] = {400, 2000, 6400, 1000, 0};
-    for (int c = 0; c < kIEColumns; ++c) msgItem->setColWidth(c, boxes::twips(widths[c]));
+    int gridWidth = 0;
+    for (int c = 0; c < kIEColumns; ++c) {
+        msgItem->setColWidth(c, boxes::twips(widths[c]));
+        gridWidth += boxes::twips(widths[c]);
+    }
+    // Every column shows whole, with room for the scroll bar.
+    msgItem->setMinimumWidth(gridWidth + msgItem->verticalScrollBar()->sizeHint().width() + 2 * msgItem->frameWidth() + 4);
+    msgItem->setMinimumHeight(boxes::twips(2400));
     connect(msgItem, &FlexGrid::beforeEdit, this, [](int row, int col, bool& cancel) {
         cancel = row < 1 || !(col == int(IECol::Head) || col == int(IECol::Description) || col == int(IECol::Amount));
     });

@@ -125,7 +125,7 @@ frmVoucher::frmVoucher(QWidget* parent) : QWidget(parent)
     boxes::selectWholeTextOnFocus(this);
     boxes::readableWhenLocked(fraDetail);
     setGridLayout();
-    resize(boxes::twips(11475), boxes::twips(6000));
+    setMinimumSize(boxes::twips(11475), boxes::twips(6000));
 }
 
 void frmVoucher::setForm(int intMode, bool blnEnableVisible) { form->setMode(voucherMode(intMode), blnEnableVisible); }

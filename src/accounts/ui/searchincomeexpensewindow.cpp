@@ -25,7 +25,8 @@ enum FoundCol { SNCol = 0, KindCol = 1, CodeCol = 6, kFoundColumns = 7 };
 frmSearchIncomeExpense::frmSearchIncomeExpense(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmSearchIncomeExpense"));
-    setWindowTitle(QStringLiteral("Search Income && Expense"));
+    // The doubled ampersand of the caption stands for one "&" (a title shows it as typed).
+    setWindowTitle(QStringLiteral("Search Income & Expense"));
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
@@ -54,7 +55,7 @@ frmSearchIncomeExpense::frmSearchIncomeExpense(QWidget* parent) : QWidget(parent
     layout->addLayout(top);
     layout->addWidget(msgItem, 1);
     setGridLayout();
-    resize(boxes::twips(14355), boxes::twips(7425));
+    setMinimumSize(boxes::twips(14355), boxes::twips(7425));
 }
 
 void frmSearchIncomeExpense::showEvent(QShowEvent* event)
