@@ -18,7 +18,19 @@ using namespace accounts;
 
 namespace {
 
-enum FoundCol { SNCol = 0, KindCol = 1, CodeCol = 6, kFoundColumns = 7 };
+enum FoundCol { SNCol = 0, KindCol = 1, DescriptionCol = 4, CodeCol = 6, kFoundColumns = 7 };
+const int kWidths[] = {600, 1000, 1000, 1000, 8500, 1000, 0};
+
+// The short columns grow to show their caption and texts whole; the description keeps
+// its width and the hidden Code stays hidden.
+void fitColumns(FlexGrid* grid)
+{
+    for (int c = 0; c < kFoundColumns; ++c) {
+        if (c == DescriptionCol || kWidths[c] == 0) continue;
+        grid->resizeColumnToContents(c);
+        grid->setColWidth(c, std::max(grid->colWidth(c) + 4, boxes::twips(kWidths[c])));
+    }
+}
 
 }  // namespace
 
@@ -34,7 +46,6 @@ frmSearchIncomeExpense::frmSearchIncomeExpense(QWidget* parent) : QWidget(parent
     cmdShow->setObjectName(QStringLiteral("cmdShow"));
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdShow->setDefault(true);
     msgItem = new FlexGrid(this);
     msgItem->setObjectName(QStringLiteral("msgItem"));
     msgItem->setFixedRows(1);
@@ -73,11 +84,11 @@ void frmSearchIncomeExpense::setGridLayout()
     const QString captions[] = {QStringLiteral("SN"),     QStringLiteral("Inc. / Exp."), QStringLiteral("No."),
                                 QStringLiteral("Date"),   QStringLiteral("Description"), QStringLiteral("Amount"),
                                 QString()};
-    const int widths[] = {600, 1000, 1000, 1000, 8500, 1000, 0};
     for (int c = 0; c < kFoundColumns; ++c) {
         msgItem->setTextMatrix(0, c, captions[c]);
-        msgItem->setColWidth(c, boxes::twips(widths[c]));
+        msgItem->setColWidth(c, boxes::twips(kWidths[c]));
     }
+    fitColumns(msgItem);
 }
 
 void frmSearchIncomeExpense::searchIncomeExpense()
@@ -88,6 +99,7 @@ void frmSearchIncomeExpense::searchIncomeExpense()
     const IncomeExpenseFound found = accounts::searchIncomeExpense(g_cnnMain, txtSearch->text(), &error);
     if (!error.isEmpty()) msgBox(error);
     for (const QStringList& row : foundGridRows(found)) msgItem->addRow(row);
+    fitColumns(msgItem);
     msgItem->setCurrentCell(-1, -1);
 }
 
