@@ -280,6 +280,18 @@ TEST_F(IncomeExpensesWindow, AReplacedVersionEmptiesTheHeaderButKeepsAccountAndC
     EXPECT_EQ(box(IEChequeNo)->text(), "CH-1");
 }
 
+TEST_F(IncomeExpensesWindow, CancelOfAddInAnEmptyPeriodLeavesTheWindowEmpty)
+{
+    open();
+    w->form->cmdAdd->click();
+    box(IEChequeNo)->setText("CH-2");
+    w->form->cmdCancel->click();
+    EXPECT_EQ(w->windowTitle(), "Expense  -View");
+    EXPECT_EQ(box(IEPartyName)->text(), "");
+    EXPECT_EQ(box(IEChequeNo)->text(), "");
+    EXPECT_EQ(w->msgItem->rows(), 1);
+}
+
 TEST_F(IncomeExpensesWindow, AccountListOffersEveryParty)
 {
     insertRow("MParty", {{"Code", 1}, {"Name", "Cash"}, {"AccountTypeCode", 1}});

@@ -274,8 +274,17 @@ void frmIncomeExpenses::focusReasons(const Reasons& reasons)
 void frmIncomeExpenses::onCancel()
 {
     setForm(1, false);
-    // With no voucher shown before Add the window is emptied.
-    getDetail(m_rememberedCode.trimmed().isEmpty() ? QStringLiteral("0") : m_rememberedCode);
+    if (m_rememberedCode.trimmed().isEmpty()) {
+        showNoVoucher();  // none was shown before Add
+        return;
+    }
+    getDetail(m_rememberedCode);
+}
+
+void frmIncomeExpenses::showNoVoucher()
+{
+    m_lines->clear();
+    fraDetail->emptyHeader(true);
 }
 
 void frmIncomeExpenses::onGoTo()
@@ -290,8 +299,7 @@ void frmIncomeExpenses::onGoTo()
     }
     // No voucher of that number: the whole window is emptied, so Modify finds nothing
     // to store rather than the last header without its lines.
-    m_lines->clear();
-    fraDetail->emptyHeader(true);
+    showNoVoucher();
 }
 
 void frmIncomeExpenses::addItem() { m_lines->appendBlankRows(kNewRows); }

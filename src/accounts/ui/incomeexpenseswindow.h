@@ -64,6 +64,8 @@ private:
     void onSave();
     void onCancel();
     void onGoTo();
+    // An empty window: no header, no lines.
+    void showNoVoucher();
     void addItem();
     void removeItem();
     void insertBlank();
