@@ -128,3 +128,17 @@ CREATE TABLE ExpenseSub (
 );
 CREATE INDEX IF NOT EXISTS ix_ExpenseSub_Code ON ExpenseSub(Code, SlNo);
 CREATE INDEX IF NOT EXISTS ix_ExpenseSub_Head ON ExpenseSub(IncomeExpenseCode);
+
+-- Member fee vouchers: a header alone (number, date, remark), one row per version.
+-- Numbers run over the whole table, across working periods.
+CREATE TABLE ReceiptsMembers (
+    Code INTEGER NOT NULL,
+    Name INTEGER,
+    Date DATE,
+    Remark TEXT COLLATE NOCASE,
+    IsInUse BOOLEAN NOT NULL DEFAULT 0,
+    ExhibitionCode INTEGER,
+    UserCode TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_ReceiptsMembers_Code ON ReceiptsMembers(Code);
+CREATE INDEX IF NOT EXISTS ix_ReceiptsMembers_Period_Name ON ReceiptsMembers(ExhibitionCode, IsInUse, Name);

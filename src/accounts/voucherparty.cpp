@@ -49,4 +49,14 @@ QString accountName(const QSqlDatabase& db, const QString& accountCode, QString*
     return pickedParty(db, accountCode, error).name;
 }
 
+ShownParty voucherAccount(const QSqlDatabase& db, const QString& accountCode, QString* error)
+{
+    if (accountCode.trimmed().isEmpty()) return {};
+    QSqlError e;
+    const auto party = masters::readParty(db, masters::PartyTable::Party, accountCode, &e);
+    setError(error, e);
+    if (!party) return {};
+    return {party->name, party->add1 + u' ' + party->add2};
+}
+
 }  // namespace accounts

@@ -32,4 +32,8 @@ ShownParty storedParty(const QSqlDatabase& db, const Voucher& doc, bool hostel, 
 // a blank or unknown code.
 QString accountName(const QSqlDatabase& db, const QString& accountCode, QString* error = nullptr);
 
+// The account of an income or expense voucher: its name, and Add1, a blank and Add2 as
+// its address; nothing for a blank code.
+ShownParty voucherAccount(const QSqlDatabase& db, const QString& accountCode, QString* error = nullptr);
+
 }  // namespace accounts

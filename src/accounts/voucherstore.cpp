@@ -11,42 +11,35 @@ constexpr const char* kColumns =
     "Code, Name, Partycode, Amount, Date, Remark, IsInUse, ExhibitionCode, UserCode, ChequeNo, AccountCode, "
     "ChequeDate, ChequeBank, ChequeCity, SaleName, SalePartyName, SaleAddress1, SaleAddress2, SaleAddress3";
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
 QVariant textOrNull(const QString& s) { return s.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
-
-QVariant dateOrNull(const QDate& d) { return d.isValid() ? QVariant(isoDate(d)) : QVariant(QMetaType(QMetaType::QString)); }
 
 void setError(QString* error, const QSqlError& e)
 {
     if (error) *error = e.text();
 }
 
-// A number read from the table as the window shows it: whole numbers without a point.
-QString numberOf(const QVariant& v) { return v.isNull() ? QString() : numberText(v.toDouble()); }
-
 Voucher readVoucher(const QSqlQuery& q)
 {
     Voucher v;
-    v.code = numberOf(q.value(0));
-    v.name = numberOf(q.value(1));
-    v.partyCode = text(q.value(2));
-    v.amount = numberOf(q.value(3));
-    v.date = parseDate(text(q.value(4)));
-    v.remark = text(q.value(5));
+    v.code = storedNumber(q.value(0));
+    v.name = storedNumber(q.value(1));
+    v.partyCode = storedText(q.value(2));
+    v.amount = storedNumber(q.value(3));
+    v.date = parseDate(storedText(q.value(4)));
+    v.remark = storedText(q.value(5));
     v.isInUse = q.value(6).toDouble() != 0;
-    v.exhibitionCode = numberOf(q.value(7));
-    v.userCode = text(q.value(8));
-    v.chequeNo = text(q.value(9));
-    v.accountCode = numberOf(q.value(10));
-    v.chequeDate = parseDate(text(q.value(11)));
-    v.chequeBank = text(q.value(12));
-    v.chequeCity = text(q.value(13));
-    v.saleName = text(q.value(14));
-    v.salePartyName = text(q.value(15));
-    v.saleAddress1 = text(q.value(16));
-    v.saleAddress2 = text(q.value(17));
-    v.saleAddress3 = text(q.value(18));
+    v.exhibitionCode = storedNumber(q.value(7));
+    v.userCode = storedText(q.value(8));
+    v.chequeNo = storedText(q.value(9));
+    v.accountCode = storedNumber(q.value(10));
+    v.chequeDate = parseDate(storedText(q.value(11)));
+    v.chequeBank = storedText(q.value(12));
+    v.chequeCity = storedText(q.value(13));
+    v.saleName = storedText(q.value(14));
+    v.salePartyName = storedText(q.value(15));
+    v.saleAddress1 = storedText(q.value(16));
+    v.saleAddress2 = storedText(q.value(17));
+    v.saleAddress3 = storedText(q.value(18));
     return v;
 }
 
@@ -123,27 +116,7 @@ std::optional<Voucher> loadPrintableReceipt(const QSqlDatabase& db, const QStrin
 QString walkVouchers(const QSqlDatabase& db, VoucherTable table, const QString& period, Navigate move,
                      const QString& shown, WalkBy by, QString* error)
 {
-    const QString key = by == WalkBy::Number ? QStringLiteral("Name") : QStringLiteral("Code");
-    QString condition = QStringLiteral("IsInUse <> 0 AND ExhibitionCode = ?");
-    QVariantList binds{Val(period)};
-    bool last = move == Navigate::Last;
-    if (move == Navigate::Next || move == Navigate::Previous) {
-        if (shown.trimmed().isEmpty()) return QString();
-        condition += QStringLiteral(" AND %1 %2 ?").arg(key, move == Navigate::Next ? QStringLiteral(">") : QStringLiteral("<"));
-        binds << Val(shown);
-        last = move == Navigate::Previous;
-    }
-    // Of two in-use documents with one number the walk keeps to the lower Code.
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT Code FROM %1 WHERE %2 ORDER BY Name %3, Code %3 LIMIT 1")
-                                .arg(voucherTableName(table), condition,
-                                     last ? QStringLiteral("DESC") : QStringLiteral("ASC")),
-                            binds);
-    if (!r) {
-        setError(error, r.error);
-        return QString();
-    }
-    return r.query.next() ? numberOf(r.query.value(0)) : QString();
+    return walkDocuments(db, voucherTableName(table), period, move, shown, by, BlankShown::FindsNothing, error);
 }
 
 QString voucherCodeByNumber(const QSqlDatabase& db, VoucherTable table, const QString& period, const QString& typed,
@@ -158,7 +131,7 @@ QString voucherCodeByNumber(const QSqlDatabase& db, VoucherTable table, const QS
         setError(error, r.error);
         return QString();
     }
-    return r.query.next() ? numberOf(r.query.value(0)) : QString();
+    return r.query.next() ? storedNumber(r.query.value(0)) : QString();
 }
 
 QStringList receiptsOfSale(const QSqlDatabase& db, const QString& saleName, QString* error)
@@ -171,7 +144,7 @@ QStringList receiptsOfSale(const QSqlDatabase& db, const QString& saleName, QStr
         setError(error, r.error);
         return codes;
     }
-    while (r.query.next()) codes << numberOf(r.query.value(0));
+    while (r.query.next()) codes << storedNumber(r.query.value(0));
     return codes;
 }
 
@@ -187,14 +160,6 @@ Reasons validateVoucher(const Voucher& doc, const VoucherContext& ctx)
 }
 
 namespace {
-
-// Retires the version being replaced; false when it is no longer the one in use.
-bool retireVersion(const QSqlDatabase& db, const QString& table, const QString& code, db::Result* out)
-{
-    *out = db::exec(db, QStringLiteral("UPDATE %1 SET IsInUse = 0 WHERE Code = ? AND IsInUse <> 0").arg(table),
-                    {qint64(Val(code))});
-    return out->ok && out->query.numRowsAffected() == 1;
-}
 
 QVariantList storedValues(const Voucher& doc, const VoucherContext& ctx, qint64 code, qint64 number)
 {
@@ -233,27 +198,12 @@ SaveResult saveVoucher(const QSqlDatabase& db, const Voucher& doc, const Voucher
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
     const QString table = voucherTableName(ctx.table);
-    const bool adding = doc.code.trimmed().isEmpty();
-    if (!adding) {
-        db::Result retired;
-        if (!retireVersion(db, table, doc.code, &retired)) {
-            if (!retired) return saveFailure(retired.error.text());
-            result.reasons.append(
-                {PartyCodeField, QStringLiteral("This voucher has been saved again in another window")});
-            return result;
-        }
-    }
-    QSqlError error;
-    const qint64 code = db::nextNumber(db, table, QStringLiteral("Code"), QString(), {}, &error);
-    if (code <= 0) return saveFailure(error.text());
-    qint64 name = qint64(Val(doc.name));
-    if (adding) {
-        name = ctx.numbering == Numbering::WithinPeriod
-                   ? db::nextNumber(db, table, QStringLiteral("Name"), QStringLiteral("ExhibitionCode = ?"),
-                                    {Val(ctx.exhibitionCode)}, &error)
-                   : db::nextNumber(db, table, QStringLiteral("Name"), QString(), {}, &error);
-        if (name <= 0) return saveFailure(error.text());
-    }
+    const VersionSlot slot =
+        takeVersion(db, table, doc.code, doc.name,
+                    ctx.numbering == Numbering::WithinPeriod ? std::optional<QString>(ctx.exhibitionCode) : std::nullopt,
+                    PartyCodeField);
+    if (!slot.ok) return slot.refusal;
+    const qint64 code = slot.code, name = slot.number;
     db::Result w = db::exec(db,
                             QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                                            "?, ?, ?, ?)")

@@ -3,7 +3,7 @@
 // documents of a working period, Go to, the receipts of a sale bill, validation and the
 // versioned save.
 #include "accounts/voucher.h"
-#include "admin/exhibitionstore.h"  // Navigate
+#include "accounts/voucherframe.h"
 #include "core/saveresult.h"
 
 #include <QSqlDatabase>
@@ -23,10 +23,6 @@ std::optional<Voucher> loadVoucher(const QSqlDatabase& db, VoucherTable table, c
 // failure (then `error` is set).
 std::optional<Voucher> loadPrintableReceipt(const QSqlDatabase& db, const QString& code, const QString& period,
                                             QString* error = nullptr);
-
-// What the walking buttons order by and compare with: the number shown (the receipt
-// window), or the Code shown (the receipt taken from a sale bill).
-enum class WalkBy { Number, Code };
 
 // The Code of the document First, Last, Next or Previous finds among the in-use
 // documents of the period, ordered by number; "" when there is none (either end, or no

@@ -48,18 +48,11 @@ frmReciptsPayments::frmReciptsPayments(QWidget* parent) : QWidget(parent)
     form->setStem([this] { return m_strFormCaption; });
     cmdGoTo = plainButton(QStringLiteral("&Go to"), "cmdGoTo", this);
     cmdPrint = plainButton(QStringLiteral("&Print"), "cmdPrint", this);
-    const auto walkButton = [this](QStyle::StandardPixmap icon, const char* name, const QString& tip, Navigate move) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QLatin1String(name));
-        b->setIcon(style()->standardIcon(icon));
-        b->setToolTip(tip);
-        connect(b, &QToolButton::clicked, this, [this, move] { walk(move); });
-        return b;
-    };
-    cmdFirst = walkButton(QStyle::SP_MediaSkipBackward, "cmdFirst", QStringLiteral("First"), Navigate::First);
-    cmdPrevious = walkButton(QStyle::SP_MediaSeekBackward, "cmdPrevious", QStringLiteral("Previous"), Navigate::Previous);
-    cmdNext = walkButton(QStyle::SP_MediaSeekForward, "cmdNext", QStringLiteral("Next"), Navigate::Next);
-    cmdLast = walkButton(QStyle::SP_MediaSkipForward, "cmdLast", QStringLiteral("Last"), Navigate::Last);
+    const WalkButtons walking = walkButtons(this, [this](Navigate move) { walk(move); });
+    cmdFirst = walking.first;
+    cmdPrevious = walking.previous;
+    cmdNext = walking.next;
+    cmdLast = walking.last;
     connect(cmdGoTo, &QPushButton::clicked, this, &frmReciptsPayments::onGoTo);
     connect(cmdPrint, &QPushButton::clicked, this, &frmReciptsPayments::onPrint);
 
@@ -70,11 +63,11 @@ frmReciptsPayments::frmReciptsPayments(QWidget* parent) : QWidget(parent)
                     // Documents are never deleted from here: the button is offered to
                     // users with the right, and does nothing.
                     .remove = [] {},
-                    .lock = [this](FormMode, bool editing) {
+                    .lock = [this, walking](FormMode, bool editing) {
                         fraDetail->lblAmountDue->clear();
                         cmdGoTo->setVisible(!editing);
                         cmdPrint->setVisible(!editing && !m_blnIsPayment);
-                        for (QToolButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) b->setVisible(!editing);
+                        walking.setVisible(!editing);
                         fraDetail->setEnabled(editing);
                     }});
 
@@ -90,10 +83,10 @@ frmReciptsPayments::frmReciptsPayments(QWidget* parent) : QWidget(parent)
     column->addWidget(form->cmdCancel);
     column->addWidget(cmdPrint);
     column->addStretch();
-    auto* walking = new QHBoxLayout;
-    walking->setSpacing(2);
-    for (QToolButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) walking->addWidget(b);
-    column->addLayout(walking);
+    auto* walkRow = new QHBoxLayout;
+    walkRow->setSpacing(2);
+    for (QToolButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) walkRow->addWidget(b);
+    column->addLayout(walkRow);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(fraDetail, 1);
     layout->addLayout(column);
@@ -154,10 +147,7 @@ void frmReciptsPayments::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && event->modifiers() != Qt::ControlModifier) {
-        walk(event->key() == Qt::Key_Up ? Navigate::Previous : Navigate::Next);
-        return;
-    }
+    if (walkByArrow(event, [this](Navigate move) { walk(move); })) return;
     QWidget::keyPressEvent(event);
 }
 
@@ -208,14 +198,10 @@ void frmReciptsPayments::onCancel()
 
 void frmReciptsPayments::onGoTo()
 {
-    frmGoto dialog(this);
-    dialog.exec();
-    if (!dialog.confirmed()) return;
-    QString error;
-    const QString code =
-        voucherCodeByNumber(g_cnnMain, table(), g_strExhibitionCode, dialog.txtGoto->text(), &error);
-    if (!error.isEmpty()) showError(db::kErrGeneral, error, QStringLiteral("searchInConnection"));
-    getDetail(code);
+    const std::optional<QString> code = goToCode(this, [this](const QString& typed, QString* error) {
+        return voucherCodeByNumber(g_cnnMain, table(), g_strExhibitionCode, typed, error);
+    });
+    if (code) getDetail(*code);
 }
 
 void frmReciptsPayments::onPrint()

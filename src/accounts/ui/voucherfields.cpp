@@ -1,6 +1,7 @@
 #include "accounts/ui/voucherfields.h"
 
 #include "accounts/voucherparty.h"
+#include "admin/exhibitionstore.h"
 #include "admin/studentstore.h"
 #include "core/clock.h"
 #include "core/globals.h"
@@ -10,14 +11,19 @@
 #include "core/ui/datebox.h"
 #include "core/ui/saveoutcome.h"
 #include "core/ui/helplist.h"
+#include "core/ui/smalldialogs.h"
+#include "core/db.h"
 #include "masters/ui/fieldfeel.h"
 #include "stock/partylookups.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTextDocument>
+#include <QToolButton>
 
 using namespace accounts;
 
@@ -51,6 +57,46 @@ FormMode voucherMode(int intMode)
 }
 
 QDate voucherToday() { return g_dtToday.isValid() ? g_dtToday : Clock::today(); }
+
+WalkButtons walkButtons(QWidget* window, const std::function<void(Navigate)>& walk)
+{
+    const auto button = [window, walk](QStyle::StandardPixmap icon, const char* name, const QString& tip, Navigate move) {
+        auto* b = new QToolButton(window);
+        b->setObjectName(QLatin1String(name));
+        b->setIcon(window->style()->standardIcon(icon));
+        b->setToolTip(tip);
+        QObject::connect(b, &QToolButton::clicked, window, [walk, move] { walk(move); });
+        return b;
+    };
+    return {button(QStyle::SP_MediaSkipBackward, "cmdFirst", QStringLiteral("First"), Navigate::First),
+            button(QStyle::SP_MediaSeekBackward, "cmdPrevious", QStringLiteral("Previous"), Navigate::Previous),
+            button(QStyle::SP_MediaSeekForward, "cmdNext", QStringLiteral("Next"), Navigate::Next),
+            button(QStyle::SP_MediaSkipForward, "cmdLast", QStringLiteral("Last"), Navigate::Last)};
+}
+
+bool walkByArrow(const QKeyEvent* event, const std::function<void(Navigate)>& walk)
+{
+    if ((event->key() != Qt::Key_Up && event->key() != Qt::Key_Down) || event->modifiers() == Qt::ControlModifier)
+        return false;
+    walk(event->key() == Qt::Key_Up ? Navigate::Previous : Navigate::Next);
+    return true;
+}
+
+std::optional<QString> goToCode(QWidget* parent, const std::function<QString(const QString& typed, QString* error)>& lookup)
+{
+    frmGoto dialog(parent);
+    dialog.exec();
+    if (!dialog.confirmed()) return std::nullopt;
+    QString error;
+    const QString code = lookup(dialog.txtGoto->text(), &error);
+    if (!error.isEmpty()) showError(db::kErrGeneral, error, QStringLiteral("searchInConnection"));
+    return code;
+}
+
+void WalkButtons::setVisible(bool visible) const
+{
+    for (QToolButton* b : {first, previous, next, last}) b->setVisible(visible);
+}
 
 VoucherFields::VoucherFields(Use use, QWidget* parent) : QGroupBox(parent), m_use(use)
 {

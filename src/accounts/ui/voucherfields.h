@@ -9,9 +9,13 @@
 
 #include <QGroupBox>
 #include <array>
+#include <functional>
 #include <optional>
 
 class DateBox;
+class QKeyEvent;
+class QToolButton;
+enum class Navigate;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -64,3 +68,22 @@ FormMode voucherMode(int intMode);
 
 // The day Add and an empty window start from: the program's day once start-up set it.
 QDate voucherToday();
+
+// The four picture buttons that walk a voucher window's documents, named cmdFirst,
+// cmdPrevious, cmdNext and cmdLast; each press runs `walk` with its move.
+struct WalkButtons {
+    QToolButton* first;
+    QToolButton* previous;
+    QToolButton* next;
+    QToolButton* last;
+    void setVisible(bool visible) const;
+};
+WalkButtons walkButtons(QWidget* window, const std::function<void(Navigate)>& walk);
+
+// Up runs Previous and Down runs Next unless the shift state is exactly Ctrl; true
+// when the key was one of them.
+bool walkByArrow(const QKeyEvent* event, const std::function<void(Navigate)>& walk);
+
+// The Go to dialog: the typed number goes to `lookup`, whose failure is shown as the
+// look-up's error box. The Code found ("" for none), or nothing when the user cancelled.
+std::optional<QString> goToCode(QWidget* parent, const std::function<QString(const QString& typed, QString* error)>& lookup);

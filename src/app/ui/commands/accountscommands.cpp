@@ -1,5 +1,10 @@
-// Transaction menu: receipts and payments, one window over either table.
+// Transaction menu: receipts and payments, one window over either table; income and
+// expense vouchers, one window of either kind. Loan > Member Fee and the View menu's
+// income and expense search.
+#include "accounts/ui/incomeexpenseswindow.h"
+#include "accounts/ui/memberfeewindow.h"
 #include "accounts/ui/receiptspaymentswindow.h"
+#include "accounts/ui/searchincomeexpensewindow.h"
 #include "accounts/ui/voucherfields.h"
 #include "app/ui/commands/command.h"
 #include "core/globals.h"
@@ -28,6 +33,11 @@ WindowFactory voucherWindow(const QString& caption, const QString& table, bool i
                                              }});
 }
 
+WindowFactory incomeExpenseWindow(bool isIncome)
+{
+    return windowOf<frmIncomeExpenses>({.members = [isIncome](frmIncomeExpenses* w) { w->m_blnIsIncome = isIncome; }});
+}
+
 }  // namespace
 
 void accountscommands(CommandTable& table)
@@ -37,6 +47,20 @@ void accountscommands(CommandTable& table)
                .show = ShowAs::Child});
     table.add({.menuName = QStringLiteral("mnuTransactionPayments"),
                .open = voucherWindow(QStringLiteral("Payments "), QStringLiteral("Payments"), true),
+               .show = ShowAs::Child});
+    table.add({.menuName = QStringLiteral("mnuTransactionIncome"), .open = incomeExpenseWindow(true), .show = ShowAs::Child});
+    table.add(
+        {.menuName = QStringLiteral("mnuTransactionExpenses"), .open = incomeExpenseWindow(false), .show = ShowAs::Child});
+    table.add({.menuName = QStringLiteral("mnuMasterLoanMemberFee"),
+               .open = windowOf<frmVoucher>({.members =
+                                                 [](frmVoucher* w) {
+                                                     w->m_strFormCaption = QStringLiteral("Members Fees ");
+                                                     w->m_strTableName = QStringLiteral("ReceiptsMembers");
+                                                     w->m_blnIsPayment = true;
+                                                 }}),
+               .show = ShowAs::Child});
+    table.add({.menuName = QStringLiteral("mnuViewSearchIncomeExpense"),
+               .open = windowOf<frmSearchIncomeExpense>(),
                .show = ShowAs::Child});
 }
 

@@ -1,0 +1,274 @@
+#include "accounts/incomeexpensestore.h"
+
+#include "core/db.h"
+#include "core/text.h"
+
+namespace accounts {
+
+namespace {
+
+constexpr const char* kHeaderColumns =
+    "Code, Name, Partycode, PartyName, Address1, Address2, Address3, TotalAmount, Date, AccountCode, ChequeNo, "
+    "ChequeDate, ChequeBank, ChequeCity, UserCode, IsInUse, ExhibitionCode";
+
+void setError(QString* error, const QSqlError& e)
+{
+    if (error) *error = e.text();
+}
+
+IncomeExpenseVoucher readHeader(const QSqlQuery& q)
+{
+    IncomeExpenseVoucher v;
+    v.code = storedNumber(q.value(0));
+    v.name = storedNumber(q.value(1));
+    v.partyCode = storedText(q.value(2));
+    v.partyName = storedText(q.value(3));
+    v.address1 = storedText(q.value(4));
+    v.address2 = storedText(q.value(5));
+    v.address3 = storedText(q.value(6));
+    v.date = parseDate(storedText(q.value(8)));
+    v.accountCode = storedText(q.value(9));
+    v.chequeNo = storedText(q.value(10));
+    v.chequeDate = parseDate(storedText(q.value(11)));
+    v.chequeBank = storedText(q.value(12));
+    v.chequeCity = storedText(q.value(13));
+    return v;
+}
+
+bool readLines(const QSqlDatabase& db, const QString& table, const QString& code, QVector<IncomeExpenseLine>* lines,
+               QString* error)
+{
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT s.IncomeExpenseCode, h.Name, s.Description, s.Amount FROM %1 s "
+                                           "LEFT JOIN MIncomeExpense h ON h.Code = s.IncomeExpenseCode "
+                                           "WHERE s.Code = ? ORDER BY s.SlNo, s.rowid")
+                                .arg(table),
+                            {qint64(Val(code))});
+    if (!r) {
+        setError(error, r.error);
+        return false;
+    }
+    while (r.query.next()) {
+        IncomeExpenseLine line;
+        line.headCode = r.query.value(0).toLongLong();
+        line.headName = storedText(r.query.value(1));
+        line.description = storedText(r.query.value(2));
+        line.amount = r.query.value(3).toDouble();
+        lines->append(line);
+    }
+    return true;
+}
+
+QString storedUser(const QString& userCode)
+{
+    return userCode.trimmed().isEmpty() ? QStringLiteral("9999") : userCode;
+}
+
+bool hasHead(const IncomeExpenseLine& line) { return line.headCode > 0; }
+
+}  // namespace
+
+std::optional<IncomeExpenseVoucher> loadIncomeExpense(const QSqlDatabase& db, IncomeExpenseKind kind,
+                                                      const QString& code, QString* error)
+{
+    const IncomeExpenseTables t = incomeExpenseTables(kind);
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT %1 FROM %2 WHERE Code = ? AND IsInUse <> 0")
+                                .arg(QLatin1String(kHeaderColumns), t.header),
+                            {qint64(Val(code))});
+    if (!r) {
+        setError(error, r.error);
+        return std::nullopt;
+    }
+    if (!r.query.next()) return std::nullopt;
+    IncomeExpenseVoucher v = readHeader(r.query);
+    if (!readLines(db, t.lines, v.code, &v.lines, error)) return std::nullopt;
+    return v;
+}
+
+QString walkIncomeExpense(const QSqlDatabase& db, IncomeExpenseKind kind, const QString& period, Navigate move,
+                          const QString& shownNumber, QString* error)
+{
+    return walkDocuments(db, incomeExpenseTables(kind).header, period, move, shownNumber, WalkBy::Number,
+                         BlankShown::ReadsAsZero, error);
+}
+
+QString incomeExpenseCodeByNumber(const QSqlDatabase& db, IncomeExpenseKind kind, const QString& period,
+                                  const QString& typed, QString* error)
+{
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT Code FROM %1 WHERE Name = ? AND IsInUse <> 0 AND ExhibitionCode = ? "
+                                           "ORDER BY Code LIMIT 1")
+                                .arg(incomeExpenseTables(kind).header),
+                            {Val(typed), Val(period)});
+    if (!r) {
+        setError(error, r.error);
+        return QString();
+    }
+    return r.query.next() ? storedNumber(r.query.value(0)) : QString();
+}
+
+Reasons validateIncomeExpense(const IncomeExpenseVoucher& doc)
+{
+    Reasons reasons;
+    if (doc.partyName.isEmpty()) reasons.append({IEPartyName, QStringLiteral("Name cannot be blank")});
+    for (int i = 0; i < doc.lines.size(); ++i) {
+        const IncomeExpenseLine& line = doc.lines.at(i);
+        if (!hasHead(line) && line.amount.value_or(0) != 0) {
+            reasons.append({IEPartyName, QStringLiteral("Head cannot be blank"), i, int(IECol::Head)});
+            break;
+        }
+    }
+    return reasons;
+}
+
+namespace {
+
+QVariantList headerValues(const IncomeExpenseVoucher& doc, const IncomeExpenseContext& ctx, qint64 code, qint64 number)
+{
+    return {code,
+            number,
+            doc.partyCode,
+            doc.partyName,
+            doc.address1,
+            doc.address2,
+            doc.address3,
+            linesTotal(doc.lines),
+            dateOrNull(doc.date),
+            doc.accountCode,
+            doc.chequeNo,
+            dateOrNull(doc.chequeDate),
+            doc.chequeBank,
+            doc.chequeCity,
+            storedUser(ctx.userCode),
+            true,
+            Val(ctx.exhibitionCode)};
+}
+
+// Writes the lines that have a head, each with its grid serial.
+bool writeLines(const QSqlDatabase& db, const QString& table, const IncomeExpenseVoucher& doc, qint64 code,
+                qint64 number, QSqlError* error)
+{
+    QSqlQuery q(db);
+    if (!q.prepare(QStringLiteral("INSERT INTO %1 (Code, Name, SlNo, IncomeExpenseCode, Description, Amount, IsInUse) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, 1)")
+                       .arg(table))) {
+        *error = q.lastError();
+        return false;
+    }
+    for (int i = 0; i < doc.lines.size(); ++i) {
+        const IncomeExpenseLine& line = doc.lines.at(i);
+        if (!hasHead(line)) continue;
+        for (const QVariant& v : QVariantList{code, number, i + 1, line.headCode, line.description, line.amount.value_or(0)})
+            q.addBindValue(v);
+        if (!q.exec()) {
+            *error = q.lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+SaveResult saveIncomeExpense(const QSqlDatabase& db, const IncomeExpenseVoucher& doc, const IncomeExpenseContext& ctx)
+{
+    SaveResult result;
+    result.reasons = validateIncomeExpense(doc);
+    if (!result.reasons.isEmpty()) return result;
+
+    db::Transaction tx(db);
+    if (!tx.isActive()) return saveFailure(tx.lastError().text());
+    const IncomeExpenseTables t = incomeExpenseTables(ctx.kind);
+    if (!doc.code.trimmed().isEmpty()) {
+        db::Result lines = db::exec(db, QStringLiteral("UPDATE %1 SET IsInUse = 0 WHERE Code = ?").arg(t.lines),
+                                    {qint64(Val(doc.code))});
+        if (!lines) return saveFailure(lines.error.text());
+    }
+    const VersionSlot slot = takeVersion(db, t.header, doc.code, doc.name, ctx.exhibitionCode, IEPartyName);
+    if (!slot.ok) return slot.refusal;
+    const qint64 code = slot.code, number = slot.number;
+    QSqlError error;
+    db::Result header = db::exec(db,
+                                 QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                                "?, ?, ?)")
+                                     .arg(t.header, QLatin1String(kHeaderColumns)),
+                                 headerValues(doc, ctx, code, number));
+    if (!header) return saveFailure(header.error.text());
+    if (!writeLines(db, t.lines, doc, code, number, &error)) return saveFailure(error.text());
+    if (!tx.commit()) return saveFailure(tx.lastError().text());
+    result.ok = true;
+    result.code = QString::number(code);
+    result.number = QString::number(number);
+    return result;
+}
+
+namespace {
+
+// Runs one of the search's queries; `like` is bound where the statement has its one "?".
+bool collect(const QSqlDatabase& db, const QString& statement, const QString& like, bool income, bool voucherRows,
+             QVector<FoundVoucherRow>* rows, QString* error)
+{
+    db::Result r = db::exec(db, statement, like.isNull() ? QVariantList{} : QVariantList{like});
+    if (!r) {
+        setError(error, r.error);
+        return false;
+    }
+    while (r.query.next()) {
+        const QSqlQuery& q = r.query;
+        FoundVoucherRow row;
+        row.income = income;
+        row.number = storedNumber(q.value(0));
+        row.date = dateText(parseDate(storedText(q.value(1))));
+        row.description = voucherRows ? QStringLiteral("%1 - %2 %3 %4")
+                                            .arg(storedText(q.value(2)), storedText(q.value(3)), storedText(q.value(4)), storedText(q.value(5)))
+                                      : storedText(q.value(2));
+        row.amount = storedNumber(q.value(voucherRows ? 6 : 3));
+        row.code = storedNumber(q.value(voucherRows ? 7 : 4));
+        rows->append(row);
+    }
+    return true;
+}
+
+}  // namespace
+
+IncomeExpenseFound searchIncomeExpense(const QSqlDatabase& db, const QString& text, QString* error)
+{
+    IncomeExpenseFound found;
+    const QString trimmed = text.trimmed();
+    const QString like = trimmed.isEmpty() ? QString() : u'%' + likeEscape(trimmed) + u'%';
+    const auto condition = [&like](const char* column) {
+        return like.isNull() ? QString() : QStringLiteral(" AND %1 LIKE ? ESCAPE '\\'").arg(QLatin1String(column));
+    };
+    for (IncomeExpenseKind kind : {IncomeExpenseKind::Income, IncomeExpenseKind::Expense}) {
+        const IncomeExpenseTables t = incomeExpenseTables(kind);
+        const QString statement =
+            QStringLiteral("SELECT m.Name, m.Date, s.Description, s.Amount, m.Code FROM %1 s JOIN %2 m ON m.Code = s.Code "
+                           "WHERE s.IsInUse <> 0 AND m.IsInUse <> 0%3 ORDER BY m.ExhibitionCode DESC, m.Name DESC, s.SlNo")
+                .arg(t.lines, t.header, condition("s.Description"));
+        if (!collect(db, statement, like, kind == IncomeExpenseKind::Income, false, &found.lines, error)) return found;
+    }
+    for (IncomeExpenseKind kind : {IncomeExpenseKind::Income, IncomeExpenseKind::Expense}) {
+        const QString statement =
+            QStringLiteral("SELECT Name, Date, PartyName, Address1, Address2, Address3, TotalAmount, Code FROM %1 "
+                           "WHERE IsInUse <> 0%2 ORDER BY ExhibitionCode DESC, Name DESC")
+                .arg(incomeExpenseTables(kind).header, condition("PartyName"));
+        if (!collect(db, statement, like, kind == IncomeExpenseKind::Income, true, &found.vouchers, error)) return found;
+    }
+    return found;
+}
+
+QVector<QStringList> foundGridRows(const IncomeExpenseFound& found)
+{
+    QVector<QStringList> rows;
+    const auto add = [&rows](const FoundVoucherRow& r) {
+        rows.append({QString::number(rows.size() + 1), r.income ? QStringLiteral("Income") : QStringLiteral("Expense"),
+                     r.number, r.date, r.description, r.amount, r.code});
+    };
+    for (const FoundVoucherRow& r : found.lines) add(r);
+    rows.append({QString(), QString(), QStringLiteral("Party Name"), QString(), QString(), QString(), QString()});
+    for (const FoundVoucherRow& r : found.vouchers) add(r);
+    return rows;
+}
+
+}  // namespace accounts

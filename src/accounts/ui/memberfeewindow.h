@@ -1,0 +1,73 @@
+#pragma once
+// Member fee vouchers (frmVoucher): a child window over ReceiptsMembers showing one
+// voucher at a time: its number, date and remark. Add and Modify write a new version on
+// Save; numbers run over the whole table; Next and Previous follow the Code shown. The
+// line grid only displays its captions and row numbers; nothing of it is stored.
+#include "core/ui/recordmode.h"
+
+#include <QWidget>
+
+class DateBox;
+class FlexGrid;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+enum class Navigate;
+
+class frmVoucher : public QWidget, public WindowRights {
+    Q_OBJECT
+public:
+    explicit frmVoucher(QWidget* parent = nullptr);
+
+    // Set by the opener before the window is shown.
+    QString m_strFormCaption;
+    QString m_strTableName;
+    bool m_blnIsPayment = false;
+
+    // Shows the version with that Code (any period, in use or not); a blank code reads
+    // as "0", and a code of no row empties the boxes and shows today.
+    void getDetail(const QString& strRegistrationCode);
+    void setForm(int intMode, bool blnEnableVisible);
+
+    // Indexes of txtFields and dtpDate as the stored columns number them.
+    enum Field { CodeField = 0, NameField = 1, DateField = 4, RemarkField = 5 };
+
+    QGroupBox* fraDetail;
+    QLineEdit* txtFields[6] = {};
+    DateBox* dtpDate[5] = {};
+    FlexGrid* msgItem;
+    QPushButton* cmdInsertBlankRow;
+    QPushButton* cmdAddItem;
+    QPushButton* cmdRemoveItem;
+    QPushButton* cmdGoTo;
+    QToolButton* cmdFirst;
+    QToolButton* cmdPrevious;
+    QToolButton* cmdNext;
+    QToolButton* cmdLast;
+    RecordMode* form;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void load();
+    void walk(Navigate move);
+    void onAdd();
+    void onModify();
+    void onSave();
+    void onCancel();
+    void onGoTo();
+    // The captions alone in row 0, not fixed (a voucher shown); fixed (Add's layout).
+    void setGridLayout();
+    void layOutGrid(bool captionsFixed);
+    void addItem();
+    void removeGridRow(int row);
+    void insertBlankRow(int row);
+    void appendNumberedRow();
+
+    bool m_loaded = false;
+    bool m_addPressed = false;  // after the first Add the arrow keys no longer walk
+    QString m_rememberedCode;
+};

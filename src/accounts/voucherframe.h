@@ -1,0 +1,54 @@
+#pragma once
+// What every voucher table shares: walking the in-use documents of a working period
+// by number, and retiring the version a modification replaces. The table names come
+// from the stores' own constants, never from input.
+#include "admin/exhibitionstore.h"  // Navigate
+#include "core/saveresult.h"
+
+#include <QSqlDatabase>
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace accounts {
+
+// What the walking buttons order by and compare with: the number shown (the receipt
+// window), or the Code shown (the receipt taken from a sale bill, the member fees).
+enum class WalkBy { Number, Code };
+
+// What Next and Previous compare with when no document is shown.
+enum class BlankShown {
+    FindsNothing,  // nothing is found
+    ReadsAsZero,   // 0: Next finds the first document, Previous nothing
+};
+
+// The Code of the document First, Last, Next or Previous finds among the in-use
+// documents of `table` in the period, ordered by number; "" when there is none.
+// `shown` is the number (or Code) shown.
+QString walkDocuments(const QSqlDatabase& db, const QString& table, const QString& period, Navigate move,
+                      const QString& shown, WalkBy by, BlankShown blank, QString* error);
+
+// The Code and number a save writes a version under.
+struct VersionSlot {
+    bool ok = false;
+    qint64 code = 0;
+    qint64 number = 0;
+    SaveResult refusal;  // when not ok: the reason or the failure to hand back
+};
+
+// Inside the caller's transaction: a modification (a Code given) retires that version,
+// which must still be in use (else the reason "This voucher has been saved again in
+// another window" on `reasonField`), and keeps its number `name`; a new document takes
+// the largest number of the period + 1 (`period` given) or of the whole table + 1.
+// Every version takes the largest Code of the table + 1.
+VersionSlot takeVersion(const QSqlDatabase& db, const QString& table, const QString& code, const QString& name,
+                        const std::optional<QString>& period, int reasonField);
+
+// A number read from a table as the windows show it: whole numbers without a point.
+QString storedNumber(const QVariant& v);
+// A text read from a table; a null reads as "".
+QString storedText(const QVariant& v);
+// A date as a table stores it: ISO text, or null for no date.
+QVariant dateOrNull(const QDate& d);
+
+}  // namespace accounts
