@@ -17,6 +17,7 @@ QList<int> companyOptionCodes(CompanyOption option)
     case CompanyOption::ReceiptOnLoadedCashBill: return {11};
     case CompanyOption::LoanDefaultTehsil: return {17, 18};
     case CompanyOption::LoanDefaultSamiti: return {19};
+    case CompanyOption::TruncatingRoundOff: return {1};
     }
     return {};
 }

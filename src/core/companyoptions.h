@@ -22,6 +22,7 @@ enum class CompanyOption {
     ReceiptOnLoadedCashBill,  // a loaded cash sale bill shows its "&Receipt" button
     LoanDefaultTehsil,    // a new loan account starts with the firm's tehsil in "Tehsil :"
     LoanDefaultSamiti,    // a new loan account starts with the firm's samiti in "P. Samiti :"
+    TruncatingRoundOff,   // a sale bill above 200 drops its paise instead of rounding to the nearest rupee
 };
 
 // True when the company (compared as a whole number) has the option. A code that is

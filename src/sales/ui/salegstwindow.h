@@ -3,8 +3,10 @@
 // msgItem with the batch grid, and the totals panel (fraDetailAmount). The bill's lines
 // live in a SaleLineModel; the grid only shows it and hands typed cells back to it.
 #include "core/ui/recordmode.h"
+#include "sales/salebatches.h"
 #include "sales/salebill.h"
 #include "sales/salebillrules.h"
+#include "sales/saleentry.h"
 #include "sales/salelines.h"
 
 #include <QWidget>
@@ -25,6 +27,7 @@ class frmSaleGST : public QWidget, public WindowRights {
     Q_OBJECT
 public:
     explicit frmSaleGST(QWidget* parent = nullptr);
+    ~frmSaleGST() override;
 
     bool m_blnPrintAllowed = false;
 
@@ -77,6 +80,7 @@ public:
     QPushButton* Command1 = nullptr;  // "Insert &Blank Row"
 
     sales::SaleLineModel& lines() { return m_lines; }
+    sales::SaleBatchModel& batches() { return m_batches; }
     sales::SaleMode mode() const { return m_mode; }
     QString memberCode() const;
 
@@ -99,6 +103,15 @@ public:
     void Command1_Click();
     void cmdRemoveItem_Click();
     void txtFields_Validate(int index);
+
+    // Line entry on the item grid: its four hooks, the sum of the lines and what entry
+    // reads of the window.
+    void msgItem_BeforeEdit(int row, int col, bool& cancel);
+    void msgItem_KeyPressEdit(int row, int col, int& keyAscii);
+    void msgItem_KeyDown(QKeyEvent* event, bool& handled);
+    void msgItem_AfterEdit(int row, int col);
+    double getGridTotal() const;
+    sales::SaleEntryContext entryContext() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -126,8 +139,16 @@ private:
     void fillFromParty(bool client);
     void setMemberCode(const QString& code);
 
+    // Line entry (saleentrywindow.cpp).
+    void entryDone(const sales::SaleEditOutcome& out, int col);
+    void showItemLabels(const std::optional<sales::ItemLabels>& labels);
+    void openCodeList(int row, sales::SaleCol col, int keyAscii);
+    void openItemList(int row, int keyAscii);
+    void openModelList(int row, int keyAscii);
+
     std::array<QLineEdit*, 16> m_txtFields{};
     sales::SaleLineModel m_lines;
+    sales::SaleBatchModel m_batches;
     sales::SaleMode m_mode = sales::SaleMode::View;
     QString m_returnCode;
     bool m_addedOnce = false;
