@@ -3,7 +3,7 @@
 // modification, service lines, the labels and the lists' fills.
 #include "core/money.h"
 #include "sales/saleentry.h"
-#include "support/fixture.h"
+#include "salestest.h"
 #include "support/params.h"
 
 using namespace sales;
@@ -12,11 +12,11 @@ namespace {
 
 const QString kPeriod = QStringLiteral("3");
 
-class SaleEntryTest : public DbTest {
+class SaleEntryTest : public SaleTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
+        SaleTest::SetUp();
         insertRow("MMeasurement", {{"Code", 2}, {"Name", "PCS"}});
         insertRow("MBrand", {{"Code", 4}, {"Name", "STANLEY"}});
         insertRow("MCategory", {{"Code", 5}, {"Name", "TOOLS"}});
@@ -32,14 +32,7 @@ protected:
     void TearDown() override
     {
         ctx = {};  // the connection goes with the data file
-        DbTest::TearDown();
-    }
-    void makeItem(qint64 code, const QVariantMap& fields)
-    {
-        QVariantMap row{{"Code", code}, {"Name", QStringLiteral("ITEM %1").arg(code)},
-                        {"ItemCode", QStringLiteral("IC%1").arg(code)}};
-        row.insert(fields);
-        insertRow("MItemMaster", row);
+        SaleTest::TearDown();
     }
     void stock(qint64 item, double qty) { insertRow("MItemStock", {{"ItemCode", item}, {"ExhibitionCode", kPeriod}, {"QtyInHand", qty}}); }
     void purchaseBatch(qint64 name, qint64 item, double balance, double sp, const QString& period = kPeriod)

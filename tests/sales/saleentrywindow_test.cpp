@@ -6,7 +6,7 @@
 #include "core/ui/helplist.h"
 #include "core/ui/smalldialogs.h"
 #include "sales/ui/salegstwindow.h"
-#include "support/fixture.h"
+#include "salestest.h"
 #include "support/modal.h"
 #include "support/params.h"
 
@@ -22,11 +22,11 @@ using namespace sales;
 
 namespace {
 
-class SaleEntryWindowTest : public DbTest {
+class SaleEntryWindowTest : public SaleTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
+        SaleTest::SetUp();
         g_strExhibitionCode = "1";
         g_strCompanyCode = "5";
         g_blnRoundOff = false;
@@ -45,14 +45,7 @@ protected:
         g_strCompanyCode.clear();
         g_blnRoundOff = false;
         g_blnSalePriceEditable = false;
-        DbTest::TearDown();
-    }
-    void makeItem(qint64 code, const QVariantMap& fields)
-    {
-        QVariantMap row{{"Code", code}, {"Name", QStringLiteral("ITEM %1").arg(code)},
-                        {"ItemCode", QStringLiteral("IC%1").arg(code)}};
-        row.insert(fields);
-        insertRow("MItemMaster", row);
+        SaleTest::TearDown();
     }
     frmSaleGST& add()
     {

@@ -14,6 +14,7 @@
 #include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -51,7 +52,10 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text)
 int readableWidth(FlexGrid* grid, int col, int twips)
 {
     if (twips <= 0) return 0;
-    const int caption = grid->fontMetrics().horizontalAdvance(grid->textMatrix(0, col)) + 12;
+    // Headings are drawn bold by the skins; measure them so.
+    QFont heading = grid->horizontalHeader()->font();
+    heading.setBold(true);
+    const int caption = QFontMetrics(heading).horizontalAdvance(grid->textMatrix(0, col)) + 16;
     return std::max(twipsToPixels(twips), caption);
 }
 

@@ -155,6 +155,7 @@ void frmSaleGST::cmdAdd_Click()
     fillBatchDetail();
     msgItem->setFocus();
     msgItem->setRow(1);
+    msgItem->setCol(int(SaleCol::ItemCode));  // a scanned code goes straight into the first line
     txtCashReceived->clear();
     txtAmountToReturn->clear();
 }
