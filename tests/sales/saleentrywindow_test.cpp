@@ -45,6 +45,7 @@ protected:
         g_strCompanyCode.clear();
         g_blnRoundOff = false;
         g_blnSalePriceEditable = false;
+        g_blnUseAsPetrolPump = false;
         SaleTest::TearDown();
     }
     frmSaleGST& add()
@@ -260,6 +261,35 @@ TEST_F(SaleEntryWindowTest, TheModelListLeavesTheQuantityAndTheCursor)
     EXPECT_EQ(cell(3, SaleCol::Qty), "4.00");
     EXPECT_EQ(w->msgItem->row(), 3);
 }
+
+struct NozzleCase {
+    const char* name;
+    const char* itemCode;  // typed first, or none
+    const char* chosen;    // the first nozzle the list offers
+};
+
+class SaleNozzleTest : public SaleEntryWindowTest, public ::testing::WithParamInterface<NozzleCase> {};
+
+TEST_P(SaleNozzleTest, TheListOffersTheNozzlesOfTheLinesItem)
+{
+    g_blnUseAsPetrolPump = true;
+    insertRow("MNozzle", {{"Code", 1}, {"Name", "N1 PETROL"}, {"ItemCode", 9}});
+    insertRow("MNozzle", {{"Code", 2}, {"Name", "N2 DIESEL"}, {"ItemCode", 7}});
+    add();
+    if (*GetParam().itemCode) type(1, SaleCol::ItemCode, GetParam().itemCode);
+    onNextModal<frmHelpMasterListNew>([](frmHelpMasterListNew* list) { list->cmdOk_Click(); });
+    goTo(1, SaleCol::Brand);
+    QTest::keyClicks(w->msgItem, "n");
+    EXPECT_EQ(cell(1, SaleCol::Brand), GetParam().chosen);
+    // The nozzle stays when the item is entered after it.
+    type(1, SaleCol::ItemCode, "IC7");
+    EXPECT_EQ(cell(1, SaleCol::Brand), GetParam().chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pump, SaleNozzleTest,
+                         ::testing::Values(NozzleCase{"WithoutAnItemEveryNozzle", "", "N1 PETROL"},
+                                           NozzleCase{"WithAnItemOnlyItsNozzles", "IC7", "N2 DIESEL"}),
+                         caseName<NozzleCase>);
 
 // ---- Delete ------------------------------------------------------------------------
 

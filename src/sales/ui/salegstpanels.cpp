@@ -301,6 +301,11 @@ void frmSaleGST::bindGrid()
     connect(msgItem, &FlexGrid::afterEdit, this, &frmSaleGST::msgItem_AfterEdit);
     msgPurchaseDetail->setFixedRows(1);
     msgPurchaseDetail->mirror(&m_batches);
+    // The item labels show bare values; say what each is.
+    lblItemName->setToolTip(QStringLiteral("Item"));
+    lblItemBarCode->setToolTip(QStringLiteral("Item code"));
+    lblBalanceQty->setToolTip(QStringLiteral("Stock in hand"));
+    lblPurchasePrice->setToolTip(QStringLiteral("Last purchase cost"));
     connect(chkHideGST, &QCheckBox::toggled, this, [this] {
         m_lines.setSettings(SaleGridSettings::fromGlobals(chkHideGST->isChecked()));
         applyWidths();
