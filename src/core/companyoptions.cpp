@@ -18,6 +18,7 @@ QList<int> companyOptionCodes(CompanyOption option)
     case CompanyOption::LoanDefaultTehsil: return {17, 18};
     case CompanyOption::LoanDefaultSamiti: return {19};
     case CompanyOption::GuardedTextPrint: return {1};
+    case CompanyOption::TruncatingRoundOff: return {1};
     }
     return {};
 }

@@ -23,6 +23,7 @@ enum class CompanyOption {
     LoanDefaultTehsil,    // a new loan account starts with the firm's tehsil in "Tehsil :"
     LoanDefaultSamiti,    // a new loan account starts with the firm's samiti in "P. Samiti :"
     GuardedTextPrint,     // a sale bill's Print always gives a text bill, at most one per 15 s per window
+    TruncatingRoundOff,   // a sale bill above 200 drops its paise instead of rounding to the nearest rupee
 };
 
 // True when the company (compared as a whole number) has the option. A code that is

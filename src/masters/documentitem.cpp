@@ -2,6 +2,8 @@
 
 #include "core/db.h"
 
+#include <QStringList>
+
 namespace items {
 
 namespace {
@@ -47,6 +49,22 @@ DocumentItem readDocumentItemByItemCode(const QSqlDatabase& db, const QString& i
 DocumentItem readDocumentItem(const QSqlDatabase& db, qint64 code, Failure* failure)
 {
     return readOne(db, QStringLiteral("i.Code = ?"), code, failure);
+}
+
+ItemListCondition itemListCondition(const QVariant& brandKey, const QVariant& categoryKey)
+{
+    ItemListCondition c;
+    QStringList parts;
+    if (!brandKey.isNull()) {
+        parts << QStringLiteral("BrandCode = ?");
+        c.binds << brandKey;
+    }
+    if (!categoryKey.isNull()) {
+        parts << QStringLiteral("CategoryCode = ?");
+        c.binds << categoryKey;
+    }
+    c.where = parts.join(QStringLiteral(" AND "));
+    return c;
 }
 
 }  // namespace items

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 namespace items {
 
@@ -27,5 +28,13 @@ DocumentItem readDocumentItemByItemCode(const QSqlDatabase& db, const QString& i
 
 // The item whose row key is `code`.
 DocumentItem readDocumentItem(const QSqlDatabase& db, qint64 code, Failure* failure = nullptr);
+
+// The condition of a bill's item and model-number lists: only items of the line's brand
+// and category, each only when its key is given (not null), bound as numbers.
+struct ItemListCondition {
+    QString where;  // "" for every item
+    QVariantList binds;
+};
+ItemListCondition itemListCondition(const QVariant& brandKey, const QVariant& categoryKey);
 
 }  // namespace items

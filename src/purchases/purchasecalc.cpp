@@ -2,6 +2,7 @@
 
 #include "core/money.h"
 #include "core/text.h"
+#include "stock/prices.h"
 
 namespace purchases {
 
@@ -16,8 +17,7 @@ void reformat(CellNumber& cell) { cell = N::fixed(cell.value); }
 
 double gstTaxPercent(double cgst, double sgst, double igst, double cess, bool fromOtherState)
 {
-    const double tax = fromOtherState ? igst : cgst + sgst;
-    return roundHalfAway(tax * (100 + cess) / 100, 2);
+    return stock::gstTaxPercent(fromOtherState ? igst : cgst + sgst, cess);
 }
 
 void formatEditedNumber(PurchaseLine& line, PurchaseCol edited)

@@ -138,18 +138,10 @@ void applyItemPick(PurchaseLine& line, PickBy by, const QString& key, const QStr
 
 ItemListCondition itemListCondition(const PurchaseLine& line)
 {
-    ItemListCondition c;
-    QStringList parts;
-    if (!line.brandCode.text().trimmed().isEmpty()) {
-        parts << QStringLiteral("BrandCode = ?");
-        c.binds << line.brandCode.value;
-    }
-    if (!line.categoryCode.text().trimmed().isEmpty()) {
-        parts << QStringLiteral("CategoryCode = ?");
-        c.binds << line.categoryCode.value;
-    }
-    c.where = parts.join(QStringLiteral(" AND "));
-    return c;
+    const auto given = [](const CellNumber& key) {
+        return key.text().trimmed().isEmpty() ? QVariant() : QVariant(key.value);
+    };
+    return items::itemListCondition(given(line.brandCode), given(line.categoryCode));
 }
 
 }  // namespace purchases

@@ -4,6 +4,7 @@
 // reads the item master and the price look-ups and writes only the line; the window
 // shows the message it returns and moves the cursor.
 #include "core/failure.h"
+#include "masters/documentitem.h"
 #include "purchases/purchase.h"
 #include "stock/prices.h"
 
@@ -48,10 +49,7 @@ void applyItemPick(PurchaseLine& line, PickBy by, const QString& key, const QStr
 
 // The condition of the item lists from the line's brand and category keys ("" for all
 // items), with its values.
-struct ItemListCondition {
-    QString where;
-    QVariantList binds;
-};
+using items::ItemListCondition;
 ItemListCondition itemListCondition(const PurchaseLine& line);
 
 }  // namespace purchases

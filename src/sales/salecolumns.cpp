@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/money.h"
 #include "core/text.h"
+#include "sales/salecalc.h"
 
 #include <algorithm>
 
@@ -124,6 +125,8 @@ QString saleCellText(const SaleLine& line, SaleCol col, int gridRow)
     if (c.kind == K::Text) return line.*(c.text);
     if (line.isBlank()) return QString();
     if (c.kind == K::Key) return line.*(c.key) == 0 ? QString() : QString::number(line.*(c.key));
+    // An amount sold by area is the plain product of rate, quantity, width and height.
+    if (col == SaleCol::Amount && soldByArea(line)) return numberText(line.amount);
     return money(line.*(c.number));
 }
 

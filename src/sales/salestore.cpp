@@ -150,6 +150,23 @@ LoadedBill loadSaleBill(const QSqlDatabase& db, const QString& key, bool petrolP
     return out;
 }
 
+StoredAllocations storedAllocations(const QSqlDatabase& db, qint64 code, qint64 name, qint64 itemKey)
+{
+    StoredAllocations out;
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT PurchaseSubName, PurchaseSubSlNo, Qty FROM SalesSubPurchase "
+                                           "WHERE Code = ? AND Name = ? AND ItemCode = ? AND IsInUse <> 0 "
+                                           "ORDER BY SlNo, PurchaseSubName, PurchaseSubSlNo"),
+                            {code, name, itemKey});
+    if (!r) {
+        out.failure = sqlFailure(r.error, QStringLiteral("allocateBatches"));
+        return out;
+    }
+    while (r.query.next())
+        out.rows.push_back({r.query.value(0).toLongLong(), r.query.value(1).toLongLong(), r.query.value(2).toDouble()});
+    return out;
+}
+
 FoundCode walkSaleBills(const QSqlDatabase& db, qint64 period, SaleWalk walk, double shownNumber)
 {
     static const QString scope = QStringLiteral("SELECT Code FROM SalesMain WHERE ExhibitionCode = ? AND IsInUse <> 0");

@@ -29,6 +29,21 @@ struct LoadedBill {
 // description extended by what was taken. Stored amounts come back as stored.
 LoadedBill loadSaleBill(const QSqlDatabase& db, const QString& key, bool petrolPump);
 
+// What the stored version took of one item's batches, in the order of its own lines.
+struct StoredAllocation {
+    qint64 purchaseName = 0;  // PurchaseSubName
+    qint64 purchaseSlNo = 0;  // PurchaseSubSlNo
+    double qty = 0;
+};
+struct StoredAllocations {
+    QVector<StoredAllocation> rows;
+    Failure failure;
+};
+
+// The SalesSubPurchase rows in use of bill `code` / `name` and item `itemKey`, ordered
+// by the sale line, then the batch.
+StoredAllocations storedAllocations(const QSqlDatabase& db, qint64 code, qint64 name, qint64 itemKey);
+
 // The walking buttons.
 enum class SaleWalk { First, Previous, Next, Last };
 

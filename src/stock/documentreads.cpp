@@ -46,6 +46,22 @@ std::optional<BatchRow> oldestOpenBatch(const QSqlDatabase& db, const QVariant& 
                      {itemCode, period}, error);
 }
 
+QVector<OpenBatch> openBatches(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode,
+                               QSqlError* error)
+{
+    QVector<OpenBatch> out;
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT Name, SlNo, BalanceQty FROM PurchaseSub WHERE IsInUse <> 0 AND "
+                                           "ItemCode = ? AND ExhibitionCode = ? AND BalanceQty > 0 ORDER BY Name, SlNo"),
+                            {itemCode, period});
+    if (!r) {
+        if (error) *error = r.error;
+        return out;
+    }
+    while (r.query.next()) out.push_back({r.query.value(0), r.query.value(1), r.query.value(2).toDouble()});
+    return out;
+}
+
 std::optional<BatchRow> latestPurchaseLine(const QSqlDatabase& db, const QVariant& period,
                                            const QVariant& itemCode, QSqlError* error)
 {

@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 #include <optional>
 
 namespace stock {
@@ -22,6 +23,16 @@ struct BatchRow {
 // The oldest open batch (BalanceQty above 0) of an item in the period.
 std::optional<BatchRow> oldestOpenBatch(const QSqlDatabase& db, const QVariant& period,
                                         const QVariant& itemCode, QSqlError* error);
+
+struct OpenBatch {
+    QVariant name, slNo;
+    double balanceQty = 0;
+};
+
+// Every open batch (BalanceQty above 0) of an item in the period, oldest first: the
+// order oldestOpenBatch takes the first of.
+QVector<OpenBatch> openBatches(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode,
+                               QSqlError* error);
 
 // The item's latest purchase line in the period (highest purchase number, then line).
 std::optional<BatchRow> latestPurchaseLine(const QSqlDatabase& db, const QVariant& period,

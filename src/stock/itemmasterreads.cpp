@@ -9,7 +9,8 @@ namespace stock {
 namespace {
 
 const QString kItemColumns = QStringLiteral(
-    "Code, ItemCode, Name, IsService, SPChangeable, SP, MRP, NLC, VAT, CGST, SGST, IGST, CessTax");
+    "Code, ItemCode, Name, IsService, SPChangeable, SP, MRP, NLC, VAT, CGST, SGST, IGST, CessTax, TakeDescription, "
+    "TakeWidthHeight");
 
 ItemRow readOne(const QSqlDatabase& db, const QString& where, const QVariant& key, QSqlError* error)
 {
@@ -36,6 +37,8 @@ ItemRow readOne(const QSqlDatabase& db, const QString& where, const QVariant& ke
     row.sgst = q.value(10);
     row.igst = q.value(11);
     row.cess = q.value(12);
+    row.takeDescription = q.value(13).toDouble() != 0;
+    row.takeWidthHeight = q.value(14).toDouble() != 0;
     q.finish();
     return row;
 }

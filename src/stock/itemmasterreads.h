@@ -18,6 +18,8 @@ struct ItemRow {
     QString name;
     bool isService = false;
     bool spChangeable = false;
+    bool takeDescription = false;  // a free description is asked for when sold
+    bool takeWidthHeight = false;  // a width and a height are asked for when sold
     // Stored values as they are (NULL when empty).
     QVariant sp, mrp, nlc, vat, cgst, sgst, igst, cess;
 };

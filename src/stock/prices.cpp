@@ -180,6 +180,8 @@ Fetched<QString> getVAT(const QSqlDatabase& db, const PriceSettings& s, const QS
     return itemNumber(item, item.vat);
 }
 
+double gstTaxPercent(double gst, double cess) { return roundHalfAway(gst * (100 + cess) / 100, 2); }
+
 Fetched<GstRates> getGSTRates(const QSqlDatabase& db, const QString& itemCode)
 {
     QSqlError e;

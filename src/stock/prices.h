@@ -62,6 +62,10 @@ struct GstRates {
     double cgst = 0, sgst = 0, igst = 0, cess = 0;
 };
 
+// The whole tax rate of a line, rounded to two decimals: the GST percent `gst` with the
+// cess charged on the tax (GST 18 and cess 12 give 20.16).
+double gstTaxPercent(double gst, double cess);
+
 // The item's four GST rates in percent; all 0 for a code that names no item.
 Fetched<GstRates> getGSTRates(const QSqlDatabase& db, const QString& itemCode);
 

@@ -14,6 +14,7 @@
 #include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -51,7 +52,10 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text)
 int readableWidth(FlexGrid* grid, int col, int twips)
 {
     if (twips <= 0) return 0;
-    const int caption = grid->fontMetrics().horizontalAdvance(grid->textMatrix(0, col)) + 12;
+    // Headings are drawn bold by the skins; measure them so.
+    QFont heading = grid->horizontalHeader()->font();
+    heading.setBold(true);
+    const int caption = QFontMetrics(heading).horizontalAdvance(grid->textMatrix(0, col)) + 16;
     return std::max(twipsToPixels(twips), caption);
 }
 
@@ -290,13 +294,18 @@ void frmSaleGST::bindGrid()
     connect(&m_lines, &QAbstractItemModel::rowsInserted, this, [this] { showLines(); });
     connect(&m_lines, &QAbstractItemModel::rowsRemoved, this, [this] { showLines(); });
     connect(&m_lines, &QAbstractItemModel::dataChanged, this, [this] { showLines(); });
-    // The grid's edit guard: only the column table's editable columns, only while editing.
-    connect(msgItem, &FlexGrid::beforeEdit, this, [this](int row, int col, bool& cancel) {
-        cancel = row < 1 || !(m_lines.flags(m_lines.index(row - 1, col)) & Qt::ItemIsEditable);
-    });
-    connect(msgItem, &FlexGrid::afterEdit, this, [this](int row, int col) {
-        m_lines.setData(m_lines.index(row - 1, col), msgItem->textMatrix(row, col));
-    });
+    // The edit hooks: locks, key dispatch and pick lists, Delete, and line entry.
+    connect(msgItem, &FlexGrid::beforeEdit, this, &frmSaleGST::msgItem_BeforeEdit);
+    connect(msgItem, &FlexGrid::keyPressEdit, this, &frmSaleGST::msgItem_KeyPressEdit);
+    connect(msgItem, &FlexGrid::keyDownGrid, this, &frmSaleGST::msgItem_KeyDown);
+    connect(msgItem, &FlexGrid::afterEdit, this, &frmSaleGST::msgItem_AfterEdit);
+    msgPurchaseDetail->setFixedRows(1);
+    msgPurchaseDetail->mirror(&m_batches);
+    // The item labels show bare values; say what each is.
+    lblItemName->setToolTip(QStringLiteral("Item"));
+    lblItemBarCode->setToolTip(QStringLiteral("Item code"));
+    lblBalanceQty->setToolTip(QStringLiteral("Stock in hand"));
+    lblPurchasePrice->setToolTip(QStringLiteral("Last purchase cost"));
     connect(chkHideGST, &QCheckBox::toggled, this, [this] {
         m_lines.setSettings(SaleGridSettings::fromGlobals(chkHideGST->isChecked()));
         applyWidths();
@@ -337,11 +346,8 @@ void frmSaleGST::setGrid()
 
 void frmSaleGST::fillBatchDetail()
 {
-    msgPurchaseDetail->setFixedRows(1);
-    msgPurchaseDetail->setCols(int(kBatchColumns.size()));
-    msgPurchaseDetail->setRows(1);
+    m_batches.clear();
     for (int c = 0; c < int(kBatchColumns.size()); ++c) {
-        msgPurchaseDetail->setTextMatrix(0, c, QString::fromLatin1(kBatchColumns[size_t(c)].caption));
         msgPurchaseDetail->setColWidth(c, readableWidth(msgPurchaseDetail, c, kBatchColumns[size_t(c)].width));
         if (kBatchColumns[size_t(c)].rightAligned) msgPurchaseDetail->setColAlignment(c, Qt::AlignRight);
     }

@@ -155,6 +155,7 @@ void frmSaleGST::cmdAdd_Click()
     fillBatchDetail();
     msgItem->setFocus();
     msgItem->setRow(1);
+    msgItem->setCol(int(SaleCol::ItemCode));  // a scanned code goes straight into the first line
     txtCashReceived->clear();
     txtAmountToReturn->clear();
 }
@@ -281,8 +282,13 @@ void frmSaleGST::cmdGoTo_Click()
 
 void frmSaleGST::calculateTotal()
 {
-    // The line arithmetic and the bill's totals come with line entry; until then the
-    // loaded header amounts stand as stored.
+    const SaleTotals t = sales::calculateTotal(
+        getGridTotal(), txtFields(SaleField::ConcessionPercent)->text(), txtFields(SaleField::ConcessionAmount)->text(),
+        txtFields(SaleField::RoundOff)->text(), roundOffRule(g_blnRoundOff, g_strCompanyCode));
+    txtFields(SaleField::TotalAmount)->setText(t.totalAmount);
+    txtFields(SaleField::ConcessionAmount)->setText(t.concessionAmount);
+    txtFields(SaleField::RoundOff)->setText(t.roundOff);
+    txtFields(SaleField::NetAmount)->setText(t.netAmount);
 }
 
 void frmSaleGST::keyPressEvent(QKeyEvent* event)

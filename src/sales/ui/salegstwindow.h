@@ -4,8 +4,10 @@
 // live in a SaleLineModel; the grid only shows it and hands typed cells back to it.
 #include "core/reprintguard.h"
 #include "core/ui/recordmode.h"
+#include "sales/salebatches.h"
 #include "sales/salebill.h"
 #include "sales/salebillrules.h"
+#include "sales/saleentry.h"
 #include "sales/salelines.h"
 
 #include <QWidget>
@@ -26,6 +28,7 @@ class frmSaleGST : public QWidget, public WindowRights {
     Q_OBJECT
 public:
     explicit frmSaleGST(QWidget* parent = nullptr);
+    ~frmSaleGST() override;
 
     // Guards the text prints of the firms that take the guard: one print per 15 seconds.
     ReprintGuard m_printGuard{this};
@@ -79,6 +82,7 @@ public:
     QPushButton* Command1 = nullptr;  // "Insert &Blank Row"
 
     sales::SaleLineModel& lines() { return m_lines; }
+    sales::SaleBatchModel& batches() { return m_batches; }
     sales::SaleMode mode() const { return m_mode; }
     QString memberCode() const;
 
@@ -106,6 +110,15 @@ public:
     void cmdPrintGSTBill_Click();
     void cmdReceipt_Click();
     void txtCashReceived_Change();
+
+    // Line entry on the item grid: its four hooks, the sum of the lines and what entry
+    // reads of the window.
+    void msgItem_BeforeEdit(int row, int col, bool& cancel);
+    void msgItem_KeyPressEdit(int row, int col, int& keyAscii);
+    void msgItem_KeyDown(QKeyEvent* event, bool& handled);
+    void msgItem_AfterEdit(int row, int col);
+    double getGridTotal() const;
+    sales::SaleEntryContext entryContext() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -135,8 +148,16 @@ private:
     void connectPrinting();
     void showReceiptButton();
 
+    // Line entry (saleentrywindow.cpp).
+    void entryDone(const sales::SaleEditOutcome& out, int col);
+    void showItemLabels(const std::optional<sales::ItemLabels>& labels);
+    void openCodeList(int row, sales::SaleCol col, int keyAscii);
+    void openItemList(int row, int keyAscii);
+    void openModelList(int row, int keyAscii);
+
     std::array<QLineEdit*, 16> m_txtFields{};
     sales::SaleLineModel m_lines;
+    sales::SaleBatchModel m_batches;
     sales::SaleMode m_mode = sales::SaleMode::View;
     QString m_returnCode;
     bool m_addedOnce = false;

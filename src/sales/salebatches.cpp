@@ -1,0 +1,150 @@
+#include "sales/salebatches.h"
+
+#include "core/money.h"
+#include "core/text.h"
+#include "sales/salecalc.h"
+#include "sales/salecolumns.h"
+
+namespace sales {
+
+namespace {
+
+// Quantities are written as plain numbers; rounding far below a paisa keeps sums such
+// as 0.1 + 0.2 from leaving a remainder that would open an empty part.
+double q(double v) { return roundHalfAway(v, 6); }
+double r2(double v) { return roundHalfAway(v, 2); }
+
+// The rate a part takes from the batch that serves it.
+void priceFromBatch(SaleLine& line, const SaleBatch& batch, bool spChangeable)
+{
+    const double sp = Val(batch.sp);
+    line.rate = !spChangeable && sp > 0 ? r2(sp) : r2(line.rate);
+}
+
+void take(SaleBatch& batch, double qty)
+{
+    batch.taken = true;
+    batch.currentSale = q(batch.currentSale + qty);
+    batch.qty = q(batch.qty - qty);
+}
+
+void setQty(SaleLine& line, double qty)
+{
+    line.qty = qty;
+    line.totalQty = qty;
+    line.freeQty = 0;
+}
+
+}  // namespace
+
+SaleBatchModel::SaleBatchModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int SaleBatchModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_batches.size()); }
+
+int SaleBatchModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(kBatchColumns.size());
+}
+
+QVariant SaleBatchModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || role != Qt::DisplayRole) return {};
+    return text(index.row() + 1, index.column());
+}
+
+QVariant SaleBatchModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
+        return {};
+    return QString::fromLatin1(kBatchColumns[size_t(section)].caption);
+}
+
+void SaleBatchModel::setBatches(const QVector<SaleBatch>& batches)
+{
+    beginResetModel();
+    m_batches = batches;
+    endResetModel();
+}
+
+QString SaleBatchModel::text(int gridRow, int col) const
+{
+    if (gridRow < 1 || gridRow > m_batches.size()) return {};
+    const SaleBatch& b = m_batches[gridRow - 1];
+    switch (col) {
+    case 0: return QString::number(gridRow);
+    case 2: return QString::number(b.purchaseName);
+    case 3: return QString::number(b.purchaseSlNo);
+    case 4: return QString::number(b.itemKey);
+    case 5: return numberText(b.qty);
+    case 6: return b.sp;
+    case 7: return b.taken ? numberText(b.currentSale) : QString();
+    default: return {};
+    }
+}
+
+void allocateBatches(QVector<SaleLine>& lines, QVector<SaleBatch>& batches, qint64 key, bool spChangeable,
+                     const QVector<SaleBatch>& sources, bool compositeScheme)
+{
+    if (key == 0) return;
+    batches.removeIf([key](const SaleBatch& b) { return b.itemKey == key; });
+    batches += sources;
+
+    int b = 0;
+    double wanted = 0;
+    double available = 0;
+    for (int r = 0; r < lines.size(); ++r) {
+        if (lines[r].itemKey != key) continue;
+        wanted = q(wanted + lines[r].qty);
+        // The next batch of the item with something left; b stays on it.
+        while (b < batches.size()) {
+            if (batches[b].itemKey == key) {
+                available = q(available + batches[b].qty);
+                if (available > 0) break;
+            }
+            ++b;
+        }
+        if (b >= batches.size()) continue;  // no batch left: the line stays as it is
+        SaleLine& line = lines[r];
+        if (available >= wanted) {
+            setQty(line, r2(wanted));
+            priceFromBatch(line, batches[b], spChangeable);
+            take(batches[b], wanted);
+        } else {
+            // The rest of the line goes on a copy below it, served by the next batches.
+            SaleLine rest = line;
+            setQty(rest, q(wanted - available));
+            setQty(line, r2(available));
+            priceFromBatch(line, batches[b], spChangeable);
+            take(batches[b], available);
+            lines.insert(r + 1, rest);
+        }
+        wanted = available = 0;
+    }
+    mergeSaleLines(lines, compositeScheme);
+    for (SaleLine& line : lines)
+        if (line.itemKey == key) calculateLineAmounts(line, compositeScheme);
+}
+
+int mergeSaleLines(QVector<SaleLine>& lines, bool compositeScheme)
+{
+    int count = 0;
+    int r = 0;
+    while (r + 2 < lines.size()) {
+        SaleLine& line = lines[r];
+        const SaleLine& next = lines[r + 1];
+        if (line.itemKey != 0 && next.itemKey == line.itemKey && r2(next.rate) == r2(line.rate) &&
+            next.description == line.description) {
+            line.qty = r2(next.qty + line.qty);
+            line.freeQty = 0;
+            line.totalQty = r2(next.totalQty + line.totalQty);
+            calculateLineAmounts(line, compositeScheme);
+            lines.remove(r + 1);
+            ++count;
+        } else {
+            ++r;
+        }
+    }
+    return count;
+}
+
+}  // namespace sales
