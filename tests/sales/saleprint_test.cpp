@@ -226,7 +226,7 @@ TEST_F(SalePrintTest, ReceiptOfACashBillOpensInAddFilledFromTheBill)
     ASSERT_TRUE(w->cmdReceipt->isVisible());
     bool opened = false;
     const QString netAmount = w->txtFields(SaleField::NetAmount)->text();
-    ASSERT_EQ(netAmount, "100");
+    ASSERT_EQ(netAmount, "100.00");  // the loaded bill's totals are recalculated into money texts
     onNextModal<frmReciptsPaymentsFromSale>([&](frmReciptsPaymentsFromSale* r) {
         opened = true;
         using namespace accounts;
