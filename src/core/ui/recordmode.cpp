@@ -73,6 +73,14 @@ void RecordMode::run(const std::function<void()>& step) const
 
 void RecordMode::setSteps(Steps steps) { m_steps = std::move(steps); }
 
+std::function<void(FormMode, bool)> RecordMode::listAndDetail(QWidget* list, QWidget* detail)
+{
+    return [list, detail](FormMode, bool editing) {
+        list->setEnabled(!editing);
+        detail->setEnabled(editing);
+    };
+}
+
 void RecordMode::setStem(const QString& stem)
 {
     setStem([stem]() { return stem; });
