@@ -177,6 +177,22 @@ TEST_F(PickListTest, AKeyIntoAnEmptyNameBoxStartsTheSearchAndNeverReachesTheBox)
     EXPECT_EQ(nameBox.text(), "");
 }
 
+TEST_F(PickListTest, AnAltLetterNoButtonClaimsIsNotTypedIntoTheSearch)
+{
+    QString seenFind, seenRow;
+    whenListOpens([&](frmHelpMasterListNew* list) {
+        QTest::keyClick(list->txtFind, Qt::Key_Z, Qt::AltModifier);
+        seenFind = list->txtFind->text();
+        seenRow = chosen(list);
+        QTest::keyClick(list->txtFind, Qt::Key_Escape);
+    });
+    nameBox.clear();
+    int key = 'b';
+    showHelpList(key, "TestBrand", &codeBox, &nameBox);
+    EXPECT_EQ(seenFind, "B");
+    EXPECT_EQ(seenRow, "BATA");
+}
+
 TEST_F(PickListTest, EscapeLeavesBothBoxesAsTheyWere)
 {
     whenListOpens([](frmHelpMasterListNew* list) {

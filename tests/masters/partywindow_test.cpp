@@ -179,6 +179,8 @@ TEST_F(PartyWindowTest, TypingFindsTheNameAndAPauseStartsAFreshSearch)
     QTest::keyClicks(window->fraName->txtFind, "shi");
     EXPECT_EQ(window->fraName->txtFind->text(), "SHI");
     EXPECT_EQ(window->txtName->text(), "SHIV");
+    QTest::keyClick(window->fraName->txtFind, Qt::Key_Z, Qt::AltModifier);  // no button's key: not typed
+    EXPECT_EQ(window->fraName->txtFind->text(), "SHI");
     Clock::advance(2000);
     QTest::keyClicks(window->fraName->txtFind, "g");
     EXPECT_EQ(window->fraName->txtFind->text(), "G");

@@ -321,6 +321,8 @@ bool frmUser::findKey(QKeyEvent* event)
     default:
         break;
     }
+    // An Alt+letter no button claims is dropped, not typed into the search.
+    if (swallowsCommandKey(event)) return true;
     int key = keyAsciiOf(event);
     if (key == keys::kEnter) return true;
     if (key == 0 || key == 9 || key == keys::kEscape) return false;

@@ -157,6 +157,8 @@ bool frmHelpMasterListNew::handleSearchKey(QKeyEvent* event)
     case Qt::Key_End: return true;
     default: break;
     }
+    // An Alt+letter no button claims is dropped, not typed into the search.
+    if (swallowsCommandKey(event)) return true;
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     int key = keyAsciiOf(event);
     if (key == 0 || key == 9) return false;

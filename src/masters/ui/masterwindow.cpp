@@ -331,6 +331,8 @@ bool MasterWindow::handleWindowKey(QObject* watched, QKeyEvent* event)
         return true;
     }
     if (watched && watched->property(kNoApostrophe).toBool() && event->text() == QLatin1String("'")) return true;
+    // An Alt+letter no button claims is dropped, not typed into the search.
+    if (watched == txtFind && swallowsCommandKey(event)) return true;
     if (watched == txtFind && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         int key = keyAsciiOf(event);
         if (key == 0 || key == 9) return false;
