@@ -107,6 +107,35 @@ TEST_F(ExhibitionWindowTest, AddProposesTheNextNameAndSaveStoresThePeriod)
               "9 2024-04-01 2025-03-31");
 }
 
+// Dates typed while the window had no focus events (behind a message, say) were never
+// read by their boxes: Save reads them first, so what is stored is what is shown.
+TEST_F(ExhibitionWindowTest, SaveStoresTheDatesAsTypedEvenWhenTheirBoxesNeverLostTheFocus)
+{
+    addPeriod(1, "7");
+    open(true);
+    window->form->cmdAdd->click();
+    window->dtpDateFrom->setText("01/04/2026");
+    window->dtpDateTo->setText("31032027");
+    window->form->cmdSave->click();
+    EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+    EXPECT_EQ(window->dtpDateFrom->text(), "01/04/2026");
+    EXPECT_EQ(window->dtpDateTo->text(), "31/03/2027");
+    EXPECT_EQ(value("SELECT DateFrom || ' ' || DateTo FROM MExhibition WHERE Code = 2").toString(),
+              "2026-04-01 2027-03-31");
+}
+
+TEST_F(ExhibitionWindowTest, AnImpossibleDateTypedIsRefusedAtSaveAndNothingIsStored)
+{
+    addPeriod(1, "7");
+    open(true);
+    window->form->cmdAdd->click();
+    window->dtpDateFrom->setText("31/02/2026");
+    window->form->cmdSave->click();
+    EXPECT_EQ(messages.texts(), QStringList{"31/02/2026 is not a date.\rType the day, month and year as dd/mm/yyyy."});
+    EXPECT_EQ(window->form->mode(), FormMode::Add);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MExhibition").toInt(), 1);
+}
+
 TEST_F(ExhibitionWindowTest, RefusedSaveStaysInAddModeWithTheNameBoxFocused)
 {
     addPeriod(1, "AB");
