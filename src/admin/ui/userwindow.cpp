@@ -68,7 +68,7 @@ frmUser::frmUser(QWidget* parent)
     layout->addLayout(buttons);
     layout->addWidget(buildStatusStrip());
 
-    connect(msgName, &DataGrid::rowColChanged, this, &frmUser::followList);
+    connect(msgName, &DataGrid::rowColChanged, this, &frmUser::msgName_RowColChange);
     connect(m_detail, &RowSet::moveComplete, this, &frmUser::showDetail);
     // Keys reach the window before its controls.
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -199,7 +199,7 @@ admin::UserDetail frmUser::readFields() const
 }
 
 // The detail follows the row selected in the list.
-void frmUser::followList()
+void frmUser::msgName_RowColChange()
 {
     if (form->editing() || msgName->rows() == 0 || msgName->row() < 0) return;
     m_detail->FindName(msgName->textMatrix(msgName->row(), 1));
@@ -209,7 +209,7 @@ void frmUser::followList()
 void frmUser::selectListText(const QString& text)
 {
     searchDescription(text, *msgName, 0);
-    followList();
+    msgName_RowColChange();
 }
 
 void frmUser::findForHelp(const QString& text)

@@ -67,7 +67,7 @@ private:
     void load();
     void showDetail();
     admin::UserDetail readFields() const;
-    void followList();
+    void msgName_RowColChange();
     void selectListText(const QString& text);
     void rebindList();
     bool findKey(QKeyEvent* event);
