@@ -21,6 +21,17 @@ protected:
         return *window;
     }
     QString shownName() const { return window->txtFields[1]->text(); }
+    // Add after one stored period, dates put in the boxes as typed text only (never read
+    // by the boxes, as when they never lost the focus), then Save.
+    void addWithTypedDates(const QString& from, const QString& to)
+    {
+        addPeriod(1, "7");
+        open(true);
+        window->form->cmdAdd->click();
+        window->dtpDateFrom->setText(from);
+        window->dtpDateTo->setText(to);
+        window->form->cmdSave->click();
+    }
 
     std::unique_ptr<frmExhibition> window;
 };
@@ -107,16 +118,10 @@ TEST_F(ExhibitionWindowTest, AddProposesTheNextNameAndSaveStoresThePeriod)
               "9 2024-04-01 2025-03-31");
 }
 
-// Dates typed while the window had no focus events (behind a message, say) were never
-// read by their boxes: Save reads them first, so what is stored is what is shown.
+// Save reads dates its boxes never read, so what is stored is what is shown.
 TEST_F(ExhibitionWindowTest, SaveStoresTheDatesAsTypedEvenWhenTheirBoxesNeverLostTheFocus)
 {
-    addPeriod(1, "7");
-    open(true);
-    window->form->cmdAdd->click();
-    window->dtpDateFrom->setText("01/04/2026");
-    window->dtpDateTo->setText("31032027");
-    window->form->cmdSave->click();
+    addWithTypedDates("01/04/2026", "31032027");
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
     EXPECT_EQ(window->dtpDateFrom->text(), "01/04/2026");
     EXPECT_EQ(window->dtpDateTo->text(), "31/03/2027");
@@ -126,11 +131,7 @@ TEST_F(ExhibitionWindowTest, SaveStoresTheDatesAsTypedEvenWhenTheirBoxesNeverLos
 
 TEST_F(ExhibitionWindowTest, AnImpossibleDateTypedIsRefusedAtSaveAndNothingIsStored)
 {
-    addPeriod(1, "7");
-    open(true);
-    window->form->cmdAdd->click();
-    window->dtpDateFrom->setText("31/02/2026");
-    window->form->cmdSave->click();
+    addWithTypedDates("31/02/2026", "31/03/2027");
     EXPECT_EQ(messages.texts(), QStringList{"31/02/2026 is not a date.\rType the day, month and year as dd/mm/yyyy."});
     EXPECT_EQ(window->form->mode(), FormMode::Add);
     EXPECT_EQ(value("SELECT COUNT(*) FROM MExhibition").toInt(), 1);

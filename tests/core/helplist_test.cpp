@@ -165,6 +165,7 @@ TEST_F(PickListTest, AKeyIntoAnEmptyNameBoxStartsTheSearchAndNeverReachesTheBox)
 {
     QString seenFind, seenRow;
     whenListOpens([&](frmHelpMasterListNew* list) {
+        QTest::keyClick(list->txtFind, Qt::Key_Z, Qt::AltModifier);  // no button's key: not typed
         seenFind = list->txtFind->text();
         seenRow = chosen(list);
         QTest::keyClick(list->txtFind, Qt::Key_Escape);
@@ -175,22 +176,6 @@ TEST_F(PickListTest, AKeyIntoAnEmptyNameBoxStartsTheSearchAndNeverReachesTheBox)
     EXPECT_EQ(seenFind, "B");
     EXPECT_EQ(seenRow, "BATA");
     EXPECT_EQ(nameBox.text(), "");
-}
-
-TEST_F(PickListTest, AnAltLetterNoButtonClaimsIsNotTypedIntoTheSearch)
-{
-    QString seenFind, seenRow;
-    whenListOpens([&](frmHelpMasterListNew* list) {
-        QTest::keyClick(list->txtFind, Qt::Key_Z, Qt::AltModifier);
-        seenFind = list->txtFind->text();
-        seenRow = chosen(list);
-        QTest::keyClick(list->txtFind, Qt::Key_Escape);
-    });
-    nameBox.clear();
-    int key = 'b';
-    showHelpList(key, "TestBrand", &codeBox, &nameBox);
-    EXPECT_EQ(seenFind, "B");
-    EXPECT_EQ(seenRow, "BATA");
 }
 
 TEST_F(PickListTest, EscapeLeavesBothBoxesAsTheyWere)
