@@ -68,7 +68,7 @@ frmUser::frmUser(QWidget* parent)
     layout->addLayout(buttons);
     layout->addWidget(buildStatusStrip());
 
-    connect(msgName, &DataGrid::rowColChanged, this, &frmUser::msgName_RowColChange);
+    connect(msgName, &DataGrid::rowColChanged, this, &frmUser::followList);
     connect(m_detail, &RowSet::moveComplete, this, &frmUser::showDetail);
     // Keys reach the window before its controls.
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -199,7 +199,7 @@ admin::UserDetail frmUser::readFields() const
 }
 
 // The detail follows the row selected in the list.
-void frmUser::msgName_RowColChange()
+void frmUser::followList()
 {
     if (form->editing() || msgName->rows() == 0 || msgName->row() < 0) return;
     m_detail->FindName(msgName->textMatrix(msgName->row(), 1));
@@ -209,7 +209,7 @@ void frmUser::msgName_RowColChange()
 void frmUser::selectListText(const QString& text)
 {
     searchDescription(text, *msgName, 0);
-    msgName_RowColChange();
+    followList();
 }
 
 void frmUser::findForHelp(const QString& text)

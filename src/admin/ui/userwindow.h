@@ -67,7 +67,7 @@ private:
     void load();
     void showDetail();
     admin::UserDetail readFields() const;
-    void msgName_RowColChange();
+    void followList();
     void selectListText(const QString& text);
     void rebindList();
     bool findKey(QKeyEvent* event);
