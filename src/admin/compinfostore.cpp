@@ -36,7 +36,7 @@ CompanyDetailRead loadCompanyDetail(const QSqlDatabase& db)
     CompanyDetailRead out;
     db::Result r = db::exec(db, QStringLiteral("SELECT %1 FROM CompInfo WHERE rowid = %2").arg(columnList(), kFirstRow));
     if (!r) {
-        out.error = r.error.text();
+        out.failure = sqlFailure(r.error, QString());
         return out;
     }
     out.ok = true;

@@ -36,10 +36,10 @@ struct CompanyDetail {
 };
 
 struct CompanyDetailRead {
-    bool ok = false;     // false: `error` holds the database's description
+    bool ok = false;     // false: the read failed, as `failure` says
     bool found = false;  // false: the table has no row, every field is blank
     CompanyDetail detail;
-    QString error;
+    Failure failure;     // shown as the database's words alone
 };
 
 CompanyDetailRead loadCompanyDetail(const QSqlDatabase& db);

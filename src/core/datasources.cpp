@@ -16,56 +16,56 @@ QString fromAndWhere(const QString& table, const QString& condition)
 
 }  // namespace
 
-QString clsMaster::buildQuery(const QString& strTableName, bool blnNumberName, const QString& strCondition,
-                              const QString& ShowFieldName, const QString& strOrderBy)
+QString clsMaster::buildQuery(const QString& table, bool nameIsNumber, const QString& condition,
+                              const QString& showField, const QString& orderBy)
 {
-    QString sql = QStringLiteral("SELECT * FROM ") + fromAndWhere(strTableName, strCondition);
-    if (blnNumberName)
-        sql += blank(ShowFieldName) ? QStringLiteral(" ORDER BY VAL(tb.NAME) ")
-                                    : QStringLiteral(" ORDER BY VAL(tb.") + ShowFieldName + QStringLiteral(") ");
-    else if (!blank(ShowFieldName))
-        sql += QStringLiteral(" ORDER BY tb.") + ShowFieldName + u' ';
-    else if (!blank(strOrderBy))
-        sql += QStringLiteral(" ORDER BY ") + strOrderBy;
+    QString sql = QStringLiteral("SELECT * FROM ") + fromAndWhere(table, condition);
+    if (nameIsNumber)
+        sql += blank(showField) ? QStringLiteral(" ORDER BY VAL(tb.NAME) ")
+                                : QStringLiteral(" ORDER BY VAL(tb.") + showField + QStringLiteral(") ");
+    else if (!blank(showField))
+        sql += QStringLiteral(" ORDER BY tb.") + showField + u' ';
+    else if (!blank(orderBy))
+        sql += QStringLiteral(" ORDER BY ") + orderBy;
     else
         sql += QStringLiteral(" ORDER BY tb.NAME ");
     return sql;
 }
 
-bool clsMaster::InitializeObj(const QString& strTableName, const QSqlDatabase& cn, bool blnNumberName,
-                              const QString& strCondition, const QString& ShowFieldName,
-                              const QString& strOrderBy, const QVariantList& binds)
+bool clsMaster::InitializeObj(const QString& table, const QSqlDatabase& cn, bool nameIsNumber,
+                              const QString& condition, const QString& showField,
+                              const QString& orderBy, const QVariantList& binds)
 {
-    return open(cn, buildQuery(strTableName, blnNumberName, strCondition, ShowFieldName, strOrderBy), binds,
-                EditTarget{strTableName, QStringLiteral("tb"), QStringLiteral("*")});
+    return open(cn, buildQuery(table, nameIsNumber, condition, showField, orderBy), binds,
+                EditTarget{table, QStringLiteral("tb"), QStringLiteral("*")});
 }
 
-QString clsMasterMsg::buildQuery(const QString& strTableName, bool blnNumberName, const QString& strCondition,
-                                 const QString& ShowFieldName, const QString& strOrderBy)
+QString clsMasterMsg::buildQuery(const QString& table, bool nameIsNumber, const QString& condition,
+                                 const QString& showField, const QString& orderBy)
 {
     // The name in capitals; UPPER is the database's spelling of it.
-    QString sql = blank(ShowFieldName) ? QStringLiteral("SELECT UPPER(Name), Code FROM ")
-                                       : QStringLiteral("SELECT ") + ShowFieldName + QStringLiteral(", Code FROM ");
-    sql += fromAndWhere(strTableName, strCondition);
-    if (blnNumberName)
-        sql += blank(ShowFieldName) ? QStringLiteral(" ORDER BY VAL(tb.Name) ")
-                                    : QStringLiteral(" ORDER BY VAL(tb.") + ShowFieldName + QStringLiteral(") ");
-    else if (!blank(strOrderBy))
-        sql += QStringLiteral(" ORDER BY ") + strOrderBy;
-    else if (!blank(ShowFieldName))
-        sql += QStringLiteral(" ORDER BY tb.") + ShowFieldName + u' ';
+    QString sql = blank(showField) ? QStringLiteral("SELECT UPPER(Name), Code FROM ")
+                                   : QStringLiteral("SELECT ") + showField + QStringLiteral(", Code FROM ");
+    sql += fromAndWhere(table, condition);
+    if (nameIsNumber)
+        sql += blank(showField) ? QStringLiteral(" ORDER BY VAL(tb.Name) ")
+                                : QStringLiteral(" ORDER BY VAL(tb.") + showField + QStringLiteral(") ");
+    else if (!blank(orderBy))
+        sql += QStringLiteral(" ORDER BY ") + orderBy;
+    else if (!blank(showField))
+        sql += QStringLiteral(" ORDER BY tb.") + showField + u' ';
     else
         sql += QStringLiteral(" ORDER BY tb.Name ");
     return sql;
 }
 
-bool clsMasterMsg::InitializeObj(const QString& strTableName, const QSqlDatabase& cn, bool blnNumberName,
-                                 const QString& strCondition, const QString& ShowFieldName,
-                                 const QString& strOrderBy, const QVariantList& binds)
+bool clsMasterMsg::InitializeObj(const QString& table, const QSqlDatabase& cn, bool nameIsNumber,
+                                 const QString& condition, const QString& showField,
+                                 const QString& orderBy, const QVariantList& binds)
 {
-    const QString select = blank(ShowFieldName) ? QStringLiteral("UPPER(Name), Code") : ShowFieldName + QStringLiteral(", Code");
-    return open(cn, buildQuery(strTableName, blnNumberName, strCondition, ShowFieldName, strOrderBy), binds,
-                EditTarget{strTableName, QStringLiteral("tb"), select});
+    const QString select = blank(showField) ? QStringLiteral("UPPER(Name), Code") : showField + QStringLiteral(", Code");
+    return open(cn, buildQuery(table, nameIsNumber, condition, showField, orderBy), binds,
+                EditTarget{table, QStringLiteral("tb"), select});
 }
 
 clsHelpMasterListMsg::clsHelpMasterListMsg(QObject* parent, const QVariantList& binds) : RowSet(parent)

@@ -17,12 +17,12 @@ public:
     using RowSet::RowSet;
 
     // "SELECT * FROM <table> tb " [" WHERE " condition] and the order (see the .cpp).
-    static QString buildQuery(const QString& strTableName, bool blnNumberName, const QString& strCondition,
-                              const QString& ShowFieldName, const QString& strOrderBy);
+    static QString buildQuery(const QString& table, bool nameIsNumber, const QString& condition,
+                              const QString& showField, const QString& orderBy);
 
-    bool InitializeObj(const QString& strTableName, const QSqlDatabase& cn, bool blnNumberName,
-                       const QString& strCondition, const QString& ShowFieldName = QString(),
-                       const QString& strOrderBy = QString(), const QVariantList& binds = {});
+    bool InitializeObj(const QString& table, const QSqlDatabase& cn, bool nameIsNumber,
+                       const QString& condition, const QString& showField = QString(),
+                       const QString& orderBy = QString(), const QVariantList& binds = {});
 };
 
 class clsMasterMsg : public RowSet {
@@ -32,12 +32,12 @@ public:
 
     // "SELECT UPPER(Name), Code FROM <table> tb " (or the shown field and Code), the
     // condition and the order.
-    static QString buildQuery(const QString& strTableName, bool blnNumberName, const QString& strCondition,
-                              const QString& ShowFieldName, const QString& strOrderBy);
+    static QString buildQuery(const QString& table, bool nameIsNumber, const QString& condition,
+                              const QString& showField, const QString& orderBy);
 
-    bool InitializeObj(const QString& strTableName, const QSqlDatabase& cn, bool blnNumberName,
-                       const QString& strCondition, const QString& ShowFieldName = QString(),
-                       const QString& strOrderBy = QString(), const QVariantList& binds = {});
+    bool InitializeObj(const QString& table, const QSqlDatabase& cn, bool nameIsNumber,
+                       const QString& condition, const QString& showField = QString(),
+                       const QString& orderBy = QString(), const QVariantList& binds = {});
 };
 
 // The rows of a pick list: opens g_strHelpSql on g_cnnMain when created (read-only; the

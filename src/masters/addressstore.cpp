@@ -89,7 +89,7 @@ DeleteResult deleteAddress(const QSqlDatabase& db, const QString& code)
     DeleteResult result;
     db::Result d = db::exec(db, QStringLiteral("DELETE FROM Address WHERE Code = ?"), {code});
     if (!d)
-        result.error = d.error.text();
+        result.failure = sqlFailure(d.error, QString());
     else
         result.ok = true;
     return result;

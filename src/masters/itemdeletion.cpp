@@ -33,7 +33,7 @@ QSet<qint64> usedItemCodes(const QSqlDatabase& db, QSqlError* error)
 DeleteResult failed(const QSqlError& e)
 {
     DeleteResult r;
-    r.error = e.text();
+    r.failure = sqlFailure(e, QString());
     return r;
 }
 
@@ -72,16 +72,13 @@ DeleteResult deleteIfNotUsed(const QSqlDatabase& db, const QString& itemCode)
     return deleteCodes(db, {qint64(Val(itemCode))});
 }
 
-int countUnusedItems(const QSqlDatabase& db, QString* error)
+Fetched<int> countUnusedItems(const QSqlDatabase& db)
 {
-    QSqlError failure;
-    const QSet<qint64> used = usedItemCodes(db, &failure);
+    QSqlError error;
+    const QSet<qint64> used = usedItemCodes(db, &error);
     QVector<qint64> codes;
-    if (!failure.isValid()) codes = itemCodesInStoredOrder(db, &failure);
-    if (failure.isValid()) {
-        if (error) *error = failure.text();
-        return -1;
-    }
+    if (!error.isValid()) codes = itemCodesInStoredOrder(db, &error);
+    if (error.isValid()) return fetchFailed(sqlFailure(error, QString()), -1);
     int unused = 0;
     for (qint64 code : codes)
         if (!used.contains(code)) ++unused;

@@ -1,6 +1,8 @@
 #pragma once
 // Deleting items: one item, every unused item, or a ticked list. No path removes an item
 // that stored rows still name (usage.h); each says which items it kept.
+#include "core/failure.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -17,7 +19,7 @@ struct KeptItem {
 
 struct DeleteResult {
     bool ok = false;      // false: the database failed; nothing was deleted
-    QString error;
+    Failure failure;      // shown as the database's words alone
     int deleted = 0;
     int kept = 0;         // items in use, left in place
     QVector<KeptItem> keptItems;  // the kept items with names (not filled by deleteUnusedItems)
@@ -26,9 +28,9 @@ struct DeleteResult {
 // Deletes the item when nothing names it. A blank or unknown code deletes nothing.
 DeleteResult deleteIfNotUsed(const QSqlDatabase& db, const QString& itemCode);
 
-// How many items nothing names: what deleteUnusedItems would delete now. -1 when the
-// database failed (the error in `error`).
-int countUnusedItems(const QSqlDatabase& db, QString* error = nullptr);
+// How many items nothing names: what deleteUnusedItems would delete now; -1 with the
+// failure when the database failed.
+Fetched<int> countUnusedItems(const QSqlDatabase& db);
 
 // Deletes every item that nothing names, as one transaction.
 DeleteResult deleteUnusedItems(const QSqlDatabase& db);

@@ -46,12 +46,12 @@ LinkResult link(const QSqlDatabase& db, bool shortenChr)
     db::Transaction tx(db);
     QSqlError error;
     if (!tx.isActive()) {
-        result.error = tx.lastError().text();
+        result.failure = sqlFailure(tx.lastError(), QString());
         return result;
     }
     const auto items = itemNamesByName(db, &error);
     if (error.isValid()) {
-        result.error = error.text();
+        result.failure = sqlFailure(error, QString());
         return result;
     }
     for (const auto& [code, name] : items) {
@@ -64,7 +64,7 @@ LinkResult link(const QSqlDatabase& db, bool shortenChr)
         if (found.isEmpty()) found = pictureFile(lookedFor + QStringLiteral(".jpeg"));
         if (found.isEmpty()) continue;
         if (!setItemPicture(db, code, QStringLiteral("\\Pictures\\") + name + QStringLiteral(".jpg"), &error)) {
-            result.error = error.text();
+            result.failure = sqlFailure(error, QString());
             return result;
         }
         ++result.linked;
@@ -80,7 +80,7 @@ LinkResult link(const QSqlDatabase& db, bool shortenChr)
         if (!QFile::copy(found, copy)) ++result.failedCopies;
     }
     if (!tx.commit()) {
-        result.error = tx.lastError().text();
+        result.failure = sqlFailure(tx.lastError(), QString());
         return result;
     }
     result.ok = true;

@@ -3,6 +3,8 @@
 // helpers that link picture files named after the items. Picture paths are stored
 // relative to the program folder, beginning with a separator ("\Pictures\X.jpg");
 // either separator is read.
+#include "core/failure.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -21,7 +23,7 @@ QString storedPicturePath(const QString& chosenFile);
 
 struct LinkResult {
     bool ok = false;  // false: the database failed and no item was changed
-    QString error;
+    Failure failure;
     int linked = 0;        // items given a picture path
     int refusedNames = 0;  // names that cannot be file names (separators, "..")
     int failedCopies = 0;  // found pictures whose copy into PicFound failed

@@ -41,7 +41,7 @@ db::Result writeMasterRow(const QSqlDatabase& db, const QString& table, const QS
 struct DeleteResult {
     bool ok = false;
     QString refusal;  // stored rows use the row; nothing was deleted
-    QString error;    // the database refused; nothing was deleted
+    Failure failure;  // the database refused; nothing was deleted
 };
 
 // Writes the pending row of `rows` (added or edited) as one transaction: `check` gives

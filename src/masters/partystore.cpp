@@ -195,13 +195,13 @@ DeleteResult deleteParty(const QSqlDatabase& db, PartyTable table, const QString
     DeleteResult result;
     db::Transaction tx(db);
     if (!tx.isActive()) {
-        result.error = tx.lastError().text();
+        result.failure = sqlFailure(tx.lastError(), QString());
         return result;
     }
     QSqlError error;
     const QStringList uses = usesOf(db, partyTableName(table), qint64(Val(code)), &error);
     if (error.isValid()) {
-        result.error = error.text();
+        result.failure = sqlFailure(error, QString());
         return result;
     }
     if (!uses.isEmpty()) {
@@ -211,11 +211,11 @@ DeleteResult deleteParty(const QSqlDatabase& db, PartyTable table, const QString
     db::Result d = db::exec(db, QStringLiteral("DELETE FROM %1 WHERE Code = ?").arg(db::quoteName(partyTableName(table))),
                             {qint64(Val(code))});
     if (!d) {
-        result.error = d.error.text();
+        result.failure = sqlFailure(d.error, QString());
         return result;
     }
     if (!tx.commit()) {
-        result.error = tx.lastError().text();
+        result.failure = sqlFailure(tx.lastError(), QString());
         return result;
     }
     result.ok = true;

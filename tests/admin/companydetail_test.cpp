@@ -62,6 +62,18 @@ TEST_F(CompanyDetailTest, EmptyTableShowsBlanksAndSaveIsRefusedForTheCode)
     EXPECT_EQ(value("SELECT COUNT(*) FROM CompInfo").toInt(), 0);
 }
 
+TEST_F(CompanyDetailTest, WindowWhoseReadFailsSaysSoOnceAndShowsBlanks)
+{
+    sql("DROP TABLE CompInfo");
+    frmCompanyDetail w;
+    w.m_blnView = true;
+    w.show();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().contains("CompInfo")) << messages.last().toStdString();
+    EXPECT_FALSE(messages.last().contains("in module:"));
+    EXPECT_TRUE(w.txtFields[CompanyName]->text().isEmpty());
+}
+
 TEST_F(CompanyDetailTest, WindowWithoutModifyRightOffersOnlyClose)
 {
     storeCompany();

@@ -21,6 +21,17 @@ protected:
         return *window;
     }
     QString shownName() const { return window->txtFields[1]->text(); }
+    // Add after one stored period, dates put in the boxes as typed text only (never read
+    // by the boxes, as when they never lost the focus), then Save.
+    void addWithTypedDates(const QString& from, const QString& to)
+    {
+        addPeriod(1, "7");
+        open(true);
+        window->form->cmdAdd->click();
+        window->dtpDateFrom->setText(from);
+        window->dtpDateTo->setText(to);
+        window->form->cmdSave->click();
+    }
 
     std::unique_ptr<frmExhibition> window;
 };
@@ -105,6 +116,25 @@ TEST_F(ExhibitionWindowTest, AddProposesTheNextNameAndSaveStoresThePeriod)
     EXPECT_EQ(window->windowTitle(), "Year  -View");
     EXPECT_EQ(value("SELECT Name || ' ' || DateFrom || ' ' || DateTo FROM MExhibition WHERE Code = 3").toString(),
               "9 2024-04-01 2025-03-31");
+}
+
+// Save reads dates its boxes never read, so what is stored is what is shown.
+TEST_F(ExhibitionWindowTest, SaveStoresTheDatesAsTypedEvenWhenTheirBoxesNeverLostTheFocus)
+{
+    addWithTypedDates("01/04/2026", "31032027");
+    EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+    EXPECT_EQ(window->dtpDateFrom->text(), "01/04/2026");
+    EXPECT_EQ(window->dtpDateTo->text(), "31/03/2027");
+    EXPECT_EQ(value("SELECT DateFrom || ' ' || DateTo FROM MExhibition WHERE Code = 2").toString(),
+              "2026-04-01 2027-03-31");
+}
+
+TEST_F(ExhibitionWindowTest, AnImpossibleDateTypedIsRefusedAtSaveAndNothingIsStored)
+{
+    addWithTypedDates("31/02/2026", "31/03/2027");
+    EXPECT_EQ(messages.texts(), QStringList{"31/02/2026 is not a date.\rType the day, month and year as dd/mm/yyyy."});
+    EXPECT_EQ(window->form->mode(), FormMode::Add);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MExhibition").toInt(), 1);
 }
 
 TEST_F(ExhibitionWindowTest, RefusedSaveStaysInAddModeWithTheNameBoxFocused)

@@ -64,13 +64,90 @@ protected:
         for (int r = 1; r < w.msgRemark->rows(); ++r) out << w.msgRemark->textMatrix(r, Col::ColOption);
         return out;
     }
+    static QPoint centre(frmUserRights& w, int row, int col)
+    {
+        return w.msgRemark->visualItemRect(w.msgRemark->item(row - 1, col)).center();
+    }
+    static void click(frmUserRights& w, int row, int col)
+    {
+        QTest::mouseClick(w.msgRemark->viewport(), Qt::LeftButton, {}, centre(w, row, col));
+    }
+    // What the window system sends for a double-click: a click, then a double-click
+    // event in place of the second press, then its release.
     static void doubleClick(frmUserRights& w, int row, int col)
     {
-        const QRect cell = w.msgRemark->visualItemRect(w.msgRemark->item(row - 1, col));
-        QTest::mouseClick(w.msgRemark->viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::mouseDClick(w.msgRemark->viewport(), Qt::LeftButton, {}, cell.center());
+        click(w, row, col);
+        QTest::mouseDClick(w.msgRemark->viewport(), Qt::LeftButton, {}, centre(w, row, col));
+        QTest::mouseRelease(w.msgRemark->viewport(), Qt::LeftButton, {}, centre(w, row, col));
     }
 };
+
+// Gestures on the Add cell of the second entry: c a click, d a double-click, s Space.
+struct GestureCase {
+    const char* name;
+    const char* gestures;
+    bool tickedWhileEditing;
+};
+
+void PrintTo(const GestureCase& c, std::ostream* os) { *os << c.name; }
+
+class RightsGestureTest : public UserRightsTest, public ::testing::WithParamInterface<GestureCase> {
+protected:
+    void play(frmUserRights& w)
+    {
+        for (const char* g = GetParam().gestures; *g; ++g) {
+            if (*g == 'c') click(w, 2, Col::ColAdd);
+            if (*g == 'd') doubleClick(w, 2, Col::ColAdd);
+            if (*g == 's') {
+                w.msgRemark->setFocus();
+                w.msgRemark->setRow(2);
+                w.msgRemark->setCol(Col::ColAdd);
+                QTest::keyClick(w.msgRemark, Qt::Key_Space);
+            }
+        }
+    }
+};
+
+// A double-click toggles once, as one click does: the tick the double-click always gave,
+// not a tick taken back by its own second press.
+TEST_P(RightsGestureTest, TogglesTheCellInEditModeAndTheSavedRightsMatch)
+{
+    auto w = openWindow();
+    w->form->cmdModify->click();
+    play(*w);
+    EXPECT_EQ(w->msgRemark->cellChecked(2, Col::ColAdd), GetParam().tickedWhileEditing);
+    EXPECT_FALSE(w->msgRemark->cellChecked(2, Col::ColView));
+    EXPECT_FALSE(w->msgRemark->cellChecked(1, Col::ColAdd));
+    w->form->cmdSave->click();
+    EXPECT_EQ(stored(2, "mnuViewSale"), GetParam().tickedWhileEditing ? "0100" : "0000");
+    EXPECT_EQ(stored(2, "mnuFileUser"), "0000");
+}
+
+TEST_P(RightsGestureTest, ChangesNothingInViewMode)
+{
+    auto w = openWindow();
+    play(*w);
+    EXPECT_FALSE(w->msgRemark->cellChecked(2, Col::ColAdd));
+}
+
+TEST_P(RightsGestureTest, ChangesNothingWithoutTheModifyRight)
+{
+    auto w = openWindow(false);
+    w->form->cmdModify->click();
+    play(*w);
+    EXPECT_EQ(w->form->mode(), FormMode::View);
+    EXPECT_FALSE(w->msgRemark->cellChecked(2, Col::ColAdd));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM UserRights").toInt(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnATickCell, RightsGestureTest,
+    ::testing::Values(GestureCase{"OneClickTicks", "c", true}, GestureCase{"SecondClickEmpties", "cc", false},
+                      GestureCase{"ThirdClickTicksAgain", "ccc", true},
+                      GestureCase{"DoubleClickTicksOnceLikeOneClick", "d", true},
+                      GestureCase{"TwoDoubleClicksEmpty", "dd", false},
+                      GestureCase{"ClickThenSpaceEmpties", "cs", false}, GestureCase{"SpaceTicks", "s", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UserRightsTest, ListsUsersAboveCodeZeroByNameAndTheVisibleEntriesByCode)
 {
@@ -175,6 +252,10 @@ TEST_F(UserRightsTest, TicksChangeOnlyInEditModeAndOnlyInTickColumns)
     w->msgRemark->setCol(Col::ColOption);
     w->cmdSelect->click();
     EXPECT_FALSE(w->msgRemark->cellChecked(2, Col::ColOption));
+    click(*w, 2, Col::ColOption);
+    click(*w, 2, Col::ColSerial);
+    EXPECT_FALSE(w->msgRemark->cellChecked(2, Col::ColOption));
+    EXPECT_FALSE(w->msgRemark->cellChecked(2, Col::ColSerial));
 }
 
 TEST_F(UserRightsTest, SpaceTicksCellsAndTheSavedRightsMatch)

@@ -321,6 +321,18 @@ TEST_F(UsersTest, TypingInTheFindBoxSelectsByNameAndTheDetailFollows)
     EXPECT_EQ(shownName(*w), "BALU");
 }
 
+TEST_F(UsersTest, AnAltLetterNoButtonClaimsIsNotTypedIntoTheFindBox)
+{
+    addUser(1, "ANAND", "ANAND");
+    addUser(2, "DEVA", "DEVA");
+    auto w = openWindow();
+    w->txtFind->setFocus();
+    QTest::keyClicks(w->txtFind, "a");
+    QTest::keyClick(w->txtFind, Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(w->txtFind->text(), "A");
+    EXPECT_EQ(shownName(*w), "ANAND");
+}
+
 TEST_F(UsersTest, EscapeClosesInViewAndCancelsWhileEditing)
 {
     addUser(1, "ANAND", "ANAND");

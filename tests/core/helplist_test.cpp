@@ -165,6 +165,7 @@ TEST_F(PickListTest, AKeyIntoAnEmptyNameBoxStartsTheSearchAndNeverReachesTheBox)
 {
     QString seenFind, seenRow;
     whenListOpens([&](frmHelpMasterListNew* list) {
+        QTest::keyClick(list->txtFind, Qt::Key_Z, Qt::AltModifier);  // no button's key: not typed
         seenFind = list->txtFind->text();
         seenRow = chosen(list);
         QTest::keyClick(list->txtFind, Qt::Key_Escape);

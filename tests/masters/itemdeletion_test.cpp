@@ -29,7 +29,7 @@ TEST_P(EveryReferenceTest, KeepsTheItemFromTheUnusedDelete)
 {
     nameItemOneIn(ref());
     const DeleteResult r = deleteUnusedItems(db);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
     EXPECT_EQ(r.deleted, 1);
     EXPECT_EQ(r.kept, 1);
     EXPECT_EQ(itemNames(), QStringList{"USED"});
@@ -103,7 +103,8 @@ TEST_F(ItemDeletionTest, AFailurePartWayDeletesNothingAtAll)
         "BEGIN SELECT RAISE(ABORT, 'locked'); END");
     const DeleteResult all = deleteUnusedItems(db);
     EXPECT_FALSE(all.ok);
-    EXPECT_TRUE(all.error.contains("locked"));
+    EXPECT_TRUE(all.failure.description.contains("locked"));
+    EXPECT_TRUE(all.failure.procedure.isEmpty());  // shown as the words alone
     EXPECT_EQ(itemNames(), (QStringList{"A", "B", "C"}));
     EXPECT_FALSE(deleteItems(db, {"1", "2", "3"}).ok);
     EXPECT_EQ(itemNames(), (QStringList{"A", "B", "C"}));

@@ -106,7 +106,7 @@ TEST_F(ItemPicturesTest, LinkingNeitherTakesNorCopiesAFileOutsideThroughALink)
     link("Pictures/BOWL.jpg", writeOutside("BOWL.jpg"));
 
     const LinkResult r = linkItemPictures(db);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
     EXPECT_EQ(r.linked, 0);
     EXPECT_EQ(storedPicture(1), "");
     EXPECT_FALSE(QFileInfo::exists(QDir(folder()).filePath("Pictures/PicFound/BOWL.jpg")));
@@ -119,7 +119,7 @@ TEST_F(ItemPicturesTest, LinkingDoesNotCopyIntoAPicFoundThatLeadsOutOfPictures)
     link("Pictures/PicFound", outside.path());
 
     const LinkResult r = linkItemPictures(db);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
     EXPECT_EQ(r.linked, 1);
     EXPECT_EQ(r.failedCopies, 1);
     EXPECT_FALSE(QFileInfo::exists(outside.filePath("BOWL.jpg")));
@@ -133,7 +133,7 @@ TEST_F(ItemPicturesTest, LinkingFindsJpgOrJpegAndStoresAndCopiesItAsJpg)
     touch("Pictures/BOWL.jpg");
     touch("Pictures/CUP.jpeg");
     const LinkResult r = linkItemPictures(db);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
     EXPECT_EQ(r.linked, 2);
     EXPECT_EQ(storedPicture(1), "\\Pictures\\BOWL.jpg");
     EXPECT_EQ(storedPicture(2), "\\Pictures\\CUP.jpg");

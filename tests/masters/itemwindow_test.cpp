@@ -391,6 +391,31 @@ TEST_F(ItemWindowTest, DeleteUnusedNamesTheCountAndEnterAnswersNo)
     EXPECT_EQ(window->fraName->rows(), 4);
 }
 
+TEST_F(ItemWindowTest, DeleteUnusedThatFailsShowsTheDatabaseWordsOnceAndDeletesNothing)
+{
+    sql("CREATE TRIGGER refuse_delete BEFORE DELETE ON MItemMaster WHEN old.Code = 3 "
+        "BEGIN SELECT RAISE(ABORT, 'item locked'); END");
+    open();
+    messages.answer(MsgAnswer::Yes);
+    window->cmdDeleteUnusedItem->click();
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_TRUE(messages.last().contains("item locked")) << messages.last().toStdString();
+    EXPECT_FALSE(messages.last().contains("in module:"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster").toInt(), 4);
+    EXPECT_EQ(window->fraName->rows(), 4);
+}
+
+TEST_F(ItemWindowTest, DeleteUnusedWhoseCountCannotBeReadAsksNothing)
+{
+    sql("DROP TABLE SalesSub");
+    open();
+    messages.answer(MsgAnswer::Yes);
+    window->cmdDeleteUnusedItem->click();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().contains("SalesSub")) << messages.last().toStdString();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster").toInt(), 4);
+}
+
 TEST_F(ItemWindowTest, DeleteSelectedSaysWhyAnItemInUseIsKept)
 {
     insertRow("PurchaseSub", {{"ItemCode", 3}});

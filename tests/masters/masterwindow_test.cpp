@@ -46,6 +46,9 @@ TEST_F(MasterWindowTest, TypeAheadFindsTheFirstNameAndForgetsAfterAPause)
     EXPECT_EQ(w.txtFind->text(), "SO");
     EXPECT_EQ(listText(), "SOAP");
     EXPECT_EQ(w.txtFields[1]->text(), "Soap");
+    QTest::keyClick(w.txtFind, Qt::Key_Z, Qt::AltModifier);  // no button's key: not typed
+    EXPECT_EQ(w.txtFind->text(), "SO");
+    EXPECT_EQ(listText(), "SOAP");
 
     Clock::advance(2000);
     QTest::keyClick(w.txtFind, 'm');

@@ -179,6 +179,8 @@ TEST_F(PartyWindowTest, TypingFindsTheNameAndAPauseStartsAFreshSearch)
     QTest::keyClicks(window->fraName->txtFind, "shi");
     EXPECT_EQ(window->fraName->txtFind->text(), "SHI");
     EXPECT_EQ(window->txtName->text(), "SHIV");
+    QTest::keyClick(window->fraName->txtFind, Qt::Key_Z, Qt::AltModifier);  // no button's key: not typed
+    EXPECT_EQ(window->fraName->txtFind->text(), "SHI");
     Clock::advance(2000);
     QTest::keyClicks(window->fraName->txtFind, "g");
     EXPECT_EQ(window->fraName->txtFind->text(), "G");
@@ -201,6 +203,20 @@ TEST_F(PartyWindowTest, DeleteAsksAndRefusesAPartyThatABillNames)
     window->form->cmdDelete->click();
     EXPECT_EQ(count("MParty"), 1);
     EXPECT_EQ(window->txtName->text(), "BETA");
+}
+
+TEST_F(PartyWindowTest, ADeleteTheDataFileRefusesSaysItsWordsOnceAndKeepsTheParty)
+{
+    addParty(1, "ALPHA");
+    sql("CREATE TRIGGER refuse BEFORE DELETE ON MParty BEGIN SELECT RAISE(ABORT, 'party locked'); END");
+    open();
+    messages.answer(MsgAnswer::Yes);
+    window->form->cmdDelete->click();
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_TRUE(messages.last().contains("party locked")) << messages.last().toStdString();
+    EXPECT_FALSE(messages.last().contains("in module:"));
+    EXPECT_EQ(count("MParty"), 1);
+    EXPECT_EQ(window->txtName->text(), "ALPHA");
 }
 
 TEST_F(PartyWindowTest, WithoutRightsTheWindowOnlyShows)

@@ -45,9 +45,9 @@ frmCompanyDetail::frmCompanyDetail(QWidget* parent) : QWidget(parent)
 
     form = new RecordMode(
         this, this, RecordMode::Look{.icons = false, .withAdd = false, .withDelete = false, .minWidthTwips = 1095});
-    form->setSteps({.modify = [this] { onModify(); },
-                    .save = [this] { onSave(); },
-                    .cancel = [this] { onCancel(); },
+    form->setSteps({.modify = [this] { cmdModify_Click(); },
+                    .save = [this] { cmdSave_Click(); },
+                    .cancel = [this] { cmdCancel_Click(); },
                     .close = [this] { boxes::closeChildWindow(this); },
                     .lock = [this](FormMode, bool editing) { fraDetail->setEnabled(editing); }});
     form->setStem(QStringLiteral("Company Detail"));
@@ -81,7 +81,7 @@ void frmCompanyDetail::load()
 void frmCompanyDetail::showRecord()
 {
     const CompanyDetailRead read = loadCompanyDetail(g_cnnMain);
-    if (!read.ok) msgBox(read.error);
+    if (!read.ok) showFailure(read.failure);
     for (int i = 0; i < CompanyFieldCount; ++i) txtFields[size_t(i)]->setText(read.detail.fields[size_t(i)]);
 }
 
@@ -92,14 +92,14 @@ CompanyDetail frmCompanyDetail::readBoxes() const
     return d;
 }
 
-void frmCompanyDetail::onModify()
+void frmCompanyDetail::cmdModify_Click()
 {
     if (!m_blnModify) return;
     form->setMode(FormMode::Edit, true);
     txtFields[CompanyName]->setFocus();
 }
 
-void frmCompanyDetail::onSave()
+void frmCompanyDetail::cmdSave_Click()
 {
     const SaveResult saved = saveCompanyDetail(g_cnnMain, readBoxes());
     const auto focusName = [this](const Reasons& reasons) {
@@ -110,7 +110,7 @@ void frmCompanyDetail::onSave()
     form->setMode(FormMode::View, false);
 }
 
-void frmCompanyDetail::onCancel()
+void frmCompanyDetail::cmdCancel_Click()
 {
     showRecord();
     form->setMode(FormMode::View, false);

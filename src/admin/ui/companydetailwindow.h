@@ -30,9 +30,9 @@ private:
     void load();
     void showRecord();
     CompanyDetail readBoxes() const;
-    void onModify();
-    void onSave();
-    void onCancel();
+    void cmdModify_Click();
+    void cmdSave_Click();
+    void cmdCancel_Click();
 
     bool m_loaded = false;
 };

@@ -44,9 +44,9 @@ frmExhibitionList::frmExhibitionList(QWidget* parent) : QDialog(parent)
     layout->addWidget(dtLstContract, 1);
     layout->addLayout(buttons);
 
-    connect(cmdOk, &QPushButton::clicked, this, &frmExhibitionList::onOk);
+    connect(cmdOk, &QPushButton::clicked, this, &frmExhibitionList::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmExhibitionList::reject);
-    connect(cmdAdd, &QPushButton::clicked, this, &frmExhibitionList::onAdd);
+    connect(cmdAdd, &QPushButton::clicked, this, &frmExhibitionList::cmdAdd_Click);
 
     fillList();
     setWindowTitle(periodChoiceCaption(g_blnForStockOnly, g_blnForQuotation, false));
@@ -95,7 +95,7 @@ bool frmExhibitionList::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmExhibitionList::onOk()
+void frmExhibitionList::cmdOk_Click()
 {
     const QString code = highlightedCode().trimmed();
     if (code.isEmpty()) return;
@@ -104,7 +104,7 @@ void frmExhibitionList::onOk()
     QDialog::accept();
 }
 
-void frmExhibitionList::onAdd()
+void frmExhibitionList::cmdAdd_Click()
 {
     frmExhibition periods(this);
     // A new data file has no period yet: whoever may add periods adds the first one here,

@@ -36,8 +36,8 @@ protected:
 private:
     void fillList(const QString& keepCode = QString());
     QString highlightedCode() const;
-    void onOk();
-    void onAdd();
+    void cmdOk_Click();
+    void cmdAdd_Click();
 
     bool m_chosen = false;
     bool m_endsProgram = false;

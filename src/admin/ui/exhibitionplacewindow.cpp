@@ -42,10 +42,10 @@ frmExhibitionPlace::frmExhibitionPlace(QWidget* parent) : QDialog(parent)
     buildDetail();
 
     form = new RecordMode(this, this, RecordMode::Look{.icons = false, .withDelete = false, .minWidthTwips = 1095});
-    form->setSteps({.add = [this] { onAdd(); },
-                    .modify = [this] { onModify(); },
-                    .save = [this] { onSave(); },
-                    .cancel = [this] { onCancel(); },
+    form->setSteps({.add = [this] { cmdAdd_Click(); },
+                    .modify = [this] { cmdModify_Click(); },
+                    .save = [this] { cmdSave_Click(); },
+                    .cancel = [this] { cmdCancel_Click(); },
                     .close = [this] { reject(); },
                     .lock =
                         [this](FormMode, bool editing) {
@@ -229,7 +229,7 @@ void frmExhibitionPlace::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void frmExhibitionPlace::onAdd()
+void frmExhibitionPlace::cmdAdd_Click()
 {
     if (!m_blnAdd || msgList->rows() == 0) return;
     txtPlace->clear();
@@ -240,14 +240,14 @@ void frmExhibitionPlace::onAdd()
     txtPlace->setFocus();
 }
 
-void frmExhibitionPlace::onModify()
+void frmExhibitionPlace::cmdModify_Click()
 {
     if (!m_blnModify || txtCode->text().trimmed().isEmpty()) return;
     form->setMode(FormMode::Edit, true);
     txtPlace->setFocus();
 }
 
-void frmExhibitionPlace::onSave()
+void frmExhibitionPlace::cmdSave_Click()
 {
     const ExhibitionPlace place{txtCode->text(), highlightedPeriod(), txtPlace->text(), dtpDateFrom->date(),
                                 dtpDateTo->date()};
@@ -258,7 +258,7 @@ void frmExhibitionPlace::onSave()
     showPlaces();
 }
 
-void frmExhibitionPlace::onCancel()
+void frmExhibitionPlace::cmdCancel_Click()
 {
     form->setMode(FormMode::View, false);
     showPlaces();

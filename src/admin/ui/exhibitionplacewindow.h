@@ -48,10 +48,10 @@ private:
     void showCurrentPlace();
     void clearDetail();
     QString highlightedPeriod() const;
-    void onAdd();
-    void onModify();
-    void onSave();
-    void onCancel();
+    void cmdAdd_Click();
+    void cmdModify_Click();
+    void cmdSave_Click();
+    void cmdCancel_Click();
 
     bool m_loaded = false;
     bool m_filling = false;

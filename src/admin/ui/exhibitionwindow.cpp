@@ -95,10 +95,10 @@ void frmExhibition::buildNavigation()
 void frmExhibition::buildButtons()
 {
     form = new RecordMode(this, this, RecordMode::Look{.minWidthTwips = 1095});
-    form->setSteps({.add = [this] { onAdd(); },
-                    .modify = [this] { onModify(); },
-                    .save = [this] { onSave(); },
-                    .cancel = [this] { onCancel(); },
+    form->setSteps({.add = [this] { cmdAdd_Click(); },
+                    .modify = [this] { cmdModify_Click(); },
+                    .save = [this] { cmdSave_Click(); },
+                    .cancel = [this] { cmdCancel_Click(); },
                     .close = [this] { reject(); },
                     // Periods are never deleted: transactions of every kind carry
                     // their code.
@@ -111,7 +111,7 @@ void frmExhibition::buildButtons()
                         }});
     cmdGoto = new QPushButton(QStringLiteral("Go To"), this);
     cmdGoto->setAutoDefault(false);
-    connect(cmdGoto, &QPushButton::clicked, this, &frmExhibition::onGoto);
+    connect(cmdGoto, &QPushButton::clicked, this, &frmExhibition::cmdGoto_Click);
 }
 
 void frmExhibition::showEvent(QShowEvent* event)
@@ -129,7 +129,7 @@ void frmExhibition::load()
     form->setMode(FormMode::View, false);
     navigate(Navigate::Last);
     boxes::centreOnScreen(this);
-    if (startInAdd) onAdd();
+    if (startInAdd) cmdAdd_Click();
 }
 
 void frmExhibition::clearPeriod()
@@ -193,7 +193,7 @@ Exhibition frmExhibition::readBoxes() const
     return {txtFields[0]->text(), txtFields[1]->text(), dtpDateFrom->date(), dtpDateTo->date()};
 }
 
-void frmExhibition::onAdd()
+void frmExhibition::cmdAdd_Click()
 {
     if (!m_blnAdd) return;
     m_rememberedCode = txtFields[0]->text();
@@ -211,7 +211,7 @@ void frmExhibition::onAdd()
         dtpDateFrom->setFocus();
 }
 
-void frmExhibition::onModify()
+void frmExhibition::cmdModify_Click()
 {
     if (!m_blnModify || txtFields[0]->text().trimmed().isEmpty()) return;
     m_rememberedCode = txtFields[0]->text();
@@ -219,7 +219,7 @@ void frmExhibition::onModify()
     txtFields[1]->setFocus();
 }
 
-void frmExhibition::onSave()
+void frmExhibition::cmdSave_Click()
 {
     const SaveResult saved = saveExhibition(g_cnnMain, readBoxes(), form->mode() == FormMode::Add);
     // The code box is never shown, so every reason is the name box's to fix.
@@ -229,7 +229,7 @@ void frmExhibition::onSave()
     form->setMode(FormMode::View, false);
 }
 
-void frmExhibition::onCancel()
+void frmExhibition::cmdCancel_Click()
 {
     lblStatus->clear();
     form->setMode(FormMode::View, false);
@@ -240,7 +240,7 @@ void frmExhibition::onCancel()
         showPeriod(m_rememberedCode);
 }
 
-void frmExhibition::onGoto()
+void frmExhibition::cmdGoto_Click()
 {
     frmGoto dialog(this);
     dialog.exec();
@@ -253,10 +253,10 @@ void frmExhibition::onGoto()
         showPeriod(code);
 }
 
-void frmExhibition::showBill(const QString& strBillCode)
+void frmExhibition::showBill(const QString& code)
 {
     if (!m_loaded) load();
-    showPeriod(strBillCode);
+    showPeriod(code);
     m_blnView = true;
     m_blnModify = true;
     m_blnAdd = false;

@@ -25,7 +25,7 @@ public:
     bool startInAdd = false;
 
     // Shows only the period with that code, which may then be viewed and modified.
-    void showBill(const QString& strBillCode);
+    void showBill(const QString& code);
 
     std::array<QLineEdit*, 2> txtFields{};  // 0: Code (hidden), 1: Name ("Sl. No.")
     DateBox* dtpDateFrom;
@@ -53,11 +53,11 @@ private:
     void clearPeriod();
     void navigate(Navigate move);
     Exhibition readBoxes() const;
-    void onAdd();
-    void onModify();
-    void onSave();
-    void onCancel();
-    void onGoto();
+    void cmdAdd_Click();
+    void cmdModify_Click();
+    void cmdSave_Click();
+    void cmdCancel_Click();
+    void cmdGoto_Click();
 
     bool m_loaded = false;
     bool m_addPressed = false;  // after the first Add the arrow keys no longer move

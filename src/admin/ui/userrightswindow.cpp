@@ -90,7 +90,10 @@ void frmUserRights::buildGrids()
     connect(msgList, &FlexGrid::rowColChanged, this, [this]() {
         if (m_loaded) loadRights();
     });
-    connect(msgRemark, &QTableWidget::cellDoubleClicked, this,
+    // A click ticks or empties the cell. A double-click is a click followed by a second
+    // press that Qt delivers as a double-click, not as a click, so it toggles once: the
+    // tick the double-click has always given, never ticked and emptied again.
+    connect(msgRemark, &QTableWidget::cellClicked, this,
             [this](int row, int col) { toggleCell(row + msgRemark->fixedRows(), col); });
     msgRemark->installEventFilter(this);
 }

@@ -43,7 +43,7 @@ public:
     void tickAll(bool tick);
     // Ticks (or empties) the current cell when it is a View, Add or Modify cell.
     void tickCurrent(bool tick);
-    // A double click or Space in Edit mode on a tick cell.
+    // A click, a double-click or Space in Edit mode on a tick cell.
     void toggleCell(int row, int col);
 
 protected:

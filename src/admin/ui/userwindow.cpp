@@ -112,18 +112,13 @@ void frmUser::buildDetail()
 void frmUser::buildButtons()
 {
     form = new RecordMode(this, this, RecordMode::Look{.minWidthTwips = 1095});
-    form->setSteps({.add = [this] { cmdAdd_Click(); },
-                    .modify = [this] { cmdModify_Click(); },
-                    .save = [this] { cmdSave_Click(); },
-                    .cancel = [this] { cmdCancel_Click(); },
-                    .remove = [this] { cmdDelete_Click(); },
-                    .close = [this] { reject(); },
-                    .lock =
-                        [this](FormMode, bool editing) {
-                            fraName->setEnabled(!editing);
-                            fraDetail->setEnabled(editing);
-                            for (QToolButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) b->setEnabled(!editing);
-                        }});
+    RecordMode::Steps steps = RecordMode::clickSteps(this);
+    steps.close = [this] { reject(); };
+    steps.lock = [this, listAndDetail = RecordMode::listAndDetail(fraName, fraDetail)](FormMode mode, bool editing) {
+        listAndDetail(mode, editing);
+        for (QToolButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) b->setEnabled(!editing);
+    };
+    form->setSteps(steps);
     form->setStem(kStem);
     form->cmdDelete->setText(QStringLiteral("Delete"));
 }
@@ -326,6 +321,8 @@ bool frmUser::findKey(QKeyEvent* event)
     default:
         break;
     }
+    // An Alt+letter no button claims is dropped, not typed into the search.
+    if (swallowsCommandKey(event)) return true;
     int key = keyAsciiOf(event);
     if (key == keys::kEnter) return true;
     if (key == 0 || key == 9 || key == keys::kEscape) return false;

@@ -157,6 +157,8 @@ bool frmHelpMasterListNew::handleSearchKey(QKeyEvent* event)
     case Qt::Key_End: return true;
     default: break;
     }
+    // An Alt+letter no button claims is dropped, not typed into the search.
+    if (swallowsCommandKey(event)) return true;
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     int key = keyAsciiOf(event);
     if (key == 0 || key == 9) return false;
@@ -234,7 +236,7 @@ void frmHelpMasterListNew::runMaster(bool modify)
     takeChosenRow();
 }
 
-void showHelpList(int& KeyAscii, const QString& table, QLineEdit* codeBox, QLineEdit* nameBox,
+void showHelpList(int& keyAscii, const QString& table, QLineEdit* codeBox, QLineEdit* nameBox,
                   const QString& masterTable, const QString& condition, const QString& order,
                   const QString& fields, int columns, const QString& find, bool hideAdd, bool hideModify,
                   double colWidth, const QVariantList& binds)
@@ -258,14 +260,14 @@ void showHelpList(int& KeyAscii, const QString& table, QLineEdit* codeBox, QLine
         const QSqlError e = list->source()->lastError();
         showError(db::errorNumber(e), e.text(), QStringLiteral("showHelpList"));
         restore();
-        KeyAscii = 0;
+        keyAscii = 0;
         return;
     }
     if (colWidth > 0) list->setFirstColumnsWidth(twipsToPixels(colWidth));
     if (nameBox) nameBox->setText(oldName);
     if (!oldName.trimmed().isEmpty()) list->strFind = oldName;
-    list->txtFind_KeyPress(KeyAscii);
-    KeyAscii = 0;
+    list->txtFind_KeyPress(keyAscii);
+    keyAscii = 0;
     list->setMaster(masterTable, hideAdd, hideModify);
     if (!list->isFinished()) {
         if (colWidth <= 0 && owner) {

@@ -86,7 +86,7 @@ public:
 //   condition, order, fields: written by code, values as "?" with `binds`
 //   columns: unused beyond the query's own columns; kept for callers' symmetry
 //   colWidth: twips; above 0 opens the wide list with the first two columns that wide
-void showHelpList(int& KeyAscii, const QString& table, QLineEdit* codeBox, QLineEdit* nameBox,
+void showHelpList(int& keyAscii, const QString& table, QLineEdit* codeBox, QLineEdit* nameBox,
                   const QString& masterTable = QString(), const QString& condition = QString(),
                   const QString& order = QString(), const QString& fields = QString(), int columns = 0,
                   const QString& find = QString(), bool hideAdd = true, bool hideModify = true,

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -22,7 +23,8 @@ QMessageBox::StandardButton toButton(MsgAnswer a)
 
 MsgAnswer show(const MessageRequest& r)
 {
-    QMessageBox box(QApplication::activeWindow());
+    const QPointer<QWidget> owner = QApplication::activeWindow();
+    QMessageBox box(owner);
     box.setWindowTitle(r.title);
     box.setText(QString(r.text).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n'));
     switch (r.icon) {
@@ -42,7 +44,11 @@ MsgAnswer show(const MessageRequest& r)
     }
     box.setStandardButtons(buttons);
     box.setDefaultButton(toButton(r.defaultAnswer));
-    switch (box.exec()) {
+    const int answer = box.exec();
+    // The window the box stood over takes the keys again (its Alt shortcuts included),
+    // even where no window manager hands the focus back when the box goes.
+    if (owner) owner->activateWindow();
+    switch (answer) {
     case QMessageBox::Cancel: return MsgAnswer::Cancel;
     case QMessageBox::Yes: return MsgAnswer::Yes;
     case QMessageBox::No: return MsgAnswer::No;

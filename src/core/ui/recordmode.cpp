@@ -1,5 +1,6 @@
 #include "core/ui/recordmode.h"
 
+#include "core/ui/datebox.h"
 #include "core/ui/boxbehaviour.h"
 
 #include <QHBoxLayout>
@@ -41,7 +42,13 @@ RecordMode::RecordMode(QWidget* window, const WindowRights* rights, const Look& 
     };
     wire(cmdAdd, &Steps::add);
     wire(cmdModify, &Steps::modify);
-    wire(cmdSave, &Steps::save);
+    // A date typed but not yet read (its box never lost the focus) is read before the
+    // save, so what is saved is what the box shows; a refused one stops the save.
+    connect(cmdSave, &QPushButton::clicked, this, [this]() {
+        for (DateBox* box : m_window->findChildren<DateBox*>())
+            if (!box->commit()) return;
+        run(m_steps.save);
+    });
     wire(cmdDelete, &Steps::remove);
     wire(cmdCancel, &Steps::cancel);
     connect(cmdClose, &QPushButton::clicked, this, [this]() {
@@ -72,6 +79,14 @@ void RecordMode::run(const std::function<void()>& step) const
 }
 
 void RecordMode::setSteps(Steps steps) { m_steps = std::move(steps); }
+
+std::function<void(FormMode, bool)> RecordMode::listAndDetail(QWidget* list, QWidget* detail)
+{
+    return [list, detail](FormMode, bool editing) {
+        list->setEnabled(!editing);
+        detail->setEnabled(editing);
+    };
+}
 
 void RecordMode::setStem(const QString& stem)
 {

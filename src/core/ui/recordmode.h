@@ -5,20 +5,17 @@
 // the mode; and Esc, which presses Cancel while editing and Close otherwise.
 //
 // A window holds one RecordMode and plugs in its steps; it keeps no mode of its
-// own:
+// own. A step connected to a record button keeps that button's procedure name:
 //
-//     form = new RecordMode(this, this /* its WindowRights */,
-//     RecordMode::Look{}); form->setSteps({.add = [this] { onAdd(); }, .save =
-//     [this] { onSave(); }, ...,
-//                       .lock = [this](FormMode, bool editing) {
-//                       fraDetail->setEnabled(editing); }});
-//     form->setStem(QStringLiteral("Item"));      // a window without a mode
-//     caption skips this layout->addLayout(form->row());             // or
-//     layOut(), or the buttons one by one
-//     ...
-//     void onAdd() { ...fill the boxes...; form->setMode(FormMode::Add, true);
-//     } void keyPressEvent(QKeyEvent* e) { if (!form->escape(e))
-//     QWidget::keyPressEvent(e); }
+//   form = new RecordMode(this, this /* its WindowRights */, RecordMode::Look{});
+//   form->setSteps({.add = [this] { cmdAdd_Click(); },
+//                   .save = [this] { cmdSave_Click(); }, ...,
+//                   .lock = [this](FormMode, bool editing) { fraDetail->setEnabled(editing); }});
+//   form->setStem(QStringLiteral("Item"));  // a window without a mode caption skips this
+//   layout->addLayout(form->row());         // or layOut(), or the buttons one by one
+//   ...
+//   void cmdAdd_Click() { ...fill the boxes...; form->setMode(FormMode::Add, true); }
+//   void keyPressEvent(QKeyEvent* e) { if (!form->escape(e)) QWidget::keyPressEvent(e); }
 //
 // A button press runs the window's step; a step left empty does nothing (Close
 // defaults to closing the window). The window's `lock` step runs on every mode
@@ -86,6 +83,27 @@ public:
     QPushButton* cmdClose = nullptr;
 
     void setSteps(Steps steps);
+
+    // The steps of a window whose record steps are its buttons' public Click functions
+    // (cmdAdd_Click ... cmdDelete_Click, those it has); it adds Close and its lock.
+    // Save and Cancel are required, so a window whose Click functions are private is
+    // refused here rather than left with buttons that do nothing.
+    template <class Window>
+    static Steps clickSteps(Window* w)
+    {
+        static_assert(requires { w->cmdSave_Click(); w->cmdCancel_Click(); },
+                      "clickSteps needs public cmdSave_Click and cmdCancel_Click");
+        Steps s;
+        if constexpr (requires { w->cmdAdd_Click(); }) s.add = [w] { w->cmdAdd_Click(); };
+        if constexpr (requires { w->cmdModify_Click(); }) s.modify = [w] { w->cmdModify_Click(); };
+        if constexpr (requires { w->cmdSave_Click(); }) s.save = [w] { w->cmdSave_Click(); };
+        if constexpr (requires { w->cmdCancel_Click(); }) s.cancel = [w] { w->cmdCancel_Click(); };
+        if constexpr (requires { w->cmdDelete_Click(); }) s.remove = [w] { w->cmdDelete_Click(); };
+        return s;
+    }
+    // The lock of a window with a list beside its detail: the list while viewing, the
+    // detail while editing.
+    static std::function<void(FormMode, bool)> listAndDetail(QWidget* list, QWidget* detail);
     // The caption's stem; from then on every mode change sets the caption. A
     // window whose opener sets the stem after the window is made passes a
     // function that reads it.

@@ -45,143 +45,143 @@ int firstRowBeginning(FlexGrid* grid, int col, const QString& text)
 
 }  // namespace
 
-void clsSelForMasterCon::fillSelection(const QString& strTable, const QString& strFieldDescription,
-                                       const QString& strFieldID, FlexGrid* msgGrid, const QSqlDatabase& cn,
-                                       const QString& strOrderByCondition, const QString& strCondition,
+void clsSelForMasterCon::fillSelection(const QString& table, const QString& descriptionField,
+                                       const QString& idField, FlexGrid* grid, const QSqlDatabase& cn,
+                                       const QString& orderBy, const QString& condition,
                                        const QVariantList& binds)
 {
-    if (!msgGrid) return;
+    if (!grid) return;
     QString clauses;
-    if (!strCondition.trimmed().isEmpty()) clauses += QStringLiteral(" WHERE ") + strCondition.trimmed();
-    if (!strOrderByCondition.trimmed().isEmpty()) clauses += QStringLiteral(" ORDER BY ") + strOrderByCondition.trimmed();
+    if (!condition.trimmed().isEmpty()) clauses += QStringLiteral(" WHERE ") + condition.trimmed();
+    if (!orderBy.trimmed().isEmpty()) clauses += QStringLiteral(" ORDER BY ") + orderBy.trimmed();
     QVector<TickRow> rows;
     QSqlError error;
-    const bool ok = readTickRows(cn, strTable, strFieldDescription, strFieldID, clauses, binds, &rows, &error);
+    const bool ok = readTickRows(cn, table, descriptionField, idField, clauses, binds, &rows, &error);
 
-    msgGrid->setFixedRows(0);
-    msgGrid->clearRows();
-    msgGrid->setCols(3);
-    msgGrid->setColWidth(0, kTickWidth);
-    msgGrid->setColWidth(1, twipsToPixels(3000));
-    msgGrid->setColWidth(2, 0);
-    msgGrid->setColAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
-    msgGrid->setRows(int(rows.size()));
+    grid->setFixedRows(0);
+    grid->clearRows();
+    grid->setCols(3);
+    grid->setColWidth(0, kTickWidth);
+    grid->setColWidth(1, twipsToPixels(3000));
+    grid->setColWidth(2, 0);
+    grid->setColAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->setRows(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
-        msgGrid->setCellChecked(r, 0, rows[r].ticked);
-        msgGrid->setTextMatrix(r, 1, rows[r].description);
-        msgGrid->setTextMatrix(r, 2, rows[r].id);
+        grid->setCellChecked(r, 0, rows[r].ticked);
+        grid->setTextMatrix(r, 1, rows[r].description);
+        grid->setTextMatrix(r, 2, rows[r].id);
     }
     if (!rows.isEmpty()) {
-        msgGrid->setRow(0);
-        msgGrid->setCol(1);
+        grid->setRow(0);
+        grid->setCol(1);
     }
     m_selectedAll = false;
     if (!ok) reportFailure(error, "fillSelection");
 }
 
-void clsSelForMasterCon::fillSelectionForEntry(const QString& strTable, const QString& strFieldDescription,
-                                               const QString& strFieldID, FlexGrid* msgGrid, const QSqlDatabase& cn,
-                                               const QString& strOrderByCondition, const QString& strCondition,
+void clsSelForMasterCon::fillSelectionForEntry(const QString& table, const QString& descriptionField,
+                                               const QString& idField, FlexGrid* grid, const QSqlDatabase& cn,
+                                               const QString& orderBy, const QString& condition,
                                                const QVariantList& binds)
 {
-    if (!msgGrid) return;
+    if (!grid) return;
     QVector<TickRow> rows;
     QSqlError error;
-    const bool ok = readTickRows(cn, strTable, strFieldDescription, strFieldID,
-                                 u' ' + strCondition.trimmed() + u' ' + strOrderByCondition, binds, &rows, &error);
-    msgGrid->setFixedRows(0);
-    msgGrid->clearRows();
-    msgGrid->setCols(2);
-    msgGrid->setColWidth(0, twipsToPixels(2200));
-    msgGrid->setColWidth(1, 0);
-    msgGrid->setColAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
-    for (const TickRow& row : rows) msgGrid->addRow({row.description, row.id});
+    const bool ok = readTickRows(cn, table, descriptionField, idField,
+                                 u' ' + condition.trimmed() + u' ' + orderBy, binds, &rows, &error);
+    grid->setFixedRows(0);
+    grid->clearRows();
+    grid->setCols(2);
+    grid->setColWidth(0, twipsToPixels(2200));
+    grid->setColWidth(1, 0);
+    grid->setColAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+    for (const TickRow& row : rows) grid->addRow({row.description, row.id});
     if (!ok) reportFailure(error, "fillSelectionForEntry");
 }
 
-clsSelForMasterCon::Condition clsSelForMasterCon::selectedItemCondition(const QVector<bool>& ticked, FlexGrid* msg,
-                                                                        const QString& strWhereCondition) const
+clsSelForMasterCon::Condition clsSelForMasterCon::selectedItemCondition(const QVector<bool>& ticked, FlexGrid* grid,
+                                                                        const QString& whereTerm) const
 {
     Condition out;
-    if (m_selectedAll || !msg) return out;
+    if (m_selectedAll || !grid) return out;
     QStringList terms;
-    for (int r = 0; r < msg->rows(); ++r) {
+    for (int r = 0; r < grid->rows(); ++r) {
         if (!ticked.value(r)) continue;
-        terms << strWhereCondition + QStringLiteral("?");
-        out.binds << msg->textMatrix(r, 1).trimmed();
+        terms << whereTerm + QStringLiteral("?");
+        out.binds << grid->textMatrix(r, 1).trimmed();
     }
-    if (terms.isEmpty() || terms.size() == msg->rows()) return Condition{};
+    if (terms.isEmpty() || terms.size() == grid->rows()) return Condition{};
     out.sql = QStringLiteral(" WHERE ") + terms.join(QLatin1String(" OR "));
     return out;
 }
 
-void clsSelForMasterCon::selectAll(bool blnAll, FlexGrid* msg)
+void clsSelForMasterCon::selectAll(bool tick, FlexGrid* grid)
 {
-    if (!msg) return;
-    for (int r = 0; r < msg->rows(); ++r) msg->setCellChecked(r, 0, blnAll);
-    m_selectedAll = blnAll;
+    if (!grid) return;
+    for (int r = 0; r < grid->rows(); ++r) grid->setCellChecked(r, 0, tick);
+    m_selectedAll = tick;
 }
 
-void clsSelForMasterCon::SelectItem(FlexGrid* msg)
+void clsSelForMasterCon::SelectItem(FlexGrid* grid)
 {
-    if (!msg || msg->row() < 0) return;
-    msg->setCellChecked(msg->row(), 0, !msg->cellChecked(msg->row(), 0));
+    if (!grid || grid->row() < 0) return;
+    grid->setCellChecked(grid->row(), 0, !grid->cellChecked(grid->row(), 0));
 }
 
-void clsSelForMasterCon::selectSelRow(bool blnSel, FlexGrid* msg, bool blnSelect, int dblFrom, int dblTo)
+void clsSelForMasterCon::selectSelRow(bool tick, FlexGrid* grid, bool byRange, int fromRow, int toRow)
 {
-    if (!msg) return;
-    int from = dblFrom, to = dblTo;
-    if (!blnSelect) {
-        from = to = msg->row();
+    if (!grid) return;
+    int from = fromRow, to = toRow;
+    if (!byRange) {
+        from = to = grid->row();
         if (from < 0) return;
         // The selection's other end: the far end of the largest selected block holding the current row.
         int span = 0;
-        for (const QTableWidgetSelectionRange& range : msg->selectedRanges()) {
-            const int top = range.topRow() + msg->fixedRows(), bottom = range.bottomRow() + msg->fixedRows();
+        for (const QTableWidgetSelectionRange& range : grid->selectedRanges()) {
+            const int top = range.topRow() + grid->fixedRows(), bottom = range.bottomRow() + grid->fixedRows();
             if (from < top || from > bottom || bottom - top < span) continue;
             span = bottom - top;
             to = from == top ? bottom : top;
         }
     }
     for (int r : runOf(from, to))
-        if (r >= 0 && r < msg->rows()) msg->setCellChecked(r, 0, blnSel);
+        if (r >= 0 && r < grid->rows()) grid->setCellChecked(r, 0, tick);
 }
 
-bool clsSelForMasterCon::selectToPrint(bool blnSelected, const QString& strCodeField, int dblSelectedFrom,
-                                       int dblSelectedTo, FlexGrid* msgGrid, const QString& strTableName,
+bool clsSelForMasterCon::selectToPrint(bool tick, const QString& codeField, int fromRow,
+                                       int toRow, FlexGrid* grid, const QString& table,
                                        const QSqlDatabase& cn)
 {
-    if (!msgGrid || msgGrid->rows() == 0) return true;
+    if (!grid || grid->rows() == 0) return true;
     QStringList ids;
-    for (int r : runOf(dblSelectedFrom, dblSelectedTo))
-        if (r >= 0 && r < msgGrid->rows()) ids << msgGrid->textMatrix(r, 2);
+    for (int r : runOf(fromRow, toRow))
+        if (r >= 0 && r < grid->rows()) ids << grid->textMatrix(r, 2);
     QSqlError error;
-    if (!writeTicks(cn, strTableName, strCodeField, ids, blnSelected, &error)) {
+    if (!writeTicks(cn, table, codeField, ids, tick, &error)) {
         reportFailure(error, "selectToPrint");
         return false;
     }
     return true;
 }
 
-void clsSelForMasterCon::searchDescription(const QString& strString, FlexGrid* msgGrid)
+void clsSelForMasterCon::searchDescription(const QString& text, FlexGrid* grid)
 {
-    if (!msgGrid) return;
-    const int r = firstRowBeginning(msgGrid, 1, strString.trimmed());
-    if (r >= 0) moveTo(msgGrid, r, 1);
+    if (!grid) return;
+    const int r = firstRowBeginning(grid, 1, text.trimmed());
+    if (r >= 0) moveTo(grid, r, 1);
 }
 
-void clsSelForMasterCon::searchCode(double dblCode, FlexGrid* msgGrid, int intColToSearch)
+void clsSelForMasterCon::searchCode(double code, FlexGrid* grid, int col)
 {
-    if (!msgGrid) return;
-    const int r = firstRowBeginning(msgGrid, intColToSearch, numberText(dblCode).trimmed());
-    if (r >= 0) moveTo(msgGrid, r, intColToSearch);
+    if (!grid) return;
+    const int r = firstRowBeginning(grid, col, numberText(code).trimmed());
+    if (r >= 0) moveTo(grid, r, col);
 }
 
-bool clsSelForMasterCon::SelectNoneToPrint(const QString& strTableName, const QSqlDatabase& cn)
+bool clsSelForMasterCon::SelectNoneToPrint(const QString& table, const QSqlDatabase& cn)
 {
     QSqlError error;
-    if (!clearTicks(cn, strTableName, &error)) {
+    if (!clearTicks(cn, table, &error)) {
         reportFailure(error, "SelectNoneToPrint");
         return false;
     }

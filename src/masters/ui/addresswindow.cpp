@@ -92,17 +92,10 @@ void frmAddress::buildDetail()
 void frmAddress::buildButtons()
 {
     form = new RecordMode(this, this, RecordMode::Look{.icons = false});
-    form->setSteps({.add = [this] { cmdAdd_Click(); },
-                    .modify = [this] { cmdModify_Click(); },
-                    .save = [this] { cmdSave_Click(); },
-                    .cancel = [this] { cmdCancel_Click(); },
-                    .remove = [this] { cmdDelete_Click(); },
-                    .close = [this] { boxes::closeChildWindow(this); },
-                    .lock =
-                        [this](FormMode, bool editing) {
-                            fraName->setEnabled(!editing);
-                            fraDetail->setEnabled(editing);
-                        }});
+    RecordMode::Steps steps = RecordMode::clickSteps(this);
+    steps.close = [this] { boxes::closeChildWindow(this); };
+    steps.lock = RecordMode::listAndDetail(fraName, fraDetail);
+    form->setSteps(steps);
     form->setStem(QStringLiteral("Address Book "));
 }
 
@@ -228,7 +221,7 @@ void frmAddress::cmdDelete_Click()
     if (!askDelete(txtName->text())) return;
     const DeleteResult deleted = deleteAddress(g_cnnMain, fraName->currentCode());
     if (!deleted.ok) {
-        msgBox(deleted.error);
+        showFailure(deleted.failure);
         return;
     }
     const int row = fraName->row();

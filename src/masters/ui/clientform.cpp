@@ -142,16 +142,10 @@ void ClientForm::buildDetail()
 void ClientForm::buildButtons()
 {
     form = new RecordMode(this, this, RecordMode::Look{.icons = false, .withDelete = false});
-    form->setSteps({.add = [this] { cmdAdd_Click(); },
-                    .modify = [this] { cmdModify_Click(); },
-                    .save = [this] { cmdSave_Click(); },
-                    .cancel = [this] { cmdCancel_Click(); },
-                    .close = [this] { emit closeRequested(false); },
-                    .lock =
-                        [this](FormMode, bool editing) {
-                            fraName->setEnabled(!editing);
-                            fraDetail->setEnabled(editing);
-                        }});
+    RecordMode::Steps steps = RecordMode::clickSteps(this);
+    steps.close = [this] { emit closeRequested(false); };
+    steps.lock = RecordMode::listAndDetail(fraName, fraDetail);
+    form->setSteps(steps);
     form->setStem(QStringLiteral("Client "));
 }
 

@@ -35,10 +35,10 @@ void frmClient::load()
     Form_Load(setup);
 }
 
-void frmClient::showSingleClient(const QString& strClientCode)
+void frmClient::showSingleClient(const QString& clientCode)
 {
     load();
-    showClient(strClientCode);
+    showClient(clientCode);
     fraName->hide();
     cmdModify_Click();
     fraDetail->setFocus();

@@ -14,7 +14,7 @@ public:
 
     // Shows that client alone, in Edit mode: the list is hidden and the window narrows
     // to the record; Save or Cancel closes it. The caller sets m_blnDirectlyOpened.
-    void showSingleClient(const QString& strClientCode);
+    void showSingleClient(const QString& clientCode);
 
 protected:
     void showEvent(QShowEvent* event) override;

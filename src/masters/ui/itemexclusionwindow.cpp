@@ -8,6 +8,7 @@
 #include "core/ui/flexgrid.h"
 #include "core/ui/helplist.h"
 #include "core/ui/navigation.h"
+#include "core/ui/saveoutcome.h"
 #include "masters/itemdeletion.h"
 #include "masters/itemstore.h"
 #include "masters/ui/fieldfeel.h"
@@ -123,10 +124,10 @@ void frmItemExcludeInSearch::buildButtons()
     cmdRefresh->setMinimumWidth(boxes::twips(1095));
     // Nothing is added here: the Add of the master row stays hidden.
     form = new RecordMode(this, this, RecordMode::Look{.withAdd = false});
-    form->setSteps({.modify = [this] { onModify(); },
-                    .save = [this] { onSave(); },
-                    .cancel = [this] { onCancel(); },
-                    .remove = [this] { onDelete(); },
+    form->setSteps({.modify = [this] { cmdModify_Click(); },
+                    .save = [this] { cmdSave_Click(); },
+                    .cancel = [this] { cmdCancel_Click(); },
+                    .remove = [this] { cmdDelete_Click(); },
                     .close = [this] { boxes::closeChildWindow(this); },
                     // Deleting belongs to the delete use alone, and needs the delete right
                     // there.
@@ -230,7 +231,7 @@ void frmItemExcludeInSearch::markSelection(bool tick)
     markRows(tick, first, last);
 }
 
-void frmItemExcludeInSearch::onModify()
+void frmItemExcludeInSearch::cmdModify_Click()
 {
     if (msgName->rows() <= msgName->fixedRows() || txtBrandCode->text().trimmed().isEmpty()
         || txtCategoryCode->text().trimmed().isEmpty())
@@ -241,7 +242,7 @@ void frmItemExcludeInSearch::onModify()
     msgName->setCol(SelCol);
 }
 
-void frmItemExcludeInSearch::onSave()
+void frmItemExcludeInSearch::cmdSave_Click()
 {
     QVector<QPair<QString, bool>> flags;
     for (int r = msgName->fixedRows(); r < msgName->rows(); ++r)
@@ -255,13 +256,13 @@ void frmItemExcludeInSearch::onSave()
     form->setMode(FormMode::View, false);
 }
 
-void frmItemExcludeInSearch::onCancel()
+void frmItemExcludeInSearch::cmdCancel_Click()
 {
     form->setMode(FormMode::View, false);
     FillItem();
 }
 
-void frmItemExcludeInSearch::onDelete()
+void frmItemExcludeInSearch::cmdDelete_Click()
 {
     if (!chkDeleteItems->isChecked() || !m_blnDelete) return;
     if (msgBox(QStringLiteral("Are you sure you want to delete selected items"), MsgButtons::YesNo, MsgIcon::Question,
@@ -273,7 +274,7 @@ void frmItemExcludeInSearch::onDelete()
         if (isTicked(r)) codes << msgName->textMatrix(r, CodeCol);
     const DeleteResult result = deleteItems(g_cnnMain, codes);
     if (!result.ok) {
-        msgBox(result.error);
+        showFailure(result.failure);
         return;
     }
     if (!result.keptItems.isEmpty()) msgBox(keptItemsText(result.keptItems));

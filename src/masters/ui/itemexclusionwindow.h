@@ -54,10 +54,10 @@ private:
     void FillItem();
     bool tickingAllowed() const;
     void markSelection(bool tick);
-    void onModify();
-    void onSave();
-    void onCancel();
-    void onDelete();
+    void cmdModify_Click();
+    void cmdSave_Click();
+    void cmdCancel_Click();
+    void cmdDelete_Click();
 
     bool m_loaded = false;
 };

@@ -224,8 +224,8 @@ QWidget* ItemRecordPanel::buildPicture()
     buttons->addWidget(cmdRemovePhoto);
     column->addWidget(PicStudent);
     column->addLayout(buttons);
-    connect(cmdSelectPhotograph, &QPushButton::clicked, this, &ItemRecordPanel::onSelectPhotograph);
-    connect(cmdRemovePhoto, &QPushButton::clicked, this, &ItemRecordPanel::onRemovePhoto);
+    connect(cmdSelectPhotograph, &QPushButton::clicked, this, &ItemRecordPanel::cmdSelectPhotograph_Click);
+    connect(cmdRemovePhoto, &QPushButton::clicked, this, &ItemRecordPanel::cmdRemovePhoto_Click);
     return box;
 }
 
@@ -322,7 +322,7 @@ QWidget* ItemRecordPanel::focusWidgetFor(ItemField field) const
     return txtFields.at(field == ItemCodeField ? ItemBox::ItemCode : ItemBox::Name);
 }
 
-void ItemRecordPanel::onSelectPhotograph()
+void ItemRecordPanel::cmdSelectPhotograph_Click()
 {
     const QString file = chooseFile ? chooseFile(window()) : QString();
     if (file.isEmpty()) return;
@@ -335,7 +335,7 @@ void ItemRecordPanel::onSelectPhotograph()
     showPicture();
 }
 
-void ItemRecordPanel::onRemovePhoto()
+void ItemRecordPanel::cmdRemovePhoto_Click()
 {
     txtFields.at(ItemBox::ItemPicture)->clear();
     PicStudent->clear();

@@ -57,8 +57,8 @@ private:
     QString boxText(items::ItemBox box) const;
     void setBoxText(items::ItemBox box, const QString& text);
     void pickFrom(const QString& table, QLineEdit* codeBox, QLineEdit* nameBox, int& keyAscii);
-    void onSelectPhotograph();
-    void onRemovePhoto();
+    void cmdSelectPhotograph_Click();
+    void cmdRemovePhoto_Click();
     void setTabOrder();
 
     QWidget* m_fields = nullptr;

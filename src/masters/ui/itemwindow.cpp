@@ -53,18 +53,18 @@ QLayout* frmItem::buildButtons()
     txtItemCodeForSearch->setObjectName(QStringLiteral("txtItemCodeForSearch"));
     txtItemCodeForSearch->setMaxLength(50);
     cmdSearch = new QPushButton(QStringLiteral("&Search"), this);
-    connect(cmdSearch, &QPushButton::clicked, this, &frmItem::onSearch);
+    connect(cmdSearch, &QPushButton::clicked, this, &frmItem::cmdSearch_Click);
     cmdDeleteSelectedItem = new QPushButton(QStringLiteral("Delete Selected Item"), this);
     cmdDeleteUnusedItem = new QPushButton(QStringLiteral("&Delete Unused All Item"), this);
-    connect(cmdDeleteSelectedItem, &QPushButton::clicked, this, &frmItem::onDeleteSelectedItem);
-    connect(cmdDeleteUnusedItem, &QPushButton::clicked, this, &frmItem::onDeleteUnusedItem);
+    connect(cmdDeleteSelectedItem, &QPushButton::clicked, this, &frmItem::cmdDeleteSelectedItem_Click);
+    connect(cmdDeleteUnusedItem, &QPushButton::clicked, this, &frmItem::cmdDeleteUnusedItem_Click);
     form = new RecordMode(this, this, RecordMode::Look{});
-    form->setSteps({.add = [this] { onAdd(); },
-                    .modify = [this] { onModify(); },
-                    .save = [this] { onSave(); },
-                    .cancel = [this] { onCancel(); },
-                    .remove = [this] { onDelete(); },
-                    .close = [this] { onClose(); },
+    form->setSteps({.add = [this] { cmdAdd_Click(); },
+                    .modify = [this] { cmdModify_Click(); },
+                    .save = [this] { cmdSave_Click(); },
+                    .cancel = [this] { cmdCancel_Click(); },
+                    .remove = [this] { cmdDelete_Click(); },
+                    .close = [this] { cmdClose_Click(); },
                     // The window's Delete is a per-company option.
                     .deleteShown = [this] { return companyOption(CompanyOption::ItemWindowDelete, g_strCompanyCode); },
                     .lock =
@@ -138,7 +138,7 @@ void frmItem::findAndLoad(const QString& name)
     loadCurrentItem();
 }
 
-void frmItem::onAdd()
+void frmItem::cmdAdd_Click()
 {
     if (!m_blnAdd) return;
     fraDetail->clearItem();
@@ -154,7 +154,7 @@ void frmItem::onAdd()
     fraDetail->txtFields.at(ItemBox::Name)->setFocus();
 }
 
-void frmItem::onModify()
+void frmItem::cmdModify_Click()
 {
     if (!m_blnModify || fraName->rows() == 0) return;
     m_rememberedName = fraName->currentName();
@@ -162,7 +162,7 @@ void frmItem::onModify()
     fraDetail->txtFields.at(ItemBox::Name)->setFocus();
 }
 
-void frmItem::onSave()
+void frmItem::cmdSave_Click()
 {
     const bool adding = form->mode() == FormMode::Add;
     const SaveResult saved = saveItem(g_cnnMain, fraDetail->record(), adding, g_strUserCode);
@@ -179,14 +179,14 @@ void frmItem::onSave()
     fraName->txtFind->setFocus();
 }
 
-void frmItem::onCancel()
+void frmItem::cmdCancel_Click()
 {
     form->setMode(FormMode::View, false);
     findAndLoad(m_rememberedName);
     fraName->txtFind->setFocus();
 }
 
-void frmItem::onDelete()
+void frmItem::cmdDelete_Click()
 {
     if (!form->cmdDelete->isVisible() || fraName->rows() == 0) return;
     const QString name = fraDetail->txtFields.at(ItemBox::Name)->text();
@@ -200,20 +200,20 @@ void frmItem::deleteShownItem()
 {
     const DeleteResult r = deleteIfNotUsed(g_cnnMain, fraDetail->txtFields.at(ItemBox::Code)->text());
     if (!r.ok) {
-        msgBox(r.error);
+        showFailure(r.failure);
         return;
     }
     if (!r.keptItems.isEmpty()) msgBox(keptItemsText(r.keptItems));
     fraName->requery();
 }
 
-void frmItem::onClose()
+void frmItem::cmdClose_Click()
 {
     QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
     closeFormShrinking(0, frame);
 }
 
-void frmItem::onSearch()
+void frmItem::cmdSearch_Click()
 {
     const QString typed = txtItemCodeForSearch->text();
     if (typed.trimmed().isEmpty()) {
@@ -225,7 +225,7 @@ void frmItem::onSearch()
     findAndLoad(name);
 }
 
-void frmItem::onDeleteSelectedItem()
+void frmItem::cmdDeleteSelectedItem_Click()
 {
     const QString name = fraName->currentName().trimmed();
     const QString text = QStringLiteral("Delete selected item") + (name.isEmpty() ? QString() : u'\r' + name);
@@ -233,14 +233,14 @@ void frmItem::onDeleteSelectedItem()
     deleteShownItem();
 }
 
-void frmItem::onDeleteUnusedItem()
+void frmItem::cmdDeleteUnusedItem_Click()
 {
-    QString error;
-    const int unused = countUnusedItems(g_cnnMain, &error);
-    if (unused < 0) {
-        msgBox(error);
+    const Fetched<int> counted = countUnusedItems(g_cnnMain);
+    if (!counted.ok()) {
+        showFailure(counted.failure);
         return;
     }
+    const int unused = counted.value;
     if (unused == 0) {
         msgBox(QStringLiteral("No unused item to delete."));
         return;
@@ -252,7 +252,7 @@ void frmItem::onDeleteUnusedItem()
         return;
     const DeleteResult r = deleteUnusedItems(g_cnnMain);
     if (!r.ok) {
-        msgBox(r.error);
+        showFailure(r.failure);
         return;
     }
     // The list drops the deleted items at once, so none of them can be opened again.

@@ -35,15 +35,15 @@ private:
     void load();
     void loadCurrentItem();
     void findAndLoad(const QString& name);
-    void onAdd();
-    void onModify();
-    void onSave();
-    void onCancel();
-    void onDelete();
-    void onClose();
-    void onSearch();
-    void onDeleteSelectedItem();
-    void onDeleteUnusedItem();
+    void cmdAdd_Click();
+    void cmdModify_Click();
+    void cmdSave_Click();
+    void cmdCancel_Click();
+    void cmdDelete_Click();
+    void cmdClose_Click();
+    void cmdSearch_Click();
+    void cmdDeleteSelectedItem_Click();
+    void cmdDeleteUnusedItem_Click();
     // Deletes the item shown unless stored rows name it; says why when it is kept.
     void deleteShownItem();
 

@@ -123,6 +123,8 @@ bool MasterListPanel::eventFilter(QObject* watched, QEvent* event)
         step(key->key() == Qt::Key_Down ? 1 : -1, false);
         return true;
     }
+    // An Alt+letter no button claims is dropped, not typed into the search.
+    if (swallowsCommandKey(key)) return true;
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     int code = keyAsciiOf(key);
     if (code == 0 || code == 9 || code == keys::kEscape || code == keys::kEnter) return false;

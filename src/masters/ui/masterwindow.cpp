@@ -82,17 +82,10 @@ MasterWindow::~MasterWindow() = default;
 void MasterWindow::buildButtons(QVBoxLayout* column)
 {
     form = new RecordMode(this, this, RecordMode::Look{.minWidthTwips = 1095});
-    form->setSteps({.add = [this] { cmdAdd_Click(); },
-                    .modify = [this] { cmdModify_Click(); },
-                    .save = [this] { cmdSave_Click(); },
-                    .cancel = [this] { cmdCancel_Click(); },
-                    .remove = [this] { cmdDelete_Click(); },
-                    .close = [this] { reject(); },
-                    .lock =
-                        [this](FormMode, bool editing) {
-                            fraName->setEnabled(!editing);
-                            fraDetail->setEnabled(editing);
-                        }});
+    RecordMode::Steps steps = RecordMode::clickSteps(this);
+    steps.close = [this] { reject(); };
+    steps.lock = RecordMode::listAndDetail(fraName, fraDetail);
+    form->setSteps(steps);
     column->addStretch();
     form->addTo(column);
     // Close stands above Cancel in the column.
@@ -338,6 +331,8 @@ bool MasterWindow::handleWindowKey(QObject* watched, QKeyEvent* event)
         return true;
     }
     if (watched && watched->property(kNoApostrophe).toBool() && event->text() == QLatin1String("'")) return true;
+    // An Alt+letter no button claims is dropped, not typed into the search.
+    if (watched == txtFind && swallowsCommandKey(event)) return true;
     if (watched == txtFind && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         int key = keyAsciiOf(event);
         if (key == 0 || key == 9) return false;

@@ -113,17 +113,10 @@ void frmParty::buildDetail()
 void frmParty::buildButtons()
 {
     form = new RecordMode(this, this, RecordMode::Look{});
-    form->setSteps({.add = [this] { cmdAdd_Click(); },
-                    .modify = [this] { cmdModify_Click(); },
-                    .save = [this] { cmdSave_Click(); },
-                    .cancel = [this] { cmdCancel_Click(); },
-                    .remove = [this] { cmdDelete_Click(); },
-                    .close = [this] { reject(); },
-                    .lock =
-                        [this](FormMode, bool editing) {
-                            fraName->setEnabled(!editing);
-                            fraDetail->setEnabled(editing);
-                        }});
+    RecordMode::Steps steps = RecordMode::clickSteps(this);
+    steps.close = [this] { reject(); };
+    steps.lock = RecordMode::listAndDetail(fraName, fraDetail);
+    form->setSteps(steps);
     form->setStem([this] { return c_strFormCaption; });
 }
 
@@ -252,9 +245,9 @@ void frmParty::findForHelp(const QString& text)
 
 void frmParty::showModal() { exec(); }
 
-void frmParty::txtFind_KeyPress(int& KeyAscii)
+void frmParty::txtFind_KeyPress(int& keyAscii)
 {
-    fraName->txtFind_KeyPress(KeyAscii);
+    fraName->txtFind_KeyPress(keyAscii);
     showCurrentRow();
 }
 
@@ -310,7 +303,8 @@ void frmParty::cmdDelete_Click()
     if (!askDelete(txtName->text())) return;
     const DeleteResult deleted = deleteParty(g_cnnMain, m_table, fraName->currentCode());
     if (!deleted.ok) {
-        msgBox(deleted.refusal.isEmpty() ? deleted.error : deleted.refusal);
+        if (deleted.refusal.isEmpty()) showFailure(deleted.failure);
+        else msgBox(deleted.refusal);
         return;
     }
     const int row = fraName->row();

@@ -35,7 +35,7 @@ public:
     void cmdSave_Click();
     void cmdCancel_Click();
     void cmdDelete_Click();
-    void txtFind_KeyPress(int& KeyAscii);
+    void txtFind_KeyPress(int& keyAscii);
 
     RecordMode* form;  // the mode, the record buttons and the caption
     masters::PartyTable table() const { return m_table; }

@@ -163,9 +163,9 @@ void frmSearchClient::showEvent(QShowEvent* event)
     boxes::centreInParent(this);
 }
 
-void frmSearchClient::setGrid(bool blnReset)
+void frmSearchClient::setGrid(bool reset)
 {
-    if (blnReset) msgItem->setRows(msgItem->fixedRows());
+    if (reset) msgItem->setRows(msgItem->fixedRows());
     msgItem->setCols(ColumnCount);
     msgItem->setFixedRows(1);
     for (int c = 0; c < ColumnCount; ++c) {

@@ -48,7 +48,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void setGrid(bool blnReset);
+    void setGrid(bool reset);
     void pickCategory(int& key);
     void tidyCategory();
 

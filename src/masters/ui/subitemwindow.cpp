@@ -106,14 +106,14 @@ void frmSubItem::buildButtons()
         connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
-    cmdAddItem = button(QStringLiteral("Add &Item"), QStyle::SP_FileDialogNewFolder, &frmSubItem::onAddItem);
-    cmdRemoveItem = button(QStringLiteral("&Remove Item"), QStyle::SP_DialogDiscardButton, &frmSubItem::onRemoveItem);
+    cmdAddItem = button(QStringLiteral("Add &Item"), QStyle::SP_FileDialogNewFolder, &frmSubItem::cmdAddItem_Click);
+    cmdRemoveItem = button(QStringLiteral("&Remove Item"), QStyle::SP_DialogDiscardButton, &frmSubItem::cmdRemoveItem_Click);
     // Sub-items are never added on their own: the Add of the master row stays hidden.
     form = new RecordMode(this, this, RecordMode::Look{.withAdd = false});
-    form->setSteps({.modify = [this] { onModify(); },
-                    .save = [this] { onSave(); },
-                    .cancel = [this] { onCancel(); },
-                    .remove = [this] { onDelete(); },
+    form->setSteps({.modify = [this] { cmdModify_Click(); },
+                    .save = [this] { cmdSave_Click(); },
+                    .cancel = [this] { cmdCancel_Click(); },
+                    .remove = [this] { cmdDelete_Click(); },
                     .close = [this] { boxes::closeChildWindow(this); },
                     .lock =
                         [this](FormMode, bool editing) {
@@ -265,12 +265,12 @@ bool frmSubItem::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmSubItem::onAddItem()
+void frmSubItem::cmdAddItem_Click()
 {
     for (int i = 0; i < kLinesPerAdd; ++i) appendLine({QString::number(msgItem->rows())});
 }
 
-void frmSubItem::onRemoveItem()
+void frmSubItem::cmdRemoveItem_Click()
 {
     if (msgBox(QStringLiteral("Remove this item"), MsgButtons::YesNo, MsgIcon::Question, QString(), MsgAnswer::No)
         != MsgAnswer::Yes)
@@ -278,11 +278,11 @@ void frmSubItem::onRemoveItem()
     removeGridRow(msgItem->row());
 }
 
-void frmSubItem::onModify()
+void frmSubItem::cmdModify_Click()
 {
     if (txtFields[2]->text().trimmed().isEmpty()) return;
     form->setMode(FormMode::Edit, true);
-    onAddItem();
+    cmdAddItem_Click();
     if (msgItem->rows() > 1) {
         msgItem->setRow(1);
         msgItem->setCol(BrandCol);
@@ -290,7 +290,7 @@ void frmSubItem::onModify()
     msgItem->setFocus();
 }
 
-void frmSubItem::onSave()
+void frmSubItem::cmdSave_Click()
 {
     QVector<SubItemLine> lines;
     for (int r = msgItem->fixedRows(); r < msgItem->rows(); ++r) {
@@ -306,13 +306,13 @@ void frmSubItem::onSave()
     showSubItems(txtFields[2]->text());
 }
 
-void frmSubItem::onCancel()
+void frmSubItem::cmdCancel_Click()
 {
     form->setMode(FormMode::View, false);
     showSubItems(txtFields[2]->text());
 }
 
-void frmSubItem::onDelete()
+void frmSubItem::cmdDelete_Click()
 {
     if (txtFields[2]->text().trimmed().isEmpty()) return;
     if (!askDelete(txtItem->text()))

@@ -48,12 +48,12 @@ private:
     void pickMain(const QString& table, QLineEdit* codeBox, QLineEdit* nameBox, int& keyAscii);
     void pickIntoLine(int& keyAscii);
     void moveCursor();
-    void onAddItem();
-    void onRemoveItem();
-    void onModify();
-    void onSave();
-    void onCancel();
-    void onDelete();
+    void cmdAddItem_Click();
+    void cmdRemoveItem_Click();
+    void cmdModify_Click();
+    void cmdSave_Click();
+    void cmdCancel_Click();
+    void cmdDelete_Click();
 
     bool m_loaded = false;
 };

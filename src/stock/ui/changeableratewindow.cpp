@@ -136,10 +136,10 @@ void frmChangeableRate::buildDetail()
 void frmChangeableRate::buildButtons()
 {
     form = new RecordMode(this, this, RecordMode::Look{.icons = false, .withDelete = false, .minWidthTwips = 1095});
-    form->setSteps({.add = [this] { onAdd(); },
-                    .modify = [this] { onModify(); },
-                    .save = [this] { onSave(); },
-                    .cancel = [this] { onCancel(); },
+    form->setSteps({.add = [this] { cmdAdd_Click(); },
+                    .modify = [this] { cmdModify_Click(); },
+                    .save = [this] { cmdSave_Click(); },
+                    .cancel = [this] { cmdCancel_Click(); },
                     .close = [this] { reject(); },
                     .lock =
                         [this](FormMode, bool editing) {
@@ -304,7 +304,7 @@ void frmChangeableRate::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void frmChangeableRate::onAdd()
+void frmChangeableRate::cmdAdd_Click()
 {
     if (!m_blnAdd || form->editing() || currentItem().isEmpty() || (m_wineShop && currentParty().isEmpty())) return;
     for (QLineEdit* box : {txtSNo, txtItemCode, txtRate, txtRate2, txtRate3, txtID}) box->clear();
@@ -314,14 +314,14 @@ void frmChangeableRate::onAdd()
     dtpDate->setFocus();
 }
 
-void frmChangeableRate::onModify()
+void frmChangeableRate::cmdModify_Click()
 {
     if (!m_blnModify || form->editing() || msgList->rows() == 0 || txtItemCode->text().trimmed().isEmpty()) return;
     form->setMode(FormMode::Edit, true);
     dtpDate->setFocus();
 }
 
-void frmChangeableRate::onSave()
+void frmChangeableRate::cmdSave_Click()
 {
     if (!form->editing()) return;
     stock::ChangeableRate rate;
@@ -346,7 +346,7 @@ void frmChangeableRate::onSave()
     showRates();
 }
 
-void frmChangeableRate::onCancel()
+void frmChangeableRate::cmdCancel_Click()
 {
     form->setMode(FormMode::View, false);
     showRates();

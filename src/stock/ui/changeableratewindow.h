@@ -59,10 +59,10 @@ private:
     void clearDetail();
     QString currentItem() const;
     QString currentParty() const;
-    void onAdd();
-    void onModify();
-    void onSave();
-    void onCancel();
+    void cmdAdd_Click();
+    void cmdModify_Click();
+    void cmdSave_Click();
+    void cmdCancel_Click();
 
     RowSet* m_items;
     RowSet* m_parties;

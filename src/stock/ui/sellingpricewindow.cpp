@@ -65,9 +65,9 @@ frmSPOfAnItem::frmSPOfAnItem(QWidget* parent) : QDialog(parent)
 
     form = new RecordMode(
         this, nullptr, RecordMode::Look{.icons = false, .withAdd = false, .withDelete = false, .minWidthTwips = 1095});
-    form->setSteps({.modify = [this] { onModify(); },
-                    .save = [this] { onSave(); },
-                    .cancel = [this] { onCancel(); },
+    form->setSteps({.modify = [this] { cmdModify_Click(); },
+                    .save = [this] { cmdSave_Click(); },
+                    .cancel = [this] { cmdCancel_Click(); },
                     .close = [this] { reject(); },
                     .lock =
                         [this](FormMode, bool editing) {
@@ -179,7 +179,7 @@ void frmSPOfAnItem::clearItem()
     for (QLineEdit* b : {txtCode, txtItemName, txtMRP, txtNLC, txtVAT, txtSP}) b->clear();
 }
 
-bool frmSPOfAnItem::blnSave()
+bool frmSPOfAnItem::canSave()
 {
     const Reasons reasons = stock::sellingPriceReasons(txtSP->text(), txtNLC->text());
     if (reasons.isEmpty()) return true;
@@ -188,7 +188,7 @@ bool frmSPOfAnItem::blnSave()
     return false;
 }
 
-void frmSPOfAnItem::onModify()
+void frmSPOfAnItem::cmdModify_Click()
 {
     // An item must be shown: a code typed but not found has no item to price.
     if (form->editing() || txtItemCode->text().trimmed().isEmpty() || txtCode->text().trimmed().isEmpty()) return;
@@ -196,9 +196,9 @@ void frmSPOfAnItem::onModify()
     txtSP->setFocus();
 }
 
-void frmSPOfAnItem::onSave()
+void frmSPOfAnItem::cmdSave_Click()
 {
-    if (!form->editing() || !blnSave()) return;
+    if (!form->editing() || !canSave()) return;
     QSqlError error;
     if (!stock::saveItemSellingPrice(g_cnnMain, g_strExhibitionCode, txtCode->text(), txtSP->text(), &error)) {
         msgBox(error.text());
@@ -207,7 +207,7 @@ void frmSPOfAnItem::onSave()
     form->setMode(FormMode::View, false);
 }
 
-void frmSPOfAnItem::onCancel() { form->setMode(FormMode::View, false); }
+void frmSPOfAnItem::cmdCancel_Click() { form->setMode(FormMode::View, false); }
 
 void showSellingPriceOfAnItem(QWidget* parent)
 {

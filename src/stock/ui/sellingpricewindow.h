@@ -39,10 +39,10 @@ private:
     void chooseByName(int keyAscii);
     void fillItem(const QString& code, bool nameFromList);
     void clearItem();
-    bool blnSave();
-    void onModify();
-    void onSave();
-    void onCancel();
+    bool canSave();
+    void cmdModify_Click();
+    void cmdSave_Click();
+    void cmdCancel_Click();
 
     bool m_loaded = false;
 };
