@@ -36,8 +36,7 @@ bool clsMaster::InitializeObj(const QString& strTableName, const QSqlDatabase& c
                               const QString& strCondition, const QString& ShowFieldName,
                               const QString& strOrderBy, const QVariantList& binds)
 {
-    return open(cn, buildQuery(strTableName, blnNumberName, strCondition, ShowFieldName, strOrderBy), binds,
-                EditTarget{strTableName, QStringLiteral("tb"), QStringLiteral("*")});
+    return open(cn, buildQuery(strTableName, blnNumberName, strCondition, ShowFieldName, strOrderBy), binds);
 }
 
 QString clsMasterMsg::buildQuery(const QString& strTableName, bool blnNumberName, const QString& strCondition,
@@ -63,9 +62,7 @@ bool clsMasterMsg::InitializeObj(const QString& strTableName, const QSqlDatabase
                                  const QString& strCondition, const QString& ShowFieldName,
                                  const QString& strOrderBy, const QVariantList& binds)
 {
-    const QString select = blank(ShowFieldName) ? QStringLiteral("UPPER(Name), Code") : ShowFieldName + QStringLiteral(", Code");
-    return open(cn, buildQuery(strTableName, blnNumberName, strCondition, ShowFieldName, strOrderBy), binds,
-                EditTarget{strTableName, QStringLiteral("tb"), select});
+    return open(cn, buildQuery(strTableName, blnNumberName, strCondition, ShowFieldName, strOrderBy), binds);
 }
 
 clsHelpMasterListMsg::clsHelpMasterListMsg(QObject* parent, const QVariantList& binds) : RowSet(parent)

@@ -1,6 +1,7 @@
 #pragma once
-// One set of rows read from the database, with a current row, moves, edits of the
-// current row written back to one table, and a notification after every move.
+// One set of rows read from the database, read-only, with a current row, moves, and a
+// notification after every move. Nothing is written through it: a window reads its
+// boxes into a record and saves that through its area's store.
 //
 // Rows are read as they are needed (the first batch at open, more when a view scrolls,
 // a search runs on or a move goes past the rows read so far), so a list over a large
@@ -8,10 +9,8 @@
 // memory until Requery. The set is also the Qt model of the grids bound to it.
 //
 // Positions: before the first row (BOF), on a row, or after the last row (EOF); an
-// empty set is at BOF and EOF at once. Edits of the current row stay pending until
-// Update (which writes only when the changed columns still hold what was read) or
-// Cancel; a move while editing drops the pending edit, since only the window's Save may
-// write. Failures never raise: the operation returns false and lastError() tells why.
+// empty set is at BOF and EOF at once. Failures never raise: the operation returns
+// false and lastError() tells why.
 #include <QAbstractTableModel>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -22,15 +21,6 @@
 class RowSet : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // The one table whose rows the set writes: `table` read under `alias` in the set's
-    // statement, and `selectList` the columns the statement selects (to reread one row).
-    struct EditTarget {
-        QString table;
-        QString alias;
-        QString selectList;
-        bool isValid() const { return !table.isEmpty(); }
-    };
-
     // AbsolutePosition without a current row: unknown, before the first, after the last.
     static constexpr int kPosUnknown = -1;
     static constexpr int kPosBOF = -2;
@@ -39,10 +29,8 @@ public:
     explicit RowSet(QObject* parent = nullptr);
     ~RowSet() override;
 
-    // Runs `sql` (which starts with "SELECT ") with its values bound in order. With a
-    // target the rows can be written; each row's rowid is read as a hidden column.
-    bool open(const QSqlDatabase& db, const QString& sql, const QVariantList& binds = {},
-              const EditTarget& target = {});
+    // Runs `sql` with its values bound in order.
+    bool open(const QSqlDatabase& db, const QString& sql, const QVariantList& binds = {});
     bool isOpen() const { return m_open; }
     const QString& sql() const { return m_sql; }
     const QVariantList& binds() const { return m_binds; }
@@ -62,8 +50,6 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Edits a column of the current row (begins editing it).
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     bool canFetchMore(const QModelIndex& parent = QModelIndex()) const override;
     void fetchMore(const QModelIndex& parent = QModelIndex()) override;
 
@@ -84,26 +70,20 @@ public:
     bool hasCurrentRow() const { return m_pos >= 0 && m_pos < int(m_rows.size()); }
     QVariant value(int col) const;
     QVariant value(const QString& field) const { return value(fieldIndex(field)); }
-    bool setValue(int col, const QVariant& v);
-    bool setValue(const QString& field, const QVariant& v) { return setValue(fieldIndex(field), v); }
     bool moveTo(int row);
+    // After the row at `row` left the table and the set was read again: the row that took
+    // its place becomes current; past the last, the new last one, with a beep.
+    bool returnTo(int row);
 
     // The operations of the master windows.
-    bool EditingRecord() const { return m_mode != Mode::None; }
     int AbsolutePosition() const;
-    bool AddNew();
     void CloseTable();
-    bool Delete();
-    bool Update();
-    void Cancel();
     bool MoveFirst();
     bool MoveLast();
     bool MoveNext();
     bool MovePrevious();
     bool FindName(const QString& code);
     bool Requery();
-    QVariant BookMark() const;
-    bool setBookMark(const QVariant& bookmark);
 
 signals:
     // A change of the current row has completed.
@@ -114,30 +94,19 @@ protected:
     void setError(const QString& text);
 
 private:
-    enum class Mode { None, Edit, Add };
     int batchSize() const { return 256; }
     void fetchBatch(int max);
     bool runQuery();
     void setPos(int pos);
-    bool writable(int col) const;
-    bool rereadRow(int row, const QVariant& rowid);
-    bool writeChanges();
-    int off() const { return m_target.isValid() ? 1 : 0; }
 
     QSqlDatabase m_db;
     QString m_sql;
     QVariantList m_binds;
-    EditTarget m_target;
     QSqlQuery m_query;
     QSqlError m_error;
     bool m_open = false;
     bool m_allFetched = true;
-    QStringList m_fields;           // shown columns
-    QVector<bool> m_writable;       // per shown column
-    QVector<QVector<QVariant>> m_rows;  // with the rowid first when there is a target
+    QStringList m_fields;
+    QVector<QVector<QVariant>> m_rows;
     int m_pos = -1;
-    Mode m_mode = Mode::None;
-    QVector<QVariant> m_original;   // the edited row as read
-    QVector<bool> m_changed;
-    int m_posBeforeAdd = -1;
 };

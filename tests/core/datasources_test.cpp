@@ -38,6 +38,14 @@ protected:
             << rs.lastError().text().toStdString();
     }
     QString currentName(const RowSet& rs) const { return rs.value("Name").toString(); }
+    // The current row deleted by its store, as a master window does it, and the source read again.
+    void deleteCurrent(RowSet& rs)
+    {
+        const int row = rs.currentRow();
+        sql("DELETE FROM TestBrand WHERE Code = ?", {rs.value("Code")});
+        ASSERT_TRUE(rs.Requery());
+        ASSERT_TRUE(rs.returnTo(row));
+    }
     BeepCounter beeps;
 };
 
@@ -164,7 +172,7 @@ TEST_F(DataSourceTest, DeletingTheLastRowBeepsAndLeavesTheNewLastCurrent)
     clsMaster rs;
     openDetail(rs);
     rs.MoveLast();
-    ASSERT_TRUE(rs.Delete()) << rs.lastError().text().toStdString();
+    deleteCurrent(rs);
     EXPECT_EQ(currentName(rs), "B");
     EXPECT_EQ(beeps.count, 1);
     EXPECT_EQ(value("SELECT group_concat(Name) FROM TestBrand").toString(), "A,B");
@@ -178,7 +186,7 @@ TEST_F(DataSourceTest, DeletingARowInTheMiddleMovesToTheNextWithoutBeep)
     clsMaster rs;
     openDetail(rs);
     rs.MoveNext();
-    ASSERT_TRUE(rs.Delete());
+    deleteCurrent(rs);
     EXPECT_EQ(currentName(rs), "C");
     EXPECT_EQ(beeps.count, 0);
 }
@@ -188,7 +196,7 @@ TEST_F(DataSourceTest, DeletingTheOnlyRowLeavesTheSourceEmpty)
     addBrand(1, "A");
     clsMaster rs;
     openDetail(rs);
-    ASSERT_TRUE(rs.Delete());
+    deleteCurrent(rs);
     EXPECT_EQ(rs.rowCount(), 0);
     EXPECT_TRUE(rs.atEOF());
     EXPECT_EQ(beeps.count, 0);
@@ -221,54 +229,6 @@ TEST_F(DataSourceTest, HelpListFindNameAnswersFalseWhenNoRowHasTheCode)
     EXPECT_TRUE(list.atEOF());
     // The window says "EOF"; the list itself shows nothing.
     EXPECT_EQ(messages.count(), 0);
-}
-
-TEST_F(DataSourceTest, AddNewAndUpdateWriteTheRowAndKeepItCurrent)
-{
-    addBrand(1, "A");
-    clsMaster rs;
-    openDetail(rs);
-    const QVariant bookmark = rs.BookMark();
-    ASSERT_TRUE(rs.AddNew());
-    EXPECT_TRUE(rs.EditingRecord());
-    rs.setValue("Code", 2);
-    rs.setValue("Name", "New");
-    rs.setValue("SessionCode", "1");
-    rs.setValue("CompanyCode", "1");
-    ASSERT_TRUE(rs.Update()) << rs.lastError().text().toStdString();
-    EXPECT_FALSE(rs.EditingRecord());
-    EXPECT_EQ(currentName(rs), "New");
-    EXPECT_EQ(rs.value("Tag").toInt(), 0);  // the table's default, read back
-    EXPECT_EQ(value("SELECT Name FROM TestBrand WHERE Code = 2").toString(), "New");
-    ASSERT_TRUE(rs.setBookMark(bookmark));
-    EXPECT_EQ(currentName(rs), "A");
-}
-
-TEST_F(DataSourceTest, CancelDropsTheNewRowAndReturnsToTheRowBefore)
-{
-    addBrand(1, "A");
-    addBrand(2, "B");
-    clsMaster rs;
-    openDetail(rs);
-    rs.MoveNext();
-    rs.AddNew();
-    rs.setValue("Name", "Dropped");
-    rs.Cancel();
-    EXPECT_EQ(currentName(rs), "B");
-    EXPECT_EQ(rs.rowCount(), 2);
-    EXPECT_EQ(value("SELECT COUNT(*) FROM TestBrand").toInt(), 2);
-}
-
-TEST_F(DataSourceTest, UpdateRefusesARowChangedSinceItWasRead)
-{
-    addBrand(1, "A");
-    clsMaster rs;
-    openDetail(rs);
-    sql("UPDATE TestBrand SET Name = 'Changed elsewhere'");
-    rs.setValue("Name", "Mine");
-    EXPECT_FALSE(rs.Update());
-    EXPECT_FALSE(rs.lastError().text().isEmpty());
-    EXPECT_EQ(value("SELECT Name FROM TestBrand").toString(), "Changed elsewhere");
 }
 
 TEST_F(DataSourceTest, RequeryShowsRowsWrittenSinceOpening)
@@ -324,7 +284,7 @@ TEST_F(DataSourceTest, AFailedOpeningLeavesTheSourceClosed)
     clsMaster rs;
     EXPECT_FALSE(rs.InitializeObj("NoSuchTable", db, false, "", "", ""));
     EXPECT_FALSE(rs.isOpen());
-    EXPECT_FALSE(rs.AddNew());
+    EXPECT_FALSE(rs.MoveNext());
     EXPECT_FALSE(rs.lastError().text().isEmpty());
 }
 
