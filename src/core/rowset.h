@@ -11,12 +11,16 @@
 // Positions: before the first row (BOF), on a row, or after the last row (EOF); an
 // empty set is at BOF and EOF at once. Failures never raise: the operation returns
 // false and lastError() tells why.
+#include "core/rowseek.h"
+
 #include <QAbstractTableModel>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QHash>
 #include <QVariantList>
 #include <QVector>
+#include <optional>
 
 class RowSet : public QAbstractTableModel {
     Q_OBJECT
@@ -60,7 +64,10 @@ public:
     QVariant cell(int row, int col) const;
     QString cellText(int row, int col) const { return cell(row, col).toString(); }
     // First row from `from` on whose column `col` begins with (prefix) or equals `text`,
-    // letter case ignored; reads on as far as needed. -1 when no row matches.
+    // letter case ignored. -1 when no row matches. A list ordered by that column finds
+    // the row by two indexed statements and reads only the rows around it (the rows
+    // before stay unread until shown, see core/rowseek.h); any other reads on as far as
+    // needed.
     int findRow(int col, const QString& text, bool prefix, int from = 0);
 
     // Current row.
@@ -94,10 +101,21 @@ protected:
     void setError(const QString& text);
 
 private:
+    static constexpr int kCannotSeek = -2;
     int batchSize() const { return 256; }
     void fetchBatch(int max);
     bool runQuery();
     void setPos(int pos);
+    const RowSeek* seekFor(int col) const;
+    const RowSeek* anySeek() const;
+    int seekRow(int col, const QString& text, int from);
+    bool readUpTo(int row);
+    std::optional<int> rowsBefore(const RowSeek& seek, const QString& text);
+    std::optional<qint64> count(const QString& sql, const QVariantList& binds) const;
+    QString key(const QString& sql, const QVariantList& binds) const;
+    bool restartTail();
+    QVector<QVector<QVariant>> readRows(int first, int count) const;
+    void readAround(int row) const;
 
     QSqlDatabase m_db;
     QString m_sql;
@@ -107,6 +125,17 @@ private:
     bool m_open = false;
     bool m_allFetched = true;
     QStringList m_fields;
-    QVector<QVector<QVariant>> m_rows;
+    // Rows in order; an empty one lies between rows read and is read when shown.
+    mutable QVector<QVector<QVariant>> m_rows;
+    int m_tailAt = 0;  // the row the reading-on statement gives next
+    mutable QHash<int, std::optional<RowSeek>> m_seeks;  // by column, learnt when first needed
+    // Texts searched by a seek and the row each begins at, to count from.
+    struct Anchor {
+        QString text;
+        int row;
+    };
+    QVector<Anchor> m_anchors;
+    QString m_firstKey, m_lastKey;  // lower case, for which end a first search counts from
+    std::optional<qint64> m_allRows;
     int m_pos = -1;
 };

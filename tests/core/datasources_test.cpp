@@ -279,6 +279,46 @@ TEST_F(DataSourceTest, ALargeTableIsReadAsNeeded)
     EXPECT_EQ(list.AbsolutePosition(), 3000);
 }
 
+// A list of 3000 names in name order, a few without a name (listed first).
+class SeekingListTest : public DataSourceTest {
+protected:
+    void SetUp() override
+    {
+        DataSourceTest::SetUp();
+        sql("CREATE INDEX ix_TestBrand_Name ON TestBrand(Name)");
+        db::Transaction tx(db);
+        for (int i = 1; i <= 3000; ++i) addBrand(i, QStringLiteral("Item %1").arg(i, 5, 10, QChar('0')));
+        for (int i = 1; i <= 3; ++i) sql("INSERT INTO TestBrand (Code, SessionCode, CompanyCode) VALUES (?, '1', '1')", {9000 + i});
+        ASSERT_TRUE(tx.commit());
+    }
+    static QString nameAt(int row) { return row < 3 ? QString() : QStringLiteral("ITEM %1").arg(row - 2, 5, 10, QChar('0')); }
+};
+
+TEST_F(SeekingListTest, FindsANameFarDownAndReadsEveryRowInOrderAfterwards)
+{
+    clsMasterMsg list;
+    ASSERT_TRUE(list.InitializeObj("TestBrand", db, false, " SessionCode = ? ", "", "", {"1"}));
+    EXPECT_EQ(list.findRow(0, "item 025", true), 2502);
+    EXPECT_EQ(list.cellText(2502, 0), "ITEM 02500");
+    EXPECT_EQ(list.findRow(0, "item 0251", true), 2512);  // counted on from the text before
+    EXPECT_EQ(list.findRow(0, "item 01", true), 1002);    // and back from it
+    EXPECT_EQ(list.findRow(0, "item 9", true), -1);
+    // Rows skipped by the search, and rows after those read, come in their places.
+    list.MoveLast();
+    ASSERT_EQ(list.rowCount(), 3003);
+    for (int r = 0; r < 3003; ++r) ASSERT_EQ(list.cellText(r, 0), nameAt(r)) << r;
+    EXPECT_EQ(list.cellText(2, 1), "9003");
+}
+
+TEST_F(SeekingListTest, ListInAnotherOrderIsSearchedByReading)
+{
+    RowSet list;
+    ASSERT_TRUE(list.open(db, "SELECT Name, Code FROM TestBrand ORDER BY Code DESC"));
+    // The three unnamed rows, then 3000, 2999, ...
+    EXPECT_EQ(list.findRow(0, "item 0299", true), 4);
+    EXPECT_EQ(list.cellText(4, 0), "Item 02999");
+}
+
 TEST_F(DataSourceTest, AFailedOpeningLeavesTheSourceClosed)
 {
     clsMaster rs;
