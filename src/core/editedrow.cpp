@@ -53,3 +53,16 @@ SaveResult writeEditedRow(const QSqlDatabase& db, db::Transaction& tx, const QSt
                                   values + QVariantList{code} + guardValues);
     return finishRowSave(w, true, tx, code.toString(), kRowChangedMeanwhile);
 }
+
+SaveResult saveCheckedRow(const QSqlDatabase& db, const std::function<Reasons(QString* error)>& check,
+                          const std::function<SaveResult(db::Transaction& tx)>& write)
+{
+    db::Transaction tx(db);
+    if (!tx.isActive()) return saveFailure(tx.lastError().text());
+    QString error;
+    SaveResult refused;
+    refused.reasons = check(&error);
+    if (!error.isEmpty()) return saveFailure(error);
+    if (!refused.reasons.isEmpty()) return refused;
+    return write(tx);
+}

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 namespace db {
 class Transaction;
@@ -32,3 +33,9 @@ extern const QString kRowChangedMeanwhile;
 // succeeds.
 SaveResult writeEditedRow(const QSqlDatabase& db, db::Transaction& tx, const QString& table, const EditedRow& row,
                           bool adding, const QVariant& code);
+
+// A save of one row as one transaction: `check` gives the reasons that refuse it
+// (nothing is written then) or sets `error`; otherwise `write` writes the row and commits
+// the transaction it is given.
+SaveResult saveCheckedRow(const QSqlDatabase& db, const std::function<Reasons(QString* error)>& check,
+                          const std::function<SaveResult(db::Transaction& tx)>& write);

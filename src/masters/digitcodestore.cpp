@@ -57,18 +57,15 @@ Reasons checkDigitCode(const QSqlDatabase& db, const DigitCode& digit, QString* 
 
 SaveResult saveDigitCode(const QSqlDatabase& db, const DigitCode& digit, const DigitCode& asRead)
 {
-    db::Transaction tx(db);
-    if (!tx.isActive()) return saveFailure(tx.lastError().text());
-    QString error;
-    SaveResult result;
-    result.reasons = checkDigitCode(db, digit, &error);
-    if (!error.isEmpty()) return saveFailure(error);
-    if (!result.reasons.isEmpty()) return result;
-    const EditedRow row = {{QStringLiteral("Name"), digit.name, asRead.name},
-                           {QStringLiteral("BarCode"), digit.barCode, asRead.barCode},
-                           {QStringLiteral("SessionCode"), digit.sessionCode, asRead.sessionCode},
-                           {QStringLiteral("CompanyCode"), digit.companyCode, asRead.companyCode}};
-    return writeEditedRow(db, tx, kTable, row, false, asRead.code);
+    return saveCheckedRow(
+        db, [&](QString* error) { return checkDigitCode(db, digit, error); },
+        [&](db::Transaction& tx) {
+            const EditedRow row = {{QStringLiteral("Name"), digit.name, asRead.name},
+                                   {QStringLiteral("BarCode"), digit.barCode, asRead.barCode},
+                                   {QStringLiteral("SessionCode"), digit.sessionCode, asRead.sessionCode},
+                                   {QStringLiteral("CompanyCode"), digit.companyCode, asRead.companyCode}};
+            return writeEditedRow(db, tx, kTable, row, false, asRead.code);
+        });
 }
 
 }  // namespace masters

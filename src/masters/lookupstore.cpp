@@ -134,20 +134,17 @@ SaveResult saveLookupEntry(const QSqlDatabase& db, const LookupTable& table, con
 SaveResult saveShownLookupEntry(const QSqlDatabase& db, const LookupTable& table, const LookupEntry& entry,
                                 const LookupEntry& asRead, bool adding)
 {
-    db::Transaction tx(db);
-    if (!tx.isActive()) return saveFailure(tx.lastError().text());
-    QString error;
-    SaveResult result;
-    // These windows never show a group, so no group check applies.
-    result.reasons = checkLookupEntry(db, LookupTable{table.name}, entry, adding, &error);
-    if (!error.isEmpty()) return saveFailure(error);
-    if (!result.reasons.isEmpty()) return result;
-    const QVariant code = adding ? QVariant(nextLookupCode(db, table)) : QVariant(asRead.code);
-    EditedRow row = {{QStringLiteral("Name"), entry.name, asRead.name},
-                     {QStringLiteral("SessionCode"), entry.sessionCode, asRead.sessionCode},
-                     {QStringLiteral("CompanyCode"), entry.companyCode, asRead.companyCode}};
-    if (adding) row.append({QStringLiteral("Code"), code, QVariant()});
-    return writeEditedRow(db, tx, table.name, row, adding, code);
+    return saveCheckedRow(
+        // These windows never show a group, so no group check applies.
+        db, [&](QString* error) { return checkLookupEntry(db, LookupTable{table.name}, entry, adding, error); },
+        [&](db::Transaction& tx) {
+            const QVariant code = adding ? QVariant(nextLookupCode(db, table)) : QVariant(asRead.code);
+            EditedRow row = {{QStringLiteral("Name"), entry.name, asRead.name},
+                             {QStringLiteral("SessionCode"), entry.sessionCode, asRead.sessionCode},
+                             {QStringLiteral("CompanyCode"), entry.companyCode, asRead.companyCode}};
+            if (adding) row.append({QStringLiteral("Code"), code, QVariant()});
+            return writeEditedRow(db, tx, table.name, row, adding, code);
+        });
 }
 
 qint64 getOrAddMasterCode(const QSqlDatabase& db, const LookupTable& table, const QString& name,

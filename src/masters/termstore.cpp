@@ -43,22 +43,20 @@ Reasons checkTerm(const QSqlDatabase& db, const Term& term, bool adding, QString
 
 SaveResult saveTerm(const QSqlDatabase& db, const Term& term, const Term& asRead, bool adding)
 {
-    db::Transaction tx(db);
-    if (!tx.isActive()) return saveFailure(tx.lastError().text());
-    QString error;
-    SaveResult result;
-    result.reasons = checkTerm(db, term, adding, &error);
-    if (!error.isEmpty()) return saveFailure(error);
-    if (!result.reasons.isEmpty()) return result;
-    const QVariant code = adding ? QVariant(db::nextNumber(db, kTable, QStringLiteral("Code"))) : QVariant(asRead.code);
-    EditedRow row = {{QStringLiteral("Name"), term.name, asRead.name},
-                     {QStringLiteral("SessionCode"), term.sessionCode, asRead.sessionCode},
-                     {QStringLiteral("CompanyCode"), term.companyCode, asRead.companyCode},
-                     {QStringLiteral("SlNo"), term.slNo, asRead.slNo},
-                     {QStringLiteral("Bold"), term.bold, asRead.bold},
-                     {QStringLiteral("TAG"), term.tag, asRead.tag}};
-    if (adding) row.append({QStringLiteral("Code"), code, QVariant()});
-    return writeEditedRow(db, tx, kTable, row, adding, code);
+    return saveCheckedRow(
+        db, [&](QString* error) { return checkTerm(db, term, adding, error); },
+        [&](db::Transaction& tx) {
+            const QVariant code =
+                adding ? QVariant(db::nextNumber(db, kTable, QStringLiteral("Code"))) : QVariant(asRead.code);
+            EditedRow row = {{QStringLiteral("Name"), term.name, asRead.name},
+                             {QStringLiteral("SessionCode"), term.sessionCode, asRead.sessionCode},
+                             {QStringLiteral("CompanyCode"), term.companyCode, asRead.companyCode},
+                             {QStringLiteral("SlNo"), term.slNo, asRead.slNo},
+                             {QStringLiteral("Bold"), term.bold, asRead.bold},
+                             {QStringLiteral("TAG"), term.tag, asRead.tag}};
+            if (adding) row.append({QStringLiteral("Code"), code, QVariant()});
+            return writeEditedRow(db, tx, kTable, row, adding, code);
+        });
 }
 
 }  // namespace masters

@@ -29,19 +29,16 @@ Reasons marginRangeReasons(const QSqlDatabase& db, const MarginRange& range, boo
 
 SaveResult saveMarginRange(const QSqlDatabase& db, const MarginRange& range, const MarginRange& asRead, bool adding)
 {
-    db::Transaction tx(db);
-    if (!tx.isActive()) return saveFailure(tx.lastError().text());
-    QString error;
-    SaveResult result;
-    result.reasons = marginRangeReasons(db, range, adding, &error);
-    if (!error.isEmpty()) return saveFailure(error);
-    if (!result.reasons.isEmpty()) return result;
-    const QVariant code = adding ? QVariant(nextMarginRangeCode(db)) : QVariant(asRead.code);
-    EditedRow row = {{QStringLiteral("Name"), range.name, asRead.name},
-                     {QStringLiteral("SessionCode"), range.sessionCode, asRead.sessionCode},
-                     {QStringLiteral("CompanyCode"), range.companyCode, asRead.companyCode}};
-    if (adding) row.append({QStringLiteral("Code"), code, QVariant()});
-    return writeEditedRow(db, tx, kMarginRangeTable, row, adding, code);
+    return saveCheckedRow(
+        db, [&](QString* error) { return marginRangeReasons(db, range, adding, error); },
+        [&](db::Transaction& tx) {
+            const QVariant code = adding ? QVariant(nextMarginRangeCode(db)) : QVariant(asRead.code);
+            EditedRow row = {{QStringLiteral("Name"), range.name, asRead.name},
+                             {QStringLiteral("SessionCode"), range.sessionCode, asRead.sessionCode},
+                             {QStringLiteral("CompanyCode"), range.companyCode, asRead.companyCode}};
+            if (adding) row.append({QStringLiteral("Code"), code, QVariant()});
+            return writeEditedRow(db, tx, kMarginRangeTable, row, adding, code);
+        });
 }
 
 }  // namespace stock
