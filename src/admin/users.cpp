@@ -4,7 +4,7 @@
 #include "admin/userrightsstore.h"
 #include "admin/userstore.h"
 #include "core/db.h"
-#include "core/rowset.h"
+#include "core/editedrow.h"
 
 namespace admin {
 
@@ -26,12 +26,11 @@ QString userColumn(int field)
 
 int userFieldLimit(int field) { return field >= 0 && field < kUserTextFields ? kLimits[size_t(field)] : 0; }
 
-UserDetail userDetailOf(const RowSet& detail)
+UserDetail userDetailOf(const std::function<QVariant(const QString& column)>& values)
 {
     UserDetail d;
-    if (!detail.hasCurrentRow()) return d;
-    for (int f = 0; f < kUserTextFields; ++f) d.text[size_t(f)] = detail.value(userColumn(f)).toString();
-    d.tag = detail.value(userColumn(UserTag)).toDouble() != 0;
+    for (int f = 0; f < kUserTextFields; ++f) d.text[size_t(f)] = values(userColumn(f)).toString();
+    d.tag = values(userColumn(UserTag)).toDouble() != 0;
     return d;
 }
 
@@ -52,7 +51,7 @@ Reasons validateUser(const QSqlDatabase& db, const UserDetail& d, QSqlError* err
     return reasons;
 }
 
-SaveResult saveUser(const QSqlDatabase& db, RowSet& detail, const UserDetail& d, bool adding)
+SaveResult saveUser(const QSqlDatabase& db, const UserDetail& d, const UserDetail& asRead, bool adding)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
@@ -64,34 +63,31 @@ SaveResult saveUser(const QSqlDatabase& db, RowSet& detail, const UserDetail& d,
         refused.reasons = reasons;
         return refused;
     }
-    const auto set = [&detail](int field, const QVariant& v) { return detail.setValue(userColumn(field), v); };
-    bool ok = true;
-    QString code = d.text[UserCode];
+    EditedRow row;
+    for (int f = UserName; f < kUserTextFields; ++f)
+        row.append({userColumn(f), d.text[size_t(f)], asRead.text[size_t(f)]});
+    row.append({userColumn(UserTag), d.tag ? 1 : 0, asRead.tag ? 1 : 0});
+    QVariant code = asRead.text[UserCode];
     if (adding) {
         // The code shown at Add is only a proposal: another user may have taken it since.
-        code = QString::number(nextUserCode(db));
+        code = nextUserCode(db);
         const QString hashed = hashPassword(d.text[UserLogin]);
         if (hashed.isEmpty()) return saveFailure(kPasswordNotHashed);
-        ok = set(UserCode, code.toLongLong()) && set(UserPassword, hashed);
+        row.append({userColumn(UserCode), code, QVariant()});
+        row.append({userColumn(UserPassword), hashed, QVariant()});
     }
-    for (int f = UserName; ok && f < kUserTextFields; ++f) ok = set(f, d.text[size_t(f)]);
-    ok = ok && set(UserTag, d.tag ? 1 : 0);
-    if (!ok || !detail.Update()) return saveFailure(detail.lastError().text());
-    if (!tx.commit()) return saveFailure(tx.lastError().text());
-    SaveResult saved;
-    saved.ok = true;
-    saved.code = code;
-    return saved;
+    return writeEditedRow(db, tx, QStringLiteral("User"), row, adding, code);
 }
 
-QString deleteUser(const QSqlDatabase& db, RowSet& detail)
+QString deleteUser(const QSqlDatabase& db, const QString& code)
 {
-    if (!detail.hasCurrentRow()) return QString();
     db::Transaction tx(db);
     if (!tx.isActive()) return tx.lastError().text();
     QSqlError error;
-    if (!deleteRightsOfUser(db, detail.value(userColumn(UserCode)).toLongLong(), &error)) return error.text();
-    if (!detail.Delete()) return detail.lastError().text();
+    if (!deleteRightsOfUser(db, code.toLongLong(), &error)) return error.text();
+    const db::Result r = db::exec(db, QStringLiteral("DELETE FROM User WHERE Code = ?"), {code});
+    if (!r) return r.error.text();
+    if (r.query.numRowsAffected() != 1) return kRowChangedMeanwhile;
     if (!tx.commit()) return tx.lastError().text();
     return QString();
 }

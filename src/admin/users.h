@@ -1,13 +1,13 @@
 #pragma once
 // The users window's rules: its fields, the checks before a save, and the save and
-// delete of one user through the window's detail data source.
+// delete of one user.
 #include "core/saveresult.h"
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 #include <array>
-
-class RowSet;
+#include <functional>
 
 namespace admin {
 
@@ -39,21 +39,23 @@ struct UserDetail {
     bool tag = false;
 };
 
-// The detail source's current row.
-UserDetail userDetailOf(const RowSet& detail);
+// A user's row as read (`values` by column name); an empty detail for no row.
+UserDetail userDetailOf(const std::function<QVariant(const QString& column)>& values);
 
 // The checks of a save, in order, each with its field: blank code, name, user name;
 // a name or user name another user holds. A failed look-up sets `error`.
 Reasons validateUser(const QSqlDatabase& db, const UserDetail& d, QSqlError* error);
 
-// Writes the detail source's new row (adding: it is in AddNew) or current row in one
-// transaction: the checks, then for a new user the next code and, as the first
-// password, the hash of the user name as typed. Nothing is written when the checks
+// Writes a new user or changes the user read as `asRead`, in one transaction: the
+// checks, then for a new user the next code and, as the first password, the hash of the
+// user name as typed. A change writes only what differs from `asRead`, and only while
+// the stored user still holds what was read there. Nothing is written when the checks
 // refuse or the database fails.
-SaveResult saveUser(const QSqlDatabase& db, RowSet& detail, const UserDetail& d, bool adding);
+SaveResult saveUser(const QSqlDatabase& db, const UserDetail& d, const UserDetail& asRead, bool adding);
 
-// Deletes the detail source's current user together with that user's rights, so a
-// later user given the same code inherits none. "" on success, else the failure.
-QString deleteUser(const QSqlDatabase& db, RowSet& detail);
+// Deletes the user with that code together with that user's rights, so a later user
+// given the same code inherits none. "" on success, else the failure (a user no longer
+// stored is one).
+QString deleteUser(const QSqlDatabase& db, const QString& code);
 
 }  // namespace admin

@@ -36,8 +36,7 @@ bool clsMaster::InitializeObj(const QString& table, const QSqlDatabase& cn, bool
                               const QString& condition, const QString& showField,
                               const QString& orderBy, const QVariantList& binds)
 {
-    return open(cn, buildQuery(table, nameIsNumber, condition, showField, orderBy), binds,
-                EditTarget{table, QStringLiteral("tb"), QStringLiteral("*")});
+    return open(cn, buildQuery(table, nameIsNumber, condition, showField, orderBy), binds);
 }
 
 QString clsMasterMsg::buildQuery(const QString& table, bool nameIsNumber, const QString& condition,
@@ -63,9 +62,7 @@ bool clsMasterMsg::InitializeObj(const QString& table, const QSqlDatabase& cn, b
                                  const QString& condition, const QString& showField,
                                  const QString& orderBy, const QVariantList& binds)
 {
-    const QString select = blank(showField) ? QStringLiteral("UPPER(Name), Code") : showField + QStringLiteral(", Code");
-    return open(cn, buildQuery(table, nameIsNumber, condition, showField, orderBy), binds,
-                EditTarget{table, QStringLiteral("tb"), select});
+    return open(cn, buildQuery(table, nameIsNumber, condition, showField, orderBy), binds);
 }
 
 clsHelpMasterListMsg::clsHelpMasterListMsg(QObject* parent, const QVariantList& binds) : RowSet(parent)

@@ -2,18 +2,10 @@
 
 #include "core/beep.h"
 #include "core/db.h"
+#include "core/keptstatements.h"
+#include "core/rowseek.h"
 
 #include <QSqlRecord>
-
-namespace {
-
-// What an optimistic write says when its row was changed or removed since it was read.
-const QString kRowChanged = QStringLiteral(
-    "Row cannot be located for updating. Some values may have been changed since it was last read.");
-const QString kNoCurrentRow = QStringLiteral(
-    "Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record.");
-
-}  // namespace
 
 RowSet::RowSet(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -24,18 +16,12 @@ void RowSet::setError(const QString& text)
     m_error = QSqlError(QString(), text, QSqlError::StatementError, QStringLiteral("1"));
 }
 
-bool RowSet::open(const QSqlDatabase& db, const QString& sql, const QVariantList& binds,
-                  const EditTarget& target)
+bool RowSet::open(const QSqlDatabase& db, const QString& sql, const QVariantList& binds)
 {
     CloseTable();
     m_db = db;
     m_sql = sql;
     m_binds = binds;
-    m_target = target;
-    if (m_target.isValid() && !sql.startsWith(QLatin1String("SELECT "), Qt::CaseInsensitive)) {
-        setError(QStringLiteral("A row set that writes must be opened on a SELECT statement."));
-        return false;
-    }
     return runQuery();
 }
 
@@ -45,17 +31,19 @@ bool RowSet::runQuery()
     m_query.finish();
     m_rows.clear();
     m_fields.clear();
-    m_mode = Mode::None;
+    m_seeks.clear();
+    m_anchors.clear();
+    m_firstKey = m_lastKey = QString();
+    m_allRows.reset();
+    m_tailAt = 0;
     m_pos = -1;
     m_allFetched = true;
     m_open = false;
     m_error = QSqlError();
 
-    QString sql = m_sql;
-    if (m_target.isValid()) sql = QStringLiteral("SELECT %1.rowid, ").arg(m_target.alias) + m_sql.mid(7);
     m_query = QSqlQuery(m_db);
     m_query.setForwardOnly(true);
-    bool ok = m_query.prepare(sql);
+    bool ok = m_query.prepare(m_sql);
     if (ok) {
         for (const QVariant& b : m_binds) m_query.addBindValue(b);
         ok = m_query.exec();
@@ -67,16 +55,7 @@ bool RowSet::runQuery()
         return false;
     }
     const QSqlRecord rec = m_query.record();
-    QStringList tableColumns;
-    if (m_target.isValid()) tableColumns = db::columnNames(m_db, m_target.table);
-    m_writable.clear();
-    for (int i = off(); i < rec.count(); ++i) {
-        m_fields << rec.fieldName(i);
-        bool w = false;
-        for (const QString& c : tableColumns)
-            if (c.compare(rec.fieldName(i), Qt::CaseInsensitive) == 0) w = true;
-        m_writable << w;
-    }
+    for (int i = 0; i < rec.count(); ++i) m_fields << rec.fieldName(i);
     m_open = true;
     m_allFetched = false;
     endResetModel();
@@ -92,10 +71,13 @@ void RowSet::CloseTable()
     m_query.finish();
     m_rows.clear();
     m_fields.clear();
-    m_writable.clear();
+    m_seeks.clear();
+    m_anchors.clear();
+    m_firstKey = m_lastKey = QString();
+    m_allRows.reset();
+    m_tailAt = 0;
     m_open = false;
     m_allFetched = true;
-    m_mode = Mode::None;
     m_pos = -1;
     endResetModel();
 }
@@ -134,15 +116,7 @@ QVariant RowSet::headerData(int section, Qt::Orientation o, int role) const
 Qt::ItemFlags RowSet::flags(const QModelIndex& index) const
 {
     if (!index.isValid()) return Qt::NoItemFlags;
-    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (writable(index.column())) f |= Qt::ItemIsEditable;
-    return f;
-}
-
-bool RowSet::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (!index.isValid() || role != Qt::EditRole || index.row() != m_pos) return false;
-    return setValue(index.column(), value);
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
 bool RowSet::canFetchMore(const QModelIndex& parent) const
@@ -158,8 +132,11 @@ void RowSet::fetchMore(const QModelIndex& parent)
 void RowSet::fetchBatch(int max)
 {
     if (m_allFetched || !m_open) return;
+    // After a seek the rows read so far end past the statement reading on: it starts
+    // again at the end of the rows read.
+    if (m_tailAt != m_rows.size() && !restartTail()) return;
     QVector<QVector<QVariant>> batch;
-    const int width = int(m_fields.size()) + off();
+    const int width = int(m_fields.size());
     while (batch.size() < max && m_query.next()) {
         QVector<QVariant> row(width);
         for (int i = 0; i < width; ++i) row[i] = m_query.value(i);
@@ -171,11 +148,35 @@ void RowSet::fetchBatch(int max)
         m_query.finish();
     }
     if (batch.isEmpty()) return;
-    // AddNew reads every row first, so a row being added is always the last.
     const int first = int(m_rows.size());
     beginInsertRows(QModelIndex(), first, first + int(batch.size()) - 1);
     m_rows += std::move(batch);
+    m_tailAt = int(m_rows.size());
     endInsertRows();
+}
+
+bool RowSet::restartTail()
+{
+    const RowSeek* seek = anySeek();
+    if (!seek) return false;
+    m_query.finish();
+    m_query = QSqlQuery(m_db);
+    m_query.setForwardOnly(true);
+    bool ok = m_query.prepare(seek->windowSql);
+    if (ok) {
+        for (const QVariant& b : m_binds) m_query.addBindValue(b);
+        m_query.addBindValue(-1);
+        m_query.addBindValue(int(m_rows.size()));
+        ok = m_query.exec();
+    }
+    if (!ok) {
+        m_error = m_query.lastError();
+        m_allFetched = true;
+        m_query.finish();
+        return false;
+    }
+    m_tailAt = int(m_rows.size());
+    return true;
 }
 
 void RowSet::fetchAll()
@@ -192,7 +193,145 @@ bool RowSet::ensureFetched(int row)
 QVariant RowSet::cell(int row, int col) const
 {
     if (row < 0 || row >= m_rows.size() || col < 0 || col >= m_fields.size()) return QVariant();
-    return m_rows[row][col + off()];
+    if (m_rows[row].isEmpty()) readAround(row);
+    return m_rows[row].value(col);
+}
+
+// ---- seeking ----
+
+const RowSeek* RowSet::seekFor(int col) const
+{
+    auto it = m_seeks.find(col);
+    if (it == m_seeks.end()) it = m_seeks.insert(col, rowSeekOf(m_db, m_sql, m_fields.value(col)));
+    return it->has_value() ? &**it : nullptr;
+}
+
+const RowSeek* RowSet::anySeek() const
+{
+    for (int col = 0; col < m_fields.size(); ++col)
+        if (const RowSeek* seek = seekFor(col)) return seek;
+    return nullptr;
+}
+
+QVector<QVector<QVariant>> RowSet::readRows(int first, int count) const
+{
+    QVector<QVector<QVariant>> rows;
+    const RowSeek* seek = anySeek();
+    if (!seek || count <= 0) return rows;
+    db::Kept k = db::execKept(m_db, seek->windowSql, m_binds + QVariantList{count, std::max(0, first)});
+    if (!k) return rows;
+    const int width = int(m_fields.size());
+    while (k.query->next()) {
+        QVector<QVariant> row(width);
+        for (int i = 0; i < width; ++i) row[i] = k.query->value(i);
+        rows << std::move(row);
+    }
+    k.query->finish();
+    return rows;
+}
+
+void RowSet::readAround(int row) const
+{
+    const int first = std::max(0, row - batchSize() / 2);
+    const QVector<QVector<QVariant>> rows = readRows(first, batchSize());
+    for (int i = 0; i < rows.size() && first + i < m_rows.size(); ++i)
+        if (m_rows[first + i].isEmpty()) m_rows[first + i] = rows[i];
+}
+
+int RowSet::seekRow(int col, const QString& text, int from)
+{
+    if (!m_open || text.isEmpty() || !foldsLikeQt(text)) return kCannotSeek;
+    const RowSeek* seek = seekFor(col);
+    if (!seek) return kCannotSeek;
+    db::Kept first = db::execKept(m_db, seek->firstKeySql, m_binds + QVariantList{text});
+    if (!first) return kCannotSeek;
+    const bool found = first.query->next() && first.query->value(0).toString().startsWith(text, Qt::CaseInsensitive);
+    first.query->finish();
+    if (!found) return -1;
+    const std::optional<int> before = rowsBefore(*seek, text);
+    if (!before) return kCannotSeek;
+    const int row = *before;
+    m_anchors.append({text, row});
+    if (row < from) return kCannotSeek;
+    if (!readUpTo(row)) return kCannotSeek;
+    // The database and the rows read agree, or the rows are searched by reading after all.
+    return cell(row, col).toString().startsWith(text, Qt::CaseInsensitive) ? row : kCannotSeek;
+}
+
+std::optional<qint64> RowSet::count(const QString& sql, const QVariantList& binds) const
+{
+    db::Kept k = db::execKept(m_db, sql, binds);
+    if (!k || !k.query->next()) return std::nullopt;
+    const qint64 n = k.query->value(0).toLongLong();
+    k.query->finish();
+    return n;
+}
+
+QString RowSet::key(const QString& sql, const QVariantList& binds) const
+{
+    db::Kept k = db::execKept(m_db, sql, binds);
+    if (!k) return QString();
+    const QString text = k.query->next() ? k.query->value(0).toString() : QString();
+    k.query->finish();
+    return text;
+}
+
+std::optional<int> RowSet::rowsBefore(const RowSeek& seek, const QString& text)
+{
+    // From the nearest text whose row is known (the last keys typed), only the rows
+    // between are counted.
+    const Anchor* below = nullptr;
+    const Anchor* above = nullptr;
+    for (const Anchor& a : std::as_const(m_anchors)) {
+        if (QString::compare(a.text, text, Qt::CaseInsensitive) <= 0) {
+            if (!below || QString::compare(a.text, below->text, Qt::CaseInsensitive) > 0) below = &a;
+        } else if (!above || QString::compare(a.text, above->text, Qt::CaseInsensitive) < 0) {
+            above = &a;
+        }
+    }
+    std::optional<qint64> n;
+    if (below) {
+        n = count(seek.rowsBetweenSql, m_binds + QVariantList{below->text, text});
+        return n ? std::optional<int>(below->row + int(*n)) : std::nullopt;
+    }
+    if (above) {
+        n = count(seek.rowsBetweenSql, m_binds + QVariantList{text, above->text});
+        return n ? std::optional<int>(above->row - int(*n)) : std::nullopt;
+    }
+    // Otherwise counted from whichever end of the list the text's first letter lies nearer.
+    if (m_firstKey.isNull()) {
+        m_firstKey = key(seek.firstKeySql, m_binds + QVariantList{QString()}).toLower() + u' ';
+        m_lastKey = key(seek.lastKeySql, m_binds).toLower() + u' ';
+    }
+    const int t = text.at(0).toLower().unicode();
+    if (std::abs(m_lastKey.at(0).unicode() - t) < std::abs(t - m_firstKey.at(0).unicode())) {
+        if (!m_allRows) m_allRows = count(seek.allRowsSql, m_binds);
+        n = count(seek.rowsFromSql, m_binds + QVariantList{text});
+        if (!m_allRows || !n) return std::nullopt;
+        return int(*m_allRows - *n);
+    }
+    n = count(seek.rowsBeforeSql, m_binds + m_binds + QVariantList{text});
+    return n ? std::optional<int>(int(*n)) : std::nullopt;
+}
+
+bool RowSet::readUpTo(int row)
+{
+    // Close to the rows read, reading on costs less than a jump.
+    if (row < m_rows.size() + 4 * batchSize() || m_allFetched) return ensureFetched(row);
+    QVector<QVector<QVariant>> rows = readRows(row, batchSize());
+    if (rows.isEmpty()) return false;
+    // The rows between those read and the jump's stay unread until a view shows them.
+    const int first = int(m_rows.size());
+    const int count = int(rows.size());
+    beginInsertRows(QModelIndex(), first, row + count - 1);
+    m_rows.resize(row + count);
+    for (int i = 0; i < count; ++i) m_rows[row + i] = std::move(rows[i]);
+    endInsertRows();
+    if (count < batchSize()) {
+        m_allFetched = true;
+        m_query.finish();
+    }
+    return true;
 }
 
 namespace {
@@ -227,17 +366,21 @@ bool rowsMayBeginWith(const QSqlDatabase& db, const QString& sql, const QVariant
 int RowSet::findRow(int col, const QString& text, bool prefix, int from)
 {
     if (col < 0 || col >= m_fields.size()) return -1;
+    if (prefix) {
+        const int found = seekRow(col, text, from);
+        if (found != kCannotSeek) return found;
+    }
     bool asked = false;
     for (int r = std::max(0, from);; ++r) {
         // Before reading on, one question to the database: when no row at all begins with
         // the text, the search ends here instead of reading the whole table.
         if (prefix && !asked && r >= m_rows.size() && !m_allFetched && m_open) {
             asked = true;
-            if (!m_rows.isEmpty() && !rowsMayBeginWith(m_db, m_sql, m_binds, m_fields[col], m_rows[0][col + off()], text))
+            if (!m_rows.isEmpty() && !rowsMayBeginWith(m_db, m_sql, m_binds, m_fields[col], cell(0, col), text))
                 return -1;
         }
         if (!ensureFetched(r)) return -1;
-        const QString s = m_rows[r][col + off()].toString();
+        const QString s = cell(r, col).toString();
         if (prefix ? s.startsWith(text, Qt::CaseInsensitive) : s.compare(text, Qt::CaseInsensitive) == 0) return r;
     }
 }
@@ -252,183 +395,18 @@ void RowSet::setPos(int pos)
 
 QVariant RowSet::value(int col) const { return hasCurrentRow() ? cell(m_pos, col) : QVariant(); }
 
-bool RowSet::writable(int col) const
-{
-    return m_target.isValid() && col >= 0 && col < m_writable.size() && m_writable[col];
-}
-
-bool RowSet::setValue(int col, const QVariant& v)
-{
-    if (!hasCurrentRow()) {
-        setError(kNoCurrentRow);
-        return false;
-    }
-    if (!writable(col)) {
-        setError(QStringLiteral("The column cannot be written through this row set."));
-        return false;
-    }
-    if (m_mode == Mode::None) {
-        m_mode = Mode::Edit;
-        m_original = m_rows[m_pos];
-        m_changed = QVector<bool>(m_fields.size(), false);
-    }
-    m_rows[m_pos][col + off()] = v;
-    m_changed[col] = true;
-    emit dataChanged(index(m_pos, col), index(m_pos, col));
-    return true;
-}
-
 bool RowSet::moveTo(int row)
 {
-    if (m_mode != Mode::None) Cancel();
     if (!ensureFetched(row)) return false;
     setPos(row);
     return true;
 }
 
-int RowSet::AbsolutePosition() const
+bool RowSet::returnTo(int row)
 {
-    if (m_mode == Mode::Add) return kPosUnknown;
-    if (m_rows.isEmpty() || m_pos < 0) return kPosBOF;
-    if (m_pos >= m_rows.size()) return kPosEOF;
-    return m_pos + 1;
-}
-
-bool RowSet::AddNew()
-{
-    if (!m_open) {
-        setError(QStringLiteral("The row set is closed."));
-        return false;
-    }
-    if (!m_target.isValid()) {
-        setError(QStringLiteral("This row set cannot add rows."));
-        return false;
-    }
-    if (m_mode != Mode::None) Cancel();
-    fetchAll();
-    m_posBeforeAdd = m_pos;
-    const int at = int(m_rows.size());
-    beginInsertRows(QModelIndex(), at, at);
-    m_rows << QVector<QVariant>(int(m_fields.size()) + off());
-    endInsertRows();
-    m_mode = Mode::Add;
-    m_original = m_rows.last();
-    m_changed = QVector<bool>(m_fields.size(), false);
-    setPos(at);
-    return true;
-}
-
-void RowSet::Cancel()
-{
-    if (m_mode == Mode::Edit && hasCurrentRow()) {
-        m_rows[m_pos] = m_original;
-        m_mode = Mode::None;
-        emit dataChanged(index(m_pos, 0), index(m_pos, std::max(0, int(m_fields.size()) - 1)));
-        return;
-    }
-    if (m_mode == Mode::Add) {
-        const int at = int(m_rows.size()) - 1;
-        beginRemoveRows(QModelIndex(), at, at);
-        m_rows.removeLast();
-        endRemoveRows();
-        m_mode = Mode::None;
-        setPos(m_posBeforeAdd < int(m_rows.size()) ? m_posBeforeAdd : int(m_rows.size()) - 1);
-    }
-}
-
-bool RowSet::writeChanges()
-{
-    QStringList names, marks, criteria;
-    QVariantList values, criteriaValues;
-    for (int c = 0; c < m_fields.size(); ++c) {
-        if (!m_changed.value(c)) continue;
-        names << db::quoteName(m_fields[c]);
-        values << m_rows[m_pos][c + off()];
-        marks << QStringLiteral("?");
-        criteria << db::quoteName(m_fields[c]) + QStringLiteral(" IS ?");
-        criteriaValues << m_original[c + off()];
-    }
-    const QString table = db::quoteName(m_target.table);
-    if (m_mode == Mode::Add) {
-        const QString sql = names.isEmpty()
-                                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
-                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u','));
-        db::Result r = db::exec(m_db, sql, values);
-        if (!r) {
-            m_error = r.error;
-            return false;
-        }
-        return rereadRow(m_pos, r.query.lastInsertId());
-    }
-    if (names.isEmpty()) return true;
-    // Optimistic: the row is written only when the changed columns still hold what was read.
-    QStringList sets;
-    for (const QString& n : names) sets << n + QStringLiteral(" = ?");
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ? AND %3")
-                            .arg(table, sets.join(QLatin1String(", ")), criteria.join(QLatin1String(" AND ")));
-    const QVariant rowid = m_rows[m_pos][0];
-    db::Result r = db::exec(m_db, sql, values + QVariantList{rowid} + criteriaValues);
-    if (!r) {
-        m_error = r.error;
-        return false;
-    }
-    if (r.query.numRowsAffected() != 1) {
-        setError(kRowChanged);
-        return false;
-    }
-    return rereadRow(m_pos, rowid);
-}
-
-bool RowSet::rereadRow(int row, const QVariant& rowid)
-{
-    const QString sql = QStringLiteral("SELECT %1.rowid, %2 FROM %3 %1 WHERE %1.rowid = ?")
-                            .arg(m_target.alias, m_target.selectList, db::quoteName(m_target.table));
-    db::Result r = db::exec(m_db, sql, {rowid});
-    if (!r) {
-        m_error = r.error;
-        return false;
-    }
-    if (r.query.next()) {
-        for (int i = 0; i < m_rows[row].size(); ++i) m_rows[row][i] = r.query.value(i);
-    } else {
-        m_rows[row][0] = rowid;
-    }
-    emit dataChanged(index(row, 0), index(row, std::max(0, int(m_fields.size()) - 1)));
-    return true;
-}
-
-bool RowSet::Update()
-{
-    if (m_mode == Mode::None) return true;
-    if (!writeChanges()) return false;
-    m_mode = Mode::None;
-    setPos(m_pos);
-    return true;
-}
-
-bool RowSet::Delete()
-{
-    if (m_mode != Mode::None) Cancel();
-    if (!hasCurrentRow() || !m_target.isValid()) {
-        setError(hasCurrentRow() ? QStringLiteral("This row set cannot delete rows.") : kNoCurrentRow);
-        return false;
-    }
-    db::Result r = db::exec(m_db, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db::quoteName(m_target.table)),
-                            {m_rows[m_pos][0]});
-    if (!r) {
-        m_error = r.error;
-        return false;
-    }
-    if (r.query.numRowsAffected() != 1) {
-        setError(kRowChanged);
-        return false;
-    }
-    beginRemoveRows(QModelIndex(), m_pos, m_pos);
-    m_rows.remove(m_pos);
-    endRemoveRows();
-    // The row after the deleted one becomes current; past the last, back onto the new last.
-    if (ensureFetched(m_pos)) {
-        setPos(m_pos);
+    if (!m_open) return false;
+    if (ensureFetched(std::max(0, row))) {
+        setPos(std::max(0, row));
     } else if (!m_rows.isEmpty()) {
         systemBeep();
         setPos(int(m_rows.size()) - 1);
@@ -438,9 +416,15 @@ bool RowSet::Delete()
     return true;
 }
 
+int RowSet::AbsolutePosition() const
+{
+    if (m_rows.isEmpty() || m_pos < 0) return kPosBOF;
+    if (m_pos >= m_rows.size()) return kPosEOF;
+    return m_pos + 1;
+}
+
 bool RowSet::MoveFirst()
 {
-    if (m_mode != Mode::None) Cancel();
     if (!ensureFetched(0)) return true;
     setPos(0);
     return true;
@@ -448,7 +432,6 @@ bool RowSet::MoveFirst()
 
 bool RowSet::MoveLast()
 {
-    if (m_mode != Mode::None) Cancel();
     fetchAll();
     if (m_rows.isEmpty()) return true;
     setPos(int(m_rows.size()) - 1);
@@ -457,7 +440,6 @@ bool RowSet::MoveLast()
 
 bool RowSet::MoveNext()
 {
-    if (m_mode != Mode::None) Cancel();
     if (!m_open) return false;
     if (m_rows.isEmpty() && !ensureFetched(0)) return true;
     if (m_pos < int(m_rows.size())) {
@@ -474,7 +456,6 @@ bool RowSet::MoveNext()
 
 bool RowSet::MovePrevious()
 {
-    if (m_mode != Mode::None) Cancel();
     if (!m_open) return false;
     if (m_rows.isEmpty() && !ensureFetched(0)) return true;
     if (m_pos >= 0) {
@@ -492,7 +473,6 @@ bool RowSet::MovePrevious()
 bool RowSet::FindName(const QString& code)
 {
     if (code.trimmed().isEmpty()) return true;
-    if (m_mode != Mode::None) Cancel();
     int col = fieldIndex(QStringLiteral("Code"));
     if (col < 0) col = int(m_fields.size()) - 1;
     const int r = findRow(col, code, false, 0);
@@ -507,27 +487,4 @@ bool RowSet::Requery()
         return false;
     }
     return runQuery();
-}
-
-QVariant RowSet::BookMark() const
-{
-    if (!hasCurrentRow()) return QVariant();
-    return m_target.isValid() ? m_rows[m_pos][0] : QVariant(m_pos);
-}
-
-bool RowSet::setBookMark(const QVariant& bookmark)
-{
-    if (!bookmark.isValid()) return false;
-    if (!m_target.isValid()) return moveTo(bookmark.toInt());
-    if (m_mode != Mode::None) Cancel();
-    for (int r = 0;; ++r) {
-        if (!ensureFetched(r)) {
-            setError(kNoCurrentRow);
-            return false;
-        }
-        if (m_rows[r][0] == bookmark) {
-            setPos(r);
-            return true;
-        }
-    }
 }

@@ -1,6 +1,7 @@
 #pragma once
-// One set of rows read from the database, with a current row, moves, edits of the
-// current row written back to one table, and a notification after every move.
+// One set of rows read from the database, read-only, with a current row, moves, and a
+// notification after every move. Nothing is written through it: a window reads its
+// boxes into a record and saves that through its area's store.
 //
 // Rows are read as they are needed (the first batch at open, more when a view scrolls,
 // a search runs on or a move goes past the rows read so far), so a list over a large
@@ -8,29 +9,22 @@
 // memory until Requery. The set is also the Qt model of the grids bound to it.
 //
 // Positions: before the first row (BOF), on a row, or after the last row (EOF); an
-// empty set is at BOF and EOF at once. Edits of the current row stay pending until
-// Update (which writes only when the changed columns still hold what was read) or
-// Cancel; a move while editing drops the pending edit, since only the window's Save may
-// write. Failures never raise: the operation returns false and lastError() tells why.
+// empty set is at BOF and EOF at once. Failures never raise: the operation returns
+// false and lastError() tells why.
+#include "core/rowseek.h"
+
 #include <QAbstractTableModel>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QHash>
 #include <QVariantList>
 #include <QVector>
+#include <optional>
 
 class RowSet : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // The one table whose rows the set writes: `table` read under `alias` in the set's
-    // statement, and `selectList` the columns the statement selects (to reread one row).
-    struct EditTarget {
-        QString table;
-        QString alias;
-        QString selectList;
-        bool isValid() const { return !table.isEmpty(); }
-    };
-
     // AbsolutePosition without a current row: unknown, before the first, after the last.
     static constexpr int kPosUnknown = -1;
     static constexpr int kPosBOF = -2;
@@ -39,10 +33,8 @@ public:
     explicit RowSet(QObject* parent = nullptr);
     ~RowSet() override;
 
-    // Runs `sql` (which starts with "SELECT ") with its values bound in order. With a
-    // target the rows can be written; each row's rowid is read as a hidden column.
-    bool open(const QSqlDatabase& db, const QString& sql, const QVariantList& binds = {},
-              const EditTarget& target = {});
+    // Runs `sql` with its values bound in order.
+    bool open(const QSqlDatabase& db, const QString& sql, const QVariantList& binds = {});
     bool isOpen() const { return m_open; }
     const QString& sql() const { return m_sql; }
     const QVariantList& binds() const { return m_binds; }
@@ -62,8 +54,6 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Edits a column of the current row (begins editing it).
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     bool canFetchMore(const QModelIndex& parent = QModelIndex()) const override;
     void fetchMore(const QModelIndex& parent = QModelIndex()) override;
 
@@ -74,7 +64,10 @@ public:
     QVariant cell(int row, int col) const;
     QString cellText(int row, int col) const { return cell(row, col).toString(); }
     // First row from `from` on whose column `col` begins with (prefix) or equals `text`,
-    // letter case ignored; reads on as far as needed. -1 when no row matches.
+    // letter case ignored. -1 when no row matches. A list ordered by that column finds
+    // the row by two indexed statements and reads only the rows around it (the rows
+    // before stay unread until shown, see core/rowseek.h); any other reads on as far as
+    // needed.
     int findRow(int col, const QString& text, bool prefix, int from = 0);
 
     // Current row.
@@ -84,26 +77,20 @@ public:
     bool hasCurrentRow() const { return m_pos >= 0 && m_pos < int(m_rows.size()); }
     QVariant value(int col) const;
     QVariant value(const QString& field) const { return value(fieldIndex(field)); }
-    bool setValue(int col, const QVariant& v);
-    bool setValue(const QString& field, const QVariant& v) { return setValue(fieldIndex(field), v); }
     bool moveTo(int row);
+    // After the row at `row` left the table and the set was read again: the row that took
+    // its place becomes current; past the last, the new last one, with a beep.
+    bool returnTo(int row);
 
     // The operations of the master windows.
-    bool EditingRecord() const { return m_mode != Mode::None; }
     int AbsolutePosition() const;
-    bool AddNew();
     void CloseTable();
-    bool Delete();
-    bool Update();
-    void Cancel();
     bool MoveFirst();
     bool MoveLast();
     bool MoveNext();
     bool MovePrevious();
     bool FindName(const QString& code);
     bool Requery();
-    QVariant BookMark() const;
-    bool setBookMark(const QVariant& bookmark);
 
 signals:
     // A change of the current row has completed.
@@ -114,30 +101,41 @@ protected:
     void setError(const QString& text);
 
 private:
-    enum class Mode { None, Edit, Add };
+    static constexpr int kCannotSeek = -2;
     int batchSize() const { return 256; }
     void fetchBatch(int max);
     bool runQuery();
     void setPos(int pos);
-    bool writable(int col) const;
-    bool rereadRow(int row, const QVariant& rowid);
-    bool writeChanges();
-    int off() const { return m_target.isValid() ? 1 : 0; }
+    const RowSeek* seekFor(int col) const;
+    const RowSeek* anySeek() const;
+    int seekRow(int col, const QString& text, int from);
+    bool readUpTo(int row);
+    std::optional<int> rowsBefore(const RowSeek& seek, const QString& text);
+    std::optional<qint64> count(const QString& sql, const QVariantList& binds) const;
+    QString key(const QString& sql, const QVariantList& binds) const;
+    bool restartTail();
+    QVector<QVector<QVariant>> readRows(int first, int count) const;
+    void readAround(int row) const;
 
     QSqlDatabase m_db;
     QString m_sql;
     QVariantList m_binds;
-    EditTarget m_target;
     QSqlQuery m_query;
     QSqlError m_error;
     bool m_open = false;
     bool m_allFetched = true;
-    QStringList m_fields;           // shown columns
-    QVector<bool> m_writable;       // per shown column
-    QVector<QVector<QVariant>> m_rows;  // with the rowid first when there is a target
+    QStringList m_fields;
+    // Rows in order; an empty one lies between rows read and is read when shown.
+    mutable QVector<QVector<QVariant>> m_rows;
+    int m_tailAt = 0;  // the row the reading-on statement gives next
+    mutable QHash<int, std::optional<RowSeek>> m_seeks;  // by column, learnt when first needed
+    // Texts searched by a seek and the row each begins at, to count from.
+    struct Anchor {
+        QString text;
+        int row;
+    };
+    QVector<Anchor> m_anchors;
+    QString m_firstKey, m_lastKey;  // lower case, for which end a first search counts from
+    std::optional<qint64> m_allRows;
     int m_pos = -1;
-    Mode m_mode = Mode::None;
-    QVector<QVariant> m_original;   // the edited row as read
-    QVector<bool> m_changed;
-    int m_posBeforeAdd = -1;
 };

@@ -1,6 +1,7 @@
 #include "masters/digitcodestore.h"
 
-#include "core/rowset.h"
+#include "core/db.h"
+#include "core/editedrow.h"
 #include "masters/masterrows.h"
 
 #include <QSqlQuery>
@@ -34,33 +35,37 @@ namespace {
 
 const QString kTable = QStringLiteral("MDigitCode");
 
-QString text(const RowSet& rows, const char* field) { return rows.value(QLatin1String(field)).toString(); }
-
 }  // namespace
 
-Reasons checkDigitCode(const QSqlDatabase& db, const RowSet& rows, QString* error)
+Reasons checkDigitCode(const QSqlDatabase& db, const DigitCode& digit, QString* error)
 {
     Reasons reasons;
-    const QString code = text(rows, "Code");
-    const QString name = text(rows, "Name");
-    const QString barCode = text(rows, "BarCode");
-    if (code.isEmpty()) reasons.append({DigitCodeField, QStringLiteral("Code cannot be blank")});
-    if (name.isEmpty()) reasons.append({DigitNameField, QStringLiteral("Name cannot be blank")});
-    const QString session = text(rows, "SessionCode");
-    const QString company = text(rows, "CompanyCode");
+    if (digit.code.isEmpty()) reasons.append({DigitCodeField, QStringLiteral("Code cannot be blank")});
+    if (digit.name.isEmpty()) reasons.append({DigitNameField, QStringLiteral("Name cannot be blank")});
     // Codes of this table are texts and are compared as such.
     QSqlError failure;
-    if (heldInCompany(db, kTable, QStringLiteral("Name"), name, session, company, code, &failure))
+    if (heldInCompany(db, kTable, QStringLiteral("Name"), digit.name, digit.sessionCode, digit.companyCode, digit.code,
+                      &failure))
         reasons.append({DigitNameField, QStringLiteral("This Name already exists")});
-    if (!barCode.isEmpty() && heldInCompany(db, kTable, QStringLiteral("BarCode"), barCode, session, company, code, &failure))
+    if (!digit.barCode.isEmpty()
+        && heldInCompany(db, kTable, QStringLiteral("BarCode"), digit.barCode, digit.sessionCode, digit.companyCode,
+                         digit.code, &failure))
         reasons.append({DigitBarCodeField, QStringLiteral("This Bar Code already exists")});
     if (failure.isValid() && error) *error = failure.text();
     return reasons;
 }
 
-SaveResult savePendingDigitCode(const QSqlDatabase& db, RowSet& rows)
+SaveResult saveDigitCode(const QSqlDatabase& db, const DigitCode& digit, const DigitCode& asRead)
 {
-    return commitPendingRow(db, rows, false, [&](QString* error) { return checkDigitCode(db, rows, error); }, {});
+    return saveCheckedRow(
+        db, [&](QString* error) { return checkDigitCode(db, digit, error); },
+        [&](db::Transaction& tx) {
+            const EditedRow row = {{QStringLiteral("Name"), digit.name, asRead.name},
+                                   {QStringLiteral("BarCode"), digit.barCode, asRead.barCode},
+                                   {QStringLiteral("SessionCode"), digit.sessionCode, asRead.sessionCode},
+                                   {QStringLiteral("CompanyCode"), digit.companyCode, asRead.companyCode}};
+            return writeEditedRow(db, tx, kTable, row, false, asRead.code);
+        });
 }
 
 }  // namespace masters

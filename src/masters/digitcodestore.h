@@ -7,8 +7,6 @@
 #include <QSqlError>
 #include <QString>
 
-class RowSet;
-
 namespace masters {
 
 // The rows of a new data file: digits "0" to "9", each coded as itself.
@@ -18,11 +16,21 @@ bool seedDigitCodes(const QSqlDatabase& db, const QString& sessionCode, const QS
 // Field numbers of the digit-code window, as reasons name them.
 enum DigitField { DigitCodeField = 0, DigitNameField = 1, DigitBarCodeField = 5 };
 
-// "Code cannot be blank", "Name cannot be blank", "This Name already exists" and "This
-// Bar Code already exists" for the edited row of `rows`. An empty BarCode is allowed.
-Reasons checkDigitCode(const QSqlDatabase& db, const RowSet& rows, QString* error = nullptr);
+// One digit's row as the window shows it.
+struct DigitCode {
+    QString code;
+    QString name;
+    QString barCode;
+    QString sessionCode;
+    QString companyCode;
+};
 
-// Checks and writes the edited row in one transaction.
-SaveResult savePendingDigitCode(const QSqlDatabase& db, RowSet& rows);
+// "Code cannot be blank", "Name cannot be blank", "This Name already exists" and "This
+// Bar Code already exists". An empty BarCode is allowed.
+Reasons checkDigitCode(const QSqlDatabase& db, const DigitCode& digit, QString* error = nullptr);
+
+// Checks and writes the changed row in one transaction: only what differs from
+// `asRead`, and only while the stored row still holds what was read there.
+SaveResult saveDigitCode(const QSqlDatabase& db, const DigitCode& digit, const DigitCode& asRead);
 
 }  // namespace masters

@@ -2,7 +2,7 @@
 
 #include "core/db.h"
 #include "core/lookup.h"
-#include "core/rowset.h"
+#include "core/editedrow.h"
 #include "core/text.h"
 #include "masters/categorytree.h"
 #include "masters/masterrows.h"
@@ -131,18 +131,20 @@ SaveResult saveLookupEntry(const QSqlDatabase& db, const LookupTable& table, con
                          QStringLiteral("This entry is no longer stored; it was not changed."));
 }
 
-SaveResult savePendingLookupRow(const QSqlDatabase& db, const LookupTable& table, RowSet& rows, bool adding)
+SaveResult saveShownLookupEntry(const QSqlDatabase& db, const LookupTable& table, const LookupEntry& entry,
+                                const LookupEntry& asRead, bool adding)
 {
-    const auto text = [&rows](const char* field) { return rows.value(QLatin1String(field)).toString(); };
-    const LookupEntry entry{text("Code"), text("Name"), text("SessionCode"), text("CompanyCode"), QString()};
-    return commitPendingRow(
-        db, rows, adding,
-        [&](QString* error) {
-            // These windows never show a group, so no group check applies.
-            const LookupTable plain{table.name};
-            return checkLookupEntry(db, plain, entry, adding, error);
-        },
-        [&]() { return QVariant(nextLookupCode(db, table)); });
+    return saveCheckedRow(
+        // These windows never show a group, so no group check applies.
+        db, [&](QString* error) { return checkLookupEntry(db, LookupTable{table.name}, entry, adding, error); },
+        [&](db::Transaction& tx) {
+            const QVariant code = adding ? QVariant(nextLookupCode(db, table)) : QVariant(asRead.code);
+            EditedRow row = {{QStringLiteral("Name"), entry.name, asRead.name},
+                             {QStringLiteral("SessionCode"), entry.sessionCode, asRead.sessionCode},
+                             {QStringLiteral("CompanyCode"), entry.companyCode, asRead.companyCode}};
+            if (adding) row.append({QStringLiteral("Code"), code, QVariant()});
+            return writeEditedRow(db, tx, table.name, row, adding, code);
+        });
 }
 
 qint64 getOrAddMasterCode(const QSqlDatabase& db, const LookupTable& table, const QString& name,

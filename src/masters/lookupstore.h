@@ -10,8 +10,6 @@
 #include <QStringList>
 #include <optional>
 
-class RowSet;
-
 namespace masters {
 
 // Field numbers of the master windows, as reasons name them.
@@ -54,9 +52,12 @@ Reasons checkLookupEntry(const QSqlDatabase& db, const LookupTable& table, const
 SaveResult saveLookupEntry(const QSqlDatabase& db, const LookupTable& table, const LookupEntry& entry, bool adding,
                            QString* chainError = nullptr);
 
-// The same for the pending row of a row set over the table (the windows whose fields
-// are bound to their rows). GroupCode is never touched by these windows.
-SaveResult savePendingLookupRow(const QSqlDatabase& db, const LookupTable& table, RowSet& rows, bool adding);
+// The same for the windows that show an entry as read from their rows and never show its
+// group (income and expense heads, shifts): GroupCode is neither checked nor written. A
+// change writes only what differs from `asRead`, and only while the stored entry still
+// holds what was read there (otherwise nothing is written and the failure says so).
+SaveResult saveShownLookupEntry(const QSqlDatabase& db, const LookupTable& table, const LookupEntry& entry,
+                                const LookupEntry& asRead, bool adding);
 
 // Who an entry added by an import belongs to.
 struct MasterOwner {

@@ -1,7 +1,7 @@
 #include "masters/masterrows.h"
 
 #include "core/db.h"
-#include "core/rowset.h"
+#include "core/editedrow.h"
 #include "core/text.h"
 #include "masters/usage.h"
 
@@ -46,60 +46,27 @@ db::Result writeMasterRow(const QSqlDatabase& db, const QString& table, const QS
                     values);
 }
 
-SaveResult commitPendingRow(const QSqlDatabase& db, RowSet& rows, bool adding,
-                            const std::function<Reasons(QString* error)>& check,
-                            const std::function<QVariant()>& takeCode)
+bool deleteMasterRow(const QSqlDatabase& db, const QString& table, const QVariant& code, QString* refusal,
+                     QString* error)
 {
-    db::Transaction tx(db);
-    if (!tx.isActive()) return saveFailure(tx.lastError().text());
-    QString error;
-    SaveResult result;
-    result.reasons = check(&error);
-    if (!error.isEmpty()) return saveFailure(error);
-    if (!result.reasons.isEmpty()) return result;
-    if (adding && takeCode && !rows.setValue(QStringLiteral("Code"), takeCode()))
-        return saveFailure(rows.lastError().text());
-    if (!rows.Update()) return saveFailure(rows.lastError().text());
-    if (!tx.commit()) {
-        // The row set already holds the row as written; read what the table really holds.
-        const QString failure = tx.lastError().text();
-        rows.Requery();
-        return saveFailure(failure);
-    }
-    result.ok = true;
-    result.code = rows.value(QStringLiteral("Code")).toString();
-    return result;
-}
-
-bool deleteCurrentRow(const QSqlDatabase& db, const QString& table, RowSet& rows, QString* refusal, QString* error)
-{
-    db::Transaction tx(db);
-    if (!tx.isActive()) {
-        if (error) *error = tx.lastError().text();
+    const auto fail = [error](const QString& text) {
+        if (error) *error = text;
         return false;
-    }
+    };
+    db::Transaction tx(db);
+    if (!tx.isActive()) return fail(tx.lastError().text());
     QSqlError failure;
     QString unread;
-    const qint64 code = qint64(Val(rows.value(QStringLiteral("Code")).toString()));
-    const QStringList uses = usesOf(db, table, code, &failure, &unread);
-    if (failure.isValid()) {
-        if (error) *error = QStringLiteral("The uses of this entry could not be read from %1.").arg(unread);
-        return false;
-    }
+    const QStringList uses = usesOf(db, table, qint64(Val(code.toString())), &failure, &unread);
+    if (failure.isValid()) return fail(QStringLiteral("The uses of this entry could not be read from %1.").arg(unread));
     if (!uses.isEmpty()) {
         if (refusal) *refusal = cannotDeleteText(uses);
         return true;
     }
-    if (!rows.Delete()) {
-        if (error) *error = rows.lastError().text();
-        return false;
-    }
-    if (!tx.commit()) {
-        if (error) *error = tx.lastError().text();
-        // The row set has already let the row go; read what the table really holds.
-        rows.Requery();
-        return false;
-    }
+    const db::Result r = db::exec(db, QStringLiteral("DELETE FROM %1 WHERE Code = ?").arg(db::quoteName(table)), {code});
+    if (!r) return fail(r.error.text());
+    if (r.query.numRowsAffected() != 1) return fail(kRowChangedMeanwhile);
+    if (!tx.commit()) return fail(tx.lastError().text());
     return true;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // What the master stores share: whether a value is taken by another row, writing one
-// row, the save of a row set's pending row in one transaction, and the deletion of its
-// current row unless stored rows still name it (see usage.h).
+// row, and the deletion of a row unless stored rows still name it (see usage.h).
 #include "core/db.h"
 #include "core/saveresult.h"
 
@@ -12,9 +11,6 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVector>
-#include <functional>
-
-class RowSet;
 
 namespace masters {
 
@@ -44,18 +40,10 @@ struct DeleteResult {
     Failure failure;  // the database refused; nothing was deleted
 };
 
-// Writes the pending row of `rows` (added or edited) as one transaction: `check` gives
-// the reasons that refuse it (nothing is written then); a new row takes its Code from
-// `takeCode` inside the transaction, so two windows adding at once cannot store one
-// code. The result's code is the row's Code.
-SaveResult commitPendingRow(const QSqlDatabase& db, RowSet& rows, bool adding,
-                            const std::function<Reasons(QString* error)>& check,
-                            const std::function<QVariant()>& takeCode);
-
-// Deletes the current row of `rows` from `table` unless stored rows still use its Code:
-// then nothing is deleted and `refusal` holds "Cannot delete - " with what uses it.
-// False with `error` set when the database failed.
-bool deleteCurrentRow(const QSqlDatabase& db, const QString& table, RowSet& rows, QString* refusal,
-                      QString* error);
+// Deletes the row of `table` whose Code is `code` unless stored rows still use it: then
+// nothing is deleted and `refusal` holds "Cannot delete - " with what uses it. False
+// with `error` set when the database failed or the row is no longer stored.
+bool deleteMasterRow(const QSqlDatabase& db, const QString& table, const QVariant& code, QString* refusal,
+                     QString* error);
 
 }  // namespace masters

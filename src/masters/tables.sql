@@ -40,7 +40,10 @@ CREATE TABLE MItemMaster (
     CompanyCode TEXT COLLATE NOCASE
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_MItemMaster_Code ON MItemMaster(Code);
-CREATE INDEX IF NOT EXISTS ix_MItemMaster_Name ON MItemMaster(Name);
+-- Pick lists read names in order with their codes: the index holds both, so no row is
+-- looked up (it replaces the index on Name alone).
+DROP INDEX IF EXISTS ix_MItemMaster_Name;
+CREATE INDEX IF NOT EXISTS ix_MItemMaster_Name_Code ON MItemMaster(Name, Code);
 CREATE INDEX IF NOT EXISTS ix_MItemMaster_ItemCode ON MItemMaster(ItemCode);
 -- Users find an item by its typed code, so no two items may share one; any number of
 -- items may have none.
@@ -105,8 +108,12 @@ CREATE TABLE MParty (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_MParty_Code ON MParty(Code);
 CREATE INDEX IF NOT EXISTS ix_MParty_Company_Name ON MParty(SessionCode, CompanyCode, Name);
-CREATE INDEX IF NOT EXISTS ix_MParty_Name ON MParty(Name);
-CREATE INDEX IF NOT EXISTS ix_MParty_AccountType ON MParty(AccountTypeCode, Name);
+-- Pick lists of parties (all, or of one account type) read names in order with their
+-- codes: the indexes hold both (they replace those on Name and on type and Name).
+DROP INDEX IF EXISTS ix_MParty_Name;
+DROP INDEX IF EXISTS ix_MParty_AccountType;
+CREATE INDEX IF NOT EXISTS ix_MParty_Name_Code ON MParty(Name, Code);
+CREATE INDEX IF NOT EXISTS ix_MParty_AccountType_Name_Code ON MParty(AccountTypeCode, Name, Code);
 CREATE INDEX IF NOT EXISTS ix_MParty_PartyGroup ON MParty(PartyGroupCode);
 
 CREATE TABLE MPartyGroup (

@@ -1,7 +1,7 @@
 #include "masters/termstore.h"
 
 #include "core/db.h"
-#include "core/rowset.h"
+#include "core/editedrow.h"
 #include "core/text.h"
 #include "masters/masterrows.h"
 
@@ -10,8 +10,6 @@ namespace masters {
 namespace {
 
 const QString kTable = QStringLiteral("MTermCondition");
-
-QString text(const RowSet& rows, const char* field) { return rows.value(QLatin1String(field)).toString(); }
 
 // A serial number orders the printed terms; only a plain number can do that.
 bool isNumber(const QString& s)
@@ -28,28 +26,37 @@ TermProposal proposeTerm(const QSqlDatabase& db)
     return {db::nextNumber(db, kTable, QStringLiteral("Code")), db::nextNumber(db, kTable, QStringLiteral("SlNo"))};
 }
 
-Reasons checkTerm(const QSqlDatabase& db, const RowSet& rows, bool adding, QString* error)
+Reasons checkTerm(const QSqlDatabase& db, const Term& term, bool adding, QString* error)
 {
     Reasons reasons;
-    const QString code = text(rows, "Code");
-    const QString name = text(rows, "Name");
-    if (code.isEmpty()) reasons.append({TermCodeField, QStringLiteral("Code cannot be blank")});
-    if (name.isEmpty()) reasons.append({TermNameField, QStringLiteral("Name cannot be blank")});
-    const QVariant ownCode = adding ? QVariant() : QVariant(Val(code));
+    if (term.code.isEmpty()) reasons.append({TermCodeField, QStringLiteral("Code cannot be blank")});
+    if (term.name.isEmpty()) reasons.append({TermNameField, QStringLiteral("Name cannot be blank")});
+    const QVariant ownCode = adding ? QVariant() : QVariant(Val(term.code));
     QSqlError failure;
-    if (heldInCompany(db, kTable, QStringLiteral("Name"), name, text(rows, "SessionCode"), text(rows, "CompanyCode"),
-                      ownCode, &failure))
+    if (heldInCompany(db, kTable, QStringLiteral("Name"), term.name, term.sessionCode, term.companyCode, ownCode,
+                      &failure))
         reasons.append({TermNameField, QStringLiteral("This Name already exists")});
     if (failure.isValid() && error) *error = failure.text();
-    if (!isNumber(text(rows, "SlNo"))) reasons.append({TermSlNoField, QStringLiteral("SlNo must be a number")});
+    if (!isNumber(term.slNo)) reasons.append({TermSlNoField, QStringLiteral("SlNo must be a number")});
     return reasons;
 }
 
-SaveResult savePendingTerm(const QSqlDatabase& db, RowSet& rows, bool adding)
+SaveResult saveTerm(const QSqlDatabase& db, const Term& term, const Term& asRead, bool adding)
 {
-    return commitPendingRow(
-        db, rows, adding, [&](QString* error) { return checkTerm(db, rows, adding, error); },
-        [&]() { return QVariant(db::nextNumber(db, kTable, QStringLiteral("Code"))); });
+    return saveCheckedRow(
+        db, [&](QString* error) { return checkTerm(db, term, adding, error); },
+        [&](db::Transaction& tx) {
+            const QVariant code =
+                adding ? QVariant(db::nextNumber(db, kTable, QStringLiteral("Code"))) : QVariant(asRead.code);
+            EditedRow row = {{QStringLiteral("Name"), term.name, asRead.name},
+                             {QStringLiteral("SessionCode"), term.sessionCode, asRead.sessionCode},
+                             {QStringLiteral("CompanyCode"), term.companyCode, asRead.companyCode},
+                             {QStringLiteral("SlNo"), term.slNo, asRead.slNo},
+                             {QStringLiteral("Bold"), term.bold, asRead.bold},
+                             {QStringLiteral("TAG"), term.tag, asRead.tag}};
+            if (adding) row.append({QStringLiteral("Code"), code, QVariant()});
+            return writeEditedRow(db, tx, kTable, row, adding, code);
+        });
 }
 
 }  // namespace masters

@@ -1,11 +1,10 @@
 #pragma once
 // Terms and conditions (table MTermCondition): the lines that quotations offer for
-// ticking and print in the order of SlNo. The window's fields are bound to its rows.
+// ticking and print in the order of SlNo.
 #include "core/saveresult.h"
 
 #include <QSqlDatabase>
-
-class RowSet;
+#include <QString>
 
 namespace masters {
 
@@ -18,11 +17,24 @@ struct TermProposal {
 };
 TermProposal proposeTerm(const QSqlDatabase& db);
 
-// "Code cannot be blank", "Name cannot be blank", "This Name already exists" and
-// "SlNo must be a number" for the pending row of `rows`.
-Reasons checkTerm(const QSqlDatabase& db, const RowSet& rows, bool adding, QString* error = nullptr);
+// One term as the window shows it.
+struct Term {
+    QString code;
+    QString name;
+    QString sessionCode;
+    QString companyCode;
+    QString slNo;  // as typed; the checks want a number
+    bool bold = false;
+    bool tag = false;
+};
 
-// Checks and writes the pending row in one transaction; a new term takes its Code there.
-SaveResult savePendingTerm(const QSqlDatabase& db, RowSet& rows, bool adding);
+// "Code cannot be blank", "Name cannot be blank", "This Name already exists" and
+// "SlNo must be a number".
+Reasons checkTerm(const QSqlDatabase& db, const Term& term, bool adding, QString* error = nullptr);
+
+// Checks and writes the term in one transaction; a new term takes its Code there. A
+// change writes only what differs from `asRead`, and only while the stored term still
+// holds what was read there.
+SaveResult saveTerm(const QSqlDatabase& db, const Term& term, const Term& asRead, bool adding);
 
 }  // namespace masters

@@ -1,7 +1,7 @@
 #include "stock/marginrangestore.h"
 
 #include "core/db.h"
-#include "core/rowset.h"
+#include "core/editedrow.h"
 #include "masters/masterrows.h"
 
 namespace stock {
@@ -27,13 +27,18 @@ Reasons marginRangeReasons(const QSqlDatabase& db, const MarginRange& range, boo
     return reasons;
 }
 
-SaveResult savePendingMarginRange(const QSqlDatabase& db, RowSet& rows, bool adding)
+SaveResult saveMarginRange(const QSqlDatabase& db, const MarginRange& range, const MarginRange& asRead, bool adding)
 {
-    const auto text = [&rows](const char* column) { return rows.value(QLatin1String(column)).toString(); };
-    const MarginRange range{text("Code"), text("Name"), text("SessionCode"), text("CompanyCode")};
-    return masters::commitPendingRow(
-        db, rows, adding, [&](QString* error) { return marginRangeReasons(db, range, adding, error); },
-        [&db]() { return QVariant(nextMarginRangeCode(db)); });
+    return saveCheckedRow(
+        db, [&](QString* error) { return marginRangeReasons(db, range, adding, error); },
+        [&](db::Transaction& tx) {
+            const QVariant code = adding ? QVariant(nextMarginRangeCode(db)) : QVariant(asRead.code);
+            EditedRow row = {{QStringLiteral("Name"), range.name, asRead.name},
+                             {QStringLiteral("SessionCode"), range.sessionCode, asRead.sessionCode},
+                             {QStringLiteral("CompanyCode"), range.companyCode, asRead.companyCode}};
+            if (adding) row.append({QStringLiteral("Code"), code, QVariant()});
+            return writeEditedRow(db, tx, kMarginRangeTable, row, adding, code);
+        });
 }
 
 }  // namespace stock

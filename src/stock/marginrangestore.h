@@ -1,13 +1,10 @@
 #pragma once
 // MMarginRange: the amounts at which margin ranges start, kept per working period and company.
-// The margin-range window reads and writes the rows through its row sets; the checks
-// and the numbering of a save live here.
+// The checks, the numbering and the save of a range.
 #include "core/saveresult.h"
 
 #include <QSqlDatabase>
 #include <QString>
-
-class RowSet;
 
 namespace stock {
 
@@ -33,8 +30,9 @@ enum MarginRangeField { MarginCodeField = 0, MarginNameField = 1 };
 // 100.00 differ). A database failure sets `error`.
 Reasons marginRangeReasons(const QSqlDatabase& db, const MarginRange& range, bool adding, QString* error = nullptr);
 
-// Writes the pending row of `rows` (a new or a changed range) as one transaction once
-// the checks pass; a new range takes its code inside it.
-SaveResult savePendingMarginRange(const QSqlDatabase& db, RowSet& rows, bool adding);
+// Writes a new or a changed range as one transaction once the checks pass; a new range
+// takes its code inside it. A change writes only what differs from `asRead`, and only
+// while the stored range still holds what was read there.
+SaveResult saveMarginRange(const QSqlDatabase& db, const MarginRange& range, const MarginRange& asRead, bool adding);
 
 }  // namespace stock

@@ -6,6 +6,7 @@
 #include "iterations.h"
 #include "core/beep.h"
 #include "core/datasources.h"
+#include "core/editedrow.h"
 #include "core/ui/datagrid.h"
 
 #include "core/clock.h"
@@ -159,6 +160,45 @@ TEST_F(UsersTest, CodeIsTakenAtSaveWhenAnotherUserTookTheProposedOne)
     w->form->cmdSave->click();
     EXPECT_EQ(messages.texts(), firstLoginNote("SECOND"));
     EXPECT_EQ(value("SELECT Code FROM \"User\" WHERE Name = 'SECOND'").toInt(), 3);
+}
+
+TEST_F(UsersTest, UserChangedMeanwhileIsReportedAndKeptAsTheOtherWriterLeftIt)
+{
+    addUser(1, "ADMIN", "ADMIN");
+    auto w = openWindow();
+    w->form->cmdModify->click();
+    type(*w, admin::UserName, "MINE");
+    sql("UPDATE \"User\" SET Name = 'THEIRS' WHERE Code = 1");  // another machine saved first
+    w->form->cmdSave->click();
+    EXPECT_EQ(messages.texts(), QStringList{kRowChangedMeanwhile});
+    EXPECT_EQ(w->form->mode(), FormMode::Edit);
+    EXPECT_EQ(value("SELECT Name FROM \"User\" WHERE Code = 1").toString(), "THEIRS");
+}
+
+TEST_F(UsersTest, ChangeOfOneBoxLeavesWhatAnotherMachineWroteInTheOthers)
+{
+    addUser(1, "ADMIN", "ADMIN");
+    auto w = openWindow();
+    w->form->cmdModify->click();
+    type(*w, admin::UserPhone, "2345");
+    sql("UPDATE \"User\" SET Name = 'THEIRS' WHERE Code = 1");
+    w->form->cmdSave->click();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.last().toStdString();
+    EXPECT_EQ(value("SELECT Name || '/' || Phone FROM \"User\" WHERE Code = 1").toString(), "THEIRS/2345");
+}
+
+TEST_F(UsersTest, DeletingAUserRemovedMeanwhileSaysSoAndKeepsItsRights)
+{
+    addUser(1, "ADMIN", "ADMIN");
+    addUser(2, "BALU", "BALU");
+    sql("INSERT INTO UserRights (UserCode, MMenuName, AllowView) VALUES (2, 'mnuViewSale', 1)");
+    auto w = openWindow();
+    w->cmdNext->click();
+    sql("DELETE FROM \"User\" WHERE Code = 2");
+    messages.answer(MsgAnswer::Yes);
+    w->form->cmdDelete->click();
+    EXPECT_EQ(messages.texts(), (QStringList{"Are you sure, Delete\rBALU", kRowChangedMeanwhile}));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM UserRights WHERE UserCode = 2").toInt(), 1);
 }
 
 TEST_F(UsersTest, NewUserLogsInWithTheUserNameInCapitalsStoredHashed)

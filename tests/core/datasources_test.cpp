@@ -38,6 +38,14 @@ protected:
             << rs.lastError().text().toStdString();
     }
     QString currentName(const RowSet& rs) const { return rs.value("Name").toString(); }
+    // The current row deleted by its store, as a master window does it, and the source read again.
+    void deleteCurrent(RowSet& rs)
+    {
+        const int row = rs.currentRow();
+        sql("DELETE FROM TestBrand WHERE Code = ?", {rs.value("Code")});
+        ASSERT_TRUE(rs.Requery());
+        ASSERT_TRUE(rs.returnTo(row));
+    }
     BeepCounter beeps;
 };
 
@@ -164,7 +172,7 @@ TEST_F(DataSourceTest, DeletingTheLastRowBeepsAndLeavesTheNewLastCurrent)
     clsMaster rs;
     openDetail(rs);
     rs.MoveLast();
-    ASSERT_TRUE(rs.Delete()) << rs.lastError().text().toStdString();
+    deleteCurrent(rs);
     EXPECT_EQ(currentName(rs), "B");
     EXPECT_EQ(beeps.count, 1);
     EXPECT_EQ(value("SELECT group_concat(Name) FROM TestBrand").toString(), "A,B");
@@ -178,7 +186,7 @@ TEST_F(DataSourceTest, DeletingARowInTheMiddleMovesToTheNextWithoutBeep)
     clsMaster rs;
     openDetail(rs);
     rs.MoveNext();
-    ASSERT_TRUE(rs.Delete());
+    deleteCurrent(rs);
     EXPECT_EQ(currentName(rs), "C");
     EXPECT_EQ(beeps.count, 0);
 }
@@ -188,7 +196,7 @@ TEST_F(DataSourceTest, DeletingTheOnlyRowLeavesTheSourceEmpty)
     addBrand(1, "A");
     clsMaster rs;
     openDetail(rs);
-    ASSERT_TRUE(rs.Delete());
+    deleteCurrent(rs);
     EXPECT_EQ(rs.rowCount(), 0);
     EXPECT_TRUE(rs.atEOF());
     EXPECT_EQ(beeps.count, 0);
@@ -221,54 +229,6 @@ TEST_F(DataSourceTest, HelpListFindNameAnswersFalseWhenNoRowHasTheCode)
     EXPECT_TRUE(list.atEOF());
     // The window says "EOF"; the list itself shows nothing.
     EXPECT_EQ(messages.count(), 0);
-}
-
-TEST_F(DataSourceTest, AddNewAndUpdateWriteTheRowAndKeepItCurrent)
-{
-    addBrand(1, "A");
-    clsMaster rs;
-    openDetail(rs);
-    const QVariant bookmark = rs.BookMark();
-    ASSERT_TRUE(rs.AddNew());
-    EXPECT_TRUE(rs.EditingRecord());
-    rs.setValue("Code", 2);
-    rs.setValue("Name", "New");
-    rs.setValue("SessionCode", "1");
-    rs.setValue("CompanyCode", "1");
-    ASSERT_TRUE(rs.Update()) << rs.lastError().text().toStdString();
-    EXPECT_FALSE(rs.EditingRecord());
-    EXPECT_EQ(currentName(rs), "New");
-    EXPECT_EQ(rs.value("Tag").toInt(), 0);  // the table's default, read back
-    EXPECT_EQ(value("SELECT Name FROM TestBrand WHERE Code = 2").toString(), "New");
-    ASSERT_TRUE(rs.setBookMark(bookmark));
-    EXPECT_EQ(currentName(rs), "A");
-}
-
-TEST_F(DataSourceTest, CancelDropsTheNewRowAndReturnsToTheRowBefore)
-{
-    addBrand(1, "A");
-    addBrand(2, "B");
-    clsMaster rs;
-    openDetail(rs);
-    rs.MoveNext();
-    rs.AddNew();
-    rs.setValue("Name", "Dropped");
-    rs.Cancel();
-    EXPECT_EQ(currentName(rs), "B");
-    EXPECT_EQ(rs.rowCount(), 2);
-    EXPECT_EQ(value("SELECT COUNT(*) FROM TestBrand").toInt(), 2);
-}
-
-TEST_F(DataSourceTest, UpdateRefusesARowChangedSinceItWasRead)
-{
-    addBrand(1, "A");
-    clsMaster rs;
-    openDetail(rs);
-    sql("UPDATE TestBrand SET Name = 'Changed elsewhere'");
-    rs.setValue("Name", "Mine");
-    EXPECT_FALSE(rs.Update());
-    EXPECT_FALSE(rs.lastError().text().isEmpty());
-    EXPECT_EQ(value("SELECT Name FROM TestBrand").toString(), "Changed elsewhere");
 }
 
 TEST_F(DataSourceTest, RequeryShowsRowsWrittenSinceOpening)
@@ -319,12 +279,52 @@ TEST_F(DataSourceTest, ALargeTableIsReadAsNeeded)
     EXPECT_EQ(list.AbsolutePosition(), 3000);
 }
 
+// A list of 3000 names in name order, a few without a name (listed first).
+class SeekingListTest : public DataSourceTest {
+protected:
+    void SetUp() override
+    {
+        DataSourceTest::SetUp();
+        sql("CREATE INDEX ix_TestBrand_Name ON TestBrand(Name)");
+        db::Transaction tx(db);
+        for (int i = 1; i <= 3000; ++i) addBrand(i, QStringLiteral("Item %1").arg(i, 5, 10, QChar('0')));
+        for (int i = 1; i <= 3; ++i) sql("INSERT INTO TestBrand (Code, SessionCode, CompanyCode) VALUES (?, '1', '1')", {9000 + i});
+        ASSERT_TRUE(tx.commit());
+    }
+    static QString nameAt(int row) { return row < 3 ? QString() : QStringLiteral("ITEM %1").arg(row - 2, 5, 10, QChar('0')); }
+};
+
+TEST_F(SeekingListTest, FindsANameFarDownAndReadsEveryRowInOrderAfterwards)
+{
+    clsMasterMsg list;
+    ASSERT_TRUE(list.InitializeObj("TestBrand", db, false, " SessionCode = ? ", "", "", {"1"}));
+    EXPECT_EQ(list.findRow(0, "item 025", true), 2502);
+    EXPECT_EQ(list.cellText(2502, 0), "ITEM 02500");
+    EXPECT_EQ(list.findRow(0, "item 0251", true), 2512);  // counted on from the text before
+    EXPECT_EQ(list.findRow(0, "item 01", true), 1002);    // and back from it
+    EXPECT_EQ(list.findRow(0, "item 9", true), -1);
+    // Rows skipped by the search, and rows after those read, come in their places.
+    list.MoveLast();
+    ASSERT_EQ(list.rowCount(), 3003);
+    for (int r = 0; r < 3003; ++r) ASSERT_EQ(list.cellText(r, 0), nameAt(r)) << r;
+    EXPECT_EQ(list.cellText(2, 1), "9003");
+}
+
+TEST_F(SeekingListTest, ListInAnotherOrderIsSearchedByReading)
+{
+    RowSet list;
+    ASSERT_TRUE(list.open(db, "SELECT Name, Code FROM TestBrand ORDER BY Code DESC"));
+    // The three unnamed rows, then 3000, 2999, ...
+    EXPECT_EQ(list.findRow(0, "item 0299", true), 4);
+    EXPECT_EQ(list.cellText(4, 0), "Item 02999");
+}
+
 TEST_F(DataSourceTest, AFailedOpeningLeavesTheSourceClosed)
 {
     clsMaster rs;
     EXPECT_FALSE(rs.InitializeObj("NoSuchTable", db, false, "", "", ""));
     EXPECT_FALSE(rs.isOpen());
-    EXPECT_FALSE(rs.AddNew());
+    EXPECT_FALSE(rs.MoveNext());
     EXPECT_FALSE(rs.lastError().text().isEmpty());
 }
 

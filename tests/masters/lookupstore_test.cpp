@@ -1,4 +1,4 @@
-#include "core/datasources.h"
+#include "core/editedrow.h"
 #include "masters/categorytree.h"
 #include "masters/lookupstore.h"
 #include "masters/masterrows.h"
@@ -65,6 +65,35 @@ TEST_F(LookupStoreTest, TwoAddsFromOneProposalStoreTwoCodes)
     ASSERT_TRUE(second.ok) << second.failure.description.toStdString();
     EXPECT_EQ(second.code, "2");
     EXPECT_EQ(value("SELECT Name FROM MTask WHERE Code = 1").toString(), "CALL");
+}
+
+TEST_F(LookupStoreTest, ShownHeadTakesItsCodeAtSave)
+{
+    const QString proposal = QString::number(nextLookupCode(db, table("MShift")));
+    addRow("MShift", 1, "MORNING");  // another window saved first
+    const SaveResult saved = saveShownLookupEntry(db, table("MShift"), entry("NIGHT", proposal), LookupEntry(), true);
+    ASSERT_TRUE(saved.ok) << saved.failure.description.toStdString();
+    EXPECT_EQ(saved.code, "2");
+    EXPECT_EQ(value("SELECT Name FROM MShift WHERE Code = 2").toString(), "NIGHT");
+}
+
+TEST_F(LookupStoreTest, ShownHeadRefusesANameTakenAndWritesNothing)
+{
+    addRow("MIncomeExpense", 1, "RENT");
+    const SaveResult saved = saveShownLookupEntry(db, table("MIncomeExpense"), entry("rent", "2"), LookupEntry(), true);
+    EXPECT_EQ(cannotSaveText(saved.reasons), "Cannot save - \rThis Name already exists\r");
+    EXPECT_EQ(count("MIncomeExpense"), 1);
+}
+
+TEST_F(LookupStoreTest, ShownHeadChangedMeanwhileIsReportedAndKept)
+{
+    sql("INSERT INTO MIncomeExpense (Code, Name, SessionCode, CompanyCode, GroupCode) VALUES (1, 'RENT', '1', '1', '7')");
+    const LookupEntry asRead = entry("RENT");
+    sql("UPDATE MIncomeExpense SET Name = 'RENT PAID'");  // another window saved first
+    const SaveResult saved = saveShownLookupEntry(db, table("MIncomeExpense"), entry("HOUSE RENT"), asRead, false);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_EQ(saved.failure.description, kRowChangedMeanwhile);
+    EXPECT_EQ(value("SELECT Name || '/' || GroupCode FROM MIncomeExpense").toString(), "RENT PAID/7");
 }
 
 struct NameCase {
@@ -217,17 +246,13 @@ TEST_P(DeleteUsedEntryTest, IsRefusedAndTheEntryStays)
     addRow(c.master, 2, "FREE");
     sql(c.user);
     const int before = count(c.master);
-    clsMaster rows;
-    ASSERT_TRUE(rows.InitializeObj(c.master, db, false, " SessionCode = ? AND CompanyCode = ? ", {}, {}, {"1", "1"}));
-    rows.FindName("1");
     QString refusal, error;
-    EXPECT_TRUE(deleteCurrentRow(db, c.master, rows, &refusal, &error)) << error.toStdString();
+    EXPECT_TRUE(deleteMasterRow(db, c.master, 1, &refusal, &error)) << error.toStdString();
     EXPECT_EQ(refusal, QStringLiteral("Cannot delete - \rUsed by %1\r").arg(c.users));
     EXPECT_EQ(count(c.master), before);
 
-    rows.FindName("2");
     refusal.clear();
-    EXPECT_TRUE(deleteCurrentRow(db, c.master, rows, &refusal, &error));
+    EXPECT_TRUE(deleteMasterRow(db, c.master, 2, &refusal, &error));
     EXPECT_TRUE(refusal.isEmpty());
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(Name) FROM %1 WHERE Code <= 2").arg(c.master)).toString(), "USED");
 }

@@ -1,4 +1,4 @@
-#include "core/datasources.h"
+#include "core/editedrow.h"
 #include "masters/digitcodestore.h"
 #include "masters/termstore.h"
 #include "masterstest.h"
@@ -8,28 +8,15 @@ using namespace masters;
 
 namespace {
 
-const QString kOwn = QStringLiteral(" SessionCode = ? AND CompanyCode = ? ");
-
 class TermStoreTest : public MastersTest {
 protected:
-    void SetUp() override
-    {
-        MastersTest::SetUp();
-        ASSERT_TRUE(rows.InitializeObj("MTermCondition", db, false, kOwn, {}, {}, {"1", "1"}));
-    }
     void startTerm(const QString& name, const QVariant& slNo)
     {
         const TermProposal p = proposeTerm(db);
-        rows.AddNew();
-        rows.setValue("Code", p.code);
-        rows.setValue("Name", name);
-        rows.setValue("SessionCode", "1");
-        rows.setValue("CompanyCode", "1");
-        rows.setValue("SlNo", slNo);
-        rows.setValue("Bold", false);
-        rows.setValue("TAG", false);
+        term = Term{QString::number(p.code), name, "1", "1", slNo.toString(), false, false};
     }
-    clsMaster rows;
+    SaveResult saveNew() { return saveTerm(db, term, Term(), true); }
+    Term term;
 };
 
 TEST_F(TermStoreTest, FirstTermGetsCodeAndSerialOne)
@@ -38,7 +25,7 @@ TEST_F(TermStoreTest, FirstTermGetsCodeAndSerialOne)
     EXPECT_EQ(p.code, 1);
     EXPECT_EQ(p.slNo, 1);
     startTerm("Goods once sold will not be taken back", p.slNo);
-    const SaveResult saved = savePendingTerm(db, rows, true);
+    const SaveResult saved = saveNew();
     ASSERT_TRUE(saved.ok) << saved.failure.description.toStdString();
     EXPECT_EQ(value("SELECT Code || '/' || SlNo || '/' || Bold FROM MTermCondition").toString(), "1/1/0");
 }
@@ -54,21 +41,43 @@ TEST_F(TermStoreTest, NumbersCountTheTermsOfEveryCompany)
 TEST_F(TermStoreTest, SerialThatIsNotANumberIsRefused)
 {
     startTerm("Delivery within a week", "first");
-    const SaveResult saved = savePendingTerm(db, rows, true);
+    const SaveResult saved = saveNew();
     EXPECT_EQ(cannotSaveText(saved.reasons), "Cannot save - \rSlNo must be a number\r");
     EXPECT_EQ(saved.reasons.first().field, TermSlNoField);
     EXPECT_EQ(count("MTermCondition"), 0);
     // The row stays pending: a correction saves it.
-    rows.setValue("SlNo", "2");
-    EXPECT_TRUE(savePendingTerm(db, rows, true).ok);
+    term.slNo = "2";
+    EXPECT_TRUE(saveNew().ok);
 }
 
 TEST_F(TermStoreTest, TermWithTheTextOfAnotherIsRefused)
 {
     sql("INSERT INTO MTermCondition (Code, Name, SlNo, SessionCode, CompanyCode) VALUES (1, 'E & OE', 1, '1', '1')");
-    rows.Requery();
     startTerm("e & oe", 2);
-    EXPECT_EQ(cannotSaveText(savePendingTerm(db, rows, true).reasons), "Cannot save - \rThis Name already exists\r");
+    EXPECT_EQ(cannotSaveText(saveNew().reasons), "Cannot save - \rThis Name already exists\r");
+}
+
+TEST_F(TermStoreTest, TermTakesItsCodeAtSave)
+{
+    startTerm("Subject to local jurisdiction", 1);
+    sql("INSERT INTO MTermCondition (Code, Name, SlNo, SessionCode, CompanyCode) VALUES (1, 'E & OE', 1, '1', '1')");
+    const SaveResult saved = saveNew();
+    ASSERT_TRUE(saved.ok) << saved.failure.description.toStdString();
+    EXPECT_EQ(saved.code, "2");
+    EXPECT_EQ(value("SELECT Name FROM MTermCondition WHERE Code = 2").toString(), "Subject to local jurisdiction");
+}
+
+TEST_F(TermStoreTest, TermChangedMeanwhileIsReportedAndKept)
+{
+    sql("INSERT INTO MTermCondition (Code, Name, SlNo, SessionCode, CompanyCode) VALUES (1, 'E & OE', 1, '1', '1')");
+    const Term asRead{"1", "E & OE", "1", "1", "1", false, false};
+    sql("UPDATE MTermCondition SET Bold = 1");  // another window saved first
+    Term mine = asRead;
+    mine.bold = true;
+    mine.slNo = "3";
+    const SaveResult saved = saveTerm(db, mine, asRead, false);
+    EXPECT_EQ(saved.failure.description, kRowChangedMeanwhile);
+    EXPECT_EQ(value("SELECT SlNo || '/' || Bold FROM MTermCondition").toString(), "1/1");
 }
 
 // ---- digit codes ----
@@ -81,18 +90,18 @@ protected:
         QSqlError e;
         ASSERT_TRUE(seedDigitCodes(db, "1", "1", &e));
         sql("UPDATE MDigitCode SET BarCode = 'Q' WHERE Name = '7'");
-        ASSERT_TRUE(rows.InitializeObj("MDigitCode", db, false, kOwn, {}, {}, {"1", "1"}));
-        rows.FindName(value("SELECT Code FROM MDigitCode WHERE Name = '5'").toString());
+        asRead = DigitCode{value("SELECT Code FROM MDigitCode WHERE Name = '5'").toString(), "5", "5", "1", "1"};
     }
     QStringList reasonsFor(const QString& name, const QString& barCode)
     {
-        rows.setValue("Name", name);
-        rows.setValue("BarCode", barCode);
+        DigitCode digit = asRead;
+        digit.name = name;
+        digit.barCode = barCode;
         QStringList out;
-        for (const Reason& r : savePendingDigitCode(db, rows).reasons) out << r.text;
+        for (const Reason& r : saveDigitCode(db, digit, asRead).reasons) out << r.text;
         return out;
     }
-    clsMaster rows;
+    DigitCode asRead;
 };
 
 struct DigitCase {
@@ -119,6 +128,15 @@ INSTANTIATE_TEST_SUITE_P(
                       DigitCase{"UnchangedRowIsAccepted", "5", "5", {}},
                       DigitCase{"EmptyBarCodeIsAccepted", "5", "", {}}),
     caseName<DigitCase>);
+
+TEST_F(DigitCodeTest, DigitChangedMeanwhileIsReportedAndKept)
+{
+    sql("UPDATE MDigitCode SET BarCode = 'Z' WHERE Name = '5'");  // another window saved first
+    DigitCode mine = asRead;
+    mine.barCode = "X";
+    EXPECT_EQ(saveDigitCode(db, mine, asRead).failure.description, kRowChangedMeanwhile);
+    EXPECT_EQ(value("SELECT BarCode FROM MDigitCode WHERE Name = '5'").toString(), "Z");
+}
 
 TEST_F(DigitCodeTest, NewCodeIsStored)
 {

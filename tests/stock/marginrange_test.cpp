@@ -1,5 +1,6 @@
 #include "core/beep.h"
 #include "core/clock.h"
+#include "core/editedrow.h"
 #include "core/ui/datagrid.h"
 #include "stock/marginrangestore.h"
 #include "stock/ui/marginrangewindow.h"
@@ -47,6 +48,28 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"ChangeWithoutACodeIsRefused", "", "300", false,
                                 "Cannot save - \rCode cannot be blank\r"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class MarginRangeSave : public StockWindowTest {};
+
+TEST_F(MarginRangeSave, NewRangeTakesItsCodeAtSave)
+{
+    const QString proposal = stock::nextMarginRangeCode(db);
+    addRange("1", "100");  // another window saved first
+    const SaveResult saved = stock::saveMarginRange(db, {proposal, "250", "1", "1"}, {}, true);
+    ASSERT_TRUE(saved.ok) << saved.failure.description.toStdString();
+    EXPECT_EQ(saved.code, "2");
+    EXPECT_EQ(value("SELECT Name FROM MMarginRange WHERE Code = '2'").toString(), "250");
+}
+
+TEST_F(MarginRangeSave, RangeChangedMeanwhileIsReportedAndKept)
+{
+    addRange("1", "100");
+    const stock::MarginRange asRead{"1", "100", "1", "1"};
+    sql("UPDATE MMarginRange SET Name = '120'");  // another window saved first
+    const SaveResult saved = stock::saveMarginRange(db, {"1", "150", "1", "1"}, asRead, false);
+    EXPECT_EQ(saved.failure.description, kRowChangedMeanwhile);
+    EXPECT_EQ(value("SELECT Name FROM MMarginRange").toString(), "120");
+}
 
 // ---- the window -----------------------------------------------------------------------
 

@@ -181,9 +181,15 @@ void frmUser::rebindList()
     msgName->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
+admin::UserDetail frmUser::detailAsRead() const
+{
+    if (!m_detail->hasCurrentRow()) return admin::UserDetail();
+    return admin::userDetailOf([this](const QString& column) { return m_detail->value(column); });
+}
+
 void frmUser::showDetail()
 {
-    const admin::UserDetail d = admin::userDetailOf(*m_detail);
+    const admin::UserDetail d = detailAsRead();
     for (int f = 0; f < admin::kUserTextFields; ++f) txtFields[size_t(f)]->setText(d.text[size_t(f)]);
     chkTag->setChecked(d.tag);
     const int position = m_detail->AbsolutePosition();
@@ -224,11 +230,7 @@ void frmUser::cmdAdd_Click()
     if (!m_loaded) load();
     if (!m_blnAdd) return;
     m_rememberedText = msgName->row() >= 0 ? msgName->textMatrix(msgName->row(), 0) : QString();
-    if (!m_detail->AddNew()) {
-        reportFailure(m_detail->lastError().text());
-        return;
-    }
-    showDetail();
+    for (QLineEdit* box : txtFields) box->clear();
     txtFields[admin::UserCode]->setText(QString::number(admin::nextUserCode(g_cnnMain)));
     chkTag->setChecked(false);
     lblStatus->setText(QStringLiteral("Add record"));
@@ -248,7 +250,7 @@ void frmUser::cmdModify_Click()
 void frmUser::cmdSave_Click()
 {
     if (!form->editing()) return;
-    const SaveResult saved = admin::saveUser(g_cnnMain, *m_detail, readFields(), form->mode() == FormMode::Add);
+    const SaveResult saved = admin::saveUser(g_cnnMain, readFields(), detailAsRead(), form->mode() == FormMode::Add);
     const auto focusFirstBox = [this](const Reasons& reasons) {
         for (const Reason& r : reasons) {
             if (r.field == admin::kNoField) continue;
@@ -282,7 +284,6 @@ void frmUser::cmdSave_Click()
 
 void frmUser::cmdCancel_Click()
 {
-    m_detail->Cancel();
     if (m_blnAddThroughHelp) {
         reject();
         return;
@@ -297,11 +298,12 @@ void frmUser::cmdDelete_Click()
 {
     if (!m_blnDelete || msgName->rows() == 0 || !m_detail->hasCurrentRow()) return;
     if (!askDelete(txtFields[1]->text())) return;
-    const QString error = admin::deleteUser(g_cnnMain, *m_detail);
-    if (!error.isEmpty()) {
-        reportFailure(error);
-        m_detail->Requery();
-    }
+    const int row = m_detail->currentRow();
+    const QString error = admin::deleteUser(g_cnnMain, m_detail->value(admin::userColumn(admin::UserCode)).toString());
+    if (!error.isEmpty()) reportFailure(error);
+    m_detail->Requery();
+    // The user after the deleted one is shown; past the last, the new last with a beep.
+    if (error.isEmpty()) m_detail->returnTo(row);
     m_list->Requery();
     rebindList();
 }

@@ -67,6 +67,8 @@ private:
     void load();
     void showDetail();
     admin::UserDetail readFields() const;
+    // The current user as the detail source read it (empty without one).
+    admin::UserDetail detailAsRead() const;
     void followList();
     void selectListText(const QString& text);
     void rebindList();

@@ -10,43 +10,54 @@ BoundFields::BoundFields(RowSet* source, QObject* parent) : QObject(parent), m_s
 {
     connect(source, &RowSet::moveComplete, this, &BoundFields::refresh);
     connect(source, &QAbstractItemModel::modelReset, this, &BoundFields::refresh);
-    connect(source, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex&) {
-        if (from.row() == m_source->currentRow()) refresh();
-    });
 }
 
 void BoundFields::bind(QLineEdit* box, const QString& field)
 {
     m_bindings.append({box, field});
-    connect(box, &QLineEdit::textEdited, this, [this, field](const QString& text) { write(field, text); });
-    show(m_bindings.last());
+    show(m_bindings.last(), asRead(field));
 }
 
 void BoundFields::bind(QPlainTextEdit* box, const QString& field)
 {
     m_bindings.append({box, field});
-    connect(box, &QPlainTextEdit::textChanged, this, [this, box, field]() {
-        if (!m_refreshing) write(field, box->toPlainText());
-    });
-    show(m_bindings.last());
+    show(m_bindings.last(), asRead(field));
 }
 
 void BoundFields::bind(QCheckBox* box, const QString& field)
 {
     m_bindings.append({box, field});
-    connect(box, &QCheckBox::clicked, this, [this, field](bool checked) { write(field, checked); });
-    show(m_bindings.last());
+    show(m_bindings.last(), asRead(field));
 }
 
 void BoundFields::refresh()
 {
-    for (const Binding& b : std::as_const(m_bindings)) show(b);
+    for (const Binding& b : std::as_const(m_bindings)) show(b, asRead(b.field));
 }
 
-void BoundFields::show(const Binding& b)
+void BoundFields::show(const QVariantMap& values)
 {
-    const QVariant v = m_source->hasCurrentRow() ? m_source->value(b.field) : QVariant();
-    m_refreshing = true;
+    for (const Binding& b : std::as_const(m_bindings)) show(b, values.value(b.field));
+}
+
+QVariant BoundFields::asRead(const QString& field) const
+{
+    return m_source->hasCurrentRow() ? m_source->value(field) : QVariant();
+}
+
+QVariant BoundFields::entered(const QString& field) const
+{
+    for (const Binding& b : m_bindings) {
+        if (b.field.compare(field, Qt::CaseInsensitive) != 0) continue;
+        if (auto* line = qobject_cast<QLineEdit*>(b.box)) return line->text();
+        if (auto* text = qobject_cast<QPlainTextEdit*>(b.box)) return text->toPlainText();
+        if (auto* check = qobject_cast<QCheckBox*>(b.box)) return check->isChecked();
+    }
+    return QVariant();
+}
+
+void BoundFields::show(const Binding& b, const QVariant& v)
+{
     if (auto* line = qobject_cast<QLineEdit*>(b.box)) {
         if (line->text() != v.toString()) line->setText(v.toString());
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(b.box)) {
@@ -55,11 +66,4 @@ void BoundFields::show(const Binding& b)
         // Any non-zero value reads as ticked.
         check->setChecked(v.toDouble() != 0 || v.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
     }
-    m_refreshing = false;
-}
-
-void BoundFields::write(const QString& field, const QVariant& value)
-{
-    if (m_refreshing || !m_source->hasCurrentRow()) return;
-    m_source->setValue(field, value);
 }

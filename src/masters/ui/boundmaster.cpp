@@ -12,6 +12,13 @@ void BoundMasterWindow::opened()
     bindFields(*m_fields);
 }
 
+QVariant BoundMasterWindow::fieldValue(const char* column, Held held) const
+{
+    if (!m_fields) return QVariant();
+    const QString name = QLatin1String(column);
+    return held == Held::Entered ? m_fields->entered(name) : m_fields->asRead(name);
+}
+
 void BoundMasterWindow::showEntry(const QString&)
 {
     // The bound boxes follow the source, which the row change has moved.

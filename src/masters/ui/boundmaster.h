@@ -1,8 +1,9 @@
 #pragma once
-// A master window whose fields are bound to the current row of its whole-row source:
-// choosing a list row moves the source, Add starts a pending row in it, Save commits
-// that row, Cancel drops it, and Up and Down at window level step the source alone.
-// In the find box Up and Down move the list too, and the fields follow it.
+// A master window whose fields show the current row of its whole-row source: choosing a
+// list row moves the source, Add shows a new entry in the fields, Save reads the fields
+// (and the row as read) into the store's record, Cancel shows the current row again,
+// and Up and Down at window level step the source alone. In the find box Up and Down
+// move the list too, and the fields follow it.
 #include "masters/ui/masterwindow.h"
 
 class BoundFields;
@@ -14,6 +15,11 @@ protected:
 
     // Binds the window's boxes to the source's columns.
     virtual void bindFields(BoundFields& fields) = 0;
+
+    // A column of the entry: as the fields hold it, or as the source read it.
+    enum class Held { Entered, AsRead };
+    QVariant fieldValue(const char* column, Held held) const;
+    QString fieldText(const char* column, Held held) const { return fieldValue(column, held).toString(); }
 
     void opened() override;
     void showEntry(const QString& code) override;

@@ -36,18 +36,21 @@ void frmIncomeExpense::bindFields(BoundFields& fields)
 void frmIncomeExpense::startAdd()
 {
     const masters::LookupTable* table = masters::lookupTable(tableName());
-    m_primary->AddNew();
     // The code is a proposal: the save takes the next free one.
-    m_primary->setValue(QStringLiteral("Code"), masters::nextLookupCode(g_cnnMain, *table));
-    m_primary->setValue(QStringLiteral("Name"), QString());
-    m_primary->setValue(QStringLiteral("SessionCode"), g_strSessionCode);
-    m_primary->setValue(QStringLiteral("CompanyCode"), g_strCompanyCode);
+    m_fields->show({{QStringLiteral("Code"), masters::nextLookupCode(g_cnnMain, *table)},
+                    {QStringLiteral("SessionCode"), g_strSessionCode},
+                    {QStringLiteral("CompanyCode"), g_strCompanyCode}});
 }
 
 SaveResult frmIncomeExpense::saveEntry()
 {
     const masters::LookupTable* table = masters::lookupTable(tableName());
-    return masters::savePendingLookupRow(g_cnnMain, *table, *m_primary, form->mode() == FormMode::Add);
+    const auto entry = [this](Held held) {
+        return masters::LookupEntry{fieldText("Code", held), fieldText("Name", held), fieldText("SessionCode", held),
+                                    fieldText("CompanyCode", held), QString()};
+    };
+    return masters::saveShownLookupEntry(g_cnnMain, *table, entry(Held::Entered), entry(Held::AsRead),
+                                         form->mode() == FormMode::Add);
 }
 
 QString frmIncomeExpense::enteredName() const { return txtFields[1]->text(); }

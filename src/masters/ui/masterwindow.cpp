@@ -1,5 +1,6 @@
 #include "masters/ui/masterwindow.h"
 
+#include "core/beep.h"
 #include "core/datasources.h"
 #include "core/db.h"
 #include "core/globals.h"
@@ -262,7 +263,6 @@ void MasterWindow::refused(const Reasons& reasons)
 void MasterWindow::cmdCancel_Click()
 {
     if (!form->editing()) return;
-    m_primary->Cancel();
     if (m_blnAddThroughHelp) {
         reject();
         return;
@@ -289,13 +289,14 @@ void MasterWindow::cmdDelete_Click()
     if (!askDelete(enteredName())) return;
     const int row = std::max(0, msgName->row());
     QString refusal, error;
-    if (!masters::deleteCurrentRow(g_cnnMain, m_table, *m_primary, &refusal, &error)) {
+    if (!masters::deleteMasterRow(g_cnnMain, m_table, m_primary->value(QStringLiteral("Code")), &refusal, &error)) {
         msgBox(error);
     } else if (!refusal.isEmpty()) {
         msgBox(refusal);
         return;
     }
     m_list->Requery();
+    m_primary->Requery();
     rebindList();
     // The entry that took the deleted one's place in the list is shown.
     if (msgName->rows() == 0) {
@@ -303,6 +304,8 @@ void MasterWindow::cmdDelete_Click()
         msgName_RowColChange();
         return;
     }
+    // Past the last entry, the new last one is shown with a beep.
+    if (row >= msgName->rows()) systemBeep();
     msgName->setRow(std::min(row, msgName->rows() - 1));
     if (msgName->row() < 0) msgName->setRow(msgName->rows() - 1);
     msgName_RowColChange();

@@ -49,7 +49,14 @@ void frmNumberConversion::bindFields(BoundFields& fields)
 
 void frmNumberConversion::startAdd() {}
 
-SaveResult frmNumberConversion::saveEntry() { return masters::savePendingDigitCode(g_cnnMain, *m_primary); }
+SaveResult frmNumberConversion::saveEntry()
+{
+    const auto digit = [this](Held held) {
+        return masters::DigitCode{fieldText("Code", held), fieldText("Name", held), fieldText("BarCode", held),
+                                  fieldText("SessionCode", held), fieldText("CompanyCode", held)};
+    };
+    return masters::saveDigitCode(g_cnnMain, digit(Held::Entered), digit(Held::AsRead));
+}
 
 QString frmNumberConversion::enteredName() const { return txtFields[1]->text(); }
 

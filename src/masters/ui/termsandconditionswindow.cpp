@@ -88,19 +88,21 @@ void frmTermsAndConditions::limitName()
 void frmTermsAndConditions::startAdd()
 {
     const masters::TermProposal proposal = masters::proposeTerm(g_cnnMain);
-    m_primary->AddNew();
-    m_primary->setValue(QStringLiteral("Code"), proposal.code);
-    m_primary->setValue(QStringLiteral("Name"), QString());
-    m_primary->setValue(QStringLiteral("SessionCode"), g_strSessionCode);
-    m_primary->setValue(QStringLiteral("CompanyCode"), g_strCompanyCode);
-    m_primary->setValue(QStringLiteral("SlNo"), proposal.slNo);
-    m_primary->setValue(QStringLiteral("Bold"), false);
-    m_primary->setValue(QStringLiteral("TAG"), false);
+    m_fields->show({{QStringLiteral("Code"), proposal.code},
+                    {QStringLiteral("SessionCode"), g_strSessionCode},
+                    {QStringLiteral("CompanyCode"), g_strCompanyCode},
+                    {QStringLiteral("SlNo"), proposal.slNo}});
 }
 
 SaveResult frmTermsAndConditions::saveEntry()
 {
-    return masters::savePendingTerm(g_cnnMain, *m_primary, form->mode() == FormMode::Add);
+    const auto term = [this](Held held) {
+        return masters::Term{fieldText("Code", held),        fieldText("Name", held),
+                             fieldText("SessionCode", held), fieldText("CompanyCode", held),
+                             fieldText("SlNo", held),        fieldValue("Bold", held).toDouble() != 0,
+                             fieldValue("TAG", held).toDouble() != 0};
+    };
+    return masters::saveTerm(g_cnnMain, term(Held::Entered), term(Held::AsRead), form->mode() == FormMode::Add);
 }
 
 QString frmTermsAndConditions::enteredName() const { return txtName->toPlainText(); }

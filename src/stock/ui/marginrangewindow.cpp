@@ -79,18 +79,20 @@ void frmMarginRange::bindFields(BoundFields& fields)
 
 void frmMarginRange::startAdd()
 {
-    m_primary->AddNew();
     // The code is a proposal: the save takes the next free one.
-    m_primary->setValue(QStringLiteral("Code"), stock::nextMarginRangeCode(g_cnnMain));
-    m_primary->setValue(QStringLiteral("Name"), QString());
-    m_primary->setValue(QStringLiteral("SessionCode"), g_strSessionCode);
-    m_primary->setValue(QStringLiteral("CompanyCode"), g_strCompanyCode);
+    m_fields->show({{QStringLiteral("Code"), stock::nextMarginRangeCode(g_cnnMain)},
+                    {QStringLiteral("SessionCode"), g_strSessionCode},
+                    {QStringLiteral("CompanyCode"), g_strCompanyCode}});
     lblStatus->setText(QStringLiteral("Add record"));
 }
 
 SaveResult frmMarginRange::saveEntry()
 {
-    return stock::savePendingMarginRange(g_cnnMain, *m_primary, form->mode() == FormMode::Add);
+    const auto range = [this](Held held) {
+        return stock::MarginRange{fieldText("Code", held), fieldText("Name", held), fieldText("SessionCode", held),
+                                  fieldText("CompanyCode", held)};
+    };
+    return stock::saveMarginRange(g_cnnMain, range(Held::Entered), range(Held::AsRead), form->mode() == FormMode::Add);
 }
 
 QString frmMarginRange::enteredName() const { return txtFields[1]->text(); }
