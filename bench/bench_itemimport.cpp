@@ -59,8 +59,8 @@ void emptyItems(benchmark::State& state)
 void check(benchmark::State& state, const items::ImportResult& r, int added, int updated)
 {
     if (!r.ok || r.added != added || r.updated != updated) {
-        std::fprintf(stderr, "%s\n", qPrintable(r.error));
-        state.SkipWithError(qPrintable(QStringLiteral("import: %1 added %2 updated %3").arg(r.error).arg(r.added).arg(r.updated)));
+        std::fprintf(stderr, "%s\n", qPrintable(r.failure.description));
+        state.SkipWithError(qPrintable(QStringLiteral("import: %1 added %2 updated %3").arg(r.failure.description).arg(r.added).arg(r.updated)));
     }
 }
 

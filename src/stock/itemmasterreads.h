@@ -3,6 +3,7 @@
 // typed item code, and every item's code and service flag for the recalculation.
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -28,6 +29,11 @@ ItemRow readItem(const QSqlDatabase& db, const QVariant& code, QSqlError* error)
 
 // The item whose ItemCode (code or bar code) equals the text.
 ItemRow readItemByItemCode(const QSqlDatabase& db, const QString& itemCode, QSqlError* error);
+
+// The columns itemRowAt reads, in its order, each behind `alias.` when one is given.
+QString itemColumns(const QString& alias);
+// The item of the row at column `first` on (from a select of itemColumns).
+ItemRow itemRowAt(const QSqlQuery& q, int first);
 
 struct ItemKind {
     qint64 code = 0;

@@ -277,37 +277,76 @@ public:
 
     QStringList sheetNames() const override { return m_names; }
 
-    bool readSheet(int index, QList<Row>* rows) override
+    bool forEachRow(int index, const RowVisitor& visit) override
     {
-        rows->clear();
+        m_error.clear();
         if (index < 0 || index >= m_names.size())
             return fail(QStringLiteral("There is no sheet %1.").arg(index + 1));
         std::unique_ptr<ZipEntryDevice> xml = m_zip->open(m_parts[index]);
         if (!xml) return fail(QStringLiteral("Cannot read sheet %1: %2").arg(m_names[index], m_zip->error()));
         QString reason;
-        const bool parsed = parseSheet(xml.get(), rows, &reason);
-        if (!m_zip->readWhole(m_parts[index], *xml)) {
-            rows->clear();
+        bool stopped = false;
+        const bool parsed = parseSheet(xml.get(), visit, &stopped, &reason);
+        if (stopped) return false;
+        // A part that stopped inflating ends the XML early: say why the part ended.
+        if (!m_zip->readWhole(m_parts[index], *xml))
             return fail(QStringLiteral("Cannot read sheet %1: %2").arg(m_names[index], m_zip->error()));
-        }
-        if (!parsed) {
-            rows->clear();
-            return fail(QStringLiteral("Cannot read sheet %1: %2").arg(m_names[index], reason));
-        }
-        trimRows(rows);
+        if (!parsed) return fail(QStringLiteral("Cannot read sheet %1: %2").arg(m_names[index], reason));
         return true;
     }
 
+    int rowCountHint(int index) override
+    {
+        if (index < 0 || index >= m_names.size()) return 0;
+        std::unique_ptr<ZipEntryDevice> xml = m_zip->open(m_parts[index]);
+        if (!xml) return 0;
+        QXmlStreamReader r(xml.get());
+        int last = 0;
+        bool inData = false;
+        while (!r.atEnd()) {
+            r.readNext();
+            if (!r.isStartElement()) continue;
+            if (!inData && r.name() == QLatin1String("dimension")) {
+                // "A1:I100001": the range the sheet's cells take.
+                const QString ref = r.attributes().value(QLatin1String("ref")).toString();
+                int column = 0;
+                int row = 0;
+                if (parseCellRef(QStringView(ref).mid(ref.indexOf(u':') + 1), &column, &row)) return row + 1;
+            } else if (r.name() == QLatin1String("sheetData")) {
+                inData = true;  // no range given: count the rows
+            } else if (inData && r.name() == QLatin1String("row")) {
+                bool ok = false;
+                const int n = r.attributes().value(QLatin1String("r")).toInt(&ok);
+                last = ok ? n : last + 1;
+                r.skipCurrentElement();
+            }
+        }
+        return last;
+    }
+
 private:
-    bool parseSheet(QIODevice* xml, QList<Row>* rows, QString* reason) const
+    // Hands each row to `visit` when the next begins or the sheet ends; *stopped when
+    // `visit` said so.
+    bool parseSheet(QIODevice* xml, const RowVisitor& visit, bool* stopped, QString* reason) const
     {
         QXmlStreamReader r(xml);
         int rowIndex = -1;
         int column = -1;
+        Row row;
+        auto flush = [&] {
+            if (row.isEmpty()) return true;
+            if (!visit(rowIndex + 1, row)) {
+                *stopped = true;
+                return false;
+            }
+            row.clear();
+            return true;
+        };
         while (!r.atEnd()) {
             r.readNext();
             if (!r.isStartElement()) continue;
             if (r.name() == QLatin1String("row")) {
+                if (!flush()) return false;
                 const QStringView ref = r.attributes().value(QLatin1String("r"));
                 bool ok = true;
                 const int next = ref.isEmpty() ? rowIndex + 2 : ref.toInt(&ok);
@@ -317,7 +356,6 @@ private:
                 }
                 rowIndex = next - 1;
                 column = -1;
-                while (rows->size() <= rowIndex) rows->append(Row());
             } else if (r.name() == QLatin1String("c")) {
                 if (rowIndex < 0) rowIndex = 0;
                 const QStringView ref = r.attributes().value(QLatin1String("r"));
@@ -336,8 +374,6 @@ private:
                 }
                 Value v;
                 if (!readCell(r, &v, reason)) return false;
-                while (rows->size() <= rowIndex) rows->append(Row());
-                Row& row = (*rows)[rowIndex];
                 if (v.isEmpty()) continue;
                 while (row.size() < column) row << Value();
                 if (row.size() == column)
@@ -350,7 +386,7 @@ private:
             *reason = r.errorString();
             return false;
         }
-        return true;
+        return flush();
     }
 
     // Reads one <c> element to its end.
