@@ -169,6 +169,39 @@ TEST_F(ItemImportTest, AStrayQuoteStopsTheRunAtItsLineWithNothingWritten)
     EXPECT_EQ(items(), 0);
 }
 
+TEST_F(ItemImportTest, ASheetThatBreaksAfterRowsWereWrittenLeavesNothingWritten)
+{
+    // The rows are written as they are read: the first sheet's items are in the run's
+    // transaction when the second sheet turns out damaged.
+    QMap<QString, QByteArray> parts =
+        xlsxParts({TestSheet{"Taps", {{T("Name"), T("ItemCode")}, {T("Tap"), T("T1")}, {T("Mixer"), T("M1")}}},
+                   TestSheet{"Valves", {{T("Name"), T("ItemCode")}, {T("Valve"), T("V1")}, {T("Cock"), T("C1")}}}});
+    parts["xl/worksheets/sheet2.xml"].replace("<c r=\"A3\"", "<c r=\"A7\"");
+    const QString path = QDir(folder()).filePath("broken.xlsx");
+    ASSERT_TRUE(writeZip(path, parts));
+    QList<std::pair<int, int>> progress;
+    const ImportResult r = ExtractFile(db, path, context(), [&](int done, int total) { progress << std::pair{done, total}; });
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.failure.description.contains("Valves")) << r.failure.description.toStdString();
+    EXPECT_EQ(r.failure.procedure, "ExtractFile");
+    EXPECT_EQ(r.added, 0);
+    EXPECT_TRUE(progress.contains(std::pair{3, 4}));  // the valve was written before the break
+    EXPECT_EQ(items(), 0);
+}
+
+TEST_F(ItemImportTest, ProgressEndsAtTheRowsThereWereWhenTheFileSaidOtherwise)
+{
+    QMap<QString, QByteArray> parts =
+        xlsxParts({TestSheet{"Items", {{T("Name"), T("ItemCode")}, {T("Tap"), T("T1")}, {T("Valve"), T("V1")}}}});
+    parts["xl/worksheets/sheet1.xml"].replace("<sheetData>", "<dimension ref=\"A1:B40\"/><sheetData>");
+    const QString path = QDir(folder()).filePath("range.xlsx");
+    ASSERT_TRUE(writeZip(path, parts));
+    QList<std::pair<int, int>> calls;
+    const ImportResult r = ExtractFile(db, path, context(), [&](int done, int total) { calls << std::pair{done, total}; });
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
+    EXPECT_EQ(calls, (QList<std::pair<int, int>>{{0, 39}, {1, 39}, {2, 39}, {2, 2}}));
+}
+
 struct CellCase {
     const char* name;
     Value mrp;

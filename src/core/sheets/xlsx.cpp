@@ -358,7 +358,8 @@ private:
                 column = -1;
             } else if (r.name() == QLatin1String("c")) {
                 if (rowIndex < 0) rowIndex = 0;
-                const QStringView ref = r.attributes().value(QLatin1String("r"));
+                const QXmlStreamAttributes attributes = r.attributes();
+                const QStringView ref = attributes.value(QLatin1String("r"));
                 int cellRow = rowIndex;
                 if (ref.isEmpty()) {
                     ++column;
@@ -373,7 +374,7 @@ private:
                     return false;
                 }
                 Value v;
-                if (!readCell(r, &v, reason)) return false;
+                if (!readCell(r, attributes, &v, reason)) return false;
                 if (v.isEmpty()) continue;
                 while (row.size() < column) row << Value();
                 if (row.size() == column)
@@ -390,10 +391,18 @@ private:
     }
 
     // Reads one <c> element to its end.
-    bool readCell(QXmlStreamReader& r, Value* out, QString* reason) const
+    bool readCell(QXmlStreamReader& r, const QXmlStreamAttributes& attributes, Value* out, QString* reason) const
     {
-        const QString type = r.attributes().value(QLatin1String("t")).toString();
-        const int style = r.attributes().value(QLatin1String("s")).toInt();
+        enum class Type { Number, Shared, Inline, Truth, Text };
+        const QStringView t = attributes.value(QLatin1String("t"));
+        const Type type = t.isEmpty() || t == QLatin1String("n") ? Type::Number
+                          : t == QLatin1String("s")              ? Type::Shared
+                          : t == QLatin1String("inlineStr")      ? Type::Inline
+                          : t == QLatin1String("b")              ? Type::Truth
+                          : t == QLatin1String("str") || t == QLatin1String("e") || t == QLatin1String("d")
+                              ? Type::Text
+                              : Type::Number;
+        const int style = attributes.value(QLatin1String("s")).toInt();
         QString raw;
         QString inlineText;
         bool hasInline = false;
@@ -410,7 +419,7 @@ private:
                 r.skipCurrentElement();  // the formula and extensions; the cached value is what counts
             }
         }
-        if (type == QLatin1String("inlineStr") || hasInline) {
+        if (type == Type::Inline || hasInline) {
             *out = inlineText.isEmpty() ? Value() : Value::text(inlineText);
             return true;
         }
@@ -418,21 +427,21 @@ private:
             *out = Value();
             return true;
         }
-        if (type == QLatin1String("s")) {
+        if (type == Type::Shared) {
             bool ok = false;
-            const int i = raw.trimmed().toInt(&ok);
+            const int i = QStringView(raw).trimmed().toInt(&ok);
             if (!ok || i < 0 || i >= m_shared.size()) {
                 *reason = QStringLiteral("shared string %1 does not exist").arg(raw);
                 return false;
             }
             *out = m_shared[i].isEmpty() ? Value() : Value::text(m_shared[i]);
-        } else if (type == QLatin1String("b")) {
-            *out = Value::boolean(raw.trimmed() != QLatin1String("0"));
-        } else if (type == QLatin1String("str") || type == QLatin1String("e") || type == QLatin1String("d")) {
+        } else if (type == Type::Truth) {
+            *out = Value::boolean(QStringView(raw).trimmed() != QLatin1String("0"));
+        } else if (type == Type::Text) {
             *out = Value::text(unescapeText(raw));
         } else {
             bool ok = false;
-            const double d = raw.trimmed().toDouble(&ok);
+            const double d = QStringView(raw).trimmed().toDouble(&ok);
             if (!ok) {
                 *reason = QStringLiteral("%1 is not a number").arg(raw);
                 return false;
@@ -481,7 +490,7 @@ bool parseWorkbookPart(const QByteArray& xml, const QHash<QString, Relationship>
     return true;
 }
 
-bool parseSharedStrings(const QByteArray& xml, QStringList* out, QString* reason)
+bool parseSharedStrings(QIODevice* xml, QStringList* out, QString* reason)
 {
     QXmlStreamReader r(xml);
     while (!r.atEnd()) {
@@ -561,10 +570,18 @@ std::unique_ptr<WorkbookReader> openXlsx(const QString& path, QString* error)
     for (const Relationship& rel : rels) {
         const bool strings = rel.type.endsWith(QLatin1String("/sharedStrings"));
         if (!strings && !rel.type.endsWith(QLatin1String("/styles"))) continue;
+        if (strings) {
+            // The string table of a large sheet is itself large: it is parsed as it inflates.
+            std::unique_ptr<ZipEntryDevice> device = zip->open(rel.target);
+            if (!device) return failed(zip->error());
+            const bool parsed = parseSharedStrings(device.get(), &shared, &reason);
+            if (!zip->readWhole(rel.target, *device)) return failed(zip->error());
+            if (!parsed) return failed(reason);
+            continue;
+        }
         QByteArray xml;
         if (!zip->read(rel.target, &xml)) return failed(zip->error());
-        if (!(strings ? parseSharedStrings(xml, &shared, &reason) : parseStyles(xml, &dateStyles, &reason)))
-            return failed(reason);
+        if (!parseStyles(xml, &dateStyles, &reason)) return failed(reason);
     }
     return std::make_unique<XlsxReader>(std::move(zip), names, parts, shared, dateStyles, from1904);
 }
