@@ -87,19 +87,20 @@ PriceSources readPriceSources(const QSqlDatabase& db, const QVariant& period, co
             .arg(itemColumns(QStringLiteral("i")));
     static const int stockAt = itemColumns(QString()).count(u',') + 1;
     PriceSources out;
-    db::Kept r = db::execKept(db, sql, {withOldestBatch ? 1 : 0, itemCode, period, itemCode, period, itemCode});
-    if (!r) {
-        if (error) *error = r.error;
+    // Many columns for one indexed row each: read on the handle, as its cost is the row's.
+    QSqlError e;
+    db::SqliteStatement* q = db::keptSqlite(db, sql, &e);
+    if (!q || !q->run({withOldestBatch ? 1 : 0, itemCode, period, itemCode, period, itemCode})) {
+        if (error) *error = q ? q->error() : e;
         return out;
     }
-    QSqlQuery& q = *r.query;
-    if (q.next()) {
-        if (!q.value(0).isNull()) out.item = itemRowAt(q, 0);
-        out.stock.exists = q.value(stockAt).toBool();
-        out.stock.sellingPrice = q.value(stockAt + 1);
-        out.oldestBatchPrice = q.value(stockAt + 2);
+    if (q->hasRow()) {
+        if (!q->value(0).isNull()) out.item = itemRowAt(*q, 0);
+        out.stock.exists = q->value(stockAt).toBool();
+        out.stock.sellingPrice = q->value(stockAt + 1);
+        out.oldestBatchPrice = q->value(stockAt + 2);
     }
-    q.finish();
+    q->finish();
     return out;
 }
 

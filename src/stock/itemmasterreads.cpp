@@ -38,26 +38,6 @@ QString itemColumns(const QString& alias)
     return columns.join(QLatin1String(", "));
 }
 
-ItemRow itemRowAt(const QSqlQuery& q, int first)
-{
-    ItemRow row;
-    row.exists = true;
-    row.code = q.value(first).toLongLong();
-    row.itemCode = q.value(first + 1).toString();
-    row.name = q.value(first + 2).toString();
-    row.isService = q.value(first + 3).toDouble() != 0;
-    row.spChangeable = q.value(first + 4).toDouble() != 0;
-    row.sp = q.value(first + 5);
-    row.mrp = q.value(first + 6);
-    row.nlc = q.value(first + 7);
-    row.vat = q.value(first + 8);
-    row.cgst = q.value(first + 9);
-    row.sgst = q.value(first + 10);
-    row.igst = q.value(first + 11);
-    row.cess = q.value(first + 12);
-    return row;
-}
-
 ItemRow readItem(const QSqlDatabase& db, const QVariant& code, QSqlError* error)
 {
     static const QString sql = selectItemWhere("Code = ?");
