@@ -390,6 +390,23 @@ private:
         return flush();
     }
 
+    // The text of a <v> element, read to its end; an element inside it is an error.
+    static void readValueText(QXmlStreamReader& r, QString* text)
+    {
+        text->resize(0);
+        while (!r.atEnd()) {
+            r.readNext();
+            if (r.isCharacters() || r.isEntityReference()) {
+                text->append(r.text());
+            } else if (r.isEndElement()) {
+                return;
+            } else if (r.isStartElement()) {
+                r.raiseError(QStringLiteral("Expected character data."));
+                return;
+            }
+        }
+    }
+
     // Reads one <c> element to its end.
     bool readCell(QXmlStreamReader& r, const QXmlStreamAttributes& attributes, Value* out, QString* reason) const
     {
@@ -403,7 +420,9 @@ private:
                               ? Type::Text
                               : Type::Number;
         const int style = attributes.value(QLatin1String("s")).toInt();
-        QString raw;
+        // One buffer for every cell's value: a sheet has millions of them.
+        QString& raw = m_value;
+        raw.resize(0);
         QString inlineText;
         bool hasInline = false;
         while (!r.atEnd()) {
@@ -411,7 +430,7 @@ private:
             if (r.isEndElement() && r.name() == QLatin1String("c")) break;
             if (!r.isStartElement()) continue;
             if (r.name() == QLatin1String("v")) {
-                raw = r.readElementText();
+                readValueText(r, &raw);
             } else if (r.name() == QLatin1String("is")) {
                 inlineText = readStringItem(r);
                 hasInline = true;
@@ -458,6 +477,7 @@ private:
     QStringList m_shared;
     QList<bool> m_dateStyles;  // by cell style number: whether its number format shows a date
     bool m_from1904;
+    mutable QString m_value;  // the cell value being read
 };
 
 bool parseWorkbookPart(const QByteArray& xml, const QHash<QString, Relationship>& rels, QStringList* names,
