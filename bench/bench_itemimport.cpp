@@ -135,6 +135,25 @@ double msPerRun(BenchClock::time_point start, benchmark::State& state)
     return state.iterations() ? ms / double(state.iterations()) : 0;
 }
 
+// Runs `write` once per iteration into an emptied item table; the milliseconds of one
+// run, the emptying not counted.
+template <typename Write>
+double msPerRunIntoEmptyItems(benchmark::State& state, Write write)
+{
+    BenchClock::duration spent{};
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyItems(state);
+        state.ResumeTiming();
+        const auto start = BenchClock::now();
+        write();
+        spent += BenchClock::now() - start;
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+    return std::chrono::duration<double, std::milli>(spent).count()
+           / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+
 // The rows as the import writes them for new items, bound to one prepared INSERT in one
 // transaction: what the data file itself takes to store them.
 void BM_RawInserts(benchmark::State& state)
@@ -160,12 +179,7 @@ void BM_RawInserts(benchmark::State& state)
                        "VALUES (?, ?, ?, ?, ?, ?, '', '', ?, ?, ?, ?, '', 0, '1', '1', '1', 0, '', '', 0, ?)",
                        -1, &stmt, nullptr);
     auto text = [&](int at, const QByteArray& t) { sqlite3_bind_text(stmt, at, t.constData(), int(t.size()), SQLITE_STATIC); };
-    BenchClock::duration spent{};
-    for (auto _ : state) {
-        state.PauseTiming();
-        emptyItems(state);
-        state.ResumeTiming();
-        const auto start = BenchClock::now();
+    g_rawMs = msPerRunIntoEmptyItems(state, [&] {
         sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         for (size_t i = 0; i < items.size(); ++i) {
             const Item& it = items[i];
@@ -184,11 +198,8 @@ void BM_RawInserts(benchmark::State& state)
             sqlite3_reset(stmt);
         }
         if (sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) state.SkipWithError("commit");
-        spent += BenchClock::now() - start;
-    }
+    });
     sqlite3_finalize(stmt);
-    g_rawMs = std::chrono::duration<double, std::milli>(spent).count() / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_RawInserts)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -208,19 +219,8 @@ BENCHMARK(BM_ReadRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iteration
 
 void BM_ImportNewItems(benchmark::State& state)
 {
-    BenchClock::duration spent{};
-    for (auto _ : state) {
-        state.PauseTiming();
-        emptyItems(state);
-        state.ResumeTiming();
-        const auto start = BenchClock::now();
-        const items::ImportResult r = importFile(int(state.range(0)));
-        spent += BenchClock::now() - start;
-        check(state, r, kRows, 0);
-    }
-    const double ms = std::chrono::duration<double, std::milli>(spent).count() / double(state.iterations());
+    const double ms = msPerRunIntoEmptyItems(state, [&] { check(state, importFile(int(state.range(0))), kRows, 0); });
     if (g_rawMs > 0) state.counters["x_raw"] = ms / g_rawMs;
-    state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_ImportNewItems)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
