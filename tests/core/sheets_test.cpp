@@ -635,26 +635,26 @@ TEST(XlsFile, ReadsSharedStringsAcrossRecordsAndTheResultsOfFormulas)
 
 namespace {
 
-// A comma-separated file is read in pieces of 1 MiB; whatever straddles the end of a
-// piece (a line end of two characters, a doubled quote, a line break inside quotes, a
+// A comma-separated file is read in chunks of 1 MiB; whatever straddles the end of a
+// chunk (a line end of two characters, a doubled quote, a line break inside quotes, a
 // character of several bytes) reads as it does from the whole text.
-struct PieceEndCase {
+struct ChunkEndCase {
     const char* name;
-    QByteArray straddling;  // placed so that the end of the first piece falls inside it
+    QByteArray straddling;  // placed so that the end of the first chunk falls inside it
     int into;               // how many of its bytes come before that end
 };
 
-class CsvPieceEnd : public ::testing::TestWithParam<PieceEndCase> {};
+class CsvChunkEnd : public ::testing::TestWithParam<ChunkEndCase> {};
 
-TEST_P(CsvPieceEnd, ReadsAsTheWholeTextReads)
+TEST_P(CsvChunkEnd, ReadsAsTheWholeTextReads)
 {
-    constexpr int kPiece = 1 << 20;
+    constexpr int kChunk = 1 << 20;
     QByteArray bytes = "Name,Note\r\n";
-    for (int i = 0; bytes.size() < kPiece - 100; ++i) bytes += "Item " + QByteArray::number(i) + ",plain\r\n";
-    bytes += QByteArray(kPiece - GetParam().into - bytes.size(), 'x');
+    for (int i = 0; bytes.size() < kChunk - 100; ++i) bytes += "Item " + QByteArray::number(i) + ",plain\r\n";
+    bytes += QByteArray(kChunk - GetParam().into - bytes.size(), 'x');
     bytes += GetParam().straddling + "\r\nLast,line";
     QTemporaryDir dir;
-    QFile f(dir.filePath("pieces.csv"));
+    QFile f(dir.filePath("chunks.csv"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
     f.close();
@@ -670,15 +670,15 @@ TEST_P(CsvPieceEnd, ReadsAsTheWholeTextReads)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Csv, CsvPieceEnd,
-    ::testing::Values(PieceEndCase{"CarriageReturnThenLineFeed", "a,b\r\nc,d", 4},
-                      PieceEndCase{"DoubledQuote", ",\"say \"\"hi\"\" now\"", 7},
-                      PieceEndCase{"ClosingQuoteBeforeItsComma", ",\"quoted\",after", 9},
-                      PieceEndCase{"LineBreakInsideQuotes", ",\"one\r\ntwo\"", 6},
-                      PieceEndCase{"AccentedLetterOfTwoBytes", ",caf\xC3\xA9s", 5},
-                      PieceEndCase{"RupeeSignOfThreeBytes", ",\xE2\x82\xB9 5", 3},
-                      PieceEndCase{"Windows1252AfterAValidFirstPiece", ",caf\xE9", 4}),
-    caseName<PieceEndCase>);
+    Csv, CsvChunkEnd,
+    ::testing::Values(ChunkEndCase{"CarriageReturnThenLineFeed", "a,b\r\nc,d", 4},
+                      ChunkEndCase{"DoubledQuote", ",\"say \"\"hi\"\" now\"", 7},
+                      ChunkEndCase{"ClosingQuoteBeforeItsComma", ",\"quoted\",after", 9},
+                      ChunkEndCase{"LineBreakInsideQuotes", ",\"one\r\ntwo\"", 6},
+                      ChunkEndCase{"AccentedLetterOfTwoBytes", ",caf\xC3\xA9s", 5},
+                      ChunkEndCase{"RupeeSignOfThreeBytes", ",\xE2\x82\xB9 5", 3},
+                      ChunkEndCase{"Windows1252AfterAValidFirstChunk", ",caf\xE9", 4}),
+    caseName<ChunkEndCase>);
 
 QString writeBook(const QTemporaryDir& dir, const QMap<QString, QByteArray>& parts)
 {

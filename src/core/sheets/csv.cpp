@@ -172,7 +172,7 @@ class ChunkedText {
 public:
     ChunkedText(QFile& file, bool utf8) : m_file(file), m_utf8(utf8) {}
 
-    // The next piece of text; *last once the file is done. False when the file cannot be read.
+    // The next chunk of text; *last once the file is done. False when the file cannot be read.
     bool next(QString* text, bool* last)
     {
         QByteArray bytes = m_carry + m_file.read(kChunk);

@@ -16,11 +16,11 @@ QString decodeText(const QByteArray& bytes);
 // Bytes in Windows-1252, the code page of older spreadsheets.
 QString fromWindows1252(const QByteArray& bytes);
 
-// Reads lines of comma-separated text as the text arrives in pieces, as parseCsv reads
+// Reads lines of comma-separated text as the text arrives in chunks, as parseCsv reads
 // them from one text.
 class CsvParser {
 public:
-    // Adds the next piece of text; `last` when no more follows.
+    // Adds the next chunk of text; `last` when no more follows.
     void feed(const QString& text, bool last);
 
     enum class Step {
