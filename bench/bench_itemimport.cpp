@@ -156,50 +156,69 @@ double msPerRunIntoEmptyItems(benchmark::State& state, Write write)
 
 // The rows as the import writes them for new items, bound to one prepared INSERT in one
 // transaction: what the data file itself takes to store them.
-void BM_RawInserts(benchmark::State& state)
-{
+class RawInserts {
+public:
+    RawInserts()
+    {
+        m_items.reserve(kRows);
+        for (int i = 1; i <= kRows; ++i) {
+            const QList<Value> r = row(i);
+            m_items.push_back({(r[0].toText() + u' ' + r[1].toText()).toUtf8(), r[2].toText().toUtf8(),
+                               r[1].toText().toUtf8(), r[5].toText().toUtf8(), r[3].toDouble(), r[4].toDouble(),
+                               r[6].toDouble(), r[7].toDouble(), r[8].toDouble()});
+        }
+        m_handle = *static_cast<sqlite3* const*>(g_db.driver()->handle().data());
+        sqlite3_prepare_v2(m_handle,
+                           "INSERT INTO MItemMaster (Code, Name, BrandCode, ItemCode, ModelNo, Specification, "
+                           "Specification1, Capacity, MRP, NLC, SP, CategoryCode, ItemPicture, Tag, SessionCode, "
+                           "CompanyCode, UserCode, MeasurementCode, QuotationQtyCol, QuotationTotalCol, IsService, VAT) "
+                           "VALUES (?, ?, ?, ?, ?, ?, '', '', ?, ?, ?, ?, '', 0, '1', '1', '1', 0, '', '', 0, ?)",
+                           -1, &m_stmt, nullptr);
+    }
+    ~RawInserts() { sqlite3_finalize(m_stmt); }
+
+    // Writes every row into the (empty) item table; false when a statement failed.
+    bool write()
+    {
+        bool ok = sqlite3_exec(m_handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        for (size_t i = 0; i < m_items.size(); ++i) {
+            const Item& it = m_items[i];
+            sqlite3_bind_int64(m_stmt, 1, qint64(i + 1));
+            text(2, it.name);
+            sqlite3_bind_double(m_stmt, 3, it.brand);
+            text(4, it.itemCode);
+            text(5, it.modelNo);
+            text(6, it.specification);
+            sqlite3_bind_double(m_stmt, 7, it.mrp);
+            sqlite3_bind_double(m_stmt, 8, it.nlc);
+            sqlite3_bind_double(m_stmt, 9, it.mrp);
+            sqlite3_bind_double(m_stmt, 10, it.category);
+            sqlite3_bind_double(m_stmt, 11, it.vat);
+            ok = sqlite3_step(m_stmt) == SQLITE_DONE && ok;
+            sqlite3_reset(m_stmt);
+        }
+        return sqlite3_exec(m_handle, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
+    }
+
+private:
     struct Item {
         QByteArray name, itemCode, modelNo, specification;
         double mrp, nlc, category, brand, vat;
     };
-    std::vector<Item> items;
-    items.reserve(kRows);
-    for (int i = 1; i <= kRows; ++i) {
-        const QList<Value> r = row(i);
-        items.push_back({(r[0].toText() + u' ' + r[1].toText()).toUtf8(), r[2].toText().toUtf8(), r[1].toText().toUtf8(),
-                         r[5].toText().toUtf8(), r[3].toDouble(), r[4].toDouble(), r[6].toDouble(), r[7].toDouble(),
-                         r[8].toDouble()});
-    }
-    auto* handle = *static_cast<sqlite3* const*>(g_db.driver()->handle().data());
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(handle,
-                       "INSERT INTO MItemMaster (Code, Name, BrandCode, ItemCode, ModelNo, Specification, "
-                       "Specification1, Capacity, MRP, NLC, SP, CategoryCode, ItemPicture, Tag, SessionCode, "
-                       "CompanyCode, UserCode, MeasurementCode, QuotationQtyCol, QuotationTotalCol, IsService, VAT) "
-                       "VALUES (?, ?, ?, ?, ?, ?, '', '', ?, ?, ?, ?, '', 0, '1', '1', '1', 0, '', '', 0, ?)",
-                       -1, &stmt, nullptr);
-    auto text = [&](int at, const QByteArray& t) { sqlite3_bind_text(stmt, at, t.constData(), int(t.size()), SQLITE_STATIC); };
+    void text(int at, const QByteArray& t) { sqlite3_bind_text(m_stmt, at, t.constData(), int(t.size()), SQLITE_STATIC); }
+
+    std::vector<Item> m_items;
+    sqlite3* m_handle = nullptr;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+RawInserts* g_raw = nullptr;
+
+void BM_RawInserts(benchmark::State& state)
+{
     g_rawMs = msPerRunIntoEmptyItems(state, [&] {
-        sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        for (size_t i = 0; i < items.size(); ++i) {
-            const Item& it = items[i];
-            sqlite3_bind_int64(stmt, 1, qint64(i + 1));
-            text(2, it.name);
-            sqlite3_bind_double(stmt, 3, it.brand);
-            text(4, it.itemCode);
-            text(5, it.modelNo);
-            text(6, it.specification);
-            sqlite3_bind_double(stmt, 7, it.mrp);
-            sqlite3_bind_double(stmt, 8, it.nlc);
-            sqlite3_bind_double(stmt, 9, it.mrp);
-            sqlite3_bind_double(stmt, 10, it.category);
-            sqlite3_bind_double(stmt, 11, it.vat);
-            if (sqlite3_step(stmt) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(handle));
-            sqlite3_reset(stmt);
-        }
-        if (sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) state.SkipWithError("commit");
+        if (!g_raw->write()) state.SkipWithError("raw inserts failed");
     });
-    sqlite3_finalize(stmt);
 }
 BENCHMARK(BM_RawInserts)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -217,10 +236,26 @@ void BM_ReadRows(benchmark::State& state)
 }
 BENCHMARK(BM_ReadRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Each import runs right after the raw inserts of the same rows, so that the ratio
+// compares runs made under the same load of the machine.
 void BM_ImportNewItems(benchmark::State& state)
 {
-    const double ms = msPerRunIntoEmptyItems(state, [&] { check(state, importFile(int(state.range(0))), kRows, 0); });
-    if (g_rawMs > 0) state.counters["x_raw"] = ms / g_rawMs;
+    BenchClock::duration raw{};
+    BenchClock::duration imported{};
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyItems(state);
+        auto start = BenchClock::now();
+        if (!g_raw->write()) state.SkipWithError("raw inserts failed");
+        raw += BenchClock::now() - start;
+        emptyItems(state);
+        state.ResumeTiming();
+        start = BenchClock::now();
+        check(state, importFile(int(state.range(0))), kRows, 0);
+        imported += BenchClock::now() - start;
+    }
+    state.counters["x_raw"] = double(imported.count()) / double(std::max<BenchClock::rep>(raw.count(), 1));
+    state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_ImportNewItems)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -299,7 +334,12 @@ int main(int argc, char** argv)
         return 1;
     }
     writeFiles(dir.path());
-    benchmark::RunSpecifiedBenchmarks();
+    {
+        RawInserts raw;  // its statement goes before the connection closes
+        g_raw = &raw;
+        benchmark::RunSpecifiedBenchmarks();
+        g_raw = nullptr;
+    }
     benchmark::Shutdown();
     g_db = QSqlDatabase();
     db::closeConnection(QStringLiteral("bench"));

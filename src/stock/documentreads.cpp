@@ -77,17 +77,16 @@ PriceSources readPriceSources(const QSqlDatabase& db, const QVariant& period, co
 {
     // One row whether or not the item and its period row exist; the batch is read only
     // when asked for (CASE runs its subquery only then).
-    static const QString sql =
-        QStringLiteral("SELECT %1, s.ItemCode IS NOT NULL, s.SellingPrice, "
-                       "CASE WHEN ? THEN (SELECT b.SellingPrice FROM PurchaseSub b WHERE b.IsInUse <> 0 AND "
-                       "b.ItemCode = ? AND b.ExhibitionCode = ? AND b.BalanceQty > 0 ORDER BY b.Name, b.SlNo "
-                       "LIMIT 1) END "
-                       "FROM (SELECT 1) LEFT JOIN MItemMaster i ON i.Code = ? "
-                       "LEFT JOIN MItemStock s ON s.ExhibitionCode = ? AND s.ItemCode = ? LIMIT 1")
-            .arg(itemColumns(QStringLiteral("i")));
-    static const int stockAt = itemColumns(QString()).count(u',') + 1;
+    static const QString sql = QStringLiteral(
+        "SELECT i.Code, i.IsService, i.SPChangeable, i.SP, i.VAT, i.CGST, i.SGST, i.CessTax, "
+        "s.ItemCode IS NOT NULL, s.SellingPrice, "
+        "CASE WHEN ? THEN (SELECT b.SellingPrice FROM PurchaseSub b WHERE b.IsInUse <> 0 AND b.ItemCode = ? AND "
+        "b.ExhibitionCode = ? AND b.BalanceQty > 0 ORDER BY b.Name, b.SlNo LIMIT 1) END "
+        "FROM (SELECT 1) LEFT JOIN MItemMaster i ON i.Code = ? "
+        "LEFT JOIN MItemStock s ON s.ExhibitionCode = ? AND s.ItemCode = ? LIMIT 1");
     PriceSources out;
-    // Many columns for one indexed row each: read on the handle, as its cost is the row's.
+    // Read on the handle: for one indexed row each, the driver's cost per column would
+    // outweigh the reading.
     QSqlError e;
     db::SqliteStatement* q = db::keptSqlite(db, sql, &e);
     if (!q || !q->run({withOldestBatch ? 1 : 0, itemCode, period, itemCode, period, itemCode})) {
@@ -95,10 +94,21 @@ PriceSources readPriceSources(const QSqlDatabase& db, const QVariant& period, co
         return out;
     }
     if (q->hasRow()) {
-        if (!q->value(0).isNull()) out.item = itemRowAt(*q, 0);
-        out.stock.exists = q->value(stockAt).toBool();
-        out.stock.sellingPrice = q->value(stockAt + 1);
-        out.oldestBatchPrice = q->value(stockAt + 2);
+        ItemRow& item = out.item;
+        item.exists = !q->value(0).isNull();
+        if (item.exists) {
+            item.code = q->value(0).toLongLong();
+            item.isService = q->value(1).toDouble() != 0;
+            item.spChangeable = q->value(2).toDouble() != 0;
+            item.sp = q->value(3);
+            item.vat = q->value(4);
+            item.cgst = q->value(5);
+            item.sgst = q->value(6);
+            item.cess = q->value(7);
+        }
+        out.stock.exists = q->value(8).toBool();
+        out.stock.sellingPrice = q->value(9);
+        out.oldestBatchPrice = q->value(10);
     }
     q->finish();
     return out;

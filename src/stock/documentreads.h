@@ -35,9 +35,9 @@ std::optional<BatchRow> batchByKey(const QSqlDatabase& db, const QVariant& perio
                                    const QVariant& slNo, const QVariant& itemCode, QSqlError* error);
 
 // What an item's selling price is chosen from, read in one statement as bill entry asks
-// for it on every line: the item (exists false when no item has the code), its row of
-// the period, and (when asked) the selling price of its oldest open batch, NULL when it
-// has none.
+// for it on every line: the item's kind, price and tax rates (exists false when no item
+// has the code; its names and other prices are not read), its row of the period, and
+// (when asked) the selling price of its oldest open batch, NULL when it has none.
 struct PriceSources {
     ItemRow item;
     StockRow stock;

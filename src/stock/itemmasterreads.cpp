@@ -8,46 +8,48 @@ namespace stock {
 
 namespace {
 
-QString selectItemWhere(const char* where)
-{
-    return QStringLiteral("SELECT %1 FROM MItemMaster WHERE %2 LIMIT 1").arg(itemColumns(QString()), QLatin1String(where));
-}
+const QString kItemColumns = QStringLiteral(
+    "Code, ItemCode, Name, IsService, SPChangeable, SP, MRP, NLC, VAT, CGST, SGST, IGST, CessTax");
 
-ItemRow readOne(const QSqlDatabase& db, const QString& sql, const QVariant& key, QSqlError* error)
+ItemRow readOne(const QSqlDatabase& db, const QString& where, const QVariant& key, QSqlError* error)
 {
     ItemRow row;
-    db::Kept r = db::execKept(db, sql, {key});
+    db::Kept r = db::execKept(db, QStringLiteral("SELECT %1 FROM MItemMaster WHERE %2 LIMIT 1").arg(kItemColumns, where),
+                                {key});
     if (!r) {
         if (error) *error = r.error;
         return row;
     }
     QSqlQuery& q = *r.query;
-    if (q.next()) row = itemRowAt(q, 0);
+    if (!q.next()) return row;
+    row.exists = true;
+    row.code = q.value(0).toLongLong();
+    row.itemCode = q.value(1).toString();
+    row.name = q.value(2).toString();
+    row.isService = q.value(3).toDouble() != 0;
+    row.spChangeable = q.value(4).toDouble() != 0;
+    row.sp = q.value(5);
+    row.mrp = q.value(6);
+    row.nlc = q.value(7);
+    row.vat = q.value(8);
+    row.cgst = q.value(9);
+    row.sgst = q.value(10);
+    row.igst = q.value(11);
+    row.cess = q.value(12);
     q.finish();
     return row;
 }
 
 }  // namespace
 
-QString itemColumns(const QString& alias)
-{
-    static const char* const kColumns[] = {"Code", "ItemCode", "Name", "IsService", "SPChangeable", "SP", "MRP",
-                                           "NLC", "VAT", "CGST", "SGST", "IGST", "CessTax"};
-    QStringList columns;
-    for (const char* c : kColumns) columns << (alias.isEmpty() ? QString() : alias + u'.') + QLatin1String(c);
-    return columns.join(QLatin1String(", "));
-}
-
 ItemRow readItem(const QSqlDatabase& db, const QVariant& code, QSqlError* error)
 {
-    static const QString sql = selectItemWhere("Code = ?");
-    return readOne(db, sql, code, error);
+    return readOne(db, QStringLiteral("Code = ?"), code, error);
 }
 
 ItemRow readItemByItemCode(const QSqlDatabase& db, const QString& itemCode, QSqlError* error)
 {
-    static const QString sql = selectItemWhere("ItemCode = ?");
-    return readOne(db, sql, itemCode, error);
+    return readOne(db, QStringLiteral("ItemCode = ?"), itemCode, error);
 }
 
 QVector<ItemKind> readItemKinds(const QSqlDatabase& db, QSqlError* error)

@@ -3,7 +3,6 @@
 // typed item code, and every item's code and service flag for the recalculation.
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -29,31 +28,6 @@ ItemRow readItem(const QSqlDatabase& db, const QVariant& code, QSqlError* error)
 
 // The item whose ItemCode (code or bar code) equals the text.
 ItemRow readItemByItemCode(const QSqlDatabase& db, const QString& itemCode, QSqlError* error);
-
-// The columns itemRowAt reads, in its order, each behind `alias.` when one is given.
-QString itemColumns(const QString& alias);
-// The item of the row at column `first` on (from a select of itemColumns), read from a
-// QSqlQuery or a db::SqliteStatement.
-template <typename Row>
-ItemRow itemRowAt(const Row& q, int first)
-{
-    ItemRow row;
-    row.exists = true;
-    row.code = q.value(first).toLongLong();
-    row.itemCode = q.value(first + 1).toString();
-    row.name = q.value(first + 2).toString();
-    row.isService = q.value(first + 3).toDouble() != 0;
-    row.spChangeable = q.value(first + 4).toDouble() != 0;
-    row.sp = q.value(first + 5);
-    row.mrp = q.value(first + 6);
-    row.nlc = q.value(first + 7);
-    row.vat = q.value(first + 8);
-    row.cgst = q.value(first + 9);
-    row.sgst = q.value(first + 10);
-    row.igst = q.value(first + 11);
-    row.cess = q.value(first + 12);
-    return row;
-}
 
 struct ItemKind {
     qint64 code = 0;
