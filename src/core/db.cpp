@@ -251,7 +251,20 @@ std::unordered_map<QString, Statements>& keptStatements()
     return kept;
 }
 
-void forgetKeptStatements(const QString& connectionName) { keptStatements().erase(connectionName); }
+// Those on the handle itself must be finalized before their connection closes.
+using SqliteStatements = std::unordered_map<QString, std::unique_ptr<SqliteStatement>>;
+
+std::unordered_map<QString, SqliteStatements>& keptSqliteStatements()
+{
+    thread_local std::unordered_map<QString, SqliteStatements> kept;
+    return kept;
+}
+
+void forgetKeptStatements(const QString& connectionName)
+{
+    keptStatements().erase(connectionName);
+    keptSqliteStatements().erase(connectionName);
+}
 
 }  // namespace
 
@@ -326,6 +339,18 @@ Kept execKept(const QSqlDatabase& db, const QString& sql, const QVariantList& bi
     QSqlQuery* kept = q.get();
     mine[sql] = std::move(q);
     return Kept{kept, true, QSqlError()};
+}
+
+SqliteStatement* keptSqlite(const QSqlDatabase& db, const QString& sql, QSqlError* error)
+{
+    SqliteStatements& mine = keptSqliteStatements()[db.connectionName()];
+    if (auto it = mine.find(sql); it != mine.end()) return it->second.get();
+    auto statement = std::make_unique<SqliteStatement>();
+    if (!statement->prepare(db, sql)) {
+        if (error) *error = statement->error();
+        return nullptr;
+    }
+    return (mine[sql] = std::move(statement)).get();
 }
 
 QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& binds, bool* ok)

@@ -1,6 +1,7 @@
 #pragma once
 // Statements run once per bill line or per imported row, prepared once per connection.
 #include "core/db.h"
+#include "core/sqlitestatement.h"
 
 namespace db {
 
@@ -18,5 +19,11 @@ struct Kept {
 // caller reads its rows and then calls query->finish(), so the kept statement holds no
 // read open between calls.
 Kept execKept(const QSqlDatabase& db, const QString& sql, const QVariantList& binds = {});
+
+// The same statement on the connection's SQLite handle (core/sqlitestatement.h), for a
+// look-up whose columns are many beside the work of reading them; kept and dropped as
+// execKept's are. Null with *error set when it cannot be prepared. The caller runs it,
+// reads its row and calls finish().
+SqliteStatement* keptSqlite(const QSqlDatabase& db, const QString& sql, QSqlError* error);
 
 }  // namespace db

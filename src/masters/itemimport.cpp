@@ -58,11 +58,14 @@ public:
     ImportResult run(const QString& path)
     {
         if (m_kind == Kind::Names && !createLog(path)) return m_result;
-        QList<sheets::Sheet> book;
-        if (!readFile(path, &book)) return m_result;
+        const std::unique_ptr<sheets::WorkbookReader> reader = openFile(path);
+        if (!reader) return m_result;
+        const QStringList sheetNames = reader->sheetNames();
 
+        // Rows are read as they are imported; the total is what the files say of
+        // themselves, corrected at the end.
         int total = 0;
-        for (const sheets::Sheet& s : book) total += std::max<int>(0, int(s.rows.size()) - 1);
+        for (int i = 0; i < sheetNames.size(); ++i) total += std::max(0, reader->rowCountHint(i) - 1);
         int done = 0;
         if (m_progress) m_progress(0, total);
 
@@ -72,19 +75,28 @@ public:
             databaseFailed(QString());
             return m_result;
         }
-        for (const sheets::Sheet& sheet : book) {
-            if (sheet.rows.isEmpty()) continue;
-            const QList<Column> columns = findColumns(sheet.rows.first(), m_kind);
-            m_sheet = sheet.name;
-            for (int r = 1; r < sheet.rows.size(); ++r) {
-                m_row = r + 1;
-                if (!sheets::isEmptyRow(sheet.rows[r]) && !importRow(sheet.rows[r], columns)) {
-                    m_lines.clear();
-                    return m_result;
+        for (int i = 0; i < sheetNames.size(); ++i) {
+            m_sheet = sheetNames[i];
+            QList<Column> columns;
+            const int before = done;
+            const bool read = reader->forEachRow(i, [&](int number, const sheets::Row& cells) {
+                if (number == 1) {
+                    columns = findColumns(cells, m_kind);
+                    return true;
                 }
-                if (m_progress) m_progress(++done, total);
+                m_row = number;
+                if (!importRow(cells, columns)) return false;
+                done = before + number - 1;
+                if (m_progress) m_progress(done, std::max(done, total));
+                return true;
+            });
+            if (!read) {
+                if (!reader->error().isEmpty()) failed(db::kErrGeneral, reader->error());
+                m_lines.clear();
+                return m_result;
             }
         }
+        if (m_progress && done != total) m_progress(done, done);
         if (m_kind == Kind::Names && !writeLog()) return m_result;
         if (!tx.commit()) {
             if (m_log.isOpen()) m_log.resize(0);
@@ -115,23 +127,18 @@ private:
         return false;
     }
 
-    bool readFile(const QString& path, QList<sheets::Sheet>* book)
+    std::unique_ptr<sheets::WorkbookReader> openFile(const QString& path)
     {
         QString error;
-        if (m_kind == Kind::Csv) {
-            std::unique_ptr<sheets::WorkbookReader> reader = sheets::openCsv(path, &error);
-            if (reader) {
-                book->append(sheets::Sheet{reader->sheetNames().value(0), {}});
-                reader->readSheet(0, &book->last().rows);
-                return true;
-            }
-        } else if (QFile::exists(path) && sheets::formatOf(path) == sheets::Format::Csv) {
+        std::unique_ptr<sheets::WorkbookReader> reader;
+        if (m_kind == Kind::Csv)
+            reader = sheets::openCsv(path, &error);
+        else if (QFile::exists(path) && sheets::formatOf(path) == sheets::Format::Csv)
             error = QStringLiteral("Cannot open %1: it is not an Excel workbook").arg(path);
-        } else if (sheets::readWorkbook(path, book, &error)) {
-            return true;
-        }
-        failed(db::kErrGeneral, error);
-        return false;
+        else
+            reader = sheets::openWorkbook(path, &error);
+        if (!reader) failed(db::kErrGeneral, error);
+        return reader;
     }
 
     bool importRow(const sheets::Row& cells, const QList<Column>& columns)
@@ -280,8 +287,7 @@ private:
     {
         m_result = ImportResult{};
         m_result.logFile = m_log.fileName();
-        m_result.errorNumber = number;
-        m_result.error = text;
+        m_result.failure = numberedFailure(number, text, QStringLiteral("ExtractFile"));
         return m_result;
     }
 

@@ -3,6 +3,7 @@
 // item table's columns), a comma-separated file, and the workbook import with brand
 // and category names that some firms use. Each run is one transaction: all of its
 // items are written, or, when a row fails, none are and the result says why.
+#include "core/failure.h"
 #include "masters/lookupstore.h"
 
 #include <QSqlDatabase>
@@ -12,7 +13,9 @@
 
 namespace items {
 
-// Called as rows are handled: rows done so far and rows in the file.
+// Called as rows are handled: rows done so far and rows in the file. The rows in the file
+// are what the file says of itself until its end is reached; the last call gives the
+// rows there were.
 using ImportProgress = std::function<void(int done, int total)>;
 
 // The logged-in user and the company the run writes for.
@@ -22,11 +25,10 @@ struct ImportContext {
 };
 
 struct ImportResult {
-    bool ok = false;     // false: nothing was written; errorNumber and error say why
+    bool ok = false;     // false: nothing was written; failure says why
     int added = 0;       // items written as new items
     int updated = 0;     // items rewritten
-    qint32 errorNumber = 0;
-    QString error;
+    Failure failure;     // under the procedure "ExtractFile", as the window's error box names it
     // "Item : <name> already exists. Could not save." for each row that named an
     // existing item under a model number no such item has; those rows are skipped.
     QStringList notices;

@@ -332,7 +332,7 @@ bool copyMRPToSP(const QSqlDatabase& db, QString* error)
 bool ItemImportStatements::prepare()
 {
     struct Statement {
-        QSqlQuery* query;
+        db::SqliteStatement* query;
         const char* sql;
     };
     const Statement statements[] = {
@@ -360,9 +360,8 @@ bool ItemImportStatements::prepare()
          "QuotationQtyCol = ?, QuotationTotalCol = ?, IsService = ?, VAT = ? WHERE Code = ?"},
     };
     for (const Statement& s : statements) {
-        *s.query = QSqlQuery(m_db);
-        if (!s.query->prepare(QString::fromLatin1(s.sql))) {
-            m_error = s.query->lastError();
+        if (!s.query->prepare(m_db, QString::fromLatin1(s.sql))) {
+            m_error = s.query->error();
             return false;
         }
     }
@@ -370,19 +369,19 @@ bool ItemImportStatements::prepare()
     return m_nextCode > 0;
 }
 
-bool ItemImportStatements::run(QSqlQuery& q, const QVariantList& values)
+bool ItemImportStatements::run(db::SqliteStatement& q, const QVariantList& values)
 {
-    for (int i = 0; i < values.size(); ++i) q.bindValue(i, values[i]);
-    if (q.exec()) return true;
-    m_error = q.lastError();
+    if (q.run(values)) return true;
+    m_error = q.error();
     return false;
 }
 
-bool ItemImportStatements::readFound(QSqlQuery& q, const QVariantList& values, std::optional<FoundItem>* found)
+bool ItemImportStatements::readFound(db::SqliteStatement& q, const QVariantList& values,
+                                     std::optional<FoundItem>* found)
 {
     found->reset();
     if (!run(q, values)) return false;
-    if (q.next()) *found = FoundItem{q.value(0).toLongLong(), q.value(1)};
+    if (q.hasRow()) *found = FoundItem{q.value(0).toLongLong(), q.value(1)};
     q.finish();
     return true;
 }

@@ -4,6 +4,7 @@
 // exclusion-from-search flags, the statements that remove items and those of the item
 // imports. Every statement on MItemMaster lives in itemstore.cpp.
 #include "core/saveresult.h"
+#include "core/sqlitestatement.h"
 #include "masters/itemrecord.h"
 
 #include <QPair>
@@ -162,15 +163,16 @@ public:
     bool updateImportedItem(const ImportedItem& item);
 
 private:
-    bool run(QSqlQuery& q, const QVariantList& values);
-    bool readFound(QSqlQuery& q, const QVariantList& values, std::optional<FoundItem>* found);
+    bool run(db::SqliteStatement& q, const QVariantList& values);
+    bool readFound(db::SqliteStatement& q, const QVariantList& values, std::optional<FoundItem>* found);
 
+    // Run once or twice per row of a file of any length: on the handle itself.
     QSqlDatabase m_db;
     QSqlError m_error;
-    QSqlQuery m_byName;
-    QSqlQuery m_byNameAndModel;
-    QSqlQuery m_add;
-    QSqlQuery m_update;
+    db::SqliteStatement m_byName;
+    db::SqliteStatement m_byNameAndModel;
+    db::SqliteStatement m_add;
+    db::SqliteStatement m_update;
     qint64 m_nextCode = 0;
 };
 

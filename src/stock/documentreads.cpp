@@ -1,6 +1,7 @@
 #include "stock/documentreads.h"
 
 #include "core/db.h"
+#include "core/keptstatements.h"
 #include "core/money.h"
 
 namespace stock {
@@ -10,19 +11,25 @@ namespace {
 const QString kBatchColumns =
     QStringLiteral("Name, SlNo, SellingPrice, MRP, Qty, NetTotal, VATAmount, NetAmountAfterVAT");
 
-std::optional<BatchRow> readBatch(const QSqlDatabase& db, const QString& whereAndOrder,
-                                  const QVariantList& binds, QSqlError* error)
+QString selectBatchWhere(const char* whereAndOrder)
 {
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT %1 FROM PurchaseSub WHERE IsInUse <> 0 AND %2 LIMIT 1")
-                                .arg(kBatchColumns, whereAndOrder),
-                            binds);
+    return QStringLiteral("SELECT %1 FROM PurchaseSub WHERE IsInUse <> 0 AND %2 LIMIT 1")
+        .arg(kBatchColumns, QLatin1String(whereAndOrder));
+}
+
+std::optional<BatchRow> readBatch(const QSqlDatabase& db, const QString& sql, const QVariantList& binds,
+                                  QSqlError* error)
+{
+    db::Kept r = db::execKept(db, sql, binds);
     if (!r) {
         if (error) *error = r.error;
         return std::nullopt;
     }
-    if (!r.query.next()) return std::nullopt;
-    const QSqlQuery& q = r.query;
+    QSqlQuery& q = *r.query;
+    if (!q.next()) {
+        q.finish();
+        return std::nullopt;
+    }
     BatchRow b;
     b.name = q.value(0);
     b.slNo = q.value(1);
@@ -32,18 +39,21 @@ std::optional<BatchRow> readBatch(const QSqlDatabase& db, const QString& whereAn
     b.netTotal = q.value(5).toDouble();
     b.vatAmount = q.value(6).toDouble();
     b.netAmountAfterVAT = q.value(7).toDouble();
+    q.finish();
     return b;
 }
+
+// The oldest open batch of an item in a period, in the order first in first out takes them.
+constexpr const char* kOldestOpenBatch =
+    "ItemCode = ? AND ExhibitionCode = ? AND BalanceQty > 0 ORDER BY Name, SlNo";
 
 }  // namespace
 
 std::optional<BatchRow> oldestOpenBatch(const QSqlDatabase& db, const QVariant& period,
                                         const QVariant& itemCode, QSqlError* error)
 {
-    return readBatch(db,
-                     QStringLiteral("ItemCode = ? AND ExhibitionCode = ? AND BalanceQty > 0 "
-                                    "ORDER BY Name, SlNo"),
-                     {itemCode, period}, error);
+    static const QString sql = selectBatchWhere(kOldestOpenBatch);
+    return readBatch(db, sql, {itemCode, period}, error);
 }
 
 QVector<OpenBatch> openBatches(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode,
@@ -65,19 +75,59 @@ QVector<OpenBatch> openBatches(const QSqlDatabase& db, const QVariant& period, c
 std::optional<BatchRow> latestPurchaseLine(const QSqlDatabase& db, const QVariant& period,
                                            const QVariant& itemCode, QSqlError* error)
 {
-    return readBatch(db,
-                     QStringLiteral("ItemCode = ? AND ExhibitionCode = ? ORDER BY Name DESC, SlNo DESC"),
-                     {itemCode, period}, error);
+    static const QString sql = selectBatchWhere("ItemCode = ? AND ExhibitionCode = ? ORDER BY Name DESC, SlNo DESC");
+    return readBatch(db, sql, {itemCode, period}, error);
 }
 
 std::optional<BatchRow> batchByKey(const QSqlDatabase& db, const QVariant& period, const QVariant& name,
                                    const QVariant& slNo, const QVariant& itemCode, QSqlError* error)
 {
-    if (period.isNull())
-        return readBatch(db, QStringLiteral("Name = ? AND SlNo = ? AND ItemCode = ? ORDER BY ExhibitionCode DESC"),
-                         {name, slNo, itemCode}, error);
-    return readBatch(db, QStringLiteral("Name = ? AND SlNo = ? AND ItemCode = ? AND ExhibitionCode = ?"),
-                     {name, slNo, itemCode, period}, error);
+    static const QString anyPeriod = selectBatchWhere("Name = ? AND SlNo = ? AND ItemCode = ? ORDER BY ExhibitionCode DESC");
+    static const QString inPeriod = selectBatchWhere("Name = ? AND SlNo = ? AND ItemCode = ? AND ExhibitionCode = ?");
+    if (period.isNull()) return readBatch(db, anyPeriod, {name, slNo, itemCode}, error);
+    return readBatch(db, inPeriod, {name, slNo, itemCode, period}, error);
+}
+
+PriceSources readPriceSources(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode,
+                              bool withOldestBatch, QSqlError* error)
+{
+    // One row whether or not the item and its period row exist; the batch is read only
+    // when asked for (CASE runs its subquery only then).
+    static const QString sql = QStringLiteral(
+        "SELECT i.Code, i.IsService, i.SPChangeable, i.SP, i.VAT, i.CGST, i.SGST, i.CessTax, "
+        "s.ItemCode IS NOT NULL, s.SellingPrice, "
+        "CASE WHEN ? THEN (SELECT b.SellingPrice FROM PurchaseSub b WHERE b.IsInUse <> 0 AND b.ItemCode = ? AND "
+        "b.ExhibitionCode = ? AND b.BalanceQty > 0 ORDER BY b.Name, b.SlNo LIMIT 1) END "
+        "FROM (SELECT 1) LEFT JOIN MItemMaster i ON i.Code = ? "
+        "LEFT JOIN MItemStock s ON s.ExhibitionCode = ? AND s.ItemCode = ? LIMIT 1");
+    PriceSources out;
+    // Read on the handle: for one indexed row each, the driver's cost per column would
+    // outweigh the reading.
+    QSqlError e;
+    db::SqliteStatement* q = db::keptSqlite(db, sql, &e);
+    if (!q || !q->run({withOldestBatch ? 1 : 0, itemCode, period, itemCode, period, itemCode})) {
+        if (error) *error = q ? q->error() : e;
+        return out;
+    }
+    if (q->hasRow()) {
+        ItemRow& item = out.item;
+        item.exists = !q->value(0).isNull();
+        if (item.exists) {
+            item.code = q->value(0).toLongLong();
+            item.isService = q->value(1).toDouble() != 0;
+            item.spChangeable = q->value(2).toDouble() != 0;
+            item.sp = q->value(3);
+            item.vat = q->value(4);
+            item.cgst = q->value(5);
+            item.sgst = q->value(6);
+            item.cess = q->value(7);
+        }
+        out.stock.exists = q->value(8).toBool();
+        out.stock.sellingPrice = q->value(9);
+        out.oldestBatchPrice = q->value(10);
+    }
+    q->finish();
+    return out;
 }
 
 std::optional<Allocation> firstSaleAllocation(const QSqlDatabase& db, const QVariant& saleName,
@@ -85,7 +135,7 @@ std::optional<Allocation> firstSaleAllocation(const QSqlDatabase& db, const QVar
                                               QSqlError* error)
 {
     // The batch lives in the sale line's working period; the allocation row carries none.
-    db::Result r = db::exec(db,
+    db::Kept r = db::execKept(db,
                             QStringLiteral("SELECT a.PurchaseSubName, a.PurchaseSubSlNo, "
                                            "(SELECT s.ExhibitionCode FROM SalesSub s WHERE s.Code = a.Code "
                                            "AND s.SlNo = a.SlNo AND s.ItemCode = a.ItemCode LIMIT 1) "
@@ -97,8 +147,14 @@ std::optional<Allocation> firstSaleAllocation(const QSqlDatabase& db, const QVar
         if (error) *error = r.error;
         return std::nullopt;
     }
-    if (!r.query.next()) return std::nullopt;
-    return Allocation{r.query.value(0), r.query.value(1), r.query.value(2)};
+    QSqlQuery& q = *r.query;
+    if (!q.next()) {
+        q.finish();
+        return std::nullopt;
+    }
+    Allocation a{q.value(0), q.value(1), q.value(2)};
+    q.finish();
+    return a;
 }
 
 QHash<qint64, double> periodQuantities(const QSqlDatabase& db, LineTable table, const QVariant& period,

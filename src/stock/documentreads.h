@@ -3,6 +3,9 @@
 // allocations, line quantities of a working period, party totals). Read only.
 // A batch is (working period, purchase number Name, SlNo, ItemCode) among in-use rows;
 // first in first out means the lowest purchase number, then line.
+#include "stock/itemmasterreads.h"
+#include "stock/itemstockstore.h"
+
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -41,6 +44,18 @@ std::optional<BatchRow> latestPurchaseLine(const QSqlDatabase& db, const QVarian
 // One batch by its key; a null `period` matches every period.
 std::optional<BatchRow> batchByKey(const QSqlDatabase& db, const QVariant& period, const QVariant& name,
                                    const QVariant& slNo, const QVariant& itemCode, QSqlError* error);
+
+// What an item's selling price is chosen from, read in one statement as bill entry asks
+// for it on every line: the item's kind, price and tax rates (exists false when no item
+// has the code; its names and other prices are not read), its row of the period, and
+// (when asked) the selling price of its oldest open batch, NULL when it has none.
+struct PriceSources {
+    ItemRow item;
+    StockRow stock;
+    QVariant oldestBatchPrice;
+};
+PriceSources readPriceSources(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode,
+                              bool withOldestBatch, QSqlError* error);
 
 struct Allocation {
     QVariant purchaseName, purchaseSlNo;

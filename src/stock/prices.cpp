@@ -53,25 +53,23 @@ Fetched<QString> getSellingPrice(const QSqlDatabase& db, const QString& period, 
     static const QString kProc = QStringLiteral("getSellingPrice");
     const QVariant code = key(itemCode);
     QSqlError e;
-    const ItemRow item = readItem(db, code, &e);
+    const PriceSources sources = readPriceSources(db, key(period), code, s.useSPFromPurchase, &e);
     if (e.isValid()) {
         return Fetched<QString>(sqlFailure(e, kProc), QString());
     }
+    const ItemRow& item = sources.item;
 
     QString price;
     bool found = false;
     if (item.spChangeable) {
         price = datedRate(db, code, std::nullopt, date, RateColumn::Rate, &e);
         found = true;
-    } else if (s.useSPFromPurchase && !item.isService) {
-        const auto batch = oldestOpenBatch(db, key(period), code, &e);
-        if (batch && storedNumber(batch->sellingPrice) != 0) {
-            price = storedText(batch->sellingPrice, QString());
-            found = true;
-        }
+    } else if (s.useSPFromPurchase && !item.isService && storedNumber(sources.oldestBatchPrice) != 0) {
+        price = storedText(sources.oldestBatchPrice, QString());
+        found = true;
     }
-    if (!found && !e.isValid()) {
-        const StockRow stock = readStockRow(db, key(period), code, &e);
+    if (!found) {
+        const StockRow& stock = sources.stock;
         price = itemNumber(item, item.sp);
         if (item.isService) {
             // A service's period price counts even when it is 0.

@@ -632,3 +632,111 @@ TEST(XlsFile, ReadsSharedStringsAcrossRecordsAndTheResultsOfFormulas)
 }
 
 }  // namespace
+
+namespace {
+
+// A comma-separated file is read in chunks of 1 MiB; whatever straddles the end of a
+// chunk (a line end of two characters, a doubled quote, a line break inside quotes, a
+// character of several bytes) reads as it does from the whole text.
+struct ChunkEndCase {
+    const char* name;
+    QByteArray straddling;  // placed so that the end of the first chunk falls inside it
+    int into;               // how many of its bytes come before that end
+};
+
+class CsvChunkEnd : public ::testing::TestWithParam<ChunkEndCase> {};
+
+TEST_P(CsvChunkEnd, ReadsAsTheWholeTextReads)
+{
+    constexpr int kChunk = 1 << 20;
+    QByteArray bytes = "Name,Note\r\n";
+    for (int i = 0; bytes.size() < kChunk - 100; ++i) bytes += "Item " + QByteArray::number(i) + ",plain\r\n";
+    bytes += QByteArray(kChunk - GetParam().into - bytes.size(), 'x');
+    bytes += GetParam().straddling + "\r\nLast,line";
+    QTemporaryDir dir;
+    QFile f(dir.filePath("chunks.csv"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+
+    QString error;
+    const QList<QStringList> whole = sheets::parseCsv(sheets::decodeText(bytes), &error);
+    ASSERT_TRUE(error.isEmpty());
+    QStringList expected;
+    for (const QStringList& line : whole) expected << line.join(u'|');
+    QList<sheets::Sheet> book;
+    ASSERT_TRUE(sheets::readWorkbook(f.fileName(), &book, &error)) << error.toStdString();
+    EXPECT_EQ(sheetText(book[0].rows), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Csv, CsvChunkEnd,
+    ::testing::Values(ChunkEndCase{"CarriageReturnThenLineFeed", "a,b\r\nc,d", 4},
+                      ChunkEndCase{"DoubledQuote", ",\"say \"\"hi\"\" now\"", 7},
+                      ChunkEndCase{"ClosingQuoteBeforeItsComma", ",\"quoted\",after", 9},
+                      ChunkEndCase{"LineBreakInsideQuotes", ",\"one\r\ntwo\"", 6},
+                      ChunkEndCase{"AccentedLetterOfTwoBytes", ",caf\xC3\xA9s", 5},
+                      ChunkEndCase{"RupeeSignOfThreeBytes", ",\xE2\x82\xB9 5", 3},
+                      ChunkEndCase{"Windows1252AfterAValidFirstChunk", ",caf\xE9", 4}),
+    caseName<ChunkEndCase>);
+
+QString writeBook(const QTemporaryDir& dir, const QMap<QString, QByteArray>& parts)
+{
+    const QString path = dir.filePath("book.xlsx");
+    return writeZip(path, parts) ? path : QString();
+}
+
+TEST(WorkbookReader, RowsAreHandedOnInOrderWithTheirNumbersAndTheWalkStopsWhenAsked)
+{
+    QTemporaryDir dir;
+    const QString path = writeBook(dir, xlsxParts({TestSheet{"S", {{T("a")}, {}, {T("b"), N(2)}, {T("c")}, {T("d")}}}}));
+    auto reader = sheets::openWorkbook(path);
+    ASSERT_TRUE(reader);
+    QStringList seen;
+    EXPECT_FALSE(reader->forEachRow(0, [&](int number, const Row& cells) {
+        seen << QString::number(number) + ':' + rowText(cells);
+        return number < 4;
+    }));
+    EXPECT_TRUE(reader->error().isEmpty());  // stopped, not failed
+    EXPECT_EQ(seen, QStringList({"1:a", "3:b|2", "4:c"}));
+}
+
+TEST(WorkbookReader, ASheetThatBreaksAfterItsFirstRowsFailsWithTheRowsHandedBefore)
+{
+    QTemporaryDir dir;
+    QMap<QString, QByteArray> parts = xlsxParts({TestSheet{"S", {{T("a")}, {T("b")}, {T("c")}}}});
+    parts["xl/worksheets/sheet1.xml"].replace("<c r=\"A3\"", "<c r=\"B9\"");
+    auto reader = sheets::openWorkbook(writeBook(dir, parts));
+    ASSERT_TRUE(reader);
+    int rows = 0;
+    EXPECT_FALSE(reader->forEachRow(0, [&](int, const Row&) { return ++rows, true; }));
+    EXPECT_EQ(rows, 2);
+    EXPECT_TRUE(reader->error().contains("B9")) << reader->error().toStdString();
+}
+
+struct HintCase {
+    const char* name;
+    const char* dimension;  // inserted before the sheet's rows; "" for none
+    int hint;
+};
+
+class XlsxRowCountHint : public ::testing::TestWithParam<HintCase> {};
+
+TEST_P(XlsxRowCountHint, IsTheRangesLastRowOrTheRowsCounted)
+{
+    QTemporaryDir dir;
+    QMap<QString, QByteArray> parts = xlsxParts({TestSheet{"S", {{T("a")}, {T("b")}, {}, {T("d")}}}});
+    parts["xl/worksheets/sheet1.xml"].replace("<sheetData>", QByteArray(GetParam().dimension) + "<sheetData>");
+    auto reader = sheets::openWorkbook(writeBook(dir, parts));
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->rowCountHint(0), GetParam().hint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Xlsx, XlsxRowCountHint,
+    ::testing::Values(HintCase{"NoRange", "", 4},
+                      HintCase{"ARange", "<dimension ref=\"A1:C250\"/>", 250},
+                      HintCase{"ASingleCell", "<dimension ref=\"A1\"/>", 1}),
+    caseName<HintCase>);
+
+}  // namespace

@@ -75,7 +75,7 @@ protected:
 TEST_P(ImportOfCheckedInFile, AddsEveryItemThenUpdatesTheOneWithAModelNumber)
 {
     const ImportResult first = importIt();
-    ASSERT_TRUE(first.ok) << first.error.toStdString();
+    ASSERT_TRUE(first.ok) << first.failure.description.toStdString();
     EXPECT_EQ(countsMessage(first.added, first.updated), "Item Updated successfully.\r\nAdded : 3\r\nUpdated : 0");
     EXPECT_EQ(value("SELECT group_concat(Code || ':' || Name, '/') FROM (SELECT * FROM MItemMaster ORDER BY Code)")
                   .toString(),
@@ -145,15 +145,15 @@ TEST_F(ItemImportTest, ATextThatIsNoNumberStopsTheRunWithNothingWritten)
                                                     {T("Tap"), T("T1"), N(10)},
                                                     {T("Valve"), T("V1"), T("abc")}}));
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.errorNumber, 13);
-    EXPECT_EQ(r.error.toStdString(),
+    EXPECT_EQ(r.failure.number, 13);
+    EXPECT_EQ(r.failure.description.toStdString(),
               "Type mismatch: MRP \"abc\" in row 3 of sheet \"Items\". Nothing was imported.");
     EXPECT_EQ(r.added + r.updated, 0);  // no counts are claimed
     EXPECT_EQ(items(), 0);              // the row before it is not kept either
 
     const ImportResult csv = ExtractCsvFile(db, textFile("Name,ItemCode,MRP\r\nTap,T1,5\r\nValve,V1,abc\r\n"), context());
     EXPECT_FALSE(csv.ok);
-    EXPECT_TRUE(csv.error.contains("row 3")) << csv.error.toStdString();
+    EXPECT_TRUE(csv.failure.description.contains("row 3")) << csv.failure.description.toStdString();
     EXPECT_EQ(items(), 0);
 }
 
@@ -164,9 +164,42 @@ TEST_F(ItemImportTest, AStrayQuoteStopsTheRunAtItsLineWithNothingWritten)
         text += (line == 15001 ? "\"Item " : "Item ") + QByteArray::number(line) + ",C" + QByteArray::number(line) + ",5\r\n";
     const ImportResult r = ExtractCsvFile(db, textFile(text), context());
     EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.error.contains("line 15001 ")) << r.error.toStdString();
+    EXPECT_TRUE(r.failure.description.contains("line 15001 ")) << r.failure.description.toStdString();
     EXPECT_EQ(r.added, 0);
     EXPECT_EQ(items(), 0);
+}
+
+TEST_F(ItemImportTest, ASheetThatBreaksAfterRowsWereWrittenLeavesNothingWritten)
+{
+    // The rows are written as they are read: the first sheet's items are in the run's
+    // transaction when the second sheet turns out damaged.
+    QMap<QString, QByteArray> parts =
+        xlsxParts({TestSheet{"Taps", {{T("Name"), T("ItemCode")}, {T("Tap"), T("T1")}, {T("Mixer"), T("M1")}}},
+                   TestSheet{"Valves", {{T("Name"), T("ItemCode")}, {T("Valve"), T("V1")}, {T("Cock"), T("C1")}}}});
+    parts["xl/worksheets/sheet2.xml"].replace("<c r=\"A3\"", "<c r=\"A7\"");
+    const QString path = QDir(folder()).filePath("broken.xlsx");
+    ASSERT_TRUE(writeZip(path, parts));
+    QList<std::pair<int, int>> progress;
+    const ImportResult r = ExtractFile(db, path, context(), [&](int done, int total) { progress << std::pair{done, total}; });
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.failure.description.contains("Valves")) << r.failure.description.toStdString();
+    EXPECT_EQ(r.failure.procedure, "ExtractFile");
+    EXPECT_EQ(r.added, 0);
+    EXPECT_TRUE(progress.contains(std::pair{3, 4}));  // the valve was written before the break
+    EXPECT_EQ(items(), 0);
+}
+
+TEST_F(ItemImportTest, ProgressEndsAtTheRowsThereWereWhenTheFileSaidOtherwise)
+{
+    QMap<QString, QByteArray> parts =
+        xlsxParts({TestSheet{"Items", {{T("Name"), T("ItemCode")}, {T("Tap"), T("T1")}, {T("Valve"), T("V1")}}}});
+    parts["xl/worksheets/sheet1.xml"].replace("<sheetData>", "<dimension ref=\"A1:B40\"/><sheetData>");
+    const QString path = QDir(folder()).filePath("range.xlsx");
+    ASSERT_TRUE(writeZip(path, parts));
+    QList<std::pair<int, int>> calls;
+    const ImportResult r = ExtractFile(db, path, context(), [&](int done, int total) { calls << std::pair{done, total}; });
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
+    EXPECT_EQ(calls, (QList<std::pair<int, int>>{{0, 39}, {1, 39}, {2, 39}, {2, 2}}));
 }
 
 struct CellCase {
@@ -187,7 +220,7 @@ TEST_P(ImportCell, ReadsNumbersAndTruthValues)
         EXPECT_EQ(items(), 0);
         return;
     }
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
     EXPECT_EQ(column("Tap", "MRP || '|' || IsService"), GetParam().stored);
 }
 
@@ -271,7 +304,7 @@ TEST_F(ItemImportTest, NewItemsAreNumberedOnFromTheLargestCodeAndRewrittenOnesKe
                                    {T("Cock"), Value(), T("C1")},
                                    {T("Sink"), Value(), T("S1")}};
     ImportResult r = importWorkbook(workbook(rows));
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
     EXPECT_EQ(r.added, 3);
     EXPECT_EQ(r.updated, 1);
     EXPECT_EQ(value("SELECT group_concat(Code || ':' || Name, '/') FROM (SELECT * FROM MItemMaster ORDER BY Code)")
@@ -283,7 +316,7 @@ TEST_F(ItemImportTest, NewItemsAreNumberedOnFromTheLargestCodeAndRewrittenOnesKe
         workbook({{T("Name"), T("ItemCode"), T("MRP")}, {T("Basin"), T("B1"), N(5)}, {T("Bath"), T("B2"), T("x")}}));
     EXPECT_FALSE(r.ok);
     r = importWorkbook(workbook({{T("Name"), T("ItemCode")}, {T("Bath"), T("B2")}}));
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
     EXPECT_EQ(column("Bath", "Code"), "14");
     EXPECT_EQ(items(), 6);
 }
@@ -305,7 +338,7 @@ TEST_F(ItemImportTest, TextsLongerThanTheItemWindowTakesStopTheRun)
                                                     {T("Tap"), T("T1")},
                                                     {T(QString(151, u'n')), T("T2")}}));
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error.toStdString(),
+    EXPECT_EQ(r.failure.description.toStdString(),
               "Name is longer than 150 characters in row 3 of sheet \"Items\". Nothing was imported.");
     EXPECT_EQ(items(), 0);
 }
@@ -364,13 +397,13 @@ TEST_F(ItemImportTest, FilesThatCannotBeReadAreReportedAndImportNothing)
 {
     ImportResult r = importWorkbook(QDir(folder()).filePath("missing.xls"));
     EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.error.contains("missing.xls")) << r.error.toStdString();
+    EXPECT_TRUE(r.failure.description.contains("missing.xls")) << r.failure.description.toStdString();
     r = importWorkbook(textFile("Name,ItemCode\r\nTap,T1\r\n", "text.xls"));
     EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.error.contains("not an Excel workbook")) << r.error.toStdString();
+    EXPECT_TRUE(r.failure.description.contains("not an Excel workbook")) << r.failure.description.toStdString();
     r = importWorkbook(textFile(QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'), "empty.xlsx"));
     EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.error.contains("not an Excel workbook")) << r.error.toStdString();
+    EXPECT_TRUE(r.failure.description.contains("not an Excel workbook")) << r.failure.description.toStdString();
     EXPECT_EQ(items(), 0);
 }
 

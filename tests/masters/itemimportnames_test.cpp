@@ -43,7 +43,7 @@ protected:
 TEST_F(NamesImportTest, CutsItemCodesAddsMastersByNameAndLogsEveryItem)
 {
     const ImportResult r = import(book(rows));
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
     EXPECT_EQ(r.logFile, QDir(folder()).filePath("Prices.txt"));
     EXPECT_EQ(all("SELECT group_concat(Name || '=' || ItemCode || ' b' || BrandCode || ' c' || CategoryCode, '/') "
                   "FROM (SELECT * FROM MItemMaster ORDER BY Code)"),
@@ -79,7 +79,7 @@ TEST_F(NamesImportTest, ABadNumberLeavesNoItemNoMasterAndAnEmptyLog)
     bad[3][3] = T("abc");
     const ImportResult r = import(book(bad));
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.errorNumber, 13);
+    EXPECT_EQ(r.failure.number, 13);
     EXPECT_EQ(all("SELECT (SELECT COUNT(*) FROM MItemMaster) + (SELECT COUNT(*) FROM MBrand) + "
                   "(SELECT COUNT(*) FROM MCategory)"),
               "0");
@@ -98,7 +98,7 @@ TEST_F(NamesImportTest, TwoRowsCutToOneItemCodeStopTheRun)
 {
     const ImportResult r = import(book({{T("ItemCode")}, {T("JQ-SHW-123-A")}, {T("XX-YY-123-A")}}));
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error.toStdString(),
+    EXPECT_EQ(r.failure.description.toStdString(),
               "Item code 123-A is already used by another item in row 3 of sheet \"Sheet1\". Nothing was imported.");
     EXPECT_EQ(all("SELECT COUNT(*) FROM MItemMaster"), "0");
 }
@@ -111,7 +111,7 @@ TEST_F(NamesImportTest, ALibreOfficeXlsImportsFormulaResultsAndServiceFlags)
     ASSERT_TRUE(QFile::copy(
         QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("data/prices-formulas.xls")), path));
     const ImportResult r = import(path);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
     EXPECT_EQ(r.added, 3);
     EXPECT_EQ(all("SELECT group_concat(Name || '=' || SP || '/' || MRP || '/' || NLC || '/' || IsService || '/' || "
                   "ifnull(Specification, '') || '/' || ifnull(Capacity, ''), '|') "

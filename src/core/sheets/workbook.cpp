@@ -24,6 +24,20 @@ void trimRows(QList<Row>* rows)
     while (!rows->isEmpty() && rows->last().isEmpty()) rows->removeLast();
 }
 
+bool WorkbookReader::readSheet(int index, QList<Row>* rows)
+{
+    rows->clear();
+    m_error.clear();
+    const bool ok = forEachRow(index, [rows](int number, const Row& cells) {
+        // Rows without a cell keep their places as empty rows.
+        while (rows->size() < number - 1) rows->append(Row());
+        rows->append(cells);
+        return true;
+    });
+    if (!ok) rows->clear();
+    return ok;
+}
+
 Format formatOf(const QString& path)
 {
     QFile file(path);

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace sheets {
@@ -33,12 +34,25 @@ struct Sheet {
     QList<Row> rows;
 };
 
+// Called with each row of a sheet that holds a cell, in order: its number (1 = the
+// sheet's first row) and its cells from column A, empty cells at its end dropped.
+// Answering false stops the walk.
+using RowVisitor = std::function<bool(int number, const Row& cells)>;
+
 class WorkbookReader {
 public:
     virtual ~WorkbookReader() = default;
     virtual QStringList sheetNames() const = 0;
     // Reads one sheet whole (index into sheetNames()); false with error() set.
-    virtual bool readSheet(int index, QList<Row>* rows) = 0;
+    bool readSheet(int index, QList<Row>* rows);
+    // Hands the sheet's rows to `visit` as they are read, keeping none, so that a sheet
+    // of any length costs the memory of one row. False with error() set when the sheet
+    // cannot be read (the rows handed before stand), or with error() empty when `visit`
+    // stopped the walk.
+    virtual bool forEachRow(int index, const RowVisitor& visit) = 0;
+    // The number of the sheet's last row, or near it, for a progress bar: taken from what
+    // the file says of itself where it says it, so that it costs no second reading.
+    virtual int rowCountHint(int index) = 0;
     QString error() const { return m_error; }
 
 protected:

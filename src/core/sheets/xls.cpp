@@ -279,7 +279,30 @@ public:
 
     QStringList sheetNames() const override { return m_names; }
 
-    bool readSheet(int index, QList<Row>* rows) override
+    // A sheet of this format holds at most 65,536 rows: it is read whole, once, and its
+    // rows handed on from there.
+    bool forEachRow(int index, const RowVisitor& visit) override
+    {
+        m_error.clear();
+        if (!load(index)) return false;
+        for (int i = 0; i < m_rows.size(); ++i)
+            if (!m_rows[i].isEmpty() && !visit(i + 1, m_rows[i])) return false;
+        return true;
+    }
+
+    int rowCountHint(int index) override { return load(index) ? int(m_rows.size()) : 0; }
+
+private:
+    bool load(int index)
+    {
+        if (index == m_loaded) return true;
+        m_loaded = -1;
+        if (!readWhole(index, &m_rows)) return false;
+        m_loaded = index;
+        return true;
+    }
+
+    bool readWhole(int index, QList<Row>* rows)
     {
         rows->clear();
         if (index < 0 || index >= m_names.size())
@@ -371,7 +394,6 @@ public:
         return true;
     }
 
-private:
     static double f64Of(RecordCursor& c)
     {
         uchar b[8];
@@ -407,6 +429,8 @@ private:
     QByteArray m_stream;
     Globals m_globals;
     QStringList m_names;
+    int m_loaded = -1;  // the sheet whose rows m_rows holds
+    QList<Row> m_rows;
 };
 
 // Reads the globals: sheets, shared strings, number formats and cell styles.

@@ -277,37 +277,76 @@ public:
 
     QStringList sheetNames() const override { return m_names; }
 
-    bool readSheet(int index, QList<Row>* rows) override
+    bool forEachRow(int index, const RowVisitor& visit) override
     {
-        rows->clear();
+        m_error.clear();
         if (index < 0 || index >= m_names.size())
             return fail(QStringLiteral("There is no sheet %1.").arg(index + 1));
         std::unique_ptr<ZipEntryDevice> xml = m_zip->open(m_parts[index]);
         if (!xml) return fail(QStringLiteral("Cannot read sheet %1: %2").arg(m_names[index], m_zip->error()));
         QString reason;
-        const bool parsed = parseSheet(xml.get(), rows, &reason);
-        if (!m_zip->readWhole(m_parts[index], *xml)) {
-            rows->clear();
+        bool stopped = false;
+        const bool parsed = parseSheet(xml.get(), visit, &stopped, &reason);
+        if (stopped) return false;
+        // A part that stopped inflating ends the XML early: say why the part ended.
+        if (!m_zip->readWhole(m_parts[index], *xml))
             return fail(QStringLiteral("Cannot read sheet %1: %2").arg(m_names[index], m_zip->error()));
-        }
-        if (!parsed) {
-            rows->clear();
-            return fail(QStringLiteral("Cannot read sheet %1: %2").arg(m_names[index], reason));
-        }
-        trimRows(rows);
+        if (!parsed) return fail(QStringLiteral("Cannot read sheet %1: %2").arg(m_names[index], reason));
         return true;
     }
 
+    int rowCountHint(int index) override
+    {
+        if (index < 0 || index >= m_names.size()) return 0;
+        std::unique_ptr<ZipEntryDevice> xml = m_zip->open(m_parts[index]);
+        if (!xml) return 0;
+        QXmlStreamReader r(xml.get());
+        int last = 0;
+        bool inData = false;
+        while (!r.atEnd()) {
+            r.readNext();
+            if (!r.isStartElement()) continue;
+            if (!inData && r.name() == QLatin1String("dimension")) {
+                // "A1:I100001": the range the sheet's cells take.
+                const QString ref = r.attributes().value(QLatin1String("ref")).toString();
+                int column = 0;
+                int row = 0;
+                if (parseCellRef(QStringView(ref).mid(ref.indexOf(u':') + 1), &column, &row)) return row + 1;
+            } else if (r.name() == QLatin1String("sheetData")) {
+                inData = true;  // no range given: count the rows
+            } else if (inData && r.name() == QLatin1String("row")) {
+                bool ok = false;
+                const int n = r.attributes().value(QLatin1String("r")).toInt(&ok);
+                last = ok ? n : last + 1;
+                r.skipCurrentElement();
+            }
+        }
+        return last;
+    }
+
 private:
-    bool parseSheet(QIODevice* xml, QList<Row>* rows, QString* reason) const
+    // Hands each row to `visit` when the next begins or the sheet ends; *stopped when
+    // `visit` said so.
+    bool parseSheet(QIODevice* xml, const RowVisitor& visit, bool* stopped, QString* reason) const
     {
         QXmlStreamReader r(xml);
         int rowIndex = -1;
         int column = -1;
+        Row row;
+        auto flush = [&] {
+            if (row.isEmpty()) return true;
+            if (!visit(rowIndex + 1, row)) {
+                *stopped = true;
+                return false;
+            }
+            row.clear();
+            return true;
+        };
         while (!r.atEnd()) {
             r.readNext();
             if (!r.isStartElement()) continue;
             if (r.name() == QLatin1String("row")) {
+                if (!flush()) return false;
                 const QStringView ref = r.attributes().value(QLatin1String("r"));
                 bool ok = true;
                 const int next = ref.isEmpty() ? rowIndex + 2 : ref.toInt(&ok);
@@ -317,10 +356,10 @@ private:
                 }
                 rowIndex = next - 1;
                 column = -1;
-                while (rows->size() <= rowIndex) rows->append(Row());
             } else if (r.name() == QLatin1String("c")) {
                 if (rowIndex < 0) rowIndex = 0;
-                const QStringView ref = r.attributes().value(QLatin1String("r"));
+                const QXmlStreamAttributes attributes = r.attributes();
+                const QStringView ref = attributes.value(QLatin1String("r"));
                 int cellRow = rowIndex;
                 if (ref.isEmpty()) {
                     ++column;
@@ -335,9 +374,7 @@ private:
                     return false;
                 }
                 Value v;
-                if (!readCell(r, &v, reason)) return false;
-                while (rows->size() <= rowIndex) rows->append(Row());
-                Row& row = (*rows)[rowIndex];
+                if (!readCell(r, attributes, &v, reason)) return false;
                 if (v.isEmpty()) continue;
                 while (row.size() < column) row << Value();
                 if (row.size() == column)
@@ -350,15 +387,42 @@ private:
             *reason = r.errorString();
             return false;
         }
-        return true;
+        return flush();
+    }
+
+    // The text of a <v> element, read to its end; an element inside it is an error.
+    static void readValueText(QXmlStreamReader& r, QString* text)
+    {
+        text->resize(0);
+        while (!r.atEnd()) {
+            r.readNext();
+            if (r.isCharacters() || r.isEntityReference()) {
+                text->append(r.text());
+            } else if (r.isEndElement()) {
+                return;
+            } else if (r.isStartElement()) {
+                r.raiseError(QStringLiteral("Expected character data."));
+                return;
+            }
+        }
     }
 
     // Reads one <c> element to its end.
-    bool readCell(QXmlStreamReader& r, Value* out, QString* reason) const
+    bool readCell(QXmlStreamReader& r, const QXmlStreamAttributes& attributes, Value* out, QString* reason) const
     {
-        const QString type = r.attributes().value(QLatin1String("t")).toString();
-        const int style = r.attributes().value(QLatin1String("s")).toInt();
-        QString raw;
+        enum class Type { Number, Shared, Inline, Truth, Text };
+        const QStringView t = attributes.value(QLatin1String("t"));
+        const Type type = t.isEmpty() || t == QLatin1String("n") ? Type::Number
+                          : t == QLatin1String("s")              ? Type::Shared
+                          : t == QLatin1String("inlineStr")      ? Type::Inline
+                          : t == QLatin1String("b")              ? Type::Truth
+                          : t == QLatin1String("str") || t == QLatin1String("e") || t == QLatin1String("d")
+                              ? Type::Text
+                              : Type::Number;
+        const int style = attributes.value(QLatin1String("s")).toInt();
+        // One buffer for every cell's value: a sheet has millions of them.
+        QString& raw = m_value;
+        raw.resize(0);
         QString inlineText;
         bool hasInline = false;
         while (!r.atEnd()) {
@@ -366,7 +430,7 @@ private:
             if (r.isEndElement() && r.name() == QLatin1String("c")) break;
             if (!r.isStartElement()) continue;
             if (r.name() == QLatin1String("v")) {
-                raw = r.readElementText();
+                readValueText(r, &raw);
             } else if (r.name() == QLatin1String("is")) {
                 inlineText = readStringItem(r);
                 hasInline = true;
@@ -374,7 +438,7 @@ private:
                 r.skipCurrentElement();  // the formula and extensions; the cached value is what counts
             }
         }
-        if (type == QLatin1String("inlineStr") || hasInline) {
+        if (type == Type::Inline || hasInline) {
             *out = inlineText.isEmpty() ? Value() : Value::text(inlineText);
             return true;
         }
@@ -382,21 +446,21 @@ private:
             *out = Value();
             return true;
         }
-        if (type == QLatin1String("s")) {
+        if (type == Type::Shared) {
             bool ok = false;
-            const int i = raw.trimmed().toInt(&ok);
+            const int i = QStringView(raw).trimmed().toInt(&ok);
             if (!ok || i < 0 || i >= m_shared.size()) {
                 *reason = QStringLiteral("shared string %1 does not exist").arg(raw);
                 return false;
             }
             *out = m_shared[i].isEmpty() ? Value() : Value::text(m_shared[i]);
-        } else if (type == QLatin1String("b")) {
-            *out = Value::boolean(raw.trimmed() != QLatin1String("0"));
-        } else if (type == QLatin1String("str") || type == QLatin1String("e") || type == QLatin1String("d")) {
+        } else if (type == Type::Truth) {
+            *out = Value::boolean(QStringView(raw).trimmed() != QLatin1String("0"));
+        } else if (type == Type::Text) {
             *out = Value::text(unescapeText(raw));
         } else {
             bool ok = false;
-            const double d = raw.trimmed().toDouble(&ok);
+            const double d = QStringView(raw).trimmed().toDouble(&ok);
             if (!ok) {
                 *reason = QStringLiteral("%1 is not a number").arg(raw);
                 return false;
@@ -413,6 +477,7 @@ private:
     QStringList m_shared;
     QList<bool> m_dateStyles;  // by cell style number: whether its number format shows a date
     bool m_from1904;
+    mutable QString m_value;  // the cell value being read
 };
 
 bool parseWorkbookPart(const QByteArray& xml, const QHash<QString, Relationship>& rels, QStringList* names,
@@ -445,7 +510,7 @@ bool parseWorkbookPart(const QByteArray& xml, const QHash<QString, Relationship>
     return true;
 }
 
-bool parseSharedStrings(const QByteArray& xml, QStringList* out, QString* reason)
+bool parseSharedStrings(QIODevice* xml, QStringList* out, QString* reason)
 {
     QXmlStreamReader r(xml);
     while (!r.atEnd()) {
@@ -525,10 +590,18 @@ std::unique_ptr<WorkbookReader> openXlsx(const QString& path, QString* error)
     for (const Relationship& rel : rels) {
         const bool strings = rel.type.endsWith(QLatin1String("/sharedStrings"));
         if (!strings && !rel.type.endsWith(QLatin1String("/styles"))) continue;
+        if (strings) {
+            // The string table of a large sheet is itself large: it is parsed as it inflates.
+            std::unique_ptr<ZipEntryDevice> device = zip->open(rel.target);
+            if (!device) return failed(zip->error());
+            const bool parsed = parseSharedStrings(device.get(), &shared, &reason);
+            if (!zip->readWhole(rel.target, *device)) return failed(zip->error());
+            if (!parsed) return failed(reason);
+            continue;
+        }
         QByteArray xml;
         if (!zip->read(rel.target, &xml)) return failed(zip->error());
-        if (!(strings ? parseSharedStrings(xml, &shared, &reason) : parseStyles(xml, &dateStyles, &reason)))
-            return failed(reason);
+        if (!parseStyles(xml, &dateStyles, &reason)) return failed(reason);
     }
     return std::make_unique<XlsxReader>(std::move(zip), names, parts, shared, dateStyles, from1904);
 }

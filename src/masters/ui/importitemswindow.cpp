@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/ui/boxbehaviour.h"
+#include "core/ui/saveoutcome.h"
 #include "masters/itemimport.h"
 
 #include <QApplication>
@@ -19,8 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kProcedure = QStringLiteral("ExtractFile");
 
 // The window is redrawn this often during a run, not on every row.
 constexpr qint64 kPaintEveryMs = 50;
@@ -134,7 +133,7 @@ void frmImportItems::importFrom(Source source)
     QApplication::restoreOverrideCursor();
 
     if (!result.ok) {
-        showError(result.errorNumber, result.error, kProcedure);
+        showFailure(result.failure);
         return;
     }
     if (withNames) {

@@ -1,0 +1,152 @@
+#include "core/sqlitestatement.h"
+
+#include "core/db.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDriver>
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+sqlite3* handleOf(const QSqlDatabase& db)
+{
+    const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(h.constData());
+}
+
+// QSqlQuery binds empty-but-null text and bytes as NULL; so does this.
+bool isNullValue(const QVariant& v)
+{
+    if (v.isNull()) return true;
+    switch (v.typeId()) {
+    case QMetaType::QString: return static_cast<const QString*>(v.constData())->isNull();
+    case QMetaType::QByteArray: return static_cast<const QByteArray*>(v.constData())->isNull();
+    default: return false;
+    }
+}
+
+}  // namespace
+
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(m_stmt); }
+
+bool SqliteStatement::prepare(const QSqlDatabase& db, const QString& sql)
+{
+    sqlite3_finalize(m_stmt);
+    m_stmt = nullptr;
+    m_hasRow = false;
+    m_error = QSqlError();
+    m_db = handleOf(db);
+    if (!m_db) {
+        m_error = QSqlError(QStringLiteral("The connection is not open"), QString(), QSqlError::ConnectionError);
+        return false;
+    }
+    const QByteArray text = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+        return failed(rc, QStringLiteral("Unable to execute statement"));
+    }
+    return true;
+}
+
+bool SqliteStatement::bind(int index, const QVariant& v)
+{
+    const int at = index + 1;
+    if (isNullValue(v)) return sqlite3_bind_null(m_stmt, at) == SQLITE_OK;
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long: return sqlite3_bind_int64(m_stmt, at, v.toLongLong()) == SQLITE_OK;
+    case QMetaType::ULongLong:
+    case QMetaType::ULong:
+    case QMetaType::Double:
+    case QMetaType::Float: return sqlite3_bind_double(m_stmt, at, v.toDouble()) == SQLITE_OK;
+    case QMetaType::QByteArray: {
+        const auto* bytes = static_cast<const QByteArray*>(v.constData());
+        return sqlite3_bind_blob64(m_stmt, at, bytes->constData(), sqlite3_uint64(bytes->size()), SQLITE_STATIC)
+               == SQLITE_OK;
+    }
+    case QMetaType::QString: {
+        // The value outlives the run that reads it: no copy is taken.
+        const auto* s = static_cast<const QString*>(v.constData());
+        return sqlite3_bind_text16(m_stmt, at, s->utf16(), int(s->size() * sizeof(QChar)), SQLITE_STATIC) == SQLITE_OK;
+    }
+    default: {
+        const QString s = v.toString();
+        return sqlite3_bind_text16(m_stmt, at, s.utf16(), int(s.size() * sizeof(QChar)), SQLITE_TRANSIENT)
+               == SQLITE_OK;
+    }
+    }
+}
+
+bool SqliteStatement::run(const QVariantList& values)
+{
+    m_hasRow = false;
+    m_error = QSqlError();
+    if (!m_stmt) return failed(SQLITE_MISUSE, QStringLiteral("Unable to execute statement"));
+    sqlite3_reset(m_stmt);
+    if (values.size() != sqlite3_bind_parameter_count(m_stmt)) {
+        m_error = QSqlError(QStringLiteral("Parameter count mismatch"), QString(), QSqlError::StatementError);
+        return false;
+    }
+    for (int i = 0; i < values.size(); ++i)
+        if (!bind(i, values[i])) return failed(sqlite3_errcode(m_db), QStringLiteral("Unable to bind parameters"));
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW) {
+        m_hasRow = true;
+        return true;
+    }
+    if (rc == SQLITE_DONE) {
+        sqlite3_reset(m_stmt);
+        return true;
+    }
+    // The statement's own code (reset answers it again) and the connection's words.
+    const int code = sqlite3_reset(m_stmt);
+    return failed(code == SQLITE_OK ? rc : code, QStringLiteral("Unable to fetch row"));
+}
+
+QVariant SqliteStatement::value(int column) const
+{
+    if (!m_hasRow) return QVariant();
+    switch (sqlite3_column_type(m_stmt, column)) {
+    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(m_stmt, column)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_stmt, column));
+    case SQLITE_TEXT:
+        return QVariant(QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(m_stmt, column)),
+                                sqlite3_column_bytes16(m_stmt, column) / int(sizeof(QChar))));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, column)),
+                                   sqlite3_column_bytes(m_stmt, column)));
+    default: return QVariant();
+    }
+}
+
+void SqliteStatement::finish()
+{
+    m_hasRow = false;
+    if (m_stmt) sqlite3_reset(m_stmt);
+}
+
+bool SqliteStatement::failed(int code, const QString& what)
+{
+    // As the driver words it: the connection's message, our step, the SQLite code.
+    const QSqlError e(what, m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString(), QSqlError::ConnectionError,
+                      QString::number(code));
+    m_error = isBusy(e) ? QSqlError(busyText(), QString(), QSqlError::ConnectionError, e.nativeErrorCode()) : e;
+    return false;
+}
+
+}  // namespace db

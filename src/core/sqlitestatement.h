@@ -1,0 +1,52 @@
+#pragma once
+// A statement run straight on the connection's SQLite handle, for work that runs one
+// statement per row of a large file or per bill line: QSqlQuery copies each value
+// through its own layers and rebuilds its record of the columns on every run, which
+// there costs more than the statement itself. Values bind as QSqlQuery binds them, and
+// failures come back as the QSqlError it would give.
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+class SqliteStatement {
+public:
+    SqliteStatement() = default;
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    // False with error() set. The statement must be gone before its connection closes.
+    bool prepare(const QSqlDatabase& db, const QString& sql);
+    bool isPrepared() const { return m_stmt != nullptr; }
+
+    // Binds the values in order (a null value or null text as NULL, numbers and truth
+    // values as numbers, anything else as its text) and runs the statement to its first
+    // row. False on a failure, with error() set.
+    bool run(const QVariantList& values);
+    // Whether the run gave a row, and the row's columns as stored: NULL (a null
+    // QVariant), a whole number (qint64), a real (double), text or bytes.
+    bool hasRow() const { return m_hasRow; }
+    QVariant value(int column) const;
+    // Ends the run, so that the statement holds no read open between runs.
+    void finish();
+
+    QSqlError error() const { return m_error; }
+
+private:
+    bool bind(int index, const QVariant& v);
+    bool failed(int code, const QString& what);
+
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_stmt = nullptr;
+    bool m_hasRow = false;
+    QSqlError m_error;
+};
+
+}  // namespace db
