@@ -7,6 +7,7 @@
 #include "loans/loaninterest.h"
 #include "loans/repaymentschedule.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace loans {
@@ -43,8 +44,11 @@ struct ScheduleRow {
     bool usePrincipalOfThisRow = false;
 };
 
+// A dues row a receipt stored.
 struct StoredDuesRow {
     qint32 instalmentNo = 0;
+    qint32 type = 0;
+    double principal = 0;
     QDate from, to;
     double demandPrincipalToAdd = 0;
 };
@@ -70,6 +74,8 @@ private:
     bool readAccount(bool& cleared, qint32& method);
     bool readSchedule();
     bool readLatestPrincipal(std::optional<PrincipalRow>& out);
+    bool readStoredRows();
+    bool hasRecoveryChargeOnPrincipal(qint32 instalmentNo) const;
     bool previousBalances();
     bool carriedInstalment();
     bool walkSchedule();
@@ -113,6 +119,7 @@ private:
     MethodSettings m_set;
     RateHistory m_rates;
     QVector<ScheduleRow> m_schedule;  // by DateFrom, DateTo
+    QVector<StoredDuesRow> m_stored;  // the loan's stored dues rows, as written
     DuesOutcome m_out;
 
     qint32 m_q = 0;              // Q: the first principal instalment
@@ -193,15 +200,17 @@ bool DuesCalculator::readLatestPrincipal(std::optional<PrincipalRow>& out)
 
 bool DuesCalculator::previousBalances()
 {
+    // Receipt numbers run over the whole table, so the loan's own receipt of that number
+    // is the one; naming the loan lets the look-up use the loan's index.
     db::Kept r = db::execKept(
         m_db,
         QStringLiteral("SELECT Date, PenaltyDueTillDate - PenaltyPaid, RecoveryChargesDueTillDate - "
                        "RecoveryChargesPaid, InterestDueTillDate - InterestPaid, CurrentInterestDueTillDate - "
                        "CurrentInterestPaid, DemandPrincipalDueTillDate - DemandPrincipalPaid, "
                        "CurrentDemandPrincipalDueTillDate - CurrentDemandPrincipalPaid, PrincipalDueTillDate, "
-                       "PrincipalPaid FROM LoanRepayment WHERE Name = ? AND ExhibitionCode = ? AND IsInUse <> 0 "
-                       "ORDER BY Date, rowid LIMIT 1"),
-        {m_r, Val(m_period)});
+                       "PrincipalPaid FROM LoanRepayment WHERE LoanCode = ? AND ExhibitionCode = ? AND Name = ? AND "
+                       "IsInUse <> 0 ORDER BY Date, rowid LIMIT 1"),
+        {Val(m_loan), Val(m_period), m_r});
     if (!r) return fail(r.error);
     if (!r.query->next()) {
         r.query->finish();
@@ -237,20 +246,40 @@ bool DuesCalculator::previousBalances()
     carriedPrincipal(m_dcc, "Current Demand Pricipal - Previous");
 
     // Interest was paid to the end of the latest interest row on the principal then due.
-    QVariantList binds = m_binds;
-    binds << principalPaid + m_p;
-    db::Kept t = db::execKept(m_db,
-                              QStringLiteral("SELECT DateTo FROM LoanInterestAmount WHERE LoanCode = ? AND "
-                                             "ExhibitionCode = ? AND InterestType = 1 AND PrincipalAmount = ? "
-                                             "ORDER BY DateFrom DESC, rowid LIMIT 1"),
-                              binds);
-    if (!t) return fail(t.error);
-    const QDate paidTo = t.query->next() ? storedLoanDate(t.query->value(0)) : m_b;
-    t.query->finish();
+    const double due = principalPaid + m_p;
+    const StoredDuesRow* latest = nullptr;
+    for (const StoredDuesRow& row : m_stored)
+        if (row.type == kTypeInterest && row.principal == due && (!latest || row.from > latest->from)) latest = &row;
+    const QDate paidTo = latest ? latest->to : m_b;
     if (m_p > 0)
         append(0, paidTo, paidTo, 0, 0, QStringLiteral("Principal - Previous"), kTypeInterest, m_p, kStatusOver, 0,
                0);
     return true;
+}
+
+bool DuesCalculator::readStoredRows()
+{
+    // Read once: the last paid instalment, the interest-paid-to date, the carried
+    // instalment and its recovery charge all come from these rows.
+    db::Kept r = db::execKept(m_db,
+                              QStringLiteral("SELECT InstalmentNo, InterestType, PrincipalAmount, DateFrom, DateTo, "
+                                             "DemandPrincipalToAdd FROM LoanInterestAmount WHERE LoanCode = ? AND "
+                                             "ExhibitionCode = ? ORDER BY rowid"),
+                              m_binds);
+    if (!r) return fail(r.error);
+    while (r.query->next())
+        m_stored.append({r.query->value(0).toInt(), r.query->value(1).toInt(), r.query->value(2).toDouble(),
+                         storedLoanDate(r.query->value(3)), storedLoanDate(r.query->value(4)),
+                         r.query->value(5).toDouble()});
+    r.query->finish();
+    return true;
+}
+
+bool DuesCalculator::hasRecoveryChargeOnPrincipal(qint32 instalmentNo) const
+{
+    for (const StoredDuesRow& row : m_stored)
+        if (row.instalmentNo == instalmentNo && row.type == kTypeRecoveryOnPrincipal) return true;
+    return false;
 }
 
 std::optional<QDate> DuesCalculator::dueDateOf(qint32 instalmentNo)
@@ -264,26 +293,16 @@ std::optional<QDate> DuesCalculator::dueDateOf(qint32 instalmentNo)
 bool DuesCalculator::carriedInstalment()
 {
     if (!(m_dc + m_dcc > 0)) return true;
-    QVariantList binds = m_binds;
-    binds << m_k;
-    db::Kept r = db::execKept(m_db,
-                              QStringLiteral("SELECT InstalmentNo, DateFrom, DateTo, DemandPrincipalToAdd FROM "
-                                             "LoanInterestAmount WHERE LoanCode = ? AND ExhibitionCode = ? AND "
-                                             "InstalmentNo = ? ORDER BY DateFrom, rowid"),
-                              binds);
-    if (!r) return fail(r.error);
     QVector<StoredDuesRow> stored;
-    while (r.query->next())
-        stored.append({r.query->value(0).toInt(), storedLoanDate(r.query->value(1)),
-                       storedLoanDate(r.query->value(2)), r.query->value(3).toDouble()});
-    r.query->finish();
+    for (const StoredDuesRow& row : m_stored)
+        if (row.instalmentNo == m_k) stored.append(row);
+    std::stable_sort(stored.begin(), stored.end(),
+                     [](const StoredDuesRow& a, const StoredDuesRow& b) { return a.from < b.from; });
 
     for (const StoredDuesRow& s : stored) {
         m_x = false;
         if (!(s.demandPrincipalToAdd > 0)) continue;
-        const Fetched<bool> charged = hasRecoveryChargeOnPrincipal(m_db, m_period, m_loan, s.instalmentNo);
-        if (!charged.ok()) return fail(charged.failure);
-        if (charged.value) continue;
+        if (hasRecoveryChargeOnPrincipal(s.instalmentNo)) continue;
         // An instalment without a schedule row has no due date: it is not charged.
         const std::optional<QDate> due = dueDateOf(s.instalmentNo);
         const bool overdue = due && due->addDays(m_set.graceDays) < m_d;
@@ -494,12 +513,8 @@ DuesOutcome DuesCalculator::run()
         m_b = latest->from;
         m_r = latest->receiptNo;
     }
-    const Fetched<qint32> k = getLastPaidInstalmentNo(m_db, m_period, m_loan);
-    if (!k.ok()) {
-        fail(k.failure);
-        return std::move(m_out);
-    }
-    m_k = k.value;
+    if (!readStoredRows()) return std::move(m_out);
+    for (const StoredDuesRow& row : m_stored) m_k = std::max(m_k, row.instalmentNo);
     if (!previousBalances() || !carriedInstalment() || !walkSchedule()) return std::move(m_out);
     if (m_count == 0) fallBack();
     return std::move(m_out);

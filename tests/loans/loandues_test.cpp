@@ -1,6 +1,9 @@
 #include "core/text.h"
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/flexgrid.h"
 #include "loans/loandues.h"
 #include "loans/loaninterest.h"
+#include "loans/ui/interestgrid.h"
 #include "support/fixture.h"
 #include "support/params.h"
 
@@ -583,6 +586,28 @@ TEST_F(DuesServiceTest, RefusedScheduleGivesTheRefusalAndNoFigures)
     EXPECT_TRUE(dues.rows.isEmpty());
     EXPECT_TRUE(dues.total.isEmpty());
     EXPECT_FALSE(duesAt(db, kPeriod, "  ", day("2024-02-05")).ok);
+}
+
+TEST_F(DuesServiceTest, GridShowsTheDuesUnderTheHeadings)
+{
+    monthlyLoan();
+    FlexGrid grid;
+    grid.setCols(3);
+    grid.addRow({"old", "row", "here"});
+    const LoanDues dues = duesAt(db, kPeriod, "1", day("2024-02-05"));
+    ASSERT_TRUE(dues.ok);
+    showInterestRows(&grid, dues.rows);
+    EXPECT_EQ(grid.cols(), 12);
+    EXPECT_EQ(grid.fixedRows(), 1);
+    EXPECT_EQ(grid.rows(), dues.rows.size() + 1);
+    EXPECT_EQ(grid.textMatrix(0, IgSN), "S.N.");
+    EXPECT_EQ(grid.textMatrix(0, IgPrincipalToAdd), "PrincipalToAdd");
+    EXPECT_EQ(grid.textMatrix(0, IgInstNo), "Inst. No.");
+    EXPECT_EQ(grid.colWidth(IgParticular), boxes::twips(2800));
+    EXPECT_EQ(grid.textMatrix(1, IgParticular), dues.rows[0][IgParticular]);
+    EXPECT_EQ(grid.item(1, IgSN)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    setInterestGridLayout(&grid);
+    EXPECT_EQ(grid.rows(), 1);
 }
 
 }  // namespace
