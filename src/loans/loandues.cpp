@@ -561,39 +561,21 @@ QStringList duesRowTexts(const DuesRow& row, qint32 rowNo)
     return t;
 }
 
-int InterestGridModel::rowCount(const QModelIndex& parent) const
+namespace {
+
+QHash<int, Qt::Alignment> interestGridAlignments()
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    QHash<int, Qt::Alignment> out;
+    for (int c = 0; c < kInterestGridColumns; ++c)
+        if (const Qt::Alignment a = interestGridAlignment(c)) out.insert(c, a);
+    return out;
 }
 
-int InterestGridModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : kInterestGridColumns;
-}
+}  // namespace
 
-QVariant InterestGridModel::data(const QModelIndex& index, int role) const
-{
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_rows.size()) return QVariant();
-    return m_rows[index.row()].value(index.column());
-}
-
-QVariant InterestGridModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || section < 0 || section >= kInterestGridColumns) return QVariant();
-    if (role == Qt::DisplayRole) return interestGridHeadings()[section];
-    if (role == Qt::TextAlignmentRole) {
-        const Qt::Alignment a = interestGridAlignment(section);
-        if (a) return QVariant::fromValue(a);
-    }
-    return QVariant();
-}
-
-void InterestGridModel::setRows(QVector<QStringList> rows)
-{
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-}
+InterestGridModel::InterestGridModel(QObject* parent)
+    : TextGridModel(interestGridHeadings(), interestGridAlignments(), parent)
+{}
 
 DuesOutcome calculateLoanDues(const QSqlDatabase& db, const QString& exhibitionCode, const QString& loanCode,
                               const QDate& duesDate)

@@ -5,8 +5,8 @@
 // rebuilds the schedule at the date, works the rows out and sums them into the seven
 // figures of a receipt.
 #include "core/failure.h"
+#include "loans/textgridmodel.h"
 
-#include <QAbstractTableModel>
 #include <QDate>
 #include <QSqlDatabase>
 #include <QStringList>
@@ -65,20 +65,10 @@ struct DuesRow {
 QStringList duesRowTexts(const DuesRow& row, qint32 rowNo);
 
 // The interest grid's rows: every cell text, under the 12 headings.
-class InterestGridModel : public QAbstractTableModel {
+class InterestGridModel : public TextGridModel {
     Q_OBJECT
 public:
-    using QAbstractTableModel::QAbstractTableModel;
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-    void setRows(QVector<QStringList> rows);
-    const QVector<QStringList>& rows() const { return m_rows; }
-
-private:
-    QVector<QStringList> m_rows;
+    explicit InterestGridModel(QObject* parent = nullptr);
 };
 
 struct DuesOutcome {
