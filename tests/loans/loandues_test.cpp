@@ -210,6 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MonthlyCase{"NotYetInDemand", "2024-01-21", false, "", "", false, "", false},
                       MonthlyCase{"InDemandRunsToTheDuesDate", "2024-01-22", true, "Current", "22/01/2024", false, "",
                                   false},
+                      MonthlyCase{"OnTheDueDateStillCurrent", "2024-01-31", true, "Current", "31/01/2024", false,
+                                  "", false},
                       MonthlyCase{"OverdueWithExtraInterest", "2024-02-05", true, "Over", "31/01/2024", true,
                                   "Extra Interest on Principal for 5", false},
                       MonthlyCase{"NextInstalmentTakesOver", "2024-02-20", true, "Over", "31/01/2024", true, "",
@@ -363,10 +365,11 @@ TEST_F(LoanDuesTest, LastPaidInstalmentIsChargedOnceFromTheReceiptNotByTheWalk)
     loan(1, "2", 12);
     scheduleRow(1, "2024-01-10", "2024-01-31", 10000);
     scheduleRow(2, "2024-01-31", "2024-02-29", 10000);
-    receipt(1, "2024-01-25",
+    receipt(1, "2024-01-15",
             {{"DemandPrincipalDueTillDate", 10000}, {"PrincipalDueTillDate", 120000}, {"InterestDueTillDate", 0}});
-    principalRow(120000, "2024-01-25", 1);
-    storedRow(1, 1, 1, "2024-01-10", "2024-01-25", 120000, 10000);
+    principalRow(120000, "2024-01-15", 1);
+    // Instalment 1 comes into demand on 21/01, after the receipt.
+    storedRow(1, 1, 1, "2024-01-10", "2024-01-15", 120000, 10000);
 
     QVector<QStringList> rows = dues(day("2024-02-05"));
     const QVector<QStringList> penalties = starting(rows, "Penalty on DP @ 3");
@@ -374,18 +377,41 @@ TEST_F(LoanDuesTest, LastPaidInstalmentIsChargedOnceFromTheReceiptNotByTheWalk)
     EXPECT_EQ(penalties[0][IgInterest], "25.00");
     EXPECT_EQ(penalties[0][IgInstNo], "1");
     EXPECT_EQ(penalties[0][IgDueStatus], "Current");
-    EXPECT_EQ(penalties[0][IgDateTo], "25/01/2024");
+    EXPECT_EQ(penalties[0][IgDateTo], "15/01/2024");
     const QVector<QStringList> recoveries = starting(rows, "RC on DP @ 3");
     ASSERT_EQ(recoveries.size(), 1);
     EXPECT_EQ(recoveries[0][IgDueStatus], "Over");
     // The walk passes instalment 1 by; the fall-back runs interest on from the receipt.
-    EXPECT_EQ(column(starting(rows, "Demand Interest"), IgDateFrom), QStringList({"25/01/2024"}));
+    EXPECT_EQ(column(starting(rows, "Demand Interest"), IgDateFrom), QStringList({"15/01/2024"}));
 
     // Once a receipt stored the charge, the instalment is not charged again.
     storedRow(2, 1, 3, "2024-01-10", "2024-01-31", 10000);
     rows = dues(day("2024-02-05"));
     EXPECT_TRUE(starting(rows, "Penalty on DP @ ").isEmpty());
     EXPECT_TRUE(starting(rows, "RC on DP @ ").isEmpty());
+}
+
+TEST_F(LoanDuesTest, RowOfItsOwnPrincipalAddsThatPrincipalBeforeTheFirstReceipt)
+{
+    loan(1, "2", 12);
+    // As a build writes a first instalment: the amount lent earning interest to the due
+    // date, then the instalment itself.
+    scheduleRow(1, "2024-01-10", "2024-01-31", 0, 120000, true, 120000);
+    scheduleRow(1, "2024-01-31", "2024-01-31", 10000);
+    const QVector<QStringList> rows = dues(day("2024-02-05"));
+    const QVector<QStringList> demand = starting(rows, "Demand Interest");
+    ASSERT_EQ(demand.size(), 2);
+    EXPECT_EQ(demand[0][IgPrincipal], "120000.00");
+    EXPECT_EQ(demand[0][IgInterest], "828.00");
+    EXPECT_EQ(demand[0][IgPrincipalToAdd], "120000");
+    EXPECT_EQ(demand[1][IgDemPrin], "10000");
+    EXPECT_EQ(column(starting(rows, "Penalty on DP @ 3"), IgInterest), QStringList({"25.00"}));
+    // Charged on the interest of its own row; the instalment row has no period.
+    EXPECT_EQ(column(starting(rows, "RC on DI @ 3"), IgPrincipal), QStringList({"828.00"}));
+    LoanDues dues;
+    sumDues(dues, rows);
+    EXPECT_EQ(dues.totalPrincipal.text(), "120000");
+    EXPECT_EQ(dues.demandPrincipal.text(), "10000");
 }
 
 TEST_F(LoanDuesTest, EarlierReceiptsCreditInterestUpToTheFirstPrincipalInstalment)
