@@ -550,37 +550,9 @@ const QVector<int>& scheduleWidths()
     return list;
 }
 
-int RepaymentScheduleModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-int RepaymentScheduleModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : kScheduleColumns;
-}
-
-QVariant RepaymentScheduleModel::data(const QModelIndex& index, int role) const
-{
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_rows.size()) return QVariant();
-    return m_rows[index.row()].value(index.column());
-}
-
-QVariant RepaymentScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || section < 0 || section >= kScheduleColumns) return QVariant();
-    if (role == Qt::DisplayRole) return scheduleHeadings()[section];
-    if (role == Qt::TextAlignmentRole && section == SchDate)
-        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
-    return QVariant();
-}
-
-void RepaymentScheduleModel::setRows(QVector<QStringList> rows)
-{
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-}
+RepaymentScheduleModel::RepaymentScheduleModel(QObject* parent)
+    : TextGridModel(scheduleHeadings(), {{SchDate, Qt::AlignLeft | Qt::AlignVCenter}}, parent)
+{}
 
 ScheduleOutcome buildRepaymentSchedule(const QSqlDatabase& db, const QString& exhibitionCode, const QString& loanCode,
                                        const QDate& asOf)

@@ -6,8 +6,8 @@
 // with them in one transaction; the dues, the schedule report and the small schedule
 // questions read those rows.
 #include "core/failure.h"
+#include "loans/textgridmodel.h"
 
-#include <QAbstractTableModel>
 #include <QDate>
 #include <QSqlDatabase>
 #include <QStringList>
@@ -36,20 +36,10 @@ const QStringList& scheduleHeadings();  // column 11 has none
 const QVector<int>& scheduleWidths();   // twips
 
 // The schedule's rows as the grid shows them: every cell text.
-class RepaymentScheduleModel : public QAbstractTableModel {
+class RepaymentScheduleModel : public TextGridModel {
     Q_OBJECT
 public:
-    using QAbstractTableModel::QAbstractTableModel;
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-    void setRows(QVector<QStringList> rows);
-    const QVector<QStringList>& rows() const { return m_rows; }
-
-private:
-    QVector<QStringList> m_rows;
+    explicit RepaymentScheduleModel(QObject* parent = nullptr);
 };
 
 // Refusals of a loan that cannot be scheduled; nothing is written.
