@@ -23,17 +23,19 @@ std::optional<LoanDocTable> loanDocTableFromName(const QString& name);
 
 // The windows' fields, numbered as their txtFields boxes and date pickers (validation
 // reasons name them). The rate window's rate box is field 3, like the amount.
-enum LoanDocField {
-    CodeField = 0,
-    NameField = 1,
-    LoanCodeField = 2,  // the member's code in the member fee window
-    AmountField = 3,
-    RateField = 3,
-    DateField = 4,
-    RemarkField = 5,
-    PartyField = 6,  // the cash or bank account
-    ChequeNoField = 7,
-    ChequeDateField = 8,
+struct DocField {
+    enum : int {
+        Code = 0,
+        Name = 1,
+        LoanCode = 2,  // the member's code in the member fee window
+        Amount = 3,
+        Rate = 3,
+        Date = 4,
+        Remark = 5,
+        Party = 6,  // the cash or bank account
+        ChequeNo = 7,
+        ChequeDate = 8,
+    };
 };
 
 // A voucher of LoanAmountGiven, LoanShareCapital or LoanInsurance as the window edits it.

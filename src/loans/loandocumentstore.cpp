@@ -292,33 +292,33 @@ Fetched<Reasons> validateLoanVoucher(const QSqlDatabase& db, const LoanVoucher& 
 {
     Reasons reasons;
     if (doc.loanCode.isEmpty()) {
-        reasons.append({LoanCodeField, QStringLiteral("Customer Name cannot be blank")});
+        reasons.append({DocField::LoanCode, QStringLiteral("Customer Name cannot be blank")});
     } else {
         const Fetched<bool> cleared = isLoanCleared(db, doc.loanCode);
         if (!cleared.ok()) return fetchFailed(cleared.failure, Reasons{});
-        if (cleared.value) reasons.append({LoanCodeField, QStringLiteral("Loan Cleared. Cannot save.")});
+        if (cleared.value) reasons.append({DocField::LoanCode, QStringLiteral("Loan Cleared. Cannot save.")});
     }
-    if (doc.toPartyCode.trimmed().isEmpty()) reasons.append({PartyField, QStringLiteral("Cash/Bank cannot be blank")});
+    if (doc.toPartyCode.trimmed().isEmpty()) reasons.append({DocField::Party, QStringLiteral("Cash/Bank cannot be blank")});
     const QString amount = amountReason(doc.amount, QStringLiteral("Amount"));
-    if (!amount.isEmpty()) reasons.append({AmountField, amount});
+    if (!amount.isEmpty()) reasons.append({DocField::Amount, amount});
     return fetched(reasons);
 }
 
 Reasons validateLoanRateChange(const LoanRateChange& doc)
 {
     Reasons reasons;
-    if (doc.loanCode.isEmpty()) reasons.append({LoanCodeField, QStringLiteral("Customer Name cannot be blank")});
+    if (doc.loanCode.isEmpty()) reasons.append({DocField::LoanCode, QStringLiteral("Customer Name cannot be blank")});
     const QString rate = amountReason(doc.rate, QStringLiteral("Rate Of Interest"));
-    if (!rate.isEmpty()) reasons.append({RateField, rate});
+    if (!rate.isEmpty()) reasons.append({DocField::Rate, rate});
     return reasons;
 }
 
 Reasons validateMemberFee(const MemberFee& doc)
 {
     Reasons reasons;
-    if (doc.memberCode.isEmpty()) reasons.append({LoanCodeField, QStringLiteral("Customer Name cannot be blank")});
+    if (doc.memberCode.isEmpty()) reasons.append({DocField::LoanCode, QStringLiteral("Customer Name cannot be blank")});
     const QString amount = amountReason(doc.amount, QStringLiteral("Amount"), true);
-    if (!amount.isEmpty()) reasons.append({AmountField, amount});
+    if (!amount.isEmpty()) reasons.append({DocField::Amount, amount});
     return reasons;
 }
 
@@ -332,7 +332,7 @@ SaveResult saveLoanVoucher(const QSqlDatabase& db, LoanDocTable table, const Loa
                                 {qint64(Val(doc.loanCode)), storedAmount(doc.amount), dateOrNull(doc.date),
                                  doc.remark.left(kLoanRemarkLength), dateOrNull(doc.chequeDate), doc.chequeNo,
                                  qint64(Val(doc.toPartyCode))},
-                                ctx, LoanCodeField);
+                                ctx, DocField::LoanCode);
         });
 }
 
@@ -344,7 +344,7 @@ SaveResult saveLoanRateChange(const QSqlDatabase& db, const LoanRateChange& doc,
             return writeVersion(db, tx, LoanDocTable::InterestRate, doc.code, doc.name,
                                 "LoanCode, RateOfInterest, DateFrom",
                                 {qint64(Val(doc.loanCode)), storedAmount(doc.rate), dateOrNull(doc.dateFrom)}, ctx,
-                                LoanCodeField);
+                                DocField::LoanCode);
         });
 }
 
@@ -359,7 +359,7 @@ SaveResult saveMemberFee(const QSqlDatabase& db, const MemberFee& doc, const Loa
                                 "MemberCode, Amount, Date, Remark, ChequeNo, AccountCode, ChequeDate",
                                 {qint64(Val(doc.memberCode)), storedAmount(doc.amount), dateOrNull(doc.date),
                                  doc.remark.left(kLoanRemarkLength), doc.chequeNo, account, dateOrNull(doc.chequeDate)},
-                                ctx, LoanCodeField);
+                                ctx, DocField::LoanCode);
         });
 }
 

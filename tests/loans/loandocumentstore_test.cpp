@@ -145,7 +145,7 @@ TEST_F(LoanDocumentTest, VoucherChecksNameEveryReasonInOrderAndFocusTheLoan)
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(reasonsText(r.reasons),
               "Cannot save - \rCustomer Name cannot be blank\rCash/Bank cannot be blank\rAmount cannot be Zero\r");
-    EXPECT_EQ(r.reasons.first().field, LoanCodeField);
+    EXPECT_EQ(r.reasons.first().field, DocField::LoanCode);
     EXPECT_EQ(value("SELECT COUNT(*) FROM LoanAmountGiven").toInt(), 0);
 }
 
@@ -201,7 +201,7 @@ TEST_F(LoanDocumentTest, RateChecksNameTheLoanFirst)
     LoanRateChange r = newLoanRateChange(QDate(2024, 1, 16));
     const SaveResult refused = saveLoanRateChange(db, r, kPeriod1);
     EXPECT_EQ(reasonsText(refused.reasons), "Cannot save - \rCustomer Name cannot be blank\rRate Of Interest cannot be Zero\r");
-    EXPECT_EQ(refused.reasons.first().field, LoanCodeField);
+    EXPECT_EQ(refused.reasons.first().field, DocField::LoanCode);
 }
 
 TEST_F(LoanDocumentTest, SavedRateChangeSplitsTheInterest)

@@ -1,6 +1,8 @@
 #include "core/globals.h"
 #include "core/ui/datebox.h"
+#include "core/ui/datagrid.h"
 #include "core/ui/helplist.h"
+#include "core/ui/smalldialogs.h"
 #include "loans/loandocument.h"
 #include "loans/ui/loanaccountwindow.h"
 #include "loans/ui/loandocentries.h"
@@ -68,10 +70,10 @@ protected:
                                       {"ExhibitionCode", period}});
     }
     // Picks the first row the pick list opened by a key in `box` offers.
-    static void pickFirst(QLineEdit* box)
+    static void pickFirst(QLineEdit* box, Qt::Key key)
     {
         onNextModal<frmHelpMasterListNew>([](frmHelpMasterListNew* l) { l->cmdOk->click(); });
-        QTest::keyClick(box, Qt::Key_C);
+        QTest::keyClick(box, key);
     }
     static QString pickListNames(QLineEdit* box)
     {
@@ -91,21 +93,21 @@ TEST_F(LoanDocWindowTest, AddShowsTheCaptionAndAfterItTheArrowsNeverPageAgain)
     voucherRow(2, 2);
     frmLoanReceiptPayment* w = openVoucher();
     EXPECT_EQ(w->windowTitle(), "Loan Disbursement  -View");
-    EXPECT_EQ(w->txtFields[NameField]->text(), "2");
+    EXPECT_EQ(w->txtFields[DocField::Name]->text(), "2");
     w->setFocus();
     QTest::keyClick(w, Qt::Key_Up);
-    EXPECT_EQ(w->txtFields[NameField]->text(), "1");
+    EXPECT_EQ(w->txtFields[DocField::Name]->text(), "1");
     w->form->cmdAdd->click();
     EXPECT_EQ(w->windowTitle(), "Loan Disbursement  -Add");
-    EXPECT_EQ(w->txtFields[AmountField]->text(), "0.00");
-    EXPECT_EQ(w->txtFields[NameField]->text(), "");
+    EXPECT_EQ(w->txtFields[DocField::Amount]->text(), "0.00");
+    EXPECT_EQ(w->txtFields[DocField::Name]->text(), "");
     w->form->cmdCancel->click();
-    EXPECT_EQ(w->txtFields[NameField]->text(), "1");
+    EXPECT_EQ(w->txtFields[DocField::Name]->text(), "1");
     w->setFocus();
     QTest::keyClick(w, Qt::Key_Down);
-    EXPECT_EQ(w->txtFields[NameField]->text(), "1");
+    EXPECT_EQ(w->txtFields[DocField::Name]->text(), "1");
     w->cmdNext->click();
-    EXPECT_EQ(w->txtFields[NameField]->text(), "2");
+    EXPECT_EQ(w->txtFields[DocField::Name]->text(), "2");
 }
 
 TEST_F(LoanDocWindowTest, SaveWithNothingChosenNamesEveryReasonAndFocusesTheLoan)
@@ -113,7 +115,7 @@ TEST_F(LoanDocWindowTest, SaveWithNothingChosenNamesEveryReasonAndFocusesTheLoan
     frmLoanReceiptPayment* w = openVoucher();
     QApplication::setActiveWindow(w);
     w->form->cmdAdd->click();
-    w->txtFields[AmountField]->setText("0.00");
+    w->txtFields[DocField::Amount]->setText("0.00");
     w->form->cmdSave->click();
     EXPECT_EQ(messages.texts(), QStringList{"Cannot save - \rCustomer Name cannot be blank\rCash/Bank cannot be "
                                             "blank\rAmount cannot be Zero\r"});
@@ -126,18 +128,18 @@ TEST_F(LoanDocWindowTest, PickingTheLoanThenTheAccountDropsTheFHLineAndSaves)
 {
     frmLoanReceiptPayment* w = openVoucher();
     w->form->cmdAdd->click();
-    pickFirst(w->txtPartyName);
+    pickFirst(w->txtPartyName, Qt::Key_L);
     EXPECT_EQ(w->txtPartyName->text(), "L-1");
     EXPECT_EQ(w->txtAddress->toPlainText(), "RAM LAL\nSHYAM LAL\n12 MAIN ROAD\nWARD 4\nKOTA");
     EXPECT_EQ(pickListNames(w->txtCashBank), "CASH");
-    pickFirst(w->txtCashBank);
+    pickFirst(w->txtCashBank, Qt::Key_C);
     EXPECT_EQ(w->txtCashBank->text(), "CASH");
     EXPECT_EQ(w->txtAddress->toPlainText(), "RAM LAL\n12 MAIN ROAD\nWARD 4\nKOTA");
-    w->txtFields[AmountField]->setText("2500");
+    w->txtFields[DocField::Amount]->setText("2500");
     w->form->cmdSave->click();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.last().toStdString();
     EXPECT_EQ(w->windowTitle(), "Loan Disbursement  -View");
-    EXPECT_EQ(w->txtFields[NameField]->text(), "1");
+    EXPECT_EQ(w->txtFields[DocField::Name]->text(), "1");
     EXPECT_EQ(value("SELECT Amount FROM LoanAmountGiven WHERE IsInUse <> 0").toDouble(), 2500.0);
 }
 
@@ -162,7 +164,7 @@ TEST_F(LoanDocWindowTest, GoToAnotherPeriodsNumberOrAReplacedVersionChangesNothi
             d->cmdOk->click();
         });
         w->cmdGoTo->click();
-        EXPECT_EQ(w->txtFields[CodeField]->text(), "3") << typed;
+        EXPECT_EQ(w->txtFields[DocField::Code]->text(), "3") << typed;
     }
 }
 
@@ -209,10 +211,10 @@ TEST_F(LoanDocWindowTest, RateWindowChecksAndShowsTheAddressWithoutTheFHLine)
     EXPECT_EQ(messages.texts(),
               QStringList{"Cannot save - \rCustomer Name cannot be blank\rRate Of Interest cannot be Zero\r"});
     messages.clear();
-    pickFirst(w->txtPartyName);
+    pickFirst(w->txtPartyName, Qt::Key_L);
     EXPECT_EQ(w->txtAddress->toPlainText(), "RAM LAL\n12 MAIN ROAD\nWARD 4\nKOTA");
-    w->txtFields[RateField]->setText("15");
-    w->dtpDate[DateField]->setDate(QDate(2024, 1, 16));
+    w->txtFields[DocField::Rate]->setText("15");
+    w->dtpDate[DocField::Date]->setDate(QDate(2024, 1, 16));
     w->form->cmdSave->click();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.last().toStdString();
     EXPECT_EQ(value("SELECT RateOfInterest || ' ' || DateFrom FROM LoanInterestRate").toString(), "15.0 2024-01-16");
@@ -229,12 +231,12 @@ TEST_F(LoanDocWindowTest, MemberFeeNeedsTheMemberRunsTheAddressTogetherAndNeverO
     EXPECT_FALSE(w->form->cmdDelete->isVisible());
     w->form->cmdSave->click();
     EXPECT_EQ(messages.texts(), QStringList{"Cannot save - \rCustomer Name cannot be blank\r"});
-    pickFirst(w->txtPartyName);
+    pickFirst(w->txtPartyName, Qt::Key_S);
     EXPECT_EQ(w->txtAddress->toPlainText(), "SITA DEVINEAR TEMPLE");
     EXPECT_EQ(pickListNames(w->txtAccount), "CASH");
     w->form->cmdSave->click();
     EXPECT_EQ(messages.count(), 1);
-    EXPECT_EQ(w->txtFields[NameField]->text(), "1");
+    EXPECT_EQ(w->txtFields[DocField::Name]->text(), "1");
     EXPECT_FALSE(w->form->cmdDelete->isVisible());
 }
 

@@ -34,11 +34,11 @@ LoanDocFrame::LoanDocFrame(const QString& objectName, QWidget* parent) : QWidget
     fraDetail = new QGroupBox(this);
     fraDetail->setObjectName(QStringLiteral("fraDetail"));
     m_grid = new QGridLayout(fraDetail);
-    for (int i : {int(CodeField), int(NameField), int(LoanCodeField)}) addBox(i)->hide();
-    txtFields[NameField]->show();
-    txtFields[NameField]->setReadOnly(true);
-    txtFields[NameField]->setFocusPolicy(Qt::NoFocus);
-    addDate(DateField);
+    for (int i : {int(DocField::Code), int(DocField::Name), int(DocField::LoanCode)}) addBox(i)->hide();
+    txtFields[DocField::Name]->show();
+    txtFields[DocField::Name]->setReadOnly(true);
+    txtFields[DocField::Name]->setFocusPolicy(Qt::NoFocus);
+    addDate(DocField::Date);
     txtPartyName = new QLineEdit(fraDetail);
     txtPartyName->setObjectName(QStringLiteral("txtPartyName"));
     txtAddress = new QPlainTextEdit(fraDetail);
@@ -89,8 +89,8 @@ LoanDocFrame::LoanDocFrame(const QString& objectName, QWidget* parent) : QWidget
     layout->addLayout(column);
 
     m_grid->addWidget(new QLabel(QStringLiteral("Sl No.:"), fraDetail), 0, 0);
-    m_grid->addWidget(txtFields[NameField], 0, 1);
-    m_grid->addWidget(dtpDate[DateField], 0, 3);
+    m_grid->addWidget(txtFields[DocField::Name], 0, 1);
+    m_grid->addWidget(dtpDate[DocField::Date], 0, 3);
     m_grid->addWidget(txtPartyName, 1, 1, 1, 3);
     m_grid->addWidget(new QLabel(QStringLiteral("Address"), fraDetail), 2, 0, Qt::AlignTop);
     m_grid->addWidget(txtAddress, 2, 1, 1, 3);
@@ -126,11 +126,11 @@ void LoanDocFrame::finishFields(std::initializer_list<QWidget*> order)
     boxes::readableWhenLocked(fraDetail);
 }
 
-QString LoanDocFrame::shownCode() const { return txtFields[CodeField]->text(); }
+QString LoanDocFrame::shownCode() const { return txtFields[DocField::Code]->text(); }
 
 void LoanDocFrame::showLoanHolder(bool withFHName)
 {
-    const QString loan = txtFields[LoanCodeField]->text();
+    const QString loan = txtFields[DocField::LoanCode]->text();
     if (loan.trimmed().isEmpty()) {
         txtPartyName->clear();
         txtAddress->clear();
@@ -170,7 +170,7 @@ void LoanDocFrame::walk(Navigate move)
 {
     QString error;
     // The member fees walk Next and Previous by the Code shown, the others by number.
-    const QString shown = table() == LoanDocTable::MemberFee ? shownCode() : txtFields[NameField]->text();
+    const QString shown = table() == LoanDocTable::MemberFee ? shownCode() : txtFields[DocField::Name]->text();
     const QString code = walkLoanDocuments(g_cnnMain, table(), g_strExhibitionCode, move, shown, &error);
     if (!error.isEmpty()) {
         msgBox(error);
@@ -190,7 +190,7 @@ void LoanDocFrame::keyPressEvent(QKeyEvent* event)
 void LoanDocFrame::onAdd()
 {
     m_rememberedCode = shownCode();
-    for (int i : {int(CodeField), int(NameField), int(LoanCodeField)}) txtFields[size_t(i)]->clear();
+    for (int i : {int(DocField::Code), int(DocField::Name), int(DocField::LoanCode)}) txtFields[size_t(i)]->clear();
     txtPartyName->clear();
     txtAddress->clear();
     clearForAdd();
@@ -210,8 +210,8 @@ void LoanDocFrame::onSave()
 {
     const SaveResult saved = saveDocument(form->mode() == FormMode::Add ? QString() : shownCode());
     if (showWhyNotSaved(saved, [this](const Reasons& r) { focusReasons(r); })) return;
-    txtFields[CodeField]->setText(saved.code);
-    txtFields[NameField]->setText(saved.number);
+    txtFields[DocField::Code]->setText(saved.code);
+    txtFields[DocField::Name]->setText(saved.number);
     m_rememberedCode = saved.code;
     setForm(1, false);
 }
@@ -234,7 +234,7 @@ void LoanDocFrame::focusReasons(const Reasons& reasons)
 {
     if (reasons.isEmpty()) return;
     const int field = reasons.first().field;
-    if (field == LoanCodeField) {
+    if (field == DocField::LoanCode) {
         txtPartyName->setFocus();
     } else if (field >= 0 && field < int(txtFields.size()) && txtFields[size_t(field)]) {
         txtFields[size_t(field)]->setFocus();

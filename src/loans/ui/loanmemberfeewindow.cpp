@@ -29,11 +29,11 @@ frmLoanMemberFee::frmLoanMemberFee(QWidget* parent) : LoanDocFrame(QStringLitera
     setWindowTitle(QStringLiteral("Loan Member Fees"));
     m_blnView = m_blnAdd = m_blnModify = true;
     m_blnDelete = false;
-    for (int i : {int(AmountField), int(RemarkField), int(PartyField), int(ChequeNoField)}) addBox(i);
-    txtFields[PartyField]->hide();
-    addDate(ChequeDateField);
-    txtFields[AmountField]->setAlignment(Qt::AlignRight);
-    txtFields[RemarkField]->setMaxLength(kLoanRemarkLength);
+    for (int i : {int(DocField::Amount), int(DocField::Remark), int(DocField::Party), int(DocField::ChequeNo)}) addBox(i);
+    txtFields[DocField::Party]->hide();
+    addDate(DocField::ChequeDate);
+    txtFields[DocField::Amount]->setAlignment(Qt::AlignRight);
+    txtFields[DocField::Remark]->setMaxLength(kLoanRemarkLength);
     txtAccount = new QLineEdit(fraDetail);
     txtAccount->setObjectName(QStringLiteral("txtAccount"));
     attachPicker(txtPartyName, [this](int& key) { pickMember(key); });
@@ -43,17 +43,17 @@ frmLoanMemberFee::frmLoanMemberFee(QWidget* parent) : LoanDocFrame(QStringLitera
     grid->addWidget(new QLabel(QStringLiteral("Date:"), fraDetail), 0, 2, Qt::AlignRight);
     grid->addWidget(new QLabel(QStringLiteral("Members Name:"), fraDetail), 1, 0);
     grid->addWidget(new QLabel(QStringLiteral("Amount:"), fraDetail), 3, 0);
-    grid->addWidget(txtFields[AmountField], 3, 1);
+    grid->addWidget(txtFields[DocField::Amount], 3, 1);
     grid->addWidget(new QLabel(QStringLiteral("Narration:"), fraDetail), 4, 0);
-    grid->addWidget(txtFields[RemarkField], 4, 1, 1, 3);
+    grid->addWidget(txtFields[DocField::Remark], 4, 1, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Account:"), fraDetail), 5, 0);
     grid->addWidget(txtAccount, 5, 1, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Cheque No. :"), fraDetail), 6, 0);
-    grid->addWidget(txtFields[ChequeNoField], 6, 1);
+    grid->addWidget(txtFields[DocField::ChequeNo], 6, 1);
     grid->addWidget(new QLabel(QStringLiteral("Chq. Date :"), fraDetail), 6, 2, Qt::AlignRight);
-    grid->addWidget(dtpDate[ChequeDateField], 6, 3);
-    finishFields({dtpDate[DateField], txtPartyName, txtFields[AmountField], txtFields[RemarkField], txtAccount,
-                  txtFields[ChequeNoField], dtpDate[ChequeDateField]});
+    grid->addWidget(dtpDate[DocField::ChequeDate], 6, 3);
+    finishFields({dtpDate[DocField::Date], txtPartyName, txtFields[DocField::Amount], txtFields[DocField::Remark], txtAccount,
+                  txtFields[DocField::ChequeNo], dtpDate[DocField::ChequeDate]});
 }
 
 void frmLoanMemberFee::getDetail(const QString& strRegistrationCode)
@@ -63,7 +63,7 @@ void frmLoanMemberFee::getDetail(const QString& strRegistrationCode)
 
 void frmLoanMemberFee::showMember()
 {
-    const QString member = txtFields[LoanCodeField]->text();
+    const QString member = txtFields[DocField::LoanCode]->text();
     if (member.trimmed().isEmpty()) {
         txtPartyName->clear();
         txtAddress->clear();
@@ -78,7 +78,7 @@ void frmLoanMemberFee::showMember()
 
 void frmLoanMemberFee::showAccount()
 {
-    const QString account = txtFields[PartyField]->text();
+    const QString account = txtFields[DocField::Party]->text();
     QString error;
     txtAccount->setText(account.trimmed().isEmpty() ? QString() : partyName(g_cnnMain, account, &error));
     showLookupError(error);
@@ -98,31 +98,31 @@ void frmLoanMemberFee::showDocument(const QString& code)
         txtPartyName->clear();
         txtAddress->clear();
         txtAccount->clear();
-        dtpDate[DateField]->setDate(voucherToday());
-        dtpDate[ChequeDateField]->setDate(voucherToday());
+        dtpDate[DocField::Date]->setDate(voucherToday());
+        dtpDate[DocField::ChequeDate]->setDate(voucherToday());
         return;
     }
-    txtFields[CodeField]->setText(f->code);
-    txtFields[NameField]->setText(f->name);
-    txtFields[LoanCodeField]->setText(f->memberCode);
-    txtFields[AmountField]->setText(f->amount);
-    dtpDate[DateField]->setDate(f->date.isValid() ? f->date : voucherToday());
-    txtFields[RemarkField]->setText(f->remark);
+    txtFields[DocField::Code]->setText(f->code);
+    txtFields[DocField::Name]->setText(f->name);
+    txtFields[DocField::LoanCode]->setText(f->memberCode);
+    txtFields[DocField::Amount]->setText(f->amount);
+    dtpDate[DocField::Date]->setDate(f->date.isValid() ? f->date : voucherToday());
+    txtFields[DocField::Remark]->setText(f->remark);
     showMember();
-    txtFields[ChequeNoField]->setText(f->chequeNo);
-    dtpDate[ChequeDateField]->setDate(f->chequeDate.isValid() ? f->chequeDate : voucherToday());
-    txtFields[PartyField]->setText(f->accountCode);
+    txtFields[DocField::ChequeNo]->setText(f->chequeNo);
+    dtpDate[DocField::ChequeDate]->setDate(f->chequeDate.isValid() ? f->chequeDate : voucherToday());
+    txtFields[DocField::Party]->setText(f->accountCode);
     showAccount();
 }
 
 void frmLoanMemberFee::clearForAdd()
 {
     const MemberFee f = newMemberFee(voucherToday());
-    txtFields[AmountField]->setText(f.amount);
-    for (int i : {int(RemarkField), int(PartyField), int(ChequeNoField)}) txtFields[size_t(i)]->clear();
+    txtFields[DocField::Amount]->setText(f.amount);
+    for (int i : {int(DocField::Remark), int(DocField::Party), int(DocField::ChequeNo)}) txtFields[size_t(i)]->clear();
     txtAccount->clear();
-    dtpDate[DateField]->setDate(f.date);
-    dtpDate[ChequeDateField]->setDate(f.chequeDate);
+    dtpDate[DocField::Date]->setDate(f.date);
+    dtpDate[DocField::ChequeDate]->setDate(f.chequeDate);
 }
 
 void frmLoanMemberFee::focusFirstField() { txtPartyName->setFocus(); }
@@ -131,27 +131,27 @@ SaveResult frmLoanMemberFee::saveDocument(const QString& code)
 {
     MemberFee f;
     f.code = code;
-    f.name = txtFields[NameField]->text();
-    f.memberCode = txtFields[LoanCodeField]->text();
-    f.amount = txtFields[AmountField]->text();
-    f.date = dtpDate[DateField]->date();
-    f.remark = txtFields[RemarkField]->text();
-    f.accountCode = txtFields[PartyField]->text();
-    f.chequeNo = txtFields[ChequeNoField]->text();
-    f.chequeDate = dtpDate[ChequeDateField]->date();
+    f.name = txtFields[DocField::Name]->text();
+    f.memberCode = txtFields[DocField::LoanCode]->text();
+    f.amount = txtFields[DocField::Amount]->text();
+    f.date = dtpDate[DocField::Date]->date();
+    f.remark = txtFields[DocField::Remark]->text();
+    f.accountCode = txtFields[DocField::Party]->text();
+    f.chequeNo = txtFields[DocField::ChequeNo]->text();
+    f.chequeDate = dtpDate[DocField::ChequeDate]->date();
     return saveMemberFee(g_cnnMain, f, {g_strExhibitionCode, g_strUserCode});
 }
 
 void frmLoanMemberFee::pickMember(int& key)
 {
-    showHelpList(key, QStringLiteral("MLoanMembers"), txtFields[LoanCodeField], txtPartyName, QStringLiteral("MLoanMembers"),
+    showHelpList(key, QStringLiteral("MLoanMembers"), txtFields[DocField::LoanCode], txtPartyName, QStringLiteral("MLoanMembers"),
                  QString(), QStringLiteral("Name"), QStringLiteral("Name, Code"), 0, QString(), false, false);
     showMember();
 }
 
 void frmLoanMemberFee::pickAccount(int& key)
 {
-    showHelpList(key, QStringLiteral("MParty"), txtFields[PartyField], txtAccount, QStringLiteral("MParty"),
+    showHelpList(key, QStringLiteral("MParty"), txtFields[DocField::Party], txtAccount, QStringLiteral("MParty"),
                  QStringLiteral("AccountTypeCode = 2 OR AccountTypeCode = 1"), QStringLiteral("Name"),
                  QStringLiteral("Name, Code"), 0, QString(), false, false);
     showAccount();

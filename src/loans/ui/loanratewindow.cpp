@@ -18,14 +18,14 @@ using namespace loans;
 frmLoanChangeInterestRate::frmLoanChangeInterestRate(QWidget* parent)
     : LoanDocFrame(QStringLiteral("frmLoanChangeInterestRate"), parent)
 {
-    addBox(RateField)->setAlignment(Qt::AlignRight);
+    addBox(DocField::Rate)->setAlignment(Qt::AlignRight);
     attachPicker(txtPartyName, [this](int& key) { pickLoan(key); });
     QGridLayout* grid = fieldGrid();
     grid->addWidget(new QLabel(QStringLiteral("Date:"), fraDetail), 0, 2, Qt::AlignRight);
     grid->addWidget(new QLabel(QStringLiteral("Loan No. :"), fraDetail), 1, 0);
     grid->addWidget(new QLabel(QStringLiteral("Rate of Interest:"), fraDetail), 3, 0);
-    grid->addWidget(txtFields[RateField], 3, 1);
-    finishFields({dtpDate[DateField], txtPartyName, txtFields[RateField]});
+    grid->addWidget(txtFields[DocField::Rate], 3, 1);
+    finishFields({dtpDate[DocField::Date], txtPartyName, txtFields[DocField::Rate]});
 }
 
 void frmLoanChangeInterestRate::showDocument(const QString& code)
@@ -42,40 +42,40 @@ void frmLoanChangeInterestRate::showDocument(const QString& code)
             if (box) box->clear();
         txtPartyName->clear();
         txtAddress->clear();
-        dtpDate[DateField]->setDate(voucherToday());
+        dtpDate[DocField::Date]->setDate(voucherToday());
         return;
     }
-    txtFields[CodeField]->setText(r->code);
-    txtFields[NameField]->setText(r->name);
-    txtFields[LoanCodeField]->setText(r->loanCode);
-    txtFields[RateField]->setText(r->rate);
-    dtpDate[DateField]->setDate(r->dateFrom.isValid() ? r->dateFrom : voucherToday());
+    txtFields[DocField::Code]->setText(r->code);
+    txtFields[DocField::Name]->setText(r->name);
+    txtFields[DocField::LoanCode]->setText(r->loanCode);
+    txtFields[DocField::Rate]->setText(r->rate);
+    dtpDate[DocField::Date]->setDate(r->dateFrom.isValid() ? r->dateFrom : voucherToday());
     showLoanHolder(false);
 }
 
 void frmLoanChangeInterestRate::clearForAdd()
 {
     const LoanRateChange r = newLoanRateChange(voucherToday());
-    txtFields[RateField]->setText(r.rate);
-    dtpDate[DateField]->setDate(r.dateFrom);
+    txtFields[DocField::Rate]->setText(r.rate);
+    dtpDate[DocField::Date]->setDate(r.dateFrom);
 }
 
-void frmLoanChangeInterestRate::focusFirstField() { dtpDate[DateField]->setFocus(); }
+void frmLoanChangeInterestRate::focusFirstField() { dtpDate[DocField::Date]->setFocus(); }
 
 SaveResult frmLoanChangeInterestRate::saveDocument(const QString& code)
 {
     LoanRateChange r;
     r.code = code;
-    r.name = txtFields[NameField]->text();
-    r.loanCode = txtFields[LoanCodeField]->text();
-    r.rate = txtFields[RateField]->text();
-    r.dateFrom = dtpDate[DateField]->date();
+    r.name = txtFields[DocField::Name]->text();
+    r.loanCode = txtFields[DocField::LoanCode]->text();
+    r.rate = txtFields[DocField::Rate]->text();
+    r.dateFrom = dtpDate[DocField::Date]->date();
     return saveLoanRateChange(g_cnnMain, r, {g_strExhibitionCode, g_strUserCode});
 }
 
 void frmLoanChangeInterestRate::pickLoan(int& key)
 {
-    showHelpList(key, QStringLiteral("MLoanAccount"), txtFields[LoanCodeField], txtPartyName,
+    showHelpList(key, QStringLiteral("MLoanAccount"), txtFields[DocField::LoanCode], txtPartyName,
                  QString(), QString(), QStringLiteral("Name"), QStringLiteral("Name, Code"));
     showLoanHolder(false);
 }

@@ -19,11 +19,11 @@ using namespace loans;
 frmLoanReceiptPayment::frmLoanReceiptPayment(QWidget* parent)
     : LoanDocFrame(QStringLiteral("frmLoanReceiptPayment"), parent)
 {
-    for (int i : {int(AmountField), int(RemarkField), int(PartyField), int(ChequeNoField)}) addBox(i);
-    txtFields[PartyField]->hide();
-    addDate(ChequeDateField);
-    txtFields[AmountField]->setAlignment(Qt::AlignRight);
-    txtFields[RemarkField]->setMaxLength(kLoanRemarkLength);
+    for (int i : {int(DocField::Amount), int(DocField::Remark), int(DocField::Party), int(DocField::ChequeNo)}) addBox(i);
+    txtFields[DocField::Party]->hide();
+    addDate(DocField::ChequeDate);
+    txtFields[DocField::Amount]->setAlignment(Qt::AlignRight);
+    txtFields[DocField::Remark]->setMaxLength(kLoanRemarkLength);
     txtCashBank = new QLineEdit(fraDetail);
     txtCashBank->setObjectName(QStringLiteral("txtCashBank"));
     attachPicker(txtPartyName, [this](int& key) { pickLoan(key); });
@@ -33,17 +33,17 @@ frmLoanReceiptPayment::frmLoanReceiptPayment(QWidget* parent)
     grid->addWidget(new QLabel(QStringLiteral("Date :"), fraDetail), 0, 2, Qt::AlignRight);
     grid->addWidget(new QLabel(QStringLiteral("Loan No. :"), fraDetail), 1, 0);
     grid->addWidget(new QLabel(QStringLiteral("Amount:"), fraDetail), 3, 0);
-    grid->addWidget(txtFields[AmountField], 3, 1);
+    grid->addWidget(txtFields[DocField::Amount], 3, 1);
     grid->addWidget(new QLabel(QStringLiteral("Cash / Bank :"), fraDetail), 4, 0);
     grid->addWidget(txtCashBank, 4, 1, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Cheque No. :"), fraDetail), 5, 0);
-    grid->addWidget(txtFields[ChequeNoField], 5, 1);
+    grid->addWidget(txtFields[DocField::ChequeNo], 5, 1);
     grid->addWidget(new QLabel(QStringLiteral("Cheque Date :"), fraDetail), 5, 2, Qt::AlignRight);
-    grid->addWidget(dtpDate[ChequeDateField], 5, 3);
+    grid->addWidget(dtpDate[DocField::ChequeDate], 5, 3);
     grid->addWidget(new QLabel(QStringLiteral("Remark:"), fraDetail), 6, 0);
-    grid->addWidget(txtFields[RemarkField], 6, 1, 1, 3);
-    finishFields({dtpDate[DateField], txtPartyName, txtFields[AmountField], txtCashBank, txtFields[ChequeNoField],
-                  dtpDate[ChequeDateField], txtFields[RemarkField]});
+    grid->addWidget(txtFields[DocField::Remark], 6, 1, 1, 3);
+    finishFields({dtpDate[DocField::Date], txtPartyName, txtFields[DocField::Amount], txtCashBank, txtFields[DocField::ChequeNo],
+                  dtpDate[DocField::ChequeDate], txtFields[DocField::Remark]});
 }
 
 LoanDocTable frmLoanReceiptPayment::table() const { return loanTableOf(m_strTableName, LoanDocTable::AmountGiven); }
@@ -63,54 +63,54 @@ void frmLoanReceiptPayment::showDocument(const QString& code)
         txtPartyName->clear();
         txtAddress->clear();
         txtCashBank->clear();
-        dtpDate[DateField]->setDate(voucherToday());
-        dtpDate[ChequeDateField]->setDate(voucherToday());
+        dtpDate[DocField::Date]->setDate(voucherToday());
+        dtpDate[DocField::ChequeDate]->setDate(voucherToday());
         return;
     }
-    txtFields[CodeField]->setText(v->code);
-    txtFields[NameField]->setText(v->name);
-    txtFields[LoanCodeField]->setText(v->loanCode);
-    txtFields[AmountField]->setText(v->amount);
-    dtpDate[DateField]->setDate(v->date.isValid() ? v->date : voucherToday());
-    txtFields[RemarkField]->setText(v->remark);
+    txtFields[DocField::Code]->setText(v->code);
+    txtFields[DocField::Name]->setText(v->name);
+    txtFields[DocField::LoanCode]->setText(v->loanCode);
+    txtFields[DocField::Amount]->setText(v->amount);
+    dtpDate[DocField::Date]->setDate(v->date.isValid() ? v->date : voucherToday());
+    txtFields[DocField::Remark]->setText(v->remark);
     showLoanHolder(true);
-    txtFields[PartyField]->setText(v->toPartyCode);
+    txtFields[DocField::Party]->setText(v->toPartyCode);
     txtCashBank->setText(v->toPartyCode.trimmed().isEmpty() ? QString() : partyName(g_cnnMain, v->toPartyCode, &error));
-    txtFields[ChequeNoField]->setText(v->chequeNo);
-    dtpDate[ChequeDateField]->setDate(v->chequeDate.isValid() ? v->chequeDate : voucherToday());
+    txtFields[DocField::ChequeNo]->setText(v->chequeNo);
+    dtpDate[DocField::ChequeDate]->setDate(v->chequeDate.isValid() ? v->chequeDate : voucherToday());
     if (!error.isEmpty()) showError(0, error, QStringLiteral("searchInConnection"));
 }
 
 void frmLoanReceiptPayment::clearForAdd()
 {
     const LoanVoucher v = newLoanVoucher(voucherToday());
-    txtFields[AmountField]->setText(v.amount);
-    for (int i : {int(RemarkField), int(PartyField), int(ChequeNoField)}) txtFields[size_t(i)]->clear();
+    txtFields[DocField::Amount]->setText(v.amount);
+    for (int i : {int(DocField::Remark), int(DocField::Party), int(DocField::ChequeNo)}) txtFields[size_t(i)]->clear();
     txtCashBank->clear();
-    dtpDate[DateField]->setDate(v.date);
-    dtpDate[ChequeDateField]->setDate(v.chequeDate);
+    dtpDate[DocField::Date]->setDate(v.date);
+    dtpDate[DocField::ChequeDate]->setDate(v.chequeDate);
 }
 
-void frmLoanReceiptPayment::focusFirstField() { dtpDate[DateField]->setFocus(); }
+void frmLoanReceiptPayment::focusFirstField() { dtpDate[DocField::Date]->setFocus(); }
 
 SaveResult frmLoanReceiptPayment::saveDocument(const QString& code)
 {
     LoanVoucher v;
     v.code = code;
-    v.name = txtFields[NameField]->text();
-    v.loanCode = txtFields[LoanCodeField]->text();
-    v.amount = txtFields[AmountField]->text();
-    v.date = dtpDate[DateField]->date();
-    v.remark = txtFields[RemarkField]->text();
-    v.toPartyCode = txtFields[PartyField]->text();
-    v.chequeNo = txtFields[ChequeNoField]->text();
-    v.chequeDate = dtpDate[ChequeDateField]->date();
+    v.name = txtFields[DocField::Name]->text();
+    v.loanCode = txtFields[DocField::LoanCode]->text();
+    v.amount = txtFields[DocField::Amount]->text();
+    v.date = dtpDate[DocField::Date]->date();
+    v.remark = txtFields[DocField::Remark]->text();
+    v.toPartyCode = txtFields[DocField::Party]->text();
+    v.chequeNo = txtFields[DocField::ChequeNo]->text();
+    v.chequeDate = dtpDate[DocField::ChequeDate]->date();
     return saveLoanVoucher(g_cnnMain, table(), v, {g_strExhibitionCode, g_strUserCode});
 }
 
 bool frmLoanReceiptPayment::mayModify()
 {
-    const Fetched<bool> cleared = isLoanCleared(g_cnnMain, txtFields[LoanCodeField]->text());
+    const Fetched<bool> cleared = isLoanCleared(g_cnnMain, txtFields[DocField::LoanCode]->text());
     showFailure(cleared.failure);
     if (!cleared.value) return true;
     msgBox(QStringLiteral("Loan Cleared. Cannot be modified."));
@@ -119,7 +119,7 @@ bool frmLoanReceiptPayment::mayModify()
 
 void frmLoanReceiptPayment::focusReasons(const Reasons& reasons)
 {
-    if (!reasons.isEmpty() && reasons.first().field == PartyField) {
+    if (!reasons.isEmpty() && reasons.first().field == DocField::Party) {
         txtCashBank->setFocus();
         return;
     }
@@ -128,14 +128,14 @@ void frmLoanReceiptPayment::focusReasons(const Reasons& reasons)
 
 void frmLoanReceiptPayment::pickLoan(int& key)
 {
-    showHelpList(key, QStringLiteral("MLoanAccount"), txtFields[LoanCodeField], txtPartyName,
+    showHelpList(key, QStringLiteral("MLoanAccount"), txtFields[DocField::LoanCode], txtPartyName,
                  QString(), QString(), QStringLiteral("Name"), QStringLiteral("Name, Code"));
     showLoanHolder(true);
 }
 
 void frmLoanReceiptPayment::pickCashBank(int& key)
 {
-    showHelpList(key, QStringLiteral("MParty"), txtFields[PartyField], txtCashBank, QStringLiteral("MParty"),
+    showHelpList(key, QStringLiteral("MParty"), txtFields[DocField::Party], txtCashBank, QStringLiteral("MParty"),
                  QStringLiteral("AccountTypeCode = 2 OR AccountTypeCode = 1"), QStringLiteral("Name"),
                  QStringLiteral("Name, Code"));
     showLoanHolder(false);
