@@ -1,6 +1,7 @@
 #include "core/money.h"
 #include "loans/loandocumentstore.h"
 #include "loans/loaninterest.h"
+#include "masters/usage.h"
 #include "support/fixture.h"
 #include "support/params.h"
 
@@ -248,6 +249,9 @@ TEST_F(LoanDocumentTest, MemberFeeNeedsOnlyTheMemberAndRunsTheAddressTogether)
     EXPECT_EQ(back->accountCode, QString());
     EXPECT_EQ(memberHolder(db, "3").address, "SITA DEVINEAR TEMPLE");
     EXPECT_EQ(memberHolder(db, "3").name, "SITA");
+    // The member and the account of a fee stay while it is kept.
+    EXPECT_EQ(masters::usesOf(db, "MLoanMembers", 3), QStringList{"member fees"});
+    EXPECT_TRUE(masters::usesOf(db, "MLoanMembers", 4).isEmpty());
 }
 
 }  // namespace
