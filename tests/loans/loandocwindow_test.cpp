@@ -168,6 +168,21 @@ TEST_F(LoanDocWindowTest, GoToAnotherPeriodsNumberOrAReplacedVersionChangesNothi
     }
 }
 
+TEST_F(LoanDocWindowTest, GetDetailOfABlankCodeChangesNothingAndOfAnUnknownOneEmpties)
+{
+    voucherRow(1, 1);
+    frmLoanReceiptPayment* w = openVoucher();
+    w->getDetail("  ");
+    EXPECT_EQ(w->txtPartyName->text(), "L-1");
+    w->getDetail("99");
+    EXPECT_EQ(w->txtPartyName->text(), "");
+    EXPECT_EQ(w->txtFields[DocField::Amount]->text(), "");
+    EXPECT_EQ(w->txtCashBank->text(), "");
+    // Modify with nothing shown does nothing.
+    w->form->cmdModify->click();
+    EXPECT_EQ(w->windowTitle(), "Loan Disbursement  -View");
+}
+
 TEST_F(LoanDocWindowTest, ViewRightAloneOffersNoAddOrModify)
 {
     frmLoanReceiptPayment* w = openVoucher(false);
