@@ -320,3 +320,24 @@ CREATE TABLE LoanWarrant (
 CREATE UNIQUE INDEX IF NOT EXISTS ux_LoanWarrant_Code ON LoanWarrant(Code);
 CREATE INDEX IF NOT EXISTS ix_LoanWarrant_Loan ON LoanWarrant(LoanCode);
 CREATE INDEX IF NOT EXISTS ix_LoanWarrant_Period_Date ON LoanWarrant(ExhibitionCode, IsInUse, Date, Name);
+
+-- Fees paid by society members, one row per version; AccountCode is the cash or bank
+-- account (an MParty code).
+CREATE TABLE LoanMemberFee (
+    Code INTEGER NOT NULL,
+    Name INTEGER,
+    MemberCode INTEGER,
+    Amount REAL DEFAULT 0,
+    Date DATE,
+    Remark TEXT COLLATE NOCASE,
+    IsInUse BOOLEAN NOT NULL DEFAULT 0,
+    ExhibitionCode INTEGER,
+    UserCode TEXT COLLATE NOCASE,
+    ChequeNo TEXT COLLATE NOCASE,
+    AccountCode INTEGER,
+    ChequeDate DATE
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_LoanMemberFee_Code ON LoanMemberFee(Code);
+CREATE INDEX IF NOT EXISTS ix_LoanMemberFee_Member ON LoanMemberFee(MemberCode);
+CREATE INDEX IF NOT EXISTS ix_LoanMemberFee_Period_Name ON LoanMemberFee(ExhibitionCode, IsInUse, Name);
+CREATE INDEX IF NOT EXISTS ix_LoanMemberFee_Account ON LoanMemberFee(AccountCode);

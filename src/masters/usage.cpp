@@ -51,8 +51,10 @@ const QVector<Row>& rows()
         row("MParty", "LoanAmountGiven", "ToPartyCode", "loan disbursements"),
         row("MParty", "LoanInsurance", "ToPartyCode", "loan insurance"),
         row("MParty", "LoanRepayment", "ToPartyCode", "loan receipts"),
+        row("MParty", "LoanMemberFee", "AccountCode", "member fees"),
         row("MPartyGroup", "MParty", "PartyGroupCode", "parties"),
-        // MLoanMembers: the loan books that will name members add their columns here.
+        // A member who paid fees stays.
+        row("MLoanMembers", "LoanMemberFee", "MemberCode", "member fees"),
         // Sale lines first: they are indexed by item and name nearly every used item.
         row("MItemMaster", "SalesSub", "ItemCode", "sale bills"),
         row("MItemMaster", "PurchaseSub", "ItemCode", "purchases"),

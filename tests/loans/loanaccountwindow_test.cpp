@@ -244,10 +244,11 @@ TEST_F(LoanAccountWindowTest, DeleteAsksAndRemovesTheShownAccount)
 TEST_F(LoanAccountWindowTest, TheLoanBooksButtonsWaitForTheirWindows)
 {
     open();
-    for (QPushButton* b : {window->cmdGetShareCapital, window->cmdDisbursement, window->cmdInsurance,
-                           window->cmdLoanRepayment, window->cmdChangeInterestRate, window->cmdRepaymentSchedule,
-                           window->cmdLoanStatement})
+    for (QPushButton* b : {window->cmdLoanRepayment, window->cmdRepaymentSchedule, window->cmdLoanStatement})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    for (QPushButton* b :
+         {window->cmdGetShareCapital, window->cmdDisbursement, window->cmdInsurance, window->cmdChangeInterestRate})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 }
 
 }  // namespace

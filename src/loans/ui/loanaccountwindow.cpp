@@ -1,4 +1,5 @@
 #include "loans/ui/loanaccountwindow.h"
+#include "loans/ui/loandocentries.h"
 
 #include "core/globals.h"
 #include "core/messages.h"
@@ -118,6 +119,15 @@ void frmLoanAccount::buildButtons()
     cmdChangeInterestRate = action("cmdChangeInterestRate", QStringLiteral("&Change Int. Rate"));
     cmdRepaymentSchedule = action("cmdRepaymentSchedule", QStringLiteral("&Repayment Schedule"));
     cmdLoanStatement = action("cmdLoanStatement", QStringLiteral("S&tatement"));
+    // The four document entries open as from the Loan menu, with its rights.
+    const auto opens = [this](QPushButton* b, const LoanDocEntry& entry) {
+        b->setEnabled(true);
+        connect(b, &QPushButton::clicked, this, [this, entry] { openLoanDocEntry(entry, this); });
+    };
+    opens(cmdDisbursement, kDisbursementEntry);
+    opens(cmdGetShareCapital, kShareCapitalEntry);
+    opens(cmdInsurance, kInsuranceEntry);
+    opens(cmdChangeInterestRate, kChangeRateEntry);
 
     form = new RecordMode(this, this, RecordMode::Look{.icons = false});
     form->setSteps({.add = [this] { cmdAdd_Click(); },

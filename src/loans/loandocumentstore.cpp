@@ -1,0 +1,366 @@
+#include "loans/loandocumentstore.h"
+
+#include "accounts/voucherframe.h"
+#include "core/db.h"
+#include "core/text.h"
+
+#include <QSqlQuery>
+#include <cmath>
+
+using accounts::dateOrNull;
+using accounts::storedNumber;
+using accounts::storedText;
+
+namespace loans {
+
+namespace {
+
+struct TableName {
+    LoanDocTable table;
+    const char* name;
+};
+constexpr TableName kTables[] = {
+    {LoanDocTable::AmountGiven, "LoanAmountGiven"}, {LoanDocTable::ShareCapital, "LoanShareCapital"},
+    {LoanDocTable::Insurance, "LoanInsurance"},     {LoanDocTable::InterestRate, "LoanInterestRate"},
+    {LoanDocTable::MemberFee, "LoanMemberFee"},
+};
+
+void setError(QString* error, const QSqlError& e)
+{
+    if (error) *error = e.text();
+}
+
+QDate storedDate(const QVariant& v) { return v.isNull() ? QDate() : QDate::fromString(v.toString().left(10), Qt::ISODate); }
+
+// The row with that Code, any version and period; `columns` is a code constant.
+std::optional<QSqlQuery> readVersion(const QSqlDatabase& db, LoanDocTable table, const char* columns,
+                                     const QString& code, QString* error)
+{
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT %1 FROM %2 WHERE Code = ?")
+                                .arg(QLatin1String(columns), loanDocTableName(table)),
+                            {Val(code)});
+    if (!r) {
+        setError(error, r.error);
+        return std::nullopt;
+    }
+    if (!r.query.next()) return std::nullopt;
+    return std::move(r.query);
+}
+
+// One value of the row with that Code (compared as a number); "" when there is none.
+QStringList rowTexts(const QSqlDatabase& db, const char* table, const char* columns, int count, const QString& code,
+                     QString* error)
+{
+    QStringList texts;
+    for (int i = 0; i < count; ++i) texts << QString();
+    if (code.trimmed().isEmpty()) return texts;
+    db::Result r = db::exec(db, QStringLiteral("SELECT %1 FROM %2 WHERE Code = ?").arg(QLatin1String(columns), QLatin1String(table)),
+                            {Val(code)});
+    if (!r) {
+        setError(error, r.error);
+        return texts;
+    }
+    if (r.query.next())
+        for (int i = 0; i < count; ++i) texts[i] = storedText(r.query.value(i));
+    return texts;
+}
+
+// The text as a number when it is one and nothing else (no "inf" or "nan").
+double plainNumber(const QString& trimmed, bool* plain)
+{
+    const double v = trimmed.toDouble(plain);
+    if (*plain && !std::isfinite(v)) *plain = false;
+    return *plain ? v : 0;
+}
+
+bool startsWithNumber(const QString& t)
+{
+    int i = 0;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) ++i;
+    if (i < t.size() && t[i] == u'.') ++i;
+    return i < t.size() && t[i].isDigit();
+}
+
+// The number a checked amount or rate text stores: empty and letters alone read as 0.
+double storedAmount(const QString& text)
+{
+    bool plain = false;
+    return plainNumber(text.trimmed(), &plain);
+}
+
+// Inside the caller's transaction: takes the version's Code and number and writes the
+// row; `columns` (code constants) are written after the frame's own five.
+SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, LoanDocTable table, const QString& code,
+                        const QString& name, const char* columns, const QVariantList& values, const LoanDocContext& ctx,
+                        int reasonField)
+{
+    const QString tableName = loanDocTableName(table);
+    const accounts::VersionSlot slot = accounts::takeVersion(db, tableName, code, name, std::nullopt, reasonField);
+    if (!slot.ok) return slot.refusal;
+    QVariantList binds{slot.code, slot.number, true, Val(ctx.exhibitionCode), ctx.userCode};
+    binds << values;
+    QStringList marks;
+    for (int i = 0; i < binds.size(); ++i) marks << QStringLiteral("?");
+    db::Result w = db::exec(db,
+                            QStringLiteral("INSERT INTO %1 (Code, Name, IsInUse, ExhibitionCode, UserCode, %2) VALUES (%3)")
+                                .arg(tableName, QLatin1String(columns), marks.join(QStringLiteral(", "))),
+                            binds);
+    SaveResult result = finishRowSave(w, false, tx, QString::number(slot.code), QString());
+    if (result.ok) result.number = QString::number(slot.number);
+    return result;
+}
+
+template <typename Validate, typename Write>
+SaveResult saveInTransaction(const QSqlDatabase& db, Validate validate, Write write)
+{
+    db::Transaction tx(db);
+    if (!tx.isActive()) return saveFailure(tx.lastError().text());
+    // Checked inside the transaction: a loan cleared meanwhile is seen.
+    Fetched<Reasons> reasons = validate();
+    if (!reasons.ok()) return saveFailure(reasons.failure);
+    if (!reasons.value.isEmpty()) {
+        SaveResult refused;
+        refused.reasons = reasons.value;
+        return refused;
+    }
+    return write(tx);
+}
+
+}  // namespace
+
+QString loanDocTableName(LoanDocTable table)
+{
+    for (const TableName& t : kTables)
+        if (t.table == table) return QLatin1String(t.name);
+    return QString();
+}
+
+std::optional<LoanDocTable> loanDocTableFromName(const QString& name)
+{
+    for (const TableName& t : kTables)
+        if (name.trimmed().compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0) return t.table;
+    return std::nullopt;
+}
+
+LoanVoucher newLoanVoucher(const QDate& today)
+{
+    LoanVoucher v;
+    v.amount = QStringLiteral("0.00");
+    v.date = v.chequeDate = today;
+    return v;
+}
+
+LoanRateChange newLoanRateChange(const QDate& today)
+{
+    LoanRateChange r;
+    r.rate = QStringLiteral("0.00");
+    r.dateFrom = today;
+    return r;
+}
+
+MemberFee newMemberFee(const QDate& today)
+{
+    MemberFee f;
+    f.amount = QStringLiteral("0.00");
+    f.date = f.chequeDate = today;
+    return f;
+}
+
+QString amountReason(const QString& text, const QString& caption, bool zeroAllowed)
+{
+    const QString t = text.trimmed();
+    bool plain = false;
+    const double value = plainNumber(t, &plain);
+    if (plain) {
+        if (value == 0) return zeroAllowed ? QString() : caption + QStringLiteral(" cannot be Zero");
+        if (value < 0) return caption + QStringLiteral(" cannot be Negative");
+        return QString();
+    }
+    // Empty and letters alone read as zero; a number with more after it ("12abc",
+    // "1.2.3") would be stored as something else than was typed.
+    if (!startsWithNumber(t)) return zeroAllowed ? QString() : caption + QStringLiteral(" cannot be Zero");
+    return caption + QStringLiteral(" should be a number");
+}
+
+std::optional<LoanVoucher> loadLoanVoucher(const QSqlDatabase& db, LoanDocTable table, const QString& code,
+                                           QString* error)
+{
+    std::optional<QSqlQuery> q = readVersion(
+        db, table, "Code, Name, LoanCode, Amount, Date, Remark, ToPartyCode, ChequeNo, ChequeDate", code, error);
+    if (!q) return std::nullopt;
+    LoanVoucher v;
+    v.code = storedNumber(q->value(0));
+    v.name = storedNumber(q->value(1));
+    v.loanCode = storedNumber(q->value(2));
+    v.amount = storedNumber(q->value(3));
+    v.date = storedDate(q->value(4));
+    v.remark = storedText(q->value(5));
+    v.toPartyCode = storedNumber(q->value(6));
+    v.chequeNo = storedText(q->value(7));
+    v.chequeDate = storedDate(q->value(8));
+    return v;
+}
+
+std::optional<LoanRateChange> loadLoanRateChange(const QSqlDatabase& db, const QString& code, QString* error)
+{
+    std::optional<QSqlQuery> q =
+        readVersion(db, LoanDocTable::InterestRate, "Code, Name, LoanCode, RateOfInterest, DateFrom", code, error);
+    if (!q) return std::nullopt;
+    LoanRateChange r;
+    r.code = storedNumber(q->value(0));
+    r.name = storedNumber(q->value(1));
+    r.loanCode = storedNumber(q->value(2));
+    r.rate = storedNumber(q->value(3));
+    r.dateFrom = storedDate(q->value(4));
+    return r;
+}
+
+std::optional<MemberFee> loadMemberFee(const QSqlDatabase& db, const QString& code, QString* error)
+{
+    std::optional<QSqlQuery> q = readVersion(
+        db, LoanDocTable::MemberFee, "Code, Name, MemberCode, Amount, Date, Remark, AccountCode, ChequeNo, ChequeDate",
+        code, error);
+    if (!q) return std::nullopt;
+    MemberFee f;
+    f.code = storedNumber(q->value(0));
+    f.name = storedNumber(q->value(1));
+    f.memberCode = storedNumber(q->value(2));
+    f.amount = storedNumber(q->value(3));
+    f.date = storedDate(q->value(4));
+    f.remark = storedText(q->value(5));
+    f.accountCode = storedNumber(q->value(6));
+    f.chequeNo = storedText(q->value(7));
+    f.chequeDate = storedDate(q->value(8));
+    return f;
+}
+
+QString walkLoanDocuments(const QSqlDatabase& db, LoanDocTable table, const QString& period, Navigate move,
+                          const QString& shown, QString* error)
+{
+    const accounts::WalkBy by = table == LoanDocTable::MemberFee ? accounts::WalkBy::Code : accounts::WalkBy::Number;
+    return accounts::walkDocuments(db, loanDocTableName(table), period, move, shown, by,
+                                   accounts::BlankShown::FindsNothing, error);
+}
+
+QString loanDocCodeByNumber(const QSqlDatabase& db, LoanDocTable table, const QString& period, const QString& typed,
+                            QString* error)
+{
+    if (typed.trimmed().isEmpty()) return QString();
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT Code FROM %1 WHERE CAST(Name AS TEXT) = ? AND IsInUse <> 0 "
+                                           "AND ExhibitionCode = ? ORDER BY Code LIMIT 1")
+                                .arg(loanDocTableName(table)),
+                            {typed, Val(period)});
+    if (!r) {
+        setError(error, r.error);
+        return QString();
+    }
+    return r.query.next() ? storedNumber(r.query.value(0)) : QString();
+}
+
+Holder loanHolder(const QSqlDatabase& db, const QString& loanCode, bool withFHName, QString* error)
+{
+    const QStringList t =
+        rowTexts(db, "MLoanAccount", "Name, ContactPerson, FHName, Add1, Add2, Add3, City, State", 8, loanCode, error);
+    Holder h{t[0], t[1]};
+    for (int i = withFHName ? 2 : 3; i < t.size(); ++i)
+        if (!t[i].trimmed().isEmpty()) h.address += QStringLiteral("\r\n") + t[i];
+    return h;
+}
+
+Holder memberHolder(const QSqlDatabase& db, const QString& memberCode, QString* error)
+{
+    const QStringList t =
+        rowTexts(db, "MLoanMembers", "Name, ContactPerson, Add1, Add2, Add3, City, State", 7, memberCode, error);
+    return {t[0], t.mid(1).join(QString())};
+}
+
+QString partyName(const QSqlDatabase& db, const QString& partyCode, QString* error)
+{
+    return rowTexts(db, "MParty", "Name", 1, partyCode, error).first();
+}
+
+Fetched<bool> isLoanCleared(const QSqlDatabase& db, const QString& loanCode)
+{
+    db::Result r = db::exec(db, QStringLiteral("SELECT IsLoanCleared FROM MLoanAccount WHERE Code = ?"), {Val(loanCode)});
+    if (!r) return fetchFailed(sqlFailure(r.error, QStringLiteral("blnSave")), false);
+    return fetched(r.query.next() && r.query.value(0).toInt() != 0);
+}
+
+Fetched<Reasons> validateLoanVoucher(const QSqlDatabase& db, const LoanVoucher& doc)
+{
+    Reasons reasons;
+    if (doc.loanCode.isEmpty()) {
+        reasons.append({DocField::LoanCode, QStringLiteral("Customer Name cannot be blank")});
+    } else {
+        const Fetched<bool> cleared = isLoanCleared(db, doc.loanCode);
+        if (!cleared.ok()) return fetchFailed(cleared.failure, Reasons{});
+        if (cleared.value) reasons.append({DocField::LoanCode, QStringLiteral("Loan Cleared. Cannot save.")});
+    }
+    if (doc.toPartyCode.trimmed().isEmpty()) reasons.append({DocField::Party, QStringLiteral("Cash/Bank cannot be blank")});
+    const QString amount = amountReason(doc.amount, QStringLiteral("Amount"));
+    if (!amount.isEmpty()) reasons.append({DocField::Amount, amount});
+    return fetched(reasons);
+}
+
+Reasons validateLoanRateChange(const LoanRateChange& doc)
+{
+    Reasons reasons;
+    if (doc.loanCode.isEmpty()) reasons.append({DocField::LoanCode, QStringLiteral("Customer Name cannot be blank")});
+    const QString rate = amountReason(doc.rate, QStringLiteral("Rate Of Interest"));
+    if (!rate.isEmpty()) reasons.append({DocField::Rate, rate});
+    return reasons;
+}
+
+Reasons validateMemberFee(const MemberFee& doc)
+{
+    Reasons reasons;
+    if (doc.memberCode.isEmpty()) reasons.append({DocField::LoanCode, QStringLiteral("Customer Name cannot be blank")});
+    const QString amount = amountReason(doc.amount, QStringLiteral("Amount"), true);
+    if (!amount.isEmpty()) reasons.append({DocField::Amount, amount});
+    return reasons;
+}
+
+SaveResult saveLoanVoucher(const QSqlDatabase& db, LoanDocTable table, const LoanVoucher& doc, const LoanDocContext& ctx)
+{
+    return saveInTransaction(
+        db, [&] { return validateLoanVoucher(db, doc); },
+        [&](db::Transaction& tx) {
+            return writeVersion(db, tx, table, doc.code, doc.name,
+                                "LoanCode, Amount, Date, Remark, ChequeDate, ChequeNo, ToPartyCode",
+                                {qint64(Val(doc.loanCode)), storedAmount(doc.amount), dateOrNull(doc.date),
+                                 doc.remark.left(kLoanRemarkLength), dateOrNull(doc.chequeDate), doc.chequeNo,
+                                 qint64(Val(doc.toPartyCode))},
+                                ctx, DocField::LoanCode);
+        });
+}
+
+SaveResult saveLoanRateChange(const QSqlDatabase& db, const LoanRateChange& doc, const LoanDocContext& ctx)
+{
+    return saveInTransaction(
+        db, [&] { return fetched(validateLoanRateChange(doc)); },
+        [&](db::Transaction& tx) {
+            return writeVersion(db, tx, LoanDocTable::InterestRate, doc.code, doc.name,
+                                "LoanCode, RateOfInterest, DateFrom",
+                                {qint64(Val(doc.loanCode)), storedAmount(doc.rate), dateOrNull(doc.dateFrom)}, ctx,
+                                DocField::LoanCode);
+        });
+}
+
+SaveResult saveMemberFee(const QSqlDatabase& db, const MemberFee& doc, const LoanDocContext& ctx)
+{
+    return saveInTransaction(
+        db, [&] { return fetched(validateMemberFee(doc)); },
+        [&](db::Transaction& tx) {
+            const QVariant account = doc.accountCode.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::LongLong))
+                                                                         : QVariant(qint64(Val(doc.accountCode)));
+            return writeVersion(db, tx, LoanDocTable::MemberFee, doc.code, doc.name,
+                                "MemberCode, Amount, Date, Remark, ChequeNo, AccountCode, ChequeDate",
+                                {qint64(Val(doc.memberCode)), storedAmount(doc.amount), dateOrNull(doc.date),
+                                 doc.remark.left(kLoanRemarkLength), doc.chequeNo, account, dateOrNull(doc.chequeDate)},
+                                ctx, DocField::LoanCode);
+        });
+}
+
+}  // namespace loans

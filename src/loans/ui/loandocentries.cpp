@@ -1,0 +1,37 @@
+#include "loans/ui/loandocentries.h"
+
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/ui/childwindow.h"
+#include "core/ui/rights.h"
+#include "loans/ui/loanratewindow.h"
+#include "loans/ui/loanvoucherwindow.h"
+
+#include <cstring>
+
+namespace {
+
+template <typename W>
+void openWith(const LoanDocEntry& entry, QWidget* near)
+{
+    auto* w = new W;
+    setLoanDocMembers(w, entry);
+    setRights(w, QLatin1String(entry.menuName));
+    if (!w->m_blnView) {
+        msgBox(QStringLiteral("To use this option contact Administrator"), MsgButtons::Ok, MsgIcon::None,
+               g_strCompanyName);
+        delete w;
+        return;
+    }
+    showChildWindow(w, near);
+}
+
+}  // namespace
+
+void openLoanDocEntry(const LoanDocEntry& entry, QWidget* near)
+{
+    if (std::strcmp(entry.table, kChangeRateEntry.table) == 0)
+        openWith<frmLoanChangeInterestRate>(entry, near);
+    else
+        openWith<frmLoanReceiptPayment>(entry, near);
+}

@@ -1,0 +1,142 @@
+#include "loans/ui/loanvoucherwindow.h"
+
+#include "accounts/ui/voucherfields.h"  // voucherToday
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/ui/datebox.h"
+#include "core/ui/helplist.h"
+#include "core/ui/saveoutcome.h"
+#include "loans/loandocumentstore.h"
+#include "masters/ui/fieldfeel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using namespace loans;
+
+frmLoanReceiptPayment::frmLoanReceiptPayment(QWidget* parent)
+    : LoanDocFrame(QStringLiteral("frmLoanReceiptPayment"), parent)
+{
+    for (int i : {int(DocField::Amount), int(DocField::Remark), int(DocField::Party), int(DocField::ChequeNo)}) addBox(i);
+    txtFields[DocField::Party]->hide();
+    addDate(DocField::ChequeDate);
+    txtFields[DocField::Amount]->setAlignment(Qt::AlignRight);
+    txtFields[DocField::Remark]->setMaxLength(kLoanRemarkLength);
+    txtCashBank = new QLineEdit(fraDetail);
+    txtCashBank->setObjectName(QStringLiteral("txtCashBank"));
+    attachPicker(txtPartyName, [this](int& key) { pickLoan(key); });
+    attachPicker(txtCashBank, [this](int& key) { pickCashBank(key); });
+
+    QGridLayout* grid = fieldGrid();
+    grid->addWidget(new QLabel(QStringLiteral("Date :"), fraDetail), 0, 2, Qt::AlignRight);
+    grid->addWidget(new QLabel(QStringLiteral("Loan No. :"), fraDetail), 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Amount:"), fraDetail), 3, 0);
+    grid->addWidget(txtFields[DocField::Amount], 3, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Cash / Bank :"), fraDetail), 4, 0);
+    grid->addWidget(txtCashBank, 4, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Cheque No. :"), fraDetail), 5, 0);
+    grid->addWidget(txtFields[DocField::ChequeNo], 5, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Cheque Date :"), fraDetail), 5, 2, Qt::AlignRight);
+    grid->addWidget(dtpDate[DocField::ChequeDate], 5, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Remark:"), fraDetail), 6, 0);
+    grid->addWidget(txtFields[DocField::Remark], 6, 1, 1, 3);
+    finishFields({dtpDate[DocField::Date], txtPartyName, txtFields[DocField::Amount], txtCashBank, txtFields[DocField::ChequeNo],
+                  dtpDate[DocField::ChequeDate], txtFields[DocField::Remark]});
+}
+
+LoanDocTable frmLoanReceiptPayment::table() const { return loanTableOf(m_strTableName, LoanDocTable::AmountGiven); }
+
+void frmLoanReceiptPayment::showDocument(const QString& code)
+{
+    QString error;
+    const std::optional<LoanVoucher> v =
+        code.trimmed().isEmpty() ? std::nullopt : loadLoanVoucher(g_cnnMain, table(), code, &error);
+    if (!error.isEmpty()) {
+        msgBox(error);
+        return;
+    }
+    if (!v) {
+        for (QLineEdit* box : txtFields)
+            if (box) box->clear();
+        txtPartyName->clear();
+        txtAddress->clear();
+        txtCashBank->clear();
+        dtpDate[DocField::Date]->setDate(voucherToday());
+        dtpDate[DocField::ChequeDate]->setDate(voucherToday());
+        return;
+    }
+    txtFields[DocField::Code]->setText(v->code);
+    txtFields[DocField::Name]->setText(v->name);
+    txtFields[DocField::LoanCode]->setText(v->loanCode);
+    txtFields[DocField::Amount]->setText(v->amount);
+    dtpDate[DocField::Date]->setDate(v->date.isValid() ? v->date : voucherToday());
+    txtFields[DocField::Remark]->setText(v->remark);
+    showLoanHolder(true);
+    txtFields[DocField::Party]->setText(v->toPartyCode);
+    txtCashBank->setText(v->toPartyCode.trimmed().isEmpty() ? QString() : partyName(g_cnnMain, v->toPartyCode, &error));
+    txtFields[DocField::ChequeNo]->setText(v->chequeNo);
+    dtpDate[DocField::ChequeDate]->setDate(v->chequeDate.isValid() ? v->chequeDate : voucherToday());
+    if (!error.isEmpty()) showError(0, error, QStringLiteral("searchInConnection"));
+}
+
+void frmLoanReceiptPayment::clearForAdd()
+{
+    const LoanVoucher v = newLoanVoucher(voucherToday());
+    txtFields[DocField::Amount]->setText(v.amount);
+    for (int i : {int(DocField::Remark), int(DocField::Party), int(DocField::ChequeNo)}) txtFields[size_t(i)]->clear();
+    txtCashBank->clear();
+    dtpDate[DocField::Date]->setDate(v.date);
+    dtpDate[DocField::ChequeDate]->setDate(v.chequeDate);
+}
+
+void frmLoanReceiptPayment::focusFirstField() { dtpDate[DocField::Date]->setFocus(); }
+
+SaveResult frmLoanReceiptPayment::saveDocument(const QString& code)
+{
+    LoanVoucher v;
+    v.code = code;
+    v.name = txtFields[DocField::Name]->text();
+    v.loanCode = txtFields[DocField::LoanCode]->text();
+    v.amount = txtFields[DocField::Amount]->text();
+    v.date = dtpDate[DocField::Date]->date();
+    v.remark = txtFields[DocField::Remark]->text();
+    v.toPartyCode = txtFields[DocField::Party]->text();
+    v.chequeNo = txtFields[DocField::ChequeNo]->text();
+    v.chequeDate = dtpDate[DocField::ChequeDate]->date();
+    return saveLoanVoucher(g_cnnMain, table(), v, {g_strExhibitionCode, g_strUserCode});
+}
+
+bool frmLoanReceiptPayment::mayModify()
+{
+    const Fetched<bool> cleared = isLoanCleared(g_cnnMain, txtFields[DocField::LoanCode]->text());
+    showFailure(cleared.failure);
+    if (!cleared.value) return true;
+    msgBox(QStringLiteral("Loan Cleared. Cannot be modified."));
+    return false;
+}
+
+void frmLoanReceiptPayment::focusReasons(const Reasons& reasons)
+{
+    if (!reasons.isEmpty() && reasons.first().field == DocField::Party) {
+        txtCashBank->setFocus();
+        return;
+    }
+    LoanDocFrame::focusReasons(reasons);
+}
+
+void frmLoanReceiptPayment::pickLoan(int& key)
+{
+    showHelpList(key, QStringLiteral("MLoanAccount"), txtFields[DocField::LoanCode], txtPartyName,
+                 QString(), QString(), QStringLiteral("Name"), QStringLiteral("Name, Code"));
+    showLoanHolder(true);
+}
+
+void frmLoanReceiptPayment::pickCashBank(int& key)
+{
+    showHelpList(key, QStringLiteral("MParty"), txtFields[DocField::Party], txtCashBank, QStringLiteral("MParty"),
+                 QStringLiteral("AccountTypeCode = 2 OR AccountTypeCode = 1"), QStringLiteral("Name"),
+                 QStringLiteral("Name, Code"));
+    showLoanHolder(false);
+}
