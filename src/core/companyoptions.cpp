@@ -19,6 +19,7 @@ QList<int> companyOptionCodes(CompanyOption option)
     case CompanyOption::LoanDefaultSamiti: return {19};
     case CompanyOption::GuardedTextPrint: return {1};
     case CompanyOption::TruncatingRoundOff: return {1};
+    case CompanyOption::BankTransferWithoutReceipt: return {1, 2, 11};
     }
     return {};
 }

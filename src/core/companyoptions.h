@@ -24,6 +24,7 @@ enum class CompanyOption {
     LoanDefaultSamiti,    // a new loan account starts with the firm's samiti in "P. Samiti :"
     GuardedTextPrint,     // a sale bill's Print always gives a text bill, at most one per 15 s per window
     TruncatingRoundOff,   // a sale bill above 200 drops its paise instead of rounding to the nearest rupee
+    BankTransferWithoutReceipt,  // saving a bank-transfer sale bill takes no receipt
 };
 
 // True when the company (compared as a whole number) has the option. A code that is

@@ -29,3 +29,29 @@ SaveResult finishRowSave(const db::Result& written, bool changedExistingRow, db:
     result.code = code;
     return result;
 }
+
+QString savedElsewhereText() { return QStringLiteral("This bill has been saved again in another window"); }
+
+SaveResult retireStoredHeader(const QSqlDatabase& db, const QString& table, const QVariant& code)
+{
+    db::Result r = db::exec(db, QStringLiteral("UPDATE %1 SET IsInUse = 0 WHERE Code = ? AND IsInUse <> 0").arg(table),
+                            {code});
+    if (!r) return saveFailure(r.error.text());
+    if (r.query.numRowsAffected() != 1) {
+        SaveResult refused;
+        refused.reasons.append(Reason{-1, savedElsewhereText()});
+        return refused;
+    }
+    return {};
+}
+
+SaveResult rerunWhileBusy(const std::function<SaveResult()>& saveOnce)
+{
+    constexpr int attempts = 3;
+    SaveResult r;
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        r = saveOnce();
+        if (r.failure.description != db::busyText()) break;
+    }
+    return r;
+}

@@ -4,7 +4,10 @@
 // (core/failure.h: the window shows it once), or the code and number saved.
 #include "core/failure.h"
 
+#include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
+#include <functional>
 #include <QVector>
 
 struct Reason {
@@ -37,6 +40,19 @@ namespace db {
 struct Result;
 class Transaction;
 }  // namespace db
+
+// The refusal of a modification whose stored version is no longer the one in use.
+QString savedElsewhereText();
+
+// Retires a document's stored version `code` in `table` (its header row): exactly one row
+// in use must change, else the refusal savedElsewhereText() (another window saved it).
+SaveResult retireStoredHeader(const QSqlDatabase& db, const QString& table, const QVariant& code);
+
+// Runs a whole save (one transaction) again while the data file stays busy, a few times.
+SaveResult rerunWhileBusy(const std::function<SaveResult()>& saveOnce);
+
+// True when the save stopped: refused for reasons or failed.
+inline bool stopped(const SaveResult& r) { return !r.reasons.isEmpty() || r.failure.failed(); }
 
 // Ends a save of one row: reports the write's failure, or a change that found no row
 // (`missing` says so), or a failed commit; otherwise the row with `code` is saved.

@@ -15,7 +15,6 @@ namespace purchases {
 namespace {
 
 const QString kMain = QStringLiteral("PurchaseMain");
-constexpr int kBusyAttempts = 3;
 
 // A text bound as typed; an empty one is stored as "" (not NULL), so that an empty
 // supplier's bill number meets a stored empty one.
@@ -206,16 +205,11 @@ SaveResult retireStoredVersion(const QSqlDatabase& db, const QString& code, cons
 {
     const Failure reversed = reverseStock(db, ctx.period, code);
     if (reversed.failed()) return saveFailure(reversed);
-    db::Result main = db::exec(db, QStringLiteral("UPDATE PurchaseMain SET IsInUse = 0 WHERE Code = ? AND IsInUse <> 0"),
-                               {Val(code)});
-    if (!main) return saveFailure(main.error.text());
-    if (main.query.numRowsAffected() != 1) return refused(savedElsewhereText());
+    if (SaveResult r = retireStoredHeader(db, kMain, Val(code)); stopped(r)) return r;
     db::Result sub = db::exec(db, QStringLiteral("UPDATE PurchaseSub SET IsInUse = 0 WHERE Code = ?"), {Val(code)});
     if (!sub) return saveFailure(sub.error.text());
     return {};
 }
-
-bool stopped(const SaveResult& r) { return !r.reasons.isEmpty() || r.failure.failed(); }
 
 SaveResult saveOnce(const QSqlDatabase& db, PurchaseBill bill, const SaveContext& ctx)
 {
@@ -340,18 +334,13 @@ Failure reverseStock(const QSqlDatabase& db, const QString& period, const QStrin
     return {};
 }
 
-QString savedElsewhereText() { return QStringLiteral("This bill has been saved again in another window"); }
+QString savedElsewhereText() { return ::savedElsewhereText(); }
 
 SaveResult savePurchase(const QSqlDatabase& db, const PurchaseBill& bill, const SaveContext& ctx)
 {
     PurchaseBill prepared = bill;
     recomputeForSave(prepared, ctx.kind);
-    SaveResult r;
-    for (int attempt = 1; attempt <= kBusyAttempts; ++attempt) {
-        r = saveOnce(db, prepared, ctx);
-        if (r.failure.description != db::busyText()) break;
-    }
-    return r;
+    return rerunWhileBusy([&] { return saveOnce(db, prepared, ctx); });
 }
 
 }  // namespace purchases

@@ -170,3 +170,12 @@ CREATE TABLE SaleReturnSubPurchase (
 CREATE INDEX IF NOT EXISTS ix_SaleReturnSubPurchase_Code ON SaleReturnSubPurchase(Code, Name, SlNo);
 CREATE INDEX IF NOT EXISTS ix_SaleReturnSubPurchase_Batch ON SaleReturnSubPurchase(PurchaseSubName, PurchaseSubSlNo, ItemCode);
 CREATE INDEX IF NOT EXISTS ix_SaleReturnSubPurchase_Item ON SaleReturnSubPurchase(ItemCode);
+
+-- Text templates prepared in the data file (no window writes them): "SMSSaleBill" is
+-- the message a new sale bill sends.
+CREATE TABLE WordDoc (
+    Code INTEGER,
+    Name TEXT COLLATE NOCASE,
+    Particular TEXT
+);
+CREATE INDEX IF NOT EXISTS ix_WordDoc_Name ON WordDoc(Name);

@@ -157,6 +157,7 @@ QWidget* frmSaleGST::buildButtons()
     form->setStem(QStringLiteral("Sales "));
     form->setSteps({.add = [this] { cmdAdd_Click(); },
                     .modify = [this] { cmdModify_Click(); },
+                    .save = [this] { cmdSave_Click(); },
                     .cancel = [this] { cmdCancel_Click(); },
                     .remove = [this] { cmdDelete_Click(); },
                     .close = [this] { boxes::closeChildWindow(this); },

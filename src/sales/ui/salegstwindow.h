@@ -96,6 +96,10 @@ public:
     void cmdModify_Click();
     void cmdCancel_Click();
     void cmdDelete_Click() {}
+    // Save: the checks, the client and receipt steps, then the one save; the saved
+    // bill is shown again in View.
+    void cmdSave_Click();
+    void sendSaleSMS();
     void cmdFirst_Click() { walk(sales::SaleWalk::First); }
     void cmdPrevious_Click() { walk(sales::SaleWalk::Previous); }
     void cmdNext_Click() { walk(sales::SaleWalk::Next); }
@@ -147,6 +151,8 @@ private:
     void setMemberCode(const QString& code);
     void connectPrinting();
     void showReceiptButton();
+    sales::SaleBill billFromWindow() const;
+    void registerClient(sales::SaleBill& bill);
 
     // Line entry (saleentrywindow.cpp).
     void entryDone(const sales::SaleEditOutcome& out, int col);

@@ -1,0 +1,241 @@
+#include "sales/salesave.h"
+
+#include "accounts/voucherstore.h"
+#include "core/db.h"
+#include "core/money.h"
+#include "core/text.h"
+#include "sales/salestore.h"
+#include "stock/batchmoves.h"
+#include "stock/documentreads.h"
+#include "stock/stockposting.h"
+
+#include <QSqlQuery>
+
+namespace sales {
+
+namespace {
+
+const QString kMain = QStringLiteral("SalesMain");
+
+// A text bound as typed; an empty one is stored as "" (not NULL).
+QVariant typed(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
+
+SaveResult failed(const QSqlError& error) { return saveFailure(error.text()); }
+
+// Takes back what the stored version `code` posted and took: the stock of every line
+// (in use or not) and each of its allocations from the batch of its line's period.
+SaveResult giveBackStoredVersion(const QSqlDatabase& db, qint64 code, qint64 period)
+{
+    db::Result lines = db::exec(db, QStringLiteral("SELECT ItemCode, TotalQty, ExhibitionCode FROM SalesSub "
+                                                   "WHERE Code = ?"),
+                                {code});
+    if (!lines) return failed(lines.error);
+    while (lines.query.next()) {
+        const QVariant linePeriod = lines.query.value(2);
+        const Failure f = stock::updateStock(db, linePeriod.isNull() ? QString::number(period) : linePeriod.toString(),
+                                             QString::number(lines.query.value(0).toLongLong()),
+                                             lines.query.value(1).toDouble(), false);
+        if (f.failed()) return saveFailure(f);
+    }
+    // The allocation row carries no period: its batch is in its sale line's.
+    db::Result taken = db::exec(db,
+                                QStringLiteral("SELECT a.PurchaseSubName, a.PurchaseSubSlNo, a.ItemCode, a.Qty, "
+                                               "(SELECT s.ExhibitionCode FROM SalesSub s WHERE s.Code = a.Code "
+                                               "AND s.SlNo = a.SlNo AND s.ItemCode = a.ItemCode LIMIT 1) "
+                                               "FROM SalesSubPurchase a WHERE a.Code = ? AND a.IsInUse <> 0 "
+                                               "ORDER BY a.SlNo, a.PurchaseSubName, a.PurchaseSubSlNo"),
+                                {code});
+    if (!taken) return failed(taken.error);
+    while (taken.query.next()) {
+        const QSqlQuery& q = taken.query;
+        const QVariant linePeriod = q.value(4).isNull() ? QVariant(period) : q.value(4);
+        const Failure f = stock::giveBackToBatch(db, {linePeriod, q.value(0), q.value(1), q.value(2)},
+                                                 q.value(3).toDouble());
+        if (f.failed()) return saveFailure(f);
+    }
+    for (const char* table : {"SalesSubPurchase", "SalesSub"}) {
+        db::Result r = db::exec(db, QStringLiteral("UPDATE %1 SET IsInUse = 0 WHERE Code = ?").arg(QLatin1String(table)),
+                                {code});
+        if (!r) return failed(r.error);
+    }
+    return {};
+}
+
+const QString kInsertHeader = QStringLiteral(
+    "INSERT INTO SalesMain (Code, Name, PartyCode, TotalAmount, ConcessionPercent, ConcessionAmount, NetAmount, Date, "
+    "PartyName, Address1, Address2, Address3, MobileNo, GSTNo, RefferenceNo, IsCash, IsCashToParty, UserCode, "
+    "IsInUse, ExhibitionCode, OtherExpenses, MemberCode, IsBankTransaction, IsSaleToMember, IsSaleOutsideState) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?)");
+
+QVariantList headerValues(const SaleBill& b, qint64 code, qint64 name, const SaleSaveContext& ctx)
+{
+    const QString user = ctx.userCode.trimmed().isEmpty() ? QStringLiteral("9999") : ctx.userCode.trimmed();
+    return {code,
+            name,
+            typed(b.partyCode),
+            b.totalAmount,
+            b.concessionPercent,
+            b.concessionAmount,
+            b.netAmount,
+            isoDate(b.date),
+            typed(b.partyName),
+            typed(b.address1),
+            typed(b.address2),
+            typed(b.address3),
+            typed(b.mobileNo),
+            typed(b.gstNo),
+            typed(b.refferenceNo),
+            b.isCash ? 1 : 0,
+            b.isCashToParty ? 1 : 0,
+            user,
+            ctx.period,
+            b.otherExpenses,
+            ctx.useMembersInSale ? typed(b.memberCode) : QVariant(QStringLiteral("")),
+            b.isBankTransaction ? 1 : 0,
+            b.isSaleToMember ? 1 : 0,
+            b.isSaleOutsideState ? 1 : 0};
+}
+
+const QString kInsertLine = QStringLiteral(
+    "INSERT INTO SalesSub (Code, Name, SlNo, ModelNo, Qty, FreeQty, TotalQty, Rate, Amount, DiscountPercent, "
+    "DiscountAmount, NetTotal, VATPercent, VATAmount, NetAmountAfterVAT, ItemSerialNo, BrandCode, CategoryCode, "
+    "ItemCode, IsInUse, ExhibitionCode, TakeDescription, TakeWidth, TakeHeight, CGSTPercent, CGSTAmount, "
+    "SGSTPercent, SGSTAmount, IGSTPercent, IGSTAmount, CessPercent, CessAmount) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+void bindLine(QSqlQuery& q, const SaleLine& l, qint64 code, qint64 name, int slNo, qint64 period)
+{
+    const QVariantList values{code,          name,          slNo,          typed(l.modelNo),
+                              l.qty,         l.freeQty,     l.totalQty,    l.rate,
+                              l.amount,      l.discountPercent, l.discountAmount, l.netAmount,
+                              l.taxPercent,  l.taxAmount,   l.netTotal,    typed(l.serialNo),
+                              l.brandKey,    l.categoryKey, l.itemKey,     period,
+                              typed(l.takenDescription), typed(l.takenWidth), typed(l.takenHeight),
+                              l.cgstPercent, l.cgstAmount,  l.sgstPercent, l.sgstAmount,
+                              l.igstPercent, l.igstAmount,  l.cessPercent, l.cessAmount};
+    for (int i = 0; i < values.size(); ++i) q.bindValue(i, values.at(i));
+}
+
+const QString kInsertAllocation = QStringLiteral(
+    "INSERT INTO SalesSubPurchase (Code, Name, SlNo, ItemCode, PurchaseSubName, PurchaseSubSlNo, Qty, IsInUse) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, 1)");
+
+// Gives the line's total quantity to the period's open batches of its item, oldest
+// first; what no batch covers stays unallocated (the stock posting took it all).
+SaveResult allocate(const QSqlDatabase& db, QSqlQuery& insert, const SaleLine& l, qint64 code, qint64 name, int slNo,
+                    qint64 period)
+{
+    double remaining = l.totalQty;
+    if (remaining <= 0) return {};
+    QSqlError error;
+    const QVector<stock::OpenBatch> batches = stock::openBatches(db, period, l.itemKey, &error);
+    if (error.isValid()) return failed(error);
+    for (const stock::OpenBatch& b : batches) {
+        if (remaining <= 0) break;
+        const double qty = std::min(remaining, b.balanceQty);
+        remaining -= qty;
+        const Failure f = stock::takeFromBatch(db, {period, b.name, b.slNo, l.itemKey}, qty);
+        if (f.failed()) return saveFailure(f);
+        const QVariantList values{code, name, slNo, l.itemKey, b.name, b.slNo, qty};
+        for (int i = 0; i < values.size(); ++i) insert.bindValue(i, values.at(i));
+        if (!insert.exec()) return failed(insert.lastError());
+    }
+    return {};
+}
+
+SaveResult writeVersion(const QSqlDatabase& db, const SaleBill& bill, qint64 code, qint64 name,
+                        const SaleSaveContext& ctx)
+{
+    db::Result h = db::exec(db, kInsertHeader, headerValues(bill, code, name, ctx));
+    if (!h) return failed(h.error);
+    QSqlQuery line(db), allocation(db);
+    if (!line.prepare(kInsertLine)) return failed(line.lastError());
+    if (!allocation.prepare(kInsertAllocation)) return failed(allocation.lastError());
+    for (int i = 0; i < bill.lines.size(); ++i) {
+        const SaleLine& l = bill.lines.at(i);
+        if (l.itemKey <= 0) continue;
+        const int slNo = i + 1;  // the grid's S.N.
+        bindLine(line, l, code, name, slNo, ctx.period);
+        if (!line.exec()) return failed(line.lastError());
+        const Failure posted =
+            stock::updateStock(db, QString::number(ctx.period), QString::number(l.itemKey), l.totalQty, true);
+        if (posted.failed()) return saveFailure(posted);
+        if (SaveResult r = allocate(db, allocation, l, code, name, slNo, ctx.period); stopped(r)) return r;
+    }
+    return {};
+}
+
+SaveResult saveOnce(const QSqlDatabase& db, const SaleBill& bill, const SaleSaveContext& ctx,
+                    const std::optional<accounts::Voucher>& receipt)
+{
+    db::Transaction tx(db);
+    if (!tx.isActive()) return saveFailure(tx.lastError().text());
+    qint64 name = 0;
+    if (ctx.editing) {
+        const QVariant stored =
+            db::scalar(db, QStringLiteral("SELECT Name FROM SalesMain WHERE Code = ? AND IsInUse <> 0"), {bill.code});
+        if (SaveResult r = retireStoredHeader(db, kMain, bill.code); stopped(r)) return r;
+        name = stored.toLongLong();
+        if (SaveResult r = giveBackStoredVersion(db, bill.code, ctx.period); stopped(r)) return r;
+    }
+    Failure failure;
+    const qint64 code = nextSaleCode(db, &failure);
+    if (code == 0) return saveFailure(failure);
+    if (!ctx.editing) {
+        name = nextSaleBillNumber(db, &failure);
+        if (name == 0) return saveFailure(failure);
+    }
+    if (SaveResult r = writeVersion(db, bill, code, name, ctx); stopped(r)) return r;
+    if (receipt) {
+        accounts::Voucher v = *receipt;
+        v.saleName = QString::number(name);
+        const SaveResult r = accounts::saveVoucher(db, v, accounts::saleReceiptContext(QString::number(ctx.period),
+                                                                                         ctx.userCode));
+        // A receipt save that stops without saying why must still stop the bill.
+        if (!r.ok) return stopped(r) ? r : saveFailure(QStringLiteral("The receipt could not be saved"));
+    }
+    if (!tx.commit()) return saveFailure(tx.lastError().text());
+    SaveResult result;
+    result.ok = true;
+    result.code = QString::number(code);
+    result.number = QString::number(name);
+    return result;
+}
+
+}  // namespace
+
+Reasons saleReasons(SaleBill& bill)
+{
+    if (bill.isCashToParty) bill.isCash = true;
+    Reasons reasons;
+    const QString blankName = QStringLiteral("Customer Name cannot be blank");
+    const bool noParty = bill.partyCode.isEmpty() && !bill.isBankTransaction && !bill.isCash;
+    const bool noName = bill.partyName.isEmpty() && bill.isCash;
+    if (noParty || noName) reasons.append({int(SaleField::PartyName), blankName});
+    return reasons;
+}
+
+void recomputeForSave(SaleBill& bill, bool compositeScheme, RoundOff roundOff)
+{
+    for (SaleLine& l : bill.lines)
+        if (l.itemKey > 0) calculateLineAmounts(l, compositeScheme);
+    const SaleTotals t = calculateTotal(getGridTotal(bill.lines), numberText(bill.concessionPercent),
+                                        numberText(bill.concessionAmount), numberText(bill.otherExpenses), roundOff);
+    bill.totalAmount = Val(t.totalAmount);
+    bill.concessionAmount = Val(t.concessionAmount);
+    bill.otherExpenses = Val(t.roundOff);
+    bill.netAmount = Val(t.netAmount);
+}
+
+SaveResult saveSale(const QSqlDatabase& db, const SaleBill& bill, const SaleSaveContext& ctx,
+                    const std::optional<accounts::Voucher>& receipt)
+{
+    SaleBill prepared = bill;
+    SaveResult refused;
+    refused.reasons = saleReasons(prepared);
+    if (!refused.reasons.isEmpty()) return refused;
+    recomputeForSave(prepared, ctx.compositeScheme, ctx.roundOff);
+    return rerunWhileBusy([&] { return saveOnce(db, prepared, ctx, receipt); });
+}
+
+}  // namespace sales

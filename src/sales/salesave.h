@@ -1,0 +1,44 @@
+#pragma once
+// Saving a GST sale bill: the checks before anything is written, and the one
+// transaction that writes a version of the bill with its lines, stock postings, batch
+// allocations and its bank-transfer receipt. A modification retires the version it
+// replaces and gives back exactly what that version took, in the same transaction, so
+// a failure anywhere leaves every table as it was.
+#include "accounts/voucher.h"
+#include "core/saveresult.h"
+#include "sales/salebill.h"
+#include "sales/salecalc.h"
+
+#include <QSqlDatabase>
+#include <optional>
+
+namespace sales {
+
+// What a save reads besides the bill.
+struct SaleSaveContext {
+    bool editing = false;  // Edit: the bill replaces the stored version bill.code
+    qint64 period = 0;     // the working period (g_strExhibitionCode)
+    QString userCode;      // g_strUserCode
+    bool useMembersInSale = false;  // g_blnUseMembersInSale: the member tag is stored
+    bool compositeScheme = false;
+    RoundOff roundOff = RoundOff::Off;
+};
+
+// The checks of blnSave: a ticked "Cash to Party" ticks "Cash" too; a bill that is
+// neither cash nor bank transfer needs a party code, a cash bill a party name. Each
+// reason names the party name box.
+Reasons saleReasons(SaleBill& bill);
+
+// Every item line computed again from its cells, then the header totals from them.
+void recomputeForSave(SaleBill& bill, bool compositeScheme, RoundOff roundOff);
+
+// Checks the bill and stores it as a new version: a new Code, in Add a new bill number
+// (in Edit the stored one), the lines with an item, each posted to stock and given to
+// the period's open batches first in first out, and the receipt (when given) as the
+// bill's receipt, SaleName the bill's number. All of it or nothing; a busy data file
+// runs the whole transaction again. A bill failing saleReasons writes nothing. `code` and `number` of the result are the new
+// version's.
+SaveResult saveSale(const QSqlDatabase& db, const SaleBill& bill, const SaleSaveContext& ctx,
+                    const std::optional<accounts::Voucher>& receipt = std::nullopt);
+
+}  // namespace sales

@@ -1,0 +1,140 @@
+// frmSaleGST's Save: every question to the user (the checks, the new client, the
+// bank-transfer receipt) comes before anything is written; the bill and its receipt
+// are then written by one save, all or nothing.
+#include "accounts/ui/salereceiptwindow.h"
+#include "core/companyoptions.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/text.h"
+#include "core/ui/saveoutcome.h"
+#include "masters/clientstore.h"
+#include "masters/ui/clientwindows.h"
+#include "sales/salesave.h"
+#include "sales/salestore.h"
+#include "sales/ui/salegstwindow.h"
+#include "sms/smssender.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+using namespace sales;
+
+SaleBill frmSaleGST::billFromWindow() const
+{
+    const auto text = [this](SaleField f) { return txtFields(f)->text(); };
+    SaleBill b;
+    b.code = qint64(Val(text(SaleField::Code)));
+    b.name = qint64(Val(text(SaleField::BillNo)));
+    b.partyCode = text(SaleField::PartyCode);
+    b.totalAmount = Val(text(SaleField::TotalAmount));
+    b.concessionPercent = Val(text(SaleField::ConcessionPercent));
+    b.concessionAmount = Val(text(SaleField::ConcessionAmount));
+    b.netAmount = Val(text(SaleField::NetAmount));
+    b.date = dtpDate->date();
+    b.partyName = text(SaleField::PartyName);
+    b.address1 = text(SaleField::Address1);
+    b.address2 = text(SaleField::Address2);
+    b.address3 = text(SaleField::Address3);
+    b.mobileNo = text(SaleField::Mobile);
+    b.gstNo = text(SaleField::GSTNo);
+    b.refferenceNo = text(SaleField::Reference);
+    b.otherExpenses = Val(text(SaleField::RoundOff));
+    b.isCash = chkIsCash->isChecked();
+    b.isCashToParty = chkIsCashToParty->isChecked();
+    b.isBankTransaction = chkIsBankTransaction->isChecked();
+    b.isSaleToMember = chkToMembers->isChecked();
+    b.isSaleOutsideState = chkIsSaleOutsideState->isChecked();
+    b.memberCode = memberCode();
+    b.lines = m_lines.lines();
+    return b;
+}
+
+// A buyer with a mobile number no client has is offered the quick client registration;
+// a client saved there makes the bill a sale to that member. The tick does not run the
+// box's clearing rule: the buyer's name, mobile and GST number stay on the bill.
+void frmSaleGST::registerClient(SaleBill& bill)
+{
+    const QString mobile = txtFields(SaleField::Mobile)->text().trimmed();
+    if (mobile.isEmpty()) return;
+    QSqlError error;
+    if (!masters::clientCodeByMobile(g_cnnMain, mobile, &error).trimmed().isEmpty() || error.isValid()) return;
+    registerBuyerAsClient(this, {txtFields(SaleField::PartyName)->text(), txtFields(SaleField::Address1)->text(),
+                                 txtFields(SaleField::Address2)->text(), txtFields(SaleField::Address3)->text(),
+                                 mobile});
+    const QString code = masters::clientCodeByMobile(g_cnnMain, mobile).trimmed();
+    if (code.isEmpty()) return;
+    {
+        const QSignalBlocker quiet(chkToMembers);
+        chkToMembers->setChecked(true);
+    }
+    setMemberCode(code);
+    bill.isSaleToMember = true;
+    bill.memberCode = code;
+}
+
+void frmSaleGST::cmdSave_Click()
+{
+    emptyItemLabels();
+    calculateTotal();
+    SaleBill bill = billFromWindow();
+    const Reasons reasons = saleReasons(bill);
+    if (bill.isCash && !chkIsCash->isChecked()) chkIsCash->setChecked(true);
+    if (!reasons.isEmpty()) {
+        msgBox(cannotSaveText(reasons));
+        txtFields(SaleField::PartyName)->setFocus();
+        return;
+    }
+    if (g_blnAddMobileNoToClient) registerClient(bill);
+
+    const bool editing = m_mode == SaleMode::Edit;
+    std::optional<accounts::Voucher> receipt;
+    if (bill.isBankTransaction && !companyOption(CompanyOption::BankTransferWithoutReceipt)) {
+        // A new bill's number is taken by the save; the receipt shows the one it will get.
+        const QString number =
+            editing ? txtFields(SaleField::BillNo)->text() : QString::number(nextSaleBillNumber(g_cnnMain));
+        receipt = accounts::askBankTransferReceipt(
+            {bill.partyCode, bill.partyName, bill.address1, bill.address2, bill.address3, number,
+             txtFields(SaleField::NetAmount)->text()},
+            this);
+        if (!receipt) return;
+    }
+
+    SaleSaveContext ctx;
+    ctx.editing = editing;
+    ctx.period = qint64(Val(g_strExhibitionCode));
+    ctx.userCode = g_strUserCode;
+    ctx.useMembersInSale = g_blnUseMembersInSale;
+    ctx.compositeScheme = g_blnIsUnderCompositeScheme;
+    ctx.roundOff = roundOffRule(g_blnRoundOff, g_strCompanyCode);
+    const SaveResult saved = saveSale(g_cnnMain, bill, ctx, receipt);
+    if (showWhyNotSaved(saved, [this](const Reasons&) { txtFields(SaleField::PartyName)->setFocus(); })) return;
+
+    m_returnCode = saved.code;
+    if (!editing && g_blnSendSMSOnSaleSave) {
+        txtFields(SaleField::BillNo)->setText(saved.number);
+        txtFields(SaleField::Code)->setText(saved.code);
+        sendSaleSMS();
+    }
+    setForm(SaleMode::View, false);
+    setGrid();
+    getDetail(saved.code);
+    txtCashReceived->setFocus();
+}
+
+void frmSaleGST::sendSaleSMS()
+{
+    const Fetched<QString> templ = sms::saleSMSTemplate(g_cnnMain);
+    if (!templ.ok()) {
+        showFailure(templ.failure);
+        return;
+    }
+    if (templ.value.trimmed().isEmpty()) return;
+    const QString message =
+        sms::fillSaleSMS(templ.value, {txtFields(SaleField::PartyName)->text(), dtpDate->date(),
+                                       txtFields(SaleField::BillNo)->text(), txtFields(SaleField::NetAmount)->text()});
+    // The gateway's answer is not shown: the bill is saved whatever it says.
+    sms::sendSMS(txtFields(SaleField::Mobile)->text().trimmed(), message);
+}
