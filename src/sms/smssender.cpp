@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSettings>
 #include <QUrl>
 
 namespace sms {
@@ -36,8 +37,9 @@ QString masked(QString text, const SmsGateway& g)
 
 QString SmsGateway::defaultAddress()
 {
-    // The firm's own gateway host; requests go over https unless the template says otherwise.
-    return QStringLiteral("https://sms.vessaro.in");
+    // Scheme and host belong to the firm's gateway contract, so they are set per installation
+    // ("https://host"); there is no built-in host to send a firm's messages to by surprise.
+    return QSettings(QStringLiteral("Vessaro"), QStringLiteral("Vessaro")).value(kGatewayAddressKey).toString().trimmed();
 }
 
 SmsGateway gatewayFromSettings()
@@ -75,6 +77,8 @@ QString sendSMS(const SmsGateway& gateway, const QString& mobile, const QString&
     if (message.isEmpty()) result = QStringLiteral("Enter text message.");
     if (!result.isEmpty()) return result;
 
+    if (gateway.sendUrl.trimmed().isEmpty() && gateway.address.isEmpty())
+        return QStringLiteral("Problem on sending sms : no SMS gateway address is set");
     const QUrl url = QUrl::fromEncoded(smsRequestUrl(gateway, ten, message).toUtf8());
     if (!url.isValid() || url.scheme().isEmpty())
         return QStringLiteral("Problem on sending sms : ") + masked(url.errorString(), gateway);

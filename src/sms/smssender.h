@@ -21,8 +21,10 @@ struct SmsGateway {
     QString address = defaultAddress();
     int timeoutMs = 30000;
 
-    static QString defaultAddress();
+    static QString defaultAddress();  // the installation's setting kGatewayAddressKey
 };
+
+inline const QString kGatewayAddressKey = QStringLiteral("SMS/GatewayAddress");
 
 // The gateway as the program's settings give it.
 SmsGateway gatewayFromSettings();

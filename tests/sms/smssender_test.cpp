@@ -1,6 +1,7 @@
 #include "sms/smssender.h"
 #include "support/fixture.h"
 
+#include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -92,6 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"Letters", "98765abcde", "Bill 12", "Enter valid Mobile Number."},
                       RefusalCase{"EmptyMessageWinsOverMobile", "", "", "Enter text message."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SmsSenderTest, TheBuiltInRequestNeedsTheInstallationsGatewayAddress)
+{
+    SmsGateway g = gateway(QString());
+    EXPECT_EQ(sendSMS(g, "9876543210", "Hi"), "Problem on sending sms : no SMS gateway address is set");
+    QSettings(QStringLiteral("Vessaro"), QStringLiteral("Vessaro")).setValue(kGatewayAddressKey, " https://gw.example ");
+    EXPECT_EQ(SmsGateway::defaultAddress(), "https://gw.example");
+}
 
 TEST(SmsSenderTest, AnErrorPageIsTheAnswerAndAnUnreachableGatewayHidesThePassword)
 {
