@@ -333,25 +333,26 @@ public:
         if (index < 0 || index >= m_names.size()) return 0;
         std::unique_ptr<ZipEntryDevice> xml = m_zip->open(m_parts[index]);
         if (!xml) return 0;
-        QXmlStreamReader r(xml.get());
+        XmlScanner x(xml.get());
         int last = 0;
         bool inData = false;
-        while (!r.atEnd()) {
-            r.readNext();
-            if (!r.isStartElement()) continue;
-            if (!inData && r.name() == QLatin1String("dimension")) {
+        for (;;) {
+            const XmlScanner::Token token = x.next();
+            if (token == XmlScanner::Token::End || token == XmlScanner::Token::Invalid) break;
+            if (token != XmlScanner::Token::StartElement) continue;
+            if (!inData && x.name() == "dimension") {
                 // "A1:I100001": the range the sheet's cells take.
-                const QString ref = r.attributes().value(QLatin1String("ref")).toString();
+                const QByteArrayView ref = x.attribute("ref");
                 int column = 0;
                 int row = 0;
-                if (parseCellRef(ref.mid(ref.indexOf(u':') + 1).toLatin1(), &column, &row)) return row + 1;
-            } else if (r.name() == QLatin1String("sheetData")) {
+                if (parseCellRef(ref.sliced(ref.indexOf(':') + 1), &column, &row)) return row + 1;
+            } else if (x.name() == "sheetData") {
                 inData = true;  // no range given: count the rows
-            } else if (inData && r.name() == QLatin1String("row")) {
+            } else if (inData && x.name() == "row") {
                 bool ok = false;
-                const int n = r.attributes().value(QLatin1String("r")).toInt(&ok);
+                const int n = x.attribute("r").toInt(&ok);
                 last = ok ? n : last + 1;
-                r.skipCurrentElement();
+                skipElement(x);
             }
         }
         return last;
