@@ -197,7 +197,24 @@ INSTANTIATE_TEST_SUITE_P(
         PartsCase{"ANumberCellThatIsNoNumberIsAnError", "<row r=\"1\"><c r=\"A1\"><v>abc</v></c></row>", nullptr,
                   "error:abc is not a number"},
         PartsCase{"ACellOfAnotherRowIsAnError", "<row r=\"1\"><c r=\"A2\"><v>1</v></c></row>", nullptr,
-                  "error:cell reference A2"}),
+                  "error:cell reference A2"},
+        PartsCase{"InlineStringsKeepEntitiesAndSpace",
+                  "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t xml:space=\"preserve\"> R&amp;D &#x20B9;5 </t>"
+                  "</is></c><c r=\"B1\" t=\"str\"><v>&lt;a&gt;&quot;</v></c></row>",
+                  nullptr, " R&D \u20B95 |<a>\""},
+        PartsCase{"SelfClosingCellsAreEmptyAndReferencesLeaveGaps",
+                  "<row r=\"1\"><c r=\"A1\"/><c r=\"B1\"><v>1</v></c><c r=\"E1\" t=\"s\"/></row>"
+                  "<row r=\"3\"><c r=\"B3\" t=\"str\"><v>x</v></c><c r=\"D3\" t=\"b\"><v>1</v></c></row>",
+                  nullptr, "|1//|x||True"},
+        PartsCase{"PrefixedElements",
+                  "<x:row xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" r=\"1\">"
+                  "<x:c r=\"B1\" t=\"inlineStr\"><x:is><x:r><x:t>a</x:t></x:r><x:r><x:t>b</x:t></x:r></x:is></x:c>"
+                  "<x:c r=\"C1\" t=\"s\"><x:v>0</x:v></x:c></x:row>",
+                  "<si><t>shared &amp; kept</t></si>", "|ab|shared & kept"},
+        PartsCase{"AnElementInsideAValueIsAnError", "<row r=\"1\"><c r=\"A1\"><v>1<b/></v></c></row>", nullptr,
+                  "error:Expected character data"},
+        PartsCase{"AMismatchedTagIsAnError", "<row r=\"1\"><c r=\"A1\"><v>1</c></row>", nullptr,
+                  "error:mismatch"}),
     caseName<PartsCase>);
 
 TEST(WorkbookReader, SheetsComeInTheWorkbooksOrderNotThePartsOrder)

@@ -4,6 +4,7 @@
 #include "core/sheets/workbook.h"
 
 #include "core/sheets/numberformats.h"
+#include "core/sheets/xmlscanner.h"
 
 #include <QFile>
 #include <QHash>
@@ -223,43 +224,75 @@ QString unescapeText(const QString& text)
 }
 
 // The text of a shared string or an inline string: its <t>, or its runs' <t> in order;
-// the phonetic guide (<rPh>) is not part of the text. Reads to the element's end.
-QString readStringItem(QXmlStreamReader& r)
+// the phonetic guide (<rPh>) is not part of the text. Reads to the element's end; a
+// fault in the XML is left in the scanner for the caller.
+QString readStringItem(XmlScanner& x)
 {
-    QString text;
+    QByteArray text;
     int phonetic = 0;
     int depth = 1;
-    while (depth > 0 && !r.atEnd()) {
-        r.readNext();
-        if (r.isStartElement()) {
+    int textDepth = 0;  // the depth of the <t> being read, 0 outside one
+    while (depth > 0) {
+        switch (x.next()) {
+        case XmlScanner::Token::StartElement:
             ++depth;
-            if (r.name() == QLatin1String("rPh")) {
-                ++phonetic;
-            } else if (r.name() == QLatin1String("t")) {
-                const QString t = r.readElementText(QXmlStreamReader::IncludeChildElements);
-                --depth;
-                if (phonetic == 0) text += t;
+            if (textDepth == 0) {
+                if (x.name() == "rPh")
+                    ++phonetic;
+                else if (x.name() == "t")
+                    textDepth = depth;
             }
-        } else if (r.isEndElement()) {
+            break;
+        case XmlScanner::Token::EndElement:
+            if (textDepth == depth)
+                textDepth = 0;
+            else if (textDepth == 0 && x.name() == "rPh")
+                --phonetic;
             --depth;
-            if (r.name() == QLatin1String("rPh")) --phonetic;
+            break;
+        case XmlScanner::Token::Text:
+            if (textDepth > 0 && phonetic == 0) text += x.text();
+            break;
+        case XmlScanner::Token::End:
+        case XmlScanner::Token::Invalid:
+            return QString();
         }
     }
-    return unescapeText(text);
+    return unescapeText(QString::fromUtf8(text));
+}
+
+// Reads to the end of the element just begun.
+void skipElement(XmlScanner& x)
+{
+    for (int depth = 1; depth > 0;) {
+        switch (x.next()) {
+        case XmlScanner::Token::StartElement:
+            ++depth;
+            break;
+        case XmlScanner::Token::EndElement:
+            --depth;
+            break;
+        case XmlScanner::Token::Text:
+            break;
+        case XmlScanner::Token::End:
+        case XmlScanner::Token::Invalid:
+            return;
+        }
+    }
 }
 
 // "C7" -> column 2, row 6; false for anything else.
-bool parseCellRef(QStringView ref, int* column, int* row)
+bool parseCellRef(QByteArrayView ref, int* column, int* row)
 {
     qsizetype i = 0;
     int col = 0;
-    while (i < ref.size() && ref[i].isLetter() && i < 3) {
-        col = col * 26 + (ref[i].toUpper().unicode() - u'A' + 1);
+    while (i < ref.size() && i < 3 && ((ref[i] >= 'A' && ref[i] <= 'Z') || (ref[i] >= 'a' && ref[i] <= 'z'))) {
+        col = col * 26 + ((ref[i] & ~0x20) - 'A' + 1);
         ++i;
     }
     if (i == 0 || col > kMaxColumns) return false;
     bool ok = false;
-    const int r = ref.mid(i).toInt(&ok);
+    const int r = ref.sliced(i).toInt(&ok);
     if (!ok || r < 1 || r > kMaxRows) return false;
     *column = col - 1;
     *row = r - 1;
@@ -300,25 +333,26 @@ public:
         if (index < 0 || index >= m_names.size()) return 0;
         std::unique_ptr<ZipEntryDevice> xml = m_zip->open(m_parts[index]);
         if (!xml) return 0;
-        QXmlStreamReader r(xml.get());
+        XmlScanner x(xml.get());
         int last = 0;
         bool inData = false;
-        while (!r.atEnd()) {
-            r.readNext();
-            if (!r.isStartElement()) continue;
-            if (!inData && r.name() == QLatin1String("dimension")) {
+        for (;;) {
+            const XmlScanner::Token token = x.next();
+            if (token == XmlScanner::Token::End || token == XmlScanner::Token::Invalid) break;
+            if (token != XmlScanner::Token::StartElement) continue;
+            if (!inData && x.name() == "dimension") {
                 // "A1:I100001": the range the sheet's cells take.
-                const QString ref = r.attributes().value(QLatin1String("ref")).toString();
+                const QByteArrayView ref = x.attribute("ref");
                 int column = 0;
                 int row = 0;
-                if (parseCellRef(QStringView(ref).mid(ref.indexOf(u':') + 1), &column, &row)) return row + 1;
-            } else if (r.name() == QLatin1String("sheetData")) {
+                if (parseCellRef(ref.sliced(ref.indexOf(':') + 1), &column, &row)) return row + 1;
+            } else if (x.name() == "sheetData") {
                 inData = true;  // no range given: count the rows
-            } else if (inData && r.name() == QLatin1String("row")) {
+            } else if (inData && x.name() == "row") {
                 bool ok = false;
-                const int n = r.attributes().value(QLatin1String("r")).toInt(&ok);
+                const int n = x.attribute("r").toInt(&ok);
                 last = ok ? n : last + 1;
-                r.skipCurrentElement();
+                skipElement(x);
             }
         }
         return last;
@@ -329,7 +363,7 @@ private:
     // `visit` said so.
     bool parseSheet(QIODevice* xml, const RowVisitor& visit, bool* stopped, QString* reason) const
     {
-        QXmlStreamReader r(xml);
+        XmlScanner x(xml);
         int rowIndex = -1;
         int column = -1;
         Row row;
@@ -342,30 +376,34 @@ private:
             row.clear();
             return true;
         };
-        while (!r.atEnd()) {
-            r.readNext();
-            if (!r.isStartElement()) continue;
-            if (r.name() == QLatin1String("row")) {
+        for (;;) {
+            const XmlScanner::Token token = x.next();
+            if (token == XmlScanner::Token::End) break;
+            if (token == XmlScanner::Token::Invalid) {
+                *reason = x.errorString();
+                return false;
+            }
+            if (token != XmlScanner::Token::StartElement) continue;
+            if (x.name() == "row") {
                 if (!flush()) return false;
-                const QStringView ref = r.attributes().value(QLatin1String("r"));
+                const QByteArrayView ref = x.attribute("r");
                 bool ok = true;
                 const int next = ref.isEmpty() ? rowIndex + 2 : ref.toInt(&ok);
                 if (!ok || next < 1 || next > kMaxRows || next - 1 <= rowIndex) {
-                    *reason = QStringLiteral("row number %1 is out of order").arg(ref.toString());
+                    *reason = QStringLiteral("row number %1 is out of order").arg(QString::fromUtf8(ref));
                     return false;
                 }
                 rowIndex = next - 1;
                 column = -1;
-            } else if (r.name() == QLatin1String("c")) {
+            } else if (x.name() == "c") {
                 if (rowIndex < 0) rowIndex = 0;
-                const QXmlStreamAttributes attributes = r.attributes();
-                const QStringView ref = attributes.value(QLatin1String("r"));
+                const QByteArrayView ref = x.attribute("r");
                 int cellRow = rowIndex;
                 if (ref.isEmpty()) {
                     ++column;
                 } else if (!parseCellRef(ref, &column, &cellRow) || cellRow != rowIndex) {
                     *reason = QStringLiteral("cell reference %1 does not belong to row %2")
-                                  .arg(ref.toString())
+                                  .arg(QString::fromUtf8(ref))
                                   .arg(rowIndex + 1);
                     return false;
                 }
@@ -374,7 +412,7 @@ private:
                     return false;
                 }
                 Value v;
-                if (!readCell(r, attributes, &v, reason)) return false;
+                if (!readCell(x, &v, reason)) return false;
                 if (v.isEmpty()) continue;
                 while (row.size() < column) row << Value();
                 if (row.size() == column)
@@ -383,59 +421,69 @@ private:
                     row[column] = v;
             }
         }
-        if (r.hasError()) {
-            *reason = r.errorString();
-            return false;
-        }
         return flush();
     }
 
     // The text of a <v> element, read to its end; an element inside it is an error.
-    static void readValueText(QXmlStreamReader& r, QString* text)
+    static bool readValueText(XmlScanner& x, QByteArray* text, QString* reason)
     {
         text->resize(0);
-        while (!r.atEnd()) {
-            r.readNext();
-            if (r.isCharacters() || r.isEntityReference()) {
-                text->append(r.text());
-            } else if (r.isEndElement()) {
-                return;
-            } else if (r.isStartElement()) {
-                r.raiseError(QStringLiteral("Expected character data."));
-                return;
+        for (;;) {
+            switch (x.next()) {
+            case XmlScanner::Token::Text:
+                text->append(x.text());
+                break;
+            case XmlScanner::Token::EndElement:
+                return true;
+            case XmlScanner::Token::StartElement:
+                *reason = QStringLiteral("Expected character data.");
+                return false;
+            case XmlScanner::Token::End:
+            case XmlScanner::Token::Invalid:
+                *reason = x.errorString();
+                return false;
             }
         }
     }
 
-    // Reads one <c> element to its end.
-    bool readCell(QXmlStreamReader& r, const QXmlStreamAttributes& attributes, Value* out, QString* reason) const
+    // Reads one <c> element to its end, its start tag being the scanner's last token.
+    bool readCell(XmlScanner& x, Value* out, QString* reason) const
     {
         enum class Type { Number, Shared, Inline, Truth, Text };
-        const QStringView t = attributes.value(QLatin1String("t"));
-        const Type type = t.isEmpty() || t == QLatin1String("n") ? Type::Number
-                          : t == QLatin1String("s")              ? Type::Shared
-                          : t == QLatin1String("inlineStr")      ? Type::Inline
-                          : t == QLatin1String("b")              ? Type::Truth
-                          : t == QLatin1String("str") || t == QLatin1String("e") || t == QLatin1String("d")
-                              ? Type::Text
-                              : Type::Number;
-        const int style = attributes.value(QLatin1String("s")).toInt();
+        const QByteArrayView t = x.attribute("t");
+        const Type type = t.isEmpty() || t == "n"                    ? Type::Number
+                          : t == "s"                                 ? Type::Shared
+                          : t == "inlineStr"                         ? Type::Inline
+                          : t == "b"                                 ? Type::Truth
+                          : t == "str" || t == "e" || t == "d" ? Type::Text
+                                                                     : Type::Number;
+        const int style = x.attribute("s").toInt();
         // One buffer for every cell's value: a sheet has millions of them.
-        QString& raw = m_value;
+        QByteArray& raw = m_value;
         raw.resize(0);
         QString inlineText;
         bool hasInline = false;
-        while (!r.atEnd()) {
-            r.readNext();
-            if (r.isEndElement() && r.name() == QLatin1String("c")) break;
-            if (!r.isStartElement()) continue;
-            if (r.name() == QLatin1String("v")) {
-                readValueText(r, &raw);
-            } else if (r.name() == QLatin1String("is")) {
-                inlineText = readStringItem(r);
-                hasInline = true;
-            } else {
-                r.skipCurrentElement();  // the formula and extensions; the cached value is what counts
+        for (bool open = true; open;) {
+            switch (x.next()) {
+            case XmlScanner::Token::EndElement:
+                open = false;  // the cell's own end: its children are read whole below
+                break;
+            case XmlScanner::Token::StartElement:
+                if (x.name() == "v") {
+                    if (!readValueText(x, &raw, reason)) return false;
+                } else if (x.name() == "is") {
+                    inlineText = readStringItem(x);
+                    hasInline = true;
+                } else {
+                    skipElement(x);  // the formula and extensions; the cached value is what counts
+                }
+                break;
+            case XmlScanner::Token::Text:
+                break;
+            case XmlScanner::Token::End:
+            case XmlScanner::Token::Invalid:
+                *reason = x.errorString();
+                return false;
             }
         }
         if (type == Type::Inline || hasInline) {
@@ -448,21 +496,21 @@ private:
         }
         if (type == Type::Shared) {
             bool ok = false;
-            const int i = QStringView(raw).trimmed().toInt(&ok);
+            const int i = QByteArrayView(raw).trimmed().toInt(&ok);
             if (!ok || i < 0 || i >= m_shared.size()) {
-                *reason = QStringLiteral("shared string %1 does not exist").arg(raw);
+                *reason = QStringLiteral("shared string %1 does not exist").arg(QString::fromUtf8(raw));
                 return false;
             }
             *out = m_shared[i].isEmpty() ? Value() : Value::text(m_shared[i]);
         } else if (type == Type::Truth) {
-            *out = Value::boolean(QStringView(raw).trimmed() != QLatin1String("0"));
+            *out = Value::boolean(QByteArrayView(raw).trimmed() != "0");
         } else if (type == Type::Text) {
-            *out = Value::text(unescapeText(raw));
+            *out = Value::text(unescapeText(QString::fromUtf8(raw)));
         } else {
             bool ok = false;
-            const double d = QStringView(raw).trimmed().toDouble(&ok);
+            const double d = QByteArrayView(raw).trimmed().toDouble(&ok);
             if (!ok) {
-                *reason = QStringLiteral("%1 is not a number").arg(raw);
+                *reason = QStringLiteral("%1 is not a number").arg(QString::fromUtf8(raw));
                 return false;
             }
             const QString date = m_dateStyles.value(style) ? serialDateText(d, m_from1904) : QString();
@@ -477,7 +525,7 @@ private:
     QStringList m_shared;
     QList<bool> m_dateStyles;  // by cell style number: whether its number format shows a date
     bool m_from1904;
-    mutable QString m_value;  // the cell value being read
+    mutable QByteArray m_value;  // the cell value being read
 };
 
 bool parseWorkbookPart(const QByteArray& xml, const QHash<QString, Relationship>& rels, QStringList* names,
@@ -512,16 +560,16 @@ bool parseWorkbookPart(const QByteArray& xml, const QHash<QString, Relationship>
 
 bool parseSharedStrings(QIODevice* xml, QStringList* out, QString* reason)
 {
-    QXmlStreamReader r(xml);
-    while (!r.atEnd()) {
-        r.readNext();
-        if (r.isStartElement() && r.name() == QLatin1String("si")) *out << readStringItem(r);
+    XmlScanner x(xml);
+    for (;;) {
+        const XmlScanner::Token token = x.next();
+        if (token == XmlScanner::Token::End) return true;
+        if (token == XmlScanner::Token::Invalid) {
+            *reason = x.errorString();
+            return false;
+        }
+        if (token == XmlScanner::Token::StartElement && x.name() == "si") *out << readStringItem(x);
     }
-    if (r.hasError()) {
-        *reason = r.errorString();
-        return false;
-    }
-    return true;
 }
 
 // For each cell style, in order, whether its number format shows a date.
