@@ -61,7 +61,9 @@ VersionSlot takeVersion(const QSqlDatabase& db, const QString& table, const QStr
                                               {Val(*period)}, &error)
                              : db::nextNumber(db, table, QStringLiteral("Name"), QString(), {}, &error);
     if (slot.code <= 0 || slot.number <= 0) {
-        slot.refusal = saveFailure(error.text());
+        // A modified version whose stored number is not a number reads no error, yet must
+        // still stop the save, or the caller would take the empty failure for success.
+        slot.refusal = saveFailure(error.isValid() ? error.text() : QStringLiteral("This voucher has no number to keep"));
         return slot;
     }
     slot.ok = true;

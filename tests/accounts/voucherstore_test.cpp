@@ -89,6 +89,22 @@ TEST_F(VoucherStore, AVersionRetiredMeanwhileByAnotherWindowIsRefusedAndNothingC
     EXPECT_EQ(rows("Receipts", "IsInUse <> 0"), 1);
 }
 
+TEST_F(VoucherStore, AModifiedVersionWithoutANumberStopsTheSaveAndKeepsTheStoredOne)
+{
+    addVoucher(1, 1);
+    std::optional<Voucher> shown = loadVoucher(db, VoucherTable::Receipts, "1");
+    ASSERT_TRUE(shown);
+    shown->partyCode = "7";
+    shown->accountCode = "1";
+    shown->name = "";  // a damaged row's number
+
+    const SaveResult saved = saveVoucher(db, *shown, receiptContext());
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(stopped(saved));
+    EXPECT_EQ(rows("Receipts"), 1);
+    EXPECT_EQ(rows("Receipts", "IsInUse <> 0"), 1);
+}
+
 TEST_F(VoucherStore, AFailedWriteLeavesTheVersionItWouldReplaceInUse)
 {
     addVoucher(1, 1);
