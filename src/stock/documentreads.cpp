@@ -60,15 +60,18 @@ QVector<OpenBatch> openBatches(const QSqlDatabase& db, const QVariant& period, c
                                QSqlError* error)
 {
     QVector<OpenBatch> out;
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT Name, SlNo, BalanceQty FROM PurchaseSub WHERE IsInUse <> 0 AND "
-                                           "ItemCode = ? AND ExhibitionCode = ? AND BalanceQty > 0 ORDER BY Name, SlNo"),
-                            {itemCode, period});
+    // Kept: a bill save asks once per line.
+    db::Kept r = db::execKept(db,
+                              QStringLiteral("SELECT Name, SlNo, BalanceQty FROM PurchaseSub WHERE IsInUse <> 0 AND "
+                                             "ItemCode = ? AND ExhibitionCode = ? AND BalanceQty > 0 ORDER BY Name, SlNo"),
+                              {itemCode, period});
     if (!r) {
         if (error) *error = r.error;
         return out;
     }
-    while (r.query.next()) out.push_back({r.query.value(0), r.query.value(1), r.query.value(2).toDouble()});
+    QSqlQuery& q = *r.query;
+    while (q.next()) out.push_back({q.value(0), q.value(1), q.value(2).toDouble()});
+    q.finish();
     return out;
 }
 
