@@ -233,7 +233,14 @@ INSTANTIATE_TEST_SUITE_P(
                       CellCase{"TruthValueAsText", N(3), T("TRUE"), "3.0|1"},
                       CellCase{"BlankTextIsEmpty", T("  "), T(" "), "0.0|0"},
                       CellCase{"AWordInIsServiceStops", N(3), T("yes"), "error"},
-                      CellCase{"AWordInMrpStops", T("12 rupees"), Value(), "error"}),
+                      CellCase{"AWordInMrpStops", T("12 rupees"), Value(), "error"},
+                      CellCase{"PlainDecimalText", T("125"), T("1"), "125.0|1"},
+                      CellCase{"NegativeDecimalText", T("-3.75"), Value(), "-3.75|0"},
+                      CellCase{"LeadingPointText", T(".5"), Value(), "0.5|0"},
+                      CellCase{"AnExponentInText", T("1e3"), Value(), "1000.0|0"},
+                      CellCase{"TwoPointsStop", T("1.2.3"), Value(), "error"},
+                      CellCase{"ALoneMinusStops", T("-"), Value(), "error"},
+                      CellCase{"AMinusInsideStops", T("12-5"), Value(), "error"}),
     caseName<CellCase>);
 
 TEST_F(ItemImportTest, AHeaderNamedLikeAnUnnamedColumnEndsTheColumnsOfAWorkbook)
