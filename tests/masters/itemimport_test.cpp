@@ -301,6 +301,20 @@ TEST_F(ItemImportTest, AnUpdateTargetsTheItemWithTheSameNameAndModelNumber)
               "250.0|180.0|1|kept");
 }
 
+// Of items sharing a name and model, the first stored is rewritten, whatever the codes.
+TEST_F(ItemImportTest, AnUpdateTargetsTheFirstStoredOfItemsWithTheSameName)
+{
+    addItem(9, "Tap T-100", "T-100");
+    addItem(3, "tap t-100", "T-100");
+    const ImportResult r = importWorkbook(
+        workbook({{T("Name"), T("ModelNo"), T("ItemCode"), T("MRP")}, {T("Tap"), T("T-100"), T("TP"), N(250)}}));
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
+    EXPECT_EQ(r.updated, 1);
+    EXPECT_EQ(value("SELECT group_concat(Code || ':' || MRP, '/') FROM (SELECT * FROM MItemMaster ORDER BY ID)")
+                  .toString(),
+              "9:250.0/3:1.0");
+}
+
 TEST_F(ItemImportTest, NewItemsAreNumberedOnFromTheLargestCodeAndRewrittenOnesKeepTheirs)
 {
     addItem(2, "Tap T-1", "T-1");
