@@ -98,6 +98,8 @@ public:
     }
 
     Step next();
+    // The bytes fed and not yet handed on as lines: the line being read.
+    qsizetype pending() const { return m_size - m_pos; }
     const std::vector<Field>& fields() const { return m_fields; }
     const char* text() const { return m_text.data(); }
     QString error() const { return m_error; }
@@ -328,8 +330,11 @@ public:
             if (step == CsvScanner::Step::Error)
                 return fail(QStringLiteral("Cannot read %1: %2").arg(m_path, scanner.error()));
             if (step == CsvScanner::Step::NeedMore) {
-                char* room = scanner.room(kChunk);
-                const qint64 count = file.read(room, kChunk);
+                // A line longer than a chunk (a quote left open) is read on in ever larger
+                // chunks, so that it is not scanned again from its start for every chunk.
+                const qint64 size = std::max<qint64>(kChunk, scanner.pending());
+                char* room = scanner.room(size);
+                const qint64 count = file.read(room, size);
                 if (count < 0)
                     return fail(QStringLiteral("Cannot read %1: %2").arg(m_path, file.errorString()));
                 qsizetype skip = 0;
