@@ -198,7 +198,7 @@ public:
     {
         if (f.close < 0) return {t + f.begin, f.end - f.begin};
         if (!f.doubled && f.close + 1 == f.end) return {t + f.begin + 1, f.close - f.begin - 1};
-        m_joined.clear();
+        m_joined.resize(0);  // keeps its capacity, unlike clear()
         for (qsizetype k = f.begin + 1; k < f.close; ++k) {
             m_joined.append(t[k]);
             if (t[k] == '"') ++k;  // the second of a doubled quote
