@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QSqlDriver>
+#include <QStringEncoder>
 #include <sqlite3.h>
 
 namespace db {
@@ -80,9 +81,16 @@ bool SqliteStatement::bind(int index, const QVariant& v)
                == SQLITE_OK;
     }
     case QMetaType::QString: {
-        // The value outlives the run that reads it: no copy is taken.
+        // Handed over in the data file's own encoding, so that SQLite need not convert
+        // (and allocate for) each text of a row; the buffer stays until the next run.
         const auto* s = static_cast<const QString*>(v.constData());
-        return sqlite3_bind_text16(m_stmt, at, s->utf16(), int(s->size() * sizeof(QChar)), SQLITE_STATIC) == SQLITE_OK;
+        if (s->isEmpty()) return sqlite3_bind_text(m_stmt, at, "", 0, SQLITE_STATIC) == SQLITE_OK;
+        QByteArray& utf8 = m_texts[size_t(index)];
+        utf8.resize(s->size() * 3);
+        QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+        const char* end = encoder.appendToBuffer(utf8.data(), *s);
+        return sqlite3_bind_text(m_stmt, at, utf8.constData(), int(end - utf8.constData()), SQLITE_STATIC)
+               == SQLITE_OK;
     }
     default: {
         const QString s = v.toString();
@@ -102,6 +110,7 @@ bool SqliteStatement::run(const QVariantList& values)
         m_error = QSqlError(QStringLiteral("Parameter count mismatch"), QString(), QSqlError::StatementError);
         return false;
     }
+    if (m_texts.size() < size_t(values.size())) m_texts.resize(size_t(values.size()));
     for (int i = 0; i < values.size(); ++i)
         if (!bind(i, values[i])) return failed(sqlite3_errcode(m_db), QStringLiteral("Unable to bind parameters"));
     const int rc = sqlite3_step(m_stmt);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -47,6 +48,7 @@ private:
     sqlite3_stmt* m_stmt = nullptr;
     bool m_hasRow = false;
     QSqlError m_error;
+    std::vector<QByteArray> m_texts;  // the text values of the run, as UTF-8, kept for the next
 };
 
 }  // namespace db

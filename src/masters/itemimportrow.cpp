@@ -1,6 +1,7 @@
 #include "masters/itemimportrow.h"
 
 #include <QRegularExpression>
+#include <charconv>
 #include <cmath>
 
 namespace items::importrow {
@@ -48,6 +49,29 @@ bool isUnnamedColumn(const QString& header)
     return header.isEmpty() || driverName.match(header).hasMatch();
 }
 
+// Plain decimal text ("125", "-3.5") as a number, read without the locale machinery that
+// a hundred thousand cells would otherwise spend most of their reading in; false for any
+// other text, which then goes the general way.
+bool readPlainDecimal(QStringView t, double* out)
+{
+    constexpr qsizetype kLongest = 32;
+    if (t.isEmpty() || t.size() > kLongest) return false;
+    char ascii[kLongest];
+    bool digit = false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c >= u'0' && c <= u'9') digit = true;
+        else if (c != u'.' && !(c == u'-' && i == 0)) return false;
+        ascii[i] = char(c);
+    }
+    if (!digit) return false;
+    double d = 0;
+    const auto [end, ec] = std::from_chars(ascii, ascii + t.size(), d);
+    if (ec != std::errc() || end != ascii + t.size()) return false;
+    *out = d;
+    return true;
+}
+
 // A number cell, or text that reads wholly as a number (group commas allowed); an empty
 // or blank cell leaves the default.
 bool readNumber(const Value& v, double* out)
@@ -58,8 +82,11 @@ bool readNumber(const Value& v, double* out)
     case Value::Kind::Bool: *out = v.toDouble(); return true;
     default: break;
     }
-    QString t = v.toText().trimmed();
-    if (t.isEmpty()) return true;
+    const QString text = v.toText();
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (trimmed.isEmpty()) return true;
+    if (readPlainDecimal(trimmed, out)) return true;
+    QString t = trimmed.toString();
     t.remove(u',');
     bool ok = false;
     const double d = t.toDouble(&ok);

@@ -336,8 +336,13 @@ bool ItemImportStatements::prepare()
         const char* sql;
     };
     const Statement statements[] = {
-        {&m_byName, "SELECT Code, MRP FROM MItemMaster WHERE Name = ? ORDER BY ID LIMIT 1"},
-        {&m_byNameAndModel, "SELECT Code, MRP FROM MItemMaster WHERE Name = ? AND ModelNo = ? ORDER BY ID LIMIT 1"},
+        // The first item by ID, taken from the name index alone: ORDER BY ID would build a
+        // sorter on every run, once per row of the file.
+        {&m_byName,
+         "SELECT Code, MRP FROM MItemMaster WHERE ID = (SELECT MIN(ID) FROM MItemMaster WHERE Name = ?)"},
+        {&m_byNameAndModel,
+         "SELECT Code, MRP FROM MItemMaster "
+         "WHERE ID = (SELECT MIN(ID) FROM MItemMaster WHERE Name = ? AND ModelNo = ?)"},
         // The row with the code is rewritten when there is one; the import hands a new
         // code for a new item and the found item's code for a rewrite.
         {&m_add,

@@ -697,6 +697,24 @@ INSTANTIATE_TEST_SUITE_P(
                       ChunkEndCase{"Windows1252AfterAValidFirstChunk", ",caf\xE9", 4}),
     caseName<ChunkEndCase>);
 
+// A quoted field longer than several chunks is read on until its quote closes.
+TEST(CsvFile, AFieldLongerThanManyChunksIsReadWhole)
+{
+    QByteArray note;
+    for (int i = 0; note.size() < 3 * (1 << 20) + 500; ++i) note += "line " + QByteArray::number(i) + " \"\"x\"\"\r\n";
+    QTemporaryDir dir;
+    QFile f(dir.filePath("long.csv"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Name,Note\r\nTap,\"" + note + "\"\r\nValve,short");
+    f.close();
+    QList<sheets::Sheet> book;
+    QString error;
+    ASSERT_TRUE(sheets::readWorkbook(f.fileName(), &book, &error)) << error.toStdString();
+    ASSERT_EQ(book[0].rows.size(), 3);
+    EXPECT_EQ(book[0].rows[1][1].toText(), QString::fromUtf8(note).replace("\"\"", "\""));
+    EXPECT_EQ(rowText(book[0].rows[2]), "Valve|short");
+}
+
 QString writeBook(const QTemporaryDir& dir, const QMap<QString, QByteArray>& parts)
 {
     const QString path = dir.filePath("book.xlsx");

@@ -58,6 +58,19 @@ INSTANTIATE_TEST_SUITE_P(
                       BindCase{"NoValue", QVariant()}),
     caseName<BindCase>);
 
+// Texts are handed over from buffers the statement keeps from run to run: a shorter text
+// after a longer one, and two texts of one run, each stay themselves.
+TEST_F(SqliteStatementTest, EachRunStoresItsOwnTexts)
+{
+    db::SqliteStatement insert;
+    ASSERT_TRUE(insert.prepare(db, "INSERT INTO t (k, v) VALUES (?, ? || '/' || ?)"));
+    ASSERT_TRUE(insert.run({1, QStringLiteral("Brass chrome plated ₹ 1250"), QStringLiteral("Café")}));
+    ASSERT_TRUE(insert.run({2, QStringLiteral("Tap"), QStringLiteral("")}));
+    ASSERT_TRUE(insert.run({3, QStringLiteral("é"), QString()}));
+    EXPECT_EQ(value("SELECT group_concat(IFNULL(v, 'NULL'), '|') FROM (SELECT v FROM t ORDER BY k)").toString(),
+              QStringLiteral("Brass chrome plated ₹ 1250/Café|Tap/|NULL"));
+}
+
 TEST_F(SqliteStatementTest, ARefusedWriteIsWordedAsTheDriverWordsIt)
 {
     db::SqliteStatement insert;

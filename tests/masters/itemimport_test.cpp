@@ -233,7 +233,14 @@ INSTANTIATE_TEST_SUITE_P(
                       CellCase{"TruthValueAsText", N(3), T("TRUE"), "3.0|1"},
                       CellCase{"BlankTextIsEmpty", T("  "), T(" "), "0.0|0"},
                       CellCase{"AWordInIsServiceStops", N(3), T("yes"), "error"},
-                      CellCase{"AWordInMrpStops", T("12 rupees"), Value(), "error"}),
+                      CellCase{"AWordInMrpStops", T("12 rupees"), Value(), "error"},
+                      CellCase{"PlainDecimalText", T("125"), T("1"), "125.0|1"},
+                      CellCase{"NegativeDecimalText", T("-3.75"), Value(), "-3.75|0"},
+                      CellCase{"LeadingPointText", T(".5"), Value(), "0.5|0"},
+                      CellCase{"AnExponentInText", T("1e3"), Value(), "1000.0|0"},
+                      CellCase{"TwoPointsStop", T("1.2.3"), Value(), "error"},
+                      CellCase{"ALoneMinusStops", T("-"), Value(), "error"},
+                      CellCase{"AMinusInsideStops", T("12-5"), Value(), "error"}),
     caseName<CellCase>);
 
 TEST_F(ItemImportTest, AHeaderNamedLikeAnUnnamedColumnEndsTheColumnsOfAWorkbook)
@@ -292,6 +299,20 @@ TEST_F(ItemImportTest, AnUpdateTargetsTheItemWithTheSameNameAndModelNumber)
     EXPECT_EQ(value("SELECT MRP || '|' || SP || '|' || Tag || '|' || Specification1 FROM MItemMaster WHERE Code = 3")
                   .toString(),
               "250.0|180.0|1|kept");
+}
+
+// Of items sharing a name and model, the first stored is rewritten, whatever the codes.
+TEST_F(ItemImportTest, AnUpdateTargetsTheFirstStoredOfItemsWithTheSameName)
+{
+    addItem(9, "Tap T-100", "T-100");
+    addItem(3, "tap t-100", "T-100");
+    const ImportResult r = importWorkbook(
+        workbook({{T("Name"), T("ModelNo"), T("ItemCode"), T("MRP")}, {T("Tap"), T("T-100"), T("TP"), N(250)}}));
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
+    EXPECT_EQ(r.updated, 1);
+    EXPECT_EQ(value("SELECT group_concat(Code || ':' || MRP, '/') FROM (SELECT * FROM MItemMaster ORDER BY ID)")
+                  .toString(),
+              "9:250.0/3:1.0");
 }
 
 TEST_F(ItemImportTest, NewItemsAreNumberedOnFromTheLargestCodeAndRewrittenOnesKeepTheirs)

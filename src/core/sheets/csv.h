@@ -3,6 +3,7 @@
 // last line with or without its end, fields in double quotes holding commas, line
 // breaks and doubled quotes. Any number of lines.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,31 +15,7 @@ namespace sheets {
 QString decodeText(const QByteArray& bytes);
 
 // Bytes in Windows-1252, the code page of older spreadsheets.
-QString fromWindows1252(const QByteArray& bytes);
-
-// Reads lines of comma-separated text as the text arrives in chunks, as parseCsv reads
-// them from one text.
-class CsvParser {
-public:
-    // Adds the next chunk of text; `last` when no more follows.
-    void feed(const QString& text, bool last);
-
-    enum class Step {
-        Line,      // *fields holds the next line
-        NeedMore,  // the text so far ends inside a line: feed more
-        End,       // the last text is read
-        Error,     // a quote is never closed; error() says where
-    };
-    Step next(QStringList* fields);
-    QString error() const { return m_error; }
-
-private:
-    QString m_text;
-    qsizetype m_pos = 0;  // the start of the next line in m_text
-    bool m_last = false;
-    int m_lineNumber = 1;
-    QString m_error;
-};
+QString fromWindows1252(QByteArrayView bytes);
 
 // The lines of the text, each split into its fields. An empty line is a line with no
 // fields; an end of line after the last line does not start another one. A quote that
