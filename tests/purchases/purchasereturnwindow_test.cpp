@@ -10,7 +10,9 @@
 #include "purchasestest.h"
 #include "support/modal.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,10 +77,9 @@ protected:
     // The purchase number typed into its box and the box left.
     void enterPurchaseNo(const QString& number)
     {
-        w->txtFields[RetBoxPurchaseNo]->setFocus();
         w->txtFields[RetBoxPurchaseNo]->setText(number);
-        w->txtFields[RetBoxConcessionPercent]->setFocus();
-        QCoreApplication::processEvents();
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w->txtFields[RetBoxPurchaseNo], &leave);
     }
     int visibleColumns() const
     {
