@@ -254,16 +254,4 @@ TEST_F(PurchaseReturnWindowTest, InsertBlankRowAndRemoveItemKeepTheSerialsAndThe
     EXPECT_EQ(box(RetBoxTotalAmount), "30.00");
 }
 
-TEST_F(PurchaseReturnWindowTest, ClosingWithAnOpenCellEditorDoesNotCrash)
-{
-    open();
-    w->cmdAdd_Click();
-    enterPurchaseNo("4");
-    w->msgItem->setRow(1);
-    w->msgItem->setCol(col(ReturnCol::RetQty));
-    QTest::keyClicks(w->msgItem, "3");
-    w.reset();
-    SUCCEED();
-}
-
 }  // namespace

@@ -153,6 +153,13 @@ PurchaseWindow::PurchaseWindow(PurchaseKind kind, QWidget* parent)
     resize(twipsToPixels(kind == PurchaseKind::GST ? 16000 : 15345), twipsToPixels(8640));
 }
 
+PurchaseWindow::~PurchaseWindow()
+{
+    // A cell editor still open commits while the widgets close, after the line model
+    // may have gone: no edit may reach the window then.
+    disconnect(msgItem, nullptr, this, nullptr);
+}
+
 void PurchaseWindow::buildHeader()
 {
     fraDetail = new QGroupBox(this);

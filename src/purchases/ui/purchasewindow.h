@@ -28,6 +28,7 @@ class PurchaseLineModel;
 class PurchaseWindow : public QWidget, public WindowRights {
     Q_OBJECT
 public:
+    ~PurchaseWindow() override;
     // Shows the stored version whose Code is given; a blank or unknown code empties the
     // window. Loads the window first when it has not been shown yet.
     void getDetail(const QString& code);
