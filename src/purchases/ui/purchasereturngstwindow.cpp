@@ -2,20 +2,18 @@
 
 #include "core/clock.h"
 #include "core/globals.h"
-#include "core/keyfilters.h"
 #include "core/messages.h"
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/flexgrid.h"
-#include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
 #include "core/ui/navigation.h"
 #include "core/ui/saveoutcome.h"
 #include "core/ui/smalldialogs.h"
-#include "masters/partystore.h"
 #include "purchases/purchasereturncalc.h"
 #include "purchases/purchasereturnlinemodel.h"
 #include "purchases/purchasereturnstore.h"
+#include "purchases/ui/documentparts.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -30,27 +28,6 @@
 
 using namespace purchases;
 namespace pr = purchasereturns;
-
-namespace {
-
-QDateEdit* datePicker(QWidget* parent)
-{
-    auto* d = new QDateEdit(parent);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(kDateFormat);
-    return d;
-}
-
-QPushButton* walkButton(const QString& name, const QString& tip, const QString& arrow, QWidget* parent)
-{
-    auto* b = new QPushButton(arrow, parent);
-    b->setObjectName(name);
-    b->setToolTip(tip);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-}  // namespace
 
 frmPurchaseReturnGST::frmPurchaseReturnGST(QWidget* parent) : QWidget(parent), m_lines(new ReturnLineModel(this))
 {
@@ -100,28 +77,20 @@ frmPurchaseReturnGST::frmPurchaseReturnGST(QWidget* parent) : QWidget(parent), m
     });
     connect(msgItem, &FlexGrid::afterEdit, this, [this](int row, int col) { cellEdited(row, col); });
     buildPicker();
-    buildTotals();
+    fraDetailAmount = purchasesui::buildAmountFrame(this, txtFields);
 
-    cmdFirst = walkButton(QStringLiteral("cmdFirst"), tr("First"), QStringLiteral("|<"), this);
-    cmdPrevious = walkButton(QStringLiteral("cmdPrevious"), tr("Previous"), QStringLiteral("<"), this);
-    cmdNext = walkButton(QStringLiteral("cmdNext"), tr("Next"), QStringLiteral(">"), this);
-    cmdLast = walkButton(QStringLiteral("cmdLast"), tr("Last"), QStringLiteral(">|"), this);
-    cmdGoTo = new QPushButton(QStringLiteral("&Go to"), this);
-    cmdGoTo->setObjectName(QStringLiteral("cmdGoTo"));
+    const purchasesui::WalkButtons walk = purchasesui::makeWalkButtons(this);
+    cmdFirst = walk.first;
+    cmdPrevious = walk.previous;
+    cmdNext = walk.next;
+    cmdLast = walk.last;
+    cmdGoTo = walk.goTo;
     connect(cmdFirst, &QPushButton::clicked, this, &frmPurchaseReturnGST::showFirst);
     connect(cmdPrevious, &QPushButton::clicked, this, &frmPurchaseReturnGST::showPrevious);
     connect(cmdNext, &QPushButton::clicked, this, &frmPurchaseReturnGST::showNext);
     connect(cmdLast, &QPushButton::clicked, this, &frmPurchaseReturnGST::showLast);
     connect(cmdGoTo, &QPushButton::clicked, this, &frmPurchaseReturnGST::goTo);
-
-    auto* bottom = new QHBoxLayout;
-    for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) {
-        b->setFixedWidth(twipsToPixels(500));
-        bottom->addWidget(b);
-    }
-    bottom->addWidget(cmdGoTo);
-    bottom->addStretch();
-    form->addTo(bottom);
+    QHBoxLayout* bottom = purchasesui::walkRow(walk, nullptr, form);
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(msgItem, 1);
@@ -158,7 +127,7 @@ void frmPurchaseReturnGST::buildHeader()
     for (int i : {RetBoxPurchaseBillNo, RetBoxPartyName, RetBoxAddress1, RetBoxAddress2, RetBoxAddress3})
         txtFields[i]->setReadOnly(true);
     for (int i : {RetBoxDate, RetBoxPurchaseDate}) {
-        dtpDate[i] = datePicker(fraDetail);
+        dtpDate[i] = purchasesui::datePicker(fraDetail);
         dtpDate[i]->setObjectName(QStringLiteral("dtpDate_%1").arg(i));
         dtpDate[i]->setDate(Clock::today());
     }
@@ -217,32 +186,6 @@ void frmPurchaseReturnGST::buildHeader()
     boxes::readableWhenLocked(fraDetail);
 }
 
-void frmPurchaseReturnGST::buildTotals()
-{
-    fraDetailAmount = new QGroupBox(this);
-    fraDetailAmount->setObjectName(QStringLiteral("fraDetailAmount"));
-    auto* h = new QHBoxLayout(fraDetailAmount);
-    const std::pair<int, const char*> boxes[] = {{RetBoxTotalAmount, "Total Amount:"},
-                                                 {RetBoxConcessionPercent, "Concession %"},
-                                                 {RetBoxConcessionAmount, "Concession Amount:"},
-                                                 {RetBoxOtherExpenses, "Other Expenses:"},
-                                                 {RetBoxNetAmount, "Net Amount:"}};
-    for (const auto& [index, caption] : boxes) {
-        auto* box = new QLineEdit(fraDetailAmount);
-        box->setObjectName(QStringLiteral("txtFields_%1").arg(index));
-        box->setAlignment(Qt::AlignRight);
-        box->setMinimumWidth(twipsToPixels(1200));
-        txtFields[index] = box;
-        h->addWidget(new QLabel(QString::fromLatin1(caption), fraDetailAmount));
-        h->addWidget(box);
-    }
-    txtFields[RetBoxTotalAmount]->setReadOnly(true);
-    txtFields[RetBoxNetAmount]->setReadOnly(true);
-    for (int i : {RetBoxConcessionPercent, RetBoxConcessionAmount, RetBoxOtherExpenses})
-        attachKeyFilter(txtFields[i], KeyFilterKind::Number);
-    boxes::readableWhenLocked(fraDetailAmount);
-}
-
 void frmPurchaseReturnGST::showEvent(QShowEvent* event)
 {
     ensureLoaded();
@@ -260,16 +203,7 @@ void frmPurchaseReturnGST::ensureLoaded()
 
 void frmPurchaseReturnGST::setForm(FormMode mode, bool editing) { form->setMode(mode, editing); }
 
-void frmPurchaseReturnGST::calculateTotal()
-{
-    const BillTotals t = purchases::calculateTotal(m_lines->total(), txtFields[RetBoxConcessionPercent]->text(),
-                                                   txtFields[RetBoxConcessionAmount]->text(),
-                                                   txtFields[RetBoxOtherExpenses]->text());
-    txtFields[RetBoxTotalAmount]->setText(t.totalAmount);
-    txtFields[RetBoxConcessionAmount]->setText(t.concessionAmount);
-    txtFields[RetBoxOtherExpenses]->setText(t.otherExpenses);
-    txtFields[RetBoxNetAmount]->setText(t.netAmount);
-}
+void frmPurchaseReturnGST::calculateTotal() { purchasesui::showTotals(txtFields, m_lines->total()); }
 
 // ---- Add, Modify, Cancel, Save
 
@@ -339,17 +273,6 @@ ReturnHeader frmPurchaseReturnGST::shownHeader() const
     return h;
 }
 
-void frmPurchaseReturnGST::focusReason(const Reason& reason)
-{
-    if (reason.line >= 0) {
-        msgItem->setRow(reason.line + 1);
-        msgItem->setCol(reason.column);
-        msgItem->setFocus();
-    } else if (reason.field > 0 && reason.field < int(txtFields.size()) && txtFields[reason.field]) {
-        txtFields[reason.field]->setFocus();
-    }
-}
-
 void frmPurchaseReturnGST::cmdSave_Click()
 {
     msgItem->commitEdit();
@@ -359,7 +282,7 @@ void frmPurchaseReturnGST::cmdSave_Click()
                               g_strUserCode, g_blnPurchaseReturnWithoutPurchaseNo};
     const SaveResult saved = pr::savePurchaseReturn(g_cnnMain, {shownHeader(), m_lines->lines()}, ctx);
     if (showWhyNotSaved(saved, [this](const Reasons& reasons) {
-            if (!reasons.isEmpty()) focusReason(reasons.first());
+            if (!reasons.isEmpty()) purchasesui::focusReason(reasons.first(), msgItem, txtFields);
         }))
         return;
     m_strRestoreCode = saved.code;
@@ -468,52 +391,20 @@ void frmPurchaseReturnGST::goTo()
 
 // ---- Header boxes: the party, the cash ticks, the purchase number
 
+purchasesui::PartyBoxes frmPurchaseReturnGST::partyBoxes() const
+{
+    return {chkIsCash, chkIsCashFromParty, txtFields[RetBoxPartyCode], txtFields[RetBoxPartyName],
+            {txtFields[RetBoxAddress1], txtFields[RetBoxAddress2], txtFields[RetBoxAddress3]}};
+}
+
 void frmPurchaseReturnGST::cashClicked()
 {
-    if (!form->editing()) return;
-    if (chkIsCash->isChecked() && !chkIsCashFromParty->isChecked()) {
-        txtFields[RetBoxPartyCode]->clear();
-        txtFields[RetBoxPartyName]->clear();
-    } else if (txtFields[RetBoxPartyCode]->text().trimmed().isEmpty()) {
-        txtFields[RetBoxPartyName]->clear();
-    }
-}
-
-bool frmPurchaseReturnGST::partyKey(int key)
-{
-    const bool pickList = !chkIsCash->isChecked() || chkIsCashFromParty->isChecked();
-    if (!pickList) return false;
-    showHelpList(key, QStringLiteral("MParty"), txtFields[RetBoxPartyCode], txtFields[RetBoxPartyName], QString(),
-                 QStringLiteral("AccountTypeCode = 3"));
-    if (txtFields[RetBoxPartyCode]->text().trimmed().isEmpty()) {
-        txtFields[RetBoxPartyName]->clear();
-        return true;
-    }
-    const auto party = masters::readParty(g_cnnMain, masters::PartyTable::Party,
-                                          txtFields[RetBoxPartyCode]->text().trimmed());
-    txtFields[RetBoxPartyName]->setText(party ? party->name : QString());
-    txtFields[RetBoxAddress1]->setText(party ? party->add1 : QString());
-    txtFields[RetBoxAddress2]->setText(party ? party->add2 : QString());
-    txtFields[RetBoxAddress3]->setText(party ? party->add3 : QString());
-    return true;
-}
-
-void frmPurchaseReturnGST::partyCheck()
-{
-    if (txtFields[RetBoxPartyName]->text().trimmed().isEmpty()) txtFields[RetBoxPartyCode]->clear();
-    if (chkIsCash->isChecked()) return;
-    if (txtFields[RetBoxPartyCode]->text().trimmed().isEmpty()) {
-        txtFields[RetBoxPartyName]->clear();
-        return;
-    }
-    const auto party = masters::readParty(g_cnnMain, masters::PartyTable::Party,
-                                          txtFields[RetBoxPartyCode]->text().trimmed());
-    txtFields[RetBoxPartyName]->setText(party ? party->name : QString());
+    if (form->editing()) purchasesui::cashRule(partyBoxes());
 }
 
 void frmPurchaseReturnGST::headerLeft(int box)
 {
-    if (box == RetBoxPartyName) partyCheck();
+    if (box == RetBoxPartyName) purchasesui::partyCheck(partyBoxes());
     // Typed quantities are lost on a reload, so only a new number reloads.
     if (box == RetBoxPurchaseNo && !g_blnPurchaseReturnWithoutPurchaseNo &&
         txtFields[RetBoxPurchaseNo]->text() != m_filledPurchaseNo)
@@ -570,7 +461,7 @@ bool frmPurchaseReturnGST::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     if (watched == txtFields[RetBoxPartyName] && form->editing()) {
         const int ascii = keyAsciiOf(key);
-        if (ascii >= 32 && partyKey(ascii)) return true;
+        if (ascii >= 32 && purchasesui::partyPickList(ascii, partyBoxes())) return true;
     }
     if (watched == msgItem && key->key() == Qt::Key_Delete && form->editing() && !msgItem->isEditing()) deleteKey();
     if (!watched->isWidgetType() || !isAncestorOf(static_cast<QWidget*>(watched)))
@@ -578,9 +469,7 @@ bool frmPurchaseReturnGST::eventFilter(QObject* watched, QEvent* event)
     if (form->escape(key)) return true;
     // The arrows walk the returns in View mode until the window's first Add; Ctrl alone
     // held keeps them for the focused control.
-    if (!m_blnAddUsed && form->mode() == FormMode::View && key->modifiers() != Qt::ControlModifier) {
-        if (key->key() == Qt::Key_Up) showPrevious();
-        if (key->key() == Qt::Key_Down) showNext();
-    }
+    if (!m_blnAddUsed && form->mode() == FormMode::View)
+        purchasesui::walkByArrow(key, [this] { showPrevious(); }, [this] { showNext(); });
     return QWidget::eventFilter(watched, event);
 }

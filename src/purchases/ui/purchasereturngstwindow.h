@@ -10,6 +10,7 @@
 #include "core/saveresult.h"
 #include "core/ui/recordmode.h"
 #include "purchases/purchasereturn.h"
+#include "purchases/ui/documentparts.h"
 
 #include <QWidget>
 #include <array>
@@ -94,17 +95,14 @@ protected:
 
 private:
     void buildHeader();
-    void buildTotals();
     void buildPicker();
     void ensureLoaded();
     void clearHeader(bool cash);
     void showReturn(const purchases::PurchaseReturn& ret);
     purchases::ReturnHeader shownHeader() const;
-    void focusReason(const Reason& reason);
     void walk(int step);
     void cashClicked();
-    bool partyKey(int key);
-    void partyCheck();
+    purchasesui::PartyBoxes partyBoxes() const;
     void headerLeft(int box);
     void cellEdited(int row, int col);
     bool mayEdit(int row, int col) const;

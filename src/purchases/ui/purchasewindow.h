@@ -10,6 +10,7 @@
 #include "core/ui/recordmode.h"
 #include "purchases/purchase.h"
 #include "purchases/purchaseentry.h"
+#include "purchases/ui/documentparts.h"
 
 #include <QWidget>
 #include <array>
@@ -82,7 +83,6 @@ protected:
 
 private:
     void buildHeader();
-    void buildTotals();
     void ensureLoaded();
     void onAdd();
     void onModify();
@@ -90,12 +90,9 @@ private:
     void clearHeader();
     void showBill(const purchases::PurchaseBill& bill);
     purchases::PurchaseHeader shownHeader() const;
-    void focusReason(const Reason& reason);
     void walk(int step);
     void cashClicked();
-    bool partyKey(int key);
-    void partyCheck();
-    void fillParty();
+    purchasesui::PartyBoxes partyBoxes() const;
     void cellEdited(int row, int col, const QString& text);
     bool mayEdit(int row, int col) const;
     void cellKey(int row, int col, int& key, bool& endEdit);
