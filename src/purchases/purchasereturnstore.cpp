@@ -3,6 +3,7 @@
 #include "core/db.h"
 #include "core/text.h"
 #include "purchases/purchasereturncalc.h"
+#include "purchases/storedvalues.h"
 #include "stock/batchmoves.h"
 #include "stock/stockposting.h"
 
@@ -15,21 +16,6 @@ using namespace purchases;
 namespace {
 
 const QString kMain = QStringLiteral("PurchaseReturnMain");
-
-CellNumber stored(const QVariant& v)
-{
-    if (v.isNull()) return {};
-    return CellNumber::plain(v.toDouble());
-}
-
-QString storedText(const QVariant& v)
-{
-    if (v.isNull()) return {};
-    if (v.typeId() == QMetaType::Double) return numberText(v.toDouble());
-    return v.toString();
-}
-
-QVariant typed(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
 
 // A number typed as a whole text ("05", "5.0"); nothing for other text.
 std::optional<double> strictNumber(const QString& text)
@@ -66,28 +52,28 @@ ReturnLine purchaseLineRow(const QSqlQuery& q)
     l.brand = storedText(q.value(0));
     l.category = storedText(q.value(1));
     l.description = storedText(q.value(2));
-    l.purchaseQty = stored(q.value(3));
-    l.qtyInHand = stored(q.value(4));
+    l.purchaseQty = storedNumber(q.value(3));
+    l.qtyInHand = storedNumber(q.value(4));
     l.unit = storedText(q.value(5));
     l.modelNo = storedText(q.value(6));
     l.serialNo = storedText(q.value(7));
-    l.rate = stored(q.value(8));
-    l.sp = stored(q.value(9));
-    l.freeQty = stored(q.value(10));
-    l.discPercent = stored(q.value(11));
-    l.brandCode = stored(q.value(12));
-    l.categoryCode = stored(q.value(13));
-    l.itemCode = stored(q.value(14));
-    l.taxPercent = stored(q.value(15));
-    l.soldQty = stored(q.value(16));
-    l.balanceQty = stored(q.value(4));
-    l.slNo = stored(q.value(17));
+    l.rate = storedNumber(q.value(8));
+    l.sp = storedNumber(q.value(9));
+    l.freeQty = storedNumber(q.value(10));
+    l.discPercent = storedNumber(q.value(11));
+    l.brandCode = storedNumber(q.value(12));
+    l.categoryCode = storedNumber(q.value(13));
+    l.itemCode = storedNumber(q.value(14));
+    l.taxPercent = storedNumber(q.value(15));
+    l.soldQty = storedNumber(q.value(16));
+    l.balanceQty = storedNumber(q.value(4));
+    l.slNo = storedNumber(q.value(17));
     CellNumber* gst[] = {&l.cgstPercent, &l.cgstAmount, &l.sgstPercent, &l.sgstAmount,
                          &l.igstPercent, &l.igstAmount, &l.cessPercent, &l.cessAmount};
     int column = 18;
-    for (CellNumber* n : gst) *n = stored(q.value(column++));
-    l.purchaseMainName = stored(q.value(26));
-    l.purchaseMainCode = stored(q.value(27));
+    for (CellNumber* n : gst) *n = storedNumber(q.value(column++));
+    l.purchaseMainName = storedNumber(q.value(26));
+    l.purchaseMainCode = storedNumber(q.value(27));
     l.batchPeriod = storedText(q.value(28));
     // Nothing is returned until a quantity is typed, so nothing leaves stock either.
     l.retQty = CellNumber::fixed(0);
@@ -99,14 +85,30 @@ ReturnLine purchaseLineRow(const QSqlQuery& q)
 
 // ---- The stored return
 
+// The party and the amounts, as a return header and a purchase header both hold them.
+const QString kPartyAndAmounts = QStringLiteral(
+    "Partycode, TotalAmount, ConcessionAmount, ConcessionPercent, NetAmount, IsCash, IsCashFromParty, PartyName, "
+    "Address1, Address2, Address3, PurchaseBillNo, PurchaseDate, OtherExpenses");
+
+void readPartyAndAmounts(const QSqlQuery& q, int first, ReturnHeader& h)
+{
+    QString* texts[] = {&h.partyCode, &h.totalAmount, &h.concessionAmount, &h.concessionPercent, &h.netAmount};
+    int column = first;
+    for (QString* t : texts) *t = storedText(q.value(column++));
+    h.isCash = q.value(column++).toDouble() != 0;
+    h.isCashFromParty = q.value(column++).toDouble() != 0;
+    for (QString* t : {&h.partyName, &h.address1, &h.address2, &h.address3, &h.purchaseBillNo})
+        *t = storedText(q.value(column++));
+    h.purchaseDate = parseDate(q.value(column++).toString());
+    h.otherExpenses = storedText(q.value(column));
+}
+
 bool readReturnHeader(const QSqlDatabase& db, const QString& code, ReturnHeader& h, bool& found, Failure* failure)
 {
     db::Result r = db::exec(db,
-                            QStringLiteral("SELECT Code, Name, Partycode, TotalAmount, Date, ConcessionAmount, "
-                                           "ConcessionPercent, NetAmount, IsCash, IsCashFromParty, PurchaseMainName, "
-                                           "PartyName, Address1, Address2, Address3, PurchaseBillNo, PurchaseDate, "
-                                           "OtherExpenses FROM PurchaseReturnMain WHERE Code = ? AND IsInUse <> 0 "
-                                           "LIMIT 1"),
+                            QStringLiteral("SELECT Code, Name, Date, PurchaseMainName, %1 FROM PurchaseReturnMain "
+                                           "WHERE Code = ? AND IsInUse <> 0 LIMIT 1")
+                                .arg(kPartyAndAmounts),
                             {Val(code)});
     if (failed(r, failure, QStringLiteral("getDetail"))) return false;
     found = r.query.next();
@@ -114,22 +116,9 @@ bool readReturnHeader(const QSqlDatabase& db, const QString& code, ReturnHeader&
     const QSqlQuery& q = r.query;
     h.code = storedText(q.value(0));
     h.name = storedText(q.value(1));
-    h.partyCode = storedText(q.value(2));
-    h.totalAmount = storedText(q.value(3));
-    h.date = parseDate(q.value(4).toString());
-    h.concessionAmount = storedText(q.value(5));
-    h.concessionPercent = storedText(q.value(6));
-    h.netAmount = storedText(q.value(7));
-    h.isCash = q.value(8).toDouble() != 0;
-    h.isCashFromParty = q.value(9).toDouble() != 0;
-    h.purchaseMainName = storedText(q.value(10));
-    h.partyName = storedText(q.value(11));
-    h.address1 = storedText(q.value(12));
-    h.address2 = storedText(q.value(13));
-    h.address3 = storedText(q.value(14));
-    h.purchaseBillNo = storedText(q.value(15));
-    h.purchaseDate = parseDate(q.value(16).toString());
-    h.otherExpenses = storedText(q.value(17));
+    h.date = parseDate(q.value(2).toString());
+    h.purchaseMainName = storedText(q.value(3));
+    readPartyAndAmounts(q, 4, h);
     return true;
 }
 
@@ -170,7 +159,7 @@ bool readReturnLines(const QSqlDatabase& db, const QString& code, QVector<Return
                                  &l.purchaseMainCode, &l.purchaseMainName};
         int column = 0;
         for (CellNumber* n : numbers) {
-            if (n) *n = stored(q.value(column));
+            if (n) *n = storedNumber(q.value(column));
             ++column;
         }
         l.modelNo = storedText(q.value(1));
@@ -292,26 +281,26 @@ const QString kInsertHeader = QStringLiteral(
 
 QVariantList headerValues(const ReturnHeader& h, qint64 code, const QVariant& name, const SaveContext& ctx)
 {
-    const QString user = ctx.userCode.trimmed().isEmpty() ? QStringLiteral("9999") : ctx.userCode.trimmed();
+    const QString user = savingUser(ctx.userCode);
     const bool noPurchase = ctx.kind == ReturnKind::GST && ctx.withoutPurchaseNo;
     return {code,
             name,
-            typed(h.partyCode),
+            typedText(h.partyCode),
             Val(h.totalAmount),
             Val(h.concessionPercent),
             Val(h.concessionAmount),
             Val(h.netAmount),
             isoDate(h.date),
-            typed(h.partyName),
-            typed(h.address1),
-            typed(h.address2),
-            typed(h.address3),
+            typedText(h.partyName),
+            typedText(h.address1),
+            typedText(h.address2),
+            typedText(h.address3),
             noPurchase ? QVariant() : QVariant(Val(h.purchaseMainName)),
             h.isCash ? 1 : 0,
             h.isCashFromParty ? 1 : 0,
             user,
             ctx.period,
-            typed(h.purchaseBillNo),
+            typedText(h.purchaseBillNo),
             isoDate(h.purchaseDate),
             Val(h.otherExpenses)};
 }
@@ -335,8 +324,8 @@ void bindLine(QSqlQuery& q, const ReturnLine& l, qint64 code, const QVariant& na
                               qint64(l.itemCode.value),
                               qint64(l.brandCode.value),
                               qint64(l.categoryCode.value),
-                              typed(l.modelNo),
-                              typed(l.serialNo),
+                              typedText(l.modelNo),
+                              typedText(l.serialNo),
                               l.purchaseQty.value,
                               l.retQty.value,
                               l.freeQty.value,
@@ -497,31 +486,15 @@ std::optional<PurchaseReturn> readPurchaseForReturn(const QSqlDatabase& db, cons
     const auto typedNumber = strictNumber(number);
     if (!typedNumber) return std::nullopt;
     db::Result r = db::exec(db,
-                            QStringLiteral("SELECT Code, PartyCode, TotalAmount, ConcessionAmount, ConcessionPercent, "
-                                           "NetAmount, IsCash, IsCashFromParty, PartyName, Address1, Address2, "
-                                           "Address3, PurchaseBillNo, PurchaseDate, OtherExpenses FROM PurchaseMain "
-                                           "WHERE Name = ? AND IsInUse <> 0 AND ExhibitionCode <= ? "
-                                           "ORDER BY ExhibitionCode DESC LIMIT 1"),
+                            QStringLiteral("SELECT Code, %1 FROM PurchaseMain WHERE Name = ? AND IsInUse <> 0 "
+                                           "AND ExhibitionCode <= ? ORDER BY ExhibitionCode DESC LIMIT 1")
+                                .arg(kPartyAndAmounts),
                             {*typedNumber, Val(period)});
     if (failed(r, failure, QStringLiteral("fillFromPurchase")) || !r.query.next()) return std::nullopt;
-    const QSqlQuery& q = r.query;
     PurchaseReturn ret;
     ReturnHeader& h = ret.header;
-    const QVariant purchaseCode = q.value(0);
-    h.partyCode = storedText(q.value(1));
-    h.totalAmount = storedText(q.value(2));
-    h.concessionAmount = storedText(q.value(3));
-    h.concessionPercent = storedText(q.value(4));
-    h.netAmount = storedText(q.value(5));
-    h.isCash = q.value(6).toDouble() != 0;
-    h.isCashFromParty = q.value(7).toDouble() != 0;
-    h.partyName = storedText(q.value(8));
-    h.address1 = storedText(q.value(9));
-    h.address2 = storedText(q.value(10));
-    h.address3 = storedText(q.value(11));
-    h.purchaseBillNo = storedText(q.value(12));
-    h.purchaseDate = parseDate(q.value(13).toString());
-    h.otherExpenses = storedText(q.value(14));
+    const QVariant purchaseCode = r.query.value(0);
+    readPartyAndAmounts(r.query, 1, h);
     h.purchaseMainName = number;
     db::Result lines = db::exec(
         db, kPurchaseLineSelect + QStringLiteral("WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY CAST(s.SlNo AS REAL), s.rowid"),

@@ -2,24 +2,11 @@
 
 #include "core/db.h"
 #include "core/text.h"
+#include "purchases/storedvalues.h"
 
 namespace purchases {
 
 namespace {
-
-// A stored number as its cell shows it: plain text, empty for a null.
-CellNumber stored(const QVariant& v)
-{
-    if (v.isNull()) return {};
-    return CellNumber::plain(v.toDouble());
-}
-
-QString storedText(const QVariant& v)
-{
-    if (v.isNull()) return {};
-    if (v.typeId() == QMetaType::Double) return numberText(v.toDouble());
-    return v.toString();
-}
 
 bool readHeader(const QSqlDatabase& db, const QString& code, PurchaseHeader& h, bool& found, Failure* failure)
 {
@@ -89,7 +76,7 @@ bool readLines(const QSqlDatabase& db, const QString& code, QVector<PurchaseLine
         l.brand = storedText(q.value(1));
         l.category = storedText(q.value(2));
         l.description = storedText(q.value(3));
-        l.qty = stored(q.value(4));
+        l.qty = storedNumber(q.value(4));
         l.unit = storedText(q.value(5));
         l.modelNo = storedText(q.value(6));
         l.serialNo = storedText(q.value(7));
@@ -100,7 +87,7 @@ bool readLines(const QSqlDatabase& db, const QString& code, QVector<PurchaseLine
                                  &l.sgstPercent, &l.sgstAmount, &l.igstPercent, &l.igstAmount,  &l.cessPercent,
                                  &l.cessAmount};
         int column = 8;
-        for (CellNumber* n : numbers) *n = stored(q.value(column++));
+        for (CellNumber* n : numbers) *n = storedNumber(q.value(column++));
         lines.push_back(l);
     }
     return true;
