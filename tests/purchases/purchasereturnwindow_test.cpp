@@ -224,6 +224,12 @@ TEST_F(PurchaseReturnWindowTest, ADoubleClickInThePickerFillsTheRowAndOkTakesNot
     EXPECT_TRUE(w->msgItem->isEnabled());
     EXPECT_EQ(cell(2, ReturnCol::SlNo), "1");
     EXPECT_EQ(cell(1, ReturnCol::ItemCode), "");
+    // Enter on a listed line takes it, as a double-click does.
+    w->msgItem->setRow(2);
+    type(2, ReturnCol::ItemCodeText, "IC7");
+    w->msgPurchaseDetail->setRow(2);
+    QTest::keyClick(w->msgPurchaseDetail, Qt::Key_Return);
+    EXPECT_EQ(cell(2, ReturnCol::SlNo), "2");
 }
 
 TEST_F(PurchaseReturnWindowTest, InsertBlankRowAndRemoveItemKeepTheSerialsAndTheTotals)

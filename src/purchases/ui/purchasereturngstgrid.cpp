@@ -59,17 +59,16 @@ void frmPurchaseReturnGST::buildPicker()
     connect(cmdClosePurchaseList, &QPushButton::clicked, this, [this] { showPurchaseList(false); });
     connect(msgPurchaseDetail, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { takePickedLine(row + msgPurchaseDetail->fixedRows()); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
+    auto* buttons = new QVBoxLayout;
     buttons->addWidget(cmdOk);
     buttons->addWidget(cmdClosePurchaseList);
-    auto* v = new QVBoxLayout(fraPurchaseList);
-    v->addWidget(msgPurchaseDetail, 1);
-    v->addLayout(buttons);
+    buttons->addStretch();
+    auto* h = new QHBoxLayout(fraPurchaseList);
+    h->addWidget(msgPurchaseDetail, 1);
+    h->addLayout(buttons);
     setPurchaseListGrid();
-    int width = 0;
-    for (int c = 0; c < msgPurchaseDetail->cols(); ++c) width += msgPurchaseDetail->colWidth(c);
-    fraPurchaseList->setMinimumWidth(width + 40);
+    // Room for a few purchase lines however low the window is.
+    msgPurchaseDetail->setMinimumHeight(twipsToPixels(1800));
     fraPurchaseList->hide();
 }
 

@@ -92,12 +92,11 @@ frmPurchaseReturnGST::frmPurchaseReturnGST(QWidget* parent) : QWidget(parent), m
     connect(cmdGoTo, &QPushButton::clicked, this, &frmPurchaseReturnGST::goTo);
     QHBoxLayout* bottom = purchasesui::walkRow(walk, nullptr, form);
 
-    auto* middle = new QHBoxLayout;
-    middle->addWidget(msgItem, 1);
-    middle->addWidget(fraPurchaseList);
+    // The picker opens under the grid, which keeps its width.
     auto* root = new QVBoxLayout(this);
     root->addWidget(fraDetail);
-    root->addLayout(middle, 1);
+    root->addWidget(msgItem, 2);
+    root->addWidget(fraPurchaseList, 1);
     root->addWidget(fraDetailAmount);
     root->addLayout(bottom);
 
@@ -462,6 +461,11 @@ bool frmPurchaseReturnGST::eventFilter(QObject* watched, QEvent* event)
     if (watched == txtFields[RetBoxPartyName] && form->editing()) {
         const int ascii = keyAsciiOf(key);
         if (ascii >= 32 && purchasesui::partyPickList(ascii, partyBoxes())) return true;
+    }
+    // Enter on a listed purchase line takes it, as a double-click does.
+    if (watched == msgPurchaseDetail && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        takePickedLine(msgPurchaseDetail->row());
+        return true;
     }
     if (watched == msgItem && key->key() == Qt::Key_Delete && form->editing() && !msgItem->isEditing()) deleteKey();
     if (!watched->isWidgetType() || !isAncestorOf(static_cast<QWidget*>(watched)))
