@@ -236,28 +236,39 @@ TEST_F(PurchaseReturnWindowTest, InsertBlankRowAndRemoveItemKeepTheSerialsAndThe
 {
     open();
     w->cmdAdd_Click();
-    enterPurchaseNo("4");
-    type(1, ReturnCol::RetQty, "2");
-    type(2, ReturnCol::RetQty, "1");
-    EXPECT_EQ(box(RetBoxTotalAmount), "70.00");
-    w->lines()->appendBlankRows(8);
-    w->msgItem->setRow(1);
+    QVector<ReturnLine> ten;
+    for (int i = 1; i <= 10; ++i) {
+        ReturnLine l;
+        l.itemCode = CellNumber::plain(7);
+        l.slNo = CellNumber::plain(i);
+        l.netTotal = CellNumber::fixed(i);
+        ten.append(l);
+    }
+    w->lines()->setLines(ten);
+    w->calculateTotal();
+    EXPECT_EQ(box(RetBoxTotalAmount), "55.00");
+    w->msgItem->setRow(3);
     w->insertBlankRow();
     ASSERT_EQ(w->lines()->rowCount(), 11);
-    EXPECT_EQ(cell(1, ReturnCol::ItemCode), "");
-    EXPECT_EQ(cell(2, ReturnCol::SlNo), "1");
-    EXPECT_EQ(cell(11, ReturnCol::SN), "11");
-    w->msgItem->setRow(2);
-    w->removeItem();  // answered with the default
+    for (int row = 1; row <= 11; ++row) EXPECT_EQ(cell(row, ReturnCol::SN), QString::number(row));
+    EXPECT_EQ(cell(3, ReturnCol::ItemCode), "");
+    EXPECT_EQ(cell(3, ReturnCol::SlNo), "");
+    EXPECT_EQ(cell(4, ReturnCol::SlNo), "3");
+    EXPECT_EQ(cell(11, ReturnCol::SlNo), "10");
+
+    w->msgItem->setRow(4);
+    w->removeItem();  // answered with the box's default
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.requests()[0].text, "Remove this item");
+    EXPECT_EQ(messages.requests()[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(messages.requests()[0].defaultAnswer, MsgAnswer::No);
     EXPECT_EQ(w->lines()->rowCount(), 11);
     messages.answer(MsgAnswer::Yes);
     w->removeItem();
-    EXPECT_EQ(w->lines()->rowCount(), 10);
-    EXPECT_EQ(cell(2, ReturnCol::SlNo), "2");
-    EXPECT_EQ(box(RetBoxTotalAmount), "30.00");
+    ASSERT_EQ(w->lines()->rowCount(), 10);
+    EXPECT_EQ(cell(4, ReturnCol::SlNo), "4");
+    EXPECT_EQ(cell(10, ReturnCol::SN), "10");
+    EXPECT_EQ(box(RetBoxTotalAmount), "52.00");
 }
 
 }  // namespace
