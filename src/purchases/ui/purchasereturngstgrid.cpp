@@ -146,6 +146,8 @@ void frmPurchaseReturnGST::cellEdited(int row, int col)
 
 void frmPurchaseReturnGST::itemTyped(int line)
 {
+    // An emptied cell stays empty; the rest of the line stays as it was.
+    if (m_lines->line(line).itemCodeText.trimmed().isEmpty()) return;
     Failure failure;
     const auto item = pr::readItemByOwnCode(g_cnnMain, m_lines->line(line).itemCodeText, &failure);
     showFailure(failure);
