@@ -295,7 +295,7 @@ QVariantList headerValues(const ReturnHeader& h, qint64 code, const QVariant& na
             typedText(h.address1),
             typedText(h.address2),
             typedText(h.address3),
-            noPurchase ? QVariant() : QVariant(Val(h.purchaseMainName)),
+            noPurchase || h.purchaseMainName.trimmed().isEmpty() ? QVariant() : QVariant(Val(h.purchaseMainName)),
             h.isCash ? 1 : 0,
             h.isCashFromParty ? 1 : 0,
             user,
@@ -366,18 +366,15 @@ SaveResult writeVersion(const QSqlDatabase& db, const PurchaseReturn& ret, qint6
     if (!q.prepare(kInsertLine)) return saveFailure(q.lastError().text());
     for (const ReturnLine& l : ret.lines) {
         if (!l.isReturnLine()) continue;
-        ReturnLine posted = l;
-        // A plain return's lines name their purchase through the header.
-        if (ctx.kind == ReturnKind::Plain) posted.purchaseMainName = CellNumber::plain(Val(ret.header.purchaseMainName));
         bindLine(q, l, code, name, ctx);
         if (!q.exec()) return saveFailure(q.lastError().text());
-        if (posted.totalQty.value != 0) {
+        if (l.totalQty.value != 0) {
             const Failure f = stock::updateStock(db, ctx.period, QString::number(qint64(l.itemCode.value)),
-                                                 posted.totalQty.value, true);
+                                                 l.totalQty.value, true);
             if (f.failed()) return saveFailure(f);
         }
-        if (posted.retQty.value != 0) {
-            const Failure f = stock::takeFromBatch(db, batchOf(posted), posted.retQty.value);
+        if (l.retQty.value != 0) {
+            const Failure f = stock::takeFromBatch(db, batchOf(l), l.retQty.value);
             if (f.failed()) return saveFailure(f);
         }
     }
@@ -634,6 +631,9 @@ Failure reversePurchaseQty(const QSqlDatabase& db, const QString& code)
 SaveResult savePurchaseReturn(const QSqlDatabase& db, const PurchaseReturn& ret, const SaveContext& ctx)
 {
     PurchaseReturn prepared = ret;
+    // A plain return's lines name their purchase through the header.
+    if (ctx.kind == ReturnKind::Plain)
+        for (ReturnLine& l : prepared.lines) l.purchaseMainName = CellNumber::plain(Val(prepared.header.purchaseMainName));
     recomputeReturnLines(prepared.lines);
     applyReturnTotals(prepared.header, prepared.lines);
     const Reasons reasons = returnReasons(prepared.header);
