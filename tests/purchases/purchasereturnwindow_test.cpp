@@ -232,6 +232,21 @@ TEST_F(PurchaseReturnWindowTest, ADoubleClickInThePickerFillsTheRowAndOkTakesNot
     EXPECT_EQ(cell(2, ReturnCol::SlNo), "2");
 }
 
+TEST_F(PurchaseReturnWindowTest, AServiceItemOrAnUnknownCodeOpensNoPicker)
+{
+    makeItem(9, {{"Name", "REPAIR"}, {"IsService", 1}});
+    open();
+    w->cmdAdd_Click();
+    type(1, ReturnCol::ItemCodeText, "IC9");
+    EXPECT_EQ(cell(1, ReturnCol::Description), "REPAIR");
+    EXPECT_EQ(cell(1, ReturnCol::ItemCode), "9");
+    EXPECT_FALSE(w->fraPurchaseList->isVisible());
+    type(2, ReturnCol::ItemCodeText, "NOPE");
+    EXPECT_EQ(cell(2, ReturnCol::ItemCodeText), "");
+    EXPECT_EQ(cell(2, ReturnCol::ItemCode), "");
+    EXPECT_FALSE(w->fraPurchaseList->isVisible());
+}
+
 TEST_F(PurchaseReturnWindowTest, InsertBlankRowAndRemoveItemKeepTheSerialsAndTheTotals)
 {
     open();
