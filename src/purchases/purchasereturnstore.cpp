@@ -184,16 +184,6 @@ bool readReturnLines(const QSqlDatabase& db, const QString& code, QVector<Return
     return true;
 }
 
-QString firstCode(const QSqlDatabase& db, const QString& sql, const QVariantList& binds, Failure* failure)
-{
-    db::Result r = db::exec(db, sql, binds);
-    if (!r) {
-        if (failure) *failure = plainFailure(r.error.text());
-        return {};
-    }
-    return r.query.next() ? storedText(r.query.value(0)) : QString();
-}
-
 std::optional<ReturnItem> readItemWhere(const QSqlDatabase& db, const QString& where, const QVariant& key,
                                         Failure* failure)
 {
@@ -451,30 +441,13 @@ std::optional<PurchaseReturn> loadPurchaseReturn(const QSqlDatabase& db, const Q
 QString walkPurchaseReturn(const QSqlDatabase& db, const QString& period, Walk step, const QString& shownName,
                            Failure* failure)
 {
-    QString condition;
-    QString order = QStringLiteral("ASC");
-    QVariantList binds{period};
-    if (step == Walk::Last || step == Walk::Previous) order = QStringLiteral("DESC");
-    if (step == Walk::Next || step == Walk::Previous) {
-        condition = step == Walk::Next ? QStringLiteral(" AND Name > ?") : QStringLiteral(" AND Name < ?");
-        binds << Val(shownName);
-    }
-    return firstCode(db,
-                     QStringLiteral("SELECT Code FROM PurchaseReturnMain WHERE ExhibitionCode = ? AND IsInUse <> 0%1 "
-                                    "ORDER BY Name %2 LIMIT 1")
-                         .arg(condition, order),
-                     binds, failure);
+    return walkDocuments(db, kMain, period, step, shownName, failure);
 }
 
 QString findPurchaseReturnByNumber(const QSqlDatabase& db, const QString& period, const QString& typed,
                                    Failure* failure)
 {
-    const auto number = strictNumber(typed);
-    if (!number) return {};
-    return firstCode(db,
-                     QStringLiteral("SELECT Code FROM PurchaseReturnMain WHERE Name = ? AND IsInUse <> 0 "
-                                    "AND ExhibitionCode = ? LIMIT 1"),
-                     {*number, period}, failure);
+    return findDocumentByNumber(db, kMain, period, typed, failure);
 }
 
 std::optional<PurchaseReturn> readPurchaseForReturn(const QSqlDatabase& db, const QString& period,

@@ -117,8 +117,8 @@ std::optional<PurchaseBill> loadPurchase(const QSqlDatabase& db, const QString& 
     return bill;
 }
 
-QString walkPurchase(const QSqlDatabase& db, const QString& period, Walk step, const QString& shownName,
-                     Failure* failure)
+QString walkDocuments(const QSqlDatabase& db, const QString& table, const QString& period, Walk step,
+                      const QString& shownName, Failure* failure)
 {
     QString condition;
     QString order = QStringLiteral("ASC");
@@ -139,24 +139,37 @@ QString walkPurchase(const QSqlDatabase& db, const QString& period, Walk step, c
     Failure failed;
     const QString code =
         firstCode(db,
-                  QStringLiteral("SELECT Code FROM PurchaseMain WHERE ExhibitionCode = ? AND IsInUse <> 0%1 "
-                                 "ORDER BY Name %2 LIMIT 1")
-                      .arg(condition, order),
+                  QStringLiteral("SELECT Code FROM %1 WHERE ExhibitionCode = ? AND IsInUse <> 0%2 "
+                                 "ORDER BY Name %3 LIMIT 1")
+                      .arg(table, condition, order),
                   binds, &failed);
     // Walking shows a failure as its description alone.
     if (failed.failed() && failure) *failure = plainFailure(failed.description);
     return code;
 }
 
-QString findPurchaseByNumber(const QSqlDatabase& db, const QString& period, const QString& typed, Failure* failure)
+QString findDocumentByNumber(const QSqlDatabase& db, const QString& table, const QString& period,
+                             const QString& typed, Failure* failure)
 {
     bool isNumber = false;
     const double number = typed.trimmed().toDouble(&isNumber);
     if (!isNumber) return {};
     return firstCode(db,
-                     QStringLiteral("SELECT Code FROM PurchaseMain WHERE Name = ? AND IsInUse <> 0 "
-                                    "AND ExhibitionCode = ? LIMIT 1"),
+                     QStringLiteral("SELECT Code FROM %1 WHERE Name = ? AND IsInUse <> 0 AND ExhibitionCode = ? "
+                                    "LIMIT 1")
+                         .arg(table),
                      {number, period}, failure);
+}
+
+QString walkPurchase(const QSqlDatabase& db, const QString& period, Walk step, const QString& shownName,
+                     Failure* failure)
+{
+    return walkDocuments(db, QStringLiteral("PurchaseMain"), period, step, shownName, failure);
+}
+
+QString findPurchaseByNumber(const QSqlDatabase& db, const QString& period, const QString& typed, Failure* failure)
+{
+    return findDocumentByNumber(db, QStringLiteral("PurchaseMain"), period, typed, failure);
 }
 
 bool savedWithGst(const PurchaseBill& bill)
