@@ -96,17 +96,22 @@ QString columnCaption(PurchaseCol c, PurchaseKind kind)
     return QString::fromLatin1(column.caption);
 }
 
+int widthBySetting(int widthTwips, ShownBy shownBy, const GridSettings& settings)
+{
+    switch (shownBy) {
+    case ShownBy::Always: return widthTwips;
+    case ShownBy::BrandSetting: return settings.showBrand ? widthTwips : 0;
+    case ShownBy::CategorySetting: return settings.showCategory ? widthTwips : 0;
+    case ShownBy::ModelNoSetting: return settings.showModelNo ? widthTwips : 0;
+    case ShownBy::SerialNoSetting: return settings.showSerialNo ? widthTwips : 0;
+    }
+    return widthTwips;
+}
+
 int columnWidthTwips(PurchaseCol c, const GridSettings& settings)
 {
     const PurchaseColumn& column = purchaseColumn(c);
-    switch (column.shownBy) {
-    case ShownBy::Always: return column.widthTwips;
-    case ShownBy::BrandSetting: return settings.showBrand ? column.widthTwips : 0;
-    case ShownBy::CategorySetting: return settings.showCategory ? column.widthTwips : 0;
-    case ShownBy::ModelNoSetting: return settings.showModelNo ? column.widthTwips : 0;
-    case ShownBy::SerialNoSetting: return settings.showSerialNo ? column.widthTwips : 0;
-    }
-    return column.widthTwips;
+    return widthBySetting(column.widthTwips, column.shownBy, settings);
 }
 
 bool columnRightAligned(PurchaseCol c) { return c == PurchaseCol::SN || c == PurchaseCol::SlNo; }

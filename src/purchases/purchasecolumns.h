@@ -44,6 +44,8 @@ const std::array<PurchaseColumn, kGstColumns>& purchaseColumns();
 const PurchaseColumn& purchaseColumn(PurchaseCol c);
 
 QString columnCaption(PurchaseCol c, PurchaseKind kind);
+// A width that follows a display setting, as the settings stand.
+int widthBySetting(int widthTwips, ShownBy shownBy, const GridSettings& settings);
 // The width in twips as the settings stand.
 int columnWidthTwips(PurchaseCol c, const GridSettings& settings);
 // "S.N." and the hidden serial are right-aligned; every other column keeps the default.

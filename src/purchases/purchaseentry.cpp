@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "masters/documentitem.h"
 #include "purchases/purchasecalc.h"
+#include "purchases/storedvalues.h"
 
 namespace purchases {
 
@@ -17,12 +18,6 @@ T take(const Fetched<T>& f, Failure* failure)
 {
     if (!f.ok() && failure && !failure->failed()) *failure = f.failure;
     return f.value;
-}
-
-CellNumber storedNumber(const QVariant& v)
-{
-    if (v.isNull()) return {};
-    return N::plain(v.toDouble());
 }
 
 // "CP" from the item's cost: "0.00" formatted, also for an item without one.

@@ -4,6 +4,7 @@
 #include "core/money.h"
 #include "core/text.h"
 #include "purchases/purchasecalc.h"
+#include "purchases/storedvalues.h"
 #include "stock/stockposting.h"
 
 #include <QHash>
@@ -15,10 +16,6 @@ namespace purchases {
 namespace {
 
 const QString kMain = QStringLiteral("PurchaseMain");
-
-// A text bound as typed; an empty one is stored as "" (not NULL), so that an empty
-// supplier's bill number meets a stored empty one.
-QVariant typed(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
 
 // A line of the stored version, as the transaction reads it again.
 struct StoredLine {
@@ -105,27 +102,27 @@ const QString kInsertHeader = QStringLiteral(
 
 QVariantList headerValues(const PurchaseHeader& h, qint64 code, const QVariant& name, const SaveContext& ctx)
 {
-    const QString user = ctx.userCode.trimmed().isEmpty() ? QStringLiteral("9999") : ctx.userCode.trimmed();
+    const QString user = savingUser(ctx.userCode);
     const bool otherState = ctx.kind == PurchaseKind::GST && h.isFromOtherState;
     return {code,
             name,
-            typed(h.partyCode),
+            typedText(h.partyCode),
             Val(h.totalAmount),
             Val(h.concessionPercent),
             Val(h.concessionAmount),
             Val(h.netAmount),
             isoDate(h.date),
-            typed(h.partyName),
-            typed(h.address1),
-            typed(h.address2),
-            typed(h.address3),
-            typed(h.refferenceNo),
+            typedText(h.partyName),
+            typedText(h.address1),
+            typedText(h.address2),
+            typedText(h.address3),
+            typedText(h.refferenceNo),
             h.isCash ? 1 : 0,
             h.isCashFromParty ? 1 : 0,
             otherState ? 1 : 0,
             user,
             ctx.period,
-            typed(h.purchaseBillNo),
+            typedText(h.purchaseBillNo),
             isoDate(h.purchaseDate),
             Val(h.otherExpenses)};
 }
@@ -145,7 +142,7 @@ void bindLine(QSqlQuery& q, const PurchaseLine& l, qint64 code, const QVariant& 
     const QVariantList values{code,
                               name,
                               slNo,
-                              typed(l.modelNo),
+                              typedText(l.modelNo),
                               l.qty.value,
                               l.freeQty.value,
                               l.totalQty.value,
@@ -159,7 +156,7 @@ void bindLine(QSqlQuery& q, const PurchaseLine& l, qint64 code, const QVariant& 
                               l.taxPercent.value,
                               l.taxAmount.value,
                               l.netTotal.value,
-                              typed(l.serialNo),
+                              typedText(l.serialNo),
                               qint64(l.brandCode.value),
                               qint64(l.categoryCode.value),
                               qint64(l.itemCode.value),
@@ -272,7 +269,7 @@ Fetched<bool> chkDupPartyBillNo(const QSqlDatabase& db, const QString& billNo, c
     db::Result r = db::exec(db,
                             QStringLiteral("SELECT Code FROM PurchaseMain WHERE PurchaseBillNo = ? AND PartyCode = ? "
                                            "AND IsInUse <> 0 LIMIT 2"),
-                            {typed(billNo), typed(partyCode)});
+                            {typedText(billNo), typedText(partyCode)});
     if (!r) return fetchFailed(sqlFailure(r.error, QStringLiteral("chkDupPartyBillNo")), true);
     QVector<double> codes;
     while (r.query.next()) codes.append(r.query.value(0).toDouble());

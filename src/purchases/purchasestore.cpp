@@ -2,24 +2,11 @@
 
 #include "core/db.h"
 #include "core/text.h"
+#include "purchases/storedvalues.h"
 
 namespace purchases {
 
 namespace {
-
-// A stored number as its cell shows it: plain text, empty for a null.
-CellNumber stored(const QVariant& v)
-{
-    if (v.isNull()) return {};
-    return CellNumber::plain(v.toDouble());
-}
-
-QString storedText(const QVariant& v)
-{
-    if (v.isNull()) return {};
-    if (v.typeId() == QMetaType::Double) return numberText(v.toDouble());
-    return v.toString();
-}
 
 bool readHeader(const QSqlDatabase& db, const QString& code, PurchaseHeader& h, bool& found, Failure* failure)
 {
@@ -89,7 +76,7 @@ bool readLines(const QSqlDatabase& db, const QString& code, QVector<PurchaseLine
         l.brand = storedText(q.value(1));
         l.category = storedText(q.value(2));
         l.description = storedText(q.value(3));
-        l.qty = stored(q.value(4));
+        l.qty = storedNumber(q.value(4));
         l.unit = storedText(q.value(5));
         l.modelNo = storedText(q.value(6));
         l.serialNo = storedText(q.value(7));
@@ -100,7 +87,7 @@ bool readLines(const QSqlDatabase& db, const QString& code, QVector<PurchaseLine
                                  &l.sgstPercent, &l.sgstAmount, &l.igstPercent, &l.igstAmount,  &l.cessPercent,
                                  &l.cessAmount};
         int column = 8;
-        for (CellNumber* n : numbers) *n = stored(q.value(column++));
+        for (CellNumber* n : numbers) *n = storedNumber(q.value(column++));
         lines.push_back(l);
     }
     return true;
@@ -130,8 +117,8 @@ std::optional<PurchaseBill> loadPurchase(const QSqlDatabase& db, const QString& 
     return bill;
 }
 
-QString walkPurchase(const QSqlDatabase& db, const QString& period, Walk step, const QString& shownName,
-                     Failure* failure)
+QString walkDocuments(const QSqlDatabase& db, const QString& table, const QString& period, Walk step,
+                      const QString& shownName, Failure* failure)
 {
     QString condition;
     QString order = QStringLiteral("ASC");
@@ -152,24 +139,37 @@ QString walkPurchase(const QSqlDatabase& db, const QString& period, Walk step, c
     Failure failed;
     const QString code =
         firstCode(db,
-                  QStringLiteral("SELECT Code FROM PurchaseMain WHERE ExhibitionCode = ? AND IsInUse <> 0%1 "
-                                 "ORDER BY Name %2 LIMIT 1")
-                      .arg(condition, order),
+                  QStringLiteral("SELECT Code FROM %1 WHERE ExhibitionCode = ? AND IsInUse <> 0%2 "
+                                 "ORDER BY Name %3 LIMIT 1")
+                      .arg(table, condition, order),
                   binds, &failed);
     // Walking shows a failure as its description alone.
     if (failed.failed() && failure) *failure = plainFailure(failed.description);
     return code;
 }
 
-QString findPurchaseByNumber(const QSqlDatabase& db, const QString& period, const QString& typed, Failure* failure)
+QString findDocumentByNumber(const QSqlDatabase& db, const QString& table, const QString& period,
+                             const QString& typed, Failure* failure)
 {
     bool isNumber = false;
     const double number = typed.trimmed().toDouble(&isNumber);
     if (!isNumber) return {};
     return firstCode(db,
-                     QStringLiteral("SELECT Code FROM PurchaseMain WHERE Name = ? AND IsInUse <> 0 "
-                                    "AND ExhibitionCode = ? LIMIT 1"),
+                     QStringLiteral("SELECT Code FROM %1 WHERE Name = ? AND IsInUse <> 0 AND ExhibitionCode = ? "
+                                    "LIMIT 1")
+                         .arg(table),
                      {number, period}, failure);
+}
+
+QString walkPurchase(const QSqlDatabase& db, const QString& period, Walk step, const QString& shownName,
+                     Failure* failure)
+{
+    return walkDocuments(db, QStringLiteral("PurchaseMain"), period, step, shownName, failure);
+}
+
+QString findPurchaseByNumber(const QSqlDatabase& db, const QString& period, const QString& typed, Failure* failure)
+{
+    return findDocumentByNumber(db, QStringLiteral("PurchaseMain"), period, typed, failure);
 }
 
 bool savedWithGst(const PurchaseBill& bill)

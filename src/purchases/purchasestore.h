@@ -18,6 +18,14 @@ std::optional<PurchaseBill> loadPurchase(const QSqlDatabase& db, const QString& 
 
 enum class Walk { First, Previous, Next, Last };
 
+// The Code of the in-use document of `table` (a code constant) of the working period one
+// step from the shown number (compared as numbers), or with the typed number ("05" and
+// "5.0" find 5); "" when there is none or the text is no number.
+QString walkDocuments(const QSqlDatabase& db, const QString& table, const QString& period, Walk step,
+                      const QString& shownName, Failure* failure = nullptr);
+QString findDocumentByNumber(const QSqlDatabase& db, const QString& table, const QString& period,
+                             const QString& typed, Failure* failure = nullptr);
+
 // The Code of the in-use bill of the working period one step from the shown purchase
 // number (compared as numbers); "" when there is none.
 QString walkPurchase(const QSqlDatabase& db, const QString& period, Walk step, const QString& shownName,

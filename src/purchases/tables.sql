@@ -144,7 +144,10 @@ CREATE TABLE PurchaseReturnSub (
     PurchaseMainCode INTEGER,
     PurchaseMainName INTEGER,
     IsInUse BOOLEAN NOT NULL DEFAULT 0,
-    ExhibitionCode INTEGER
+    ExhibitionCode INTEGER,
+    -- The working period of the purchase line returned: purchase numbers restart in
+    -- every period, so (period, PurchaseMainName, SlNo, ItemCode) names the batch.
+    PurchaseSubExhibitionCode INTEGER
 );
 CREATE INDEX IF NOT EXISTS ix_PurchaseReturnSub_Code ON PurchaseReturnSub(Code, SlNo);
 CREATE INDEX IF NOT EXISTS ix_PurchaseReturnSub_Item ON PurchaseReturnSub(ItemCode);

@@ -1,5 +1,6 @@
 #include "commandtest.h"
 #include "core/globals.h"
+#include "purchases/ui/purchasereturngstwindow.h"
 #include "purchases/ui/purchasewindow.h"
 
 #include <QMdiArea>
@@ -8,7 +9,8 @@
 
 namespace {
 
-class PurchaseCommandTest : public MenuCommandTest, public ::testing::WithParamInterface<bool> {
+// The main window shown; the GST setting put back after each test.
+class GstCommandTest : public MenuCommandTest {
 protected:
     void SetUp() override
     {
@@ -20,12 +22,18 @@ protected:
         g_blnUseGST = false;
         MenuCommandTest::TearDown();
     }
+};
+
+class PurchaseCommandTest : public GstCommandTest, public ::testing::WithParamInterface<bool> {
+protected:
     PurchaseWindow* onlyChild()
     {
         const QList<QMdiSubWindow*> children = main->mdiArea()->subWindowList();
         return children.size() == 1 ? qobject_cast<PurchaseWindow*>(children.first()->widget()) : nullptr;
     }
 };
+
+class PurchaseReturnCommandTest : public GstCommandTest {};
 
 TEST_P(PurchaseCommandTest, OpensTheWindowTheGstSettingChooses)
 {
@@ -46,6 +54,24 @@ TEST_P(PurchaseCommandTest, OpensTheWindowTheGstSettingChooses)
     EXPECT_FALSE(w->form->cmdModify->isVisible());
     EXPECT_FALSE(w->form->cmdDelete->isVisible());
     EXPECT_TRUE(w->cmdGoTo->isVisible());
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(PurchaseReturnCommandTest, OpensTheGstReturnWindowWithTheUsersRights)
+{
+    g_blnUseGST = true;
+    run("mnuTransactionPurchaseReturn");
+    EXPECT_EQ(messages.texts(), QStringList{"To use this option contact Administrator"});
+    messages.clear();
+    grant("mnuTransactionPurchaseReturn", true, true, false);
+    run("mnuTransactionPurchaseReturn");
+    const QList<QMdiSubWindow*> children = main->mdiArea()->subWindowList();
+    ASSERT_EQ(children.size(), 1);
+    auto* w = qobject_cast<frmPurchaseReturnGST*>(children.first()->widget());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Purchase Return  -View");
+    EXPECT_TRUE(w->form->cmdAdd->isVisible());
+    EXPECT_FALSE(w->form->cmdModify->isVisible());
     EXPECT_EQ(messages.count(), 0);
 }
 

@@ -22,6 +22,7 @@
 #include "purchases/purchaselinemodel.h"
 #include "purchases/purchasesave.h"
 #include "purchases/purchasestore.h"
+#include "purchases/ui/documentparts.h"
 
 #include <QTimer>
 #include <QCheckBox>
@@ -44,23 +45,6 @@ namespace {
 
 constexpr int kNewBillRows = 50;
 constexpr int kAddItemRows = 5;
-
-QDateEdit* datePicker(QWidget* parent)
-{
-    auto* d = new QDateEdit(parent);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(kDateFormat);
-    return d;
-}
-
-QPushButton* walkButton(const QString& name, const QString& tip, const QString& arrow, QWidget* parent)
-{
-    auto* b = new QPushButton(arrow, parent);
-    b->setObjectName(name);
-    b->setToolTip(tip);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 
 GridSettings shownColumnSettings()
 {
@@ -113,14 +97,14 @@ PurchaseWindow::PurchaseWindow(PurchaseKind kind, QWidget* parent)
     connect(msgItem, &FlexGrid::afterEdit, this,
             [this](int row, int col) { cellEdited(row, col, msgItem->textMatrix(row, col)); });
     msgItem->installEventFilter(this);
-    buildTotals();
+    fraDetailAmount = purchasesui::buildAmountFrame(this, txtFields);
 
-    cmdFirst = walkButton(QStringLiteral("cmdFirst"), tr("First"), QStringLiteral("|<"), this);
-    cmdPrevious = walkButton(QStringLiteral("cmdPrevious"), tr("Previous"), QStringLiteral("<"), this);
-    cmdNext = walkButton(QStringLiteral("cmdNext"), tr("Next"), QStringLiteral(">"), this);
-    cmdLast = walkButton(QStringLiteral("cmdLast"), tr("Last"), QStringLiteral(">|"), this);
-    cmdGoTo = new QPushButton(QStringLiteral("&Go to"), this);
-    cmdGoTo->setObjectName(QStringLiteral("cmdGoTo"));
+    const purchasesui::WalkButtons walk = purchasesui::makeWalkButtons(this);
+    cmdFirst = walk.first;
+    cmdPrevious = walk.previous;
+    cmdNext = walk.next;
+    cmdLast = walk.last;
+    cmdGoTo = walk.goTo;
     connect(cmdFirst, &QPushButton::clicked, this, &PurchaseWindow::showFirst);
     connect(cmdPrevious, &QPushButton::clicked, this, &PurchaseWindow::showPrevious);
     connect(cmdNext, &QPushButton::clicked, this, &PurchaseWindow::showNext);
@@ -131,16 +115,7 @@ PurchaseWindow::PurchaseWindow(PurchaseKind kind, QWidget* parent)
         cmdExportToExcel->setObjectName(QStringLiteral("cmdExportToExcel"));
         connect(cmdExportToExcel, &QPushButton::clicked, this, &PurchaseWindow::exportToExcelFile);
     }
-
-    auto* bottom = new QHBoxLayout;
-    for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) {
-        b->setFixedWidth(twipsToPixels(500));
-        bottom->addWidget(b);
-    }
-    bottom->addWidget(cmdGoTo);
-    if (cmdExportToExcel) bottom->addWidget(cmdExportToExcel);
-    bottom->addStretch();
-    form->addTo(bottom);
+    QHBoxLayout* bottom = purchasesui::walkRow(walk, cmdExportToExcel, form);
 
     auto* root = new QVBoxLayout(this);
     root->addWidget(fraDetail);
@@ -151,6 +126,13 @@ PurchaseWindow::PurchaseWindow(PurchaseKind kind, QWidget* parent)
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     boxes::selectWholeTextOnFocus(this);
     resize(twipsToPixels(kind == PurchaseKind::GST ? 16000 : 15345), twipsToPixels(8640));
+}
+
+PurchaseWindow::~PurchaseWindow()
+{
+    // A cell editor still open commits while the widgets close, after the line model
+    // may have gone: no edit may reach the window then.
+    disconnect(msgItem, nullptr, this, nullptr);
 }
 
 void PurchaseWindow::buildHeader()
@@ -165,7 +147,7 @@ void PurchaseWindow::buildHeader()
     txtFields[BoxPartyCode]->hide();
     txtFields[BoxName]->setEnabled(false);
     for (int i : {BoxDate, BoxPurchaseDate}) {
-        dtpDate[i] = datePicker(fraDetail);
+        dtpDate[i] = purchasesui::datePicker(fraDetail);
         dtpDate[i]->setObjectName(QStringLiteral("dtpDate_%1").arg(i));
         dtpDate[i]->setDate(Clock::today());
     }
@@ -231,32 +213,6 @@ void PurchaseWindow::buildHeader()
     boxes::readableWhenLocked(fraDetail);
 }
 
-void PurchaseWindow::buildTotals()
-{
-    fraDetailAmount = new QGroupBox(this);
-    fraDetailAmount->setObjectName(QStringLiteral("fraDetailAmount"));
-    auto* h = new QHBoxLayout(fraDetailAmount);
-    const std::pair<int, const char*> boxes[] = {{BoxTotalAmount, "Total Amount:"},
-                                                 {BoxConcessionPercent, "Concession %"},
-                                                 {BoxConcessionAmount, "Concession Amount:"},
-                                                 {BoxOtherExpenses, "Other Expenses:"},
-                                                 {BoxNetAmount, "Net Amount:"}};
-    for (const auto& [index, caption] : boxes) {
-        auto* box = new QLineEdit(fraDetailAmount);
-        box->setObjectName(QStringLiteral("txtFields_%1").arg(index));
-        box->setAlignment(Qt::AlignRight);
-        box->setMinimumWidth(twipsToPixels(1200));
-        txtFields[index] = box;
-        h->addWidget(new QLabel(QString::fromLatin1(caption), fraDetailAmount));
-        h->addWidget(box);
-    }
-    txtFields[BoxTotalAmount]->setReadOnly(true);
-    txtFields[BoxNetAmount]->setReadOnly(true);
-    for (int i : {BoxConcessionPercent, BoxConcessionAmount, BoxOtherExpenses})
-        attachKeyFilter(txtFields[i], KeyFilterKind::Number);
-    boxes::readableWhenLocked(fraDetailAmount);
-}
-
 void PurchaseWindow::showEvent(QShowEvent* event)
 {
     ensureLoaded();
@@ -300,16 +256,7 @@ EntryContext PurchaseWindow::entryContext() const
     return ctx;
 }
 
-void PurchaseWindow::calculateTotal()
-{
-    const BillTotals t = purchases::calculateTotal(m_lines->total(), txtFields[BoxConcessionPercent]->text(),
-                                                   txtFields[BoxConcessionAmount]->text(),
-                                                   txtFields[BoxOtherExpenses]->text());
-    txtFields[BoxTotalAmount]->setText(t.totalAmount);
-    txtFields[BoxConcessionAmount]->setText(t.concessionAmount);
-    txtFields[BoxOtherExpenses]->setText(t.otherExpenses);
-    txtFields[BoxNetAmount]->setText(t.netAmount);
-}
+void PurchaseWindow::calculateTotal() { purchasesui::showTotals(txtFields, m_lines->total()); }
 
 // ---- Add, Modify, Cancel
 
@@ -384,17 +331,6 @@ PurchaseHeader PurchaseWindow::shownHeader() const
     return h;
 }
 
-void PurchaseWindow::focusReason(const Reason& reason)
-{
-    if (reason.line >= 0) {
-        msgItem->setRow(reason.line + 1);
-        msgItem->setCol(reason.column);
-        msgItem->setFocus();
-    } else if (reason.field > 0 && reason.field < int(txtFields.size()) && txtFields[reason.field]) {
-        txtFields[reason.field]->setFocus();
-    }
-}
-
 void PurchaseWindow::save()
 {
     msgItem->commitEdit();
@@ -406,7 +342,7 @@ void PurchaseWindow::save()
     if (tickCashFromParty(header)) chkIsCash->setChecked(true);
     const SaveContext ctx{m_kind, form->mode() == FormMode::Edit, g_strExhibitionCode, g_strUserCode};
     const SaveResult saved = savePurchase(g_cnnMain, {shownHeader(), m_lines->lines()}, ctx);
-    if (showWhyNotSaved(saved, [this](const Reasons& reasons) { focusReason(reasons.first()); })) return;
+    if (showWhyNotSaved(saved, [this](const Reasons& reasons) { purchasesui::focusReason(reasons.first(), msgItem, txtFields); })) return;
     m_strCurrentCode = saved.code;
     setForm(FormMode::View, false);
     setGridLayout();
@@ -648,50 +584,15 @@ void PurchaseWindow::deleteKey()
 
 // ---- Cash boxes and the party
 
+purchasesui::PartyBoxes PurchaseWindow::partyBoxes() const
+{
+    return {chkIsCash, chkIsCashFromParty, txtFields[BoxPartyCode], txtFields[BoxPartyName],
+            {txtFields[BoxAddress1], txtFields[BoxAddress2], txtFields[BoxAddress3]}};
+}
+
 void PurchaseWindow::cashClicked()
 {
-    if (!form->editing()) return;
-    if (chkIsCash->isChecked() && !chkIsCashFromParty->isChecked()) {
-        txtFields[BoxPartyCode]->clear();
-        txtFields[BoxPartyName]->clear();
-    } else if (txtFields[BoxPartyCode]->text().trimmed().isEmpty()) {
-        txtFields[BoxPartyName]->clear();
-    }
-}
-
-bool PurchaseWindow::partyKey(int key)
-{
-    const bool pickList = !chkIsCash->isChecked() || chkIsCashFromParty->isChecked();
-    if (!pickList) return false;
-    showHelpList(key, QStringLiteral("MParty"), txtFields[BoxPartyCode], txtFields[BoxPartyName], QString(),
-                 QStringLiteral("AccountTypeCode = 3"));
-    if (txtFields[BoxPartyCode]->text().trimmed().isEmpty()) txtFields[BoxPartyName]->clear();
-    else fillParty();
-    return true;
-}
-
-void PurchaseWindow::fillParty()
-{
-    const auto party =
-        masters::readParty(g_cnnMain, masters::PartyTable::Party, txtFields[BoxPartyCode]->text().trimmed());
-    txtFields[BoxPartyName]->setText(party ? party->name : QString());
-    txtFields[BoxAddress1]->setText(party ? party->add1 : QString());
-    txtFields[BoxAddress2]->setText(party ? party->add2 : QString());
-    txtFields[BoxAddress3]->setText(party ? party->add3 : QString());
-}
-
-void PurchaseWindow::partyCheck()
-{
-    if (txtFields[BoxPartyName]->text().trimmed().isEmpty()) txtFields[BoxPartyCode]->clear();
-    if (!chkIsCash->isChecked()) {
-        if (txtFields[BoxPartyCode]->text().trimmed().isEmpty()) {
-            txtFields[BoxPartyName]->clear();
-        } else {
-            const auto party = masters::readParty(g_cnnMain, masters::PartyTable::Party,
-                                                  txtFields[BoxPartyCode]->text().trimmed());
-            txtFields[BoxPartyName]->setText(party ? party->name : QString());
-        }
-    }
+    if (form->editing()) purchasesui::cashRule(partyBoxes());
 }
 
 // ---- Keys
@@ -701,7 +602,7 @@ bool PurchaseWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut && form->editing()) {
         for (int i = 0; i < int(txtFields.size()); ++i) {
             if (watched != txtFields[i] || !txtFields[i]) continue;
-            if (i == BoxPartyName) partyCheck();
+            if (i == BoxPartyName) purchasesui::partyCheck(partyBoxes());
             calculateTotal();
         }
     }
@@ -709,17 +610,15 @@ bool PurchaseWindow::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     if (watched == txtFields[BoxPartyName] && form->editing()) {
         const int ascii = keyAsciiOf(key);
-        if (ascii >= 32 && partyKey(ascii)) return true;
+        if (ascii >= 32 && purchasesui::partyPickList(ascii, partyBoxes())) return true;
     }
     if (watched == msgItem && key->key() == Qt::Key_Delete && form->editing() && !msgItem->isEditing())
         deleteKey();
     if (!watched->isWidgetType() || !isAncestorOf(static_cast<QWidget*>(watched))) return QWidget::eventFilter(watched, event);
     if (form->escape(key)) return true;
     // The arrows walk the bills in View mode until the window's first Add.
-    if (!m_blnAdded && form->mode() == FormMode::View && key->modifiers() != Qt::ControlModifier) {
-        if (key->key() == Qt::Key_Up) showPrevious();
-        if (key->key() == Qt::Key_Down) showNext();
-    }
+    if (!m_blnAdded && form->mode() == FormMode::View)
+        purchasesui::walkByArrow(key, [this] { showPrevious(); }, [this] { showNext(); });
     return QWidget::eventFilter(watched, event);
 }
 

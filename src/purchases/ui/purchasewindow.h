@@ -10,6 +10,7 @@
 #include "core/ui/recordmode.h"
 #include "purchases/purchase.h"
 #include "purchases/purchaseentry.h"
+#include "purchases/ui/documentparts.h"
 
 #include <QWidget>
 #include <array>
@@ -28,6 +29,7 @@ class PurchaseLineModel;
 class PurchaseWindow : public QWidget, public WindowRights {
     Q_OBJECT
 public:
+    ~PurchaseWindow() override;
     // Shows the stored version whose Code is given; a blank or unknown code empties the
     // window. Loads the window first when it has not been shown yet.
     void getDetail(const QString& code);
@@ -81,7 +83,6 @@ protected:
 
 private:
     void buildHeader();
-    void buildTotals();
     void ensureLoaded();
     void onAdd();
     void onModify();
@@ -89,12 +90,9 @@ private:
     void clearHeader();
     void showBill(const purchases::PurchaseBill& bill);
     purchases::PurchaseHeader shownHeader() const;
-    void focusReason(const Reason& reason);
     void walk(int step);
     void cashClicked();
-    bool partyKey(int key);
-    void partyCheck();
-    void fillParty();
+    purchasesui::PartyBoxes partyBoxes() const;
     void cellEdited(int row, int col, const QString& text);
     bool mayEdit(int row, int col) const;
     void cellKey(int row, int col, int& key, bool& endEdit);

@@ -1,6 +1,8 @@
-// Transaction menu: the purchase bill, with GST or plain as the firm's setting says.
+// Transaction menu: the purchase bill, with GST or plain as the firm's setting says, and
+// the purchase return.
 #include "app/ui/commands/command.h"
 #include "core/globals.h"
+#include "purchases/ui/purchasereturngstwindow.h"
 #include "purchases/ui/purchasewindow.h"
 
 namespace app::commands {
@@ -12,6 +14,13 @@ void purchasescommands(CommandTable& table)
                    [](QWidget* parent) {
                        if (g_blnUseGST) return commandWindow<PurchaseWindow>(new frmPurchaseGST(parent));
                        return commandWindow<PurchaseWindow>(new frmPurchase(parent));
+                   },
+               .show = ShowAs::Child});
+    table.add({.menuName = QStringLiteral("mnuTransactionPurchaseReturn"),
+               .open =
+                   [](QWidget* parent) {
+                       if (g_blnUseGST) return commandWindow<frmPurchaseReturnGST>(new frmPurchaseReturnGST(parent));
+                       return CommandWindow{};
                    },
                .show = ShowAs::Child});
 }

@@ -1,0 +1,31 @@
+#pragma once
+// The purchase return grid's column table: caption, width, the setting that shows it,
+// whether its cell opens an editor, the key rule of the editor and the member of
+// ReturnLine it carries. The grid is laid out from it and every cell goes through it.
+#include "purchases/purchasecolumns.h"
+#include "purchases/purchasereturn.h"
+
+#include <array>
+
+namespace purchases {
+
+struct ReturnColumn {
+    ReturnCol col;
+    const char* caption;
+    int widthTwips;  // 0 hides the column
+    ShownBy shownBy;
+    bool editable;  // quantities of the purchase, "Unit", "Amount" and the tax totals never are
+    KeyRule keys;
+    QString ReturnLine::*text;
+    CellNumber ReturnLine::*number;  // both null for "S.N."
+};
+
+const std::array<ReturnColumn, kReturnColumns>& returnColumns();
+const ReturnColumn& returnColumn(ReturnCol c);
+
+int returnColumnWidthTwips(ReturnCol c, const GridSettings& settings);
+QString returnCellText(const ReturnLine& line, ReturnCol c);
+// A typed text: a number cell takes the number the text starts with and keeps the text.
+void setReturnCellText(ReturnLine& line, ReturnCol c, const QString& text);
+
+}  // namespace purchases

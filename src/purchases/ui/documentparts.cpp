@@ -1,0 +1,164 @@
+#include "purchases/ui/documentparts.h"
+
+#include "core/globals.h"
+#include "core/keyfilters.h"
+#include "core/text.h"
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/flexgrid.h"
+#include "core/ui/helplist.h"
+#include "core/ui/inputfeel.h"
+#include "core/ui/navigation.h"
+#include "core/ui/recordmode.h"
+#include "masters/partystore.h"
+#include "purchases/purchasecalc.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace purchasesui {
+
+namespace {
+
+QPushButton* walkButton(const QString& name, const QString& tip, const QString& arrow, QWidget* parent)
+{
+    auto* b = new QPushButton(arrow, parent);
+    b->setObjectName(name);
+    b->setToolTip(tip);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+void fillParty(const PartyBoxes& p)
+{
+    const auto party = masters::readParty(g_cnnMain, masters::PartyTable::Party, p.code->text().trimmed());
+    p.name->setText(party ? party->name : QString());
+    p.address[0]->setText(party ? party->add1 : QString());
+    p.address[1]->setText(party ? party->add2 : QString());
+    p.address[2]->setText(party ? party->add3 : QString());
+}
+
+}  // namespace
+
+QDateEdit* datePicker(QWidget* parent)
+{
+    auto* d = new QDateEdit(parent);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(kDateFormat);
+    return d;
+}
+
+WalkButtons makeWalkButtons(QWidget* parent)
+{
+    WalkButtons w{walkButton(QStringLiteral("cmdFirst"), QObject::tr("First"), QStringLiteral("|<"), parent),
+                  walkButton(QStringLiteral("cmdPrevious"), QObject::tr("Previous"), QStringLiteral("<"), parent),
+                  walkButton(QStringLiteral("cmdNext"), QObject::tr("Next"), QStringLiteral(">"), parent),
+                  walkButton(QStringLiteral("cmdLast"), QObject::tr("Last"), QStringLiteral(">|"), parent),
+                  new QPushButton(QStringLiteral("&Go to"), parent)};
+    w.goTo->setObjectName(QStringLiteral("cmdGoTo"));
+    return w;
+}
+
+QHBoxLayout* walkRow(const WalkButtons& walk, QPushButton* extra, const RecordMode* form)
+{
+    auto* row = new QHBoxLayout;
+    for (QPushButton* b : {walk.first, walk.previous, walk.next, walk.last}) {
+        b->setFixedWidth(twipsToPixels(500));
+        row->addWidget(b);
+    }
+    row->addWidget(walk.goTo);
+    if (extra) row->addWidget(extra);
+    row->addStretch();
+    form->addTo(row);
+    return row;
+}
+
+QGroupBox* buildAmountFrame(QWidget* parent, DocumentBoxes& boxes)
+{
+    auto* frame = new QGroupBox(parent);
+    frame->setObjectName(QStringLiteral("fraDetailAmount"));
+    auto* h = new QHBoxLayout(frame);
+    const std::pair<int, const char*> amounts[] = {
+        {3, "Total Amount:"}, {4, "Concession %"}, {5, "Concession Amount:"}, {15, "Other Expenses:"}, {6, "Net Amount:"}};
+    for (const auto& [index, caption] : amounts) {
+        auto* box = new QLineEdit(frame);
+        box->setObjectName(QStringLiteral("txtFields_%1").arg(index));
+        box->setAlignment(Qt::AlignRight);
+        box->setMinimumWidth(twipsToPixels(1200));
+        boxes[size_t(index)] = box;
+        h->addWidget(new QLabel(QString::fromLatin1(caption), frame));
+        h->addWidget(box);
+    }
+    boxes[3]->setReadOnly(true);
+    boxes[6]->setReadOnly(true);
+    for (int i : {4, 5, 15}) attachKeyFilter(boxes[size_t(i)], KeyFilterKind::Number);
+    boxes::readableWhenLocked(frame);
+    return frame;
+}
+
+void showTotals(const DocumentBoxes& boxes, double linesTotal)
+{
+    const purchases::BillTotals t =
+        purchases::calculateTotal(linesTotal, boxes[4]->text(), boxes[5]->text(), boxes[15]->text());
+    boxes[3]->setText(t.totalAmount);
+    boxes[5]->setText(t.concessionAmount);
+    boxes[15]->setText(t.otherExpenses);
+    boxes[6]->setText(t.netAmount);
+}
+
+void cashRule(const PartyBoxes& p)
+{
+    if (p.cash->isChecked() && !p.fromParty->isChecked()) {
+        p.code->clear();
+        p.name->clear();
+    } else if (p.code->text().trimmed().isEmpty()) {
+        p.name->clear();
+    }
+}
+
+bool partyPickList(int key, const PartyBoxes& p)
+{
+    const bool pickList = !p.cash->isChecked() || p.fromParty->isChecked();
+    if (!pickList) return false;
+    showHelpList(key, QStringLiteral("MParty"), p.code, p.name, QString(), QStringLiteral("AccountTypeCode = 3"));
+    if (p.code->text().trimmed().isEmpty()) p.name->clear();
+    else fillParty(p);
+    return true;
+}
+
+void partyCheck(const PartyBoxes& p)
+{
+    if (p.name->text().trimmed().isEmpty()) p.code->clear();
+    if (p.cash->isChecked()) return;
+    if (p.code->text().trimmed().isEmpty()) {
+        p.name->clear();
+        return;
+    }
+    const auto party = masters::readParty(g_cnnMain, masters::PartyTable::Party, p.code->text().trimmed());
+    p.name->setText(party ? party->name : QString());
+}
+
+void focusReason(const Reason& reason, FlexGrid* grid, const DocumentBoxes& boxes)
+{
+    if (reason.line >= 0) {
+        grid->setRow(reason.line + 1);
+        grid->setCol(reason.column);
+        grid->setFocus();
+    } else if (reason.field > 0 && reason.field < int(boxes.size()) && boxes[size_t(reason.field)]) {
+        boxes[size_t(reason.field)]->setFocus();
+    }
+}
+
+void walkByArrow(const QKeyEvent* key, const std::function<void()>& previous, const std::function<void()>& next)
+{
+    if (key->modifiers() == Qt::ControlModifier) return;
+    if (key->key() == Qt::Key_Up) previous();
+    if (key->key() == Qt::Key_Down) next();
+}
+
+}  // namespace purchasesui

@@ -1,0 +1,257 @@
+// frmPurchaseReturnGST's line grid: its layout, the row buttons, item entry and the
+// purchase-line picker.
+#include "core/globals.h"
+#include "core/keyfilters.h"
+#include "core/messages.h"
+#include "core/ui/flexgrid.h"
+#include "core/ui/helplist.h"
+#include "core/ui/navigation.h"
+#include "core/ui/saveoutcome.h"
+#include "purchases/purchasereturncolumns.h"
+#include "purchases/purchasereturnlinemodel.h"
+#include "purchases/purchasereturnstore.h"
+#include "purchases/ui/purchasereturngstwindow.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace purchases;
+namespace pr = purchasereturns;
+
+namespace {
+
+struct PickerColumn {
+    const char* caption;
+    int widthTwips;
+};
+constexpr PickerColumn kPickerColumns[] = {{"S.N.", 400},      {"P. Code", 1000}, {"P. Name", 2000},
+                                           {"P. Sl", 500},     {"Item Code", 800}, {"B. Qty", 800},
+                                           {"Curr. Sell", 1000}, {"SP", 800}};
+enum PickerCol { PickSN, PickCode, PickName, PickSl, PickItem, PickBalance, PickRate, PickSP };
+
+// The width a column gets: its own, never narrower than its caption in the grid's font.
+int shownWidth(const QFontMetrics& heading, int twips, const QString& caption)
+{
+    const int width = twipsToPixels(twips);
+    return width > 0 ? std::max(width, heading.horizontalAdvance(caption) + 12) : 0;
+}
+
+}  // namespace
+
+void frmPurchaseReturnGST::buildPicker()
+{
+    fraPurchaseList = new QGroupBox(this);
+    fraPurchaseList->setObjectName(QStringLiteral("fraPurchaseList"));
+    msgPurchaseDetail = new FlexGrid(fraPurchaseList);
+    msgPurchaseDetail->setObjectName(QStringLiteral("msgPurchaseDetail"));
+    msgPurchaseDetail->setSelectionBehavior(QAbstractItemView::SelectRows);
+    cmdOk = new QPushButton(QStringLiteral("&OK"), fraPurchaseList);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdClosePurchaseList = new QPushButton(QStringLiteral("&Close"), fraPurchaseList);
+    cmdClosePurchaseList->setObjectName(QStringLiteral("cmdClosePurchaseList"));
+    // OK takes nothing: a line is taken only by a double-click.
+    connect(cmdOk, &QPushButton::clicked, this, [this] { showPurchaseList(false); });
+    connect(cmdClosePurchaseList, &QPushButton::clicked, this, [this] { showPurchaseList(false); });
+    connect(msgPurchaseDetail, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { takePickedLine(row + msgPurchaseDetail->fixedRows()); });
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdClosePurchaseList);
+    buttons->addStretch();
+    auto* h = new QHBoxLayout(fraPurchaseList);
+    h->addWidget(msgPurchaseDetail, 1);
+    h->addLayout(buttons);
+    setPurchaseListGrid();
+    // Room for a few purchase lines however low the window is.
+    msgPurchaseDetail->setMinimumHeight(twipsToPixels(1800));
+    fraPurchaseList->hide();
+}
+
+void frmPurchaseReturnGST::setGridLayout()
+{
+    m_lines->clear();
+    const GridSettings settings{g_blnShowBrandNameInSalePurchase, g_blnShowCategoryInSalePurchase,
+                                g_blnShowModelNoInSalePurchase, g_blnShowSerialNoInSalePurchase};
+    const QFontMetrics heading(msgItem->horizontalHeader()->font());
+    for (const ReturnColumn& column : returnColumns())
+        msgItem->setColWidth(col(column.col), shownWidth(heading, returnColumnWidthTwips(column.col, settings),
+                                                         QString::fromLatin1(column.caption)));
+}
+
+void frmPurchaseReturnGST::setPurchaseListGrid()
+{
+    msgPurchaseDetail->setFixedRows(1);
+    msgPurchaseDetail->setCols(int(std::size(kPickerColumns)));
+    msgPurchaseDetail->clearRows();
+    const QFontMetrics heading(msgPurchaseDetail->horizontalHeader()->font());
+    QStringList captions;
+    for (const PickerColumn& c : kPickerColumns) captions << QString::fromLatin1(c.caption);
+    msgPurchaseDetail->setHorizontalHeaderLabels(captions);
+    for (int c = 0; c < int(std::size(kPickerColumns)); ++c)
+        msgPurchaseDetail->setColWidth(c, shownWidth(heading, kPickerColumns[c].widthTwips, captions.at(c)));
+    msgPurchaseDetail->setColAlignment(PickSN, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void frmPurchaseReturnGST::fixFirstRow()
+{
+    // The grid cursor never stands on the heading row.
+    if (msgItem->row() < 1 && m_lines->rowCount() > 0) msgItem->setRow(1);
+}
+
+// ---- The three row buttons
+
+void frmPurchaseReturnGST::addItem() { m_lines->appendBlankRows(5); }
+
+void frmPurchaseReturnGST::removeItem()
+{
+    const int row = msgItem->row();
+    if (row < 1 || row > m_lines->rowCount()) return;
+    if (!askYesNo(QStringLiteral("Remove this item"), QString(), MsgAnswer::No)) return;
+    m_lines->removeGridRow(row - 1);
+    calculateTotal();
+}
+
+void frmPurchaseReturnGST::insertBlankRow()
+{
+    const int row = msgItem->row();
+    if (row < 1 || row > m_lines->rowCount()) return;
+    m_lines->insertBlankRow(row - 1);
+}
+
+// ---- Line entry
+
+bool frmPurchaseReturnGST::mayEdit(int row, int col) const
+{
+    if (!form->editing() || row < 1 || col < 0 || col >= kReturnColumns) return false;
+    return returnColumn(static_cast<ReturnCol>(col)).editable;
+}
+
+void frmPurchaseReturnGST::cellEdited(int row, int col)
+{
+    if (!form->editing() || row < 1 || row > m_lines->rowCount() || col < 0 || col >= kReturnColumns) return;
+    const auto c = static_cast<ReturnCol>(col);
+    if (c == ReturnCol::ItemCodeText) {
+        m_lines->updateLine(row - 1, [&](ReturnLine& l) { l.itemCodeText = msgItem->textMatrix(row, col); });
+        itemTyped(row - 1);
+    } else {
+        m_lines->commitEdit(row - 1, c, msgItem->textMatrix(row, col));
+    }
+    calculateTotal();
+}
+
+void frmPurchaseReturnGST::itemTyped(int line)
+{
+    // An emptied cell stays empty; the rest of the line stays as it was.
+    if (m_lines->line(line).itemCodeText.trimmed().isEmpty()) return;
+    Failure failure;
+    const auto item = pr::readItemByOwnCode(g_cnnMain, m_lines->line(line).itemCodeText, &failure);
+    showFailure(failure);
+    if (!item) {
+        m_lines->updateLine(line, [](ReturnLine& l) { l.itemCodeText.clear(); }, ReturnCol::ItemCodeText);
+        return;
+    }
+    m_lines->updateLine(line, [&](ReturnLine& l) { pr::applyTypedItem(l, *item); }, ReturnCol::ItemCodeText);
+    offerPurchaseLines(item->code, item->isService);
+}
+
+void frmPurchaseReturnGST::itemListed(int line, int key)
+{
+    txtCode->clear();
+    txtName->clear();
+    showHelpList(key, QStringLiteral("MItemMaster"), txtCode, txtName, QString(), QString(), QStringLiteral("Name"));
+    const QString chosen = txtCode->text().trimmed();
+    txtCode->clear();
+    txtName->clear();
+    if (chosen.isEmpty()) return;
+    Failure failure;
+    const auto item = pr::readItem(g_cnnMain, chosen, &failure);
+    showFailure(failure);
+    if (!item) return;
+    m_lines->updateLine(line, [&](ReturnLine& l) { pr::applyListedItem(l, *item); }, ReturnCol::Description);
+    offerPurchaseLines(item->code, item->isService);
+}
+
+void frmPurchaseReturnGST::offerPurchaseLines(const QString& itemCode, bool isService)
+{
+    // A service item is never stocked: it has no purchase lines to return against.
+    if (isService) return;
+    m_pickRow = msgItem->row();
+    fillPurchaseList(itemCode);
+    showPurchaseList(true);
+}
+
+void frmPurchaseReturnGST::cellKey(int row, int col, int& key, bool& endEdit)
+{
+    if (row < 1 || col < 0 || col >= kReturnColumns) return;
+    const ReturnColumn& column = returnColumn(static_cast<ReturnCol>(col));
+    if (column.keys == KeyRule::Number) {
+        key = checkForNumber(key);
+        return;
+    }
+    if (column.keys != KeyRule::PickList) return;
+    endEdit = true;
+    itemListed(row - 1, key);
+    key = 0;
+}
+
+void frmPurchaseReturnGST::deleteKey()
+{
+    const int row = msgItem->row();
+    if (!form->editing() || row < 1 || row > m_lines->rowCount()) return;
+    if (msgItem->col() != col(ReturnCol::RetQty)) return;
+    m_lines->commitEdit(row - 1, ReturnCol::RetQty, QStringLiteral("0.00"));
+    calculateTotal();
+}
+
+// ---- The purchase-line picker
+
+void frmPurchaseReturnGST::fillPurchaseList(const QString& itemCode)
+{
+    setPurchaseListGrid();
+    Failure failure;
+    const QVector<pr::OpenPurchaseLine> open = pr::openPurchaseLines(g_cnnMain, itemCode, &failure);
+    showFailure(failure);
+    int n = 0;
+    for (const pr::OpenPurchaseLine& l : open)
+        msgPurchaseDetail->addRow(
+            {QString::number(++n), l.code, l.name, l.slNo, l.itemCode, l.balanceQty, l.rate, l.sellingPrice});
+}
+
+void frmPurchaseReturnGST::showPurchaseList(bool show)
+{
+    fraDetail->setEnabled(!show && form->editing());
+    fraDetailAmount->setEnabled(!show && form->editing());
+    fraPurchaseList->setVisible(show);
+    msgItem->setEnabled(!show);
+    if (show) {
+        msgPurchaseDetail->setFocus();
+        if (msgPurchaseDetail->rows() > 1) msgPurchaseDetail->setRow(1);
+    } else {
+        msgItem->setFocus();
+    }
+}
+
+void frmPurchaseReturnGST::takePickedLine(int pickerRow)
+{
+    const int target = m_pickRow >= 1 ? m_pickRow : msgItem->row();
+    if (pickerRow < 1 || pickerRow >= msgPurchaseDetail->rows()) return;
+    if (target < 1 || target > m_lines->rowCount()) return;
+    Failure failure;
+    const auto picked = pr::readPurchaseLine(g_cnnMain, msgPurchaseDetail->textMatrix(pickerRow, PickCode),
+                                             msgPurchaseDetail->textMatrix(pickerRow, PickSl),
+                                             msgPurchaseDetail->textMatrix(pickerRow, PickItem), &failure);
+    showFailure(failure);
+    if (!picked) return;
+    // The row keeps the code the user typed; the picker stays open and the totals wait
+    // for the next edit.
+    m_lines->updateLine(target - 1, [&](ReturnLine& l) {
+        const QString typedCode = l.itemCodeText;
+        l = *picked;
+        l.itemCodeText = typedCode;
+    });
+}

@@ -1,0 +1,479 @@
+#include "purchases/ui/purchasereturngstwindow.h"
+
+#include "core/clock.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/text.h"
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/flexgrid.h"
+#include "core/ui/inputfeel.h"
+#include "core/ui/navigation.h"
+#include "core/ui/saveoutcome.h"
+#include "core/ui/smalldialogs.h"
+#include "purchases/purchasereturncalc.h"
+#include "purchases/purchasereturnlinemodel.h"
+#include "purchases/purchasereturnstore.h"
+#include "purchases/ui/documentparts.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace purchases;
+namespace pr = purchasereturns;
+
+frmPurchaseReturnGST::frmPurchaseReturnGST(QWidget* parent) : QWidget(parent), m_lines(new ReturnLineModel(this))
+{
+    setObjectName(QStringLiteral("frmPurchaseReturnGST"));
+    setWindowTitle(QStringLiteral("Purchase Return - GST"));
+    txtCode = new QLineEdit(this);
+    txtName = new QLineEdit(this);
+    for (QLineEdit* box : {txtCode, txtName}) {
+        box->hide();
+        box->setEnabled(false);
+    }
+
+    form = new RecordMode(this, this, RecordMode::Look{});
+    form->setSteps({.add = [this] { cmdAdd_Click(); },
+                    .modify = [this] { cmdModify_Click(); },
+                    .save = [this] { cmdSave_Click(); },
+                    .cancel = [this] { cmdCancel_Click(); },
+                    .remove = [] {},  // a return is never deleted here
+                    .lock = [this](FormMode, bool editing) {
+                        fraDetail->setEnabled(editing);
+                        fraDetailAmount->setEnabled(editing);
+                        msgItem->setEditable(editing);
+                        for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdGoTo})
+                            b->setVisible(!editing);
+                        // Rows are added and removed by hand only when a return is built
+                        // item by item; otherwise they come from the purchase.
+                        if (g_blnPurchaseReturnWithoutPurchaseNo)
+                            for (QPushButton* b : {cmdAddItem, cmdRemoveItem, cmdInsertBlankRow})
+                                b->setVisible(editing);
+                    }});
+    form->setStem(QStringLiteral("Purchase Return "));
+
+    buildHeader();
+    msgItem = new FlexGrid(this);
+    msgItem->setObjectName(QStringLiteral("msgItem"));
+    msgItem->setFixedRows(1);
+    msgItem->mirror(m_lines);
+    connect(msgItem, &FlexGrid::beforeEdit, this,
+            [this](int row, int col, bool& cancel) { cancel = !mayEdit(row, col); });
+    connect(msgItem, &FlexGrid::keyPressEdit, this, [this](int row, int col, int& key) {
+        bool endEdit = false;
+        cellKey(row, col, key, endEdit);
+        if (!endEdit) return;
+        // The pick list wrote the cells itself: the open editor's text is dropped.
+        key = 0;
+        QMetaObject::invokeMethod(msgItem, [grid = msgItem] { grid->discardEdit(); }, Qt::QueuedConnection);
+    });
+    connect(msgItem, &FlexGrid::afterEdit, this, [this](int row, int col) { cellEdited(row, col); });
+    buildPicker();
+    fraDetailAmount = purchasesui::buildAmountFrame(this, txtFields);
+
+    const purchasesui::WalkButtons walk = purchasesui::makeWalkButtons(this);
+    cmdFirst = walk.first;
+    cmdPrevious = walk.previous;
+    cmdNext = walk.next;
+    cmdLast = walk.last;
+    cmdGoTo = walk.goTo;
+    connect(cmdFirst, &QPushButton::clicked, this, &frmPurchaseReturnGST::showFirst);
+    connect(cmdPrevious, &QPushButton::clicked, this, &frmPurchaseReturnGST::showPrevious);
+    connect(cmdNext, &QPushButton::clicked, this, &frmPurchaseReturnGST::showNext);
+    connect(cmdLast, &QPushButton::clicked, this, &frmPurchaseReturnGST::showLast);
+    connect(cmdGoTo, &QPushButton::clicked, this, &frmPurchaseReturnGST::goTo);
+    QHBoxLayout* bottom = purchasesui::walkRow(walk, nullptr, form);
+
+    // The picker opens under the grid, which keeps its width.
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(fraDetail);
+    root->addWidget(msgItem, 2);
+    root->addWidget(fraPurchaseList, 1);
+    root->addWidget(fraDetailAmount);
+    root->addLayout(bottom);
+
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    boxes::selectWholeTextOnFocus(this);
+    resize(twipsToPixels(16000), twipsToPixels(8640));
+}
+
+frmPurchaseReturnGST::~frmPurchaseReturnGST()
+{
+    // A cell editor still open commits while the widgets close, after the line model
+    // may have gone: no edit may reach the window then.
+    disconnect(msgItem, nullptr, this, nullptr);
+}
+
+void frmPurchaseReturnGST::buildHeader()
+{
+    fraDetail = new QGroupBox(this);
+    fraDetail->setObjectName(QStringLiteral("fraDetail"));
+    for (int i : {0, 1, 2, 7, 8, 9, 10, 11, 13}) {
+        txtFields[i] = new QLineEdit(fraDetail);
+        txtFields[i]->setObjectName(QStringLiteral("txtFields_%1").arg(i));
+    }
+    txtFields[RetBoxCode]->hide();
+    txtFields[RetBoxPartyCode]->hide();
+    txtFields[RetBoxName]->setEnabled(false);
+    for (int i : {RetBoxPurchaseBillNo, RetBoxPartyName, RetBoxAddress1, RetBoxAddress2, RetBoxAddress3})
+        txtFields[i]->setReadOnly(true);
+    for (int i : {RetBoxDate, RetBoxPurchaseDate}) {
+        dtpDate[i] = purchasesui::datePicker(fraDetail);
+        dtpDate[i]->setObjectName(QStringLiteral("dtpDate_%1").arg(i));
+        dtpDate[i]->setDate(Clock::today());
+    }
+    chkIsCashFromParty = new QCheckBox(QStringLiteral("Cash from Party:"), fraDetail);
+    chkIsCashFromParty->setObjectName(QStringLiteral("chkIsCashFromParty"));
+    chkIsCash = new QCheckBox(QStringLiteral("Cash"), fraDetail);
+    chkIsCash->setObjectName(QStringLiteral("chkIsCash"));
+    // Clicks only: the window's own ticks (Add, a load, a purchase filled in) leave the
+    // party alone.
+    connect(chkIsCash, &QCheckBox::clicked, this, &frmPurchaseReturnGST::cashClicked);
+    connect(chkIsCashFromParty, &QCheckBox::clicked, this, &frmPurchaseReturnGST::cashClicked);
+    cmdAddItem = new QPushButton(QStringLiteral("Add &Item"), fraDetail);
+    cmdAddItem->setObjectName(QStringLiteral("cmdAddItem"));
+    cmdRemoveItem = new QPushButton(QStringLiteral("&Remove Item"), fraDetail);
+    cmdRemoveItem->setObjectName(QStringLiteral("cmdRemoveItem"));
+    cmdInsertBlankRow = new QPushButton(QStringLiteral("Insert &Blank Row"), fraDetail);
+    cmdInsertBlankRow->setObjectName(QStringLiteral("cmdInsertBlankRow"));
+    for (QPushButton* b : {cmdAddItem, cmdRemoveItem, cmdInsertBlankRow}) b->hide();
+    connect(cmdAddItem, &QPushButton::clicked, this, &frmPurchaseReturnGST::addItem);
+    connect(cmdRemoveItem, &QPushButton::clicked, this, &frmPurchaseReturnGST::removeItem);
+    connect(cmdInsertBlankRow, &QPushButton::clicked, this, &frmPurchaseReturnGST::insertBlankRow);
+    boxes::noAutoDefault({cmdAddItem, cmdRemoveItem, cmdInsertBlankRow});
+
+    auto label = [this](const QString& text) { return new QLabel(text, fraDetail); };
+    auto* g = new QGridLayout(fraDetail);
+    g->addWidget(label(QStringLiteral("Pur. Ret. No.")), 0, 0);
+    g->addWidget(txtFields[RetBoxName], 0, 1);
+    g->addWidget(label(QStringLiteral("Date:")), 0, 2);
+    g->addWidget(dtpDate[RetBoxDate], 0, 3);
+    g->addWidget(label(QStringLiteral("Purchase No. :")), 1, 0);
+    g->addWidget(txtFields[RetBoxPurchaseNo], 1, 1);
+    g->addWidget(label(QStringLiteral("Purchase Bill No.")), 2, 0);
+    g->addWidget(txtFields[RetBoxPurchaseBillNo], 2, 1);
+    g->addWidget(label(QStringLiteral("Pur. Bill Date:")), 2, 2);
+    g->addWidget(dtpDate[RetBoxPurchaseDate], 2, 3);
+    auto* checks = new QHBoxLayout;
+    checks->addWidget(chkIsCashFromParty);
+    checks->addWidget(chkIsCash);
+    checks->addStretch();
+    g->addLayout(checks, 1, 2, 1, 2);
+    g->addWidget(label(QStringLiteral("Party Name")), 0, 4);
+    g->addWidget(txtFields[RetBoxPartyName], 0, 5);
+    g->addWidget(label(QStringLiteral("Address")), 1, 4, Qt::AlignTop);
+    auto* address = new QVBoxLayout;
+    for (int i : {RetBoxAddress1, RetBoxAddress2, RetBoxAddress3}) address->addWidget(txtFields[i]);
+    g->addLayout(address, 1, 5, 3, 1);
+    auto* rowButtons = new QHBoxLayout;
+    rowButtons->addWidget(cmdAddItem);
+    rowButtons->addWidget(cmdInsertBlankRow);
+    rowButtons->addWidget(cmdRemoveItem);
+    rowButtons->addStretch();
+    g->addLayout(rowButtons, 3, 0, 1, 4);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+    g->setColumnStretch(5, 2);
+    boxes::readableWhenLocked(fraDetail);
+}
+
+void frmPurchaseReturnGST::showEvent(QShowEvent* event)
+{
+    ensureLoaded();
+    QWidget::showEvent(event);
+}
+
+void frmPurchaseReturnGST::ensureLoaded()
+{
+    if (m_loaded) return;
+    m_loaded = true;
+    setForm(FormMode::View, false);
+    setGridLayout();
+    showLast();
+}
+
+void frmPurchaseReturnGST::setForm(FormMode mode, bool editing) { form->setMode(mode, editing); }
+
+void frmPurchaseReturnGST::calculateTotal() { purchasesui::showTotals(txtFields, m_lines->total()); }
+
+// ---- Add, Modify, Cancel, Save
+
+void frmPurchaseReturnGST::cmdAdd_Click()
+{
+    m_strRestoreCode = txtFields[RetBoxCode]->text();
+    for (int i : {0, 1, 2}) txtFields[i]->clear();
+    for (int i : {RetBoxTotalAmount, RetBoxConcessionAmount, RetBoxConcessionPercent, RetBoxNetAmount})
+        txtFields[i]->setText(QStringLiteral("0.00"));
+    chkIsCash->setChecked(false);
+    chkIsCashFromParty->setChecked(false);
+    for (int i : {7, 8, 9, 10, 11, 13}) txtFields[i]->clear();
+    dtpDate[RetBoxPurchaseDate]->setDate(Clock::today());
+    dtpDate[RetBoxDate]->setDate(Clock::today());
+    txtFields[RetBoxOtherExpenses]->clear();
+    m_filledPurchaseNo.clear();
+    m_blnAddUsed = true;
+    if (g_blnPurchaseReturnWithoutPurchaseNo) {
+        txtFields[RetBoxPurchaseNo]->setEnabled(false);
+        txtFields[RetBoxPartyName]->setReadOnly(false);
+    }
+    setForm(FormMode::Add, true);
+    setGridLayout();
+    setPurchaseListGrid();
+    m_lines->appendBlankRows(50);
+    fixFirstRow();
+    txtFields[g_blnPurchaseReturnWithoutPurchaseNo ? RetBoxPartyName : RetBoxPurchaseNo]->setFocus();
+}
+
+void frmPurchaseReturnGST::cmdModify_Click()
+{
+    const QString code = txtFields[RetBoxCode]->text().trimmed();
+    if (code.isEmpty()) return;
+    m_strRestoreCode = code;
+    setForm(FormMode::Edit, true);
+}
+
+void frmPurchaseReturnGST::cmdCancel_Click()
+{
+    setForm(FormMode::View, false);
+    setGridLayout();
+    setPurchaseListGrid();
+    getDetail(m_strRestoreCode);
+}
+
+ReturnHeader frmPurchaseReturnGST::shownHeader() const
+{
+    ReturnHeader h;
+    h.code = txtFields[RetBoxCode]->text();
+    h.name = txtFields[RetBoxName]->text();
+    h.date = dtpDate[RetBoxDate]->date();
+    h.partyCode = txtFields[RetBoxPartyCode]->text();
+    h.partyName = txtFields[RetBoxPartyName]->text();
+    h.address1 = txtFields[RetBoxAddress1]->text();
+    h.address2 = txtFields[RetBoxAddress2]->text();
+    h.address3 = txtFields[RetBoxAddress3]->text();
+    h.isCash = chkIsCash->isChecked();
+    h.isCashFromParty = chkIsCashFromParty->isChecked();
+    h.purchaseMainName = txtFields[RetBoxPurchaseNo]->text();
+    h.purchaseBillNo = txtFields[RetBoxPurchaseBillNo]->text();
+    h.purchaseDate = dtpDate[RetBoxPurchaseDate]->date();
+    h.totalAmount = txtFields[RetBoxTotalAmount]->text();
+    h.concessionPercent = txtFields[RetBoxConcessionPercent]->text();
+    h.concessionAmount = txtFields[RetBoxConcessionAmount]->text();
+    h.otherExpenses = txtFields[RetBoxOtherExpenses]->text();
+    h.netAmount = txtFields[RetBoxNetAmount]->text();
+    return h;
+}
+
+void frmPurchaseReturnGST::cmdSave_Click()
+{
+    msgItem->commitEdit();
+    m_lines->recomputeAll();
+    calculateTotal();
+    const pr::SaveContext ctx{pr::ReturnKind::GST, form->mode() == FormMode::Edit, g_strExhibitionCode,
+                              g_strUserCode, g_blnPurchaseReturnWithoutPurchaseNo};
+    const SaveResult saved = pr::savePurchaseReturn(g_cnnMain, {shownHeader(), m_lines->lines()}, ctx);
+    if (showWhyNotSaved(saved, [this](const Reasons& reasons) {
+            if (!reasons.isEmpty()) purchasesui::focusReason(reasons.first(), msgItem, txtFields);
+        }))
+        return;
+    m_strRestoreCode = saved.code;
+    setForm(FormMode::View, false);
+    setGridLayout();
+    setPurchaseListGrid();
+    getDetail(m_strRestoreCode);
+}
+
+// ---- Showing a stored return
+
+void frmPurchaseReturnGST::clearHeader(bool cash)
+{
+    for (int i : {0, 1, 2, 3}) txtFields[i]->clear();
+    dtpDate[RetBoxDate]->setDate(Clock::today());
+    for (int i : {RetBoxConcessionAmount, RetBoxConcessionPercent, RetBoxNetAmount}) txtFields[i]->clear();
+    chkIsCash->setChecked(cash);
+    chkIsCashFromParty->setChecked(false);
+    for (int i : {7, 8, 9, 10, 11, 13}) txtFields[i]->clear();
+    dtpDate[RetBoxPurchaseDate]->setDate(Clock::today());
+    txtFields[RetBoxOtherExpenses]->clear();
+    m_filledPurchaseNo.clear();
+}
+
+void frmPurchaseReturnGST::getDetail(const QString& code)
+{
+    ensureLoaded();
+    setGridLayout();
+    if (code.trimmed().isEmpty()) {
+        clearHeader(true);
+        return;
+    }
+    Failure failure;
+    const auto ret = pr::loadPurchaseReturn(g_cnnMain, code, &failure);
+    if (failure.failed()) {
+        showFailure(failure);
+        return;
+    }
+    if (!ret) {
+        clearHeader(false);
+        return;
+    }
+    showReturn(*ret);
+}
+
+void frmPurchaseReturnGST::showReturn(const PurchaseReturn& ret)
+{
+    const ReturnHeader& h = ret.header;
+    txtFields[RetBoxCode]->setText(h.code);
+    txtFields[RetBoxName]->setText(h.name);
+    txtFields[RetBoxPartyCode]->setText(h.partyCode);
+    txtFields[RetBoxTotalAmount]->setText(h.totalAmount);
+    dtpDate[RetBoxDate]->setDate(h.date.isValid() ? h.date : Clock::today());
+    txtFields[RetBoxConcessionAmount]->setText(h.concessionAmount);
+    txtFields[RetBoxConcessionPercent]->setText(h.concessionPercent);
+    txtFields[RetBoxNetAmount]->setText(h.netAmount);
+    chkIsCash->setChecked(h.isCash);
+    chkIsCashFromParty->setChecked(h.isCashFromParty);
+    txtFields[RetBoxPurchaseNo]->setText(h.purchaseMainName);
+    m_filledPurchaseNo = h.purchaseMainName;
+    txtFields[RetBoxPartyName]->setText(h.partyName);
+    txtFields[RetBoxAddress1]->setText(h.address1);
+    txtFields[RetBoxAddress2]->setText(h.address2);
+    txtFields[RetBoxAddress3]->setText(h.address3);
+    txtFields[RetBoxPurchaseBillNo]->setText(h.purchaseBillNo);
+    dtpDate[RetBoxPurchaseDate]->setDate(h.purchaseDate.isValid() ? h.purchaseDate : Clock::today());
+    txtFields[RetBoxOtherExpenses]->setText(h.otherExpenses);
+    m_lines->setLines(ret.lines);
+    fixFirstRow();
+    calculateTotal();
+}
+
+// ---- Walking and Go to
+
+void frmPurchaseReturnGST::walk(int step)
+{
+    Failure failure;
+    const QString code = pr::walkPurchaseReturn(g_cnnMain, g_strExhibitionCode, static_cast<Walk>(step),
+                                                txtFields[RetBoxName]->text(), &failure);
+    if (failure.failed()) {
+        showFailure(failure);
+        return;
+    }
+    if (code.trimmed().isEmpty() || Val(code) == Val(txtFields[RetBoxCode]->text())) return;
+    setGridLayout();
+    getDetail(code);
+}
+
+void frmPurchaseReturnGST::showFirst() { walk(int(Walk::First)); }
+void frmPurchaseReturnGST::showPrevious() { walk(int(Walk::Previous)); }
+void frmPurchaseReturnGST::showNext() { walk(int(Walk::Next)); }
+void frmPurchaseReturnGST::showLast() { walk(int(Walk::Last)); }
+
+void frmPurchaseReturnGST::goTo()
+{
+    frmGoto dialog(this);
+    dialog.exec();
+    if (!dialog.confirmed()) return;
+    Failure failure;
+    const QString code =
+        pr::findPurchaseReturnByNumber(g_cnnMain, g_strExhibitionCode, dialog.txtGoto->text(), &failure);
+    if (failure.failed()) showFailure(failure);
+    setGridLayout();
+    getDetail(code);
+}
+
+// ---- Header boxes: the party, the cash ticks, the purchase number
+
+purchasesui::PartyBoxes frmPurchaseReturnGST::partyBoxes() const
+{
+    return {chkIsCash, chkIsCashFromParty, txtFields[RetBoxPartyCode], txtFields[RetBoxPartyName],
+            {txtFields[RetBoxAddress1], txtFields[RetBoxAddress2], txtFields[RetBoxAddress3]}};
+}
+
+void frmPurchaseReturnGST::cashClicked()
+{
+    if (form->editing()) purchasesui::cashRule(partyBoxes());
+}
+
+void frmPurchaseReturnGST::headerLeft(int box)
+{
+    if (box == RetBoxPartyName) purchasesui::partyCheck(partyBoxes());
+    // Typed quantities are lost on a reload, so only a new number reloads.
+    if (box == RetBoxPurchaseNo && !g_blnPurchaseReturnWithoutPurchaseNo &&
+        txtFields[RetBoxPurchaseNo]->text() != m_filledPurchaseNo)
+        fillFromPurchase(txtFields[RetBoxPurchaseNo]->text());
+    calculateTotal();
+}
+
+void frmPurchaseReturnGST::fillFromPurchase(const QString& number)
+{
+    setGridLayout();
+    m_filledPurchaseNo = number;
+    if (number.trimmed().isEmpty()) return;
+    Failure failure;
+    const auto purchase = pr::readPurchaseForReturn(g_cnnMain, g_strExhibitionCode, number, &failure);
+    showFailure(failure);
+    if (!purchase) {
+        for (int i : {2, 8, 9, 10, 11, 13, 3, 4, 5, 6, 15}) txtFields[i]->clear();
+        chkIsCash->setChecked(false);
+        chkIsCashFromParty->setChecked(false);
+        dtpDate[RetBoxPurchaseDate]->setDate(Clock::today());
+        dtpDate[RetBoxDate]->setDate(Clock::today());
+        calculateTotal();
+        return;
+    }
+    const ReturnHeader& h = purchase->header;
+    txtFields[RetBoxPartyCode]->setText(h.partyCode);
+    txtFields[RetBoxTotalAmount]->setText(h.totalAmount);
+    txtFields[RetBoxConcessionAmount]->setText(h.concessionAmount);
+    txtFields[RetBoxConcessionPercent]->setText(h.concessionPercent);
+    txtFields[RetBoxNetAmount]->setText(h.netAmount);
+    chkIsCash->setChecked(h.isCash);
+    chkIsCashFromParty->setChecked(h.isCashFromParty);
+    txtFields[RetBoxPartyName]->setText(h.partyName);
+    txtFields[RetBoxAddress1]->setText(h.address1);
+    txtFields[RetBoxAddress2]->setText(h.address2);
+    txtFields[RetBoxAddress3]->setText(h.address3);
+    txtFields[RetBoxPurchaseBillNo]->setText(h.purchaseBillNo);
+    if (h.purchaseDate.isValid()) dtpDate[RetBoxPurchaseDate]->setDate(h.purchaseDate);
+    txtFields[RetBoxOtherExpenses]->setText(h.otherExpenses);
+    m_lines->setLines(purchase->lines);
+    fixFirstRow();
+    calculateTotal();
+}
+
+// ---- Keys
+
+bool frmPurchaseReturnGST::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && form->editing()) {
+        for (int i = 0; i < int(txtFields.size()); ++i)
+            if (txtFields[i] && watched == txtFields[i]) headerLeft(i);
+    }
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == txtFields[RetBoxPartyName] && form->editing()) {
+        const int ascii = keyAsciiOf(key);
+        if (ascii >= 32 && purchasesui::partyPickList(ascii, partyBoxes())) return true;
+    }
+    // Enter on a listed purchase line takes it, as a double-click does.
+    if (watched == msgPurchaseDetail && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        takePickedLine(msgPurchaseDetail->row());
+        return true;
+    }
+    if (watched == msgItem && key->key() == Qt::Key_Delete && form->editing() && !msgItem->isEditing()) deleteKey();
+    if (!watched->isWidgetType() || !isAncestorOf(static_cast<QWidget*>(watched)))
+        return QWidget::eventFilter(watched, event);
+    if (form->escape(key)) return true;
+    // The arrows walk the returns in View mode until the window's first Add; Ctrl alone
+    // held keeps them for the focused control.
+    if (!m_blnAddUsed && form->mode() == FormMode::View)
+        purchasesui::walkByArrow(key, [this] { showPrevious(); }, [this] { showNext(); });
+    return QWidget::eventFilter(watched, event);
+}

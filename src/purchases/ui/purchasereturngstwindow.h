@@ -1,0 +1,124 @@
+#pragma once
+// frmPurchaseReturnGST: goods sent back to a supplier under GST. One return at a time:
+// a header (number, date, supplier, the purchase returned against, totals) and a grid
+// of lines, each drawing on one purchase line (batch) with its tax split. Lines come
+// from a whole purchase typed by number, or, with g_blnPurchaseReturnWithoutPurchaseNo,
+// item by item through the purchase-line picker fraPurchaseList.
+//
+// The lines live in a ReturnLineModel; the grid msgItem shows it. Mode, record buttons,
+// caption and Esc are the shared record-mode controller's.
+#include "core/saveresult.h"
+#include "core/ui/recordmode.h"
+#include "purchases/purchasereturn.h"
+#include "purchases/ui/documentparts.h"
+
+#include <QWidget>
+#include <array>
+
+class FlexGrid;
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace purchases {
+class ReturnLineModel;
+}
+
+class frmPurchaseReturnGST : public QWidget, public WindowRights {
+    Q_OBJECT
+public:
+    explicit frmPurchaseReturnGST(QWidget* parent = nullptr);
+    ~frmPurchaseReturnGST() override;
+
+    // Shows the in-use return with that Code; a blank code empties the window with Cash
+    // ticked, an unknown one with Cash unticked. Opens the window first when needed.
+    void getDetail(const QString& code);
+    void setForm(FormMode mode, bool editing);
+    void setGridLayout();
+    void setPurchaseListGrid();
+    void calculateTotal();
+
+    void cmdAdd_Click();
+    void cmdModify_Click();
+    void cmdSave_Click();
+    void cmdCancel_Click();
+
+    void showFirst();
+    void showPrevious();
+    void showNext();
+    void showLast();
+    void goTo();
+
+    // The three row buttons.
+    void addItem();
+    void removeItem();
+    void insertBlankRow();
+
+    // The header and every in-use line of the purchase with that number.
+    void fillFromPurchase(const QString& number);
+    // The picker: the item's open purchase lines; shown or hidden; a picker row taken
+    // into the row the item was entered in.
+    void fillPurchaseList(const QString& itemCode);
+    void showPurchaseList(bool show);
+    void takePickedLine(int pickerRow);
+
+    int m_intFormMode() const { return int(form->mode()) + 1; }
+    bool addUsed() const { return m_blnAddUsed; }
+    purchases::ReturnLineModel* lines() const { return m_lines; }
+
+    RecordMode* form;
+    std::array<QLineEdit*, 16> txtFields{};  // null at 12 and 14
+    std::array<QDateEdit*, 16> dtpDate{};    // 12 and 14 only
+    QCheckBox* chkIsCash;
+    QCheckBox* chkIsCashFromParty;
+    FlexGrid* msgItem;
+    QPushButton* cmdAddItem;
+    QPushButton* cmdRemoveItem;
+    QPushButton* cmdInsertBlankRow;
+    QPushButton* cmdFirst;
+    QPushButton* cmdPrevious;
+    QPushButton* cmdNext;
+    QPushButton* cmdLast;
+    QPushButton* cmdGoTo;
+    QGroupBox* fraDetail;
+    QGroupBox* fraDetailAmount;
+    QGroupBox* fraPurchaseList;
+    FlexGrid* msgPurchaseDetail;
+    QPushButton* cmdOk;
+    QPushButton* cmdClosePurchaseList;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildHeader();
+    void buildPicker();
+    void ensureLoaded();
+    void clearHeader(bool cash);
+    void showReturn(const purchases::PurchaseReturn& ret);
+    purchases::ReturnHeader shownHeader() const;
+    void walk(int step);
+    void cashClicked();
+    purchasesui::PartyBoxes partyBoxes() const;
+    void headerLeft(int box);
+    void cellEdited(int row, int col);
+    bool mayEdit(int row, int col) const;
+    void cellKey(int row, int col, int& key, bool& endEdit);
+    void itemTyped(int line);
+    void itemListed(int line, int key);
+    void offerPurchaseLines(const QString& itemCode, bool isService);
+    void deleteKey();
+    void fixFirstRow();
+
+    purchases::ReturnLineModel* m_lines;
+    QString m_strRestoreCode;
+    bool m_blnAddUsed = false;
+    bool m_loaded = false;
+    QString m_filledPurchaseNo;  // the purchase number the grid was last filled from
+    int m_pickRow = -1;          // the grid row a picked purchase line goes into
+    QLineEdit* txtCode;          // a pick's chosen key
+    QLineEdit* txtName;          // and its shown value
+};
