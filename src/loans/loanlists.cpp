@@ -318,4 +318,97 @@ LoanList fillDueList(const QSqlDatabase& db, const LoanListInput& in)
     return list;
 }
 
+namespace {
+
+// The loan line of a search: the account and its terms, the clearing date once cleared.
+Fetched<QStringList> searchedLoan(const QSqlDatabase& db, const QVariant& loanCode, qint32 serial)
+{
+    db::Kept q = db::execKept(
+        db, QStringLiteral("SELECT a.Name, a.ContactPerson, a.FHName, a.Add1, a.Add2, a.Add3, a.City, a.State, "
+                           "a.Pin, a.AmountSanctioned, a.DateOfBound, a.DateOfDisbursement, a.RateOfInterest, m.Name, "
+                           "a.DueDate, g.Name, a.IsLoanCleared, a.LoanClearedDate FROM MLoanAccount a %1"
+                           "WHERE a.Code = ?")
+                .arg(kLoanJoins),
+        {loanCode});
+    if (!q) return fetchFailed(sqlFailure(q.error, QStringLiteral("searchLoan")), QStringList{});
+    QStringList line;
+    if (q.query->next()) {
+        const QSqlQuery& r = *q.query;
+        QStringList address;
+        for (int i = 3; i <= 8; ++i) address << textOf(r.value(i));
+        line = {QString::number(serial),  textOf(r.value(0)),     textOf(r.value(1)),  textOf(r.value(2)),
+                address.join(u' '),       moneyCell(r.value(9)),  dateCell(r.value(10)), dateCell(r.value(11)),
+                numberCell(r.value(12)),  textOf(r.value(13)),    dateCell(r.value(14)), textOf(r.value(15)),
+                r.value(16).toInt() != 0 ? dateCell(r.value(17)) : QString()};
+    }
+    q.query->finish();
+    return fetched(line);
+}
+
+// Every name line of the loan, by name: columns 2 to 4 only.
+Fetched<QVector<QStringList>> nameLines(const QSqlDatabase& db, const QVariant& loanCode)
+{
+    db::Kept q = db::execKept(db,
+                              QStringLiteral("SELECT Name, FHName, Add1, Add2, Add3 FROM MLoanAccountMultipleName "
+                                             "WHERE LoanCode = ? ORDER BY Name"),
+                              {loanCode});
+    if (!q) return fetchFailed(sqlFailure(q.error, QStringLiteral("searchLoan")), QVector<QStringList>{});
+    QVector<QStringList> lines;
+    while (q.query->next()) {
+        QStringList line(kLoanSearchColumns, QString());
+        line[2] = textOf(q.query->value(0));
+        line[3] = textOf(q.query->value(1));
+        line[4] = QStringList{textOf(q.query->value(2)), textOf(q.query->value(3)), textOf(q.query->value(4))}.join(
+            u' ');
+        lines.append(line);
+    }
+    q.query->finish();
+    return fetched(lines);
+}
+
+}  // namespace
+
+LoanSearchResult searchLoans(const QSqlDatabase& db, const LoanSearch& search)
+{
+    LoanSearchResult result;
+    QStringList conditions;
+    QVariantList binds;
+    const auto contains = [&](const QString& text, const char* field) {
+        const QString t = text.trimmed();
+        if (t.isEmpty()) return;
+        conditions << QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(QLatin1String(field));
+        binds << QString(u'%' + likeEscape(t) + u'%');
+    };
+    contains(search.name, "Name");
+    contains(search.fhName, "FHName");
+    contains(search.address, "Add1");
+    const QString sql = QStringLiteral("SELECT LoanCode FROM MLoanAccountMultipleName%1 ORDER BY Name")
+                            .arg(conditions.isEmpty() ? QString()
+                                                      : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")));
+    db::Result matched = db::exec(db, sql, binds);
+    if (!matched) {
+        result.failure = sqlFailure(matched.error, QStringLiteral("searchLoan"));
+        return result;
+    }
+    QVariantList loanCodes;
+    while (matched.query.next()) loanCodes << matched.query.value(0);
+    matched.query.finish();
+
+    qint32 serial = 0;
+    for (const QVariant& code : std::as_const(loanCodes)) {
+        const Fetched<QStringList> loan = searchedLoan(db, code, serial + 1);
+        const Fetched<QVector<QStringList>> names = loan.ok() ? nameLines(db, code) : Fetched<QVector<QStringList>>();
+        if (!loan.ok() || !names.ok()) {
+            result.failure = loan.ok() ? names.failure : loan.failure;
+            break;
+        }
+        if (!loan.value.isEmpty()) {
+            ++serial;
+            result.rows.append(loan.value);
+        }
+        result.rows += names.value;
+    }
+    return result;
+}
+
 }  // namespace loans

@@ -62,4 +62,17 @@ LoanList fillBondList(const QSqlDatabase& db, const LoanListInput& in);
 // Nine totals of the due columns, whole rupees.
 LoanList fillDueList(const QSqlDatabase& db, const LoanListInput& in);
 
+// The loan search: name rows whose name, father's or husband's name and first address
+// line hold the texts given (blank ones ask nothing; the texts match literally), by name.
+// For each, the loan line (numbered) and then every name line of that loan.
+struct LoanSearch {
+    QString name, fhName, address;
+};
+constexpr int kLoanSearchColumns = 13;
+struct LoanSearchResult {
+    QVector<QStringList> rows;
+    Failure failure;  // a read failed; the rows are those before it
+};
+LoanSearchResult searchLoans(const QSqlDatabase& db, const LoanSearch& search);
+
 }  // namespace loans
