@@ -403,6 +403,21 @@ void FlexGrid::setColWidth(int col, int width)
     }
 }
 
+void FlexGrid::widenToTexts(int firstRow, int count)
+{
+    const int last = std::min(rows(), firstRow + count);
+    for (int c = 0; c < cols(); ++c) {
+        if (colHidden(c)) continue;
+        int width = colWidth(c);
+        for (int r = std::max(0, firstRow); r < last; ++r) {
+            const QString text = textMatrix(r, c);
+            if (text.isEmpty() || mergedSpan(r, c) > 1) continue;
+            width = std::max(width, QFontMetrics(cellFont(r, c)).horizontalAdvance(text) + 12);
+        }
+        if (width != colWidth(c)) setColumnWidth(c, width);
+    }
+}
+
 void FlexGrid::setColAlignment(int col, Qt::Alignment a)
 {
     m_align[col] = a;

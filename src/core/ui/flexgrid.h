@@ -55,6 +55,9 @@ public:
     bool colHidden(int col) const { return isColumnHidden(col); }
     void setColHidden(int col, bool hidden) { setColumnHidden(col, hidden); }
     void setColAlignment(int col, Qt::Alignment a);
+    // Every shown column grows, where needed, to show whole the texts of `count` rows
+    // from `firstRow` (merged runs aside); none shrinks and hidden ones stay hidden.
+    void widenToTexts(int firstRow, int count);
 
     // Current cell, in grid rows.
     int row() const;

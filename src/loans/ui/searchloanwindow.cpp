@@ -110,6 +110,7 @@ void frmSearchLoan::searchLoan()
     msgItem->setRows(first + int(found.rows.size()));
     for (int i = 0; i < found.rows.size(); ++i)
         for (int c = 0; c < found.rows[i].size(); ++c) msgItem->setTextMatrix(first + i, c, found.rows[i][c]);
+    msgItem->widenToTexts(first, 500);  // dates and amounts shown whole
     msgItem->setFixedCols(1);
     msgItem->setRow(0);
     msgItem->setCol(0);

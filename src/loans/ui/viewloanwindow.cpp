@@ -24,6 +24,8 @@ using namespace loans;
 
 namespace {
 
+constexpr int kRowsMeasured = 500;
+
 enum class Mode { Bonds, AmountGiven, ShareCapital, Instalments, Insurance, Dues, Documents };
 
 struct Column {
@@ -108,19 +110,6 @@ const ModeLayout& modeLayout(Mode m)
     case Mode::Documents: break;
     }
     return documents;
-}
-
-// A column never shows narrower than its caption and texts, so nothing on screen is cut
-// short; a hidden column stays hidden.
-void fitColumn(FlexGrid* grid, int col, int widthTwips)
-{
-    if (widthTwips <= 0) {
-        grid->setColWidth(col, 0);
-        return;
-    }
-    const int wanted = boxes::twips(widthTwips);
-    const int caption = grid->fontMetrics().horizontalAdvance(grid->textMatrix(4, col)) + 10;
-    grid->setColWidth(col, std::max(wanted, caption));
 }
 
 }  // namespace
@@ -252,10 +241,13 @@ void frmViewLoan::setLoanListLayout()
         msgItem->setCellFontSize(r, 1, r == 0 ? 25 : 20);
         msgItem->setRowHeightOf(r, boxes::twips(550));
     }
+    for (int r = 0; r < 4; ++r) msgItem->setTextMatrix(r, 0, QString());  // shaded, like every fixed cell
+    for (int c = 1; c < columns; ++c) msgItem->setTextMatrix(3, c, QString());
     for (int c = 0; c < columns; ++c)
         msgItem->setTextMatrix(4, c, QLatin1String(c < 13 ? kLoanCaptions[c] : layout.tail[size_t(c - 13)].caption));
     for (int c = 0; c < columns; ++c)
-        fitColumn(msgItem, c, c < 13 ? layout.loanWidths[size_t(c)] : layout.tail[size_t(c - 13)].width);
+        msgItem->setColWidth(c, boxes::twips(c < 13 ? layout.loanWidths[size_t(c)] : layout.tail[size_t(c - 13)].width));
+    msgItem->widenToTexts(4, 1);  // no caption cut short
 }
 
 void frmViewLoan::cmdShow_Click()
@@ -295,8 +287,12 @@ void frmViewLoan::showList(const LoanList& list)
         msgItem->setTextMatrix(totals, c, list.totals.value(c));
         msgItem->setCellFontBold(totals, c, true);
     }
+    // Shown columns grow to show the list's texts whole (the first rows tell).
+    msgItem->widenToTexts(first, kRowsMeasured);
+    msgItem->widenToTexts(totals, 1);
     msgItem->setRow(0);
     msgItem->setCol(0);
+    msgItem->clearSelection();
 }
 
 gridprint::Options frmViewLoan::printOptions()
