@@ -6,12 +6,7 @@
 #include "loans/loandues.h"
 #include "loans/repaymentschedule.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <cstdio>
 
 namespace {
 
@@ -21,14 +16,8 @@ const QDate kDuesDate(2029, 3, 15);
 
 QSqlDatabase g_db;
 
-using BenchClock = std::chrono::steady_clock;
+using loanbench::BenchClock;
 double g_rebuildNs = 0;
-
-double nsPerCall(BenchClock::time_point start, benchmark::State& state)
-{
-    const double ns = std::chrono::duration<double, std::nano>(BenchClock::now() - start).count();
-    return state.iterations() ? ns / double(state.iterations()) : 0;
-}
 
 void BM_ScheduleRebuilds(benchmark::State& state)
 {
@@ -37,7 +26,7 @@ void BM_ScheduleRebuilds(benchmark::State& state)
         for (int loan = 1; loan <= kLoans; ++loan)
             if (!loans::buildRepaymentSchedule(g_db, kPeriod, QString::number(loan), kDuesDate).ok)
                 state.SkipWithError("rebuild failed");
-    g_rebuildNs = nsPerCall(start, state);
+    g_rebuildNs = loanbench::nsPerIteration(start, state);
     state.counters["ms_per_loan"] = g_rebuildNs / 1e6 / kLoans;
 }
 BENCHMARK(BM_ScheduleRebuilds)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -52,7 +41,7 @@ void BM_DuesAt(benchmark::State& state)
             if (!dues.ok) state.SkipWithError("dues failed");
             rows = double(dues.rows.size());
         }
-    const double ns = nsPerCall(start, state);
+    const double ns = loanbench::nsPerIteration(start, state);
     state.counters["ms_per_loan"] = ns / 1e6 / kLoans;
     state.counters["dues_rows"] = rows;
     if (g_rebuildNs > 0) state.counters["x_rebuild"] = ns / g_rebuildNs;
@@ -61,17 +50,4 @@ BENCHMARK(BM_DuesAt)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    QTemporaryDir dir;
-    if (!dir.isValid()) return 1;
-    g_db = loanbench::generate(QDir(dir.path()).filePath(QStringLiteral("Stock.db")), QStringLiteral("bench"));
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_db = QSqlDatabase();
-    db::closeConnection(QStringLiteral("bench"));
-    return 0;
-}
+int main(int argc, char** argv) { return loanbench::runOnLoans(argc, argv, g_db); }

@@ -2,16 +2,12 @@
 // receipts, every loan falling due in the range: the list (one schedule rebuild, the
 // last paid instalment, the instalment due and the dues of each loan) against the same
 // loans' dues service calls alone, whose ratio it prints (x_dues; the aim is 1.25 at
-// most). The voucher and bond lists of the same file are measured beside it.
+// most). The amount-given and instalments-collected lists of the same file beside it.
 #include "loandata.h"
 #include "loans/loandues.h"
 #include "loans/loanlists.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
 
 namespace {
 
@@ -22,14 +18,8 @@ const QDate kTo(2029, 3, 15);
 
 QSqlDatabase g_db;
 
-using BenchClock = std::chrono::steady_clock;
+using loanbench::BenchClock;
 double g_duesNs = 0;
-
-double nsPerRun(BenchClock::time_point start, benchmark::State& state)
-{
-    const double ns = std::chrono::duration<double, std::nano>(BenchClock::now() - start).count();
-    return state.iterations() ? ns / double(state.iterations()) : 0;
-}
 
 void BM_DuesAtAlone(benchmark::State& state)
 {
@@ -37,7 +27,7 @@ void BM_DuesAtAlone(benchmark::State& state)
     for (auto _ : state)
         for (int loan = 1; loan <= kLoans; ++loan)
             if (!loans::duesAt(g_db, kPeriod, QString::number(loan), kTo).ok) state.SkipWithError("dues failed");
-    g_duesNs = nsPerRun(start, state);
+    g_duesNs = loanbench::nsPerIteration(start, state);
     state.counters["ms_per_loan"] = g_duesNs / 1e6 / kLoans;
 }
 BENCHMARK(BM_DuesAtAlone)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -51,7 +41,7 @@ void BM_DueList(benchmark::State& state)
         if (list.failure) state.SkipWithError("due list failed");
         rows = double(list.rows.size());
     }
-    const double ns = nsPerRun(start, state);
+    const double ns = loanbench::nsPerIteration(start, state);
     state.counters["ms_per_loan"] = ns / 1e6 / kLoans;
     state.counters["rows"] = rows;
     if (g_duesNs > 0) state.counters["x_dues"] = ns / g_duesNs;
@@ -78,17 +68,4 @@ BENCHMARK(BM_InstalmentsCollectedList)->Unit(benchmark::kMillisecond)->Iteration
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    QTemporaryDir dir;
-    if (!dir.isValid()) return 1;
-    g_db = loanbench::generate(QDir(dir.path()).filePath(QStringLiteral("Stock.db")), QStringLiteral("bench"));
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_db = QSqlDatabase();
-    db::closeConnection(QStringLiteral("bench"));
-    return 0;
-}
+int main(int argc, char** argv) { return loanbench::runOnLoans(argc, argv, g_db); }

@@ -5,8 +5,13 @@
 #include "core/db.h"
 #include "core/text.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -82,6 +87,32 @@ inline QSqlDatabase generate(const QString& file, const QString& connection)
     }
     tx.commit();
     return out;
+}
+
+using BenchClock = std::chrono::steady_clock;
+
+// Wall time of one iteration since `start`.
+inline double nsPerIteration(BenchClock::time_point start, benchmark::State& state)
+{
+    const double ns = std::chrono::duration<double, std::nano>(BenchClock::now() - start).count();
+    return state.iterations() ? ns / double(state.iterations()) : 0;
+}
+
+// A benchmark program's main: the loans generated into a temporary file held in `db`,
+// then the registered benchmarks.
+inline int runOnLoans(int argc, char** argv, QSqlDatabase& db)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    QTemporaryDir dir;
+    if (!dir.isValid()) return 1;
+    db = generate(QDir(dir.path()).filePath(QStringLiteral("Stock.db")), QStringLiteral("bench"));
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    db = QSqlDatabase();
+    db::closeConnection(QStringLiteral("bench"));
+    return 0;
 }
 
 }  // namespace loanbench
