@@ -25,7 +25,7 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
         QStyledItemDelegate::setModelData(editor, model, index);
-        emit m_grid->afterEdit(index.row() + m_grid->fixedRows(), index.column());
+        emit m_grid->afterEdit(index.row() + m_grid->offset(), index.column());
     }
 
 protected:
@@ -87,10 +87,10 @@ bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     if (trigger != QAbstractItemView::NoEditTriggers && trigger != QAbstractItemView::CurrentChanged) {
         if (!m_editable || !index.isValid()) return false;
         bool cancel = false;
-        emit beforeEdit(index.row() + m_fixedRows, index.column(), cancel);
+        emit beforeEdit(index.row() + offset(), index.column(), cancel);
         if (cancel) return false;
         // The cell may have no item yet; the editor writes into one.
-        itemAt(index.row() + m_fixedRows, index.column(), true);
+        itemAt(index.row() + offset(), index.column(), true);
     }
     return QTableWidget::edit(index, trigger, event);
 }
@@ -179,25 +179,142 @@ void FlexGrid::mirrorCells(int firstRow, int lastRow)
 
 void FlexGrid::setRows(int n)
 {
-    setRowCount(std::max(0, n - m_fixedRows));
+    setRowCount(std::max(0, n - offset()));
 }
 
 void FlexGrid::setCols(int n) { setColumnCount(std::max(0, n)); }
 
 void FlexGrid::setFixedRows(int n)
 {
-    n = std::clamp(n, 0, 1);
+    n = std::max(0, n);
     if (n == m_fixedRows) return;
     const int total = rows();
-    m_fixedRows = n;
-    horizontalHeader()->setVisible(n > 0);
+    const int previous = m_fixedRows;
+    const bool wasHeading = offset() == 1;
+    const bool heading = n == 1;
+    if (wasHeading && !heading && n > 1) {
+        // The heading row becomes the table's first row.
+        QStringList texts;
+        for (int c = 0; c < columnCount(); ++c) texts << textMatrix(0, c);
+        insertRow(0);
+        m_fixedRows = n;
+        for (int c = 0; c < columnCount(); ++c) setTextMatrix(0, c, texts[c]);
+    } else if (!wasHeading && heading && m_fixedRows > 1 && rowCount() > 0) {
+        // The first table row becomes the heading row.
+        m_fixedRows = n;
+        for (int c = 0; c < columnCount(); ++c) {
+            QTableWidgetItem* it = takeItem(0, c);
+            setHorizontalHeaderItem(c, it ? it : new QTableWidgetItem);
+        }
+        removeRow(0);
+    } else {
+        m_fixedRows = n;
+    }
+    horizontalHeader()->setVisible(heading);
     setRows(std::max(total, n));
+    restyleFixedCells(previous, m_fixedCols);
+}
+
+void FlexGrid::setFixedCols(int n)
+{
+    const int previous = m_fixedCols;
+    m_fixedCols = std::max(0, n);
+    restyleFixedCells(m_fixedRows, previous);
+}
+
+namespace {
+// The flags a cell had before it was shaded as fixed, kept so that unfixing restores them.
+constexpr int kFixedRole = Qt::UserRole + 0x46;
+}  // namespace
+
+void FlexGrid::shadeFixed(QTableWidgetItem* it, int tableRow, int col) const
+{
+    const bool fixed = tableRow + offset() < m_fixedRows || col < m_fixedCols;
+    const QVariant kept = it->data(kFixedRole);
+    if (fixed && !kept.isValid()) {
+        it->setData(kFixedRole, int(it->flags()));
+        it->setBackground(palette().button());
+        it->setFlags(Qt::ItemIsEnabled);
+    } else if (!fixed && kept.isValid()) {
+        it->setData(kFixedRole, QVariant());
+        it->setBackground(QBrush());
+        it->setFlags(Qt::ItemFlags(kept.toInt()));
+    }
+}
+
+void FlexGrid::restyleFixedCells(int previousRows, int previousCols)
+{
+    // Only cells that are or were fixed can need a change.
+    const int rowsToLook = std::min(rowCount(), std::max(previousRows, m_fixedRows));
+    const int colsToLook = std::min(columnCount(), std::max(previousCols, m_fixedCols));
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < (r < rowsToLook ? columnCount() : colsToLook); ++c)
+            if (QTableWidgetItem* it = item(r, c)) shadeFixed(it, r, c);
+}
+
+void FlexGrid::setMergeCells(Merge merge)
+{
+    m_merge = merge;
+    for (int row : std::as_const(m_mergeRows)) mergeTexts(row);
+}
+
+void FlexGrid::setMergeRow(int row, bool on)
+{
+    if (on)
+        m_mergeRows.insert(row);
+    else
+        m_mergeRows.remove(row);
+    mergeTexts(row);
+}
+
+int FlexGrid::mergedSpan(int row, int col) const
+{
+    const int r = row - offset();
+    if (r < 0 || r >= rowCount() || col < 0 || col >= columnCount()) return 1;
+    return columnSpan(r, col);
+}
+
+void FlexGrid::mergeTexts(int row)
+{
+    const int r = row - offset();
+    if (r < 0 || r >= rowCount()) return;
+    // Spans change only at their first cell: undo the row's old ones, then lay new ones.
+    for (int left : m_spans.take(row))
+        if (left < columnCount() && columnSpan(r, left) > 1) setSpan(r, left, 1, 1);
+    if (!m_mergeRows.contains(row) || m_merge != Merge::FixedOnly || row >= m_fixedRows) return;
+    QVector<int> lefts;
+    int c = 0;
+    while (c < columnCount()) {
+        const QString text = textMatrix(row, c);
+        int end = c + 1;
+        if (!text.isEmpty())
+            while (end < columnCount() && textMatrix(row, end) == text) ++end;
+        if (end - c > 1) {
+            setSpan(r, c, 1, end - c);
+            lefts.append(c);
+        }
+        c = end;
+    }
+    if (!lefts.isEmpty()) m_spans.insert(row, lefts);
+}
+
+int FlexGrid::rowHeightOf(int row) const
+{
+    const int r = row - offset();
+    if (r < 0) return horizontalHeader()->height();
+    return r < rowCount() ? rowHeight(r) : 0;
+}
+
+void FlexGrid::setRowHeightOf(int row, int height)
+{
+    const int r = row - offset();
+    if (r >= 0 && r < rowCount()) setRowHeight(r, height);
 }
 
 QTableWidgetItem* FlexGrid::itemAt(int row, int col, bool create)
 {
     if (col < 0 || col >= columnCount()) return nullptr;
-    if (row < m_fixedRows) {
+    if (row < offset()) {
         QTableWidgetItem* h = horizontalHeaderItem(col);
         if (!h && create) {
             h = new QTableWidgetItem;
@@ -205,12 +322,13 @@ QTableWidgetItem* FlexGrid::itemAt(int row, int col, bool create)
         }
         return h;
     }
-    const int r = row - m_fixedRows;
+    const int r = row - offset();
     if (r < 0 || r >= rowCount()) return nullptr;
     QTableWidgetItem* it = item(r, col);
     if (!it && create) {
         it = new QTableWidgetItem;
         if (m_align.contains(col)) it->setTextAlignment(m_align.value(col));
+        if (row < m_fixedRows || col < m_fixedCols) shadeFixed(it, r, col);
         setItem(r, col, it);
     }
     return it;
@@ -226,6 +344,7 @@ QString FlexGrid::textMatrix(int row, int col) const
 void FlexGrid::setTextMatrix(int row, int col, const QString& text)
 {
     if (QTableWidgetItem* it = itemAt(row, col, true)) it->setText(text);
+    if (!m_mergeRows.isEmpty() && m_mergeRows.contains(row)) mergeTexts(row);
 }
 
 QFont FlexGrid::cellFont(int row, int col) const
@@ -238,6 +357,32 @@ QFont FlexGrid::cellFont(int row, int col) const
 void FlexGrid::setCellFont(int row, int col, const QFont& font)
 {
     if (QTableWidgetItem* it = itemAt(row, col, true)) it->setFont(font);
+}
+
+void FlexGrid::setCellFontBold(int row, int col, bool bold)
+{
+    QFont f = cellFont(row, col);
+    f.setBold(bold);
+    setCellFont(row, col, f);
+}
+
+void FlexGrid::setCellFontSize(int row, int col, double points)
+{
+    QFont f = cellFont(row, col);
+    f.setPointSizeF(points);
+    setCellFont(row, col, f);
+}
+
+Qt::Alignment FlexGrid::cellAlignment(int row, int col) const
+{
+    auto* self = const_cast<FlexGrid*>(this);
+    QTableWidgetItem* it = self->itemAt(row, col, false);
+    return it ? Qt::Alignment(it->textAlignment()) : Qt::Alignment();
+}
+
+void FlexGrid::setCellAlignment(int row, int col, Qt::Alignment a)
+{
+    if (QTableWidgetItem* it = itemAt(row, col, true)) it->setTextAlignment(a);
 }
 
 int FlexGrid::addRow(const QStringList& texts)
@@ -258,6 +403,21 @@ void FlexGrid::setColWidth(int col, int width)
     }
 }
 
+void FlexGrid::widenToTexts(int firstRow, int count)
+{
+    const int last = std::min(rows(), firstRow + count);
+    for (int c = 0; c < cols(); ++c) {
+        if (colHidden(c)) continue;
+        int width = colWidth(c);
+        for (int r = std::max(0, firstRow); r < last; ++r) {
+            const QString text = textMatrix(r, c);
+            if (text.isEmpty() || mergedSpan(r, c) > 1) continue;
+            width = std::max(width, QFontMetrics(cellFont(r, c)).horizontalAdvance(text) + 12);
+        }
+        if (width != colWidth(c)) setColumnWidth(c, width);
+    }
+}
+
 void FlexGrid::setColAlignment(int col, Qt::Alignment a)
 {
     m_align[col] = a;
@@ -268,12 +428,12 @@ void FlexGrid::setColAlignment(int col, Qt::Alignment a)
 int FlexGrid::row() const
 {
     const int r = currentRow();
-    return r < 0 ? m_fixedRows > 0 ? 0 : -1 : r + m_fixedRows;
+    return r < 0 ? m_fixedRows > 0 ? 0 : -1 : r + offset();
 }
 
 void FlexGrid::setRow(int row)
 {
-    const int r = row - m_fixedRows;
+    const int r = row - offset();
     if (r < 0 || r >= rowCount()) return;
     setCurrentCell(r, std::max(0, currentColumn()));
 }
@@ -289,12 +449,12 @@ void FlexGrid::setCol(int col)
 int FlexGrid::topRow() const
 {
     const int r = rowAt(0);
-    return (r < 0 ? 0 : r) + m_fixedRows;
+    return (r < 0 ? 0 : r) + offset();
 }
 
 void FlexGrid::setTopRow(int row)
 {
-    const int r = row - m_fixedRows;
+    const int r = row - offset();
     if (r < 0 || r >= rowCount()) return;
     verticalScrollBar()->setValue(r);
 }
@@ -302,7 +462,7 @@ void FlexGrid::setTopRow(int row)
 bool FlexGrid::rowIsVisible(int row) const
 {
     if (row < m_fixedRows) return true;
-    const int r = row - m_fixedRows;
+    const int r = row - offset();
     if (r < 0 || r >= rowCount()) return false;
     const int y = rowViewportPosition(r);
     return y >= 0 && y + rowHeight(r) <= viewport()->height();

@@ -1,7 +1,11 @@
 #pragma once
 // The list grid the windows use: a QTableWidget addressed the way the windows think of
 // a grid, rows counted from 0 with the fixed (heading) row first. A grid with one fixed
-// row shows it as the column headings; row 1 is then the first data row.
+// row shows it as the column headings; row 1 is then the first data row. A grid with
+// several fixed rows (a list's title block and captions) keeps them as its first rows,
+// shaded as headings and never selected; there, rows switched to merging show equal
+// neighbouring texts as one wide cell.
+#include <QSet>
 #include <QTableWidget>
 #include <functional>
 
@@ -13,12 +17,31 @@ public:
     explicit FlexGrid(QWidget* parent = nullptr);
 
     // Counts include the fixed row.
-    int rows() const { return rowCount() + m_fixedRows; }
+    int rows() const { return rowCount() + offset(); }
     void setRows(int n);
     int cols() const { return columnCount(); }
     void setCols(int n);
     int fixedRows() const { return m_fixedRows; }
-    void setFixedRows(int n);  // 0 or 1
+    // Grid rows above the table's first row: the heading of a one-fixed-row grid.
+    int offset() const { return m_fixedRows == 1 ? 1 : 0; }
+    void setFixedRows(int n);
+    // Fixed columns are shaded as headings.
+    int fixedCols() const { return m_fixedCols; }
+    void setFixedCols(int n);
+
+    // Merging: equal neighbouring texts of a row switched on show as one cell, in fixed
+    // rows only (the list title block).
+    enum class Merge { Never, FixedOnly };
+    void setMergeCells(Merge merge);
+    void setMergeRow(int row, bool on);
+    bool mergeRow(int row) const { return m_mergeRows.contains(row); }
+    // The columns the cell's merged run spans (1 when not merged).
+    int mergedSpan(int row, int col) const;
+
+    // A row's height in pixels, by grid row (the heading row of a one-fixed-row grid
+    // keeps its own).
+    int rowHeightOf(int row) const;
+    void setRowHeightOf(int row, int height);
 
     QString textMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
@@ -32,6 +55,9 @@ public:
     bool colHidden(int col) const { return isColumnHidden(col); }
     void setColHidden(int col, bool hidden) { setColumnHidden(col, hidden); }
     void setColAlignment(int col, Qt::Alignment a);
+    // Every shown column grows, where needed, to show whole the texts of `count` rows
+    // from `firstRow` (merged runs aside); none shrinks and hidden ones stay hidden.
+    void widenToTexts(int firstRow, int count);
 
     // Current cell, in grid rows.
     int row() const;
@@ -46,6 +72,10 @@ public:
     // A cell's own font (the co-borrowers' Hindi cells); other cells keep the grid's.
     QFont cellFont(int row, int col) const;
     void setCellFont(int row, int col, const QFont& font);
+    void setCellFontBold(int row, int col, bool bold);
+    void setCellFontSize(int row, int col, double points);
+    Qt::Alignment cellAlignment(int row, int col) const;
+    void setCellAlignment(int row, int col, Qt::Alignment a);
 
     // Tick marks are a check state, not a glyph.
     bool cellChecked(int row, int col) const;
@@ -89,7 +119,14 @@ private:
     void mirrorRows();
     void mirrorCells(int firstRow, int lastRow);
     QTableWidgetItem* itemAt(int row, int col, bool create);
+    void shadeFixed(QTableWidgetItem* it, int tableRow, int col) const;
+    void restyleFixedCells(int previousRows, int previousCols);
+    void mergeTexts(int row);
     int m_fixedRows = 0;
+    int m_fixedCols = 0;
+    Merge m_merge = Merge::Never;
+    QSet<int> m_mergeRows;
+    QHash<int, QVector<int>> m_spans;  // grid row: first columns of its merged runs
     bool m_editable = false;
     QHash<int, Qt::Alignment> m_align;
     QAbstractItemModel* m_model = nullptr;

@@ -4,6 +4,12 @@
 #include "loans/ui/loandocentries.h"
 #include "loans/ui/loanratewindow.h"
 #include "loans/ui/loanvoucherwindow.h"
+#include "loans/ui/searchloanwindow.h"
+#include "loans/ui/viewloanwindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace app::commands {
 
@@ -14,6 +20,23 @@ Command loanDocCommand(const LoanDocEntry& entry)
 {
     return {.menuName = QLatin1String(entry.menuName),
             .open = windowOf<W>({.members = [entry](W* w) { setLoanDocMembers(w, entry); }}),
+            .show = ShowAs::Child};
+}
+
+// One of the nine loan lists: its flag, the category filter shown or not, its caption and
+// Print shown; open to every user.
+Command loanListCommand(const char* menuName, bool frmViewLoan::*flag, bool filterShown, const char* caption)
+{
+    return {.menuName = QLatin1String(menuName),
+            .open = windowOf<frmViewLoan>({.members =
+                                               [flag, filterShown, caption](frmViewLoan* w) {
+                                                   w->*flag = true;
+                                                   w->lblLoanPurpose->setVisible(filterShown);
+                                                   w->txtLoanPurpose->setVisible(filterShown);
+                                                   w->setWindowTitle(QLatin1String(caption));
+                                                   w->cmdPrint->setVisible(true);
+                                               }}),
+            .access = Access::open(),
             .show = ShowAs::Child};
 }
 
@@ -28,6 +51,23 @@ void loancommands(CommandTable& table)
     table.add(loanDocCommand<frmLoanReceiptPayment>(kDisbursementEntry));
     table.add(loanDocCommand<frmLoanReceiptPayment>(kInsuranceEntry));
     table.add(loanDocCommand<frmLoanChangeInterestRate>(kChangeRateEntry));
+    table.add({.menuName = QStringLiteral("mnuLoanReportSearch"),
+               .open = windowOf<frmSearchLoan>(),
+               .access = Access::open(),
+               .show = ShowAs::Child});
+    table.add(loanListCommand("mnuLoanReportBondIssued", &frmViewLoan::m_blnBondList, true, "Bond Issued"));
+    table.add(loanListCommand("mnuLoanReportLoanAmountGiven", &frmViewLoan::m_blnLoanAmountGiven, true,
+                              "Amount Distributed"));
+    table.add(loanListCommand("mnuLoanReportShareCapitalReceived", &frmViewLoan::m_blnShareCapitalTaken, false,
+                              "Share Capital Received"));
+    table.add(loanListCommand("mnuLoanReportInstallmentCollected", &frmViewLoan::m_blnRepaymentCollected, true,
+                              "Loan Repayment Received"));
+    table.add(loanListCommand("mnuLoanReportInsuranceExpenses", &frmViewLoan::m_blnInsurance, false,
+                              "Loan Insurance / Expenses"));
+    table.add(loanListCommand("mnuLoanReportLoanInDueDates", &frmViewLoan::m_blnDueList, true, "Due List of Loan"));
+    table.add(loanListCommand("mnuLoanReportNoticeList", &frmViewLoan::m_blnNoticeList, false, "Notice List"));
+    table.add(loanListCommand("mnuLoanReportOrderList", &frmViewLoan::m_blnOrderList, false, "Order List"));
+    table.add(loanListCommand("mnuLoanReportWarrantList", &frmViewLoan::m_blnWarrantList, false, "Warrant List"));
 }
 
 }  // namespace app::commands

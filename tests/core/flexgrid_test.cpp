@@ -1,0 +1,137 @@
+#include "core/ui/flexgrid.h"
+#include "core/ui/gridprinter.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A list laid out as the loan lists are: three merged title rows, a spacer, captions.
+void titleBlock(FlexGrid& g, int columns)
+{
+    g.setFixedCols(0);
+    g.setFixedRows(0);
+    g.setRows(5);
+    g.setCols(columns);
+    g.setFixedRows(5);
+    g.setFixedCols(1);
+    g.setMergeCells(FlexGrid::Merge::FixedOnly);
+    const QStringList titles{"ACME SOCIETY", "Bond List", "From 01/04/2024 To 30/06/2024"};
+    for (int r = 0; r < 3; ++r) {
+        g.setMergeRow(r, true);
+        for (int c = 1; c < columns; ++c) g.setTextMatrix(r, c, titles[r]);
+        g.setCellAlignment(r, 1, Qt::AlignCenter);
+        g.setCellFontSize(r, 1, r == 0 ? 25 : 20);
+        g.setRowHeightOf(r, 37);
+    }
+    for (int c = 0; c < columns; ++c) g.setTextMatrix(4, c, QStringLiteral("Head%1").arg(c));
+}
+
+TEST(FlexGridTest, SeveralFixedRowsAreTheFirstRowsAndDataFollows)
+{
+    FlexGrid g;
+    titleBlock(g, 4);
+    EXPECT_EQ(g.rows(), 5);
+    EXPECT_EQ(g.fixedRows(), 5);
+    EXPECT_EQ(g.textMatrix(1, 2), "Bond List");
+    EXPECT_EQ(g.textMatrix(4, 3), "Head3");
+    EXPECT_EQ(g.addRow({"1", "x"}), 5);
+    EXPECT_EQ(g.textMatrix(5, 1), "x");
+    EXPECT_FALSE(g.item(4, 2)->flags() & Qt::ItemIsSelectable);  // a caption
+    EXPECT_FALSE(g.item(5, 0)->flags() & Qt::ItemIsSelectable);  // the fixed column
+    EXPECT_TRUE(g.item(5, 1)->flags() & Qt::ItemIsSelectable);
+    g.setRows(5);
+    EXPECT_EQ(g.rows(), 5);
+    EXPECT_EQ(g.textMatrix(0, 1), "ACME SOCIETY");
+}
+
+TEST(FlexGridTest, OneFixedRowStaysTheHeadingRowAcrossChanges)
+{
+    FlexGrid g;
+    titleBlock(g, 3);
+    g.addRow({"1", "data"});
+    g.setFixedRows(1);
+    EXPECT_EQ(g.rows(), 6);
+    EXPECT_EQ(g.textMatrix(0, 1), "ACME SOCIETY");
+    EXPECT_EQ(g.horizontalHeaderItem(1)->text(), "ACME SOCIETY");
+    EXPECT_EQ(g.textMatrix(5, 1), "data");
+    EXPECT_TRUE(g.item(0, 1)->flags() & Qt::ItemIsSelectable);  // no longer fixed
+    g.setFixedRows(3);
+    EXPECT_EQ(g.rows(), 6);
+    EXPECT_EQ(g.textMatrix(0, 1), "ACME SOCIETY");
+    EXPECT_EQ(g.textMatrix(5, 1), "data");
+}
+
+TEST(FlexGridTest, EqualNeighboursMergeInSwitchedFixedRowsOnly)
+{
+    FlexGrid g;
+    titleBlock(g, 5);
+    EXPECT_EQ(g.mergedSpan(0, 1), 4);
+    EXPECT_EQ(g.mergedSpan(0, 0), 1);
+    EXPECT_EQ(g.mergedSpan(4, 1), 1);  // captions differ
+    g.setTextMatrix(3, 1, "same");
+    g.setTextMatrix(3, 2, "same");
+    EXPECT_EQ(g.mergedSpan(3, 1), 1);  // row 3 is not switched on
+    const int data = g.addRow({"", "d", "d"});
+    g.setMergeRow(data, true);
+    EXPECT_EQ(g.mergedSpan(data, 1), 1);  // data rows never merge
+    g.setTextMatrix(0, 3, "other");
+    EXPECT_EQ(g.mergedSpan(0, 1), 2);
+    EXPECT_EQ(g.mergedSpan(0, 3), 1);
+    g.setMergeRow(0, false);
+    EXPECT_EQ(g.mergedSpan(0, 1), 1);
+}
+
+TEST(FlexGridTest, CellFontsAlignmentAndRowHeights)
+{
+    FlexGrid g;
+    titleBlock(g, 3);
+    EXPECT_EQ(g.cellFont(0, 1).pointSizeF(), 25);
+    EXPECT_EQ(g.cellFont(1, 1).pointSizeF(), 20);
+    EXPECT_EQ(g.cellAlignment(2, 1), Qt::AlignCenter);
+    EXPECT_EQ(g.rowHeightOf(1), 37);
+    const int totals = g.addRow({"", "", "9.00"});
+    g.setCellFontBold(totals, 2, true);
+    EXPECT_TRUE(g.cellFont(totals, 2).bold());
+    EXPECT_FALSE(g.cellFont(totals, 1).bold());
+}
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST(GridPrinterTest, PdfIsLandscapeWithTitlesHeadingsAndTotalsAndNoHiddenColumn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    FlexGrid g;
+    titleBlock(g, 4);
+    for (int c = 0; c < 4; ++c) g.setColWidth(c, 120);
+    g.setColWidth(2, 0);
+    g.addRow({"1", "L-7", "HIDDENTEXT", "1500.00"});
+    const int totals = g.addRow({"", "", "", "1500.00"});
+    g.setCellFontBold(totals, 3, true);
+    const QString pdf = dir.filePath("list.pdf");
+    ASSERT_FALSE(gridprint::printGridToPdf(g, pdf));
+    const QString info = run("pdfinfo", {pdf});
+    const QRegularExpressionMatch size =
+        QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+))").match(info);
+    ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+    EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble());
+    const QString text = run("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_TRUE(text.contains("ACME SOCIETY")) << text.toStdString();
+    EXPECT_TRUE(text.contains("From 01/04/2024 To 30/06/2024"));
+    EXPECT_TRUE(text.contains("Head1"));
+    EXPECT_TRUE(text.contains("L-7"));
+    EXPECT_EQ(text.count("1500.00"), 2);
+    EXPECT_FALSE(text.contains("HIDDENTEXT"));
+    EXPECT_FALSE(text.contains("Head2"));
+}
+
+}  // namespace
