@@ -63,30 +63,30 @@ LoanDocFrame::LoanDocFrame(const QString& objectName, QWidget* parent) : QWidget
                     .modify = [this] { onModify(); },
                     .save = [this] { onSave(); },
                     .cancel = [this] { onCancel(); },
-                    // Loan documents are never deleted here: the button follows the
+                    // Only the receipts delete; for the others the button follows the
                     // right and does nothing.
-                    .remove = [] {},
+                    .remove = [this] { removeDocument(); },
                     .lock = [this, walking](FormMode, bool editing) {
                         cmdGoTo->setVisible(!editing);
                         walking.setVisible(!editing);
                         fraDetail->setEnabled(editing);
                     }});
 
-    auto* column = new QVBoxLayout;
+    m_buttons = new QVBoxLayout;
     for (QPushButton* b : {form->cmdAdd, form->cmdModify, form->cmdSave, form->cmdDelete, cmdGoTo, form->cmdClose,
                            form->cmdCancel})
-        column->addWidget(b);
-    column->addStretch();
+        m_buttons->addWidget(b);
+    m_buttons->addStretch();
     auto* walkRow = new QHBoxLayout;
     walkRow->setSpacing(2);
     for (QToolButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) walkRow->addWidget(b);
     walkRow->addStretch();
-    auto* body = new QVBoxLayout;
-    body->addWidget(fraDetail);
-    body->addLayout(walkRow);
+    m_body = new QVBoxLayout;
+    m_body->addWidget(fraDetail);
+    m_body->addLayout(walkRow);
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(body, 1);
-    layout->addLayout(column);
+    layout->addLayout(m_body, 1);
+    layout->addLayout(m_buttons);
 
     m_grid->addWidget(new QLabel(QStringLiteral("Sl No.:"), fraDetail), 0, 0);
     m_grid->addWidget(txtFields[DocField::Name], 0, 1);
@@ -148,7 +148,21 @@ void LoanDocFrame::setForm(int intMode, bool blnEnableVisible) { form->setMode(v
 void LoanDocFrame::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    ensureLoaded();
+}
+
+void LoanDocFrame::ensureLoaded()
+{
     if (!m_loaded) load();
+}
+
+bool LoanDocFrame::loanOpenForModify()
+{
+    const Fetched<bool> cleared = isLoanCleared(g_cnnMain, txtFields[DocField::LoanCode]->text());
+    showFailure(cleared.failure);
+    if (!cleared.value) return true;
+    msgBox(QStringLiteral("Loan Cleared. Cannot be modified."));
+    return false;
 }
 
 void LoanDocFrame::load()

@@ -17,6 +17,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 enum class Navigate;
 
 class LoanDocFrame : public QWidget, public WindowRights {
@@ -30,6 +31,9 @@ public:
     // nothing; a code of no row empties the fields and sets the dates to today.
     virtual void getDetail(const QString& strRegistrationCode);
     void setForm(int intMode, bool blnEnableVisible);
+    // Runs the window's load (View, the period's last document) once, shown or not: a
+    // window driven without being shown is loaded before its buttons are pressed.
+    void ensureLoaded();
 
     QGroupBox* fraDetail;
     // Boxes numbered as the stored fields; 0 (Code) and 2 (the loan or member code) are
@@ -59,10 +63,18 @@ protected:
     virtual SaveResult saveDocument(const QString& code) = 0;
     // False when Modify is refused (the window has said why).
     virtual bool mayModify() { return true; }
+    // Delete; the loan documents other than the receipts delete nothing.
+    virtual void removeDocument() {}
+    // False, after "Loan Cleared. Cannot be modified.", when the loan in txtFields(2) is
+    // cleared.
+    bool loanOpenForModify();
     virtual void focusReasons(const Reasons& reasons);
     // Lays the fields out: row 0 holds the number and the date, row 1 the loan (or
     // member) box, row 2 the address; a window adds its rows below.
     QGridLayout* fieldGrid() const { return m_grid; }
+    // The column under fraDetail (fraDetail, then the arrows) and the button column.
+    QVBoxLayout* bodyLayout() const { return m_body; }
+    QVBoxLayout* buttonColumn() const { return m_buttons; }
     // A hidden or entry box of fraDetail, named txtFields<index>.
     QLineEdit* addBox(int index);
     DateBox* addDate(int index);
@@ -86,6 +98,8 @@ private:
     void onGoTo();
 
     QGridLayout* m_grid;
+    QVBoxLayout* m_body;
+    QVBoxLayout* m_buttons;
     bool m_loaded = false;
     bool m_addPressed = false;  // after the first Add the arrow keys no longer walk
     QString m_rememberedCode;

@@ -108,14 +108,7 @@ SaveResult frmLoanReceiptPayment::saveDocument(const QString& code)
     return saveLoanVoucher(g_cnnMain, table(), v, {g_strExhibitionCode, g_strUserCode});
 }
 
-bool frmLoanReceiptPayment::mayModify()
-{
-    const Fetched<bool> cleared = isLoanCleared(g_cnnMain, txtFields[DocField::LoanCode]->text());
-    showFailure(cleared.failure);
-    if (!cleared.value) return true;
-    msgBox(QStringLiteral("Loan Cleared. Cannot be modified."));
-    return false;
-}
+bool frmLoanReceiptPayment::mayModify() { return loanOpenForModify(); }
 
 void frmLoanReceiptPayment::focusReasons(const Reasons& reasons)
 {

@@ -3,6 +3,7 @@
 #include "loans/ui/loanaccountwindow.h"
 #include "loans/ui/loandocentries.h"
 #include "loans/ui/loanratewindow.h"
+#include "loans/ui/loanrepaymentwindow.h"
 #include "loans/ui/loanvoucherwindow.h"
 
 namespace app::commands {
@@ -28,6 +29,7 @@ void loancommands(CommandTable& table)
     table.add(loanDocCommand<frmLoanReceiptPayment>(kDisbursementEntry));
     table.add(loanDocCommand<frmLoanReceiptPayment>(kInsuranceEntry));
     table.add(loanDocCommand<frmLoanChangeInterestRate>(kChangeRateEntry));
+    table.add(loanDocCommand<frmLoanRepayment>(kRepaymentEntry));
 }
 
 }  // namespace app::commands
