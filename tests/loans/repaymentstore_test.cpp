@@ -397,3 +397,57 @@ TEST_F(RepaymentTest, StoredVersionAndItsRowsReadBackAsTheGridShowedThem)
 }
 
 }  // namespace
+
+// ---- Round trip through the dues -----------------------------------------------------
+
+namespace {
+
+TEST_F(RepaymentTest, NextDuesStartFromWhatTheReceiptLeftUnpaid)
+{
+    // 120000 lent on 10/01/2024 at 12 %, a year of monthly instalments.
+    insertRow("MLoanCategory", {{"Code", 1}, {"Name", "CROP"}, {"CalDemandPrincipalAfterMonth", 0}});
+    sql("UPDATE MLoanAccount SET MethodOfRepayment = 2, RateOfInterest = 12, PeriodOfRepayment = 1, "
+        "DueDate = '2024-01-31', LoanCategoryCode = 1 WHERE Code = 1");
+    insertRow("LoanAmountGiven", {{"Code", 1}, {"Name", 1}, {"LoanCode", 1}, {"Amount", 120000},
+                                  {"Date", "2024-01-10"}, {"IsInUse", true}, {"ExhibitionCode", 1}});
+    insertRow("LoanPrincipalAmount", {{"LoanCode", 1}, {"PrincipalAmount", 120000}, {"DateFrom", "2024-01-10"},
+                                      {"LoanRepaymentName", 0}, {"ExhibitionCode", 1}});
+    const LoanDues due = duesAt(db, "1", "1", QDate(2024, 2, 5));
+    ASSERT_TRUE(due.ok);
+    LoanReceipt r = receipt("3000", {due.penalInterest.text(), due.recoveryCharges.text(), due.demandInterest.text(),
+                                     due.currentInterest.text(), due.totalPrincipal.text(), due.demandPrincipal.text(),
+                                     due.currentDemandPrincipal.text()});
+    r.date = QDate(2024, 2, 5);
+    ASSERT_FALSE(saved(r, due.rows).isEmpty());
+
+    QSqlQuery left = sql("SELECT PenaltyDueTillDate - PenaltyPaid, RecoveryChargesDueTillDate - RecoveryChargesPaid, "
+                         "InterestDueTillDate - InterestPaid, CurrentInterestDueTillDate - CurrentInterestPaid, "
+                         "DemandPrincipalDueTillDate - DemandPrincipalPaid, CurrentDemandPrincipalDueTillDate - "
+                         "CurrentDemandPrincipalPaid FROM LoanRepayment");
+    ASSERT_TRUE(left.next());
+    const char* particulars[] = {"Penal Interest - Previous", "RC - Previous", "Interest - Previous",
+                                 "Current Interest - Previous", "Demand Pricipal - Previous",
+                                 "Current Demand Pricipal - Previous"};
+    QStringList expected;
+    for (int c = 0; c < 6; ++c)
+        if (left.value(c).toDouble() > 0)
+            expected << QString::fromLatin1(particulars[c]) + "=" + numberText(left.value(c).toDouble());
+    expected << "Principal - Previous=" + value("SELECT PrincipalAmount FROM LoanPrincipalAmount WHERE "
+                                                "LoanRepaymentName = 1")
+                                              .toString();
+    ASSERT_GE(expected.size(), 2);  // something of the dues was left unpaid
+
+    const LoanDues next = duesAt(db, "1", "1", QDate(2024, 3, 5));
+    ASSERT_TRUE(next.ok);
+    QStringList previous;
+    for (const QStringList& row : next.rows) {
+        if (!row[IgParticular].endsWith("- Previous")) continue;
+        const bool principal = row[IgParticular].contains("Pricipal");
+        const bool outstanding = row[IgParticular] == "Principal - Previous";
+        const QString amount = outstanding ? row[IgPrincipalToAdd] : principal ? row[IgPrincipal] : row[IgInterest];
+        previous << row[IgParticular] + "=" + numberText(Val(amount));
+    }
+    EXPECT_EQ(previous.join('\n').toStdString(), expected.join('\n').toStdString());
+}
+
+}  // namespace
