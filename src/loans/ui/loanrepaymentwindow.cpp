@@ -130,7 +130,7 @@ void frmLoanRepayment::buildDues()
     msgInterest = new FlexGrid(this);
     msgInterest->setObjectName(QStringLiteral("msgInterest"));
     msgInterest->setMinimumHeight(msgInterest->verticalHeader()->defaultSectionSize() * 7);
-    setInterestGridLayout(msgInterest);
+    showRows({});
 
     txtLoanCategory = new QLineEdit(this);
     txtLoanCategory->setObjectName(QStringLiteral("txtLoanCategory"));
@@ -159,7 +159,7 @@ void frmLoanRepayment::layOutWindow()
     category->addStretch(1);
     body->addLayout(category);
     buttonColumn()->insertWidget(buttonColumn()->count() - 1, cmdPrint);
-    resize(twips(15000), twips(8400));
+    resize(twips(16800), twips(9600));
 }
 
 QLineEdit* frmLoanRepayment::dueBox(DueHead head) const
@@ -175,6 +175,17 @@ QLineEdit* frmLoanRepayment::dueBox(DueHead head) const
     case kDueHeads: break;
     }
     return nullptr;
+}
+
+void frmLoanRepayment::showRows(QVector<QStringList> rows)
+{
+    showInterestRows(msgInterest, std::move(rows));
+    // The narrow columns' widths would clip their headings on this wider grid.
+    const QFontMetrics metrics(msgInterest->horizontalHeader()->font());
+    for (int c = 0; c < msgInterest->cols(); ++c) {
+        const int needed = metrics.horizontalAdvance(msgInterest->textMatrix(0, c)) + 16;
+        if (msgInterest->colWidth(c) > 0 && msgInterest->colWidth(c) < needed) msgInterest->setColWidth(c, needed);
+    }
 }
 
 LoanDocTable frmLoanRepayment::table() const { return LoanDocTable::Repayment; }
@@ -204,7 +215,7 @@ void frmLoanRepayment::duesStep()
 {
     lblTotal->show();
     lblTotal->clear();
-    setInterestGridLayout(msgInterest);
+    showRows({});
     const QString loan = txtFields[DocField::LoanCode]->text();
     if (loan.trimmed().isEmpty()) {
         txtPartyName->clear();
@@ -225,7 +236,7 @@ void frmLoanRepayment::duesStep()
         return;
     }
     if (dues.invalidData) msgBox(kInvalidDataText);
-    showInterestRows(msgInterest, dues.rows);
+    showRows(dues.rows);
     const DueFigure* figures[kDueHeads] = {&dues.penalInterest,   &dues.recoveryCharges, &dues.demandInterest,
                                            &dues.currentInterest, &dues.totalPrincipal,  &dues.demandPrincipal,
                                            &dues.currentDemandPrincipal};
@@ -236,7 +247,7 @@ void frmLoanRepayment::duesStep()
 
 void frmLoanRepayment::showDocument(const QString& code)
 {
-    setInterestGridLayout(msgInterest);
+    showRows({});
     QString error;
     const std::optional<LoanReceipt> r =
         code.trimmed().isEmpty() ? std::nullopt : loadLoanReceipt(g_cnnMain, code, &error);
@@ -277,7 +288,7 @@ void frmLoanRepayment::showDocument(const QString& code)
     showShareCapital();
     const QVector<QStringList> rows = storedDuesRows(g_cnnMain, r->name, &error);
     if (!error.isEmpty()) msgBox(error);
-    showInterestRows(msgInterest, rows);
+    showRows(rows);
 }
 
 void frmLoanRepayment::clearForAdd()
@@ -288,7 +299,7 @@ void frmLoanRepayment::clearForAdd()
     txtCashBank->clear();
     dtpDate[DocField::Date]->setDate(r.date);
     dtpDate[DocField::ChequeDate]->setDate(r.chequeDate);
-    setInterestGridLayout(msgInterest);
+    showRows({});
     clearDues();
     lblTotal->clear();
 }

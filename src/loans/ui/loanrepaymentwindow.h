@@ -61,6 +61,8 @@ private:
     // The loan's dues at the receipt date into the grid and the boxes; `picked` after
     // the loan pick list.
     void duesStep();
+    // The grid laid out afresh with these rows under its headings.
+    void showRows(QVector<QStringList> rows);
     void showTotal();
     void showShareCapital();
     void clearDues();
