@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/datebox.h"
+#include "core/ui/helplist.h"
 #include "core/ui/saveoutcome.h"
 #include "loans/loandocumentstore.h"
 
@@ -124,6 +125,24 @@ void LoanDocFrame::finishFields(std::initializer_list<QWidget*> order)
     }
     boxes::selectWholeTextOnFocus(fraDetail);
     boxes::readableWhenLocked(fraDetail);
+}
+
+void LoanDocFrame::emptyFields()
+{
+    for (QLineEdit* box : txtFields)
+        if (box) box->clear();
+    txtPartyName->clear();
+    txtAddress->clear();
+    if (m_accountBox) m_accountBox->clear();
+    for (DateBox* d : dtpDate)
+        if (d) d->setDate(voucherToday());
+}
+
+void LoanDocFrame::pickCashBankAccount(int& key, bool offerNewAndModify)
+{
+    showHelpList(key, QStringLiteral("MParty"), txtFields[DocField::Party], m_accountBox, QStringLiteral("MParty"),
+                 QStringLiteral("AccountTypeCode = 2 OR AccountTypeCode = 1"), QStringLiteral("Name"),
+                 QStringLiteral("Name, Code"), 0, QString(), !offerNewAndModify, !offerNewAndModify);
 }
 
 QString LoanDocFrame::shownCode() const { return txtFields[DocField::Code]->text(); }
@@ -248,7 +267,9 @@ void LoanDocFrame::focusReasons(const Reasons& reasons)
 {
     if (reasons.isEmpty()) return;
     const int field = reasons.first().field;
-    if (field == DocField::LoanCode) {
+    if (field == DocField::Party && m_accountBox) {
+        m_accountBox->setFocus();
+    } else if (field == DocField::LoanCode) {
         txtPartyName->setFocus();
     } else if (field >= 0 && field < int(txtFields.size()) && txtFields[size_t(field)]) {
         txtFields[size_t(field)]->setFocus();

@@ -81,6 +81,15 @@ protected:
     // Entry order of the fields, then the window's layout is complete.
     void finishFields(std::initializer_list<QWidget*> order);
 
+    // The window's cash or bank account box (its code is txtFields(6)); reasons about
+    // the account focus it.
+    void setAccountBox(QLineEdit* box) { m_accountBox = box; }
+    // Empties every box (the account box too) and sets the date pickers to today.
+    void emptyFields();
+    // The pick list of the cash and bank accounts (MParty of type 1 or 2) into
+    // txtFields(6) and the account box.
+    void pickCashBankAccount(int& keyAscii, bool offerNewAndModify = false);
+
     QString shownCode() const;
     // The loan box and address block from the loan in txtFields(2); both emptied when
     // it is blank.
@@ -98,6 +107,7 @@ private:
     void onGoTo();
 
     QGridLayout* m_grid;
+    QLineEdit* m_accountBox = nullptr;
     QVBoxLayout* m_body;
     QVBoxLayout* m_buttons;
     bool m_loaded = false;

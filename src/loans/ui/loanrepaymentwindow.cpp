@@ -59,6 +59,7 @@ frmLoanRepayment::frmLoanRepayment(QWidget* parent) : LoanDocFrame(QStringLitera
     boxes::numberOnly(txtFields[DocField::Amount]);
     txtCashBank = new QLineEdit(fraDetail);
     txtCashBank->setObjectName(QStringLiteral("txtCashBank"));
+    setAccountBox(txtCashBank);
     cmdRefresh = new QPushButton(QStringLiteral("&Refresh"), fraDetail);
     cmdRefresh->setObjectName(QStringLiteral("cmdRefresh"));
     cmdRefresh->setAutoDefault(false);
@@ -260,15 +261,9 @@ void frmLoanRepayment::showDocument(const QString& code)
         lblTotal->clear();
     }
     if (!r) {
-        for (QLineEdit* box : txtFields)
-            if (box) box->clear();
-        txtPartyName->clear();
-        txtAddress->clear();
-        txtCashBank->clear();
+        emptyFields();
         clearDues();
         lblShareCapital->clear();
-        dtpDate[DocField::Date]->setDate(voucherToday());
-        dtpDate[DocField::ChequeDate]->setDate(voucherToday());
         return;
     }
     txtFields[DocField::Code]->setText(r->code);
@@ -351,15 +346,6 @@ void frmLoanRepayment::removeDocument()
     msgBox(QStringLiteral("Record deleted"));
 }
 
-void frmLoanRepayment::focusReasons(const Reasons& reasons)
-{
-    if (!reasons.isEmpty() && reasons.first().field == DocField::Party) {
-        txtCashBank->setFocus();
-        return;
-    }
-    LoanDocFrame::focusReasons(reasons);
-}
-
 void frmLoanRepayment::addFor(const QString& loanCode)
 {
     ensureLoaded();
@@ -384,9 +370,7 @@ void frmLoanRepayment::pickLoan(int& key)
 
 void frmLoanRepayment::pickCashBank(int& key)
 {
-    showHelpList(key, QStringLiteral("MParty"), txtFields[DocField::Party], txtCashBank, QStringLiteral("MParty"),
-                 QStringLiteral("AccountTypeCode = 2 OR AccountTypeCode = 1"), QStringLiteral("Name"),
-                 QStringLiteral("Name, Code"));
+    pickCashBankAccount(key);
     showLoanHolder(true);
 }
 

@@ -52,7 +52,6 @@ protected:
     SaveResult saveDocument(const QString& code) override;
     bool mayModify() override;
     void removeDocument() override;
-    void focusReasons(const Reasons& reasons) override;
 
 private:
     QLineEdit* dueBox(loans::DueHead head) const;

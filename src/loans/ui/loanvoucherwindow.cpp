@@ -26,6 +26,7 @@ frmLoanReceiptPayment::frmLoanReceiptPayment(QWidget* parent)
     txtFields[DocField::Remark]->setMaxLength(kLoanRemarkLength);
     txtCashBank = new QLineEdit(fraDetail);
     txtCashBank->setObjectName(QStringLiteral("txtCashBank"));
+    setAccountBox(txtCashBank);
     attachPicker(txtPartyName, [this](int& key) { pickLoan(key); });
     attachPicker(txtCashBank, [this](int& key) { pickCashBank(key); });
 
@@ -58,13 +59,7 @@ void frmLoanReceiptPayment::showDocument(const QString& code)
         return;
     }
     if (!v) {
-        for (QLineEdit* box : txtFields)
-            if (box) box->clear();
-        txtPartyName->clear();
-        txtAddress->clear();
-        txtCashBank->clear();
-        dtpDate[DocField::Date]->setDate(voucherToday());
-        dtpDate[DocField::ChequeDate]->setDate(voucherToday());
+        emptyFields();
         return;
     }
     txtFields[DocField::Code]->setText(v->code);
@@ -110,15 +105,6 @@ SaveResult frmLoanReceiptPayment::saveDocument(const QString& code)
 
 bool frmLoanReceiptPayment::mayModify() { return loanOpenForModify(); }
 
-void frmLoanReceiptPayment::focusReasons(const Reasons& reasons)
-{
-    if (!reasons.isEmpty() && reasons.first().field == DocField::Party) {
-        txtCashBank->setFocus();
-        return;
-    }
-    LoanDocFrame::focusReasons(reasons);
-}
-
 void frmLoanReceiptPayment::pickLoan(int& key)
 {
     showHelpList(key, QStringLiteral("MLoanAccount"), txtFields[DocField::LoanCode], txtPartyName,
@@ -128,8 +114,6 @@ void frmLoanReceiptPayment::pickLoan(int& key)
 
 void frmLoanReceiptPayment::pickCashBank(int& key)
 {
-    showHelpList(key, QStringLiteral("MParty"), txtFields[DocField::Party], txtCashBank, QStringLiteral("MParty"),
-                 QStringLiteral("AccountTypeCode = 2 OR AccountTypeCode = 1"), QStringLiteral("Name"),
-                 QStringLiteral("Name, Code"));
+    pickCashBankAccount(key);
     showLoanHolder(false);
 }
