@@ -30,8 +30,7 @@ RepaymentAllocation allocateRepayment(double amount, const DueTexts& dues)
 LoanReceipt newLoanReceipt(const QDate& today)
 {
     LoanReceipt r;
-    r.amount = QStringLiteral("0.00");
-    r.date = r.chequeDate = today;
+    static_cast<LoanVoucher&>(r) = newLoanVoucher(today);
     return r;
 }
 

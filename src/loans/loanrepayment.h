@@ -3,6 +3,8 @@
 // receipt date, split over the heads of dues (penal interest, recovery charges, overdue
 // and current interest, then principal), with the dues rows it was taken against. The
 // split and the clearing test are plain arithmetic here; repaymentstore.cpp writes them.
+#include "loans/loandocument.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -42,17 +44,9 @@ struct RepaymentAllocation {
 // 0 pays nothing; an amount beyond every due and the principal stays unapplied.
 RepaymentAllocation allocateRepayment(double amount, const DueTexts& dues);
 
-// A receipt as the window edits it.
-struct LoanReceipt {
-    QString code;  // the version shown; "" for a new receipt
-    QString name;  // the receipt number; "" until a new receipt is saved
-    QString loanCode;
-    QString amount;  // as typed
-    QDate date;
-    QString remark;
-    QString toPartyCode;  // the cash or bank account (MParty)
-    QString chequeNo;
-    QDate chequeDate;
+// A receipt as the window edits it: a voucher's fields (the amount received, the cash
+// or bank account) and the dues it was taken against.
+struct LoanReceipt : LoanVoucher {
     DueTexts dues;
 };
 

@@ -180,27 +180,17 @@ bool clearWhenPaidOff(const QSqlDatabase& db, const LoanReceipt& receipt, const 
 
 std::optional<LoanReceipt> loadLoanReceipt(const QSqlDatabase& db, const QString& code, QString* error)
 {
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT Code, Name, LoanCode, Amount, Date, Remark, ToPartyCode, ChequeNo, "
-                                           "ChequeDate, %1 FROM LoanRepayment WHERE Code = ?")
-                                .arg(headColumns(false)),
+    const std::optional<LoanVoucher> voucher = loadLoanVoucher(db, LoanDocTable::Repayment, code, error);
+    if (!voucher) return std::nullopt;
+    db::Result r = db::exec(db, QStringLiteral("SELECT %1 FROM LoanRepayment WHERE Code = ?").arg(headColumns(false)),
                             {Val(code)});
-    if (!r) {
-        if (error) *error = r.error.text();
+    if (!r || !r.query.next()) {
+        if (error && !r) *error = r.error.text();
         return std::nullopt;
     }
-    if (!r.query.next()) return std::nullopt;
     LoanReceipt t;
-    t.code = storedNumber(r.query.value(0));
-    t.name = storedNumber(r.query.value(1));
-    t.loanCode = storedNumber(r.query.value(2));
-    t.amount = storedNumber(r.query.value(3));
-    t.date = isoStored(r.query.value(4));
-    t.remark = storedText(r.query.value(5));
-    t.toPartyCode = storedNumber(r.query.value(6));
-    t.chequeNo = storedText(r.query.value(7));
-    t.chequeDate = isoStored(r.query.value(8));
-    for (int h = 0; h < kDueHeads; ++h) t.dues[size_t(h)] = storedNumber(r.query.value(9 + h));
+    static_cast<LoanVoucher&>(t) = *voucher;
+    for (int h = 0; h < kDueHeads; ++h) t.dues[size_t(h)] = storedNumber(r.query.value(h));
     return t;
 }
 
@@ -241,11 +231,7 @@ QVector<QStringList> storedDuesRows(const QSqlDatabase& db, const QString& recei
 Fetched<Reasons> validateLoanReceipt(const QSqlDatabase& db, const LoanReceipt& receipt)
 {
     // A receipt is checked as a loan voucher is: the loan, the account, the amount.
-    LoanVoucher v;
-    v.loanCode = receipt.loanCode;
-    v.toPartyCode = receipt.toPartyCode;
-    v.amount = receipt.amount;
-    return validateLoanVoucher(db, v);
+    return validateLoanVoucher(db, receipt);
 }
 
 ReceiptSaveResult saveLoanReceipt(const QSqlDatabase& db, const LoanReceipt& receipt, const QVector<QStringList>& rows,

@@ -145,6 +145,48 @@ void LoanDocFrame::pickCashBankAccount(int& key, bool offerNewAndModify)
                  QStringLiteral("Name, Code"), 0, QString(), !offerNewAndModify, !offerNewAndModify);
 }
 
+LoanVoucher LoanDocFrame::readVoucher(const QString& code) const
+{
+    LoanVoucher v;
+    v.code = code;
+    v.name = txtFields[DocField::Name]->text();
+    v.loanCode = txtFields[DocField::LoanCode]->text();
+    v.amount = txtFields[DocField::Amount]->text();
+    v.date = dtpDate[DocField::Date]->date();
+    v.remark = txtFields[DocField::Remark]->text();
+    v.toPartyCode = txtFields[DocField::Party]->text();
+    v.chequeNo = txtFields[DocField::ChequeNo]->text();
+    v.chequeDate = dtpDate[DocField::ChequeDate]->date();
+    return v;
+}
+
+void LoanDocFrame::showVoucher(const LoanVoucher& v)
+{
+    txtFields[DocField::Code]->setText(v.code);
+    txtFields[DocField::Name]->setText(v.name);
+    txtFields[DocField::LoanCode]->setText(v.loanCode);
+    txtFields[DocField::Amount]->setText(v.amount);
+    dtpDate[DocField::Date]->setDate(v.date.isValid() ? v.date : voucherToday());
+    txtFields[DocField::Remark]->setText(v.remark);
+    showLoanHolder(true);
+    txtFields[DocField::Party]->setText(v.toPartyCode);
+    QString error;
+    m_accountBox->setText(v.toPartyCode.trimmed().isEmpty() ? QString() : partyName(g_cnnMain, v.toPartyCode, &error));
+    txtFields[DocField::ChequeNo]->setText(v.chequeNo);
+    dtpDate[DocField::ChequeDate]->setDate(v.chequeDate.isValid() ? v.chequeDate : voucherToday());
+    if (!error.isEmpty()) showError(0, error, QStringLiteral("searchInConnection"));
+}
+
+void LoanDocFrame::clearVoucherForAdd()
+{
+    const LoanVoucher v = newLoanVoucher(voucherToday());
+    txtFields[DocField::Amount]->setText(v.amount);
+    for (int i : {int(DocField::Remark), int(DocField::Party), int(DocField::ChequeNo)}) txtFields[size_t(i)]->clear();
+    m_accountBox->clear();
+    dtpDate[DocField::Date]->setDate(v.date);
+    dtpDate[DocField::ChequeDate]->setDate(v.chequeDate);
+}
+
 QString LoanDocFrame::shownCode() const { return txtFields[DocField::Code]->text(); }
 
 void LoanDocFrame::showLoanHolder(bool withFHName)

@@ -90,6 +90,13 @@ protected:
     // txtFields(6) and the account box.
     void pickCashBankAccount(int& keyAscii, bool offerNewAndModify = false);
 
+    // The voucher fields (amount, dates, remark, cash or bank account, cheque) of the
+    // loan vouchers and the receipts: read from the boxes for a save under `code`,
+    // shown from a stored version (the loan's address with its FH line), and set for Add.
+    loans::LoanVoucher readVoucher(const QString& code) const;
+    void showVoucher(const loans::LoanVoucher& v);
+    void clearVoucherForAdd();
+
     QString shownCode() const;
     // The loan box and address block from the loan in txtFields(2); both emptied when
     // it is blank.

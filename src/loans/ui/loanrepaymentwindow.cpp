@@ -266,19 +266,8 @@ void frmLoanRepayment::showDocument(const QString& code)
         lblShareCapital->clear();
         return;
     }
-    txtFields[DocField::Code]->setText(r->code);
-    txtFields[DocField::Name]->setText(r->name);
-    txtFields[DocField::LoanCode]->setText(r->loanCode);
-    txtFields[DocField::Amount]->setText(r->amount);
-    dtpDate[DocField::Date]->setDate(r->date.isValid() ? r->date : voucherToday());
-    txtFields[DocField::Remark]->setText(r->remark);
+    showVoucher(*r);
     for (int h = 0; h < kDueHeads; ++h) dueBox(DueHead(h))->setText(r->dues[size_t(h)]);
-    txtFields[DocField::Party]->setText(r->toPartyCode);
-    txtFields[DocField::ChequeNo]->setText(r->chequeNo);
-    dtpDate[DocField::ChequeDate]->setDate(r->chequeDate.isValid() ? r->chequeDate : voucherToday());
-    showLoanHolder(true);
-    txtCashBank->setText(r->toPartyCode.trimmed().isEmpty() ? QString() : partyName(g_cnnMain, r->toPartyCode, &error));
-    if (!error.isEmpty()) showError(0, error, QStringLiteral("searchInConnection"));
     showTotal();
     showShareCapital();
     const QVector<QStringList> rows = storedDuesRows(g_cnnMain, r->name, &error);
@@ -288,12 +277,7 @@ void frmLoanRepayment::showDocument(const QString& code)
 
 void frmLoanRepayment::clearForAdd()
 {
-    const LoanReceipt r = newLoanReceipt(voucherToday());
-    txtFields[DocField::Amount]->setText(r.amount);
-    for (int i : {int(DocField::Remark), int(DocField::Party), int(DocField::ChequeNo)}) txtFields[size_t(i)]->clear();
-    txtCashBank->clear();
-    dtpDate[DocField::Date]->setDate(r.date);
-    dtpDate[DocField::ChequeDate]->setDate(r.chequeDate);
+    clearVoucherForAdd();
     showRows({});
     clearDues();
     lblTotal->clear();
@@ -308,15 +292,7 @@ void frmLoanRepayment::focusFirstField()
 SaveResult frmLoanRepayment::saveDocument(const QString& code)
 {
     LoanReceipt r;
-    r.code = code;
-    r.name = txtFields[DocField::Name]->text();
-    r.loanCode = txtFields[DocField::LoanCode]->text();
-    r.amount = txtFields[DocField::Amount]->text();
-    r.date = dtpDate[DocField::Date]->date();
-    r.remark = txtFields[DocField::Remark]->text();
-    r.toPartyCode = txtFields[DocField::Party]->text();
-    r.chequeNo = txtFields[DocField::ChequeNo]->text();
-    r.chequeDate = dtpDate[DocField::ChequeDate]->date();
+    static_cast<LoanVoucher&>(r) = readVoucher(code);
     for (int h = 0; h < kDueHeads; ++h) r.dues[size_t(h)] = dueBox(DueHead(h))->text();
     const QVector<QStringList> rows = ownedTextModel<InterestGridModel>(msgInterest)->rows();
     const ReceiptSaveResult saved = saveLoanReceipt(g_cnnMain, r, rows, {g_strExhibitionCode, g_strUserCode});

@@ -62,45 +62,16 @@ void frmLoanReceiptPayment::showDocument(const QString& code)
         emptyFields();
         return;
     }
-    txtFields[DocField::Code]->setText(v->code);
-    txtFields[DocField::Name]->setText(v->name);
-    txtFields[DocField::LoanCode]->setText(v->loanCode);
-    txtFields[DocField::Amount]->setText(v->amount);
-    dtpDate[DocField::Date]->setDate(v->date.isValid() ? v->date : voucherToday());
-    txtFields[DocField::Remark]->setText(v->remark);
-    showLoanHolder(true);
-    txtFields[DocField::Party]->setText(v->toPartyCode);
-    txtCashBank->setText(v->toPartyCode.trimmed().isEmpty() ? QString() : partyName(g_cnnMain, v->toPartyCode, &error));
-    txtFields[DocField::ChequeNo]->setText(v->chequeNo);
-    dtpDate[DocField::ChequeDate]->setDate(v->chequeDate.isValid() ? v->chequeDate : voucherToday());
-    if (!error.isEmpty()) showError(0, error, QStringLiteral("searchInConnection"));
+    showVoucher(*v);
 }
 
-void frmLoanReceiptPayment::clearForAdd()
-{
-    const LoanVoucher v = newLoanVoucher(voucherToday());
-    txtFields[DocField::Amount]->setText(v.amount);
-    for (int i : {int(DocField::Remark), int(DocField::Party), int(DocField::ChequeNo)}) txtFields[size_t(i)]->clear();
-    txtCashBank->clear();
-    dtpDate[DocField::Date]->setDate(v.date);
-    dtpDate[DocField::ChequeDate]->setDate(v.chequeDate);
-}
+void frmLoanReceiptPayment::clearForAdd() { clearVoucherForAdd(); }
 
 void frmLoanReceiptPayment::focusFirstField() { dtpDate[DocField::Date]->setFocus(); }
 
 SaveResult frmLoanReceiptPayment::saveDocument(const QString& code)
 {
-    LoanVoucher v;
-    v.code = code;
-    v.name = txtFields[DocField::Name]->text();
-    v.loanCode = txtFields[DocField::LoanCode]->text();
-    v.amount = txtFields[DocField::Amount]->text();
-    v.date = dtpDate[DocField::Date]->date();
-    v.remark = txtFields[DocField::Remark]->text();
-    v.toPartyCode = txtFields[DocField::Party]->text();
-    v.chequeNo = txtFields[DocField::ChequeNo]->text();
-    v.chequeDate = dtpDate[DocField::ChequeDate]->date();
-    return saveLoanVoucher(g_cnnMain, table(), v, {g_strExhibitionCode, g_strUserCode});
+    return saveLoanVoucher(g_cnnMain, table(), readVoucher(code), {g_strExhibitionCode, g_strUserCode});
 }
 
 bool frmLoanReceiptPayment::mayModify() { return loanOpenForModify(); }
