@@ -1,7 +1,10 @@
 #include "accounts/ui/voucherfields.h"
 #include "core/globals.h"
+#include "core/ui/datagrid.h"
 #include "core/ui/datebox.h"
 #include "core/ui/flexgrid.h"
+#include "core/ui/helplist.h"
+#include "support/modal.h"
 #include "loans/loandues.h"
 #include "loans/repaymentstore.h"
 #include "loans/ui/loanaccountwindow.h"
@@ -251,6 +254,41 @@ TEST_F(RepaymentWindowTest, NextWithNothingShownOpensTheFirstReceiptAndPrintNeed
     w->form->cmdCancel->click();
     w->cmdPrint->click();
     EXPECT_EQ(receiptPrints(), 1);
+}
+
+TEST_F(RepaymentWindowTest, ChosenCategoryKeepsFilteringTheLoansAfterAdd)
+{
+    insertRow("MLoanCategory", {{"Code", 1}, {"Name", "CROP"}});
+    insertRow("MLoanCategory", {{"Code", 2}, {"Name", "DAIRY"}});
+    for (const char* name : {"L-1", "L-2", "L-3"}) add(account(name));
+    sql("UPDATE MLoanAccount SET LoanCategoryCode = CASE Name WHEN 'L-2' THEN 2 ELSE 1 END");
+    frmLoanRepayment* w = open();
+    onNextModal<frmHelpMasterListNew>([](frmHelpMasterListNew* l) {
+        l->msgName->setRow(1);  // DAIRY
+        l->cmdOk->click();
+    });
+    QTest::keyClick(w->txtLoanCategory, Qt::Key_D);
+    ASSERT_EQ(w->txtLoanCategory->text(), "DAIRY");
+    w->form->cmdAdd->click();
+    QStringList offered;
+    onNextModal<frmHelpMasterListNew>([&offered](frmHelpMasterListNew* l) {
+        for (int r = 0; r < l->msgName->rows(); ++r) offered << l->msgName->textMatrix(r, 0);
+        l->cmdCancel->click();
+    });
+    QTest::keyClick(w->txtPartyName, Qt::Key_L);
+    EXPECT_EQ(offered, QStringList{"L-2"});
+    EXPECT_EQ(w->txtLoanCategory->text(), "DAIRY");
+}
+
+TEST_F(RepaymentWindowTest, ReceiptOfAClearedLoanIsNotModified)
+{
+    const QString loan = add(account("L-1"));
+    storedReceipt(1, 1, loan, {});
+    sql("UPDATE MLoanAccount SET IsLoanCleared = 1");
+    frmLoanRepayment* w = open();
+    w->form->cmdModify->click();
+    EXPECT_EQ(messages.texts(), QStringList{"Loan Cleared. Cannot be modified."});
+    EXPECT_EQ(w->windowTitle(), "Loan Repayment  -View");
 }
 
 }  // namespace

@@ -127,6 +127,31 @@ void LoanDocFrame::finishFields(std::initializer_list<QWidget*> order)
     boxes::readableWhenLocked(fraDetail);
 }
 
+QLineEdit* LoanDocFrame::addVoucherFields()
+{
+    for (int i : {int(DocField::Amount), int(DocField::Remark), int(DocField::Party), int(DocField::ChequeNo)}) addBox(i);
+    txtFields[DocField::Party]->hide();
+    addDate(DocField::ChequeDate);
+    txtFields[DocField::Amount]->setAlignment(Qt::AlignRight);
+    txtFields[DocField::Remark]->setMaxLength(kLoanRemarkLength);
+    auto* account = new QLineEdit(fraDetail);
+    account->setObjectName(QStringLiteral("txtCashBank"));
+    setAccountBox(account);
+    const auto label = [this](const char* caption) { return new QLabel(QLatin1String(caption), fraDetail); };
+    m_grid->addWidget(label("Loan No. :"), 1, 0);
+    m_grid->addWidget(label("Amount:"), 3, 0);
+    m_grid->addWidget(txtFields[DocField::Amount], 3, 1);
+    m_grid->addWidget(label("Cash / Bank :"), 4, 0);
+    m_grid->addWidget(account, 4, 1, 1, 3);
+    m_grid->addWidget(label("Cheque No. :"), 5, 0);
+    m_grid->addWidget(txtFields[DocField::ChequeNo], 5, 1);
+    m_grid->addWidget(label("Cheque Date :"), 5, 2, Qt::AlignRight);
+    m_grid->addWidget(dtpDate[DocField::ChequeDate], 5, 3);
+    m_grid->addWidget(label("Remark:"), 6, 0);
+    m_grid->addWidget(txtFields[DocField::Remark], 6, 1, 1, 3);
+    return account;
+}
+
 void LoanDocFrame::emptyFields()
 {
     for (QLineEdit* box : txtFields)

@@ -81,6 +81,11 @@ protected:
     // Entry order of the fields, then the window's layout is complete.
     void finishFields(std::initializer_list<QWidget*> order);
 
+    // The boxes of a voucher under the loan: the amount (row 3, its right half left to
+    // the window), the cash or bank account (row 4), the cheque (row 5) and the remark
+    // (row 6), with "Loan No. :" before the loan box. Answers the account box
+    // (txtCashBank).
+    QLineEdit* addVoucherFields();
     // The window's cash or bank account box (its code is txtFields(6)); reasons about
     // the account focus it.
     void setAccountBox(QLineEdit* box) { m_accountBox = box; }

@@ -51,15 +51,8 @@ QLineEdit* dueLineEdit(QWidget* parent, const char* name)
 
 frmLoanRepayment::frmLoanRepayment(QWidget* parent) : LoanDocFrame(QStringLiteral("frmLoanRepayment"), parent)
 {
-    for (int i : {int(DocField::Amount), int(DocField::Remark), int(DocField::Party), int(DocField::ChequeNo)}) addBox(i);
-    txtFields[DocField::Party]->hide();
-    addDate(DocField::ChequeDate);
-    txtFields[DocField::Amount]->setAlignment(Qt::AlignRight);
-    txtFields[DocField::Remark]->setMaxLength(kLoanRemarkLength);
+    txtCashBank = addVoucherFields();
     boxes::numberOnly(txtFields[DocField::Amount]);
-    txtCashBank = new QLineEdit(fraDetail);
-    txtCashBank->setObjectName(QStringLiteral("txtCashBank"));
-    setAccountBox(txtCashBank);
     cmdRefresh = new QPushButton(QStringLiteral("&Refresh"), fraDetail);
     cmdRefresh->setObjectName(QStringLiteral("cmdRefresh"));
     cmdRefresh->setAutoDefault(false);
@@ -76,19 +69,8 @@ frmLoanRepayment::frmLoanRepayment(QWidget* parent) : LoanDocFrame(QStringLitera
 
     QGridLayout* grid = fieldGrid();
     grid->addWidget(new QLabel(QStringLiteral("Date:"), fraDetail), 0, 2, Qt::AlignRight);
-    grid->addWidget(new QLabel(QStringLiteral("Loan No. :"), fraDetail), 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Amount:"), fraDetail), 3, 0);
-    grid->addWidget(txtFields[DocField::Amount], 3, 1);
     grid->addWidget(cmdRefresh, 3, 2);
     grid->addWidget(lblTotal, 3, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Cash / Bank :"), fraDetail), 4, 0);
-    grid->addWidget(txtCashBank, 4, 1, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Cheque No. :"), fraDetail), 5, 0);
-    grid->addWidget(txtFields[DocField::ChequeNo], 5, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Cheque Date :"), fraDetail), 5, 2, Qt::AlignRight);
-    grid->addWidget(dtpDate[DocField::ChequeDate], 5, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Remark:"), fraDetail), 6, 0);
-    grid->addWidget(txtFields[DocField::Remark], 6, 1, 1, 3);
     finishFields({dtpDate[DocField::Date], txtPartyName, txtFields[DocField::Amount], cmdRefresh, txtCashBank,
                   txtFields[DocField::ChequeNo], dtpDate[DocField::ChequeDate], txtFields[DocField::Remark]});
 

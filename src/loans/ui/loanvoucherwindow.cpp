@@ -19,30 +19,10 @@ using namespace loans;
 frmLoanReceiptPayment::frmLoanReceiptPayment(QWidget* parent)
     : LoanDocFrame(QStringLiteral("frmLoanReceiptPayment"), parent)
 {
-    for (int i : {int(DocField::Amount), int(DocField::Remark), int(DocField::Party), int(DocField::ChequeNo)}) addBox(i);
-    txtFields[DocField::Party]->hide();
-    addDate(DocField::ChequeDate);
-    txtFields[DocField::Amount]->setAlignment(Qt::AlignRight);
-    txtFields[DocField::Remark]->setMaxLength(kLoanRemarkLength);
-    txtCashBank = new QLineEdit(fraDetail);
-    txtCashBank->setObjectName(QStringLiteral("txtCashBank"));
-    setAccountBox(txtCashBank);
+    txtCashBank = addVoucherFields();
     attachPicker(txtPartyName, [this](int& key) { pickLoan(key); });
     attachPicker(txtCashBank, [this](int& key) { pickCashBank(key); });
-
-    QGridLayout* grid = fieldGrid();
-    grid->addWidget(new QLabel(QStringLiteral("Date :"), fraDetail), 0, 2, Qt::AlignRight);
-    grid->addWidget(new QLabel(QStringLiteral("Loan No. :"), fraDetail), 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Amount:"), fraDetail), 3, 0);
-    grid->addWidget(txtFields[DocField::Amount], 3, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Cash / Bank :"), fraDetail), 4, 0);
-    grid->addWidget(txtCashBank, 4, 1, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Cheque No. :"), fraDetail), 5, 0);
-    grid->addWidget(txtFields[DocField::ChequeNo], 5, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Cheque Date :"), fraDetail), 5, 2, Qt::AlignRight);
-    grid->addWidget(dtpDate[DocField::ChequeDate], 5, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Remark:"), fraDetail), 6, 0);
-    grid->addWidget(txtFields[DocField::Remark], 6, 1, 1, 3);
+    fieldGrid()->addWidget(new QLabel(QStringLiteral("Date :"), fraDetail), 0, 2, Qt::AlignRight);
     finishFields({dtpDate[DocField::Date], txtPartyName, txtFields[DocField::Amount], txtCashBank, txtFields[DocField::ChequeNo],
                   dtpDate[DocField::ChequeDate], txtFields[DocField::Remark]});
 }
