@@ -246,6 +246,8 @@ TEST_F(RepaymentWindowTest, NextWithNothingShownOpensTheFirstReceiptAndPrintNeed
     storedReceipt(1, 1, loan, {});
     storedReceipt(2, 2, loan, {});
     ASSERT_TRUE(w->txtFields[DocField::Name]->text().isEmpty());
+    EXPECT_EQ(w->lblShareCapital->text(), "Share Capital:");
+    EXPECT_FALSE(w->lblTotal->isVisible());
     w->cmdNext->click();
     EXPECT_EQ(w->txtFields[DocField::Name]->text(), "1");
     w->form->cmdAdd->click();

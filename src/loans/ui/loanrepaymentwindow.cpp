@@ -245,7 +245,8 @@ void frmLoanRepayment::showDocument(const QString& code)
     if (!r) {
         emptyFields();
         clearDues();
-        lblShareCapital->clear();
+        // The window opening on no receipt keeps its "Share Capital:" caption.
+        if (!code.trimmed().isEmpty()) lblShareCapital->clear();
         return;
     }
     showVoucher(*r);
