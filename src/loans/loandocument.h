@@ -12,10 +12,10 @@
 namespace loans {
 
 // The tables of the loan documents; their names reach SQL only from here.
-enum class LoanDocTable { AmountGiven, ShareCapital, Insurance, InterestRate, MemberFee };
+enum class LoanDocTable { AmountGiven, ShareCapital, Insurance, InterestRate, MemberFee, Repayment };
 
 // "LoanAmountGiven", "LoanShareCapital", "LoanInsurance", "LoanInterestRate",
-// "LoanMemberFee".
+// "LoanMemberFee", "LoanRepayment".
 QString loanDocTableName(LoanDocTable table);
 // The table a window was opened on, by its name (letter case ignored); nothing for a
 // name of no loan document table.

@@ -22,7 +22,7 @@ struct TableName {
 constexpr TableName kTables[] = {
     {LoanDocTable::AmountGiven, "LoanAmountGiven"}, {LoanDocTable::ShareCapital, "LoanShareCapital"},
     {LoanDocTable::Insurance, "LoanInsurance"},     {LoanDocTable::InterestRate, "LoanInterestRate"},
-    {LoanDocTable::MemberFee, "LoanMemberFee"},
+    {LoanDocTable::MemberFee, "LoanMemberFee"},     {LoanDocTable::Repayment, "LoanRepayment"},
 };
 
 void setError(QString* error, const QSqlError& e)
@@ -239,8 +239,10 @@ QString walkLoanDocuments(const QSqlDatabase& db, LoanDocTable table, const QStr
                           const QString& shown, QString* error)
 {
     const accounts::WalkBy by = table == LoanDocTable::MemberFee ? accounts::WalkBy::Code : accounts::WalkBy::Number;
-    return accounts::walkDocuments(db, loanDocTableName(table), period, move, shown, by,
-                                   accounts::BlankShown::FindsNothing, error);
+    // The receipts read an empty number as 0, so Next then finds the first receipt.
+    const accounts::BlankShown blank =
+        table == LoanDocTable::Repayment ? accounts::BlankShown::ReadsAsZero : accounts::BlankShown::FindsNothing;
+    return accounts::walkDocuments(db, loanDocTableName(table), period, move, shown, by, blank, error);
 }
 
 QString loanDocCodeByNumber(const QSqlDatabase& db, LoanDocTable table, const QString& period, const QString& typed,

@@ -21,8 +21,8 @@ std::optional<MemberFee> loadMemberFee(const QSqlDatabase& db, const QString& co
 
 // The Code of the document First, Last, Next or Previous finds among the in-use
 // documents of the period, ordered by number; "" when there is none, and for Next and
-// Previous when nothing is shown. `shown` is the number shown; the member fees compare
-// Next and Previous with the Code shown instead.
+// Previous when nothing is shown (the receipts read no number as 0). `shown` is the
+// number shown; the member fees compare Next and Previous with the Code shown instead.
 QString walkLoanDocuments(const QSqlDatabase& db, LoanDocTable table, const QString& period, Navigate move,
                           const QString& shown, QString* error = nullptr);
 

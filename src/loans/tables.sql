@@ -341,3 +341,9 @@ CREATE UNIQUE INDEX IF NOT EXISTS ux_LoanMemberFee_Code ON LoanMemberFee(Code);
 CREATE INDEX IF NOT EXISTS ix_LoanMemberFee_Member ON LoanMemberFee(MemberCode);
 CREATE INDEX IF NOT EXISTS ix_LoanMemberFee_Period_Name ON LoanMemberFee(ExhibitionCode, IsInUse, Name);
 CREATE INDEX IF NOT EXISTS ix_LoanMemberFee_Account ON LoanMemberFee(AccountCode);
+
+-- A receipt's versions and rows are found by its number alone: numbers run over the
+-- whole table (showing, replacing and deleting a receipt).
+CREATE INDEX IF NOT EXISTS ix_LoanRepayment_Name ON LoanRepayment(Name);
+CREATE INDEX IF NOT EXISTS ix_LoanPrincipalAmount_Receipt ON LoanPrincipalAmount(LoanRepaymentName);
+CREATE INDEX IF NOT EXISTS ix_LoanInterestAmount_ReceiptName ON LoanInterestAmount(LoanRepaymentName, SlNo);

@@ -10,6 +10,7 @@
 #include "loans/loanaccountstore.h"
 #include "loans/ui/coborrowerpanel.h"
 #include "loans/ui/loanaccountpanel.h"
+#include "loans/ui/loanrepaymentwindow.h"
 #include "masters/ui/masterlist.h"
 
 #include <QHBoxLayout>
@@ -128,6 +129,8 @@ void frmLoanAccount::buildButtons()
     opens(cmdGetShareCapital, kShareCapitalEntry);
     opens(cmdInsurance, kInsuranceEntry);
     opens(cmdChangeInterestRate, kChangeRateEntry);
+    connect(cmdLoanRepayment, &QPushButton::clicked, this,
+            [this] { openLoanRepaymentFor(fraDetail->txtFields[CodeField]->text(), this); });
 
     form = new RecordMode(this, this, RecordMode::Look{.icons = false});
     form->setSteps({.add = [this] { cmdAdd_Click(); },
@@ -141,6 +144,7 @@ void frmLoanAccount::buildButtons()
                             fraName->setEnabled(!editing);
                             fraDetail->lock(mode, editing);
                             for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) b->setEnabled(!editing);
+                            showRepaymentButton(mode);
                         }});
     form->setStem(QStringLiteral("Loan Account "));
 }
@@ -197,6 +201,13 @@ void frmLoanAccount::showLoanAccount(const QString& strLoanCode)
         fraDetail->emptyAccount();
     fraDetail->showMovements();
     lblPartyCount->setText(loanCountText(g_cnnMain));
+    showRepaymentButton(form->mode());
+}
+
+void frmLoanAccount::showRepaymentButton(FormMode mode)
+{
+    // A receipt needs a saved account: none while one is being added or none is shown.
+    cmdLoanRepayment->setEnabled(mode != FormMode::Add && !fraDetail->txtFields[CodeField]->text().trimmed().isEmpty());
 }
 
 void frmLoanAccount::cmdAdd_Click()
@@ -274,6 +285,7 @@ void frmLoanAccount::cmdDelete_Click()
         fraDetail->emptyAccount();
         lblStatus->clear();
         lblPartyCount->setText(loanCountText(g_cnnMain));
+        showRepaymentButton(form->mode());
         return;
     }
     {

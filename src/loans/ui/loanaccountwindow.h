@@ -72,6 +72,7 @@ private:
     void Form_Load();
     void openList();
     void showRecordNumber();
+    void showRepaymentButton(FormMode mode);
 
     QString m_returnName;
     bool m_loaded = false;

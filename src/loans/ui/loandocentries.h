@@ -1,5 +1,5 @@
 #pragma once
-// The four loan document entries of the Loan menu, which the loan account window's
+// The loan document entries of the Loan menu, which the loan account window's
 // buttons open too: the rights entry, the caption stem and the table of each. The stems
 // keep their trailing blank: the window appends its mode to them.
 #include <QString>
@@ -17,6 +17,7 @@ inline constexpr LoanDocEntry kShareCapitalEntry{"mnuLoanShareCapital", "Share C
 inline constexpr LoanDocEntry kDisbursementEntry{"mnuLoanDisbursement", "Loan Disbursement ", "LoanAmountGiven"};
 inline constexpr LoanDocEntry kInsuranceEntry{"mnuLoanInsurance", "Loan Holder Insurance ", "LoanInsurance"};
 inline constexpr LoanDocEntry kChangeRateEntry{"mnuLoanChangeInterestRate", "Change Interest Rate", "LoanInterestRate"};
+inline constexpr LoanDocEntry kRepaymentEntry{"mnuLoanRepayment", "Loan Repayment ", "LoanRepayment"};
 
 // Opens a new window of the entry with the user's rights on it, as the menu does:
 // without the view right the user is told "To use this option contact Administrator"

@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/datebox.h"
+#include "core/ui/helplist.h"
 #include "core/ui/saveoutcome.h"
 #include "loans/loandocumentstore.h"
 
@@ -63,30 +64,30 @@ LoanDocFrame::LoanDocFrame(const QString& objectName, QWidget* parent) : QWidget
                     .modify = [this] { onModify(); },
                     .save = [this] { onSave(); },
                     .cancel = [this] { onCancel(); },
-                    // Loan documents are never deleted here: the button follows the
+                    // Only the receipts delete; for the others the button follows the
                     // right and does nothing.
-                    .remove = [] {},
+                    .remove = [this] { removeDocument(); },
                     .lock = [this, walking](FormMode, bool editing) {
                         cmdGoTo->setVisible(!editing);
                         walking.setVisible(!editing);
                         fraDetail->setEnabled(editing);
                     }});
 
-    auto* column = new QVBoxLayout;
+    m_buttons = new QVBoxLayout;
     for (QPushButton* b : {form->cmdAdd, form->cmdModify, form->cmdSave, form->cmdDelete, cmdGoTo, form->cmdClose,
                            form->cmdCancel})
-        column->addWidget(b);
-    column->addStretch();
+        m_buttons->addWidget(b);
+    m_buttons->addStretch();
     auto* walkRow = new QHBoxLayout;
     walkRow->setSpacing(2);
     for (QToolButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) walkRow->addWidget(b);
     walkRow->addStretch();
-    auto* body = new QVBoxLayout;
-    body->addWidget(fraDetail);
-    body->addLayout(walkRow);
+    m_body = new QVBoxLayout;
+    m_body->addWidget(fraDetail);
+    m_body->addLayout(walkRow);
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(body, 1);
-    layout->addLayout(column);
+    layout->addLayout(m_body, 1);
+    layout->addLayout(m_buttons);
 
     m_grid->addWidget(new QLabel(QStringLiteral("Sl No.:"), fraDetail), 0, 0);
     m_grid->addWidget(txtFields[DocField::Name], 0, 1);
@@ -126,6 +127,91 @@ void LoanDocFrame::finishFields(std::initializer_list<QWidget*> order)
     boxes::readableWhenLocked(fraDetail);
 }
 
+QLineEdit* LoanDocFrame::addVoucherFields()
+{
+    for (int i : {int(DocField::Amount), int(DocField::Remark), int(DocField::Party), int(DocField::ChequeNo)}) addBox(i);
+    txtFields[DocField::Party]->hide();
+    addDate(DocField::ChequeDate);
+    txtFields[DocField::Amount]->setAlignment(Qt::AlignRight);
+    txtFields[DocField::Remark]->setMaxLength(kLoanRemarkLength);
+    auto* account = new QLineEdit(fraDetail);
+    account->setObjectName(QStringLiteral("txtCashBank"));
+    setAccountBox(account);
+    const auto label = [this](const char* caption) { return new QLabel(QLatin1String(caption), fraDetail); };
+    m_grid->addWidget(label("Loan No. :"), 1, 0);
+    m_grid->addWidget(label("Amount:"), 3, 0);
+    m_grid->addWidget(txtFields[DocField::Amount], 3, 1);
+    m_grid->addWidget(label("Cash / Bank :"), 4, 0);
+    m_grid->addWidget(account, 4, 1, 1, 3);
+    m_grid->addWidget(label("Cheque No. :"), 5, 0);
+    m_grid->addWidget(txtFields[DocField::ChequeNo], 5, 1);
+    m_grid->addWidget(label("Cheque Date :"), 5, 2, Qt::AlignRight);
+    m_grid->addWidget(dtpDate[DocField::ChequeDate], 5, 3);
+    m_grid->addWidget(label("Remark:"), 6, 0);
+    m_grid->addWidget(txtFields[DocField::Remark], 6, 1, 1, 3);
+    return account;
+}
+
+void LoanDocFrame::emptyFields()
+{
+    for (QLineEdit* box : txtFields)
+        if (box) box->clear();
+    txtPartyName->clear();
+    txtAddress->clear();
+    if (m_accountBox) m_accountBox->clear();
+    for (DateBox* d : dtpDate)
+        if (d) d->setDate(voucherToday());
+}
+
+void LoanDocFrame::pickCashBankAccount(int& key, bool offerNewAndModify)
+{
+    showHelpList(key, QStringLiteral("MParty"), txtFields[DocField::Party], m_accountBox, QStringLiteral("MParty"),
+                 QStringLiteral("AccountTypeCode = 2 OR AccountTypeCode = 1"), QStringLiteral("Name"),
+                 QStringLiteral("Name, Code"), 0, QString(), !offerNewAndModify, !offerNewAndModify);
+}
+
+LoanVoucher LoanDocFrame::readVoucher(const QString& code) const
+{
+    LoanVoucher v;
+    v.code = code;
+    v.name = txtFields[DocField::Name]->text();
+    v.loanCode = txtFields[DocField::LoanCode]->text();
+    v.amount = txtFields[DocField::Amount]->text();
+    v.date = dtpDate[DocField::Date]->date();
+    v.remark = txtFields[DocField::Remark]->text();
+    v.toPartyCode = txtFields[DocField::Party]->text();
+    v.chequeNo = txtFields[DocField::ChequeNo]->text();
+    v.chequeDate = dtpDate[DocField::ChequeDate]->date();
+    return v;
+}
+
+void LoanDocFrame::showVoucher(const LoanVoucher& v)
+{
+    txtFields[DocField::Code]->setText(v.code);
+    txtFields[DocField::Name]->setText(v.name);
+    txtFields[DocField::LoanCode]->setText(v.loanCode);
+    txtFields[DocField::Amount]->setText(v.amount);
+    dtpDate[DocField::Date]->setDate(v.date.isValid() ? v.date : voucherToday());
+    txtFields[DocField::Remark]->setText(v.remark);
+    showLoanHolder(true);
+    txtFields[DocField::Party]->setText(v.toPartyCode);
+    QString error;
+    m_accountBox->setText(v.toPartyCode.trimmed().isEmpty() ? QString() : partyName(g_cnnMain, v.toPartyCode, &error));
+    txtFields[DocField::ChequeNo]->setText(v.chequeNo);
+    dtpDate[DocField::ChequeDate]->setDate(v.chequeDate.isValid() ? v.chequeDate : voucherToday());
+    if (!error.isEmpty()) showError(0, error, QStringLiteral("searchInConnection"));
+}
+
+void LoanDocFrame::clearVoucherForAdd()
+{
+    const LoanVoucher v = newLoanVoucher(voucherToday());
+    txtFields[DocField::Amount]->setText(v.amount);
+    for (int i : {int(DocField::Remark), int(DocField::Party), int(DocField::ChequeNo)}) txtFields[size_t(i)]->clear();
+    m_accountBox->clear();
+    dtpDate[DocField::Date]->setDate(v.date);
+    dtpDate[DocField::ChequeDate]->setDate(v.chequeDate);
+}
+
 QString LoanDocFrame::shownCode() const { return txtFields[DocField::Code]->text(); }
 
 void LoanDocFrame::showLoanHolder(bool withFHName)
@@ -148,7 +234,21 @@ void LoanDocFrame::setForm(int intMode, bool blnEnableVisible) { form->setMode(v
 void LoanDocFrame::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    ensureLoaded();
+}
+
+void LoanDocFrame::ensureLoaded()
+{
     if (!m_loaded) load();
+}
+
+bool LoanDocFrame::loanOpenForModify()
+{
+    const Fetched<bool> cleared = isLoanCleared(g_cnnMain, txtFields[DocField::LoanCode]->text());
+    showFailure(cleared.failure);
+    if (!cleared.value) return true;
+    msgBox(QStringLiteral("Loan Cleared. Cannot be modified."));
+    return false;
 }
 
 void LoanDocFrame::load()
@@ -234,7 +334,9 @@ void LoanDocFrame::focusReasons(const Reasons& reasons)
 {
     if (reasons.isEmpty()) return;
     const int field = reasons.first().field;
-    if (field == DocField::LoanCode) {
+    if (field == DocField::Party && m_accountBox) {
+        m_accountBox->setFocus();
+    } else if (field == DocField::LoanCode) {
         txtPartyName->setFocus();
     } else if (field >= 0 && field < int(txtFields.size()) && txtFields[size_t(field)]) {
         txtFields[size_t(field)]->setFocus();

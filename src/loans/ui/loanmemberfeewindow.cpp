@@ -36,6 +36,7 @@ frmLoanMemberFee::frmLoanMemberFee(QWidget* parent) : LoanDocFrame(QStringLitera
     txtFields[DocField::Remark]->setMaxLength(kLoanRemarkLength);
     txtAccount = new QLineEdit(fraDetail);
     txtAccount->setObjectName(QStringLiteral("txtAccount"));
+    setAccountBox(txtAccount);
     attachPicker(txtPartyName, [this](int& key) { pickMember(key); });
     attachPicker(txtAccount, [this](int& key) { pickAccount(key); });
 
@@ -93,13 +94,7 @@ void frmLoanMemberFee::showDocument(const QString& code)
         return;
     }
     if (!f) {
-        for (QLineEdit* box : txtFields)
-            if (box) box->clear();
-        txtPartyName->clear();
-        txtAddress->clear();
-        txtAccount->clear();
-        dtpDate[DocField::Date]->setDate(voucherToday());
-        dtpDate[DocField::ChequeDate]->setDate(voucherToday());
+        emptyFields();
         return;
     }
     txtFields[DocField::Code]->setText(f->code);
@@ -151,8 +146,6 @@ void frmLoanMemberFee::pickMember(int& key)
 
 void frmLoanMemberFee::pickAccount(int& key)
 {
-    showHelpList(key, QStringLiteral("MParty"), txtFields[DocField::Party], txtAccount, QStringLiteral("MParty"),
-                 QStringLiteral("AccountTypeCode = 2 OR AccountTypeCode = 1"), QStringLiteral("Name"),
-                 QStringLiteral("Name, Code"), 0, QString(), false, false);
+    pickCashBankAccount(key, true);
     showAccount();
 }

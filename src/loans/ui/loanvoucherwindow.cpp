@@ -19,29 +19,10 @@ using namespace loans;
 frmLoanReceiptPayment::frmLoanReceiptPayment(QWidget* parent)
     : LoanDocFrame(QStringLiteral("frmLoanReceiptPayment"), parent)
 {
-    for (int i : {int(DocField::Amount), int(DocField::Remark), int(DocField::Party), int(DocField::ChequeNo)}) addBox(i);
-    txtFields[DocField::Party]->hide();
-    addDate(DocField::ChequeDate);
-    txtFields[DocField::Amount]->setAlignment(Qt::AlignRight);
-    txtFields[DocField::Remark]->setMaxLength(kLoanRemarkLength);
-    txtCashBank = new QLineEdit(fraDetail);
-    txtCashBank->setObjectName(QStringLiteral("txtCashBank"));
+    txtCashBank = addVoucherFields();
     attachPicker(txtPartyName, [this](int& key) { pickLoan(key); });
     attachPicker(txtCashBank, [this](int& key) { pickCashBank(key); });
-
-    QGridLayout* grid = fieldGrid();
-    grid->addWidget(new QLabel(QStringLiteral("Date :"), fraDetail), 0, 2, Qt::AlignRight);
-    grid->addWidget(new QLabel(QStringLiteral("Loan No. :"), fraDetail), 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Amount:"), fraDetail), 3, 0);
-    grid->addWidget(txtFields[DocField::Amount], 3, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Cash / Bank :"), fraDetail), 4, 0);
-    grid->addWidget(txtCashBank, 4, 1, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Cheque No. :"), fraDetail), 5, 0);
-    grid->addWidget(txtFields[DocField::ChequeNo], 5, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Cheque Date :"), fraDetail), 5, 2, Qt::AlignRight);
-    grid->addWidget(dtpDate[DocField::ChequeDate], 5, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Remark:"), fraDetail), 6, 0);
-    grid->addWidget(txtFields[DocField::Remark], 6, 1, 1, 3);
+    fieldGrid()->addWidget(new QLabel(QStringLiteral("Date :"), fraDetail), 0, 2, Qt::AlignRight);
     finishFields({dtpDate[DocField::Date], txtPartyName, txtFields[DocField::Amount], txtCashBank, txtFields[DocField::ChequeNo],
                   dtpDate[DocField::ChequeDate], txtFields[DocField::Remark]});
 }
@@ -58,73 +39,22 @@ void frmLoanReceiptPayment::showDocument(const QString& code)
         return;
     }
     if (!v) {
-        for (QLineEdit* box : txtFields)
-            if (box) box->clear();
-        txtPartyName->clear();
-        txtAddress->clear();
-        txtCashBank->clear();
-        dtpDate[DocField::Date]->setDate(voucherToday());
-        dtpDate[DocField::ChequeDate]->setDate(voucherToday());
+        emptyFields();
         return;
     }
-    txtFields[DocField::Code]->setText(v->code);
-    txtFields[DocField::Name]->setText(v->name);
-    txtFields[DocField::LoanCode]->setText(v->loanCode);
-    txtFields[DocField::Amount]->setText(v->amount);
-    dtpDate[DocField::Date]->setDate(v->date.isValid() ? v->date : voucherToday());
-    txtFields[DocField::Remark]->setText(v->remark);
-    showLoanHolder(true);
-    txtFields[DocField::Party]->setText(v->toPartyCode);
-    txtCashBank->setText(v->toPartyCode.trimmed().isEmpty() ? QString() : partyName(g_cnnMain, v->toPartyCode, &error));
-    txtFields[DocField::ChequeNo]->setText(v->chequeNo);
-    dtpDate[DocField::ChequeDate]->setDate(v->chequeDate.isValid() ? v->chequeDate : voucherToday());
-    if (!error.isEmpty()) showError(0, error, QStringLiteral("searchInConnection"));
+    showVoucher(*v);
 }
 
-void frmLoanReceiptPayment::clearForAdd()
-{
-    const LoanVoucher v = newLoanVoucher(voucherToday());
-    txtFields[DocField::Amount]->setText(v.amount);
-    for (int i : {int(DocField::Remark), int(DocField::Party), int(DocField::ChequeNo)}) txtFields[size_t(i)]->clear();
-    txtCashBank->clear();
-    dtpDate[DocField::Date]->setDate(v.date);
-    dtpDate[DocField::ChequeDate]->setDate(v.chequeDate);
-}
+void frmLoanReceiptPayment::clearForAdd() { clearVoucherForAdd(); }
 
 void frmLoanReceiptPayment::focusFirstField() { dtpDate[DocField::Date]->setFocus(); }
 
 SaveResult frmLoanReceiptPayment::saveDocument(const QString& code)
 {
-    LoanVoucher v;
-    v.code = code;
-    v.name = txtFields[DocField::Name]->text();
-    v.loanCode = txtFields[DocField::LoanCode]->text();
-    v.amount = txtFields[DocField::Amount]->text();
-    v.date = dtpDate[DocField::Date]->date();
-    v.remark = txtFields[DocField::Remark]->text();
-    v.toPartyCode = txtFields[DocField::Party]->text();
-    v.chequeNo = txtFields[DocField::ChequeNo]->text();
-    v.chequeDate = dtpDate[DocField::ChequeDate]->date();
-    return saveLoanVoucher(g_cnnMain, table(), v, {g_strExhibitionCode, g_strUserCode});
+    return saveLoanVoucher(g_cnnMain, table(), readVoucher(code), {g_strExhibitionCode, g_strUserCode});
 }
 
-bool frmLoanReceiptPayment::mayModify()
-{
-    const Fetched<bool> cleared = isLoanCleared(g_cnnMain, txtFields[DocField::LoanCode]->text());
-    showFailure(cleared.failure);
-    if (!cleared.value) return true;
-    msgBox(QStringLiteral("Loan Cleared. Cannot be modified."));
-    return false;
-}
-
-void frmLoanReceiptPayment::focusReasons(const Reasons& reasons)
-{
-    if (!reasons.isEmpty() && reasons.first().field == DocField::Party) {
-        txtCashBank->setFocus();
-        return;
-    }
-    LoanDocFrame::focusReasons(reasons);
-}
+bool frmLoanReceiptPayment::mayModify() { return loanOpenForModify(); }
 
 void frmLoanReceiptPayment::pickLoan(int& key)
 {
@@ -135,8 +65,6 @@ void frmLoanReceiptPayment::pickLoan(int& key)
 
 void frmLoanReceiptPayment::pickCashBank(int& key)
 {
-    showHelpList(key, QStringLiteral("MParty"), txtFields[DocField::Party], txtCashBank, QStringLiteral("MParty"),
-                 QStringLiteral("AccountTypeCode = 2 OR AccountTypeCode = 1"), QStringLiteral("Name"),
-                 QStringLiteral("Name, Code"));
+    pickCashBankAccount(key);
     showLoanHolder(false);
 }

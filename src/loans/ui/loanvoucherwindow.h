@@ -24,6 +24,5 @@ protected:
     void focusFirstField() override;
     SaveResult saveDocument(const QString& code) override;
     bool mayModify() override;
-    void focusReasons(const Reasons& reasons) override;
 
 };

@@ -3,6 +3,7 @@
 #include "loans/ui/loanaccountwindow.h"
 #include "loans/ui/loandocentries.h"
 #include "loans/ui/loanratewindow.h"
+#include "loans/ui/loanrepaymentwindow.h"
 #include "loans/ui/loanvoucherwindow.h"
 #include "loans/ui/searchloanwindow.h"
 #include "loans/ui/viewloanwindow.h"
@@ -68,6 +69,7 @@ void loancommands(CommandTable& table)
     table.add(loanListCommand("mnuLoanReportNoticeList", &frmViewLoan::m_blnNoticeList, false, "Notice List"));
     table.add(loanListCommand("mnuLoanReportOrderList", &frmViewLoan::m_blnOrderList, false, "Order List"));
     table.add(loanListCommand("mnuLoanReportWarrantList", &frmViewLoan::m_blnWarrantList, false, "Warrant List"));
+    table.add(loanDocCommand<frmLoanRepayment>(kRepaymentEntry));
 }
 
 }  // namespace app::commands

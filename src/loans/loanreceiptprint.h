@@ -1,0 +1,30 @@
+#pragma once
+// The loan receipt print: the layout crptLoanReceipt, two copies on one sheet, filled
+// with one stored version of a repayment receipt and the loan's first borrower. Every
+// value reaches the layout as the text of a named object; the second copy's objects
+// carry the same names followed by "Copy2".
+#include "reports/engine/report.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace loans {
+
+inline const QString kLoanReceiptLayout = QStringLiteral("crptLoanReceipt");
+
+// The caption before the branch's name, written for the Hindi font.
+inline const QString kBranchCaption = QStringLiteral("\u2019kk[kk % ");
+
+struct LoanReceiptPrintContext {
+    QString branchNameInHindi;
+    QString hindiFontName;  // the font the Hindi texts print in; "" keeps the layout's
+};
+
+// Fills the report (its layout loaded) from the receipt version with that Code,
+// whatever its use, and the first name row (lowest SlNo) of the loan. A missing name
+// row or receipt leaves its objects as the layout has them. False, with `error`, when
+// the database failed.
+bool fillLoanReceipt(const QSqlDatabase& db, double loanCode, double receiptCode, const LoanReceiptPrintContext& ctx,
+                     reports::Report* report, QString* error = nullptr);
+
+}  // namespace loans

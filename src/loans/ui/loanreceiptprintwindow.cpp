@@ -1,0 +1,44 @@
+#include "loans/ui/loanreceiptprintwindow.h"
+
+#include "core/globals.h"
+#include "core/messages.h"
+#include "loans/loanreceiptprint.h"
+#include "reports/ui/reportviewer.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kProcedure = QStringLiteral("setForm");
+
+}  // namespace
+
+frmRptLoanReceipt::frmRptLoanReceipt(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmRptLoanReceipt"));
+    CRViewer91 = new reports::ReportViewer(this);
+    CRViewer91->setObjectName(QStringLiteral("CRViewer91"));
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(CRViewer91);
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void frmRptLoanReceipt::setForm()
+{
+    if (m_blnFormSet) return;
+    m_blnFormSet = true;
+    QString error;
+    if (!Report.load(loans::kLoanReceiptLayout, &error)) {
+        showError(0, error, kProcedure);
+        return;
+    }
+    if (!loans::fillLoanReceipt(g_cnnMain, dblLoanCode, dblReceiptCode, {g_strBranchNameInHindi, g_strHindiFontName},
+                                &Report, &error))
+        msgBox(error);
+    Report.setOrientation(reports::Orientation::Portrait);
+    Report.setTitle(QStringLiteral("Loan Receipt"));
+    if (!CRViewer91->showReport(Report, &error)) showError(0, error, kProcedure);
+    setWindowTitle(QStringLiteral("Loan Receipt"));
+    CRViewer91->fitToWidth();
+}
