@@ -235,7 +235,13 @@ SaveResult saveSale(const QSqlDatabase& db, const SaleBill& bill, const SaleSave
     refused.reasons = saleReasons(prepared);
     if (!refused.reasons.isEmpty()) return refused;
     recomputeForSave(prepared, ctx.compositeScheme, ctx.roundOff);
-    return rerunWhileBusy([&] { return saveOnce(db, prepared, ctx, receipt); });
+    return writeSaleVersion(db, prepared, ctx, receipt);
+}
+
+SaveResult writeSaleVersion(const QSqlDatabase& db, const SaleBill& bill, const SaleSaveContext& ctx,
+                            const std::optional<accounts::Voucher>& receipt)
+{
+    return rerunWhileBusy([&] { return saveOnce(db, bill, ctx, receipt); });
 }
 
 }  // namespace sales
