@@ -19,18 +19,6 @@ namespace {
 
 double r2(double v) { return roundHalfAway(v, 2); }
 
-template <typename T>
-T take(const Fetched<T>& f, Failure* failure)
-{
-    if (!f.ok() && failure && !failure->failed()) *failure = f.failure;
-    return f.value;
-}
-
-void keepFirst(const Failure& f, Failure* failure)
-{
-    if (f.failed() && failure && !failure->failed()) *failure = f;
-}
-
 constexpr int kAddRows = 50;
 constexpr int kRowsAfterLoad = 5;
 
@@ -101,7 +89,7 @@ Failure PlainSaleBill::cmdAdd_Click(const QDateTime& now)
                         SaleField::NetAmount})
         setTxtFields(f, QStringLiteral("0.00"));
     Failure failure;
-    setTxtFields(SaleField::Address1, take(stock::getExhibitionPlace(m_settings.db, now.date()), &failure));
+    setTxtFields(SaleField::Address1, takeValue(stock::getExhibitionPlace(m_settings.db, now.date()), &failure));
     const bool cash = companyOption(CompanyOption::NewPlainSaleBillIsCash, m_settings.companyCode);
     chkIsCash = cash;
     chkIsCashToParty = false;
@@ -193,7 +181,7 @@ stock::ItemRow PlainSaleBill::itemFlags(qint64 key, Failure* failure) const
 {
     QSqlError e;
     stock::ItemRow item = stock::readItem(m_settings.db, key, &e);
-    if (e.isValid()) keepFirst(sqlFailure(e, QStringLiteral("searchInConnection")), failure);
+    if (e.isValid()) keepFirstFailure(sqlFailure(e, QStringLiteral("searchInConnection")), failure);
     return item;
 }
 
@@ -243,10 +231,10 @@ void PlainSaleBill::fillItem(SaleLine& line, const items::DocumentItem& item, bo
     }
     line.modelNo = item.modelNo;
     line.unit = item.unitName;
-    line.rate = r2(Val(take(stock::getSellingPrice(m_settings.db, m_settings.period, m_settings.prices, key,
+    line.rate = r2(Val(takeValue(stock::getSellingPrice(m_settings.db, m_settings.period, m_settings.prices, key,
                                                    dtpDate.date(), false),
                             failure)));
-    line.taxPercent = r2(Val(take(stock::getVAT(m_settings.db, m_settings.prices, key, false), failure)));
+    line.taxPercent = r2(Val(takeValue(stock::getVAT(m_settings.db, m_settings.prices, key, false), failure)));
 }
 
 PlainSaleBill::EditOutcome PlainSaleBill::msgItem_AfterEdit(int row, SaleCol col)
@@ -281,7 +269,7 @@ PlainSaleBill::EditOutcome PlainSaleBill::msgItem_AfterEdit(int row, SaleCol col
                 out.nextRow = out.row + 1;
             }
         } else {
-            keepFirst(allocateBatches(key), &out.failure);
+            keepFirstFailure(allocateBatches(key), &out.failure);
         }
     }
 
@@ -311,7 +299,7 @@ PlainSaleBill::EditOutcome PlainSaleBill::pickDescription(int row, const QString
     line.itemCode = item.itemCode;
     fillItem(line, item, true, &out.failure);
     m_lines.setLine(row, line);
-    if (!flags.isService) keepFirst(allocateBatches(code), &out.failure);
+    if (!flags.isService) keepFirstFailure(allocateBatches(code), &out.failure);
 
     line = m_lines.line(row);
     if (flags.takeDescription && description) takeDescription(line, *description);
@@ -320,7 +308,7 @@ PlainSaleBill::EditOutcome PlainSaleBill::pickDescription(int row, const QString
     m_lines.setLine(row, line);
 
     const EditOutcome edited = msgItem_AfterEdit(row, SaleCol::Description);
-    keepFirst(edited.failure, &out.failure);
+    keepFirstFailure(edited.failure, &out.failure);
     out.row = edited.row;
     if (out.row == m_lines.lineCount()) m_lines.cmdAddItem_Click();
     out.nextRow = out.row + 1;

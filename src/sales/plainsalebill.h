@@ -58,6 +58,9 @@ public:
     QString memberCode;  // the tag of lblMemberID
     // cmdReceipt: shown for a loaded cash bill under the company's option.
     bool receiptShown = false;
+    // The guarded text bill may be printed; the window's timer sets it again 15 s after
+    // a guarded print.
+    bool m_blnPrintAllowed = true;
 
     // ---- grids --------------------------------------------------------------------
     SaleLineModel& msgItem() { return m_lines; }

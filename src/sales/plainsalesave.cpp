@@ -25,12 +25,7 @@ SaveResult save(const QSqlDatabase& db, PlainSaleBill& bill, const std::optional
     ctx.userCode = bill.settings().userCode;
     // The member tag is stored as the bill holds it; it is only ever set in member mode.
     ctx.useMembersInSale = true;
-    const SaveResult saved =
-        writeSaleVersion(db, bill.toSaleBill(), ctx, takesReceipt(bill) ? receipt : std::nullopt);
-    if (!saved.ok) return saved;
-    bill.setForm(SaleMode::View);
-    bill.getDetail(saved.code);
-    return saved;
+    return writeSaleVersion(db, bill.toSaleBill(), ctx, takesReceipt(bill) ? receipt : std::nullopt);
 }
 
 }  // namespace sales

@@ -16,7 +16,8 @@ namespace sales {
 // bill: a new Code at every save, in Add a new bill number over the whole SalesMain
 // table, in Edit the stored number. `receipt` is written as the bill's receipt (SaleName
 // the bill number) for a bank-transfer bill of a firm that takes one, and ignored
-// otherwise. A completed save shows the saved version in View.
+// otherwise. The bill keeps its mode and lines: the window then shows the saved version
+// (View, getDetail of the new Code).
 SaveResult save(const QSqlDatabase& db, PlainSaleBill& bill,
                 const std::optional<accounts::Voucher>& receipt = std::nullopt);
 

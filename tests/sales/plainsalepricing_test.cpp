@@ -103,7 +103,7 @@ TEST_F(PlainSalePricing, EditTakesWhatTheStoredVersionTookFirst)
     bill.chkIsCash = true;
     bill.setTxtFields(SaleField::PartyName, "RAVI");
     enter(bill, {line(7, 5, 50)});
-    const SaveResult saved = save(db, bill);
+    const SaveResult saved = saveAndShow(bill);
     ASSERT_TRUE(saved.ok) << qPrintable(saved.failure.description);
     addBatch(2, 1, 7, 10, 55);
 

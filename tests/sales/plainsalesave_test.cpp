@@ -91,7 +91,7 @@ protected:
 
 TEST_F(PlainSaveTest, TheFirstBillIsNumberOneWithCodeOne)
 {
-    const SaveResult r = save(db, newBill({line(7, 1)}));
+    const SaveResult r = saveAndShow(newBill({line(7, 1)}));
     ASSERT_TRUE(r.ok) << qPrintable(r.failure.description);
     EXPECT_EQ(r.number, "1");
     EXPECT_EQ(r.code, "1");
@@ -101,7 +101,7 @@ TEST_F(PlainSaveTest, BillNumbersRunOnFromEarlierPeriods)
 {
     storedBill(3, 57, kEarlier);
     PlainSaleBill& bill = newBill({line(7, 1)});
-    const SaveResult r = save(db, bill);
+    const SaveResult r = saveAndShow(bill);
     ASSERT_TRUE(r.ok) << qPrintable(r.failure.description);
     EXPECT_EQ(r.number, "58");
     EXPECT_EQ(bill.txtFields(SaleField::BillNo), "58");
@@ -114,7 +114,7 @@ TEST_F(PlainSaveTest, AModifiedBillKeepsItsNumberUnderTheNextCodeAndRetiresTheOl
     storedBill(57, 30);
     PlainSaleBill& bill = modified("40");
     enter(bill, {line(7, 2)});
-    const SaveResult r = save(db, bill);
+    const SaveResult r = saveAndShow(bill);
     ASSERT_TRUE(r.ok) << qPrintable(r.failure.description);
     EXPECT_EQ(r.code, "58");
     EXPECT_EQ(r.number, "12");
@@ -125,13 +125,13 @@ TEST_F(PlainSaveTest, AModifiedBillKeepsItsNumberUnderTheNextCodeAndRetiresTheOl
 
 TEST_F(PlainSaveTest, AVersionSavedMeanwhileInAnotherWindowIsNotSavedAgain)
 {
-    const SaveResult first = save(db, newBill({line(7, 1)}));
+    const SaveResult first = saveAndShow(newBill({line(7, 1)}));
     ASSERT_TRUE(first.ok);
     PlainSaleBill& one = modified(first.code);
     PlainSaleBill& other = modified(first.code);
-    ASSERT_TRUE(save(db, one).ok);
+    ASSERT_TRUE(saveAndShow(one).ok);
     const QStringList before = everything();
-    const SaveResult r = save(db, other);
+    const SaveResult r = saveAndShow(other);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(cannotSaveText(r.reasons), "Cannot save - \rThis bill has been saved again in another window\r");
     EXPECT_EQ(everything(), before);
@@ -142,7 +142,7 @@ TEST_F(PlainSaveTest, ARefusedBillWritesNothing)
     PlainSaleBill& bill = newBill({line(7, 1)});
     bill.setTxtFields(SaleField::PartyName, "");
     const QStringList before = everything();
-    const SaveResult r = save(db, bill);
+    const SaveResult r = saveAndShow(bill);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.reasons.size(), 1);
     EXPECT_EQ(everything(), before);
@@ -156,7 +156,7 @@ TEST_F(PlainSaveTest, ALineTakesTheOldestBatchesOfThePeriodFirst)
     addBatch(3, 1, 7, 4);
     addBatch(5, 1, 7, 8);
     addBatch(3, 1, 7, 9, 0, kEarlier);  // the same purchase number in an earlier period
-    const SaveResult r = save(db, newBill({line(7, 10)}));
+    const SaveResult r = saveAndShow(newBill({line(7, 10)}));
     ASSERT_TRUE(r.ok) << qPrintable(r.failure.description);
     EXPECT_EQ(allocations(r.code), QStringList({"1 3 4", "1 5 6"}));
     EXPECT_EQ(batches(), QStringList({"3 4 0", "5 6 2"}));
@@ -168,7 +168,7 @@ TEST_F(PlainSaveTest, WhatTheBatchesDoNotCoverStillLeavesStock)
 {
     addBatch(3, 1, 7, 3);
     addBatch(5, 1, 7, 4);
-    const SaveResult r = save(db, newBill({line(7, 10), SaleLine{}, line(8, 2)}));
+    const SaveResult r = saveAndShow(newBill({line(7, 10), SaleLine{}, line(8, 2)}));
     ASSERT_TRUE(r.ok) << qPrintable(r.failure.description);
     EXPECT_EQ(allocations(r.code), QStringList({"1 3 3", "1 5 4"}));
     EXPECT_EQ(stock(7), -10);
@@ -183,11 +183,11 @@ TEST_F(PlainSaveTest, AnUnchangedModificationLeavesStockAndBatchesAsTheyWere)
 {
     addBatch(3, 1, 7, 4);
     addBatch(5, 1, 7, 8);
-    const SaveResult first = save(db, newBill({line(7, 6), line(8, 1)}));
+    const SaveResult first = saveAndShow(newBill({line(7, 6), line(8, 1)}));
     ASSERT_TRUE(first.ok);
     const QStringList batchesBefore = batches();
     const double stockBefore = stock(7);
-    const SaveResult again = save(db, modified(first.code));
+    const SaveResult again = saveAndShow(modified(first.code));
     ASSERT_TRUE(again.ok) << qPrintable(again.failure.description);
     EXPECT_EQ(batches(), batchesBefore);
     EXPECT_EQ(stock(7), stockBefore);
@@ -205,7 +205,7 @@ TEST_F(PlainSaveTest, ABlankUserIsStoredAs9999)
     bill.chkIsCash = true;
     bill.setTxtFields(SaleField::PartyName, "RAVI");
     enter(bill, {line(7, 1)});
-    const SaveResult r = save(db, bill);
+    const SaveResult r = saveAndShow(bill);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(value("SELECT UserCode FROM SalesMain WHERE Code = ?", {r.code}).toString(), "9999");
 }
@@ -217,7 +217,7 @@ TEST_F(PlainSaveTest, ABankTransferBillWritesItsReceiptWithIt)
     PlainSaleBill& bill = newBill({line(7, 1)});
     bill.chkIsCash = false;
     bill.chkIsBankTransaction = true;
-    const SaveResult r = save(db, bill, receipt());
+    const SaveResult r = saveAndShow(bill, receipt());
     ASSERT_TRUE(r.ok) << qPrintable(r.failure.description);
     EXPECT_EQ(value("SELECT COUNT(*) FROM Receipts WHERE IsInUse <> 0 AND SaleName = ?", {r.number}).toInt(), 1);
 }
@@ -230,7 +230,7 @@ TEST_F(PlainSaveTest, AFailureAfterTheLinesLeavesNeitherBillNorReceipt)
     bill.chkIsBankTransaction = true;
     sql("CREATE TRIGGER refuse BEFORE INSERT ON Receipts BEGIN SELECT RAISE(ABORT, 'injected'); END");
     const QStringList before = everything();
-    const SaveResult r = save(db, bill, receipt());
+    const SaveResult r = saveAndShow(bill, receipt());
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.failure.failed());
     EXPECT_EQ(everything(), before);
@@ -243,7 +243,7 @@ TEST_F(PlainSaveTest, Company2TakesNoReceipt)
     bill.chkIsCash = false;
     bill.chkIsBankTransaction = true;
     EXPECT_FALSE(takesReceipt(bill));
-    const SaveResult r = save(db, bill, receipt());
+    const SaveResult r = saveAndShow(bill, receipt());
     ASSERT_TRUE(r.ok) << qPrintable(r.failure.description);
     EXPECT_EQ(value("SELECT COUNT(*) FROM Receipts").toInt(), 0);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A data file with items and purchase batches for the plain sale bill tests, and a bill
 // on it.
-#include "sales/plainsalebill.h"
+#include "sales/plainsalesave.h"
 #include "salestest.h"
 
 #include <QSqlQuery>
@@ -54,6 +54,17 @@ protected:
         bill.msgItem().appendBlankRows(5);
         for (int r = 1; r <= lines.size(); ++r) bill.calculateLine(r);
         bill.calculateTotal();
+    }
+
+    // Saves the bill and, when saved, shows the new version in View as the window does.
+    SaveResult saveAndShow(sales::PlainSaleBill& bill, const std::optional<accounts::Voucher>& receipt = std::nullopt)
+    {
+        const SaveResult r = sales::save(db, bill, receipt);
+        if (r.ok) {
+            bill.setForm(sales::SaleMode::View);
+            EXPECT_FALSE(bill.getDetail(r.code).failed());
+        }
+        return r;
     }
 
     // "Qty @ Rate" of each line with an item, in grid order.
