@@ -25,6 +25,7 @@ enum class CompanyOption {
     GuardedTextPrint,     // a sale bill's Print always gives a text bill, at most one per 15 s per window
     TruncatingRoundOff,   // a sale bill above 200 drops its paise instead of rounding to the nearest rupee
     BankTransferWithoutReceipt,  // saving a bank-transfer sale bill takes no receipt
+    NewPlainSaleBillIsCash,  // a new plain (VAT) sale bill starts as a cash bill named "Cash"
 };
 
 // True when the company (compared as a whole number) has the option. A code that is

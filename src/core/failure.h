@@ -58,3 +58,18 @@ Fetched<T> fetchFailed(Failure failure, T fallback = T{}) { return Fetched<T>(st
 
 // The error box's three lines for a failure with a procedure, else its description.
 QString failureText(const Failure& failure);
+
+// A step of several look-ups reports its first failure: `f` is kept in `*failure` (when
+// given) unless a failure is there already.
+inline void keepFirstFailure(const Failure& f, Failure* failure)
+{
+    if (f.failed() && failure && !failure->failed()) *failure = f;
+}
+
+// A look-up's value, its failure kept as above.
+template <typename T>
+T takeValue(const Fetched<T>& f, Failure* failure)
+{
+    keepFirstFailure(f.failure, failure);
+    return f.value;
+}

@@ -86,6 +86,8 @@ const SaleColumn& saleColumn(int col) { return kColumns[size_t(std::clamp(col, 0
 QString saleColumnCaption(SaleCol col, const SaleGridSettings& s)
 {
     if (col == SaleCol::Brand && s.petrolPump) return QStringLiteral("Nozzle");
+    if (s.vatBill && col == SaleCol::TaxPercent) return QStringLiteral("VAT%");
+    if (s.vatBill && col == SaleCol::TaxAmount) return QStringLiteral("VAT Amt");
     return QString::fromLatin1(saleColumn(col).caption);
 }
 

@@ -60,6 +60,7 @@ struct SaleGridSettings {
     bool showSerialNo = false;
     bool salePriceEditable = false;
     bool hideGST = true;  // chkHideGST, ticked when the window opens
+    bool vatBill = false;  // the plain bill: one VAT rate, "VAT%" and "VAT Amt"
 
     // The program-wide settings, with "Hide GST" as given.
     static SaleGridSettings fromGlobals(bool hideGST);

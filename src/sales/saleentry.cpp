@@ -14,14 +14,6 @@ namespace {
 
 double r2(double v) { return roundHalfAway(v, 2); }
 
-// A look-up's value; the first failure of a step is kept for the window.
-template <typename T>
-T take(const Fetched<T>& f, Failure* failure)
-{
-    if (!f.ok() && failure && !failure->failed()) *failure = f.failure;
-    return f.value;
-}
-
 void keep(const QSqlError& error, const char* procedure, Failure* failure)
 {
     if (error.isValid() && failure && !failure->failed()) *failure = sqlFailure(error, QString::fromLatin1(procedure));
@@ -52,9 +44,9 @@ void fillFromItem(SaleLine& line, const items::DocumentItem& item, bool keysOnly
     }
     line.modelNo = item.modelNo;
     line.unit = item.unitName;
-    line.rate = r2(Val(take(stock::getSellingPrice(ctx.db, ctx.period, ctx.prices, key, ctx.billDate, false), failure)));
+    line.rate = r2(Val(takeValue(stock::getSellingPrice(ctx.db, ctx.period, ctx.prices, key, ctx.billDate, false), failure)));
     line.discountPercent = ctx.toMembers ? Val(ctx.memberDiscount) : 0;
-    const stock::GstRates r = take(stock::getGSTRates(ctx.db, key), failure);
+    const stock::GstRates r = takeValue(stock::getGSTRates(ctx.db, key), failure);
     setTaxRates(line, r.cgst, r.sgst, r.igst, r.cess, ctx.outsideState);
 }
 
@@ -100,10 +92,10 @@ std::optional<ItemLabels> calculateRow(SaleLineModel& lines, int row, const Sale
     const QString key = QString::number(line.itemKey);
     if (readItem(ctx, line.itemKey, failure).isService) return std::nullopt;
     ItemLabels labels;
-    labels.balanceQty = take(stock::getQtyInHand(ctx.db, ctx.period, key), failure);
+    labels.balanceQty = takeValue(stock::getQtyInHand(ctx.db, ctx.period, key), failure);
     labels.itemBarCode = line.itemCode;
     labels.itemName = line.description;
-    if (ctx.showPurchasePrice) labels.purchasePrice = take(stock::getLastPurchaseCost(ctx.db, ctx.period, key), failure);
+    if (ctx.showPurchasePrice) labels.purchasePrice = takeValue(stock::getLastPurchaseCost(ctx.db, ctx.period, key), failure);
     return labels;
 }
 
@@ -114,7 +106,7 @@ void allocateBatches(SaleLineModel& lines, SaleBatchModel& batches, qint64 key, 
     const stock::ItemRow item = readItem(ctx, key, failure);
     if (item.isService) return;
     const auto batch = [&](qint64 name, qint64 slNo, double qty) {
-        const QString sp = take(stock::getBatchSellingPrice(ctx.db, ctx.period, ctx.prices, QString::number(name),
+        const QString sp = takeValue(stock::getBatchSellingPrice(ctx.db, ctx.period, ctx.prices, QString::number(name),
                                                             QString::number(slNo), QString::number(key)),
                                 failure);
         return SaleBatch{name, slNo, key, qty, sp};
@@ -188,7 +180,7 @@ SaleEditOutcome msgItem_AfterEdit(SaleLineModel& lines, SaleBatchModel& batches,
 
 void defaultQty(SaleLine& line, bool isService, const SaleEntryContext& ctx, Failure* failure)
 {
-    if (isService || Val(take(stock::getQtyInHand(ctx.db, ctx.period, QString::number(line.itemKey)), failure)) >= 1)
+    if (isService || Val(takeValue(stock::getQtyInHand(ctx.db, ctx.period, QString::number(line.itemKey)), failure)) >= 1)
         line.qty = 1;
 }
 

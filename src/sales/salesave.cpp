@@ -22,9 +22,9 @@ QVariant typed(const QString& text) { return text.isNull() ? QStringLiteral("") 
 
 SaveResult failed(const QSqlError& error) { return saveFailure(error.text()); }
 
-// Takes back what the stored version `code` posted and took: the stock of every line
-// (in use or not) and each of its allocations from the batch of its line's period.
-SaveResult giveBackStoredVersion(const QSqlDatabase& db, qint64 code, qint64 period)
+// The stock every line of the stored version `code` posted (in use or not) goes back to
+// the period of its line.
+SaveResult reverseStock(const QSqlDatabase& db, qint64 code, qint64 period)
 {
     db::Result lines = db::exec(db, QStringLiteral("SELECT ItemCode, TotalQty, ExhibitionCode FROM SalesSub "
                                                    "WHERE Code = ?"),
@@ -37,6 +37,13 @@ SaveResult giveBackStoredVersion(const QSqlDatabase& db, qint64 code, qint64 per
                                              lines.query.value(1).toDouble(), false);
         if (f.failed()) return saveFailure(f);
     }
+    return {};
+}
+
+// Each allocation of the stored version `code` goes back to exactly the batch it took
+// from: the batch of its sale line's period.
+SaveResult reverseBatchQty(const QSqlDatabase& db, qint64 code, qint64 period)
+{
     // The allocation row carries no period: its batch is in its sale line's.
     db::Result taken = db::exec(db,
                                 QStringLiteral("SELECT a.PurchaseSubName, a.PurchaseSubSlNo, a.ItemCode, a.Qty, "
@@ -53,6 +60,15 @@ SaveResult giveBackStoredVersion(const QSqlDatabase& db, qint64 code, qint64 per
                                                  q.value(3).toDouble());
         if (f.failed()) return saveFailure(f);
     }
+    return {};
+}
+
+// Takes back what the stored version `code` posted and took, and retires its lines and
+// allocations.
+SaveResult giveBackStoredVersion(const QSqlDatabase& db, qint64 code, qint64 period)
+{
+    if (SaveResult r = reverseStock(db, code, period); stopped(r)) return r;
+    if (SaveResult r = reverseBatchQty(db, code, period); stopped(r)) return r;
     for (const char* table : {"SalesSubPurchase", "SalesSub"}) {
         db::Result r = db::exec(db, QStringLiteral("UPDATE %1 SET IsInUse = 0 WHERE Code = ?").arg(QLatin1String(table)),
                                 {code});
@@ -235,7 +251,13 @@ SaveResult saveSale(const QSqlDatabase& db, const SaleBill& bill, const SaleSave
     refused.reasons = saleReasons(prepared);
     if (!refused.reasons.isEmpty()) return refused;
     recomputeForSave(prepared, ctx.compositeScheme, ctx.roundOff);
-    return rerunWhileBusy([&] { return saveOnce(db, prepared, ctx, receipt); });
+    return writeSaleVersion(db, prepared, ctx, receipt);
+}
+
+SaveResult writeSaleVersion(const QSqlDatabase& db, const SaleBill& bill, const SaleSaveContext& ctx,
+                            const std::optional<accounts::Voucher>& receipt)
+{
+    return rerunWhileBusy([&] { return saveOnce(db, bill, ctx, receipt); });
 }
 
 }  // namespace sales

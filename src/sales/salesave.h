@@ -41,4 +41,12 @@ void recomputeForSave(SaleBill& bill, bool compositeScheme, RoundOff roundOff);
 SaveResult saveSale(const QSqlDatabase& db, const SaleBill& bill, const SaleSaveContext& ctx,
                     const std::optional<accounts::Voucher>& receipt = std::nullopt);
 
+// The writing half of a sale bill's save, shared by the GST and the plain bill: the bill
+// as checked and computed by its window's rules, stored as a new version in one
+// transaction (in Edit the stored version bill.code retired and given back first; the
+// numbers taken inside; lines, stock, first-in-first-out allocations, the receipt), run
+// again while the data file stays busy.
+SaveResult writeSaleVersion(const QSqlDatabase& db, const SaleBill& bill, const SaleSaveContext& ctx,
+                            const std::optional<accounts::Voucher>& receipt = std::nullopt);
+
 }  // namespace sales

@@ -1,0 +1,440 @@
+#include "sales/plainsalebill.h"
+
+#include "core/companyoptions.h"
+#include "core/globals.h"
+#include "core/money.h"
+#include "core/text.h"
+#include "masters/documentitem.h"
+#include "sales/salecalc.h"
+#include "sales/salesave.h"
+#include "sales/salestore.h"
+#include "stock/currentlookups.h"
+#include "stock/itemmasterreads.h"
+#include "stock/partylookups.h"
+#include "stock/prices.h"
+
+namespace sales {
+
+namespace {
+
+double r2(double v) { return roundHalfAway(v, 2); }
+
+constexpr int kAddRows = 50;
+constexpr int kRowsAfterLoad = 5;
+
+}  // namespace
+
+PlainSaleSettings PlainSaleSettings::fromGlobals()
+{
+    PlainSaleSettings s;
+    s.db = g_cnnMain;
+    s.period = g_strExhibitionCode;
+    s.companyCode = g_strCompanyCode;
+    s.userCode = g_strUserCode;
+    s.prices = stock::currentPriceSettings();
+    s.roundOff = g_blnRoundOff;
+    s.useMembersInSale = g_blnUseMembersInSale;
+    s.grid = SaleGridSettings::fromGlobals(true);
+    s.grid.vatBill = true;
+    return s;
+}
+
+PlainSaleBill::PlainSaleBill(PlainSaleSettings settings) : m_settings(std::move(settings))
+{
+    m_settings.grid.hideGST = true;
+    m_settings.grid.vatBill = true;
+    m_lines.setSettings(m_settings.grid);
+}
+
+QString PlainSaleBill::txtFields(SaleField field) const
+{
+    const auto i = size_t(field);
+    return i < m_fields.size() ? m_fields[i] : QString();
+}
+
+void PlainSaleBill::setTxtFields(SaleField field, const QString& text)
+{
+    const auto i = size_t(field);
+    if (i < m_fields.size() && field != SaleField::Date) m_fields[i] = text;
+}
+
+QString PlainSaleBill::cellText(int row, SaleCol col) const
+{
+    const SaleLine& line = m_lines.line(row);
+    if (col == SaleCol::TotalQty && row >= 1 && row <= m_lines.lineCount() && !line.isBlank())
+        return numberText(line.totalQty);
+    return m_lines.text(row, col);
+}
+
+void PlainSaleBill::setForm(SaleMode mode)
+{
+    m_intMode = mode;
+    m_lines.setEditing(mode != SaleMode::View);
+}
+
+void PlainSaleBill::clearHeader(const QDateTime& now)
+{
+    m_fields.fill(QString());
+    dtpDate = now;
+    chkIsCash = chkIsCashToParty = chkIsBankTransaction = true;
+    memberCode.clear();
+}
+
+Failure PlainSaleBill::cmdAdd_Click(const QDateTime& now)
+{
+    receiptShown = false;
+    m_fields.fill(QString());
+    dtpDate = now;
+    for (SaleField f : {SaleField::TotalAmount, SaleField::ConcessionPercent, SaleField::ConcessionAmount,
+                        SaleField::NetAmount})
+        setTxtFields(f, QStringLiteral("0.00"));
+    Failure failure;
+    setTxtFields(SaleField::Address1, takeValue(stock::getExhibitionPlace(m_settings.db, now.date()), &failure));
+    const bool cash = companyOption(CompanyOption::NewPlainSaleBillIsCash, m_settings.companyCode);
+    chkIsCash = cash;
+    chkIsCashToParty = false;
+    setTxtFields(SaleField::PartyName, cash ? QStringLiteral("Cash") : QString());
+    chkIsBankTransaction = false;
+    memberCode.clear();
+    setForm(SaleMode::Add);
+    setGridLayout();
+    m_lines.appendBlankRows(kAddRows);
+    setBatchGridLayout();
+    return failure;
+}
+
+void PlainSaleBill::applyCashRule()
+{
+    if (!editing()) return;
+    PartyBoxes boxes =
+        sales::applyCashRule(chkIsCash, chkIsCashToParty, {txtFields(SaleField::PartyCode), txtFields(SaleField::PartyName)});
+    // A cash bill without a name is left without one: this bill does not write "Cash".
+    if (chkIsCash && !chkIsCashToParty && txtFields(SaleField::PartyName).trimmed().isEmpty()) boxes = {};
+    setTxtFields(SaleField::PartyCode, boxes.code);
+    setTxtFields(SaleField::PartyName, boxes.name);
+}
+
+void PlainSaleBill::insertBlankRow(int row)
+{
+    const int count = m_lines.lineCount();
+    if (count == 0 || row > count) {
+        m_lines.appendBlankRows(1);
+        return;
+    }
+    m_lines.insertGridRow(std::max(row, 1));
+}
+
+void PlainSaleBill::removeGridRow(int row) { m_lines.deleteGridRow(row); }
+
+void PlainSaleBill::calculateLine(int row)
+{
+    if (row < 1 || row > m_lines.lineCount()) return;
+    SaleLine line = m_lines.line(row);
+    // One VAT rate on the net amount: the GST arithmetic with no split rates.
+    calculateLineAmounts(line, false);
+    m_lines.setLine(row, line);
+}
+
+void PlainSaleBill::calculateTotal()
+{
+    const auto val = [this](SaleField f) { return Val(txtFields(f)); };
+    setTxtFields(SaleField::TotalAmount, money(r2(getGridTotal(m_lines.lines()))));
+    if (val(SaleField::ConcessionPercent) > 0)
+        setTxtFields(SaleField::ConcessionAmount,
+                     money(val(SaleField::TotalAmount) * val(SaleField::ConcessionPercent) / 100));
+    setTxtFields(SaleField::ConcessionAmount, money(val(SaleField::ConcessionAmount)));
+    setTxtFields(SaleField::RoundOff, money(val(SaleField::RoundOff)));
+    setTxtFields(SaleField::NetAmount, money(val(SaleField::RoundOff) + val(SaleField::TotalAmount) -
+                                             val(SaleField::ConcessionAmount)));
+    if (!m_settings.roundOff) return;
+    const double net = val(SaleField::NetAmount);
+    const double difference = roundHalfAway(net, 0) - net;
+    setTxtFields(SaleField::RoundOff, money(val(SaleField::RoundOff) + difference));
+    setTxtFields(SaleField::NetAmount, money(net + difference));
+}
+
+QString PlainSaleBill::amountToReturn(const QString& cashReceived) const
+{
+    return money(Val(cashReceived) - Val(txtFields(SaleField::NetAmount)));
+}
+
+SaleEntryContext PlainSaleBill::entryContext() const
+{
+    SaleEntryContext ctx;
+    ctx.db = m_settings.db;
+    ctx.period = m_settings.period;
+    ctx.prices = m_settings.prices;
+    // The VAT line is never split into GST, whatever the scheme.
+    ctx.prices.compositeScheme = false;
+    ctx.billDate = dtpDate.date();
+    ctx.petrolPump = m_settings.grid.petrolPump;
+    if (m_intMode == SaleMode::Edit) {
+        ctx.editedCode = qint64(Val(txtFields(SaleField::Code)));
+        ctx.editedName = qint64(Val(txtFields(SaleField::BillNo)));
+    }
+    return ctx;
+}
+
+bool PlainSaleBill::isService(qint64 key, Failure* failure) const { return itemFlags(key, failure).isService; }
+
+stock::ItemRow PlainSaleBill::itemFlags(qint64 key, Failure* failure) const
+{
+    QSqlError e;
+    stock::ItemRow item = stock::readItem(m_settings.db, key, &e);
+    if (e.isValid()) keepFirstFailure(sqlFailure(e, QStringLiteral("searchInConnection")), failure);
+    return item;
+}
+
+int PlainSaleBill::removeLinesWithoutRate()
+{
+    QVector<SaleLine> lines = m_lines.lines();
+    int removed = 0;
+    // The line that moves up into a removed line's place waits for a later pass.
+    for (int r = 0; r + 1 < lines.size(); ++r) {
+        if (lines[r].itemKey != 0 && r2(lines[r].rate) == 0) {
+            lines.remove(r);
+            ++removed;
+        }
+    }
+    if (removed > 0) m_lines.setLines(lines);
+    return removed;
+}
+
+Failure PlainSaleBill::allocateBatches(qint64 key)
+{
+    Failure failure;
+    if (key == 0 || isService(key, &failure)) return failure;
+    sales::allocateBatches(m_lines, m_batches, key, entryContext(), &failure);
+    removeLinesWithoutRate();
+    return failure;
+}
+
+int PlainSaleBill::mergeAdjacentLines()
+{
+    const int joined = mergeSaleLines(m_lines, entryContext());
+    removeLinesWithoutRate();
+    return joined;
+}
+
+void PlainSaleBill::fillItem(SaleLine& line, const items::DocumentItem& item, bool keysOnlyWhenBlank,
+                             Failure* failure) const
+{
+    const QString key = QString::number(item.code);
+    // Column 2 takes the brand's name even in petrol-pump mode, where it heads the nozzle.
+    if (!keysOnlyWhenBlank || line.brandKey == 0) {
+        line.brandKey = item.brandCode.toLongLong();
+        line.brand = item.brandName;
+    }
+    if (!keysOnlyWhenBlank || line.categoryKey == 0) {
+        line.categoryKey = item.categoryCode.toLongLong();
+        line.category = item.categoryName;
+    }
+    line.modelNo = item.modelNo;
+    line.unit = item.unitName;
+    line.rate = r2(Val(takeValue(stock::getSellingPrice(m_settings.db, m_settings.period, m_settings.prices, key,
+                                                   dtpDate.date(), false),
+                            failure)));
+    line.taxPercent = r2(Val(takeValue(stock::getVAT(m_settings.db, m_settings.prices, key, false), failure)));
+}
+
+PlainSaleBill::EditOutcome PlainSaleBill::msgItem_AfterEdit(int row, SaleCol col)
+{
+    EditOutcome out;
+    out.row = row;
+    if (row < 1 || row > m_lines.lineCount()) return out;
+
+    if (col == SaleCol::ItemCode) {
+        SaleLine line = m_lines.line(row);
+        const items::DocumentItem item = items::readDocumentItemByItemCode(m_settings.db, line.itemCode, &out.failure);
+        if (!item.exists) {
+            line.itemCode.clear();
+            m_lines.setLine(row, line);
+        } else {
+            line.itemKey = item.code;
+            line.description = item.name;
+            fillItem(line, item, false, &out.failure);
+            line.qty = 1;
+            m_lines.setLine(row, line);
+            if (row == m_lines.lineCount()) m_lines.cmdAddItem_Click();
+            out.nextRow = row + 1;
+        }
+    }
+
+    const qint64 key = m_lines.line(row).itemKey;
+    if ((col == SaleCol::ItemCode || col == SaleCol::Description || col == SaleCol::Qty) && key != 0) {
+        if (isService(key, &out.failure)) {
+            const int joined = mergeAdjacentLines();
+            if (joined >= 1) {
+                out.row = row - joined;
+                out.nextRow = out.row + 1;
+            }
+        } else {
+            keepFirstFailure(allocateBatches(key), &out.failure);
+        }
+    }
+
+    SaleLine line = m_lines.line(out.row);
+    if (col == SaleCol::Qty) line.qty = r2(line.qty);
+    if (col == SaleCol::Rate) line.rate = r2(line.rate);
+    line.discountPercent = r2(line.discountPercent);
+    m_lines.setLine(out.row, line);
+    calculateLine(out.row);
+    calculateTotal();
+    return out;
+}
+
+PlainSaleBill::EditOutcome PlainSaleBill::pickDescription(int row, const QString& key, const QString& shown,
+                                                          const std::optional<QString>& description,
+                                                          const std::optional<TakenSize>& size)
+{
+    EditOutcome out;
+    out.row = row;
+    if (key.trimmed().isEmpty() || row < 1 || row > m_lines.lineCount()) return out;
+    const auto code = qint64(Val(key));
+    SaleLine line = m_lines.line(row);
+    const items::DocumentItem item = items::readDocumentItem(m_settings.db, code, &out.failure);
+    const stock::ItemRow flags = itemFlags(code, &out.failure);
+    line.itemKey = code;
+    line.description = shown;
+    line.itemCode = item.itemCode;
+    fillItem(line, item, true, &out.failure);
+    m_lines.setLine(row, line);
+    if (!flags.isService) keepFirstFailure(allocateBatches(code), &out.failure);
+
+    line = m_lines.line(row);
+    if (flags.takeDescription && description) takeDescription(line, *description);
+    if (flags.takeWidthHeight && size) takeWidthHeight(line, size->width, size->height);
+    line.qty = 1;
+    m_lines.setLine(row, line);
+
+    const EditOutcome edited = msgItem_AfterEdit(row, SaleCol::Description);
+    keepFirstFailure(edited.failure, &out.failure);
+    out.row = edited.row;
+    if (out.row == m_lines.lineCount()) m_lines.cmdAddItem_Click();
+    out.nextRow = out.row + 1;
+    return out;
+}
+
+Failure PlainSaleBill::pickModelNo(int row, const QString& key, const QString& modelNo)
+{
+    Failure failure;
+    if (row < 1 || row > m_lines.lineCount()) return failure;
+    SaleLine line = m_lines.line(row);
+    if (key.trimmed().isEmpty()) {
+        line.itemKey = 0;
+        line.modelNo.clear();
+        line.itemCode.clear();
+        m_lines.setLine(row, line);
+        return failure;
+    }
+    const items::DocumentItem item = items::readDocumentItem(m_settings.db, qint64(Val(key)), &failure);
+    line.itemKey = qint64(Val(key));
+    line.itemCode = item.itemCode;
+    line.description = item.name;
+    fillItem(line, item, true, &failure);
+    line.modelNo = modelNo;
+    m_lines.setLine(row, line);
+    return failure;
+}
+
+void PlainSaleBill::deleteKey(int row, SaleCol col)
+{
+    if (!editing() || row < 1 || row > m_lines.lineCount()) return;
+    SaleLine line = m_lines.line(row);
+    deleteCell(line, col);
+    m_lines.setLine(row, line);
+}
+
+Reasons PlainSaleBill::blnSave()
+{
+    if (chkIsCashToParty) chkIsCash = true;
+    SaleBill bill = toSaleBill();
+    return saleReasons(bill);
+}
+
+Failure PlainSaleBill::getDetail(const QString& code, const QDateTime& now)
+{
+    setGridLayout();
+    setBatchGridLayout();
+    if (code.trimmed().isEmpty()) {
+        clearHeader(now);
+        return {};
+    }
+    const LoadedBill loaded = loadSaleBill(m_settings.db, code.trimmed(), m_settings.grid.petrolPump);
+    if (!loaded.ok()) return loaded.failure;
+    if (!loaded.bill) {
+        clearHeader(now);
+        chkIsBankTransaction = false;
+        return {};
+    }
+    const SaleBill& b = *loaded.bill;
+    m_fields.fill(QString());
+    setTxtFields(SaleField::Code, QString::number(b.code));
+    setTxtFields(SaleField::BillNo, QString::number(b.name));
+    setTxtFields(SaleField::PartyCode, b.partyCode);
+    setTxtFields(SaleField::TotalAmount, numberText(b.totalAmount));
+    setTxtFields(SaleField::ConcessionAmount, numberText(b.concessionAmount));
+    setTxtFields(SaleField::ConcessionPercent, numberText(b.concessionPercent));
+    setTxtFields(SaleField::NetAmount, numberText(b.netAmount));
+    setTxtFields(SaleField::Reference, b.refferenceNo);
+    setTxtFields(SaleField::PartyName, b.partyName);
+    setTxtFields(SaleField::Address1, b.address1);
+    setTxtFields(SaleField::Address2, b.address2);
+    setTxtFields(SaleField::Address3, b.address3);
+    setTxtFields(SaleField::RoundOff, numberText(b.otherExpenses));
+    dtpDate = QDateTime(b.date, QTime());
+    chkIsCash = b.isCash;
+    chkIsCashToParty = b.isCashToParty;
+    chkIsBankTransaction = b.isBankTransaction;
+    memberCode = b.memberCode;
+    m_lines.setLines(b.lines);
+    m_lines.appendBlankRows(kRowsAfterLoad);
+    calculateTotal();
+    if (companyOption(CompanyOption::ReceiptOnLoadedCashBill, m_settings.companyCode)) receiptShown = chkIsCash;
+    return {};
+}
+
+Failure PlainSaleBill::walk(SaleWalk walk)
+{
+    const FoundCode found = walkSaleBills(m_settings.db, qint64(Val(m_settings.period)), walk,
+                                          Val(txtFields(SaleField::BillNo)));
+    if (found.failure.failed()) return found.failure;
+    if (found.code.trimmed().isEmpty()) return {};
+    if (Val(found.code) == Val(txtFields(SaleField::Code))) return {};
+    return getDetail(found.code);
+}
+
+Failure PlainSaleBill::goTo(const QString& typedNumber)
+{
+    const FoundCode found = saleBillOfNumber(m_settings.db, qint64(Val(m_settings.period)), typedNumber);
+    if (found.failure.failed()) return found.failure;
+    return getDetail(found.code);
+}
+
+SaleBill PlainSaleBill::toSaleBill() const
+{
+    const auto val = [this](SaleField f) { return Val(txtFields(f)); };
+    SaleBill b;
+    b.code = qint64(val(SaleField::Code));
+    b.name = qint64(val(SaleField::BillNo));
+    b.partyCode = txtFields(SaleField::PartyCode);
+    b.totalAmount = val(SaleField::TotalAmount);
+    b.concessionPercent = val(SaleField::ConcessionPercent);
+    b.concessionAmount = val(SaleField::ConcessionAmount);
+    b.netAmount = val(SaleField::NetAmount);
+    b.date = dtpDate.date();
+    b.partyName = txtFields(SaleField::PartyName);
+    b.address1 = txtFields(SaleField::Address1);
+    b.address2 = txtFields(SaleField::Address2);
+    b.address3 = txtFields(SaleField::Address3);
+    b.refferenceNo = txtFields(SaleField::Reference);
+    b.isCash = chkIsCash;
+    b.isCashToParty = chkIsCashToParty;
+    b.isBankTransaction = chkIsBankTransaction;
+    b.otherExpenses = val(SaleField::RoundOff);
+    b.memberCode = memberCode;
+    b.lines = m_lines.lines();
+    return b;
+}
+
+}  // namespace sales

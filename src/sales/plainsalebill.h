@@ -1,0 +1,167 @@
+#pragma once
+// The plain (VAT) sale bill as frmSale holds it, without a window: the header boxes by
+// their txtFields numbers, the tick boxes and the member tag, the line grid and the batch
+// grid as models, and the mode. Item entry, first-in-first-out pricing over the
+// purchase batches, the line and bill arithmetic, the header check, loading and walking
+// the stored bills all work here; the window shows the boxes, opens the lists and the
+// two prompts, and passes their answers in.
+#include "core/failure.h"
+#include "core/saveresult.h"
+#include "sales/salebatches.h"
+#include "sales/salebillrules.h"
+#include "sales/saleentry.h"
+#include "sales/salelines.h"
+#include "stock/itemmasterreads.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <array>
+#include <optional>
+
+namespace sales {
+
+// What the bill reads besides its own boxes: the program's settings and connection.
+struct PlainSaleSettings {
+    QSqlDatabase db;
+    QString period;       // g_strExhibitionCode
+    QString companyCode;  // g_strCompanyCode
+    QString userCode;     // g_strUserCode: the saved bill's UserCode
+    stock::PriceSettings prices;
+    bool roundOff = false;          // g_blnRoundOff
+    bool useMembersInSale = false;  // g_blnUseMembersInSale
+    SaleGridSettings grid;
+
+    // The program-wide values on the program's connection.
+    static PlainSaleSettings fromGlobals();
+};
+
+// A width and a height answered in frmTakeWidthHeight.
+struct TakenSize {
+    QString width;
+    QString height;
+};
+
+class PlainSaleBill {
+public:
+    explicit PlainSaleBill(PlainSaleSettings settings);
+
+    const PlainSaleSettings& settings() const { return m_settings; }
+
+    // ---- header -------------------------------------------------------------------
+    // The text of txtFields(index); there is no box 12 (the date), which reads "".
+    QString txtFields(SaleField field) const;
+    void setTxtFields(SaleField field, const QString& text);
+    QDateTime dtpDate;
+    bool chkIsCash = false;
+    bool chkIsCashToParty = false;
+    bool chkIsBankTransaction = false;
+    QString memberCode;  // the tag of lblMemberID
+    // cmdReceipt: shown for a loaded cash bill under the company's option.
+    bool receiptShown = false;
+    // The guarded text bill may be printed; the window's timer sets it again 15 s after
+    // a guarded print.
+    bool m_blnPrintAllowed = true;
+
+    // ---- grids --------------------------------------------------------------------
+    SaleLineModel& msgItem() { return m_lines; }
+    const SaleLineModel& msgItem() const { return m_lines; }
+    SaleBatchModel& msgPurchaseDetail() { return m_batches; }
+    const SaleBatchModel& msgPurchaseDetail() const { return m_batches; }
+    // The text of a line cell as the grid shows it; T. Qty is a plain number.
+    QString cellText(int row, SaleCol col) const;
+
+    // ---- modes --------------------------------------------------------------------
+    SaleMode m_intMode = SaleMode::View;
+    // The mode and whether the grid takes edits (Edit and Add).
+    void setForm(SaleMode mode);
+    bool editing() const { return m_intMode != SaleMode::View; }
+
+    // Add: the present date, empty boxes with the amounts "0.00", the first address line
+    // the place of the day, the firm's cash default, 50 blank rows and no batches. A
+    // failed place look-up is handed back; the bill is ready all the same.
+    Failure cmdAdd_Click(const QDateTime& now);
+    // The "Cash" / "Cash to Party" rule while the bill is edited: which party code and
+    // name stay.
+    void applyCashRule();
+
+    // ---- rows ---------------------------------------------------------------------
+    void setGridLayout() { m_lines.clear(); }
+    void setBatchGridLayout() { m_batches.clear(); }
+    // Opens an empty line at `row` (row 1 at most, the appended row at least), moving the
+    // lines from there one row down.
+    void insertBlankRow(int row);
+    // Removes line `row`; the lines below move up. Any other row changes nothing.
+    void removeGridRow(int row);
+
+    // ---- arithmetic ---------------------------------------------------------------
+    // The money columns of line `row` from its quantity, rate, size, discount and VAT%.
+    void calculateLine(int row);
+    // Total of the lines, the concession (from its percent when above 0), the round-off
+    // box added into the net, and under g_blnRoundOff the net rounded to whole rupees
+    // with the difference kept in the round-off box.
+    void calculateTotal();
+    // txtAmountToReturn for the cash received.
+    QString amountToReturn(const QString& cashReceived) const;
+
+    // ---- batches ------------------------------------------------------------------
+    // Prices every line of item `key` afresh over its batches (in Edit first what the
+    // stored version took), first in first out; see salebatches.h for the cuts.
+    Failure allocateBatches(qint64 key);
+    // Joins neighbouring lines of one item, rate and description, then takes out the
+    // lines that carry an item but no rate; how many were joined.
+    int mergeAdjacentLines();
+
+    // ---- item entry ---------------------------------------------------------------
+    struct EditOutcome {
+        int row = 0;      // the row worked on (moved up by joined lines)
+        int nextRow = 0;  // where the cursor goes; 0: it stays
+        Failure failure;  // a look-up failed; entry went on with empty values
+    };
+    // After the cell (row, col) was typed: an item by its code, the batches or the
+    // joining of service lines, the cell's format, the line and the bill's totals.
+    EditOutcome msgItem_AfterEdit(int row, SaleCol col);
+    // An item chosen from the item list for line `row` (`key` empty: nothing changes);
+    // the answers of the two prompts, asked when the item takes them, passed in
+    // (none: cancelled). Then the common steps and the cursor one row down.
+    EditOutcome pickDescription(int row, const QString& key, const QString& shown,
+                                const std::optional<QString>& description = std::nullopt,
+                                const std::optional<TakenSize>& size = std::nullopt);
+    // What the item's flags ask of the window before pickDescription: the two prompts.
+    stock::ItemRow itemFlags(qint64 key, Failure* failure = nullptr) const;
+    // The model-number list's choice (empty `key`: item, model and code emptied).
+    Failure pickModelNo(int row, const QString& key, const QString& modelNo);
+    // The Delete key on a cell while the bill is edited.
+    void deleteKey(int row, SaleCol col);
+
+    // ---- check --------------------------------------------------------------------
+    // blnSave: ticks Cash under Cash to Party; the reasons, each naming the box to focus.
+    Reasons blnSave();
+
+    // ---- stored bills -------------------------------------------------------------
+    // Shows the version in use with Code `code`: header, lines with five blank rows
+    // after them, totals from the lines. A blank code leaves the cleared bill with every
+    // tick box ticked; an unknown one the same with Bank Trns. unticked.
+    Failure getDetail(const QString& code, const QDateTime& now = QDateTime::currentDateTime());
+    // First, Previous, Next and Last over the bills in use of the working period by
+    // number; nothing changes when there is no such bill or it is the one shown.
+    Failure walk(SaleWalk walk);
+    // Go to: the bill in use of the working period with that number, else cleared.
+    Failure goTo(const QString& typedNumber);
+
+    // The bill as the save stores it.
+    SaleBill toSaleBill() const;
+
+private:
+    SaleEntryContext entryContext() const;
+    void clearHeader(const QDateTime& now);
+    void fillItem(SaleLine& line, const items::DocumentItem& item, bool keysOnlyWhenBlank, Failure* failure) const;
+    bool isService(qint64 key, Failure* failure) const;
+    int removeLinesWithoutRate();
+
+    PlainSaleSettings m_settings;
+    std::array<QString, 14> m_fields;
+    SaleLineModel m_lines;
+    SaleBatchModel m_batches;
+};
+
+}  // namespace sales
