@@ -1,6 +1,8 @@
 // Transaction menu: the purchase bill, with GST or plain as the firm's setting says.
 #include "app/ui/commands/command.h"
 #include "core/globals.h"
+#include "core/ui/childwindow.h"
+#include "core/ui/documentwindows.h"
 #include "purchases/ui/purchasewindow.h"
 
 namespace app::commands {
@@ -14,6 +16,12 @@ void purchasescommands(CommandTable& table)
                        return commandWindow<PurchaseWindow>(new frmPurchase(parent));
                    },
                .show = ShowAs::Child});
+    // Ledgers and lists open a stored purchase read-only; it loads once shown.
+    registerDocumentWindow(documentkind::kPurchase, [](QWidget* near, const QString& code) {
+        auto* w = new frmPurchase();
+        showChildWindow(w, near);
+        w->getDetail(code);
+    });
 }
 
 }  // namespace app::commands
