@@ -1,6 +1,8 @@
 #include "commandtest.h"
 #include "stock/ui/changeableratewindow.h"
 #include "stock/ui/marginrangewindow.h"
+#include "stock/ui/categoryitemratewindow.h"
+#include "stock/ui/saleschemewindow.h"
 #include "stock/ui/viewstockwindow.h"
 
 #include <QMdiArea>
@@ -67,6 +69,31 @@ TEST_F(StockCommandTest, SaleAnalysisIsRefusedUnderItsEntrysOwnName)
     EXPECT_TRUE(windows[0]->m_blnViewSaleAnalysis);
     EXPECT_EQ(windows[0]->windowTitle(), "Sale Analysis");
     EXPECT_TRUE(windows[0]->chkShowStock->isVisibleTo(windows[0]));
+}
+
+TEST_F(StockCommandTest, SaleSchemesAndSaleRatesOpenAsDialogsUnderTheirRights)
+{
+    grant("mnuMasterSaleScheme", true, true, false);
+    grant("mnuMasterSetSaleRate", true, false, true);
+    bool schemes = false, rates = false;
+    onNextModal<frmSaleScheme>([&schemes](frmSaleScheme* w) {
+        schemes = true;
+        EXPECT_EQ(w->windowTitle(), "Set Sale Scheme");
+        EXPECT_TRUE(w->schemeForm->cmdAdd->isVisible());
+        EXPECT_FALSE(w->form->cmdModify->isVisible());
+        w->form->cmdClose->click();
+    });
+    run("mnuMasterSaleScheme");
+    onNextModal<frmCategoryItemRate>([&rates](frmCategoryItemRate* w) {
+        rates = true;
+        EXPECT_EQ(w->windowTitle(), "Set Sale Rate");
+        EXPECT_TRUE(w->form->cmdModify->isVisible());
+        w->form->cmdClose->click();
+    });
+    run("mnuMasterSetSaleRate");
+    EXPECT_TRUE(schemes);
+    EXPECT_TRUE(rates);
+    EXPECT_EQ(messages.count(), 0);
 }
 
 }  // namespace

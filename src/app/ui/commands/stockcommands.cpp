@@ -2,9 +2,11 @@
 // stock in hand, sale analysis, item ledger and item profit.
 #include "app/ui/commands/command.h"
 #include "core/globals.h"
+#include "stock/ui/categoryitemratewindow.h"
 #include "stock/ui/changeableratewindow.h"
 #include "stock/ui/itemledgerwindow.h"
 #include "stock/ui/marginrangewindow.h"
+#include "stock/ui/saleschemewindow.h"
 #include "stock/ui/viewstockwindow.h"
 
 #include <QLabel>
@@ -63,6 +65,20 @@ void stockcommands(CommandTable& table)
                                                         return true;
                                                     }}),
                .show = ShowAs::Child});
+    table.add({.menuName = QStringLiteral("mnuMasterSaleScheme"),
+               .open = windowOf<frmSaleScheme>({.members = [](frmSaleScheme* w) {
+                   w->strFormCaption = QStringLiteral("Set Sale Scheme");
+                   w->strTableCategoryName = QStringLiteral("MBrand");
+                   w->strTableSubcategoryName = QStringLiteral("MItemMaster");
+               }}),
+               .show = ShowAs::Dialog});
+    table.add({.menuName = QStringLiteral("mnuMasterSetSaleRate"),
+               .open = windowOf<frmCategoryItemRate>({.members = [](frmCategoryItemRate* w) {
+                   w->strFormCaption = QStringLiteral("Set Sale Rate");
+                   w->strTableCategoryName = QStringLiteral("MBrand");
+                   w->strTableSubcategoryName = QStringLiteral("MItemMaster");
+               }}),
+               .show = ShowAs::Dialog});
 }
 
 }  // namespace app::commands
