@@ -1,6 +1,7 @@
 #include "stock/itemledger.h"
 
 #include "core/db.h"
+#include "core/keptrows.h"
 #include "core/money.h"
 #include "core/text.h"
 #include "core/documentkinds.h"
@@ -37,12 +38,14 @@ QString inUseLinesOf(const DocKind& k)
 
 Fetched<double> sumBefore(const QSqlDatabase& db, const DocKind& k, double item, const QDate& from)
 {
-    db::Result r = db::exec(db, QStringLiteral("SELECT TOTAL(l.TotalQty) ") + inUseLinesOf(k) +
+    double sum = 0;
+    QSqlError e;
+    if (!db::forEachKeptRow(db, QStringLiteral("SELECT TOTAL(l.TotalQty) ") + inUseLinesOf(k) +
                                     QStringLiteral(" AND m.Date < ?"),
-                            {item, isoDate(from)});
-    if (!r) return Fetched<double>(sqlFailure(r.error, QStringLiteral("getOpeningQty")), 0.0);
-    const bool found = r.query.next();
-    return roundHalfAway(found ? r.query.value(0).toDouble() : 0.0, 2);
+                            {item, isoDate(from)}, [&sum](const db::SqliteStatement& r) { sum = r.value(0).toDouble(); },
+                            &e))
+        return Fetched<double>(sqlFailure(e, QStringLiteral("getOpeningQty")), 0.0);
+    return roundHalfAway(sum, 2);
 }
 
 struct Movement {
@@ -55,17 +58,19 @@ struct Movement {
 Fetched<QVector<Movement>> movements(const QSqlDatabase& db, const DocKind& k, double item, const QDate& from,
                                      const QDate& to)
 {
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT m.Date, l.Name, l.Code, l.TotalQty, %1 ").arg(k.extra) +
-                                inUseLinesOf(k) +
-                                QStringLiteral(" AND m.Date >= ? AND m.Date <= ? ORDER BY l.Name, l.SlNo"),
-                            {item, isoDate(from), isoDate(to)});
-    if (!r) return Fetched<QVector<Movement>>(sqlFailure(r.error, kProc));
     QVector<Movement> out;
-    while (r.query.next())
-        out.push_back({parseDate(r.query.value(0).toString()), r.query.value(1).toLongLong(),
-                       r.query.value(2).toLongLong(), roundHalfAway(r.query.value(3).toDouble(), 2),
-                       r.query.value(4).toString()});
+    QSqlError e;
+    const bool ok = db::forEachKeptRow(
+        db,
+        QStringLiteral("SELECT m.Date, l.Name, l.Code, l.TotalQty, %1 ").arg(k.extra) + inUseLinesOf(k) +
+            QStringLiteral(" AND m.Date >= ? AND m.Date <= ? ORDER BY l.Name, l.SlNo"),
+        {item, isoDate(from), isoDate(to)},
+        [&out](const db::SqliteStatement& r) {
+            out.push_back({parseDate(r.value(0).toString()), r.value(1).toLongLong(), r.value(2).toLongLong(),
+                           roundHalfAway(r.value(3).toDouble(), 2), r.value(4).toString()});
+        },
+        &e);
+    if (!ok) return Fetched<QVector<Movement>>(sqlFailure(e, kProc));
     return out;
 }
 
@@ -187,7 +192,10 @@ LedgerGrid itemProfit(const QSqlDatabase& db, const QString& itemCode, const QDa
     LedgerGrid grid;
     // The cost is the purchase Rate of the batch named by the line's first allocation
     // (in purchase number and line order), in the sale line's working period.
-    db::Result r = db::exec(
+    double qtyTotal = 0, profitTotal = 0;
+    int e = 0;
+    QSqlError error;
+    const bool ok = db::forEachKeptRow(
         db,
         QStringLiteral("SELECT m.Date, l.Name, l.TotalQty, l.Rate, "
                        "(SELECT p.Rate FROM PurchaseSub p WHERE p.IsInUse <> 0 AND p.ItemCode = l.ItemCode "
@@ -196,23 +204,23 @@ LedgerGrid itemProfit(const QSqlDatabase& db, const QString& itemCode, const QDa
                        "AND a.Name = l.Name AND a.SlNo = l.SlNo AND a.ItemCode = l.ItemCode "
                        "ORDER BY a.PurchaseSubName, a.PurchaseSubSlNo LIMIT 1) LIMIT 1) ") +
             inUseLinesOf(kSales) + QStringLiteral(" AND m.Date >= ? AND m.Date <= ? ORDER BY l.Name, l.SlNo"),
-        {Val(itemCode), isoDate(from), isoDate(to)});
-    if (!r) {
-        grid.failure = sqlFailure(r.error, kProc);
+        {Val(itemCode), isoDate(from), isoDate(to)},
+        [&](const db::SqliteStatement& r) {
+            const double qty = r.value(2).toDouble();
+            const double sp = r.value(3).toDouble();
+            const QVariant cpValue = r.value(4);
+            const QString cp = cpValue.isNull() ? QString() : numberText(cpValue.toDouble());
+            const QString profit = numberText(roundHalfAway(qty * (sp - Val(cp)), 10));
+            qtyTotal += qty;
+            profitTotal += Val(profit);
+            grid.rows.push_back({QString::number(++e), dateText(parseDate(r.value(0).toString())),
+                                 r.value(1).toString(), numberText(qty), cp, numberText(sp), profit, QString()});
+        },
+        &error);
+    if (!ok) {
+        grid = {};
+        grid.failure = sqlFailure(error, kProc);
         return grid;
-    }
-    double qtyTotal = 0, profitTotal = 0;
-    int e = 0;
-    while (r.query.next()) {
-        const double qty = r.query.value(2).toDouble();
-        const double sp = r.query.value(3).toDouble();
-        const QVariant cpValue = r.query.value(4);
-        const QString cp = cpValue.isNull() ? QString() : numberText(cpValue.toDouble());
-        const QString profit = numberText(roundHalfAway(qty * (sp - Val(cp)), 10));
-        qtyTotal += qty;
-        profitTotal += Val(profit);
-        grid.rows.push_back({QString::number(++e), dateText(parseDate(r.query.value(0).toString())),
-                             r.query.value(1).toString(), numberText(qty), cp, numberText(sp), profit, QString()});
     }
     if (e > 0) {
         grid.rows.push_back({QString(), QString(), QStringLiteral("Total"), numberText(qtyTotal), QString(), QString(),

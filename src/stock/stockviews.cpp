@@ -1,6 +1,7 @@
 #include "stock/stockviews.h"
 
 #include "core/db.h"
+#include "core/keptrows.h"
 #include "core/money.h"
 #include "core/text.h"
 
@@ -12,8 +13,10 @@ namespace stock {
 namespace {
 
 // The items of the filter by name, with their quantity in hand of the period (NULL
-// without a stock row). The codes compare as numbers.
-db::Result readItems(const QSqlDatabase& db, const QString& period, const ItemFilter& filter)
+// without a stock row), handed to `row` as Code, ItemCode, Name, QtyInHand. The codes
+// compare as numbers.
+bool readItems(const QSqlDatabase& db, const QString& period, const ItemFilter& filter,
+               const std::function<void(const db::SqliteStatement&)>& row, QSqlError* error)
 {
     QString sql = QStringLiteral("SELECT i.Code, i.ItemCode, i.Name, s.QtyInHand FROM MItemMaster i "
                                  "LEFT JOIN MItemStock s ON s.ExhibitionCode = ? AND s.ItemCode = i.Code");
@@ -29,7 +32,7 @@ db::Result readItems(const QSqlDatabase& db, const QString& period, const ItemFi
     }
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY i.Name");
-    return db::exec(db, sql, binds);
+    return db::forEachKeptRow(db, sql, binds, row, error);
 }
 
 struct Sold {
@@ -41,18 +44,15 @@ struct Sold {
 StockInHand stockInHand(const QSqlDatabase& db, const QString& period, const ItemFilter& filter, bool hideNotAbove0)
 {
     StockInHand out;
-    db::Result r = readItems(db, period, filter);
-    if (!r) {
-        out.failure = sqlFailure(r.error, QStringLiteral("fillStockList"));
-        return out;
-    }
-    while (r.query.next()) {
-        const double q = r.query.value(3).toDouble();
+    QSqlError e;
+    const bool ok = readItems(db, period, filter, [&](const db::SqliteStatement& r) {
+        const double q = r.value(3).toDouble();
         out.total += q;
         ++out.items;
-        if (hideNotAbove0 && !(q > 0)) continue;
-        out.rows.push_back({r.query.value(1).toString(), r.query.value(2).toString(), r.query.value(0).toString(), q});
-    }
+        if (hideNotAbove0 && !(q > 0)) return;
+        out.rows.push_back({r.value(1).toString(), r.value(2).toString(), r.value(0).toString(), q});
+    }, &e);
+    if (!ok) out.failure = sqlFailure(e, QStringLiteral("fillStockList"));
     return out;
 }
 
@@ -63,42 +63,47 @@ SaleAnalysis saleAnalysis(const QSqlDatabase& db, const QString& period, const P
     SaleAnalysis out;
     // Each line's quantity is taken to two decimals before it is added, its amount as stored.
     QHash<qint64, Sold> sold;
-    db::Result s = db::exec(db,
-                            QStringLiteral("SELECT ItemCode, SUM(ROUND(TotalQty, 2)), SUM(NetTotal) FROM ViewSales "
-                                           "WHERE \"SalesMain.IsInUse\" <> 0 AND Date >= ? AND Date <= ? "
-                                           "GROUP BY ItemCode"),
-                            {isoDate(from), isoDate(to)});
-    if (!s) {
-        out.failure = sqlFailure(s.error, kProc);
+    QSqlError e;
+    bool ok = db::forEachKeptRow(db,
+                                 QStringLiteral("SELECT ItemCode, SUM(ROUND(TotalQty, 2)), SUM(NetTotal) FROM ViewSales "
+                                                "WHERE \"SalesMain.IsInUse\" <> 0 AND Date >= ? AND Date <= ? "
+                                                "GROUP BY ItemCode"),
+                                 {isoDate(from), isoDate(to)},
+                                 [&](const db::SqliteStatement& r) {
+                                     sold.insert(r.value(0).toLongLong(), {r.value(1).toDouble(), r.value(2).toDouble()});
+                                 },
+                                 &e);
+    if (!ok) {
+        out.failure = sqlFailure(e, kProc);
         return out;
     }
-    while (s.query.next()) sold.insert(s.query.value(0).toLongLong(), {s.query.value(1).toDouble(), s.query.value(2).toDouble()});
-
-    db::Result r = readItems(db, period, filter);
-    if (!r) {
-        out.failure = sqlFailure(r.error, kProc);
-        return out;
-    }
-    while (r.query.next()) {
-        const QString code = r.query.value(0).toString();
-        const Sold line = sold.value(r.query.value(0).toLongLong());
+    ok = readItems(db, period, filter, [&](const db::SqliteStatement& r) {
+        const QString code = r.value(0).toString();
+        const Sold line = sold.value(r.value(0).toLongLong());
         const double q = roundHalfAway(line.qty, 2);
         const double a = roundHalfAway(line.amount, 2);
         out.totalQty += q;
         out.totalAmount += a;
         ++out.items;
-        if (hideNotAbove0 && !(q > 0)) continue;
-        SaleAnalysisRow row{r.query.value(1).toString(), r.query.value(2).toString(), code, money(q), money(a),
+        if (hideNotAbove0 && !(q > 0)) return;
+        SaleAnalysisRow row{r.value(1).toString(), r.value(2).toString(), code, money(q), money(a),
                             QString(), QString(), QString(), QString()};
         if (q > 0) row.rate = money(a / q);
-        row.stock = r.query.value(3).isNull() ? QStringLiteral("0") : numberText(r.query.value(3).toDouble());
-        Fetched<QString> mrp = getMRP(db, period, settings, code);
-        Fetched<QString> sp = getSellingPrice(db, period, settings, code, QDate(), false);
+        row.stock = r.value(3).isNull() ? QStringLiteral("0") : numberText(r.value(3).toDouble());
+        out.rows.push_back(row);
+    }, &e);
+    if (!ok) {
+        out.failure = sqlFailure(e, kProc);
+        return out;
+    }
+    // The prices are looked up once the item list is read, so no read stays open meanwhile.
+    for (SaleAnalysisRow& row : out.rows) {
+        Fetched<QString> mrp = getMRP(db, period, settings, row.code);
+        Fetched<QString> sp = getSellingPrice(db, period, settings, row.code, QDate(), false);
         for (const Failure* f : {&mrp.failure, &sp.failure})
             if (f->failed() && !out.failure.failed()) out.failure = *f;
         row.mrp = money(Val(mrp.value));
         row.sp = money(Val(sp.value));
-        out.rows.push_back(row);
     }
     return out;
 }

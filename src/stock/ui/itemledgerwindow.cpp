@@ -13,6 +13,7 @@
 #include "core/ui/saveoutcome.h"
 
 #include <QGridLayout>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,6 +123,9 @@ void frmViewItemLedger::setLedgerGrid()
         msgItem->setColWidth(c, columns[c].width ? twips(columns[c].width) : 0);
         msgItem->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
     }
+    // A date is never cut short, whatever the font.
+    const int dateWidth = msgItem->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 8;
+    msgItem->setColWidth(1, std::max(msgItem->colWidth(1), dateWidth));
     for (int c : {1, 3, 4, 5}) msgItem->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     if (m_blnItemProfit) msgItem->setColAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
     m_grid = {};

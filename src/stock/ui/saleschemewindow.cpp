@@ -102,6 +102,8 @@ void frmSaleScheme::buildScheme()
     dtpDateFrom->setObjectName(QStringLiteral("dtpDateFrom"));
     dtpDateTo = new DateBox(fraSaleScheme);
     dtpDateTo->setObjectName(QStringLiteral("dtpDateTo"));
+    txtFields[1]->setMinimumWidth(twips(2400));
+    for (DateBox* d : {dtpDateFrom, dtpDateTo}) d->setMinimumWidth(twips(1600));
     auto* fields = new QFormLayout(fraSaleScheme);
     fields->addRow(QStringLiteral("Scheme Name:"), txtFields[1]);
     fields->addRow(QStringLiteral("Date From:"), dtpDateFrom);
