@@ -45,12 +45,23 @@ void addHeaders()
 
 sqlite3* handle() { return *static_cast<sqlite3* const*>(g_db.driver()->handle().data()); }
 
+// Reads every column of the current row, texts as texts: what a list shows of it.
+void readRow(sqlite3_stmt* stmt)
+{
+    for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+        if (sqlite3_column_type(stmt, c) == SQLITE_TEXT)
+            benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+        else
+            benchmark::DoNotOptimize(sqlite3_column_double(stmt, c));
+    }
+}
+
 // Steps a prepared statement through every row, binding texts in order.
 void stepAll(sqlite3_stmt* stmt, const QList<QByteArray>& binds)
 {
     for (int i = 0; i < binds.size(); ++i)
         sqlite3_bind_text(stmt, i + 1, binds[i].constData(), int(binds[i].size()), SQLITE_TRANSIENT);
-    while (sqlite3_step(stmt) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_double(stmt, 1));
+    while (sqlite3_step(stmt) == SQLITE_ROW) readRow(stmt);
     sqlite3_reset(stmt);
 }
 
@@ -171,7 +182,7 @@ void BM_RawItemLedger(benchmark::State& state)
             sqlite3_bind_int(s, 1, kItem.toInt());
             sqlite3_bind_text(s, 2, mid.constData(), int(mid.size()), SQLITE_TRANSIENT);
             sqlite3_bind_text(s, 3, kToIso.constData(), int(kToIso.size()), SQLITE_TRANSIENT);
-            while (sqlite3_step(s) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_double(s, 3));
+            while (sqlite3_step(s) == SQLITE_ROW) readRow(s);
             sqlite3_reset(s);
         }
     }
@@ -196,6 +207,17 @@ void BM_ItemLedger(benchmark::State& state)
     reports::clearPartyLedger(g_db, owner);
 }
 BENCHMARK(BM_ItemLedger)->Unit(benchmark::kMicrosecond);
+
+// The ledger's reads alone, without the hand-over through crptPartyLedger.
+void BM_ItemLedgerReadsOnly(benchmark::State& state)
+{
+    addHeaders();
+    const auto start = BenchClock::now();
+    for (auto _ : state)
+        if (!stock::itemLedgerRows(g_db, kItem, QDate(2024, 10, 1), kTo, false).ok()) state.SkipWithError("failed");
+    printRatio(state, Ledger, start);
+}
+BENCHMARK(BM_ItemLedgerReadsOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "core/ui/flexgrid.h"
 #include "core/ui/saveoutcome.h"
 #include "stock/salerates.h"
+#include "stock/ui/listlook.h"
 #include "stock/ui/rategridpanel.h"
 #include "stock/ui/sellingpricewindow.h"
 
@@ -78,21 +79,11 @@ void frmCategoryItemRate::Form_Load()
 
 void frmCategoryItemRate::setGrid()
 {
-    FlexGrid* grid = fraRemark->msgRemark;
-    grid->setFixedRows(1);
-    grid->setCols(7);
-    grid->clearRows();
-    const QStringList headings = {QString(), QStringLiteral("Item Name"), QString(), QStringLiteral("SP"),
-                                  QStringLiteral("MRP"), QStringLiteral("NLC"), QStringLiteral("VAT %")};
-    const int widths[] = {400, 3000, 0, 1000, 1000, 1000, 800};
-    for (int c = 0; c < 7; ++c) {
-        grid->setTextMatrix(0, c, headings[c]);
-        grid->setColWidth(c, widths[c] ? twips(widths[c]) : 0);
-    }
-    grid->setColAlignment(ColSN, Qt::AlignRight | Qt::AlignVCenter);
-    int width = 2 * grid->frameWidth() + 40;
-    for (int c = 0; c < 7; ++c) width += grid->colWidth(c);
-    grid->setMinimumWidth(width);
+    layOutColumns(fraRemark->msgRemark,
+                  {{QString(), 400}, {QStringLiteral("Item Name"), 3000}, {QString(), 0}, {QStringLiteral("SP"), 1000},
+                   {QStringLiteral("MRP"), 1000}, {QStringLiteral("NLC"), 1000}, {QStringLiteral("VAT %"), 800}},
+                  true);
+    fraRemark->msgRemark->setColAlignment(ColSN, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void frmCategoryItemRate::getData() { fraRemarkCategory->load(); }

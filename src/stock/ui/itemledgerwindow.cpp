@@ -11,6 +11,7 @@
 #include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
 #include "core/ui/saveoutcome.h"
+#include "stock/ui/listlook.h"
 
 #include <QGridLayout>
 #include <algorithm>
@@ -24,15 +25,12 @@ using boxes::twips;
 
 namespace {
 
-struct Column {
-    QString heading;
-    int width;
-};
+using Columns = QVector<QPair<QString, int>>;
 
-const Column kLedgerColumns[8] = {{"SN", 400},      {"Date", 1000},   {"Particulars", 3500}, {"Debit", 1200},
-                                  {"Credit", 1200}, {"Balance", 1200}, {"", 0},               {"", 0}};
-const Column kProfitColumns[8] = {{"SN", 400},  {"Date", 1000}, {"Sale No.", 1500}, {"Qty", 1200},
-                                  {"CP", 1200}, {"SP", 1200},   {"Profit", 1500},   {"", 0}};
+const Columns kLedgerColumns = {{"SN", 400},      {"Date", 1000},    {"Particulars", 3500}, {"Debit", 1200},
+                                {"Credit", 1200}, {"Balance", 1200}, {"", 0},               {"", 0}};
+const Columns kProfitColumns = {{"SN", 400},  {"Date", 1000}, {"Sale No.", 1500}, {"Qty", 1200},
+                                {"CP", 1200}, {"SP", 1200},   {"Profit", 1500},   {"", 0}};
 
 }  // namespace
 
@@ -114,15 +112,8 @@ void frmViewItemLedger::Form_Load()
 
 void frmViewItemLedger::setLedgerGrid()
 {
-    const Column* columns = m_blnItemProfit ? kProfitColumns : kLedgerColumns;
-    msgItem->setFixedRows(1);
-    msgItem->setCols(8);
-    msgItem->clearRows();
-    for (int c = 0; c < 8; ++c) {
-        msgItem->setTextMatrix(0, c, columns[c].heading);
-        msgItem->setColWidth(c, columns[c].width ? twips(columns[c].width) : 0);
-        msgItem->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    layOutColumns(msgItem, m_blnItemProfit ? kProfitColumns : kLedgerColumns);
+    for (int c = 0; c < 8; ++c) msgItem->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
     // A date is never cut short, whatever the font.
     const int dateWidth = msgItem->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 8;
     msgItem->setColWidth(1, std::max(msgItem->colWidth(1), dateWidth));

@@ -8,6 +8,7 @@
 #include "core/ui/flexgrid.h"
 #include "core/ui/saveoutcome.h"
 #include "stock/currentlookups.h"
+#include "stock/ui/listlook.h"
 #include "stock/ui/rategridpanel.h"
 #include "stock/ui/sellingpricewindow.h"
 
@@ -192,22 +193,12 @@ void frmSaleScheme::chooseScheme(const QString& code)
 
 void frmSaleScheme::setGrid()
 {
-    FlexGrid* grid = fraRemark->msgRemark;
-    grid->setFixedRows(1);
-    grid->setCols(7);
-    grid->clearRows();
-    const QStringList headings = {QStringLiteral("SN"),   QStringLiteral("Item Name"), QStringLiteral("Bar Code"),
-                                  QString(),              QStringLiteral("Rate"),      QStringLiteral("MRP"),
-                                  QStringLiteral("SP")};
-    const int widths[] = {400, 3000, 1500, 0, 1000, 1000, 800};
-    for (int c = 0; c < 7; ++c) {
-        grid->setTextMatrix(0, c, headings[c]);
-        grid->setColWidth(c, widths[c] ? twips(widths[c]) : 0);
-    }
-    grid->setColAlignment(ColSN, Qt::AlignRight | Qt::AlignVCenter);
-    int width = 2 * grid->frameWidth() + 40;
-    for (int c = 0; c < 7; ++c) width += grid->colWidth(c);
-    grid->setMinimumWidth(width);
+    layOutColumns(fraRemark->msgRemark,
+                  {{QStringLiteral("SN"), 400}, {QStringLiteral("Item Name"), 3000}, {QStringLiteral("Bar Code"), 1500},
+                   {QString(), 0}, {QStringLiteral("Rate"), 1000}, {QStringLiteral("MRP"), 1000},
+                   {QStringLiteral("SP"), 800}},
+                  true);
+    fraRemark->msgRemark->setColAlignment(ColSN, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void frmSaleScheme::getData() { fraRemarkCategory->load(); }

@@ -15,6 +15,7 @@
 #include "core/ui/saveoutcome.h"
 #include "stock/currentlookups.h"
 #include "stock/ui/itemledgerwindow.h"
+#include "stock/ui/listlook.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -138,26 +139,13 @@ void frmViewStock::Form_Load()
 
 void frmViewStock::setGrid()
 {
-    struct Column {
-        const char* heading;
-        int width;
-    };
-    static const Column stockColumns[] = {{"SN", 400}, {"Item Bar Code", 1500}, {"Particulars", 3500}, {"Qty", 1000},
-                                          {"", 0}};
     const int shown = chkShowStock->isChecked() ? 1000 : 0;
-    const Column analysisColumns[] = {{"SN", 400},     {"Item Bar Code", 1500}, {"Particulars", 3500},
-                                      {"T. Qty", 1000}, {"T. Amount", 1200},     {"Rate", 1000},
-                                      {"Stock", shown}, {"MRP", shown},          {"SP", shown},
-                                      {"", 0}};
-    const Column* columns = m_blnViewSaleAnalysis ? analysisColumns : stockColumns;
-    const int count = m_blnViewSaleAnalysis ? 10 : 5;
-    msgItem->setFixedRows(1);
-    msgItem->setCols(count);
-    msgItem->clearRows();
-    for (int c = 0; c < count; ++c) {
-        msgItem->setTextMatrix(0, c, QString::fromLatin1(columns[c].heading));
-        msgItem->setColWidth(c, columns[c].width ? twips(columns[c].width) : 0);
-    }
+    if (m_blnViewSaleAnalysis)
+        layOutColumns(msgItem, {{"SN", 400}, {"Item Bar Code", 1500}, {"Particulars", 3500}, {"T. Qty", 1000},
+                                {"T. Amount", 1200}, {"Rate", 1000}, {"Stock", shown}, {"MRP", shown}, {"SP", shown},
+                                {"", 0}});
+    else
+        layOutColumns(msgItem, {{"SN", 400}, {"Item Bar Code", 1500}, {"Particulars", 3500}, {"Qty", 1000}, {"", 0}});
     msgItem->setColAlignment(StQty, Qt::AlignRight | Qt::AlignVCenter);
 }
 
