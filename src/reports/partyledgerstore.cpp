@@ -5,18 +5,50 @@
 #include "core/keptstatements.h"
 #include "core/text.h"
 
+#include <QSqlDriver>
 #include <QSqlQuery>
+#include <sqlite3.h>
 #include <QUuid>
 
 namespace reports {
 
 QString newLedgerOwner() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
+namespace {
+
+// The rows are a hand-over between two steps of one Show, rebuilt by every Show: a
+// power cut may lose them without harm, so their commit does not wait for the disk
+// (the data file stays consistent; the connection's own setting comes back after).
+class ScratchWrites {
+public:
+    explicit ScratchWrites(const QSqlDatabase& db) : m_db(db)
+    {
+        m_outermost = !inTransaction();
+        if (m_outermost) QSqlQuery(m_db).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    }
+    ~ScratchWrites()
+    {
+        if (m_outermost) QSqlQuery(m_db).exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    }
+
+private:
+    bool inTransaction() const
+    {
+        auto* h = *static_cast<sqlite3* const*>(m_db.driver()->handle().data());
+        return h && !sqlite3_get_autocommit(h);
+    }
+    QSqlDatabase m_db;
+    bool m_outermost = false;
+};
+
+}  // namespace
+
 bool replacePartyLedger(const QSqlDatabase& db, const QString& owner, const QVector<PartyLedgerRow>& rows,
                         QSqlError* error)
 {
     QSqlError ignored;
     QSqlError& err = error ? *error : ignored;
+    const ScratchWrites scratch(db);
     db::Transaction guard(db);
     if (!guard.isActive()) return err = guard.lastError(), false;
     db::Result del = db::exec(db, QStringLiteral("DELETE FROM crptPartyLedger WHERE Owner = ?"), {owner});
@@ -50,7 +82,7 @@ bool readPartyLedger(const QSqlDatabase& db, const QString& owner, QVector<Party
         [out](const db::SqliteStatement& q) {
             PartyLedgerRow row;
             row.partyCode = q.value(0).toString();
-            row.date = parseDate(q.value(1).toString());
+            row.date = QDate::fromString(q.value(1).toString().left(10), Qt::ISODate);
             row.particulars = q.value(2).toString();
             row.withdrawal = q.value(3).toDouble();
             row.deposit = q.value(4).toDouble();

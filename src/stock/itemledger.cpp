@@ -14,6 +14,9 @@ namespace {
 
 const QString kProc = QStringLiteral("buildItemLedger");
 
+// A stored ISO date; read without the format parsing that typed dates need.
+QDate storedDate(const QVariant& v) { return QDate::fromString(v.toString().left(10), Qt::ISODate); }
+
 // One kind of document: its line and header tables and how its rows read.
 struct DocKind {
     QString lines, header;
@@ -66,7 +69,7 @@ Fetched<QVector<Movement>> movements(const QSqlDatabase& db, const DocKind& k, d
             QStringLiteral(" AND m.Date >= ? AND m.Date <= ? ORDER BY l.Name, l.SlNo"),
         {item, isoDate(from), isoDate(to)},
         [&out](const db::SqliteStatement& r) {
-            out.push_back({parseDate(r.value(0).toString()), r.value(1).toLongLong(), r.value(2).toLongLong(),
+            out.push_back({storedDate(r.value(0)), r.value(1).toLongLong(), r.value(2).toLongLong(),
                            roundHalfAway(r.value(3).toDouble(), 2), r.value(4).toString()});
         },
         &e);
@@ -101,11 +104,12 @@ Fetched<QVector<reports::PartyLedgerRow>> itemLedgerRows(const QSqlDatabase& db,
     using Rows = QVector<reports::PartyLedgerRow>;
     const double item = Val(itemCode);
     Rows out;
-    bool ok = true;
-    const QVariant service = db::scalar(db, QStringLiteral("SELECT IsService FROM MItemMaster WHERE Code = ?"),
-                                        {item}, &ok);
-    if (!ok) return Fetched<Rows>(numberedFailure(db::kErrGeneral, QStringLiteral("The item could not be read."), kProc));
-    if (!service.toBool()) {
+    bool service = false;
+    QSqlError e;
+    if (!db::forEachKeptRow(db, QStringLiteral("SELECT IsService FROM MItemMaster WHERE Code = ?"), {item},
+                            [&service](const db::SqliteStatement& r) { service = r.value(0).toDouble() != 0; }, &e))
+        return Fetched<Rows>(sqlFailure(e, kProc));
+    if (!service) {
         Fetched<double> opening = getOpeningQty(db, itemCode, from);
         if (!opening.ok()) return Fetched<Rows>(opening.failure);
         reports::PartyLedgerRow row;
@@ -213,7 +217,7 @@ LedgerGrid itemProfit(const QSqlDatabase& db, const QString& itemCode, const QDa
             const QString profit = numberText(roundHalfAway(qty * (sp - Val(cp)), 10));
             qtyTotal += qty;
             profitTotal += Val(profit);
-            grid.rows.push_back({QString::number(++e), dateText(parseDate(r.value(0).toString())),
+            grid.rows.push_back({QString::number(++e), dateText(storedDate(r.value(0))),
                                  r.value(1).toString(), numberText(qty), cp, numberText(sp), profit, QString()});
         },
         &error);

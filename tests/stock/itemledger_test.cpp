@@ -47,6 +47,7 @@ TEST_F(ItemLedgerTest, NoMovementGivesTheOpeningRowAndZeroTotals)
     EXPECT_EQ(g.rows[0], (QStringList{"1", "30/06/2024", "Closing Bal.", "0.00", "0.00", "0.00", "0", " "}));
     EXPECT_EQ(g.rows[1].mid(2, 4), (QStringList{"Total", "0.00", "0.00", "0.00"}));
     EXPECT_TRUE(g.hasTotal);
+    EXPECT_EQ(value("PRAGMA synchronous").toInt(), 2);  // the hand-over leaves the connection's setting FULL
 }
 
 TEST_F(ItemLedgerTest, ANegativeOpeningStandsInDebit)

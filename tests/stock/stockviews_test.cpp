@@ -4,7 +4,11 @@
 #include "core/sheets/workbook.h"
 #include "core/ui/datebox.h"
 #include "stock/stockviews.h"
+#include "stock/ui/itemledgerwindow.h"
 #include "stock/ui/viewstockwindow.h"
+
+#include <QApplication>
+#include <QLineEdit>
 #include "core/ui/flexgrid.h"
 #include "stockwindowtest.h"
 
@@ -32,6 +36,13 @@ protected:
     stock::SaleAnalysis analyse(const QDate& from, const QDate& to, bool hide = false)
     {
         return stock::saleAnalysis(db, kPeriod, {}, {}, from, to, hide);
+    }
+    static QList<frmViewItemLedger*> findLedgers()
+    {
+        QList<frmViewItemLedger*> out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* l = qobject_cast<frmViewItemLedger*>(w)) out << l;
+        return out;
     }
     static const stock::SaleAnalysisRow* rowOf(const stock::SaleAnalysis& a, const QString& code)
     {
@@ -208,6 +219,38 @@ TEST_F(StockViewTest, AFilterSelectingNoItemLeavesOnlyTheHeadings)
     ASSERT_EQ(w.msgItem->rows(), 2);  // every item hidden: the total row alone
     EXPECT_EQ(w.msgItem->textMatrix(1, 3), "0");
     EXPECT_EQ(w.msgItem->textMatrix(1, 4), "");
+}
+
+TEST_F(StockViewTest, DoubleClickOpensTheItemLedgerWithTheAnalysisDatesUnderItsRights)
+{
+    g_strUserCode = "1";
+    makeItem(1, {{"Name", "PEN"}});
+    addBill(1, 1, kDay);
+    addSale(1, 1, 2, 20);
+    frmViewStock w;
+    w.m_blnViewSaleAnalysis = true;
+    w.Form_Load();
+    w.dtpFrom->setDate(kDay.addDays(-3));
+    w.dtpTo->setDate(kDay);
+    w.cmdShow_Click();
+    w.msgItem->setRow(2);  // the total row
+    w.msgItem_DblClick();
+    w.msgItem->setRow(1);
+    w.msgItem_DblClick();
+    EXPECT_EQ(messages.texts(), QStringList{"To use this option contact Administrator"});
+    EXPECT_TRUE(findLedgers().isEmpty());
+
+    insertRow("UserRights", {{"UserCode", 1}, {"MMenuName", "mnuViewItemLeadger"}, {"AllowView", 1}});
+    w.msgItem_DblClick();
+    const QList<frmViewItemLedger*> ledgers = findLedgers();
+    ASSERT_EQ(ledgers.size(), 1);
+    frmViewItemLedger* ledger = ledgers[0];
+    EXPECT_EQ(ledger->txtPartyName->text(), "PEN");
+    EXPECT_EQ(ledger->dtpFrom->date(), kDay.addDays(-3));
+    EXPECT_EQ(ledger->msgItem->textMatrix(2, 2), "Sale - 1");
+    EXPECT_FALSE(ledger->m_blnItemProfit);
+    delete ledger;
+    g_strUserCode.clear();
 }
 
 }  // namespace
