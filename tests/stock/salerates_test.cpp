@@ -168,4 +168,16 @@ TEST_F(SaleRatesTest, APriceSetThroughSetSPOfItemSurvivesTheNextSave)
     EXPECT_DOUBLE_EQ(value("SELECT SellingPrice FROM MItemStock WHERE ItemCode = 2").toDouble(), 75);
 }
 
+TEST_F(SaleRatesTest, ARateSaveThatFailsPartWayWritesNothing)
+{
+    insertRow("MSaleScheme", {{"Code", 1}, {"Name", "S"}});
+    sql("CREATE TRIGGER refuse_two BEFORE INSERT ON MItemStock WHEN NEW.ItemCode = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    sql("CREATE TRIGGER refuse_rate BEFORE INSERT ON MSaleSchemeItemRate WHEN NEW.ItemCode = 2 "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_TRUE(stock::saveSellingPrices(db, kPeriod, {{"1", "10"}, {"2", "20"}}).failed());
+    EXPECT_TRUE(stock::saveSchemeRates(db, "1", {{"1", "10"}, {"2", "20"}}).failed());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MItemStock").toInt(), 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MSaleSchemeItemRate").toInt(), 0);
+}
+
 }  // namespace
