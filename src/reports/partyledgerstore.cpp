@@ -21,23 +21,19 @@ namespace {
 // (the data file stays consistent; the connection's own setting comes back after).
 class ScratchWrites {
 public:
-    explicit ScratchWrites(const QSqlDatabase& db) : m_db(db)
+    explicit ScratchWrites(const QSqlDatabase& db)
+        : m_handle(*static_cast<sqlite3* const*>(db.driver()->handle().data()))
     {
-        m_outermost = !inTransaction();
-        if (m_outermost) QSqlQuery(m_db).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        m_outermost = m_handle && sqlite3_get_autocommit(m_handle) != 0;
+        if (m_outermost) sqlite3_exec(m_handle, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     }
     ~ScratchWrites()
     {
-        if (m_outermost) QSqlQuery(m_db).exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        if (m_outermost) sqlite3_exec(m_handle, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     }
 
 private:
-    bool inTransaction() const
-    {
-        auto* h = *static_cast<sqlite3* const*>(m_db.driver()->handle().data());
-        return h && !sqlite3_get_autocommit(h);
-    }
-    QSqlDatabase m_db;
+    sqlite3* m_handle;
     bool m_outermost = false;
 };
 
@@ -51,8 +47,10 @@ bool replacePartyLedger(const QSqlDatabase& db, const QString& owner, const QVec
     const ScratchWrites scratch(db);
     db::Transaction guard(db);
     if (!guard.isActive()) return err = guard.lastError(), false;
-    db::Result del = db::exec(db, QStringLiteral("DELETE FROM crptPartyLedger WHERE Owner = ?"), {owner});
-    if (!del) return err = del.error, false;
+    db::SqliteStatement* del =
+        db::keptSqlite(db, QStringLiteral("DELETE FROM crptPartyLedger WHERE Owner = ?"), &err);
+    if (!del || !del->run({owner})) return err = del ? del->error() : err, false;
+    del->finish();
     db::SqliteStatement* insert =
         db::keptSqlite(db,
                        QStringLiteral("INSERT INTO crptPartyLedger (Owner, Seq, PartyCode, Date, Particulars, "
