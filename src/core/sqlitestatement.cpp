@@ -149,6 +149,17 @@ void SqliteStatement::finish()
     if (m_stmt) sqlite3_reset(m_stmt);
 }
 
+bool SqliteStatement::next()
+{
+    if (!m_stmt || !m_hasRow) return false;
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW) return true;
+    m_hasRow = false;
+    const int code = sqlite3_reset(m_stmt);
+    if (rc != SQLITE_DONE) failed(code == SQLITE_OK ? rc : code, QStringLiteral("Unable to fetch row"));
+    return false;
+}
+
 bool SqliteStatement::failed(int code, const QString& what)
 {
     // As the driver words it: the connection's message, our step, the SQLite code.

@@ -37,6 +37,9 @@ public:
     QVariant value(int column) const;
     // Ends the run, so that the statement holds no read open between runs.
     void finish();
+    // Steps a run to its next row: true with a row; false at the end or on a failure
+    // (error() set), the run ended either way.
+    bool next();
 
     QSqlError error() const { return m_error; }
 

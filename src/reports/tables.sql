@@ -63,3 +63,20 @@ CREATE TABLE crptFields (
     Photo BLOB
 );
 CREATE INDEX IF NOT EXISTS ix_crptFields_Partition ON crptFields(ReportType, UserCode);
+
+-- Ledger rows handed from the step that builds a ledger to the grid that shows it.
+-- Owner names the window that wrote them, so that two ledgers open at once (in one
+-- program or two on the same file) never clear or read each other's rows.
+CREATE TABLE crptPartyLedger (
+    Owner TEXT NOT NULL COLLATE NOCASE,
+    Seq INTEGER NOT NULL DEFAULT 0,
+    PartyCode TEXT COLLATE NOCASE,
+    Date DATE,
+    Particulars TEXT COLLATE NOCASE,
+    AmountWithdrawal REAL DEFAULT 0,
+    AmountDeposit REAL DEFAULT 0,
+    Code INTEGER,
+    Type TEXT COLLATE NOCASE,
+    PartyGroup TEXT COLLATE NOCASE
+);
+CREATE INDEX IF NOT EXISTS ix_crptPartyLedger_Owner ON crptPartyLedger(Owner, Date, Seq);

@@ -44,6 +44,12 @@ bool postQuantity(const QSqlDatabase& db, const QVariant& period, const QVariant
 bool writeSellingPrice(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode, double price,
                        QSqlError* error)
 {
+    return writeSellingPrice(db, period, itemCode, QVariant(price), error);
+}
+
+bool writeSellingPrice(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode, const QVariant& price,
+                       QSqlError* error)
+{
     db::Kept r = db::execKept(db,
                               QStringLiteral("INSERT INTO MItemStock (ItemCode, ExhibitionCode, SellingPrice) "
                                            "VALUES (?, ?, ?) ON CONFLICT (ExhibitionCode, ItemCode) "

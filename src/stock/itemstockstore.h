@@ -30,6 +30,9 @@ bool postQuantity(const QSqlDatabase& db, const QVariant& period, const QVariant
 // the quantity of an existing row stays.
 bool writeSellingPrice(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode, double price,
                        QSqlError* error);
+// The same with a price that may be NULL (a price left empty).
+bool writeSellingPrice(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode, const QVariant& price,
+                       QSqlError* error);
 
 // The item codes that have a row in the period.
 QSet<qint64> stockedItemCodes(const QSqlDatabase& db, const QVariant& period, QSqlError* error);

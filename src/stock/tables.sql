@@ -39,3 +39,20 @@ CREATE TABLE MMarginRange (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_MMarginRange_Code ON MMarginRange(Code);
 CREATE INDEX IF NOT EXISTS ix_MMarginRange_Session_Company ON MMarginRange(SessionCode, CompanyCode, Name);
+
+-- Named, dated sale schemes and one rate per item and scheme; no bill reads them.
+CREATE TABLE MSaleScheme (
+    Code INTEGER NOT NULL,
+    Name TEXT COLLATE NOCASE,
+    DateFrom DATE,
+    DateTo DATE
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_MSaleScheme_Code ON MSaleScheme(Code);
+
+-- Rate1 stays NULL for an item whose rate cell was left empty.
+CREATE TABLE MSaleSchemeItemRate (
+    ItemCode INTEGER NOT NULL,
+    SaleSchemeCode INTEGER NOT NULL,
+    Rate1 REAL
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_MSaleSchemeItemRate_Scheme_Item ON MSaleSchemeItemRate(SaleSchemeCode, ItemCode);

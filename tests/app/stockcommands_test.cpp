@@ -1,8 +1,15 @@
 #include "commandtest.h"
 #include "stock/ui/changeableratewindow.h"
 #include "stock/ui/marginrangewindow.h"
+#include "stock/ui/categoryitemratewindow.h"
+#include "stock/ui/saleschemewindow.h"
+#include "stock/ui/viewstockwindow.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QPushButton>
 
 namespace {
@@ -44,6 +51,49 @@ TEST_F(StockCommandTest, ChangeableRatesOpenUnderTheirOwnRights)
     main->menuEntry("mnuMasterSetChangeableRate")->trigger();
     EXPECT_TRUE(seen);
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+}
+
+// Sale Analysis asks the rights of another name than its menu entry's own.
+TEST_F(StockCommandTest, SaleAnalysisIsRefusedUnderItsEntrysOwnName)
+{
+    grant("mnuViewItemSaleAnalysis", true, true, true);
+    run("mnuViewItemSaleAnalysis");
+    EXPECT_EQ(messages.texts(), QStringList{"To use this option contact Administrator"});
+    messages.clear();
+
+    grant("mnuViewSaleAnalysis", true, false, false);
+    run("mnuViewItemSaleAnalysis");
+    EXPECT_EQ(messages.count(), 0);
+    const auto windows = main->findChildren<frmViewStock*>();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_TRUE(windows[0]->m_blnViewSaleAnalysis);
+    EXPECT_EQ(windows[0]->windowTitle(), "Sale Analysis");
+    EXPECT_TRUE(windows[0]->chkShowStock->isVisibleTo(windows[0]));
+}
+
+TEST_F(StockCommandTest, SaleSchemesAndSaleRatesOpenAsDialogsUnderTheirRights)
+{
+    grant("mnuMasterSaleScheme", true, true, false);
+    grant("mnuMasterSetSaleRate", true, false, true);
+    bool schemes = false, rates = false;
+    onNextModal<frmSaleScheme>([&schemes](frmSaleScheme* w) {
+        schemes = true;
+        EXPECT_EQ(w->windowTitle(), "Set Sale Scheme");
+        EXPECT_TRUE(w->schemeForm->cmdAdd->isVisible());
+        EXPECT_FALSE(w->form->cmdModify->isVisible());
+        w->form->cmdClose->click();
+    });
+    run("mnuMasterSaleScheme");
+    onNextModal<frmCategoryItemRate>([&rates](frmCategoryItemRate* w) {
+        rates = true;
+        EXPECT_EQ(w->windowTitle(), "Set Sale Rate");
+        EXPECT_TRUE(w->form->cmdModify->isVisible());
+        w->form->cmdClose->click();
+    });
+    run("mnuMasterSetSaleRate");
+    EXPECT_TRUE(schemes);
+    EXPECT_TRUE(rates);
+    EXPECT_EQ(messages.count(), 0);
 }
 
 }  // namespace

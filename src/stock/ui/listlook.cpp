@@ -1,3 +1,4 @@
+#include "core/ui/flexgrid.h"
 #include "stock/ui/listlook.h"
 
 #include "core/ui/boxbehaviour.h"
@@ -33,4 +34,18 @@ void setupNameList(DataGrid* grid, int nameWidth)
         grid->setCol(1);
     }
     grid->setFixedWidth(serialWidth + nameWidth + 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width());
+}
+
+void layOutColumns(FlexGrid* grid, const QVector<QPair<QString, int>>& columns, bool fitWidth)
+{
+    grid->setFixedRows(1);
+    grid->setCols(int(columns.size()));
+    grid->clearRows();
+    int width = 2 * grid->frameWidth() + 40;
+    for (int c = 0; c < columns.size(); ++c) {
+        grid->setTextMatrix(0, c, columns[c].first);
+        grid->setColWidth(c, columns[c].second ? boxes::twips(columns[c].second) : 0);
+        width += grid->colWidth(c);
+    }
+    if (fitWidth) grid->setMinimumWidth(width);
 }

@@ -2,8 +2,17 @@
 // The look of the name lists of the rate windows: a right-aligned serial number, the
 // name, and the code out of view.
 class DataGrid;
+class FlexGrid;
+
+#include <QPair>
+#include <QString>
+#include <QVector>
 
 // Call after the grid is bound to its rows. `nameWidth` in pixels; the grid takes the
 // width of the two columns and the current column is the name, so typing a letter in
 // the list jumps to the first name that begins with it.
 void setupNameList(DataGrid* grid, int nameWidth);
+
+// A list grid's heading row and column widths in twips (0 hides a column): the grid is
+// emptied to its headings. With `fitWidth`, the grid is at least as wide as its columns.
+void layOutColumns(FlexGrid* grid, const QVector<QPair<QString, int>>& columns, bool fitWidth = false);

@@ -3,6 +3,8 @@
 #include "app/ui/commands/command.h"
 #include "core/globals.h"
 #include "purchases/ui/purchasereturngstwindow.h"
+#include "core/ui/childwindow.h"
+#include "core/ui/documentwindows.h"
 #include "purchases/ui/purchasewindow.h"
 
 namespace app::commands {
@@ -23,6 +25,12 @@ void purchasescommands(CommandTable& table)
                        return CommandWindow{};
                    },
                .show = ShowAs::Child});
+    // Ledgers and lists open a stored purchase read-only; it loads once shown.
+    registerDocumentWindow(documentkind::kPurchase, [](QWidget* near, const QString& code) {
+        auto* w = new frmPurchase();
+        showChildWindow(w, near);
+        w->getDetail(code);
+    });
 }
 
 }  // namespace app::commands

@@ -1,6 +1,8 @@
 // Transaction menu: the sale bill.
 #include "app/ui/commands/command.h"
 #include "core/globals.h"
+#include "core/ui/childwindow.h"
+#include "core/ui/documentwindows.h"
 #include "sales/ui/salegstwindow.h"
 
 namespace app::commands {
@@ -21,6 +23,13 @@ void salescommands(CommandTable& table)
                                             }});
                    },
                .show = ShowAs::Child});
+    // Ledgers and lists open a stored bill read-only in a window of its own.
+    registerDocumentWindow(documentkind::kSaleGST, [](QWidget* near, const QString& code) {
+        auto* w = new frmSaleGST();
+        w->Form_Load();
+        w->getDetail(code);
+        showChildWindow(w, near);
+    });
 }
 
 }  // namespace app::commands

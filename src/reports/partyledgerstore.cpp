@@ -1,0 +1,102 @@
+#include "reports/partyledgerstore.h"
+
+#include "core/db.h"
+#include "core/keptrows.h"
+#include "core/keptstatements.h"
+#include "core/text.h"
+
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <sqlite3.h>
+#include <QUuid>
+
+namespace reports {
+
+QString newLedgerOwner() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+namespace {
+
+// The rows are a hand-over between two steps of one Show, rebuilt by every Show: a
+// power cut may lose them without harm, so their commit does not wait for the disk
+// (the data file stays consistent; the connection's own setting comes back after).
+class ScratchWrites {
+public:
+    explicit ScratchWrites(const QSqlDatabase& db)
+        : m_handle(*static_cast<sqlite3* const*>(db.driver()->handle().data()))
+    {
+        m_outermost = m_handle && sqlite3_get_autocommit(m_handle) != 0;
+        if (m_outermost) sqlite3_exec(m_handle, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    }
+    ~ScratchWrites()
+    {
+        if (m_outermost) sqlite3_exec(m_handle, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    }
+
+private:
+    sqlite3* m_handle;
+    bool m_outermost = false;
+};
+
+}  // namespace
+
+bool replacePartyLedger(const QSqlDatabase& db, const QString& owner, const QVector<PartyLedgerRow>& rows,
+                        QSqlError* error)
+{
+    QSqlError ignored;
+    QSqlError& err = error ? *error : ignored;
+    const ScratchWrites scratch(db);
+    db::Transaction guard(db);
+    if (!guard.isActive()) return err = guard.lastError(), false;
+    db::SqliteStatement* del =
+        db::keptSqlite(db, QStringLiteral("DELETE FROM crptPartyLedger WHERE Owner = ?"), &err);
+    if (!del || !del->run({owner})) return err = del ? del->error() : err, false;
+    del->finish();
+    db::SqliteStatement* insert =
+        db::keptSqlite(db,
+                       QStringLiteral("INSERT INTO crptPartyLedger (Owner, Seq, PartyCode, Date, Particulars, "
+                                      "AmountWithdrawal, AmountDeposit, Code, Type, PartyGroup) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       &err);
+    if (!insert) return false;
+    int seq = 0;
+    for (const PartyLedgerRow& r : rows) {
+        if (!insert->run({owner, ++seq, r.partyCode, isoDate(r.date), r.particulars, r.withdrawal, r.deposit, r.code,
+                          r.type, r.partyGroup}))
+            return err = insert->error(), false;
+        insert->finish();
+    }
+    if (!guard.commit()) return err = guard.lastError(), false;
+    return true;
+}
+
+bool readPartyLedger(const QSqlDatabase& db, const QString& owner, QVector<PartyLedgerRow>* out, QSqlError* error)
+{
+    out->clear();
+    return db::forEachKeptRow(
+        db,
+        QStringLiteral("SELECT PartyCode, Date, Particulars, AmountWithdrawal, AmountDeposit, Code, Type, PartyGroup "
+                       "FROM crptPartyLedger WHERE Owner = ? ORDER BY Date, Seq"),
+        {owner},
+        [out](const db::SqliteStatement& q) {
+            PartyLedgerRow row;
+            row.partyCode = q.value(0).toString();
+            row.date = QDate::fromString(q.value(1).toString().left(10), Qt::ISODate);
+            row.particulars = q.value(2).toString();
+            row.withdrawal = q.value(3).toDouble();
+            row.deposit = q.value(4).toDouble();
+            row.code = q.value(5).toLongLong();
+            row.type = q.value(6).toString();
+            row.partyGroup = q.value(7).toString();
+            out->push_back(row);
+        },
+        error);
+}
+
+bool clearPartyLedger(const QSqlDatabase& db, const QString& owner, QSqlError* error)
+{
+    db::Result del = db::exec(db, QStringLiteral("DELETE FROM crptPartyLedger WHERE Owner = ?"), {owner});
+    if (!del && error) *error = del.error;
+    return bool(del);
+}
+
+}  // namespace reports

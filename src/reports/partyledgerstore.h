@@ -1,0 +1,43 @@
+#pragma once
+// The one store of crptPartyLedger: ledger rows carried from the step that builds a
+// ledger to the grid that shows it. Every writer names itself (an owner made once per
+// window) and clears and reads only its own rows, so two ledgers open at once, in one
+// program or in two on the same data file, never see each other's rows.
+#include <QDate>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QVector>
+
+namespace reports {
+
+// The report number of the ledger prints in crptFields (item ledger, party ledger).
+constexpr int kReportLedgerPrint = 5;
+
+struct PartyLedgerRow {
+    QString partyCode;
+    QDate date;
+    QString particulars;
+    double withdrawal = 0;  // AmountWithdrawal
+    double deposit = 0;     // AmountDeposit
+    qint64 code = 0;        // the movement's document row key; 0 for an opening row
+    QString type;
+    QString partyGroup;
+};
+
+// A new owner name, unique to the window that asks (and to this run of the program).
+QString newLedgerOwner();
+
+// Replaces the owner's rows by `rows`, kept in the order given, in one transaction:
+// on a failure the owner keeps what it had.
+bool replacePartyLedger(const QSqlDatabase& db, const QString& owner, const QVector<PartyLedgerRow>& rows,
+                        QSqlError* error = nullptr);
+
+// The owner's rows by Date; rows of one date in the order they were written.
+bool readPartyLedger(const QSqlDatabase& db, const QString& owner, QVector<PartyLedgerRow>* out,
+                     QSqlError* error = nullptr);
+
+// Removes the owner's rows (a ledger window closing).
+bool clearPartyLedger(const QSqlDatabase& db, const QString& owner, QSqlError* error = nullptr);
+
+}  // namespace reports

@@ -1,0 +1,157 @@
+#include "stock/ui/categoryitemratewindow.h"
+
+#include "core/globals.h"
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/flexgrid.h"
+#include "core/ui/saveoutcome.h"
+#include "stock/salerates.h"
+#include "stock/ui/listlook.h"
+#include "stock/ui/rategridpanel.h"
+#include "stock/ui/sellingpricewindow.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using boxes::twips;
+
+namespace {
+
+enum ItemCol { ColSN, ColName, ColCode, ColSP, ColMRP, ColNLC, ColVAT };
+
+}  // namespace
+
+frmCategoryItemRate::frmCategoryItemRate(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmCategoryItemRate"));
+    setModal(true);
+    fraRemarkCategory = new BrandListFrame(2, 1, this);
+    fraRemark = new RateGridPanel(QStringLiteral("NLC"), this);
+    fraRemark->spCol = ColSP;
+    fraRemark->codeCol = ColCode;
+    fraRemark->mrpCol = ColMRP;
+    fraRemark->secondBaseCol = ColNLC;
+    cmdSetSPOfAnItem = new QPushButton(QStringLiteral("Set SP of &Item"), this);
+    cmdSetSPOfAnItem->setObjectName(QStringLiteral("cmdSetSPOfAnItem"));
+    form = new RecordMode(this, this, RecordMode::Look{.icons = false, .withAdd = false, .withDelete = false});
+    form->setSteps({.modify = [this] { cmdModify_Click(); },
+                    .save = [this] { cmdSave_Click(); },
+                    .cancel = [this] { cmdCancel_Click(); },
+                    .close = [this] { reject(); },
+                    .lock = [this](FormMode, bool editing) {
+                        fraRemarkCategory->setEnabled(!editing);
+                        fraRemark->setEditing(editing);
+                    }});
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(fraRemarkCategory, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdSetSPOfAnItem);
+    for (QPushButton* b : {form->cmdModify, form->cmdSave, form->cmdCancel, form->cmdClose}) buttons->addWidget(b);
+    left->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addWidget(fraRemark, 1);
+    resize(twips(12000), twips(7000));
+
+    connect(fraRemarkCategory, &BrandListFrame::brandChanged, this, &frmCategoryItemRate::showItems);
+    connect(cmdSetSPOfAnItem, &QPushButton::clicked, this, &frmCategoryItemRate::cmdSetSPOfAnItem_Click);
+}
+
+void frmCategoryItemRate::showEvent(QShowEvent* event)
+{
+    Form_Load();
+    QDialog::showEvent(event);
+}
+
+void frmCategoryItemRate::Form_Load()
+{
+    if (m_loaded) return;
+    m_loaded = true;
+    setWindowTitle(strFormCaption);
+    setGrid();
+    getData();
+    showItems();
+    form->setMode(FormMode::View, false);
+    boxes::centreOnScreen(this);
+}
+
+void frmCategoryItemRate::setGrid()
+{
+    layOutColumns(fraRemark->msgRemark,
+                  {{QString(), 400}, {QStringLiteral("Item Name"), 3000}, {QString(), 0}, {QStringLiteral("SP"), 1000},
+                   {QStringLiteral("MRP"), 1000}, {QStringLiteral("NLC"), 1000}, {QStringLiteral("VAT %"), 800}},
+                  true);
+    fraRemark->msgRemark->setColAlignment(ColSN, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void frmCategoryItemRate::getData() { fraRemarkCategory->load(); }
+
+void frmCategoryItemRate::showItems()
+{
+    FlexGrid* grid = fraRemark->msgRemark;
+    grid->clearRows();
+    if (fraRemarkCategory->isEmpty()) return;
+    Fetched<QVector<stock::RateItem>> items =
+        stock::brandSellingPrices(g_cnnMain, g_strExhibitionCode, fraRemarkCategory->currentCode());
+    showFailure(items.failure);
+    m_stored = items.value;
+    for (const stock::RateItem& i : items.value)
+        grid->addRow({QString::number(grid->rows()), i.name, i.code, i.newRate, i.mrp, i.nlc, i.vat});
+}
+
+// Prices stored meanwhile (by the single-item window) replace what the grid shows of
+// them; the other cells keep what was typed.
+void frmCategoryItemRate::takeStoredChanges()
+{
+    if (fraRemarkCategory->isEmpty()) return;
+    Fetched<QVector<stock::RateItem>> now =
+        stock::brandSellingPrices(g_cnnMain, g_strExhibitionCode, fraRemarkCategory->currentCode());
+    showFailure(now.failure);
+    if (!now.ok() || now.value.size() != m_stored.size()) return showItems();
+    FlexGrid* grid = fraRemark->msgRemark;
+    for (int i = 0; i < now.value.size(); ++i) {
+        if (now.value[i].code != m_stored[i].code) return showItems();
+        if (now.value[i].newRate != m_stored[i].newRate) grid->setTextMatrix(i + 1, ColSP, now.value[i].newRate);
+    }
+    m_stored = now.value;
+}
+
+void frmCategoryItemRate::cmdModify_Click()
+{
+    if (fraRemarkCategory->isEmpty()) return;
+    form->setMode(FormMode::Edit, true);
+    fraRemark->msgRemark->setFocus();
+}
+
+void frmCategoryItemRate::cmdSave_Click()
+{
+    fraRemark->msgRemark->commitEdit();
+    const Failure failure = stock::saveSellingPrices(g_cnnMain, g_strExhibitionCode, fraRemark->rates());
+    if (failure.failed()) {
+        showFailure(failure);
+        return;
+    }
+    form->setMode(FormMode::View, false);
+    showItems();
+}
+
+void frmCategoryItemRate::cmdCancel_Click()
+{
+    form->setMode(FormMode::View, false);
+    showItems();
+}
+
+void frmCategoryItemRate::cmdSetSPOfAnItem_Click()
+{
+    showSellingPriceOfAnItem(this);
+    // The price just set there is shown, so a later Save does not write the old one back.
+    takeStoredChanges();
+}
+
+void frmCategoryItemRate::keyPressEvent(QKeyEvent* event)
+{
+    if (form->escape(event)) return;
+    QDialog::keyPressEvent(event);
+}

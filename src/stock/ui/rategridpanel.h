@@ -1,0 +1,67 @@
+#pragma once
+// The frame "Item" of the two rate windows: the Update SP controls over the grid of a
+// brand's items, whose "SP" column alone takes typing, and only while rates are edited.
+#include <QGroupBox>
+#include <QPair>
+#include <QVector>
+#include <functional>
+
+class FlexGrid;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class RateGridPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    // `secondBase`: the caption of the second base option ("NLC", or "PP").
+    RateGridPanel(const QString& secondBase, QWidget* parent = nullptr);
+
+    QLineEdit* txtSPChange;
+    QLineEdit* txtSPChangeByDiscount;
+    QRadioButton* chkMRP;
+    QRadioButton* chkNLC;
+    QPushButton* cmdUpdate;
+    FlexGrid* msgRemark;
+
+    // The grid's columns: the editable SP, the item Code, and the two bases of Update SP
+    // (a base without a column comes from `baseOf`).
+    int spCol = 0, codeCol = 0, mrpCol = 0, secondBaseCol = -1;
+    std::function<double(int row)> secondBaseOf;
+
+    // Rates are edited (rate Modify): the SP cells take typing, Update SP acts.
+    void setEditing(bool editing);
+    bool editing() const { return m_editing; }
+
+    // Fills the SP column by the percentage; only while editing.
+    void cmdUpdate_Click();
+
+    // Each item row's Code and SP text, in grid order.
+    QVector<QPair<QString, QString>> rates() const;
+
+private:
+    bool m_editing = false;
+};
+
+// The frame "Brand" of the two rate windows: every brand by name, one row each, with
+// its serial number; the windows differ in where the hidden Code stands.
+class BrandListFrame : public QGroupBox {
+    Q_OBJECT
+public:
+    BrandListFrame(int codeCol, int nameCol, QWidget* parent = nullptr);
+
+    FlexGrid* msgList;
+
+    // Reads the brands again; the first becomes current. False after a failure (shown).
+    bool load();
+    bool isEmpty() const;
+    QString currentCode() const;
+
+signals:
+    // The current brand changed (not while loading).
+    void brandChanged();
+
+private:
+    int m_codeCol, m_nameCol;
+    bool m_loading = false;
+};
