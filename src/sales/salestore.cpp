@@ -169,7 +169,13 @@ StoredAllocations storedAllocations(const QSqlDatabase& db, qint64 code, qint64 
 
 FoundCode walkSaleBills(const QSqlDatabase& db, qint64 period, SaleWalk walk, double shownNumber)
 {
-    static const QString scope = QStringLiteral("SELECT Code FROM SalesMain WHERE ExhibitionCode = ? AND IsInUse <> 0");
+    return walkDocuments(db, QStringLiteral("SalesMain"), period, walk, shownNumber);
+}
+
+FoundCode walkDocuments(const QSqlDatabase& db, const QString& table, qint64 period, SaleWalk walk,
+                        double shownNumber)
+{
+    const QString scope = QStringLiteral("SELECT Code FROM %1 WHERE ExhibitionCode = ? AND IsInUse <> 0").arg(table);
     QString sql;
     QVariantList binds{period};
     switch (walk) {

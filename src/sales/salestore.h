@@ -56,6 +56,11 @@ struct FoundCode {
 // ordered by bill number; Next and Previous go from the bill number `shownNumber`.
 FoundCode walkSaleBills(const QSqlDatabase& db, qint64 period, SaleWalk walk, double shownNumber = 0);
 
+// The same over the documents of any header table named by code ("SaleReturnMain")
+// whose Name is a number and that carries ExhibitionCode and IsInUse.
+FoundCode walkDocuments(const QSqlDatabase& db, const QString& table, qint64 period, SaleWalk walk,
+                        double shownNumber = 0);
+
 // The Code of the bill in use of the period whose number is the typed text; "" when the
 // text is not a whole number or no bill has it.
 FoundCode saleBillOfNumber(const QSqlDatabase& db, qint64 period, const QString& typed);

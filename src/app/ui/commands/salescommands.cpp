@@ -2,6 +2,7 @@
 #include "app/ui/commands/command.h"
 #include "core/globals.h"
 #include "sales/ui/salegstwindow.h"
+#include "sales/ui/salereturngstwindow.h"
 
 namespace app::commands {
 
@@ -16,6 +17,19 @@ void salescommands(CommandTable& table)
                        // The window loads once its rights are set: its buttons follow them.
                        return commandWindow(new frmSaleGST(parent),
                                             WindowSteps<frmSaleGST>{.afterRights = [](frmSaleGST* w) {
+                                                w->Form_Load();
+                                                return true;
+                                            }});
+                   },
+               .show = ShowAs::Child});
+    // With GST off the plain sale return belongs here; until it exists the entry opens
+    // nothing then.
+    table.add({.menuName = QStringLiteral("mnuTransactionSaleReturn"),
+               .open =
+                   [](QWidget* parent) {
+                       if (!g_blnUseGST) return CommandWindow{};
+                       return commandWindow(new frmSaleReturnGST(parent),
+                                            WindowSteps<frmSaleReturnGST>{.afterRights = [](frmSaleReturnGST* w) {
                                                 w->Form_Load();
                                                 return true;
                                             }});
