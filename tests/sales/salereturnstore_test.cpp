@@ -264,9 +264,9 @@ TEST_F(SaleReturnEdit, AStaleVersionIsRefusedAndChangesNothing)
     EXPECT_EQ(everything(), before);
 }
 
-class ForcedFailure : public SaleReturnEdit, public ::testing::WithParamInterface<bool> {};
+class ReturnForcedFailure : public SaleReturnEdit, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(ForcedFailure, AFailureAtTheLastLinkLeavesEveryTableAsBefore)
+TEST_P(ReturnForcedFailure, AFailureAtTheLastLinkLeavesEveryTableAsBefore)
 {
     const bool editing = GetParam();
     sql("CREATE TRIGGER refuse BEFORE INSERT ON SaleReturnSubPurchase WHEN NEW.PurchaseSubName = 6 "
@@ -279,7 +279,7 @@ TEST_P(ForcedFailure, AFailureAtTheLastLinkLeavesEveryTableAsBefore)
     EXPECT_EQ(everything(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ForcedFailure, ::testing::Values(false, true),
+INSTANTIATE_TEST_SUITE_P(Modes, ReturnForcedFailure, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "Edit" : "Add"); });
 
 // ---- walking and Go to --------------------------------------------------------------

@@ -40,6 +40,7 @@ protected:
         w = std::make_unique<frmSaleReturnGST>();
         w->m_blnView = w->m_blnAdd = w->m_blnModify = w->m_blnDelete = true;
         w->show();
+        QApplication::setActiveWindow(w.get());
         return *w;
     }
     QString box(F f) const { return w->txtFields(f)->text(); }
