@@ -3,6 +3,7 @@
 #include "core/db.h"
 #include "core/money.h"
 #include "core/text.h"
+#include "sales/documentstock.h"
 #include "stock/batchmoves.h"
 #include "stock/stockposting.h"
 
@@ -34,21 +35,6 @@ qint64 billNumber(const QString& text) { return qint64(Val(text)); }
 // The returns of a bill: in use, matched by the number their SaleMainName starts with
 // (an expression index answers it).
 const QString kReturnsOfBill = QStringLiteral("m.IsInUse <> 0 AND CAST(m.SaleMainName AS REAL) = ?");
-
-// The names a line's keys point at: the first master row of each, "" when none.
-QString namedLines(const QString& from)
-{
-    return QStringLiteral(
-               "SELECT s.*,"
-               " (SELECT b.Name FROM MBrand b WHERE b.Code = s.BrandCode LIMIT 1) AS BrandName,"
-               " (SELECT c.Name FROM MCategory c WHERE c.Code = s.CategoryCode LIMIT 1) AS CategoryName,"
-               " (SELECT i.Name FROM MItemMaster i WHERE i.Code = s.ItemCode LIMIT 1) AS ItemName,"
-               " (SELECT i.ItemCode FROM MItemMaster i WHERE i.Code = s.ItemCode LIMIT 1) AS ItemCodeText,"
-               " (SELECT m.Name FROM MMeasurement m WHERE m.Code ="
-               "   (SELECT i.MeasurementCode FROM MItemMaster i WHERE i.Code = s.ItemCode LIMIT 1) LIMIT 1)"
-               "   AS UnitName FROM %1")
-        .arg(from);
-}
 
 void readNames(const QSqlQuery& q, SaleReturnLine& l)
 {
@@ -223,7 +209,7 @@ LoadedReturn loadSaleReturn(const QSqlDatabase& db, const QString& key)
     if (!head.query.next()) return out;
     SaleReturn r = readHeader(head.query);
     db::Result lines = db::exec(
-        db, namedLines(QStringLiteral("SaleReturnSub s WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY s.SlNo")), {code});
+        db, namedLinesSql(QStringLiteral("SaleReturnSub s WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY s.SlNo")), {code});
     if (!lines) {
         out.failure = sqlFailure(lines.error, QStringLiteral("getDetail"));
         return out;
@@ -271,7 +257,7 @@ SoldBill readSoldBill(const QSqlDatabase& db, const QString& number)
     r.memberCode = textOf(h, "MemberCode");
 
     db::Result lines = db::exec(
-        db, namedLines(QStringLiteral("SalesSub s WHERE s.Name = ? AND s.IsInUse <> 0 ORDER BY s.SlNo")), {bill});
+        db, namedLinesSql(QStringLiteral("SalesSub s WHERE s.Name = ? AND s.IsInUse <> 0 ORDER BY s.SlNo")), {bill});
     if (!lines) {
         out.failure = sqlFailure(lines.error, QStringLiteral("fillFromSale"));
         return out;
@@ -397,23 +383,6 @@ SaveResult checkReturnable(const QSqlDatabase& db, const SaleReturn& r)
                 i, QStringLiteral("Sale Ret. Qty of %1 is more than its Sale Qty").arg(itemName(r.lines[i]))));
     }
     return refused;
-}
-
-// reverseStock: the stored version's lines, in use or not, off the stock again.
-SaveResult reverseStock(const QSqlDatabase& db, qint64 code, qint64 period)
-{
-    db::Result lines =
-        db::exec(db, QStringLiteral("SELECT ItemCode, TotalQty, ExhibitionCode FROM SaleReturnSub WHERE Code = ?"),
-                 {code});
-    if (!lines) return failed(lines.error);
-    while (lines.query.next()) {
-        const QVariant linePeriod = lines.query.value(2);
-        const Failure f = stock::updateStock(db, linePeriod.isNull() ? QString::number(period) : linePeriod.toString(),
-                                             QString::number(lines.query.value(0).toLongLong()),
-                                             lines.query.value(1).toDouble(), true);
-        if (f.failed()) return saveFailure(f);
-    }
-    return {};
 }
 
 // reverseBatchQty: what the stored version gave each batch goes out of it again.
@@ -603,7 +572,9 @@ SaveResult saveOnce(const QSqlDatabase& db, const SaleReturn& r, const SaleRetur
         if (SaveResult s = retireStoredHeader(db, kMain, r.code, savedElsewhereText(QStringLiteral("return")));
             stopped(s))
             return s;
-        if (SaveResult s = reverseStock(db, r.code, ctx.period); stopped(s)) return s;
+        // reverseStock: the stored version's lines, in use or not, off the stock again.
+        if (SaveResult s = postStoredLines(db, QStringLiteral("SaleReturnSub"), r.code, ctx.period, true); stopped(s))
+            return s;
         if (SaveResult s = reverseBatchQty(db, r.code, name, ctx.period); stopped(s)) return s;
     }
     if (SaveResult s = checkReturnable(db, r); stopped(s)) return s;

@@ -17,6 +17,12 @@ namespace sales {
 qint64 nextSaleCode(const QSqlDatabase& db, Failure* failure = nullptr);
 qint64 nextSaleBillNumber(const QSqlDatabase& db, Failure* failure = nullptr);
 
+// "SELECT s.*, ..." of document lines `s` (`from` names the table as s, with its
+// condition and order) with the names their keys point at: BrandName (from
+// `brandTable`), CategoryName, ItemName, ItemCodeText and UnitName; the first master row
+// of each key, "" when none, so an item that left the master keeps its key.
+QString namedLinesSql(const QString& from, const QString& brandTable = QStringLiteral("MBrand"));
+
 struct LoadedBill {
     std::optional<SaleBill> bill;  // empty: no version in use has that Code
     Failure failure;               // the database failed (under "getDetail")
