@@ -73,6 +73,8 @@ frmSaleReturnGST::frmSaleReturnGST(QWidget* parent) : QWidget(parent)
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
     boxes::selectWholeTextOnFocus(fraDetail);
     boxes::selectWholeTextOnFocus(fraDetailAmount);
+    boxes::readableWhenLocked(fraDetail);
+    boxes::readableWhenLocked(fraDetailAmount);
     resize(twipsToPixels(18900), twipsToPixels(8670));
 }
 
@@ -100,6 +102,7 @@ QWidget* frmSaleReturnGST::buildHeader()
     dtpDate->setObjectName(QStringLiteral("dtpDate12"));
     dtpDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dtpDate->setCalendarPopup(true);
+    dtpDate->setMinimumWidth(twipsToPixels(1800));
     chkIsCash = new QCheckBox(QStringLiteral("Cash"), fraDetail);
     chkIsCash->setObjectName(QStringLiteral("chkIsCash"));
     chkIsCashToParty = new QCheckBox(QStringLiteral("Cash to Party:"), fraDetail);
@@ -120,16 +123,18 @@ QWidget* frmSaleReturnGST::buildHeader()
     kinds->addWidget(chkIsCash);
     kinds->addWidget(chkIsCashToParty);
     kinds->addStretch(1);
-    g->addLayout(kinds, 1, 0, 1, 6);
+    g->addLayout(kinds, 1, 0, 1, 7);
     g->addWidget(label(fraDetail, QStringLiteral("Party Name")), 2, 0);
-    g->addWidget(txtFields(F::PartyName), 2, 1, 1, 5);
+    g->addWidget(txtFields(F::PartyName), 2, 1, 1, 6);
     g->addWidget(label(fraDetail, QStringLiteral("Address")), 3, 0);
-    g->addWidget(txtFields(F::Address1), 3, 1, 1, 5);
-    g->addWidget(txtFields(F::Address2), 4, 1, 1, 5);
-    g->addWidget(txtFields(F::Address3), 5, 1, 1, 5);
-    g->setColumnStretch(1, 1);
-    g->setColumnStretch(3, 1);
-    g->setColumnStretch(5, 1);
+    g->addWidget(txtFields(F::Address1), 3, 1, 1, 6);
+    g->addWidget(txtFields(F::Address2), 4, 1, 1, 6);
+    g->addWidget(txtFields(F::Address3), 5, 1, 1, 6);
+    // The numbers and the date are short; the name and address take the width.
+    for (QWidget* shortBox : {static_cast<QWidget*>(txtFields(F::ReturnNo)), static_cast<QWidget*>(dtpDate),
+                              static_cast<QWidget*>(txtFields(F::SoldBill))})
+        shortBox->setMaximumWidth(twipsToPixels(2200));
+    g->setColumnStretch(6, 1);
 
     // The sold bill comes first: it fills the party and the lines.
     QWidget* order[] = {txtFields(F::SoldBill), dtpDate, chkIsCash, chkIsCashToParty, txtFields(F::PartyName),
