@@ -30,16 +30,27 @@ SaveResult finishRowSave(const db::Result& written, bool changedExistingRow, db:
     return result;
 }
 
-QString savedElsewhereText() { return QStringLiteral("This bill has been saved again in another window"); }
+QString savedElsewhereText() { return savedElsewhereText(QStringLiteral("bill")); }
+
+QString savedElsewhereText(const QString& document)
+{
+    return QStringLiteral("This %1 has been saved again in another window").arg(document);
+}
 
 SaveResult retireStoredHeader(const QSqlDatabase& db, const QString& table, const QVariant& code)
+{
+    return retireStoredHeader(db, table, code, savedElsewhereText());
+}
+
+SaveResult retireStoredHeader(const QSqlDatabase& db, const QString& table, const QVariant& code,
+                              const QString& refusal)
 {
     db::Result r = db::exec(db, QStringLiteral("UPDATE %1 SET IsInUse = 0 WHERE Code = ? AND IsInUse <> 0").arg(table),
                             {code});
     if (!r) return saveFailure(r.error.text());
     if (r.query.numRowsAffected() != 1) {
         SaveResult refused;
-        refused.reasons.append(Reason{-1, savedElsewhereText()});
+        refused.reasons.append(Reason{-1, refusal});
         return refused;
     }
     return {};

@@ -43,10 +43,15 @@ class Transaction;
 
 // The refusal of a modification whose stored version is no longer the one in use.
 QString savedElsewhereText();
+// The same naming the kind of document ("return"): "This return has been saved ...".
+QString savedElsewhereText(const QString& document);
 
 // Retires a document's stored version `code` in `table` (its header row): exactly one row
 // in use must change, else the refusal savedElsewhereText() (another window saved it).
 SaveResult retireStoredHeader(const QSqlDatabase& db, const QString& table, const QVariant& code);
+// The same with the refusal's own text.
+SaveResult retireStoredHeader(const QSqlDatabase& db, const QString& table, const QVariant& code,
+                              const QString& refusal);
 
 // Runs a whole save (one transaction) again while the data file stays busy, a few times.
 SaveResult rerunWhileBusy(const std::function<SaveResult()>& saveOnce);

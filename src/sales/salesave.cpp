@@ -4,6 +4,7 @@
 #include "core/db.h"
 #include "core/money.h"
 #include "core/text.h"
+#include "sales/documentstock.h"
 #include "sales/salestore.h"
 #include "stock/batchmoves.h"
 #include "stock/documentreads.h"
@@ -26,18 +27,7 @@ SaveResult failed(const QSqlError& error) { return saveFailure(error.text()); }
 // the period of its line.
 SaveResult reverseStock(const QSqlDatabase& db, qint64 code, qint64 period)
 {
-    db::Result lines = db::exec(db, QStringLiteral("SELECT ItemCode, TotalQty, ExhibitionCode FROM SalesSub "
-                                                   "WHERE Code = ?"),
-                                {code});
-    if (!lines) return failed(lines.error);
-    while (lines.query.next()) {
-        const QVariant linePeriod = lines.query.value(2);
-        const Failure f = stock::updateStock(db, linePeriod.isNull() ? QString::number(period) : linePeriod.toString(),
-                                             QString::number(lines.query.value(0).toLongLong()),
-                                             lines.query.value(1).toDouble(), false);
-        if (f.failed()) return saveFailure(f);
-    }
-    return {};
+    return postStoredLines(db, QStringLiteral("SalesSub"), code, period, false);
 }
 
 // Each allocation of the stored version `code` goes back to exactly the batch it took

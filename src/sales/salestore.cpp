@@ -100,11 +100,16 @@ SaleLine readLine(const QSqlQuery& q)
     return l;
 }
 
-// The lines with the names their keys point at: the first master row of each key, an
-// empty name when none (an item that left the master keeps its key).
 QString linesQuery(bool petrolPump)
 {
-    const QString brandTable = petrolPump ? QStringLiteral("MNozzle") : QStringLiteral("MBrand");
+    return namedLinesSql(QStringLiteral("SalesSub s WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY CAST(s.SlNo AS REAL)"),
+                         petrolPump ? QStringLiteral("MNozzle") : QStringLiteral("MBrand"));
+}
+
+}  // namespace
+
+QString namedLinesSql(const QString& from, const QString& brandTable)
+{
     return QStringLiteral(
                "SELECT s.*,"
                " (SELECT b.Name FROM %1 b WHERE b.Code = s.BrandCode LIMIT 1) AS BrandName,"
@@ -113,12 +118,9 @@ QString linesQuery(bool petrolPump)
                " (SELECT i.ItemCode FROM MItemMaster i WHERE i.Code = s.ItemCode LIMIT 1) AS ItemCodeText,"
                " (SELECT m.Name FROM MMeasurement m WHERE m.Code ="
                "   (SELECT i.MeasurementCode FROM MItemMaster i WHERE i.Code = s.ItemCode LIMIT 1) LIMIT 1)"
-               "   AS UnitName"
-               " FROM SalesSub s WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY CAST(s.SlNo AS REAL)")
-        .arg(brandTable);
+               "   AS UnitName FROM %2")
+        .arg(brandTable, from);
 }
-
-}  // namespace
 
 qint64 nextSaleCode(const QSqlDatabase& db, Failure* failure) { return nextOf(db, "Code", "getNextCode", failure); }
 
@@ -169,7 +171,13 @@ StoredAllocations storedAllocations(const QSqlDatabase& db, qint64 code, qint64 
 
 FoundCode walkSaleBills(const QSqlDatabase& db, qint64 period, SaleWalk walk, double shownNumber)
 {
-    static const QString scope = QStringLiteral("SELECT Code FROM SalesMain WHERE ExhibitionCode = ? AND IsInUse <> 0");
+    return walkDocuments(db, QStringLiteral("SalesMain"), period, walk, shownNumber);
+}
+
+FoundCode walkDocuments(const QSqlDatabase& db, const QString& table, qint64 period, SaleWalk walk,
+                        double shownNumber)
+{
+    const QString scope = QStringLiteral("SELECT Code FROM %1 WHERE ExhibitionCode = ? AND IsInUse <> 0").arg(table);
     QString sql;
     QVariantList binds{period};
     switch (walk) {

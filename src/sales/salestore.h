@@ -17,6 +17,12 @@ namespace sales {
 qint64 nextSaleCode(const QSqlDatabase& db, Failure* failure = nullptr);
 qint64 nextSaleBillNumber(const QSqlDatabase& db, Failure* failure = nullptr);
 
+// "SELECT s.*, ..." of document lines `s` (`from` names the table as s, with its
+// condition and order) with the names their keys point at: BrandName (from
+// `brandTable`), CategoryName, ItemName, ItemCodeText and UnitName; the first master row
+// of each key, "" when none, so an item that left the master keeps its key.
+QString namedLinesSql(const QString& from, const QString& brandTable = QStringLiteral("MBrand"));
+
 struct LoadedBill {
     std::optional<SaleBill> bill;  // empty: no version in use has that Code
     Failure failure;               // the database failed (under "getDetail")
@@ -55,6 +61,11 @@ struct FoundCode {
 // The Code of the bill the button takes among the bills in use of the working period,
 // ordered by bill number; Next and Previous go from the bill number `shownNumber`.
 FoundCode walkSaleBills(const QSqlDatabase& db, qint64 period, SaleWalk walk, double shownNumber = 0);
+
+// The same over the documents of any header table named by code ("SaleReturnMain")
+// whose Name is a number and that carries ExhibitionCode and IsInUse.
+FoundCode walkDocuments(const QSqlDatabase& db, const QString& table, qint64 period, SaleWalk walk,
+                        double shownNumber = 0);
 
 // The Code of the bill in use of the period whose number is the typed text; "" when the
 // text is not a whole number or no bill has it.

@@ -121,6 +121,8 @@ CREATE UNIQUE INDEX IF NOT EXISTS ux_SaleReturnMain_Code ON SaleReturnMain(Code)
 CREATE INDEX IF NOT EXISTS ix_SaleReturnMain_Period_Name ON SaleReturnMain(ExhibitionCode, IsInUse, Name);
 CREATE INDEX IF NOT EXISTS ix_SaleReturnMain_Date ON SaleReturnMain(Date);
 CREATE INDEX IF NOT EXISTS ix_SaleReturnMain_PartyValue ON SaleReturnMain(CAST(Partycode AS REAL));
+-- The returns of a sold bill, by the number their sold-bill box starts with.
+CREATE INDEX IF NOT EXISTS ix_SaleReturnMain_SaleValue ON SaleReturnMain(CAST(SaleMainName AS REAL));
 
 CREATE TABLE SaleReturnSub (
     Code INTEGER NOT NULL,
@@ -165,7 +167,9 @@ CREATE TABLE SaleReturnSubPurchase (
     PurchaseSubName INTEGER,
     PurchaseSubSlNo INTEGER,
     Qty REAL NOT NULL DEFAULT 0,
-    IsInUse BOOLEAN NOT NULL DEFAULT 0
+    IsInUse BOOLEAN NOT NULL DEFAULT 0,
+    -- The batch's working period: the sold line's, as a return may be made in a later one.
+    PurchaseSubExhibitionCode INTEGER
 );
 CREATE INDEX IF NOT EXISTS ix_SaleReturnSubPurchase_Code ON SaleReturnSubPurchase(Code, Name, SlNo);
 CREATE INDEX IF NOT EXISTS ix_SaleReturnSubPurchase_Batch ON SaleReturnSubPurchase(PurchaseSubName, PurchaseSubSlNo, ItemCode);

@@ -4,6 +4,7 @@
 #include "core/ui/childwindow.h"
 #include "core/ui/documentwindows.h"
 #include "sales/ui/salegstwindow.h"
+#include "sales/ui/salereturngstwindow.h"
 
 namespace app::commands {
 
@@ -30,6 +31,19 @@ void salescommands(CommandTable& table)
         w->getDetail(code);
         showChildWindow(w, near);
     });
+    // With GST off the plain sale return belongs here; until it exists the entry opens
+    // nothing then.
+    table.add({.menuName = QStringLiteral("mnuTransactionSaleReturn"),
+               .open =
+                   [](QWidget* parent) {
+                       if (!g_blnUseGST) return CommandWindow{};
+                       return commandWindow(new frmSaleReturnGST(parent),
+                                            WindowSteps<frmSaleReturnGST>{.afterRights = [](frmSaleReturnGST* w) {
+                                                w->Form_Load();
+                                                return true;
+                                            }});
+                   },
+               .show = ShowAs::Child});
 }
 
 }  // namespace app::commands

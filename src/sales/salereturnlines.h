@@ -1,0 +1,99 @@
+#pragma once
+// The return's lines: the grid's 31 columns as data, the model the grid shows, and
+// line entry without a window (what follows a committed edit, what a pick from a list
+// writes, the Delete key). Grid rows count from 1; model row r is grid row r + 1.
+#include "core/failure.h"
+#include "masters/documentitem.h"
+#include "sales/salereturn.h"
+#include "stock/prices.h"
+
+#include <QAbstractTableModel>
+#include <QDate>
+#include <QSqlDatabase>
+
+namespace sales {
+
+// The settings that show the optional columns.
+struct SaleReturnGridSettings {
+    bool showBrand = false;     // g_blnShowBrandNameInSalePurchase
+    bool showCategory = false;  // g_blnShowCategoryInSalePurchase
+    bool showModelNo = false;   // g_blnShowModelNoInSalePurchase
+    bool showSerialNo = false;  // g_blnShowSerialNoInSalePurchase
+    static SaleReturnGridSettings fromGlobals();
+};
+
+QString saleReturnCaption(SaleReturnCol col);
+// The width in twips; 0 hides the column.
+int saleReturnWidth(SaleReturnCol col, const SaleReturnGridSettings& s);
+bool saleReturnRightAligned(SaleReturnCol col);
+// Unit, Rate, Amount, TAX% and TAX Amt come only from the item, the bill or the stored
+// return; Sale Qty of a line from the bill is what the bill allows.
+bool saleReturnEditable(SaleReturnCol col, const SaleReturnLine& line);
+
+// The text a cell shows; a blank row shows only its number.
+QString saleReturnCellText(const SaleReturnLine& line, SaleReturnCol col, int gridRow);
+// A typed text into the line: texts as typed, numbers by their leading number.
+void setSaleReturnCellText(SaleReturnLine& line, SaleReturnCol col, const QString& text);
+
+class SaleReturnLineModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit SaleReturnLineModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    void setEditing(bool editing) { m_editing = editing; }
+    int lineCount() const { return int(m_lines.size()); }
+    const SaleReturnLine& line(int gridRow) const;
+    void setLine(int gridRow, const SaleReturnLine& line);
+    const QVector<SaleReturnLine>& lines() const { return m_lines; }
+    QString text(int gridRow, SaleReturnCol col) const;
+    void setLines(const QVector<SaleReturnLine>& lines);
+    void clear() { setLines({}); }
+    void appendBlankRows(int count);
+    // The Add Item operation: five blank rows at the end.
+    void cmdAddItem_Click() { appendBlankRows(5); }
+
+private:
+    bool valid(int gridRow) const { return gridRow >= 1 && gridRow <= lineCount(); }
+    QVector<SaleReturnLine> m_lines;
+    bool m_editing = false;
+};
+
+// What line entry reads besides the lines.
+struct SaleReturnEntryContext {
+    QSqlDatabase db;
+    QString period;
+    stock::PriceSettings prices;
+    QDate returnDate;  // dtpDate(12): a typed item is priced on it
+};
+
+struct SaleReturnEditOutcome {
+    int nextRow = 0;  // where the cursor goes; 0: it stays
+    Failure failure;  // a look-up failed; entry went on with empty values
+};
+
+// After the edit of (row, col) was written into the line: an item code typed is looked
+// up (five more rows when on the last row, the cursor goes down), the returned quantity
+// is capped by Sale Qty, and the line is computed again. The totals are the caller's.
+SaleReturnEditOutcome afterReturnEdit(SaleReturnLineModel& lines, int row, SaleReturnCol col,
+                                      const SaleReturnEntryContext& ctx);
+
+// An item chosen from the item list (`fromModelList` false) or the model-number list:
+// key, code, the brand and category where the line has none, name, model, unit, rate
+// and tax percent. `key` empty (no choice) changes nothing.
+void applyReturnItemPick(SaleReturnLine& line, const QString& key, const QString& shown, bool fromModelList,
+                         const SaleReturnEntryContext& ctx, Failure* failure = nullptr);
+
+// The item and model-number lists show the items of the line's brand and category.
+items::ItemListCondition returnItemListCondition(const SaleReturnLine& line);
+
+// The Delete key on a cell: the brand, category and description go with their keys.
+void deleteReturnCell(SaleReturnLine& line, SaleReturnCol col);
+
+}  // namespace sales

@@ -1,0 +1,612 @@
+#include "sales/salereturnstore.h"
+
+#include "core/db.h"
+#include "core/money.h"
+#include "core/text.h"
+#include "sales/documentstock.h"
+#include "stock/batchmoves.h"
+#include "stock/stockposting.h"
+
+#include <QHash>
+#include <QSqlQuery>
+
+namespace sales {
+
+namespace {
+
+const QString kMain = QStringLiteral("SaleReturnMain");
+
+double q6(double v) { return roundHalfAway(v, 6); }
+
+// A text bound as typed; an empty one is stored as "" (not NULL).
+QVariant typed(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
+
+QString textOf(const QSqlQuery& q, const char* field)
+{
+    const QVariant v = q.value(QString::fromLatin1(field));
+    return v.isNull() ? QString() : v.toString();
+}
+
+SaveResult failed(const QSqlError& error) { return saveFailure(error.text()); }
+
+// The sold bill a typed number names: its leading number; 0 names none.
+qint64 billNumber(const QString& text) { return qint64(Val(text)); }
+
+// The returns of a bill: in use, matched by the number their SaleMainName starts with
+// (an expression index answers it).
+const QString kReturnsOfBill = QStringLiteral("m.IsInUse <> 0 AND CAST(m.SaleMainName AS REAL) = ?");
+
+void readNames(const QSqlQuery& q, SaleReturnLine& l)
+{
+    l.itemKey = q.value("ItemCode").toLongLong();
+    l.brandKey = q.value("BrandCode").toLongLong();
+    l.categoryKey = q.value("CategoryCode").toLongLong();
+    l.itemCode = textOf(q, "ItemCodeText");
+    l.brand = textOf(q, "BrandName");
+    l.category = textOf(q, "CategoryName");
+    l.description = textOf(q, "ItemName");
+    l.unit = textOf(q, "UnitName");
+    l.modelNo = textOf(q, "ModelNo");
+    l.serialNo = textOf(q, "ItemSerialNo");
+    l.rate = q.value("Rate").toDouble();
+    l.amount = q.value("Amount").toDouble();
+    l.fromBill = true;
+}
+
+// A stored return line as stored.
+SaleReturnLine storedLine(const QSqlQuery& q)
+{
+    SaleReturnLine l;
+    readNames(q, l);
+    l.qty = q.value("Qty").toDouble();
+    l.freeQty = q.value("FreeQty").toDouble();
+    l.totalQty = q.value("TotalQty").toDouble();
+    l.discountPercent = q.value("DiscountPercent").toDouble();
+    l.discountAmount = q.value("DiscountAmount").toDouble();
+    l.netAmount = q.value("NetTotal").toDouble();
+    l.taxPercent = q.value("VATPercent").toDouble();
+    l.taxAmount = q.value("VATAmount").toDouble();
+    l.netTotal = q.value("NetAmountAfterVAT").toDouble();
+    l.cgstPercent = q.value("CGSTPercent").toDouble();
+    l.cgstAmount = q.value("CGSTAmount").toDouble();
+    l.sgstPercent = q.value("SGSTPercent").toDouble();
+    l.sgstAmount = q.value("SGSTAmount").toDouble();
+    l.igstPercent = q.value("IGSTPercent").toDouble();
+    l.igstAmount = q.value("IGSTAmount").toDouble();
+    l.cessPercent = q.value("CessPercent").toDouble();
+    l.cessAmount = q.value("CessAmount").toDouble();
+    return l;
+}
+
+// A sold line taken over for its return: its rates, and each percent only where the
+// bill charged an amount for it; nothing returned yet.
+SaleReturnLine soldLine(const QSqlQuery& q)
+{
+    SaleReturnLine l;
+    readNames(q, l);
+    const auto charged = [&q](const char* percent, const char* amount) {
+        return q.value(amount).toDouble() > 0 ? roundHalfAway(q.value(percent).toDouble(), 2) : 0.0;
+    };
+    l.discountPercent = charged("DiscountPercent", "DiscountAmount");
+    l.taxPercent = charged("VATPercent", "VATAmount");
+    l.cgstPercent = charged("CGSTPercent", "CGSTAmount");
+    l.sgstPercent = charged("SGSTPercent", "SGSTAmount");
+    l.igstPercent = charged("IGSTPercent", "IGSTAmount");
+    l.cessPercent = charged("CessPercent", "CessAmount");
+    return l;
+}
+
+// What in-use returns of bill `number` took back, per item.
+QHash<qint64, double> returnedByItem(const QSqlDatabase& db, qint64 number, Failure* failure)
+{
+    QHash<qint64, double> out;
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT l.ItemCode, SUM(l.Qty) FROM SaleReturnSub l "
+                                           "JOIN SaleReturnMain m ON m.Code = l.Code WHERE l.IsInUse <> 0 AND ") +
+                                kReturnsOfBill + QStringLiteral(" GROUP BY l.ItemCode"),
+                            {number});
+    if (!r) {
+        *failure = sqlFailure(r.error, QStringLiteral("getReturnableQty"));
+        return out;
+    }
+    while (r.query.next()) out.insert(r.query.value(0).toLongLong(), r.query.value(1).toDouble());
+    return out;
+}
+
+// One item's sold lines on a bill: SlNo and Qty, in SlNo order.
+struct SoldQty {
+    qint64 slNo = 0;
+    double qty = 0;
+};
+using SoldByItem = QHash<qint64, QVector<SoldQty>>;
+
+SoldByItem soldByItem(const QSqlDatabase& db, qint64 number, Failure* failure)
+{
+    SoldByItem out;
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT ItemCode, SlNo, Qty FROM SalesSub WHERE Name = ? AND IsInUse <> 0 "
+                                           "ORDER BY SlNo"),
+                            {number});
+    if (!r) {
+        *failure = sqlFailure(r.error, QStringLiteral("getReturnableQty"));
+        return out;
+    }
+    while (r.query.next())
+        out[r.query.value(0).toLongLong()].push_back({r.query.value(1).toLongLong(), r.query.value(2).toDouble()});
+    return out;
+}
+
+// What each sold line of every item on the bill still allows, in the item's SlNo order.
+QHash<qint64, QVector<SoldQty>> returnableByItem(const QSqlDatabase& db, qint64 number, Failure* failure)
+{
+    SoldByItem sold = soldByItem(db, number, failure);
+    const QHash<qint64, double> returned = returnedByItem(db, number, failure);
+    for (auto it = sold.begin(); it != sold.end(); ++it) {
+        QVector<double> qtys;
+        for (const SoldQty& s : *it) qtys.push_back(s.qty);
+        const QVector<double> left = handOutReturned(qtys, returned.value(it.key()));
+        for (int i = 0; i < it->size(); ++i) (*it)[i].qty = left[i];
+    }
+    return sold;
+}
+
+SaleReturn readHeader(const QSqlQuery& q)
+{
+    SaleReturn r;
+    r.code = q.value("Code").toLongLong();
+    r.name = q.value("Name").toLongLong();
+    r.partyCode = textOf(q, "Partycode");
+    r.partyName = textOf(q, "PartyName");
+    r.address1 = textOf(q, "Address1");
+    r.address2 = textOf(q, "Address2");
+    r.address3 = textOf(q, "Address3");
+    r.date = parseDate(textOf(q, "Date").left(10));
+    r.saleMainName = textOf(q, "SaleMainName");
+    r.totalAmount = textOf(q, "TotalAmount");
+    r.concessionPercent = textOf(q, "ConcessionPercent");
+    r.concessionAmount = textOf(q, "ConcessionAmount");
+    r.otherExpenses = textOf(q, "OtherExpenses");
+    r.netAmount = textOf(q, "NetAmount");
+    r.isCash = q.value("IsCash").toInt() != 0;
+    r.isCashToParty = q.value("IsCashToParty").toInt() != 0;
+    r.memberCode = textOf(q, "MemberCode");
+    return r;
+}
+
+qint64 nextOf(const QSqlDatabase& db, const char* column, const QString& where, const QVariantList& binds,
+              const char* procedure, Failure* failure)
+{
+    QSqlError e;
+    const qint64 n = db::nextNumber(db, kMain, QString::fromLatin1(column), where, binds, &e);
+    if (failure) *failure = n == 0 ? sqlFailure(e, QString::fromLatin1(procedure)) : Failure{};
+    return n;
+}
+
+}  // namespace
+
+qint64 nextSaleReturnCode(const QSqlDatabase& db, Failure* failure)
+{
+    return nextOf(db, "Code", {}, {}, "getNextCode", failure);
+}
+
+qint64 nextSaleReturnNumber(const QSqlDatabase& db, qint64 period, Failure* failure)
+{
+    return nextOf(db, "Name", QStringLiteral("ExhibitionCode = ?"), {period}, "getNextName", failure);
+}
+
+LoadedReturn loadSaleReturn(const QSqlDatabase& db, const QString& key)
+{
+    LoadedReturn out;
+    bool whole = false;
+    const qint64 code = key.trimmed().toLongLong(&whole);
+    if (!whole) return out;
+    db::Result head = db::exec(db, QStringLiteral("SELECT * FROM SaleReturnMain WHERE Code = ? AND IsInUse <> 0"),
+                               {code});
+    if (!head) {
+        out.failure = sqlFailure(head.error, QStringLiteral("getDetail"));
+        return out;
+    }
+    if (!head.query.next()) return out;
+    SaleReturn r = readHeader(head.query);
+    db::Result lines = db::exec(
+        db, namedLinesSql(QStringLiteral("SaleReturnSub s WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY s.SlNo")), {code});
+    if (!lines) {
+        out.failure = sqlFailure(lines.error, QStringLiteral("getDetail"));
+        return out;
+    }
+    while (lines.query.next()) r.lines.push_back(storedLine(lines.query));
+
+    const qint64 bill = billNumber(r.saleMainName);
+    QHash<qint64, QVector<SoldQty>> left;
+    if (bill > 0) left = returnableByItem(db, bill, &out.failure);
+    if (out.failure.failed()) return out;
+    QHash<qint64, int> seen;  // the n-th line of an item stands for its n-th sold line
+    for (SaleReturnLine& l : r.lines) {
+        const int n = seen[l.itemKey]++;
+        const QVector<SoldQty>& item = left[l.itemKey];
+        l.saleQty = numberText(q6(l.qty + (n < item.size() ? item[n].qty : 0)));
+    }
+    out.sale = std::move(r);
+    return out;
+}
+
+SoldBill readSoldBill(const QSqlDatabase& db, const QString& number)
+{
+    SoldBill out;
+    const qint64 bill = billNumber(number);
+    if (bill <= 0) return out;
+    db::Result head =
+        db::exec(db, QStringLiteral("SELECT * FROM SalesMain WHERE Name = ? AND IsInUse <> 0 LIMIT 1"), {bill});
+    if (!head) {
+        out.failure = sqlFailure(head.error, QStringLiteral("fillFromSale"));
+        return out;
+    }
+    if (!head.query.next()) return out;
+    const QSqlQuery& h = head.query;
+    SaleReturn r;
+    r.partyCode = textOf(h, "PartyCode");
+    r.partyName = textOf(h, "PartyName");
+    r.address1 = textOf(h, "Address1");
+    r.address2 = textOf(h, "Address2");
+    r.address3 = textOf(h, "Address3");
+    r.saleMainName = textOf(h, "Name");
+    const double concession = h.value("ConcessionPercent").toDouble();
+    r.concessionPercent = concession > 0 ? textOf(h, "ConcessionPercent") : QString();
+    r.isCash = h.value("IsCash").toInt() != 0;
+    r.isCashToParty = h.value("IsCashToParty").toInt() != 0;
+    r.memberCode = textOf(h, "MemberCode");
+
+    db::Result lines = db::exec(
+        db, namedLinesSql(QStringLiteral("SalesSub s WHERE s.Name = ? AND s.IsInUse <> 0 ORDER BY s.SlNo")), {bill});
+    if (!lines) {
+        out.failure = sqlFailure(lines.error, QStringLiteral("fillFromSale"));
+        return out;
+    }
+    const QHash<qint64, QVector<SoldQty>> left = returnableByItem(db, bill, &out.failure);
+    if (out.failure.failed()) return out;
+    while (lines.query.next()) {
+        SaleReturnLine l = soldLine(lines.query);
+        const qint64 slNo = lines.query.value("SlNo").toLongLong();
+        double returnable = 0;
+        for (const SoldQty& s : left.value(l.itemKey))
+            if (s.slNo == slNo) returnable = s.qty;
+        l.saleQty = numberText(returnable);
+        r.lines.push_back(l);
+    }
+    out.bill = std::move(r);
+    return out;
+}
+
+Failure fillFromSale(const QSqlDatabase& db, SaleReturn& r, const QString& number, const QDate& today)
+{
+    r.lines.clear();
+    if (number.trimmed().isEmpty()) {
+        calculateTotal(r);
+        return {};
+    }
+    const SoldBill sold = readSoldBill(db, number);
+    if (sold.failure.failed()) return sold.failure;
+    SaleReturn filled = sold.bill.value_or(SaleReturn{});
+    filled.code = r.code;
+    filled.name = r.name;
+    filled.date = today;
+    if (sold.bill) filled.lines.resize(filled.lines.size() + 5);  // blank rows for further items
+    r = filled;
+    calculateTotal(r);
+    return {};
+}
+
+QString getReturnableQty(const QSqlDatabase& db, const QString& number, qint64 slNo, qint64 itemKey, Failure* failure)
+{
+    Failure f;
+    const QHash<qint64, QVector<SoldQty>> left = returnableByItem(db, billNumber(number), &f);
+    if (failure) *failure = f;
+    for (const SoldQty& s : left.value(itemKey))
+        if (s.slNo == slNo) return numberText(s.qty);
+    return QStringLiteral("0");
+}
+
+FoundCode walkSaleReturns(const QSqlDatabase& db, qint64 period, SaleWalk walk, double shownNumber)
+{
+    return walkDocuments(db, kMain, period, walk, shownNumber);
+}
+
+FoundCode saleReturnOfNumber(const QSqlDatabase& db, qint64 period, const QString& typed)
+{
+    // Compared as text: "05" is not return 5.
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT Code FROM SaleReturnMain WHERE CAST(Name AS TEXT) = ? "
+                                           "AND IsInUse <> 0 AND ExhibitionCode = ? LIMIT 1"),
+                            {typed, period});
+    if (!r) return {QString(), plainFailure(r.error.text())};
+    return {r.query.next() ? r.query.value(0).toString() : QString(), Failure{}};
+}
+
+Reasons saleReturnReasons(const SaleReturn& r)
+{
+    Reasons reasons;
+    const QString blankName = QStringLiteral("Customer Name cannot be blank");
+    if (r.partyCode.isEmpty() && !r.isCash) reasons.append({int(SaleReturnField::PartyName), blankName});
+    if (r.partyName.isEmpty() && r.isCash) reasons.append({int(SaleReturnField::PartyName), blankName});
+    return reasons;
+}
+
+namespace {
+
+QString itemName(const SaleReturnLine& l)
+{
+    return l.description.isEmpty() ? (l.itemCode.isEmpty() ? QString::number(l.itemKey) : l.itemCode) : l.description;
+}
+
+Reason lineReason(int index, const QString& text)
+{
+    return Reason{int(SaleReturnField::SoldBill), text, index, int(SaleReturnCol::ReturnQty)};
+}
+
+// A returned quantity below 0 would take goods out of stock through a return.
+Reasons negativeQuantities(const QVector<SaleReturnLine>& lines)
+{
+    Reasons reasons;
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].itemKey > 0 && (lines[i].qty < 0 || lines[i].freeQty < 0))
+            reasons.append(lineReason(i, QStringLiteral("Sale Ret. Qty of %1 cannot be negative").arg(itemName(lines[i]))));
+    return reasons;
+}
+
+// Every item may come back up to what the bill sold of it less what the other returns
+// in use took back; read inside the saving transaction, so two returns saved at once
+// cannot both take the same quantity.
+SaveResult checkReturnable(const QSqlDatabase& db, const SaleReturn& r)
+{
+    const qint64 bill = billNumber(r.saleMainName);
+    if (bill <= 0) return {};
+    Failure f;
+    const SoldByItem sold = soldByItem(db, bill, &f);
+    const QHash<qint64, double> returned = returnedByItem(db, bill, &f);
+    if (f.failed()) return saveFailure(f);
+    QHash<qint64, double> wanted;
+    QHash<qint64, int> first;
+    for (int i = 0; i < r.lines.size(); ++i) {
+        const SaleReturnLine& l = r.lines[i];
+        if (l.itemKey <= 0) continue;
+        wanted[l.itemKey] += l.qty;
+        if (!first.contains(l.itemKey)) first.insert(l.itemKey, i);
+    }
+    SaveResult refused;
+    for (int i = 0; i < r.lines.size(); ++i) {
+        const qint64 key = r.lines[i].itemKey;
+        if (key <= 0 || first.value(key) != i) continue;
+        double soldQty = 0;
+        for (const SoldQty& s : sold.value(key)) soldQty += s.qty;
+        if (q6(wanted.value(key)) > q6(soldQty - returned.value(key)))
+            refused.reasons.append(lineReason(
+                i, QStringLiteral("Sale Ret. Qty of %1 is more than its Sale Qty").arg(itemName(r.lines[i]))));
+    }
+    return refused;
+}
+
+// reverseBatchQty: what the stored version gave each batch goes out of it again.
+SaveResult reverseBatchQty(const QSqlDatabase& db, qint64 code, qint64 name, qint64 period)
+{
+    db::Result links = db::exec(db,
+                                QStringLiteral("SELECT PurchaseSubName, PurchaseSubSlNo, ItemCode, Qty, "
+                                               "PurchaseSubExhibitionCode FROM SaleReturnSubPurchase "
+                                               "WHERE Code = ? AND Name = ? AND IsInUse <> 0 "
+                                               "ORDER BY SlNo, PurchaseSubName, PurchaseSubSlNo"),
+                                {code, name});
+    if (!links) return failed(links.error);
+    while (links.query.next()) {
+        const QSqlQuery& q = links.query;
+        const QVariant batchPeriod = q.value(4).isNull() ? QVariant(period) : q.value(4);
+        const Failure f = stock::takeFromBatch(db, {batchPeriod, q.value(0), q.value(1), q.value(2)},
+                                               q.value(3).toDouble());
+        if (f.failed()) return saveFailure(f);
+    }
+    for (const char* table : {"SaleReturnSubPurchase", "SaleReturnSub"}) {
+        db::Result r = db::exec(db, QStringLiteral("UPDATE %1 SET IsInUse = 0 WHERE Code = ?").arg(QLatin1String(table)),
+                                {code});
+        if (!r) return failed(r.error);
+    }
+    return {};
+}
+
+const QString kInsertHeader = QStringLiteral(
+    "INSERT INTO SaleReturnMain (Code, Name, Partycode, PartyName, Address1, Address2, Address3, Date, SaleMainName, "
+    "TotalAmount, ConcessionPercent, ConcessionAmount, OtherExpenses, NetAmount, IsCash, IsCashToParty, UserCode, "
+    "IsInUse, ExhibitionCode, MemberCode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?)");
+
+QVariantList headerValues(const SaleReturn& r, qint64 code, qint64 name, const SaleReturnSaveContext& ctx)
+{
+    const QString user = ctx.userCode.trimmed().isEmpty() ? QStringLiteral("9999") : ctx.userCode.trimmed();
+    return {code,
+            name,
+            typed(r.partyCode),
+            typed(r.partyName),
+            typed(r.address1),
+            typed(r.address2),
+            typed(r.address3),
+            isoDate(r.date),
+            typed(r.saleMainName.trimmed()),
+            Val(r.totalAmount),
+            Val(r.concessionPercent),
+            Val(r.concessionAmount),
+            Val(r.otherExpenses),
+            Val(r.netAmount),
+            r.isCash ? 1 : 0,
+            r.isCashToParty ? 1 : 0,
+            user,
+            ctx.period,
+            typed(r.memberCode)};
+}
+
+// The plain window leaves the GST columns at their defaults.
+QString insertLineSql(bool gst)
+{
+    QString columns = QStringLiteral(
+        "Code, Name, SlNo, ItemCode, BrandCode, CategoryCode, ModelNo, ItemSerialNo, Qty, FreeQty, TotalQty, Rate, "
+        "Amount, DiscountPercent, DiscountAmount, NetTotal, VATPercent, VATAmount, NetAmountAfterVAT, ExhibitionCode");
+    int count = 20;
+    if (gst) {
+        columns += QStringLiteral(", CGSTPercent, CGSTAmount, SGSTPercent, SGSTAmount, IGSTPercent, IGSTAmount, "
+                                  "CessPercent, CessAmount");
+        count += 8;
+    }
+    QStringList marks(count, QStringLiteral("?"));
+    return QStringLiteral("INSERT INTO SaleReturnSub (%1, IsInUse) VALUES (%2, 1)").arg(columns, marks.join(", "));
+}
+
+void bindLine(QSqlQuery& q, const SaleReturnLine& l, qint64 code, qint64 name, int slNo, qint64 period, bool gst)
+{
+    QVariantList values{code,       name,       slNo,          l.itemKey,
+                        l.brandKey, l.categoryKey, typed(l.modelNo), typed(l.serialNo),
+                        l.qty,      l.freeQty,  l.totalQty,    l.rate,
+                        l.amount,   l.discountPercent, l.discountAmount, l.netAmount,
+                        l.taxPercent, l.taxAmount, l.netTotal, period};
+    if (gst)
+        values << l.cgstPercent << l.cgstAmount << l.sgstPercent << l.sgstAmount << l.igstPercent << l.igstAmount
+               << l.cessPercent << l.cessAmount;
+    for (int i = 0; i < values.size(); ++i) q.bindValue(i, values.at(i));
+}
+
+const QString kInsertLink = QStringLiteral(
+    "INSERT INTO SaleReturnSubPurchase (Code, Name, SlNo, ItemCode, PurchaseSubName, PurchaseSubSlNo, Qty, IsInUse, "
+    "PurchaseSubExhibitionCode) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?)");
+
+QString batchKey(const QVariant& name, const QVariant& slNo, const QVariant& period)
+{
+    return QStringLiteral("%1|%2|%3").arg(name.toString(), slNo.toString(), period.toString());
+}
+
+// Gives a returned line's T. Qty back to the batches the sold bill's in-use links of
+// the item name, in the order of the sold lines. Each batch gets at most what the sale
+// took from it less what in-use returns of the bill (this one's earlier lines
+// included) gave it back already; the rest goes to no batch.
+SaveResult giveBack(const QSqlDatabase& db, QSqlQuery& insert, const SaleReturn& r, const SaleReturnLine& l,
+                    qint64 code, qint64 name, int slNo, qint64 period)
+{
+    double rest = l.totalQty;
+    const qint64 bill = billNumber(r.saleMainName);
+    if (rest <= 0 || bill <= 0) return {};
+    db::Result links = db::exec(
+        db,
+        QStringLiteral("SELECT a.PurchaseSubName, a.PurchaseSubSlNo, a.Qty, "
+                       "COALESCE((SELECT s.ExhibitionCode FROM SalesSub s WHERE s.Code = a.Code AND s.SlNo = a.SlNo "
+                       "AND s.ItemCode = a.ItemCode LIMIT 1), "
+                       "(SELECT h.ExhibitionCode FROM SalesMain h WHERE h.Code = a.Code), ?) "
+                       "FROM SalesSubPurchase a WHERE a.Name = ? AND a.ItemCode = ? AND a.IsInUse <> 0 "
+                       "ORDER BY a.SlNo, a.rowid"),
+        {period, bill, l.itemKey});
+    if (!links) return failed(links.error);
+    struct Link {
+        QVariant name, slNo, period;
+        double qty;
+    };
+    QVector<Link> walk;
+    QHash<QString, double> left;  // per batch: taken by the sale less given back
+    while (links.query.next()) {
+        const QSqlQuery& q = links.query;
+        walk.push_back({q.value(0), q.value(1), q.value(3), q.value(2).toDouble()});
+        left[batchKey(q.value(0), q.value(1), q.value(3))] += q.value(2).toDouble();
+    }
+    if (walk.isEmpty()) return {};
+    db::Result given = db::exec(db,
+                                QStringLiteral("SELECT p.PurchaseSubName, p.PurchaseSubSlNo, p.PurchaseSubExhibitionCode, "
+                                               "SUM(p.Qty) FROM SaleReturnSubPurchase p "
+                                               "JOIN SaleReturnMain m ON m.Code = p.Code "
+                                               "WHERE p.IsInUse <> 0 AND p.ItemCode = ? AND ") +
+                                    kReturnsOfBill + QStringLiteral(" GROUP BY 1, 2, 3"),
+                                {l.itemKey, bill});
+    if (!given) return failed(given.error);
+    while (given.query.next()) {
+        const QSqlQuery& q = given.query;
+        const QString key = batchKey(q.value(0), q.value(1), q.value(2));
+        if (left.contains(key)) left[key] -= q.value(3).toDouble();
+    }
+    for (const Link& link : walk) {
+        if (q6(rest) <= 0) break;
+        const QString key = batchKey(link.name, link.slNo, link.period);
+        const double g = q6(std::min({rest, link.qty, left.value(key)}));
+        if (g <= 0) continue;
+        left[key] -= g;
+        rest -= g;
+        const Failure f = stock::giveBackToBatch(db, {link.period, link.name, link.slNo, l.itemKey}, g);
+        if (f.failed()) return saveFailure(f);
+        const QVariantList values{code, name, slNo, l.itemKey, link.name, link.slNo, g, link.period};
+        for (int i = 0; i < values.size(); ++i) insert.bindValue(i, values.at(i));
+        if (!insert.exec()) return failed(insert.lastError());
+    }
+    return {};
+}
+
+SaveResult writeVersion(const QSqlDatabase& db, const SaleReturn& r, qint64 code, qint64 name,
+                        const SaleReturnSaveContext& ctx)
+{
+    db::Result h = db::exec(db, kInsertHeader, headerValues(r, code, name, ctx));
+    if (!h) return failed(h.error);
+    QSqlQuery line(db), link(db);
+    if (!line.prepare(insertLineSql(ctx.gst))) return failed(line.lastError());
+    if (!link.prepare(kInsertLink)) return failed(link.lastError());
+    for (int i = 0; i < r.lines.size(); ++i) {
+        const SaleReturnLine& l = r.lines.at(i);
+        if (l.itemKey <= 0) continue;
+        const int slNo = i + 1;  // the grid's S.N.
+        bindLine(line, l, code, name, slNo, ctx.period, ctx.gst);
+        if (!line.exec()) return failed(line.lastError());
+        const Failure posted =
+            stock::updateStock(db, QString::number(ctx.period), QString::number(l.itemKey), l.totalQty, false);
+        if (posted.failed()) return saveFailure(posted);
+        if (SaveResult g = giveBack(db, link, r, l, code, name, slNo, ctx.period); stopped(g)) return g;
+    }
+    return {};
+}
+
+SaveResult saveOnce(const QSqlDatabase& db, const SaleReturn& r, const SaleReturnSaveContext& ctx)
+{
+    db::Transaction tx(db);
+    if (!tx.isActive()) return saveFailure(tx.lastError().text());
+    qint64 name = 0;
+    if (ctx.editing) {
+        name = db::scalar(db, QStringLiteral("SELECT Name FROM SaleReturnMain WHERE Code = ? AND IsInUse <> 0"),
+                          {r.code})
+                   .toLongLong();
+        if (SaveResult s = retireStoredHeader(db, kMain, r.code, savedElsewhereText(QStringLiteral("return")));
+            stopped(s))
+            return s;
+        // reverseStock: the stored version's lines, in use or not, off the stock again.
+        if (SaveResult s = postStoredLines(db, QStringLiteral("SaleReturnSub"), r.code, ctx.period, true); stopped(s))
+            return s;
+        if (SaveResult s = reverseBatchQty(db, r.code, name, ctx.period); stopped(s)) return s;
+    }
+    if (SaveResult s = checkReturnable(db, r); stopped(s)) return s;
+    Failure failure;
+    const qint64 code = nextSaleReturnCode(db, &failure);
+    if (code == 0) return saveFailure(failure);
+    if (!ctx.editing) {
+        name = nextSaleReturnNumber(db, ctx.period, &failure);
+        if (name == 0) return saveFailure(failure);
+    }
+    if (SaveResult s = writeVersion(db, r, code, name, ctx); stopped(s)) return s;
+    if (!tx.commit()) return saveFailure(tx.lastError().text());
+    SaveResult result;
+    result.ok = true;
+    result.code = QString::number(code);
+    result.number = QString::number(name);
+    return result;
+}
+
+}  // namespace
+
+SaveResult saveSaleReturn(const QSqlDatabase& db, const SaleReturn& r, const SaleReturnSaveContext& ctx)
+{
+    SaveResult refused;
+    refused.reasons = saleReturnReasons(r);
+    refused.reasons += negativeQuantities(r.lines);
+    if (!refused.reasons.isEmpty()) return refused;
+    SaleReturn prepared = r;
+    for (SaleReturnLine& l : prepared.lines)
+        if (l.itemKey > 0) calculateLine(l);
+    calculateTotal(prepared);
+    return rerunWhileBusy([&] { return saveOnce(db, prepared, ctx); });
+}
+
+}  // namespace sales

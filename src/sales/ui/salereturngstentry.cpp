@@ -1,0 +1,238 @@
+// Entry in frmSaleReturnGST: the line grid's layout and hooks, its pick lists and the
+// Delete key, and the header boxes' keys and leave handling (the party list, the
+// numeric boxes, the sold-bill box). The work on the lines is sales/salereturnlines.
+#include "core/globals.h"
+#include "core/keyfilters.h"
+#include "core/lookup.h"
+#include "core/text.h"
+#include "core/ui/flexgrid.h"
+#include "core/ui/helplist.h"
+#include "core/ui/navigation.h"
+#include "core/ui/saveoutcome.h"
+#include "sales/salereturnstore.h"
+#include "sales/ui/salereturngstwindow.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace sales;
+using F = SaleReturnField;
+using C = SaleReturnCol;
+
+namespace {
+
+// A shown column at least as wide as its caption, drawn bold by the skins.
+int readableWidth(FlexGrid* grid, int col, int twips)
+{
+    if (twips <= 0) return 0;
+    QFont heading = grid->horizontalHeader()->font();
+    heading.setBold(true);
+    return std::max(twipsToPixels(twips), QFontMetrics(heading).horizontalAdvance(grid->textMatrix(0, col)) + 16);
+}
+
+}  // namespace
+
+// ---- the grid -----------------------------------------------------------------------
+
+void frmSaleReturnGST::bindGrid()
+{
+    connect(&m_lines, &QAbstractItemModel::modelReset, this, [this] { showLines(); });
+    connect(&m_lines, &QAbstractItemModel::rowsInserted, this, [this] { showLines(); });
+    connect(&m_lines, &QAbstractItemModel::dataChanged, this, [this] { showLines(); });
+    connect(msgItem, &FlexGrid::beforeEdit, this, &frmSaleReturnGST::msgItem_BeforeEdit);
+    connect(msgItem, &FlexGrid::keyPressEdit, this, &frmSaleReturnGST::msgItem_KeyPressEdit);
+    connect(msgItem, &FlexGrid::keyDownGrid, this, &frmSaleReturnGST::msgItem_KeyDown);
+    connect(msgItem, &FlexGrid::afterEdit, this, &frmSaleReturnGST::msgItem_AfterEdit);
+}
+
+void frmSaleReturnGST::showLines()
+{
+    const int current = msgItem->row();
+    const int count = m_lines.lineCount();
+    msgItem->setRows(1 + count);
+    if (count > 0) msgItem->setFixedRows(1);
+    for (int r = 1; r <= count; ++r)
+        for (int c = 0; c < kSaleReturnColumnCount; ++c) msgItem->setTextMatrix(r, c, m_lines.text(r, C(c)));
+    if (current >= 1 && current <= count) msgItem->setRow(current);
+}
+
+void frmSaleReturnGST::setGridLayout()
+{
+    m_lines.clear();
+    msgItem->setFixedRows(1);
+    msgItem->setCols(kSaleReturnColumnCount);
+    const SaleReturnGridSettings settings = SaleReturnGridSettings::fromGlobals();
+    for (int c = 0; c < kSaleReturnColumnCount; ++c) {
+        msgItem->setTextMatrix(0, c, saleReturnCaption(C(c)));
+        msgItem->setColWidth(c, readableWidth(msgItem, c, saleReturnWidth(C(c), settings)));
+        if (saleReturnRightAligned(C(c))) msgItem->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    msgItem->setRows(1);
+}
+
+SaleReturnEntryContext frmSaleReturnGST::entryContext() const
+{
+    SaleReturnEntryContext ctx;
+    ctx.db = g_cnnMain;
+    ctx.period = g_strExhibitionCode;
+    ctx.prices = {g_blnUseGST, g_blnSPIncludesVAT, g_blnUseSPFromPurchase, g_blnIsUnderCompositeScheme};
+    ctx.returnDate = dtpDate->date();
+    return ctx;
+}
+
+void frmSaleReturnGST::msgItem_BeforeEdit(int row, int col, bool& cancel)
+{
+    cancel = !saveVisible() || row < 1 || !(m_lines.flags(m_lines.index(row - 1, col)) & Qt::ItemIsEditable);
+}
+
+void frmSaleReturnGST::msgItem_AfterEdit(int row, int col)
+{
+    if (!saveVisible() || row < 1 || row > m_lines.lineCount()) return;
+    m_lines.setData(m_lines.index(row - 1, col), msgItem->textMatrix(row, col));
+    const SaleReturnEditOutcome out = afterReturnEdit(m_lines, row, C(col), entryContext());
+    showFailure(out.failure);
+    if (out.nextRow > 0) msgItem->setCurrentCell(out.nextRow - msgItem->fixedRows(), col);
+    calculateTotal();
+}
+
+void frmSaleReturnGST::msgItem_KeyPressEdit(int row, int col, int& keyAscii)
+{
+    if (row < 1 || row > m_lines.lineCount()) return;
+    const auto c = C(col);
+    if (c == C::ReturnQty) {
+        keyAscii = checkForNumber(keyAscii);
+        return;
+    }
+    if (c != C::Brand && c != C::Category && c != C::Description && c != C::ModelNo) return;
+    // The key opens the column's list instead of being typed.
+    const int key = keyAscii;
+    keyAscii = 0;
+    msgItem->discardEdit();
+    txtCode->clear();
+    txtName->clear();
+    if (c == C::Brand || c == C::Category) openCodeList(row, c, key);
+    else openItemList(row, c, key);
+    txtCode->clear();
+    txtName->clear();
+}
+
+void frmSaleReturnGST::openCodeList(int row, C col, int keyAscii)
+{
+    const bool brand = col == C::Brand;
+    showHelpList(keyAscii, brand ? QStringLiteral("MBrand") : QStringLiteral("MCategory"), txtCode, txtName);
+    SaleReturnLine line = m_lines.line(row);
+    // A list closed without a choice empties the pair.
+    (brand ? line.brandKey : line.categoryKey) = qint64(Val(txtCode->text()));
+    (brand ? line.brand : line.category) = txtName->text();
+    m_lines.setLine(row, line);
+}
+
+void frmSaleReturnGST::openItemList(int row, C col, int keyAscii)
+{
+    const bool model = col == C::ModelNo;
+    SaleReturnLine line = m_lines.line(row);
+    const items::ItemListCondition where = returnItemListCondition(line);
+    showHelpList(keyAscii, QStringLiteral("MItemMaster"), txtCode, txtName, QString(), where.where,
+                 QStringLiteral("Name"), model ? QStringLiteral("ModelNo, Code") : QString(), 0, QString(), true, true,
+                 0, where.binds);
+    Failure failure;
+    applyReturnItemPick(line, txtCode->text(), txtName->text(), model, entryContext(), &failure);
+    m_lines.setLine(row, line);
+    showFailure(failure);
+}
+
+void frmSaleReturnGST::msgItem_KeyDown(QKeyEvent* event, bool& handled)
+{
+    if (event->key() != Qt::Key_Delete || !saveVisible()) return;
+    const int row = msgItem->row();
+    if (row < 1 || row > m_lines.lineCount()) return;
+    SaleReturnLine line = m_lines.line(row);
+    deleteReturnCell(line, C(msgItem->col()));
+    m_lines.setLine(row, line);
+    handled = true;
+}
+
+// ---- the header boxes ---------------------------------------------------------------
+
+void frmSaleReturnGST::cashRule()
+{
+    if (!saveVisible()) return;
+    if (chkIsCash->isChecked() && !chkIsCashToParty->isChecked()) {
+        txtFields(F::PartyCode)->clear();
+        txtFields(F::PartyName)->clear();
+    } else if (txtFields(F::PartyCode)->text().trimmed().isEmpty()) {
+        txtFields(F::PartyName)->clear();
+    }
+}
+
+bool frmSaleReturnGST::headerKeyPress(int index, QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.isEmpty() || (text.at(0).unicode() < 32 && text.at(0).unicode() != 8)) return false;
+    const auto field = F(index);
+    const bool numeric = field == F::ConcessionPercent || field == F::ConcessionAmount ||
+                         field == F::OtherExpenses || (field == F::SoldBill && g_blnUseMembersInSale);
+    if (numeric) return checkForNumber(text.at(0).unicode()) == 0;
+    // A cash return not paid to a party takes the name as typed; otherwise it is a party's.
+    if (field != F::PartyName || (chkIsCash->isChecked() && !chkIsCashToParty->isChecked())) return false;
+    int key = text.at(0).unicode();
+    showHelpList(key, QStringLiteral("MParty"), txtFields(F::PartyCode), txtFields(F::PartyName), QString(), QString(),
+                 QString(), QString(), 0, QString(), true, true);
+    const QString code = txtFields(F::PartyCode)->text();
+    if (code.trimmed().isEmpty()) {
+        txtFields(F::PartyName)->clear();
+        return true;
+    }
+    const auto look = [&code](const char* field) {
+        return shownValue(searchInConnection(QStringLiteral("MParty"), g_cnnMain, QStringLiteral("Code"), code,
+                                             QString::fromLatin1(field), QString(), true))
+            .toText();
+    };
+    txtFields(F::PartyName)->setText(look("Name"));
+    txtFields(F::Address1)->setText(look("Add1"));
+    txtFields(F::Address2)->setText(look("Add2"));
+    txtFields(F::Address3)->setText(look("Add3"));
+    return true;
+}
+
+void frmSaleReturnGST::txtFields_Validate(int index)
+{
+    const auto field = F(index);
+    QLineEdit* code = txtFields(F::PartyCode);
+    QLineEdit* name = txtFields(F::PartyName);
+    if (field == F::PartyName) {
+        if (name->text().trimmed().isEmpty()) code->clear();
+        if (!chkIsCash->isChecked()) {
+            if (code->text().trimmed().isEmpty())
+                name->clear();
+            else
+                name->setText(shownValue(searchInConnection(QStringLiteral("MParty"), g_cnnMain,
+                                                            QStringLiteral("Code"), code->text(),
+                                                            QStringLiteral("Name"), QString(), true))
+                                  .toText());
+        }
+    } else if (field == F::SoldBill && txtFields(F::SoldBill)->text() != m_shownBill) {
+        // Only a changed number reloads: leaving the box again keeps the quantities typed.
+        loadSoldBill();
+    }
+    calculateTotal();
+}
+
+void frmSaleReturnGST::loadSoldBill()
+{
+    SaleReturn r = returnFromWindow();
+    const Failure failure = fillFromSale(g_cnnMain, r, txtFields(F::SoldBill)->text(), QDate::currentDate());
+    if (failure.failed()) {
+        showFailure(failure);
+        return;
+    }
+    setGridLayout();
+    showReturn(r, false);
+    dtpDate->setDateTime(QDateTime::currentDateTime());
+    m_lines.setLines(r.lines);
+    m_shownBill = txtFields(F::SoldBill)->text();
+}

@@ -1,0 +1,469 @@
+#include "sales/ui/salereturngstwindow.h"
+
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/text.h"
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/flexgrid.h"
+#include "core/ui/navigation.h"
+#include "core/ui/saveoutcome.h"
+#include "core/ui/smalldialogs.h"
+#include "sales/salebillrules.h"
+#include "sales/salereturnstore.h"
+#include "stock/partylookups.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace sales;
+using F = SaleReturnField;
+
+namespace {
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* label(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
+
+}  // namespace
+
+frmSaleReturnGST::frmSaleReturnGST(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmSaleReturnGST"));
+    setWindowTitle(QStringLiteral("Sale Return - GST"));
+    msgItem = new FlexGrid(this);
+    msgItem->setObjectName(QStringLiteral("msgItem"));
+
+    QWidget* header = buildHeader();
+    QWidget* buttons = buildButtons();
+    QWidget* totals = buildTotals();
+    auto* top = new QHBoxLayout;
+    top->addWidget(header, 1);
+    top->addWidget(buttons, 0, Qt::AlignTop);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 0);
+    layout->addWidget(msgItem, 1);
+    layout->addWidget(totals, 0);
+
+    txtCode = new QLineEdit(this);
+    txtCode->setObjectName(QStringLiteral("txtCode"));
+    txtName = new QLineEdit(this);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    for (QLineEdit* hidden : {txtCode, txtName}) {
+        hidden->hide();
+        hidden->setEnabled(false);
+    }
+    bindGrid();
+    connect(chkIsCash, &QCheckBox::clicked, this, [this] { cashRule(); });
+    connect(chkIsCashToParty, &QCheckBox::clicked, this, [this] { cashRule(); });
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+    boxes::selectWholeTextOnFocus(fraDetail);
+    boxes::selectWholeTextOnFocus(fraDetailAmount);
+    boxes::readableWhenLocked(fraDetail);
+    boxes::readableWhenLocked(fraDetailAmount);
+    resize(twipsToPixels(18900), twipsToPixels(8670));
+}
+
+frmSaleReturnGST::~frmSaleReturnGST()
+{
+    // An editor still open commits while the widgets close: no edit may reach the lines then.
+    disconnect(msgItem, nullptr, this, nullptr);
+}
+
+QWidget* frmSaleReturnGST::buildHeader()
+{
+    fraDetail = new QGroupBox(this);
+    fraDetail->setObjectName(QStringLiteral("fraDetail"));
+    for (int i = 0; i < 14; ++i) {
+        if (i == 12) continue;
+        auto* box = new QLineEdit(fraDetail);
+        box->setObjectName(QStringLiteral("txtFields%1").arg(i));
+        box->setProperty("index", i);
+        m_txtFields[size_t(i)] = box;
+    }
+    txtFields(F::ReturnNo)->setEnabled(false);
+    txtFields(F::Code)->hide();
+    txtFields(F::PartyCode)->hide();
+    dtpDate = new QDateTimeEdit(QDateTime::currentDateTime(), fraDetail);
+    dtpDate->setObjectName(QStringLiteral("dtpDate12"));
+    dtpDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dtpDate->setCalendarPopup(true);
+    dtpDate->setMinimumWidth(twipsToPixels(1800));
+    chkIsCash = new QCheckBox(QStringLiteral("Cash"), fraDetail);
+    chkIsCash->setObjectName(QStringLiteral("chkIsCash"));
+    chkIsCashToParty = new QCheckBox(QStringLiteral("Cash to Party:"), fraDetail);
+    chkIsCashToParty->setObjectName(QStringLiteral("chkIsCashToParty"));
+    lblMemberID = label(fraDetail, QStringLiteral("Sale Inv. No.:"));
+    lblMemberID->setObjectName(QStringLiteral("lblMemberID"));
+
+    auto* g = new QGridLayout(fraDetail);
+    g->setContentsMargins(6, 4, 6, 4);
+    g->setVerticalSpacing(3);
+    g->addWidget(label(fraDetail, QStringLiteral("Sale Ret. No.")), 0, 0);
+    g->addWidget(txtFields(F::ReturnNo), 0, 1);
+    g->addWidget(label(fraDetail, QStringLiteral("Date:")), 0, 2);
+    g->addWidget(dtpDate, 0, 3);
+    g->addWidget(lblMemberID, 0, 4);
+    g->addWidget(txtFields(F::SoldBill), 0, 5);
+    auto* kinds = new QHBoxLayout;
+    kinds->addWidget(chkIsCash);
+    kinds->addWidget(chkIsCashToParty);
+    kinds->addStretch(1);
+    g->addLayout(kinds, 1, 0, 1, 7);
+    g->addWidget(label(fraDetail, QStringLiteral("Party Name")), 2, 0);
+    g->addWidget(txtFields(F::PartyName), 2, 1, 1, 6);
+    g->addWidget(label(fraDetail, QStringLiteral("Address")), 3, 0);
+    g->addWidget(txtFields(F::Address1), 3, 1, 1, 6);
+    g->addWidget(txtFields(F::Address2), 4, 1, 1, 6);
+    g->addWidget(txtFields(F::Address3), 5, 1, 1, 6);
+    // The numbers and the date are short; the name and address take the width.
+    for (QWidget* shortBox : {static_cast<QWidget*>(txtFields(F::ReturnNo)), static_cast<QWidget*>(dtpDate),
+                              static_cast<QWidget*>(txtFields(F::SoldBill))})
+        shortBox->setMaximumWidth(twipsToPixels(2200));
+    g->setColumnStretch(6, 1);
+
+    // The sold bill comes first: it fills the party and the lines.
+    QWidget* order[] = {txtFields(F::SoldBill), dtpDate, chkIsCash, chkIsCashToParty, txtFields(F::PartyName),
+                        txtFields(F::Address1), txtFields(F::Address2), txtFields(F::Address3), msgItem};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    return fraDetail;
+}
+
+QWidget* frmSaleReturnGST::buildButtons()
+{
+    auto* panel = new QWidget(this);
+    form = new RecordMode(this, this, RecordMode::Look{.icons = false});
+    cmdAdd = form->cmdAdd;
+    cmdModify = form->cmdModify;
+    cmdSave = form->cmdSave;
+    cmdCancel = form->cmdCancel;
+    cmdDelete = form->cmdDelete;
+    cmdClose = form->cmdClose;
+    form->setStem(QStringLiteral("Sale Return "));
+    form->setSteps({.add = [this] { cmdAdd_Click(); },
+                    .modify = [this] { cmdModify_Click(); },
+                    .save = [this] { cmdSave_Click(); },
+                    .cancel = [this] { cmdCancel_Click(); },
+                    .remove = [this] { cmdDelete_Click(); },
+                    .close = [this] { boxes::closeChildWindow(this); },
+                    .lock = [this](FormMode, bool editing) { lockForMode(editing); }});
+    cmdGoTo = makeButton(panel, "cmdGoTo", QStringLiteral("&Go to"));
+    connect(cmdGoTo, &QPushButton::clicked, this, [this] { cmdGoTo_Click(); });
+    // One column: Save takes Modify's place, Go to lies over Delete, Cancel takes Close's.
+    auto* v = new QGridLayout(panel);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(cmdAdd, 0, 0);
+    v->addWidget(cmdModify, 1, 0);
+    v->addWidget(cmdSave, 1, 0);
+    v->addWidget(cmdDelete, 2, 0);
+    v->addWidget(cmdGoTo, 3, 0);
+    v->addWidget(cmdClose, 4, 0);
+    v->addWidget(cmdCancel, 4, 0);
+    for (QPushButton* b : {cmdAdd, cmdModify, cmdSave, cmdDelete, cmdGoTo, cmdClose, cmdCancel})
+        b->setMinimumWidth(twipsToPixels(1300));
+    return panel;
+}
+
+QWidget* frmSaleReturnGST::buildTotals()
+{
+    auto* panel = new QWidget(this);
+    cmdFirst = makeButton(panel, "cmdFirst", QStringLiteral("|<"));
+    cmdPrevious = makeButton(panel, "cmdPrevious", QStringLiteral("<"));
+    cmdNext = makeButton(panel, "cmdNext", QStringLiteral(">"));
+    cmdLast = makeButton(panel, "cmdLast", QStringLiteral(">|"));
+    auto* walkRow = new QHBoxLayout;
+    const QStringList tips{QStringLiteral("First"), QStringLiteral("Previous"), QStringLiteral("Next"),
+                           QStringLiteral("Last")};
+    int i = 0;
+    for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) {
+        b->setMaximumWidth(twipsToPixels(600));
+        b->setToolTip(tips[i++]);
+        walkRow->addWidget(b);
+    }
+    connect(cmdFirst, &QPushButton::clicked, this, [this] { cmdFirst_Click(); });
+    connect(cmdPrevious, &QPushButton::clicked, this, [this] { cmdPrevious_Click(); });
+    connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
+    connect(cmdLast, &QPushButton::clicked, this, [this] { cmdLast_Click(); });
+
+    fraDetailAmount = new QGroupBox(panel);
+    fraDetailAmount->setObjectName(QStringLiteral("fraDetailAmount"));
+    auto* t = new QGridLayout(fraDetailAmount);
+    t->setContentsMargins(6, 4, 6, 4);
+    t->setVerticalSpacing(2);
+    const QList<QPair<QString, F>> totals = {{QStringLiteral("Total Amount:"), F::TotalAmount},
+                                             {QStringLiteral("Concession %"), F::ConcessionPercent},
+                                             {QStringLiteral("Concession Amount:"), F::ConcessionAmount},
+                                             {QStringLiteral("Other Expenses:"), F::OtherExpenses},
+                                             {QStringLiteral("Net Amount:"), F::NetAmount}};
+    // Two pairs a row keep the panel low, so the grid gets the height.
+    for (int k = 0; k < totals.size(); ++k) {
+        QLineEdit* box = txtFields(totals[k].second);
+        box->setParent(fraDetailAmount);
+        box->setAlignment(Qt::AlignRight);
+        box->setMaximumWidth(twipsToPixels(1800));
+        t->addWidget(label(fraDetailAmount, totals[k].first), k / 2, (k % 2) * 2);
+        t->addWidget(box, k / 2, (k % 2) * 2 + 1);
+    }
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addLayout(walkRow, 0);
+    row->addStretch(1);
+    row->addWidget(fraDetailAmount, 0);
+    QWidget* order[] = {msgItem, txtFields(F::ConcessionPercent), txtFields(F::ConcessionAmount),
+                        txtFields(F::OtherExpenses)};
+    for (size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
+    txtFields(F::TotalAmount)->setReadOnly(true);
+    txtFields(F::NetAmount)->setReadOnly(true);
+    return panel;
+}
+
+// ---- opening and modes --------------------------------------------------------------
+
+void frmSaleReturnGST::showEvent(QShowEvent* event)
+{
+    if (!m_loaded) Form_Load();
+    QWidget::showEvent(event);
+}
+
+void frmSaleReturnGST::Form_Load()
+{
+    if (m_loaded) return;
+    m_loaded = true;
+    if (g_blnUseMembersInSale) lblMemberID->setText(QStringLiteral("Memb. Id"));
+    setForm(FormMode::View, false);
+    setGridLayout();
+    cmdLast_Click();
+    boxes::centreInParent(this);
+}
+
+bool frmSaleReturnGST::saveVisible() const { return !cmdSave->isHidden(); }
+
+void frmSaleReturnGST::setForm(FormMode mode, bool editing) { form->setMode(mode, editing); }
+
+void frmSaleReturnGST::lockForMode(bool editing)
+{
+    cmdGoTo->setVisible(!editing);
+    for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) b->setVisible(!editing);
+    m_lines.setEditing(editing);
+    msgItem->setEditable(editing);
+    fraDetail->setEnabled(editing);
+    fraDetailAmount->setEnabled(editing);
+}
+
+QString frmSaleReturnGST::memberCode() const { return lblMemberID->property("Tag").toString(); }
+
+void frmSaleReturnGST::setMemberCode(const QString& code) { lblMemberID->setProperty("Tag", code); }
+
+void frmSaleReturnGST::cmdAdd_Click()
+{
+    m_strKeptCode = txtFields(F::Code)->text();
+    dtpDate->setDateTime(QDateTime::currentDateTime());
+    for (F f : {F::Code, F::ReturnNo, F::PartyCode}) txtFields(f)->clear();
+    for (F f : {F::TotalAmount, F::ConcessionAmount, F::ConcessionPercent, F::NetAmount})
+        txtFields(f)->setText(QStringLiteral("0.00"));
+    chkIsCash->setChecked(true);
+    chkIsCashToParty->setChecked(false);
+    txtFields(F::SoldBill)->clear();
+    txtFields(F::PartyName)->clear();
+    const Fetched<QString> place = stock::getExhibitionPlace(g_cnnMain, dtpDate->date());
+    showFailure(place.failure);
+    txtFields(F::Address1)->setText(place.value);
+    for (F f : {F::Address2, F::Address3, F::OtherExpenses}) txtFields(f)->clear();
+    // The member comes with the sold bill; one left from the return shown would be stored.
+    setMemberCode(QString());
+    m_shownBill.clear();
+    m_blnAdding = true;
+    setForm(FormMode::Add, true);
+    setGridLayout();
+    m_lines.appendBlankRows(50);
+    txtFields(F::SoldBill)->setFocus();
+}
+
+void frmSaleReturnGST::cmdModify_Click()
+{
+    const QString code = txtFields(F::Code)->text();
+    if (code.trimmed().isEmpty()) return;
+    m_strKeptCode = code;
+    setForm(FormMode::Edit, true);
+}
+
+void frmSaleReturnGST::cmdCancel_Click()
+{
+    setForm(FormMode::View, false);
+    setGridLayout();
+    getDetail(m_strKeptCode);
+}
+
+void frmSaleReturnGST::cmdSave_Click()
+{
+    if (msgItem->isEditing()) msgItem->commitEdit();
+    calculateTotal();
+    SaleReturnSaveContext ctx;
+    ctx.editing = form->mode() == FormMode::Edit;
+    ctx.period = qint64(Val(g_strExhibitionCode));
+    ctx.userCode = g_strUserCode;
+    ctx.gst = true;
+    const SaveResult saved = saveSaleReturn(g_cnnMain, returnFromWindow(), ctx);
+    const auto focus = [this](const Reasons& reasons) {
+        if (reasons.isEmpty()) return;
+        const Reason& r = reasons.first();
+        if (r.line >= 0) {
+            msgItem->setFocus();
+            msgItem->setCurrentCell(r.line + 1 - msgItem->fixedRows(), r.column);
+        } else if (r.field >= 0) {
+            txtFields(r.field)->setFocus();
+        }
+    };
+    if (showWhyNotSaved(saved, focus)) return;
+    m_strKeptCode = saved.code;
+    setForm(FormMode::View, false);
+    setGridLayout();
+    getDetail(saved.code);
+}
+
+// ---- loading and walking ------------------------------------------------------------
+
+void frmSaleReturnGST::getDetail(const QString& strRegistrationCode)
+{
+    if (!m_loaded) Form_Load();
+    setGridLayout();
+    LoadedReturn loaded;
+    if (!strRegistrationCode.trimmed().isEmpty()) loaded = loadSaleReturn(g_cnnMain, strRegistrationCode);
+    showFailure(loaded.failure);
+    if (loaded.failure.failed()) return;
+    if (!loaded.sale) {
+        showReturn(SaleReturn{}, true);
+        dtpDate->setDateTime(QDateTime::currentDateTime());
+        return;
+    }
+    showReturn(*loaded.sale, true);
+    m_lines.setLines(loaded.sale->lines);
+    m_lines.cmdAddItem_Click();
+    calculateTotal();
+}
+
+void frmSaleReturnGST::showReturn(const SaleReturn& r, bool withNumbers)
+{
+    if (withNumbers) {
+        txtFields(F::Code)->setText(r.code ? QString::number(r.code) : QString());
+        txtFields(F::ReturnNo)->setText(r.name ? QString::number(r.name) : QString());
+    }
+    txtFields(F::PartyCode)->setText(r.partyCode);
+    txtFields(F::PartyName)->setText(r.partyName);
+    txtFields(F::Address1)->setText(r.address1);
+    txtFields(F::Address2)->setText(r.address2);
+    txtFields(F::Address3)->setText(r.address3);
+    txtFields(F::SoldBill)->setText(r.saleMainName);
+    txtFields(F::ConcessionPercent)->setText(r.concessionPercent);
+    if (r.date.isValid()) dtpDate->setDate(r.date);
+    chkIsCash->setChecked(r.isCash);
+    chkIsCashToParty->setChecked(r.isCashToParty);
+    setMemberCode(r.memberCode);
+    m_shownBill = r.saleMainName;
+    showTotals(r);
+}
+
+void frmSaleReturnGST::showTotals(const SaleReturn& r)
+{
+    txtFields(F::TotalAmount)->setText(r.totalAmount);
+    txtFields(F::ConcessionAmount)->setText(r.concessionAmount);
+    txtFields(F::OtherExpenses)->setText(r.otherExpenses);
+    txtFields(F::NetAmount)->setText(r.netAmount);
+}
+
+SaleReturn frmSaleReturnGST::returnFromWindow() const
+{
+    const auto text = [this](F f) { return txtFields(f)->text(); };
+    SaleReturn r;
+    r.code = qint64(Val(text(F::Code)));
+    r.name = qint64(Val(text(F::ReturnNo)));
+    r.partyCode = text(F::PartyCode);
+    r.partyName = text(F::PartyName);
+    r.address1 = text(F::Address1);
+    r.address2 = text(F::Address2);
+    r.address3 = text(F::Address3);
+    r.date = dtpDate->date();
+    r.saleMainName = text(F::SoldBill);
+    r.totalAmount = text(F::TotalAmount);
+    r.concessionPercent = text(F::ConcessionPercent);
+    r.concessionAmount = text(F::ConcessionAmount);
+    r.otherExpenses = text(F::OtherExpenses);
+    r.netAmount = text(F::NetAmount);
+    r.isCash = chkIsCash->isChecked();
+    r.isCashToParty = chkIsCashToParty->isChecked();
+    r.memberCode = memberCode();
+    r.lines = m_lines.lines();
+    return r;
+}
+
+void frmSaleReturnGST::calculateTotal()
+{
+    SaleReturn r = returnFromWindow();
+    sales::calculateTotal(r);
+    showTotals(r);
+}
+
+void frmSaleReturnGST::walk(SaleWalk which)
+{
+    const FoundCode found =
+        walkSaleReturns(g_cnnMain, qint64(Val(g_strExhibitionCode)), which, Val(txtFields(F::ReturnNo)->text()));
+    if (found.failure.failed()) {
+        showFailure(found.failure);
+        return;
+    }
+    if (found.code.trimmed().isEmpty() || Val(found.code) == Val(txtFields(F::Code)->text())) return;
+    getDetail(found.code);
+}
+
+void frmSaleReturnGST::cmdGoTo_Click()
+{
+    frmGoto dialog(this);
+    dialog.exec();
+    if (!dialog.confirmed()) return;
+    const FoundCode found = saleReturnOfNumber(g_cnnMain, qint64(Val(g_strExhibitionCode)), dialog.txtGoto->text());
+    if (found.failure.failed()) {
+        showFailure(found.failure);
+        return;
+    }
+    getDetail(found.code);
+}
+
+void frmSaleReturnGST::keyPressEvent(QKeyEvent* event)
+{
+    if (!form->escape(event)) QWidget::keyPressEvent(event);
+}
+
+bool frmSaleReturnGST::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // The window sees every key first: the arrows walk the returns in View.
+        const SaleMode mode = form->editing() ? SaleMode::Edit : SaleMode::View;
+        if (auto w = arrowWalk(m_blnAdding, mode, key->key(), key->modifiers())) {
+            walk(*w);
+            return true;
+        }
+        if (auto* box = qobject_cast<QLineEdit*>(watched); box && box->property("index").isValid())
+            if (headerKeyPress(box->property("index").toInt(), key)) return true;
+    }
+    if (event->type() == QEvent::FocusOut) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched);
+            box && box->property("index").isValid() && saveVisible())
+            txtFields_Validate(box->property("index").toInt());
+    }
+    return QWidget::eventFilter(watched, event);
+}
