@@ -19,8 +19,8 @@ void purchasescommands(CommandTable& table)
     table.add({.menuName = QStringLiteral("mnuTransactionPurchaseReturn"),
                .open =
                    [](QWidget* parent) {
-                       if (g_blnUseGST) return commandWindow<frmPurchaseReturnGST>(new frmPurchaseReturnGST(parent));
-                       return CommandWindow{};
+                       if (g_blnUseGST) return commandWindow<PurchaseReturnWindow>(new frmPurchaseReturnGST(parent));
+                       return commandWindow<PurchaseReturnWindow>(new frmPurchaseReturn(parent));
                    },
                .show = ShowAs::Child});
 }
