@@ -333,6 +333,7 @@ TEST_F(PlainReturnWindowTest, APurchaseFillsItsInUseLinesInNumericOrderWithWhatE
     openPlain();
     w->cmdAdd_Click();
     EXPECT_EQ(w->windowTitle(), "Purchase Return  -Add");
+    EXPECT_EQ(w->focusWidget(), w->txtFields[RetBoxPurchaseNo]);
     EXPECT_TRUE(w->cmdInsertBlankRow->isVisible());
     EXPECT_TRUE(w->cmdRemoveItem->isVisible());
     enterPurchaseNo("6");
