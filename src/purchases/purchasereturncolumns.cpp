@@ -61,9 +61,39 @@ const std::array<ReturnColumn, kReturnColumns> kColumns = {{
     numCol(C::PurchaseMainCode, "P. Main Code", 800, false, &L::purchaseMainCode),
 }};
 
+ReturnColumn plainColumn(C c, const char* caption = nullptr)
+{
+    ReturnColumn column = kColumns[static_cast<size_t>(col(c))];
+    if (caption) column.caption = caption;
+    if (column.keys == K::PickList) column.keys = K::AsTyped;
+    return column;
+}
+
 }  // namespace
 
 const std::array<ReturnColumn, kReturnColumns>& returnColumns() { return kColumns; }
+
+const QVector<ReturnColumn>& gstReturnColumns()
+{
+    static const QVector<ReturnColumn> columns(kColumns.begin(), kColumns.end());
+    return columns;
+}
+
+const QVector<ReturnColumn>& plainReturnColumns()
+{
+    static const QVector<ReturnColumn> columns{
+        plainColumn(C::SN),           plainColumn(C::Brand),        plainColumn(C::Category),
+        plainColumn(C::Description),  plainColumn(C::PurchaseQty),  plainColumn(C::QtyInHand),
+        plainColumn(C::RetQty),       plainColumn(C::Unit),         plainColumn(C::ModelNo),
+        plainColumn(C::SerialNo),     plainColumn(C::Rate),         plainColumn(C::SP),
+        plainColumn(C::Amount),       plainColumn(C::FreeQty),      plainColumn(C::TotalQty),
+        plainColumn(C::DiscPercent),  plainColumn(C::DiscAmount),   plainColumn(C::NetAmount),
+        plainColumn(C::BrandCode),    plainColumn(C::CategoryCode), plainColumn(C::ItemCode),
+        plainColumn(C::TaxPercent, "VAT%"), plainColumn(C::TaxAmount, "VAT Amt"), plainColumn(C::NetTotal),
+        plainColumn(C::SoldQty),      plainColumn(C::BalanceQty),   plainColumn(C::SlNo),
+    };
+    return columns;
+}
 
 const ReturnColumn& returnColumn(ReturnCol c) { return kColumns[static_cast<size_t>(col(c))]; }
 

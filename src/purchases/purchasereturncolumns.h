@@ -5,6 +5,7 @@
 #include "purchases/purchasecolumns.h"
 #include "purchases/purchasereturn.h"
 
+#include <QVector>
 #include <array>
 
 namespace purchases {
@@ -21,6 +22,13 @@ struct ReturnColumn {
 };
 
 const std::array<ReturnColumn, kReturnColumns>& returnColumns();
+// The plain (VAT) return's 27 columns, in its own order: no item code, no GST split and
+// no purchase number per line (the header holds it), one VAT rate; lines come only from
+// the purchase, so the description is typed text, never a pick list.
+inline constexpr int kPlainReturnColumns = 27;
+const QVector<ReturnColumn>& plainReturnColumns();
+// Every column of the GST return, in its order.
+const QVector<ReturnColumn>& gstReturnColumns();
 const ReturnColumn& returnColumn(ReturnCol c);
 
 int returnColumnWidthTwips(ReturnCol c, const GridSettings& settings);

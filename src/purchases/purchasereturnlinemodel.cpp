@@ -5,11 +5,21 @@
 
 namespace purchases {
 
-ReturnLineModel::ReturnLineModel(QObject* parent) : QAbstractTableModel(parent) {}
+ReturnLineModel::ReturnLineModel(QObject* parent, const QVector<ReturnColumn>& columns)
+    : QAbstractTableModel(parent), m_columns(columns)
+{
+}
+
+int ReturnLineModel::columnOf(ReturnCol c) const
+{
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns.at(i).col == c) return i;
+    return -1;
+}
 
 int ReturnLineModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_lines.size()); }
 
-int ReturnLineModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kReturnColumns; }
+int ReturnLineModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_columns.size()); }
 
 QString ReturnLineModel::text(int row, ReturnCol c) const
 {
@@ -20,7 +30,7 @@ QString ReturnLineModel::text(int row, ReturnCol c) const
 QVariant ReturnLineModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
-    const auto c = static_cast<ReturnCol>(index.column());
+    const ReturnCol c = columnAt(index.column());
     if (role == Qt::DisplayRole || role == Qt::EditRole) return text(index.row(), c);
     if (role == Qt::TextAlignmentRole && c == ReturnCol::SN)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
@@ -30,8 +40,8 @@ QVariant ReturnLineModel::data(const QModelIndex& index, int role) const
 QVariant ReturnLineModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
-    const auto c = static_cast<ReturnCol>(section);
-    if (role == Qt::DisplayRole) return QString::fromLatin1(returnColumn(c).caption);
+    const ReturnCol c = columnAt(section);
+    if (role == Qt::DisplayRole) return QString::fromLatin1(m_columns.at(section).caption);
     if (role == Qt::TextAlignmentRole && c == ReturnCol::SN)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
     return {};
@@ -41,7 +51,7 @@ Qt::ItemFlags ReturnLineModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (returnColumn(static_cast<ReturnCol>(index.column())).editable) f |= Qt::ItemIsEditable;
+    if (m_columns.at(index.column()).editable) f |= Qt::ItemIsEditable;
     return f;
 }
 

@@ -3,6 +3,7 @@
 // grid shows and the save reads. Row i of the model is line row i + 1 of the grid (row 0
 // there holds the captions); "S.N." is always the row's position.
 #include "purchases/purchasereturn.h"
+#include "purchases/purchasereturncolumns.h"
 
 #include <QAbstractTableModel>
 #include <functional>
@@ -12,7 +13,13 @@ namespace purchases {
 class ReturnLineModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit ReturnLineModel(QObject* parent = nullptr);
+    // The grid's columns, in their order: the GST return's unless a window names others.
+    explicit ReturnLineModel(QObject* parent = nullptr, const QVector<ReturnColumn>& columns = gstReturnColumns());
+
+    const QVector<ReturnColumn>& columns() const { return m_columns; }
+    // The line member of grid column `gridCol`; the grid column showing `c` (-1 for none).
+    ReturnCol columnAt(int gridCol) const { return m_columns.at(gridCol).col; }
+    int columnOf(ReturnCol c) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -45,6 +52,7 @@ public:
 private:
     void rowChanged(int row);
     QVector<ReturnLine> m_lines;
+    QVector<ReturnColumn> m_columns;
 };
 
 }  // namespace purchases

@@ -125,6 +125,9 @@ bool readReturnHeader(const QSqlDatabase& db, const QString& code, ReturnHeader&
 // A stored line's batch period: that of its purchase line, or the return's own for a
 // line saved before the period was kept.
 const QString kBatchPeriod = QStringLiteral("COALESCE(s.PurchaseSubExhibitionCode, s.ExhibitionCode)");
+// A line's purchase number: its own (GST), or the header's for a plain return, whose
+// lines all draw on the one purchase it was taken against.
+const QString kLinePurchaseName = QStringLiteral("COALESCE(s.PurchaseMainName, h.PurchaseMainName)");
 
 bool readReturnLines(const QSqlDatabase& db, const QString& code, QVector<ReturnLine>& lines, Failure* failure)
 {
@@ -135,16 +138,16 @@ bool readReturnLines(const QSqlDatabase& db, const QString& code, QVector<Return
             "s.SellingPrice, s.Amount, s.DiscountPercent, s.DiscountAmount, s.NetTotal, s.VATPercent, s.VATAmount, "
             "s.NetAmountAfterVAT, s.ItemSerialNo, s.BrandCode, s.CategoryCode, s.ItemCode, s.SoldQty, s.BalanceQty, "
             "s.CGSTPercent, s.CGSTAmount, s.SGSTPercent, s.SGSTAmount, s.IGSTPercent, s.IGSTAmount, s.CessPercent, "
-            "s.CessAmount, s.PurchaseMainCode, s.PurchaseMainName, %1, b.Name, c.Name, i.ItemCode, i.Name, m.Name, "
-            "(SELECT p.BalanceQty FROM PurchaseSub p WHERE p.Name = s.PurchaseMainName AND p.SlNo = s.SlNo "
+            "s.CessAmount, s.PurchaseMainCode, %2, %1, b.Name, c.Name, i.ItemCode, i.Name, m.Name, "
+            "(SELECT p.BalanceQty FROM PurchaseSub p WHERE p.Name = %2 AND p.SlNo = s.SlNo "
             " AND p.ItemCode = s.ItemCode AND p.ExhibitionCode = %1 AND p.IsInUse <> 0 LIMIT 1) "
-            "FROM PurchaseReturnSub s "
+            "FROM PurchaseReturnSub s JOIN PurchaseReturnMain h ON h.Code = s.Code "
             "LEFT JOIN MItemMaster i ON i.Code = s.ItemCode "
             "LEFT JOIN MBrand b ON b.Code = s.BrandCode "
             "LEFT JOIN MCategory c ON c.Code = s.CategoryCode "
             "LEFT JOIN MMeasurement m ON m.Code = i.MeasurementCode "
             "WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY CAST(s.SlNo AS REAL), s.rowid")
-            .arg(kBatchPeriod),
+            .arg(kBatchPeriod, kLinePurchaseName),
         {Val(code)});
     if (failed(r, failure, QStringLiteral("getDetail"))) return false;
     QVector<double> balances;
@@ -450,6 +453,12 @@ QString findPurchaseReturnByNumber(const QSqlDatabase& db, const QString& period
     return findDocumentByNumber(db, kMain, period, typed, failure);
 }
 
+QString findPurchaseReturnByText(const QSqlDatabase& db, const QString& period, const QString& typed,
+                                 Failure* failure)
+{
+    return findDocumentByText(db, kMain, period, typed, failure);
+}
+
 std::optional<PurchaseReturn> readPurchaseForReturn(const QSqlDatabase& db, const QString& period,
                                                     const QString& number, Failure* failure)
 {
@@ -581,14 +590,11 @@ Failure reverseStock(const QSqlDatabase& db, const QString& period, const QStrin
 
 Failure reversePurchaseQty(const QSqlDatabase& db, const QString& code)
 {
-    // The purchase number the posting used: the line's own, or the header's for a plain
-    // return.
     db::Result r = db::exec(db,
-                            QStringLiteral("SELECT %1, COALESCE(s.PurchaseMainName, m.PurchaseMainName), s.SlNo, "
-                                           "s.ItemCode, s.PurchaseReturnQty FROM PurchaseReturnSub s "
-                                           "JOIN PurchaseReturnMain m ON m.Code = s.Code "
+                            QStringLiteral("SELECT %1, %2, s.SlNo, s.ItemCode, s.PurchaseReturnQty "
+                                           "FROM PurchaseReturnSub s JOIN PurchaseReturnMain h ON h.Code = s.Code "
                                            "WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY CAST(s.SlNo AS REAL), s.rowid")
-                                .arg(kBatchPeriod),
+                                .arg(kBatchPeriod, kLinePurchaseName),
                             {Val(code)});
     if (!r) return sqlFailure(r.error, QStringLiteral("reversePurchaseQty"));
     while (r.query.next()) {

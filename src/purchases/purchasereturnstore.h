@@ -40,6 +40,10 @@ QString walkPurchaseReturn(const QSqlDatabase& db, const QString& period, purcha
 QString findPurchaseReturnByNumber(const QSqlDatabase& db, const QString& period, const QString& typed,
                                    Failure* failure = nullptr);
 
+// The same, the typed text compared with the number as text: "05" does not find 5.
+QString findPurchaseReturnByText(const QSqlDatabase& db, const QString& period, const QString& typed,
+                                 Failure* failure = nullptr);
+
 // ---- Building a return from purchases
 
 // The purchase a typed number names: the in-use one of the current period, else that of

@@ -161,6 +161,16 @@ QString findDocumentByNumber(const QSqlDatabase& db, const QString& table, const
                      {number, period}, failure);
 }
 
+QString findDocumentByText(const QSqlDatabase& db, const QString& table, const QString& period,
+                           const QString& typed, Failure* failure)
+{
+    return firstCode(db,
+                     QStringLiteral("SELECT Code FROM %1 WHERE CAST(Name AS TEXT) = ? AND IsInUse <> 0 "
+                                    "AND ExhibitionCode = ? LIMIT 1")
+                         .arg(table),
+                     {typed, period}, failure);
+}
+
 QString walkPurchase(const QSqlDatabase& db, const QString& period, Walk step, const QString& shownName,
                      Failure* failure)
 {

@@ -25,6 +25,9 @@ QString walkDocuments(const QSqlDatabase& db, const QString& table, const QStrin
                       const QString& shownName, Failure* failure = nullptr);
 QString findDocumentByNumber(const QSqlDatabase& db, const QString& table, const QString& period,
                              const QString& typed, Failure* failure = nullptr);
+// The same with the number compared as text: "05" does not find 5.
+QString findDocumentByText(const QSqlDatabase& db, const QString& table, const QString& period,
+                           const QString& typed, Failure* failure = nullptr);
 
 // The Code of the in-use bill of the working period one step from the shown purchase
 // number (compared as numbers); "" when there is none.

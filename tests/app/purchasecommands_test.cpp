@@ -33,7 +33,7 @@ protected:
     }
 };
 
-class PurchaseReturnCommandTest : public GstCommandTest {};
+class PurchaseReturnCommandTest : public GstCommandTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(PurchaseCommandTest, OpensTheWindowTheGstSettingChooses)
 {
@@ -57,9 +57,9 @@ TEST_P(PurchaseCommandTest, OpensTheWindowTheGstSettingChooses)
     EXPECT_EQ(messages.count(), 0);
 }
 
-TEST_F(PurchaseReturnCommandTest, OpensTheGstReturnWindowWithTheUsersRights)
+TEST_P(PurchaseReturnCommandTest, OpensTheReturnWindowTheGstSettingChoosesWithTheUsersRights)
 {
-    g_blnUseGST = true;
+    g_blnUseGST = GetParam();
     run("mnuTransactionPurchaseReturn");
     EXPECT_EQ(messages.texts(), QStringList{"To use this option contact Administrator"});
     messages.clear();
@@ -67,8 +67,10 @@ TEST_F(PurchaseReturnCommandTest, OpensTheGstReturnWindowWithTheUsersRights)
     run("mnuTransactionPurchaseReturn");
     const QList<QMdiSubWindow*> children = main->mdiArea()->subWindowList();
     ASSERT_EQ(children.size(), 1);
-    auto* w = qobject_cast<frmPurchaseReturnGST*>(children.first()->widget());
+    auto* w = qobject_cast<PurchaseReturnWindow*>(children.first()->widget());
     ASSERT_NE(w, nullptr);
+    EXPECT_EQ(qobject_cast<frmPurchaseReturnGST*>(w) != nullptr, GetParam());
+    EXPECT_EQ(qobject_cast<frmPurchaseReturn*>(w) != nullptr, !GetParam());
     EXPECT_EQ(w->windowTitle(), "Purchase Return  -View");
     EXPECT_TRUE(w->form->cmdAdd->isVisible());
     EXPECT_FALSE(w->form->cmdModify->isVisible());
@@ -76,6 +78,8 @@ TEST_F(PurchaseReturnCommandTest, OpensTheGstReturnWindowWithTheUsersRights)
 }
 
 INSTANTIATE_TEST_SUITE_P(Purchase, PurchaseCommandTest, ::testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "WithGst" : "Plain"); });
+INSTANTIATE_TEST_SUITE_P(PurchaseReturn, PurchaseReturnCommandTest, ::testing::Values(true, false),
                          [](const auto& info) { return std::string(info.param ? "WithGst" : "Plain"); });
 
 }  // namespace

@@ -163,8 +163,11 @@ TEST(ReturnLine, ATypedDiscountAmountStandsOnlyWithoutAPercent)
 
 struct TotalsCase {
     const char* name;
+    double lineTotal;
+    const char* other;
     const char* percent;
     const char* amount;
+    const char* total;
     const char* concession;
     const char* net;
 };
@@ -175,23 +178,45 @@ TEST_P(ReturnTotals, FollowTheLinesAndTheConcession)
 {
     const TotalsCase& p = GetParam();
     QVector<ReturnLine> lines{batchRow(100), ReturnLine{}};
-    lines[0].netTotal = CellNumber::fixed(800);
+    lines[0].netTotal = CellNumber::fixed(p.lineTotal);
     lines[1].netTotal = CellNumber::fixed(50);  // a row without an item adds nothing
     ReturnHeader h;
     h.concessionPercent = p.percent;
     h.concessionAmount = p.amount;
-    h.otherExpenses = QStringLiteral("20");
+    h.otherExpenses = QString::fromLatin1(p.other);
     applyReturnTotals(h, lines);
-    EXPECT_EQ(h.totalAmount, "800.00");
+    EXPECT_EQ(h.totalAmount, p.total);
     EXPECT_EQ(h.concessionAmount, p.concession);
-    EXPECT_EQ(h.otherExpenses, "20.00");
+    EXPECT_EQ(h.otherExpenses, QString::number(QString::fromLatin1(p.other).toDouble(), 'f', 2));
     EXPECT_EQ(h.netAmount, p.net);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReturnTotals,
-                         ::testing::Values(TotalsCase{"PercentSetsTheAmount", "5", "30", "40.00", "780.00"},
-                                           TotalsCase{"TypedAmountStandsWithoutPercent", "", "30", "30.00",
-                                                      "790.00"}),
-                         caseName<TotalsCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReturnTotals,
+    ::testing::Values(TotalsCase{"PercentSetsTheAmount", 800, "20", "5", "30", "800.00", "40.00", "780.00"},
+                      TotalsCase{"TypedAmountStandsWithoutPercent", 800, "20", "", "30", "800.00", "30.00", "790.00"},
+                      TotalsCase{"TenPercentOfAnOddTotalRoundsHalfUp", 123.47, "5", "10", "", "123.47", "12.35",
+                                 "116.12"},
+                      TotalsCase{"TypedFiftyStandsWithPercentZero", 123.47, "5", "0", "50", "123.47", "50.00",
+                                 "78.47"}),
+    caseName<TotalsCase>);
+
+TEST(PlainReturnColumns, WithTheFourSettingsOffShowTheVatColumnsInOrder)
+{
+    const QVector<ReturnColumn>& columns = plainReturnColumns();
+    ASSERT_EQ(columns.size(), kPlainReturnColumns);
+    QStringList shown;
+    for (const ReturnColumn& c : columns)
+        if (widthBySetting(c.widthTwips, c.shownBy, GridSettings{}) > 0) shown << QString::fromLatin1(c.caption);
+    EXPECT_EQ(shown.join('|'), "S.N.|Item Description|P. Qty|Qty In Hand|Ret. Qty|Unit|Rate|S. P.|Amount|Disc. %|"
+                               "Disc. Amt|Net Amt.|VAT%|VAT Amt|Net Tot. Amt");
+    // The hidden ones keep their places: the item code at 20 and the purchase line at 26.
+    EXPECT_EQ(columns.at(20).col, ReturnCol::ItemCode);
+    EXPECT_EQ(columns.at(26).col, ReturnCol::SlNo);
+    EXPECT_EQ(QString::fromLatin1(columns.at(26).caption), "SN");
+    // Lines come from the purchase: no column opens the item list.
+    for (const ReturnColumn& c : columns) EXPECT_NE(c.keys, KeyRule::PickList) << c.caption;
+    for (int locked : {4, 5, 7, 12, 21, 22}) EXPECT_FALSE(columns.at(locked).editable) << locked;
+}
 
 }  // namespace

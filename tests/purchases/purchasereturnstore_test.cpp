@@ -4,6 +4,7 @@
 #include "purchases/purchasereturnstore.h"
 #include "purchasestest.h"
 
+#include <QRegularExpression>
 #include <QSqlRecord>
 
 using namespace purchases;
@@ -317,6 +318,121 @@ TEST_F(PurchaseReturnStoreTest, ThePickerListsOpenLinesOfEveryPeriodAndRereadsTh
     EXPECT_FALSE(pr::readPurchaseLine(db, "20", "1", "8").has_value());
     EXPECT_EQ(pr::getPurchaseBalanceQty(db, kPeriod, "4", "9", "7"), "0");
     EXPECT_EQ(pr::getPurchaseBalanceQty(db, kOtherPeriod, "4", "1", "7"), "8");
+}
+
+// ---- Plain (VAT) returns: the purchase number stands in the header only
+
+class PlainPurchaseReturnTest : public PurchaseReturnStoreTest {
+protected:
+    // A plain line as its window holds it: no purchase number of its own.
+    static ReturnLine plainRow(double ret, double free = 0, qint64 item = 7, qint64 slNo = 1)
+    {
+        ReturnLine l = row(ret, free, item, slNo);
+        l.purchaseMainName = {};
+        return l;
+    }
+    SaveResult addPlain(const PurchaseReturn& r, const QString& user = "1")
+    {
+        return pr::savePurchaseReturn(db, r, {pr::ReturnKind::Plain, false, kPeriod, user});
+    }
+    SaveResult modifyPlain(const PurchaseReturn& r)
+    {
+        return pr::savePurchaseReturn(db, r, {pr::ReturnKind::Plain, true, kPeriod, "1"});
+    }
+};
+
+TEST_F(PlainPurchaseReturnTest, StoresThePurchaseNumberInTheHeaderAndNoGstColumnsOnLines)
+{
+    PurchaseReturn r = ret({plainRow(5, 2)});
+    r.lines[0].cgstPercent = CellNumber::plain(9);
+    const SaveResult saved = addPlain(r, "  ");
+    ASSERT_TRUE(saved.ok) << qPrintable(cannotSaveText(saved.reasons) + saved.failure.description);
+    EXPECT_EQ(value("SELECT UserCode FROM PurchaseReturnMain").toInt(), 9999);
+    EXPECT_EQ(value("SELECT PurchaseMainName FROM PurchaseReturnMain").toInt(), 4);
+    QSqlQuery q = sql("SELECT PurchaseMainName, PurchaseMainCode, CGSTPercent, CessAmount, PurchaseSubExhibitionCode, "
+                      "TotalQty, PurchaseReturnQty FROM PurchaseReturnSub");
+    ASSERT_TRUE(q.next());
+    for (int i : {0, 1, 2, 3}) EXPECT_TRUE(q.value(i).isNull()) << i;
+    EXPECT_EQ(q.value(4).toString(), kPeriod);
+    EXPECT_EQ(q.value(5).toDouble(), 7);
+    EXPECT_EQ(q.value(6).toDouble(), 5);
+    // Five go back on the batch; five and the two free leave stock.
+    EXPECT_EQ(batch(40, 1), "5/5");
+    EXPECT_EQ(stock(7), 13);
+}
+
+TEST_F(PlainPurchaseReturnTest, AModificationReversesOnTheHeadersPurchaseAndAnUnchangedResaveLeavesAllEqual)
+{
+    const SaveResult saved = addPlain(ret({plainRow(3), plainRow(0, 0, 8, 2)}));
+    ASSERT_TRUE(saved.ok);
+    EXPECT_EQ(stock(7), 17);
+    EXPECT_EQ(batch(40, 1), "3/7");
+    EXPECT_EQ(batch(40, 2), "0/6");
+    const QStringList before = everything().filter(QRegularExpression("^(PurchaseSub|MItemStock):"));
+    const SaveResult again = modifyPlain(shown(saved.code));
+    ASSERT_TRUE(again.ok) << qPrintable(cannotSaveText(again.reasons) + again.failure.description);
+    EXPECT_EQ(again.number, saved.number);
+    EXPECT_EQ(everything().filter(QRegularExpression("^(PurchaseSub|MItemStock):")), before);
+    // Reversal alone: stock back up by 3, the first batch's sale undone, the second as it was.
+    db::Transaction tx(db);
+    ASSERT_FALSE(pr::reverseStock(db, kPeriod, again.code).failed());
+    ASSERT_FALSE(pr::reversePurchaseQty(db, again.code).failed());
+    EXPECT_EQ(stock(7), 20);
+    EXPECT_EQ(stock(8), 20);
+    EXPECT_EQ(batch(40, 1), "0/10");
+    EXPECT_EQ(batch(40, 2), "0/6");
+}
+
+TEST_F(PlainPurchaseReturnTest, AStoredLineShowsWhatItReturnedPlusTheBatchsBalanceNow)
+{
+    const SaveResult saved = addPlain(ret({plainRow(3), plainRow(1, 0, 8, 2)}));
+    ASSERT_TRUE(saved.ok);
+    sql("UPDATE PurchaseSub SET BalanceQty = 2 WHERE Code = 40 AND SlNo = 1");
+    // The purchase was modified without its second line.
+    sql("UPDATE PurchaseSub SET IsInUse = 0 WHERE Code = 40 AND SlNo = 2");
+    const PurchaseReturn r = shown(saved.code);
+    ASSERT_EQ(r.lines.size(), 2);
+    EXPECT_EQ(r.lines[0].qtyInHand.text(), "5");
+    EXPECT_EQ(r.lines[1].qtyInHand.text(), "1");
+    EXPECT_EQ(r.lines[0].retQty.text(), "3");
+}
+
+TEST_F(PlainPurchaseReturnTest, AStaleOrFailingModificationChangesNothing)
+{
+    const SaveResult saved = addPlain(ret({plainRow(4)}));
+    ASSERT_TRUE(saved.ok);
+    const PurchaseReturn first = shown(saved.code);
+    ASSERT_TRUE(modifyPlain(first).ok);
+    const QStringList before = everything();
+    EXPECT_FALSE(modifyPlain(first).ok);
+    EXPECT_EQ(everything(), before);
+    sql("CREATE TRIGGER fail_line BEFORE INSERT ON PurchaseReturnSub BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    const SaveResult failed = modifyPlain(shown(value("SELECT MAX(Code) FROM PurchaseReturnMain").toString()));
+    EXPECT_TRUE(failed.failure.failed());
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_F(PlainPurchaseReturnTest, CodesRunOnOverEveryVersionAndPeriodWhileTheFirstNumberOfAPeriodIsOne)
+{
+    EXPECT_EQ(pr::getNextCode(db), 1);
+    insertRow("PurchaseReturnMain", {{"Code", 9}, {"Name", 30}, {"IsInUse", 0}, {"ExhibitionCode", kOtherPeriod}});
+    insertRow("PurchaseReturnMain", {{"Code", 10}, {"Name", 31}, {"IsInUse", 1}, {"ExhibitionCode", kOtherPeriod}});
+    EXPECT_EQ(pr::getNextCode(db), 11);
+    EXPECT_EQ(pr::getNextName(db, kPeriod), 1);
+    const SaveResult saved = addPlain(ret({}));
+    EXPECT_EQ(saved.code, "11");
+    EXPECT_EQ(saved.number, "1");
+}
+
+TEST_F(PlainPurchaseReturnTest, GoToComparesTheTypedNumberAsText)
+{
+    ASSERT_TRUE(addPlain(ret({})).ok);
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(addPlain(ret({})).ok);
+    EXPECT_EQ(pr::findPurchaseReturnByText(db, kPeriod, "5"), "5");
+    EXPECT_EQ(pr::findPurchaseReturnByText(db, kPeriod, "05"), "");
+    EXPECT_EQ(pr::findPurchaseReturnByText(db, kPeriod, "5.0"), "");
+    EXPECT_EQ(pr::findPurchaseReturnByText(db, kOtherPeriod, "5"), "");
+    EXPECT_EQ(pr::findPurchaseReturnByNumber(db, kPeriod, "05"), "5");
 }
 
 }  // namespace

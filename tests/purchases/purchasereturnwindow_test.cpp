@@ -1,5 +1,5 @@
-// The GST purchase return window driven as a user drives it: layout, modes and keys,
-// the whole-purchase fill, the picker and the row buttons.
+// The purchase return windows (GST and plain) driven as a user drives them: layout,
+// modes and keys, the whole-purchase fill, the picker and the row buttons.
 #include "core/clock.h"
 #include "core/globals.h"
 #include "core/ui/flexgrid.h"
@@ -46,12 +46,14 @@ protected:
         g_blnShowModelNoInSalePurchase = g_blnShowSerialNoInSalePurchase = false;
         PurchaseTest::TearDown();
     }
-    frmPurchaseReturnGST* open()
+    template <class W = frmPurchaseReturnGST>
+    W* open(bool withRights = true)
     {
-        w = std::make_unique<frmPurchaseReturnGST>();
-        w->m_blnView = w->m_blnAdd = w->m_blnModify = true;
+        auto* window = new W;
+        w.reset(window);
+        w->m_blnView = w->m_blnAdd = w->m_blnModify = withRights;
         w->show();
-        return w.get();
+        return window;
     }
     // A stored return (in use, this period) with number `name`.
     void addReturn(qint64 code, qint64 name, const QString& period = kPeriod)
@@ -59,12 +61,13 @@ protected:
         insertRow("PurchaseReturnMain", {{"Code", code}, {"Name", name}, {"IsInUse", 1}, {"ExhibitionCode", period},
                                          {"PartyName", QStringLiteral("R%1").arg(name)}, {"Date", "2026-12-10"}});
     }
-    QString cell(int row, ReturnCol c) const { return w->msgItem->textMatrix(row, col(c)); }
+    int gridCol(ReturnCol c) const { return w->lines()->columnOf(c); }
+    QString cell(int row, ReturnCol c) const { return w->msgItem->textMatrix(row, gridCol(c)); }
     QString box(int i) const { return w->txtFields[i]->text(); }
     void type(int row, ReturnCol c, const QString& text)
     {
         w->msgItem->setRow(row);
-        w->msgItem->setCol(col(c));
+        w->msgItem->setCol(gridCol(c));
         QTest::keyClicks(w->msgItem, text.left(1));
         QLineEdit* editor = nullptr;
         for (QLineEdit* e : w->msgItem->viewport()->findChildren<QLineEdit*>())
@@ -89,7 +92,7 @@ protected:
         return n;
     }
 
-    std::unique_ptr<frmPurchaseReturnGST> w;
+    std::unique_ptr<PurchaseReturnWindow> w;
 };
 
 TEST_F(PurchaseReturnWindowTest, TheGridShowsTwentySixColumnsOrThirtyWithTheFourSettings)
@@ -284,6 +287,158 @@ TEST_F(PurchaseReturnWindowTest, InsertBlankRowAndRemoveItemKeepTheSerialsAndThe
     EXPECT_EQ(cell(4, ReturnCol::SlNo), "4");
     EXPECT_EQ(cell(10, ReturnCol::SN), "10");
     EXPECT_EQ(box(RetBoxTotalAmount), "52.00");
+}
+
+// ---- The plain (VAT) window
+
+class PlainReturnWindowTest : public PurchaseReturnWindowTest {
+protected:
+    frmPurchaseReturn* openPlain(bool withRights = true) { return open<frmPurchaseReturn>(withRights); }
+    QStringList column(ReturnCol c) const
+    {
+        QStringList out;
+        for (int row = 1; row < w->msgItem->rows(); ++row) out << cell(row, c);
+        return out;
+    }
+    QStringList shownCaptions() const
+    {
+        QStringList out;
+        for (int c = 0; c < w->msgItem->cols(); ++c)
+            if (!w->msgItem->colHidden(c) && w->msgItem->colWidth(c) > 0)
+                out << w->lines()->headerData(c, Qt::Horizontal).toString();
+        return out;
+    }
+};
+
+TEST_F(PlainReturnWindowTest, OpenedFromAViewItShowsTheVatGridAndNoRecordButtons)
+{
+    openPlain(false);
+    EXPECT_EQ(w->objectName(), "frmPurchaseReturn");
+    EXPECT_EQ(w->windowTitle(), "Purchase Return  -View");
+    EXPECT_FALSE(w->form->cmdAdd->isVisible());
+    EXPECT_FALSE(w->form->cmdModify->isVisible());
+    EXPECT_FALSE(w->form->cmdDelete->isVisible());
+    EXPECT_EQ(w->msgItem->cols(), 27);
+    EXPECT_EQ(shownCaptions().join('|'), "S.N.|Item Description|P. Qty|Qty In Hand|Ret. Qty|Unit|Rate|S. P.|Amount|"
+                                         "Disc. %|Disc. Amt|Net Amt.|VAT%|VAT Amt|Net Tot. Amt");
+}
+
+TEST_F(PlainReturnWindowTest, APurchaseFillsItsInUseLinesInNumericOrderWithWhatEachStillHolds)
+{
+    addBill(41, 6, {{"PartyCode", "5"}, {"PartyName", "SUPPLIER"}, {"OtherExpenses", 30}, {"ConcessionAmount", 10},
+                    {"IsCash", 1}});
+    for (int sl : {10, 2, 1})
+        addBillLine(41, 7, {{"Name", 6}, {"SlNo", sl}, {"Qty", 10}, {"SoldQty", 4}, {"BalanceQty", 6}, {"Rate", 5}});
+    addBillLine(41, 7, {{"Name", 6}, {"SlNo", 3}, {"IsInUse", 0}});  // an older version's line
+    openPlain();
+    w->cmdAdd_Click();
+    EXPECT_EQ(w->windowTitle(), "Purchase Return  -Add");
+    EXPECT_EQ(w->focusWidget(), w->txtFields[RetBoxPurchaseNo]);
+    EXPECT_TRUE(w->cmdInsertBlankRow->isVisible());
+    EXPECT_TRUE(w->cmdRemoveItem->isVisible());
+    enterPurchaseNo("6");
+    EXPECT_EQ(column(ReturnCol::SN).join(','), "1,2,3");
+    EXPECT_EQ(column(ReturnCol::SlNo).join(','), "1,2,10");
+    EXPECT_EQ(cell(3, ReturnCol::PurchaseQty), "10");
+    EXPECT_EQ(cell(3, ReturnCol::QtyInHand), "6");
+    EXPECT_EQ(cell(3, ReturnCol::RetQty), "0.00");
+    EXPECT_TRUE(w->chkIsCash->isChecked());
+    EXPECT_EQ(box(RetBoxTotalAmount), "0.00");
+    EXPECT_EQ(box(RetBoxNetAmount), "20.00");
+
+    // A number of no purchase keeps the return's own code and number.
+    w->txtFields[RetBoxCode]->setText("8");
+    w->txtFields[RetBoxName]->setText("3");
+    enterPurchaseNo("99");
+    EXPECT_EQ(box(RetBoxCode), "8");
+    EXPECT_EQ(box(RetBoxName), "3");
+    EXPECT_EQ(box(RetBoxPartyName), "");
+    EXPECT_EQ(box(RetBoxPartyCode), "");
+    EXPECT_FALSE(w->chkIsCash->isChecked());
+    EXPECT_FALSE(w->chkIsCashFromParty->isChecked());
+    EXPECT_EQ(w->lines()->rowCount(), 0);
+}
+
+TEST_F(PlainReturnWindowTest, ReturnedQuantityIsHeldToWhatIsInHandDeleteZeroesItAndSaveStoresTheHeadersPurchase)
+{
+    insertRow("MItemStock", {{"ItemCode", 7}, {"ExhibitionCode", kPeriod}, {"QtyInHand", 20}});
+    sql("UPDATE PurchaseSub SET FreeQty = 2 WHERE Code = 40 AND SlNo = 2");
+    g_strUserCode.clear();
+    openPlain();
+    w->cmdAdd_Click();
+    enterPurchaseNo("4");
+    type(1, ReturnCol::RetQty, "12");
+    EXPECT_EQ(cell(1, ReturnCol::RetQty), "10.00");
+    EXPECT_EQ(box(RetBoxTotalAmount), "200.00");
+    w->msgItem->setRow(1);
+    w->msgItem->setCol(gridCol(ReturnCol::RetQty));
+    QTest::keyClick(w->msgItem, Qt::Key_Delete);
+    EXPECT_EQ(cell(1, ReturnCol::RetQty), "0.00");
+    EXPECT_EQ(cell(1, ReturnCol::Amount), "0.00");
+    EXPECT_EQ(box(RetBoxTotalAmount), "0.00");
+    type(2, ReturnCol::RetQty, "2");
+    EXPECT_EQ(cell(2, ReturnCol::RetQty), "2.00");
+    EXPECT_EQ(box(RetBoxTotalAmount), "60.00");
+    w->cmdSave_Click();
+    ASSERT_EQ(messages.count(), 0) << qPrintable(messages.last());
+    EXPECT_EQ(w->windowTitle(), "Purchase Return  -View");
+    EXPECT_EQ(box(RetBoxName), "1");
+    EXPECT_EQ(value("SELECT PurchaseMainName FROM PurchaseReturnMain").toInt(), 4);
+    EXPECT_EQ(value("SELECT UserCode FROM PurchaseReturnMain").toInt(), 9999);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM PurchaseReturnSub WHERE PurchaseMainName IS NULL").toInt(), 2);
+    // Two go back on line 2's batch; they and its two free leave stock; line 1 moves nothing.
+    EXPECT_EQ(value("SELECT BalanceQty FROM PurchaseSub WHERE Code = 40 AND SlNo = 2").toDouble(), 1);
+    EXPECT_EQ(value("SELECT BalanceQty FROM PurchaseSub WHERE Code = 40 AND SlNo = 1").toDouble(), 10);
+    EXPECT_EQ(value("SELECT QtyInHand FROM MItemStock WHERE ItemCode = 7").toDouble(), 16);
+    // Shown again: In Hand is what it returned plus what the batch holds now.
+    EXPECT_EQ(cell(2, ReturnCol::QtyInHand), "3");
+}
+
+TEST_F(PlainReturnWindowTest, ABlankCodeTicksCashAndAnOutOfUseOneDoesNot)
+{
+    addReturn(1, 1);
+    sql("UPDATE PurchaseReturnMain SET IsInUse = 0");
+    openPlain();
+    w->getDetail("");
+    EXPECT_TRUE(w->chkIsCash->isChecked());
+    EXPECT_EQ(box(RetBoxTotalAmount), "");
+    EXPECT_EQ(box(RetBoxNetAmount), "");
+    EXPECT_EQ(w->msgItem->rows(), 1);
+    w->getDetail("1");
+    EXPECT_FALSE(w->chkIsCash->isChecked());
+    EXPECT_EQ(box(RetBoxName), "");
+}
+
+TEST_F(PlainReturnWindowTest, GoToComparesTheTypedNumberAsText)
+{
+    addReturn(1, 5);
+    addReturn(2, 6);
+    openPlain();
+    EXPECT_EQ(box(RetBoxName), "6");
+    for (const char* typed : {"05", "5"}) {
+        onNextModal<frmGoto>([typed](frmGoto* d) {
+            d->txtGoto->setText(typed);
+            d->cmdOk->click();
+        });
+        w->cmdGoTo->click();
+        EXPECT_EQ(box(RetBoxName), QString(typed) == "5" ? "5" : "") << typed;
+    }
+}
+
+TEST_F(PlainReturnWindowTest, InsertBlankRowOnTheFirstOfThreeLinesMovesThemDown)
+{
+    openPlain();
+    w->cmdAdd_Click();
+    enterPurchaseNo("4");
+    addBillLine(40, 7, {{"Name", 4}, {"SlNo", 3}});
+    enterPurchaseNo("");
+    enterPurchaseNo("4");
+    ASSERT_EQ(w->lines()->rowCount(), 3);
+    w->msgItem->setRow(1);
+    w->cmdInsertBlankRow->click();
+    EXPECT_EQ(column(ReturnCol::SN).join(','), "1,2,3,4");
+    EXPECT_EQ(column(ReturnCol::SlNo).join(','), ",1,2,3");
+    EXPECT_EQ(cell(1, ReturnCol::ItemCode), "");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// frmPurchaseReturnGST's line grid: its layout, the row buttons, item entry and the
-// purchase-line picker.
+// The purchase return windows' line grid: its layout, the row buttons, item entry and
+// the purchase-line picker. Grid columns go through the line model's column table.
 #include "core/globals.h"
 #include "core/keyfilters.h"
 #include "core/messages.h"
@@ -43,7 +43,7 @@ int shownWidth(const QFontMetrics& heading, int twips, const QString& caption)
 
 }  // namespace
 
-void frmPurchaseReturnGST::buildPicker()
+void PurchaseReturnWindow::buildPicker()
 {
     fraPurchaseList = new QGroupBox(this);
     fraPurchaseList->setObjectName(QStringLiteral("fraPurchaseList"));
@@ -72,18 +72,19 @@ void frmPurchaseReturnGST::buildPicker()
     fraPurchaseList->hide();
 }
 
-void frmPurchaseReturnGST::setGridLayout()
+void PurchaseReturnWindow::setGridLayout()
 {
     m_lines->clear();
     const GridSettings settings{g_blnShowBrandNameInSalePurchase, g_blnShowCategoryInSalePurchase,
                                 g_blnShowModelNoInSalePurchase, g_blnShowSerialNoInSalePurchase};
     const QFontMetrics heading(msgItem->horizontalHeader()->font());
-    for (const ReturnColumn& column : returnColumns())
-        msgItem->setColWidth(col(column.col), shownWidth(heading, returnColumnWidthTwips(column.col, settings),
-                                                         QString::fromLatin1(column.caption)));
+    const QVector<ReturnColumn>& columns = m_lines->columns();
+    for (int c = 0; c < columns.size(); ++c)
+        msgItem->setColWidth(c, shownWidth(heading, widthBySetting(columns[c].widthTwips, columns[c].shownBy, settings),
+                                           QString::fromLatin1(columns[c].caption)));
 }
 
-void frmPurchaseReturnGST::setPurchaseListGrid()
+void PurchaseReturnWindow::setPurchaseListGrid()
 {
     msgPurchaseDetail->setFixedRows(1);
     msgPurchaseDetail->setCols(int(std::size(kPickerColumns)));
@@ -97,7 +98,7 @@ void frmPurchaseReturnGST::setPurchaseListGrid()
     msgPurchaseDetail->setColAlignment(PickSN, Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void frmPurchaseReturnGST::fixFirstRow()
+void PurchaseReturnWindow::fixFirstRow()
 {
     // The grid cursor never stands on the heading row.
     if (msgItem->row() < 1 && m_lines->rowCount() > 0) msgItem->setRow(1);
@@ -105,9 +106,9 @@ void frmPurchaseReturnGST::fixFirstRow()
 
 // ---- The three row buttons
 
-void frmPurchaseReturnGST::addItem() { m_lines->appendBlankRows(5); }
+void PurchaseReturnWindow::addItem() { m_lines->appendBlankRows(5); }
 
-void frmPurchaseReturnGST::removeItem()
+void PurchaseReturnWindow::removeItem()
 {
     const int row = msgItem->row();
     if (row < 1 || row > m_lines->rowCount()) return;
@@ -116,7 +117,7 @@ void frmPurchaseReturnGST::removeItem()
     calculateTotal();
 }
 
-void frmPurchaseReturnGST::insertBlankRow()
+void PurchaseReturnWindow::insertBlankRow()
 {
     const int row = msgItem->row();
     if (row < 1 || row > m_lines->rowCount()) return;
@@ -125,16 +126,16 @@ void frmPurchaseReturnGST::insertBlankRow()
 
 // ---- Line entry
 
-bool frmPurchaseReturnGST::mayEdit(int row, int col) const
+bool PurchaseReturnWindow::mayEdit(int row, int col) const
 {
-    if (!form->editing() || row < 1 || col < 0 || col >= kReturnColumns) return false;
-    return returnColumn(static_cast<ReturnCol>(col)).editable;
+    if (!form->editing() || row < 1 || col < 0 || col >= m_lines->columnCount()) return false;
+    return m_lines->columns().at(col).editable;
 }
 
-void frmPurchaseReturnGST::cellEdited(int row, int col)
+void PurchaseReturnWindow::cellEdited(int row, int col)
 {
-    if (!form->editing() || row < 1 || row > m_lines->rowCount() || col < 0 || col >= kReturnColumns) return;
-    const auto c = static_cast<ReturnCol>(col);
+    if (!form->editing() || row < 1 || row > m_lines->rowCount() || col < 0 || col >= m_lines->columnCount()) return;
+    const ReturnCol c = m_lines->columnAt(col);
     if (c == ReturnCol::ItemCodeText) {
         m_lines->updateLine(row - 1, [&](ReturnLine& l) { l.itemCodeText = msgItem->textMatrix(row, col); });
         itemTyped(row - 1);
@@ -144,7 +145,7 @@ void frmPurchaseReturnGST::cellEdited(int row, int col)
     calculateTotal();
 }
 
-void frmPurchaseReturnGST::itemTyped(int line)
+void PurchaseReturnWindow::itemTyped(int line)
 {
     // An emptied cell stays empty; the rest of the line stays as it was.
     if (m_lines->line(line).itemCodeText.trimmed().isEmpty()) return;
@@ -159,7 +160,7 @@ void frmPurchaseReturnGST::itemTyped(int line)
     offerPurchaseLines(item->code, item->isService);
 }
 
-void frmPurchaseReturnGST::itemListed(int line, int key)
+void PurchaseReturnWindow::itemListed(int line, int key)
 {
     txtCode->clear();
     txtName->clear();
@@ -176,7 +177,7 @@ void frmPurchaseReturnGST::itemListed(int line, int key)
     offerPurchaseLines(item->code, item->isService);
 }
 
-void frmPurchaseReturnGST::offerPurchaseLines(const QString& itemCode, bool isService)
+void PurchaseReturnWindow::offerPurchaseLines(const QString& itemCode, bool isService)
 {
     // A service item is never stocked: it has no purchase lines to return against.
     if (isService) return;
@@ -185,10 +186,10 @@ void frmPurchaseReturnGST::offerPurchaseLines(const QString& itemCode, bool isSe
     showPurchaseList(true);
 }
 
-void frmPurchaseReturnGST::cellKey(int row, int col, int& key, bool& endEdit)
+void PurchaseReturnWindow::cellKey(int row, int col, int& key, bool& endEdit)
 {
-    if (row < 1 || col < 0 || col >= kReturnColumns) return;
-    const ReturnColumn& column = returnColumn(static_cast<ReturnCol>(col));
+    if (row < 1 || col < 0 || col >= m_lines->columnCount()) return;
+    const ReturnColumn& column = m_lines->columns().at(col);
     if (column.keys == KeyRule::Number) {
         key = checkForNumber(key);
         return;
@@ -199,18 +200,18 @@ void frmPurchaseReturnGST::cellKey(int row, int col, int& key, bool& endEdit)
     key = 0;
 }
 
-void frmPurchaseReturnGST::deleteKey()
+void PurchaseReturnWindow::deleteKey()
 {
     const int row = msgItem->row();
     if (!form->editing() || row < 1 || row > m_lines->rowCount()) return;
-    if (msgItem->col() != col(ReturnCol::RetQty)) return;
+    if (msgItem->col() != m_lines->columnOf(ReturnCol::RetQty)) return;
     m_lines->commitEdit(row - 1, ReturnCol::RetQty, QStringLiteral("0.00"));
     calculateTotal();
 }
 
 // ---- The purchase-line picker
 
-void frmPurchaseReturnGST::fillPurchaseList(const QString& itemCode)
+void PurchaseReturnWindow::fillPurchaseList(const QString& itemCode)
 {
     setPurchaseListGrid();
     Failure failure;
@@ -222,7 +223,7 @@ void frmPurchaseReturnGST::fillPurchaseList(const QString& itemCode)
             {QString::number(++n), l.code, l.name, l.slNo, l.itemCode, l.balanceQty, l.rate, l.sellingPrice});
 }
 
-void frmPurchaseReturnGST::showPurchaseList(bool show)
+void PurchaseReturnWindow::showPurchaseList(bool show)
 {
     fraDetail->setEnabled(!show && form->editing());
     fraDetailAmount->setEnabled(!show && form->editing());
@@ -236,7 +237,7 @@ void frmPurchaseReturnGST::showPurchaseList(bool show)
     }
 }
 
-void frmPurchaseReturnGST::takePickedLine(int pickerRow)
+void PurchaseReturnWindow::takePickedLine(int pickerRow)
 {
     const int target = m_pickRow >= 1 ? m_pickRow : msgItem->row();
     if (pickerRow < 1 || pickerRow >= msgPurchaseDetail->rows()) return;

@@ -29,10 +29,12 @@
 using namespace purchases;
 namespace pr = purchasereturns;
 
-frmPurchaseReturnGST::frmPurchaseReturnGST(QWidget* parent) : QWidget(parent), m_lines(new ReturnLineModel(this))
+PurchaseReturnWindow::PurchaseReturnWindow(pr::ReturnKind kind, QWidget* parent)
+    : QWidget(parent), m_kind(kind),
+      m_lines(new ReturnLineModel(this, kind == pr::ReturnKind::Plain ? plainReturnColumns() : gstReturnColumns()))
 {
-    setObjectName(QStringLiteral("frmPurchaseReturnGST"));
-    setWindowTitle(QStringLiteral("Purchase Return - GST"));
+    setObjectName(isPlain() ? QStringLiteral("frmPurchaseReturn") : QStringLiteral("frmPurchaseReturnGST"));
+    setWindowTitle(isPlain() ? QStringLiteral("Purchase Return") : QStringLiteral("Purchase Return - GST"));
     txtCode = new QLineEdit(this);
     txtName = new QLineEdit(this);
     for (QLineEdit* box : {txtCode, txtName}) {
@@ -52,9 +54,9 @@ frmPurchaseReturnGST::frmPurchaseReturnGST(QWidget* parent) : QWidget(parent), m
                         msgItem->setEditable(editing);
                         for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdGoTo})
                             b->setVisible(!editing);
-                        // Rows are added and removed by hand only when a return is built
-                        // item by item; otherwise they come from the purchase.
-                        if (g_blnPurchaseReturnWithoutPurchaseNo)
+                        // A GST return built from a whole purchase takes its rows as they
+                        // come; a plain one may still drop or space out lines.
+                        if (byItem() || isPlain())
                             for (QPushButton* b : {cmdAddItem, cmdRemoveItem, cmdInsertBlankRow})
                                 b->setVisible(editing);
                     }});
@@ -85,11 +87,11 @@ frmPurchaseReturnGST::frmPurchaseReturnGST(QWidget* parent) : QWidget(parent), m
     cmdNext = walk.next;
     cmdLast = walk.last;
     cmdGoTo = walk.goTo;
-    connect(cmdFirst, &QPushButton::clicked, this, &frmPurchaseReturnGST::showFirst);
-    connect(cmdPrevious, &QPushButton::clicked, this, &frmPurchaseReturnGST::showPrevious);
-    connect(cmdNext, &QPushButton::clicked, this, &frmPurchaseReturnGST::showNext);
-    connect(cmdLast, &QPushButton::clicked, this, &frmPurchaseReturnGST::showLast);
-    connect(cmdGoTo, &QPushButton::clicked, this, &frmPurchaseReturnGST::goTo);
+    connect(cmdFirst, &QPushButton::clicked, this, &PurchaseReturnWindow::showFirst);
+    connect(cmdPrevious, &QPushButton::clicked, this, &PurchaseReturnWindow::showPrevious);
+    connect(cmdNext, &QPushButton::clicked, this, &PurchaseReturnWindow::showNext);
+    connect(cmdLast, &QPushButton::clicked, this, &PurchaseReturnWindow::showLast);
+    connect(cmdGoTo, &QPushButton::clicked, this, &PurchaseReturnWindow::goTo);
     QHBoxLayout* bottom = purchasesui::walkRow(walk, nullptr, form);
 
     // The picker opens under the grid, which keeps its width.
@@ -105,14 +107,16 @@ frmPurchaseReturnGST::frmPurchaseReturnGST(QWidget* parent) : QWidget(parent), m
     resize(twipsToPixels(16000), twipsToPixels(8640));
 }
 
-frmPurchaseReturnGST::~frmPurchaseReturnGST()
+bool PurchaseReturnWindow::byItem() const { return !isPlain() && g_blnPurchaseReturnWithoutPurchaseNo; }
+
+PurchaseReturnWindow::~PurchaseReturnWindow()
 {
     // A cell editor still open commits while the widgets close, after the line model
     // may have gone: no edit may reach the window then.
     disconnect(msgItem, nullptr, this, nullptr);
 }
 
-void frmPurchaseReturnGST::buildHeader()
+void PurchaseReturnWindow::buildHeader()
 {
     fraDetail = new QGroupBox(this);
     fraDetail->setObjectName(QStringLiteral("fraDetail"));
@@ -136,8 +140,8 @@ void frmPurchaseReturnGST::buildHeader()
     chkIsCash->setObjectName(QStringLiteral("chkIsCash"));
     // Clicks only: the window's own ticks (Add, a load, a purchase filled in) leave the
     // party alone.
-    connect(chkIsCash, &QCheckBox::clicked, this, &frmPurchaseReturnGST::cashClicked);
-    connect(chkIsCashFromParty, &QCheckBox::clicked, this, &frmPurchaseReturnGST::cashClicked);
+    connect(chkIsCash, &QCheckBox::clicked, this, &PurchaseReturnWindow::cashClicked);
+    connect(chkIsCashFromParty, &QCheckBox::clicked, this, &PurchaseReturnWindow::cashClicked);
     cmdAddItem = new QPushButton(QStringLiteral("Add &Item"), fraDetail);
     cmdAddItem->setObjectName(QStringLiteral("cmdAddItem"));
     cmdRemoveItem = new QPushButton(QStringLiteral("&Remove Item"), fraDetail);
@@ -145,9 +149,9 @@ void frmPurchaseReturnGST::buildHeader()
     cmdInsertBlankRow = new QPushButton(QStringLiteral("Insert &Blank Row"), fraDetail);
     cmdInsertBlankRow->setObjectName(QStringLiteral("cmdInsertBlankRow"));
     for (QPushButton* b : {cmdAddItem, cmdRemoveItem, cmdInsertBlankRow}) b->hide();
-    connect(cmdAddItem, &QPushButton::clicked, this, &frmPurchaseReturnGST::addItem);
-    connect(cmdRemoveItem, &QPushButton::clicked, this, &frmPurchaseReturnGST::removeItem);
-    connect(cmdInsertBlankRow, &QPushButton::clicked, this, &frmPurchaseReturnGST::insertBlankRow);
+    connect(cmdAddItem, &QPushButton::clicked, this, &PurchaseReturnWindow::addItem);
+    connect(cmdRemoveItem, &QPushButton::clicked, this, &PurchaseReturnWindow::removeItem);
+    connect(cmdInsertBlankRow, &QPushButton::clicked, this, &PurchaseReturnWindow::insertBlankRow);
     boxes::noAutoDefault({cmdAddItem, cmdRemoveItem, cmdInsertBlankRow});
 
     auto label = [this](const QString& text) { return new QLabel(text, fraDetail); };
@@ -185,13 +189,13 @@ void frmPurchaseReturnGST::buildHeader()
     boxes::readableWhenLocked(fraDetail);
 }
 
-void frmPurchaseReturnGST::showEvent(QShowEvent* event)
+void PurchaseReturnWindow::showEvent(QShowEvent* event)
 {
     ensureLoaded();
     QWidget::showEvent(event);
 }
 
-void frmPurchaseReturnGST::ensureLoaded()
+void PurchaseReturnWindow::ensureLoaded()
 {
     if (m_loaded) return;
     m_loaded = true;
@@ -200,13 +204,13 @@ void frmPurchaseReturnGST::ensureLoaded()
     showLast();
 }
 
-void frmPurchaseReturnGST::setForm(FormMode mode, bool editing) { form->setMode(mode, editing); }
+void PurchaseReturnWindow::setForm(FormMode mode, bool editing) { form->setMode(mode, editing); }
 
-void frmPurchaseReturnGST::calculateTotal() { purchasesui::showTotals(txtFields, m_lines->total()); }
+void PurchaseReturnWindow::calculateTotal() { purchasesui::showTotals(txtFields, m_lines->total()); }
 
 // ---- Add, Modify, Cancel, Save
 
-void frmPurchaseReturnGST::cmdAdd_Click()
+void PurchaseReturnWindow::cmdAdd_Click()
 {
     m_strRestoreCode = txtFields[RetBoxCode]->text();
     for (int i : {0, 1, 2}) txtFields[i]->clear();
@@ -220,7 +224,7 @@ void frmPurchaseReturnGST::cmdAdd_Click()
     txtFields[RetBoxOtherExpenses]->clear();
     m_filledPurchaseNo.clear();
     m_blnAddUsed = true;
-    if (g_blnPurchaseReturnWithoutPurchaseNo) {
+    if (byItem()) {
         txtFields[RetBoxPurchaseNo]->setEnabled(false);
         txtFields[RetBoxPartyName]->setReadOnly(false);
     }
@@ -229,10 +233,10 @@ void frmPurchaseReturnGST::cmdAdd_Click()
     setPurchaseListGrid();
     m_lines->appendBlankRows(50);
     fixFirstRow();
-    txtFields[g_blnPurchaseReturnWithoutPurchaseNo ? RetBoxPartyName : RetBoxPurchaseNo]->setFocus();
+    txtFields[byItem() ? RetBoxPartyName : RetBoxPurchaseNo]->setFocus();
 }
 
-void frmPurchaseReturnGST::cmdModify_Click()
+void PurchaseReturnWindow::cmdModify_Click()
 {
     const QString code = txtFields[RetBoxCode]->text().trimmed();
     if (code.isEmpty()) return;
@@ -240,7 +244,7 @@ void frmPurchaseReturnGST::cmdModify_Click()
     setForm(FormMode::Edit, true);
 }
 
-void frmPurchaseReturnGST::cmdCancel_Click()
+void PurchaseReturnWindow::cmdCancel_Click()
 {
     setForm(FormMode::View, false);
     setGridLayout();
@@ -248,7 +252,7 @@ void frmPurchaseReturnGST::cmdCancel_Click()
     getDetail(m_strRestoreCode);
 }
 
-ReturnHeader frmPurchaseReturnGST::shownHeader() const
+ReturnHeader PurchaseReturnWindow::shownHeader() const
 {
     ReturnHeader h;
     h.code = txtFields[RetBoxCode]->text();
@@ -272,13 +276,13 @@ ReturnHeader frmPurchaseReturnGST::shownHeader() const
     return h;
 }
 
-void frmPurchaseReturnGST::cmdSave_Click()
+void PurchaseReturnWindow::cmdSave_Click()
 {
     msgItem->commitEdit();
     m_lines->recomputeAll();
     calculateTotal();
-    const pr::SaveContext ctx{pr::ReturnKind::GST, form->mode() == FormMode::Edit, g_strExhibitionCode,
-                              g_strUserCode, g_blnPurchaseReturnWithoutPurchaseNo};
+    const pr::SaveContext ctx{m_kind, form->mode() == FormMode::Edit, g_strExhibitionCode, g_strUserCode,
+                              byItem()};
     const SaveResult saved = pr::savePurchaseReturn(g_cnnMain, {shownHeader(), m_lines->lines()}, ctx);
     if (showWhyNotSaved(saved, [this](const Reasons& reasons) {
             if (!reasons.isEmpty()) purchasesui::focusReason(reasons.first(), msgItem, txtFields);
@@ -293,7 +297,7 @@ void frmPurchaseReturnGST::cmdSave_Click()
 
 // ---- Showing a stored return
 
-void frmPurchaseReturnGST::clearHeader(bool cash)
+void PurchaseReturnWindow::clearHeader(bool cash)
 {
     for (int i : {0, 1, 2, 3}) txtFields[i]->clear();
     dtpDate[RetBoxDate]->setDate(Clock::today());
@@ -306,7 +310,7 @@ void frmPurchaseReturnGST::clearHeader(bool cash)
     m_filledPurchaseNo.clear();
 }
 
-void frmPurchaseReturnGST::getDetail(const QString& code)
+void PurchaseReturnWindow::getDetail(const QString& code)
 {
     ensureLoaded();
     setGridLayout();
@@ -327,7 +331,7 @@ void frmPurchaseReturnGST::getDetail(const QString& code)
     showReturn(*ret);
 }
 
-void frmPurchaseReturnGST::showReturn(const PurchaseReturn& ret)
+void PurchaseReturnWindow::showReturn(const PurchaseReturn& ret)
 {
     const ReturnHeader& h = ret.header;
     txtFields[RetBoxCode]->setText(h.code);
@@ -356,7 +360,7 @@ void frmPurchaseReturnGST::showReturn(const PurchaseReturn& ret)
 
 // ---- Walking and Go to
 
-void frmPurchaseReturnGST::walk(int step)
+void PurchaseReturnWindow::walk(int step)
 {
     Failure failure;
     const QString code = pr::walkPurchaseReturn(g_cnnMain, g_strExhibitionCode, static_cast<Walk>(step),
@@ -370,19 +374,21 @@ void frmPurchaseReturnGST::walk(int step)
     getDetail(code);
 }
 
-void frmPurchaseReturnGST::showFirst() { walk(int(Walk::First)); }
-void frmPurchaseReturnGST::showPrevious() { walk(int(Walk::Previous)); }
-void frmPurchaseReturnGST::showNext() { walk(int(Walk::Next)); }
-void frmPurchaseReturnGST::showLast() { walk(int(Walk::Last)); }
+void PurchaseReturnWindow::showFirst() { walk(int(Walk::First)); }
+void PurchaseReturnWindow::showPrevious() { walk(int(Walk::Previous)); }
+void PurchaseReturnWindow::showNext() { walk(int(Walk::Next)); }
+void PurchaseReturnWindow::showLast() { walk(int(Walk::Last)); }
 
-void frmPurchaseReturnGST::goTo()
+void PurchaseReturnWindow::goTo()
 {
     frmGoto dialog(this);
     dialog.exec();
     if (!dialog.confirmed()) return;
     Failure failure;
-    const QString code =
-        pr::findPurchaseReturnByNumber(g_cnnMain, g_strExhibitionCode, dialog.txtGoto->text(), &failure);
+    // The plain window compares the typed number as text, so "05" finds no return 5.
+    const QString typed = dialog.txtGoto->text();
+    const QString code = isPlain() ? pr::findPurchaseReturnByText(g_cnnMain, g_strExhibitionCode, typed, &failure)
+                                   : pr::findPurchaseReturnByNumber(g_cnnMain, g_strExhibitionCode, typed, &failure);
     if (failure.failed()) showFailure(failure);
     setGridLayout();
     getDetail(code);
@@ -390,28 +396,28 @@ void frmPurchaseReturnGST::goTo()
 
 // ---- Header boxes: the party, the cash ticks, the purchase number
 
-purchasesui::PartyBoxes frmPurchaseReturnGST::partyBoxes() const
+purchasesui::PartyBoxes PurchaseReturnWindow::partyBoxes() const
 {
     return {chkIsCash, chkIsCashFromParty, txtFields[RetBoxPartyCode], txtFields[RetBoxPartyName],
             {txtFields[RetBoxAddress1], txtFields[RetBoxAddress2], txtFields[RetBoxAddress3]}};
 }
 
-void frmPurchaseReturnGST::cashClicked()
+void PurchaseReturnWindow::cashClicked()
 {
     if (form->editing()) purchasesui::cashRule(partyBoxes());
 }
 
-void frmPurchaseReturnGST::headerLeft(int box)
+void PurchaseReturnWindow::headerLeft(int box)
 {
     if (box == RetBoxPartyName) purchasesui::partyCheck(partyBoxes());
     // Typed quantities are lost on a reload, so only a new number reloads.
-    if (box == RetBoxPurchaseNo && !g_blnPurchaseReturnWithoutPurchaseNo &&
+    if (box == RetBoxPurchaseNo && !byItem() &&
         txtFields[RetBoxPurchaseNo]->text() != m_filledPurchaseNo)
         fillFromPurchase(txtFields[RetBoxPurchaseNo]->text());
     calculateTotal();
 }
 
-void frmPurchaseReturnGST::fillFromPurchase(const QString& number)
+void PurchaseReturnWindow::fillFromPurchase(const QString& number)
 {
     setGridLayout();
     m_filledPurchaseNo = number;
@@ -450,7 +456,7 @@ void frmPurchaseReturnGST::fillFromPurchase(const QString& number)
 
 // ---- Keys
 
-bool frmPurchaseReturnGST::eventFilter(QObject* watched, QEvent* event)
+bool PurchaseReturnWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut && form->editing()) {
         for (int i = 0; i < int(txtFields.size()); ++i)

@@ -1,5 +1,7 @@
 #pragma once
-// frmPurchaseReturnGST: goods sent back to a supplier under GST. One return at a time:
+// The purchase return windows: frmPurchaseReturnGST, goods sent back to a supplier under
+// GST, and frmPurchaseReturn, the same without GST (one VAT rate per line, always against
+// one whole purchase, its number kept in the header only). One return at a time:
 // a header (number, date, supplier, the purchase returned against, totals) and a grid
 // of lines, each drawing on one purchase line (batch) with its tax split. Lines come
 // from a whole purchase typed by number, or, with g_blnPurchaseReturnWithoutPurchaseNo,
@@ -10,6 +12,7 @@
 #include "core/saveresult.h"
 #include "core/ui/recordmode.h"
 #include "purchases/purchasereturn.h"
+#include "purchases/purchasereturnstore.h"
 #include "purchases/ui/documentparts.h"
 
 #include <QWidget>
@@ -26,11 +29,10 @@ namespace purchases {
 class ReturnLineModel;
 }
 
-class frmPurchaseReturnGST : public QWidget, public WindowRights {
+class PurchaseReturnWindow : public QWidget, public WindowRights {
     Q_OBJECT
 public:
-    explicit frmPurchaseReturnGST(QWidget* parent = nullptr);
-    ~frmPurchaseReturnGST() override;
+    ~PurchaseReturnWindow() override;
 
     // Shows the in-use return with that Code; a blank code empties the window with Cash
     // ticked, an unknown one with Cash unticked. Opens the window first when needed.
@@ -90,10 +92,15 @@ public:
     QPushButton* cmdClosePurchaseList;
 
 protected:
+    PurchaseReturnWindow(purchasereturns::ReturnKind kind, QWidget* parent);
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool isPlain() const { return m_kind == purchasereturns::ReturnKind::Plain; }
+    // Whether lines are built item by item (the row buttons and the picker) rather than
+    // only from a whole purchase.
+    bool byItem() const;
     void buildHeader();
     void buildPicker();
     void ensureLoaded();
@@ -113,6 +120,7 @@ private:
     void deleteKey();
     void fixFirstRow();
 
+    purchasereturns::ReturnKind m_kind;
     purchases::ReturnLineModel* m_lines;
     QString m_strRestoreCode;
     bool m_blnAddUsed = false;
@@ -121,4 +129,22 @@ private:
     int m_pickRow = -1;          // the grid row a picked purchase line goes into
     QLineEdit* txtCode;          // a pick's chosen key
     QLineEdit* txtName;          // and its shown value
+};
+
+class frmPurchaseReturnGST : public PurchaseReturnWindow {
+    Q_OBJECT
+public:
+    explicit frmPurchaseReturnGST(QWidget* parent = nullptr)
+        : PurchaseReturnWindow(purchasereturns::ReturnKind::GST, parent)
+    {
+    }
+};
+
+class frmPurchaseReturn : public PurchaseReturnWindow {
+    Q_OBJECT
+public:
+    explicit frmPurchaseReturn(QWidget* parent = nullptr)
+        : PurchaseReturnWindow(purchasereturns::ReturnKind::Plain, parent)
+    {
+    }
 };

@@ -21,8 +21,8 @@ void purchasescommands(CommandTable& table)
     table.add({.menuName = QStringLiteral("mnuTransactionPurchaseReturn"),
                .open =
                    [](QWidget* parent) {
-                       if (g_blnUseGST) return commandWindow<frmPurchaseReturnGST>(new frmPurchaseReturnGST(parent));
-                       return CommandWindow{};
+                       if (g_blnUseGST) return commandWindow<PurchaseReturnWindow>(new frmPurchaseReturnGST(parent));
+                       return commandWindow<PurchaseReturnWindow>(new frmPurchaseReturn(parent));
                    },
                .show = ShowAs::Child});
     // Ledgers and lists open a stored purchase read-only; it loads once shown.
