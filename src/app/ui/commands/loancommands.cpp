@@ -7,6 +7,7 @@
 #include "loans/ui/loanvoucherwindow.h"
 #include "loans/ui/searchloanwindow.h"
 #include "loans/ui/viewloanwindow.h"
+#include "loans/ui/loanstatementwindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,22 @@ Command loanListCommand(const char* menuName, bool frmViewLoan::*flag, bool filt
             .show = ShowAs::Child};
 }
 
+// A loan statement: its caption, the category picker and Print shown; open to every user.
+template <typename W>
+Command loanStatementCommand(const char* menuName, const char* caption)
+{
+    return {.menuName = QLatin1String(menuName),
+            .open = windowOf<W>({.members =
+                                     [caption](W* w) {
+                                         w->setWindowTitle(QLatin1String(caption));
+                                         w->lblLoanPurpose->setVisible(true);
+                                         w->txtLoanPurpose->setVisible(true);
+                                         w->cmdPrint->setVisible(true);
+                                     }}),
+            .access = Access::open(),
+            .show = ShowAs::Child};
+}
+
 }  // namespace
 
 void loancommands(CommandTable& table)
@@ -70,6 +87,8 @@ void loancommands(CommandTable& table)
     table.add(loanListCommand("mnuLoanReportOrderList", &frmViewLoan::m_blnOrderList, false, "Order List"));
     table.add(loanListCommand("mnuLoanReportWarrantList", &frmViewLoan::m_blnWarrantList, false, "Warrant List"));
     table.add(loanDocCommand<frmLoanRepayment>(kRepaymentEntry));
+    table.add(loanStatementCommand<frmViewMRS>("mnuLoanReportMonthlyRecoveryStatement", "Monthly Recovery Statement"));
+    table.add(loanStatementCommand<frmViewDCB>("mnuLoanReportDemandCollectionBalance", "Demand Collection Balance"));
 }
 
 }  // namespace app::commands
