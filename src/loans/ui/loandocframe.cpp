@@ -72,7 +72,7 @@ LoanDocFrame::LoanDocFrame(const QString& objectName, QWidget* parent) : QWidget
                         fraDetail->setEnabled(editing);
                     }});
 
-    auto* column = new QVBoxLayout;
+    auto* column = m_buttons = new QVBoxLayout;
     for (QPushButton* b : {form->cmdAdd, form->cmdModify, form->cmdSave, form->cmdDelete, cmdGoTo, form->cmdClose,
                            form->cmdCancel})
         column->addWidget(b);
@@ -125,6 +125,8 @@ void LoanDocFrame::finishFields(std::initializer_list<QWidget*> order)
     boxes::selectWholeTextOnFocus(fraDetail);
     boxes::readableWhenLocked(fraDetail);
 }
+
+void LoanDocFrame::addButtonOnTop(QPushButton* button) { m_buttons->insertWidget(0, button); }
 
 QString LoanDocFrame::shownCode() const { return txtFields[DocField::Code]->text(); }
 

@@ -17,6 +17,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 enum class Navigate;
 
 class LoanDocFrame : public QWidget, public WindowRights {
@@ -68,6 +69,8 @@ protected:
     DateBox* addDate(int index);
     // Entry order of the fields, then the window's layout is complete.
     void finishFields(std::initializer_list<QWidget*> order);
+    // A further button at the top of the button column, above Add.
+    void addButtonOnTop(QPushButton* button);
 
     QString shownCode() const;
     // The loan box and address block from the loan in txtFields(2); both emptied when
@@ -86,6 +89,7 @@ private:
     void onGoTo();
 
     QGridLayout* m_grid;
+    QVBoxLayout* m_buttons = nullptr;
     bool m_loaded = false;
     bool m_addPressed = false;  // after the first Add the arrow keys no longer walk
     QString m_rememberedCode;
