@@ -9,6 +9,7 @@
 #include "core/ui/helplist.h"
 #include "core/ui/saveoutcome.h"
 #include "loans/loandocumentstore.h"
+#include "loans/ui/recoveryprintwindow.h"
 #include "masters/ui/fieldfeel.h"
 
 #include <QGridLayout>
@@ -171,5 +172,9 @@ std::function<void(const RecoveryPrint&, QWidget*)>& frmLoanNotice::printOpener(
 void frmLoanNotice::cmdPrint_Click()
 {
     const std::optional<RecoveryPrint> p = printFigures();
-    if (p && printOpener()) printOpener()(*p, this);
+    if (!p) return;
+    if (printOpener())
+        printOpener()(*p, this);
+    else
+        openRecoveryPrint(*p, this);
 }

@@ -20,7 +20,7 @@ public:
     // What Print hands over: nothing while no saved document is shown, or for no kind.
     std::optional<loans::RecoveryPrint> printFigures() const;
 
-    // Where Print sends its figures; the loan prints set it (tests record instead).
+    // Where Print sends its figures instead of a print window (tests record them).
     static std::function<void(const loans::RecoveryPrint&, QWidget*)>& printOpener();
 
 protected:
