@@ -1,0 +1,36 @@
+#pragma once
+// frmRptLoanAccount: a loan's repayment schedule (1001) or statement (1002) from the
+// user's report rows, in a report viewer; and the two writers that rebuild those rows
+// and open it.
+#include "reports/engine/report.h"
+
+#include <QWidget>
+
+namespace reports {
+class ReportViewer;
+}
+
+class frmRptLoanAccount : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmRptLoanAccount(QWidget* parent = nullptr);
+
+    QString strHeading;
+    QString strSubHeading;
+    qint16 intReportType = 1001;
+    double dblLoanCode = 0;
+
+    reports::ReportViewer* CRViewer91;
+    reports::Report Report;
+
+    // Lays out, fills and shows the report once; false when it could not (shown).
+    bool setForm();
+
+private:
+    bool m_blnFormSet = false;
+};
+
+// Rewrite the user's rows of the report for the loan, then open a new print window on
+// them; on a failure the error is shown and no window opens.
+frmRptLoanAccount* printRepaymentSchedule(double loanCode, qint16 reportType, QWidget* near);
+frmRptLoanAccount* printLoanStatement(double loanCode, qint16 reportType, QWidget* near);
