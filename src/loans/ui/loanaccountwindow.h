@@ -60,6 +60,10 @@ public:
     QPushButton* cmdChangeInterestRate;
     QPushButton* cmdRepaymentSchedule;
     QPushButton* cmdLoanStatement;
+    // Recovery document prints of the account on view; hidden.
+    QPushButton* cmdNotice;
+    QPushButton* cmdOrder;
+    QPushButton* cmdWarrant;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -72,6 +76,9 @@ private:
     void Form_Load();
     void openList();
     void showRecordNumber();
+    void buildPrintButtons();
+    void enablePrintButtons();
+    double shownLoanCode() const;
 
     QString m_returnName;
     bool m_loaded = false;

@@ -4,6 +4,8 @@
 #include "loans/ui/loandocentries.h"
 #include "loans/ui/loanratewindow.h"
 #include "loans/ui/loanvoucherwindow.h"
+#include "loans/ui/loannoticewindow.h"
+#include "loans/recoverydues.h"
 
 namespace app::commands {
 
@@ -28,6 +30,17 @@ void loancommands(CommandTable& table)
     table.add(loanDocCommand<frmLoanReceiptPayment>(kDisbursementEntry));
     table.add(loanDocCommand<frmLoanReceiptPayment>(kInsuranceEntry));
     table.add(loanDocCommand<frmLoanChangeInterestRate>(kChangeRateEntry));
+    for (loans::RecoveryKind kind : {loans::kLoanNotice, loans::kLoanOrder, loans::kLoanWarrant}) {
+        const loans::RecoveryKindInfo info = *loans::recoveryKindInfo(kind);
+        table.add({.menuName = QLatin1String(info.menuName),
+                   .open = windowOf<frmLoanNotice>({.members =
+                                                        [info](frmLoanNotice* w) {
+                                                            w->m_intLoanNoticeOrderWarrant = info.kind;
+                                                            w->m_strFormCaption = QLatin1String(info.stem);
+                                                            w->m_strTableName = QLatin1String(info.tableName);
+                                                        }}),
+                   .show = ShowAs::Child});
+    }
 }
 
 }  // namespace app::commands
