@@ -1,25 +1,26 @@
 #include "loans/ui/loanaccountprintwindow.h"
 
-#include "core/db.h"
 #include "core/globals.h"
-#include "core/messages.h"
 #include "core/text.h"
 #include "core/ui/childwindow.h"
 #include "core/ui/saveoutcome.h"
 #include "loans/loanaccountprint.h"
 #include "loans/loanreports.h"
-#include "loans/recoveryprint.h"
-#include "reports/ui/reportviewer.h"
-
-#include <QVBoxLayout>
 
 using namespace loans;
 
 namespace {
-const QString kProcedure = QStringLiteral("setForm");
 
-frmRptLoanAccount* openLoanAccountPrint(double loanCode, qint16 reportType, const QString& subHeading, QWidget* near)
+using Writer = Failure (*)(const QSqlDatabase&, const QString&, const QString&, const QString&, int);
+
+frmRptLoanAccount* writeAndOpen(Writer write, double loanCode, qint16 reportType, const QString& subHeading,
+                                QWidget* near)
 {
+    const Failure f = write(g_cnnMain, g_strExhibitionCode, g_strUserCode, numberText(loanCode), reportType);
+    if (f) {
+        showFailure(f);
+        return nullptr;
+    }
     auto* w = new frmRptLoanAccount;
     w->dblLoanCode = loanCode;
     w->intReportType = reportType;
@@ -36,25 +37,14 @@ frmRptLoanAccount* openLoanAccountPrint(double loanCode, qint16 reportType, cons
 
 }  // namespace
 
-frmRptLoanAccount::frmRptLoanAccount(QWidget* parent) : QWidget(parent)
+frmRptLoanAccount::frmRptLoanAccount(QWidget* parent)
+    : LoanViewerWindow("frmRptLoanAccount", QStringLiteral("Loan Account"), parent)
 {
-    setObjectName(QStringLiteral("frmRptLoanAccount"));
-    CRViewer91 = new reports::ReportViewer(this);
-    CRViewer91->setObjectName(QStringLiteral("CRViewer91"));
-    auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(CRViewer91);
+    setWindowTitle(QString());
 }
 
-bool frmRptLoanAccount::setForm()
+bool frmRptLoanAccount::fill(QString* error)
 {
-    if (m_blnFormSet) return true;
-    QString error;
-    if (!Report.load(QStringLiteral("crptLoanAccount"), &error)) {
-        showError(0, error, kProcedure);
-        return false;
-    }
-    useHindiFont(&Report, g_strHindiFontName);
     LoanAccountPrint p;
     p.reportType = intReportType;
     p.loanCode = numberText(dblLoanCode);
@@ -62,35 +52,15 @@ bool frmRptLoanAccount::setForm()
     p.subHeading = strSubHeading;
     p.userCode = g_strUserCode;
     p.exhibitionCode = g_strExhibitionCode;
-    if (!prepareLoanAccountReport(g_cnnMain, p, &Report, &error)) {
-        showError(db::kErrGeneral, error, kProcedure);
-        return false;
-    }
-    if (!CRViewer91->showReport(Report, &error)) {
-        showError(0, error, kProcedure);
-        return false;
-    }
-    setWindowTitle(strSubHeading);
-    m_blnFormSet = true;
-    return true;
+    return prepareLoanAccountReport(g_cnnMain, p, &Report, error);
 }
 
 frmRptLoanAccount* printRepaymentSchedule(double loanCode, qint16 reportType, QWidget* near)
 {
-    const Failure f = writeRepaymentSchedule(g_cnnMain, g_strExhibitionCode, g_strUserCode, numberText(loanCode), reportType);
-    if (f) {
-        showFailure(f);
-        return nullptr;
-    }
-    return openLoanAccountPrint(loanCode, reportType, QStringLiteral("Loan Repayment Schedule"), near);
+    return writeAndOpen(writeRepaymentSchedule, loanCode, reportType, QStringLiteral("Loan Repayment Schedule"), near);
 }
 
 frmRptLoanAccount* printLoanStatement(double loanCode, qint16 reportType, QWidget* near)
 {
-    const Failure f = writeLoanStatement(g_cnnMain, g_strExhibitionCode, g_strUserCode, numberText(loanCode), reportType);
-    if (f) {
-        showFailure(f);
-        return nullptr;
-    }
-    return openLoanAccountPrint(loanCode, reportType, QStringLiteral("Loan Statement"), near);
+    return writeAndOpen(writeLoanStatement, loanCode, reportType, QStringLiteral("Loan Statement"), near);
 }

@@ -2,15 +2,9 @@
 // frmRptLoanAccount: a loan's repayment schedule (1001) or statement (1002) from the
 // user's report rows, in a report viewer; and the two writers that rebuild those rows
 // and open it.
-#include "reports/engine/report.h"
+#include "loans/ui/loanviewerwindow.h"
 
-#include <QWidget>
-
-namespace reports {
-class ReportViewer;
-}
-
-class frmRptLoanAccount : public QWidget {
+class frmRptLoanAccount : public LoanViewerWindow {
     Q_OBJECT
 public:
     explicit frmRptLoanAccount(QWidget* parent = nullptr);
@@ -20,14 +14,10 @@ public:
     qint16 intReportType = 1001;
     double dblLoanCode = 0;
 
-    reports::ReportViewer* CRViewer91;
-    reports::Report Report;
-
-    // Lays out, fills and shows the report once; false when it could not (shown).
-    bool setForm();
-
-private:
-    bool m_blnFormSet = false;
+protected:
+    QString layoutName() const override { return QStringLiteral("crptLoanAccount"); }
+    bool fill(QString* error) override;
+    QString shownCaption() const override { return strSubHeading; }
 };
 
 // Rewrite the user's rows of the report for the loan, then open a new print window on

@@ -2,59 +2,40 @@
 
 #include "core/db.h"
 #include "core/globals.h"
-#include "core/messages.h"
 #include "core/text.h"
 #include "core/ui/childwindow.h"
 #include "core/ui/saveoutcome.h"
-#include "reports/ui/reportviewer.h"
-
-#include <QVBoxLayout>
 
 using namespace loans;
 
-namespace {
-const QString kProcedure = QStringLiteral("setForm");
+RecoveryPrintWindow::RecoveryPrintWindow(const char* objectName, const QString& caption, const QString& shown,
+                                         QWidget* parent)
+    : LoanViewerWindow(objectName, caption, parent), m_shown(shown)
+{
 }
 
-RecoveryPrintWindow::RecoveryPrintWindow(const char* objectName, const QString& caption, QWidget* parent)
-    : QWidget(parent)
-{
-    setObjectName(QLatin1String(objectName));
-    setWindowTitle(caption);
-    CRViewer91 = new reports::ReportViewer(this);
-    CRViewer91->setObjectName(QStringLiteral("CRViewer91"));
-    auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(CRViewer91);
-}
+QString RecoveryPrintWindow::layoutName() const { return recoveryLayoutName(print.reportType); }
 
-bool RecoveryPrintWindow::setForm()
+bool RecoveryPrintWindow::fill(QString* error)
 {
-    if (m_blnFormSet) return true;
-    QString error;
-    if (!Report.load(recoveryLayoutName(print.reportType), &error)) {
-        showError(0, error, kProcedure);
-        return false;
-    }
-    useHindiFont(&Report, g_strHindiFontName);
-    if (!fillRecoveryReport(g_cnnMain, print, &Report, &error)) {
-        showError(db::kErrGeneral, error, kProcedure);
-        return false;
-    }
+    if (!fillRecoveryReport(g_cnnMain, print, &Report, error)) return false;
     Report.setOrientation(reports::Orientation::Portrait);
     Report.setTitle(print.subHeading);
-    if (!CRViewer91->showReport(Report, &error)) {
-        showError(0, error, kProcedure);
-        return false;
-    }
-    m_blnFormSet = true;
     return true;
 }
 
-frmRptLoanNotice::frmRptLoanNotice(QWidget* parent) : RecoveryPrintWindow("frmRptLoanNotice", QStringLiteral("Notice"), parent) {}
-frmRptLoanOrder::frmRptLoanOrder(QWidget* parent) : RecoveryPrintWindow("frmRptLoanOrder", QStringLiteral("Loan Order"), parent) {}
+frmRptLoanNotice::frmRptLoanNotice(QWidget* parent)
+    : RecoveryPrintWindow("frmRptLoanNotice", QStringLiteral("Loan Notice"), QStringLiteral("Notice"), parent)
+{
+}
+
+frmRptLoanOrder::frmRptLoanOrder(QWidget* parent)
+    : RecoveryPrintWindow("frmRptLoanOrder", QStringLiteral("Loan Order"), QStringLiteral("Loan Order"), parent)
+{
+}
+
 frmRptLoanWarrant::frmRptLoanWarrant(QWidget* parent)
-    : RecoveryPrintWindow("frmRptLoanWarrant", QStringLiteral("Warrant"), parent)
+    : RecoveryPrintWindow("frmRptLoanWarrant", QStringLiteral("Loan Warrant"), QStringLiteral("Warrant"), parent)
 {
 }
 

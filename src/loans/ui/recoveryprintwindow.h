@@ -3,31 +3,22 @@
 // frmRptLoanWarrant): each fills its layout once from the figures its opener hands it
 // and shows it in a report viewer. They write nothing.
 #include "loans/recoveryprint.h"
-#include "reports/engine/report.h"
+#include "loans/ui/loanviewerwindow.h"
 
-#include <QWidget>
-
-namespace reports {
-class ReportViewer;
-}
-
-class RecoveryPrintWindow : public QWidget {
+class RecoveryPrintWindow : public LoanViewerWindow {
     Q_OBJECT
 public:
     // The opener's figures; set before setForm.
     loans::RecoveryPrint print;
-    reports::ReportViewer* CRViewer91;
-    reports::Report Report;
-
-    // Fills and shows the document; a later call changes nothing. False when it could
-    // not (the error has been shown).
-    bool setForm();
 
 protected:
-    RecoveryPrintWindow(const char* objectName, const QString& caption, QWidget* parent);
+    RecoveryPrintWindow(const char* objectName, const QString& caption, const QString& shown, QWidget* parent);
+    QString layoutName() const override;
+    bool fill(QString* error) override;
+    QString shownCaption() const override { return m_shown; }
 
 private:
-    bool m_blnFormSet = false;
+    QString m_shown;
 };
 
 class frmRptLoanNotice : public RecoveryPrintWindow {

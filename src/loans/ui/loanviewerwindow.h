@@ -1,0 +1,32 @@
+#pragma once
+// The frame of the loan print windows: a report viewer filling the window, the layout
+// loaded, filled once by the window and shown; Hindi objects take the user's Hindi font.
+#include "reports/engine/report.h"
+
+#include <QWidget>
+
+namespace reports {
+class ReportViewer;
+}
+
+class LoanViewerWindow : public QWidget {
+    Q_OBJECT
+public:
+    reports::ReportViewer* CRViewer91;
+    reports::Report Report;
+
+    // Fills and shows the report; a later call changes nothing. False when it could not
+    // (the error has been shown).
+    bool setForm();
+
+protected:
+    LoanViewerWindow(const char* objectName, const QString& caption, QWidget* parent);
+    virtual QString layoutName() const = 0;
+    // Fills the loaded layout; false with the error.
+    virtual bool fill(QString* error) = 0;
+    // The caption once shown.
+    virtual QString shownCaption() const = 0;
+
+private:
+    bool m_blnFormSet = false;
+};
