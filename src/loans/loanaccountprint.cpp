@@ -57,7 +57,8 @@ void widenForStatement(reports::Report* r)
 {
     r->setWidth(QStringLiteral("txtHeading"), kStatementWidth);
     r->setWidth(QStringLiteral("txtSubHeading"), kStatementWidth);
-    for (const char* rule : {"linRule1", "linRule2", "linRule3"}) r->setRightEnd(QLatin1String(rule), kStatementWidth);
+    for (const char* rule : {"linRule1", "linRule2", "linRule3", "linTotals"})
+        r->setRightEnd(QLatin1String(rule), kStatementWidth);
     r->setLeft(QStringLiteral("fldRightAligned"), kStatementWidth - r->width(QStringLiteral("fldRightAligned")));
 }
 

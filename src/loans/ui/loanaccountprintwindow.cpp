@@ -2,7 +2,6 @@
 
 #include "core/globals.h"
 #include "core/text.h"
-#include "core/ui/childwindow.h"
 #include "core/ui/saveoutcome.h"
 #include "loans/loanaccountprint.h"
 #include "loans/loanreports.h"
@@ -26,13 +25,7 @@ frmRptLoanAccount* writeAndOpen(Writer write, double loanCode, qint16 reportType
     w->intReportType = reportType;
     w->strHeading = g_strCompanyName;
     w->strSubHeading = subHeading;
-    if (!w->setForm()) {
-        delete w;
-        return nullptr;
-    }
-    showChildWindow(w, near);
-    w->showMaximized();
-    return w;
+    return showFilled(w, near);
 }
 
 }  // namespace

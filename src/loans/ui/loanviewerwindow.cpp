@@ -3,6 +3,7 @@
 #include "core/db.h"
 #include "core/globals.h"
 #include "core/messages.h"
+#include "core/ui/childwindow.h"
 #include "loans/recoveryprint.h"
 #include "reports/ui/reportviewer.h"
 
@@ -43,4 +44,10 @@ bool LoanViewerWindow::setForm()
     setWindowTitle(shownCaption());
     m_blnFormSet = true;
     return true;
+}
+
+void showLoanViewer(LoanViewerWindow* window, QWidget* near)
+{
+    showChildWindow(window, near);
+    window->showMaximized();
 }

@@ -30,3 +30,18 @@ protected:
 private:
     bool m_blnFormSet = false;
 };
+
+// Fills the new window and shows it as a child of `near`'s work area, maximised; a
+// window that could not be filled is deleted and nothing is returned.
+void showLoanViewer(LoanViewerWindow* window, QWidget* near);
+
+template <typename W>
+W* showFilled(W* window, QWidget* near)
+{
+    if (!window->setForm()) {
+        delete window;
+        return nullptr;
+    }
+    showLoanViewer(window, near);
+    return window;
+}

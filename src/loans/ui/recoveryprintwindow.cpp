@@ -3,7 +3,6 @@
 #include "core/db.h"
 #include "core/globals.h"
 #include "core/text.h"
-#include "core/ui/childwindow.h"
 #include "core/ui/saveoutcome.h"
 
 using namespace loans;
@@ -49,13 +48,7 @@ RecoveryPrintWindow* openRecoveryPrint(const RecoveryPrint& print, QWidget* near
     default: return nullptr;
     }
     w->print = print;
-    if (!w->setForm()) {
-        delete w;
-        return nullptr;
-    }
-    showChildWindow(w, near);
-    w->showMaximized();
-    return w;
+    return showFilled(w, near);
 }
 
 RecoveryPrintWindow* printRecoveryDocument(const QString& loanCode, int kind, const QDate& duesDate, QWidget* near)
