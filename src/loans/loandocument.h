@@ -12,10 +12,10 @@
 namespace loans {
 
 // The tables of the loan documents; their names reach SQL only from here.
-enum class LoanDocTable { AmountGiven, ShareCapital, Insurance, InterestRate, MemberFee, Repayment };
+enum class LoanDocTable { AmountGiven, ShareCapital, Insurance, InterestRate, MemberFee, Repayment, Notice, Order, Warrant };
 
 // "LoanAmountGiven", "LoanShareCapital", "LoanInsurance", "LoanInterestRate",
-// "LoanMemberFee", "LoanRepayment".
+// "LoanMemberFee", "LoanRepayment", "LoanNotice", "LoanOrder", "LoanWarrant".
 QString loanDocTableName(LoanDocTable table);
 // The table a window was opened on, by its name (letter case ignored); nothing for a
 // name of no loan document table.
@@ -75,6 +75,24 @@ struct MemberFee {
 
 inline constexpr int kLoanRemarkLength = 100;
 
+// A recovery notice, order or warrant: the loan's dues at CalDate. The amounts come only
+// from the dues (or "0.00" in a new document) and are stored as the numbers they read.
+struct RecoveryDocument {
+    QString code;
+    QString name;
+    QString loanCode;
+    QString principal, interest, penalty, rc;
+    QDate date;
+    QDate calDate;  // the date the dues were worked out at
+    QString remark;
+};
+
+// The recovery window's fields, numbered as its boxes (dates: Date 4, CalDate 5).
+struct RecoveryField {
+    enum : int { Code = 0, Name = 1, LoanCode = 2, Principal = 3, Interest = 4, Penalty = 5, RC = 6, Remark = 7,
+                 Date = 4, CalDate = 5 };
+};
+
 // Who saves: the working period and the user stored with every version.
 struct LoanDocContext {
     QString exhibitionCode;
@@ -86,6 +104,7 @@ struct LoanDocContext {
 LoanVoucher newLoanVoucher(const QDate& today);
 LoanRateChange newLoanRateChange(const QDate& today);
 MemberFee newMemberFee(const QDate& today);
+RecoveryDocument newRecoveryDocument(const QDate& today);
 
 // The reason an amount or rate text is refused, "" when it is a number above zero:
 // "<caption> cannot be Zero" (it reads as 0: empty, letters), "<caption> should be a

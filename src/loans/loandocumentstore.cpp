@@ -23,6 +23,8 @@ constexpr TableName kTables[] = {
     {LoanDocTable::AmountGiven, "LoanAmountGiven"}, {LoanDocTable::ShareCapital, "LoanShareCapital"},
     {LoanDocTable::Insurance, "LoanInsurance"},     {LoanDocTable::InterestRate, "LoanInterestRate"},
     {LoanDocTable::MemberFee, "LoanMemberFee"},     {LoanDocTable::Repayment, "LoanRepayment"},
+    {LoanDocTable::Notice, "LoanNotice"},           {LoanDocTable::Order, "LoanOrder"},
+    {LoanDocTable::Warrant, "LoanWarrant"},
 };
 
 void setError(QString* error, const QSqlError& e)
@@ -165,6 +167,14 @@ MemberFee newMemberFee(const QDate& today)
     f.amount = QStringLiteral("0.00");
     f.date = f.chequeDate = today;
     return f;
+}
+
+RecoveryDocument newRecoveryDocument(const QDate& today)
+{
+    RecoveryDocument d;
+    d.principal = d.interest = d.penalty = d.rc = QStringLiteral("0.00");
+    d.date = d.calDate = today;
+    return d;
 }
 
 QString amountReason(const QString& text, const QString& caption, bool zeroAllowed)
@@ -362,6 +372,48 @@ SaveResult saveMemberFee(const QSqlDatabase& db, const MemberFee& doc, const Loa
                                 {qint64(Val(doc.memberCode)), storedAmount(doc.amount), dateOrNull(doc.date),
                                  doc.remark.left(kLoanRemarkLength), doc.chequeNo, account, dateOrNull(doc.chequeDate)},
                                 ctx, DocField::LoanCode);
+        });
+}
+
+std::optional<RecoveryDocument> loadRecoveryDocument(const QSqlDatabase& db, LoanDocTable table, const QString& code,
+                                                     QString* error)
+{
+    std::optional<QSqlQuery> q = readVersion(
+        db, table, "Code, Name, LoanCode, Principal, Interest, Penalty, RC, Date, CalDate, Remark", code, error);
+    if (!q) return std::nullopt;
+    RecoveryDocument d;
+    d.code = storedNumber(q->value(0));
+    d.name = storedNumber(q->value(1));
+    d.loanCode = storedNumber(q->value(2));
+    d.principal = storedNumber(q->value(3));
+    d.interest = storedNumber(q->value(4));
+    d.penalty = storedNumber(q->value(5));
+    d.rc = storedNumber(q->value(6));
+    d.date = storedDate(q->value(7));
+    d.calDate = storedDate(q->value(8));
+    d.remark = storedText(q->value(9));
+    return d;
+}
+
+Reasons validateRecoveryDocument(const RecoveryDocument& doc)
+{
+    Reasons reasons;
+    if (doc.loanCode.isEmpty()) reasons.append({RecoveryField::LoanCode, QStringLiteral("Loan No. cannot be blank")});
+    return reasons;
+}
+
+SaveResult saveRecoveryDocument(const QSqlDatabase& db, LoanDocTable table, const RecoveryDocument& doc,
+                                const LoanDocContext& ctx)
+{
+    return saveInTransaction(
+        db, [&] { return fetched(validateRecoveryDocument(doc)); },
+        [&](db::Transaction& tx) {
+            return writeVersion(db, tx, table, doc.code, doc.name,
+                                "LoanCode, Principal, Interest, Penalty, RC, Date, CalDate, Remark",
+                                {qint64(Val(doc.loanCode)), Val(doc.principal), Val(doc.interest), Val(doc.penalty),
+                                 Val(doc.rc), dateOrNull(doc.date), dateOrNull(doc.calDate),
+                                 doc.remark.left(kLoanRemarkLength)},
+                                ctx, RecoveryField::LoanCode);
         });
 }
 

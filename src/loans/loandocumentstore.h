@@ -68,4 +68,13 @@ SaveResult saveLoanVoucher(const QSqlDatabase& db, LoanDocTable table, const Loa
 SaveResult saveLoanRateChange(const QSqlDatabase& db, const LoanRateChange& doc, const LoanDocContext& ctx);
 SaveResult saveMemberFee(const QSqlDatabase& db, const MemberFee& doc, const LoanDocContext& ctx);
 
+// Notices, orders and warrants (`table` one of the three): the version with that Code;
+// the one check, "Loan No. cannot be blank" (an empty loan code; blanks count); and the
+// versioned save.
+std::optional<RecoveryDocument> loadRecoveryDocument(const QSqlDatabase& db, LoanDocTable table, const QString& code,
+                                                     QString* error = nullptr);
+Reasons validateRecoveryDocument(const RecoveryDocument& doc);
+SaveResult saveRecoveryDocument(const QSqlDatabase& db, LoanDocTable table, const RecoveryDocument& doc,
+                                const LoanDocContext& ctx);
+
 }  // namespace loans

@@ -1,16 +1,23 @@
 #include "loans/ui/loanaccountwindow.h"
 #include "loans/ui/loandocentries.h"
 
+#include "core/clock.h"
 #include "core/globals.h"
 #include "core/messages.h"
+#include "core/text.h"
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
 #include "core/ui/saveoutcome.h"
 #include "loans/loanaccountstore.h"
+#include "loans/loanreports.h"
+#include "loans/recoverydues.h"
+#include "loans/repaymentschedule.h"
 #include "loans/ui/coborrowerpanel.h"
 #include "loans/ui/loanaccountpanel.h"
 #include "loans/ui/loanrepaymentwindow.h"
+#include "loans/ui/loanaccountprintwindow.h"
+#include "loans/ui/recoveryprintwindow.h"
 #include "masters/ui/masterlist.h"
 
 #include <QHBoxLayout>
@@ -131,6 +138,7 @@ void frmLoanAccount::buildButtons()
     opens(cmdChangeInterestRate, kChangeRateEntry);
     connect(cmdLoanRepayment, &QPushButton::clicked, this,
             [this] { openLoanRepaymentFor(fraDetail->txtFields[CodeField]->text(), this); });
+    buildPrintButtons();
 
     form = new RecordMode(this, this, RecordMode::Look{.icons = false});
     form->setSteps({.add = [this] { cmdAdd_Click(); },
@@ -145,6 +153,7 @@ void frmLoanAccount::buildButtons()
                             fraDetail->lock(mode, editing);
                             for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) b->setEnabled(!editing);
                             showRepaymentButton(mode);
+                            enablePrintButtons();
                         }});
     form->setStem(QStringLiteral("Loan Account "));
 }
@@ -202,6 +211,7 @@ void frmLoanAccount::showLoanAccount(const QString& strLoanCode)
     fraDetail->showMovements();
     lblPartyCount->setText(loanCountText(g_cnnMain));
     showRepaymentButton(form->mode());
+    enablePrintButtons();
 }
 
 void frmLoanAccount::showRepaymentButton(FormMode mode)
@@ -358,4 +368,43 @@ void frmLoanAccount::keyPressEvent(QKeyEvent* event)
 {
     if (form->escape(event)) return;
     QWidget::keyPressEvent(event);
+}
+
+void frmLoanAccount::buildPrintButtons()
+{
+    connect(cmdRepaymentSchedule, &QPushButton::clicked, this, [this] {
+        const double code = shownLoanCode();
+        const ScheduleOutcome built = buildRepaymentSchedule(g_cnnMain, g_strExhibitionCode, numberText(code));
+        if (built.failure) {
+            showFailure(built.failure);
+            return;
+        }
+        // A refused schedule is said, and the schedule stored before prints.
+        if (!built.refusal.isEmpty()) msgBox(built.refusal);
+        printRepaymentSchedule(code, kReportRepaymentSchedule, this);
+    });
+    connect(cmdLoanStatement, &QPushButton::clicked, this,
+            [this] { printLoanStatement(shownLoanCode(), kReportLoanStatement, this); });
+    const auto document = [this](const char* name, const QString& text, RecoveryKind kind) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        b->hide();
+        connect(b, &QPushButton::clicked, this, [this, kind] {
+            printRecoveryDocument(numberText(shownLoanCode()), kind, recoveryDuesDate(Clock::today()), this);
+        });
+        return b;
+    };
+    cmdNotice = document("cmdNotice", QStringLiteral("&Notice"), kLoanNotice);
+    cmdOrder = document("cmdOrder", QStringLiteral("&Order"), kLoanOrder);
+    cmdWarrant = document("cmdWarrant", QStringLiteral("&Warrant"), kLoanWarrant);
+}
+
+double frmLoanAccount::shownLoanCode() const { return Val(fraDetail->txtFields[CodeField]->text()); }
+
+// The prints need a saved account on view, and none while one is typed.
+void frmLoanAccount::enablePrintButtons()
+{
+    const bool saved = !form->editing() && !fraDetail->txtFields[CodeField]->text().trimmed().isEmpty();
+    for (QPushButton* b : {cmdRepaymentSchedule, cmdLoanStatement, cmdNotice, cmdOrder, cmdWarrant}) b->setEnabled(saved);
 }

@@ -60,6 +60,10 @@ public:
     QPushButton* cmdChangeInterestRate;
     QPushButton* cmdRepaymentSchedule;
     QPushButton* cmdLoanStatement;
+    // Recovery document prints of the account on view; hidden.
+    QPushButton* cmdNotice;
+    QPushButton* cmdOrder;
+    QPushButton* cmdWarrant;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -73,6 +77,9 @@ private:
     void openList();
     void showRecordNumber();
     void showRepaymentButton(FormMode mode);
+    void buildPrintButtons();
+    void enablePrintButtons();
+    double shownLoanCode() const;
 
     QString m_returnName;
     bool m_loaded = false;

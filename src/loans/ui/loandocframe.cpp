@@ -212,6 +212,8 @@ void LoanDocFrame::clearVoucherForAdd()
     dtpDate[DocField::ChequeDate]->setDate(v.chequeDate);
 }
 
+void LoanDocFrame::addButtonOnTop(QPushButton* button) { m_buttons->insertWidget(0, button); }
+
 QString LoanDocFrame::shownCode() const { return txtFields[DocField::Code]->text(); }
 
 void LoanDocFrame::showLoanHolder(bool withFHName)

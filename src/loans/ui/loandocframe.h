@@ -80,6 +80,8 @@ protected:
     DateBox* addDate(int index);
     // Entry order of the fields, then the window's layout is complete.
     void finishFields(std::initializer_list<QWidget*> order);
+    // A further button at the top of the button column, above Add.
+    void addButtonOnTop(QPushButton* button);
 
     // The boxes of a voucher under the loan: the amount (row 3, its right half left to
     // the window), the cash or bank account (row 4), the cheque (row 5) and the remark

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include "loans/ui/loannoticewindow.h"
+#include "loans/recoverydues.h"
 
 namespace app::commands {
 
@@ -89,6 +91,17 @@ void loancommands(CommandTable& table)
     table.add(loanDocCommand<frmLoanRepayment>(kRepaymentEntry));
     table.add(loanStatementCommand<frmViewMRS>("mnuLoanReportMonthlyRecoveryStatement", "Monthly Recovery Statement"));
     table.add(loanStatementCommand<frmViewDCB>("mnuLoanReportDemandCollectionBalance", "Demand Collection Balance"));
+    for (loans::RecoveryKind kind : {loans::kLoanNotice, loans::kLoanOrder, loans::kLoanWarrant}) {
+        const loans::RecoveryKindInfo info = *loans::recoveryKindInfo(kind);
+        table.add({.menuName = QLatin1String(info.menuName),
+                   .open = windowOf<frmLoanNotice>({.members =
+                                                        [info](frmLoanNotice* w) {
+                                                            w->m_intLoanNoticeOrderWarrant = info.kind;
+                                                            w->m_strFormCaption = QLatin1String(info.stem);
+                                                            w->m_strTableName = QLatin1String(info.tableName);
+                                                        }}),
+                   .show = ShowAs::Child});
+    }
 }
 
 }  // namespace app::commands
