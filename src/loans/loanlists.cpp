@@ -172,11 +172,9 @@ LoanList fillRepaymentCollectedList(const QSqlDatabase& db, const LoanListInput&
     return list;
 }
 
-LoanList fillNoticeOrderWarrantList(const QSqlDatabase& db, const LoanListInput& in, RecoveryDocument kind)
+LoanList fillNoticeOrderWarrantList(const QSqlDatabase& db, const LoanListInput& in, LoanDocTable kind)
 {
-    const QString table = kind == RecoveryDocument::Notice  ? QStringLiteral("LoanNotice")
-                          : kind == RecoveryDocument::Order ? QStringLiteral("LoanOrder")
-                                                            : QStringLiteral("LoanWarrant");
+    const QString table = loanDocTableName(kind);
     // The document leads: one of a deleted account keeps its row.
     const QString sql = QStringLiteral("SELECT %1, d.Name, d.Date, d.Principal, d.Interest, d.Penalty, d.RC "
                                        "FROM %2 d LEFT JOIN MLoanAccount a ON a.Code = d.LoanCode %3"

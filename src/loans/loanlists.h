@@ -5,6 +5,7 @@
 // Each builder hands back its rows as the list shows them (every cell a text, loan
 // columns 1-12 alike in every list) and a totals row whose filled cells show in bold.
 #include "core/failure.h"
+#include "loans/loandocument.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -46,11 +47,10 @@ LoanList fillInsuranceList(const QSqlDatabase& db, const LoanListInput& in);
 // amounts received.
 LoanList fillRepaymentCollectedList(const QSqlDatabase& db, const LoanListInput& in);
 
-enum class RecoveryDocument { Notice, Order, Warrant };
-// Documents of one kind in use of the period dated in the range; a document whose loan
+// Documents of one kind (`kind` Notice, Order or Warrant) in use of the period dated in the range; a document whose loan
 // account was deleted keeps its row with empty loan cells. The total of the loans'
 // sanctioned amounts.
-LoanList fillNoticeOrderWarrantList(const QSqlDatabase& db, const LoanListInput& in, RecoveryDocument kind);
+LoanList fillNoticeOrderWarrantList(const QSqlDatabase& db, const LoanListInput& in, LoanDocTable kind);
 
 // Loans bonded in the range, cleared ones too, whatever the period; the total of the
 // sanctioned amounts.

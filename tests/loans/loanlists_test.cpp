@@ -221,7 +221,7 @@ TEST_F(LoanListsTest, InstalmentsCollectedShowTheSplit)
 
 struct DocumentCase {
     const char* name;
-    RecoveryDocument kind;
+    LoanDocTable kind;
     const char* table;
 };
 
@@ -276,9 +276,9 @@ TEST_P(DocumentListTest, ADeletedLoansDocumentKeepsItsRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, DocumentListTest,
-                         ::testing::Values(DocumentCase{"Notices", RecoveryDocument::Notice, "LoanNotice"},
-                                           DocumentCase{"Orders", RecoveryDocument::Order, "LoanOrder"},
-                                           DocumentCase{"Warrants", RecoveryDocument::Warrant, "LoanWarrant"}),
+                         ::testing::Values(DocumentCase{"Notices", LoanDocTable::Notice, "LoanNotice"},
+                                           DocumentCase{"Orders", LoanDocTable::Order, "LoanOrder"},
+                                           DocumentCase{"Warrants", LoanDocTable::Warrant, "LoanWarrant"}),
                          caseName<DocumentCase>);
 
 // ---- Bonds issued -------------------------------------------------------------------------

@@ -265,9 +265,9 @@ void frmViewLoan::cmdShow_Click()
     case Mode::Dues: list = fillDueList(g_cnnMain, in); break;
     case Mode::Documents:
         list = fillNoticeOrderWarrantList(g_cnnMain, in,
-                                          m_blnNoticeList  ? RecoveryDocument::Notice
-                                          : m_blnOrderList ? RecoveryDocument::Order
-                                                           : RecoveryDocument::Warrant);
+                                          m_blnNoticeList  ? LoanDocTable::Notice
+                                          : m_blnOrderList ? LoanDocTable::Order
+                                                           : LoanDocTable::Warrant);
         break;
     }
     showList(list);
