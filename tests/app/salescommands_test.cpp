@@ -1,5 +1,6 @@
 #include "commandtest.h"
 #include "sales/ui/salegstwindow.h"
+#include "sales/ui/salewindow.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -44,12 +45,17 @@ TEST_F(SalesCommandTest, SaleWithoutTheViewRightIsRefused)
     EXPECT_EQ(saleWindows(), 0);
 }
 
-TEST_F(SalesCommandTest, SaleWithGSTOffOpensNoGSTWindow)
+TEST_F(SalesCommandTest, SaleWithGSTOffOpensThePlainBillWindow)
 {
     g_blnUseGST = false;
     grant("mnuTransactionSale", true, true, true);
     main->menuEntry("mnuTransactionSale")->trigger();
     EXPECT_EQ(saleWindows(), 0);
+    ASSERT_EQ(main->mdiArea()->subWindowList().size(), 1);
+    auto* w = qobject_cast<frmSale*>(main->mdiArea()->subWindowList().first()->widget());
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->m_blnModify);
+    EXPECT_EQ(w->windowTitle(), "Sales  -View");
 }
 
 }  // namespace

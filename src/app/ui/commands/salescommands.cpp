@@ -2,17 +2,22 @@
 #include "app/ui/commands/command.h"
 #include "core/globals.h"
 #include "sales/ui/salegstwindow.h"
+#include "sales/ui/salewindow.h"
 
 namespace app::commands {
 
 void salescommands(CommandTable& table)
 {
-    // Each pick opens a further bill window. With GST off the plain sale bill belongs
-    // here; until that window exists the entry opens nothing then.
+    // Each pick opens a further bill window: the GST bill, or with GST off the plain bill.
     table.add({.menuName = QStringLiteral("mnuTransactionSale"),
                .open =
                    [](QWidget* parent) {
-                       if (!g_blnUseGST) return CommandWindow{};
+                       if (!g_blnUseGST)
+                           return commandWindow(new frmSale(parent),
+                                                WindowSteps<frmSale>{.afterRights = [](frmSale* w) {
+                                                    w->Form_Load();
+                                                    return true;
+                                                }});
                        // The window loads once its rights are set: its buttons follow them.
                        return commandWindow(new frmSaleGST(parent),
                                             WindowSteps<frmSaleGST>{.afterRights = [](frmSaleGST* w) {
