@@ -2,6 +2,10 @@
 // key, and the save that makes one plain sale bill per run of equal slip numbers.
 #include "plainsaletest.h"
 #include "sales/slipsheet.h"
+#include "sales/ui/slipsheetwindow.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 using namespace sales;
 
@@ -165,6 +169,27 @@ TEST_F(SlipSheetTest, ARefusedSlipIsListedAndTheRunGoesOn)
     EXPECT_TRUE(run.savedCodes.isEmpty());
     ASSERT_EQ(run.refusals.size(), 1);
     EXPECT_TRUE(run.refusals.first().startsWith("Slip 1: ")) << run.refusals.first().toStdString();
+}
+
+TEST_F(SlipSheetTest, TheWindowSavesOnceAndOnlyWithTheAddRight)
+{
+    {
+        frmSaleShortcutMethod none(settings());
+        none.Form_Load();
+        EXPECT_TRUE(none.cmdSave->isHidden());
+    }
+    frmSaleShortcutMethod w(settings());
+    w.m_blnAdd = true;
+    w.Form_Load();
+    ASSERT_FALSE(w.cmdSave->isHidden());
+    EXPECT_EQ(w.txtPartyName->text(), "Cash");
+    w.sheet().setCell(1, SlipCol::SlipNo, "3");
+    ASSERT_FALSE(w.sheet().pickItem(1, "7", "ITEM 7").failed());
+    w.cmdSave->click();
+    EXPECT_TRUE(w.cmdSave->isHidden());
+    EXPECT_EQ(references(), QStringList{"3"});
+    w.cmdSave_Click();
+    EXPECT_EQ(references(), QStringList{"3"});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "sales/ui/salegstwindow.h"
 #include "sales/ui/salewindow.h"
+#include "sales/ui/slipsheetwindow.h"
 
 namespace app::commands {
 
@@ -21,6 +22,17 @@ void salescommands(CommandTable& table)
                        // The window loads once its rights are set: its buttons follow them.
                        return commandWindow(new frmSaleGST(parent),
                                             WindowSteps<frmSaleGST>{.afterRights = [](frmSaleGST* w) {
+                                                w->Form_Load();
+                                                return true;
+                                            }});
+                   },
+               .show = ShowAs::Child});
+    // Each pick opens a further slip sheet.
+    table.add({.menuName = QStringLiteral("mnuTransactionSaleShortcutMethod"),
+               .open =
+                   [](QWidget* parent) {
+                       return commandWindow(new frmSaleShortcutMethod(parent),
+                                            WindowSteps<frmSaleShortcutMethod>{.afterRights = [](frmSaleShortcutMethod* w) {
                                                 w->Form_Load();
                                                 return true;
                                             }});
