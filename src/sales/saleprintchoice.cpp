@@ -24,4 +24,15 @@ SalePrintChoice salePrintChoice(const QString& printingType, const QString& comp
     return {Way::Layout, false, BillLayout::WithDiscount};
 }
 
+SalePrintChoice plainSalePrintChoice(const QString& printingType, const QString& companyCode)
+{
+    using Way = SalePrintChoice::Way;
+    using printing::BillLayout;
+    if (printingType == QLatin1String("USB_ReceiptPrinter")) return {Way::ReceiptText, false};
+    if (companyOption(CompanyOption::GuardedTextPrint, companyCode)) return {Way::BillText, true};
+    if (printingType == QLatin1String("Single")) return {Way::Layout, false, BillLayout::Single};
+    if (printingType == QLatin1String("velmo")) return {Way::Layout, false, BillLayout::Velmo};
+    return {Way::Layout, false, BillLayout::WithDiscount};
+}
+
 }  // namespace sales

@@ -17,4 +17,8 @@ struct SalePrintChoice {
 
 SalePrintChoice salePrintChoice(const QString& printingType, const QString& companyCode);
 
+// The plain bill's Print: the receipt printer comes first for every firm; then the
+// guarded text bill of the firms that take it; then "Single", "velmo" or the bill layout.
+SalePrintChoice plainSalePrintChoice(const QString& printingType, const QString& companyCode);
+
 }  // namespace sales

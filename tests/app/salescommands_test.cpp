@@ -1,9 +1,12 @@
 #include "commandtest.h"
 #include "sales/ui/salegstwindow.h"
+#include "sales/ui/salewindow.h"
+#include "sales/ui/slipsheetwindow.h"
 
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 namespace {
 
@@ -44,12 +47,29 @@ TEST_F(SalesCommandTest, SaleWithoutTheViewRightIsRefused)
     EXPECT_EQ(saleWindows(), 0);
 }
 
-TEST_F(SalesCommandTest, SaleWithGSTOffOpensNoGSTWindow)
+TEST_F(SalesCommandTest, SaleWithGSTOffOpensThePlainBillWindow)
 {
     g_blnUseGST = false;
     grant("mnuTransactionSale", true, true, true);
     main->menuEntry("mnuTransactionSale")->trigger();
     EXPECT_EQ(saleWindows(), 0);
+    ASSERT_EQ(main->mdiArea()->subWindowList().size(), 1);
+    auto* w = qobject_cast<frmSale*>(main->mdiArea()->subWindowList().first()->widget());
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->m_blnModify);
+    EXPECT_EQ(w->windowTitle(), "Sales  -View");
+}
+
+TEST_F(SalesCommandTest, SaleShortcutMethodOpensAFurtherSlipSheetEachTime)
+{
+    grant("mnuTransactionSaleShortcutMethod", true, true, false);
+    main->menuEntry("mnuTransactionSaleShortcutMethod")->trigger();
+    main->menuEntry("mnuTransactionSaleShortcutMethod")->trigger();
+    ASSERT_EQ(main->mdiArea()->subWindowList().size(), 2);
+    auto* w = qobject_cast<frmSaleShortcutMethod*>(main->mdiArea()->subWindowList().first()->widget());
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->cmdSave->isHidden());
+    EXPECT_EQ(w->windowTitle(), "Sales - Shortcut Method");
 }
 
 }  // namespace

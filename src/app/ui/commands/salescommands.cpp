@@ -5,17 +5,23 @@
 #include "core/ui/documentwindows.h"
 #include "sales/ui/salegstwindow.h"
 #include "sales/ui/salereturngstwindow.h"
+#include "sales/ui/salewindow.h"
+#include "sales/ui/slipsheetwindow.h"
 
 namespace app::commands {
 
 void salescommands(CommandTable& table)
 {
-    // Each pick opens a further bill window. With GST off the plain sale bill belongs
-    // here; until that window exists the entry opens nothing then.
+    // Each pick opens a further bill window: the GST bill, or with GST off the plain bill.
     table.add({.menuName = QStringLiteral("mnuTransactionSale"),
                .open =
                    [](QWidget* parent) {
-                       if (!g_blnUseGST) return CommandWindow{};
+                       if (!g_blnUseGST)
+                           return commandWindow(new frmSale(parent),
+                                                WindowSteps<frmSale>{.afterRights = [](frmSale* w) {
+                                                    w->Form_Load();
+                                                    return true;
+                                                }});
                        // The window loads once its rights are set: its buttons follow them.
                        return commandWindow(new frmSaleGST(parent),
                                             WindowSteps<frmSaleGST>{.afterRights = [](frmSaleGST* w) {
@@ -24,9 +30,26 @@ void salescommands(CommandTable& table)
                                             }});
                    },
                .show = ShowAs::Child});
+    // Each pick opens a further slip sheet.
+    table.add({.menuName = QStringLiteral("mnuTransactionSaleShortcutMethod"),
+               .open =
+                   [](QWidget* parent) {
+                       return commandWindow(new frmSaleShortcutMethod(parent),
+                                            WindowSteps<frmSaleShortcutMethod>{.afterRights = [](frmSaleShortcutMethod* w) {
+                                                w->Form_Load();
+                                                return true;
+                                            }});
+                   },
+               .show = ShowAs::Child});
     // Ledgers and lists open a stored bill read-only in a window of its own.
     registerDocumentWindow(documentkind::kSaleGST, [](QWidget* near, const QString& code) {
         auto* w = new frmSaleGST();
+        w->Form_Load();
+        w->getDetail(code);
+        showChildWindow(w, near);
+    });
+    registerDocumentWindow(documentkind::kSale, [](QWidget* near, const QString& code) {
+        auto* w = new frmSale();
         w->Form_Load();
         w->getDetail(code);
         showChildWindow(w, near);

@@ -1,0 +1,114 @@
+#pragma once
+// The slip entry sheet of frmSaleShortcutMethod without its window: one row per item
+// line, each carrying the number of the slip it belongs to, and the save that turns
+// every run of rows with one slip number into a plain sale bill of its own.
+#include "core/failure.h"
+#include "sales/plainsalebill.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <array>
+
+namespace sales {
+
+// The sheet's columns, by the grid's column numbers. Column 13 is kept by the grid but
+// never read or written.
+enum class SlipCol {
+    SN = 0,
+    SlipNo = 1,
+    Description = 2,
+    Qty = 3,
+    Brand = 4,
+    Category = 5,
+    Unit = 6,
+    ModelNo = 7,
+    SerialNo = 8,
+    Rate = 9,
+    Amount = 10,
+    FreeQty = 11,
+    TotalQty = 12,
+    Unused = 13,
+    NetAmount = 14,
+    BrandKey = 15,
+    CategoryKey = 16,
+    ItemKey = 17,
+    VATPercent = 18,
+    VATAmount = 19,
+    NetTotal = 20,
+};
+inline constexpr int kSlipColumnCount = 21;
+
+struct SlipColumn {
+    const char* caption;
+    int width;  // twips; 0 hides the column
+    bool editable;
+};
+const SlipColumn& slipColumn(SlipCol col);
+
+// What one save of the sheet made.
+struct SlipSaveRun {
+    QStringList savedCodes;      // the Code of each bill made, in sheet order
+    QStringList refusals;        // "Slip <no>: <why>" for each slip that was not saved
+};
+
+class SlipSheet {
+public:
+    explicit SlipSheet(PlainSaleSettings settings);
+
+    const PlainSaleSettings& settings() const { return m_settings; }
+
+    QDateTime dtpDate;
+    QString partyName;  // txtFields(8)
+    QString address1;   // txtFields(9)
+    QString partyCode;  // txtFields(2): always empty
+    QString txtSlipNoStart;
+    bool saveShown = true;  // hidden for good once the sheet is saved
+
+    // A fresh sheet: the date, "Cash", the place of that day, 50 empty rows. A failed
+    // place look-up is handed back; the sheet is ready all the same.
+    Failure clearForm(const QDateTime& now);
+
+    int rowCount() const { return int(m_rows.size()); }
+    QString cell(int row, SlipCol col) const;
+    void setCell(int row, SlipCol col, const QString& text);
+    bool isItemRow(int row) const;
+
+    // After an edit of `edited` in `row`: Qty formatted, Amount and T. Qty from Qty
+    // and Free Qty, then Net Amt., VAT Amt and Net Tot. Amt.
+    void calculateRow(int row, SlipCol edited);
+    // The item list's choice for `row` (empty key: item and description emptied); the
+    // row's brand and category are filled when empty, then model, unit, rate and VAT%.
+    Failure pickItem(int row, const QString& key, const QString& name);
+    // The model list's choice: as an item pick, the model number as chosen.
+    Failure pickModelNo(int row, const QString& key, const QString& modelNo);
+    // A brand or category list's choice into the name and its hidden code.
+    void pickBrand(int row, const QString& key, const QString& name);
+    void pickCategory(int row, const QString& key, const QString& name);
+    // The Delete key while the sheet is not saved: the cell, and with a name its code.
+    void deleteKey(int row, SlipCol col);
+
+    // Slip numbers from the start (a whole number, halves to even) down every row, and
+    // every Qty "1.00"; amounts stay as they were.
+    void fillSlipNo();
+    void cmdAddItem_Click();
+    void insertBlankRow(int row);
+    void removeGridRow(int row);
+
+    // Saves one plain sale bill per run of rows with equal slip numbers that starts at
+    // an item row. Each is a cash bill of the sheet's name, address and date with the
+    // slip number as its reference; a refused or failed slip is listed and the run goes
+    // on. Save is hidden afterwards.
+    SlipSaveRun save(const QDateTime& now = QDateTime::currentDateTime());
+
+private:
+    using Row = std::array<QString, kSlipColumnCount>;
+    Row blankRow(int number) const;
+    void renumber();
+    Failure fillFromItem(int row, const QString& key);
+    SaleLine lineOf(int row) const;
+
+    PlainSaleSettings m_settings;
+    QVector<Row> m_rows;
+};
+
+}  // namespace sales

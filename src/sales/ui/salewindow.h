@@ -1,0 +1,99 @@
+#pragma once
+// frmSale: the plain (VAT) sale bill window. Every rule of the bill lives in the
+// PlainSaleBill it shows; the window copies its boxes into the bill before a step and
+// shows the bill again after it.
+#include "core/reprintguard.h"
+#include "core/ui/recordmode.h"
+#include "sales/plainsalebill.h"
+
+#include <QWidget>
+#include <array>
+
+class FlexGrid;
+class QCheckBox;
+class QDateTimeEdit;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+// The rights are those of "mnuTransactionSale", set by the opener; a window another
+// window opens to show a bill gets none, so it offers no Add, Modify or Delete.
+class frmSale : public QWidget, public WindowRights {
+    Q_OBJECT
+public:
+    explicit frmSale(QWidget* parent = nullptr);
+    explicit frmSale(sales::PlainSaleSettings settings, QWidget* parent = nullptr);
+    ~frmSale() override;
+
+    sales::PlainSaleBill& bill() { return m_bill; }
+
+    // The header boxes by their numbers (no box 12: the date is dtpDate).
+    QLineEdit* txtFields(sales::SaleField f) const { return m_txtFields[size_t(f)]; }
+    QDateTimeEdit* dtpDate = nullptr;
+    QCheckBox* chkIsCash = nullptr;
+    QCheckBox* chkIsCashToParty = nullptr;
+    QCheckBox* chkIsBankTransaction = nullptr;
+    QLineEdit* txtCashReceived = nullptr;
+    QLineEdit* txtAmountToReturn = nullptr;
+    QGroupBox* fraDetail = nullptr;
+    FlexGrid* msgItem = nullptr;
+    FlexGrid* msgPurchaseDetail = nullptr;
+
+    RecordMode* form = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdModify = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QPushButton* cmdGoTo = nullptr;
+    QPushButton* cmdFirst = nullptr;
+    QPushButton* cmdPrevious = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QPushButton* cmdLast = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdReceipt = nullptr;
+
+    // The guarded text bill prints at most once per 15 seconds from this window.
+    ReprintGuard m_printGuard{this};
+
+    void Form_Load();
+    void getDetail(const QString& code);
+    void cmdAdd_Click();
+    void cmdModify_Click();
+    void cmdCancel_Click();
+    void cmdDelete_Click() {}
+    void cmdSave_Click();
+    void cmdFirst_Click() { walk(sales::SaleWalk::First); }
+    void cmdPrevious_Click() { walk(sales::SaleWalk::Previous); }
+    void cmdNext_Click() { walk(sales::SaleWalk::Next); }
+    void cmdLast_Click() { walk(sales::SaleWalk::Last); }
+    void goTo(const QString& typedNumber);
+    void msgItem_AfterEdit(int row, int col);
+    void txtCashReceived_Change();
+    void cmdPrint_Click();
+    void cmdReceipt_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+    void setForm(sales::SaleMode mode);
+    void walk(sales::SaleWalk which);
+    void pullHeader();
+    void showHeader();
+    void showLines();
+    void showBatches();
+    void applyWidths();
+    void cashRule();
+
+    sales::PlainSaleBill m_bill;
+    std::array<QLineEdit*, 16> m_txtFields{};
+    QString m_returnCode;
+    bool m_addedOnce = false;
+    bool m_loaded = false;
+    bool m_showing = false;  // boxes being filled from the bill: no rules run
+};
