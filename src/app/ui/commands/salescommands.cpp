@@ -2,7 +2,7 @@
 #include "app/ui/commands/command.h"
 #include "core/globals.h"
 #include "sales/ui/salegstwindow.h"
-#include "sales/ui/salereturngstwindow.h"
+#include "sales/ui/salereturnwindow.h"
 
 namespace app::commands {
 
@@ -22,14 +22,13 @@ void salescommands(CommandTable& table)
                                             }});
                    },
                .show = ShowAs::Child});
-    // With GST off the plain sale return belongs here; until it exists the entry opens
-    // nothing then.
+    // One entry for both returns: the GST window, or the plain one with GST off.
     table.add({.menuName = QStringLiteral("mnuTransactionSaleReturn"),
                .open =
                    [](QWidget* parent) {
-                       if (!g_blnUseGST) return CommandWindow{};
-                       return commandWindow(new frmSaleReturnGST(parent),
-                                            WindowSteps<frmSaleReturnGST>{.afterRights = [](frmSaleReturnGST* w) {
+                       SaleReturnWindow* w = g_blnUseGST ? static_cast<SaleReturnWindow*>(new frmSaleReturnGST(parent))
+                                                         : new frmSaleReturn(parent);
+                       return commandWindow(w, WindowSteps<SaleReturnWindow>{.afterRights = [](SaleReturnWindow* w) {
                                                 w->Form_Load();
                                                 return true;
                                             }});
