@@ -72,6 +72,7 @@ inline constexpr int kSaleReturnColumnCount = 31;
 struct SaleReturnLine : SaleLine {
     QString saleQty;        // "Sale Qty"
     bool fromBill = false;  // loaded from the sold bill or a stored return: Sale Qty is fixed
+    bool asStored = false;  // numbers shown as plain text ("12.5") until the line is recomputed
 
     bool isBlank() const { return *this == SaleReturnLine{}; }
     bool operator==(const SaleReturnLine&) const = default;

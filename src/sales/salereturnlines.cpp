@@ -136,6 +136,15 @@ SaleReturnGridSettings SaleReturnGridSettings::fromGlobals()
 
 QString saleReturnCaption(SaleReturnCol col) { return QString::fromLatin1(column(col).caption); }
 
+QString saleReturnCaption(SaleReturnCol col, bool gst)
+{
+    if (!gst && col == C::TaxPercent) return QStringLiteral("VAT%");
+    if (!gst && col == C::TaxAmount) return QStringLiteral("VAT Amt");
+    return saleReturnCaption(col);
+}
+
+int saleReturnColumnCount(bool gst) { return gst ? kSaleReturnColumnCount : kPlainSaleReturnColumnCount; }
+
 int saleReturnWidth(SaleReturnCol col, const SaleReturnGridSettings& s)
 {
     const Column& c = column(col);
@@ -163,7 +172,7 @@ QString saleReturnCellText(const SaleReturnLine& line, SaleReturnCol col, int gr
     if (line.isBlank()) return QString();
     auto& l = const_cast<SaleReturnLine&>(line);
     if (col == C::TotalQty) return numberText(l.totalQty);
-    if (const double* n = numberCell(l, col)) return money(*n);
+    if (const double* n = numberCell(l, col)) return l.asStored ? numberText(*n) : money(*n);
     if (const QString* t = textCell(l, col)) return *t;
     if (const qint64* k = keyCell(l, col)) return keyText(*k);
     return QString();
@@ -255,6 +264,23 @@ void SaleReturnLineModel::appendBlankRows(int count)
     endInsertRows();
 }
 
+void SaleReturnLineModel::removeGridRow(int gridRow)
+{
+    if (!valid(gridRow)) return;
+    // The lines below move up; S.N. is the row's own number, so the numbering stays 1 to n - 1.
+    beginResetModel();
+    m_lines.removeAt(gridRow - 1);
+    endResetModel();
+}
+
+void SaleReturnLineModel::insertBlankRow(int gridRow)
+{
+    if (!valid(gridRow)) return;
+    beginResetModel();
+    m_lines.insert(gridRow - 1, SaleReturnLine{});
+    endResetModel();
+}
+
 // ---- line entry -------------------------------------------------------------------
 
 SaleReturnEditOutcome afterReturnEdit(SaleReturnLineModel& lines, int row, SaleReturnCol col,
@@ -281,6 +307,7 @@ SaleReturnEditOutcome afterReturnEdit(SaleReturnLineModel& lines, int row, SaleR
     }
     capReturnQty(line);
     calculateLine(line);
+    line.asStored = false;
     lines.setLine(row, line);
     if (out.nextRow > lines.lineCount()) lines.cmdAddItem_Click();
     return out;

@@ -23,6 +23,10 @@ struct SaleReturnGridSettings {
 };
 
 QString saleReturnCaption(SaleReturnCol col);
+// The plain (VAT) window shows the first 23 columns, its tax columns captioned for VAT.
+inline constexpr int kPlainSaleReturnColumnCount = 23;
+QString saleReturnCaption(SaleReturnCol col, bool gst);
+int saleReturnColumnCount(bool gst);
 // The width in twips; 0 hides the column.
 int saleReturnWidth(SaleReturnCol col, const SaleReturnGridSettings& s);
 bool saleReturnRightAligned(SaleReturnCol col);
@@ -58,6 +62,10 @@ public:
     void appendBlankRows(int count);
     // The Add Item operation: five blank rows at the end.
     void cmdAddItem_Click() { appendBlankRows(5); }
+    // Remove Item: the line goes and the lines below move up. Insert Blank Row: an empty
+    // line at the row, the line there and those below move down. Totals are the caller's.
+    void removeGridRow(int gridRow);
+    void insertBlankRow(int gridRow);
 
 private:
     bool valid(int gridRow) const { return gridRow >= 1 && gridRow <= lineCount(); }

@@ -277,7 +277,8 @@ SoldBill readSoldBill(const QSqlDatabase& db, const QString& number)
     return out;
 }
 
-Failure fillFromSale(const QSqlDatabase& db, SaleReturn& r, const QString& number, const QDate& today)
+Failure fillFromSale(const QSqlDatabase& db, SaleReturn& r, const QString& number, const QDate& today,
+                     bool withConcession)
 {
     r.lines.clear();
     if (number.trimmed().isEmpty()) {
@@ -290,6 +291,7 @@ Failure fillFromSale(const QSqlDatabase& db, SaleReturn& r, const QString& numbe
     filled.code = r.code;
     filled.name = r.name;
     filled.date = today;
+    if (!withConcession) filled.concessionPercent.clear();
     if (sold.bill) filled.lines.resize(filled.lines.size() + 5);  // blank rows for further items
     r = filled;
     calculateTotal(r);

@@ -43,8 +43,10 @@ SoldBill readSoldBill(const QSqlDatabase& db, const QString& number);
 // lines and keeps the header; a number no bill in use has resets the header (both
 // cash boxes ticked, no member) and leaves no lines; otherwise the bill's party,
 // address, cash choices, concession percent and member with its lines and five blank
-// rows. The return's own Code and number stay; the date becomes `today`.
-Failure fillFromSale(const QSqlDatabase& db, SaleReturn& r, const QString& number, const QDate& today);
+// rows. The return's own Code and number stay; the date becomes `today`. The plain
+// window takes no concession from the bill (`withConcession` false).
+Failure fillFromSale(const QSqlDatabase& db, SaleReturn& r, const QString& number, const QDate& today,
+                     bool withConcession = true);
 
 // What the sold line `slNo` of item `itemKey` on bill `number` still allows to be
 // returned, as plain number text (getReturnableQty).

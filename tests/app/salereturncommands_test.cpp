@@ -1,5 +1,5 @@
 #include "commandtest.h"
-#include "sales/ui/salereturngstwindow.h"
+#include "sales/ui/salereturnwindow.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -15,11 +15,12 @@ protected:
         g_blnUseGST = false;
         MenuCommandTest::TearDown();
     }
-    QList<frmSaleReturnGST*> returnWindows() const
+    template <typename W = frmSaleReturnGST>
+    QList<W*> returnWindows() const
     {
-        QList<frmSaleReturnGST*> out;
+        QList<W*> out;
         for (QMdiSubWindow* s : main->mdiArea()->subWindowList())
-            if (auto* w = qobject_cast<frmSaleReturnGST*>(s->widget())) out << w;
+            if (auto* w = qobject_cast<W*>(s->widget())) out << w;
         return out;
     }
 };
@@ -39,15 +40,27 @@ TEST_F(SaleReturnCommandTest, SaleReturnOpensAFurtherGSTReturnWindowWithItsRight
     EXPECT_EQ(messages.count(), 0);
 }
 
-TEST_F(SaleReturnCommandTest, SaleReturnWithoutTheViewRightOrWithGSTOffOpensNothing)
+TEST_F(SaleReturnCommandTest, SaleReturnWithoutTheViewRightOpensNothing)
 {
     g_blnUseGST = true;
     main->menuEntry("mnuTransactionSaleReturn")->trigger();
     EXPECT_EQ(messages.texts(), QStringList{"To use this option contact Administrator"});
     g_blnUseGST = false;
+    main->menuEntry("mnuTransactionSaleReturn")->trigger();
+    EXPECT_TRUE(returnWindows<SaleReturnWindow>().isEmpty());
+}
+
+TEST_F(SaleReturnCommandTest, SaleReturnWithGSTOffOpensThePlainReturnWindow)
+{
+    g_blnUseGST = false;
     grant("mnuTransactionSaleReturn", true, true, true);
     main->menuEntry("mnuTransactionSaleReturn")->trigger();
-    EXPECT_TRUE(returnWindows().isEmpty());
+    ASSERT_EQ(returnWindows<frmSaleReturn>().size(), 1);
+    EXPECT_TRUE(returnWindows<frmSaleReturnGST>().isEmpty());
+    frmSaleReturn* w = returnWindows<frmSaleReturn>().first();
+    EXPECT_TRUE(w->m_blnModify);
+    EXPECT_EQ(w->windowTitle(), "Sale Return  -View");
+    EXPECT_EQ(messages.count(), 0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ struct LineCase {
     double qty, rate, discountPercent, taxPercent, cgst, sgst, igst, cess;
     // Amount, T. Qty, Disc. Amt, Net Amt., TAX Amt, CGST, SGST, IGST, Cess, Net Tot. Amt
     QStringList expected;
+    double freeQty = 0, discountAmount = 0;
 };
 void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
@@ -31,6 +32,8 @@ TEST_P(ReturnLine, IsComputedFromItsQuantityRateDiscountAndTaxSplit)
     l.sgstPercent = c.sgst;
     l.igstPercent = c.igst;
     l.cessPercent = c.cess;
+    l.freeQty = c.freeQty;
+    l.discountAmount = c.discountAmount;
     calculateLine(l);
     const QStringList got{money(l.amount),     numberText(l.totalQty), money(l.discountAmount), money(l.netAmount),
                           money(l.taxAmount),  money(l.cgstAmount),    money(l.sgstAmount),     money(l.igstAmount),
@@ -46,7 +49,14 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"OutsideTheStateWithCess", 1, 100, 0, 18.54, 0, 0, 18, 3,
                  {"100.00", "1", "0.00", "100.00", "18.54", "0.00", "0.00", "18.00", "0.54", "118.54"}},
         LineCase{"NoTaxRateChargesNoSplit", 1, 100, 0, 0, 9, 0, 0, 0,
-                 {"100.00", "1", "0.00", "100.00", "0.00", "0.00", "0.00", "0.00", "0.00", "100.00"}}),
+                 {"100.00", "1", "0.00", "100.00", "0.00", "0.00", "0.00", "0.00", "0.00", "100.00"}},
+        // The plain window's rows: one VAT rate, no split.
+        LineCase{"VatOnTheDiscountedAmount", 2, 105.50, 10, 12.5, 0, 0, 0, 0,
+                 {"211.00", "2", "21.10", "189.90", "23.74", "0.00", "0.00", "0.00", "0.00", "213.64"}},
+        LineCase{"VatOfANegativeNetRoundsAwayFromZero", 1, 5, 0, 12.5, 0, 0, 0, 0,
+                 {"5.00", "1", "10.00", "-5.00", "-0.63", "0.00", "0.00", "0.00", "0.00", "-5.63"}, 0, 10},
+        LineCase{"FreeQuantityGoesIntoTotalQty", 2, 10, 0, 0, 0, 0, 0, 0,
+                 {"20.00", "3", "0.00", "20.00", "0.00", "0.00", "0.00", "0.00", "0.00", "20.00"}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the cap and the totals ---------------------------------------------------------
@@ -97,6 +107,22 @@ TEST(ReturnTotals, ConcessionPercentSetsTheAmountAndOtherExpensesAreAdded)
     calculateTotal(r);
     EXPECT_EQ(r.concessionAmount, "12.00");
     EXPECT_EQ(r.netAmount, "243.00");
+}
+
+TEST(ReturnTotals, TwoVatLinesLessAPercentConcessionPlusOtherExpenses)
+{
+    SaleReturn r;
+    SaleReturnLine a, b;
+    a.itemKey = 7;
+    a.netTotal = 213.64;
+    b.itemKey = 8;
+    b.netTotal = 100;
+    r.lines = {a, b, SaleReturnLine{}};
+    r.concessionPercent = "5";
+    r.otherExpenses = "10";
+    calculateTotal(r);
+    EXPECT_EQ(QStringList({r.totalAmount, r.concessionAmount, r.otherExpenses, r.netAmount}),
+              QStringList({"313.64", "15.68", "10.00", "307.96"}));
 }
 
 TEST(ReturnHandOut, ReturnedQuantitiesFillTheSoldLinesInOrder)
@@ -152,6 +178,22 @@ TEST_F(FillFromSale, TakesTheBillsPartyCashChoicesConcessionAndMember)
     EXPECT_EQ(QStringList({money(uncharged.discountPercent), money(uncharged.taxPercent), money(uncharged.igstPercent)}),
               QStringList({"0.00", "0.00", "0.00"}));
     EXPECT_TRUE(current.lines[2].isBlank());
+}
+
+TEST_F(FillFromSale, ThePlainWindowTakesTheBillWithoutItsConcessionAndCapsByWhatIsLeft)
+{
+    addStoredReturn(20, 1, kPeriod, "10", {{7, 1}});
+    current.concessionPercent = "5";
+    ASSERT_FALSE(fillFromSale(db, current, "10", QDate(2024, 4, 1), false).failed());
+    EXPECT_EQ(current.partyName, "MEHTA");
+    EXPECT_EQ(current.concessionPercent, "");
+    EXPECT_EQ(current.concessionAmount, "0.00");
+    ASSERT_GE(current.lines.size(), 1);
+    SaleReturnLine l = current.lines[0];
+    EXPECT_EQ(l.saleQty, "1");  // two sold, one back already
+    l.qty = 4;
+    capReturnQty(l);
+    EXPECT_EQ(money(l.qty), "1.00");
 }
 
 TEST_F(FillFromSale, AnUnknownNumberResetsTheHeaderAndKeepsTheReturnsOwnNumber)

@@ -254,6 +254,30 @@ TEST_F(SaleReturnEdit, AnUnchangedSaveLeavesStockAndBatchesAsTheyWere)
     EXPECT_EQ(links(again.code), QStringList({"1 4 1 3 3", "1 6 1 2 3"}));
 }
 
+TEST_F(SaleReturnTest, APlainEditTakesReturnedAndFreeOffStockFirstAndReversesBothLinks)
+{
+    addBatch(4, 1, 7, 3, 3);
+    addBatch(6, 1, 7, 5, 4);
+    addSale(10, {{1, 7, 9}}, {{1, 7, 4, 1, 3}, {1, 7, 6, 1, 4}});
+    SaleReturnSaveContext plain = ctx();
+    plain.gst = false;
+    SaleReturnLine five = line(7, 5);
+    five.freeQty = 1;
+    calculateLine(five);
+    const SaveResult first = saveSaleReturn(db, returnOf("10", {five}), plain);
+    ASSERT_TRUE(first.ok) << qPrintable(first.failure.description);
+    EXPECT_EQ(stock(7), 6);
+    EXPECT_EQ(links(first.code), QStringList({"1 4 1 3 3", "1 6 1 3 3"}));  // T. Qty goes back
+    SaleReturn edited = returnOf("10", {line(7, 1)});
+    edited.code = first.code.toLongLong();
+    plain.editing = true;
+    const SaveResult second = saveSaleReturn(db, edited, plain);
+    ASSERT_TRUE(second.ok) << qPrintable(second.failure.description);
+    EXPECT_EQ(stock(7), 1);
+    EXPECT_EQ(batches(), QStringList({"4 1 2 1", "6 1 4 1"}));
+    EXPECT_EQ(links(first.code), QStringList());
+}
+
 TEST_F(SaleReturnEdit, AStaleVersionIsRefusedAndChangesNothing)
 {
     ASSERT_TRUE(modify(returnOf("10", {line(7, 1)}), first.code).ok);

@@ -3,8 +3,7 @@
 #include "core/globals.h"
 #include "core/ui/flexgrid.h"
 #include "core/ui/smalldialogs.h"
-#include "sales/ui/salereturngstwindow.h"
-#include "salereturntest.h"
+#include "salereturnwindowtest.h"
 #include "support/modal.h"
 
 #include <QApplication>
@@ -19,55 +18,6 @@ using F = SaleReturnField;
 using C = SaleReturnCol;
 
 namespace {
-
-class SaleReturnWindowTest : public SaleReturnTest {
-protected:
-    void SetUp() override
-    {
-        SaleReturnTest::SetUp();
-        g_strExhibitionCode = QString::number(kPeriod);
-        g_blnUseMembersInSale = false;
-    }
-    void TearDown() override
-    {
-        w.reset();
-        g_strExhibitionCode.clear();
-        g_blnUseMembersInSale = false;
-        SaleReturnTest::TearDown();
-    }
-    frmSaleReturnGST& open()
-    {
-        w = std::make_unique<frmSaleReturnGST>();
-        w->m_blnView = w->m_blnAdd = w->m_blnModify = w->m_blnDelete = true;
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        return *w;
-    }
-    QString box(F f) const { return w->txtFields(f)->text(); }
-    QString cell(int row, C col) const { return w->msgItem->textMatrix(row, int(col)); }
-    QLineEdit* openEditor() const
-    {
-        for (QLineEdit* e : w->msgItem->viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible()) return e;
-        return nullptr;
-    }
-    // Types into a cell and commits with Enter; false when no editor opened.
-    bool type(int row, C col, const QString& text)
-    {
-        w->msgItem->setFocus();
-        w->msgItem->setRow(row);
-        w->msgItem->setCol(int(col));
-        QTest::keyClicks(w->msgItem, text.left(1));
-        QLineEdit* editor = openEditor();
-        if (!editor) return false;
-        QTest::keyClicks(editor, text.mid(1));
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        return true;
-    }
-
-    std::unique_ptr<frmSaleReturnGST> w;
-};
 
 TEST_F(SaleReturnWindowTest, OpensOnThePeriodsHighestNumberWithFiveBlankRowsAfterItsLines)
 {

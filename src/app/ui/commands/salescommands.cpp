@@ -4,9 +4,9 @@
 #include "core/ui/childwindow.h"
 #include "core/ui/documentwindows.h"
 #include "sales/ui/salegstwindow.h"
-#include "sales/ui/salereturngstwindow.h"
 #include "sales/ui/salewindow.h"
 #include "sales/ui/slipsheetwindow.h"
+#include "sales/ui/salereturnwindow.h"
 
 namespace app::commands {
 
@@ -54,14 +54,13 @@ void salescommands(CommandTable& table)
         w->getDetail(code);
         showChildWindow(w, near);
     });
-    // With GST off the plain sale return belongs here; until it exists the entry opens
-    // nothing then.
+    // One entry for both returns: the GST window, or the plain one with GST off.
     table.add({.menuName = QStringLiteral("mnuTransactionSaleReturn"),
                .open =
                    [](QWidget* parent) {
-                       if (!g_blnUseGST) return CommandWindow{};
-                       return commandWindow(new frmSaleReturnGST(parent),
-                                            WindowSteps<frmSaleReturnGST>{.afterRights = [](frmSaleReturnGST* w) {
+                       SaleReturnWindow* w = g_blnUseGST ? static_cast<SaleReturnWindow*>(new frmSaleReturnGST(parent))
+                                                         : new frmSaleReturn(parent);
+                       return commandWindow(w, WindowSteps<SaleReturnWindow>{.afterRights = [](SaleReturnWindow* w) {
                                                 w->Form_Load();
                                                 return true;
                                             }});

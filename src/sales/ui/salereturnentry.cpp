@@ -1,4 +1,4 @@
-// Entry in frmSaleReturnGST: the line grid's layout and hooks, its pick lists and the
+// Entry in the sale return windows: the line grid's layout and hooks, its pick lists and the
 // Delete key, and the header boxes' keys and leave handling (the party list, the
 // numeric boxes, the sold-bill box). The work on the lines is sales/salereturnlines.
 #include "core/globals.h"
@@ -10,7 +10,7 @@
 #include "core/ui/navigation.h"
 #include "core/ui/saveoutcome.h"
 #include "sales/salereturnstore.h"
-#include "sales/ui/salereturngstwindow.h"
+#include "sales/ui/salereturnwindow.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -38,58 +38,61 @@ int readableWidth(FlexGrid* grid, int col, int twips)
 
 // ---- the grid -----------------------------------------------------------------------
 
-void frmSaleReturnGST::bindGrid()
+void SaleReturnWindow::bindGrid()
 {
     connect(&m_lines, &QAbstractItemModel::modelReset, this, [this] { showLines(); });
     connect(&m_lines, &QAbstractItemModel::rowsInserted, this, [this] { showLines(); });
     connect(&m_lines, &QAbstractItemModel::dataChanged, this, [this] { showLines(); });
-    connect(msgItem, &FlexGrid::beforeEdit, this, &frmSaleReturnGST::msgItem_BeforeEdit);
-    connect(msgItem, &FlexGrid::keyPressEdit, this, &frmSaleReturnGST::msgItem_KeyPressEdit);
-    connect(msgItem, &FlexGrid::keyDownGrid, this, &frmSaleReturnGST::msgItem_KeyDown);
-    connect(msgItem, &FlexGrid::afterEdit, this, &frmSaleReturnGST::msgItem_AfterEdit);
+    connect(msgItem, &FlexGrid::beforeEdit, this, &SaleReturnWindow::msgItem_BeforeEdit);
+    connect(msgItem, &FlexGrid::keyPressEdit, this, &SaleReturnWindow::msgItem_KeyPressEdit);
+    connect(msgItem, &FlexGrid::keyDownGrid, this, &SaleReturnWindow::msgItem_KeyDown);
+    connect(msgItem, &FlexGrid::afterEdit, this, &SaleReturnWindow::msgItem_AfterEdit);
 }
 
-void frmSaleReturnGST::showLines()
+void SaleReturnWindow::showLines()
 {
     const int current = msgItem->row();
     const int count = m_lines.lineCount();
     msgItem->setRows(1 + count);
     if (count > 0) msgItem->setFixedRows(1);
     for (int r = 1; r <= count; ++r)
-        for (int c = 0; c < kSaleReturnColumnCount; ++c) msgItem->setTextMatrix(r, c, m_lines.text(r, C(c)));
+        for (int c = 0; c < columnCount(); ++c) msgItem->setTextMatrix(r, c, m_lines.text(r, C(c)));
     if (current >= 1 && current <= count) msgItem->setRow(current);
 }
 
-void frmSaleReturnGST::setGridLayout()
+int SaleReturnWindow::columnCount() const { return saleReturnColumnCount(m_kind == SaleReturnKind::GST); }
+
+void SaleReturnWindow::setGridLayout()
 {
     m_lines.clear();
     msgItem->setFixedRows(1);
-    msgItem->setCols(kSaleReturnColumnCount);
+    msgItem->setCols(columnCount());
     const SaleReturnGridSettings settings = SaleReturnGridSettings::fromGlobals();
-    for (int c = 0; c < kSaleReturnColumnCount; ++c) {
-        msgItem->setTextMatrix(0, c, saleReturnCaption(C(c)));
+    for (int c = 0; c < columnCount(); ++c) {
+        msgItem->setTextMatrix(0, c, saleReturnCaption(C(c), m_kind == SaleReturnKind::GST));
         msgItem->setColWidth(c, readableWidth(msgItem, c, saleReturnWidth(C(c), settings)));
         if (saleReturnRightAligned(C(c))) msgItem->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
     msgItem->setRows(1);
 }
 
-SaleReturnEntryContext frmSaleReturnGST::entryContext() const
+SaleReturnEntryContext SaleReturnWindow::entryContext() const
 {
     SaleReturnEntryContext ctx;
     ctx.db = g_cnnMain;
     ctx.period = g_strExhibitionCode;
-    ctx.prices = {g_blnUseGST, g_blnSPIncludesVAT, g_blnUseSPFromPurchase, g_blnIsUnderCompositeScheme};
+    // The plain window prices and taxes by VAT whatever the firm's GST setting is now.
+    ctx.prices = {g_blnUseGST && m_kind == SaleReturnKind::GST, g_blnSPIncludesVAT, g_blnUseSPFromPurchase, g_blnIsUnderCompositeScheme};
     ctx.returnDate = dtpDate->date();
     return ctx;
 }
 
-void frmSaleReturnGST::msgItem_BeforeEdit(int row, int col, bool& cancel)
+void SaleReturnWindow::msgItem_BeforeEdit(int row, int col, bool& cancel)
 {
     cancel = !saveVisible() || row < 1 || !(m_lines.flags(m_lines.index(row - 1, col)) & Qt::ItemIsEditable);
 }
 
-void frmSaleReturnGST::msgItem_AfterEdit(int row, int col)
+void SaleReturnWindow::msgItem_AfterEdit(int row, int col)
 {
     if (!saveVisible() || row < 1 || row > m_lines.lineCount()) return;
     m_lines.setData(m_lines.index(row - 1, col), msgItem->textMatrix(row, col));
@@ -99,7 +102,7 @@ void frmSaleReturnGST::msgItem_AfterEdit(int row, int col)
     calculateTotal();
 }
 
-void frmSaleReturnGST::msgItem_KeyPressEdit(int row, int col, int& keyAscii)
+void SaleReturnWindow::msgItem_KeyPressEdit(int row, int col, int& keyAscii)
 {
     if (row < 1 || row > m_lines.lineCount()) return;
     const auto c = C(col);
@@ -120,7 +123,7 @@ void frmSaleReturnGST::msgItem_KeyPressEdit(int row, int col, int& keyAscii)
     txtName->clear();
 }
 
-void frmSaleReturnGST::openCodeList(int row, C col, int keyAscii)
+void SaleReturnWindow::openCodeList(int row, C col, int keyAscii)
 {
     const bool brand = col == C::Brand;
     showHelpList(keyAscii, brand ? QStringLiteral("MBrand") : QStringLiteral("MCategory"), txtCode, txtName);
@@ -131,7 +134,7 @@ void frmSaleReturnGST::openCodeList(int row, C col, int keyAscii)
     m_lines.setLine(row, line);
 }
 
-void frmSaleReturnGST::openItemList(int row, C col, int keyAscii)
+void SaleReturnWindow::openItemList(int row, C col, int keyAscii)
 {
     const bool model = col == C::ModelNo;
     SaleReturnLine line = m_lines.line(row);
@@ -145,20 +148,30 @@ void frmSaleReturnGST::openItemList(int row, C col, int keyAscii)
     showFailure(failure);
 }
 
-void frmSaleReturnGST::msgItem_KeyDown(QKeyEvent* event, bool& handled)
+void SaleReturnWindow::msgItem_KeyDown(QKeyEvent* event, bool& handled)
 {
     if (event->key() != Qt::Key_Delete || !saveVisible()) return;
     const int row = msgItem->row();
     if (row < 1 || row > m_lines.lineCount()) return;
     SaleReturnLine line = m_lines.line(row);
-    deleteReturnCell(line, C(msgItem->col()));
+    const int col = msgItem->col();
+    if (m_kind == SaleReturnKind::Plain && !(m_lines.flags(m_lines.index(row - 1, col)) & Qt::ItemIsEditable)) {
+        handled = true;  // a locked cell, the bill's Sale Qty among them, keeps its text
+        return;
+    }
+    deleteReturnCell(line, C(col));
     m_lines.setLine(row, line);
     handled = true;
+    // As after a typed edit: the cap, the row's amounts and the totals.
+    if (m_kind == SaleReturnKind::Plain) {
+        showFailure(afterReturnEdit(m_lines, row, C(col), entryContext()).failure);
+        calculateTotal();
+    }
 }
 
 // ---- the header boxes ---------------------------------------------------------------
 
-void frmSaleReturnGST::cashRule()
+void SaleReturnWindow::cashRule()
 {
     if (!saveVisible()) return;
     if (chkIsCash->isChecked() && !chkIsCashToParty->isChecked()) {
@@ -169,7 +182,7 @@ void frmSaleReturnGST::cashRule()
     }
 }
 
-bool frmSaleReturnGST::headerKeyPress(int index, QKeyEvent* event)
+bool SaleReturnWindow::headerKeyPress(int index, QKeyEvent* event)
 {
     const QString text = event->text();
     if (text.isEmpty() || (text.at(0).unicode() < 32 && text.at(0).unicode() != 8)) return false;
@@ -199,7 +212,7 @@ bool frmSaleReturnGST::headerKeyPress(int index, QKeyEvent* event)
     return true;
 }
 
-void frmSaleReturnGST::txtFields_Validate(int index)
+void SaleReturnWindow::txtFields_Validate(int index)
 {
     const auto field = F(index);
     QLineEdit* code = txtFields(F::PartyCode);
@@ -222,10 +235,11 @@ void frmSaleReturnGST::txtFields_Validate(int index)
     calculateTotal();
 }
 
-void frmSaleReturnGST::loadSoldBill()
+void SaleReturnWindow::loadSoldBill()
 {
     SaleReturn r = returnFromWindow();
-    const Failure failure = fillFromSale(g_cnnMain, r, txtFields(F::SoldBill)->text(), QDate::currentDate());
+    const Failure failure = fillFromSale(g_cnnMain, r, txtFields(F::SoldBill)->text(), QDate::currentDate(),
+                                         m_kind == SaleReturnKind::GST);
     if (failure.failed()) {
         showFailure(failure);
         return;

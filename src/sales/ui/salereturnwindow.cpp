@@ -1,4 +1,4 @@
-#include "sales/ui/salereturngstwindow.h"
+#include "sales/ui/salereturnwindow.h"
 
 #include "core/globals.h"
 #include "core/messages.h"
@@ -41,10 +41,11 @@ QLabel* label(QWidget* parent, const QString& text) { return new QLabel(text, pa
 
 }  // namespace
 
-frmSaleReturnGST::frmSaleReturnGST(QWidget* parent) : QWidget(parent)
+SaleReturnWindow::SaleReturnWindow(SaleReturnKind kind, QWidget* parent) : QWidget(parent), m_kind(kind)
 {
-    setObjectName(QStringLiteral("frmSaleReturnGST"));
-    setWindowTitle(QStringLiteral("Sale Return - GST"));
+    const bool gst = kind == SaleReturnKind::GST;
+    setObjectName(gst ? QStringLiteral("frmSaleReturnGST") : QStringLiteral("frmSaleReturn"));
+    setWindowTitle(gst ? QStringLiteral("Sale Return - GST") : QStringLiteral("Sale Return"));
     msgItem = new FlexGrid(this);
     msgItem->setObjectName(QStringLiteral("msgItem"));
 
@@ -78,13 +79,13 @@ frmSaleReturnGST::frmSaleReturnGST(QWidget* parent) : QWidget(parent)
     resize(twipsToPixels(18900), twipsToPixels(8670));
 }
 
-frmSaleReturnGST::~frmSaleReturnGST()
+SaleReturnWindow::~SaleReturnWindow()
 {
     // An editor still open commits while the widgets close: no edit may reach the lines then.
     disconnect(msgItem, nullptr, this, nullptr);
 }
 
-QWidget* frmSaleReturnGST::buildHeader()
+QWidget* SaleReturnWindow::buildHeader()
 {
     fraDetail = new QGroupBox(this);
     fraDetail->setObjectName(QStringLiteral("fraDetail"));
@@ -135,6 +136,7 @@ QWidget* frmSaleReturnGST::buildHeader()
                               static_cast<QWidget*>(txtFields(F::SoldBill))})
         shortBox->setMaximumWidth(twipsToPixels(2200));
     g->setColumnStretch(6, 1);
+    if (m_kind == SaleReturnKind::Plain) g->addWidget(buildRowButtons(), 6, 0, 1, 7);
 
     // The sold bill comes first: it fills the party and the lines.
     QWidget* order[] = {txtFields(F::SoldBill), dtpDate, chkIsCash, chkIsCashToParty, txtFields(F::PartyName),
@@ -143,7 +145,40 @@ QWidget* frmSaleReturnGST::buildHeader()
     return fraDetail;
 }
 
-QWidget* frmSaleReturnGST::buildButtons()
+QWidget* SaleReturnWindow::buildRowButtons()
+{
+    auto* panel = new QWidget(fraDetail);
+    cmdAddItem = makeButton(panel, "cmdAddItem", QStringLiteral("Add &Item"));
+    cmdRemoveItem = makeButton(panel, "cmdRemoveItem", QStringLiteral("&Remove Item"));
+    Command1 = makeButton(panel, "Command1", QStringLiteral("Insert &Blank Row"));
+    connect(cmdAddItem, &QPushButton::clicked, this, [this] { cmdAddItem_Click(); });
+    connect(cmdRemoveItem, &QPushButton::clicked, this, [this] { cmdRemoveItem_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    auto* h = new QHBoxLayout(panel);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* b : {cmdAddItem, cmdRemoveItem, Command1}) h->addWidget(b);
+    h->addStretch(1);
+    return panel;
+}
+
+void SaleReturnWindow::cmdAddItem_Click() { m_lines.cmdAddItem_Click(); }
+
+void SaleReturnWindow::cmdRemoveItem_Click()
+{
+    const int row = msgItem->row();
+    if (row < 1 || row > m_lines.lineCount()) return;
+    m_lines.removeGridRow(row);
+    calculateTotal();
+}
+
+void SaleReturnWindow::Command1_Click()
+{
+    const int row = msgItem->row();
+    if (row < 1 || row > m_lines.lineCount()) return;
+    m_lines.insertBlankRow(row);
+}
+
+QWidget* SaleReturnWindow::buildButtons()
 {
     auto* panel = new QWidget(this);
     form = new RecordMode(this, this, RecordMode::Look{.icons = false});
@@ -178,7 +213,7 @@ QWidget* frmSaleReturnGST::buildButtons()
     return panel;
 }
 
-QWidget* frmSaleReturnGST::buildTotals()
+QWidget* SaleReturnWindow::buildTotals()
 {
     auto* panel = new QWidget(this);
     cmdFirst = makeButton(panel, "cmdFirst", QStringLiteral("|<"));
@@ -233,13 +268,13 @@ QWidget* frmSaleReturnGST::buildTotals()
 
 // ---- opening and modes --------------------------------------------------------------
 
-void frmSaleReturnGST::showEvent(QShowEvent* event)
+void SaleReturnWindow::showEvent(QShowEvent* event)
 {
     if (!m_loaded) Form_Load();
     QWidget::showEvent(event);
 }
 
-void frmSaleReturnGST::Form_Load()
+void SaleReturnWindow::Form_Load()
 {
     if (m_loaded) return;
     m_loaded = true;
@@ -250,11 +285,11 @@ void frmSaleReturnGST::Form_Load()
     boxes::centreInParent(this);
 }
 
-bool frmSaleReturnGST::saveVisible() const { return !cmdSave->isHidden(); }
+bool SaleReturnWindow::saveVisible() const { return !cmdSave->isHidden(); }
 
-void frmSaleReturnGST::setForm(FormMode mode, bool editing) { form->setMode(mode, editing); }
+void SaleReturnWindow::setForm(FormMode mode, bool editing) { form->setMode(mode, editing); }
 
-void frmSaleReturnGST::lockForMode(bool editing)
+void SaleReturnWindow::lockForMode(bool editing)
 {
     cmdGoTo->setVisible(!editing);
     for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) b->setVisible(!editing);
@@ -264,11 +299,11 @@ void frmSaleReturnGST::lockForMode(bool editing)
     fraDetailAmount->setEnabled(editing);
 }
 
-QString frmSaleReturnGST::memberCode() const { return lblMemberID->property("Tag").toString(); }
+QString SaleReturnWindow::memberCode() const { return lblMemberID->property("Tag").toString(); }
 
-void frmSaleReturnGST::setMemberCode(const QString& code) { lblMemberID->setProperty("Tag", code); }
+void SaleReturnWindow::setMemberCode(const QString& code) { lblMemberID->setProperty("Tag", code); }
 
-void frmSaleReturnGST::cmdAdd_Click()
+void SaleReturnWindow::cmdAdd_Click()
 {
     m_strKeptCode = txtFields(F::Code)->text();
     dtpDate->setDateTime(QDateTime::currentDateTime());
@@ -293,7 +328,7 @@ void frmSaleReturnGST::cmdAdd_Click()
     txtFields(F::SoldBill)->setFocus();
 }
 
-void frmSaleReturnGST::cmdModify_Click()
+void SaleReturnWindow::cmdModify_Click()
 {
     const QString code = txtFields(F::Code)->text();
     if (code.trimmed().isEmpty()) return;
@@ -301,14 +336,14 @@ void frmSaleReturnGST::cmdModify_Click()
     setForm(FormMode::Edit, true);
 }
 
-void frmSaleReturnGST::cmdCancel_Click()
+void SaleReturnWindow::cmdCancel_Click()
 {
     setForm(FormMode::View, false);
     setGridLayout();
     getDetail(m_strKeptCode);
 }
 
-void frmSaleReturnGST::cmdSave_Click()
+void SaleReturnWindow::cmdSave_Click()
 {
     if (msgItem->isEditing()) msgItem->commitEdit();
     calculateTotal();
@@ -316,7 +351,7 @@ void frmSaleReturnGST::cmdSave_Click()
     ctx.editing = form->mode() == FormMode::Edit;
     ctx.period = qint64(Val(g_strExhibitionCode));
     ctx.userCode = g_strUserCode;
-    ctx.gst = true;
+    ctx.gst = m_kind == SaleReturnKind::GST;
     const SaveResult saved = saveSaleReturn(g_cnnMain, returnFromWindow(), ctx);
     const auto focus = [this](const Reasons& reasons) {
         if (reasons.isEmpty()) return;
@@ -337,7 +372,7 @@ void frmSaleReturnGST::cmdSave_Click()
 
 // ---- loading and walking ------------------------------------------------------------
 
-void frmSaleReturnGST::getDetail(const QString& strRegistrationCode)
+void SaleReturnWindow::getDetail(const QString& strRegistrationCode)
 {
     if (!m_loaded) Form_Load();
     setGridLayout();
@@ -351,12 +386,16 @@ void frmSaleReturnGST::getDetail(const QString& strRegistrationCode)
         return;
     }
     showReturn(*loaded.sale, true);
-    m_lines.setLines(loaded.sale->lines);
+    QVector<SaleReturnLine> lines = loaded.sale->lines;
+    // The plain window shows a stored line's numbers as they were stored until it is edited.
+    if (m_kind == SaleReturnKind::Plain)
+        for (SaleReturnLine& l : lines) l.asStored = true;
+    m_lines.setLines(lines);
     m_lines.cmdAddItem_Click();
     calculateTotal();
 }
 
-void frmSaleReturnGST::showReturn(const SaleReturn& r, bool withNumbers)
+void SaleReturnWindow::showReturn(const SaleReturn& r, bool withNumbers)
 {
     if (withNumbers) {
         txtFields(F::Code)->setText(r.code ? QString::number(r.code) : QString());
@@ -377,7 +416,7 @@ void frmSaleReturnGST::showReturn(const SaleReturn& r, bool withNumbers)
     showTotals(r);
 }
 
-void frmSaleReturnGST::showTotals(const SaleReturn& r)
+void SaleReturnWindow::showTotals(const SaleReturn& r)
 {
     txtFields(F::TotalAmount)->setText(r.totalAmount);
     txtFields(F::ConcessionAmount)->setText(r.concessionAmount);
@@ -385,7 +424,7 @@ void frmSaleReturnGST::showTotals(const SaleReturn& r)
     txtFields(F::NetAmount)->setText(r.netAmount);
 }
 
-SaleReturn frmSaleReturnGST::returnFromWindow() const
+SaleReturn SaleReturnWindow::returnFromWindow() const
 {
     const auto text = [this](F f) { return txtFields(f)->text(); };
     SaleReturn r;
@@ -410,14 +449,14 @@ SaleReturn frmSaleReturnGST::returnFromWindow() const
     return r;
 }
 
-void frmSaleReturnGST::calculateTotal()
+void SaleReturnWindow::calculateTotal()
 {
     SaleReturn r = returnFromWindow();
     sales::calculateTotal(r);
     showTotals(r);
 }
 
-void frmSaleReturnGST::walk(SaleWalk which)
+void SaleReturnWindow::walk(SaleWalk which)
 {
     const FoundCode found =
         walkSaleReturns(g_cnnMain, qint64(Val(g_strExhibitionCode)), which, Val(txtFields(F::ReturnNo)->text()));
@@ -429,7 +468,7 @@ void frmSaleReturnGST::walk(SaleWalk which)
     getDetail(found.code);
 }
 
-void frmSaleReturnGST::cmdGoTo_Click()
+void SaleReturnWindow::cmdGoTo_Click()
 {
     frmGoto dialog(this);
     dialog.exec();
@@ -442,12 +481,12 @@ void frmSaleReturnGST::cmdGoTo_Click()
     getDetail(found.code);
 }
 
-void frmSaleReturnGST::keyPressEvent(QKeyEvent* event)
+void SaleReturnWindow::keyPressEvent(QKeyEvent* event)
 {
     if (!form->escape(event)) QWidget::keyPressEvent(event);
 }
 
-bool frmSaleReturnGST::eventFilter(QObject* watched, QEvent* event)
+bool SaleReturnWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -1,0 +1,142 @@
+#pragma once
+// The two sale return windows: frmSaleReturnGST (GST firms, the tax split per line) and
+// frmSaleReturn (one VAT rate per line, with the row buttons). The header panel (fraDetail) with the
+// sold-bill box, the line grid msgItem over a SaleReturnLineModel (the model is the
+// truth; the grid shows it) and the totals panel (fraDetailAmount). Modes, buttons and
+// Esc are the record-mode controller's; the save is sales/salereturnstore's.
+#include "core/ui/recordmode.h"
+#include "sales/salereturn.h"
+#include "sales/salereturnlines.h"
+#include "sales/salestore.h"
+
+#include <QWidget>
+#include <array>
+
+class FlexGrid;
+class QCheckBox;
+class QDateTimeEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+enum class SaleReturnKind { GST, Plain };
+
+// The rights (m_blnView ...) are those of "mnuTransactionSaleReturn", set by the opener.
+class SaleReturnWindow : public QWidget, public WindowRights {
+    Q_OBJECT
+public:
+    SaleReturnWindow(SaleReturnKind kind, QWidget* parent);
+    ~SaleReturnWindow() override;
+    SaleReturnKind kind() const { return m_kind; }
+
+    // Shows the version in use whose Code is the key; clears the window otherwise.
+    void getDetail(const QString& strRegistrationCode);
+
+    QLineEdit* txtFields(sales::SaleReturnField f) const { return m_txtFields[size_t(f)]; }
+    QLineEdit* txtFields(int index) const { return m_txtFields[size_t(index)]; }
+    QDateTimeEdit* dtpDate = nullptr;
+    QCheckBox* chkIsCash = nullptr;
+    QCheckBox* chkIsCashToParty = nullptr;
+    QLabel* lblMemberID = nullptr;  // the sold-bill box's label; its "Tag" holds the member code
+    QLineEdit* txtCode = nullptr;   // what a pick list hands over
+    QLineEdit* txtName = nullptr;
+    QGroupBox* fraDetail = nullptr;
+    QGroupBox* fraDetailAmount = nullptr;
+    FlexGrid* msgItem = nullptr;
+
+    RecordMode* form = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdModify = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QPushButton* cmdGoTo = nullptr;
+    QPushButton* cmdFirst = nullptr;
+    QPushButton* cmdPrevious = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QPushButton* cmdLast = nullptr;
+    // The plain window's row buttons in fraDetail; null in the GST window.
+    QPushButton* cmdAddItem = nullptr;
+    QPushButton* cmdRemoveItem = nullptr;
+    QPushButton* Command1 = nullptr;  // "Insert &Blank Row"
+
+    sales::SaleReturnLineModel& lines() { return m_lines; }
+    FormMode mode() const { return form->mode(); }
+    QString memberCode() const;
+
+    void Form_Load();
+    void setForm(FormMode mode, bool editing);
+    void setGridLayout();
+    void calculateTotal();
+    void cmdAdd_Click();
+    void cmdModify_Click();
+    void cmdCancel_Click();
+    void cmdDelete_Click() {}  // a return is never deleted
+    void cmdSave_Click();
+    void cmdGoTo_Click();
+    void cmdFirst_Click() { walk(sales::SaleWalk::First); }
+    void cmdPrevious_Click() { walk(sales::SaleWalk::Previous); }
+    void cmdNext_Click() { walk(sales::SaleWalk::Next); }
+    void cmdLast_Click() { walk(sales::SaleWalk::Last); }
+    void txtFields_Validate(int index);
+    void cmdAddItem_Click();
+    void cmdRemoveItem_Click();
+    void Command1_Click();
+
+    // The line grid's hooks.
+    void msgItem_BeforeEdit(int row, int col, bool& cancel);
+    void msgItem_KeyPressEdit(int row, int col, int& keyAscii);
+    void msgItem_KeyDown(QKeyEvent* event, bool& handled);
+    void msgItem_AfterEdit(int row, int col);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildHeader();
+    QWidget* buildButtons();
+    QWidget* buildTotals();
+    void bindGrid();
+    void showLines();
+    void lockForMode(bool editing);
+    bool saveVisible() const;
+
+    void walk(sales::SaleWalk which);
+    void showReturn(const sales::SaleReturn& r, bool withNumbers);
+    void showTotals(const sales::SaleReturn& r);
+    sales::SaleReturn returnFromWindow() const;
+    void setMemberCode(const QString& code);
+    void cashRule();
+    bool headerKeyPress(int index, QKeyEvent* event);
+    void loadSoldBill();
+    sales::SaleReturnEntryContext entryContext() const;
+    void openCodeList(int row, sales::SaleReturnCol col, int keyAscii);
+    void openItemList(int row, sales::SaleReturnCol col, int keyAscii);
+
+    QWidget* buildRowButtons();
+    int columnCount() const;
+
+    SaleReturnKind m_kind;
+    std::array<QLineEdit*, 14> m_txtFields{};
+    sales::SaleReturnLineModel m_lines;
+    QString m_strKeptCode;
+    QString m_shownBill;  // the sold-bill number the lines were loaded for
+    bool m_blnAdding = false;
+    bool m_loaded = false;
+};
+
+class frmSaleReturnGST : public SaleReturnWindow {
+    Q_OBJECT
+public:
+    explicit frmSaleReturnGST(QWidget* parent = nullptr) : SaleReturnWindow(SaleReturnKind::GST, parent) {}
+};
+
+class frmSaleReturn : public SaleReturnWindow {
+    Q_OBJECT
+public:
+    explicit frmSaleReturn(QWidget* parent = nullptr) : SaleReturnWindow(SaleReturnKind::Plain, parent) {}
+};
