@@ -99,7 +99,8 @@ void frmSale::build()
     dtpDate = new QDateTimeEdit(fraDetail);
     dtpDate->setObjectName(QStringLiteral("dtpDate"));
     dtpDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    grid->addWidget(dtpDate, at / 2 + 1, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Date:"), fraDetail), at / 2 + 1, 0);
+    grid->addWidget(dtpDate, at / 2 + 1, 1, Qt::AlignLeft);
     chkIsCash = new QCheckBox(QStringLiteral("Cash"), fraDetail);
     chkIsCash->setObjectName(QStringLiteral("chkIsCash"));
     chkIsCashToParty = new QCheckBox(QStringLiteral("Cash to Party"), fraDetail);
@@ -194,8 +195,9 @@ void frmSale::build()
     top->addWidget(buttons, 0);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 0);
-    layout->addWidget(msgItem, 1);
-    layout->addWidget(msgPurchaseDetail, 0);
+    // The bill's lines take the height; the batch rows need only a few.
+    layout->addWidget(msgItem, 3);
+    layout->addWidget(msgPurchaseDetail, 1);
     layout->addLayout(totals, 0);
 
     msgItem->setFixedRows(1);
@@ -214,6 +216,8 @@ void frmSale::applyWidths()
         msgItem->setTextMatrix(0, c, saleColumnCaption(SaleCol(c), s));
         msgItem->setColWidth(c, twipsToPixels(saleColumnWidth(SaleCol(c), s)));
     }
+    // The twip widths clip some headings in today's fonts; none shrinks.
+    msgItem->widenToTexts(0, 1);
 }
 
 // ---- opening and modes -------------------------------------------------------
