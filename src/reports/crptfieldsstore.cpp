@@ -3,8 +3,10 @@
 #include "core/db.h"
 #include "core/text.h"
 
-#include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace reports {
 
@@ -74,27 +76,70 @@ bool readCrptFields(const QSqlDatabase& db, int reportType, const QString& userC
 
 namespace {
 
-// The ORDER BY terms of one key; the column name is a code constant, checked anyway.
-QString orderTerms(const CrptSortKey& key, QString* error)
+// A row's value under one key: rank first, then text. The partition is read through its
+// index and put in order here, on small keys, instead of letting the database sort
+// whole rows.
+struct SortValue {
+    double rank = 0;
+    QString text;
+    bool operator<(const SortValue& o) const { return rank != o.rank ? rank < o.rank : text < o.text; }
+    bool operator==(const SortValue& o) const { return rank == o.rank && text == o.text; }
+};
+
+// "DD/MM/YYYY".
+bool isDayMonthYear(const QString& t)
 {
-    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z][A-Za-z0-9]*$"));
-    const QString name = QString::fromLatin1(key.column);
-    if (!plainName.match(name).hasMatch()) {
-        *error = QStringLiteral("crptFields cannot be ordered by %1").arg(name);
-        return QString();
-    }
-    const QString c = db::quoteName(name);
-    switch (key.kind) {
-    case CrptSortKey::Kind::Text: return c;
-    case CrptSortKey::Kind::Number: return QStringLiteral("Val(%1)").arg(c);
-    case CrptSortKey::Kind::NumberOrText: return QStringLiteral("Val(%1), %1").arg(c);
+    if (t.size() != 10 || t[2] != u'/' || t[5] != u'/') return false;
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (!t[i].isDigit()) return false;
+    return true;
+}
+
+SortValue sortValue(const QVariant& v, CrptSortKey::Kind kind)
+{
+    const QString text = v.toString();
+    switch (kind) {
+    case CrptSortKey::Kind::Text: return {0, text.toCaseFolded()};
+    case CrptSortKey::Kind::Number: return {Val(text), {}};
+    case CrptSortKey::Kind::NumberOrText: return {Val(text), text.toCaseFolded()};
     case CrptSortKey::Kind::DateOrText:
-        // A text that is no date has no date key and sorts by itself.
-        return QStringLiteral("CASE WHEN %1 GLOB '[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9]' "
-                              "THEN substr(%1, 7, 4) || substr(%1, 4, 2) || substr(%1, 1, 2) END, %1")
-            .arg(c);
+        // Texts that are no date come first, as text; dates after them, by date.
+        if (!isDayMonthYear(text)) return {0, text.toCaseFolded()};
+        return {1, text.mid(6, 4) + text.mid(3, 2) + text.mid(0, 2)};
     }
-    return c;
+    return {0, text};
+}
+
+bool putInOrder(ReportTable* rows, const CrptOrder& order, QString* error)
+{
+    const int n = rows->rowCount();
+    const int keys = int(order.size());
+    QVector<int> columns;
+    for (const CrptSortKey& key : order) {
+        const int c = rows->column(QString::fromLatin1(key.column));
+        if (c < 0) {
+            if (error) *error = QStringLiteral("crptFields cannot be ordered by %1").arg(QString::fromLatin1(key.column));
+            return false;
+        }
+        columns << c;
+    }
+    std::vector<SortValue> values(size_t(n) * size_t(keys));
+    for (int r = 0; r < n; ++r)
+        for (int k = 0; k < keys; ++k) values[size_t(r) * keys + k] = sortValue(rows->value(r, columns[k]), order[k].kind);
+    QVector<int> sequence(n);
+    std::iota(sequence.begin(), sequence.end(), 0);
+    // Rows the keys leave equal keep the order they were written in.
+    std::stable_sort(sequence.begin(), sequence.end(), [&](int a, int b) {
+        for (int k = 0; k < keys; ++k) {
+            const SortValue& x = values[size_t(a) * keys + k];
+            const SortValue& y = values[size_t(b) * keys + k];
+            if (x == y) continue;
+            return x < y;
+        }
+        return false;
+    });
+    rows->reorder(sequence);
+    return true;
 }
 
 }  // namespace
@@ -102,22 +147,15 @@ QString orderTerms(const CrptSortKey& key, QString* error)
 bool readCrptFields(const QSqlDatabase& db, int reportType, const QString& userCode, const CrptOrder& order,
                     ReportTable* out, QString* error)
 {
-    QStringList terms;
-    for (const CrptSortKey& key : order) {
-        QString reason;
-        const QString t = orderTerms(key, &reason);
-        if (t.isEmpty()) {
-            if (error) *error = reason;
-            return false;
-        }
-        terms << t;
-    }
-    terms << QStringLiteral("rowid");
-    return ReportTable::fromSql(db,
-                                QStringLiteral("SELECT * FROM crptFields WHERE ReportType = ? AND UserCode = ? "
-                                               "ORDER BY %1")
-                                    .arg(terms.join(QStringLiteral(", "))),
-                                {reportType, userKey(userCode)}, out, error);
+    ReportTable rows;
+    if (!ReportTable::fromSql(db,
+                              QStringLiteral("SELECT * FROM crptFields WHERE ReportType = ? AND UserCode = ? "
+                                             "ORDER BY rowid"),
+                              {reportType, userKey(userCode)}, &rows, error))
+        return false;
+    if (!order.isEmpty() && !putInOrder(&rows, order, error)) return false;
+    *out = std::move(rows);
+    return true;
 }
 
 QStringList crptFieldsColumns()

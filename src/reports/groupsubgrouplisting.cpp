@@ -53,38 +53,32 @@ const ListingLayout kSaleSlipNo{"setLayoutSaleSlipNo",
                                  {10, "VAT Amt.", 13400, 900},
                                  {kAmountColumn, "Net Amt.", 14400, 1200, true}}};
 
-// The brand and category line listings of sales and purchases: one set of positions,
-// headings that differ in the first and the tenth column.
+// The brand and category line listings of sales and purchases: one set of positions
+// from column 5 on, headings that differ in the first and the tenth column.
+ListingLayout lineListing(const char* name, QVector<ListingColumn> firstFour, const char* tenth)
+{
+    firstFour += {{5, "Qty", 8700, 500},
+                  {6, "Unit", 9300, 900},
+                  {7, "Rate", 10300, 900},
+                  {8, "Amount", 11300, 1000},
+                  {9, "Dis. Amt.", 12400, 900},
+                  {10, tenth, 13400, 900},
+                  {kAmountColumn, "Net Amt.", 14400, 1200, true}};
+    return {name, firstFour};
+}
+
 ListingLayout lineListingByBrand(const char* name, const char* first, const char* tenth)
 {
-    return {name,
-            {{1, first, 600, 1000},
-             {2, "Item Name", 1700, 3400},
-             {3, "Category", 5200, 2000},
-             {4, "Model No", 7300, 1300},
-             {5, "Qty", 8700, 500},
-             {6, "Unit", 9300, 900},
-             {7, "Rate", 10300, 900},
-             {8, "Amount", 11300, 1000},
-             {9, "Dis. Amt.", 12400, 900},
-             {10, tenth, 13400, 900},
-             {kAmountColumn, "Net Amt.", 14400, 1200, true}}};
+    return lineListing(
+        name, {{1, first, 600, 1000}, {2, "Item Name", 1700, 3400}, {3, "Category", 5200, 2000}, {4, "Model No", 7300, 1300}},
+        tenth);
 }
 
 ListingLayout lineListingByCategory(const char* name, const char* first, const char* tenth)
 {
-    return {name,
-            {{1, first, 600, 1000},
-             {2, "Brand", 1700, 2000},
-             {3, "Item Name", 3800, 3600},
-             {4, "Model No", 7500, 1100},
-             {5, "Qty", 8700, 500},
-             {6, "Unit", 9300, 900},
-             {7, "Rate", 10300, 900},
-             {8, "Amount", 11300, 1000},
-             {9, "Dis. Amt.", 12400, 900},
-             {10, tenth, 13400, 900},
-             {kAmountColumn, "Net Amt.", 14400, 1200, true}}};
+    return lineListing(
+        name, {{1, first, 600, 1000}, {2, "Brand", 1700, 2000}, {3, "Item Name", 3800, 3600}, {4, "Model No", 7500, 1100}},
+        tenth);
 }
 
 const ListingLayout kSaleBrand = lineListingByBrand("setLayoutSaleBrand", "Slip No", "VAT Amt");

@@ -2,25 +2,15 @@
 
 #include "core/db.h"
 #include "core/messages.h"
+#include "core/ui/busycursor.h"
 #include "core/ui/childwindow.h"
 #include "reports/groupsubgrouplisting.h"
 #include "reports/ui/reportviewer.h"
 
-#include <QApplication>
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
 
 namespace reports::ui {
-
-namespace {
-
-// Shows the hourglass while the listing is prepared.
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
-
-}  // namespace
 
 frmRptGroupSubGroupListing::frmRptGroupSubGroupListing(QWidget* parent) : QWidget(parent)
 {
