@@ -145,12 +145,31 @@ bool putInOrder(ReportTable* rows, const CrptOrder& order, QString* error)
 }  // namespace
 
 bool readCrptFields(const QSqlDatabase& db, int reportType, const QString& userCode, const CrptOrder& order,
-                    ReportTable* out, QString* error)
+                    ReportTable* out, QString* error, const QStringList& columns)
 {
+    QString selected = QStringLiteral("*");
+    if (!columns.isEmpty()) {
+        QStringList wanted = columns;
+        for (const CrptSortKey& key : order) wanted << QString::fromLatin1(key.column);
+        QStringList quoted;
+        QSet<QString> seen;
+        const QStringList known = db::columnNames(db, kTable);
+        for (const QString& c : wanted) {
+            if (seen.contains(c.toLower())) continue;
+            seen.insert(c.toLower());
+            if (!known.contains(c, Qt::CaseInsensitive)) {
+                if (error) *error = QStringLiteral("crptFields has no column %1 to read").arg(c);
+                return false;
+            }
+            quoted << db::quoteName(c);
+        }
+        selected = quoted.join(QStringLiteral(", "));
+    }
     ReportTable rows;
     if (!ReportTable::fromSql(db,
-                              QStringLiteral("SELECT * FROM crptFields WHERE ReportType = ? AND UserCode = ? "
-                                             "ORDER BY rowid"),
+                              QStringLiteral("SELECT %1 FROM crptFields WHERE ReportType = ? AND UserCode = ? "
+                                             "ORDER BY rowid")
+                                  .arg(selected),
                               {reportType, userKey(userCode)}, &rows, error))
         return false;
     if (!order.isEmpty() && !putInOrder(&rows, order, error)) return false;

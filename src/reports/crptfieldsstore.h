@@ -48,8 +48,9 @@ struct CrptSortKey {
 using CrptOrder = QVector<CrptSortKey>;
 
 // As above, in the order of the keys; rows the keys leave equal keep the order written.
+// With `columns`, only those columns (and the keys'); a name crptFields lacks is refused.
 bool readCrptFields(const QSqlDatabase& db, int reportType, const QString& userCode, const CrptOrder& order,
-                    ReportTable* out, QString* error = nullptr);
+                    ReportTable* out, QString* error = nullptr, const QStringList& columns = {});
 
 // The columns of crptFields that listings read, for a listing that reads no rows.
 QStringList crptFieldsColumns();

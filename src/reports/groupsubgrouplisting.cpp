@@ -301,6 +301,18 @@ void applyBands(Setter& s, const ListingDispatch& d)
     }
 }
 
+// The columns the design prints or groups by: a long partition is read without the
+// dozens of columns no listing shows.
+QStringList columnsRead(const Layout& layout)
+{
+    QStringList out;
+    for (const Group& g : layout.body.groups) out << g.field;
+    for (const Section& s : layout.body.sections)
+        for (const ReportObject& o : s.objects)
+            if (!o.field.isEmpty() && !out.contains(o.field, Qt::CaseInsensitive)) out << o.field;
+    return out;
+}
+
 }  // namespace
 
 const ListingDispatch* listingDispatch(int reportNo)
@@ -340,7 +352,8 @@ bool makeListingReport(const QSqlDatabase& db, int reportNo, const QString& user
     if (!applyListingDispatch(&report, reportNo, error)) return false;
     ReportTable rows(crptFieldsColumns());
     if (const ListingDispatch* d = listingDispatch(reportNo))
-        if (!readCrptFields(db, reportNo, userCode, d->order, &rows, error)) return false;
+        if (!readCrptFields(db, reportNo, userCode, d->order, &rows, error, columnsRead(report.layout())))
+            return false;
     report.setData(std::move(rows));
     report.setText(QStringLiteral("HeadingText"), heading);
     report.setText(QStringLiteral("SubHeadingText"), subHeading);
