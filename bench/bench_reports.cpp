@@ -1,11 +1,19 @@
 // Report engine speed on a long listing: laying out the page model of over 1,000 pages,
 // drawing one page as the viewer does (it draws the few pages around the one in view),
-// and writing a PDF.
+// and writing a PDF. And the listing window on a 100,000-row sale listing in a data file:
+// its setForm and first page against the indexed read of the same rows and the layout
+// of them measured alone.
+#include "core/db.h"
+#include "core/globals.h"
+#include "reports/crptfieldsstore.h"
 #include "reports/engine/painter.h"
 #include "reports/engine/report.h"
 #include "reports/engine/reporttable.h"
+#include "reports/groupsubgrouplisting.h"
+#include "reports/ui/groupsubgrouplistingwindow.h"
+#include "reports/ui/reportviewer.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -106,12 +114,85 @@ void BM_WritePdf(benchmark::State& state)
 }
 BENCHMARK(BM_WritePdf)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// A data file holding the user's 100,000 rows of the sale listing by slip number, among
+// other users' rows of the same number.
+class ListingFile {
+public:
+    static constexpr int kRows = 100'000;
+
+    static ListingFile& instance()
+    {
+        static ListingFile file;
+        return file;
+    }
+    const QSqlDatabase& db() const { return m_db; }
+
+private:
+    ListingFile()
+    {
+        QString error;
+        if (!db::openDataFile(m_dir.filePath("Stock.db"), "benchlisting", &m_db, &error)) qFatal("%s", qPrintable(error));
+        for (const char* user : {"1", "2"}) {
+            const ReportTable rows = listingRows(kRows);
+            QVector<CrptRow> write;
+            write.reserve(rows.rowCount());
+            for (int i = 0; i < rows.rowCount(); ++i) {
+                CrptRow r;
+                for (int c = 0; c < rows.columns().size(); ++c) r.insert(rows.columns()[c], rows.value(i, c));
+                write.push_back(r);
+            }
+            QSqlError e;
+            if (!replaceCrptFields(m_db, 101, user, write, &e)) qFatal("%s", qPrintable(e.text()));
+        }
+    }
+    QTemporaryDir m_dir;
+    QSqlDatabase m_db;
+};
+
+// The listing window: setForm (read, layout, bind) and its first page drawn.
+void BM_ListingWindowSetForm(benchmark::State& state)
+{
+    const ListingFile& file = ListingFile::instance();
+    g_strUserCode = QStringLiteral("1");
+    int pages = 0;
+    for (auto _ : state) {
+        ui::frmRptGroupSubGroupListing w;
+        w.strHeading = QStringLiteral("Vessaro Traders");
+        w.strSubHeading = QStringLiteral("Sale Report - Slip No (01/04/2024 - 30/04/2024)");
+        if (!w.setForm(101, file.db())) state.SkipWithError("setForm failed");
+        pages = w.viewer()->pageCount();
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_ListingWindowSetForm)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same rows read raw through the partition index, and laid out alone.
+void BM_ListingRawReadAndRender(benchmark::State& state)
+{
+    const ListingFile& file = ListingFile::instance();
+    Report report;
+    report.load(QString::fromLatin1(kListingDesign));
+    applyListingDispatch(&report, 101);
+    int pages = 0;
+    for (auto _ : state) {
+        ReportTable rows;
+        ReportTable::fromSql(file.db(), "SELECT * FROM crptFields WHERE ReportType = ? AND UserCode = ?", {101, 1},
+                             &rows);
+        report.setData(std::move(rows));
+        PageModel model;
+        report.render(&model);
+        pages = model.pageCount();
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_ListingRawReadAndRender)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -4,6 +4,9 @@
 #include "core/text.h"
 
 #include <QSet>
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace reports {
 
@@ -68,10 +71,118 @@ bool replaceCrptFields(const QSqlDatabase& db, int reportType, const QString& us
 bool readCrptFields(const QSqlDatabase& db, int reportType, const QString& userCode, ReportTable* out,
                     QString* error)
 {
-    return ReportTable::fromSql(db,
-                                QStringLiteral("SELECT * FROM crptFields WHERE ReportType = ? AND UserCode = ? "
-                                               "ORDER BY rowid"),
-                                {reportType, userKey(userCode)}, out, error);
+    return readCrptFields(db, reportType, userCode, {}, out, error);
+}
+
+namespace {
+
+// A row's value under one key: rank first, then text. The partition is read through its
+// index and put in order here, on small keys, instead of letting the database sort
+// whole rows.
+struct SortValue {
+    double rank = 0;
+    QString text;
+    bool operator<(const SortValue& o) const { return rank != o.rank ? rank < o.rank : text < o.text; }
+    bool operator==(const SortValue& o) const { return rank == o.rank && text == o.text; }
+};
+
+// "DD/MM/YYYY".
+bool isDayMonthYear(const QString& t)
+{
+    if (t.size() != 10 || t[2] != u'/' || t[5] != u'/') return false;
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (!t[i].isDigit()) return false;
+    return true;
+}
+
+SortValue sortValue(const QVariant& v, CrptSortKey::Kind kind)
+{
+    const QString text = v.toString();
+    switch (kind) {
+    case CrptSortKey::Kind::Text: return {0, text.toCaseFolded()};
+    case CrptSortKey::Kind::Number: return {Val(text), {}};
+    case CrptSortKey::Kind::NumberOrText: return {Val(text), text.toCaseFolded()};
+    case CrptSortKey::Kind::DateOrText:
+        // Texts that are no date come first, as text; dates after them, by date.
+        if (!isDayMonthYear(text)) return {0, text.toCaseFolded()};
+        return {1, text.mid(6, 4) + text.mid(3, 2) + text.mid(0, 2)};
+    }
+    return {0, text};
+}
+
+bool putInOrder(ReportTable* rows, const CrptOrder& order, QString* error)
+{
+    const int n = rows->rowCount();
+    const int keys = int(order.size());
+    QVector<int> columns;
+    for (const CrptSortKey& key : order) {
+        const int c = rows->column(QString::fromLatin1(key.column));
+        if (c < 0) {
+            if (error) *error = QStringLiteral("crptFields cannot be ordered by %1").arg(QString::fromLatin1(key.column));
+            return false;
+        }
+        columns << c;
+    }
+    std::vector<SortValue> values(size_t(n) * size_t(keys));
+    for (int r = 0; r < n; ++r)
+        for (int k = 0; k < keys; ++k) values[size_t(r) * keys + k] = sortValue(rows->value(r, columns[k]), order[k].kind);
+    QVector<int> sequence(n);
+    std::iota(sequence.begin(), sequence.end(), 0);
+    // Rows the keys leave equal keep the order they were written in.
+    std::stable_sort(sequence.begin(), sequence.end(), [&](int a, int b) {
+        for (int k = 0; k < keys; ++k) {
+            const SortValue& x = values[size_t(a) * keys + k];
+            const SortValue& y = values[size_t(b) * keys + k];
+            if (x == y) continue;
+            return x < y;
+        }
+        return false;
+    });
+    rows->reorder(sequence);
+    return true;
+}
+
+}  // namespace
+
+bool readCrptFields(const QSqlDatabase& db, int reportType, const QString& userCode, const CrptOrder& order,
+                    ReportTable* out, QString* error, const QStringList& columns)
+{
+    QString selected = QStringLiteral("*");
+    if (!columns.isEmpty()) {
+        QStringList wanted = columns;
+        for (const CrptSortKey& key : order) wanted << QString::fromLatin1(key.column);
+        QStringList quoted;
+        QSet<QString> seen;
+        const QStringList known = db::columnNames(db, kTable);
+        for (const QString& c : wanted) {
+            if (seen.contains(c.toLower())) continue;
+            seen.insert(c.toLower());
+            if (!known.contains(c, Qt::CaseInsensitive)) {
+                if (error) *error = QStringLiteral("crptFields has no column %1 to read").arg(c);
+                return false;
+            }
+            quoted << db::quoteName(c);
+        }
+        selected = quoted.join(QStringLiteral(", "));
+    }
+    ReportTable rows;
+    if (!ReportTable::fromSql(db,
+                              QStringLiteral("SELECT %1 FROM crptFields WHERE ReportType = ? AND UserCode = ? "
+                                             "ORDER BY rowid")
+                                  .arg(selected),
+                              {reportType, userKey(userCode)}, &rows, error))
+        return false;
+    if (!order.isEmpty() && !putInOrder(&rows, order, error)) return false;
+    *out = std::move(rows);
+    return true;
+}
+
+QStringList crptFieldsColumns()
+{
+    QStringList out{QStringLiteral("ReportType"), QStringLiteral("UserCode"), QStringLiteral("Code"),
+                    QStringLiteral("Group"), QStringLiteral("SubGroup")};
+    for (int k = 1; k <= 40; ++k) out << QStringLiteral("Col%1").arg(k);
+    return out;
 }
 
 }  // namespace reports

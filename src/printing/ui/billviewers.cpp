@@ -2,6 +2,7 @@
 
 #include "core/db.h"
 #include "core/messages.h"
+#include "core/ui/busycursor.h"
 #include "core/ui/childwindow.h"
 #include "core/ui/saveoutcome.h"
 #include "printing/billfields.h"
@@ -9,20 +10,9 @@
 #include "printing/printreport.h"
 #include "printing/salereturnmemo.h"
 
-#include <QApplication>
 #include <QVBoxLayout>
 
 namespace printing::ui {
-
-namespace {
-
-// Shows the hourglass while a window is filled.
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
-
-}  // namespace
 
 const ViewerWindowInfo& viewerWindowInfo(ViewerWindow window)
 {

@@ -59,4 +59,12 @@ void ReportTable::addRow(const QHash<QString, QVariant>& values)
     m_rows.push_back(std::move(row));
 }
 
+void ReportTable::reorder(const QVector<int>& order)
+{
+    QVector<QVector<QVariant>> rows;
+    rows.reserve(order.size());
+    for (int r : order) rows.push_back(std::move(m_rows[r]));
+    m_rows = std::move(rows);
+}
+
 }  // namespace reports

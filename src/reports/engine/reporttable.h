@@ -32,6 +32,9 @@ public:
     void addRow(const QVariantList& values);
     void addRow(const QHash<QString, QVariant>& values);
     void reserve(int rows) { m_rows.reserve(rows); }
+    // Puts the rows in the order given: order[i] is the row that becomes row i; every
+    // row once.
+    void reorder(const QVector<int>& order);
 
 private:
     QStringList m_columns;
