@@ -6,12 +6,17 @@
 #include "core/ui/flexgrid.h"
 #include "partyledgertest.h"
 #include "reports/crptfieldsstore.h"
+#include "reports/engine/painter.h"
+#include "reports/ui/groupsubgrouplistingwindow.h"
+#include "reports/ui/reportviewer.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace {
@@ -33,6 +38,7 @@ protected:
         for (const QString& kind : {documentkind::kSaleGST, documentkind::kSale, documentkind::kPurchase})
             registerDocumentWindow(kind, {});
         for (frmViewPartyLedger* w : otherLedgers(nullptr)) delete w;
+        for (QWidget* w : listings()) delete w;
         PartyLedgerTest::TearDown();
     }
 
@@ -54,6 +60,13 @@ protected:
         QVector<frmViewPartyLedger*> out;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* l = qobject_cast<frmViewPartyLedger*>(w); l && l != except) out << l;
+        return out;
+    }
+    static QVector<reports::ui::frmRptGroupSubGroupListing*> listings()
+    {
+        QVector<reports::ui::frmRptGroupSubGroupListing*> out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* l = qobject_cast<reports::ui::frmRptGroupSubGroupListing*>(w)) out << l;
         return out;
     }
     int printedRows(const QString& user)
@@ -111,6 +124,42 @@ TEST_F(LedgerWindowTest, PrintWritesTheDataRowsNumberedFromOneAndKeepsOtherUsers
     EXPECT_EQ(rows, (QStringList{"1,31/03/2024,Closing Bal.,0,0,0.00", "2,01/05/2024,Sale - 1,10,0,-10.00",
                                  "3,02/05/2024,Recipt cash,0,4,-6.00"}));
     EXPECT_EQ(value("SELECT Col1 FROM crptFields WHERE ReportType = 5 AND UserCode = 2").toString(), "kept");
+
+    // The listing window shows the rows in order under the ledger's headings.
+    const auto shown = listings();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first()->windowTitle(), "Ravi (01/04/2024 - 31/03/2025)");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("ledger.pdf");
+    QString error;
+    ASSERT_TRUE(reports::writePdf(shown.first()->viewer()->pages(), pdf, &error)) << error.toStdString();
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    int at = 0;
+    for (const QString s : {"Ravi (01/04/2024 - 31/03/2025)", "Date", "Description", "Withdraw", "Deposit", "Balance",
+                            "31/03/2024", "Closing Bal.", "01/05/2024", "Sale - 1", "10.00", "-10.00", "Recipt cash",
+                            "4.00", "-6.00"}) {
+        const int found = text.indexOf(s, at);
+        ASSERT_GE(found, 0) << s.toStdString() << " not after " << at << " in:\n" << text.toStdString();
+        at = found + int(s.size());
+    }
+    EXPECT_FALSE(text.contains("Total"));
+}
+
+TEST_F(LedgerWindowTest, PrintOfAGroupsDueListIsHeadedByTheGroupAndThePeriod)
+{
+    addGroup(3, "North");
+    addParty(1, "Anand", 3, {{"PartyGroupCode", 3}});
+    frmViewPartyLedger w;
+    w.setDueListMode(true);
+    w.txtPartyGroupCode->setText("3");
+    w.txtPartyGroup->setText("North");
+    w.cmdPrint_Click();
+    EXPECT_EQ(printedRows("5"), 1);
+    ASSERT_EQ(listings().size(), 1);
+    EXPECT_EQ(listings().first()->windowTitle(), "North (01/04/2024 - 31/03/2025)");
 }
 
 TEST_F(LedgerWindowTest, SaleTotalsRetitleDebitAndHideCreditAndBalance)

@@ -6,9 +6,11 @@
 #include "core/ui/flexgrid.h"
 #include "reports/crptfieldsstore.h"
 #include "stock/itemledger.h"
+#include "reports/ui/groupsubgrouplistingwindow.h"
 #include "stock/ui/itemledgerwindow.h"
 #include "stockwindowtest.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 namespace {
@@ -211,6 +213,31 @@ TEST_F(ItemLedgerTest, PrintWritesAReportRowPerDataRowOfTheUserOnly)
     EXPECT_DOUBLE_EQ(value("SELECT Col12 FROM crptFields WHERE UserCode = 1 AND Code = 3").toDouble(), 5);
     EXPECT_EQ(value("SELECT Col10 FROM crptFields WHERE UserCode = 1 AND Code = 3").toString(), "3.00");
     EXPECT_EQ(value("SELECT Col1 FROM crptFields WHERE ReportType = 5 AND UserCode = 2").toString(), "kept");
+}
+
+// Print lists what Show lists: the user's rows only, in a listing headed by the item.
+TEST_F(ItemLedgerTest, PrintOpensAListingOfTheItemsRows)
+{
+    makeItem(1);
+    addDoc("Sales", 1, 1, kFrom, 1, 2);
+    g_strUserCode = "1";
+    ASSERT_TRUE(reports::replaceCrptFields(db, reports::kReportLedgerPrint, "2", {{{"Col1", "kept"}}}));
+    frmViewItemLedger w;
+    w.Form_Load();
+    w.dtpFrom->setDate(kFrom);
+    w.dtpTo->setDate(kTo);
+    w.txtPartyCode->setText("1");
+    w.txtPartyName->setText("KETTLE");
+    w.cmdPrint_Click();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM crptFields WHERE ReportType = 5 AND UserCode = 1").toInt(), 2);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM crptFields WHERE ReportType = 5 AND UserCode = 2").toInt(), 1);
+    QVector<QWidget*> listings;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (qobject_cast<reports::ui::frmRptGroupSubGroupListing*>(t)) listings << t;
+    ASSERT_EQ(listings.size(), 1);
+    EXPECT_EQ(listings.first()->windowTitle(), "KETTLE (01/07/2024 - 31/07/2024)");
+    delete listings.first();
+    g_strUserCode.clear();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
 #include "core/ui/saveoutcome.h"
+#include "reports/ui/groupsubgrouplistingwindow.h"
 #include "stock/ui/listlook.h"
 
 #include <QGridLayout>
@@ -232,6 +233,7 @@ void frmViewPartyLedger::cmdPrint_Click()
         showFailure(written);
         return;
     }
+    reports::ui::openGroupSubGroupListing(reports::kReportLedgerPrint, accounts::ledgerPrintSubHeading(choice()), this);
 }
 
 void frmViewPartyLedger::msgItem_DblClick()

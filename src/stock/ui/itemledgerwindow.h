@@ -36,6 +36,8 @@ public:
     // The dates of the working period and the grid of the mode; runs once.
     void Form_Load();
     void cmdShow_Click();
+    // Prints what Show lists: the user's report-5 rows and a new listing window.
+    void cmdPrint_Click();
     // Opens the document of the current row (sale or purchase rows of the ledger).
     void msgItem_DblClick();
 
