@@ -9,4 +9,13 @@ inline const QString kSaleGST = QStringLiteral("SaleGST");  // frmSaleGST
 inline const QString kSale = QStringLiteral("Sale");        // frmSale
 inline const QString kPurchase = QStringLiteral("Purchase");  // frmPurchase
 
+// Opened from the transaction lists and the GST registers.
+inline const QString kSaleReturn = QStringLiteral("SaleReturn");          // frmSaleReturn
+inline const QString kPurchaseReturn = QStringLiteral("PurchaseReturn");  // frmPurchaseReturn
+inline const QString kReceipt = QStringLiteral("Receipts");               // frmReciptsPayments, receipts
+inline const QString kPayment = QStringLiteral("Payment");                // frmReciptsPayments, payments
+inline const QString kIncome = QStringLiteral("Income");                  // frmIncomeExpenses, income
+inline const QString kExpense = QStringLiteral("Expense");                // frmIncomeExpenses, expense
+inline const QString kWineEntry = QStringLiteral("WineEntry");            // frmWineEntry
+
 }  // namespace documentkind

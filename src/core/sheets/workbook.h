@@ -32,6 +32,10 @@ struct Sheet {
     // From the sheet's first row on: rows[i] is row i + 1, so an empty row in the middle
     // stays in its place as an empty list. Empty rows and cells at the end are dropped.
     QList<Row> rows;
+    // Columns (0 = A) that a written workbook fits to their longest text and centres
+    // vertically, as the list exports finish them; none while fitFirst > fitLast.
+    int fitFirst = 0;
+    int fitLast = -1;
 };
 
 // Called with each row of a sheet that holds a cell, in order: its number (1 = the

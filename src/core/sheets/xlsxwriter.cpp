@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <xlsxwriter.h>
 
 namespace sheets {
@@ -20,18 +21,44 @@ lxw_error closeWorkbook(lxw_workbook*& wb)
     return e;
 }
 
-lxw_error writeCell(lxw_worksheet* ws, int row, int column, const Value& v)
+QString shownText(const Value& v)
+{
+    switch (v.kind()) {
+    case Value::Kind::Empty: return QString();
+    case Value::Kind::Number: return numberText(v.toDouble());
+    case Value::Kind::Bool: return v.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case Value::Kind::Date: return dateText(v.toDate());
+    case Value::Kind::Text: return v.toText();
+    }
+    return QString();
+}
+
+lxw_error writeCell(lxw_worksheet* ws, int row, int column, const Value& v, lxw_format* format)
 {
     const auto r = lxw_row_t(row);
     const auto c = lxw_col_t(column);
     switch (v.kind()) {
     case Value::Kind::Empty: return LXW_NO_ERROR;
-    case Value::Kind::Number: return worksheet_write_number(ws, r, c, v.toDouble(), nullptr);
-    case Value::Kind::Bool: return worksheet_write_boolean(ws, r, c, v.toBool() ? 1 : 0, nullptr);
-    case Value::Kind::Date: return worksheet_write_string(ws, r, c, dateText(v.toDate()).toUtf8().constData(), nullptr);
-    case Value::Kind::Text: return worksheet_write_string(ws, r, c, v.toText().toUtf8().constData(), nullptr);
+    case Value::Kind::Number: return worksheet_write_number(ws, r, c, v.toDouble(), format);
+    case Value::Kind::Bool: return worksheet_write_boolean(ws, r, c, v.toBool() ? 1 : 0, format);
+    case Value::Kind::Date:
+    case Value::Kind::Text: return worksheet_write_string(ws, r, c, shownText(v).toUtf8().constData(), format);
     }
     return LXW_NO_ERROR;
+}
+
+bool fitted(const Sheet& sheet, int column) { return column >= sheet.fitFirst && column <= sheet.fitLast; }
+
+// Widths of the fitted columns from their longest text, in character widths.
+void fitColumns(lxw_worksheet* ws, const Sheet& sheet, lxw_format* centred)
+{
+    for (int c = sheet.fitFirst; c <= sheet.fitLast; ++c) {
+        int longest = 0;
+        for (const Row& row : sheet.rows)
+            if (c < row.size()) longest = std::max(longest, int(shownText(row.at(c)).size()));
+        const double width = longest == 0 ? LXW_DEF_COL_WIDTH : longest * 1.1 + 1;
+        worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), width, centred);
+    }
 }
 
 bool failed(const QString& path, const QString& reason, QString* error)
@@ -60,10 +87,16 @@ bool writeXlsx(const QString& path, const QList<Sheet>& sheets, QString* error)
             closeWorkbook(wb);
             return failed(path, QStringLiteral("Cannot add the sheet \"%1\".").arg(sheet.name), error);
         }
+        lxw_format* centred = nullptr;
+        if (sheet.fitFirst <= sheet.fitLast) {
+            centred = workbook_add_format(wb);
+            format_set_align(centred, LXW_ALIGN_VERTICAL_CENTER);
+            fitColumns(ws, sheet, centred);
+        }
         for (int r = 0; r < sheet.rows.size(); ++r) {
             const Row& row = sheet.rows.at(r);
             for (int c = 0; c < row.size(); ++c) {
-                const lxw_error e = writeCell(ws, r, c, row.at(c));
+                const lxw_error e = writeCell(ws, r, c, row.at(c), fitted(sheet, c) ? centred : nullptr);
                 if (e == LXW_NO_ERROR) continue;
                 closeWorkbook(wb);
                 return failed(path,

@@ -5,11 +5,20 @@
 #include "accounts/ui/memberfeewindow.h"
 #include "accounts/ui/receiptspaymentswindow.h"
 #include "accounts/ui/searchincomeexpensewindow.h"
+#include "accounts/ui/viewreceiptpaymentwindow.h"
+#include "accounts/ui/viewregisterwindow.h"
 #include "accounts/ui/voucherfields.h"
 #include "app/ui/commands/command.h"
+#include "core/clock.h"
+#include "core/companyoptions.h"
 #include "core/globals.h"
+#include "core/ui/childwindow.h"
+#include "core/ui/datebox.h"
+#include "core/ui/documentwindows.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 
 namespace app::commands {
 
@@ -38,6 +47,87 @@ WindowFactory incomeExpenseWindow(bool isIncome)
     return windowOf<frmIncomeExpenses>({.members = [isIncome](frmIncomeExpenses* w) { w->m_blnIsIncome = isIncome; }});
 }
 
+// Lists and ledgers open a stored voucher read-only: the window gets no rights.
+void registerVoucherWindows()
+{
+    const auto voucher = [](const QString& caption, const QString& table, bool isPayment) {
+        return [caption, table, isPayment](QWidget* near, const QString& code) {
+            auto* w = new frmReciptsPayments();
+            w->m_strFormCaption = caption;
+            w->m_strTableName = table;
+            w->m_blnIsPayment = isPayment;
+            w->getDetail(code);
+            showChildWindow(w, near);
+        };
+    };
+    registerDocumentWindow(documentkind::kReceipt, voucher(QStringLiteral("Receipts "), QStringLiteral("Receipts"), false));
+    registerDocumentWindow(documentkind::kPayment, voucher(QStringLiteral("Payment "), QStringLiteral("Payments"), true));
+    const auto incomeExpense = [](bool isIncome) {
+        return [isIncome](QWidget* near, const QString& code) {
+            auto* w = new frmIncomeExpenses();
+            w->m_blnIsIncome = isIncome;
+            w->getDetail(code);
+            showChildWindow(w, near);
+        };
+    };
+    registerDocumentWindow(documentkind::kIncome, incomeExpense(true));
+    registerDocumentWindow(documentkind::kExpense, incomeExpense(false));
+}
+
+// The View menu's transaction lists: one window preset to a kind.
+struct ViewList {
+    const char* menuName;
+    const char* caption;
+    QCheckBox* frmViewReceiptPayment::*flag;
+    bool periodOption;  // the working period for the firms that open lists on it, else today
+    bool extras;        // Show Detail, Excel and the brand filter
+    bool hostelLabel;   // a hostel's list names students
+};
+
+const ViewList kViewLists[] = {
+    {"mnuViewSale", "View Sales", &frmViewReceiptPayment::chkSales, true, true, false},
+    {"mnuViewPurchase", "View Purchase", &frmViewReceiptPayment::chkPurchase, true, false, false},
+    {"mnuViewRecipts", "View Receipts", &frmViewReceiptPayment::chkReceipts, true, false, true},
+    {"mnuViewPayments", "View Payments", &frmViewReceiptPayment::chkPayments, true, false, true},
+    {"mnuViewSaleReturn", "View Sale Return", &frmViewReceiptPayment::chkSaleReturn, false, true, false},
+    {"mnuViewPurchaseReturn", "View Purchase Return", &frmViewReceiptPayment::chkPurchaseReturn, true, true, false},
+    {"mnuViewIncome", "View Income", &frmViewReceiptPayment::chkIncome, true, false, false},
+    {"mnuViewExpense", "View Expense", &frmViewReceiptPayment::chkExpense, true, false, false},
+};
+
+WindowFactory viewListWindow(const ViewList& list)
+{
+    return windowOf<frmViewReceiptPayment>(
+        {.members =
+             [list](frmViewReceiptPayment* w) {
+                 w->setWindowTitle(QString::fromLatin1(list.caption));
+                 (w->*list.flag)->setChecked(true);
+                 if (list.extras)
+                     for (QWidget* c : std::initializer_list<QWidget*>{w->chkShowDetail, w->cmdExcel, w->lblBrand,
+                                                                       w->txtBrand})
+                         c->setVisible(true);
+                 const bool period = list.periodOption && companyOption(CompanyOption::ViewListsOnWorkingPeriod);
+                 w->dtpFrom->setDate(period ? g_dtDateFrom : Clock::today());
+                 w->dtpTo->setDate(period ? g_dtDateTo : Clock::today());
+             },
+         .afterShow =
+             [list](frmViewReceiptPayment* w) {
+                 if (list.hostelLabel && g_blnUseAsHostelSoftware)
+                     w->lblPartyName->setText(QStringLiteral("Student Name"));
+             }});
+}
+
+// Register > Sale Register - GST (0) and Purchase Register - GST (1).
+WindowFactory registerWindow(bool sales)
+{
+    return windowOf<frmViewRegister>({.members = [sales](frmViewRegister* w) {
+        w->setWindowTitle(sales ? QStringLiteral("View Sales") : QStringLiteral("View Purchase"));
+        (sales ? w->chkSales : w->chkPurchase)->setChecked(true);
+        w->dtpFrom->setDate(Clock::today());
+        w->dtpTo->setDate(Clock::today());
+    }});
+}
+
 }  // namespace
 
 void accountscommands(CommandTable& table)
@@ -61,6 +151,19 @@ void accountscommands(CommandTable& table)
                .show = ShowAs::Child});
     table.add({.menuName = QStringLiteral("mnuViewSearchIncomeExpense"),
                .open = windowOf<frmSearchIncomeExpense>(),
+               .show = ShowAs::Child});
+    registerVoucherWindows();
+    for (const ViewList& list : kViewLists)
+        table.add({.menuName = QString::fromLatin1(list.menuName), .open = viewListWindow(list), .show = ShowAs::Child});
+    table.add({.menuName = QStringLiteral("mnuGSTRegister"),
+               .index = 0,
+               .open = registerWindow(true),
+               .access = Access::asked(QStringLiteral("mnuViewGSTSaleRegister")),
+               .show = ShowAs::Child});
+    table.add({.menuName = QStringLiteral("mnuGSTRegister"),
+               .index = 1,
+               .open = registerWindow(false),
+               .access = Access::asked(QStringLiteral("mnuViewGSTPurchaseRegister")),
                .show = ShowAs::Child});
 }
 

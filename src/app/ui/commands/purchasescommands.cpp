@@ -31,6 +31,12 @@ void purchasescommands(CommandTable& table)
         showChildWindow(w, near);
         w->getDetail(code);
     });
+    // A purchase return saved in either window opens in the plain one.
+    registerDocumentWindow(documentkind::kPurchaseReturn, [](QWidget* near, const QString& code) {
+        auto* w = new frmPurchaseReturn();
+        showChildWindow(w, near);
+        w->getDetail(code);
+    });
 }
 
 }  // namespace app::commands

@@ -54,6 +54,13 @@ void salescommands(CommandTable& table)
         w->getDetail(code);
         showChildWindow(w, near);
     });
+    // Lists open a stored sale return in the plain window, whichever window saved it.
+    registerDocumentWindow(documentkind::kSaleReturn, [](QWidget* near, const QString& code) {
+        auto* w = new frmSaleReturn(nullptr);
+        w->Form_Load();
+        w->getDetail(code);
+        showChildWindow(w, near);
+    });
     // One entry for both returns: the GST window, or the plain one with GST off.
     table.add({.menuName = QStringLiteral("mnuTransactionSaleReturn"),
                .open =

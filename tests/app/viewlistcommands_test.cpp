@@ -1,0 +1,130 @@
+#include "accounts/ui/viewreceiptpaymentwindow.h"
+#include "accounts/ui/viewregisterwindow.h"
+#include "commandtest.h"
+#include "core/clock.h"
+#include "core/ui/datebox.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+namespace {
+
+class ViewListCommandTest : public MenuCommandTest {
+protected:
+    void SetUp() override
+    {
+        MenuCommandTest::SetUp();
+        g_dtDateFrom = QDate(2024, 4, 1);
+        g_dtDateTo = QDate(2025, 3, 31);
+        main->show();
+    }
+    void TearDown() override
+    {
+        g_strCompanyCode.clear();
+        g_blnUseAsHostelSoftware = false;
+        MenuCommandTest::TearDown();
+    }
+    template <typename W>
+    W* openedWindow(const QString& entry, int index = -1)
+    {
+        main->mdiArea()->closeAllSubWindows();
+        const app::Command* row = app::commandTable().find(entry, index);
+        EXPECT_NE(row, nullptr) << entry.toStdString();
+        if (!row) return nullptr;
+        app::runCommand(*row, *main);
+        const auto windows = main->mdiArea()->subWindowList();
+        return windows.size() == 1 ? qobject_cast<W*>(windows.first()->widget()) : nullptr;
+    }
+};
+
+TEST_F(ViewListCommandTest, EachListOpensPresetToItsKind)
+{
+    struct Case {
+        const char* entry;
+        const char* caption;
+        const char* flag;
+        bool period;  // the working period for company 22
+        bool extras;
+    };
+    const Case cases[] = {
+        {"mnuViewSale", "View Sales", "chkSales", true, true},
+        {"mnuViewPurchase", "View Purchase", "chkPurchase", true, false},
+        {"mnuViewRecipts", "View Receipts", "chkReceipts", true, false},
+        {"mnuViewPayments", "View Payments", "chkPayments", true, false},
+        {"mnuViewSaleReturn", "View Sale Return", "chkSaleReturn", false, true},
+        {"mnuViewPurchaseReturn", "View Purchase Return", "chkPurchaseReturn", true, true},
+        {"mnuViewIncome", "View Income", "chkIncome", true, false},
+        {"mnuViewExpense", "View Expense", "chkExpense", true, false},
+    };
+    const QDate today = Clock::today();
+    for (const char* company : {"22", "5"}) {
+        g_strCompanyCode = QString::fromLatin1(company);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(company) + " " + c.entry);
+            grant(c.entry, true, false, false);
+            auto* w = openedWindow<frmViewReceiptPayment>(c.entry);
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(w->windowTitle(), c.caption);
+            int ticked = 0;
+            for (QCheckBox* box : w->findChildren<QCheckBox*>())
+                if (box->objectName() != "chkShowDetail") ticked += box->isChecked();
+            EXPECT_EQ(ticked, 1);
+            EXPECT_TRUE(w->findChild<QCheckBox*>(c.flag)->isChecked());
+            const bool period = c.period && g_strCompanyCode == "22";
+            EXPECT_EQ(w->dtpFrom->date(), period ? g_dtDateFrom : today);
+            EXPECT_EQ(w->dtpTo->date(), period ? g_dtDateTo : today);
+            for (QWidget* extra : std::initializer_list<QWidget*>{w->chkShowDetail, w->cmdExcel, w->lblBrand, w->txtBrand})
+                EXPECT_EQ(extra->isVisible(), c.extras) << extra->objectName().toStdString();
+            EXPECT_EQ(w->lblPartyName->text(), "Party Name ");
+        }
+    }
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(ViewListCommandTest, AListIsRefusedWithoutTheViewRight)
+{
+    grant("mnuViewSale", false, true, true);
+    EXPECT_EQ(openedWindow<frmViewReceiptPayment>("mnuViewSale"), nullptr);
+    EXPECT_EQ(messages.texts(), QStringList{"To use this option contact Administrator"});
+    EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(ViewListCommandTest, AHostelsReceiptsAndPaymentsNameTheStudent)
+{
+    g_blnUseAsHostelSoftware = true;
+    for (const char* entry : {"mnuViewRecipts", "mnuViewPayments", "mnuViewSale"}) {
+        grant(entry, true, false, false);
+        auto* w = openedWindow<frmViewReceiptPayment>(entry);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->lblPartyName->text(), QString(entry) == "mnuViewSale" ? "Party Name " : "Student Name");
+    }
+}
+
+TEST_F(ViewListCommandTest, RegistersOpenUnderTheirOwnRightsNames)
+{
+    g_strCompanyCode = "22";
+    // Rights under the menu entry's own name do not open the register.
+    grant("mnuGSTRegister", true, true, true);
+    EXPECT_EQ(openedWindow<frmViewRegister>("mnuGSTRegister", 0), nullptr);
+    EXPECT_EQ(messages.texts(), QStringList{"To use this option contact Administrator"});
+
+    grant("mnuViewGSTSaleRegister", true, false, false);
+    grant("mnuViewGSTPurchaseRegister", true, false, false);
+    auto* sales = openedWindow<frmViewRegister>("mnuGSTRegister", 0);
+    ASSERT_NE(sales, nullptr);
+    EXPECT_EQ(sales->windowTitle(), "View Sales");
+    EXPECT_TRUE(sales->chkSales->isChecked());
+    EXPECT_FALSE(sales->chkPurchase->isChecked());
+    EXPECT_EQ(sales->dtpFrom->date(), Clock::today());  // today, whatever the firm
+    EXPECT_EQ(sales->dtpTo->date(), Clock::today());
+    auto* purchases = openedWindow<frmViewRegister>("mnuGSTRegister", 1);
+    ASSERT_NE(purchases, nullptr);
+    EXPECT_EQ(purchases->windowTitle(), "View Purchase");
+    EXPECT_TRUE(purchases->chkPurchase->isChecked());
+}
+
+}  // namespace
