@@ -27,16 +27,19 @@ struct Opened {
 
 class LedgerWindowTest : public PartyLedgerTest {
 protected:
+    const QStringList kKinds{documentkind::kSaleGST, documentkind::kSale,    documentkind::kPurchase,
+                             documentkind::kReceipt, documentkind::kPayment, documentkind::kIncome,
+                             documentkind::kExpense};
+
     void SetUp() override
     {
         PartyLedgerTest::SetUp();
-        for (const QString& kind : {documentkind::kSaleGST, documentkind::kSale, documentkind::kPurchase})
+        for (const QString& kind : kKinds)
             registerDocumentWindow(kind, [this, kind](QWidget*, const QString& code) { opened.push_back({kind, code}); });
     }
     void TearDown() override
     {
-        for (const QString& kind : {documentkind::kSaleGST, documentkind::kSale, documentkind::kPurchase})
-            registerDocumentWindow(kind, {});
+        for (const QString& kind : kKinds) registerDocumentWindow(kind, {});
         for (frmViewPartyLedger* w : otherLedgers(nullptr)) delete w;
         for (QWidget* w : listings()) delete w;
         PartyLedgerTest::TearDown();
@@ -235,19 +238,21 @@ TEST_F(LedgerWindowTest, ADoubleClickOpensTheDocumentOfARowAndNothingElse)
     addParty(7, "Ravi");
     addSale(11, "7", QDate(2024, 5, 1), 10);
     addPurchase(12, "7", QDate(2024, 5, 2), 10);
+    addMoney("Receipts", 13, "7", QDate(2024, 5, 3), 10);
+    addMoney("Payments", 14, "7", QDate(2024, 5, 4), 10);
+    addBooked("ExpenseMain", 15, "7", QDate(2024, 5, 5), 10);
+    addBooked("IncomeMain", 16, "7", QDate(2024, 5, 6), 10);
     g_blnUseGST = true;  // the ledger still opens sales in the plain sale window
     frmViewPartyLedger w;
     showParty(w, "7", "Ravi");
-    ASSERT_EQ(w.msgItem->rows(), 5);
-    for (int row : {1, 2, 3, 4}) {
+    ASSERT_EQ(w.msgItem->rows(), 9);
+    for (int row = 1; row < w.msgItem->rows(); ++row) {  // the balance forward and Total open nothing
         w.msgItem->setRow(row);
         w.msgItem_DblClick();
     }
-    ASSERT_EQ(opened.size(), 2);
-    EXPECT_EQ(opened[0].kind, documentkind::kSale);
-    EXPECT_EQ(opened[0].code, "11");
-    EXPECT_EQ(opened[1].kind, documentkind::kPurchase);
-    EXPECT_EQ(opened[1].code, "12");
+    QStringList seen;
+    for (const Opened& o : opened) seen << o.kind + " " + o.code;
+    EXPECT_EQ(seen, (QStringList{"Sale 11", "Purchase 12", "Receipts 13", "Payment 14", "Expense 15", "Income 16"}));
     EXPECT_TRUE(otherLedgers(&w).isEmpty());
 }
 

@@ -1,11 +1,11 @@
 #include "accounts/ui/partyledgerwindow.h"
 
+#include "accounts/ui/viewdocumentopen.h"
 #include "core/clock.h"
 #include "core/globals.h"
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/childwindow.h"
 #include "core/ui/datebox.h"
-#include "core/ui/documentwindows.h"
 #include "core/ui/flexgrid.h"
 #include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
@@ -247,16 +247,12 @@ void frmViewPartyLedger::msgItem_DblClick()
         openPartyLedger(code, msgItem->textMatrix(row, 2), g_dtDateFrom, g_dtDateTo);
         return;
     }
-    const QString type = msgItem->textMatrix(row, 7).toUpper();
-    if (type == QLatin1String("PARTY")) {
+    const QString type = msgItem->textMatrix(row, 7);
+    if (type.toUpper() == QLatin1String("PARTY")) {
         openPartyLedger(code, msgItem->textMatrix(row, 2), dtpFrom->date(), dtpTo->date());
         return;
     }
-    // A sale opens in the plain sale window whatever the GST setting.
-    if (type == QLatin1String("SALE"))
-        openDocumentWindow(documentkind::kSale, code, this);
-    else if (type == QLatin1String("PURCHASE"))
-        openDocumentWindow(documentkind::kPurchase, code, this);
+    accounts::openViewDocument(type, code, this, accounts::ViewOrigin::PartyLedger);
 }
 
 void frmViewPartyLedger::openPartyLedger(const QString& code, const QString& name, const QDate& from, const QDate& to)
