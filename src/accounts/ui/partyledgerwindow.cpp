@@ -147,7 +147,7 @@ accounts::PartyLedgerChoice frmViewPartyLedger::choice() const
 
 void frmViewPartyLedger::setLedgerGrid()
 {
-    layOutColumns(msgItem, kColumns);
+    layOutColumns(msgItem, kColumns, true);
     for (int c = 0; c < 8; ++c) msgItem->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
     // A date is never cut short, whatever the font.
     const int dateWidth = msgItem->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 8;
