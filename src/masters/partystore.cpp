@@ -1,6 +1,7 @@
 #include "masters/partystore.h"
 
 #include "core/db.h"
+#include "core/keptrows.h"
 #include "core/text.h"
 #include "masters/usage.h"
 
@@ -220,6 +221,47 @@ DeleteResult deleteParty(const QSqlDatabase& db, PartyTable table, const QString
     }
     result.ok = true;
     return result;
+}
+
+namespace {
+
+QString scopeCondition(const PartyScope& scope, QVariantList* binds)
+{
+    QString where = QStringLiteral("WHERE AccountTypeCode = 3");
+    if (scope.kind == PartyScope::Kind::One) {
+        where += QStringLiteral(" AND Code = ?");
+        *binds << Val(scope.code);
+    } else if (scope.kind == PartyScope::Kind::Group) {
+        where += QStringLiteral(" AND PartyGroupCode = ?");
+        *binds << Val(scope.code);
+    }
+    return where;
+}
+
+}  // namespace
+
+bool ordinaryParties(const QSqlDatabase& db, const PartyScope& scope, QVector<OrdinaryParty>* out, QSqlError* error)
+{
+    out->clear();
+    QVariantList binds;
+    const QString where = scopeCondition(scope, &binds);
+    return db::forEachKeptRow(
+        db,
+        QStringLiteral("SELECT Code, Name, (SELECT Name FROM MPartyGroup WHERE Code = MParty.PartyGroupCode) "
+                       "FROM MParty ") +
+            where + QStringLiteral(" ORDER BY Name, Code"),
+        binds,
+        [out](const db::SqliteStatement& r) {
+            out->push_back({r.value(0).toString(), r.value(1).toString(), r.value(2).toString()});
+        },
+        error);
+}
+
+PartyValues ordinaryPartyValues(const PartyScope& scope)
+{
+    PartyValues v;
+    v.sql = QStringLiteral("SELECT CAST(Code AS REAL) FROM MParty ") + scopeCondition(scope, &v.binds);
+    return v;
 }
 
 }  // namespace masters

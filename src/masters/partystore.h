@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QString>
 #include <QVariantList>
+#include <QVector>
 #include <optional>
 
 namespace masters {
@@ -74,5 +75,32 @@ SaveResult saveParty(const QSqlDatabase& db, PartyTable table, const PartyRecord
 
 // Deletes a row unless stored rows use it (`refusal` then says what uses it).
 DeleteResult deleteParty(const QSqlDatabase& db, PartyTable table, const QString& code);
+
+// ---- ordinary parties (account type 3) as the ledgers and due lists read them ----
+
+// Every ordinary party, the one with `code` (when it is an ordinary party), or the
+// ordinary parties of the party group `code`.
+struct PartyScope {
+    enum class Kind { Ordinary, One, Group };
+    Kind kind = Kind::Ordinary;
+    QString code;
+};
+
+struct OrdinaryParty {
+    QString code, name;
+    QString groupName;  // "" without a group, or when the group code names no group
+};
+
+// The scope's parties by name; false with the error.
+bool ordinaryParties(const QSqlDatabase& db, const PartyScope& scope, QVector<OrdinaryParty>* out,
+                     QSqlError* error = nullptr);
+
+// A sub-query giving the numeric values of the scope's party codes, with its values,
+// for a statement that keeps only those parties' documents.
+struct PartyValues {
+    QString sql;
+    QVariantList binds;
+};
+PartyValues ordinaryPartyValues(const PartyScope& scope);
 
 }  // namespace masters

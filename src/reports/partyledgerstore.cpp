@@ -69,13 +69,24 @@ bool replacePartyLedger(const QSqlDatabase& db, const QString& owner, const QVec
     return true;
 }
 
-bool readPartyLedger(const QSqlDatabase& db, const QString& owner, QVector<PartyLedgerRow>* out, QSqlError* error)
+bool readPartyLedger(const QSqlDatabase& db, const QString& owner, QVector<PartyLedgerRow>* out, QSqlError* error,
+                     LedgerOrder order)
 {
     out->clear();
+    QString orderBy;
+    switch (order) {
+    case LedgerOrder::ByDate: orderBy = QStringLiteral("Date, Seq"); break;
+    case LedgerOrder::ByPartyThenDate: orderBy = QStringLiteral("PartyCode, Date, Seq"); break;
+    case LedgerOrder::ByDateSaleAmount:
+        orderBy = QStringLiteral("Date, AmountWithdrawal DESC, Particulars, Seq");
+        break;
+    case LedgerOrder::ByParticulars: orderBy = QStringLiteral("Particulars, Seq"); break;
+    }
     return db::forEachKeptRow(
         db,
         QStringLiteral("SELECT PartyCode, Date, Particulars, AmountWithdrawal, AmountDeposit, Code, Type, PartyGroup "
-                       "FROM crptPartyLedger WHERE Owner = ? ORDER BY Date, Seq"),
+                       "FROM crptPartyLedger WHERE Owner = ? ORDER BY ") +
+            orderBy,
         {owner},
         [out](const db::SqliteStatement& q) {
             PartyLedgerRow row;

@@ -33,9 +33,17 @@ QString newLedgerOwner();
 bool replacePartyLedger(const QSqlDatabase& db, const QString& owner, const QVector<PartyLedgerRow>& rows,
                         QSqlError* error = nullptr);
 
-// The owner's rows by Date; rows of one date in the order they were written.
+// The orders a ledger list reads its rows in; ties keep the order the rows were written.
+enum class LedgerOrder {
+    ByDate,            // a ledger
+    ByPartyThenDate,   // balances of one party group
+    ByDateSaleAmount,  // sale totals: by date, the largest amount first, then particulars
+    ByParticulars,     // balances of every party
+};
+
+// The owner's rows in the order asked.
 bool readPartyLedger(const QSqlDatabase& db, const QString& owner, QVector<PartyLedgerRow>* out,
-                     QSqlError* error = nullptr);
+                     QSqlError* error = nullptr, LedgerOrder order = LedgerOrder::ByDate);
 
 // Removes the owner's rows (a ledger window closing).
 bool clearPartyLedger(const QSqlDatabase& db, const QString& owner, QSqlError* error = nullptr);

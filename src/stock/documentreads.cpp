@@ -2,7 +2,9 @@
 
 #include "core/db.h"
 #include "core/keptstatements.h"
+#include "core/keptrows.h"
 #include "core/money.h"
+#include "core/text.h"
 
 namespace stock {
 
@@ -184,40 +186,125 @@ QHash<qint64, double> periodQuantities(const QSqlDatabase& db, LineTable table, 
     return out;
 }
 
-double partyTotal(const QSqlDatabase& db, PartyTotal total, double party, QSqlError* error)
+namespace {
+
+// Where each kind of a party's documents lives and what of it counts.
+struct PartyDocs {
+    const char* table;
+    const char* party;    // the column holding the party's code as text
+    const char* amount;
+    bool creditOnly;      // bills: cash bills never reach the account
+    const char* columns;  // number, text and bill date read with each document
+};
+
+const PartyDocs& partyDocs(PartyTotal total)
 {
-    // The party column is text holding a code; CAST matches the expression indexes.
-    QString sql;
-    switch (total) {
-    case PartyTotal::CreditSales:
-        sql = QStringLiteral("SELECT SUM(NetAmount) FROM SalesMain WHERE CAST(PartyCode AS REAL) = ? "
-                             "AND IsInUse <> 0 AND IsCash = 0");
-        break;
-    case PartyTotal::CreditPurchases:
-        sql = QStringLiteral("SELECT SUM(NetAmount) FROM PurchaseMain WHERE CAST(PartyCode AS REAL) = ? "
-                             "AND IsInUse <> 0 AND IsCash = 0");
-        break;
-    case PartyTotal::Receipts:
-        sql = QStringLiteral("SELECT SUM(Amount) FROM Receipts WHERE CAST(Partycode AS REAL) = ? AND IsInUse <> 0");
-        break;
-    case PartyTotal::Payments:
-        sql = QStringLiteral("SELECT SUM(Amount) FROM Payments WHERE CAST(Partycode AS REAL) = ? AND IsInUse <> 0");
-        break;
-    case PartyTotal::Expenses:
-        sql = QStringLiteral("SELECT SUM(TotalAmount) FROM ExpenseMain WHERE CAST(AccountCode AS REAL) = ? "
-                             "AND IsInUse <> 0");
-        break;
-    case PartyTotal::Incomes:
-        sql = QStringLiteral("SELECT SUM(TotalAmount) FROM IncomeMain WHERE CAST(AccountCode AS REAL) = ? "
-                             "AND IsInUse <> 0");
-        break;
+    static const PartyDocs kDocs[] = {
+        {"SalesMain", "PartyCode", "NetAmount", true, "Name, RefferenceNo, NULL"},
+        {"PurchaseMain", "PartyCode", "NetAmount", true, "Name, PurchaseBillNo, PurchaseDate"},
+        {"Receipts", "Partycode", "Amount", false, "Name, Remark, NULL"},
+        {"Payments", "Partycode", "Amount", false, "Name, Remark, NULL"},
+        {"ExpenseMain", "AccountCode", "TotalAmount", false, "Name, NULL, NULL"},
+        {"IncomeMain", "AccountCode", "TotalAmount", false, "Name, NULL, NULL"},
+    };
+    return kDocs[int(total)];
+}
+
+// In-use rows of the kind; the party column's CAST matches the expression indexes.
+QString partyDocsWhere(const PartyDocs& d)
+{
+    return QStringLiteral("FROM %1 WHERE IsInUse <> 0%2").arg(QLatin1String(d.table),
+                                                             d.creditOnly ? QStringLiteral(" AND IsCash = 0") : QString());
+}
+
+QString partyValue(const PartyDocs& d) { return QStringLiteral("CAST(%1 AS REAL)").arg(QLatin1String(d.party)); }
+
+// Stored dates may carry a time after the day: the range ends before the next day.
+QString dayAfter(const QDate& day) { return isoDate(day.addDays(1)); }
+
+QHash<double, double> groupedSums(const QSqlDatabase& db, const QString& sql, const QVariantList& binds,
+                                  QSqlError* error)
+{
+    QHash<double, double> out;
+    QSqlError e;
+    if (!db::forEachKeptRow(
+            db, sql, binds,
+            [&out](const db::SqliteStatement& r) { out.insert(r.value(0).toDouble(), roundHalfAway(r.value(1).toDouble(), 2)); },
+            &e)) {
+        if (error) *error = e;
+        return {};
     }
-    db::Result r = db::exec(db, sql, {party});
+    return out;
+}
+
+}  // namespace
+
+double partyTotal(const QSqlDatabase& db, PartyTotal total, double party, QSqlError* error, const QDate& before)
+{
+    const PartyDocs& d = partyDocs(total);
+    QString sql = QStringLiteral("SELECT SUM(%1) ").arg(QLatin1String(d.amount)) + partyDocsWhere(d) +
+                  QStringLiteral(" AND ") + partyValue(d) + QStringLiteral(" = ?");
+    QVariantList binds{party};
+    if (before.isValid()) {
+        sql += QStringLiteral(" AND Date < ?");
+        binds << isoDate(before);
+    }
+    db::Result r = db::exec(db, sql, binds);
     if (!r) {
         if (error) *error = r.error;
         return 0;
     }
     return r.query.next() ? roundHalfAway(r.query.value(0).toDouble(), 2) : 0;
+}
+
+QHash<double, double> partyTotals(const QSqlDatabase& db, PartyTotal total, const masters::PartyScope& scope,
+                                  QSqlError* error)
+{
+    const PartyDocs& d = partyDocs(total);
+    const masters::PartyValues parties = masters::ordinaryPartyValues(scope);
+    return groupedSums(db,
+                       QStringLiteral("SELECT %1, SUM(%2) ").arg(partyValue(d), QLatin1String(d.amount)) +
+                           partyDocsWhere(d) + QStringLiteral(" AND ") + partyValue(d) + QStringLiteral(" IN (") +
+                           parties.sql + QStringLiteral(") GROUP BY 1"),
+                       parties.binds, error);
+}
+
+QHash<double, double> partySaleTotals(const QSqlDatabase& db, const QDate& from, const QDate& to, QSqlError* error)
+{
+    return groupedSums(db,
+                       QStringLiteral("SELECT CAST(PartyCode AS REAL), SUM(NetAmount) FROM SalesMain "
+                                      "WHERE IsInUse <> 0 AND Date >= ? AND Date < ? GROUP BY 1"),
+                       {isoDate(from), dayAfter(to)}, error);
+}
+
+QVector<PartyDocument> partyDocuments(const QSqlDatabase& db, PartyTotal kind, double party, const QDate& from,
+                                      const QDate& to, QSqlError* error)
+{
+    const PartyDocs& d = partyDocs(kind);
+    QVector<PartyDocument> out;
+    QSqlError e;
+    const bool ok = db::forEachKeptRow(
+        db,
+        QStringLiteral("SELECT Code, Date, %1, %2 ").arg(QLatin1String(d.amount), QLatin1String(d.columns)) +
+            partyDocsWhere(d) + QStringLiteral(" AND ") + partyValue(d) +
+            QStringLiteral(" = ? AND Date >= ? AND Date < ? ORDER BY Date, Code"),
+        {party, isoDate(from), dayAfter(to)},
+        [&out](const db::SqliteStatement& r) {
+            PartyDocument doc;
+            doc.code = r.value(0).toLongLong();
+            doc.date = QDate::fromString(r.value(1).toString().left(10), Qt::ISODate);
+            doc.amount = roundHalfAway(r.value(2).toDouble(), 2);
+            doc.name = r.value(3).toString();
+            doc.text = r.value(4).toString();
+            doc.billDate = QDate::fromString(r.value(5).toString().left(10), Qt::ISODate);
+            out.push_back(doc);
+        },
+        &e);
+    if (!ok) {
+        if (error) *error = e;
+        return {};
+    }
+    return out;
 }
 
 }  // namespace stock

@@ -3,9 +3,11 @@
 // allocations, line quantities of a working period, party totals). Read only.
 // A batch is (working period, purchase number Name, SlNo, ItemCode) among in-use rows;
 // first in first out means the lowest purchase number, then line.
+#include "masters/partystore.h"
 #include "stock/itemmasterreads.h"
 #include "stock/itemstockstore.h"
 
+#include <QDate>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -78,7 +80,35 @@ QHash<qint64, double> periodQuantities(const QSqlDatabase& db, LineTable table, 
 enum class PartyTotal { CreditSales, CreditPurchases, Receipts, Payments, Expenses, Incomes };
 
 // Sum of the total's amount over in-use rows whose party column, read as a number,
-// equals `party`; rounded to two decimals.
-double partyTotal(const QSqlDatabase& db, PartyTotal total, double party, QSqlError* error);
+// equals `party`; rounded to two decimals. With a valid `before`, only documents dated
+// before that day count.
+double partyTotal(const QSqlDatabase& db, PartyTotal total, double party, QSqlError* error,
+                  const QDate& before = QDate());
+
+// The total of every party in scope at once, keyed by the numeric value of its code,
+// each rounded to two decimals as partyTotal gives it; a party without documents is
+// absent. One grouped statement, not one per party.
+QHash<double, double> partyTotals(const QSqlDatabase& db, PartyTotal total, const masters::PartyScope& scope,
+                                  QSqlError* error);
+
+// NetAmount of the in-use sale bills, cash and credit, dated from `from` to `to` (both
+// days included), per party as above.
+QHash<double, double> partySaleTotals(const QSqlDatabase& db, const QDate& from, const QDate& to,
+                                      QSqlError* error);
+
+// One document of a party's account.
+struct PartyDocument {
+    qint64 code = 0;
+    QDate date;
+    double amount = 0;  // the amount partyTotal sums
+    QString name;       // the document number (sales and purchases)
+    QString text;       // sale: RefferenceNo; purchase: PurchaseBillNo; receipt, payment: Remark
+    QDate billDate;     // purchase: PurchaseDate
+};
+
+// The in-use documents of the kind whose party column, read as a number, equals
+// `party`, dated from `from` to `to` (both days included), by date.
+QVector<PartyDocument> partyDocuments(const QSqlDatabase& db, PartyTotal kind, double party, const QDate& from,
+                                      const QDate& to, QSqlError* error);
 
 }  // namespace stock

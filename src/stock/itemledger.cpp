@@ -175,13 +175,21 @@ LedgerGrid showItemLedger(const QSqlDatabase& db, const QString& owner)
         grid.failure = sqlFailure(e, QStringLiteral("showItemLedger"));
         return grid;
     }
+    return ledgerGridOf(rows);
+}
+
+LedgerGrid ledgerGridOf(const QVector<reports::PartyLedgerRow>& rows, LedgerBalance balance, bool partyInCode)
+{
+    LedgerGrid grid;
     double w = 0, d = 0;
     int i = 0;
     for (const reports::PartyLedgerRow& r : rows) {
         w += r.withdrawal;
         d += r.deposit;
+        const double shown = balance == LedgerBalance::Running ? d - w : r.deposit - r.withdrawal;
         grid.rows.push_back({QString::number(++i), dateText(r.date), r.particulars, money(r.withdrawal),
-                             money(r.deposit), money(d - w), QString::number(r.code), r.type});
+                             money(r.deposit), money(shown), partyInCode ? r.partyCode : QString::number(r.code),
+                             r.type});
     }
     if (!rows.isEmpty()) {
         grid.rows.push_back({QString(), QString(), QStringLiteral("Total"), money(w), money(d), money(d - w), QString(),

@@ -46,6 +46,16 @@ struct LedgerGrid {
 // running balance, document Code, Type; then "Total" when there is any row.
 LedgerGrid showItemLedger(const QSqlDatabase& db, const QString& owner);
 
+// How a ledger grid's Balance column reads: the running Credit - Debit after the row,
+// or the row's own Credit - Debit (a list of balances).
+enum class LedgerBalance { Running, PerRow };
+
+// Ledger rows as a grid (the columns of showItemLedger; column 6 the row's PartyCode
+// instead of its Code with `partyInCode`), then "Total" with the sums of both sides and
+// their difference when there is any row.
+LedgerGrid ledgerGridOf(const QVector<reports::PartyLedgerRow>& rows, LedgerBalance balance = LedgerBalance::Running,
+                        bool partyInCode = false);
+
 // The profit grid: serial number, bill date, sale number, Qty, CP (purchase Rate of the
 // batch of the line's first allocation, in the sale's working period; empty without one),
 // SP, profit Qty x (SP - CP); then "Total" when there is any line.

@@ -8,12 +8,12 @@
 
 namespace stock {
 
-Fetched<double> getPartyBalance(const QSqlDatabase& db, const QString& partyCode)
+Fetched<double> getPartyBalance(const QSqlDatabase& db, const QString& partyCode, const QDate& before)
 {
     if (partyCode.trimmed().isEmpty()) return 0;
     const double party = Val(partyCode);
     QSqlError e;
-    const auto sum = [&](PartyTotal t) { return e.isValid() ? 0.0 : partyTotal(db, t, party, &e); };
+    const auto sum = [&](PartyTotal t) { return e.isValid() ? 0.0 : partyTotal(db, t, party, &e, before); };
     const double owed = sum(PartyTotal::CreditPurchases) + sum(PartyTotal::Receipts) + sum(PartyTotal::Expenses);
     const double owing = sum(PartyTotal::CreditSales) + sum(PartyTotal::Payments) + sum(PartyTotal::Incomes);
     if (e.isValid()) return Fetched<double>(sqlFailure(e, QStringLiteral("getPartyBalance")));

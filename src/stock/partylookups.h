@@ -14,8 +14,9 @@ namespace stock {
 // every in-use document of the party, each total rounded to two decimals: positive
 // when the firm owes the party, negative when the party owes the firm. Cash bills do
 // not count; no period or date limits the documents. 0 for a blank code. A failure
-// comes back as the failure "getPartyBalance" (and 0).
-Fetched<double> getPartyBalance(const QSqlDatabase& db, const QString& partyCode);
+// comes back as the failure "getPartyBalance" (and 0). With a valid `before`, only the
+// documents dated before that day count (a ledger's balance brought forward).
+Fetched<double> getPartyBalance(const QSqlDatabase& db, const QString& partyCode, const QDate& before = QDate());
 
 // The place whose first day is on or before `date` and whose last day is on or after
 // it, whatever its working period; of overlapping places the earliest first day, then

@@ -7,9 +7,11 @@
 #include "reports/crptfieldsstore.h"
 #include "reports/ui/reportviewer.h"
 #include "stock/itemledger.h"
+#include "reports/ui/groupsubgrouplistingwindow.h"
 #include "stock/ui/itemledgerwindow.h"
 #include "stockwindowtest.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <memory>
@@ -243,6 +245,31 @@ TEST_F(ItemLedgerTest, PrintOpensTheLedgerListingOfTheShownLines)
     EXPECT_EQ(particulars[9], "Sale - 9");
     EXPECT_EQ(particulars[10], "Sale - 10");
     EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+// Print lists what Show lists: the user's rows only, in a listing headed by the item.
+TEST_F(ItemLedgerTest, PrintOpensAListingOfTheItemsRows)
+{
+    makeItem(1);
+    addDoc("Sales", 1, 1, kFrom, 1, 2);
+    g_strUserCode = "1";
+    ASSERT_TRUE(reports::replaceCrptFields(db, reports::kReportLedgerPrint, "2", {{{"Col1", "kept"}}}));
+    frmViewItemLedger w;
+    w.Form_Load();
+    w.dtpFrom->setDate(kFrom);
+    w.dtpTo->setDate(kTo);
+    w.txtPartyCode->setText("1");
+    w.txtPartyName->setText("KETTLE");
+    w.cmdPrint_Click();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM crptFields WHERE ReportType = 5 AND UserCode = 1").toInt(), 2);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM crptFields WHERE ReportType = 5 AND UserCode = 2").toInt(), 1);
+    QVector<QWidget*> listings;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (qobject_cast<reports::ui::frmRptGroupSubGroupListing*>(t)) listings << t;
+    ASSERT_EQ(listings.size(), 1);
+    EXPECT_EQ(listings.first()->windowTitle(), "KETTLE (01/07/2024 - 31/07/2024)");
+    delete listings.first();
+    g_strUserCode.clear();
 }
 
 }  // namespace

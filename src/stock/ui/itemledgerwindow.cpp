@@ -11,6 +11,7 @@
 #include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
 #include "core/ui/saveoutcome.h"
+#include "core/text.h"
 #include "reports/ui/groupsubgrouplistingwindow.h"
 #include "stock/ui/listlook.h"
 
@@ -175,15 +176,17 @@ void frmViewItemLedger::cmdShow_Click()
 QWidget* frmViewItemLedger::cmdPrint_Click()
 {
     cmdShow_Click();
-    const Failure written = stock::writeLedgerPrint(g_cnnMain, g_strUserCode, m_grid);
+    // Show without an item leaves nothing to print; an earlier list is not printed.
+    const stock::LedgerGrid printed = txtPartyCode->text().trimmed().isEmpty() ? stock::LedgerGrid{} : m_grid;
+    const Failure written = stock::writeLedgerPrint(g_cnnMain, g_strUserCode, printed);
     if (written.failed()) {
         showFailure(written);
         return nullptr;
     }
-    const QString format = QStringLiteral("dd/MM/yyyy");
-    const QString subHeading = txtPartyName->text() + QStringLiteral(" (") + dtpFrom->date().toString(format) +
-                               QStringLiteral(" - ") + dtpTo->date().toString(format) + QStringLiteral(")");
-    return reports::ui::openGroupSubGroupListing(reports::kReportLedgerPrint, subHeading, this);
+    return reports::ui::openGroupSubGroupListing(reports::kReportLedgerPrint,
+                                                 txtPartyName->text() + QStringLiteral(" (") + dateText(dtpFrom->date()) +
+                                                     QStringLiteral(" - ") + dateText(dtpTo->date()) + QStringLiteral(")"),
+                                                 this);
 }
 
 void frmViewItemLedger::fillGrid(int boldFrom, int boldTo)
