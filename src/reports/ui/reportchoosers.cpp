@@ -80,18 +80,24 @@ void ReportChooser::closeEvent(QCloseEvent* event)
 
 // ---- date range
 
+QWidget* dateRangeFrame(QWidget* parent, DateBox** from, DateBox** to)
+{
+    auto* frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* form = new QFormLayout(frame);
+    *from = new DateBox(frame);
+    (*from)->setObjectName(QStringLiteral("dtpDateFrom"));
+    *to = new DateBox(frame);
+    (*to)->setObjectName(QStringLiteral("dtpDateTo"));
+    form->addRow(QStringLiteral("Date From:"), *from);
+    form->addRow(QStringLiteral("Date To:"), *to);
+    return frame;
+}
+
 frmRptDateFromTo::frmRptDateFromTo(QWidget* parent) : ReportChooser(parent)
 {
     setObjectName(QStringLiteral("frmRptDateFromTo"));
-    auto* frame = new QFrame(this);
-    frame->setFrameShape(QFrame::StyledPanel);
-    auto* form = new QFormLayout(frame);
-    dtpDateFrom = new DateBox(frame);
-    dtpDateFrom->setObjectName(QStringLiteral("dtpDateFrom"));
-    dtpDateTo = new DateBox(frame);
-    dtpDateTo->setObjectName(QStringLiteral("dtpDateTo"));
-    form->addRow(QStringLiteral("Date From:"), dtpDateFrom);
-    form->addRow(QStringLiteral("Date To:"), dtpDateTo);
+    QWidget* frame = dateRangeFrame(this, &dtpDateFrom, &dtpDateTo);
     dtpDateFrom->setDate(g_dtToday);
     dtpDateTo->setDate(g_dtToday);
 

@@ -43,6 +43,9 @@ private:
     void confirm(int printDevice);
 };
 
+// The framed "Date From:" and "Date To:" pickers of the date choosers.
+QWidget* dateRangeFrame(QWidget* parent, DateBox** from, DateBox** to);
+
 class frmRptDateFromTo : public ReportChooser {
     Q_OBJECT
 public:

@@ -10,7 +10,6 @@
 #include "core/ui/navigation.h"
 
 #include <QEvent>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QHBoxLayout>
@@ -59,9 +58,9 @@ QWidget* frmRptList::selectFrame()
     msgSelection->verticalHeader()->hide();
     QStyle* s = style();
     cmdSelectionAll = makeButton(frame, "cmdSelectionAll", QStringLiteral("All"),
-                                 s->standardIcon(QStyle::SP_DialogYesToAllButton));
+                                 s->standardIcon(QStyle::SP_DialogYesButton));
     cmdSelectionNone = makeButton(frame, "cmdSelectionNone", QStringLiteral("None"),
-                                  s->standardIcon(QStyle::SP_DialogNoToAllButton));
+                                  s->standardIcon(QStyle::SP_DialogNoButton));
     cmdSelectionSelect = makeButton(frame, "cmdSelectionSelect", QStringLiteral("Select"),
                                     s->standardIcon(QStyle::SP_DialogApplyButton));
     cmdSelectionUnselect = makeButton(frame, "cmdSelectionUnselect", QStringLiteral("unselect"),
@@ -93,20 +92,25 @@ QWidget* frmRptList::selectFrame()
 void frmRptList::ShowForm()
 {
     if (!isTickListTable(strListTableName)) {
+        m_table.clear();
         msgSelection->clearRows();
         showError(db::kErrCommand, QStringLiteral("No tick list of table %1").arg(strListTableName),
                   QStringLiteral("ShowForm"));
         return;
     }
-    m_sel.fillSelection(strListTableName, QStringLiteral("Name"), kCodeField, msgSelection, g_cnnMain,
+    m_table = strListTableName;
+    m_sel.fillSelection(m_table, QStringLiteral("Name"), kCodeField, msgSelection, g_cnnMain,
                         QStringLiteral("Name"));
+    // The tick shows whole and the names take the rest of the grid's width.
+    msgSelection->setColWidth(0, msgSelection->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 12);
+    msgSelection->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 }
 
 void frmRptList::tickAll(bool tick)
 {
     if (msgSelection->rows() == 0) return;
     m_sel.selectAll(tick, msgSelection);
-    m_sel.selectToPrint(tick, kCodeField, 0, msgSelection->rows() - 1, msgSelection, strListTableName, g_cnnMain);
+    m_sel.selectToPrint(tick, kCodeField, 0, msgSelection->rows() - 1, msgSelection, m_table, g_cnnMain);
 }
 
 void frmRptList::tickSelected(bool tick)
@@ -114,7 +118,7 @@ void frmRptList::tickSelected(bool tick)
     const auto [from, to] = m_sel.selectedBlock(msgSelection);
     if (from < 0 || msgSelection->rows() == 0) return;
     m_sel.selectSelRow(tick, msgSelection, true, from, to);
-    m_sel.selectToPrint(tick, kCodeField, from, to, msgSelection, strListTableName, g_cnnMain);
+    m_sel.selectToPrint(tick, kCodeField, from, to, msgSelection, m_table, g_cnnMain);
 }
 
 void frmRptList::toggleCurrent()
@@ -122,8 +126,7 @@ void frmRptList::toggleCurrent()
     const int row = msgSelection->row();
     if (msgSelection->rows() == 0 || row < 0) return;
     m_sel.SelectItem(msgSelection);
-    m_sel.selectToPrint(msgSelection->cellChecked(row, 0), kCodeField, row, row, msgSelection, strListTableName,
-                        g_cnnMain);
+    m_sel.selectToPrint(msgSelection->cellChecked(row, 0), kCodeField, row, row, msgSelection, m_table, g_cnnMain);
 }
 
 void frmRptList::changeEvent(QEvent* event)
@@ -139,14 +142,7 @@ frmRptDateList::frmRptDateList(QWidget* parent) : frmRptList(parent)
 {
     setObjectName(QStringLiteral("frmRptDateList"));
     m_focusSearchOnActivation = false;
-    auto* frame = new QGroupBox(this);
-    auto* form = new QFormLayout(frame);
-    dtpDateFrom = new DateBox(frame);
-    dtpDateFrom->setObjectName(QStringLiteral("dtpDateFrom"));
-    dtpDateTo = new DateBox(frame);
-    dtpDateTo->setObjectName(QStringLiteral("dtpDateTo"));
-    form->addRow(QStringLiteral("Date From:"), dtpDateFrom);
-    form->addRow(QStringLiteral("Date To:"), dtpDateTo);
+    QWidget* frame = dateRangeFrame(this, &dtpDateFrom, &dtpDateTo);
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, frame);
     resize(twipsToPixels(5145), twipsToPixels(5100));
 }

@@ -45,6 +45,7 @@ private:
     void toggleCurrent();
 
     clsSelForMasterCon m_sel;
+    QString m_table;  // the listed table, checked against the tick lists' tables
 };
 
 // The tick list with a date range above it; nothing opens it yet.
