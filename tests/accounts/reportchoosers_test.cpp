@@ -24,10 +24,22 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        m_today = g_dtToday;
+        m_user = g_strUserCode;
+        m_period = g_strExhibitionCode;
         g_dtToday = QDate(2019, 4, 1);
         g_strUserCode = QStringLiteral("1");
         g_strExhibitionCode = QStringLiteral("3");
         insertRow("crptFields", {{"ReportType", 101}, {"UserCode", 1}, {"Group", "kept"}});
+    }
+
+    void TearDown() override
+    {
+        g_dtToday = m_today;
+        g_strUserCode = m_user;
+        g_strExhibitionCode = m_period;
+        g_intPrintDevice = 1;
+        DbTest::TearDown();
     }
 
     QStringList partition(int number)
@@ -50,6 +62,10 @@ protected:
     }
 
     QStringList opened;
+
+private:
+    QDate m_today;
+    QString m_user, m_period;
 };
 
 TEST_F(ReportChooserTest, DateChooserStartsOnTodayWithNoDefaultButton)

@@ -19,6 +19,7 @@ protected:
     void SetUp() override
     {
         MenuCommandTest::SetUp();
+        m_today = g_dtToday;
         g_strExhibitionCode = QStringLiteral("3");
         g_dtToday = QDate(2019, 6, 30);
         insertRow("crptFields", {{"ReportType", 101}, {"UserCode", 1}, {"Group", "kept"}});
@@ -26,6 +27,13 @@ protected:
                                 {"IsInUse", 1}, {"ExhibitionCode", 3}, {"NetAmount", 10}});
         insertRow("SalesSub", {{"Code", 1}, {"SlNo", 1}, {"ItemCode", 1}, {"TotalQty", 1}});
     }
+    void TearDown() override
+    {
+        g_dtToday = m_today;
+        g_intPrintDevice = 1;
+        MenuCommandTest::TearDown();
+    }
+
     QStringList partition(int number)
     {
         QStringList groups;
@@ -39,6 +47,9 @@ protected:
         for (auto* w : main->findChildren<frmRptGroupSubGroupListing*>()) titles << w->windowTitle();
         return titles;
     }
+
+private:
+    QDate m_today;
 };
 
 TEST_F(ReportCommandTest, SaleEntriesOpenTheirChooserAndListingForEveryUser)
