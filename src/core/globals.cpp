@@ -81,3 +81,5 @@ QString g_strHelpSql;
 QString g_strHelpFind;
 bool g_blnAddThroughHelp = false;
 QString g_strHelpSavedName;
+
+int g_intPrintDevice = 1;

@@ -94,3 +94,7 @@ extern QString g_strHelpSql;
 extern QString g_strHelpFind;
 extern bool g_blnAddThroughHelp;
 extern QString g_strHelpSavedName;
+
+// Report choosers: the button that confirmed the last one (1 Screen, 2 Printer). Every
+// report opens in a window, from which it is printed, whichever it was.
+extern int g_intPrintDevice;

@@ -1,6 +1,7 @@
 #include "reports/crptfieldsstore.h"
 
 #include "core/db.h"
+#include "core/sqlitestatement.h"
 #include "core/text.h"
 
 #include <QSet>
@@ -183,6 +184,62 @@ QStringList crptFieldsColumns()
                     QStringLiteral("Group"), QStringLiteral("SubGroup")};
     for (int k = 1; k <= 40; ++k) out << QStringLiteral("Col%1").arg(k);
     return out;
+}
+
+struct CrptPartitionWriter::Statements {
+    db::SqliteStatement insert;
+};
+
+CrptPartitionWriter::CrptPartitionWriter(const QSqlDatabase& db, int reportType, const QString& userCode,
+                                         const QStringList& columns)
+    : m_db(db), m_reportType(reportType), m_user(userKey(userCode)), m_columns(columns),
+      m_st(std::make_unique<Statements>())
+{
+}
+
+CrptPartitionWriter::~CrptPartitionWriter() = default;
+
+bool CrptPartitionWriter::clear(QSqlError* error)
+{
+    QSqlError ignored;
+    QSqlError& err = error ? *error : ignored;
+    db::Result del = db::exec(m_db, QStringLiteral("DELETE FROM crptFields WHERE ReportType = ? AND UserCode = ?"),
+                              {m_reportType, m_user});
+    if (!del) return err = del.error, false;
+    return true;
+}
+
+bool CrptPartitionWriter::append(const QVariantList& values, QSqlError* error)
+{
+    QSqlError ignored;
+    QSqlError& err = error ? *error : ignored;
+    if (!m_st->insert.isPrepared()) {
+        QSet<QString> known;
+        for (const QString& c : db::columnNames(m_db, kTable)) known.insert(c.toLower());
+        QStringList quoted{QStringLiteral("ReportType"), QStringLiteral("UserCode")};
+        for (const QString& c : m_columns) {
+            if (!known.contains(c.toLower()) || c.compare("ReportType", Qt::CaseInsensitive) == 0 ||
+                c.compare("UserCode", Qt::CaseInsensitive) == 0)
+                return err = refused(QStringLiteral("crptFields has no column %1 to write").arg(c)), false;
+            quoted << db::quoteName(c);
+        }
+        const QString sql = QStringLiteral("INSERT INTO crptFields (%1) VALUES (%2)")
+                                .arg(quoted.join(", "), QStringList(quoted.size(), QStringLiteral("?")).join(", "));
+        if (!m_st->insert.prepare(m_db, sql)) return err = m_st->insert.error(), false;
+    }
+    if (values.size() != m_columns.size())
+        return err = refused(QStringLiteral("a crptFields row of %1 values for %2 columns")
+                                 .arg(values.size())
+                                 .arg(m_columns.size())),
+               false;
+    QVariantList all;
+    all.reserve(values.size() + 2);
+    all << m_reportType << m_user;
+    all += values;
+    const bool ok = m_st->insert.run(all);
+    m_st->insert.finish();
+    if (!ok) return err = m_st->insert.error(), false;
+    return true;
 }
 
 }  // namespace reports

@@ -4,6 +4,8 @@
 // whole by its window.
 #include "reports/engine/reporttable.h"
 
+#include <memory>
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -54,5 +56,29 @@ bool readCrptFields(const QSqlDatabase& db, int reportType, const QString& userC
 
 // The columns of crptFields that listings read, for a listing that reads no rows.
 QStringList crptFieldsColumns();
+
+// Writes one partition row by row inside the caller's transaction, so that a report run
+// which fails part-way rolls back to the rows the partition had. The columns are fixed
+// for the writer and checked against crptFields before anything is written.
+class CrptPartitionWriter {
+public:
+    CrptPartitionWriter(const QSqlDatabase& db, int reportType, const QString& userCode, const QStringList& columns);
+    ~CrptPartitionWriter();
+    CrptPartitionWriter(const CrptPartitionWriter&) = delete;
+    CrptPartitionWriter& operator=(const CrptPartitionWriter&) = delete;
+
+    // Deletes the user's rows of the report. False with the error.
+    bool clear(QSqlError* error = nullptr);
+    // Adds one row: values in the order of the columns. False with the error.
+    bool append(const QVariantList& values, QSqlError* error = nullptr);
+
+private:
+    struct Statements;
+    QSqlDatabase m_db;
+    int m_reportType;
+    QVariant m_user;
+    QStringList m_columns;
+    std::unique_ptr<Statements> m_st;
+};
 
 }  // namespace reports

@@ -133,19 +133,26 @@ void clsSelForMasterCon::selectSelRow(bool tick, FlexGrid* grid, bool byRange, i
     if (!grid) return;
     int from = fromRow, to = toRow;
     if (!byRange) {
-        from = to = grid->row();
+        std::tie(from, to) = selectedBlock(grid);
         if (from < 0) return;
-        // The selection's other end: the far end of the largest selected block holding the current row.
-        int span = 0;
-        for (const QTableWidgetSelectionRange& range : grid->selectedRanges()) {
-            const int top = range.topRow() + grid->fixedRows(), bottom = range.bottomRow() + grid->fixedRows();
-            if (from < top || from > bottom || bottom - top < span) continue;
-            span = bottom - top;
-            to = from == top ? bottom : top;
-        }
     }
     for (int r : runOf(from, to))
         if (r >= 0 && r < grid->rows()) grid->setCellChecked(r, 0, tick);
+}
+
+std::pair<int, int> clsSelForMasterCon::selectedBlock(FlexGrid* grid) const
+{
+    const int from = grid ? grid->row() : -1;
+    if (from < 0) return {-1, -1};
+    // The selection's other end: the far end of the largest selected block holding the current row.
+    int to = from, span = 0;
+    for (const QTableWidgetSelectionRange& range : grid->selectedRanges()) {
+        const int top = range.topRow() + grid->fixedRows(), bottom = range.bottomRow() + grid->fixedRows();
+        if (from < top || from > bottom || bottom - top < span) continue;
+        span = bottom - top;
+        to = from == top ? bottom : top;
+    }
+    return {from, to};
 }
 
 bool clsSelForMasterCon::selectToPrint(bool tick, const QString& codeField, int fromRow,

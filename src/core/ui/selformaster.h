@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariantList>
 #include <QVector>
+#include <utility>
 
 class FlexGrid;
 
@@ -40,6 +41,9 @@ public:
     void selectAll(bool tick, FlexGrid* grid);
     // Turns the current row's mark on or off.
     void SelectItem(FlexGrid* grid);
+    // The grid's selected block as (current row, its other end), the store of Select and
+    // unselect walks the same rows as the marks; (-1, -1) without a current row.
+    std::pair<int, int> selectedBlock(FlexGrid* grid) const;
     // Marks (or clears) rows fromRow..toRow when byRange, else the grid's selected block.
     void selectSelRow(bool tick, FlexGrid* grid, bool byRange = false, int fromRow = 0, int toRow = 0);
     // Writes Tag = tick for the table rows behind grid rows from..to (either order),

@@ -1,0 +1,103 @@
+// Report menu: the current stock lists and the date-range reports. Each entry asks its
+// chooser for the selection; when the user confirms, the report's builder replaces the
+// user's rows of its number and a new listing window shows them.
+#include "accounts/reportbuilders.h"
+#include "accounts/ui/reportrun.h"
+#include "app/ui/commands/command.h"
+#include "reports/ui/groupsubgrouplistingwindow.h"
+#include "reports/ui/reportchoosers.h"
+#include "reports/ui/ticklistwindow.h"
+
+#include <QPushButton>
+
+namespace app::commands {
+
+namespace {
+
+reportbuilders::ui::OpenReport listingNear(QWidget* chooser)
+{
+    QWidget* main = chooser->parentWidget();
+    return [main](int reportNo, const QString& subHeading) {
+        reports::ui::openGroupSubGroupListing(reportNo, subHeading, main);
+    };
+}
+
+// An entry whose report is bounded by dates. Entries without a rights name open for
+// every user.
+struct DateReport {
+    const char* menuName;
+    const char* chooserCaption;
+    int reportNo;
+    const char* rightsName = nullptr;
+};
+
+const DateReport kDateReports[] = {
+    {"mnuReportSaleSummary", "Sale - Summary", reportbuilders::kSaleSummary},
+    {"mnuReportSaleSummaryDateWise", "User Collection", reportbuilders::kSaleSummaryDateWise},
+    {"mnuReportSaleOrderBySlipNo", "Sale - Slip", reportbuilders::kSaleSlipNo},
+    {"mnuReportSaleOrderByBrand", "Sale - Brand", reportbuilders::kSaleBrand},
+    {"mnuReportSaleOrderByCategory", "Sale - Category", reportbuilders::kSaleCategory},
+    {"mnuReportUserCollectionSummary", "User Collection", reportbuilders::kUserCollectionSummary},
+    {"mnuReportUserCollectionDetail", "User Collection", reportbuilders::kUserCollectionDetail},
+};
+
+struct StockReport {
+    const char* menuName;
+    const char* chooserCaption;
+    const char* table;
+    int reportNo;
+};
+
+const StockReport kStockReports[] = {
+    {"mnuReportCurrentStockCategory", "Select Category", "MCategory", reportbuilders::kCurrentStockCategory},
+    {"mnuReportCurrentStockBrand", "Select Brand", "MBrand", reportbuilders::kCurrentStockBrand},
+};
+
+}  // namespace
+
+void reportcommands(CommandTable& table)
+{
+    for (const DateReport& r : kDateReports) {
+        const QString caption = QLatin1String(r.chooserCaption);
+        const int reportNo = r.reportNo;
+        table.add({.menuName = QLatin1String(r.menuName),
+                   .open = windowOf<frmRptDateFromTo>({.members =
+                                                           [caption](frmRptDateFromTo* w) {
+                                                               w->setWindowTitle(caption);
+                                                               w->cmdPrinter->setVisible(false);
+                                                           },
+                                                       .afterShow =
+                                                           [reportNo](frmRptDateFromTo* w) {
+                                                               reportbuilders::ui::runFromChooser(*w, reportNo,
+                                                                                                  listingNear(w));
+                                                           }}),
+                   .access = r.rightsName ? Access::asked(QLatin1String(r.rightsName)) : Access::open(),
+                   .show = ShowAs::Dialog});
+    }
+    for (const StockReport& r : kStockReports) {
+        const QString caption = QLatin1String(r.chooserCaption);
+        const QString listTable = QLatin1String(r.table);
+        const int reportNo = r.reportNo;
+        table.add({.menuName = QLatin1String(r.menuName),
+                   .open = windowOf<frmRptList>({.members =
+                                                     [caption, listTable](frmRptList* w) {
+                                                         w->setWindowTitle(caption);
+                                                         w->cmdPrinter->setVisible(false);
+                                                         w->strFormCaption = QStringLiteral("Current Stock");
+                                                         w->strListTableName = listTable;
+                                                     },
+                                                 .afterRights =
+                                                     [](frmRptList* w) {
+                                                         w->ShowForm();
+                                                         return true;
+                                                     },
+                                                 .afterShow =
+                                                     [reportNo](frmRptList* w) {
+                                                         reportbuilders::ui::runFromChooser(*w, reportNo,
+                                                                                            listingNear(w));
+                                                     }}),
+                   .show = ShowAs::Dialog});
+    }
+}
+
+}  // namespace app::commands

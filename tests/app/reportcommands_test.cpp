@@ -1,0 +1,137 @@
+// The Report menu's current stock and sale entries: each opens its chooser with its
+// caption and without Printer; Screen replaces the user's rows and opens a listing;
+// Close opens nothing and leaves the rows; a failed run shows its error and opens nothing.
+#include "commandtest.h"
+#include "core/ui/datebox.h"
+#include "core/ui/flexgrid.h"
+#include "reports/ui/groupsubgrouplistingwindow.h"
+#include "reports/ui/reportchoosers.h"
+#include "reports/ui/ticklistwindow.h"
+
+#include <QPushButton>
+
+namespace {
+
+using reports::ui::frmRptGroupSubGroupListing;
+
+class ReportCommandTest : public MenuCommandTest {
+protected:
+    void SetUp() override
+    {
+        MenuCommandTest::SetUp();
+        m_today = g_dtToday;
+        g_strExhibitionCode = QStringLiteral("3");
+        g_dtToday = QDate(2019, 6, 30);
+        insertRow("crptFields", {{"ReportType", 101}, {"UserCode", 1}, {"Group", "kept"}});
+        insertRow("SalesMain", {{"Code", 1}, {"Name", 1}, {"Date", "2019-06-30"}, {"RefferenceNo", "S-9"},
+                                {"IsInUse", 1}, {"ExhibitionCode", 3}, {"NetAmount", 10}});
+        insertRow("SalesSub", {{"Code", 1}, {"SlNo", 1}, {"ItemCode", 1}, {"TotalQty", 1}});
+    }
+    void TearDown() override
+    {
+        g_dtToday = m_today;
+        g_intPrintDevice = 1;
+        MenuCommandTest::TearDown();
+    }
+
+    QStringList partition(int number)
+    {
+        QStringList groups;
+        QSqlQuery q = sql("SELECT \"Group\" FROM crptFields WHERE ReportType = ? AND UserCode = 1 ORDER BY rowid", {number});
+        while (q.next()) groups << q.value(0).toString();
+        return groups;
+    }
+    QStringList listings()
+    {
+        QStringList titles;
+        for (auto* w : main->findChildren<frmRptGroupSubGroupListing*>()) titles << w->windowTitle();
+        return titles;
+    }
+
+private:
+    QDate m_today;
+};
+
+TEST_F(ReportCommandTest, SaleEntriesOpenTheirChooserAndListingForEveryUser)
+{
+    const struct {
+        const char* menu;
+        const char* caption;
+        int number;
+    } entries[] = {
+        {"mnuReportSaleOrderBySlipNo", "Sale - Slip", 101},
+        {"mnuReportSaleOrderByBrand", "Sale - Brand", 102},
+        {"mnuReportSaleOrderByCategory", "Sale - Category", 103},
+        {"mnuReportSaleSummary", "Sale - Summary", 104},
+        {"mnuReportSaleSummaryDateWise", "User Collection", 110},
+        {"mnuReportUserCollectionSummary", "User Collection", 301},
+        {"mnuReportUserCollectionDetail", "User Collection", 302},
+    };
+    for (const auto& e : entries) {
+        bool seen = false;
+        onNextModal<frmRptDateFromTo>([&](frmRptDateFromTo* w) {
+            seen = true;
+            EXPECT_EQ(w->windowTitle(), e.caption);
+            EXPECT_FALSE(w->cmdPrinter->isVisible());
+            EXPECT_EQ(w->dtpDateFrom->date(), g_dtToday);
+            w->cmdScreen->click();
+        });
+        run(e.menu);
+        EXPECT_TRUE(seen) << e.menu;
+    }
+    EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+    const QStringList titles = listings();
+    ASSERT_EQ(titles.size(), 7);
+    EXPECT_TRUE(titles.contains("Sale Report - Slip No (30/06/2019 - 30/06/2019)"));
+    EXPECT_TRUE(titles.contains("User Collection - Detail (30/06/2019 - 30/06/2019)"));
+    EXPECT_EQ(partition(101), QStringList{"S-9"});
+}
+
+TEST_F(ReportCommandTest, CloseMakesNoReport)
+{
+    onNextModal<frmRptDateFromTo>([](frmRptDateFromTo* w) { w->cmdClose->click(); });
+    run("mnuReportSaleOrderBySlipNo");
+    EXPECT_TRUE(listings().isEmpty());
+    EXPECT_EQ(partition(101), QStringList{"kept"});
+}
+
+TEST_F(ReportCommandTest, AFailedRunShowsTheErrorAndOpensNoListing)
+{
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON crptFields BEGIN SELECT RAISE(ABORT, 'no room'); END");
+    onNextModal<frmRptDateFromTo>([](frmRptDateFromTo* w) { w->cmdScreen->click(); });
+    run("mnuReportSaleOrderBySlipNo");
+    EXPECT_TRUE(listings().isEmpty());
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().contains("no room"));
+    EXPECT_EQ(partition(101), QStringList{"kept"});
+}
+
+TEST_F(ReportCommandTest, CurrentStockAsksTheEntrysOwnRights)
+{
+    insertRow("MCategory", {{"Code", 1}, {"Name", "Fans"}, {"Tag", 1}});
+    insertRow("MItemMaster", {{"Code", 1}, {"Name", "Ceiling Fan"}, {"CategoryCode", 1}});
+    run("mnuReportCurrentStockCategory");
+    EXPECT_EQ(messages.texts(), QStringList{"To use this option contact Administrator"});
+    messages.clear();
+
+    grant("mnuReportCurrentStockCategory", true, false, false);
+    bool seen = false;
+    onNextModal<frmRptList>([&seen](frmRptList* w) {
+        seen = true;
+        EXPECT_EQ(w->windowTitle(), "Select Category");
+        EXPECT_EQ(w->strFormCaption, "Current Stock");
+        EXPECT_FALSE(w->cmdPrinter->isVisible());
+        ASSERT_EQ(w->msgSelection->rows(), 1);
+        EXPECT_TRUE(w->msgSelection->cellChecked(0, 0));
+        w->cmdScreen->click();
+    });
+    run("mnuReportCurrentStockCategory");
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(listings(), QStringList{"Current Stock - Category"});
+    EXPECT_EQ(partition(1), QStringList{"Fans"});
+
+    run("mnuReportCurrentStockBrand");
+    EXPECT_EQ(messages.texts(), QStringList{"To use this option contact Administrator"});
+}
+
+}  // namespace
