@@ -1,7 +1,7 @@
 #pragma once
-// 1,000 monthly loans, each with five years of monthly receipts (a receipt row, a
-// principal row and five dues rows a month), for the benchmarks of the dues and the
-// loan lists. Header-only so that each benchmark takes it without a build change.
+// Monthly loans (1,000 unless a benchmark asks for more), each with five years of
+// monthly receipts (a receipt row, a principal row and five dues rows a month), for the
+// benchmarks of the dues, the loan lists and the statements. Header-only so that each benchmark takes it without a build change.
 #include "core/db.h"
 #include "core/text.h"
 
@@ -42,7 +42,7 @@ inline void run(QSqlQuery& q, const QVariantList& values)
 }
 
 // Opens (creates) the file under the connection name and fills it.
-inline QSqlDatabase generate(const QString& file, const QString& connection)
+inline QSqlDatabase generate(const QString& file, const QString& connection, int loanCount = kLoans)
 {
     QSqlDatabase out;
     QString error;
@@ -69,7 +69,7 @@ inline QSqlDatabase generate(const QString& file, const QString& connection)
                                "Interest, SlNo, ExhibitionCode, LoanRepaymentName, InterestType, Particular, "
                                "PrincipalToAdd, DueStatus, DemandPrincipalToAdd, InstalmentNo) "
                                "VALUES (?, ?, ?, ?, ?, ?, 1, ?, ?, 'Demand Interest', ?, 'Over', ?, ?)");
-    for (int loan = 1; loan <= kLoans; ++loan) {
+    for (int loan = 1; loan <= loanCount; ++loan) {
         run(account, {loan, QString::number(loan)});
         run(given, {loan, loan, loan});
         double owed = 60000;
@@ -100,14 +100,14 @@ inline double nsPerIteration(BenchClock::time_point start, benchmark::State& sta
 
 // A benchmark program's main: the loans generated into a temporary file held in `db`,
 // then the registered benchmarks.
-inline int runOnLoans(int argc, char** argv, QSqlDatabase& db)
+inline int runOnLoans(int argc, char** argv, QSqlDatabase& db, int loanCount = kLoans)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     QTemporaryDir dir;
     if (!dir.isValid()) return 1;
-    db = generate(QDir(dir.path()).filePath(QStringLiteral("Stock.db")), QStringLiteral("bench"));
+    db = generate(QDir(dir.path()).filePath(QStringLiteral("Stock.db")), QStringLiteral("bench"), loanCount);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     db = QSqlDatabase();

@@ -21,6 +21,7 @@ QList<int> companyOptionCodes(CompanyOption option)
     case CompanyOption::TruncatingRoundOff: return {1};
     case CompanyOption::BankTransferWithoutReceipt: return {1, 2, 11};
     case CompanyOption::NewPlainSaleBillIsCash: return {1, 2, 3, 11};
+    case CompanyOption::CashBankBookWithoutReceipts: return {11};
     }
     return {};
 }

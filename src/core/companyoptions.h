@@ -26,6 +26,8 @@ enum class CompanyOption {
     TruncatingRoundOff,   // a sale bill above 200 drops its paise instead of rounding to the nearest rupee
     BankTransferWithoutReceipt,  // saving a bank-transfer sale bill takes no receipt
     NewPlainSaleBillIsCash,  // a new plain (VAT) sale bill starts as a cash bill named "Cash"
+    // Loan cash and bank book:
+    CashBankBookWithoutReceipts,  // no general receipts or cash sales in the book, no receipts in its opening
 };
 
 // True when the company (compared as a whole number) has the option. A code that is
