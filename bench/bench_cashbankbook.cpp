@@ -105,21 +105,9 @@ BENCHMARK(BM_CashBankBook)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    QTemporaryDir dir;
-    if (!dir.isValid()) return 1;
-    QString error;
-    if (!db::openDataFile(QDir(dir.path()).filePath(QStringLiteral("Stock.db")), QStringLiteral("bench"), &g_db,
-                          &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    fill(g_db);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_db = QSqlDatabase();
-    db::closeConnection(QStringLiteral("bench"));
-    return 0;
+    return loanbench::runOnFile(argc, argv, g_db, [](const QString& file) {
+        QSqlDatabase db = loanbench::openFile(file, QStringLiteral("bench"));
+        fill(db);
+        return db;
+    });
 }

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace loanbench {
 
@@ -41,8 +42,8 @@ inline void run(QSqlQuery& q, const QVariantList& values)
     must(q.exec(), q);
 }
 
-// Opens (creates) the file under the connection name and fills it.
-inline QSqlDatabase generate(const QString& file, const QString& connection, int loanCount = kLoans)
+// Opens (creates) the file under the connection name; exits the program when it cannot.
+inline QSqlDatabase openFile(const QString& file, const QString& connection)
 {
     QSqlDatabase out;
     QString error;
@@ -50,6 +51,13 @@ inline QSqlDatabase generate(const QString& file, const QString& connection, int
         std::fprintf(stderr, "%s\n", qPrintable(error));
         std::exit(1);
     }
+    return out;
+}
+
+// Opens (creates) the file under the connection name and fills it.
+inline QSqlDatabase generate(const QString& file, const QString& connection, int loanCount = kLoans)
+{
+    QSqlDatabase out = openFile(file, connection);
     db::Transaction tx(out);
     QSqlQuery category = prepared(out, "INSERT INTO MLoanCategory (Code, Name, CalDemandPrincipalAfterMonth) "
                                   "VALUES (1, 'CROP', 0)");
@@ -98,21 +106,29 @@ inline double nsPerIteration(BenchClock::time_point start, benchmark::State& sta
     return state.iterations() ? ns / double(state.iterations()) : 0;
 }
 
-// A benchmark program's main: the loans generated into a temporary file held in `db`,
-// then the registered benchmarks.
-inline int runOnLoans(int argc, char** argv, QSqlDatabase& db, int loanCount = kLoans)
+// A benchmark program's main: a temporary data file made by `make` (opened under the
+// connection "bench") held in `db`, then the registered benchmarks.
+inline int runOnFile(int argc, char** argv, QSqlDatabase& db, const std::function<QSqlDatabase(const QString&)>& make)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     QTemporaryDir dir;
     if (!dir.isValid()) return 1;
-    db = generate(QDir(dir.path()).filePath(QStringLiteral("Stock.db")), QStringLiteral("bench"), loanCount);
+    db = make(QDir(dir.path()).filePath(QStringLiteral("Stock.db")));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     db = QSqlDatabase();
     db::closeConnection(QStringLiteral("bench"));
     return 0;
+}
+
+// The same on the generated loans.
+inline int runOnLoans(int argc, char** argv, QSqlDatabase& db, int loanCount = kLoans)
+{
+    return runOnFile(argc, argv, db, [loanCount](const QString& file) {
+        return generate(file, QStringLiteral("bench"), loanCount);
+    });
 }
 
 }  // namespace loanbench

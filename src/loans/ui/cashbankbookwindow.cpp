@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+// The listing viewer window is built in the reports area; a build without it readies
+// the rows only.
 #if __has_include("reports/ui/groupsubgrouplistingwindow.h")
 #include "reports/ui/groupsubgrouplistingwindow.h"
 #define VESSARO_HAS_LISTING 1
