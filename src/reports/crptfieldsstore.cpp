@@ -3,6 +3,7 @@
 #include "core/db.h"
 #include "core/text.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 namespace reports {
@@ -68,10 +69,63 @@ bool replaceCrptFields(const QSqlDatabase& db, int reportType, const QString& us
 bool readCrptFields(const QSqlDatabase& db, int reportType, const QString& userCode, ReportTable* out,
                     QString* error)
 {
+    return readCrptFields(db, reportType, userCode, {}, out, error);
+}
+
+namespace {
+
+// The ORDER BY terms of one key; the column name is a code constant, checked anyway.
+QString orderTerms(const CrptSortKey& key, QString* error)
+{
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z][A-Za-z0-9]*$"));
+    const QString name = QString::fromLatin1(key.column);
+    if (!plainName.match(name).hasMatch()) {
+        *error = QStringLiteral("crptFields cannot be ordered by %1").arg(name);
+        return QString();
+    }
+    const QString c = db::quoteName(name);
+    switch (key.kind) {
+    case CrptSortKey::Kind::Text: return c;
+    case CrptSortKey::Kind::Number: return QStringLiteral("Val(%1)").arg(c);
+    case CrptSortKey::Kind::NumberOrText: return QStringLiteral("Val(%1), %1").arg(c);
+    case CrptSortKey::Kind::DateOrText:
+        // A text that is no date has no date key and sorts by itself.
+        return QStringLiteral("CASE WHEN %1 GLOB '[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9]' "
+                              "THEN substr(%1, 7, 4) || substr(%1, 4, 2) || substr(%1, 1, 2) END, %1")
+            .arg(c);
+    }
+    return c;
+}
+
+}  // namespace
+
+bool readCrptFields(const QSqlDatabase& db, int reportType, const QString& userCode, const CrptOrder& order,
+                    ReportTable* out, QString* error)
+{
+    QStringList terms;
+    for (const CrptSortKey& key : order) {
+        QString reason;
+        const QString t = orderTerms(key, &reason);
+        if (t.isEmpty()) {
+            if (error) *error = reason;
+            return false;
+        }
+        terms << t;
+    }
+    terms << QStringLiteral("rowid");
     return ReportTable::fromSql(db,
                                 QStringLiteral("SELECT * FROM crptFields WHERE ReportType = ? AND UserCode = ? "
-                                               "ORDER BY rowid"),
+                                               "ORDER BY %1")
+                                    .arg(terms.join(QStringLiteral(", "))),
                                 {reportType, userKey(userCode)}, out, error);
+}
+
+QStringList crptFieldsColumns()
+{
+    QStringList out{QStringLiteral("ReportType"), QStringLiteral("UserCode"), QStringLiteral("Code"),
+                    QStringLiteral("Group"), QStringLiteral("SubGroup")};
+    for (int k = 1; k <= 40; ++k) out << QStringLiteral("Col%1").arg(k);
+    return out;
 }
 
 }  // namespace reports

@@ -34,4 +34,24 @@ bool replaceCrptFields(const QSqlDatabase& db, int reportType, const QString& us
 bool readCrptFields(const QSqlDatabase& db, int reportType, const QString& userCode, ReportTable* out,
                     QString* error = nullptr);
 
+// One key of the order a partition is read in.
+struct CrptSortKey {
+    enum class Kind {
+        Text,          // as text, letter case ignored
+        Number,        // by Val(): "10" after "9"
+        DateOrText,    // a "DD/MM/YYYY" text by its date, any other as text
+        NumberOrText,  // by Val(), texts of equal value as text
+    };
+    const char* column;  // a column of crptFields
+    Kind kind = Kind::Text;
+};
+using CrptOrder = QVector<CrptSortKey>;
+
+// As above, in the order of the keys; rows the keys leave equal keep the order written.
+bool readCrptFields(const QSqlDatabase& db, int reportType, const QString& userCode, const CrptOrder& order,
+                    ReportTable* out, QString* error = nullptr);
+
+// The columns of crptFields that listings read, for a listing that reads no rows.
+QStringList crptFieldsColumns();
+
 }  // namespace reports

@@ -5,11 +5,14 @@
 #include "core/ui/documentwindows.h"
 #include "core/ui/flexgrid.h"
 #include "reports/crptfieldsstore.h"
+#include "reports/ui/reportviewer.h"
 #include "stock/itemledger.h"
 #include "stock/ui/itemledgerwindow.h"
 #include "stockwindowtest.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <memory>
 
 namespace {
 
@@ -211,6 +214,35 @@ TEST_F(ItemLedgerTest, PrintWritesAReportRowPerDataRowOfTheUserOnly)
     EXPECT_DOUBLE_EQ(value("SELECT Col12 FROM crptFields WHERE UserCode = 1 AND Code = 3").toDouble(), 5);
     EXPECT_EQ(value("SELECT Col10 FROM crptFields WHERE UserCode = 1 AND Code = 3").toString(), "3.00");
     EXPECT_EQ(value("SELECT Col1 FROM crptFields WHERE ReportType = 5 AND UserCode = 2").toString(), "kept");
+}
+
+TEST_F(ItemLedgerTest, PrintOpensTheLedgerListingOfTheShownLines)
+{
+    makeItem(1);
+    for (int i = 1; i <= 10; ++i) addDoc("Sales", i, i, kFrom.addDays(i), 1, 1);
+    g_strUserCode = "1";
+    g_strCompanyName = "Vessaro Traders";
+    frmViewItemLedger w;
+    w.Form_Load();
+    EXPECT_TRUE(w.cmdPrint->isEnabled());
+    w.dtpFrom->setDate(kFrom);
+    w.dtpTo->setDate(kTo);
+    w.txtPartyCode->setText("1");
+    w.txtPartyName->setText("Kettle");
+    std::unique_ptr<QWidget> listing(w.cmdPrint_Click());
+    g_strUserCode.clear();
+    g_strCompanyName.clear();
+    ASSERT_NE(listing, nullptr);
+    EXPECT_EQ(listing->windowTitle(), "Kettle (01/07/2024 - 31/07/2024)");
+    auto* viewer = listing->findChild<reports::ReportViewer*>("CRViewer91");
+    ASSERT_NE(viewer, nullptr);
+    QStringList particulars;
+    for (const reports::PageItem* it : viewer->pages().itemsOf("ColumnField2")) particulars << it->text;
+    // The opening line, then the sales in line order: the tenth after the ninth.
+    ASSERT_EQ(particulars.size(), 11);
+    EXPECT_EQ(particulars[9], "Sale - 9");
+    EXPECT_EQ(particulars[10], "Sale - 10");
+    EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 }  // namespace

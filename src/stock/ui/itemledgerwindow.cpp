@@ -11,6 +11,7 @@
 #include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
 #include "core/ui/saveoutcome.h"
+#include "reports/ui/groupsubgrouplistingwindow.h"
 #include "stock/ui/listlook.h"
 
 #include <QGridLayout>
@@ -47,8 +48,6 @@ frmViewItemLedger::frmViewItemLedger(QWidget* parent) : QWidget(parent), m_owner
     cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint->setVisible(false);
-    // The listing viewer that prints the ledger is not part of the program yet.
-    cmdPrint->setEnabled(false);
     cmdShow = new QPushButton(QStringLiteral("&Show"), this);
     cmdShow->setObjectName(QStringLiteral("cmdShow"));
     lblDateFrom = new QLabel(QStringLiteral("Date From"), this);
@@ -82,6 +81,7 @@ frmViewItemLedger::frmViewItemLedger(QWidget* parent) : QWidget(parent), m_owner
 
     txtPartyName->installEventFilter(this);
     connect(cmdShow, &QPushButton::clicked, this, &frmViewItemLedger::cmdShow_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { boxes::closeChildWindow(this); });
     connect(msgItem, &QTableWidget::cellDoubleClicked, this, [this] { msgItem_DblClick(); });
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -170,6 +170,20 @@ void frmViewItemLedger::cmdShow_Click()
     }
     m_grid = stock::showItemLedger(g_cnnMain, m_owner);
     fillGrid(2, 5);
+}
+
+QWidget* frmViewItemLedger::cmdPrint_Click()
+{
+    cmdShow_Click();
+    const Failure written = stock::writeLedgerPrint(g_cnnMain, g_strUserCode, m_grid);
+    if (written.failed()) {
+        showFailure(written);
+        return nullptr;
+    }
+    const QString format = QStringLiteral("dd/MM/yyyy");
+    const QString subHeading = txtPartyName->text() + QStringLiteral(" (") + dtpFrom->date().toString(format) +
+                               QStringLiteral(" - ") + dtpTo->date().toString(format) + QStringLiteral(")");
+    return reports::ui::openGroupSubGroupListing(reports::kReportLedgerPrint, subHeading, this);
 }
 
 void frmViewItemLedger::fillGrid(int boldFrom, int boldTo)

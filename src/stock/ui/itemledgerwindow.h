@@ -36,6 +36,9 @@ public:
     // The dates of the working period and the grid of the mode; runs once.
     void Form_Load();
     void cmdShow_Click();
+    // Shows the ledger again, hands its lines to the listing of report 5 and opens it:
+    // the listing window, or nullptr when none opened.
+    QWidget* cmdPrint_Click();
     // Opens the document of the current row (sale or purchase rows of the ledger).
     void msgItem_DblClick();
 

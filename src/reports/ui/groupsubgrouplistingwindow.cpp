@@ -1,0 +1,76 @@
+#include "reports/ui/groupsubgrouplistingwindow.h"
+
+#include "core/db.h"
+#include "core/messages.h"
+#include "core/ui/childwindow.h"
+#include "reports/groupsubgrouplisting.h"
+#include "reports/ui/reportviewer.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
+
+namespace reports::ui {
+
+namespace {
+
+// Shows the hourglass while the listing is prepared.
+struct BusyCursor {
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+frmRptGroupSubGroupListing::frmRptGroupSubGroupListing(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmRptGroupSubGroupListing"));
+    // The caption stays empty until setForm puts the sub-heading there.
+    setWindowTitle(QString());
+    CRViewer91 = new ReportViewer(this);
+    CRViewer91->setObjectName(QStringLiteral("CRViewer91"));
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(CRViewer91);
+    resize(1000, 700);
+}
+
+bool frmRptGroupSubGroupListing::setForm(int intReport, const QSqlDatabase& db)
+{
+    intReportType = intReport;
+    if (m_prepared) return true;
+    BusyCursor busy;
+    Report made;
+    QString error;
+    bool ok = makeListingReport(db, intReport, g_strUserCode, strHeading, strSubHeading, &made, &error);
+    if (ok) {
+        m_report = std::move(made);
+        ok = CRViewer91->showReport(m_report, &error);
+    }
+    if (!ok) {
+        showError(db::kErrGeneral, error, QStringLiteral("setForm"));
+        close();
+        return false;
+    }
+    setWindowTitle(m_report.text(QStringLiteral("SubHeadingText")));
+    CRViewer91->fitToWidth();
+    m_prepared = true;
+    return true;
+}
+
+QWidget* openGroupSubGroupListing(int reportNo, const QString& subHeading, QWidget* parent)
+{
+    auto* window = new frmRptGroupSubGroupListing;
+    window->intReportType = reportNo;
+    window->strHeading = g_strCompanyName;
+    window->strSubHeading = subHeading;
+    if (!window->setForm(reportNo)) {
+        delete window;
+        return nullptr;
+    }
+    if (QMdiSubWindow* frame = showChildWindow(window, parent)) frame->showMaximized();
+    else window->showMaximized();
+    return window;
+}
+
+}  // namespace reports::ui
