@@ -4,11 +4,15 @@
 #include "core/ui/flexgrid.h"
 #include "loans/ui/cashbankbookwindow.h"
 #include "loans/ui/progressreportwindow.h"
+#include "reports/ui/groupsubgrouplistingwindow.h"
+#include "reports/ui/reportviewer.h"
 #include "support/fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
 
 namespace {
 
@@ -99,20 +103,45 @@ TEST_F(CashBookWindowTest, ShowListsTheBookWithItsBalanceAndABoldTotal)
     EXPECT_EQ(g->rows(), 5);
 }
 
-TEST_F(CashBookWindowTest, PrintRebuildsAndKeepsTheGridShowingTheBook)
+QStringList textsOf(const reports::PageModel& pages, const char* object)
+{
+    QStringList out;
+    for (const reports::PageItem* it : pages.itemsOf(QLatin1String(object))) out << it->text;
+    return out;
+}
+
+TEST_F(CashBookWindowTest, PrintRebuildsAndListsTheBookInDateOrderWithOneSetOfTotals)
 {
     receipt(2, 50, "2011-05-01");
+    payment(3, 20, "2011-04-20");
+    receipt(4, 5, "2011-03-20");
+    insertRow("crptFields", {{"ReportType", 4}, {"UserCode", 9}, {"Group", "20110101"}, {"Col2", "another user's"}});
     frmLoanCashBankBook w;
     w.show();
+    w.dtpDateTo->setDate(QDate(2011, 6, 30));
     w.txtLoanPurpose->setText("Cash");
     w.txtLoanPurposeCode->setText("50");
     w.cmdPrint->click();
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
-    EXPECT_EQ(w.msgItem->textMatrix(6, 1), "01/05/11");
+    // The grid goes on showing the book with its dates.
+    EXPECT_EQ(w.msgItem->textMatrix(6, 1), "20/04/11");
     EXPECT_EQ(value("SELECT COUNT(*) FROM crptFields WHERE ReportType = 4 AND UserCode = 3 AND \"Group\" = '' AND "
-                    "Col30 = '20110501'")
+                    "SubGroup = '' AND Col30 <> ''")
                   .toInt(),
-              1);
+              3);
+    EXPECT_EQ(value("SELECT \"Group\" FROM crptFields WHERE UserCode = 9").toString(), "20110101");
+
+    reports::ui::frmRptGroupSubGroupListing* listing = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* l = qobject_cast<reports::ui::frmRptGroupSubGroupListing*>(top)) listing = l;
+    ASSERT_NE(listing, nullptr);
+    std::unique_ptr<QWidget> owned(listing);
+    EXPECT_EQ(listing->intReportType, 4);
+    EXPECT_EQ(listing->windowTitle(), "Cash Book (01/04/2011 - 30/06/2011)");
+    const reports::PageModel& pages = listing->viewer()->pages();
+    EXPECT_EQ(textsOf(pages, "ColumnField2"), (QStringList{"Opening Bal.", "Pay. 3 SURESH", "Rec. 2 SURESH"}));
+    EXPECT_EQ(textsOf(pages, "AmountTotalField2"), QStringList{"20.00"});
+    EXPECT_EQ(textsOf(pages, "SecondAmountTotalField2"), QStringList{"55.00"});
 }
 
 TEST_F(CashBookWindowTest, ProgressReportShowsALinePerLoanAndTheTotal)

@@ -8,6 +8,7 @@
 #include "core/ui/saveoutcome.h"
 #include "loans/cashbankbook.h"
 #include "loans/recoverystatements.h"
+#include "reports/ui/groupsubgrouplistingwindow.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -15,12 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-// The listing viewer window is built in the reports area; a build without it readies
-// the rows only.
-#if __has_include("reports/ui/groupsubgrouplistingwindow.h")
-#include "reports/ui/groupsubgrouplistingwindow.h"
-#define VESSARO_HAS_LISTING 1
-#endif
 
 using namespace loans;
 
@@ -108,9 +103,7 @@ void frmLoanCashBankBook::cmdPrint_Click()
         showFailure(f);
         return;
     }
-#ifdef VESSARO_HAS_LISTING
     reports::ui::openGroupSubGroupListing(
         kReportCashBankBook, cashBankBookSubHeading(txtLoanPurpose->text(), dtpDateFrom->date(), dtpDateTo->date()),
         parentWidget());
-#endif
 }
