@@ -1,7 +1,7 @@
 #pragma once
-// 1,000 monthly loans, each with five years of monthly receipts (a receipt row, a
-// principal row and five dues rows a month), for the benchmarks of the dues and the
-// loan lists. Header-only so that each benchmark takes it without a build change.
+// Monthly loans (1,000 unless a benchmark asks for more), each with five years of
+// monthly receipts (a receipt row, a principal row and five dues rows a month), for the
+// benchmarks of the dues, the loan lists and the statements. Header-only so that each benchmark takes it without a build change.
 #include "core/db.h"
 #include "core/text.h"
 
@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace loanbench {
 
@@ -41,8 +42,8 @@ inline void run(QSqlQuery& q, const QVariantList& values)
     must(q.exec(), q);
 }
 
-// Opens (creates) the file under the connection name and fills it.
-inline QSqlDatabase generate(const QString& file, const QString& connection)
+// Opens (creates) the file under the connection name; exits the program when it cannot.
+inline QSqlDatabase openFile(const QString& file, const QString& connection)
 {
     QSqlDatabase out;
     QString error;
@@ -50,6 +51,13 @@ inline QSqlDatabase generate(const QString& file, const QString& connection)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         std::exit(1);
     }
+    return out;
+}
+
+// Opens (creates) the file under the connection name and fills it.
+inline QSqlDatabase generate(const QString& file, const QString& connection, int loanCount = kLoans)
+{
+    QSqlDatabase out = openFile(file, connection);
     db::Transaction tx(out);
     QSqlQuery category = prepared(out, "INSERT INTO MLoanCategory (Code, Name, CalDemandPrincipalAfterMonth) "
                                   "VALUES (1, 'CROP', 0)");
@@ -69,7 +77,7 @@ inline QSqlDatabase generate(const QString& file, const QString& connection)
                                "Interest, SlNo, ExhibitionCode, LoanRepaymentName, InterestType, Particular, "
                                "PrincipalToAdd, DueStatus, DemandPrincipalToAdd, InstalmentNo) "
                                "VALUES (?, ?, ?, ?, ?, ?, 1, ?, ?, 'Demand Interest', ?, 'Over', ?, ?)");
-    for (int loan = 1; loan <= kLoans; ++loan) {
+    for (int loan = 1; loan <= loanCount; ++loan) {
         run(account, {loan, QString::number(loan)});
         run(given, {loan, loan, loan});
         double owed = 60000;
@@ -98,21 +106,29 @@ inline double nsPerIteration(BenchClock::time_point start, benchmark::State& sta
     return state.iterations() ? ns / double(state.iterations()) : 0;
 }
 
-// A benchmark program's main: the loans generated into a temporary file held in `db`,
-// then the registered benchmarks.
-inline int runOnLoans(int argc, char** argv, QSqlDatabase& db)
+// A benchmark program's main: a temporary data file made by `make` (opened under the
+// connection "bench") held in `db`, then the registered benchmarks.
+inline int runOnFile(int argc, char** argv, QSqlDatabase& db, const std::function<QSqlDatabase(const QString&)>& make)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     QTemporaryDir dir;
     if (!dir.isValid()) return 1;
-    db = generate(QDir(dir.path()).filePath(QStringLiteral("Stock.db")), QStringLiteral("bench"));
+    db = make(QDir(dir.path()).filePath(QStringLiteral("Stock.db")));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     db = QSqlDatabase();
     db::closeConnection(QStringLiteral("bench"));
     return 0;
+}
+
+// The same on the generated loans.
+inline int runOnLoans(int argc, char** argv, QSqlDatabase& db, int loanCount = kLoans)
+{
+    return runOnFile(argc, argv, db, [loanCount](const QString& file) {
+        return generate(file, QStringLiteral("bench"), loanCount);
+    });
 }
 
 }  // namespace loanbench

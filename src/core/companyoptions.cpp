@@ -22,6 +22,7 @@ QList<int> companyOptionCodes(CompanyOption option)
     case CompanyOption::BankTransferWithoutReceipt: return {1, 2, 11};
     case CompanyOption::NewPlainSaleBillIsCash: return {1, 2, 3, 11};
     case CompanyOption::ViewListsOnWorkingPeriod: return {22};
+    case CompanyOption::CashBankBookWithoutReceipts: return {11};
     }
     return {};
 }

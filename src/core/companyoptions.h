@@ -28,6 +28,8 @@ enum class CompanyOption {
     NewPlainSaleBillIsCash,  // a new plain (VAT) sale bill starts as a cash bill named "Cash"
     // Transaction lists
     ViewListsOnWorkingPeriod,  // seven View lists open on the working period instead of today
+    // Loan cash and bank book:
+    CashBankBookWithoutReceipts,  // no general receipts or cash sales in the book, no receipts in its opening
 };
 
 // True when the company (compared as a whole number) has the option. A code that is

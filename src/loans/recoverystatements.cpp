@@ -7,6 +7,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace loans {
 
 void correctNegativeCurrentInterest(DuesFigures& dues)
@@ -276,36 +278,28 @@ LoanList fillDCBStatement(const QSqlDatabase& db, const StatementInput& in)
         }
         f.balance(dues.figures);
 
+        // One read covers May and June of the From year (late extra interest) and the
+        // collection year that follows them.
         double extraTo = 0, extraFrom = 0;
-        const auto collected = receipts(db, in.exhibitionCode, loan.code, collectFrom, collectTo, procedure);
-        if (!collected.ok()) {
-            list.failure = collected.failure;
+        const auto read = receipts(db, in.exhibitionCode, loan.code, std::min(lateFromFrom, collectFrom),
+                                   std::max(lateFromTo, collectTo), procedure);
+        if (!read.ok()) {
+            list.failure = read.failure;
             return list;
         }
-        for (const Receipt& r : collected.value) {
-            f.collect(r);
-            if (r.date >= lateToFrom && r.date <= collectTo) {
-                const Fetched<double> extra = getReceiptExtraInterest(db, in.exhibitionCode, loan.code, r.name);
-                if (!extra.ok()) {
-                    list.failure = extra.failure;
-                    return list;
-                }
-                extraTo += extra.value;
-            }
-        }
-        const auto late = receipts(db, in.exhibitionCode, loan.code, lateFromFrom, lateFromTo, procedure);
-        if (!late.ok()) {
-            list.failure = late.failure;
-            return list;
-        }
-        for (const Receipt& r : late.value) {
-            if (!(r.amount > 1)) continue;
+        for (const Receipt& r : read.value) {
+            const bool collection = r.date >= collectFrom && r.date <= collectTo;
+            const bool lateTo = collection && r.date >= lateToFrom;
+            const bool lateFrom = r.date >= lateFromFrom && r.date <= lateFromTo && r.amount > 1;
+            if (collection) f.collect(r);
+            if (!lateTo && !lateFrom) continue;
             const Fetched<double> extra = getReceiptExtraInterest(db, in.exhibitionCode, loan.code, r.name);
             if (!extra.ok()) {
                 list.failure = extra.failure;
                 return list;
             }
-            extraFrom += extra.value;
+            if (lateTo) extraTo += extra.value;
+            if (lateFrom) extraFrom += extra.value;
         }
         f.CIc = f.CIc + extraFrom - extraTo;
         list.rows.append(sharedCells(int(list.rows.size()) + 1, loan, f));

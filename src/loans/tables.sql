@@ -347,3 +347,40 @@ CREATE INDEX IF NOT EXISTS ix_LoanMemberFee_Account ON LoanMemberFee(AccountCode
 CREATE INDEX IF NOT EXISTS ix_LoanRepayment_Name ON LoanRepayment(Name);
 CREATE INDEX IF NOT EXISTS ix_LoanPrincipalAmount_Receipt ON LoanPrincipalAmount(LoanRepaymentName);
 CREATE INDEX IF NOT EXISTS ix_LoanInterestAmount_ReceiptName ON LoanInterestAmount(LoanRepaymentName, SlNo);
+
+-- Monthly progress report rows: one per disbursement, partitioned by report number and
+-- user; each build replaces its user's partition.
+CREATE TABLE crptMPR (
+    ReportType INTEGER,
+    UserCode INTEGER,
+    "Group" TEXT COLLATE NOCASE,
+    SubGroup TEXT COLLATE NOCASE,
+    Code TEXT COLLATE NOCASE,
+    Col1 TEXT COLLATE NOCASE,
+    Col2 TEXT COLLATE NOCASE,
+    Col3 TEXT COLLATE NOCASE,
+    Col4 TEXT COLLATE NOCASE,
+    Col5 TEXT COLLATE NOCASE,
+    Col6 TEXT COLLATE NOCASE,
+    Col7 TEXT COLLATE NOCASE,
+    Col8 TEXT COLLATE NOCASE,
+    Col9 TEXT COLLATE NOCASE,
+    Col10 TEXT COLLATE NOCASE,
+    Col11 REAL DEFAULT 0,
+    Col12 REAL DEFAULT 0,
+    Col13 REAL DEFAULT 0,
+    Col14 REAL DEFAULT 0,
+    Col15 REAL DEFAULT 0,
+    Col16 REAL DEFAULT 0,
+    Col17 REAL DEFAULT 0,
+    Col18 REAL DEFAULT 0,
+    Col19 REAL DEFAULT 0,
+    Col20 REAL DEFAULT 0,
+    Col21 REAL DEFAULT 0,
+    Col22 REAL DEFAULT 0,
+    Col23 REAL DEFAULT 0,
+    Col24 REAL DEFAULT 0,
+    Col25 REAL DEFAULT 0,
+    Col26 REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_crptMPR_Partition ON crptMPR(ReportType, UserCode);

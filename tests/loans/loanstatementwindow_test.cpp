@@ -7,6 +7,7 @@
 #include "support/fixture.h"
 
 #include <QProcess>
+#include <memory>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -119,6 +120,32 @@ TEST_F(StatementWindowTest, ShowAppendsTheLoansAndABoldTotalRowThatPrintsInLands
     EXPECT_TRUE(text.contains("From 01/05/2010 To 30/04/2011"));
     EXPECT_TRUE(text.contains("R. OD Int."));
     EXPECT_TRUE(text.contains(totalRow)) << text.toStdString();
+}
+
+TEST_F(StatementWindowTest, AFailureDuringShowKeepsTheRowsSoFarWithoutATotalRow)
+{
+    loan(1);
+    loan(2);
+    loan(3);
+    // The second loan's schedule cannot be stored.
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON LoanRepaymentSchedule WHEN NEW.LoanCode = 2 "
+        "BEGIN SELECT RAISE(ABORT, 'schedule refused'); END");
+    for (const bool recovery : {false, true}) {
+        SCOPED_TRACE(recovery ? "recovery" : "demand-collection-balance");
+        messages.clear();
+        std::unique_ptr<LoanStatementWindow> w;
+        if (recovery)
+            w = std::make_unique<frmViewMRS>();
+        else
+            w = std::make_unique<frmViewDCB>();
+        w->show();
+        w->cmdShow->click();
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_TRUE(messages.last().contains("schedule refused")) << messages.last().toStdString();
+        EXPECT_TRUE(messages.last().startsWith("Error No.: ")) << messages.last().toStdString();
+        ASSERT_EQ(w->msgItem->rows(), 6);  // the first loan's row, no Total row
+        EXPECT_EQ(w->msgItem->textMatrix(5, 1), "L-1");
+    }
 }
 
 }  // namespace

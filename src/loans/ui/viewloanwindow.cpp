@@ -3,22 +3,12 @@
 #include "core/clock.h"
 #include "core/globals.h"
 #include "core/text.h"
-#include "core/ui/boxbehaviour.h"
 #include "core/ui/datebox.h"
 #include "core/ui/flexgrid.h"
-#include "core/ui/helplist.h"
-#include "core/ui/inputfeel.h"
 #include "core/ui/saveoutcome.h"
 
 #include <QApplication>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QShortcut>
-#include <QVBoxLayout>
 
 using namespace loans;
 
@@ -114,81 +104,14 @@ const ModeLayout& modeLayout(Mode m)
 
 }  // namespace
 
-frmViewLoan::frmViewLoan(QWidget* parent) : QWidget(parent)
+frmViewLoan::frmViewLoan(QWidget* parent) : LoanReportFrame({.widthTwips = 14730, .printBeforeClose = false}, parent)
 {
     setObjectName(QStringLiteral("frmViewLoan"));
     setWindowTitle(QStringLiteral("Loan"));
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    auto named = [](QWidget* w, const char* name) {
-        w->setObjectName(QLatin1String(name));
-        return w;
-    };
-    dtpDateFrom = static_cast<DateBox*>(named(new DateBox(this), "dtpDateFrom"));
-    dtpDateTo = static_cast<DateBox*>(named(new DateBox(this), "dtpDateTo"));
-    cmdShow = static_cast<QPushButton*>(named(new QPushButton(QStringLiteral("&Show"), this), "cmdShow"));
-    cmdClose = static_cast<QPushButton*>(named(new QPushButton(QStringLiteral("&Close"), this), "cmdClose"));
-    cmdPrint = static_cast<QPushButton*>(named(new QPushButton(QStringLiteral("&Print"), this), "cmdPrint"));
-    lblLoanPurpose = static_cast<QLabel*>(named(new QLabel(QStringLiteral("Loan Purpose:"), this), "lblLoanPurpose"));
-    txtLoanPurpose = static_cast<QLineEdit*>(named(new QLineEdit(this), "txtLoanPurpose"));
-    txtLoanPurposeCode = static_cast<QLineEdit*>(named(new QLineEdit(this), "txtLoanPurposeCode"));
-    msgItem = static_cast<FlexGrid*>(named(new FlexGrid(this), "msgItem"));
-    cmdPrint->setVisible(false);
-    lblLoanPurpose->setVisible(false);
-    txtLoanPurpose->setVisible(false);
-    txtLoanPurposeCode->setVisible(false);
-    boxes::noAutoDefault({cmdShow, cmdClose, cmdPrint});
-
-    // The list reads; the user may select ranges and resize, never edit or sort.
-    msgItem->setSelectionBehavior(QAbstractItemView::SelectItems);
-    msgItem->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    msgItem->setAlternatingRowColors(false);
-    msgItem->setWordWrap(false);
-    msgItem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    msgItem->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-
-    connect(cmdShow, &QPushButton::clicked, this, [this] { cmdShow_Click(); });
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { boxes::closeChildWindow(this); });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, cmdClose, &QPushButton::click);
-    txtLoanPurpose->installEventFilter(this);
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(named(new QLabel(QStringLiteral("Date From:"), this), "SkinLabel2"));
-    top->addWidget(dtpDateFrom);
-    top->addSpacing(boxes::twips(225));
-    top->addWidget(named(new QLabel(QStringLiteral("Date To:"), this), "SkinLabel3"));
-    top->addWidget(dtpDateTo);
-    top->addStretch(1);
-    top->addWidget(cmdShow);
-    top->addWidget(cmdClose);
-    top->addWidget(cmdPrint);
-    auto* filter = new QHBoxLayout;
-    filter->addWidget(lblLoanPurpose);
-    filter->addWidget(txtLoanPurpose);
-    filter->addStretch(1);
-    dtpDateFrom->setMinimumWidth(boxes::twips(1455));
-    dtpDateTo->setMinimumWidth(boxes::twips(1455));
-    txtLoanPurpose->setMinimumWidth(boxes::twips(4215));
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(filter);
-    layout->addWidget(msgItem, 1);
-    resize(boxes::twips(14730), boxes::twips(7335));
-}
-
-void frmViewLoan::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (m_loaded) return;
-    formLoad();
-    boxes::centreInParent(this);
 }
 
 void frmViewLoan::formLoad()
 {
-    m_loaded = true;
     setLoanListLayout();
     dtpDateFrom->setDate(Clock::today());
     dtpDateTo->setDate(Clock::today());
@@ -223,30 +146,16 @@ void frmViewLoan::setLoanListLayout()
         title += category.trimmed().isEmpty() ? QStringLiteral("All") : category;
     }
     const int columns = 13 + int(layout.tail.size());
-    const QStringList titles{g_strCompanyName, title,
-                             QStringLiteral("From ") + dateText(dtpDateFrom->date()) + QStringLiteral(" To ") +
-                                 dateText(dtpDateTo->date())};
-
-    msgItem->setFixedCols(0);
-    msgItem->setFixedRows(0);
-    msgItem->setRows(5);
-    msgItem->setCols(columns);
-    msgItem->setFixedRows(5);
-    msgItem->setFixedCols(1);
-    msgItem->setMergeCells(FlexGrid::Merge::FixedOnly);
-    for (int r = 0; r < 3; ++r) {
-        msgItem->setMergeRow(r, true);
-        for (int c = 1; c < columns; ++c) msgItem->setTextMatrix(r, c, titles[r]);
-        msgItem->setCellAlignment(r, 1, Qt::AlignCenter);
-        msgItem->setCellFontSize(r, 1, r == 0 ? 25 : 20);
-        msgItem->setRowHeightOf(r, boxes::twips(550));
+    GridTitles t;
+    t.titles = QStringList{g_strCompanyName, title,
+                           QStringLiteral("From ") + dateText(dtpDateFrom->date()) + QStringLiteral(" To ") +
+                               dateText(dtpDateTo->date())};
+    for (int c = 0; c < columns; ++c) {
+        const bool loanColumn = c < 13;
+        t.headings << QLatin1String(loanColumn ? kLoanCaptions[c] : layout.tail[size_t(c - 13)].caption);
+        t.widths << (loanColumn ? layout.loanWidths[size_t(c)] : layout.tail[size_t(c - 13)].width);
     }
-    for (int r = 0; r < 4; ++r) msgItem->setTextMatrix(r, 0, QString());  // shaded, like every fixed cell
-    for (int c = 1; c < columns; ++c) msgItem->setTextMatrix(3, c, QString());
-    for (int c = 0; c < columns; ++c)
-        msgItem->setTextMatrix(4, c, QLatin1String(c < 13 ? kLoanCaptions[c] : layout.tail[size_t(c - 13)].caption));
-    for (int c = 0; c < columns; ++c)
-        msgItem->setColWidth(c, boxes::twips(c < 13 ? layout.loanWidths[size_t(c)] : layout.tail[size_t(c - 13)].width));
+    layTitledGrid(t);
     msgItem->widenToTexts(4, 1);  // no caption cut short
 }
 
@@ -290,42 +199,5 @@ void frmViewLoan::showList(const LoanList& list)
     // Shown columns grow to show the list's texts whole (the first rows tell).
     msgItem->widenToTexts(first, kRowsMeasured);
     msgItem->widenToTexts(totals, 1);
-    msgItem->setRow(0);
-    msgItem->setCol(0);
-    msgItem->clearSelection();
-}
-
-gridprint::Options frmViewLoan::printOptions()
-{
-    return {QString(), true, 500};
-}
-
-void frmViewLoan::cmdPrint_Click()
-{
-    if (const Failure f = gridprint::printGridOnDefaultPrinter(*msgItem, printOptions())) showFailure(f);
-}
-
-void frmViewLoan::txtLoanPurpose_KeyPress(int& keyAscii)
-{
-    showHelpList(keyAscii, QStringLiteral("MLoanCategory"), txtLoanPurposeCode, txtLoanPurpose);
-    if (txtLoanPurposeCode->text().trimmed().isEmpty()) txtLoanPurpose->clear();
-}
-
-void frmViewLoan::txtLoanPurpose_Validate()
-{
-    if (txtLoanPurpose->text().trimmed().isEmpty()) txtLoanPurposeCode->clear();
-}
-
-bool frmViewLoan::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == txtLoanPurpose) {
-        if (event->type() == QEvent::KeyPress) {
-            int ascii = keyAsciiOf(static_cast<QKeyEvent*>(event));
-            if (ascii <= 0 || ascii == 9 || ascii == 27) return false;  // Tab moves on, Esc closes
-            txtLoanPurpose_KeyPress(ascii);
-            return true;
-        }
-        if (event->type() == QEvent::FocusOut) txtLoanPurpose_Validate();
-    }
-    return QWidget::eventFilter(watched, event);
+    restGrid();
 }

@@ -8,6 +8,9 @@
 #include "loans/ui/searchloanwindow.h"
 #include "loans/ui/viewloanwindow.h"
 #include "loans/ui/loanstatementwindow.h"
+#include "loans/ui/cashbankbookwindow.h"
+#include "loans/ui/progressreportwindow.h"
+#include <QCheckBox>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -91,6 +94,28 @@ void loancommands(CommandTable& table)
     table.add(loanDocCommand<frmLoanRepayment>(kRepaymentEntry));
     table.add(loanStatementCommand<frmViewMRS>("mnuLoanReportMonthlyRecoveryStatement", "Monthly Recovery Statement"));
     table.add(loanStatementCommand<frmViewDCB>("mnuLoanReportDemandCollectionBalance", "Demand Collection Balance"));
+    // Cash and bank book and monthly progress report.
+    table.add({.menuName = QStringLiteral("mnuLoanReportCashBankBook"),
+               .open = windowOf<frmLoanCashBankBook>({.members =
+                                                          [](frmLoanCashBankBook* w) {
+                                                              w->setWindowTitle(QStringLiteral("Cash / Bank Book"));
+                                                          }}),
+               .access = Access::open(),
+               .show = ShowAs::Child});
+    table.add({.menuName = QStringLiteral("mnuViewCashBankBook"),
+               .open = windowOf<frmLoanCashBankBook>({.members =
+                                                          [](frmLoanCashBankBook* w) {
+                                                              w->setWindowTitle(QStringLiteral("Cash / Bank Book"));
+                                                              w->chkShowOpeningBalance->setVisible(true);
+                                                          }}),
+               .show = ShowAs::Child});
+    table.add({.menuName = QStringLiteral("mnuReportLoanReportMonthlyProgressReport"),
+               .open = windowOf<frmLoanMonthlyProgressReport>(
+                   {.members = [](frmLoanMonthlyProgressReport* w) {
+                       w->setWindowTitle(QStringLiteral("Monthly Progess Report"));
+                   }}),
+               .access = Access::open(),
+               .show = ShowAs::Child});
     for (loans::RecoveryKind kind : {loans::kLoanNotice, loans::kLoanOrder, loans::kLoanWarrant}) {
         const loans::RecoveryKindInfo info = *loans::recoveryKindInfo(kind);
         table.add({.menuName = QLatin1String(info.menuName),

@@ -1,0 +1,363 @@
+#include "loans/cashbankbook.h"
+
+#include "core/companyoptions.h"
+#include "core/db.h"
+#include "core/money.h"
+#include "core/text.h"
+#include "reports/crptfieldsstore.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace loans {
+
+namespace {
+
+const QString kProcedure = QStringLiteral("crptLoanCashBankBook");
+
+// Where a kind's records come from.
+enum class Source { Loan, Voucher, CashSale, Income, Expense };
+
+struct Kind {
+    Source source;
+    const char* table;
+    const char* subGroup;
+    const char* prefix;
+    bool deposit;
+    int cut;  // particulars cut to this many characters; 0 keeps them whole
+};
+
+// The nine kinds in the order the book writes them.
+const Kind kKinds[] = {
+    {Source::Loan, "LoanRepayment", "Loan Repayment", "Rpt. No. ", true, 0},
+    {Source::Loan, "LoanShareCapital", "Share Capital", "SC ", true, 0},
+    {Source::Loan, "LoanAmountGiven", "Loan Disbursement", "LD ", false, 0},
+    {Source::Loan, "LoanInsurance", "Insurance / Expences ", "Exp. ", false, 0},
+    {Source::Voucher, "Receipts", "Receipts ", "Rec. ", true, 0},
+    {Source::CashSale, "SalesMain", "Receipts ", "Sale ", true, 0},
+    {Source::Voucher, "Payments", "Payments ", "Pay. ", false, 0},
+    {Source::Income, "IncomeMain", "Receipts ", "Inc. ", true, 255},
+    {Source::Expense, "ExpenseMain", "Receipts ", "Exp. ", false, 250},
+};
+
+// What the book takes of the account and the company.
+struct Scope {
+    double account = 0;
+    bool cashAccount = false;      // cash sale bills go into the cash account's book only
+    bool withoutReceipts = false;  // the company leaves general receipts and cash sales out
+    QString exhibitionCode;
+};
+
+bool listed(const Kind& k, const Scope& s)
+{
+    if (k.source == Source::CashSale) return s.cashAccount && !s.withoutReceipts;
+    if (k.source == Source::Voucher && k.deposit) return !s.withoutReceipts;
+    return true;
+}
+
+// The party named on a general record: the MParty row of its code, else the name typed.
+QString partyColumn(const char* typedName)
+{
+    return QStringLiteral("CASE WHEN TRIM(COALESCE(x.Partycode, '')) <> '' THEN COALESCE(p.Name, '') "
+                          "ELSE COALESCE(x.%1, '') END")
+        .arg(QLatin1String(typedName));
+}
+
+const QString kPartyJoin = QStringLiteral(
+    " LEFT JOIN MParty p ON TRIM(COALESCE(x.Partycode, '')) <> '' AND p.Code = CAST(x.Partycode AS REAL)");
+
+// The condition choosing a kind's records of the account; `dates` follows with its
+// binds. Loan movements are the working period's own; the general books count every
+// period.
+QString recordCondition(const Kind& k, const Scope& s, QVariantList& binds)
+{
+    switch (k.source) {
+    case Source::Loan:
+        binds << Val(s.exhibitionCode) << s.account;
+        return QStringLiteral("x.IsInUse <> 0 AND x.ExhibitionCode = ? AND x.ToPartyCode = ?");
+    case Source::Voucher:
+        binds << s.account;
+        return QStringLiteral("x.IsInUse <> 0 AND x.AccountCode = ?");
+    case Source::CashSale:
+        return QStringLiteral("x.IsInUse <> 0 AND x.IsCash <> 0");
+    case Source::Income:
+    case Source::Expense:
+        binds << s.account;
+        return QStringLiteral("x.IsInUse <> 0 AND CAST(x.AccountCode AS REAL) = ?");
+    }
+    return {};
+}
+
+const char* amountColumn(const Kind& k)
+{
+    switch (k.source) {
+    case Source::CashSale: return "NetAmount";
+    case Source::Income:
+    case Source::Expense: return "TotalAmount";
+    default: return "Amount";
+    }
+}
+
+// Code, Date, Name, the name part of the particulars, amount.
+QString movementSql(const Kind& k, const QString& condition)
+{
+    QString name, join;
+    switch (k.source) {
+    case Source::Loan:
+        name = QStringLiteral("COALESCE(a.Name, '')");
+        join = QStringLiteral(" LEFT JOIN MLoanAccount a ON a.Code = x.LoanCode");
+        break;
+    case Source::Voucher: name = partyColumn("SalePartyName"), join = kPartyJoin; break;
+    default: name = partyColumn("PartyName"), join = kPartyJoin; break;
+    }
+    return QStringLiteral("SELECT x.Code, x.Date, x.Name, %1, x.%2 FROM %3 x%4 WHERE %5 AND x.Date >= ? AND x.Date < ? "
+                          "ORDER BY x.Date, x.Name")
+        .arg(name, QLatin1String(amountColumn(k)), QLatin1String(k.table), join, condition);
+}
+
+QString blanksTrimmed(const QString& t)
+{
+    qsizetype a = 0, b = t.size();
+    while (a < b && t[a] == u' ') ++a;
+    while (b > a && t[b - 1] == u' ') --b;
+    return t.mid(a, b - a);
+}
+
+// The voucher lines of the vouchers in range as one text per voucher: head, description,
+// "-" and amount, the lines after the first on a new line starting with a blank.
+Fetched<QHash<qint64, QString>> voucherLines(const QSqlDatabase& db, const Kind& k, const QString& condition,
+                                             const QVariantList& binds)
+{
+    const QString lines = k.source == Source::Income ? QStringLiteral("IncomeSub") : QStringLiteral("ExpenseSub");
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT s.Code, COALESCE(h.Name, ''), COALESCE(s.Description, ''), s.Amount "
+                                           "FROM %1 s JOIN %2 x ON x.Code = s.Code LEFT JOIN MIncomeExpense h ON "
+                                           "h.Code = s.IncomeExpenseCode WHERE s.IsInUse <> 0 AND %3 AND x.Date >= ? "
+                                           "AND x.Date < ? ORDER BY s.Code, s.SlNo")
+                                .arg(lines, QLatin1String(k.table), condition),
+                            binds);
+    QHash<qint64, QString> out;
+    if (!r) return fetchFailed(sqlFailure(r.error, kProcedure), out);
+    r.query.setForwardOnly(true);
+    while (r.query.next()) {
+        QString& t = out[r.query.value(0).toLongLong()];
+        if (!blanksTrimmed(t).isEmpty()) t += QStringLiteral("\r\n");
+        t = blanksTrimmed(t) + u' ' + r.query.value(1).toString();
+        t = blanksTrimmed(t) + u' ' + r.query.value(2).toString();
+        t = blanksTrimmed(t) + u'-' + numberText(r.query.value(3).toDouble());
+    }
+    return fetched(out);
+}
+
+QDate dateOf(const QVariant& v) { return QDate::fromString(v.toString().left(10), Qt::ISODate); }
+
+QString dateKey(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
+
+reports::CrptRow bookRow(const QString& group, const QString& subGroup, const QString& date,
+                         const QString& particulars, double withdrawal, double deposit)
+{
+    return {{QStringLiteral("Group"), group},      {QStringLiteral("SubGroup"), subGroup},
+            {QStringLiteral("Col1"), date},         {QStringLiteral("Col2"), particulars},
+            {QStringLiteral("Col11"), withdrawal}, {QStringLiteral("Col12"), deposit}};
+}
+
+// The movement rows of one kind, appended to `rows`.
+Failure appendKind(const QSqlDatabase& db, const Kind& k, const CashBankBookInput& in, const Scope& s,
+                   QVector<reports::CrptRow>& rows)
+{
+    QVariantList binds;
+    const QString condition = recordCondition(k, s, binds);
+    binds << isoDate(in.from) << isoDate(in.to.addDays(1));
+    QHash<qint64, QString> lines;
+    if (k.source == Source::Income || k.source == Source::Expense) {
+        const auto read = voucherLines(db, k, condition, binds);
+        if (!read.ok()) return read.failure;
+        lines = read.value;
+    }
+    db::Result r = db::exec(db, movementSql(k, condition), binds);
+    if (!r) return sqlFailure(r.error, kProcedure);
+    r.query.setForwardOnly(true);
+    static const QStringList empties = [] {
+        QStringList c;
+        for (int i = 3; i <= 10; ++i) c << QStringLiteral("Col%1").arg(i);
+        for (int i = 21; i <= 30; ++i) c << QStringLiteral("Col%1").arg(i);
+        return c;
+    }();
+    while (r.query.next()) {
+        const QSqlQuery& q = r.query;
+        const QDate date = dateOf(q.value(1));
+        QString particulars = QLatin1String(k.prefix) + q.value(2).toString() +
+                              (k.source == Source::Loan ? QStringLiteral(" LN ") : QStringLiteral(" ")) +
+                              q.value(3).toString();
+        if (k.cut) particulars = (particulars + u' ' + lines.value(q.value(0).toLongLong())).left(k.cut);
+        const double amount = q.value(4).toDouble();
+        reports::CrptRow row = bookRow(dateKey(date), QLatin1String(k.subGroup), date.toString(QStringLiteral("dd/MM/yy")),
+                                       particulars, k.deposit ? 0 : amount, k.deposit ? amount : 0);
+        for (const QString& c : empties) row.insert(c, QString(QLatin1String("")));
+        rows.append(row);
+    }
+    return {};
+}
+
+Fetched<Scope> scopeOf(const QSqlDatabase& db, const CashBankBookInput& in)
+{
+    Scope s;
+    s.account = Val(in.accountCode);
+    s.exhibitionCode = in.exhibitionCode;
+    s.withoutReceipts = companyOption(CompanyOption::CashBankBookWithoutReceipts, in.companyCode);
+    bool ok = false;
+    const QVariant type = db::scalar(db, QStringLiteral("SELECT AccountTypeCode FROM MParty WHERE Code = ?"),
+                                     {s.account}, &ok);
+    if (!ok) return fetchFailed(numberedFailure(db::kErrCommand, QStringLiteral("The account could not be read"), kProcedure), s);
+    s.cashAccount = type.isValid() && Val(type.toString()) == 1;
+    return fetched(s);
+}
+
+Fetched<double> openingBalance(const QSqlDatabase& db, const CashBankBookInput& in, const Scope& s)
+{
+    double balance = 0;
+    for (const Kind& k : kKinds) {
+        if (!listed(k, s)) continue;
+        QVariantList binds;
+        const QString condition = recordCondition(k, s, binds);
+        binds << isoDate(in.from);
+        bool ok = false;
+        const QVariant sum = db::scalar(db,
+                                        QStringLiteral("SELECT TOTAL(x.%1) FROM %2 x WHERE %3 AND x.Date < ?")
+                                            .arg(QLatin1String(amountColumn(k)), QLatin1String(k.table), condition),
+                                        binds, &ok);
+        if (!ok)
+            return fetchFailed(numberedFailure(db::kErrCommand, QStringLiteral("The opening balance could not be read"),
+                                               QStringLiteral("getCashBankOpeningBalance")),
+                               0.0);
+        const double twoDecimals = roundHalfAway(sum.toDouble());
+        balance += k.deposit ? twoDecimals : -twoDecimals;
+    }
+    return fetched(balance);
+}
+
+}  // namespace
+
+Fetched<double> getCashBankOpeningBalance(const QSqlDatabase& db, const CashBankBookInput& in)
+{
+    const Fetched<Scope> s = scopeOf(db, in);
+    if (!s.ok()) return fetchFailed(s.failure, 0.0);
+    return openingBalance(db, in, s.value);
+}
+
+Fetched<int> crptLoanCashBankBook(const QSqlDatabase& db, const CashBankBookInput& in, int reportType)
+{
+    const Fetched<Scope> s = scopeOf(db, in);
+    if (!s.ok()) return fetchFailed(s.failure, 0);
+    QVector<reports::CrptRow> rows;
+    if (in.showOpeningBalance) {
+        const Fetched<double> b = openingBalance(db, in, s.value);
+        if (!b.ok()) return fetchFailed(b.failure, 0);
+        rows.append(bookRow(dateKey(in.from.addDays(-1)), QStringLiteral("Opening Balance"),
+                            in.from.toString(QStringLiteral("dd/MM/yy")), QStringLiteral("Opening Bal."),
+                            b.value < 0 ? -b.value : 0, b.value < 0 ? 0 : b.value));
+    }
+    for (const Kind& k : kKinds) {
+        if (!listed(k, s.value)) continue;
+        if (const Failure f = appendKind(db, k, in, s.value, rows)) return fetchFailed(f, 0);
+    }
+    QSqlError error;
+    if (!reports::replaceCrptFields(db, reportType, in.userCode, rows, &error))
+        return fetchFailed(sqlFailure(error, kProcedure), 0);
+    return fetched(int(rows.size()));
+}
+
+Fetched<QVector<CashBookRow>> readCashBankBook(const QSqlDatabase& db, const QString& userCode, int reportType)
+{
+    QVector<CashBookRow> out;
+    reports::ReportTable t;
+    QString error;
+    if (!reports::readCrptFields(db, reportType, userCode, &t, &error))
+        return fetchFailed(numberedFailure(db::kErrCommand, error, QStringLiteral("fillGrid")), out);
+    const int group = t.column(QStringLiteral("Group")), sub = t.column(QStringLiteral("SubGroup")),
+              c1 = t.column(QStringLiteral("Col1")), c2 = t.column(QStringLiteral("Col2")),
+              c11 = t.column(QStringLiteral("Col11")), c12 = t.column(QStringLiteral("Col12"));
+    out.reserve(t.rowCount());
+    for (int r = 0; r < t.rowCount(); ++r)
+        out.append({t.value(r, group).toString(), t.value(r, sub).toString(), t.value(r, c1).toString(),
+                    t.value(r, c2).toString(), t.value(r, c11).toDouble(), t.value(r, c12).toDouble()});
+    // By date key, then kind, as the data file compares them (letter case ignored).
+    std::stable_sort(out.begin(), out.end(), [](const CashBookRow& a, const CashBookRow& b) {
+        if (const int c = a.group.compare(b.group, Qt::CaseInsensitive)) return c < 0;
+        return a.subGroup.compare(b.subGroup, Qt::CaseInsensitive) < 0;
+    });
+    return fetched(out);
+}
+
+CashBookGrid cashBankBookGrid(const QVector<CashBookRow>& rows)
+{
+    CashBookGrid g;
+    if (rows.isEmpty()) return g;
+    g.rows.reserve(rows.size());
+    double w = 0, d = 0, shownKey = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        const CashBookRow& r = rows[i];
+        w += r.withdrawal;
+        d += r.deposit;
+        QString date;
+        if (Val(r.group) != shownKey) {
+            date = r.date;
+            shownKey = Val(r.group);
+        }
+        g.rows.append({QString::number(i + 1), date, r.particulars, money(r.withdrawal), money(r.deposit), money(d - w),
+                       QString(), QString()});
+    }
+    g.total = {QString(), QString(), QStringLiteral("Total"), money(w), money(d), money(d - w), QString(), QString()};
+    return g;
+}
+
+QStringList cashBankBookTitles(const QString& companyName, const QString& accountName, const QDate& from,
+                               const QDate& to)
+{
+    return {companyName, QStringLiteral("Cash / Bank Account : ") + accountName,
+            QStringLiteral("From ") + dateText(from) + QStringLiteral(" To ") + dateText(to)};
+}
+
+QStringList cashBankBookHeadings()
+{
+    return {"SN", "Date", "Particulars", "Withdrawal", "Deposit", "Balance", QString(), QString()};
+}
+
+QVector<int> cashBankBookWidths() { return {600, 1200, 4000, 1500, 1500, 1500, 0, 0}; }
+
+Failure prepareCashBankBookPrint(const QSqlDatabase& db, const QString& userCode, int reportType)
+{
+    const QString procedure = QStringLiteral("cmdPrint_Click");
+    reports::ReportTable t;
+    QString error;
+    if (!reports::readCrptFields(db, reportType, userCode, &t, &error))
+        return numberedFailure(db::kErrCommand, error, procedure);
+    QVector<reports::CrptRow> rows;
+    rows.reserve(t.rowCount());
+    for (int r = 0; r < t.rowCount(); ++r) {
+        reports::CrptRow row;
+        for (int c = 0; c < t.columns().size(); ++c) {
+            const QString& name = t.columns()[c];
+            if (name.compare(QLatin1String("ReportType"), Qt::CaseInsensitive) == 0 ||
+                name.compare(QLatin1String("UserCode"), Qt::CaseInsensitive) == 0)
+                continue;
+            row.insert(name, t.value(r, c));
+        }
+        row.insert(QStringLiteral("Col30"), t.value(r, QStringLiteral("Group")));
+        row.insert(QStringLiteral("Group"), QString(QLatin1String("")));
+        row.insert(QStringLiteral("SubGroup"), QString(QLatin1String("")));
+        rows.append(row);
+    }
+    QSqlError sqlError;
+    if (!reports::replaceCrptFields(db, reportType, userCode, rows, &sqlError)) return sqlFailure(sqlError, procedure);
+    return {};
+}
+
+QString cashBankBookSubHeading(const QString& accountName, const QDate& from, const QDate& to)
+{
+    return accountName + QStringLiteral(" Book (") + dateText(from) + QStringLiteral(" - ") + dateText(to) +
+           QStringLiteral(")");
+}
+
+}  // namespace loans

@@ -1,0 +1,243 @@
+#include "core/text.h"
+#include "loans/cashbankbook.h"
+#include "support/fixture.h"
+
+using namespace loans;
+
+namespace {
+
+// Accounts Cash (50, a cash account) and SBI (60, a bank account); loan L-12 (code 12);
+// the book of April to June 2011 in working period 1 for user 3.
+class CashBookTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        insertRow("MParty", {{"Code", 50}, {"Name", "Cash"}, {"AccountTypeCode", 1}});
+        insertRow("MParty", {{"Code", 60}, {"Name", "SBI"}, {"AccountTypeCode", 2}});
+        insertRow("MParty", {{"Code", 70}, {"Name", "Ramesh"}, {"AccountTypeCode", 0}});
+        insertRow("MLoanAccount", {{"Code", 12}, {"Name", "L-12"}, {"IsLoanCleared", false}});
+        insertRow("MIncomeExpense", {{"Code", 1}, {"Name", "Rent"}});
+        insertRow("MIncomeExpense", {{"Code", 2}, {"Name", "Power"}});
+    }
+    CashBankBookInput input(const QString& account = QStringLiteral("50"), bool opening = true)
+    {
+        CashBankBookInput in;
+        in.accountCode = account;
+        in.from = QDate(2011, 4, 1);
+        in.to = QDate(2011, 6, 30);
+        in.showOpeningBalance = opening;
+        in.exhibitionCode = QStringLiteral("1");
+        in.userCode = QStringLiteral("3");
+        in.companyCode = QStringLiteral("2");
+        return in;
+    }
+    // A loan movement of L-12 into or out of an account.
+    void loanMovement(const char* table, qint64 name, double amount, const char* date, qint64 account = 50,
+                      qint64 period = 1, bool inUse = true)
+    {
+        insertRow(QLatin1String(table), {{"Code", ++m_code}, {"Name", name}, {"LoanCode", 12}, {"Amount", amount},
+                                         {"Date", date}, {"ToPartyCode", account}, {"ExhibitionCode", period},
+                                         {"IsInUse", inUse}});
+    }
+    // A receipt or payment voucher.
+    void voucher(const char* table, qint64 name, double amount, const char* date, const QVariant& party = 70,
+                 const char* typedName = "", qint64 account = 50, qint64 period = 1, bool inUse = true)
+    {
+        insertRow(QLatin1String(table), {{"Code", ++m_code}, {"Name", name}, {"Partycode", party}, {"Amount", amount},
+                                         {"Date", date}, {"AccountCode", account}, {"ExhibitionCode", period},
+                                         {"SalePartyName", typedName}, {"IsInUse", inUse}});
+    }
+    // An income or expense voucher; its code is returned for its lines.
+    qint64 incomeExpense(const char* table, qint64 name, double total, const char* date, qint64 account = 50)
+    {
+        insertRow(QLatin1String(table), {{"Code", ++m_code}, {"Name", name}, {"Partycode", 70}, {"TotalAmount", total},
+                                         {"Date", date}, {"AccountCode", QString::number(account)},
+                                         {"ExhibitionCode", 1}, {"IsInUse", true}});
+        return m_code;
+    }
+    void line(const char* table, qint64 voucher, int slNo, int head, const QString& description, double amount)
+    {
+        insertRow(QLatin1String(table), {{"Code", voucher}, {"SlNo", slNo}, {"IncomeExpenseCode", head},
+                                         {"Description", description}, {"Amount", amount}, {"IsInUse", true}});
+    }
+    void cashSale(qint64 name, double amount, const char* date, bool cash = true)
+    {
+        insertRow("SalesMain", {{"Code", ++m_code}, {"Name", name}, {"NetAmount", amount}, {"Date", date},
+                                {"IsCash", cash}, {"PartyName", "WALK IN"}, {"IsInUse", true}, {"ExhibitionCode", 1}});
+    }
+    QVector<CashBookRow> build(const CashBankBookInput& in)
+    {
+        const Fetched<int> written = crptLoanCashBankBook(db, in);
+        EXPECT_TRUE(written.ok()) << written.failure.description.toStdString();
+        const auto read = readCashBankBook(db, in.userCode);
+        EXPECT_TRUE(read.ok());
+        return read.value;
+    }
+    static QStringList particulars(const QVector<CashBookRow>& rows)
+    {
+        QStringList out;
+        for (const CashBookRow& r : rows) out << r.particulars;
+        return out;
+    }
+    qint64 m_code = 1000;
+};
+
+TEST_F(CashBookTest, OpeningBalanceCountsTheKindsBeforeFrom)
+{
+    voucher("Receipts", 1, 1000, "2011-03-01");
+    incomeExpense("IncomeMain", 1, 200, "2011-03-02");
+    voucher("Payments", 1, 1500, "2011-03-03");
+    incomeExpense("ExpenseMain", 1, 100, "2011-03-31");
+    voucher("Receipts", 2, 7, "2011-03-05", 70, "", 60);  // another account
+
+    QVector<CashBookRow> rows = build(input());
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].particulars, "Opening Bal.");
+    EXPECT_EQ(rows[0].subGroup, "Opening Balance");
+    EXPECT_EQ(rows[0].group, "20110331");
+    EXPECT_EQ(rows[0].date, "01/04/11");
+    EXPECT_DOUBLE_EQ(rows[0].withdrawal, 400);
+    EXPECT_DOUBLE_EQ(rows[0].deposit, 0);
+
+    // A loan repayment into the account before From counts too.
+    loanMovement("LoanRepayment", 5, 300, "2011-03-20");
+    rows = build(input());
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_DOUBLE_EQ(rows[0].withdrawal, 100);
+    EXPECT_DOUBLE_EQ(getCashBankOpeningBalance(db, input()).value, -100);
+
+    EXPECT_TRUE(build(input(QStringLiteral("50"), false)).isEmpty());
+}
+
+TEST_F(CashBookTest, ParticularsNameEachKind)
+{
+    loanMovement("LoanRepayment", 5, 300, "2011-04-02");
+    loanMovement("LoanShareCapital", 6, 50, "2011-04-02");
+    loanMovement("LoanAmountGiven", 8, 5000, "2011-04-02");
+    loanMovement("LoanInsurance", 9, 20, "2011-04-02");
+    voucher("Receipts", 3, 10, "2011-04-03", QString(), "SURESH");
+    voucher("Payments", 4, 15, "2011-04-03");
+    const qint64 income = incomeExpense("IncomeMain", 7, 512.5, "2011-04-04");
+    line("IncomeSub", income, 1, 1, "April", 500);
+    line("IncomeSub", income, 2, 2, "May", 12.5);
+    const qint64 expense = incomeExpense("ExpenseMain", 8, 9, "2011-04-04");
+    line("ExpenseSub", expense, 1, 2, QString(300, u'x'), 9);
+    const qint64 longIncome = incomeExpense("IncomeMain", 9, 1, "2011-04-05");
+    line("IncomeSub", longIncome, 1, 1, QString(300, u'y'), 1);
+
+    const QVector<CashBookRow> rows = build(input(QStringLiteral("50"), false));
+    struct Expected {
+        const char* start;
+        double withdrawal, deposit;
+    };
+    const Expected expected[] = {
+        {"Exp. 9 LN L-12", 20, 0},   {"LD 8 LN L-12", 5000, 0},   {"Rpt. No. 5 LN L-12", 0, 300},
+        {"SC 6 LN L-12", 0, 50},      {"Pay. 4 Ramesh", 15, 0},     {"Rec. 3 SURESH", 0, 10},
+        {"Inc. 7 Ramesh Rent April-500", 0, 512.5}, {"Exp. 8 Ramesh Power x", 9, 0}, {"Inc. 9 Ramesh Rent y", 0, 1},
+    };
+    ASSERT_EQ(rows.size(), std::size(expected)) << particulars(rows).join(" | ").toStdString();
+    for (int i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(expected[i].start);
+        EXPECT_TRUE(rows[i].particulars.startsWith(QLatin1String(expected[i].start))) << rows[i].particulars.toStdString();
+        EXPECT_DOUBLE_EQ(rows[i].withdrawal, expected[i].withdrawal);
+        EXPECT_DOUBLE_EQ(rows[i].deposit, expected[i].deposit);
+    }
+    EXPECT_EQ(rows[5].particulars, "Rec. 3 SURESH");  // no party code: the name typed
+    EXPECT_EQ(rows[6].particulars, "Inc. 7 Ramesh Rent April-500\r\n Power May-12.5");
+    EXPECT_EQ(rows[7].particulars.size(), 250);
+    EXPECT_EQ(rows[8].particulars.size(), 255);
+}
+
+TEST_F(CashBookTest, ScopesOfPeriodDateVersionAndAccount)
+{
+    loanMovement("LoanRepayment", 1, 11, "2011-04-10", 50, 2);       // another working period: out
+    voucher("Receipts", 1, 12, "2011-04-10", 70, "", 50, 2);          // another working period: listed
+    voucher("Receipts", 2, 13, "2011-04-01");                         // dated From: listed, not opening
+    voucher("Receipts", 3, 14, "2011-03-31");                         // the day before: opening only
+    voucher("Receipts", 4, 15, "2011-04-11", 70, "", 50, 1, false);   // replaced version
+    voucher("Receipts", 5, 16, "2011-03-11", 70, "", 50, 1, false);   // replaced, before From
+    voucher("Receipts", 6, 17, "2011-07-01");                         // after To
+    cashSale(21, 18, "2011-04-12");
+    cashSale(22, 19, "2011-04-12", false);                            // a credit bill
+
+    QVector<CashBookRow> rows = build(input());
+    EXPECT_EQ(particulars(rows), (QStringList{"Opening Bal.", "Rec. 2 Ramesh", "Rec. 1 Ramesh", "Sale 21 WALK IN"}));
+    EXPECT_DOUBLE_EQ(rows[0].deposit, 14);
+
+    // A bank account's book leaves cash sale bills out, also from its opening.
+    EXPECT_TRUE(particulars(build(input(QStringLiteral("60"), false))).isEmpty());
+
+    // The company option leaves general receipts and cash sales out, and receipts from
+    // the opening balance.
+    CashBankBookInput in = input();
+    in.companyCode = QStringLiteral("11");
+    rows = build(in);
+    EXPECT_EQ(particulars(rows), QStringList{"Opening Bal."});
+    EXPECT_DOUBLE_EQ(rows[0].deposit, 0);
+}
+
+TEST_F(CashBookTest, KindsOfOneDateComeInTheirOrderAndABuildReplacesOnlyItsRows)
+{
+    voucher("Receipts", 1, 1, "2011-05-01");
+    voucher("Payments", 1, 1, "2011-05-01");
+    loanMovement("LoanShareCapital", 1, 1, "2011-05-01");
+    loanMovement("LoanRepayment", 1, 1, "2011-05-01");
+    loanMovement("LoanAmountGiven", 1, 1, "2011-05-01");
+    loanMovement("LoanInsurance", 1, 1, "2011-05-01");
+    insertRow("crptFields", {{"ReportType", 4}, {"UserCode", 9}, {"Col2", "another user's"}});
+    insertRow("crptFields", {{"ReportType", 5}, {"UserCode", 3}, {"Col2", "another report"}});
+
+    build(input());
+    const QVector<CashBookRow> rows = build(input());
+    QStringList kinds;
+    for (const CashBookRow& r : rows) kinds << r.subGroup;
+    EXPECT_EQ(kinds, (QStringList{"Opening Balance", "Insurance / Expences ", "Loan Disbursement", "Loan Repayment",
+                                  "Payments ", "Receipts ", "Share Capital"}));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM crptFields WHERE ReportType = 4 AND UserCode = 3").toInt(), 7);
+    EXPECT_EQ(value("SELECT Col2 FROM crptFields WHERE UserCode = 9").toString(), "another user's");
+    EXPECT_EQ(value("SELECT Col2 FROM crptFields WHERE ReportType = 5").toString(), "another report");
+}
+
+TEST(CashBookGrid, ShowsEachDateOnceKeepsTheBalanceAndTotals)
+{
+    const QVector<CashBookRow> rows{{"20110331", "Opening Balance", "01/04/11", "Opening Bal.", 0, 100},
+                                    {"20110402", "Loan Repayment", "02/04/11", "a", 0, 50},
+                                    {"20110402", "Payments ", "02/04/11", "b", 300, 0},
+                                    {"20110402", "Receipts ", "02/04/11", "c", 0, 0},
+                                    {"20110403", "Payments ", "03/04/11", "d", 100, 0}};
+    const CashBookGrid g = cashBankBookGrid(rows);
+    ASSERT_EQ(g.rows.size(), 5);
+    QStringList dates, serials;
+    for (const QStringList& r : g.rows) dates << r[1], serials << r[0];
+    EXPECT_EQ(dates, (QStringList{"01/04/11", "02/04/11", "", "", "03/04/11"}));
+    EXPECT_EQ(serials, (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(g.rows[2][5], "-150.00");
+    EXPECT_EQ(g.rows[4][5], "-250.00");
+    EXPECT_EQ(g.total, (QStringList{"", "", "Total", "400.00", "150.00", "-250.00", "", ""}));
+    EXPECT_TRUE(cashBankBookGrid({}).rows.isEmpty());
+    EXPECT_TRUE(cashBankBookGrid({}).total.isEmpty());
+}
+
+TEST_F(CashBookTest, PrintKeepsTheDateKeyForTheListingAndTouchesOnlyItsRows)
+{
+    voucher("Receipts", 1, 10, "2011-05-01");
+    voucher("Payments", 1, 5, "2011-04-20");
+    insertRow("crptFields", {{"ReportType", 4}, {"UserCode", 9}, {"Group", "20110101"}, {"Col2", "another user's"}});
+    build(input());
+    ASSERT_FALSE(prepareCashBankBookPrint(db, QStringLiteral("3")));
+    QSqlQuery q = sql("SELECT \"Group\", SubGroup, Col30, Col2 FROM crptFields WHERE ReportType = 4 AND UserCode = 3 "
+                      "ORDER BY Col30");
+    QStringList keys;
+    while (q.next()) {
+        EXPECT_EQ(q.value(0).toString(), "");
+        EXPECT_EQ(q.value(1).toString(), "");
+        keys << q.value(2).toString() + u' ' + q.value(3).toString();
+    }
+    EXPECT_EQ(keys, (QStringList{"20110331 Opening Bal.", "20110420 Pay. 1 Ramesh", "20110501 Rec. 1 Ramesh"}));
+    EXPECT_EQ(value("SELECT \"Group\" FROM crptFields WHERE UserCode = 9").toString(), "20110101");
+    EXPECT_EQ(cashBankBookSubHeading("Cash", QDate(2011, 4, 1), QDate(2011, 6, 30)),
+              "Cash Book (01/04/2011 - 30/06/2011)");
+}
+
+}  // namespace
