@@ -22,14 +22,6 @@ using namespace sales;
 
 namespace {
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLineEdit* makeBox(QWidget* parent, const char* name)
 {
     auto* b = new QLineEdit(parent);
@@ -59,12 +51,12 @@ frmSaleShortcutMethod::frmSaleShortcutMethod(PlainSaleSettings settings, QWidget
     txtName = makeBox(this, "txtName");
     txtCode->hide();
     txtName->hide();
-    cmdFillSlipNo = makeButton(this, "cmdFillSlipNo", QStringLiteral("&Fill Slip No"));
-    Command1 = makeButton(this, "Command1", QStringLiteral("Insert &Blank Row"));
-    cmdRemoveItem = makeButton(this, "cmdRemoveItem", QStringLiteral("&Remove Row"));
-    cmdAddItem = makeButton(this, "cmdAddItem", QStringLiteral("Add &Item Row"));
-    cmdSave = makeButton(this, "cmdSave", QStringLiteral("&Save"));
-    cmdClose = makeButton(this, "cmdClose", QStringLiteral("&Close"));
+    cmdFillSlipNo = boxes::windowButton(this, "cmdFillSlipNo", QStringLiteral("&Fill Slip No"));
+    Command1 = boxes::windowButton(this, "Command1", QStringLiteral("Insert &Blank Row"));
+    cmdRemoveItem = boxes::windowButton(this, "cmdRemoveItem", QStringLiteral("&Remove Row"));
+    cmdAddItem = boxes::windowButton(this, "cmdAddItem", QStringLiteral("Add &Item Row"));
+    cmdSave = boxes::windowButton(this, "cmdSave", QStringLiteral("&Save"));
+    cmdClose = boxes::windowButton(this, "cmdClose", QStringLiteral("&Close"));
     msgItem = new FlexGrid(this);
     msgItem->setObjectName(QStringLiteral("msgItem"));
 
@@ -106,6 +98,7 @@ frmSaleShortcutMethod::frmSaleShortcutMethod(PlainSaleSettings settings, QWidget
     connect(cmdRemoveItem, &QPushButton::clicked, this, [this] { cmdRemoveItem_Click(); });
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { boxes::closeChildWindow(this); });
+    boxes::numberOnly(txtSlipNoStart);
     connect(txtSlipNoStart, &QLineEdit::textEdited, this, [this] { pullHeader(); });
     boxes::selectWholeTextOnFocus(this);
 
