@@ -18,7 +18,9 @@ CashBoxes makeCashBoxes(QWidget* panel)
     CashBoxes c{new QLineEdit(panel), new QLineEdit(panel), new QGridLayout};
     c.txtCashReceived->setObjectName(QStringLiteral("txtCashReceived"));
     c.txtAmountToReturn->setObjectName(QStringLiteral("txtAmountToReturn"));
-    c.txtAmountToReturn->setEnabled(false);
+    // Read-only rather than disabled: the change stays dark and whole.
+    c.txtAmountToReturn->setReadOnly(true);
+    c.txtAmountToReturn->setFocusPolicy(Qt::NoFocus);
     QFont big = panel->font();
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.5);
@@ -30,6 +32,7 @@ CashBoxes makeCashBoxes(QWidget* panel)
         QLineEdit* box = rows[size_t(i)].second;
         box->setFont(big);
         box->setAlignment(Qt::AlignRight);
+        box->setMinimumWidth(twipsToPixels(1800));
         box->setMaximumWidth(twipsToPixels(2200));
         c.rows->addWidget(label, i, 0);
         c.rows->addWidget(box, i, 1);
@@ -74,6 +77,7 @@ QGroupBox* makeAmountFrame(QWidget* panel, const std::function<QLineEdit*(SaleFi
         QLineEdit* b = box(amounts[size_t(i)].second);
         b->setParent(frame);
         b->setAlignment(Qt::AlignRight);
+        b->setMinimumWidth(twipsToPixels(1400));
         b->setMaximumWidth(twipsToPixels(1800));
         t->addWidget(new QLabel(amounts[size_t(i)].first, frame), i, 0);
         t->addWidget(b, i, 1);

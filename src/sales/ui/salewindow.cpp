@@ -94,6 +94,13 @@ void frmSale::build()
     layout->addWidget(msgItem, 1);
     layout->addWidget(amounts, 0);
     bindGrid();
+    // Outside editing the bill is read, not typed: locked boxes keep their text dark.
+    boxes::readableWhenLocked(fraDetail);
+    boxes::readableWhenLocked(fraDetailAmount);
+    // The row buttons still look locked, so that nobody presses them outside editing.
+    QPalette locked = palette();
+    locked.setColor(QPalette::Disabled, QPalette::ButtonText, locked.color(QPalette::Disabled, QPalette::ButtonText));
+    for (QPushButton* b : {cmdAddItem, cmdRemoveItem, Command1}) b->setPalette(locked);
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
     boxes::selectWholeTextOnFocus(this);
 }
@@ -145,6 +152,7 @@ QWidget* frmSale::buildHeader()
     g->addWidget(txtFields(SaleField::Address2), 3, 4, 1, 2);
     g->addWidget(txtFields(SaleField::Address3), 4, 1, 1, 3);
     auto* rowButtons = new QHBoxLayout;
+    rowButtons->setSpacing(6);
     for (QPushButton* b : {cmdAddItem, cmdRemoveItem, Command1}) rowButtons->addWidget(b);
     rowButtons->addStretch(1);
     g->addLayout(rowButtons, 5, 0, 1, 6);
@@ -180,6 +188,8 @@ QWidget* frmSale::buildButtons()
                     .lock = [this](FormMode, bool editing) {
                         for (QPushButton* b : {cmdGoTo, cmdPrint, cmdFirst, cmdPrevious, cmdNext, cmdLast})
                             b->setVisible(!editing);
+                        // A receipt is taken against a stored bill, not one being edited.
+                        if (editing) cmdReceipt->hide();
                         fraDetail->setEnabled(editing);
                         fraDetailAmount->setEnabled(editing);
                         msgItem->setEditable(editing);
@@ -194,16 +204,16 @@ QWidget* frmSale::buildButtons()
     cmdNext = walk.cmdNext;
     cmdLast = walk.cmdLast;
 
-    // Save takes the place of Add and Cancel that of Close while a bill is edited; the
-    // others stand each in its own place.
+    // While a bill is edited Save and Cancel stand side by side where Add and Modify
+    // stood; the others stand each in its own place.
     auto* g = new QGridLayout(panel);
     g->setContentsMargins(0, 0, 0, 0);
     g->addWidget(cmdAdd, 0, 0);
     g->addWidget(cmdSave, 0, 0);
     g->addWidget(cmdModify, 0, 1);
+    g->addWidget(cmdCancel, 0, 1);
     g->addWidget(cmdDelete, 1, 0);
     g->addWidget(cmdClose, 1, 1);
-    g->addWidget(cmdCancel, 1, 1);
     g->addWidget(cmdGoTo, 2, 0);
     g->addWidget(cmdPrint, 2, 1);
     g->addWidget(cmdReceipt, 3, 0);
