@@ -5,6 +5,7 @@
 #include "core/ui/helplist.h"
 #include "plainsaletest.h"
 #include "sales/ui/slipsheetwindow.h"
+#include "support/gridtyping.h"
 #include "support/modal.h"
 #include "support/params.h"
 
@@ -36,31 +37,9 @@ protected:
         w.reset();
         PlainSaleTest::TearDown();
     }
-    void goTo(int row, SlipCol col)
-    {
-        w->msgItem->setRow(row);
-        w->msgItem->setCol(int(col));
-        w->msgItem->setFocus();
-    }
-    QLineEdit* openEditor() const
-    {
-        for (QLineEdit* e : w->msgItem->viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible()) return e;
-        return nullptr;
-    }
-    // Types into a cell and commits with Enter; returns what the editor held.
-    QString type(int row, SlipCol col, const QString& text)
-    {
-        goTo(row, col);
-        QTest::keyClicks(w->msgItem, text.left(1));
-        QLineEdit* editor = openEditor();
-        if (!editor) return QString();
-        QTest::keyClicks(editor, text.mid(1));
-        const QString typed = editor->text();
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        return typed;
-    }
+    void goTo(int row, SlipCol col) { goToCell(w->msgItem, row, int(col)); }
+    QLineEdit* openEditor() const { return openCellEditor(w->msgItem); }
+    QString type(int row, SlipCol col, const QString& text) { return typeIntoCell(w->msgItem, row, int(col), text); }
     // A key typed into a list column picks the list's first row.
     void pickFirst(int row, SlipCol col, const char* key)
     {
