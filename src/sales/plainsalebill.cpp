@@ -2,6 +2,7 @@
 
 #include "core/companyoptions.h"
 #include "core/globals.h"
+#include "core/lookup.h"
 #include "core/money.h"
 #include "core/text.h"
 #include "masters/documentitem.h"
@@ -343,6 +344,81 @@ void PlainSaleBill::deleteKey(int row, SaleCol col)
     SaleLine line = m_lines.line(row);
     deleteCell(line, col);
     m_lines.setLine(row, line);
+}
+
+QString PlainSaleBill::partyListCondition()
+{
+    if (chkIsCashToParty) {
+        chkIsCash = true;
+        return QStringLiteral("AccountTypeCode = 3");
+    }
+    if (chkIsCash || chkIsBankTransaction) return {};
+    return QStringLiteral("AccountTypeCode IN (3, 1)");
+}
+
+Failure PlainSaleBill::fillParty()
+{
+    const QString code = txtFields(SaleField::PartyCode);
+    if (code.trimmed().isEmpty()) {
+        setTxtFields(SaleField::PartyName, QString());
+        return {};
+    }
+    Failure failure;
+    const auto look = [&](const char* field) {
+        return takeValue(searchInConnection(QStringLiteral("MParty"), m_settings.db, QStringLiteral("Code"), code,
+                                            QString::fromLatin1(field), QString(), true),
+                         &failure)
+            .toText();
+    };
+    setTxtFields(SaleField::PartyName, look("Name"));
+    setTxtFields(SaleField::Address1, look("Add1"));
+    setTxtFields(SaleField::Address2, look("Add2"));
+    setTxtFields(SaleField::Address3, look("Add3"));
+    return failure;
+}
+
+Failure PlainSaleBill::txtFields_Validate(SaleField field)
+{
+    Failure failure;
+    if (field == SaleField::PartyName) {
+        const QString code = txtFields(SaleField::PartyCode).trimmed();
+        if (txtFields(SaleField::PartyName).trimmed().isEmpty()) setTxtFields(SaleField::PartyCode, QString());
+        if (!chkIsBankTransaction && !chkIsCash) {
+            // A credit bill takes its name only from the party list.
+            if (txtFields(SaleField::PartyCode).trimmed().isEmpty())
+                setTxtFields(SaleField::PartyName, QString());
+            else
+                setTxtFields(SaleField::PartyName,
+                             takeValue(searchInConnection(QStringLiteral("MParty"), m_settings.db,
+                                                          QStringLiteral("Code"), code, QStringLiteral("Name"),
+                                                          QString(), true),
+                                       &failure)
+                                 .toText());
+        }
+    } else if (field == SaleField::Reference && m_settings.useMembersInSale) {
+        const auto student = [&](const QString& key, const char* keyField, const char* value) {
+            return takeValue(searchInConnection(QStringLiteral("Student"), m_settings.db,
+                                                QString::fromLatin1(keyField), key, QString::fromLatin1(value)),
+                             &failure)
+                .toText();
+        };
+        memberCode = student(txtFields(SaleField::Reference), "AdmNo", "Code");
+        if (!memberCode.trimmed().isEmpty()) {
+            setTxtFields(SaleField::PartyName,
+                         student(memberCode, "Code", "Name") + QStringLiteral(" / ") + student(memberCode, "Code", "FName"));
+            setTxtFields(SaleField::Address1, student(memberCode, "Code", "Add1"));
+            setTxtFields(SaleField::Address2, student(memberCode, "Code", "Add2"));
+            setTxtFields(SaleField::Address3, student(memberCode, "Code", "Add3"));
+        }
+    }
+    calculateTotal();
+    return failure;
+}
+
+bool PlainSaleBill::numericBox(SaleField field) const
+{
+    return field == SaleField::ConcessionPercent || field == SaleField::ConcessionAmount ||
+           field == SaleField::RoundOff || (field == SaleField::Reference && m_settings.useMembersInSale);
 }
 
 Reasons PlainSaleBill::blnSave()

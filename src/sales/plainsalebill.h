@@ -133,6 +133,21 @@ public:
     // The Delete key on a cell while the bill is edited.
     void deleteKey(int row, SaleCol col);
 
+    // ---- party and member ---------------------------------------------------------
+    // What a key typed into Party Name does: opens the party list (ordinary parties
+    // under Cash to Party, which also ticks Cash; ordinary parties and the cash
+    // account for a credit bill), or nothing, so a cash or bank-transfer bill takes a
+    // typed name. The list's condition, empty when the key is typed.
+    QString partyListCondition();
+    // After the party list closed: the picked party's name and address, or an empty
+    // name when none was picked.
+    Failure fillParty();
+    // Leaving a header box: Party Name keeps only what the kind of sale allows, the slip
+    // number finds its member in member mode; every box then refreshes the totals.
+    Failure txtFields_Validate(SaleField field);
+    // The header boxes that take only "-0123456789." (the slip number in member mode).
+    bool numericBox(SaleField field) const;
+
     // ---- check --------------------------------------------------------------------
     // blnSave: ticks Cash under Cash to Party; the reasons, each naming the box to focus.
     Reasons blnSave();

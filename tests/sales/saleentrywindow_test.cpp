@@ -7,6 +7,7 @@
 #include "core/ui/smalldialogs.h"
 #include "sales/ui/salegstwindow.h"
 #include "salestest.h"
+#include "support/gridtyping.h"
 #include "support/modal.h"
 #include "support/params.h"
 
@@ -56,31 +57,9 @@ protected:
         w->cmdAdd->click();
         return *w;
     }
-    void goTo(int row, SaleCol col)
-    {
-        w->msgItem->setRow(row);
-        w->msgItem->setCol(int(col));
-        w->msgItem->setFocus();
-    }
-    QLineEdit* openEditor() const
-    {
-        for (QLineEdit* e : w->msgItem->viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible()) return e;
-        return nullptr;
-    }
-    // Types into a cell and commits with Enter; returns what the editor held.
-    QString type(int row, SaleCol col, const QString& text)
-    {
-        goTo(row, col);
-        QTest::keyClicks(w->msgItem, text.left(1));
-        QLineEdit* editor = openEditor();
-        if (!editor) return QString();
-        QTest::keyClicks(editor, text.mid(1));
-        const QString typed = editor->text();
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        return typed;
-    }
+    void goTo(int row, SaleCol col) { goToCell(w->msgItem, row, int(col)); }
+    QLineEdit* openEditor() const { return openCellEditor(w->msgItem); }
+    QString type(int row, SaleCol col, const QString& text) { return typeIntoCell(w->msgItem, row, int(col), text); }
     QString cell(int row, SaleCol col) const { return w->msgItem->textMatrix(row, int(col)); }
     QString box(SaleField f) const { return w->txtFields(f)->text(); }
 

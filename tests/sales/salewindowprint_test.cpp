@@ -138,6 +138,11 @@ TEST_F(PlainPrintTest, ReceiptIsOfferedForALoadedCashBillOfTheFirmWithTheAddRigh
     EXPECT_FALSE(w->cmdReceipt->isVisible());
     w->cmdCancel_Click();
     EXPECT_TRUE(w->cmdReceipt->isVisible());
+    // Not while the bill is being modified either.
+    w->cmdModify_Click();
+    EXPECT_FALSE(w->cmdReceipt->isVisible());
+    w->cmdCancel_Click();
+    EXPECT_TRUE(w->cmdReceipt->isVisible());
 
     open("11", false);
     EXPECT_FALSE(w->cmdReceipt->isVisible());

@@ -102,4 +102,12 @@ void noAutoDefault(const QList<QPushButton*>& buttons)
     }
 }
 
+QPushButton* windowButton(QWidget* parent, const char* objectName, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(objectName));
+    b->setAutoDefault(false);
+    return b;
+}
+
 }  // namespace boxes

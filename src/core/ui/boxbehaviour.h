@@ -36,4 +36,7 @@ void readableWhenLocked(QWidget* frame);
 // Buttons that Enter must not press unless the window makes one its default.
 void noAutoDefault(const QList<QPushButton*>& buttons);
 
+// A named button of a document window: Enter in its boxes and grid never presses it.
+QPushButton* windowButton(QWidget* parent, const char* objectName, const QString& text);
+
 }  // namespace boxes

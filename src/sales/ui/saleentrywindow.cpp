@@ -5,17 +5,15 @@
 #include "core/keyfilters.h"
 #include "core/text.h"
 #include "core/ui/flexgrid.h"
-#include "core/ui/helplist.h"
 #include "core/ui/saveoutcome.h"
-#include "core/ui/smalldialogs.h"
 #include "sales/ui/salegstwindow.h"
+#include "sales/ui/salelinelists.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 using namespace sales;
 
@@ -80,15 +78,8 @@ void frmSaleGST::msgItem_KeyPressEdit(int row, int col, int& keyAscii)
 {
     if (row < 1 || row > m_lines.lineCount()) return;
     const auto c = SaleCol(col);
-    switch (c) {
-    case SaleCol::Qty:
-    case SaleCol::Rate: keyAscii = checkForNumber(keyAscii); return;
-    case SaleCol::Brand:
-    case SaleCol::Category:
-    case SaleCol::Description:
-    case SaleCol::ModelNo: break;
-    default: return;
-    }
+    if (ui::cellKey(c) == ui::CellKey::Number) keyAscii = checkForNumber(keyAscii);
+    if (ui::cellKey(c) != ui::CellKey::List) return;
     // The key opens the column's list instead of being typed. The open edit ends first,
     // so the row the list writes is what stands.
     const int key = keyAscii;
@@ -106,27 +97,14 @@ void frmSaleGST::msgItem_KeyPressEdit(int row, int col, int& keyAscii)
 void frmSaleGST::openCodeList(int row, SaleCol col, int keyAscii)
 {
     SaleLine line = m_lines.line(row);
-    if (col == SaleCol::Category) {
-        showHelpList(keyAscii, QStringLiteral("MCategory"), txtCode, txtName);
-        line.categoryKey = qint64(Val(txtCode->text()));
-        line.category = txtName->text();
-    } else {
-        const items::ItemListCondition where =
-            g_blnUseAsPetrolPump ? nozzleListCondition(line) : items::ItemListCondition{};
-        showHelpList(keyAscii, g_blnUseAsPetrolPump ? QStringLiteral("MNozzle") : QStringLiteral("MBrand"), txtCode,
-                     txtName, QString(), where.where, QString(), QString(), 0, QString(), true, true, 0, where.binds);
-        line.brandKey = qint64(Val(txtCode->text()));
-        line.brand = txtName->text();
-    }
+    ui::pickBrandOrCategory(line, col, keyAscii, g_blnUseAsPetrolPump, txtCode, txtName);
     m_lines.setLine(row, line);
 }
 
 void frmSaleGST::openModelList(int row, int keyAscii)
 {
     SaleLine line = m_lines.line(row);
-    const items::ItemListCondition where = saleItemListCondition(line, g_blnUseAsPetrolPump);
-    showHelpList(keyAscii, QStringLiteral("MItemMaster"), txtCode, txtName, QString(), where.where,
-                 QStringLiteral("Name"), QStringLiteral("ModelNo, Code"), 0, QString(), true, true, 0, where.binds);
+    ui::showItemList(line, keyAscii, g_blnUseAsPetrolPump, true, txtCode, txtName);
     Failure failure;
     applyModelPick(line, txtCode->text(), txtName->text(), entryContext(), &failure);
     m_lines.setLine(row, line);
@@ -135,9 +113,7 @@ void frmSaleGST::openModelList(int row, int keyAscii)
 
 void frmSaleGST::openItemList(int row, int keyAscii)
 {
-    const items::ItemListCondition where = saleItemListCondition(m_lines.line(row), g_blnUseAsPetrolPump);
-    showHelpList(keyAscii, QStringLiteral("MItemMaster"), txtCode, txtName, QString(), where.where,
-                 QStringLiteral("Name"), QString(), 0, QString(), true, true, 0, where.binds);
+    ui::showItemList(m_lines.line(row), keyAscii, g_blnUseAsPetrolPump, false, txtCode, txtName);
     const SaleEntryContext ctx = entryContext();
     Failure failure;
     SaleLine line = m_lines.line(row);
@@ -150,19 +126,11 @@ void frmSaleGST::openItemList(int row, int keyAscii)
     showFailure(failure);
 
     line = m_lines.line(row);
-    if (picked.takeDescription) {
-        frmTakeDescription dialog(this);
-        dialog.txtTakeDescription->setPlainText(line.takenDescription);
-        dialog.exec();
-        if (dialog.confirmed()) takeDescription(line, dialog.txtTakeDescription->toPlainText());
-    }
-    if (picked.takeWidthHeight) {
-        frmTakeWidthHeight dialog(this);
-        dialog.txtTakeWidth->setText(line.takenWidth);
-        dialog.txtTakeHeight->setText(line.takenHeight);
-        dialog.exec();
-        if (dialog.confirmed()) takeWidthHeight(line, dialog.txtTakeWidth->text(), dialog.txtTakeHeight->text());
-    }
+    if (picked.takeDescription)
+        if (auto text = ui::askTakenDescription(this, line.takenDescription)) takeDescription(line, *text);
+    if (picked.takeWidthHeight)
+        if (auto size = ui::askTakenSize(this, line.takenWidth, line.takenHeight))
+            takeWidthHeight(line, size->first, size->second);
     Failure qtyFailure;
     defaultQty(line, picked.isService, ctx, &qtyFailure);
     showFailure(qtyFailure);

@@ -9,6 +9,7 @@
 #include "core/ui/helplist.h"
 #include "core/ui/navigation.h"
 #include "sales/ui/salegstwindow.h"
+#include "sales/ui/salepanels.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -25,14 +26,6 @@
 using namespace sales;
 
 namespace {
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& text)
 {
@@ -91,9 +84,9 @@ QWidget* frmSaleGST::buildHeader()
     chkToMembers = makeCheck(fraDetail, "chkToMembers", QStringLiteral("To Members"));
     lblReference = makeLabel(fraDetail, "lblReference", QStringLiteral("Slip No.:"));
     lblMemberID = makeLabel(fraDetail, "lblMemberID", QString());
-    cmdAddItem = makeButton(fraDetail, "cmdAddItem", QStringLiteral("Add &Item"));
-    cmdRemoveItem = makeButton(fraDetail, "cmdRemoveItem", QStringLiteral("&Remove Item"));
-    Command1 = makeButton(fraDetail, "Command1", QStringLiteral("Insert &Blank Row"));
+    cmdAddItem = boxes::windowButton(fraDetail, "cmdAddItem", QStringLiteral("Add &Item"));
+    cmdRemoveItem = boxes::windowButton(fraDetail, "cmdRemoveItem", QStringLiteral("&Remove Item"));
+    Command1 = boxes::windowButton(fraDetail, "Command1", QStringLiteral("Insert &Blank Row"));
 
     auto* g = new QGridLayout(fraDetail);
     g->setContentsMargins(6, 4, 6, 4);
@@ -162,10 +155,10 @@ QWidget* frmSaleGST::buildButtons()
                     .remove = [this] { cmdDelete_Click(); },
                     .close = [this] { boxes::closeChildWindow(this); },
                     .lock = [this](FormMode, bool editing) { lockForMode(editing); }});
-    cmdGoTo = makeButton(panel, "cmdGoTo", QStringLiteral("&Go to"));
-    cmdPrint = makeButton(panel, "cmdPrint", QStringLiteral("&Print"));
-    cmdReceipt = makeButton(panel, "cmdReceipt", QStringLiteral("&Receipt"));
-    cmdPrintGSTBill = makeButton(panel, "cmdPrintGSTBill", QStringLiteral("Print &GST Bill"));
+    cmdGoTo = boxes::windowButton(panel, "cmdGoTo", QStringLiteral("&Go to"));
+    cmdPrint = boxes::windowButton(panel, "cmdPrint", QStringLiteral("&Print"));
+    cmdReceipt = boxes::windowButton(panel, "cmdReceipt", QStringLiteral("&Receipt"));
+    cmdPrintGSTBill = boxes::windowButton(panel, "cmdPrintGSTBill", QStringLiteral("Print &GST Bill"));
     for (QPushButton* hidden : {cmdSave, cmdCancel, cmdReceipt, cmdPrintGSTBill}) hidden->hide();
 
     lblItemName = makeLabel(panel, "lblItemName", QString());
@@ -206,70 +199,25 @@ QWidget* frmSaleGST::buildButtons()
 QWidget* frmSaleGST::buildTotals()
 {
     auto* panel = new QWidget(this);
-    txtCashReceived = new QLineEdit(panel);
-    txtCashReceived->setObjectName(QStringLiteral("txtCashReceived"));
-    txtAmountToReturn = new QLineEdit(panel);
-    txtAmountToReturn->setObjectName(QStringLiteral("txtAmountToReturn"));
-    txtAmountToReturn->setEnabled(false);
-    QFont big = font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.5);
-    auto* cash = new QGridLayout;
-    const QList<QPair<QString, QLineEdit*>> cashRows = {{QStringLiteral("Cash Received:"), txtCashReceived},
-                                                       {QStringLiteral("Amount to return:"), txtAmountToReturn}};
-    for (int i = 0; i < cashRows.size(); ++i) {
-        auto* l = new QLabel(cashRows[i].first, panel);
-        l->setFont(big);
-        cashRows[i].second->setFont(big);
-        cashRows[i].second->setAlignment(Qt::AlignRight);
-        cashRows[i].second->setMaximumWidth(twipsToPixels(2200));
-        cash->addWidget(l, i, 0);
-        cash->addWidget(cashRows[i].second, i, 1);
-    }
-
-    cmdFirst = makeButton(panel, "cmdFirst", QStringLiteral("|<"));
-    cmdPrevious = makeButton(panel, "cmdPrevious", QStringLiteral("<"));
-    cmdNext = makeButton(panel, "cmdNext", QStringLiteral(">"));
-    cmdLast = makeButton(panel, "cmdLast", QStringLiteral(">|"));
-    auto* walkRow = new QHBoxLayout;
-    for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) {
-        b->setMaximumWidth(twipsToPixels(600));
-        walkRow->addWidget(b);
-    }
-    walkRow->addStretch(1);
-    cmdFirst->setToolTip(QStringLiteral("First"));
-    cmdPrevious->setToolTip(QStringLiteral("Previous"));
-    cmdNext->setToolTip(QStringLiteral("Next"));
-    cmdLast->setToolTip(QStringLiteral("Last"));
+    const ui::CashBoxes cash = ui::makeCashBoxes(panel);
+    txtCashReceived = cash.txtCashReceived;
+    txtAmountToReturn = cash.txtAmountToReturn;
+    const ui::WalkButtons walk = ui::makeWalkButtons(panel);
+    cmdFirst = walk.cmdFirst;
+    cmdPrevious = walk.cmdPrevious;
+    cmdNext = walk.cmdNext;
+    cmdLast = walk.cmdLast;
     connect(cmdFirst, &QPushButton::clicked, this, [this] { cmdFirst_Click(); });
     connect(cmdPrevious, &QPushButton::clicked, this, [this] { cmdPrevious_Click(); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
     connect(cmdLast, &QPushButton::clicked, this, [this] { cmdLast_Click(); });
 
-    cash->setColumnStretch(2, 1);
     auto* left = new QVBoxLayout;
-    left->addLayout(cash);
+    left->addLayout(cash.rows);
     left->addStretch(1);
-    left->addLayout(walkRow);
+    left->addLayout(walk.row);
 
-    fraDetailAmount = new QGroupBox(panel);
-    fraDetailAmount->setObjectName(QStringLiteral("fraDetailAmount"));
-    auto* t = new QGridLayout(fraDetailAmount);
-    t->setContentsMargins(6, 4, 6, 4);
-    t->setVerticalSpacing(2);
-    const QList<QPair<QString, SaleField>> totals = {{QStringLiteral("Total Amount:"), SaleField::TotalAmount},
-                                                    {QStringLiteral("Concession %"), SaleField::ConcessionPercent},
-                                                    {QStringLiteral("Concession Amount:"), SaleField::ConcessionAmount},
-                                                    {QStringLiteral("Round Off:"), SaleField::RoundOff},
-                                                    {QStringLiteral("Net Amount:"), SaleField::NetAmount}};
-    for (int i = 0; i < totals.size(); ++i) {
-        QLineEdit* box = txtFields(totals[i].second);
-        box->setParent(fraDetailAmount);
-        box->setAlignment(Qt::AlignRight);
-        box->setMaximumWidth(twipsToPixels(1800));
-        t->addWidget(new QLabel(totals[i].first, fraDetailAmount), i, 0);
-        t->addWidget(box, i, 1);
-    }
+    fraDetailAmount = ui::makeAmountFrame(panel, [this](SaleField f) { return txtFields(f); });
 
     msgPurchaseDetail->setMaximumHeight(twipsToPixels(1900));
     msgPurchaseDetail->setMinimumWidth(twipsToPixels(7800));

@@ -29,14 +29,6 @@ using F = SaleReturnField;
 
 namespace {
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLabel* label(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
 
 }  // namespace
@@ -148,9 +140,9 @@ QWidget* SaleReturnWindow::buildHeader()
 QWidget* SaleReturnWindow::buildRowButtons()
 {
     auto* panel = new QWidget(fraDetail);
-    cmdAddItem = makeButton(panel, "cmdAddItem", QStringLiteral("Add &Item"));
-    cmdRemoveItem = makeButton(panel, "cmdRemoveItem", QStringLiteral("&Remove Item"));
-    Command1 = makeButton(panel, "Command1", QStringLiteral("Insert &Blank Row"));
+    cmdAddItem = boxes::windowButton(panel, "cmdAddItem", QStringLiteral("Add &Item"));
+    cmdRemoveItem = boxes::windowButton(panel, "cmdRemoveItem", QStringLiteral("&Remove Item"));
+    Command1 = boxes::windowButton(panel, "Command1", QStringLiteral("Insert &Blank Row"));
     connect(cmdAddItem, &QPushButton::clicked, this, [this] { cmdAddItem_Click(); });
     connect(cmdRemoveItem, &QPushButton::clicked, this, [this] { cmdRemoveItem_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -196,7 +188,7 @@ QWidget* SaleReturnWindow::buildButtons()
                     .remove = [this] { cmdDelete_Click(); },
                     .close = [this] { boxes::closeChildWindow(this); },
                     .lock = [this](FormMode, bool editing) { lockForMode(editing); }});
-    cmdGoTo = makeButton(panel, "cmdGoTo", QStringLiteral("&Go to"));
+    cmdGoTo = boxes::windowButton(panel, "cmdGoTo", QStringLiteral("&Go to"));
     connect(cmdGoTo, &QPushButton::clicked, this, [this] { cmdGoTo_Click(); });
     // One column: Save takes Modify's place, Go to lies over Delete, Cancel takes Close's.
     auto* v = new QGridLayout(panel);
@@ -216,10 +208,10 @@ QWidget* SaleReturnWindow::buildButtons()
 QWidget* SaleReturnWindow::buildTotals()
 {
     auto* panel = new QWidget(this);
-    cmdFirst = makeButton(panel, "cmdFirst", QStringLiteral("|<"));
-    cmdPrevious = makeButton(panel, "cmdPrevious", QStringLiteral("<"));
-    cmdNext = makeButton(panel, "cmdNext", QStringLiteral(">"));
-    cmdLast = makeButton(panel, "cmdLast", QStringLiteral(">|"));
+    cmdFirst = boxes::windowButton(panel, "cmdFirst", QStringLiteral("|<"));
+    cmdPrevious = boxes::windowButton(panel, "cmdPrevious", QStringLiteral("<"));
+    cmdNext = boxes::windowButton(panel, "cmdNext", QStringLiteral(">"));
+    cmdLast = boxes::windowButton(panel, "cmdLast", QStringLiteral(">|"));
     auto* walkRow = new QHBoxLayout;
     const QStringList tips{QStringLiteral("First"), QStringLiteral("Previous"), QStringLiteral("Next"),
                            QStringLiteral("Last")};

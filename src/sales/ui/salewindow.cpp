@@ -2,10 +2,12 @@
 
 #include "accounts/ui/salereceiptwindow.h"
 #include "core/globals.h"
+#include "core/keyfilters.h"
 #include "core/messages.h"
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/flexgrid.h"
+#include "core/ui/helplist.h"
 #include "core/ui/navigation.h"
 #include "core/ui/saveoutcome.h"
 #include "core/ui/smalldialogs.h"
@@ -14,6 +16,7 @@
 #include "sales/plainsalesave.h"
 #include "sales/saleprintchoice.h"
 #include "sales/salestore.h"
+#include "sales/ui/salepanels.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -34,29 +37,19 @@ namespace {
 // part of it.
 constexpr int kPlainColumns = int(SaleCol::TakenHeight) + 1;
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
+// The header boxes the window shows and the bill holds (no box 12: the date).
+constexpr std::array kHeaderBoxes{SaleField::Code,        SaleField::BillNo,           SaleField::PartyCode,
+                                  SaleField::TotalAmount, SaleField::ConcessionPercent, SaleField::ConcessionAmount,
+                                  SaleField::NetAmount,   SaleField::Reference,        SaleField::PartyName,
+                                  SaleField::Address1,    SaleField::Address2,         SaleField::Address3,
+                                  SaleField::RoundOff};
 
-constexpr std::array<std::pair<SaleField, const char*>, 13> kHeaderBoxes{{
-    {SaleField::BillNo, "Bill No."},
-    {SaleField::Reference, "Slip No.:"},
-    {SaleField::PartyName, "Name"},
-    {SaleField::Address1, "Address"},
-    {SaleField::Address2, ""},
-    {SaleField::Address3, ""},
-    {SaleField::TotalAmount, "Total"},
-    {SaleField::ConcessionPercent, "Concession %"},
-    {SaleField::ConcessionAmount, "Concession"},
-    {SaleField::RoundOff, "Round Off"},
-    {SaleField::NetAmount, "Net Amount"},
-    {SaleField::Code, ""},
-    {SaleField::PartyCode, ""},
-}};
+QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& text)
+{
+    auto* c = new QCheckBox(text, parent);
+    c->setObjectName(QString::fromLatin1(name));
+    return c;
+}
 
 }  // namespace
 
@@ -67,7 +60,7 @@ frmSale::frmSale(PlainSaleSettings settings, QWidget* parent) : QWidget(parent),
     setObjectName(QStringLiteral("frmSale"));
     setWindowTitle(QStringLiteral("Sales"));
     build();
-    resize(twipsToPixels(15000), twipsToPixels(9000));
+    resize(twipsToPixels(13440), twipsToPixels(8655));
 }
 
 frmSale::~frmSale()
@@ -78,42 +71,106 @@ frmSale::~frmSale()
 
 void frmSale::build()
 {
+    msgItem = new FlexGrid(this);
+    msgItem->setObjectName(QStringLiteral("msgItem"));
+    msgPurchaseDetail = new FlexGrid(this);
+    msgPurchaseDetail->setObjectName(QStringLiteral("msgPurchaseDetail"));
+    txtCode = new QLineEdit(this);
+    txtCode->setObjectName(QStringLiteral("txtCode"));
+    txtName = new QLineEdit(this);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtCode->hide();
+    txtName->hide();
+
+    QWidget* header = buildHeader();
+    QWidget* buttons = buildButtons();
+    QWidget* amounts = buildAmounts();
+    auto* top = new QHBoxLayout;
+    top->addWidget(header, 1);
+    top->addWidget(buttons, 0);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(top, 0);
+    layout->addWidget(msgItem, 1);
+    layout->addWidget(amounts, 0);
+    bindGrid();
+    // Outside editing the bill is read, not typed: locked boxes keep their text dark.
+    boxes::readableWhenLocked(fraDetail);
+    boxes::readableWhenLocked(fraDetailAmount);
+    // The row buttons still look locked, so that nobody presses them outside editing.
+    QPalette locked = palette();
+    locked.setColor(QPalette::Disabled, QPalette::ButtonText, locked.color(QPalette::Disabled, QPalette::ButtonText));
+    for (QPushButton* b : {cmdAddItem, cmdRemoveItem, Command1}) b->setPalette(locked);
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+    boxes::selectWholeTextOnFocus(this);
+}
+
+QWidget* frmSale::buildHeader()
+{
     fraDetail = new QGroupBox(this);
     fraDetail->setObjectName(QStringLiteral("fraDetail"));
-    auto* grid = new QGridLayout(fraDetail);
-    int at = 0;
-    for (const auto& [field, caption] : kHeaderBoxes) {
+    for (SaleField field : kHeaderBoxes) {
         auto* box = new QLineEdit(fraDetail);
         box->setObjectName(QStringLiteral("txtFields%1").arg(int(field)));
+        box->setProperty("index", int(field));
         m_txtFields[size_t(field)] = box;
-        if (field == SaleField::Code || field == SaleField::PartyCode) {
-            box->hide();
-            continue;
-        }
-        grid->addWidget(new QLabel(QString::fromLatin1(caption), fraDetail), at / 2, (at % 2) * 2);
-        grid->addWidget(box, at / 2, (at % 2) * 2 + 1);
-        ++at;
     }
-    for (SaleField f : {SaleField::BillNo, SaleField::TotalAmount, SaleField::NetAmount})
-        txtFields(f)->setEnabled(false);
-    dtpDate = new QDateTimeEdit(fraDetail);
-    dtpDate->setObjectName(QStringLiteral("dtpDate"));
+    txtFields(SaleField::Code)->hide();
+    txtFields(SaleField::PartyCode)->hide();
+    txtFields(SaleField::BillNo)->setEnabled(false);
+    dtpDate = new QDateTimeEdit(QDateTime::currentDateTime(), fraDetail);
+    dtpDate->setObjectName(QStringLiteral("dtpDate12"));
     dtpDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    grid->addWidget(new QLabel(QStringLiteral("Date:"), fraDetail), at / 2 + 1, 0);
-    grid->addWidget(dtpDate, at / 2 + 1, 1, Qt::AlignLeft);
-    chkIsCash = new QCheckBox(QStringLiteral("Cash"), fraDetail);
-    chkIsCash->setObjectName(QStringLiteral("chkIsCash"));
-    chkIsCashToParty = new QCheckBox(QStringLiteral("Cash to Party"), fraDetail);
-    chkIsCashToParty->setObjectName(QStringLiteral("chkIsCashToParty"));
-    chkIsBankTransaction = new QCheckBox(QStringLiteral("Bank Trns."), fraDetail);
-    chkIsBankTransaction->setObjectName(QStringLiteral("chkIsBankTransaction"));
-    grid->addWidget(chkIsCash, at / 2 + 1, 2);
-    grid->addWidget(chkIsCashToParty, at / 2 + 1, 3);
-    grid->addWidget(chkIsBankTransaction, at / 2 + 2, 2);
+    dtpDate->setCalendarPopup(true);
+    chkIsCashToParty = makeCheck(fraDetail, "chkIsCashToParty", QStringLiteral("Cash to Party:"));
+    chkIsCash = makeCheck(fraDetail, "chkIsCash", QStringLiteral("Cash"));
+    chkIsBankTransaction = makeCheck(fraDetail, "chkIsBankTransaction", QStringLiteral("Bank Trns."));
+    lblMemberID = new QLabel(m_bill.settings().useMembersInSale ? QStringLiteral("Memb. Id") : QStringLiteral("Slip No.:"),
+                             fraDetail);
+    lblMemberID->setObjectName(QStringLiteral("lblMemberID"));
+    cmdAddItem = boxes::windowButton(fraDetail, "cmdAddItem", QStringLiteral("Add &Item"));
+    cmdRemoveItem = boxes::windowButton(fraDetail, "cmdRemoveItem", QStringLiteral("&Remove Item"));
+    Command1 = boxes::windowButton(fraDetail, "Command1", QStringLiteral("Insert &Blank Row"));
+
+    auto* g = new QGridLayout(fraDetail);
+    g->setContentsMargins(6, 4, 6, 4);
+    g->setVerticalSpacing(3);
+    g->addWidget(new QLabel(QStringLiteral("Inv. No."), fraDetail), 0, 0);
+    g->addWidget(txtFields(SaleField::BillNo), 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Date:"), fraDetail), 0, 2);
+    g->addWidget(dtpDate, 0, 3);
+    g->addWidget(lblMemberID, 0, 4);
+    g->addWidget(txtFields(SaleField::Reference), 0, 5);
+    auto* kinds = new QHBoxLayout;
+    for (QCheckBox* c : {chkIsCashToParty, chkIsCash, chkIsBankTransaction}) kinds->addWidget(c);
+    kinds->addStretch(1);
+    g->addLayout(kinds, 1, 0, 1, 6);
+    g->addWidget(new QLabel(QStringLiteral("Party Name"), fraDetail), 2, 0);
+    g->addWidget(txtFields(SaleField::PartyName), 2, 1, 1, 5);
+    g->addWidget(new QLabel(QStringLiteral("Address"), fraDetail), 3, 0);
+    g->addWidget(txtFields(SaleField::Address1), 3, 1, 1, 3);
+    g->addWidget(txtFields(SaleField::Address2), 3, 4, 1, 2);
+    g->addWidget(txtFields(SaleField::Address3), 4, 1, 1, 3);
+    auto* rowButtons = new QHBoxLayout;
+    rowButtons->setSpacing(6);
+    for (QPushButton* b : {cmdAddItem, cmdRemoveItem, Command1}) rowButtons->addWidget(b);
+    rowButtons->addStretch(1);
+    g->addLayout(rowButtons, 5, 0, 1, 6);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+    g->setColumnStretch(5, 1);
+
     connect(chkIsCash, &QCheckBox::toggled, this, [this] { cashRule(); });
     connect(chkIsCashToParty, &QCheckBox::toggled, this, [this] { cashRule(); });
+    connect(cmdAddItem, &QPushButton::clicked, this, [this] { cmdAddItem_Click(); });
+    connect(cmdRemoveItem, &QPushButton::clicked, this, [this] { cmdRemoveItem_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    return fraDetail;
+}
 
-    auto* buttons = new QWidget(this);
+QWidget* frmSale::buildButtons()
+{
+    auto* panel = new QWidget(this);
     form = new RecordMode(this, this, RecordMode::Look{.icons = false});
     cmdAdd = form->cmdAdd;
     cmdModify = form->cmdModify;
@@ -131,39 +188,78 @@ void frmSale::build()
                     .lock = [this](FormMode, bool editing) {
                         for (QPushButton* b : {cmdGoTo, cmdPrint, cmdFirst, cmdPrevious, cmdNext, cmdLast})
                             b->setVisible(!editing);
+                        // A receipt is taken against a stored bill, not one being edited.
+                        if (editing) cmdReceipt->hide();
                         fraDetail->setEnabled(editing);
+                        fraDetailAmount->setEnabled(editing);
                         msgItem->setEditable(editing);
                     }});
-    cmdGoTo = makeButton(buttons, "cmdGoTo", QStringLiteral("&Go to"));
-    cmdPrint = makeButton(buttons, "cmdPrint", QStringLiteral("&Print"));
-    cmdReceipt = makeButton(buttons, "cmdReceipt", QStringLiteral("&Receipt"));
+    cmdGoTo = boxes::windowButton(panel, "cmdGoTo", QStringLiteral("&Go to"));
+    cmdPrint = boxes::windowButton(panel, "cmdPrint", QStringLiteral("&Print"));
+    cmdReceipt = boxes::windowButton(panel, "cmdReceipt", QStringLiteral("&Receipt"));
     cmdReceipt->hide();
+    const ui::WalkButtons walk = ui::makeWalkButtons(panel);
+    cmdFirst = walk.cmdFirst;
+    cmdPrevious = walk.cmdPrevious;
+    cmdNext = walk.cmdNext;
+    cmdLast = walk.cmdLast;
+
+    // While a bill is edited Save and Cancel stand side by side where Add and Modify
+    // stood; the others stand each in its own place.
+    auto* g = new QGridLayout(panel);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->addWidget(cmdAdd, 0, 0);
+    g->addWidget(cmdSave, 0, 0);
+    g->addWidget(cmdModify, 0, 1);
+    g->addWidget(cmdCancel, 0, 1);
+    g->addWidget(cmdDelete, 1, 0);
+    g->addWidget(cmdClose, 1, 1);
+    g->addWidget(cmdGoTo, 2, 0);
+    g->addWidget(cmdPrint, 2, 1);
+    g->addWidget(cmdReceipt, 3, 0);
+    g->addLayout(walk.row, 4, 0, 1, 2);
+    g->setRowStretch(5, 1);
+
+    connect(cmdGoTo, &QPushButton::clicked, this, [this] { cmdGoTo_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdReceipt, &QPushButton::clicked, this, [this] { cmdReceipt_Click(); });
-    cmdFirst = makeButton(buttons, "cmdFirst", QStringLiteral("<<"));
-    cmdPrevious = makeButton(buttons, "cmdPrevious", QStringLiteral("<"));
-    cmdNext = makeButton(buttons, "cmdNext", QStringLiteral(">"));
-    cmdLast = makeButton(buttons, "cmdLast", QStringLiteral(">>"));
-    auto* b = new QGridLayout(buttons);
-    int i = 0;
-    for (QPushButton* p : {cmdAdd, cmdSave, cmdModify, cmdCancel, cmdDelete, cmdClose, cmdGoTo, cmdPrint, cmdReceipt}) b->addWidget(p, i++, 0);
-    auto* walkRow = new QHBoxLayout;
-    for (QPushButton* p : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) walkRow->addWidget(p);
-    b->addLayout(walkRow, i, 0);
-    connect(cmdGoTo, &QPushButton::clicked, this, [this] {
-        frmGoto dialog(this);
-        dialog.exec();
-        if (dialog.confirmed()) goTo(dialog.txtGoto->text());
-    });
     connect(cmdFirst, &QPushButton::clicked, this, [this] { cmdFirst_Click(); });
     connect(cmdPrevious, &QPushButton::clicked, this, [this] { cmdPrevious_Click(); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
     connect(cmdLast, &QPushButton::clicked, this, [this] { cmdLast_Click(); });
+    return panel;
+}
 
-    msgItem = new FlexGrid(this);
-    msgItem->setObjectName(QStringLiteral("msgItem"));
-    msgPurchaseDetail = new FlexGrid(this);
-    msgPurchaseDetail->setObjectName(QStringLiteral("msgPurchaseDetail"));
+QWidget* frmSale::buildAmounts()
+{
+    auto* panel = new QWidget(this);
+    const ui::CashBoxes cash = ui::makeCashBoxes(panel);
+    txtCashReceived = cash.txtCashReceived;
+    txtAmountToReturn = cash.txtAmountToReturn;
+    auto* left = new QVBoxLayout;
+    left->addLayout(cash.rows);
+    left->addStretch(1);
+    fraDetailAmount = ui::makeAmountFrame(panel, [this](SaleField f) { return txtFields(f); });
+    // The totals are worked out; only the concession and the round-off are typed.
+    for (SaleField f : {SaleField::TotalAmount, SaleField::NetAmount}) txtFields(f)->setReadOnly(true);
+
+    msgPurchaseDetail->setMaximumHeight(twipsToPixels(1900));
+    msgPurchaseDetail->setMinimumWidth(twipsToPixels(6000));
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addLayout(left, 1);
+    row->addWidget(msgPurchaseDetail, 1);
+    row->addWidget(fraDetailAmount, 0);
+    setTabOrder(msgItem, txtFields(SaleField::ConcessionPercent));
+    setTabOrder(txtFields(SaleField::ConcessionPercent), txtFields(SaleField::ConcessionAmount));
+    setTabOrder(txtFields(SaleField::ConcessionAmount), txtFields(SaleField::RoundOff));
+    setTabOrder(txtFields(SaleField::RoundOff), txtCashReceived);
+    connect(txtCashReceived, &QLineEdit::textChanged, this, [this] { txtCashReceived_Change(); });
+    return panel;
+}
+
+void frmSale::bindGrid()
+{
     msgPurchaseDetail->setFixedRows(1);
     msgPurchaseDetail->mirror(&m_bill.msgPurchaseDetail());
     SaleLineModel& lines = m_bill.msgItem();
@@ -171,42 +267,16 @@ void frmSale::build()
     connect(&lines, &QAbstractItemModel::rowsInserted, this, [this] { showLines(); });
     connect(&lines, &QAbstractItemModel::rowsRemoved, this, [this] { showLines(); });
     connect(&lines, &QAbstractItemModel::dataChanged, this, [this] { showLines(); });
-    connect(msgItem, &FlexGrid::beforeEdit, this, [this](int row, int col, bool& cancel) {
-        const SaleLineModel& l = m_bill.msgItem();
-        cancel = !m_bill.editing() || row < 1 || row > l.lineCount() ||
-                 !(l.flags(l.index(row - 1, col)) & Qt::ItemIsEditable);
-    });
+    connect(msgItem, &FlexGrid::beforeEdit, this, &frmSale::msgItem_BeforeEdit);
+    connect(msgItem, &FlexGrid::keyPressEdit, this, &frmSale::msgItem_KeyPressEdit);
+    connect(msgItem, &FlexGrid::keyDownGrid, this, &frmSale::msgItem_KeyDown);
     connect(msgItem, &FlexGrid::afterEdit, this, &frmSale::msgItem_AfterEdit);
-
-    auto* totals = new QHBoxLayout;
-    txtCashReceived = new QLineEdit(this);
-    txtCashReceived->setObjectName(QStringLiteral("txtCashReceived"));
-    txtAmountToReturn = new QLineEdit(this);
-    txtAmountToReturn->setObjectName(QStringLiteral("txtAmountToReturn"));
-    txtAmountToReturn->setReadOnly(true);
-    totals->addWidget(new QLabel(QStringLiteral("Cash Received"), this));
-    totals->addWidget(txtCashReceived);
-    totals->addWidget(new QLabel(QStringLiteral("Balance"), this));
-    totals->addWidget(txtAmountToReturn);
-    connect(txtCashReceived, &QLineEdit::textChanged, this, [this] { txtCashReceived_Change(); });
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(fraDetail, 1);
-    top->addWidget(buttons, 0);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top, 0);
-    // The bill's lines take the height; the batch rows need only a few.
-    layout->addWidget(msgItem, 3);
-    layout->addWidget(msgPurchaseDetail, 1);
-    layout->addLayout(totals, 0);
-
     msgItem->setFixedRows(1);
     msgItem->setCols(kPlainColumns);
     for (int c = 0; c < kPlainColumns; ++c)
         if (saleColumn(c).rightAligned) msgItem->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     applyWidths();
     msgItem->setRows(1);
-    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
 void frmSale::applyWidths()
@@ -338,19 +408,72 @@ void frmSale::keyPressEvent(QKeyEvent* event)
 
 bool frmSale::eventFilter(QObject* watched, QEvent* event)
 {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    const bool headerBox = box && box->property("index").isValid();
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         // The window sees every key first: the arrows page through bills in View.
         if (auto w = arrowWalk(m_addedOnce, m_bill.m_intMode, key->key(), key->modifiers())) walk(*w);
+        if (headerBox && partyKeyPress(SaleField(box->property("index").toInt()), key)) return true;
     }
-    if (event->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(watched) && !m_showing) {
-        pullHeader();
-        if (m_bill.editing()) {
-            m_bill.calculateTotal();
-            showHeader();
-        }
+    if (event->type() == QEvent::FocusOut && box && !m_showing) {
+        // A list or dialog opening over the window is not leaving the box.
+        const bool leftBox = static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason;
+        if (headerBox && leftBox && m_bill.editing())
+            txtFields_Validate(SaleField(box->property("index").toInt()));
+        else
+            pullHeader();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmSale::txtFields_Validate(SaleField field)
+{
+    pullHeader();
+    showFailure(m_bill.txtFields_Validate(field));
+    showHeader();
+}
+
+bool frmSale::partyKeyPress(SaleField field, QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (!m_bill.editing() || text.isEmpty() || (text.at(0).unicode() < 32 && text.at(0).unicode() != 8)) return false;
+    if (m_bill.numericBox(field)) return checkForNumber(text.at(0).unicode()) == 0;
+    if (field != SaleField::PartyName) return false;
+    pullHeader();
+    const QString condition = m_bill.partyListCondition();
+    showHeader();
+    if (condition.isEmpty()) return false;
+    int key = text.at(0).unicode();
+    showHelpList(key, QStringLiteral("MParty"), txtFields(SaleField::PartyCode), txtFields(SaleField::PartyName),
+                 QString(), condition);
+    pullHeader();
+    showFailure(m_bill.fillParty());
+    showHeader();
+    return true;
+}
+
+void frmSale::cmdGoTo_Click()
+{
+    frmGoto dialog(this);
+    dialog.exec();
+    if (dialog.confirmed()) goTo(dialog.txtGoto->text());
+}
+
+void frmSale::cmdAddItem_Click() { m_bill.msgItem().cmdAddItem_Click(); }
+
+void frmSale::cmdRemoveItem_Click()
+{
+    if (m_bill.msgItem().lineCount() < 1) return;
+    pullHeader();
+    m_bill.removeGridRow(msgItem->row());
+    m_bill.calculateTotal();
+    showHeader();
+}
+
+void frmSale::Command1_Click()
+{
+    if (msgItem->row() > 0) m_bill.insertBlankRow(msgItem->row());
 }
 
 // ---- boxes and the bill ------------------------------------------------------
@@ -358,7 +481,7 @@ bool frmSale::eventFilter(QObject* watched, QEvent* event)
 void frmSale::pullHeader()
 {
     if (m_showing) return;
-    for (const auto& [field, caption] : kHeaderBoxes) m_bill.setTxtFields(field, txtFields(field)->text());
+    for (SaleField field : kHeaderBoxes) m_bill.setTxtFields(field, txtFields(field)->text());
     m_bill.dtpDate = dtpDate->dateTime();
     m_bill.chkIsCash = chkIsCash->isChecked();
     m_bill.chkIsCashToParty = chkIsCashToParty->isChecked();
@@ -368,7 +491,7 @@ void frmSale::pullHeader()
 void frmSale::showHeader()
 {
     m_showing = true;
-    for (const auto& [field, caption] : kHeaderBoxes) txtFields(field)->setText(m_bill.txtFields(field));
+    for (SaleField field : kHeaderBoxes) txtFields(field)->setText(m_bill.txtFields(field));
     dtpDate->setDateTime(m_bill.dtpDate);
     chkIsCash->setChecked(m_bill.chkIsCash);
     chkIsCashToParty->setChecked(m_bill.chkIsCashToParty);
@@ -396,18 +519,6 @@ void frmSale::showLines()
     for (int r = 1; r <= count; ++r)
         for (int c = 0; c < kPlainColumns; ++c) msgItem->setTextMatrix(r, c, m_bill.cellText(r, SaleCol(c)));
     if (current >= 1 && current <= count) msgItem->setRow(current);
-}
-
-void frmSale::msgItem_AfterEdit(int row, int col)
-{
-    SaleLineModel& lines = m_bill.msgItem();
-    if (!m_bill.editing() || row < 1 || row > lines.lineCount()) return;
-    pullHeader();
-    lines.setData(lines.index(row - 1, col), msgItem->textMatrix(row, col));
-    const PlainSaleBill::EditOutcome out = m_bill.msgItem_AfterEdit(row, SaleCol(col));
-    showFailure(out.failure);
-    showHeader();
-    if (out.nextRow > 0) msgItem->setCurrentCell(out.nextRow - msgItem->fixedRows(), col);
 }
 
 void frmSale::txtCashReceived_Change()

@@ -13,6 +13,8 @@ class FlexGrid;
 class QCheckBox;
 class QDateTimeEdit;
 class QGroupBox;
+class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -35,7 +37,11 @@ public:
     QCheckBox* chkIsBankTransaction = nullptr;
     QLineEdit* txtCashReceived = nullptr;
     QLineEdit* txtAmountToReturn = nullptr;
+    QLineEdit* txtCode = nullptr;  // hand-over boxes of the grid's pick lists
+    QLineEdit* txtName = nullptr;
+    QLabel* lblMemberID = nullptr;
     QGroupBox* fraDetail = nullptr;
+    QGroupBox* fraDetailAmount = nullptr;
     FlexGrid* msgItem = nullptr;
     FlexGrid* msgPurchaseDetail = nullptr;
 
@@ -53,6 +59,9 @@ public:
     QPushButton* cmdLast = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdReceipt = nullptr;
+    QPushButton* cmdAddItem = nullptr;
+    QPushButton* cmdRemoveItem = nullptr;
+    QPushButton* Command1 = nullptr;  // "Insert &Blank Row"
 
     // The guarded text bill prints at most once per 15 seconds from this window.
     ReprintGuard m_printGuard{this};
@@ -68,7 +77,17 @@ public:
     void cmdPrevious_Click() { walk(sales::SaleWalk::Previous); }
     void cmdNext_Click() { walk(sales::SaleWalk::Next); }
     void cmdLast_Click() { walk(sales::SaleWalk::Last); }
+    void cmdGoTo_Click();
     void goTo(const QString& typedNumber);
+    void cmdAddItem_Click();
+    void cmdRemoveItem_Click();
+    void Command1_Click();
+    void txtFields_Validate(sales::SaleField field);
+
+    // The line grid's edit hooks (salewindowentry.cpp).
+    void msgItem_BeforeEdit(int row, int col, bool& cancel);
+    void msgItem_KeyPressEdit(int row, int col, int& keyAscii);
+    void msgItem_KeyDown(QKeyEvent* event, bool& handled);
     void msgItem_AfterEdit(int row, int col);
     void txtCashReceived_Change();
     void cmdPrint_Click();
@@ -81,6 +100,14 @@ protected:
 
 private:
     void build();
+    QWidget* buildHeader();
+    QWidget* buildAmounts();
+    QWidget* buildButtons();
+    void bindGrid();
+    bool partyKeyPress(sales::SaleField field, QKeyEvent* event);
+    void openCodeList(int row, sales::SaleCol col, int keyAscii);
+    void openItemList(int row, int keyAscii);
+    void openModelList(int row, int keyAscii);
     void setForm(sales::SaleMode mode);
     void walk(sales::SaleWalk which);
     void pullHeader();
@@ -91,7 +118,7 @@ private:
     void cashRule();
 
     sales::PlainSaleBill m_bill;
-    std::array<QLineEdit*, 16> m_txtFields{};
+    std::array<QLineEdit*, 14> m_txtFields{};
     QString m_returnCode;
     bool m_addedOnce = false;
     bool m_loaded = false;

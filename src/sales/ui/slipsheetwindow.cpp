@@ -12,6 +12,7 @@
 
 #include <QDateTimeEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,14 +22,6 @@
 using namespace sales;
 
 namespace {
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit* makeBox(QWidget* parent, const char* name)
 {
@@ -59,34 +52,50 @@ frmSaleShortcutMethod::frmSaleShortcutMethod(PlainSaleSettings settings, QWidget
     txtName = makeBox(this, "txtName");
     txtCode->hide();
     txtName->hide();
-    cmdFillSlipNo = makeButton(this, "cmdFillSlipNo", QStringLiteral("&Fill Slip No"));
-    Command1 = makeButton(this, "Command1", QStringLiteral("Insert &Blank Row"));
-    cmdRemoveItem = makeButton(this, "cmdRemoveItem", QStringLiteral("&Remove Row"));
-    cmdAddItem = makeButton(this, "cmdAddItem", QStringLiteral("Add &Item Row"));
-    cmdSave = makeButton(this, "cmdSave", QStringLiteral("&Save"));
-    cmdClose = makeButton(this, "cmdClose", QStringLiteral("&Close"));
+    cmdFillSlipNo = boxes::windowButton(this, "cmdFillSlipNo", QStringLiteral("&Fill Slip No"));
+    Command1 = boxes::windowButton(this, "Command1", QStringLiteral("Insert &Blank Row"));
+    cmdRemoveItem = boxes::windowButton(this, "cmdRemoveItem", QStringLiteral("&Remove Row"));
+    cmdAddItem = boxes::windowButton(this, "cmdAddItem", QStringLiteral("Add &Item Row"));
+    cmdSave = boxes::windowButton(this, "cmdSave", QStringLiteral("&Save"));
+    cmdClose = boxes::windowButton(this, "cmdClose", QStringLiteral("&Close"));
     msgItem = new FlexGrid(this);
     msgItem->setObjectName(QStringLiteral("msgItem"));
 
-    auto* header = new QGridLayout;
-    header->addWidget(new QLabel(QStringLiteral("Date:"), this), 0, 0);
-    header->addWidget(dtpDate, 0, 1);
-    header->addWidget(new QLabel(QStringLiteral("Party Name"), this), 1, 0);
+    dtpDate->setCalendarPopup(true);
+    auto* fraDetail = new QGroupBox(this);
+    fraDetail->setObjectName(QStringLiteral("fraDetail"));
+    auto* header = new QGridLayout(fraDetail);
+    header->setContentsMargins(6, 4, 6, 4);
+    header->setVerticalSpacing(3);
+    header->addWidget(new QLabel(QStringLiteral("Date:"), fraDetail), 0, 0);
+    header->addWidget(dtpDate, 0, 1, Qt::AlignLeft);
+    header->addWidget(new QLabel(QStringLiteral("Party Name"), fraDetail), 1, 0);
     header->addWidget(txtPartyName, 1, 1);
-    header->addWidget(new QLabel(QStringLiteral("Address"), this), 2, 0);
+    header->addWidget(new QLabel(QStringLiteral("Address"), fraDetail), 2, 0);
     header->addWidget(txtAddress, 2, 1);
-    header->addWidget(new QLabel(QStringLiteral("Slip No. Start:"), this), 0, 2);
-    header->addWidget(txtSlipNoStart, 0, 3);
-    header->addWidget(cmdFillSlipNo, 1, 2);
-    header->addWidget(Command1, 1, 3);
-    header->addWidget(cmdRemoveItem, 2, 2);
-    header->addWidget(cmdAddItem, 2, 3);
+    // The slip numbering on the right: the start, then the button that uses it.
+    auto* numbering = new QHBoxLayout;
+    numbering->setSpacing(6);
+    numbering->addWidget(new QLabel(QStringLiteral("Slip No. Start:"), fraDetail));
+    txtSlipNoStart->setMaximumWidth(twipsToPixels(1200));
+    numbering->addWidget(txtSlipNoStart);
+    numbering->addWidget(cmdFillSlipNo);
+    numbering->addStretch(1);
+    header->addLayout(numbering, 0, 2);
+    auto* rowButtons = new QHBoxLayout;
+    rowButtons->setSpacing(6);
+    for (QPushButton* b : {Command1, cmdRemoveItem, cmdAddItem}) rowButtons->addWidget(b);
+    rowButtons->addStretch(1);
+    header->addLayout(rowButtons, 2, 2);
+    header->setColumnStretch(1, 3);
+    header->setColumnStretch(2, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(header);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(fraDetail);
     layout->addWidget(msgItem, 1);
     layout->addLayout(buttons);
 
@@ -106,6 +115,7 @@ frmSaleShortcutMethod::frmSaleShortcutMethod(PlainSaleSettings settings, QWidget
     connect(cmdRemoveItem, &QPushButton::clicked, this, [this] { cmdRemoveItem_Click(); });
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { boxes::closeChildWindow(this); });
+    boxes::numberOnly(txtSlipNoStart);
     connect(txtSlipNoStart, &QLineEdit::textEdited, this, [this] { pullHeader(); });
     boxes::selectWholeTextOnFocus(this);
 
@@ -116,6 +126,9 @@ frmSaleShortcutMethod::frmSaleShortcutMethod(PlainSaleSettings settings, QWidget
         msgItem->setTextMatrix(0, c, QString::fromLatin1(slipColumn(SlipCol(c)).caption));
         msgItem->setColWidth(c, twipsToPixels(slipColumn(SlipCol(c)).width));
     }
+    for (SlipCol c : {SlipCol::SN, SlipCol::SlipNo, SlipCol::Qty, SlipCol::Rate, SlipCol::Amount, SlipCol::NetAmount,
+                      SlipCol::VATPercent, SlipCol::VATAmount, SlipCol::NetTotal})
+        msgItem->setColAlignment(int(c), Qt::AlignRight | Qt::AlignVCenter);
     connect(msgItem, &FlexGrid::beforeEdit, this, [this](int row, int col, bool& cancel) {
         cancel = row < 1 || col <= 0 || col >= kSlipColumnCount || !slipColumn(SlipCol(col)).editable;
     });
