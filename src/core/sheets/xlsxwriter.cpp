@@ -21,16 +21,64 @@ lxw_error closeWorkbook(lxw_workbook*& wb)
     return e;
 }
 
+// The cell's text as a spreadsheet shows it, for widening a column to it.
 QString shownText(const Value& v)
 {
     switch (v.kind()) {
-    case Value::Kind::Empty: return QString();
+    case Value::Kind::Empty: return {};
     case Value::Kind::Number: return numberText(v.toDouble());
     case Value::Kind::Bool: return v.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     case Value::Kind::Date: return dateText(v.toDate());
     case Value::Kind::Text: return v.toText();
     }
-    return QString();
+    return {};
+}
+
+// The workbook's cell formats: bold, centred across and down, or only down, in their
+// combinations, each made once.
+class Formats {
+public:
+    explicit Formats(lxw_workbook* wb) : m_wb(wb) {}
+    lxw_format* of(bool bold, bool centred, bool middle = false)
+    {
+        if (centred) middle = false;  // centred already centres down
+        if (!bold && !centred && !middle) return nullptr;
+        lxw_format*& f = m_made[(bold ? 1 : 0) | (centred ? 2 : 0) | (middle ? 4 : 0)];
+        if (f) return f;
+        f = workbook_add_format(m_wb);
+        if (bold) format_set_bold(f);
+        if (centred) format_set_align(f, LXW_ALIGN_CENTER);
+        if (centred || middle) format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+        return f;
+    }
+
+private:
+    lxw_workbook* m_wb;
+    lxw_format* m_made[8] = {};
+};
+
+// Widths of the fitted columns (a character's width per character, and a little room,
+// as a spreadsheet's own fitting gives) and the centring of whole columns.
+void layOutColumns(lxw_worksheet* ws, const Sheet& sheet, const SheetLook& look, Formats& formats)
+{
+    QList<int> columns = look.fittedColumns;
+    for (const QList<int>& more : {look.centredColumns, look.middleColumns})
+        for (int c : more)
+            if (!columns.contains(c)) columns.append(c);
+    for (int c : columns) {
+        double width = LXW_DEF_COL_WIDTH;
+        if (look.fittedColumns.contains(c)) {
+            qsizetype longest = 0;
+            for (int r = 0; r < sheet.rows.size(); ++r) {
+                const qsizetype n = shownText(cellAt(sheet.rows.at(r), c)).size();
+                // Bold text is a little wider.
+                longest = std::max(longest, r < look.boldRows ? n + n / 10 : n);
+            }
+            width = std::min(255.0, std::max(1.0, double(longest) + 1.5));
+        }
+        worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), width,
+                             formats.of(false, look.centredColumns.contains(c), look.middleColumns.contains(c)));
+    }
 }
 
 lxw_error writeCell(lxw_worksheet* ws, int row, int column, const Value& v, lxw_format* format)
@@ -41,24 +89,10 @@ lxw_error writeCell(lxw_worksheet* ws, int row, int column, const Value& v, lxw_
     case Value::Kind::Empty: return LXW_NO_ERROR;
     case Value::Kind::Number: return worksheet_write_number(ws, r, c, v.toDouble(), format);
     case Value::Kind::Bool: return worksheet_write_boolean(ws, r, c, v.toBool() ? 1 : 0, format);
-    case Value::Kind::Date:
-    case Value::Kind::Text: return worksheet_write_string(ws, r, c, shownText(v).toUtf8().constData(), format);
+    case Value::Kind::Date: return worksheet_write_string(ws, r, c, dateText(v.toDate()).toUtf8().constData(), format);
+    case Value::Kind::Text: return worksheet_write_string(ws, r, c, v.toText().toUtf8().constData(), format);
     }
     return LXW_NO_ERROR;
-}
-
-bool fitted(const Sheet& sheet, int column) { return column >= sheet.fitFirst && column <= sheet.fitLast; }
-
-// Widths of the fitted columns from their longest text, in character widths.
-void fitColumns(lxw_worksheet* ws, const Sheet& sheet, lxw_format* centred)
-{
-    for (int c = sheet.fitFirst; c <= sheet.fitLast; ++c) {
-        int longest = 0;
-        for (const Row& row : sheet.rows)
-            if (c < row.size()) longest = std::max(longest, int(shownText(row.at(c)).size()));
-        const double width = longest == 0 ? LXW_DEF_COL_WIDTH : longest * 1.1 + 1;
-        worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), width, centred);
-    }
 }
 
 bool failed(const QString& path, const QString& reason, QString* error)
@@ -72,10 +106,27 @@ bool failed(const QString& path, const QString& reason, QString* error)
 
 bool writeXlsx(const QString& path, const QList<Sheet>& sheets, QString* error)
 {
+    QList<StyledSheet> plain;
+    plain.reserve(sheets.size());
+    for (const Sheet& sheet : sheets) {
+        // A list export fits its columns and centres them down (see Sheet::fitFirst).
+        SheetLook look;
+        for (int c = sheet.fitFirst; c <= sheet.fitLast; ++c) {
+            look.fittedColumns.append(c);
+            look.middleColumns.append(c);
+        }
+        plain.append({sheet, look});
+    }
+    return writeStyledXlsx(path, plain, error);
+}
+
+bool writeStyledXlsx(const QString& path, const QList<StyledSheet>& sheets, QString* error, QStringList* refusedPictures)
+{
     const QByteArray file = QFile::encodeName(path);
     lxw_workbook* wb = workbook_new(file.constData());
     if (!wb) return failed(path, QStringLiteral("Cannot create the workbook %1.").arg(path), error);
-    for (const Sheet& sheet : sheets) {
+    Formats formats(wb);
+    for (const auto& [sheet, look] : sheets) {
         const QByteArray name = sheet.name.toUtf8();
         const char* sheetName = sheet.name.isEmpty() ? nullptr : name.constData();
         if (sheetName && workbook_validate_sheet_name(wb, sheetName) != LXW_NO_ERROR) {
@@ -87,16 +138,11 @@ bool writeXlsx(const QString& path, const QList<Sheet>& sheets, QString* error)
             closeWorkbook(wb);
             return failed(path, QStringLiteral("Cannot add the sheet \"%1\".").arg(sheet.name), error);
         }
-        lxw_format* centred = nullptr;
-        if (sheet.fitFirst <= sheet.fitLast) {
-            centred = workbook_add_format(wb);
-            format_set_align(centred, LXW_ALIGN_VERTICAL_CENTER);
-            fitColumns(ws, sheet, centred);
-        }
+        layOutColumns(ws, sheet, look, formats);
         for (int r = 0; r < sheet.rows.size(); ++r) {
             const Row& row = sheet.rows.at(r);
             for (int c = 0; c < row.size(); ++c) {
-                const lxw_error e = writeCell(ws, r, c, row.at(c), fitted(sheet, c) ? centred : nullptr);
+                const lxw_error e = writeCell(ws, r, c, row.at(c), formats.of(r < look.boldRows, look.centredColumns.contains(c), look.middleColumns.contains(c)));
                 if (e == LXW_NO_ERROR) continue;
                 closeWorkbook(wb);
                 return failed(path,
@@ -107,6 +153,15 @@ bool writeXlsx(const QString& path, const QList<Sheet>& sheets, QString* error)
                               error);
             }
         }
+        for (auto it = look.rowHeights.cbegin(); it != look.rowHeights.cend(); ++it)
+            worksheet_set_row(ws, lxw_row_t(it.key()), it.value(), nullptr);
+        for (const SheetLook::Picture& picture : look.pictures) {
+            const QByteArray pictureFile = QFile::encodeName(picture.file);
+            if (worksheet_insert_image(ws, lxw_row_t(picture.row), lxw_col_t(picture.column), pictureFile.constData())
+                    != LXW_NO_ERROR
+                && refusedPictures)
+                refusedPictures->append(picture.file);
+        }
     }
     const lxw_error closed = closeWorkbook(wb);
     if (closed != LXW_NO_ERROR)
@@ -115,9 +170,9 @@ bool writeXlsx(const QString& path, const QList<Sheet>& sheets, QString* error)
     return true;
 }
 
-QString newExportFile(const QString& stem, QString* error)
+QString newExportFile(const QString& stem, QString* error, const QString& suffix)
 {
-    QTemporaryFile file(QDir(QDir::tempPath()).filePath(stem + QStringLiteral("-XXXXXX.xlsx")));
+    QTemporaryFile file(QDir(QDir::tempPath()).filePath(stem + QStringLiteral("-XXXXXX.") + suffix));
     file.setAutoRemove(false);
     if (!file.open()) {
         if (error) *error = file.errorString();

@@ -8,14 +8,45 @@
 // the text "dd/MM/yyyy". Empty cells are left out. Nothing is ever written as a formula.
 #include "core/sheets/workbook.h"
 
+#include <QHash>
+
 namespace sheets {
 
 // Writes a new workbook at `path` (replacing a file there). False with the reason in
 // *error; a failed file is removed.
 bool writeXlsx(const QString& path, const QList<Sheet>& sheets, QString* error = nullptr);
 
+// How a sheet looks beyond its cells, for an export laid out to be read by people
+// (a catalogue with its pictures). Rows and columns count from 0 (row 1, column A).
+struct SheetLook {
+    int boldRows = 0;              // the first rows, in bold (the headings)
+    QList<int> centredColumns;     // whole columns centred across and down
+    QList<int> middleColumns;      // whole columns centred down only
+    QList<int> fittedColumns;      // widened to show their longest text whole
+    QHash<int, double> rowHeights;  // in points, by row
+    struct Picture {
+        int row = 0;
+        int column = 0;
+        QString file;
+    };
+    // At the file's own size, the top left corner at the cell.
+    QList<Picture> pictures;
+};
+
+struct StyledSheet {
+    Sheet sheet;
+    SheetLook look;
+};
+
+// As above, each sheet with its look. A picture the writer cannot take (a file that is
+// no picture it knows) is left out and named in *refusedPictures; the workbook is
+// written without it.
+bool writeStyledXlsx(const QString& path, const QList<StyledSheet>& sheets, QString* error = nullptr,
+                     QStringList* refusedPictures = nullptr);
+
 // A new, empty file in the temporary folder for an export named after `stem`
-// ("Purchase-ab12Cd.xlsx"); "" with the reason in *error when none can be made.
-QString newExportFile(const QString& stem, QString* error = nullptr);
+// ("Purchase-ab12Cd.xlsx", or another suffix for a document); "" with the reason in
+// *error when none can be made.
+QString newExportFile(const QString& stem, QString* error = nullptr, const QString& suffix = QStringLiteral("xlsx"));
 
 }  // namespace sheets

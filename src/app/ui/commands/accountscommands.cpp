@@ -1,6 +1,7 @@
 // Transaction menu: receipts and payments, one window over either table; income and
 // expense vouchers, one window of either kind. Loan > Member Fee and the View menu's
 // income and expense search.
+#include "accounts/ui/cataloguewindow.h"
 #include "accounts/ui/incomeexpenseswindow.h"
 #include "accounts/ui/memberfeewindow.h"
 #include "accounts/ui/receiptspaymentswindow.h"
@@ -165,6 +166,8 @@ void accountscommands(CommandTable& table)
                .open = registerWindow(false),
                .access = Access::asked(QStringLiteral("mnuViewGSTPurchaseRegister")),
                .show = ShowAs::Child});
+    // View > Search: the item catalogue.
+    table.add({.menuName = QStringLiteral("mnuViewSearch"), .open = windowOf<frmView>(), .show = ShowAs::Child});
 }
 
 }  // namespace app::commands
