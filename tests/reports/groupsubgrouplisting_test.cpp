@@ -457,6 +457,10 @@ TEST_F(ListingWindowTest, OpenerShowsTheCompanyNameAndSubHeadingMaximised)
     EXPECT_EQ(listing->intReportType, 5);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Kettle (01/04/2024 - 30/04/2024)"));
     EXPECT_TRUE(w->isMaximized());
+    if (const QString folder = qEnvironmentVariable("VESSARO_REPORT_PNG"); !folder.isEmpty()) {
+        w->resize(1100, 800);
+        w->grab().save(QDir(folder).filePath("listing-window.png"));
+    }
     EXPECT_EQ(itemsShown(*listing, "ColumnField2"), QStringList{"Opening"});
     EXPECT_EQ(itemsShown(*listing, "HeadingText"), QStringList{"Vessaro Traders"});
     delete w;
