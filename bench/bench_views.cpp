@@ -7,10 +7,7 @@
 #include "core/db.h"
 #include "largedata.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QSqlDriver>
-#include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
 #include <sqlite3.h>
@@ -100,18 +97,28 @@ void BM_RawYearOfSalesWithLines(benchmark::State& state)
 }
 BENCHMARK(BM_RawYearOfSalesWithLines)->Unit(benchmark::kMillisecond)->MinTime(2);
 
+// Times one builder beside its raw baseline; `build` returns the rows it made, or -1
+// on a failure.
+template <typename Build>
+void timeAgainstRaw(benchmark::State& state, double rawMs, Build build)
+{
+    long rows = 0;
+    const auto start = BenchClock::now();
+    for (auto _ : state) {
+        rows = build();
+        if (rows < 0) state.SkipWithError("the builder failed");
+    }
+    state.counters["rows"] = double(rows);
+    if (rawMs > 0) state.counters["x_raw"] = msSince(start, state) / rawMs;
+}
+
 void BM_ShowYearOfSalesWithDetail(benchmark::State& state)
 {
     const accounts::ListFilter filter{QString(), kFrom, kTo, {accounts::ListKind::Sale}, true, QString()};
-    size_t rows = 0;
-    const auto start = BenchClock::now();
-    for (auto _ : state) {
+    timeAgainstRaw(state, g_rawListMs, [&filter] {
         const auto list = accounts::buildTransactionList(g_db, filter);
-        if (list.failure.failed()) state.SkipWithError("list failed");
-        rows = list.rows.size();
-    }
-    state.counters["rows"] = double(rows);
-    if (g_rawListMs > 0) state.counters["x_raw"] = msSince(start, state) / g_rawListMs;
+        return list.failure.failed() ? -1L : long(list.rows.size());
+    });
 }
 BENCHMARK(BM_ShowYearOfSalesWithDetail)->Unit(benchmark::kMillisecond)->MinTime(2);
 
@@ -135,35 +142,16 @@ BENCHMARK(BM_RawRegisterRows)->Unit(benchmark::kMillisecond)->MinTime(2);
 void BM_GstRegisterOfAYear(benchmark::State& state)
 {
     const accounts::RegisterFilter filter{accounts::RegisterKind::Sale, QString(), kFrom, kTo};
-    size_t rows = 0, pairs = 0;
-    const auto start = BenchClock::now();
-    for (auto _ : state) {
+    size_t pairs = 0;
+    timeAgainstRaw(state, g_rawRegisterMs, [&filter, &pairs] {
         const auto reg = accounts::buildGstRegister(g_db, filter);
-        if (reg.failure.failed()) state.SkipWithError("register failed");
-        rows = reg.rows.size();
         pairs = reg.pairs.size();
-    }
-    state.counters["rows"] = double(rows);
+        return reg.failure.failed() ? -1L : long(reg.rows.size());
+    });
     state.counters["pairs"] = double(pairs);
-    if (g_rawRegisterMs > 0) state.counters["x_raw"] = msSince(start, state) / g_rawRegisterMs;
 }
 BENCHMARK(BM_GstRegisterOfAYear)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    const QString connection = QStringLiteral("bench");
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    QTemporaryDir dir;
-    if (!dir.isValid()) return 1;
-    g_db = benchdata::generate(QDir(dir.path()).filePath(QStringLiteral("Stock.db")), connection);
-    addSaleHeadersAndRates();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_db = QSqlDatabase();
-    db::closeConnection(connection);
-    return 0;
-}
+int main(int argc, char** argv) { return benchdata::runOnLargeFile(argc, argv, g_db, addSaleHeadersAndRates); }

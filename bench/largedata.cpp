@@ -87,7 +87,7 @@ QSqlDatabase generate(const QString& file, const QString& connectionName)
 }
 
 
-int runOnLargeFile(int argc, char** argv, QSqlDatabase& db)
+int runOnLargeFile(int argc, char** argv, QSqlDatabase& db, const std::function<void()>& extend)
 {
     const QString connection = QStringLiteral("bench");
     QCoreApplication app(argc, argv);
@@ -96,6 +96,7 @@ int runOnLargeFile(int argc, char** argv, QSqlDatabase& db)
     QTemporaryDir dir;
     if (!dir.isValid()) return 1;
     db = generate(QDir(dir.path()).filePath(QStringLiteral("Stock.db")), connection);
+    if (extend) extend();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     db = QSqlDatabase();

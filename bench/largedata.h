@@ -4,6 +4,7 @@
 // them in the current working period.
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 
 namespace benchdata {
 
@@ -18,7 +19,8 @@ constexpr int kReturnLines = 10'000;
 QSqlDatabase generate(const QString& file, const QString& connectionName);
 
 // The whole of a benchmark program's main: generates the file into `db` (in a temporary
-// folder), runs the registered benchmarks on it and closes it.
-int runOnLargeFile(int argc, char** argv, QSqlDatabase& db);
+// folder), lets `extend` add a program's own rows, runs the registered benchmarks on it
+// and closes it.
+int runOnLargeFile(int argc, char** argv, QSqlDatabase& db, const std::function<void()>& extend = {});
 
 }  // namespace benchdata

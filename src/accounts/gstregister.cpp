@@ -3,6 +3,7 @@
 #include "core/db.h"
 #include "core/money.h"
 #include "core/text.h"
+#include "accounts/rowtexts.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -71,9 +72,6 @@ GstRegister layoutOf(const RateSets& rates)
         }
     return g;
 }
-
-// The shortest text of a sum rounded to two decimals: "123.5", "18", "0".
-QString sumText(double sum) { return numberText(roundHalfAway(sum, 2) + 0.0); }
 
 
 // Per bill, per kind, per rate: the taxable amount and the tax.
@@ -177,15 +175,16 @@ GstRegister buildGstRegister(const QSqlDatabase& db, const RegisterFilter& f)
     const BillSums none;
     double total = 0;
     int number = 0;
+    RowTexts texts;
     while (q.next()) {
         const QString code = q.value(0).toString();
         const double value = q.value(5).toDouble();
         total += value;
         QStringList row;
         row.reserve(kRegisterFixedColumns + 2 * g.pairs.size());
-        row << QString::number(++number) << dateText(QDate::fromString(q.value(1).toString().left(10), Qt::ISODate))
-            << q.value(2).toString() << q.value(3).toString() << q.value(4).toString() << money(value)
-            << money(q.value(6).toDouble()) << money(q.value(7).toDouble()) << code << t.type;
+        row << QString::number(++number) << texts.day(q.value(1).toString()) << q.value(2).toString()
+            << q.value(3).toString() << q.value(4).toString() << texts.money(value)
+            << texts.money(q.value(6).toDouble()) << texts.money(q.value(7).toDouble()) << code << t.type;
         const auto found = sums.constFind(code);
         const BillSums& bill = found == sums.constEnd() ? none : *found;
         for (const RatePair& pair : g.pairs) {
@@ -194,7 +193,7 @@ GstRegister buildGstRegister(const QSqlDatabase& db, const RegisterFilter& f)
             if (cell == kindSums.end())
                 row << QStringLiteral("0") << QStringLiteral("0");
             else
-                row << sumText(cell->second.first) << sumText(cell->second.second);
+                row << texts.sum(cell->second.first) << texts.sum(cell->second.second);
         }
         g.rows.push_back(row);
     }

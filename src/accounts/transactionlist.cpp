@@ -3,6 +3,7 @@
 #include "core/db.h"
 #include "core/money.h"
 #include "core/text.h"
+#include "accounts/rowtexts.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -74,43 +75,6 @@ Where headerWhere(const KindRow& k, const ListFilter& f)
     return w;
 }
 
-QString dayText(const QString& stored) { return dateText(QDate::fromString(stored.left(10), Qt::ISODate)); }
-
-struct Line {
-    QString itemCode;
-    QString particulars;
-    QString amount;
-};
-
-// Every shown line of the kind's chosen documents at once, by document Code.
-bool readLines(const QSqlDatabase& db, const KindRow& k, const ListFilter& f, QHash<QString, QVector<Line>>* lines,
-               Failure* failure)
-{
-    const Where w = headerWhere(k, f);
-    QString sql = QStringLiteral("SELECT s.Code, i.ItemCode, i.Name, s.TotalQty, s.NetTotal FROM %1 s"
-                                 " LEFT JOIN MItemMaster i ON i.Code = s.ItemCode"
-                                 " WHERE s.IsInUse <> 0 AND s.Code IN (SELECT h.Code FROM %2 h%3)")
-                      .arg(QString::fromLatin1(k.lineTable), QString::fromLatin1(k.header), w.sql);
-    QVariantList binds = w.binds;
-    if (!f.brandCode.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND s.BrandCode = ?");
-        binds << Val(f.brandCode);
-    }
-    sql += QStringLiteral(" ORDER BY s.Code, s.SlNo");
-    db::Result r = db::exec(db, sql, binds);
-    if (!r) {
-        *failure = sqlFailure(r.error, kProc);
-        return false;
-    }
-    QSqlQuery& q = r.query;
-    while (q.next()) {
-        (*lines)[q.value(0).toString()].push_back(
-            {q.value(1).toString(), q.value(2).toString() + QStringLiteral(" : ") + numberText(q.value(3).toDouble()),
-             money(q.value(4).toDouble())});
-    }
-    return true;
-}
-
 QString particularsOf(const KindRow& k, const QSqlQuery& q)
 {
     QString text = QString::fromLatin1(k.prefix);
@@ -125,12 +89,9 @@ QString particularsOf(const KindRow& k, const QSqlQuery& q)
 }
 
 bool addKind(const QSqlDatabase& db, const KindRow& k, const ListFilter& f, int* number, double* total,
-             TransactionList* list)
+             RowTexts& texts, TransactionList* list)
 {
     const bool lined = k.lineTable && f.showDetail;
-    QHash<QString, QVector<Line>> lines;
-    if (lined && !readLines(db, k, f, &lines, &list->failure)) return false;
-
     const Where w = headerWhere(k, f);
     QString columns;
     switch (k.particulars) {
@@ -141,26 +102,51 @@ bool addKind(const QSqlDatabase& db, const KindRow& k, const ListFilter& f, int*
         break;
     case Particulars::NameOnly: columns = QStringLiteral("NULL, h.PartyName"); break;
     }
-    const QString sql = QStringLiteral("SELECT h.Code, h.Date, h.%1, %2 FROM %3 h%4 ORDER BY h.Date")
-                            .arg(QString::fromLatin1(k.amountField), columns, QString::fromLatin1(k.header), w.sql);
-    db::Result r = db::exec(db, sql, w.binds);
+    QString sql;
+    QVariantList binds;
+    if (lined) {
+        // The documents with their shown lines in one pass: a document none of whose
+        // lines is shown still comes once, with no line.
+        QString on = QStringLiteral("s.Code = h.Code AND s.IsInUse <> 0");
+        if (!f.brandCode.trimmed().isEmpty()) {
+            on += QStringLiteral(" AND s.BrandCode = ?");
+            binds << Val(f.brandCode);
+        }
+        sql = QStringLiteral("SELECT h.Code, h.Date, h.%1, %2, s.rowid IS NOT NULL, i.ItemCode, i.Name, s.TotalQty,"
+                             " s.NetTotal FROM %3 h LEFT JOIN %4 s ON %5 LEFT JOIN MItemMaster i ON i.Code = s.ItemCode"
+                             "%6 ORDER BY h.Date, h.Code, s.SlNo")
+                  .arg(QString::fromLatin1(k.amountField), columns, QString::fromLatin1(k.header),
+                       QString::fromLatin1(k.lineTable), on, w.sql);
+    } else {
+        sql = QStringLiteral("SELECT h.Code, h.Date, h.%1, %2 FROM %3 h%4 ORDER BY h.Date")
+                  .arg(QString::fromLatin1(k.amountField), columns, QString::fromLatin1(k.header), w.sql);
+    }
+    binds << w.binds;
+    db::Result r = db::exec(db, sql, binds);
     if (!r) {
         list->failure = sqlFailure(r.error, kProc);
         return false;
     }
     QSqlQuery& q = r.query;
     const QString type = QString::fromLatin1(k.typeWord);
+    QString previous;
+    int line = 0;
+    bool first = true;
     while (q.next()) {
         const QString code = q.value(0).toString();
-        const double amount = q.value(2).toDouble();
-        *total += amount;
-        list->rows.push_back({QString::number(++*number), dayText(q.value(1).toString()), particularsOf(k, q),
-                              money(amount), code, type});
-        if (!lined) continue;
-        int line = 0;
-        for (const Line& l : lines.value(code))
-            list->rows.push_back({QStringLiteral("' ") + QString::number(++line), l.itemCode, l.particulars, l.amount,
-                                  QString(), QString()});
+        if (first || code != previous) {
+            first = false;
+            previous = code;
+            line = 0;
+            const double amount = q.value(2).toDouble();
+            *total += amount;
+            list->rows.push_back({QString::number(++*number), texts.day(q.value(1).toString()), particularsOf(k, q),
+                                  texts.money(amount), code, type});
+        }
+        if (!lined || !q.value(5).toBool()) continue;
+        list->rows.push_back({QStringLiteral("' ") + QString::number(++line), q.value(6).toString(),
+                              q.value(7).toString() + QStringLiteral(" : ") + texts.number(q.value(8).toDouble()),
+                              texts.money(q.value(9).toDouble()), QString(), QString()});
     }
     return true;
 }
@@ -174,9 +160,10 @@ TransactionList buildTransactionList(const QSqlDatabase& db, const ListFilter& f
     TransactionList list;
     int number = 0;
     double total = 0;
+    RowTexts texts;
     for (const KindRow& k : kKinds) {
         if (!filter.kinds.contains(k.kind)) continue;
-        if (!addKind(db, k, filter, &number, &total, &list)) return list;
+        if (!addKind(db, k, filter, &number, &total, texts, &list)) return list;
     }
     // Rounded first, so that amounts adding up to nothing leave no Total row.
     if (roundHalfAway(total) > 0) {
