@@ -217,7 +217,15 @@ QString partyDocsWhere(const PartyDocs& d)
                                                              d.creditOnly ? QStringLiteral(" AND IsCash = 0") : QString());
 }
 
-QString partyValue(const PartyDocs& d) { return QStringLiteral("CAST(%1 AS REAL)").arg(QLatin1String(d.party)); }
+// The party columns are NOCASE text: the comparison must be BINARY for the expression
+// index on CAST(party AS REAL) to serve it.
+QString partyValue(const PartyDocs& d)
+{
+    return QStringLiteral("CAST(%1 AS REAL) COLLATE BINARY").arg(QLatin1String(d.party));
+}
+
+// One party's documents are few beside a date range's: "+Date" keeps the planner on the
+// party index, never on the date index.
 
 // Stored dates may carry a time after the day: the range ends before the next day.
 QString dayAfter(const QDate& day) { return isoDate(day.addDays(1)); }
@@ -246,7 +254,7 @@ double partyTotal(const QSqlDatabase& db, PartyTotal total, double party, QSqlEr
                   QStringLiteral(" AND ") + partyValue(d) + QStringLiteral(" = ?");
     QVariantList binds{party};
     if (before.isValid()) {
-        sql += QStringLiteral(" AND Date < ?");
+        sql += QStringLiteral(" AND +Date < ?");
         binds << isoDate(before);
     }
     db::Result r = db::exec(db, sql, binds);
@@ -287,7 +295,7 @@ QVector<PartyDocument> partyDocuments(const QSqlDatabase& db, PartyTotal kind, d
         db,
         QStringLiteral("SELECT Code, Date, %1, %2 ").arg(QLatin1String(d.amount), QLatin1String(d.columns)) +
             partyDocsWhere(d) + QStringLiteral(" AND ") + partyValue(d) +
-            QStringLiteral(" = ? AND Date >= ? AND Date < ? ORDER BY Date, Code"),
+            QStringLiteral(" = ? AND +Date >= ? AND +Date < ? ORDER BY Date, Code"),
         {party, isoDate(from), dayAfter(to)},
         [&out](const db::SqliteStatement& r) {
             PartyDocument doc;
