@@ -270,10 +270,13 @@ QHash<double, double> partyTotals(const QSqlDatabase& db, PartyTotal total, cons
 {
     const PartyDocs& d = partyDocs(total);
     const masters::PartyValues parties = masters::ordinaryPartyValues(scope);
+    // Every party: one pass over the table beats a look-up per party ("+" keeps the
+    // planner off the index); a party or a group: its index look-ups.
+    const QString plus = scope.kind == masters::PartyScope::Kind::Ordinary ? QStringLiteral("+") : QString();
     return groupedSums(db,
-                       QStringLiteral("SELECT %1, SUM(%2) ").arg(partyValue(d), QLatin1String(d.amount)) +
-                           partyDocsWhere(d) + QStringLiteral(" AND ") + partyValue(d) + QStringLiteral(" IN (") +
-                           parties.sql + QStringLiteral(") GROUP BY 1"),
+                       QStringLiteral("SELECT %1%2, SUM(%3) ").arg(plus, partyValue(d), QLatin1String(d.amount)) +
+                           partyDocsWhere(d) + QStringLiteral(" AND ") + plus + partyValue(d) +
+                           QStringLiteral(" IN (") + parties.sql + QStringLiteral(") GROUP BY 1"),
                        parties.binds, error);
 }
 
