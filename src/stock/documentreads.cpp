@@ -217,7 +217,15 @@ QString partyDocsWhere(const PartyDocs& d)
                                                              d.creditOnly ? QStringLiteral(" AND IsCash = 0") : QString());
 }
 
-QString partyValue(const PartyDocs& d) { return QStringLiteral("CAST(%1 AS REAL)").arg(QLatin1String(d.party)); }
+// The party columns are NOCASE text: the comparison must be BINARY for the expression
+// index on CAST(party AS REAL) to serve it.
+QString partyValue(const PartyDocs& d)
+{
+    return QStringLiteral("CAST(%1 AS REAL) COLLATE BINARY").arg(QLatin1String(d.party));
+}
+
+// One party's documents are few beside a date range's: "+Date" keeps the planner on the
+// party index, never on the date index.
 
 // Stored dates may carry a time after the day: the range ends before the next day.
 QString dayAfter(const QDate& day) { return isoDate(day.addDays(1)); }
@@ -246,7 +254,7 @@ double partyTotal(const QSqlDatabase& db, PartyTotal total, double party, QSqlEr
                   QStringLiteral(" AND ") + partyValue(d) + QStringLiteral(" = ?");
     QVariantList binds{party};
     if (before.isValid()) {
-        sql += QStringLiteral(" AND Date < ?");
+        sql += QStringLiteral(" AND +Date < ?");
         binds << isoDate(before);
     }
     db::Result r = db::exec(db, sql, binds);
@@ -262,10 +270,13 @@ QHash<double, double> partyTotals(const QSqlDatabase& db, PartyTotal total, cons
 {
     const PartyDocs& d = partyDocs(total);
     const masters::PartyValues parties = masters::ordinaryPartyValues(scope);
+    // Every party: one pass over the table beats a look-up per party ("+" keeps the
+    // planner off the index); a party or a group: its index look-ups.
+    const QString plus = scope.kind == masters::PartyScope::Kind::Ordinary ? QStringLiteral("+") : QString();
     return groupedSums(db,
-                       QStringLiteral("SELECT %1, SUM(%2) ").arg(partyValue(d), QLatin1String(d.amount)) +
-                           partyDocsWhere(d) + QStringLiteral(" AND ") + partyValue(d) + QStringLiteral(" IN (") +
-                           parties.sql + QStringLiteral(") GROUP BY 1"),
+                       QStringLiteral("SELECT %1%2, SUM(%3) ").arg(plus, partyValue(d), QLatin1String(d.amount)) +
+                           partyDocsWhere(d) + QStringLiteral(" AND ") + plus + partyValue(d) +
+                           QStringLiteral(" IN (") + parties.sql + QStringLiteral(") GROUP BY 1"),
                        parties.binds, error);
 }
 
@@ -287,7 +298,7 @@ QVector<PartyDocument> partyDocuments(const QSqlDatabase& db, PartyTotal kind, d
         db,
         QStringLiteral("SELECT Code, Date, %1, %2 ").arg(QLatin1String(d.amount), QLatin1String(d.columns)) +
             partyDocsWhere(d) + QStringLiteral(" AND ") + partyValue(d) +
-            QStringLiteral(" = ? AND Date >= ? AND Date < ? ORDER BY Date, Code"),
+            QStringLiteral(" = ? AND +Date >= ? AND +Date < ? ORDER BY Date, Code"),
         {party, isoDate(from), dayAfter(to)},
         [&out](const db::SqliteStatement& r) {
             PartyDocument doc;
