@@ -1,7 +1,6 @@
 #include "accounts/reportbuilders.h"
 
 #include "core/db.h"
-#include "core/money.h"
 #include "core/sqlitestatement.h"
 #include "core/text.h"
 #include "reports/crptfieldsstore.h"
@@ -200,7 +199,18 @@ QString quantityText(double qty, double freeQty, double totalQty)
     return numberText(qty) + u'+' + numberText(freeQty);
 }
 
-QString dateColumn(const QVariant& storedDate) { return dateText(parseDate(storedDate.toString().left(10))); }
+QString dateColumn(const QVariant& storedDate)
+{
+    // A listing writes a date per row: the stored YYYY-MM-DD is turned round directly,
+    // anything else goes through the program's date reading.
+    const QString t = storedDate.toString();
+    const auto digit = [&t](int i) { return t.at(i).isDigit(); };
+    if (t.size() >= 10 && t.at(4) == u'-' && t.at(7) == u'-' && digit(0) && digit(1) && digit(2) && digit(3) &&
+        digit(5) && digit(6) && digit(8) && digit(9) &&
+        QDate(t.left(4).toInt(), t.mid(5, 2).toInt(), t.mid(8, 2).toInt()).isValid())
+        return t.mid(8, 2) + u'/' + t.mid(5, 2) + u'/' + t.left(4);
+    return dateText(parseDate(t.left(10)));
+}
 
 // ---- the runner
 

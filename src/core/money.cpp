@@ -30,9 +30,25 @@ Decimal toDecimal(double value)
     return d;
 }
 
+// Scaled values further than this from a half round the same whichever way their
+// decimal text is read; only near-halves need the text.
+constexpr double kClearOfHalf = 1e-6;
+
 double roundDecimal(double value, int decimals, bool halfEven)
 {
     if (!std::isfinite(value) || value == 0) return value;
+    // Reports round hundreds of thousands of amounts: an amount clearly on one side of
+    // the half is rounded by arithmetic, which gives the same double as the text would.
+    if (decimals >= 0 && decimals <= 6 && std::fabs(value) < 1e9) {
+        const double scale = std::pow(10.0, decimals);
+        const double scaled = std::fabs(value) * scale;
+        const double whole = std::floor(scaled);
+        const double frac = scaled - whole;
+        if (std::fabs(frac - 0.5) > kClearOfHalf) {
+            const double r = (frac > 0.5 ? whole + 1 : whole) / scale;
+            return std::signbit(value) ? -r : r;
+        }
+    }
     Decimal d = toDecimal(value);
     const int keep = d.exp10 + decimals;  // digits kept before the cut
     if (keep < 0) return 0;
