@@ -149,9 +149,19 @@ Fetched<QHash<qint64, QString>> voucherLines(const QSqlDatabase& db, const Kind&
     return fetched(out);
 }
 
-QDate dateOf(const QVariant& v) { return QDate::fromString(v.toString().left(10), Qt::ISODate); }
-
 QString dateKey(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
+
+// A stored date "YYYY-MM-DD..." as the book's key "YYYYMMDD" and its text "DD/MM/YY",
+// cut from the text (every row has one); both empty for a text that is no date.
+struct BookDate {
+    QString key, text;
+};
+BookDate bookDate(const QString& stored)
+{
+    if (stored.size() < 10 || stored[4] != u'-' || stored[7] != u'-') return {};
+    return {stored.left(4) + stored.mid(5, 2) + stored.mid(8, 2),
+            stored.mid(8, 2) + u'/' + stored.mid(5, 2) + u'/' + stored.mid(2, 2)};
+}
 
 // The columns of a book row, in the order bookRow gives them; the rest of the row's
 // text columns are written empty.
@@ -187,12 +197,11 @@ Failure appendKind(const QSqlDatabase& db, const Kind& k, const CashBankBookInpu
     const QString subGroup = QLatin1String(k.subGroup), prefix = QLatin1String(k.prefix);
     const QString between = k.source == Source::Loan ? QStringLiteral(" LN ") : QStringLiteral(" ");
     for (bool row = q.hasRow(); row; row = q.next()) {
-        const QDate date = dateOf(q.value(1));
+        const BookDate date = bookDate(q.value(1).toString());
         QString particulars = prefix + q.value(2).toString() + between + q.value(3).toString();
         if (k.cut) particulars = (particulars + u' ' + lines.value(q.value(0).toLongLong())).left(k.cut);
         const double amount = q.value(4).toDouble();
-        rows.append(bookRow(dateKey(date), subGroup, date.toString(QStringLiteral("dd/MM/yy")), particulars,
-                            k.deposit ? 0 : amount, k.deposit ? amount : 0));
+        rows.append(bookRow(date.key, subGroup, date.text, particulars, k.deposit ? 0 : amount, k.deposit ? amount : 0));
     }
     if (q.error().isValid()) return sqlFailure(q.error(), kProcedure);
     return {};
@@ -280,6 +289,17 @@ Fetched<QVector<CashBookRow>> readCashBankBook(const QSqlDatabase& db, const QSt
     return fetched(out);
 }
 
+namespace {
+
+// Half the amounts of a book are the 0 of the other side.
+QString amountText(double v)
+{
+    static const QString zero = money(0);
+    return v == 0 ? zero : money(v);
+}
+
+}  // namespace
+
 CashBookGrid cashBankBookGrid(const QVector<CashBookRow>& rows)
 {
     CashBookGrid g;
@@ -295,8 +315,8 @@ CashBookGrid cashBankBookGrid(const QVector<CashBookRow>& rows)
             date = r.date;
             shownKey = Val(r.group);
         }
-        g.rows.append({QString::number(i + 1), date, r.particulars, money(r.withdrawal), money(r.deposit), money(d - w),
-                       QString(), QString()});
+        g.rows.append({QString::number(i + 1), date, r.particulars, amountText(r.withdrawal), amountText(r.deposit),
+                       money(d - w), QString(), QString()});
     }
     g.total = {QString(), QString(), QStringLiteral("Total"), money(w), money(d), money(d - w), QString(), QString()};
     return g;
