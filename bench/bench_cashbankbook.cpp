@@ -101,6 +101,16 @@ void BM_CashBankBook(benchmark::State& state)
 }
 BENCHMARK(BM_CashBankBook)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The read and the grid fill alone, on the rows the build left.
+void BM_CashBankBookFill(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const auto read = loans::readCashBankBook(g_db, QStringLiteral("1"));
+        benchmark::DoNotOptimize(loans::cashBankBookGrid(read.value).rows.size());
+    }
+}
+BENCHMARK(BM_CashBankBookFill)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
 int main(int argc, char** argv)

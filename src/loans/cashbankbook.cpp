@@ -3,12 +3,11 @@
 #include "core/companyoptions.h"
 #include "core/db.h"
 #include "core/money.h"
+#include "core/sqlitestatement.h"
 #include "core/text.h"
 #include "reports/crptfieldsstore.h"
 
-#include <QSqlQuery>
 
-#include <algorithm>
 
 namespace loans {
 
@@ -130,41 +129,59 @@ Fetched<QHash<qint64, QString>> voucherLines(const QSqlDatabase& db, const Kind&
                                              const QVariantList& binds)
 {
     const QString lines = k.source == Source::Income ? QStringLiteral("IncomeSub") : QStringLiteral("ExpenseSub");
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT s.Code, COALESCE(h.Name, ''), COALESCE(s.Description, ''), s.Amount "
-                                           "FROM %1 s JOIN %2 x ON x.Code = s.Code LEFT JOIN MIncomeExpense h ON "
-                                           "h.Code = s.IncomeExpenseCode WHERE s.IsInUse <> 0 AND %3 AND x.Date >= ? "
-                                           "AND x.Date < ? ORDER BY s.Code, s.SlNo")
-                                .arg(lines, QLatin1String(k.table), condition),
-                            binds);
+    db::SqliteStatement q;
     QHash<qint64, QString> out;
-    if (!r) return fetchFailed(sqlFailure(r.error, kProcedure), out);
-    r.query.setForwardOnly(true);
-    while (r.query.next()) {
-        QString& t = out[r.query.value(0).toLongLong()];
+    if (!q.prepare(db, QStringLiteral("SELECT s.Code, COALESCE(h.Name, ''), COALESCE(s.Description, ''), s.Amount "
+                                      "FROM %1 s JOIN %2 x ON x.Code = s.Code LEFT JOIN MIncomeExpense h ON "
+                                      "h.Code = s.IncomeExpenseCode WHERE s.IsInUse <> 0 AND %3 AND x.Date >= ? "
+                                      "AND x.Date < ? ORDER BY s.Code, s.SlNo")
+                           .arg(lines, QLatin1String(k.table), condition)) ||
+        !q.run(binds))
+        return fetchFailed(sqlFailure(q.error(), kProcedure), out);
+    for (bool row = q.hasRow(); row; row = q.next()) {
+        QString& t = out[q.value(0).toLongLong()];
         if (!blanksTrimmed(t).isEmpty()) t += QStringLiteral("\r\n");
-        t = blanksTrimmed(t) + u' ' + r.query.value(1).toString();
-        t = blanksTrimmed(t) + u' ' + r.query.value(2).toString();
-        t = blanksTrimmed(t) + u'-' + numberText(r.query.value(3).toDouble());
+        t = blanksTrimmed(t) + u' ' + q.value(1).toString();
+        t = blanksTrimmed(t) + u' ' + q.value(2).toString();
+        t = blanksTrimmed(t) + u'-' + numberText(q.value(3).toDouble());
     }
+    if (q.error().isValid()) return fetchFailed(sqlFailure(q.error(), kProcedure), out);
     return fetched(out);
 }
 
-QDate dateOf(const QVariant& v) { return QDate::fromString(v.toString().left(10), Qt::ISODate); }
-
 QString dateKey(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
 
-reports::CrptRow bookRow(const QString& group, const QString& subGroup, const QString& date,
-                         const QString& particulars, double withdrawal, double deposit)
+// A stored date "YYYY-MM-DD..." as the book's key "YYYYMMDD" and its text "DD/MM/YY",
+// cut from the text (every row has one); both empty for a text that is no date.
+struct BookDate {
+    QString key, text;
+};
+BookDate bookDate(const QString& stored)
 {
-    return {{QStringLiteral("Group"), group},      {QStringLiteral("SubGroup"), subGroup},
-            {QStringLiteral("Col1"), date},         {QStringLiteral("Col2"), particulars},
-            {QStringLiteral("Col11"), withdrawal}, {QStringLiteral("Col12"), deposit}};
+    if (stored.size() < 10 || stored[4] != u'-' || stored[7] != u'-') return {};
+    return {stored.left(4) + stored.mid(5, 2) + stored.mid(8, 2),
+            stored.mid(8, 2) + u'/' + stored.mid(5, 2) + u'/' + stored.mid(2, 2)};
+}
+
+// The columns of a book row, in the order bookRow gives them; the rest of the row's
+// text columns are written empty.
+const QStringList kBookColumns{"Group", "SubGroup", "Col1", "Col2", "Col11", "Col12"};
+const QStringList kEmptyColumns = [] {
+    QStringList c;
+    for (int i = 3; i <= 10; ++i) c << QStringLiteral("Col%1").arg(i);
+    for (int i = 21; i <= 30; ++i) c << QStringLiteral("Col%1").arg(i);
+    return c;
+}();
+
+QVariantList bookRow(const QString& group, const QString& subGroup, const QString& date, const QString& particulars,
+                     double withdrawal, double deposit)
+{
+    return {group, subGroup, date, particulars, withdrawal, deposit};
 }
 
 // The movement rows of one kind, appended to `rows`.
 Failure appendKind(const QSqlDatabase& db, const Kind& k, const CashBankBookInput& in, const Scope& s,
-                   QVector<reports::CrptRow>& rows)
+                   QVector<QVariantList>& rows)
 {
     QVariantList binds;
     const QString condition = recordCondition(k, s, binds);
@@ -175,28 +192,18 @@ Failure appendKind(const QSqlDatabase& db, const Kind& k, const CashBankBookInpu
         if (!read.ok()) return read.failure;
         lines = read.value;
     }
-    db::Result r = db::exec(db, movementSql(k, condition), binds);
-    if (!r) return sqlFailure(r.error, kProcedure);
-    r.query.setForwardOnly(true);
-    static const QStringList empties = [] {
-        QStringList c;
-        for (int i = 3; i <= 10; ++i) c << QStringLiteral("Col%1").arg(i);
-        for (int i = 21; i <= 30; ++i) c << QStringLiteral("Col%1").arg(i);
-        return c;
-    }();
-    while (r.query.next()) {
-        const QSqlQuery& q = r.query;
-        const QDate date = dateOf(q.value(1));
-        QString particulars = QLatin1String(k.prefix) + q.value(2).toString() +
-                              (k.source == Source::Loan ? QStringLiteral(" LN ") : QStringLiteral(" ")) +
-                              q.value(3).toString();
+    db::SqliteStatement q;
+    if (!q.prepare(db, movementSql(k, condition)) || !q.run(binds)) return sqlFailure(q.error(), kProcedure);
+    const QString subGroup = QLatin1String(k.subGroup), prefix = QLatin1String(k.prefix);
+    const QString between = k.source == Source::Loan ? QStringLiteral(" LN ") : QStringLiteral(" ");
+    for (bool row = q.hasRow(); row; row = q.next()) {
+        const BookDate date = bookDate(q.value(1).toString());
+        QString particulars = prefix + q.value(2).toString() + between + q.value(3).toString();
         if (k.cut) particulars = (particulars + u' ' + lines.value(q.value(0).toLongLong())).left(k.cut);
         const double amount = q.value(4).toDouble();
-        reports::CrptRow row = bookRow(dateKey(date), QLatin1String(k.subGroup), date.toString(QStringLiteral("dd/MM/yy")),
-                                       particulars, k.deposit ? 0 : amount, k.deposit ? amount : 0);
-        for (const QString& c : empties) row.insert(c, QString(QLatin1String("")));
-        rows.append(row);
+        rows.append(bookRow(date.key, subGroup, date.text, particulars, k.deposit ? 0 : amount, k.deposit ? amount : 0));
     }
+    if (q.error().isValid()) return sqlFailure(q.error(), kProcedure);
     return {};
 }
 
@@ -250,7 +257,7 @@ Fetched<int> crptLoanCashBankBook(const QSqlDatabase& db, const CashBankBookInpu
 {
     const Fetched<Scope> s = scopeOf(db, in);
     if (!s.ok()) return fetchFailed(s.failure, 0);
-    QVector<reports::CrptRow> rows;
+    QVector<QVariantList> rows;
     if (in.showOpeningBalance) {
         const Fetched<double> b = openingBalance(db, in, s.value);
         if (!b.ok()) return fetchFailed(b.failure, 0);
@@ -263,7 +270,7 @@ Fetched<int> crptLoanCashBankBook(const QSqlDatabase& db, const CashBankBookInpu
         if (const Failure f = appendKind(db, k, in, s.value, rows)) return fetchFailed(f, 0);
     }
     QSqlError error;
-    if (!reports::replaceCrptFields(db, reportType, in.userCode, rows, &error))
+    if (!reports::replaceCrptFieldsRows(db, reportType, in.userCode, kBookColumns, rows, kEmptyColumns, &error))
         return fetchFailed(sqlFailure(error, kProcedure), 0);
     return fetched(int(rows.size()));
 }
@@ -271,24 +278,27 @@ Fetched<int> crptLoanCashBankBook(const QSqlDatabase& db, const CashBankBookInpu
 Fetched<QVector<CashBookRow>> readCashBankBook(const QSqlDatabase& db, const QString& userCode, int reportType)
 {
     QVector<CashBookRow> out;
-    reports::ReportTable t;
-    QString error;
-    if (!reports::readCrptFields(db, reportType, userCode, &t, &error))
-        return fetchFailed(numberedFailure(db::kErrCommand, error, QStringLiteral("fillGrid")), out);
-    const int group = t.column(QStringLiteral("Group")), sub = t.column(QStringLiteral("SubGroup")),
-              c1 = t.column(QStringLiteral("Col1")), c2 = t.column(QStringLiteral("Col2")),
-              c11 = t.column(QStringLiteral("Col11")), c12 = t.column(QStringLiteral("Col12"));
-    out.reserve(t.rowCount());
-    for (int r = 0; r < t.rowCount(); ++r)
-        out.append({t.value(r, group).toString(), t.value(r, sub).toString(), t.value(r, c1).toString(),
-                    t.value(r, c2).toString(), t.value(r, c11).toDouble(), t.value(r, c12).toDouble()});
-    // By date key, then kind, as the data file compares them (letter case ignored).
-    std::stable_sort(out.begin(), out.end(), [](const CashBookRow& a, const CashBookRow& b) {
-        if (const int c = a.group.compare(b.group, Qt::CaseInsensitive)) return c < 0;
-        return a.subGroup.compare(b.subGroup, Qt::CaseInsensitive) < 0;
-    });
+    QVector<QVariantList> rows;
+    QSqlError error;
+    if (!reports::readCrptFieldsRows(db, reportType, userCode, kBookColumns, {"Group", "SubGroup"}, &rows, &error))
+        return fetchFailed(sqlFailure(error, QStringLiteral("fillGrid")), out);
+    out.reserve(rows.size());
+    for (const QVariantList& r : rows)
+        out.append({r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString(), r[4].toDouble(),
+                    r[5].toDouble()});
     return fetched(out);
 }
+
+namespace {
+
+// Half the amounts of a book are the 0 of the other side.
+QString amountText(double v)
+{
+    static const QString zero = money(0);
+    return v == 0 ? zero : money(v);
+}
+
+}  // namespace
 
 CashBookGrid cashBankBookGrid(const QVector<CashBookRow>& rows)
 {
@@ -305,8 +315,8 @@ CashBookGrid cashBankBookGrid(const QVector<CashBookRow>& rows)
             date = r.date;
             shownKey = Val(r.group);
         }
-        g.rows.append({QString::number(i + 1), date, r.particulars, money(r.withdrawal), money(r.deposit), money(d - w),
-                       QString(), QString()});
+        g.rows.append({QString::number(i + 1), date, r.particulars, amountText(r.withdrawal), amountText(r.deposit),
+                       money(d - w), QString(), QString()});
     }
     g.total = {QString(), QString(), QStringLiteral("Total"), money(w), money(d), money(d - w), QString(), QString()};
     return g;
@@ -328,29 +338,9 @@ QVector<int> cashBankBookWidths() { return {600, 1200, 4000, 1500, 1500, 1500, 0
 
 Failure prepareCashBankBookPrint(const QSqlDatabase& db, const QString& userCode, int reportType)
 {
-    const QString procedure = QStringLiteral("cmdPrint_Click");
-    reports::ReportTable t;
-    QString error;
-    if (!reports::readCrptFields(db, reportType, userCode, &t, &error))
-        return numberedFailure(db::kErrCommand, error, procedure);
-    QVector<reports::CrptRow> rows;
-    rows.reserve(t.rowCount());
-    for (int r = 0; r < t.rowCount(); ++r) {
-        reports::CrptRow row;
-        for (int c = 0; c < t.columns().size(); ++c) {
-            const QString& name = t.columns()[c];
-            if (name.compare(QLatin1String("ReportType"), Qt::CaseInsensitive) == 0 ||
-                name.compare(QLatin1String("UserCode"), Qt::CaseInsensitive) == 0)
-                continue;
-            row.insert(name, t.value(r, c));
-        }
-        row.insert(QStringLiteral("Col30"), t.value(r, QStringLiteral("Group")));
-        row.insert(QStringLiteral("Group"), QString(QLatin1String("")));
-        row.insert(QStringLiteral("SubGroup"), QString(QLatin1String("")));
-        rows.append(row);
-    }
-    QSqlError sqlError;
-    if (!reports::replaceCrptFields(db, reportType, userCode, rows, &sqlError)) return sqlFailure(sqlError, procedure);
+    QSqlError error;
+    if (!reports::keyCrptFieldsByGroup(db, reportType, userCode, &error))
+        return sqlFailure(error, QStringLiteral("cmdPrint_Click"));
     return {};
 }
 

@@ -242,4 +242,94 @@ bool CrptPartitionWriter::append(const QVariantList& values, QSqlError* error)
     return true;
 }
 
+// ---- Large partitions ------------------------------------------------------------------
+
+namespace {
+
+// Column names of a caller, checked against the table's before they reach SQL.
+bool knownColumns(const QSqlDatabase& db, const QStringList& names, QSqlError& err)
+{
+    QSet<QString> known;
+    for (const QString& c : db::columnNames(db, kTable)) known.insert(c.toLower());
+    for (const QString& n : names)
+        if (!known.contains(n.toLower())) {
+            err = refused(QStringLiteral("crptFields has no column %1").arg(n));
+            return false;
+        }
+    return true;
+}
+
+QStringList quoted(const QStringList& names)
+{
+    QStringList out;
+    for (const QString& n : names) out << db::quoteName(n);
+    return out;
+}
+
+}  // namespace
+
+bool replaceCrptFieldsRows(const QSqlDatabase& db, int reportType, const QString& userCode,
+                           const QStringList& columns, const QVector<QVariantList>& rows,
+                           const QStringList& emptyTextColumns, QSqlError* error)
+{
+    QSqlError ignored;
+    QSqlError& err = error ? *error : ignored;
+    if (!knownColumns(db, columns + emptyTextColumns, err)) return false;
+    db::Transaction guard(db);
+    if (!guard.isActive()) return err = guard.lastError(), false;
+    db::Result del = db::exec(db, QStringLiteral("DELETE FROM crptFields WHERE ReportType = ? AND UserCode = ?"),
+                              {reportType, userKey(userCode)});
+    if (!del) return err = del.error, false;
+    QStringList values(columns.size() + 2, QStringLiteral("?"));
+    values += QStringList(emptyTextColumns.size(), QStringLiteral("''"));
+    db::SqliteStatement insert;
+    if (!insert.prepare(db, QStringLiteral("INSERT INTO crptFields (ReportType, UserCode, %1) VALUES (%2)")
+                                .arg(quoted(columns + emptyTextColumns).join(", "), values.join(", "))))
+        return err = insert.error(), false;
+    const QVariant type = reportType, user = userKey(userCode);
+    QVariantList v;
+    for (const QVariantList& row : rows) {
+        v.clear();
+        v << type << user << row;
+        if (!insert.run(v)) return err = insert.error(), false;
+        insert.finish();
+    }
+    if (!guard.commit()) return err = guard.lastError(), false;
+    return true;
+}
+
+bool readCrptFieldsRows(const QSqlDatabase& db, int reportType, const QString& userCode,
+                        const QStringList& columns, const QStringList& orderBy, QVector<QVariantList>* out,
+                        QSqlError* error)
+{
+    QSqlError ignored;
+    QSqlError& err = error ? *error : ignored;
+    if (!knownColumns(db, columns + orderBy, err)) return false;
+    db::SqliteStatement read;
+    if (!read.prepare(db, QStringLiteral("SELECT %1 FROM crptFields WHERE ReportType = ? AND UserCode = ? ORDER BY %2")
+                              .arg(quoted(columns).join(", "), (quoted(orderBy) << QStringLiteral("rowid")).join(", "))))
+        return err = read.error(), false;
+    out->clear();
+    if (!read.run({reportType, userKey(userCode)})) return err = read.error(), false;
+    for (bool row = read.hasRow(); row; row = read.next()) {
+        QVariantList r;
+        r.reserve(columns.size());
+        for (int c = 0; c < columns.size(); ++c) r << read.value(c);
+        out->append(r);
+    }
+    if (read.error().isValid()) return err = read.error(), false;
+    read.finish();
+    return true;
+}
+
+bool keyCrptFieldsByGroup(const QSqlDatabase& db, int reportType, const QString& userCode, QSqlError* error)
+{
+    db::Result r = db::exec(db,
+                            QStringLiteral("UPDATE crptFields SET Col30 = \"Group\", \"Group\" = '', SubGroup = '' "
+                                           "WHERE ReportType = ? AND UserCode = ?"),
+                            {reportType, userKey(userCode)});
+    if (!r && error) *error = r.error;
+    return bool(r);
+}
+
 }  // namespace reports

@@ -81,4 +81,23 @@ private:
     std::unique_ptr<Statements> m_st;
 };
 
+// ---- Large partitions (the cash and bank book) -------------------------------------------
+// Rows of a writer of many rows: the same columns in every row, values in that order,
+// and columns written as empty text in every row. One transaction, straight on the
+// connection's handle; on a failure the partition keeps the rows it had.
+bool replaceCrptFieldsRows(const QSqlDatabase& db, int reportType, const QString& userCode,
+                           const QStringList& columns, const QVector<QVariantList>& rows,
+                           const QStringList& emptyTextColumns, QSqlError* error = nullptr);
+
+// The named columns of the user's rows, ordered by the named text columns, then as
+// written.
+bool readCrptFieldsRows(const QSqlDatabase& db, int reportType, const QString& userCode,
+                        const QStringList& columns, const QStringList& orderBy, QVector<QVariantList>* out,
+                        QSqlError* error = nullptr);
+
+// Moves each of the user's rows' Group into Col30 and empties Group and SubGroup, so that
+// a listing runs the rows by that key as one group. One statement.
+bool keyCrptFieldsByGroup(const QSqlDatabase& db, int reportType, const QString& userCode,
+                          QSqlError* error = nullptr);
+
 }  // namespace reports

@@ -117,6 +117,7 @@ void LoanReportFrame::layTitledGrid(const GridTitles& t)
         msgItem->setTextMatrix(4, c, t.headings[c]);
         msgItem->setColWidth(c, boxes::twips(t.widths.value(c)));
     }
+    msgItem->widenToTexts(4, 1);  // no heading cut short
 }
 
 void LoanReportFrame::restGrid()

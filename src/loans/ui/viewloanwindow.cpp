@@ -156,7 +156,6 @@ void frmViewLoan::setLoanListLayout()
         t.widths << (loanColumn ? layout.loanWidths[size_t(c)] : layout.tail[size_t(c - 13)].width);
     }
     layTitledGrid(t);
-    msgItem->widenToTexts(4, 1);  // no caption cut short
 }
 
 void frmViewLoan::cmdShow_Click()
