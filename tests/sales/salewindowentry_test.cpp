@@ -339,7 +339,8 @@ TEST_F(PlainSaleEntryTest, ACashBillTakesATypedNameAndTheNumberBoxesRefuseLetter
 {
     add(shown("11"));
     QLineEdit* name = w->txtFields(SaleField::PartyName);
-    name->clear();
+    ASSERT_EQ(name->text(), "Cash");
+    name->selectAll();  // as entering the box does
     QTest::keyClicks(name, "Walk in");
     EXPECT_EQ(name->text(), "Walk in");
     w->txtFields(SaleField::ConcessionPercent)->clear();

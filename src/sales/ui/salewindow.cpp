@@ -442,8 +442,9 @@ bool frmSale::partyKeyPress(SaleField field, QKeyEvent* event)
     if (field != SaleField::PartyName) return false;
     pullHeader();
     const QString condition = m_bill.partyListCondition();
-    showHeader();
+    // A typed name is left alone, so the key replaces a selected text as usual.
     if (condition.isEmpty()) return false;
+    showHeader();  // Cash to Party ticks Cash
     int key = text.at(0).unicode();
     showHelpList(key, QStringLiteral("MParty"), txtFields(SaleField::PartyCode), txtFields(SaleField::PartyName),
                  QString(), condition);
