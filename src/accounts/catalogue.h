@@ -40,6 +40,13 @@ struct CatalogueRow {
     QString code;
 };
 
+}  // namespace accounts
+
+// Moved in memory as a whole when a long result list grows.
+Q_DECLARE_TYPEINFO(accounts::CatalogueRow, Q_RELOCATABLE_TYPE);
+
+namespace accounts {
+
 struct CatalogueResult {
     QList<CatalogueRow> rows;
     // Each failure under the procedure it happened in; the search goes on past them.

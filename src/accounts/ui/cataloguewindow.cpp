@@ -61,7 +61,8 @@ FlexGrid* tickGrid(const QString& name, QWidget* parent)
     g->horizontalHeader()->setVisible(false);
     g->verticalHeader()->setVisible(false);
     g->setSelectionMode(QAbstractItemView::NoSelection);
-    g->horizontalHeader()->setStretchLastSection(false);
+    // The names take the frame's width, so the list needs no sideways scrolling.
+    g->horizontalHeader()->setSectionResizeMode(frmView::ColName, QHeaderView::Stretch);
     return g;
 }
 
@@ -260,6 +261,7 @@ void frmView::setGrid()
         msgItem->setTextMatrix(0, c, headings[c]);
         msgItem->setColWidth(c, boxes::twips(kItemWidths[c]));
     }
+    msgItem->widenToTexts(0, 1);
     for (int c : {ColMRP, ColMOP, ColOfferPrice}) msgItem->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     msgItem->setColAlignment(ColModelNo, Qt::AlignLeft | Qt::AlignVCenter);
 }
