@@ -21,6 +21,9 @@ QList<int> companyOptionCodes(CompanyOption option)
     case CompanyOption::TruncatingRoundOff: return {1};
     case CompanyOption::BankTransferWithoutReceipt: return {1, 2, 11};
     case CompanyOption::NewPlainSaleBillIsCash: return {1, 2, 3, 11};
+    case CompanyOption::LabelSheetFourBy14: return {10};
+    case CompanyOption::LabelSheetThreeBy14: return {3};
+    case CompanyOption::StorePriceLabelCaptions: return {1};
     }
     return {};
 }

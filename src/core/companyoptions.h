@@ -26,6 +26,10 @@ enum class CompanyOption {
     TruncatingRoundOff,   // a sale bill above 200 drops its paise instead of rounding to the nearest rupee
     BankTransferWithoutReceipt,  // saving a bank-transfer sale bill takes no receipt
     NewPlainSaleBillIsCash,  // a new plain (VAT) sale bill starts as a cash bill named "Cash"
+    // Bar-code labels
+    LabelSheetFourBy14,   // item labels print on sheets of 4 by 14 (others: a roll two wide)
+    LabelSheetThreeBy14,  // item labels print on sheets of 3 by 14
+    StorePriceLabelCaptions,  // labels read "MRP: " and "Quembo Store Price : "
 };
 
 // True when the company (compared as a whole number) has the option. A code that is

@@ -8,5 +8,6 @@ namespace documentkind {
 inline const QString kSaleGST = QStringLiteral("SaleGST");  // frmSaleGST
 inline const QString kSale = QStringLiteral("Sale");        // frmSale
 inline const QString kPurchase = QStringLiteral("Purchase");  // frmPurchase
+inline const QString kAdmissionForm = QStringLiteral("AdmissionForm");  // frmRptFormForAdmission, by client Code
 
 }  // namespace documentkind

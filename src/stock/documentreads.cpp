@@ -1,6 +1,7 @@
 #include "stock/documentreads.h"
 
 #include "core/db.h"
+#include "core/keptrows.h"
 #include "core/keptstatements.h"
 #include "core/money.h"
 
@@ -218,6 +219,24 @@ double partyTotal(const QSqlDatabase& db, PartyTotal total, double party, QSqlEr
         return 0;
     }
     return r.query.next() ? roundHalfAway(r.query.value(0).toDouble(), 2) : 0;
+}
+
+QVector<QStringList> purchaseBarCodeLines(const QSqlDatabase& db, const QString& code, QSqlError* error)
+{
+    QVector<QStringList> lines;
+    // A line's description is its item's name, as the purchase bill shows it.
+    db::forEachKeptRow(
+        db,
+        QStringLiteral("SELECT i.Name, l.Qty, l.Rate, l.Amount, l.ItemCode FROM PurchaseMain m "
+                       "JOIN PurchaseSub l ON l.Code = m.Code LEFT JOIN MItemMaster i ON i.Code = l.ItemCode "
+                       "WHERE m.Code = ? ORDER BY Val(l.SlNo), l.rowid"),
+        {code.trimmed()},
+        [&lines](const db::SqliteStatement& r) {
+            lines.append({QString::number(lines.size() + 1), r.value(0).toString(), money(r.value(1).toDouble()),
+                          money(r.value(2).toDouble()), money(r.value(3).toDouble()), r.value(4).toString()});
+        },
+        error);
+    return lines;
 }
 
 }  // namespace stock
