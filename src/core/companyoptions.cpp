@@ -23,6 +23,9 @@ QList<int> companyOptionCodes(CompanyOption option)
     case CompanyOption::NewPlainSaleBillIsCash: return {1, 2, 3, 11};
     case CompanyOption::ViewListsOnWorkingPeriod: return {22};
     case CompanyOption::CashBankBookWithoutReceipts: return {11};
+    case CompanyOption::LabelSheetFourBy14: return {10};
+    case CompanyOption::LabelSheetThreeBy14: return {3};
+    case CompanyOption::StorePriceLabelCaptions: return {1};
     }
     return {};
 }

@@ -30,6 +30,11 @@ enum class CompanyOption {
     ViewListsOnWorkingPeriod,  // seven View lists open on the working period instead of today
     // Loan cash and bank book:
     CashBankBookWithoutReceipts,  // no general receipts or cash sales in the book, no receipts in its opening
+    // Bar-code labels
+    LabelSheetFourBy14,   // item labels print on sheets of 4 by 14 (others: a roll two wide)
+    LabelSheetThreeBy14,  // item labels print on sheets of 3 by 14
+    StorePriceLabelCaptions,  // labels read "MRP: " and "Quembo Store Price : "
+
 };
 
 // True when the company (compared as a whole number) has the option. A code that is

@@ -231,6 +231,27 @@ CREATE INDEX IF NOT EXISTS ix_Address_Name ON Address(Name);
 CREATE INDEX IF NOT EXISTS ix_Address_Category ON Address(Category);
 CREATE INDEX IF NOT EXISTS ix_Address_Add3 ON Address(Add3);
 CREATE INDEX IF NOT EXISTS ix_Address_City ON Address(City);
+CREATE INDEX IF NOT EXISTS ix_Address_State ON Address(State);
+-- Address-label groupings: the distinct areas (Add3), cities and states of Address,
+-- rebuilt before each choice; Tag is the chooser's tick.
+CREATE TABLE MAddressBookArea (
+    Code INTEGER NOT NULL,
+    Name TEXT COLLATE NOCASE,
+    Tag BOOLEAN NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_MAddressBookArea_Name ON MAddressBookArea(Name);
+CREATE TABLE MAddressBookCity (
+    Code INTEGER NOT NULL,
+    Name TEXT COLLATE NOCASE,
+    Tag BOOLEAN NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_MAddressBookCity_Name ON MAddressBookCity(Name);
+CREATE TABLE MAddressBookState (
+    Code INTEGER NOT NULL,
+    Name TEXT COLLATE NOCASE,
+    Tag BOOLEAN NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_MAddressBookState_Name ON MAddressBookState(Name);
 -- Lookup masters: code-and-name tables kept through the master windows. Rows carry the
 -- working period and company that wrote them; Code is numbered over the whole table.
 CREATE TABLE MBrand (

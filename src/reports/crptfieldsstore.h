@@ -15,6 +15,7 @@
 namespace reports {
 
 // Report numbers of the partitions the printing area writes and reads.
+constexpr int kReportBarCodeLabels = 3;
 constexpr int kReportSaleBillRows = 105;
 constexpr int kReportSaleDetail = 106;
 constexpr int kReportSaleDetailVatFree = 108;

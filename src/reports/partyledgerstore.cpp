@@ -39,9 +39,29 @@ private:
 
 }  // namespace
 
+namespace {
+
+constexpr int kRowsPerInsert = 32;
+
+// One INSERT of `rows` rows: a ledger goes in by whole statements of kRowsPerInsert
+// rows, its last few one at a time, so only two statements are ever kept.
+QString insertSql(int rows)
+{
+    const QString one = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    QStringList values;
+    for (int i = 0; i < rows; ++i) values << one;
+    return QStringLiteral("INSERT INTO crptPartyLedger (Owner, Seq, PartyCode, Date, Particulars, "
+                          "AmountWithdrawal, AmountDeposit, Code, Type, PartyGroup) VALUES ") +
+           values.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
 bool replacePartyLedger(const QSqlDatabase& db, const QString& owner, const QVector<PartyLedgerRow>& rows,
                         QSqlError* error)
 {
+    static const QString kChunkInsert = insertSql(kRowsPerInsert);
+    static const QString kRowInsert = insertSql(1);
     QSqlError ignored;
     QSqlError& err = error ? *error : ignored;
     const ScratchWrites scratch(db);
@@ -51,19 +71,23 @@ bool replacePartyLedger(const QSqlDatabase& db, const QString& owner, const QVec
         db::keptSqlite(db, QStringLiteral("DELETE FROM crptPartyLedger WHERE Owner = ?"), &err);
     if (!del || !del->run({owner})) return err = del ? del->error() : err, false;
     del->finish();
-    db::SqliteStatement* insert =
-        db::keptSqlite(db,
-                       QStringLiteral("INSERT INTO crptPartyLedger (Owner, Seq, PartyCode, Date, Particulars, "
-                                      "AmountWithdrawal, AmountDeposit, Code, Type, PartyGroup) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       &err);
-    if (!insert) return false;
+    QVariantList values;
+    values.reserve(kRowsPerInsert * 10);
     int seq = 0;
-    for (const PartyLedgerRow& r : rows) {
-        if (!insert->run({owner, ++seq, r.partyCode, isoDate(r.date), r.particulars, r.withdrawal, r.deposit, r.code,
-                          r.type, r.partyGroup}))
-            return err = insert->error(), false;
+    for (qsizetype first = 0; first < rows.size();) {
+        const bool chunk = rows.size() - first >= kRowsPerInsert;
+        const qsizetype last = first + (chunk ? kRowsPerInsert : 1);
+        db::SqliteStatement* insert = db::keptSqlite(db, chunk ? kChunkInsert : kRowInsert, &err);
+        if (!insert) return false;
+        values.clear();
+        for (qsizetype i = first; i < last; ++i) {
+            const PartyLedgerRow& r = rows[i];
+            values << owner << ++seq << r.partyCode << isoDate(r.date) << r.particulars << r.withdrawal << r.deposit
+                   << r.code << r.type << r.partyGroup;
+        }
+        if (!insert->run(values)) return err = insert->error(), false;
         insert->finish();
+        first = last;
     }
     if (!guard.commit()) return err = guard.lastError(), false;
     return true;

@@ -1,8 +1,8 @@
 #include "stock/documentreads.h"
 
 #include "core/db.h"
-#include "core/keptstatements.h"
 #include "core/keptrows.h"
+#include "core/keptstatements.h"
 #include "core/money.h"
 #include "core/text.h"
 
@@ -316,6 +316,24 @@ QVector<PartyDocument> partyDocuments(const QSqlDatabase& db, PartyTotal kind, d
         return {};
     }
     return out;
+}
+
+QVector<QStringList> purchaseBarCodeLines(const QSqlDatabase& db, const QString& code, QSqlError* error)
+{
+    QVector<QStringList> lines;
+    // A line's description is its item's name, as the purchase bill shows it.
+    db::forEachKeptRow(
+        db,
+        QStringLiteral("SELECT i.Name, l.Qty, l.Rate, l.Amount, l.ItemCode FROM PurchaseMain m "
+                       "JOIN PurchaseSub l ON l.Code = m.Code LEFT JOIN MItemMaster i ON i.Code = l.ItemCode "
+                       "WHERE m.Code = ? ORDER BY Val(l.SlNo), l.rowid"),
+        {code.trimmed()},
+        [&lines](const db::SqliteStatement& r) {
+            lines.append({QString::number(lines.size() + 1), r.value(0).toString(), money(r.value(1).toDouble()),
+                          money(r.value(2).toDouble()), money(r.value(3).toDouble()), r.value(4).toString()});
+        },
+        error);
+    return lines;
 }
 
 }  // namespace stock

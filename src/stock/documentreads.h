@@ -111,4 +111,9 @@ struct PartyDocument {
 QVector<PartyDocument> partyDocuments(const QSqlDatabase& db, PartyTotal kind, double party, const QDate& from,
                                       const QDate& to, QSqlError* error);
 
+// The lines of one purchase bill as the bar-code list shows them: position, the item's
+// name, Qty, Rate and Amount in "0.00", and the item's Code. Found by the header's Code
+// (the lines of that version only, in SlNo order); none when no header has the Code.
+QVector<QStringList> purchaseBarCodeLines(const QSqlDatabase& db, const QString& code, QSqlError* error);
+
 }  // namespace stock

@@ -1,9 +1,15 @@
 #include "core/ui/flexgrid.h"
 #include "core/ui/gridprinter.h"
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,6 +102,125 @@ TEST(FlexGridTest, CellFontsAlignmentAndRowHeights)
     g.setCellFontBold(totals, 2, true);
     EXPECT_TRUE(g.cellFont(totals, 2).bold());
     EXPECT_FALSE(g.cellFont(totals, 1).bold());
+}
+
+// A title block over 200 data rows, wider and taller than its window, shown.
+void longList(FlexGrid& g)
+{
+    titleBlock(g, 12);
+    for (int c = 0; c < 12; ++c) g.setColWidth(c, c == 0 ? 40 : 140);
+    for (int i = 1; i <= 200; ++i) g.addRow({QString::number(i), QStringLiteral("L-%1").arg(i), "x"});
+    g.resize(700, 420);
+    g.show();
+    QApplication::processEvents();
+}
+
+QImage area(FlexGrid& g, const QRect& r)
+{
+    QApplication::processEvents();
+    return g.grab(r).toImage();
+}
+
+// The left and right ends of the dark (text) pixels of a band of an image.
+QPair<int, int> ink(const QImage& image, int top, int height)
+{
+    int left = image.width(), right = -1;
+    for (int y = top; y < top + height && y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 100) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return {left, right};
+}
+
+TEST(FlexGridTest, FixedRowsAndColumnsStayInViewWhileTheDataScrolls)
+{
+    FlexGrid g;
+    longList(g);
+    const QRect vp = g.viewport()->geometry();
+    const int titleHeight = 3 * 37 + g.rowHeightOf(3) + g.rowHeightOf(4);
+    ASSERT_EQ(g.frozenHeight(), titleHeight);
+    EXPECT_EQ(g.frozenWidth(), 40);
+    const QRect top(vp.x(), vp.y(), vp.width(), 3 * 37);  // the titles; captions scroll sideways
+    const QRect left(vp.x(), vp.y(), 40, vp.height());
+    const QImage titles = area(g, top);
+    const QImage firstColumn = area(g, left);
+
+    g.scrollToBottom();
+    EXPECT_EQ(area(g, top), titles);  // the title block did not move
+    EXPECT_TRUE(g.rowIsVisible(g.rows() - 1));
+    EXPECT_FALSE(g.rowIsVisible(5));
+    auto* band = g.findChild<QTableView*>("frozenRows");
+    ASSERT_TRUE(band);
+    EXPECT_EQ(band->geometry().topLeft(), vp.topLeft());
+    // The captions row sits at the bottom of the block, in the grid's viewport.
+    EXPECT_EQ(band->rowViewportPosition(4) + band->rowHeight(4), titleHeight);
+
+    g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
+    const QImage scrolled = area(g, top);
+    for (int r = 0; r < 3; ++r) {  // each title stays centred on the part in view
+        const QPair<int, int> was = ink(titles, r * 37, 37), is = ink(scrolled, r * 37, 37);
+        EXPECT_NEAR(is.first, was.first, 1) << r;
+        EXPECT_NEAR(is.second, was.second, 1) << r;
+    }
+    g.horizontalScrollBar()->setValue(0);
+    g.scrollToTop();
+    g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
+    EXPECT_EQ(area(g, left), firstColumn);
+}
+
+TEST(FlexGridTest, RowsBroughtIntoViewComeOutFromUnderTheFixedRows)
+{
+    FlexGrid g;
+    longList(g);
+    g.setTopRow(50);
+    EXPECT_EQ(g.topRow(), 50);
+    EXPECT_TRUE(g.rowIsVisible(50));
+    EXPECT_FALSE(g.rowIsVisible(49));
+    g.scrollToBottom();
+    g.setRow(6);
+    EXPECT_TRUE(g.rowIsVisible(6));
+    g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
+    g.setCol(1);
+    EXPECT_GE(g.columnViewportPosition(1), g.frozenWidth());
+}
+
+TEST(FlexGridTest, ClicksOnTheFixedColumnReachTheGrid)
+{
+    FlexGrid g;
+    longList(g);
+    auto* band = g.findChild<QTableView*>("frozenCols");
+    ASSERT_TRUE(band);
+    QSignalSpy doubles(&g, &QTableWidget::cellDoubleClicked);
+    const QPoint at = band->visualRect(band->model()->index(7, 0)).center();
+    QTest::mouseClick(band->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(g.row(), 7);
+    QTest::mouseDClick(band->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(doubles.size(), 1);
+    EXPECT_EQ(doubles.at(0).at(0).toInt(), 7);
+}
+
+TEST(FlexGridTest, HeadingRowKeepsItsFixedColumnHeadingInView)
+{
+    FlexGrid g;
+    g.setFixedRows(1);
+    g.setCols(12);
+    for (int c = 0; c < 12; ++c) {
+        g.setTextMatrix(0, c, QStringLiteral("Head%1").arg(c));
+        g.setColWidth(c, 140);
+    }
+    for (int i = 1; i <= 30; ++i) g.addRow({QString::number(i), "x"});
+    g.setFixedCols(1);
+    g.resize(600, 300);
+    g.show();
+    const QRect vp = g.viewport()->geometry();
+    const QRect left(vp.x(), vp.y() - g.horizontalHeader()->height(), 140, vp.height());
+    const QImage before = area(g, left);
+    g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
+    EXPECT_EQ(area(g, left), before);
+    g.setFixedCols(0);
+    EXPECT_FALSE(g.findChild<QTableView*>("frozenCols"));
 }
 
 QString run(const QString& program, const QStringList& args)

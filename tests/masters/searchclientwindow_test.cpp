@@ -1,3 +1,5 @@
+#include "core/documentkinds.h"
+#include "core/ui/documentwindows.h"
 #include "core/ui/flexgrid.h"
 #include "masters/ui/clientwindows.h"
 #include "masters/ui/searchclientwindow.h"
@@ -131,6 +133,23 @@ TEST_F(SearchClientTest, AnEmptiedCategoryDropsItsCondition)
     EXPECT_EQ(window.txtCategoryCode->text(), "");
     window.cmdShow->click();
     EXPECT_EQ(column(ClientName).size(), 3);
+}
+
+TEST_F(SearchClientTest, PrintStudentOpensTheAdmissionFormOfTheChosenClient)
+{
+    QStringList opened;
+    registerDocumentWindow(documentkind::kAdmissionForm,
+                           [&opened](QWidget*, const QString& code) { opened << code; });
+    frmSearchClient printing;
+    printing.show();
+    ASSERT_TRUE(printing.cmdPrint->isEnabled());
+    printing.cmdShow->click();
+    printing.cmdPrint->click();  // no client chosen yet
+    EXPECT_TRUE(opened.isEmpty());
+    printing.msgItem->setRow(3);  // MEERA
+    printing.cmdPrint->click();
+    registerDocumentWindow(documentkind::kAdmissionForm, {});
+    EXPECT_EQ(opened, QStringList{"3"});
 }
 
 }  // namespace

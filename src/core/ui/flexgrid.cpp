@@ -1,9 +1,11 @@
 #include "core/ui/flexgrid.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -51,7 +53,74 @@ private:
     FlexGrid* m_grid;
 };
 
+// Draws a frozen band's cells. A merged title run is wider than the window; its text is
+// laid out on the part of the run in view, so a centred title reads whole at any scroll.
+class FrozenBandDelegate : public QStyledItemDelegate {
+public:
+    FrozenBandDelegate(QTableView* band, FlexGrid* grid) : QStyledItemDelegate(band), m_band(band), m_grid(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem shown(option);
+        if (m_band->columnSpan(index.row(), index.column()) > 1) {
+            const QRect view = m_band->viewport()->rect().adjusted(m_grid->frozenWidth(), 0, 0, 0);
+            const QRect part = option.rect.intersected(view);
+            if (!part.isEmpty()) shown.rect = part;
+        }
+        QStyledItemDelegate::paint(painter, shown, index);
+    }
+
+private:
+    QTableView* m_band;
+    FlexGrid* m_grid;
+};
+
 }  // namespace
+
+// Mouse and wheel on a frozen band act on the grid beneath: a click makes the cell current
+// in the grid as a click on the grid would, the wheel scrolls the grid. It also keeps the
+// bands placed when the grid's viewport changes size (a scroll bar appearing).
+class FlexGridBandMouse : public QObject {
+public:
+    explicit FlexGridBandMouse(FlexGrid* grid) : QObject(grid), m_grid(grid) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_grid->viewport()) {
+            if (event->type() == QEvent::Resize) m_grid->placeBands();
+            return false;
+        }
+        auto* band = qobject_cast<QTableView*>(watched->parent());
+        if (!band) return false;
+        switch (event->type()) {
+        case QEvent::Wheel:
+            QApplication::sendEvent(m_grid->viewport(), event);
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: {
+            const QModelIndex index = band->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (!index.isValid()) return true;
+            if (event->type() == QEvent::MouseButtonPress) {
+                m_grid->setFocus(Qt::MouseFocusReason);
+                m_grid->setCurrentIndex(index);
+                emit m_grid->pressed(index);
+            } else if (event->type() == QEvent::MouseButtonRelease) {
+                emit m_grid->clicked(index);
+            } else {
+                emit m_grid->doubleClicked(index);
+            }
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    FlexGrid* m_grid;
+};
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
 {
@@ -66,6 +135,172 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
     setAlternatingRowColors(true);
     connect(this, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) { emit rowColChanged(); });
     setItemDelegate(new FlexGridDelegate(this));
+    m_horizontalMode = horizontalScrollMode();
+    m_bandMouse = new FlexGridBandMouse(this);
+    viewport()->installEventFilter(m_bandMouse);
+    // The bands follow the grid's column widths, row heights and scrolling.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int) {
+        for (QTableView* b : bands()) {
+            b->setColumnHidden(c, isColumnHidden(c));
+            b->setColumnWidth(c, columnWidth(c));
+        }
+        placeBands();
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int r, int, int) {
+        for (QTableView* b : bands()) b->setRowHeight(r, rowHeight(r));
+        if (r < m_fixedRows) placeBands();
+    });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        if (m_rowBand) {
+            m_rowBand->horizontalScrollBar()->setValue(v);
+            m_rowBand->viewport()->update();  // titles re-centre on the part in view
+        }
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        if (m_colBand) m_colBand->verticalScrollBar()->setValue(v);
+    });
+}
+
+QList<QTableView*> FlexGrid::bands() const
+{
+    QList<QTableView*> list;
+    for (QTableView* b : {m_rowBand, m_colBand, m_cornerBand})
+        if (b) list.append(b);
+    return list;
+}
+
+QTableView* FlexGrid::makeBand(const char* name)
+{
+    auto* b = new QTableView(this);
+    b->setObjectName(QLatin1String(name));
+    b->setModel(model());
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setSelectionMode(QAbstractItemView::NoSelection);
+    b->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    b->setFrameShape(QFrame::NoFrame);
+    b->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    b->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    b->setVerticalScrollMode(verticalScrollMode());
+    b->setHorizontalScrollMode(horizontalScrollMode());
+    b->verticalHeader()->setVisible(false);
+    b->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    b->horizontalHeader()->setVisible(false);
+    b->horizontalHeader()->setHighlightSections(false);
+    b->horizontalHeader()->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
+    b->setShowGrid(showGrid());
+    b->setGridStyle(gridStyle());
+    b->setAlternatingRowColors(alternatingRowColors());
+    b->setWordWrap(wordWrap());
+    b->setItemDelegate(new FrozenBandDelegate(b, this));
+    b->viewport()->installEventFilter(m_bandMouse);
+    for (int c = 0; c < columnCount(); ++c) {
+        b->setColumnHidden(c, isColumnHidden(c));
+        b->setColumnWidth(c, columnWidth(c));
+    }
+    const int defaultHeight = verticalHeader()->defaultSectionSize();
+    for (int r = 0; r < rowCount(); ++r)
+        if (rowHeight(r) != defaultHeight) b->setRowHeight(r, rowHeight(r));
+    for (auto it = m_spans.cbegin(); it != m_spans.cend(); ++it)
+        for (int left : it.value()) {
+            const int r = it.key() - offset();
+            if (r >= 0 && r < rowCount() && left < columnCount()) b->setSpan(r, left, 1, columnSpan(r, left));
+        }
+    b->show();
+    return b;
+}
+
+void FlexGrid::updateBands()
+{
+    const bool rowsWanted = m_fixedRows > 1;
+    const bool colsWanted = m_fixedCols > 0;
+    const auto keep = [this](QTableView*& band, bool wanted, const char* name) {
+        if (wanted && !band) band = makeBand(name);
+        if (!wanted && band) {
+            delete band;
+            band = nullptr;
+        }
+    };
+    // Rows and columns slide under a band pixel by pixel, so none is ever half hidden
+    // by a whole-row step.
+    setVerticalScrollMode(rowsWanted ? ScrollPerPixel : ScrollPerItem);
+    setHorizontalScrollMode(colsWanted ? ScrollPerPixel : m_horizontalMode);
+    keep(m_rowBand, rowsWanted, "frozenRows");
+    keep(m_colBand, colsWanted, "frozenCols");
+    keep(m_cornerBand, rowsWanted && colsWanted, "frozenCorner");
+    for (QTableView* b : bands()) {
+        b->setVerticalScrollMode(verticalScrollMode());
+        b->setHorizontalScrollMode(horizontalScrollMode());
+    }
+    placeBands();
+}
+
+int FlexGrid::frozenHeight() const
+{
+    if (!m_rowBand) return 0;
+    int h = 0;
+    for (int r = 0; r < m_fixedRows && r < rowCount(); ++r) h += rowHeight(r);
+    return h;
+}
+
+int FlexGrid::frozenWidth() const
+{
+    if (!m_colBand) return 0;
+    int w = 0;
+    for (int c = 0; c < m_fixedCols && c < columnCount(); ++c) w += columnWidth(c);
+    return w;
+}
+
+void FlexGrid::placeBands()
+{
+    if (bands().isEmpty()) return;
+    const QRect vp = viewport()->geometry();
+    const int h = std::min(frozenHeight(), vp.height());
+    const int w = std::min(frozenWidth(), vp.width());
+    if (m_rowBand) {
+        m_rowBand->setGeometry(vp.x(), vp.y(), vp.width(), h);
+        m_rowBand->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+        m_rowBand->verticalScrollBar()->setValue(0);
+    }
+    if (m_colBand) {
+        // Under a heading row the band carries the fixed columns' headings too.
+        const bool heading = horizontalHeader()->isVisible();
+        const int headingHeight = heading ? horizontalHeader()->height() : 0;
+        m_colBand->horizontalHeader()->setVisible(heading);
+        if (heading) m_colBand->horizontalHeader()->setFixedHeight(headingHeight);
+        m_colBand->setGeometry(vp.x(), vp.y() - headingHeight, w, vp.height() + headingHeight);
+        m_colBand->verticalScrollBar()->setValue(verticalScrollBar()->value());
+        m_colBand->horizontalScrollBar()->setValue(0);
+    }
+    if (m_cornerBand) {
+        m_cornerBand->setGeometry(vp.x(), vp.y(), w, h);
+        m_cornerBand->verticalScrollBar()->setValue(0);
+        m_cornerBand->horizontalScrollBar()->setValue(0);
+    }
+    for (QTableView* b : bands()) b->raise();
+    if (m_cornerBand) m_cornerBand->raise();
+}
+
+void FlexGrid::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    placeBands();
+}
+
+void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QTableWidget::scrollTo(index, hint);
+    if (!index.isValid()) return;
+    // A data cell scrolled into view must not end under a band.
+    const int h = frozenHeight();
+    if (h > 0 && index.row() + offset() >= m_fixedRows) {
+        const int y = rowViewportPosition(index.row());
+        if (y < h) verticalScrollBar()->setValue(verticalScrollBar()->value() - (h - y));
+    }
+    const int w = frozenWidth();
+    if (w > 0 && index.column() >= m_fixedCols && !isColumnHidden(index.column())) {
+        const int x = columnViewportPosition(index.column());
+        if (x < w) horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (w - x));
+    }
 }
 
 void FlexGrid::setEditable(bool on)
@@ -213,6 +448,7 @@ void FlexGrid::setFixedRows(int n)
     horizontalHeader()->setVisible(heading);
     setRows(std::max(total, n));
     restyleFixedCells(previous, m_fixedCols);
+    updateBands();
 }
 
 void FlexGrid::setFixedCols(int n)
@@ -220,6 +456,7 @@ void FlexGrid::setFixedCols(int n)
     const int previous = m_fixedCols;
     m_fixedCols = std::max(0, n);
     restyleFixedCells(m_fixedRows, previous);
+    if (previous != m_fixedCols) updateBands();
 }
 
 namespace {
@@ -280,7 +517,7 @@ void FlexGrid::mergeTexts(int row)
     if (r < 0 || r >= rowCount()) return;
     // Spans change only at their first cell: undo the row's old ones, then lay new ones.
     for (int left : m_spans.take(row))
-        if (left < columnCount() && columnSpan(r, left) > 1) setSpan(r, left, 1, 1);
+        if (left < columnCount() && columnSpan(r, left) > 1) spanCell(r, left, 1);
     if (!m_mergeRows.contains(row) || m_merge != Merge::FixedOnly || row >= m_fixedRows) return;
     QVector<int> lefts;
     int c = 0;
@@ -290,12 +527,18 @@ void FlexGrid::mergeTexts(int row)
         if (!text.isEmpty())
             while (end < columnCount() && textMatrix(row, end) == text) ++end;
         if (end - c > 1) {
-            setSpan(r, c, 1, end - c);
+            spanCell(r, c, end - c);
             lefts.append(c);
         }
         c = end;
     }
     if (!lefts.isEmpty()) m_spans.insert(row, lefts);
+}
+
+void FlexGrid::spanCell(int tableRow, int col, int columns)
+{
+    setSpan(tableRow, col, 1, columns);
+    for (QTableView* b : bands()) b->setSpan(tableRow, col, 1, columns);
 }
 
 int FlexGrid::rowHeightOf(int row) const
@@ -448,7 +691,8 @@ void FlexGrid::setCol(int col)
 
 int FlexGrid::topRow() const
 {
-    const int r = rowAt(0);
+    // The first row below the frozen title block, when there is one.
+    const int r = rowAt(frozenHeight());
     return (r < 0 ? 0 : r) + offset();
 }
 
@@ -456,7 +700,10 @@ void FlexGrid::setTopRow(int row)
 {
     const int r = row - offset();
     if (r < 0 || r >= rowCount()) return;
-    verticalScrollBar()->setValue(r);
+    if (verticalScrollMode() == ScrollPerPixel)
+        verticalScrollBar()->setValue(verticalHeader()->sectionPosition(r) - frozenHeight());
+    else
+        verticalScrollBar()->setValue(r);
 }
 
 bool FlexGrid::rowIsVisible(int row) const
@@ -465,7 +712,7 @@ bool FlexGrid::rowIsVisible(int row) const
     const int r = row - offset();
     if (r < 0 || r >= rowCount()) return false;
     const int y = rowViewportPosition(r);
-    return y >= 0 && y + rowHeight(r) <= viewport()->height();
+    return y >= frozenHeight() && y + rowHeight(r) <= viewport()->height();
 }
 
 bool FlexGrid::cellChecked(int row, int col) const

@@ -4,12 +4,14 @@
 // row shows it as the column headings; row 1 is then the first data row. A grid with
 // several fixed rows (a list's title block and captions) keeps them as its first rows,
 // shaded as headings and never selected; there, rows switched to merging show equal
-// neighbouring texts as one wide cell.
+// neighbouring texts as one wide cell. Those fixed rows, and fixed columns, stay in view
+// while the data scrolls under them (frozen bands laid over the grid's corner and edges).
 #include <QSet>
 #include <QTableWidget>
 #include <functional>
 
 class QAbstractItemModel;
+class QTableView;
 
 class FlexGrid : public QTableWidget {
     Q_OBJECT
@@ -104,6 +106,11 @@ public:
     // an edit the user commits is announced by afterEdit, and the model decides the text.
     void mirror(QAbstractItemModel* model);
 
+    // The height of the frozen title block (several fixed rows) and the width of the frozen
+    // fixed columns laid over the data; 0 when there is none.
+    int frozenHeight() const;
+    int frozenWidth() const;
+
 signals:
     void rowColChanged();
     void beforeEdit(int row, int col, bool& cancel);
@@ -114,8 +121,22 @@ signals:
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void updateGeometries() override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 private:
+    friend class FlexGridBandMouse;
+    void updateBands();
+    void placeBands();
+    QTableView* makeBand(const char* name);
+    QList<QTableView*> bands() const;
+    void spanCell(int tableRow, int col, int columns);
+    QTableView* m_rowBand = nullptr;     // the fixed rows, across the top
+    QTableView* m_colBand = nullptr;     // the fixed columns, down the left
+    QTableView* m_cornerBand = nullptr;  // where both meet
+    ScrollMode m_horizontalMode = ScrollPerItem;
+    QObject* m_bandMouse = nullptr;
+
     void mirrorRows();
     void mirrorCells(int firstRow, int lastRow);
     QTableWidgetItem* itemAt(int row, int col, bool create);

@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/childwindow.h"
+#include "core/ui/documentwindows.h"
 #include "core/ui/flexgrid.h"
 #include "core/ui/helplist.h"
 #include "masters/clientstore.h"
@@ -99,8 +100,8 @@ frmSearchClient::frmSearchClient(QWidget* parent) : QWidget(parent)
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdConfirmStudent = new QPushButton(QStringLiteral("Confir&m Student"), this);
     cmdPrint = new QPushButton(QStringLiteral("&Print Student"), this);
-    // The admission form is not part of the program yet.
-    cmdPrint->setEnabled(false);
+    // The admission form window is registered by the program (masters cannot link it).
+    cmdPrint->setEnabled(hasDocumentWindow(documentkind::kAdmissionForm));
     for (QPushButton* b : {cmdShow, cmdClose, cmdConfirmStudent, cmdPrint}) b->setMinimumWidth(twips(1400));
     cmdShow->setDefault(true);
     msgItem = new FlexGrid(this);
@@ -146,6 +147,7 @@ frmSearchClient::frmSearchClient(QWidget* parent) : QWidget(parent)
     connect(cmdShow, &QPushButton::clicked, this, &frmSearchClient::cmdShow_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this]() { boxes::closeChildWindow(this); });
     connect(cmdConfirmStudent, &QPushButton::clicked, this, &frmSearchClient::cmdConfirmStudent_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmSearchClient::cmdPrint_Click);
     connect(msgItem, &QTableWidget::cellClicked, this, [this](int row, int col) {
         msgItem_Click(row + msgItem->fixedRows(), col);
     });
@@ -246,6 +248,12 @@ void frmSearchClient::cmdConfirmStudent_Click()
     client->m_blnDirectlyOpened = true;
     showChildWindow(client, this);
     client->showSingleClient(code);
+}
+
+void frmSearchClient::cmdPrint_Click()
+{
+    const QString code = selectedClientCode();
+    if (!code.isEmpty()) openDocumentWindow(documentkind::kAdmissionForm, code, this);
 }
 
 void frmSearchClient::pickCategory(int& key)

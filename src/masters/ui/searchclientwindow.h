@@ -23,6 +23,7 @@ public:
 
     void cmdShow_Click();
     void cmdConfirmStudent_Click();
+    void cmdPrint_Click();
     // Sorts the clients by the column when the click is in the empty row under the headings.
     void msgItem_Click(int row, int col);
     // The Code of the client on the grid's current row; "" when there is none.
