@@ -214,23 +214,23 @@ QString dateColumn(const QVariant& storedDate)
 
 // ---- the runner
 
-const ReportSpec* findSpec(int number)
+const ReportDefinition* findReport(int number)
 {
-    for (const ReportSpec& s : reportSpecs())
+    for (const ReportDefinition& s : reportDefinitions())
         if (s.number == number) return &s;
     return nullptr;
 }
 
-QString subHeading(const ReportSpec& spec, const Selection& selection)
+QString subHeading(const ReportDefinition& def, const Selection& selection)
 {
-    if (spec.source.datesOn == Source::DatesOn::None || !selection.dates) return spec.title;
+    if (def.source.datesOn == Source::DatesOn::None || !selection.dates) return def.title;
     return QStringLiteral("%1 (%2 - %3)")
-        .arg(spec.title, dateText(selection.dates->from), dateText(selection.dates->to));
+        .arg(def.title, dateText(selection.dates->from), dateText(selection.dates->to));
 }
 
 RunResult runReport(const QSqlDatabase& db, int reportNo, const Selection& selection)
 {
-    if (const ReportSpec* spec = findSpec(reportNo)) return runReport(db, *spec, selection);
+    if (const ReportDefinition* def = findReport(reportNo)) return runReport(db, *def, selection);
     RunResult r;
     r.reportNo = reportNo;
     r.failure = numberedFailure(db::kErrCommand, QStringLiteral("No report of number %1").arg(reportNo),
@@ -238,34 +238,34 @@ RunResult runReport(const QSqlDatabase& db, int reportNo, const Selection& selec
     return r;
 }
 
-RunResult runReport(const QSqlDatabase& db, const ReportSpec& spec, const Selection& selection)
+RunResult runReport(const QSqlDatabase& db, const ReportDefinition& def, const Selection& selection)
 {
     RunResult result;
-    result.reportNo = spec.number;
-    result.target = spec.target;
-    result.subHeading = subHeading(spec, selection);
+    result.reportNo = def.number;
+    result.target = def.target;
+    result.subHeading = subHeading(def, selection);
     const auto fail = [&](Failure f) {
         result.failure = std::move(f);
         return result;
     };
-    const auto failSql = [&](const QSqlError& e) { return fail(sqlFailure(e, spec.builder)); };
-    if (spec.source.datesOn != Source::DatesOn::None && !selection.dates)
-        return fail(numberedFailure(db::kErrCommand, QStringLiteral("The report needs a date range"), spec.builder));
+    const auto failSql = [&](const QSqlError& e) { return fail(sqlFailure(e, def.builder)); };
+    if (def.source.datesOn != Source::DatesOn::None && !selection.dates)
+        return fail(numberedFailure(db::kErrCommand, QStringLiteral("The report needs a date range"), def.builder));
 
     db::Transaction tx(db);
     if (!tx.isActive()) return failSql(tx.lastError());
-    reports::CrptPartitionWriter writer(db, spec.number, selection.userCode, kOutColumns);
+    reports::CrptPartitionWriter writer(db, def.number, selection.userCode, kOutColumns);
     QSqlError error;
     if (!writer.clear(&error)) return failSql(error);
 
     QVariantList binds;
-    const QString sql = walkSql(spec.source, selection, &binds);
+    const QString sql = walkSql(def.source, selection, &binds);
     db::SqliteStatement walk;
     if (!walk.prepare(db, sql) || !walk.run(binds)) return failSql(walk.error());
     Lookups lookups(db, selection.period);
-    const SourceRow row(walk, int(spec.source.headerColumns.size()));
+    const SourceRow row(walk, int(def.source.headerColumns.size()));
     for (bool more = walk.hasRow(); more; more = walk.next()) {
-        const OutRow out = spec.mapper(row, lookups);
+        const OutRow out = def.mapper(row, lookups);
         if (lookups.failure) {
             walk.finish();
             return fail(lookups.failure);

@@ -1,5 +1,5 @@
 #pragma once
-// The Report menu's builders. Each report number has one row in a table of specs (its
+// The Report menu's builders. Each report number has one row in a table of report definitions (its
 // header table and order, its line table and order, a row mapper, its title and the
 // window that shows it); one runner walks the documents a chooser selected and replaces
 // the user's rows of that number in crptFields, all of it or none of it. The window is
@@ -79,7 +79,7 @@ private:
 };
 
 // One walked row: the header's columns and, for a line report, the line's, by their
-// positions in the spec's column lists.
+// positions in the definition's column lists.
 class SourceRow {
 public:
     SourceRow(const db::SqliteStatement& query, int headerColumns) : m_q(query), m_headerColumns(headerColumns) {}
@@ -123,7 +123,7 @@ struct Source {
     DatesOn datesOn = DatesOn::Header;
 };
 
-struct ReportSpec {
+struct ReportDefinition {
     int number = 0;
     QString builder;  // the procedure an error box names
     QString title;    // the sub-heading before the date range
@@ -132,13 +132,13 @@ struct ReportSpec {
     Target target = Target::Listing;
 };
 
-// Every report spec, by number.
-const QVector<ReportSpec>& reportSpecs();
-const ReportSpec* findSpec(int number);
+// Every report definition, by number.
+const QVector<ReportDefinition>& reportDefinitions();
+const ReportDefinition* findReport(int number);
 
 // The listing's second heading: the title, with " (dd/MM/yyyy - dd/MM/yyyy)" when the
 // selection has dates.
-QString subHeading(const ReportSpec& spec, const Selection& selection);
+QString subHeading(const ReportDefinition& def, const Selection& selection);
 
 struct RunResult {
     bool ok = false;
@@ -151,7 +151,7 @@ struct RunResult {
 
 // Replaces the user's rows of the report with the rows of the selection, in one
 // transaction: on a failure the partition keeps the rows it had.
-RunResult runReport(const QSqlDatabase& db, const ReportSpec& spec, const Selection& selection);
+RunResult runReport(const QSqlDatabase& db, const ReportDefinition& def, const Selection& selection);
 RunResult runReport(const QSqlDatabase& db, int reportNo, const Selection& selection);
 
 // The texts every mapper writes the same way.

@@ -80,14 +80,14 @@ protected:
                 row("", "Iron", "IR-1", "", "", "0", "0", folder() + "/missing.png")};
     }
 
-    static CatalogueRow row(const QString& brand, const QString& name, const QString& model, const QString& spec,
+    static CatalogueRow row(const QString& brand, const QString& name, const QString& model, const QString& capacity,
                             const QString& mrp, const QString& mop, const QString& offer, const QString& image)
     {
         CatalogueRow r;
         r.brand = brand;
         r.name = name;
         r.modelNo = model;
-        r.specification = spec;
+        r.specification = capacity;
         r.mrp = mrp;
         r.mop = mop;
         r.offerPrice = offer;

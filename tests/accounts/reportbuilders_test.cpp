@@ -62,7 +62,7 @@ protected:
         Selection s;
         s.userCode = user;
         s.period = kPeriod;
-        if (findSpec(number)->source.datesOn != Source::DatesOn::None) s.dates = DateRange{from, to};
+        if (findReport(number)->source.datesOn != Source::DatesOn::None) s.dates = DateRange{from, to};
         return runReport(db, number, s);
     }
 
@@ -89,9 +89,9 @@ protected:
 TEST_F(ReportBuilderTest, SubHeadingCarriesTheRangeExceptForCurrentStock)
 {
     Selection s{QStringLiteral("1"), kPeriod, DateRange{kFrom, kTo}};
-    EXPECT_EQ(subHeading(*findSpec(kSaleSlipNo), s), "Sale Report - Slip No (01/04/2019 - 30/06/2019)");
-    EXPECT_EQ(subHeading(*findSpec(kUserCollectionDetail), s), "User Collection - Detail (01/04/2019 - 30/06/2019)");
-    EXPECT_EQ(subHeading(*findSpec(kCurrentStockBrand), Selection{QStringLiteral("1"), kPeriod, {}}),
+    EXPECT_EQ(subHeading(*findReport(kSaleSlipNo), s), "Sale Report - Slip No (01/04/2019 - 30/06/2019)");
+    EXPECT_EQ(subHeading(*findReport(kUserCollectionDetail), s), "User Collection - Detail (01/04/2019 - 30/06/2019)");
+    EXPECT_EQ(subHeading(*findReport(kCurrentStockBrand), Selection{QStringLiteral("1"), kPeriod, {}}),
               "Current Stock - Brand");
     const RunResult r = run(kCurrentStockBrand);
     EXPECT_TRUE(r.ok);

@@ -1,4 +1,4 @@
-// The table of report specs: which documents each report number walks, how a walked
+// The table of report definitions: which documents each report number walks, how a walked
 // row becomes a crptFields row, its title and its window.
 #include "accounts/reportbuilders.h"
 
@@ -181,10 +181,10 @@ Source tickedItems(StockBy by)
     return s;
 }
 
-QVector<ReportSpec> makeSpecs()
+QVector<ReportDefinition> makeDefinitions()
 {
-    const auto spec = [](int number, const char* builder, const char* title, Source source, RowMapper mapper) {
-        ReportSpec s;
+    const auto def = [](int number, const char* builder, const char* title, Source source, RowMapper mapper) {
+        ReportDefinition s;
         s.number = number;
         s.builder = QLatin1String(builder);
         s.title = QLatin1String(title);
@@ -193,31 +193,31 @@ QVector<ReportSpec> makeSpecs()
         return s;
     };
     return {
-        spec(kCurrentStockCategory, "ReportCurrentStockCategory", "Current Stock - Category",
+        def(kCurrentStockCategory, "ReportCurrentStockCategory", "Current Stock - Category",
              tickedItems(StockBy::Category), stockRow(StockBy::Category)),
-        spec(kCurrentStockBrand, "ReportCurrentStockBrand", "Current Stock - Brand", tickedItems(StockBy::Brand),
+        def(kCurrentStockBrand, "ReportCurrentStockBrand", "Current Stock - Brand", tickedItems(StockBy::Brand),
              stockRow(StockBy::Brand)),
-        spec(kSaleSlipNo, "ReportSaleSlipNo", "Sale Report - Slip No", saleLines(), saleLineRow(LineGroup::SlipNo)),
-        spec(kSaleBrand, "ReportSaleBrand", "Sale Report - Brand", saleLines(), saleLineRow(LineGroup::Brand)),
-        spec(kSaleCategory, "ReportSaleCategory", "Sale Report - Category", saleLines(),
+        def(kSaleSlipNo, "ReportSaleSlipNo", "Sale Report - Slip No", saleLines(), saleLineRow(LineGroup::SlipNo)),
+        def(kSaleBrand, "ReportSaleBrand", "Sale Report - Brand", saleLines(), saleLineRow(LineGroup::Brand)),
+        def(kSaleCategory, "ReportSaleCategory", "Sale Report - Category", saleLines(),
              saleLineRow(LineGroup::Category)),
-        spec(kSaleSummary, "ReportSaleSummary", "Sales Report - Summary", saleBills(QStringLiteral("h.RefferenceNo")),
+        def(kSaleSummary, "ReportSaleSummary", "Sales Report - Summary", saleBills(QStringLiteral("h.RefferenceNo")),
              saleSummaryRow),
-        spec(kSaleSummaryDateWise, "ReportSaleSummaryDateWise", "Sale Summary Date Wise", saleBills(QString()),
+        def(kSaleSummaryDateWise, "ReportSaleSummaryDateWise", "Sale Summary Date Wise", saleBills(QString()),
              dateWiseRow),
-        spec(kUserCollectionSummary, "ReportUserCollectionSummary", "User Collection - Summary", userBills(),
+        def(kUserCollectionSummary, "ReportUserCollectionSummary", "User Collection - Summary", userBills(),
              userCollectionRow),
-        spec(kUserCollectionDetail, "ReportUserCollectionDetail", "User Collection - Detail", userBills(),
+        def(kUserCollectionDetail, "ReportUserCollectionDetail", "User Collection - Detail", userBills(),
              userCollectionRow),
     };
 }
 
 }  // namespace
 
-const QVector<ReportSpec>& reportSpecs()
+const QVector<ReportDefinition>& reportDefinitions()
 {
-    static const QVector<ReportSpec> specs = makeSpecs();
-    return specs;
+    static const QVector<ReportDefinition> definitions = makeDefinitions();
+    return definitions;
 }
 
 }  // namespace reportbuilders
