@@ -82,6 +82,15 @@ void BM_LabelPreviewRows(benchmark::State& state)
 }
 BENCHMARK(BM_LabelPreviewRows)->Unit(benchmark::kMillisecond);
 
+// The label rows made alone, without the write: the part of Preview that is not SQLite.
+void BM_LabelRowsMake(benchmark::State& state)
+{
+    const QVector<printing::LabelLine> lines = labelList();
+    const printing::LabelCaptions captions = printing::labelCaptions(kCompany);
+    for (auto _ : state) benchmark::DoNotOptimize(printing::labelRows(lines, captions));
+}
+BENCHMARK(BM_LabelRowsMake)->Unit(benchmark::kMillisecond);
+
 // The same rows, made beforehand, written by one prepared INSERT after the DELETE of the
 // partition, in one transaction.
 void BM_LabelRowsRaw(benchmark::State& state)
