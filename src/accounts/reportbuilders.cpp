@@ -47,13 +47,14 @@ const QStringList kOutColumns = {
     QStringLiteral("Col11"),
 };
 
-QVariantList outValues(const OutRow& row)
+QVariantList outValues(const OutRow& row, qsizetype extraColumns)
 {
     QVariantList v;
-    v.reserve(kOutColumns.size());
+    v.reserve(kOutColumns.size() + extraColumns);
     v << row.group << row.subGroup;
     for (const QString& c : row.col) v << c;
     v << (row.col11 ? QVariant(*row.col11) : QVariant());
+    for (qsizetype i = 0; i < extraColumns; ++i) v << (i < row.extra.size() ? row.extra.at(i) : QVariant());
     return v;
 }
 
@@ -254,7 +255,7 @@ RunResult runReport(const QSqlDatabase& db, const ReportDefinition& def, const S
 
     db::Transaction tx(db);
     if (!tx.isActive()) return failSql(tx.lastError());
-    reports::CrptPartitionWriter writer(db, def.number, selection.userCode, kOutColumns);
+    reports::CrptPartitionWriter writer(db, def.number, selection.userCode, kOutColumns + def.extraColumns);
     QSqlError error;
     if (!writer.clear(&error)) return failSql(error);
 
@@ -270,7 +271,7 @@ RunResult runReport(const QSqlDatabase& db, const ReportDefinition& def, const S
             walk.finish();
             return fail(lookups.failure);
         }
-        if (!writer.append(outValues(out), &error)) {
+        if (!writer.append(outValues(out, def.extraColumns.size()), &error)) {
             walk.finish();
             return failSql(error);
         }
