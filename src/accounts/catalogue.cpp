@@ -269,7 +269,15 @@ private:
 
 }  // namespace
 
-double derivedPrice(double nlc, double percent) { return roundHalfAway(nlc + nlc * percent / 100, 0); }
+double derivedPrice(double nlc, double percent)
+{
+    const double price = nlc + nlc * percent / 100;
+    // A price exactly on a half (112.5) has that half in its decimal text as well, so it
+    // goes away from zero without reading the text; common with percentages like 12.5.
+    const double whole = std::trunc(price);
+    if (std::fabs(price - whole) == 0.5 && std::fabs(price) < 1e9) return price > 0 ? whole + 1 : whole - 1;
+    return roundHalfAway(price, 0);
+}
 
 QStringList collectCategories(const QSqlDatabase& db, const QStringList& ticked, Failure* failure)
 {

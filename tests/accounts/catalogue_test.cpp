@@ -30,7 +30,11 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, DerivedPrice,
                                            PriceCase{"NlcRounded", 99.5, 0, 100},
                                            PriceCase{"BelowHalfGoesDown", 100, 12.4, 112},
                                            PriceCase{"ZeroNlc", 0, 50, 0},
-                                           PriceCase{"DecimalHalf", 2.675, 0, 3}),
+                                           PriceCase{"DecimalHalf", 2.675, 0, 3},
+                                           PriceCase{"NegativeHalfGoesDown", -100, 12.5, -113},
+                                           PriceCase{"NegativeBelowHalf", -100, 12.4, -112},
+                                           PriceCase{"LargeHalf", 2e9 + 4, 12.5, 2250000005},
+                                           PriceCase{"SmallHalf", 1, -50, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CatalogueTest, NothingTickedListsEveryItemNotExcludedInTableOrder)
