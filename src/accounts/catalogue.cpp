@@ -26,20 +26,71 @@ QVariant codeValue(const QString& code)
     return QVariant(v);
 }
 
-// A stored amount as a number: a blank, null or non-numeric value counts as 0.
-double amountOf(const QVariant& v)
+using Type = db::SqliteStatement::Type;
+
+// A column's text as the list shows it: text as stored, a number as Qt writes it, null
+// as nothing.
+QString cellText(const db::SqliteStatement& stmt, int column)
 {
-    if (v.isNull()) return 0;
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong) return v.toDouble();
-    return Val(v.toString());
+    switch (stmt.type(column)) {
+    case Type::Text: return stmt.text(column);
+    case Type::Null: return QString();
+    default: return stmt.value(column).toString();
+    }
 }
 
-QString amountText(const QVariant& v)
+// A stored amount as a number: a blank, null or non-numeric value counts as 0.
+double amountOf(const db::SqliteStatement& stmt, int column)
 {
-    if (v.isNull()) return {};
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong) return numberText(v.toDouble());
-    return v.toString();
+    switch (stmt.type(column)) {
+    case Type::Integer:
+    case Type::Real: return stmt.real(column);
+    case Type::Null: return 0;
+    case Type::Text: return Val(stmt.text(column));
+    default: return Val(stmt.value(column).toString());
+    }
 }
+
+// The texts of the amounts of one search. Prices repeat from item to item, so each
+// number's text is made once and shared by the rows that show it (a shared text costs
+// no memory of its own); a search over prices too varied to keep stops keeping new ones
+// and writes the rest as they come.
+class AmountTexts {
+public:
+    QString of(double v)
+    {
+        // The derived prices are whole numbers: those are kept by their value.
+        if (v >= 0 && v < kWholes && v == std::trunc(v)) {
+            const auto at = qsizetype(v);
+            if (at >= m_wholes.size()) m_wholes.resize(at + 1);
+            QString& text = m_wholes[at];
+            if (text.isNull()) text = numberText(v);
+            return text;
+        }
+        const auto found = m_texts.constFind(v);
+        if (found != m_texts.cend()) return *found;
+        QString text = numberText(v);
+        if (m_texts.size() < kKept) m_texts.insert(v, text);
+        return text;
+    }
+
+    // A stored amount's text: a number as numberText writes it, a text as stored.
+    QString of(const db::SqliteStatement& stmt, int column)
+    {
+        switch (stmt.type(column)) {
+        case Type::Integer:
+        case Type::Real: return of(stmt.real(column));
+        case Type::Null: return QString();
+        default: return stmt.value(column).toString();
+        }
+    }
+
+private:
+    static constexpr qsizetype kWholes = 1 << 16;
+    static constexpr qsizetype kKept = 1 << 16;
+    QList<QString> m_wholes;
+    QHash<double, QString> m_texts;
+};
 
 // One query of the search: the brand and category it is for, when it has them.
 struct CatalogueQuery {
@@ -64,7 +115,9 @@ QList<CatalogueQuery> queriesFor(const QStringList& brands, const QStringList& c
     return queries;
 }
 
-enum Column { ColCode, ColBrand, ColName, ColModelNo, ColSpecification, ColMRP, ColNLC, ColItemPicture };
+enum Column { ColCode, ColBrandCode, ColName, ColModelNo, ColSpecification, ColMRP, ColNLC, ColItemPicture };
+
+const QString kFillData = QStringLiteral("FillData");
 
 class Search {
 public:
@@ -72,11 +125,30 @@ public:
 
     CatalogueResult run(const QStringList& categories)
     {
-        for (const CatalogueQuery& q : queriesFor(m_filter.brandCodes, categories)) fillData(q);
+        const QList<CatalogueQuery> queries = queriesFor(m_filter.brandCodes, categories);
+        // One query lists each item once by itself (the item code is unique); only rows
+        // of several queries are checked against the items already listed.
+        m_checkListed = queries.size() > 1;
+        readBrands();
+        for (const CatalogueQuery& q : queries) fillData(q);
         return std::move(m_result);
     }
 
 private:
+    // The brand names by code, read once: brands are few, and a name shared by all its
+    // items' rows is one text instead of one per row.
+    void readBrands()
+    {
+        db::SqliteStatement stmt;
+        if (!stmt.prepare(m_db, QStringLiteral("SELECT Code, Name FROM MBrand")) || !stmt.run({})) {
+            m_result.failures.append(sqlFailure(stmt.error(), kFillData));
+            return;
+        }
+        for (bool row = stmt.hasRow(); row; row = stmt.next())
+            if (stmt.type(0) == Type::Integer) m_brands.insert(stmt.integer(0), cellText(stmt, 1));
+        if (stmt.error().isValid()) m_result.failures.append(sqlFailure(stmt.error(), kFillData));
+    }
+
     // The price the query itself cannot test (it is derived after reading), if any.
     bool testsDerived() const
     {
@@ -91,9 +163,8 @@ private:
         auto& stmt = m_statements[shape];
         if (stmt) return stmt.get();
         QString sql = QStringLiteral(
-            "SELECT i.Code, b.Name, i.Name, i.ModelNo, i.Specification, i.MRP, i.NLC, i.ItemPicture "
-            "FROM MItemMaster i LEFT JOIN MBrand b ON b.Code = i.BrandCode "
-            "WHERE i.ExcludeFromSearch = 0");
+            "SELECT i.Code, i.BrandCode, i.Name, i.ModelNo, i.Specification, i.MRP, i.NLC, i.ItemPicture "
+            "FROM MItemMaster i WHERE i.ExcludeFromSearch = 0");
         if (byBrand) sql += QStringLiteral(" AND i.BrandCode = ?");
         if (byCategory) sql += QStringLiteral(" AND i.CategoryCode = ?");
         if (hasModel()) sql += QStringLiteral(" AND i.ModelNo LIKE ? ESCAPE '\\'");
@@ -130,15 +201,14 @@ private:
     // already listed and ends only this query.
     void fillData(const CatalogueQuery& q)
     {
-        static const QString kProc = QStringLiteral("FillData");
         QString error;
         db::SqliteStatement* stmt = statementFor(!q.brand.isEmpty(), !q.category.isEmpty(), &error);
         if (!stmt) {
-            m_result.failures.append(numberedFailure(db::kErrCommand, error, kProc));
+            m_result.failures.append(numberedFailure(db::kErrCommand, error, kFillData));
             return;
         }
         if (!stmt->run(bindsFor(q))) {
-            m_result.failures.append(sqlFailure(stmt->error(), kProc));
+            m_result.failures.append(sqlFailure(stmt->error(), kFillData));
             return;
         }
         int position = 0;
@@ -146,47 +216,68 @@ private:
             ++position;
             appendRow(*stmt, position);
         }
-        if (stmt->error().isValid()) m_result.failures.append(sqlFailure(stmt->error(), kProc));
+        if (stmt->error().isValid()) m_result.failures.append(sqlFailure(stmt->error(), kFillData));
         stmt->finish();
+    }
+
+    // The item's brand name, as a join on the brand code would give it.
+    QString brandOf(const db::SqliteStatement& stmt) const
+    {
+        return stmt.type(ColBrandCode) == Type::Integer ? m_brands.value(stmt.integer(ColBrandCode)) : QString();
     }
 
     void appendRow(const db::SqliteStatement& stmt, int position)
     {
-        const double nlc = amountOf(stmt.value(ColNLC));
+        const double nlc = amountOf(stmt, ColNLC);
         const double mop = derivedPrice(nlc, m_filter.mopPercent);
         const double offer = derivedPrice(nlc, m_filter.offerPercent);
         if (testsDerived() && !inRange(m_filter.price == CataloguePrice::MOP ? mop : offer)) return;
-        const QVariant code = stmt.value(ColCode);
-        const qint64 key = code.toLongLong();
-        if (m_listed.contains(key)) return;
-        m_listed.insert(key);
+        const bool whole = stmt.type(ColCode) == Type::Integer;
+        const qint64 key = whole ? stmt.integer(ColCode) : stmt.value(ColCode).toLongLong();
+        if (m_checkListed) {
+            if (m_listed.contains(key)) return;
+            m_listed.insert(key);
+        }
         CatalogueRow r;
         r.sn = position;
-        r.code = code.toString();
-        r.brand = stmt.value(ColBrand).toString();
-        r.name = stmt.value(ColName).toString();
-        r.modelNo = stmt.value(ColModelNo).toString();
-        r.specification = stmt.value(ColSpecification).toString();
-        r.mrp = amountText(stmt.value(ColMRP));
-        r.mop = numberText(mop);
-        r.offerPrice = numberText(offer);
-        const QString picture = stmt.value(ColItemPicture).toString();
+        r.code = whole ? QString::number(key) : cellText(stmt, ColCode);
+        r.brand = brandOf(stmt);
+        r.name = cellText(stmt, ColName);
+        r.modelNo = cellText(stmt, ColModelNo);
+        r.specification = cellText(stmt, ColSpecification);
+        r.mrp = m_amounts.of(stmt, ColMRP);
+        r.mop = m_amounts.of(mop);
+        r.offerPrice = m_amounts.of(offer);
         // A blank picture path is no picture here (the item code's default is not looked
         // for); a stored one is shown only where it lies inside the program folder.
-        if (!picture.trimmed().isEmpty()) r.imagePath = items::itemPictureFile(picture, r.code);
+        if (stmt.type(ColItemPicture) != Type::Null) {
+            const QString picture = cellText(stmt, ColItemPicture);
+            if (!picture.trimmed().isEmpty()) r.imagePath = items::itemPictureFile(picture, r.code);
+        }
         m_result.rows.append(std::move(r));
     }
 
     const QSqlDatabase& m_db;
     const CatalogueFilter& m_filter;
     std::unique_ptr<db::SqliteStatement> m_statements[4];
+    QHash<qint64, QString> m_brands;
+    bool m_checkListed = false;
     QSet<qint64> m_listed;
+    AmountTexts m_amounts;
     CatalogueResult m_result;
 };
 
 }  // namespace
 
-double derivedPrice(double nlc, double percent) { return roundHalfAway(nlc + nlc * percent / 100, 0); }
+double derivedPrice(double nlc, double percent)
+{
+    const double price = nlc + nlc * percent / 100;
+    // A price exactly on a half (112.5) has that half in its decimal text as well, so it
+    // goes away from zero without reading the text; common with percentages like 12.5.
+    const double whole = std::trunc(price);
+    if (std::fabs(price - whole) == 0.5 && std::fabs(price) < 1e9) return price > 0 ? whole + 1 : whole - 1;
+    return roundHalfAway(price, 0);
+}
 
 QStringList collectCategories(const QSqlDatabase& db, const QStringList& ticked, Failure* failure)
 {

@@ -30,7 +30,11 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, DerivedPrice,
                                            PriceCase{"NlcRounded", 99.5, 0, 100},
                                            PriceCase{"BelowHalfGoesDown", 100, 12.4, 112},
                                            PriceCase{"ZeroNlc", 0, 50, 0},
-                                           PriceCase{"DecimalHalf", 2.675, 0, 3}),
+                                           PriceCase{"DecimalHalf", 2.675, 0, 3},
+                                           PriceCase{"NegativeHalfGoesDown", -100, 12.5, -113},
+                                           PriceCase{"NegativeBelowHalf", -100, 12.4, -112},
+                                           PriceCase{"LargeHalf", 2e9 + 4, 12.5, 2250000005},
+                                           PriceCase{"SmallHalf", 1, -50, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CatalogueTest, NothingTickedListsEveryItemNotExcludedInTableOrder)
@@ -110,6 +114,47 @@ TEST_F(CatalogueTest, MrpAndNlcRangesIncludeBothBounds)
     ASSERT_EQ(all.rows.size(), 3);
     EXPECT_EQ(all.rows[2].mop, "198");
     EXPECT_EQ(all.rows[2].mrp, "200.5");
+}
+
+TEST_F(CatalogueTest, TextsAndPricesAreShownAsStored)
+{
+    addBrand(2, QString());
+    addBrand(3, QString::fromUtf8("Bajaj \u20b9 \u092a\u0902\u0916\u093e"));
+    struct {
+        QVariantMap item;
+        const char* brand;
+        const char* mrp;
+        const char* mop;
+        const char* offer;
+    } cases[] = {
+        {{{"BrandCode", 3}, {"MRP", 12.25}, {"NLC", 100}}, "Bajaj \u20b9 \u092a\u0902\u0916\u093e", "12.25", "113", "120"},
+        {{{"BrandCode", 1}, {"MRP", 12.25}, {"NLC", 100}}, "Usha", "12.25", "113", "120"},  // the same texts again
+        {{{"BrandCode", 2}, {"MRP", "n/a"}, {"NLC", 70000}}, "", "n/a", "78750", "84000"},
+        {{{"BrandCode", 9}, {"MRP", QVariant()}, {"NLC", -10}}, "", "", "-11", "-12"},
+        {{{"MRP", 99999.99}, {"NLC", -0.3}}, "", "99999.99", "0", "0"},
+        {{{"MRP", 1e15}, {"NLC", 0.4}}, "", "1e+15", "0", "0"},
+        {{{"MRP", 70000}, {"NLC", 2.5}}, "", "70000", "3", "3"},
+    };
+    int code = 0;
+    for (const auto& c : cases) {
+        ++code;
+        addItem(code, QString::fromUtf8("Fan \u092a\u0902\u0916\u093e %1").arg(code), c.item);
+    }
+    CatalogueFilter f;
+    f.mopPercent = 12.5;
+    f.offerPercent = 20;
+    const CatalogueResult r = searchCatalogue(db, f);
+    EXPECT_TRUE(r.failures.isEmpty());
+    ASSERT_EQ(r.rows.size(), code);
+    for (int i = 0; i < code; ++i) {
+        const CatalogueRow& row = r.rows[i];
+        EXPECT_EQ(row.code, QString::number(i + 1));
+        EXPECT_EQ(row.name, QString::fromUtf8("Fan \u092a\u0902\u0916\u093e %1").arg(i + 1));
+        EXPECT_EQ(row.brand, QString::fromUtf8(cases[i].brand)) << i;
+        EXPECT_EQ(row.mrp, QString::fromUtf8(cases[i].mrp)) << i;
+        EXPECT_EQ(row.mop, QString::fromUtf8(cases[i].mop)) << i;
+        EXPECT_EQ(row.offerPrice, QString::fromUtf8(cases[i].offer)) << i;
+    }
 }
 
 TEST_F(CatalogueTest, ItemWithEmptyNlcIsListedAtZero)
