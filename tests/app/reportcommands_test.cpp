@@ -47,6 +47,20 @@ protected:
         for (auto* w : main->findChildren<frmRptGroupSubGroupListing*>()) titles << w->windowTitle();
         return titles;
     }
+    // Runs a date-range entry and asks its chooser for the report on screen; whether the
+    // chooser showed, captioned and without Printer.
+    bool runOnScreen(const char* menu, const char* caption)
+    {
+        bool seen = false;
+        onNextModal<frmRptDateFromTo>([&](frmRptDateFromTo* w) {
+            seen = true;
+            EXPECT_EQ(w->windowTitle(), caption);
+            EXPECT_FALSE(w->cmdPrinter->isVisible());
+            w->cmdScreen->click();
+        });
+        run(menu);
+        return seen;
+    }
 
 private:
     QDate m_today;
@@ -112,15 +126,7 @@ TEST_F(ReportCommandTest, IncomeExpenseEntriesOpenTheirChooserAndListingForEvery
         {"mnuReportIEExpenseHeadWise", "Expense - Head wise", 406, "Expense Report - Head wise", "Rent"},
     };
     for (const auto& e : entries) {
-        bool seen = false;
-        onNextModal<frmRptDateFromTo>([&](frmRptDateFromTo* w) {
-            seen = true;
-            EXPECT_EQ(w->windowTitle(), e.caption);
-            EXPECT_FALSE(w->cmdPrinter->isVisible());
-            w->cmdScreen->click();
-        });
-        run(e.menu);
-        EXPECT_TRUE(seen) << e.menu;
+        EXPECT_TRUE(runOnScreen(e.menu, e.caption)) << e.menu;
         EXPECT_EQ(partition(e.number), QStringList{e.group}) << e.menu;
         EXPECT_TRUE(listings().contains(QStringLiteral("%1 (30/06/2019 - 30/06/2019)").arg(e.title))) << e.menu;
     }
