@@ -142,20 +142,24 @@ TEST_P(BookTest, LineColumnsFollowTheirRules)
     addLine(b.income, 10, 2, 1, QString(150, u'c'), 12.345);    // exactly 150
     addLine(b.income, 10, 3, 2, QString(), 0);                  // no description, nothing to pay
     addLine(b.income, 10, 4, 3, "short", -2.5);
+    // A character of two UTF-16 units at the cut stays whole.
+    const QString wide = QString(149, u'd') + QString::fromUtf8("\xF0\x9F\x99\x8F") + QStringLiteral("tail");
+    addLine(b.income, 10, 5, 3, wide, 1);
 
     const QVector<Written> detail = rows(b.detail);
-    ASSERT_EQ(detail.size(), 4);
+    ASSERT_EQ(detail.size(), 5);
     EXPECT_EQ(detail[0].subGroup, "7 : ") << "a voucher without party keeps the separator";
     EXPECT_EQ(detail[0].cols[0], "") << "a deleted head leaves the head column empty";
     EXPECT_EQ(detail[0].cols[1], longText.left(150));
     EXPECT_EQ(detail[1].cols[1], QString(150, u'c'));
     EXPECT_EQ(detail[2].cols[1], "");
     EXPECT_EQ(detail[3].cols[1], "short");
+    EXPECT_EQ(detail[4].cols[1], wide.left(151));
     const QStringList amounts{detail[0].amount(), detail[1].amount(), detail[2].amount(), detail[3].amount()};
     EXPECT_EQ(amounts, QStringList({"100.000", "12.350", "0.000", "-2.500"}));
 
     const QVector<Written> headWise = rows(b.headWise);
-    ASSERT_EQ(headWise.size(), 4);
+    ASSERT_EQ(headWise.size(), 5);
     EXPECT_EQ(headWise[0].group, "") << "a deleted head files the line under an empty group";
     EXPECT_EQ(headWise[0].cols[2], longText.left(150));
     EXPECT_EQ(headWise[3].group, "Electricity");
