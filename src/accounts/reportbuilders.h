@@ -34,6 +34,14 @@ constexpr int kSaleSummaryDateWise = 110;
 constexpr int kUserCollectionSummary = 301;
 constexpr int kUserCollectionDetail = 302;
 
+// The income and expense books.
+constexpr int kIncomeSummary = 401;
+constexpr int kIncomeDetail = 402;
+constexpr int kIncomeHeadWise = 403;
+constexpr int kExpenseSummary = 404;
+constexpr int kExpenseDetail = 405;
+constexpr int kExpenseHeadWise = 406;
+
 struct DateRange {
     QDate from;
     QDate to;

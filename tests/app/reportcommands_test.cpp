@@ -47,6 +47,20 @@ protected:
         for (auto* w : main->findChildren<frmRptGroupSubGroupListing*>()) titles << w->windowTitle();
         return titles;
     }
+    // Runs a date-range entry and asks its chooser for the report on screen; whether the
+    // chooser showed, captioned and without Printer.
+    bool runOnScreen(const char* menu, const char* caption)
+    {
+        bool seen = false;
+        onNextModal<frmRptDateFromTo>([&](frmRptDateFromTo* w) {
+            seen = true;
+            EXPECT_EQ(w->windowTitle(), caption);
+            EXPECT_FALSE(w->cmdPrinter->isVisible());
+            w->cmdScreen->click();
+        });
+        run(menu);
+        return seen;
+    }
 
 private:
     QDate m_today;
@@ -85,6 +99,39 @@ TEST_F(ReportCommandTest, SaleEntriesOpenTheirChooserAndListingForEveryUser)
     EXPECT_TRUE(titles.contains("Sale Report - Slip No (30/06/2019 - 30/06/2019)"));
     EXPECT_TRUE(titles.contains("User Collection - Detail (30/06/2019 - 30/06/2019)"));
     EXPECT_EQ(partition(101), QStringList{"S-9"});
+}
+
+TEST_F(ReportCommandTest, IncomeExpenseEntriesOpenTheirChooserAndListingForEveryUser)
+{
+    insertRow("MIncomeExpense", {{"Code", 1}, {"Name", "Rent"}});
+    for (const char* book : {"Income", "Expense"}) {
+        insertRow(QStringLiteral("%1Main").arg(book), {{"Code", 1}, {"Name", 4}, {"Date", "2019-06-30"},
+                                                       {"PartyName", book}, {"TotalAmount", 25},
+                                                       {"IsInUse", 1}, {"ExhibitionCode", 3}});
+        insertRow(QStringLiteral("%1Sub").arg(book), {{"Code", 1}, {"SlNo", 1}, {"IncomeExpenseCode", 1},
+                                                      {"Description", "April"}, {"Amount", 25}, {"IsInUse", 1}});
+    }
+    const struct {
+        const char* menu;
+        const char* caption;
+        int number;
+        const char* title;
+        const char* group;
+    } entries[] = {
+        {"mnuReportIEIncomeSummary", "Income - Summary", 401, "Income Report - Summary", "30/06/2019"},
+        {"mnuReportIEIncomeDetail", "Income - Detail", 402, "Income Report - Detail", "30/06/2019"},
+        {"mnuReportIEIncomeHeadWise", "Income - Head wise", 403, "Income Report - Head wise", "Rent"},
+        {"mnuReportIEExpenseSummary", "Expense - Summary", 404, "Expense Report - Summary", "30/06/2019"},
+        {"mnuReportIEExpenseDetail", "Expense - Detail", 405, "Expense Report - Detail", "30/06/2019"},
+        {"mnuReportIEExpenseHeadWise", "Expense - Head wise", 406, "Expense Report - Head wise", "Rent"},
+    };
+    for (const auto& e : entries) {
+        EXPECT_TRUE(runOnScreen(e.menu, e.caption)) << e.menu;
+        EXPECT_EQ(partition(e.number), QStringList{e.group}) << e.menu;
+        EXPECT_TRUE(listings().contains(QStringLiteral("%1 (30/06/2019 - 30/06/2019)").arg(e.title))) << e.menu;
+    }
+    EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+    EXPECT_EQ(listings().size(), 6);
 }
 
 TEST_F(ReportCommandTest, CloseMakesNoReport)

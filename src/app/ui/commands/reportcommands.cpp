@@ -39,6 +39,13 @@ const DateReport kDateReports[] = {
     {"mnuReportSaleOrderByCategory", "Sale - Category", reportbuilders::kSaleCategory},
     {"mnuReportUserCollectionSummary", "User Collection", reportbuilders::kUserCollectionSummary},
     {"mnuReportUserCollectionDetail", "User Collection", reportbuilders::kUserCollectionDetail},
+    // Income / Expense
+    {"mnuReportIEIncomeSummary", "Income - Summary", reportbuilders::kIncomeSummary},
+    {"mnuReportIEIncomeDetail", "Income - Detail", reportbuilders::kIncomeDetail},
+    {"mnuReportIEIncomeHeadWise", "Income - Head wise", reportbuilders::kIncomeHeadWise},
+    {"mnuReportIEExpenseSummary", "Expense - Summary", reportbuilders::kExpenseSummary},
+    {"mnuReportIEExpenseDetail", "Expense - Detail", reportbuilders::kExpenseDetail},
+    {"mnuReportIEExpenseHeadWise", "Expense - Head wise", reportbuilders::kExpenseHeadWise},
 };
 
 struct StockReport {
