@@ -39,16 +39,28 @@ QString inUseLinesOf(const DocKind& k)
         .arg(k.lines, k.header);
 }
 
-Fetched<double> sumBefore(const QSqlDatabase& db, const DocKind& k, double item, const QDate& from)
+// The kinds in the order the ledger lists them; a row's kind is its place here.
+const DocKind* const kLedgerKinds[] = {&kSales, &kPurchases, &kSaleReturns, &kPurchaseReturns};
+constexpr int kKindCount = 4;
+
+// The item's lines of every kind are read once for both the opening and the rows: the
+// lines dated before From (?2) or up to To (?3), then, by kind, the sum of those before
+// From (a kind without one gives no sum row) and the lines from From to To by document
+// number and line.
+QString ledgerSql()
 {
-    double sum = 0;
-    QSqlError e;
-    if (!db::forEachKeptRow(db, QStringLiteral("SELECT TOTAL(l.TotalQty) ") + inUseLinesOf(k) +
-                                    QStringLiteral(" AND m.Date < ?"),
-                            {item, isoDate(from)}, [&sum](const db::SqliteStatement& r) { sum = r.value(0).toDouble(); },
-                            &e))
-        return Fetched<double>(sqlFailure(e, QStringLiteral("getOpeningQty")), 0.0);
-    return roundHalfAway(sum, 2);
+    QStringList kinds;
+    for (int k = 0; k < kKindCount; ++k) {
+        const DocKind& d = *kLedgerKinds[k];
+        kinds << QStringLiteral("SELECT %1, m.Date, l.Name, l.SlNo, l.Code, l.TotalQty, %2 FROM %3 l "
+                                "JOIN %4 m ON m.Code = l.Code WHERE l.IsInUse <> 0 AND m.IsInUse <> 0 "
+                                "AND l.ItemCode = ?1 AND (m.Date < ?2 OR m.Date <= ?3)")
+                     .arg(QString::number(k), d.extra, d.lines, d.header);
+    }
+    return QStringLiteral("WITH l(k, d, n, s, c, q, x) AS MATERIALIZED (") + kinds.join(QStringLiteral(" UNION ALL ")) +
+           QStringLiteral(") SELECT 0, k, NULL, NULL, NULL, NULL, TOTAL(q), NULL FROM l WHERE d < ?2 GROUP BY k "
+                          "UNION ALL SELECT 1, k, d, n, s, c, q, x FROM l WHERE d >= ?2 AND d <= ?3 "
+                          "ORDER BY 1, 2, 4, 5");
 }
 
 struct Movement {
@@ -58,24 +70,38 @@ struct Movement {
     QString extra;
 };
 
-Fetched<QVector<Movement>> movements(const QSqlDatabase& db, const DocKind& k, double item, const QDate& from,
-                                     const QDate& to)
+// The item's movements: the sum of each kind before `from` (to two decimals), and
+// each kind's lines from `from` to `to`.
+struct Movements {
+    double before[kKindCount] = {0, 0, 0, 0};
+    QVector<Movement> lines[kKindCount];
+};
+
+Fetched<Movements> movements(const QSqlDatabase& db, double item, const QDate& from, const QDate& to,
+                             const QString& proc)
 {
-    QVector<Movement> out;
+    static const QString sql = ledgerSql();
+    Movements out;
     QSqlError e;
     const bool ok = db::forEachKeptRow(
-        db,
-        QStringLiteral("SELECT m.Date, l.Name, l.Code, l.TotalQty, %1 ").arg(k.extra) + inUseLinesOf(k) +
-            QStringLiteral(" AND m.Date >= ? AND m.Date <= ? ORDER BY l.Name, l.SlNo"),
-        {item, isoDate(from), isoDate(to)},
+        db, sql, {item, isoDate(from), isoDate(to)},
         [&out](const db::SqliteStatement& r) {
-            out.push_back({storedDate(r.value(0)), r.value(1).toLongLong(), r.value(2).toLongLong(),
-                           roundHalfAway(r.value(3).toDouble(), 2), r.value(4).toString()});
+            const int kind = int(r.value(1).toLongLong());
+            if (kind < 0 || kind >= kKindCount) return;
+            if (r.value(0).toLongLong() == 0) {
+                out.before[kind] = roundHalfAway(r.value(6).toDouble(), 2);
+                return;
+            }
+            out.lines[kind].push_back({storedDate(r.value(2)), r.value(3).toLongLong(), r.value(5).toLongLong(),
+                                       roundHalfAway(r.value(6).toDouble(), 2), r.value(7).toString()});
         },
         &e);
-    if (!ok) return Fetched<QVector<Movement>>(sqlFailure(e, kProc));
+    if (!ok) return Fetched<Movements>(sqlFailure(e, proc));
     return out;
 }
+
+// (purchases + sale returns) - (sales + purchase returns).
+double openingOf(const Movements& m) { return (m.before[1] + m.before[2]) - (m.before[0] + m.before[3]); }
 
 QString withReference(const QString& text, const QString& reference, bool petrolPump)
 {
@@ -87,15 +113,10 @@ QString withReference(const QString& text, const QString& reference, bool petrol
 
 Fetched<double> getOpeningQty(const QSqlDatabase& db, const QString& itemCode, const QDate& from)
 {
-    const double item = Val(itemCode);
-    double sums[4] = {0, 0, 0, 0};
-    const DocKind* kinds[4] = {&kSales, &kPurchaseReturns, &kPurchases, &kSaleReturns};
-    for (int i = 0; i < 4; ++i) {
-        Fetched<double> s = sumBefore(db, *kinds[i], item, from);
-        if (!s.ok()) return s;
-        sums[i] = s.value;
-    }
-    return (sums[2] + sums[3]) - (sums[0] + sums[1]);
+    // The day before From as To: no line in range, only the sums before From.
+    const Fetched<Movements> m = movements(db, Val(itemCode), from, from.addDays(-1), QStringLiteral("getOpeningQty"));
+    if (!m.ok()) return Fetched<double>(m.failure, 0.0);
+    return openingOf(m.value);
 }
 
 Fetched<QVector<reports::PartyLedgerRow>> itemLedgerRows(const QSqlDatabase& db, const QString& itemCode,
@@ -109,41 +130,42 @@ Fetched<QVector<reports::PartyLedgerRow>> itemLedgerRows(const QSqlDatabase& db,
     if (!db::forEachKeptRow(db, QStringLiteral("SELECT IsService FROM MItemMaster WHERE Code = ?"), {item},
                             [&service](const db::SqliteStatement& r) { service = r.value(0).toDouble() != 0; }, &e))
         return Fetched<Rows>(sqlFailure(e, kProc));
+    const Fetched<Movements> moved = movements(db, item, from, to, kProc);
+    if (!moved.ok()) return Fetched<Rows>(moved.failure);
     if (!service) {
-        Fetched<double> opening = getOpeningQty(db, itemCode, from);
-        if (!opening.ok()) return Fetched<Rows>(opening.failure);
+        const double opening = openingOf(moved.value);
         reports::PartyLedgerRow row;
         row.partyCode = itemCode;
         row.date = from.addDays(-1);
         row.particulars = QStringLiteral("Closing Bal.");
-        if (opening.value < 0)
-            row.withdrawal = -opening.value;
+        if (opening < 0)
+            row.withdrawal = -opening;
         else
-            row.deposit = opening.value;
+            row.deposit = opening;
         row.type = QStringLiteral(" ");
         out.push_back(row);
     }
     struct Step {
-        const DocKind* kind;
         QString caption, type;
         bool out, skipZero, reference;
     };
-    const Step steps[] = {
-        {&kSales, QStringLiteral("Sale - "), kLedgerSale, true, false, true},
-        {&kPurchases, QStringLiteral("Purchase - "), kLedgerPurchase, false, false, false},
-        {&kSaleReturns, QStringLiteral("Sale Return - "), kLedgerSaleReturn, false, true, true},
-        {&kPurchaseReturns, QStringLiteral("Purchase Return - "), kLedgerPurchaseReturn, true, true, false},
+    // In the order of kLedgerKinds.
+    const Step steps[kKindCount] = {
+        {QStringLiteral("Sale - "), kLedgerSale, true, false, true},
+        {QStringLiteral("Purchase - "), kLedgerPurchase, false, false, false},
+        {QStringLiteral("Sale Return - "), kLedgerSaleReturn, false, true, true},
+        {QStringLiteral("Purchase Return - "), kLedgerPurchaseReturn, true, true, false},
     };
-    for (const Step& s : steps) {
-        Fetched<QVector<Movement>> lines = movements(db, *s.kind, item, from, to);
-        if (!lines.ok()) return Fetched<Rows>(lines.failure);
-        for (const Movement& m : lines.value) {
+    for (int k = 0; k < kKindCount; ++k) {
+        const Step& s = steps[k];
+        const QVector<Movement>& lines = moved.value.lines[k];
+        for (const Movement& m : lines) {
             if (s.skipZero && !(m.qty > 0)) continue;
             reports::PartyLedgerRow row;
             row.partyCode = itemCode;
             row.date = m.date;
             row.particulars = s.caption + QString::number(m.name);
-            if (s.kind == &kPurchases)
+            if (kLedgerKinds[k] == &kPurchases)
                 row.particulars += QStringLiteral(" (") + m.extra + QStringLiteral(")");
             else if (s.reference)
                 row.particulars = withReference(row.particulars, m.extra, petrolPump);
