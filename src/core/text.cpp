@@ -42,7 +42,20 @@ QString numberText(double v)
     return QString::number(v, 'g', 15);
 }
 
-QString dateText(const QDate& d) { return d.isValid() ? d.toString(kDateFormat) : QString(); }
+QString dateText(const QDate& d)
+{
+    if (!d.isValid()) return QString();
+    int year = 0, month = 0, day = 0;
+    d.getDate(&year, &month, &day);
+    // Lists show a date in every row: written digit by digit rather than through the
+    // format parser; years outside four digits keep Qt's own writing.
+    if (year < 1 || year > 9999) return d.toString(kDateFormat);
+    const auto digit = [](int v) { return QChar(u'0' + v); };
+    const QChar text[10] = {digit(day / 10),          digit(day % 10),         QChar(u'/'),         digit(month / 10),
+                            digit(month % 10),        QChar(u'/'),             digit(year / 1000),  digit(year / 100 % 10),
+                            digit(year / 10 % 10),    digit(year % 10)};
+    return QString(text, 10);
+}
 QString isoDate(const QDate& d) { return d.isValid() ? d.toString(Qt::ISODate) : QString(); }
 
 QDate parseDate(const QString& text)
