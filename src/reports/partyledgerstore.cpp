@@ -117,7 +117,7 @@ bool readPartyLedger(const QSqlDatabase& db, const QString& owner, QVector<Party
         [out](const db::SqliteStatement& q) {
             PartyLedgerRow row;
             row.partyCode = q.value(0).toString();
-            row.date = QDate::fromString(q.value(1).toString().left(10), Qt::ISODate);
+            row.date = storedIsoDate(q.value(1).toString());
             row.particulars = q.value(2).toString();
             row.withdrawal = q.value(3).toDouble();
             row.deposit = q.value(4).toDouble();

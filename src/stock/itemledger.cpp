@@ -7,6 +7,7 @@
 #include "core/documentkinds.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace stock {
 
@@ -15,7 +16,7 @@ namespace {
 const QString kProc = QStringLiteral("buildItemLedger");
 
 // A stored ISO date; read without the format parsing that typed dates need.
-QDate storedDate(const QVariant& v) { return QDate::fromString(v.toString().left(10), Qt::ISODate); }
+QDate storedDate(const QVariant& v) { return storedIsoDate(v.toString()); }
 
 // One kind of document: its line and header tables and how its rows read.
 struct DocKind {
@@ -43,24 +44,24 @@ QString inUseLinesOf(const DocKind& k)
 const DocKind* const kLedgerKinds[] = {&kSales, &kPurchases, &kSaleReturns, &kPurchaseReturns};
 constexpr int kKindCount = 4;
 
-// The item's lines of every kind are read once for both the opening and the rows: the
-// lines dated before From (?2) or up to To (?3), then, by kind, the sum of those before
-// From (a kind without one gives no sum row) and the lines from From to To by document
-// number and line.
+// Whether the item is a service (the first row, kind -1, its IsService in column 1),
+// then the item's lines of every kind, read once for both the opening and the rows: the
+// lines dated before From (?2; column 1 true) or up to To (?3). Each kind's lines come
+// in the order of its item index, the order its sum before From was always taken in;
+// the lines in the range are put in document order here, which spares a sort of every
+// line read.
 QString ledgerSql()
 {
-    QStringList kinds;
+    QStringList parts{QStringLiteral("SELECT -1, IsService, NULL, NULL, NULL, NULL, NULL, NULL "
+                                     "FROM MItemMaster WHERE Code = ?1")};
     for (int k = 0; k < kKindCount; ++k) {
         const DocKind& d = *kLedgerKinds[k];
-        kinds << QStringLiteral("SELECT %1, m.Date, l.Name, l.SlNo, l.Code, l.TotalQty, %2 FROM %3 l "
+        parts << QStringLiteral("SELECT %1, m.Date < ?2, m.Date, l.Name, l.SlNo, l.Code, l.TotalQty, %2 FROM %3 l "
                                 "JOIN %4 m ON m.Code = l.Code WHERE l.IsInUse <> 0 AND m.IsInUse <> 0 "
                                 "AND l.ItemCode = ?1 AND (m.Date < ?2 OR m.Date <= ?3)")
                      .arg(QString::number(k), d.extra, d.lines, d.header);
     }
-    return QStringLiteral("WITH l(k, d, n, s, c, q, x) AS MATERIALIZED (") + kinds.join(QStringLiteral(" UNION ALL ")) +
-           QStringLiteral(") SELECT 0, k, NULL, NULL, NULL, NULL, TOTAL(q), NULL FROM l WHERE d < ?2 GROUP BY k "
-                          "UNION ALL SELECT 1, k, d, n, s, c, q, x FROM l WHERE d >= ?2 AND d <= ?3 "
-                          "ORDER BY 1, 2, 4, 5");
+    return parts.join(QStringLiteral(" UNION ALL "));
 }
 
 struct Movement {
@@ -68,11 +69,31 @@ struct Movement {
     qint64 name = 0, code = 0;
     double qty = 0;
     QString extra;
+    QVariant nameKey, slNoKey;  // as stored, for the document order
 };
 
-// The item's movements: the sum of each kind before `from` (to two decimals), and
-// each kind's lines from `from` to `to`.
+// Stored values in the order SQLite sorts them: nulls, then numbers, then texts.
+int storedOrder(const QVariant& a, const QVariant& b)
+{
+    const auto rank = [](const QVariant& v) {
+        if (v.isNull()) return 0;
+        return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray ? 2 : 1;
+    };
+    const int ra = rank(a), rb = rank(b);
+    if (ra != rb || ra == 0) return ra - rb;
+    if (ra == 2) return a.toString().compare(b.toString());
+    if (a.typeId() == QMetaType::LongLong && b.typeId() == QMetaType::LongLong) {
+        const qint64 x = a.toLongLong(), y = b.toLongLong();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    const double x = a.toDouble(), y = b.toDouble();
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+// The item's movements: whether it is a service, the sum of each kind before `from`
+// (to two decimals), and each kind's lines from `from` to `to` by document and line.
 struct Movements {
+    bool service = false;
     double before[kKindCount] = {0, 0, 0, 0};
     QVector<Movement> lines[kKindCount];
 };
@@ -82,21 +103,36 @@ Fetched<Movements> movements(const QSqlDatabase& db, double item, const QDate& f
 {
     static const QString sql = ledgerSql();
     Movements out;
+    double sums[kKindCount] = {0, 0, 0, 0};
     QSqlError e;
     const bool ok = db::forEachKeptRow(
         db, sql, {item, isoDate(from), isoDate(to)},
-        [&out](const db::SqliteStatement& r) {
-            const int kind = int(r.value(1).toLongLong());
-            if (kind < 0 || kind >= kKindCount) return;
-            if (r.value(0).toLongLong() == 0) {
-                out.before[kind] = roundHalfAway(r.value(6).toDouble(), 2);
+        [&out, &sums](const db::SqliteStatement& r) {
+            const int kind = int(r.value(0).toLongLong());
+            if (kind == -1) {
+                out.service = r.value(1).toDouble() != 0;
                 return;
             }
-            out.lines[kind].push_back({storedDate(r.value(2)), r.value(3).toLongLong(), r.value(5).toLongLong(),
-                                       roundHalfAway(r.value(6).toDouble(), 2), r.value(7).toString()});
+            if (kind < 0 || kind >= kKindCount) return;
+            // Added in the order read, as the database's own sum adds them.
+            if (r.value(1).toLongLong() != 0) {
+                sums[kind] += r.value(6).toDouble();
+                return;
+            }
+            const QVariant name = r.value(3);
+            out.lines[kind].push_back({storedDate(r.value(2)), name.toLongLong(), r.value(5).toLongLong(),
+                                       roundHalfAway(r.value(6).toDouble(), 2), r.value(7).toString(), name,
+                                       r.value(4)});
         },
         &e);
     if (!ok) return Fetched<Movements>(sqlFailure(e, proc));
+    for (int k = 0; k < kKindCount; ++k) {
+        out.before[k] = roundHalfAway(sums[k], 2);
+        std::stable_sort(out.lines[k].begin(), out.lines[k].end(), [](const Movement& a, const Movement& b) {
+            const int byName = storedOrder(a.nameKey, b.nameKey);
+            return byName != 0 ? byName < 0 : storedOrder(a.slNoKey, b.slNoKey) < 0;
+        });
+    }
     return out;
 }
 
@@ -125,14 +161,9 @@ Fetched<QVector<reports::PartyLedgerRow>> itemLedgerRows(const QSqlDatabase& db,
     using Rows = QVector<reports::PartyLedgerRow>;
     const double item = Val(itemCode);
     Rows out;
-    bool service = false;
-    QSqlError e;
-    if (!db::forEachKeptRow(db, QStringLiteral("SELECT IsService FROM MItemMaster WHERE Code = ?"), {item},
-                            [&service](const db::SqliteStatement& r) { service = r.value(0).toDouble() != 0; }, &e))
-        return Fetched<Rows>(sqlFailure(e, kProc));
     const Fetched<Movements> moved = movements(db, item, from, to, kProc);
     if (!moved.ok()) return Fetched<Rows>(moved.failure);
-    if (!service) {
+    if (!moved.value.service) {
         const double opening = openingOf(moved.value);
         reports::PartyLedgerRow row;
         row.partyCode = itemCode;
