@@ -87,5 +87,21 @@ QString fixed(double value, int decimals)
 {
     double r = roundHalfAway(value, decimals);
     if (r == 0) r = 0;  // no "-0.00"
-    return QString::number(r, 'f', decimals);
+    // Lists write several amounts a row. An amount of at most 14 digits is, once rounded,
+    // the double nearest a whole number of its smallest unit, which Qt would write
+    // exactly: written here digit by digit. Longer ones keep Qt's own writing.
+    const double scale = decimals >= 0 && decimals <= 6 ? std::pow(10.0, decimals) : 0;
+    if (scale == 0 || !(std::fabs(r) * scale < 1e14)) return QString::number(r, 'f', decimals);
+    const long long units = std::llround(r * scale);
+    unsigned long long magnitude = units < 0 ? 0ULL - static_cast<unsigned long long>(units) : units;
+    char16_t buf[32];
+    int at = 32;
+    for (int i = 0; i < decimals; ++i, magnitude /= 10) buf[--at] = char16_t(u'0' + magnitude % 10);
+    if (decimals > 0) buf[--at] = u'.';
+    do {
+        buf[--at] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (units < 0) buf[--at] = u'-';
+    return QString(reinterpret_cast<const QChar*>(buf + at), 32 - at);
 }

@@ -42,8 +42,68 @@ QString numberText(double v)
     return QString::number(v, 'g', 15);
 }
 
-QString dateText(const QDate& d) { return d.isValid() ? d.toString(kDateFormat) : QString(); }
-QString isoDate(const QDate& d) { return d.isValid() ? d.toString(Qt::ISODate) : QString(); }
+namespace {
+
+// A date's text, day, month and year placed as `order` says ("dmy" or "ymd") between
+// `separator`s; false for years outside four digits, which keep Qt's own writing.
+// Lists write a date in every row and ledgers store one per line: digit by digit is
+// many times quicker than the format parser.
+bool writeDate(const QDate& d, bool dayFirst, QChar separator, QString* out)
+{
+    int year = 0, month = 0, day = 0;
+    d.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999) return false;
+    const auto digit = [](int v) { return QChar(u'0' + v); };
+    const QChar dd[2] = {digit(day / 10), digit(day % 10)};
+    const QChar mm[2] = {digit(month / 10), digit(month % 10)};
+    const QChar yyyy[4] = {digit(year / 1000), digit(year / 100 % 10), digit(year / 10 % 10), digit(year % 10)};
+    out->resize(10);
+    QChar* p = out->data();
+    const auto put = [&p](const QChar* from, int n) {
+        for (int i = 0; i < n; ++i) *p++ = from[i];
+    };
+    if (dayFirst) {
+        put(dd, 2), *p++ = separator, put(mm, 2), *p++ = separator, put(yyyy, 4);
+    } else {
+        put(yyyy, 4), *p++ = separator, put(mm, 2), *p++ = separator, put(dd, 2);
+    }
+    return true;
+}
+
+}  // namespace
+
+QString dateText(const QDate& d)
+{
+    if (!d.isValid()) return QString();
+    QString text;
+    return writeDate(d, true, u'/', &text) ? text : d.toString(kDateFormat);
+}
+
+QString isoDate(const QDate& d)
+{
+    if (!d.isValid()) return QString();
+    QString text;
+    return writeDate(d, false, u'-', &text) ? text : d.toString(Qt::ISODate);
+}
+
+QDate storedIsoDate(QStringView text)
+{
+    // Ledgers read a date per line: plain digits are read here, anything else by Qt.
+    const auto digits = [&text](int from, int count, int* value) {
+        *value = 0;
+        for (int i = from; i < from + count; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9') return false;
+            *value = *value * 10 + (c - u'0');
+        }
+        return true;
+    };
+    int year = 0, month = 0, day = 0;
+    if (text.size() >= 10 && text[4] == u'-' && text[7] == u'-' && digits(0, 4, &year) && digits(5, 2, &month) &&
+        digits(8, 2, &day))
+        return QDate(year, month, day);
+    return QDate::fromString(text.left(10), Qt::ISODate);
+}
 
 QDate parseDate(const QString& text)
 {

@@ -17,6 +17,9 @@ inline const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
 QString dateText(const QDate& d);      // dd/MM/yyyy, "" for an invalid date
 QString isoDate(const QDate& d);       // YYYY-MM-DD, "" for an invalid date
 QDate parseDate(const QString& text);  // accepts dd/MM/yyyy and YYYY-MM-DD
+// The date a stored text starts with (YYYY-MM-DD, a time may follow), as
+// QDate::fromString(text.left(10), Qt::ISODate) reads it; invalid for any other text.
+QDate storedIsoDate(QStringView text);
 
 // A LIKE pattern that matches the text literally, for `LIKE ? ESCAPE '\'`.
 QString likeEscape(const QString& text);

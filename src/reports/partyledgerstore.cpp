@@ -41,10 +41,11 @@ private:
 
 namespace {
 
-constexpr int kRowsPerInsert = 32;
+// Row counts of the INSERTs a ledger goes in by, each time the largest that fits what
+// is left: n rows take n / 32 runs of 32, then at most three of 8 and seven of 1, and
+// only three statements are ever kept.
+constexpr int kRowsPerInsert[] = {32, 8, 1};
 
-// One INSERT of `rows` rows: a ledger goes in by whole statements of kRowsPerInsert
-// rows, its last few one at a time, so only two statements are ever kept.
 QString insertSql(int rows)
 {
     const QString one = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -60,8 +61,8 @@ QString insertSql(int rows)
 bool replacePartyLedger(const QSqlDatabase& db, const QString& owner, const QVector<PartyLedgerRow>& rows,
                         QSqlError* error)
 {
-    static const QString kChunkInsert = insertSql(kRowsPerInsert);
-    static const QString kRowInsert = insertSql(1);
+    static const QString kInserts[] = {insertSql(kRowsPerInsert[0]), insertSql(kRowsPerInsert[1]),
+                                       insertSql(kRowsPerInsert[2])};
     QSqlError ignored;
     QSqlError& err = error ? *error : ignored;
     const ScratchWrites scratch(db);
@@ -72,12 +73,13 @@ bool replacePartyLedger(const QSqlDatabase& db, const QString& owner, const QVec
     if (!del || !del->run({owner})) return err = del ? del->error() : err, false;
     del->finish();
     QVariantList values;
-    values.reserve(kRowsPerInsert * 10);
+    values.reserve(kRowsPerInsert[0] * 10);
     int seq = 0;
     for (qsizetype first = 0; first < rows.size();) {
-        const bool chunk = rows.size() - first >= kRowsPerInsert;
-        const qsizetype last = first + (chunk ? kRowsPerInsert : 1);
-        db::SqliteStatement* insert = db::keptSqlite(db, chunk ? kChunkInsert : kRowInsert, &err);
+        int size = 0;
+        while (rows.size() - first < kRowsPerInsert[size]) ++size;
+        const qsizetype last = first + kRowsPerInsert[size];
+        db::SqliteStatement* insert = db::keptSqlite(db, kInserts[size], &err);
         if (!insert) return false;
         values.clear();
         for (qsizetype i = first; i < last; ++i) {
@@ -115,7 +117,7 @@ bool readPartyLedger(const QSqlDatabase& db, const QString& owner, QVector<Party
         [out](const db::SqliteStatement& q) {
             PartyLedgerRow row;
             row.partyCode = q.value(0).toString();
-            row.date = QDate::fromString(q.value(1).toString().left(10), Qt::ISODate);
+            row.date = storedIsoDate(q.value(1).toString());
             row.particulars = q.value(2).toString();
             row.withdrawal = q.value(3).toDouble();
             row.deposit = q.value(4).toDouble();

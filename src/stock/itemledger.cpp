@@ -7,6 +7,7 @@
 #include "core/documentkinds.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace stock {
 
@@ -15,7 +16,7 @@ namespace {
 const QString kProc = QStringLiteral("buildItemLedger");
 
 // A stored ISO date; read without the format parsing that typed dates need.
-QDate storedDate(const QVariant& v) { return QDate::fromString(v.toString().left(10), Qt::ISODate); }
+QDate storedDate(const QVariant& v) { return storedIsoDate(v.toString()); }
 
 // One kind of document: its line and header tables and how its rows read.
 struct DocKind {
@@ -39,16 +40,28 @@ QString inUseLinesOf(const DocKind& k)
         .arg(k.lines, k.header);
 }
 
-Fetched<double> sumBefore(const QSqlDatabase& db, const DocKind& k, double item, const QDate& from)
+// The kinds in the order the ledger lists them; a row's kind is its place here.
+const DocKind* const kLedgerKinds[] = {&kSales, &kPurchases, &kSaleReturns, &kPurchaseReturns};
+constexpr int kKindCount = 4;
+
+// Whether the item is a service (the first row, kind -1, its IsService in column 1),
+// then the item's lines of every kind, read once for both the opening and the rows: the
+// lines dated before From (?2; column 1 true) or up to To (?3). Each kind's lines come
+// in the order of its item index, the order its sum before From was always taken in;
+// the lines in the range are put in document order here, which spares a sort of every
+// line read.
+QString ledgerSql()
 {
-    double sum = 0;
-    QSqlError e;
-    if (!db::forEachKeptRow(db, QStringLiteral("SELECT TOTAL(l.TotalQty) ") + inUseLinesOf(k) +
-                                    QStringLiteral(" AND m.Date < ?"),
-                            {item, isoDate(from)}, [&sum](const db::SqliteStatement& r) { sum = r.value(0).toDouble(); },
-                            &e))
-        return Fetched<double>(sqlFailure(e, QStringLiteral("getOpeningQty")), 0.0);
-    return roundHalfAway(sum, 2);
+    QStringList parts{QStringLiteral("SELECT -1, IsService, NULL, NULL, NULL, NULL, NULL, NULL "
+                                     "FROM MItemMaster WHERE Code = ?1")};
+    for (int k = 0; k < kKindCount; ++k) {
+        const DocKind& d = *kLedgerKinds[k];
+        parts << QStringLiteral("SELECT %1, m.Date < ?2, m.Date, l.Name, l.SlNo, l.Code, l.TotalQty, %2 FROM %3 l "
+                                "JOIN %4 m ON m.Code = l.Code WHERE l.IsInUse <> 0 AND m.IsInUse <> 0 "
+                                "AND l.ItemCode = ?1 AND (m.Date < ?2 OR m.Date <= ?3)")
+                     .arg(QString::number(k), d.extra, d.lines, d.header);
+    }
+    return parts.join(QStringLiteral(" UNION ALL "));
 }
 
 struct Movement {
@@ -56,26 +69,75 @@ struct Movement {
     qint64 name = 0, code = 0;
     double qty = 0;
     QString extra;
+    QVariant nameKey, slNoKey;  // as stored, for the document order
 };
 
-Fetched<QVector<Movement>> movements(const QSqlDatabase& db, const DocKind& k, double item, const QDate& from,
-                                     const QDate& to)
+// Stored values in the order SQLite sorts them: nulls, then numbers, then texts.
+int storedOrder(const QVariant& a, const QVariant& b)
 {
-    QVector<Movement> out;
+    const auto rank = [](const QVariant& v) {
+        if (v.isNull()) return 0;
+        return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray ? 2 : 1;
+    };
+    const int ra = rank(a), rb = rank(b);
+    if (ra != rb || ra == 0) return ra - rb;
+    if (ra == 2) return a.toString().compare(b.toString());
+    if (a.typeId() == QMetaType::LongLong && b.typeId() == QMetaType::LongLong) {
+        const qint64 x = a.toLongLong(), y = b.toLongLong();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    const double x = a.toDouble(), y = b.toDouble();
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+// The item's movements: whether it is a service, the sum of each kind before `from`
+// (to two decimals), and each kind's lines from `from` to `to` by document and line.
+struct Movements {
+    bool service = false;
+    double before[kKindCount] = {0, 0, 0, 0};
+    QVector<Movement> lines[kKindCount];
+};
+
+Fetched<Movements> movements(const QSqlDatabase& db, double item, const QDate& from, const QDate& to,
+                             const QString& proc)
+{
+    static const QString sql = ledgerSql();
+    Movements out;
+    double sums[kKindCount] = {0, 0, 0, 0};
     QSqlError e;
     const bool ok = db::forEachKeptRow(
-        db,
-        QStringLiteral("SELECT m.Date, l.Name, l.Code, l.TotalQty, %1 ").arg(k.extra) + inUseLinesOf(k) +
-            QStringLiteral(" AND m.Date >= ? AND m.Date <= ? ORDER BY l.Name, l.SlNo"),
-        {item, isoDate(from), isoDate(to)},
-        [&out](const db::SqliteStatement& r) {
-            out.push_back({storedDate(r.value(0)), r.value(1).toLongLong(), r.value(2).toLongLong(),
-                           roundHalfAway(r.value(3).toDouble(), 2), r.value(4).toString()});
+        db, sql, {item, isoDate(from), isoDate(to)},
+        [&out, &sums](const db::SqliteStatement& r) {
+            const int kind = int(r.value(0).toLongLong());
+            if (kind == -1) {
+                out.service = r.value(1).toDouble() != 0;
+                return;
+            }
+            if (kind < 0 || kind >= kKindCount) return;
+            // Added in the order read, as the database's own sum adds them.
+            if (r.value(1).toLongLong() != 0) {
+                sums[kind] += r.value(6).toDouble();
+                return;
+            }
+            const QVariant name = r.value(3);
+            out.lines[kind].push_back({storedDate(r.value(2)), name.toLongLong(), r.value(5).toLongLong(),
+                                       roundHalfAway(r.value(6).toDouble(), 2), r.value(7).toString(), name,
+                                       r.value(4)});
         },
         &e);
-    if (!ok) return Fetched<QVector<Movement>>(sqlFailure(e, kProc));
+    if (!ok) return Fetched<Movements>(sqlFailure(e, proc));
+    for (int k = 0; k < kKindCount; ++k) {
+        out.before[k] = roundHalfAway(sums[k], 2);
+        std::stable_sort(out.lines[k].begin(), out.lines[k].end(), [](const Movement& a, const Movement& b) {
+            const int byName = storedOrder(a.nameKey, b.nameKey);
+            return byName != 0 ? byName < 0 : storedOrder(a.slNoKey, b.slNoKey) < 0;
+        });
+    }
     return out;
 }
+
+// (purchases + sale returns) - (sales + purchase returns).
+double openingOf(const Movements& m) { return (m.before[1] + m.before[2]) - (m.before[0] + m.before[3]); }
 
 QString withReference(const QString& text, const QString& reference, bool petrolPump)
 {
@@ -87,15 +149,10 @@ QString withReference(const QString& text, const QString& reference, bool petrol
 
 Fetched<double> getOpeningQty(const QSqlDatabase& db, const QString& itemCode, const QDate& from)
 {
-    const double item = Val(itemCode);
-    double sums[4] = {0, 0, 0, 0};
-    const DocKind* kinds[4] = {&kSales, &kPurchaseReturns, &kPurchases, &kSaleReturns};
-    for (int i = 0; i < 4; ++i) {
-        Fetched<double> s = sumBefore(db, *kinds[i], item, from);
-        if (!s.ok()) return s;
-        sums[i] = s.value;
-    }
-    return (sums[2] + sums[3]) - (sums[0] + sums[1]);
+    // The day before From as To: no line in range, only the sums before From.
+    const Fetched<Movements> m = movements(db, Val(itemCode), from, from.addDays(-1), QStringLiteral("getOpeningQty"));
+    if (!m.ok()) return Fetched<double>(m.failure, 0.0);
+    return openingOf(m.value);
 }
 
 Fetched<QVector<reports::PartyLedgerRow>> itemLedgerRows(const QSqlDatabase& db, const QString& itemCode,
@@ -104,46 +161,42 @@ Fetched<QVector<reports::PartyLedgerRow>> itemLedgerRows(const QSqlDatabase& db,
     using Rows = QVector<reports::PartyLedgerRow>;
     const double item = Val(itemCode);
     Rows out;
-    bool service = false;
-    QSqlError e;
-    if (!db::forEachKeptRow(db, QStringLiteral("SELECT IsService FROM MItemMaster WHERE Code = ?"), {item},
-                            [&service](const db::SqliteStatement& r) { service = r.value(0).toDouble() != 0; }, &e))
-        return Fetched<Rows>(sqlFailure(e, kProc));
-    if (!service) {
-        Fetched<double> opening = getOpeningQty(db, itemCode, from);
-        if (!opening.ok()) return Fetched<Rows>(opening.failure);
+    const Fetched<Movements> moved = movements(db, item, from, to, kProc);
+    if (!moved.ok()) return Fetched<Rows>(moved.failure);
+    if (!moved.value.service) {
+        const double opening = openingOf(moved.value);
         reports::PartyLedgerRow row;
         row.partyCode = itemCode;
         row.date = from.addDays(-1);
         row.particulars = QStringLiteral("Closing Bal.");
-        if (opening.value < 0)
-            row.withdrawal = -opening.value;
+        if (opening < 0)
+            row.withdrawal = -opening;
         else
-            row.deposit = opening.value;
+            row.deposit = opening;
         row.type = QStringLiteral(" ");
         out.push_back(row);
     }
     struct Step {
-        const DocKind* kind;
         QString caption, type;
         bool out, skipZero, reference;
     };
-    const Step steps[] = {
-        {&kSales, QStringLiteral("Sale - "), kLedgerSale, true, false, true},
-        {&kPurchases, QStringLiteral("Purchase - "), kLedgerPurchase, false, false, false},
-        {&kSaleReturns, QStringLiteral("Sale Return - "), kLedgerSaleReturn, false, true, true},
-        {&kPurchaseReturns, QStringLiteral("Purchase Return - "), kLedgerPurchaseReturn, true, true, false},
+    // In the order of kLedgerKinds.
+    const Step steps[kKindCount] = {
+        {QStringLiteral("Sale - "), kLedgerSale, true, false, true},
+        {QStringLiteral("Purchase - "), kLedgerPurchase, false, false, false},
+        {QStringLiteral("Sale Return - "), kLedgerSaleReturn, false, true, true},
+        {QStringLiteral("Purchase Return - "), kLedgerPurchaseReturn, true, true, false},
     };
-    for (const Step& s : steps) {
-        Fetched<QVector<Movement>> lines = movements(db, *s.kind, item, from, to);
-        if (!lines.ok()) return Fetched<Rows>(lines.failure);
-        for (const Movement& m : lines.value) {
+    for (int k = 0; k < kKindCount; ++k) {
+        const Step& s = steps[k];
+        const QVector<Movement>& lines = moved.value.lines[k];
+        for (const Movement& m : lines) {
             if (s.skipZero && !(m.qty > 0)) continue;
             reports::PartyLedgerRow row;
             row.partyCode = itemCode;
             row.date = m.date;
             row.particulars = s.caption + QString::number(m.name);
-            if (s.kind == &kPurchases)
+            if (kLedgerKinds[k] == &kPurchases)
                 row.particulars += QStringLiteral(" (") + m.extra + QStringLiteral(")");
             else if (s.reference)
                 row.particulars = withReference(row.particulars, m.extra, petrolPump);

@@ -3,6 +3,8 @@
 #include "core/money.h"
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -30,6 +32,21 @@ TEST(Money, EveryThirdDecimalRoundsAsItsTextSays)
         const double expected = cents / 100.0;
         ASSERT_EQ(roundHalfAway(value), expected) << value;
     }
+}
+
+// An amount's text is the rounded amount as Qt writes it, for every count of places.
+TEST(Money, TextsAreTheRoundedAmountAsQtWritesIt)
+{
+    std::vector<double> values{0, -0.0, 0.004, -0.004, 0.5, -0.5, 1e-9, 999999999999.99, -999999999999.99, 1e12, 123456789.125,
+                               -7.005, 2.675, 1e15, std::numeric_limits<double>::infinity()};
+    for (int k = -20000; k <= 20000; k += 7) values.push_back(k / 997.0);
+    for (double v = 1; v < 1e13; v *= 3.7) values.push_back(v + 0.123456), values.push_back(-v - 0.5);
+    for (const double v : values)
+        for (int decimals : {0, 1, 2, 3, 6, 7}) {
+            double r = roundHalfAway(v, decimals);
+            if (r == 0) r = 0;
+            EXPECT_EQ(fixed(v, decimals), QString::number(r, 'f', decimals)) << v << " " << decimals;
+        }
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(PartyLedgerStoreTest, RowsComeBackByDateThenInTheOrderWrittenWhateverTheirNumber)
 {
-    for (int count : {0, 1, 31, 32, 33, 70}) {
+    for (int count : {0, 1, 7, 8, 9, 31, 32, 33, 47, 52, 70}) {
         const QString owner = newLedgerOwner();
         const QVector<PartyLedgerRow> rows = ledger(count, "R");
         ASSERT_TRUE(replacePartyLedger(db, owner, rows)) << count;

@@ -68,6 +68,36 @@ TEST_F(ItemLedgerTest, ANegativeOpeningStandsInDebit)
     EXPECT_EQ(g.rows[0].mid(3, 3), (QStringList{"3.00", "0.00", "-3.00"}));
 }
 
+// The opening and the rows come from one read of the item's lines: the opening still
+// takes every line before From when From is after To, each kind's sum is rounded (not
+// each line), and a bill's lines list by line number.
+TEST_F(ItemLedgerTest, TheOpeningTakesEveryLineBeforeFromAndLinesListInBillOrder)
+{
+    makeItem(1);
+    const QDate from(2024, 7, 10), to(2024, 7, 5);
+    addDoc("Purchase", 1, 1, QDate(2024, 7, 7), 1, 4);  // between To and From
+    addDoc("Sales", 2, 1, QDate(2024, 7, 1), 1, 0.004);
+    addLine("SalesSub", 1, 0.004, {{"Code", 2}, {"Name", 1}, {"SlNo", 2}});
+    addDoc("Purchase", 3, 2, from, 1, 9);  // on From: a row only when To reaches it
+    EXPECT_DOUBLE_EQ(stock::getOpeningQty(db, "1", from).value, 3.99);
+    Fetched<QVector<reports::PartyLedgerRow>> rows = stock::itemLedgerRows(db, "1", from, to, false);
+    ASSERT_TRUE(rows.ok());
+    ASSERT_EQ(rows.value.size(), 1);
+    EXPECT_DOUBLE_EQ(rows.value[0].deposit, 3.99);
+
+    addDoc("Sales", 4, 3, from, 1, 1);  // one day: sales before purchases
+    addLine("SalesSub", 1, 2, {{"Code", 4}, {"Name", 3}, {"SlNo", 3}});
+    addLine("SalesSub", 1, 3, {{"Code", 4}, {"Name", 3}, {"SlNo", 2}});
+    const stock::LedgerGrid g = ledger("A", "1", from);
+    QStringList particulars, debits;
+    for (const QStringList& r : g.rows) {
+        particulars << r[2];
+        debits << r[3];
+    }
+    EXPECT_EQ(particulars, (QStringList{"Closing Bal.", "Sale - 3", "Sale - 3", "Sale - 3", "Purchase - 2 ()", "Total"}));
+    EXPECT_EQ(debits, (QStringList{"0.00", "1.00", "3.00", "2.00", "0.00", "6.00"}));
+}
+
 TEST_F(ItemLedgerTest, OneDateKeepsSalesPurchasesAndReturnsInOrder)
 {
     makeItem(1);

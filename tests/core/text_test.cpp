@@ -1,0 +1,33 @@
+// Texts of dates as lists show them and as the data file stores them.
+#include "core/text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DateText, WritesDayMonthAndFourDigitYearAsQtDoes)
+{
+    for (const QDate& d : {QDate(2024, 1, 5), QDate(2024, 12, 31), QDate(999, 3, 9), QDate(1, 1, 1), QDate(9999, 12, 31),
+                           QDate(10000, 1, 1), QDate(-5, 6, 7), QDate(2000, 2, 29)}) {
+        EXPECT_EQ(dateText(d), d.toString(kDateFormat)) << d.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(isoDate(d), d.toString(Qt::ISODate)) << d.toString(Qt::ISODate).toStdString();
+    }
+    EXPECT_EQ(isoDate(QDate(2024, 7, 1)), "2024-07-01");
+    EXPECT_EQ(isoDate(QDate()), "");
+    EXPECT_EQ(dateText(QDate(2024, 7, 1)), "01/07/2024");
+    EXPECT_EQ(dateText(QDate(999, 3, 9)), "09/03/0999");
+    EXPECT_EQ(dateText(QDate()), "");
+}
+
+TEST(DateText, StoredDatesReadAsQtReadsTheirFirstTenCharacters)
+{
+    for (const char* stored : {"2024-07-15", "2024-07-15 10:30:00", "2024-07-15T10:30:00", "2024-02-30", "0000-01-01",
+                               "2024-7-15", "2024/07/15", "", "2024-07-1", "abcd-ef-gh", "+024-07-15", "2024-13-01",
+                               "9999-12-31"}) {
+        const QString text = QString::fromLatin1(stored);
+        EXPECT_EQ(storedIsoDate(text), QDate::fromString(text.left(10), Qt::ISODate)) << stored;
+    }
+    EXPECT_EQ(storedIsoDate(u"2024-07-15 10:30"), QDate(2024, 7, 15));
+}
+
+}  // namespace
