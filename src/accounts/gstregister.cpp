@@ -11,6 +11,7 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <numeric>
 #include <set>
 
 namespace accounts {
@@ -95,9 +96,10 @@ struct Cell {
 };
 
 // The grouped line sums of the chosen bills, kept until the rate pairs (which the lines
-// may add to) are known. A bill's cells lie together: the rows of one bill come
-// together, and a bill seen again later is moved to the end. A deque grows without
-// copying what it holds, which for a year's bills is tens of megabytes.
+// may add to) are known, then made into the bills' rows. A bill's cells lie together:
+// the rows of one bill come together, and a bill seen again later is moved to the end.
+// A deque grows without copying what it holds (tens of megabytes for a year's bills)
+// and gives its memory back from the front as the rows are made.
 class LineSums {
 public:
     explicit LineSums(RateSets& rates) : m_rates(rates) {}
@@ -118,14 +120,39 @@ public:
         }
     }
 
-    // The cells of the bill with this code; empty when it has no line.
-    template <typename Each>
-    void forEachCell(const QVariant& code, Each each) const
+    // Turns each bill's sums into its row: the pair cells filled (column by slot, from
+    // the first pair), "0" where the bill has no line at a pair, the fixed columns left
+    // for its header. The sums are freed as their rows are made, so that the rows take
+    // the memory the sums held.
+    void makeRows(int width, const std::vector<int>& slotColumn, RowTexts& texts)
+    {
+        std::vector<size_t> order(m_bills.size());
+        std::iota(order.begin(), order.end(), size_t(0));
+        std::sort(order.begin(), order.end(),
+                  [this](size_t a, size_t b) { return m_bills[a].begin < m_bills[b].begin; });
+        m_rows.resize(m_bills.size());
+        size_t dropped = 0;
+        for (size_t index : order) {
+            const Bill& bill = m_bills[index];
+            QStringList row = emptyRow(width);
+            for (size_t i = bill.begin; i < bill.end; ++i) {
+                const Cell& cell = m_cells[i - dropped];
+                const int column = kRegisterFixedColumns + 2 * slotColumn[size_t(cell.slot)];
+                row[column] = texts.sum(cell.taxable);
+                row[column + 1] = texts.sum(cell.tax);
+            }
+            m_rows[index] = std::move(row);
+            for (; dropped < bill.end; ++dropped) m_cells.pop_front();
+        }
+        m_cells.clear();
+    }
+
+    // The row made for the bill with this code, or an empty row when it has no line.
+    QStringList takeRow(const QVariant& code, int width)
     {
         const int index = find(code);
-        if (index < 0) return;
-        const Bill& bill = m_bills[size_t(index)];
-        for (size_t i = bill.begin; i < bill.end; ++i) each(m_cells[i]);
+        if (index < 0 || m_rows[size_t(index)].isEmpty()) return emptyRow(width);
+        return std::move(m_rows[size_t(index)]);
     }
 
     // The kind and rate key of each slot.
@@ -136,6 +163,16 @@ private:
         size_t begin = 0;
         size_t end = 0;
     };
+
+    static QStringList emptyRow(int width)
+    {
+        QStringList row;
+        row.reserve(width);
+        row.resize(kRegisterFixedColumns);
+        const QString zero = QStringLiteral("0");
+        while (row.size() < width) row << zero;
+        return row;
+    }
 
     // Codes are whole numbers; any other stored value is matched by its text, as no
     // whole number reads the same.
@@ -198,6 +235,7 @@ private:
     std::array<QHash<double, int>, kKinds> m_slotOfValue;
     std::map<std::pair<int, qint64>, int> m_slotOfKey;
     std::vector<std::pair<int, qint64>> m_slots;
+    std::vector<QStringList> m_rows;  // by bill, once made
 };
 
 }  // namespace
@@ -278,26 +316,26 @@ GstRegister buildGstRegister(const QSqlDatabase& db, const RegisterFilter& f)
                        " IFNULL(h.NetAmount, 0)"
                        " FROM %2 h%3 ORDER BY h.Date")
             .arg(gstNo, t.header, where);
-    const QString zero = QStringLiteral("0");
     const int width = kRegisterFixedColumns + 2 * int(g.pairs.size());
+    RowTexts texts;
+    sums.makeRows(width, slotColumn, texts);
     double total = 0;
     int number = 0;
-    RowTexts texts;
     const auto addBill = [&](const db::SqliteStatement& q) {
         const QVariant code = q.value(0);
         const double value = q.value(5).toDouble();
         total += value;
-        QStringList row;
-        row.reserve(width);
-        row << QString::number(++number) << texts.day(q.value(1).toString()) << q.value(2).toString()
-            << q.value(3).toString() << q.value(4).toString() << texts.money(value)
-            << texts.money(q.value(6).toDouble()) << texts.money(q.value(7).toDouble()) << code.toString() << t.type;
-        while (row.size() < width) row << zero;
-        sums.forEachCell(code, [&](const Cell& cell) {
-            const int column = kRegisterFixedColumns + 2 * slotColumn[size_t(cell.slot)];
-            row[column] = texts.sum(cell.taxable);
-            row[column + 1] = texts.sum(cell.tax);
-        });
+        QStringList row = sums.takeRow(code, width);
+        row[RegSN] = QString::number(++number);
+        row[RegDate] = texts.day(q.value(1).toString());
+        row[RegParticulars] = q.value(2).toString();
+        row[RegVchNo] = q.value(3).toString();
+        row[RegGSTNo] = q.value(4).toString();
+        row[RegValue] = texts.money(value);
+        row[RegAddCost] = texts.money(q.value(6).toDouble());
+        row[RegGrossTotal] = texts.money(q.value(7).toDouble());
+        row[RegCode] = code.toString();
+        row[RegType] = t.type;
         g.rows.push_back(std::move(row));
     };
     if (!db::forEachKeptRow(db, sql, binds, addBill, &error)) {
