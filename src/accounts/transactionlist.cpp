@@ -1,12 +1,14 @@
 #include "accounts/transactionlist.h"
 
 #include "core/db.h"
+#include "core/keptrows.h"
 #include "core/money.h"
 #include "core/text.h"
 #include "accounts/rowtexts.h"
 
 #include <QHash>
-#include <QSqlQuery>
+#include <QStringBuilder>
+#include <utility>
 
 namespace accounts {
 
@@ -69,24 +71,83 @@ Where headerWhere(const KindRow& k, const ListFilter& f)
     w.sql = QStringLiteral(" WHERE h.IsInUse <> 0 AND h.Date >= ? AND h.Date < ?");
     w.binds << isoDate(f.from) << isoDate(f.to.addDays(1));
     if (!f.partyCode.trimmed().isEmpty()) {
-        w.sql += QStringLiteral(" AND CAST(h.%1 AS REAL) = ?").arg(QString::fromLatin1(k.partyField));
+        // The party fields are NOCASE text: a BINARY comparison lets the index on their
+        // numeric value serve.
+        w.sql += QStringLiteral(" AND CAST(h.%1 AS REAL) COLLATE BINARY = ?").arg(QString::fromLatin1(k.partyField));
         w.binds << Val(f.partyCode);
     }
     return w;
 }
 
-QString particularsOf(const KindRow& k, const QSqlQuery& q)
+// The columns of a kind's statement; the line columns only when lines are shown.
+enum Column {
+    ColDocument,  // the header's rowid: a new one starts the next document
+    ColCode,
+    ColDate,
+    ColAmount,
+    ColFirst,   // the number, or the party's master name
+    ColSecond,  // the party name, or the remark
+    ColHasLine,
+    ColItem,  // the item's rowid, NULL when the master has no such item
+    ColItemCode,
+    ColItemName,
+    ColQty,
+    ColNet,
+};
+
+QString particularsOf(const KindRow& k, const db::SqliteStatement& q)
 {
-    QString text = QString::fromLatin1(k.prefix);
+    const QLatin1String prefix(k.prefix);
     switch (k.particulars) {
     case Particulars::NumberAndName:
-        return text + q.value(3).toString() + QStringLiteral(" : ") + q.value(4).toString();
+        return prefix % q.value(ColFirst).toString() % QLatin1String(" : ") % q.value(ColSecond).toString();
     case Particulars::PartyAndRemark:
-        return text + q.value(3).toString() + QStringLiteral(" ") + q.value(4).toString();
-    case Particulars::NameOnly: return text + q.value(4).toString();
+        return prefix % q.value(ColFirst).toString() % QLatin1Char(' ') % q.value(ColSecond).toString();
+    case Particulars::NameOnly: return prefix % q.value(ColSecond).toString();
     }
-    return text;
+    return prefix;
 }
+
+// The texts of item lines, made once: a year's lines repeat a few thousand items at a
+// few quantities.
+class LineTexts {
+public:
+    explicit LineTexts(RowTexts& texts) : m_texts(texts) {}
+
+    // "' 1", "' 2", ...
+    const QString& serial(int number)
+    {
+        while (m_serials.size() < number) m_serials.push_back(QStringLiteral("' ") + QString::number(m_serials.size() + 1));
+        return m_serials[number - 1];
+    }
+
+    // The item code and "name : quantity" of the statement's current line.
+    const std::pair<QString, QString>& item(const db::SqliteStatement& q)
+    {
+        const QVariant row = q.value(ColItem);
+        const double qty = q.value(ColQty).toDouble();
+        const Key key{!row.isNull(), row.toLongLong(), qty};
+        auto found = m_items.constFind(key);
+        if (found == m_items.constEnd()) {
+            const QString code = q.value(ColItemCode).toString();
+            found = m_items.insert(key, {code, q.value(ColItemName).toString() % QLatin1String(" : ") % m_texts.number(qty)});
+        }
+        return *found;
+    }
+
+private:
+    struct Key {
+        bool known;
+        qint64 row;
+        double qty;
+        bool operator==(const Key& o) const { return known == o.known && row == o.row && qty == o.qty; }
+    };
+    friend size_t qHash(const Key& k, size_t seed) { return qHashMulti(seed, k.known, k.row, k.qty); }
+
+    RowTexts& m_texts;
+    QVector<QString> m_serials;
+    QHash<Key, std::pair<QString, QString>> m_items;
+};
 
 bool addKind(const QSqlDatabase& db, const KindRow& k, const ListFilter& f, int* number, double* total,
              RowTexts& texts, TransactionList* list)
@@ -112,41 +173,48 @@ bool addKind(const QSqlDatabase& db, const KindRow& k, const ListFilter& f, int*
             on += QStringLiteral(" AND s.BrandCode = ?");
             binds << Val(f.brandCode);
         }
-        sql = QStringLiteral("SELECT h.Code, h.Date, h.%1, %2, s.rowid IS NOT NULL, i.ItemCode, i.Name, s.TotalQty,"
-                             " s.NetTotal FROM %3 h LEFT JOIN %4 s ON %5 LEFT JOIN MItemMaster i ON i.Code = s.ItemCode"
-                             "%6 ORDER BY h.Date, h.Code, s.SlNo")
+        sql = QStringLiteral("SELECT h.rowid, h.Code, h.Date, h.%1, %2, s.rowid IS NOT NULL, i.rowid, i.ItemCode,"
+                             " i.Name, s.TotalQty, s.NetTotal FROM %3 h LEFT JOIN %4 s ON %5"
+                             " LEFT JOIN MItemMaster i ON i.Code = s.ItemCode%6 ORDER BY h.Date, h.Code, s.SlNo")
                   .arg(QString::fromLatin1(k.amountField), columns, QString::fromLatin1(k.header),
                        QString::fromLatin1(k.lineTable), on, w.sql);
     } else {
-        sql = QStringLiteral("SELECT h.Code, h.Date, h.%1, %2 FROM %3 h%4 ORDER BY h.Date")
+        sql = QStringLiteral("SELECT h.rowid, h.Code, h.Date, h.%1, %2 FROM %3 h%4 ORDER BY h.Date")
                   .arg(QString::fromLatin1(k.amountField), columns, QString::fromLatin1(k.header), w.sql);
     }
     binds << w.binds;
-    db::Result r = db::exec(db, sql, binds);
-    if (!r) {
-        list->failure = sqlFailure(r.error, kProc);
-        return false;
-    }
-    QSqlQuery& q = r.query;
+
     const QString type = QString::fromLatin1(k.typeWord);
-    QString previous;
+    LineTexts lines(texts);
+    qint64 previous = 0;
     int line = 0;
     bool first = true;
-    while (q.next()) {
-        const QString code = q.value(0).toString();
-        if (first || code != previous) {
+    const auto addRow = [&](const db::SqliteStatement& q) {
+        const qint64 document = q.value(ColDocument).toLongLong();
+        if (first || document != previous) {
             first = false;
-            previous = code;
+            previous = document;
             line = 0;
-            const double amount = q.value(2).toDouble();
+            const double amount = q.value(ColAmount).toDouble();
             *total += amount;
-            list->rows.push_back({QString::number(++*number), texts.day(q.value(1).toString()), particularsOf(k, q),
-                                  texts.money(amount), code, type});
+            QStringList row;
+            row.reserve(kListColumns);
+            row << QString::number(++*number) << texts.day(q.value(ColDate).toString()) << particularsOf(k, q)
+                << texts.money(amount) << q.value(ColCode).toString() << type;
+            list->rows.push_back(std::move(row));
         }
-        if (!lined || !q.value(5).toBool()) continue;
-        list->rows.push_back({QStringLiteral("' ") + QString::number(++line), q.value(6).toString(),
-                              q.value(7).toString() + QStringLiteral(" : ") + texts.number(q.value(8).toDouble()),
-                              texts.money(q.value(9).toDouble()), QString(), QString()});
+        if (!lined || !q.value(ColHasLine).toBool()) return;
+        const auto& [itemCode, particulars] = lines.item(q);
+        QStringList row;
+        row.reserve(kListColumns);
+        row << lines.serial(++line) << itemCode << particulars << texts.money(q.value(ColNet).toDouble())
+            << QString() << QString();
+        list->rows.push_back(std::move(row));
+    };
+    QSqlError error;
+    if (!db::forEachKeptRow(db, sql, binds, addRow, &error)) {
+        list->failure = sqlFailure(error, kProc);
+        return false;
     }
     return true;
 }

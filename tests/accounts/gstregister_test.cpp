@@ -99,6 +99,40 @@ TEST_F(GstRegisterTest, RatePairsSumTheBillsLines)
     EXPECT_EQ(g.captionRow.mid(8, 4), (QStringList{"Code", "Type", "Taxable", "9.00"}));
 }
 
+// Lines of one bill at rates that round to one caption add into one pair, whatever other
+// rates tell their groups apart; a blank rate is none; each bill keeps its own sums.
+TEST_F(GstRegisterTest, LinesAtOneCaptionAddUpPerBill)
+{
+    item(1, 9, 9);
+    bill("SalesMain", 1, "2024-05-01", {{"TotalAmount", 10}});
+    bill("SalesMain", 2, "2024-05-01", {{"TotalAmount", 10}});
+    bill("SalesMain", 3, "2024-05-02", {{"TotalAmount", 10}});
+    line("SalesSub", 1, {{"NetTotal", 10}, {"CGSTPercent", 9}, {"CGSTAmount", 0.9}, {"SGSTPercent", 9},
+                         {"SGSTAmount", 0.9}});
+    line("SalesSub", 1, {{"NetTotal", 20}, {"CGSTPercent", 9.004}, {"CGSTAmount", 1.8}, {"SGSTPercent", 2.5},
+                         {"SGSTAmount", 0.5}});
+    line("SalesSub", 2, {{"NetTotal", 5}, {"CGSTPercent", 9}, {"CGSTAmount", 0.45}, {"SGSTPercent", ""},
+                         {"SGSTAmount", 7}});
+    const auto g = reg();
+    ASSERT_EQ(g.rows.size(), 4);
+    struct Case {
+        int row;
+        const char* label;
+        const char* rate;
+        QStringList cells;
+    };
+    const Case cases[] = {
+        {0, "CGST", "9.00", {"30", "2.7"}},  {0, "SGST", "9.00", {"10", "0.9"}}, {0, "SGST", "2.50", {"20", "0.5"}},
+        {1, "CGST", "9.00", {"5", "0.45"}},  {1, "SGST", "9.00", {"0", "0"}},    {1, "SGST", "2.50", {"0", "0"}},
+        {2, "CGST", "9.00", {"0", "0"}},     {2, "SGST", "2.50", {"0", "0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("row %1 %2 %3").arg(c.row).arg(c.label, c.rate).toStdString());
+        EXPECT_EQ(pair(g, c.row, c.label, c.rate), c.cells);
+    }
+    EXPECT_EQ(g.captionRow.size(), accounts::kRegisterFixedColumns + 2 * 5);  // CGST 9, SGST 2.5 and 9, IGST 0, Cess 0
+}
+
 TEST_F(GstRegisterTest, PurchasesCarryNoGSTNumberOfTheirOwn)
 {
     bill("PurchaseMain", 4, "2024-05-01", {{"TotalAmount", 0}, {"PartyName", "P"}});

@@ -145,6 +145,27 @@ TEST_F(TransactionListTest, DetailRowsFollowTheirDocumentAndTheTotalCountsDocume
     EXPECT_EQ(list({ListKind::Sale}, QDate(2024, 4, 1), QDate(2025, 3, 31), false, {}, "5").rows.size(), 4);
 }
 
+// Item texts are made once per item and quantity: the same item at another quantity,
+// another item at the same quantity and a line whose item the master lacks each keep
+// their own text, across documents of the same day.
+TEST_F(TransactionListTest, EachLineKeepsItsOwnItemAndQuantityText)
+{
+    header("SalesMain", 1, "2024-05-01", {{"Name", 1}, {"NetAmount", 1}});
+    header("SalesMain", 2, "2024-05-01", {{"Name", 2}, {"NetAmount", 1}});
+    line("SalesSub", 1, 1, 1, 2, 1);
+    line("SalesSub", 1, 2, 1, 3, 1);
+    line("SalesSub", 1, 3, 2, 2, 1);
+    line("SalesSub", 1, 4, 99, 2, 1);  // no such item
+    line("SalesSub", 2, 1, 1, 2, 1.005);
+    line("SalesSub", 2, 2, 99, 3, 1);
+    const auto l = list({ListKind::Sale}, QDate(2024, 5, 1), QDate(2024, 5, 1), true);
+    EXPECT_EQ(column(l, 0), (QStringList{"1", "' 1", "' 2", "' 3", "' 4", "2", "' 1", "' 2", ""}));
+    EXPECT_EQ(column(l, 1), (QStringList{"01/05/2024", "PEN", "PEN", "INK", "", "01/05/2024", "PEN", "", ""}));
+    EXPECT_EQ(column(l, 2), (QStringList{"Sale - 1 : ", "Pen : 2", "Pen : 3", "Ink : 2", " : 2", "Sale - 2 : ",
+                                         "Pen : 2", " : 3", "Total"}));
+    EXPECT_EQ(column(l, 3), (QStringList{"1.00", "1.00", "1.00", "1.00", "1.00", "1.00", "1.01", "1.00", "2.00"}));
+}
+
 TEST_F(TransactionListTest, ReturnLinesComeRightAfterTheirReturn)
 {
     header("SaleReturnMain", 1, "2024-05-01", {{"Name", 1}, {"TotalAmount", 5}});
