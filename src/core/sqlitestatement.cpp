@@ -143,6 +143,30 @@ QVariant SqliteStatement::value(int column) const
     }
 }
 
+SqliteStatement::Type SqliteStatement::type(int column) const
+{
+    if (!m_hasRow) return Type::Null;
+    switch (sqlite3_column_type(m_stmt, column)) {
+    case SQLITE_INTEGER: return Type::Integer;
+    case SQLITE_FLOAT: return Type::Real;
+    case SQLITE_TEXT: return Type::Text;
+    case SQLITE_BLOB: return Type::Blob;
+    default: return Type::Null;
+    }
+}
+
+qint64 SqliteStatement::integer(int column) const { return m_hasRow ? sqlite3_column_int64(m_stmt, column) : 0; }
+
+double SqliteStatement::real(int column) const { return m_hasRow ? sqlite3_column_double(m_stmt, column) : 0; }
+
+QString SqliteStatement::text(int column) const
+{
+    if (!m_hasRow) return QString();
+    // The pointer first, then its length, as SQLite asks.
+    const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    return QString::fromUtf8(utf8, sqlite3_column_bytes(m_stmt, column));
+}
+
 void SqliteStatement::finish()
 {
     m_hasRow = false;

@@ -35,6 +35,14 @@ public:
     // QVariant), a whole number (qint64), a real (double), text or bytes.
     bool hasRow() const { return m_hasRow; }
     QVariant value(int column) const;
+
+    // Typed reads of the row, for loops over very many rows where a QVariant per cell
+    // costs more than the row itself. Each reads the column as stored, without conversion.
+    enum class Type { Null, Integer, Real, Text, Blob };
+    Type type(int column) const;
+    qint64 integer(int column) const;  // of an Integer column
+    double real(int column) const;     // of an Integer or Real column
+    QString text(int column) const;    // of a Text column, read from its UTF-8 as stored
     // Ends the run, so that the statement holds no read open between runs.
     void finish();
     // Steps a run to its next row: true with a row; false at the end or on a failure

@@ -268,33 +268,120 @@ QStringList quoted(const QStringList& names)
 
 }  // namespace
 
-bool replaceCrptFieldsRows(const QSqlDatabase& db, int reportType, const QString& userCode,
-                           const QStringList& columns, const QVector<QVariantList>& rows,
-                           const QStringList& emptyTextColumns, QSqlError* error)
+// While a large partition is replaced, the connection's page cache holds the whole of
+// it: at SQLite's small default the rows written push out the pages of the records
+// being read, which are then read again from the file, and written pages spill into the
+// log before the commit writes them again.
+class RoomyPageCache {
+public:
+    explicit RoomyPageCache(const QSqlDatabase& db) : m_db(db)
+    {
+        bool ok = false;
+        const QVariant was = db::scalar(db, QStringLiteral("PRAGMA cache_size"), {}, &ok);
+        if (!ok || !was.isValid()) return;
+        m_was = was.toLongLong();
+        // Positive sizes count pages, negative ones KiB.
+        const qint64 kib = m_was < 0 ? -m_was : m_was * 4;
+        if (kib >= kKib) return;
+        m_raised = bool(db::exec(db, QStringLiteral("PRAGMA cache_size = -%1").arg(kKib)));
+    }
+    ~RoomyPageCache()
+    {
+        if (m_raised) db::exec(m_db, QStringLiteral("PRAGMA cache_size = %1").arg(m_was));
+    }
+    RoomyPageCache(const RoomyPageCache&) = delete;
+    RoomyPageCache& operator=(const RoomyPageCache&) = delete;
+
+private:
+    static constexpr qint64 kKib = 64 * 1024;
+    QSqlDatabase m_db;
+    qint64 m_was = 0;
+    bool m_raised = false;
+};
+
+struct CrptPartitionReplacement::State {
+    std::unique_ptr<RoomyPageCache> cache;  // outlives the transaction
+    std::unique_ptr<db::Transaction> tx;
+    db::SqliteStatement insert;
+    QString head;  // "INSERT INTO crptFields (...) SELECT ?, ?"
+    QString empties;  // ", '', ''" for the empty-text columns
+};
+
+CrptPartitionReplacement::CrptPartitionReplacement(const QSqlDatabase& db, int reportType, const QString& userCode,
+                                                   const QStringList& columns, const QStringList& emptyTextColumns)
+    : m_db(db), m_type(reportType), m_user(userKey(userCode)), m_columns(columns), m_empty(emptyTextColumns),
+      m_st(std::make_unique<State>())
+{
+}
+
+CrptPartitionReplacement::~CrptPartitionReplacement() = default;
+
+bool CrptPartitionReplacement::begin(QSqlError* error)
 {
     QSqlError ignored;
     QSqlError& err = error ? *error : ignored;
-    if (!knownColumns(db, columns + emptyTextColumns, err)) return false;
-    db::Transaction guard(db);
-    if (!guard.isActive()) return err = guard.lastError(), false;
-    db::Result del = db::exec(db, QStringLiteral("DELETE FROM crptFields WHERE ReportType = ? AND UserCode = ?"),
-                              {reportType, userKey(userCode)});
+    if (!knownColumns(m_db, m_columns + m_empty, err)) return false;
+    m_st->head = QStringLiteral("INSERT INTO crptFields (ReportType, UserCode, %1) SELECT ?, ?")
+                     .arg(quoted(m_columns + m_empty).join(", "));
+    for (qsizetype i = 0; i < m_empty.size(); ++i) m_st->empties += QStringLiteral(", ''");
+    m_st->cache = std::make_unique<RoomyPageCache>(m_db);
+    m_st->tx = std::make_unique<db::Transaction>(m_db);
+    if (!m_st->tx->isActive()) return err = m_st->tx->lastError(), false;
+    db::Result del = db::exec(m_db, QStringLiteral("DELETE FROM crptFields WHERE ReportType = ? AND UserCode = ?"),
+                              {m_type, m_user});
     if (!del) return err = del.error, false;
-    QStringList values(columns.size() + 2, QStringLiteral("?"));
-    values += QStringList(emptyTextColumns.size(), QStringLiteral("''"));
-    db::SqliteStatement insert;
-    if (!insert.prepare(db, QStringLiteral("INSERT INTO crptFields (ReportType, UserCode, %1) VALUES (%2)")
-                                .arg(quoted(columns + emptyTextColumns).join(", "), values.join(", "))))
-        return err = insert.error(), false;
-    const QVariant type = reportType, user = userKey(userCode);
+    m_rows = 0;
+    return true;
+}
+
+bool CrptPartitionReplacement::append(const QVariantList& values, QSqlError* error)
+{
+    QSqlError ignored;
+    QSqlError& err = error ? *error : ignored;
+    if (!m_st->tx) return err = refused(QStringLiteral("the partition's replacement has not begun")), false;
+    if (values.size() != m_columns.size())
+        return err = refused(QStringLiteral("a crptFields row of %1 values for %2 columns")
+                                 .arg(values.size())
+                                 .arg(m_columns.size())),
+               false;
+    if (!m_st->insert.isPrepared() &&
+        !m_st->insert.prepare(m_db, m_st->head + QString(QStringLiteral(", ?")).repeated(m_columns.size()) +
+                                        m_st->empties))
+        return err = m_st->insert.error(), false;
     QVariantList v;
-    for (const QVariantList& row : rows) {
-        v.clear();
-        v << type << user << row;
-        if (!insert.run(v)) return err = insert.error(), false;
-        insert.finish();
-    }
-    if (!guard.commit()) return err = guard.lastError(), false;
+    v.reserve(values.size() + 2);
+    v << m_type << m_user << values;
+    if (!m_st->insert.run(v)) return err = m_st->insert.error(), false;
+    m_st->insert.finish();
+    ++m_rows;
+    return true;
+}
+
+bool CrptPartitionReplacement::appendSelect(const QString& selectList, const QString& rest, const QVariantList& binds,
+                                            QSqlError* error)
+{
+    QSqlError ignored;
+    QSqlError& err = error ? *error : ignored;
+    if (!m_st->tx) return err = refused(QStringLiteral("the partition's replacement has not begun")), false;
+    db::SqliteStatement insert;
+    if (!insert.prepare(m_db, m_st->head + QStringLiteral(", ") + selectList + m_st->empties + u' ' + rest))
+        return err = insert.error(), false;
+    if (!insert.run(QVariantList{m_type, m_user} + binds)) return err = insert.error(), false;
+    bool ok = false;
+    const QVariant added = db::scalar(m_db, QStringLiteral("SELECT changes()"), {}, &ok);
+    if (!ok) return err = refused(QStringLiteral("the rows written could not be counted")), false;
+    m_rows += added.toInt();
+    return true;
+}
+
+bool CrptPartitionReplacement::commit(QSqlError* error)
+{
+    QSqlError ignored;
+    QSqlError& err = error ? *error : ignored;
+    if (!m_st->tx) return err = refused(QStringLiteral("the partition's replacement has not begun")), false;
+    if (!m_st->tx->commit()) return err = m_st->tx->lastError(), false;
+    m_st->tx.reset();
+    m_st->cache.reset();
     return true;
 }
 
