@@ -307,15 +307,30 @@ Fetched<int> crptLoanCashBankBook(const QSqlDatabase& db, const CashBankBookInpu
 
 Fetched<QVector<CashBookRow>> readCashBankBook(const QSqlDatabase& db, const QString& userCode, int reportType)
 {
-    QVector<CashBookRow> out;
-    QVector<QVariantList> rows;
+    QVector<CashBookRow> written;
+    QVector<int> order;
     QSqlError error;
-    if (!reports::readCrptFieldsRows(db, reportType, userCode, kBookColumns, {"Group", "SubGroup"}, &rows, &error))
-        return fetchFailed(sqlFailure(error, QStringLiteral("fillGrid")), out);
-    out.reserve(rows.size());
-    for (const QVariantList& r : rows)
-        out.append({r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString(), r[4].toDouble(),
-                    r[5].toDouble()});
+    // The date key, kind and date text mostly repeat those of the row before: shared.
+    QByteArray before[3];
+    QString shared[3];
+    const auto row = [&](const db::SqliteStatement& r) {
+        QString texts[3];
+        for (int c = 0; c < 3; ++c) {
+            const QByteArrayView t = r.utf8(c);
+            if (written.isEmpty() || t.isNull() != shared[c].isNull() || t != before[c]) {
+                before[c] = t.toByteArray();
+                shared[c] = t.isNull() ? QString() : QString::fromUtf8(t);
+            }
+            texts[c] = shared[c];
+        }
+        written.append({texts[0], texts[1], texts[2], r.text(3), r.real(4), r.real(5)});
+    };
+    if (!reports::readCrptFieldsRows(db, reportType, userCode, kBookColumns, {"Group", "SubGroup"}, row, &order,
+                                     &error))
+        return fetchFailed(sqlFailure(error, QStringLiteral("fillGrid")), QVector<CashBookRow>());
+    QVector<CashBookRow> out;
+    out.reserve(order.size());
+    for (const int i : order) out.append(std::move(written[i]));
     return fetched(out);
 }
 

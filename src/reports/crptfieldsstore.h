@@ -2,8 +2,10 @@
 // The one store of the report table crptFields. Rows are only ever handled a partition
 // at a time (one report number, one user): replaced whole by the report's writer, read
 // whole by its window.
+#include "core/sqlitestatement.h"
 #include "reports/engine/reporttable.h"
 
+#include <functional>
 #include <memory>
 
 #include <QSqlDatabase>
@@ -117,10 +119,14 @@ private:
     std::unique_ptr<State> m_st;
 };
 
-// The named columns of the user's rows, ordered by the named text columns, then as
-// written.
+// The named columns of the user's rows in the order written: `row` is called on each,
+// its columns in the order named. `order` receives the rows' positions in the order of
+// the named text columns (compared as SQLite's NOCASE does, empty ones first), rows the
+// keys leave equal in the order written. Sorting in the program spares SQLite a sort of
+// whole rows that spills to disk at tens of thousands.
 bool readCrptFieldsRows(const QSqlDatabase& db, int reportType, const QString& userCode,
-                        const QStringList& columns, const QStringList& orderBy, QVector<QVariantList>* out,
+                        const QStringList& columns, const QStringList& orderBy,
+                        const std::function<void(const db::SqliteStatement&)>& row, QVector<int>* order,
                         QSqlError* error = nullptr);
 
 // Moves each of the user's rows' Group into Col30 and empties Group and SubGroup, so that

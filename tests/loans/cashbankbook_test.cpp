@@ -248,6 +248,33 @@ TEST_F(CashBookTest, RecordsWithMissingValuesAndAFailedBuild)
     EXPECT_EQ(value("PRAGMA cache_size"), cache);
 }
 
+// The book is read in the order SQLite itself gives the keys (NOCASE, NULL first, then
+// as written), whatever rows the partition holds.
+TEST_F(CashBookTest, ReadsInTheDatabasesOrderOfDateKeyAndKind)
+{
+    const QVariant null;
+    const QVariant keys[][2] = {
+        {"20110402", "Receipts "}, {"20110401", "Payments "}, {null, "Receipts "}, {"", "Receipts "},
+        {"20110402", "Loan Repayment"}, {"b", "x"}, {"B", "X"}, {"a", null}, {"20110401", "Payments "},
+        {"20110402", "Receipts "}, {"b", "X"}, {"2011040", "Z"}, {"é", "x"}, {"z", "x"}, {null, ""},
+    };
+    int n = 0;
+    for (const auto& k : keys)
+        insertRow("crptFields", {{"ReportType", 4}, {"UserCode", 3}, {"Group", k[0]}, {"SubGroup", k[1]},
+                                 {"Col2", QString::number(++n)}});
+    insertRow("crptFields", {{"ReportType", 4}, {"UserCode", 9}, {"Group", "1"}, {"Col2", "another user's"}});
+    QStringList expected;
+    QSqlQuery q = sql("SELECT Col2 FROM crptFields WHERE ReportType = 4 AND UserCode = 3 "
+                      "ORDER BY \"Group\", SubGroup, rowid");
+    while (q.next()) expected << q.value(0).toString();
+    const auto read = readCashBankBook(db, QStringLiteral("3"));
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(particulars(read.value), expected);
+    EXPECT_TRUE(read.value[0].group.isNull());
+    EXPECT_EQ(read.value[2].group, "");
+    EXPECT_FALSE(read.value[2].group.isNull());
+}
+
 TEST(CashBookGrid, ShowsEachDateOnceKeepsTheBalanceAndTotals)
 {
     const QVector<CashBookRow> rows{{"20110331", "Opening Balance", "01/04/11", "Opening Bal.", 0, 100},
