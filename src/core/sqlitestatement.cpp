@@ -184,6 +184,14 @@ bool SqliteStatement::next()
     return false;
 }
 
+QByteArrayView SqliteStatement::utf8(int column) const
+{
+    if (!m_hasRow) return {};
+    // The pointer first, then its length, as SQLite asks.
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    return text ? QByteArrayView(text, sqlite3_column_bytes(m_stmt, column)) : QByteArrayView();
+}
+
 bool SqliteStatement::failed(int code, const QString& what)
 {
     // As the driver words it: the connection's message, our step, the SQLite code.

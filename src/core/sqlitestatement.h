@@ -5,6 +5,7 @@
 // there costs more than the statement itself. Values bind as QSqlQuery binds them, and
 // failures come back as the QSqlError it would give.
 #include <QSqlDatabase>
+#include <QByteArrayView>
 #include <QSqlError>
 #include <QString>
 #include <QVariant>
@@ -50,6 +51,10 @@ public:
     bool next();
 
     QSqlError error() const { return m_error; }
+
+    // A text column's UTF-8 as stored, without a copy: valid until the next step. Null for
+    // a NULL column.
+    QByteArrayView utf8(int column) const;
 
 private:
     bool bind(int index, const QVariant& v);

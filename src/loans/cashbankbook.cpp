@@ -98,8 +98,12 @@ const char* amountColumn(const Kind& k)
     }
 }
 
-// Code, Date, Name, the name part of the particulars, amount.
-QString movementSql(const Kind& k, const QString& condition)
+// A kind's records in range: the name part of the particulars, and the statement's
+// FROM, WHERE and ORDER BY.
+struct Movement {
+    QString name, rest;
+};
+Movement movementSql(const Kind& k, const QString& condition)
 {
     QString name, join;
     switch (k.source) {
@@ -110,9 +114,8 @@ QString movementSql(const Kind& k, const QString& condition)
     case Source::Voucher: name = partyColumn("SalePartyName"), join = kPartyJoin; break;
     default: name = partyColumn("PartyName"), join = kPartyJoin; break;
     }
-    return QStringLiteral("SELECT x.Code, x.Date, x.Name, %1, x.%2 FROM %3 x%4 WHERE %5 AND x.Date >= ? AND x.Date < ? "
-                          "ORDER BY x.Date, x.Name")
-        .arg(name, QLatin1String(amountColumn(k)), QLatin1String(k.table), join, condition);
+    return {name, QStringLiteral("FROM %1 x%2 WHERE %3 AND x.Date >= ? AND x.Date < ? ORDER BY x.Date, x.Name")
+                      .arg(QLatin1String(k.table), join, condition)};
 }
 
 QString blanksTrimmed(const QString& t)
@@ -179,29 +182,54 @@ QVariantList bookRow(const QString& group, const QString& subGroup, const QStrin
     return {group, subGroup, date, particulars, withdrawal, deposit};
 }
 
-// The movement rows of one kind, appended to `rows`.
+// The book columns of a kind's records worked out inside SQLite, as bookDate and the
+// particulars' "<prefix><Name><between><name>" do (binds: kind, prefix, between): a
+// year's movements are written without passing through the program row by row.
+QString bookColumnsSql(const Kind& k, const QString& name)
+{
+    static const QString isDate =
+        QStringLiteral("length(x.Date) >= 10 AND substr(x.Date, 5, 1) = '-' AND substr(x.Date, 8, 1) = '-'");
+    const QString amount = QStringLiteral("CAST(COALESCE(x.%1, 0) AS REAL)").arg(QLatin1String(amountColumn(k)));
+    return QStringLiteral("CASE WHEN %1 THEN substr(x.Date, 1, 4) || substr(x.Date, 6, 2) || substr(x.Date, 9, 2) "
+                          "END, ?, CASE WHEN %1 THEN substr(x.Date, 9, 2) || '/' || substr(x.Date, 6, 2) || '/' || "
+                          "substr(x.Date, 3, 2) END, ? || COALESCE(x.Name, '') || ? || %2, %3, %4")
+        .arg(isDate, name, k.deposit ? QStringLiteral("0") : amount, k.deposit ? amount : QStringLiteral("0"));
+}
+
+// The rows of one kind, written after those before it.
 Failure appendKind(const QSqlDatabase& db, const Kind& k, const CashBankBookInput& in, const Scope& s,
-                   QVector<QVariantList>& rows)
+                   reports::CrptPartitionReplacement& out)
 {
     QVariantList binds;
     const QString condition = recordCondition(k, s, binds);
     binds << isoDate(in.from) << isoDate(in.to.addDays(1));
-    QHash<qint64, QString> lines;
-    if (k.source == Source::Income || k.source == Source::Expense) {
-        const auto read = voucherLines(db, k, condition, binds);
-        if (!read.ok()) return read.failure;
-        lines = read.value;
-    }
-    db::SqliteStatement q;
-    if (!q.prepare(db, movementSql(k, condition)) || !q.run(binds)) return sqlFailure(q.error(), kProcedure);
     const QString subGroup = QLatin1String(k.subGroup), prefix = QLatin1String(k.prefix);
     const QString between = k.source == Source::Loan ? QStringLiteral(" LN ") : QStringLiteral(" ");
+    QSqlError error;
+    if (!k.cut) {
+        const Movement m = movementSql(k, condition);
+        if (!out.appendSelect(bookColumnsSql(k, m.name), m.rest, QVariantList{subGroup, prefix, between} + binds,
+                              &error))
+            return sqlFailure(error, kProcedure);
+        return {};
+    }
+    // Voucher lines joined into the particulars and cut: worked out here.
+    const auto lines = voucherLines(db, k, condition, binds);
+    if (!lines.ok()) return lines.failure;
+    const Movement m = movementSql(k, condition);
+    db::SqliteStatement q;
+    if (!q.prepare(db, QStringLiteral("SELECT x.Code, x.Date, x.Name, %1, x.%2 ").arg(m.name, QLatin1String(amountColumn(k))) + m.rest) ||
+        !q.run(binds))
+        return sqlFailure(q.error(), kProcedure);
     for (bool row = q.hasRow(); row; row = q.next()) {
         const BookDate date = bookDate(q.value(1).toString());
         QString particulars = prefix + q.value(2).toString() + between + q.value(3).toString();
-        if (k.cut) particulars = (particulars + u' ' + lines.value(q.value(0).toLongLong())).left(k.cut);
+        particulars = (particulars + u' ' + lines.value.value(q.value(0).toLongLong())).left(k.cut);
         const double amount = q.value(4).toDouble();
-        rows.append(bookRow(date.key, subGroup, date.text, particulars, k.deposit ? 0 : amount, k.deposit ? amount : 0));
+        if (!out.append(bookRow(date.key, subGroup, date.text, particulars, k.deposit ? 0 : amount,
+                                k.deposit ? amount : 0),
+                        &error))
+            return sqlFailure(error, kProcedure);
     }
     if (q.error().isValid()) return sqlFailure(q.error(), kProcedure);
     return {};
@@ -257,35 +285,52 @@ Fetched<int> crptLoanCashBankBook(const QSqlDatabase& db, const CashBankBookInpu
 {
     const Fetched<Scope> s = scopeOf(db, in);
     if (!s.ok()) return fetchFailed(s.failure, 0);
-    QVector<QVariantList> rows;
+    reports::CrptPartitionReplacement out(db, reportType, in.userCode, kBookColumns, kEmptyColumns);
+    QSqlError error;
+    if (!out.begin(&error)) return fetchFailed(sqlFailure(error, kProcedure), 0);
     if (in.showOpeningBalance) {
         const Fetched<double> b = openingBalance(db, in, s.value);
         if (!b.ok()) return fetchFailed(b.failure, 0);
-        rows.append(bookRow(dateKey(in.from.addDays(-1)), QStringLiteral("Opening Balance"),
-                            in.from.toString(QStringLiteral("dd/MM/yy")), QStringLiteral("Opening Bal."),
-                            b.value < 0 ? -b.value : 0, b.value < 0 ? 0 : b.value));
+        if (!out.append(bookRow(dateKey(in.from.addDays(-1)), QStringLiteral("Opening Balance"),
+                                in.from.toString(QStringLiteral("dd/MM/yy")), QStringLiteral("Opening Bal."),
+                                b.value < 0 ? -b.value : 0, b.value < 0 ? 0 : b.value),
+                        &error))
+            return fetchFailed(sqlFailure(error, kProcedure), 0);
     }
     for (const Kind& k : kKinds) {
         if (!listed(k, s.value)) continue;
-        if (const Failure f = appendKind(db, k, in, s.value, rows)) return fetchFailed(f, 0);
+        if (const Failure f = appendKind(db, k, in, s.value, out)) return fetchFailed(f, 0);
     }
-    QSqlError error;
-    if (!reports::replaceCrptFieldsRows(db, reportType, in.userCode, kBookColumns, rows, kEmptyColumns, &error))
-        return fetchFailed(sqlFailure(error, kProcedure), 0);
-    return fetched(int(rows.size()));
+    if (!out.commit(&error)) return fetchFailed(sqlFailure(error, kProcedure), 0);
+    return fetched(out.rowsWritten());
 }
 
 Fetched<QVector<CashBookRow>> readCashBankBook(const QSqlDatabase& db, const QString& userCode, int reportType)
 {
-    QVector<CashBookRow> out;
-    QVector<QVariantList> rows;
+    QVector<CashBookRow> written;
+    QVector<int> order;
     QSqlError error;
-    if (!reports::readCrptFieldsRows(db, reportType, userCode, kBookColumns, {"Group", "SubGroup"}, &rows, &error))
-        return fetchFailed(sqlFailure(error, QStringLiteral("fillGrid")), out);
-    out.reserve(rows.size());
-    for (const QVariantList& r : rows)
-        out.append({r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString(), r[4].toDouble(),
-                    r[5].toDouble()});
+    // The date key, kind and date text mostly repeat those of the row before: shared.
+    QByteArray before[3];
+    QString shared[3];
+    const auto row = [&](const db::SqliteStatement& r) {
+        QString texts[3];
+        for (int c = 0; c < 3; ++c) {
+            const QByteArrayView t = r.utf8(c);
+            if (written.isEmpty() || t.isNull() != shared[c].isNull() || t != before[c]) {
+                before[c] = t.toByteArray();
+                shared[c] = t.isNull() ? QString() : QString::fromUtf8(t);
+            }
+            texts[c] = shared[c];
+        }
+        written.append({texts[0], texts[1], texts[2], r.text(3), r.real(4), r.real(5)});
+    };
+    if (!reports::readCrptFieldsRows(db, reportType, userCode, kBookColumns, {"Group", "SubGroup"}, row, &order,
+                                     &error))
+        return fetchFailed(sqlFailure(error, QStringLiteral("fillGrid")), QVector<CashBookRow>());
+    QVector<CashBookRow> out;
+    out.reserve(order.size());
+    for (const int i : order) out.append(std::move(written[i]));
     return fetched(out);
 }
 

@@ -4,6 +4,7 @@
 #include "core/sqlitestatement.h"
 #include "core/text.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <numeric>
@@ -268,57 +269,216 @@ QStringList quoted(const QStringList& names)
 
 }  // namespace
 
-bool replaceCrptFieldsRows(const QSqlDatabase& db, int reportType, const QString& userCode,
-                           const QStringList& columns, const QVector<QVariantList>& rows,
-                           const QStringList& emptyTextColumns, QSqlError* error)
+// While a large partition is replaced, the connection's page cache holds the whole of
+// it: at SQLite's small default the rows written push out the pages of the records
+// being read, which are then read again from the file, and written pages spill into the
+// log before the commit writes them again.
+class RoomyPageCache {
+public:
+    explicit RoomyPageCache(const QSqlDatabase& db) : m_db(db)
+    {
+        bool ok = false;
+        const QVariant was = db::scalar(db, QStringLiteral("PRAGMA cache_size"), {}, &ok);
+        if (!ok || !was.isValid()) return;
+        m_was = was.toLongLong();
+        // Positive sizes count pages, negative ones KiB.
+        const qint64 kib = m_was < 0 ? -m_was : m_was * 4;
+        if (kib >= kKib) return;
+        m_raised = bool(db::exec(db, QStringLiteral("PRAGMA cache_size = -%1").arg(kKib)));
+    }
+    ~RoomyPageCache()
+    {
+        if (m_raised) db::exec(m_db, QStringLiteral("PRAGMA cache_size = %1").arg(m_was));
+    }
+    RoomyPageCache(const RoomyPageCache&) = delete;
+    RoomyPageCache& operator=(const RoomyPageCache&) = delete;
+
+private:
+    static constexpr qint64 kKib = 64 * 1024;
+    QSqlDatabase m_db;
+    qint64 m_was = 0;
+    bool m_raised = false;
+};
+
+struct CrptPartitionReplacement::State {
+    std::unique_ptr<RoomyPageCache> cache;  // outlives the transaction
+    std::unique_ptr<db::Transaction> tx;
+    db::SqliteStatement insert;
+    QString head;  // "INSERT INTO crptFields (...) SELECT ?, ?"
+    QString empties;  // ", '', ''" for the empty-text columns
+};
+
+CrptPartitionReplacement::CrptPartitionReplacement(const QSqlDatabase& db, int reportType, const QString& userCode,
+                                                   const QStringList& columns, const QStringList& emptyTextColumns)
+    : m_db(db), m_type(reportType), m_user(userKey(userCode)), m_columns(columns), m_empty(emptyTextColumns),
+      m_st(std::make_unique<State>())
+{
+}
+
+CrptPartitionReplacement::~CrptPartitionReplacement() = default;
+
+bool CrptPartitionReplacement::begin(QSqlError* error)
 {
     QSqlError ignored;
     QSqlError& err = error ? *error : ignored;
-    if (!knownColumns(db, columns + emptyTextColumns, err)) return false;
-    db::Transaction guard(db);
-    if (!guard.isActive()) return err = guard.lastError(), false;
-    db::Result del = db::exec(db, QStringLiteral("DELETE FROM crptFields WHERE ReportType = ? AND UserCode = ?"),
-                              {reportType, userKey(userCode)});
+    if (!knownColumns(m_db, m_columns + m_empty, err)) return false;
+    m_st->head = QStringLiteral("INSERT INTO crptFields (ReportType, UserCode, %1) SELECT ?, ?")
+                     .arg(quoted(m_columns + m_empty).join(", "));
+    for (qsizetype i = 0; i < m_empty.size(); ++i) m_st->empties += QStringLiteral(", ''");
+    m_st->cache = std::make_unique<RoomyPageCache>(m_db);
+    m_st->tx = std::make_unique<db::Transaction>(m_db);
+    if (!m_st->tx->isActive()) return err = m_st->tx->lastError(), false;
+    db::Result del = db::exec(m_db, QStringLiteral("DELETE FROM crptFields WHERE ReportType = ? AND UserCode = ?"),
+                              {m_type, m_user});
     if (!del) return err = del.error, false;
-    QStringList values(columns.size() + 2, QStringLiteral("?"));
-    values += QStringList(emptyTextColumns.size(), QStringLiteral("''"));
-    db::SqliteStatement insert;
-    if (!insert.prepare(db, QStringLiteral("INSERT INTO crptFields (ReportType, UserCode, %1) VALUES (%2)")
-                                .arg(quoted(columns + emptyTextColumns).join(", "), values.join(", "))))
-        return err = insert.error(), false;
-    const QVariant type = reportType, user = userKey(userCode);
-    QVariantList v;
-    for (const QVariantList& row : rows) {
-        v.clear();
-        v << type << user << row;
-        if (!insert.run(v)) return err = insert.error(), false;
-        insert.finish();
-    }
-    if (!guard.commit()) return err = guard.lastError(), false;
+    m_rows = 0;
     return true;
 }
 
+bool CrptPartitionReplacement::append(const QVariantList& values, QSqlError* error)
+{
+    QSqlError ignored;
+    QSqlError& err = error ? *error : ignored;
+    if (!m_st->tx) return err = refused(QStringLiteral("the partition's replacement has not begun")), false;
+    if (values.size() != m_columns.size())
+        return err = refused(QStringLiteral("a crptFields row of %1 values for %2 columns")
+                                 .arg(values.size())
+                                 .arg(m_columns.size())),
+               false;
+    if (!m_st->insert.isPrepared() &&
+        !m_st->insert.prepare(m_db, m_st->head + QString(QStringLiteral(", ?")).repeated(m_columns.size()) +
+                                        m_st->empties))
+        return err = m_st->insert.error(), false;
+    QVariantList v;
+    v.reserve(values.size() + 2);
+    v << m_type << m_user << values;
+    if (!m_st->insert.run(v)) return err = m_st->insert.error(), false;
+    m_st->insert.finish();
+    ++m_rows;
+    return true;
+}
+
+bool CrptPartitionReplacement::appendSelect(const QString& selectList, const QString& rest, const QVariantList& binds,
+                                            QSqlError* error)
+{
+    QSqlError ignored;
+    QSqlError& err = error ? *error : ignored;
+    if (!m_st->tx) return err = refused(QStringLiteral("the partition's replacement has not begun")), false;
+    db::SqliteStatement insert;
+    if (!insert.prepare(m_db, m_st->head + QStringLiteral(", ") + selectList + m_st->empties + u' ' + rest))
+        return err = insert.error(), false;
+    if (!insert.run(QVariantList{m_type, m_user} + binds)) return err = insert.error(), false;
+    bool ok = false;
+    const QVariant added = db::scalar(m_db, QStringLiteral("SELECT changes()"), {}, &ok);
+    if (!ok) return err = refused(QStringLiteral("the rows written could not be counted")), false;
+    m_rows += added.toInt();
+    return true;
+}
+
+bool CrptPartitionReplacement::commit(QSqlError* error)
+{
+    QSqlError ignored;
+    QSqlError& err = error ? *error : ignored;
+    if (!m_st->tx) return err = refused(QStringLiteral("the partition's replacement has not begun")), false;
+    if (!m_st->tx->commit()) return err = m_st->tx->lastError(), false;
+    m_st->tx.reset();
+    m_st->cache.reset();
+    return true;
+}
+
+namespace {
+
+// A text as SQLite's NOCASE collation orders it: the UTF-8 bytes with only A-Z folded,
+// then the shorter first; a missing (NULL) text before every text.
+struct NoCaseKey {
+    bool null = true;
+    QByteArray utf8;
+};
+
+int compareNoCase(const NoCaseKey& a, const NoCaseKey& b)
+{
+    if (a.null || b.null) return int(b.null) - int(a.null);
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; };
+    const qsizetype n = std::min(a.utf8.size(), b.utf8.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto x = uchar(fold(a.utf8[i])), y = uchar(fold(b.utf8[i]));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.utf8.size() < b.utf8.size() ? -1 : a.utf8.size() > b.utf8.size() ? 1 : 0;
+}
+
+}  // namespace
+
 bool readCrptFieldsRows(const QSqlDatabase& db, int reportType, const QString& userCode,
-                        const QStringList& columns, const QStringList& orderBy, QVector<QVariantList>* out,
+                        const QStringList& columns, const QStringList& orderBy,
+                        const std::function<void(const db::SqliteStatement&)>& row, QVector<int>* order,
                         QSqlError* error)
 {
     QSqlError ignored;
     QSqlError& err = error ? *error : ignored;
     if (!knownColumns(db, columns + orderBy, err)) return false;
+    // The partition's index holds its rows in the order written.
     db::SqliteStatement read;
-    if (!read.prepare(db, QStringLiteral("SELECT %1 FROM crptFields WHERE ReportType = ? AND UserCode = ? ORDER BY %2")
-                              .arg(quoted(columns).join(", "), (quoted(orderBy) << QStringLiteral("rowid")).join(", "))))
+    if (!read.prepare(db, QStringLiteral("SELECT %1 FROM crptFields WHERE ReportType = ? AND UserCode = ? ORDER BY rowid")
+                              .arg(quoted(columns + orderBy).join(", "))))
         return err = read.error(), false;
-    out->clear();
     if (!read.run({reportType, userKey(userCode)})) return err = read.error(), false;
-    for (bool row = read.hasRow(); row; row = read.next()) {
-        QVariantList r;
-        r.reserve(columns.size());
-        for (int c = 0; c < columns.size(); ++c) r << read.value(c);
-        out->append(r);
+    // Rows share few distinct keys (a date and a kind), mostly the key of the row before:
+    // each distinct key is ranked once. A key is held as its texts' lengths and bytes.
+    const int keyCount = int(orderBy.size()), first = int(columns.size());
+    QHash<QByteArray, int> distinct;
+    QVector<QVector<NoCaseKey>> sortKeys;  // by id
+    QVector<int> idOfRow;
+    QByteArray key, previous;
+    for (bool more = read.hasRow(); more; more = read.next()) {
+        row(read);
+        key.clear();
+        for (int k = 0; k < keyCount; ++k) {
+            const QByteArrayView t = read.utf8(first + k);
+            const qint64 length = t.isNull() ? -1 : t.size();
+            key.append(reinterpret_cast<const char*>(&length), sizeof length).append(t);
+        }
+        if (!idOfRow.isEmpty() && key == previous) {
+            idOfRow.append(idOfRow.last());
+            continue;
+        }
+        auto it = distinct.constFind(key);
+        if (it == distinct.constEnd()) {
+            it = distinct.insert(key, int(sortKeys.size()));
+            QVector<NoCaseKey> texts;
+            for (int k = 0; k < keyCount; ++k) {
+                const QByteArrayView t = read.utf8(first + k);
+                texts.append(t.isNull() ? NoCaseKey{} : NoCaseKey{false, t.toByteArray()});
+            }
+            sortKeys.append(texts);
+        }
+        idOfRow.append(*it);
+        std::swap(previous, key);
     }
     if (read.error().isValid()) return err = read.error(), false;
     read.finish();
+
+    const auto compare = [&](int a, int b) {
+        for (int k = 0; k < keyCount; ++k)
+            if (const int c = compareNoCase(sortKeys[a][k], sortKeys[b][k])) return c;
+        return 0;
+    };
+    QVector<int> ids(sortKeys.size());
+    std::iota(ids.begin(), ids.end(), 0);
+    std::sort(ids.begin(), ids.end(), [&](int a, int b) { return compare(a, b) < 0; });
+    // Keys equal but for letter case share a rank, so their rows stay as written.
+    QVector<int> rank(sortKeys.size());
+    int ranks = 0;
+    for (int i = 0; i < ids.size(); ++i) {
+        if (i > 0 && compare(ids[i - 1], ids[i]) != 0) ++ranks;
+        rank[ids[i]] = ranks;
+    }
+    // A stable counting sort of the rows by rank.
+    QVector<int> start(ranks + 2, 0);
+    for (const int id : idOfRow) ++start[rank[id] + 1];
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    order->resize(idOfRow.size());
+    for (int r = 0; r < idOfRow.size(); ++r) (*order)[start[rank[idOfRow[r]]]++] = r;
     return true;
 }
 

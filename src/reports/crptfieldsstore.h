@@ -2,8 +2,10 @@
 // The one store of the report table crptFields. Rows are only ever handled a partition
 // at a time (one report number, one user): replaced whole by the report's writer, read
 // whole by its window.
+#include "core/sqlitestatement.h"
 #include "reports/engine/reporttable.h"
 
+#include <functional>
 #include <memory>
 
 #include <QSqlDatabase>
@@ -83,17 +85,48 @@ private:
 };
 
 // ---- Large partitions (the cash and bank book) -------------------------------------------
-// Rows of a writer of many rows: the same columns in every row, values in that order,
-// and columns written as empty text in every row. One transaction, straight on the
-// connection's handle; on a failure the partition keeps the rows it had.
-bool replaceCrptFieldsRows(const QSqlDatabase& db, int reportType, const QString& userCode,
-                           const QStringList& columns, const QVector<QVariantList>& rows,
-                           const QStringList& emptyTextColumns, QSqlError* error = nullptr);
+// Replaces one user's rows of a report by rows of many thousands, straight on the
+// connection's handle: begin() opens the transaction and deletes the old rows, append()
+// and appendSelect() add rows in the order given, commit() ends it. Dropped before
+// commit(), or after any failure, the partition keeps the rows it had. Every row has
+// the same columns (values in that order), and the empty-text columns are written as
+// empty text in every row; a name crptFields lacks is refused before anything is written.
+class CrptPartitionReplacement {
+public:
+    CrptPartitionReplacement(const QSqlDatabase& db, int reportType, const QString& userCode,
+                             const QStringList& columns, const QStringList& emptyTextColumns);
+    ~CrptPartitionReplacement();
+    CrptPartitionReplacement(const CrptPartitionReplacement&) = delete;
+    CrptPartitionReplacement& operator=(const CrptPartitionReplacement&) = delete;
 
-// The named columns of the user's rows, ordered by the named text columns, then as
-// written.
+    bool begin(QSqlError* error = nullptr);
+    // One row bound value by value.
+    bool append(const QVariantList& values, QSqlError* error = nullptr);
+    // The rows of "SELECT <selectList> <rest>", computed inside SQLite and written in the
+    // select's order: the select list gives the columns in order; `binds` are those of the
+    // select list, then of the rest.
+    bool appendSelect(const QString& selectList, const QString& rest, const QVariantList& binds,
+                      QSqlError* error = nullptr);
+    bool commit(QSqlError* error = nullptr);
+    int rowsWritten() const { return m_rows; }
+
+private:
+    struct State;
+    QSqlDatabase m_db;
+    QVariant m_type, m_user;
+    QStringList m_columns, m_empty;
+    int m_rows = 0;
+    std::unique_ptr<State> m_st;
+};
+
+// The named columns of the user's rows in the order written: `row` is called on each,
+// its columns in the order named. `order` receives the rows' positions in the order of
+// the named text columns (compared as SQLite's NOCASE does, empty ones first), rows the
+// keys leave equal in the order written. Sorting in the program spares SQLite a sort of
+// whole rows that spills to disk at tens of thousands.
 bool readCrptFieldsRows(const QSqlDatabase& db, int reportType, const QString& userCode,
-                        const QStringList& columns, const QStringList& orderBy, QVector<QVariantList>* out,
+                        const QStringList& columns, const QStringList& orderBy,
+                        const std::function<void(const db::SqliteStatement&)>& row, QVector<int>* order,
                         QSqlError* error = nullptr);
 
 // Moves each of the user's rows' Group into Col30 and empties Group and SubGroup, so that

@@ -53,6 +53,44 @@ TEST(FlexGridTest, SeveralFixedRowsAreTheFirstRowsAndDataFollows)
     EXPECT_EQ(g.textMatrix(0, 1), "ACME SOCIETY");
 }
 
+// Many rows at once give the grid cell by cell gives: texts, shading of the fixed column,
+// column alignment, merged fixed rows, the grid grown, and the same picture once shown.
+TEST(FlexGridTest, RowsSetAtOnceMatchRowsSetCellByCell)
+{
+    const QVector<QStringList> rows{{"1", "a", "10.00"}, {"2", "", "5.00", "beyond the last column"}, {"3", "c"}};
+    FlexGrid byCell, atOnce;
+    for (FlexGrid* g : {&byCell, &atOnce}) {
+        titleBlock(*g, 3);
+        g->setColAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        g->resize(300, 300);
+        g->show();
+    }
+    byCell.setRows(5 + int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i)
+        for (int c = 0; c < std::min(3, int(rows[i].size())); ++c) byCell.setTextMatrix(5 + i, c, rows[i][c]);
+    atOnce.setTextRows(5, rows);
+    // Fixed rows keep merging their equal neighbours when set the same way.
+    byCell.setTextMatrix(1, 1, "Cash Book"), byCell.setTextMatrix(1, 2, "Cash Book");
+    atOnce.setTextRows(1, {{QString(), "Cash Book", "Cash Book"}});
+    byCell.setTextMatrix(1, 0, QString());
+
+    ASSERT_EQ(atOnce.rows(), byCell.rows());
+    for (int r = 0; r < byCell.rows(); ++r)
+        for (int c = 0; c < 3; ++c) {
+            SCOPED_TRACE(QStringLiteral("%1,%2").arg(r).arg(c).toStdString());
+            EXPECT_EQ(atOnce.textMatrix(r, c), byCell.textMatrix(r, c));
+            EXPECT_EQ(atOnce.cellAlignment(r, c), byCell.cellAlignment(r, c));
+            EXPECT_EQ(atOnce.mergedSpan(r, c), byCell.mergedSpan(r, c));
+            const QTableWidgetItem* a = atOnce.item(r, c);  // five fixed rows: grid row = table row
+            const QTableWidgetItem* b = byCell.item(r, c);
+            ASSERT_EQ(bool(a), bool(b));
+            if (a) EXPECT_EQ(a->flags(), b->flags());
+        }
+    EXPECT_EQ(atOnce.mergedSpan(1, 1), 2);
+    QApplication::processEvents();
+    EXPECT_EQ(atOnce.grab().toImage(), byCell.grab().toImage());
+}
+
 TEST(FlexGridTest, OneFixedRowStaysTheHeadingRowAcrossChanges)
 {
     FlexGrid g;

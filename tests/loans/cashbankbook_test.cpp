@@ -199,6 +199,82 @@ TEST_F(CashBookTest, KindsOfOneDateComeInTheirOrderAndABuildReplacesOnlyItsRows)
     EXPECT_EQ(value("SELECT Col2 FROM crptFields WHERE ReportType = 5").toString(), "another report");
 }
 
+// Rows whose record lacks a date, an amount, a number or its loan account are written as
+// the program has always written them: no date key or text, 0, and empty names.
+TEST_F(CashBookTest, RecordsWithMissingValuesAndAFailedBuild)
+{
+    insertRow("LoanRepayment", {{"Code", 1}, {"LoanCode", 99}, {"Date", "2011-04-02"}, {"ToPartyCode", 50},
+                                {"ExhibitionCode", 1}, {"IsInUse", true}, {"Amount", QVariant()}});
+    insertRow("Payments", {{"Code", 2}, {"Name", 4}, {"Partycode", "77"}, {"Amount", 15}, {"Date", "2011-04-03"},
+                           {"AccountCode", 50}, {"IsInUse", true}, {"SalePartyName", "TYPED"}});
+    // A date that is no date passes the range only as text beyond it; kept as written.
+    insertRow("Receipts", {{"Code", 3}, {"Name", 5}, {"Partycode", "70"}, {"Amount", 2.5}, {"Date", "2011-05"},
+                           {"AccountCode", 50}, {"IsInUse", true}});
+    const Fetched<int> written = crptLoanCashBankBook(db, input(QStringLiteral("50"), false));
+    ASSERT_TRUE(written.ok()) << written.failure.description.toStdString();
+    EXPECT_EQ(written.value, 3);
+    QSqlQuery q = sql("SELECT \"Group\", Col1, Col2, Col11, Col12, Col3, Col30 FROM crptFields WHERE ReportType = 4 "
+                      "AND UserCode = 3 ORDER BY rowid");
+    struct Expected {
+        QVariant group, date;
+        const char* particulars;
+        double withdrawal, deposit;
+    };
+    const Expected expected[] = {{"20110402", "02/04/11", "Rpt. No.  LN ", 0, 0},
+                                 {QVariant(), QVariant(), "Rec. 5 Ramesh", 0, 2.5},
+                                 {"20110403", "03/04/11", "Pay. 4 ", 15, 0}};
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.particulars);
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).isNull(), e.group.isNull());
+        EXPECT_EQ(q.value(0).toString(), e.group.toString());
+        EXPECT_EQ(q.value(1).isNull(), e.date.isNull());
+        EXPECT_EQ(q.value(1).toString(), e.date.toString());
+        EXPECT_EQ(q.value(2).toString(), e.particulars);
+        EXPECT_EQ(q.value(3).toDouble(), e.withdrawal);
+        EXPECT_EQ(q.value(4).toDouble(), e.deposit);
+        EXPECT_EQ(q.value(5).toString(), "");
+        EXPECT_FALSE(q.value(5).isNull());
+        EXPECT_EQ(q.value(6).toString(), "");
+    }
+    EXPECT_FALSE(q.next());
+    q.finish();
+
+    // A build failing after the old rows went keeps them, and the connection's settings.
+    const QVariant cache = value("PRAGMA cache_size");
+    sql("DROP TABLE ExpenseMain");
+    EXPECT_FALSE(crptLoanCashBankBook(db, input(QStringLiteral("50"), false)).ok());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM crptFields WHERE ReportType = 4 AND UserCode = 3").toInt(), 3);
+    EXPECT_EQ(value("PRAGMA cache_size"), cache);
+}
+
+// The book is read in the order SQLite itself gives the keys (NOCASE, NULL first, then
+// as written), whatever rows the partition holds.
+TEST_F(CashBookTest, ReadsInTheDatabasesOrderOfDateKeyAndKind)
+{
+    const QVariant null;
+    const QVariant keys[][2] = {
+        {"20110402", "Receipts "}, {"20110401", "Payments "}, {null, "Receipts "}, {"", "Receipts "},
+        {"20110402", "Loan Repayment"}, {"b", "x"}, {"B", "X"}, {"a", null}, {"20110401", "Payments "},
+        {"20110402", "Receipts "}, {"b", "X"}, {"2011040", "Z"}, {"é", "x"}, {"z", "x"}, {null, ""},
+    };
+    int n = 0;
+    for (const auto& k : keys)
+        insertRow("crptFields", {{"ReportType", 4}, {"UserCode", 3}, {"Group", k[0]}, {"SubGroup", k[1]},
+                                 {"Col2", QString::number(++n)}});
+    insertRow("crptFields", {{"ReportType", 4}, {"UserCode", 9}, {"Group", "1"}, {"Col2", "another user's"}});
+    QStringList expected;
+    QSqlQuery q = sql("SELECT Col2 FROM crptFields WHERE ReportType = 4 AND UserCode = 3 "
+                      "ORDER BY \"Group\", SubGroup, rowid");
+    while (q.next()) expected << q.value(0).toString();
+    const auto read = readCashBankBook(db, QStringLiteral("3"));
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(particulars(read.value), expected);
+    EXPECT_TRUE(read.value[0].group.isNull());
+    EXPECT_EQ(read.value[2].group, "");
+    EXPECT_FALSE(read.value[2].group.isNull());
+}
+
 TEST(CashBookGrid, ShowsEachDateOnceKeepsTheBalanceAndTotals)
 {
     const QVector<CashBookRow> rows{{"20110331", "Opening Balance", "01/04/11", "Opening Bal.", 0, 100},

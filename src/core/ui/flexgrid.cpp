@@ -569,11 +569,17 @@ QTableWidgetItem* FlexGrid::itemAt(int row, int col, bool create)
     if (r < 0 || r >= rowCount()) return nullptr;
     QTableWidgetItem* it = item(r, col);
     if (!it && create) {
-        it = new QTableWidgetItem;
-        if (m_align.contains(col)) it->setTextAlignment(m_align.value(col));
-        if (row < m_fixedRows || col < m_fixedCols) shadeFixed(it, r, col);
+        it = newItem(r, col);
         setItem(r, col, it);
     }
+    return it;
+}
+
+QTableWidgetItem* FlexGrid::newItem(int tableRow, int col) const
+{
+    auto* it = new QTableWidgetItem;
+    if (m_align.contains(col)) it->setTextAlignment(m_align.value(col));
+    if (tableRow + offset() < m_fixedRows || col < m_fixedCols) shadeFixed(it, tableRow, col);
     return it;
 }
 
@@ -626,6 +632,34 @@ Qt::Alignment FlexGrid::cellAlignment(int row, int col) const
 void FlexGrid::setCellAlignment(int row, int col, Qt::Alignment a)
 {
     if (QTableWidgetItem* it = itemAt(row, col, true)) it->setTextAlignment(a);
+}
+
+void FlexGrid::setTextRows(int firstRow, const QVector<QStringList>& rows)
+{
+    if (rows.isEmpty() || firstRow < offset()) return;
+    if (this->rows() < firstRow + int(rows.size())) setRows(firstRow + int(rows.size()));
+    {
+        // The views repaint once below instead of hearing of each cell.
+        const QSignalBlocker quiet(model());
+        for (int i = 0; i < rows.size(); ++i) {
+            const int r = firstRow + i - offset();
+            const int columns = std::min(columnCount(), int(rows[i].size()));
+            for (int c = 0; c < columns; ++c) {
+                QTableWidgetItem* it = item(r, c);
+                if (!it) {
+                    it = newItem(r, c);
+                    it->setText(rows[i][c]);
+                    setItem(r, c, it);
+                } else {
+                    it->setText(rows[i][c]);
+                }
+            }
+        }
+    }
+    for (int i = 0; i < rows.size(); ++i)
+        if (m_mergeRows.contains(firstRow + i)) mergeTexts(firstRow + i);
+    viewport()->update();
+    for (QTableView* b : bands()) b->viewport()->update();
 }
 
 int FlexGrid::addRow(const QStringList& texts)

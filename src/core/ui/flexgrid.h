@@ -49,6 +49,10 @@ public:
     void setTextMatrix(int row, int col, const QString& text);
     // Appends a data row with the given texts; returns its grid row.
     int addRow(const QStringList& texts);
+    // The texts of many rows from `firstRow` on, one list a row (texts beyond the last
+    // column left out), the grid grown to hold them: as setTextMatrix cell by cell, but
+    // without a notice to every view of the grid for each cell.
+    void setTextRows(int firstRow, const QVector<QStringList>& rows);
     // Removes every data row, keeping the headings.
     void clearRows() { setRows(m_fixedRows); }
 
@@ -140,6 +144,7 @@ private:
     void mirrorRows();
     void mirrorCells(int firstRow, int lastRow);
     QTableWidgetItem* itemAt(int row, int col, bool create);
+    QTableWidgetItem* newItem(int tableRow, int col) const;
     void shadeFixed(QTableWidgetItem* it, int tableRow, int col) const;
     void restyleFixedCells(int previousRows, int previousCols);
     void mergeTexts(int row);

@@ -76,10 +76,9 @@ void frmLoanCashBankBook::fillGrid()
     if (g.rows.isEmpty()) return;
     const int first = msgItem->rows();
     msgItem->setRows(first + int(g.rows.size()) + 1);
-    for (int i = 0; i < g.rows.size(); ++i)
-        for (int c = 0; c < kCashBookColumns; ++c) msgItem->setTextMatrix(first + i, c, g.rows[i][c]);
+    msgItem->setTextRows(first, g.rows);
     const int total = msgItem->rows() - 1;
-    for (int c = 0; c < kCashBookColumns; ++c) msgItem->setTextMatrix(total, c, g.total[c]);
+    msgItem->setTextRows(total, {g.total});
     for (int c = 2; c <= 5; ++c) msgItem->setCellFontBold(total, c, true);
     restGrid();
 }
