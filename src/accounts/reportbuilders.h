@@ -34,6 +34,16 @@ constexpr int kSaleSummaryDateWise = 110;
 constexpr int kUserCollectionSummary = 301;
 constexpr int kUserCollectionDetail = 302;
 
+// Purchases by supplier, brand and category; sale and purchase returns.
+constexpr int kPurchaseParty = 201;
+constexpr int kPurchaseBrand = 202;
+constexpr int kPurchaseCategory = 203;
+constexpr int kPurchaseSummary = 204;
+constexpr int kSaleReturnDetail = 261;
+constexpr int kSaleReturnSummary = 262;
+constexpr int kPurchaseReturnDetail = 281;
+constexpr int kPurchaseReturnSummary = 282;
+
 struct DateRange {
     QDate from;
     QDate to;

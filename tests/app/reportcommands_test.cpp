@@ -87,6 +87,58 @@ TEST_F(ReportCommandTest, SaleEntriesOpenTheirChooserAndListingForEveryUser)
     EXPECT_EQ(partition(101), QStringList{"S-9"});
 }
 
+TEST_F(ReportCommandTest, PurchaseAndReturnEntriesOpenTheirChooserAndListingForEveryUser)
+{
+    insertRow("PurchaseMain", {{"Code", 1}, {"Name", 4}, {"Date", "2019-06-30"}, {"PartyCode", ""},
+                               {"IsInUse", 1}, {"ExhibitionCode", 3}});
+    insertRow("SaleReturnMain", {{"Code", 1}, {"Name", 6}, {"Date", "2019-06-30"}, {"IsInUse", 1},
+                                 {"ExhibitionCode", 3}});
+    insertRow("crptFields", {{"ReportType", 282}, {"UserCode", 1}, {"Group", "purchase returns"}});
+    const struct {
+        const char* menu;
+        const char* caption;
+        int number;
+        const char* title;
+    } entries[] = {
+        {"mnuReportPurchaseSummary", "Purchase - Summary", 204, "Purchase Report - Summary"},
+        {"mnuReportPurchaseOrderByParty", "Purchase - Party", 201, "Purchase Report - Party"},
+        {"mnuReportPurchaseOrderByBrand", "Purchase - Brand", 202, "Purchase Report - Brand"},
+        {"mnuReportPurchaseOrderByCategory", "Purchase - Category", 203, "Purchase Report - Category"},
+        {"mnuReportSaleReturnSummary", "Sale - Summary", 262, "Sale Return Report - Summary"},
+    };
+    QStringList expected;
+    for (const auto& e : entries) {
+        bool seen = false;
+        onNextModal<frmRptDateFromTo>([&](frmRptDateFromTo* w) {
+            seen = true;
+            EXPECT_EQ(w->windowTitle(), e.caption);
+            EXPECT_FALSE(w->cmdPrinter->isVisible());
+            w->cmdScreen->click();
+        });
+        run(e.menu);
+        EXPECT_TRUE(seen) << e.menu;
+        expected << QStringLiteral("%1 (30/06/2019 - 30/06/2019)").arg(QLatin1String(e.title));
+    }
+    EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+    QStringList titles = listings();
+    titles.sort();
+    expected.sort();
+    EXPECT_EQ(titles, expected);
+    EXPECT_EQ(partition(204), QStringList{"30/06/2019"});
+    EXPECT_TRUE(partition(201).isEmpty()) << "a purchase without a party is not listed by supplier";
+    EXPECT_EQ(partition(262), QStringList{"30/06/2019"}) << "the sale return summary writes its own number";
+    EXPECT_EQ(partition(282), QStringList{"purchase returns"});
+
+    onNextModal<frmRptDateFromTo>([](frmRptDateFromTo* w) {
+        EXPECT_EQ(w->windowTitle(), "Sale - Summary");
+        w->cmdScreen->click();
+    });
+    run("mnuReportPurchaseReturnSummary");
+    EXPECT_TRUE(partition(282).isEmpty());
+    EXPECT_EQ(partition(262), QStringList{"30/06/2019"});
+    EXPECT_TRUE(listings().contains("Purchase Return Report - Summary (30/06/2019 - 30/06/2019)"));
+}
+
 TEST_F(ReportCommandTest, CloseMakesNoReport)
 {
     onNextModal<frmRptDateFromTo>([](frmRptDateFromTo* w) { w->cmdClose->click(); });

@@ -39,6 +39,14 @@ const DateReport kDateReports[] = {
     {"mnuReportSaleOrderByCategory", "Sale - Category", reportbuilders::kSaleCategory},
     {"mnuReportUserCollectionSummary", "User Collection", reportbuilders::kUserCollectionSummary},
     {"mnuReportUserCollectionDetail", "User Collection", reportbuilders::kUserCollectionDetail},
+    // Purchases and returns. Both return summaries share the chooser caption, but each
+    // writes its own report number, so neither replaces the other's rows.
+    {"mnuReportPurchaseSummary", "Purchase - Summary", reportbuilders::kPurchaseSummary},
+    {"mnuReportPurchaseOrderByParty", "Purchase - Party", reportbuilders::kPurchaseParty},
+    {"mnuReportPurchaseOrderByBrand", "Purchase - Brand", reportbuilders::kPurchaseBrand},
+    {"mnuReportPurchaseOrderByCategory", "Purchase - Category", reportbuilders::kPurchaseCategory},
+    {"mnuReportSaleReturnSummary", "Sale - Summary", reportbuilders::kSaleReturnSummary},
+    {"mnuReportPurchaseReturnSummary", "Sale - Summary", reportbuilders::kPurchaseReturnSummary},
 };
 
 struct StockReport {
