@@ -47,6 +47,20 @@ protected:
         for (auto* w : main->findChildren<frmRptGroupSubGroupListing*>()) titles << w->windowTitle();
         return titles;
     }
+    // Runs a date-range entry and asks its chooser for the report on screen; whether the
+    // chooser showed, captioned and without Printer.
+    bool runOnScreen(const char* menu, const char* caption)
+    {
+        bool seen = false;
+        onNextModal<frmRptDateFromTo>([&](frmRptDateFromTo* w) {
+            seen = true;
+            EXPECT_EQ(w->windowTitle(), caption);
+            EXPECT_FALSE(w->cmdPrinter->isVisible());
+            w->cmdScreen->click();
+        });
+        run(menu);
+        return seen;
+    }
 
 private:
     QDate m_today;
@@ -108,15 +122,7 @@ TEST_F(ReportCommandTest, PurchaseAndReturnEntriesOpenTheirChooserAndListingForE
     };
     QStringList expected;
     for (const auto& e : entries) {
-        bool seen = false;
-        onNextModal<frmRptDateFromTo>([&](frmRptDateFromTo* w) {
-            seen = true;
-            EXPECT_EQ(w->windowTitle(), e.caption);
-            EXPECT_FALSE(w->cmdPrinter->isVisible());
-            w->cmdScreen->click();
-        });
-        run(e.menu);
-        EXPECT_TRUE(seen) << e.menu;
+        EXPECT_TRUE(runOnScreen(e.menu, e.caption)) << e.menu;
         expected << QStringLiteral("%1 (30/06/2019 - 30/06/2019)").arg(QLatin1String(e.title));
     }
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
@@ -129,11 +135,7 @@ TEST_F(ReportCommandTest, PurchaseAndReturnEntriesOpenTheirChooserAndListingForE
     EXPECT_EQ(partition(262), QStringList{"30/06/2019"}) << "the sale return summary writes its own number";
     EXPECT_EQ(partition(282), QStringList{"purchase returns"});
 
-    onNextModal<frmRptDateFromTo>([](frmRptDateFromTo* w) {
-        EXPECT_EQ(w->windowTitle(), "Sale - Summary");
-        w->cmdScreen->click();
-    });
-    run("mnuReportPurchaseReturnSummary");
+    EXPECT_TRUE(runOnScreen("mnuReportPurchaseReturnSummary", "Sale - Summary"));
     EXPECT_TRUE(partition(282).isEmpty());
     EXPECT_EQ(partition(262), QStringList{"30/06/2019"});
     EXPECT_TRUE(listings().contains("Purchase Return Report - Summary (30/06/2019 - 30/06/2019)"));
