@@ -33,6 +33,12 @@ constexpr int kSaleSummary = 104;
 constexpr int kSaleSummaryDateWise = 110;
 constexpr int kUserCollectionSummary = 301;
 constexpr int kUserCollectionDetail = 302;
+// Sale and purchase detail; the VAT-era sale reports.
+constexpr int kSaleDetail = 106;
+constexpr int kSaleVATFree = 108;
+constexpr int kSaleCompositionScheme = 109;
+constexpr int kSaleVATSummary = 112;
+constexpr int kPurchaseDetail = 205;
 
 // Purchases by supplier, brand and category; sale and purchase returns.
 constexpr int kPurchaseParty = 201;
