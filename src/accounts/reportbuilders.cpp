@@ -4,6 +4,7 @@
 #include "core/sqlitestatement.h"
 #include "core/text.h"
 #include "reports/crptfieldsstore.h"
+#include "reports/documentrange.h"
 #include "stock/stockposting.h"
 
 #include <QHash>
@@ -62,12 +63,7 @@ QVariantList outValues(const OutRow& row, qsizetype extraColumns)
 QString documentCondition(const QString& alias, const Selection& selection, QVariantList* binds)
 {
     const DateRange& r = *selection.dates;
-    // The plain range on Date lets its index choose the rows; date() then keeps exactly
-    // the calendar days, whatever time a stored date carries.
-    *binds << selection.period << isoDate(r.from) << isoDate(r.to.addDays(1)) << isoDate(r.from) << isoDate(r.to);
-    return QStringLiteral("%1.IsInUse <> 0 AND %1.ExhibitionCode = ? AND %1.Date >= ? AND %1.Date < ? "
-                          "AND date(%1.Date) BETWEEN ? AND ?")
-        .arg(alias);
+    return reports::documentCondition(alias, r.from, r.to, selection.period, binds);
 }
 
 QString walkSql(const Source& s, const Selection& selection, QVariantList* binds)

@@ -33,6 +33,22 @@ constexpr int kSaleSummary = 104;
 constexpr int kSaleSummaryDateWise = 110;
 constexpr int kUserCollectionSummary = 301;
 constexpr int kUserCollectionDetail = 302;
+// Sale and purchase detail; the VAT-era sale reports.
+constexpr int kSaleDetail = 106;
+constexpr int kSaleVATFree = 108;
+constexpr int kSaleCompositionScheme = 109;
+constexpr int kSaleVATSummary = 112;
+constexpr int kPurchaseDetail = 205;
+
+// Purchases by supplier, brand and category; sale and purchase returns.
+constexpr int kPurchaseParty = 201;
+constexpr int kPurchaseBrand = 202;
+constexpr int kPurchaseCategory = 203;
+constexpr int kPurchaseSummary = 204;
+constexpr int kSaleReturnDetail = 261;
+constexpr int kSaleReturnSummary = 262;
+constexpr int kPurchaseReturnDetail = 281;
+constexpr int kPurchaseReturnSummary = 282;
 
 // The income and expense books.
 constexpr int kIncomeSummary = 401;

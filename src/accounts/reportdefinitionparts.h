@@ -19,6 +19,17 @@ QStringList lineColumns();
 ReportDefinition reportDefinition(int number, const char* builder, const char* title, Source source,
                                   RowMapper mapper);
 
+// The sale rows that the purchase and return listings repeat on their own tables.
+enum class LineGroup { SlipNo, Brand, Category };
+RowMapper saleLineRow(LineGroup by);
+// Every line of the range's documents, the documents in order of their RefferenceNo.
+Source linesByReference(const QString& headerTable, const QString& lineTable);
+// A bill's party: the party master's name when it has a party code, else its typed name.
+QString billParty(const SourceRow& r, Lookups& k);
+OutRow saleSummaryRow(const SourceRow& r, Lookups& k);
+// The range's documents alone, in an order ("" keeps the order of storage).
+Source billsInOrder(const QString& headerTable, const QString& order);
+
 // Purchases by supplier, brand and category; sale and purchase returns.
 QVector<ReportDefinition> purchaseReportDefinitions();
 // Sale and purchase detail with the GST split; the VAT-era reports.

@@ -36,11 +36,7 @@ ReportDefinition reportDefinition(int number, const char* builder, const char* t
     return s;
 }
 
-namespace {
-
 // ---- sale lines: 101, 102, 103
-
-enum class LineGroup { SlipNo, Brand, Category };
 
 RowMapper saleLineRow(LineGroup by)
 {
@@ -68,19 +64,26 @@ RowMapper saleLineRow(LineGroup by)
     };
 }
 
-Source saleLines()
+Source linesByReference(const QString& headerTable, const QString& lineTable)
 {
     Source s;
-    s.headerTable = QStringLiteral("SalesMain");
+    s.headerTable = headerTable;
     s.headerColumns = billColumns(QStringLiteral("h"));
     s.headerOrder = QStringLiteral("h.RefferenceNo");
-    s.lineTable = QStringLiteral("SalesSub");
+    s.lineTable = lineTable;
     s.lineColumns = lineColumns();
     s.lineLink = QStringLiteral("l.Code = h.Code");
     return s;
 }
 
 // ---- sale bills: 104, 110; user collection: 301, 302
+
+QString billParty(const SourceRow& r, Lookups& k)
+{
+    // A bill of a party names the party master's row; a bill without one, its typed name.
+    const double party = Val(r.h(BPartyCode).toString());
+    return party > 0 ? k.party(party) : r.h(BPartyName).toString();
+}
 
 OutRow saleSummaryRow(const SourceRow& r, Lookups& k)
 {
@@ -89,15 +92,24 @@ OutRow saleSummaryRow(const SourceRow& r, Lookups& k)
     o.subGroup = QStringLiteral("");
     o[1] = r.h(BName).toString();
     o[2] = r.h(BRefferenceNo).toString();
-    // A bill of a party names the party master's row; a bill without one, its typed name.
-    const QVariant party = r.h(BPartyCode);
-    o[3] = Val(party.toString()) > 0 ? k.party(Val(party.toString())) : r.h(BPartyName).toString();
+    o[3] = billParty(r, k);
     o[4] = money(r.h(BTotalAmount).toDouble());
     o[5] = money(r.h(BConcessionAmount).toDouble());
     o[6] = money(r.h(BOtherExpenses).toDouble());
     o.col11 = roundHalfAway(r.h(BNetAmount).toDouble());
     return o;
 }
+
+Source billsInOrder(const QString& headerTable, const QString& order)
+{
+    Source s;
+    s.headerTable = headerTable;
+    s.headerColumns = billColumns(QStringLiteral("h"));
+    s.headerOrder = order;
+    return s;
+}
+
+namespace {
 
 OutRow dateWiseRow(const SourceRow& r, Lookups&)
 {
@@ -108,15 +120,6 @@ OutRow dateWiseRow(const SourceRow& r, Lookups&)
     o[2] = r.h(BName).toString();
     o.col11 = r.h(BNetAmount).toDouble();
     return o;
-}
-
-Source saleBills(const QString& order)
-{
-    Source s;
-    s.headerTable = QStringLiteral("SalesMain");
-    s.headerColumns = billColumns(QStringLiteral("h"));
-    s.headerOrder = order;
-    return s;
 }
 
 // The user's name first, then the bill's columns.
@@ -189,19 +192,23 @@ Source tickedItems(StockBy by)
 QVector<ReportDefinition> makeDefinitions()
 {
     const auto def = reportDefinition;
+    const QString kSales = QStringLiteral("SalesMain");
+    const QString kSalesSub = QStringLiteral("SalesSub");
     return {
         def(kCurrentStockCategory, "ReportCurrentStockCategory", "Current Stock - Category",
              tickedItems(StockBy::Category), stockRow(StockBy::Category)),
         def(kCurrentStockBrand, "ReportCurrentStockBrand", "Current Stock - Brand", tickedItems(StockBy::Brand),
              stockRow(StockBy::Brand)),
-        def(kSaleSlipNo, "ReportSaleSlipNo", "Sale Report - Slip No", saleLines(), saleLineRow(LineGroup::SlipNo)),
-        def(kSaleBrand, "ReportSaleBrand", "Sale Report - Brand", saleLines(), saleLineRow(LineGroup::Brand)),
-        def(kSaleCategory, "ReportSaleCategory", "Sale Report - Category", saleLines(),
+        def(kSaleSlipNo, "ReportSaleSlipNo", "Sale Report - Slip No", linesByReference(kSales, kSalesSub),
+             saleLineRow(LineGroup::SlipNo)),
+        def(kSaleBrand, "ReportSaleBrand", "Sale Report - Brand", linesByReference(kSales, kSalesSub),
+             saleLineRow(LineGroup::Brand)),
+        def(kSaleCategory, "ReportSaleCategory", "Sale Report - Category", linesByReference(kSales, kSalesSub),
              saleLineRow(LineGroup::Category)),
-        def(kSaleSummary, "ReportSaleSummary", "Sales Report - Summary", saleBills(QStringLiteral("h.RefferenceNo")),
-             saleSummaryRow),
-        def(kSaleSummaryDateWise, "ReportSaleSummaryDateWise", "Sale Summary Date Wise", saleBills(QString()),
-             dateWiseRow),
+        def(kSaleSummary, "ReportSaleSummary", "Sales Report - Summary",
+             billsInOrder(kSales, QStringLiteral("h.RefferenceNo")), saleSummaryRow),
+        def(kSaleSummaryDateWise, "ReportSaleSummaryDateWise", "Sale Summary Date Wise",
+             billsInOrder(kSales, QString()), dateWiseRow),
         def(kUserCollectionSummary, "ReportUserCollectionSummary", "User Collection - Summary", userBills(),
              userCollectionRow),
         def(kUserCollectionDetail, "ReportUserCollectionDetail", "User Collection - Detail", userBills(),

@@ -2,6 +2,7 @@
 
 #include "core/db.h"
 #include "reports/crptfieldsstore.h"
+#include "reports/documentrange.h"
 
 namespace printing {
 
@@ -36,15 +37,15 @@ DetailReport makeSalesDetailReport(const QSqlDatabase& db, int reportType, const
         out.failure = {db::kErrGeneral, error, kProcedure};
         return out;
     }
-    // A date stored with its time of day still belongs to its day.
-    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE Date >= ? AND Date < ? AND IsInUse <> 0 "
-                                       "AND ExhibitionCode = ? ORDER BY Name")
-                            .arg(db::quoteName(table));
+    // The headers are chosen by the very condition the report's builder chose its
+    // documents with, so the window shows exactly the documents of the rows.
+    QVariantList binds;
+    const QString sql = QStringLiteral("SELECT * FROM %1 h WHERE %2 ORDER BY h.Name, h.Code")
+                            .arg(db::quoteName(table),
+                                 reports::documentCondition(QStringLiteral("h"), selection.from, selection.to,
+                                                            selection.period, &binds));
     reports::ReportTable headers, rows;
-    if (!reports::ReportTable::fromSql(db, sql,
-                                       {selection.from.toString(Qt::ISODate),
-                                        selection.to.addDays(1).toString(Qt::ISODate), selection.period.toLongLong()},
-                                       &headers, &error) ||
+    if (!reports::ReportTable::fromSql(db, sql, binds, &headers, &error) ||
         !reports::readCrptFields(db, reportType, userCode, &rows, &error)) {
         out.failure = {db::kErrGeneral, error, kProcedure};
         return out;

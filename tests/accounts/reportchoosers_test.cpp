@@ -56,9 +56,10 @@ protected:
     {
         onNextModal<W>(step);
         chooser.exec();
-        return reportbuilders::ui::runFromChooser(chooser, number, [this](int n, const QString& heading) {
-            opened << QStringLiteral("%1 %2").arg(n).arg(heading);
-        });
+        return reportbuilders::ui::runFromChooser(
+            chooser, number, [this](const reportbuilders::RunResult& run, const reportbuilders::Selection&) {
+                opened << QStringLiteral("%1 %2").arg(run.reportNo).arg(run.subHeading);
+            });
     }
 
     QStringList opened;

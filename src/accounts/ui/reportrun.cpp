@@ -22,7 +22,7 @@ bool run(int reportNo, const Selection& selection, const OpenReport& open)
         showFailure(result.failure);
         return false;
     }
-    if (open) open(result.reportNo, result.subHeading);
+    if (open) open(result, selection);
     return true;
 }
 

@@ -2,7 +2,8 @@
 // What a Report menu entry does once its chooser has closed: when the user confirmed,
 // run the report's builder on the chooser's selection and hand the rows to a new
 // window; a failure is shown and opens nothing.
-#include <QString>
+#include "accounts/reportbuilders.h"
+
 #include <functional>
 
 namespace reports::ui {
@@ -12,8 +13,9 @@ class frmRptList;
 
 namespace reportbuilders::ui {
 
-// Opens the window of a report's rows (the grouped listing in the program).
-using OpenReport = std::function<void(int reportNo, const QString& subHeading)>;
+// Opens the window of a run's rows: the run's target window, which for a detail report
+// shows the documents of the selection the run was given.
+using OpenReport = std::function<void(const RunResult& result, const Selection& selection)>;
 
 // Runs the report over the date chooser's range; false when the chooser declined or the
 // run failed.

@@ -10,6 +10,7 @@
 #include "printing/printreport.h"
 #include "printing/salereturnmemo.h"
 
+#include <QMdiSubWindow>
 #include <QVBoxLayout>
 
 namespace printing::ui {
@@ -142,6 +143,24 @@ RptViewerFrame* printBillLayout(BillLayout layout, const QString& billCode, cons
         return nullptr;
     }
     showChildWindow(window, near);
+    return window;
+}
+
+frmRptSalesDetail* openSalesDetail(int reportType, const QString& subHeading, const DetailSelection& selection,
+                                   const QWidget* near, const QSqlDatabase& db)
+{
+    auto* window = new frmRptSalesDetail;
+    window->intReportType = reportType;
+    window->strHeading = g_strCompanyName;
+    window->strSubHeading = subHeading;
+    Failure failure;
+    if (!window->setForm(selection, &failure, db)) {
+        delete window;
+        showFailure(failure);
+        return nullptr;
+    }
+    if (QMdiSubWindow* frame = showChildWindow(window, near)) frame->showMaximized();
+    else window->showMaximized();
     return window;
 }
 

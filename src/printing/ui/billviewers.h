@@ -151,6 +151,12 @@ private:
     bool m_filled = false;
 };
 
+// A report builder's hand-over: a new detail window of the user's rows of the report
+// and the documents of the selection the builder used, shown maximised as a child
+// window. A failure is shown and opens nothing. The window shown, or nullptr.
+frmRptSalesDetail* openSalesDetail(int reportType, const QString& subHeading, const DetailSelection& selection,
+                                   const QWidget* near = nullptr, const QSqlDatabase& db = g_cnnMain);
+
 // A bill window's print of a layout: writes the user's bill rows, fills a new viewer
 // window and shows it as a child window; "Nothing to print" or the failure's error box
 // otherwise, and no window. The window shown, or nullptr.

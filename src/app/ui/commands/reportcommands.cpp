@@ -1,9 +1,11 @@
 // Report menu: the current stock lists and the date-range reports. Each entry asks its
 // chooser for the selection; when the user confirms, the report's builder replaces the
-// user's rows of its number and a new listing window shows them.
+// user's rows of its number and a new window shows them: the grouped listing, or for a
+// detail report the detail window over the documents the builder chose.
 #include "accounts/reportbuilders.h"
 #include "accounts/ui/reportrun.h"
 #include "app/ui/commands/command.h"
+#include "printing/ui/billviewers.h"
 #include "reports/ui/groupsubgrouplistingwindow.h"
 #include "reports/ui/reportchoosers.h"
 #include "reports/ui/ticklistwindow.h"
@@ -14,11 +16,17 @@ namespace app::commands {
 
 namespace {
 
-reportbuilders::ui::OpenReport listingNear(QWidget* chooser)
+reportbuilders::ui::OpenReport reportWindowNear(QWidget* chooser)
 {
     QWidget* main = chooser->parentWidget();
-    return [main](int reportNo, const QString& subHeading) {
-        reports::ui::openGroupSubGroupListing(reportNo, subHeading, main);
+    return [main](const reportbuilders::RunResult& run, const reportbuilders::Selection& selection) {
+        if (run.target == reportbuilders::Target::Detail && selection.dates) {
+            // The detail window takes the very selection the builder chose its documents by.
+            printing::ui::openSalesDetail(run.reportNo, run.subHeading,
+                                          {selection.dates->from, selection.dates->to, selection.period}, main);
+            return;
+        }
+        reports::ui::openGroupSubGroupListing(run.reportNo, run.subHeading, main);
     };
 }
 
@@ -46,6 +54,22 @@ const DateReport kDateReports[] = {
     {"mnuReportIEExpenseSummary", "Expense - Summary", reportbuilders::kExpenseSummary},
     {"mnuReportIEExpenseDetail", "Expense - Detail", reportbuilders::kExpenseDetail},
     {"mnuReportIEExpenseHeadWise", "Expense - Head wise", reportbuilders::kExpenseHeadWise},
+    // Purchases and returns. Both return summaries share the chooser caption, but each
+    // writes its own report number, so neither replaces the other's rows.
+    {"mnuReportPurchaseSummary", "Purchase - Summary", reportbuilders::kPurchaseSummary},
+    {"mnuReportPurchaseOrderByParty", "Purchase - Party", reportbuilders::kPurchaseParty},
+    {"mnuReportPurchaseOrderByBrand", "Purchase - Brand", reportbuilders::kPurchaseBrand},
+    {"mnuReportPurchaseOrderByCategory", "Purchase - Category", reportbuilders::kPurchaseCategory},
+    {"mnuReportSaleReturnDetail", "Sale - Detail", reportbuilders::kSaleReturnDetail},
+    {"mnuReportSaleReturnSummary", "Sale - Summary", reportbuilders::kSaleReturnSummary},
+    {"mnuReportPurchaseReturnDetail", "Purchase Return - Detail", reportbuilders::kPurchaseReturnDetail},
+    {"mnuReportPurchaseReturnSummary", "Sale - Summary", reportbuilders::kPurchaseReturnSummary},
+    // Sale and purchase detail; the VAT-era sale reports.
+    {"mnuReportSaleDetail", "Sale - Detail", reportbuilders::kSaleDetail},
+    {"mnuReportSaleVATFree", "Sale - VAT Free", reportbuilders::kSaleVATFree, "mnuReportSaleVATFree"},
+    {"mnuReportSaleVATSummary", "Sale - VAT Summary", reportbuilders::kSaleVATSummary, "mnuReportSaleVATSummary"},
+    {"mnuReportSaleUnderCompositionScheme", "Sale - Composition Scheme", reportbuilders::kSaleCompositionScheme},
+    {"mnuReportPurchaseDetail", "Purchase - Detail", reportbuilders::kPurchaseDetail},
 };
 
 struct StockReport {
@@ -76,7 +100,7 @@ void reportcommands(CommandTable& table)
                                                        .afterShow =
                                                            [reportNo](frmRptDateFromTo* w) {
                                                                reportbuilders::ui::runFromChooser(*w, reportNo,
-                                                                                                  listingNear(w));
+                                                                                                  reportWindowNear(w));
                                                            }}),
                    .access = r.rightsName ? Access::asked(QLatin1String(r.rightsName)) : Access::open(),
                    .show = ShowAs::Dialog});
@@ -101,7 +125,7 @@ void reportcommands(CommandTable& table)
                                                  .afterShow =
                                                      [reportNo](frmRptList* w) {
                                                          reportbuilders::ui::runFromChooser(*w, reportNo,
-                                                                                            listingNear(w));
+                                                                                            reportWindowNear(w));
                                                      }}),
                    .show = ShowAs::Dialog});
     }
