@@ -12,14 +12,22 @@ namespace reportbuilders {
 
 namespace {
 
-enum NameTable { Brand, Category, Measurement, Party, NameTableCount };
+// The masters a look-up reads, each by its unique Code: the name and, for an item, its
+// MeasurementCode.
+enum NameTable { Brand, Category, Measurement, Party, Item, NameTableCount };
 
-const char* const kNameSql[NameTableCount] = {
-    "SELECT Name FROM MBrand WHERE Code = ? LIMIT 1",
-    "SELECT Name FROM MCategory WHERE Code = ? LIMIT 1",
-    "SELECT Name FROM MMeasurement WHERE Code = ? LIMIT 1",
-    "SELECT Name FROM MParty WHERE Code = ? LIMIT 1",
+struct Master {
+    const char* table;
+    const char* columns;
 };
+const Master kMasters[NameTableCount] = {
+    {"MBrand", "Name"}, {"MCategory", "Name"}, {"MMeasurement", "Name"}, {"MParty", "Name"},
+    {"MItemMaster", "Name, MeasurementCode"},
+};
+
+// A master is read whole, in one pass, once the codes looked up one by one reach this
+// share of its rows: a report over a year names most items, one over a day a few.
+constexpr double kWholeReadShare = 1.0 / 16;
 
 // A code as the masters compare it: a number. Blank (null, or text without a number)
 // reads as no code.
@@ -47,14 +55,17 @@ const QStringList kOutColumns = {
     QStringLiteral("Col11"),
 };
 
-QVariantList outValues(const OutRow& row)
+// One row to the writer in the order of kOutColumns, without a QVariant per value.
+bool writeRow(reports::CrptPartitionWriter& writer, const OutRow& row, QSqlError* error)
 {
-    QVariantList v;
-    v.reserve(kOutColumns.size());
-    v << row.group << row.subGroup;
-    for (const QString& c : row.col) v << c;
-    v << (row.col11 ? QVariant(*row.col11) : QVariant());
-    return v;
+    writer.addText(row.group);
+    writer.addText(row.subGroup);
+    for (const QString& c : row.col) writer.addText(c);
+    if (row.col11)
+        writer.addReal(*row.col11);
+    else
+        writer.addNull();
+    return writer.endRow(error);
 }
 
 // The document condition on one alias, with its values.
@@ -102,16 +113,74 @@ QString walkSql(const Source& s, const Selection& selection, QVariantList* binds
 struct Lookups::Cache {
     QSqlDatabase db;
     QString period;
-    db::SqliteStatement names[NameTableCount];
-    db::SqliteStatement item;
-    QHash<double, QString> known[NameTableCount];
-    struct Item {
+    struct Entry {
         QString name;
         QVariant measurementCode;
     };
-    QHash<double, Item> items;
+    struct Table {
+        db::SqliteStatement one;
+        QHash<double, Entry> known;
+        int misses = 0;
+        double rows = -1;    // an estimate, read at the first miss
+        bool whole = false;  // every row is in `known`
+    };
+    Table tables[NameTableCount];
     QHash<double, QString> qty;
+
+    // The row of the code; false with the statement's error.
+    bool fetch(int table, double key, Entry* out, QSqlError* error);
+    bool readWhole(int table, QSqlError* error);
 };
+
+bool Lookups::Cache::fetch(int table, double key, Entry* out, QSqlError* error)
+{
+    Table& t = tables[table];
+    const Master& m = kMasters[table];
+    if (t.rows < 0) {
+        db::SqliteStatement size;
+        if (!size.prepare(db, QStringLiteral("SELECT max(rowid) FROM %1").arg(QLatin1String(m.table))) ||
+            !size.run({}))
+            return *error = size.error(), false;
+        t.rows = size.value(0).toDouble();
+        size.finish();
+    }
+    if (++t.misses >= t.rows * kWholeReadShare) {
+        if (!readWhole(table, error)) return false;
+        *out = t.known.value(key);
+        return true;
+    }
+    if (!t.one.isPrepared() &&
+        !t.one.prepare(db, QStringLiteral("SELECT %1 FROM %2 WHERE Code = ? LIMIT 1")
+                               .arg(QLatin1String(m.columns), QLatin1String(m.table))))
+        return *error = t.one.error(), false;
+    if (!t.one.run({bindable(key)})) return *error = t.one.error(), false;
+    *out = t.one.hasRow() ? Entry{t.one.value(0).toString(), t.one.value(1)} : Entry{};
+    t.one.finish();
+    t.known.insert(key, *out);
+    return true;
+}
+
+bool Lookups::Cache::readWhole(int table, QSqlError* error)
+{
+    Table& t = tables[table];
+    const Master& m = kMasters[table];
+    db::SqliteStatement all;
+    if (!all.prepare(db, QStringLiteral("SELECT Code, %1 FROM %2 ORDER BY rowid")
+                             .arg(QLatin1String(m.columns), QLatin1String(m.table))) ||
+        !all.run({}))
+        return *error = all.error(), false;
+    for (bool row = all.hasRow(); row; row = all.next()) {
+        // Only a number can equal a code looked up; the first row of a code is the one a
+        // look-up by the code's index finds.
+        const QVariant code = all.value(0);
+        const int type = code.typeId();
+        if (type != QMetaType::LongLong && type != QMetaType::Double) continue;
+        t.known.insert(code.toDouble(), Entry{all.value(1).toString(), all.value(2)});
+    }
+    if (all.error().isValid()) return *error = all.error(), false;
+    t.whole = true;
+    return true;
+}
 
 Lookups::Lookups(const QSqlDatabase& db, const QString& period) : m_cache(std::make_unique<Cache>())
 {
@@ -125,53 +194,30 @@ QString Lookups::name(int table, const QVariant& code)
 {
     const std::optional<double> key = numericKey(code);
     if (!key || failure) return QString();
-    auto& known = m_cache->known[table];
-    if (auto it = known.constFind(*key); it != known.constEnd()) return *it;
-    db::SqliteStatement& q = m_cache->names[table];
-    if (!q.isPrepared() && !q.prepare(m_cache->db, QString::fromLatin1(kNameSql[table]))) {
-        failure = sqlFailure(q.error(), QStringLiteral("searchInConnection"));
+    Cache::Table& t = m_cache->tables[table];
+    if (auto it = t.known.constFind(*key); it != t.known.constEnd()) return it->name;
+    if (t.whole) return QString();
+    Cache::Entry found;
+    QSqlError error;
+    if (!m_cache->fetch(table, *key, &found, &error)) {
+        failure = sqlFailure(error, QStringLiteral("searchInConnection"));
         return QString();
     }
-    if (!q.run({bindable(*key)})) {
-        failure = sqlFailure(q.error(), QStringLiteral("searchInConnection"));
-        return QString();
-    }
-    const QString found = q.hasRow() ? q.value(0).toString() : QString();
-    q.finish();
-    known.insert(*key, found);
-    return found;
+    return found.name;
 }
 
 QString Lookups::brand(const QVariant& code) { return name(Brand, code); }
 QString Lookups::category(const QVariant& code) { return name(Category, code); }
 QString Lookups::measurement(const QVariant& code) { return name(Measurement, code); }
 QString Lookups::party(const QVariant& code) { return name(Party, code); }
-
-QString Lookups::item(const QVariant& code)
-{
-    const std::optional<double> key = numericKey(code);
-    if (!key || failure) return QString();
-    if (auto it = m_cache->items.constFind(*key); it != m_cache->items.constEnd()) return it->name;
-    db::SqliteStatement& q = m_cache->item;
-    if ((!q.isPrepared() &&
-         !q.prepare(m_cache->db, QStringLiteral("SELECT Name, MeasurementCode FROM MItemMaster WHERE Code = ? LIMIT 1"))) ||
-        !q.run({bindable(*key)})) {
-        failure = sqlFailure(q.error(), QStringLiteral("searchInConnection"));
-        return QString();
-    }
-    Cache::Item found;
-    if (q.hasRow()) found = {q.value(0).toString(), q.value(1)};
-    q.finish();
-    m_cache->items.insert(*key, found);
-    return found.name;
-}
+QString Lookups::item(const QVariant& code) { return name(Item, code); }
 
 QString Lookups::unitOfItem(const QVariant& itemCode)
 {
     item(itemCode);
     const std::optional<double> key = numericKey(itemCode);
     if (!key || failure) return QString();
-    return measurement(m_cache->items.value(*key).measurementCode);
+    return measurement(m_cache->tables[Item].known.value(*key).measurementCode);
 }
 
 QString Lookups::qtyInHand(const QVariant& itemCode)
@@ -270,7 +316,7 @@ RunResult runReport(const QSqlDatabase& db, const ReportDefinition& def, const S
             walk.finish();
             return fail(lookups.failure);
         }
-        if (!writer.append(outValues(out), &error)) {
+        if (!writeRow(writer, out, &error)) {
             walk.finish();
             return failSql(error);
         }
@@ -278,6 +324,7 @@ RunResult runReport(const QSqlDatabase& db, const ReportDefinition& def, const S
     }
     if (walk.error().isValid()) return failSql(walk.error());
     walk.finish();
+    if (!writer.flush(&error)) return failSql(error);
     if (!tx.commit()) return failSql(tx.lastError());
     result.ok = true;
     return result;

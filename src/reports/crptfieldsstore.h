@@ -58,34 +58,48 @@ bool readCrptFields(const QSqlDatabase& db, int reportType, const QString& userC
 // The columns of crptFields that listings read, for a listing that reads no rows.
 QStringList crptFieldsColumns();
 
-// Writes one partition row by row inside the caller's transaction, so that a report run
-// which fails part-way rolls back to the rows the partition had. The columns are fixed
-// for the writer and checked against crptFields before anything is written.
+// Writes one partition in bulk inside the caller's transaction, so that a report run
+// which fails part-way rolls back to the rows the partition had. Rows are held back and
+// go in by statements of many rows, each value bound by its position; flush() writes
+// what is held and must come before the caller's commit. The columns are fixed for the
+// writer and checked against crptFields before anything is written; the columns named
+// as empty text get '' in every row.
 class CrptPartitionWriter {
 public:
-    CrptPartitionWriter(const QSqlDatabase& db, int reportType, const QString& userCode, const QStringList& columns);
+    CrptPartitionWriter(const QSqlDatabase& db, int reportType, const QString& userCode, const QStringList& columns,
+                        const QStringList& emptyTextColumns = {});
     ~CrptPartitionWriter();
     CrptPartitionWriter(const CrptPartitionWriter&) = delete;
     CrptPartitionWriter& operator=(const CrptPartitionWriter&) = delete;
 
-    // Deletes the user's rows of the report. False with the error.
+    // Deletes the user's rows of the report, in one statement. False with the error.
     bool clear(QSqlError* error = nullptr);
-    // Adds one row: values in the order of the columns. False with the error.
+
+    // One row value by value, in the order of the columns, then endRow(). A null text
+    // is written as NULL, an empty one as ''.
+    void addText(const QString& text);
+    void addReal(double value);
+    void addNull();
+    void addValue(const QVariant& value);  // bound as db::SqliteStatement binds it
+    bool endRow(QSqlError* error = nullptr);
+
+    // One row: values in the order of the columns. False with the error.
     bool append(const QVariantList& values, QSqlError* error = nullptr);
 
+    // Writes the rows held back. False with the error.
+    bool flush(QSqlError* error = nullptr);
+
 private:
-    struct Statements;
-    QSqlDatabase m_db;
-    int m_reportType;
-    QVariant m_user;
-    QStringList m_columns;
-    std::unique_ptr<Statements> m_st;
+    struct State;
+    bool prepared(QSqlError& err);
+    bool write(int rows, QSqlError& err);
+    std::unique_ptr<State> m_st;
 };
 
 // ---- Large partitions (the cash and bank book) -------------------------------------------
 // Rows of a writer of many rows: the same columns in every row, values in that order,
-// and columns written as empty text in every row. One transaction, straight on the
-// connection's handle; on a failure the partition keeps the rows it had.
+// and columns written as empty text in every row. One transaction, through
+// CrptPartitionWriter; on a failure the partition keeps the rows it had.
 bool replaceCrptFieldsRows(const QSqlDatabase& db, int reportType, const QString& userCode,
                            const QStringList& columns, const QVector<QVariantList>& rows,
                            const QStringList& emptyTextColumns, QSqlError* error = nullptr);
