@@ -196,6 +196,12 @@ namespace {
 // enough to stay far below SQLite's limit of bound values for any set of columns.
 constexpr int kRowsPerInsert = 32;
 
+// Pages a writer's transaction may keep in memory before SQLite writes changed pages
+// out early: a partition is deleted and written in one transaction, and pages pushed
+// out to the log mid-way are changed again and written a second time. 16,384 pages of
+// 4 KiB bound the memory of the largest run to 64 MiB.
+constexpr int kSpillAfterPages = 16384;
+
 // The partition's two keys are the first two values of every row, bound once.
 QString insertSql(const QStringList& columns, const QStringList& emptyText, int rows)
 {
@@ -238,6 +244,7 @@ struct CrptPartitionWriter::State {
     QByteArray bytes;
     qsizetype rowStart = 0;  // the first cell of the row being added
     int rows = 0;
+    int spillBefore = -1;  // the connection's setting, given back when the writer goes
 
     void addBytes(db::BoundAs kind, const char* data, qsizetype size)
     {
@@ -266,7 +273,11 @@ CrptPartitionWriter::CrptPartitionWriter(const QSqlDatabase& db, int reportType,
     m_st->emptyText = emptyTextColumns;
 }
 
-CrptPartitionWriter::~CrptPartitionWriter() = default;
+CrptPartitionWriter::~CrptPartitionWriter()
+{
+    if (m_st->spillBefore >= 0)
+        db::exec(m_st->db, QStringLiteral("PRAGMA cache_spill=%1").arg(m_st->spillBefore));
+}
 
 bool CrptPartitionWriter::prepared(QSqlError& err)
 {
@@ -283,6 +294,14 @@ bool CrptPartitionWriter::prepared(QSqlError& err)
             return err = statement->error(), false;
     }
     m_st->checked = true;
+    db::SqliteStatement spill;
+    if (spill.prepare(m_st->db, QStringLiteral("PRAGMA cache_spill")) && spill.run({}) && spill.hasRow()) {
+        const int before = spill.value(0).toInt();
+        spill.finish();
+        if (before > 0 && before < kSpillAfterPages &&
+            db::exec(m_st->db, QStringLiteral("PRAGMA cache_spill=%1").arg(kSpillAfterPages)))
+            m_st->spillBefore = before;
+    }
     return true;
 }
 

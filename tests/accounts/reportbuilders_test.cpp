@@ -209,6 +209,32 @@ TEST_F(ReportBuilderTest, LinesOfABillRepeatItsSlipAndDateInOrderOfSlip)
     EXPECT_EQ(w[1].cols.mid(6, 4), QStringList({"12.50", "12.50", "0.00", "0.00"}));
 }
 
+TEST_F(ReportBuilderTest, ItemsAreNamedAlikeWhetherLookedUpOneByOneOrReadWhole)
+{
+    // Forty more items: the first few codes a run meets are looked up one by one, then
+    // the master is read whole; a code no item has stays empty either way.
+    insertRow("MMeasurement", {{"Code", 2}, {"Name", "Kg"}});
+    for (int i = 0; i < 40; ++i)
+        insertRow("MItemMaster", {{"Code", 100 + i}, {"Name", QStringLiteral("Item %1").arg(100 + i)},
+                                  {"MeasurementCode", i % 3 == 0 ? QVariant() : QVariant(1 + i % 2)}});
+    const int b = bill("1", kFrom);
+    QVector<int> codes{404, 100, 101};
+    for (int i = 102; i < 140; ++i) codes << i;
+    codes << 405 << 10;
+    for (int n = 0; n < codes.size(); ++n) line(b, {{"SlNo", n + 1}, {"ItemCode", codes[n]}});
+    ASSERT_TRUE(run(kSaleSlipNo).ok);
+    const QVector<Written> w = rows(kSaleSlipNo);
+    ASSERT_EQ(w.size(), codes.size());
+    for (int n = 0; n < codes.size(); ++n) {
+        const int code = codes[n];
+        const bool known = code >= 100 && code < 140;
+        const QString unit = !known || (code - 100) % 3 == 0 ? "" : (code - 100) % 2 == 0 ? "Nos" : "Kg";
+        EXPECT_EQ(w[n].cols[1], code == 10 ? "Ceiling Fan" : known ? QStringLiteral("Item %1").arg(code) : "") << code;
+        EXPECT_EQ(w[n].cols[5], code == 10 ? "Nos" : unit) << code;
+    }
+    EXPECT_EQ(messages.count(), 0);
+}
+
 // ---- bill summaries and user collections
 
 TEST_F(ReportBuilderTest, SummaryNamesThePartyByItsCodeOrTypedName)
