@@ -127,12 +127,16 @@ struct Lookups::Cache {
     Table tables[NameTableCount];
     QHash<double, QString> qty;
 
-    // The row of the code; false with the statement's error.
-    bool fetch(int table, double key, Entry* out, QSqlError* error);
+    // The row of a code, read once; null for a blank code, one no row has, or a failure
+    // (kept in *failure).
+    const Entry* find(int table, const QVariant& code, Failure* failure);
+    // Reads the row of the code into `known` (the whole master once many codes were
+    // asked for); false with the statement's error.
+    bool fetch(int table, double key, QSqlError* error);
     bool readWhole(int table, QSqlError* error);
 };
 
-bool Lookups::Cache::fetch(int table, double key, Entry* out, QSqlError* error)
+bool Lookups::Cache::fetch(int table, double key, QSqlError* error)
 {
     Table& t = tables[table];
     const Master& m = kMasters[table];
@@ -144,19 +148,14 @@ bool Lookups::Cache::fetch(int table, double key, Entry* out, QSqlError* error)
         t.rows = size.value(0).toDouble();
         size.finish();
     }
-    if (++t.misses >= t.rows * kWholeReadShare) {
-        if (!readWhole(table, error)) return false;
-        *out = t.known.value(key);
-        return true;
-    }
+    if (++t.misses >= t.rows * kWholeReadShare) return readWhole(table, error);
     if (!t.one.isPrepared() &&
         !t.one.prepare(db, QStringLiteral("SELECT %1 FROM %2 WHERE Code = ? LIMIT 1")
                                .arg(QLatin1String(m.columns), QLatin1String(m.table))))
         return *error = t.one.error(), false;
     if (!t.one.run({bindable(key)})) return *error = t.one.error(), false;
-    *out = t.one.hasRow() ? Entry{t.one.value(0).toString(), t.one.value(1)} : Entry{};
+    t.known.insert(key, t.one.hasRow() ? Entry{t.one.value(0).toString(), t.one.value(1)} : Entry{});
     t.one.finish();
-    t.known.insert(key, *out);
     return true;
 }
 
@@ -175,7 +174,8 @@ bool Lookups::Cache::readWhole(int table, QSqlError* error)
         const QVariant code = all.value(0);
         const int type = code.typeId();
         if (type != QMetaType::LongLong && type != QMetaType::Double) continue;
-        t.known.insert(code.toDouble(), Entry{all.value(1).toString(), all.value(2)});
+        const double key = code.toDouble();
+        if (!t.known.contains(key)) t.known.insert(key, Entry{all.value(1).toString(), all.value(2)});
     }
     if (all.error().isValid()) return *error = all.error(), false;
     t.whole = true;
@@ -190,20 +190,26 @@ Lookups::Lookups(const QSqlDatabase& db, const QString& period) : m_cache(std::m
 
 Lookups::~Lookups() = default;
 
-QString Lookups::name(int table, const QVariant& code)
+const Lookups::Cache::Entry* Lookups::Cache::find(int table, const QVariant& code, Failure* failure)
 {
     const std::optional<double> key = numericKey(code);
-    if (!key || failure) return QString();
-    Cache::Table& t = m_cache->tables[table];
-    if (auto it = t.known.constFind(*key); it != t.known.constEnd()) return it->name;
-    if (t.whole) return QString();
-    Cache::Entry found;
+    if (!key || *failure) return nullptr;
+    Table& t = tables[table];
+    if (auto it = t.known.constFind(*key); it != t.known.constEnd()) return &*it;
+    if (t.whole) return nullptr;
     QSqlError error;
-    if (!m_cache->fetch(table, *key, &found, &error)) {
-        failure = sqlFailure(error, QStringLiteral("searchInConnection"));
-        return QString();
+    if (!fetch(table, *key, &error)) {
+        *failure = sqlFailure(error, QStringLiteral("searchInConnection"));
+        return nullptr;
     }
-    return found.name;
+    auto it = t.known.constFind(*key);
+    return it == t.known.constEnd() ? nullptr : &*it;
+}
+
+QString Lookups::name(int table, const QVariant& code)
+{
+    const Cache::Entry* e = m_cache->find(table, code, &failure);
+    return e ? e->name : QString();
 }
 
 QString Lookups::brand(const QVariant& code) { return name(Brand, code); }
@@ -214,10 +220,8 @@ QString Lookups::item(const QVariant& code) { return name(Item, code); }
 
 QString Lookups::unitOfItem(const QVariant& itemCode)
 {
-    item(itemCode);
-    const std::optional<double> key = numericKey(itemCode);
-    if (!key || failure) return QString();
-    return measurement(m_cache->tables[Item].known.value(*key).measurementCode);
+    const Cache::Entry* e = m_cache->find(Item, itemCode, &failure);
+    return e ? measurement(e->measurementCode) : QString();
 }
 
 QString Lookups::qtyInHand(const QVariant& itemCode)
@@ -248,13 +252,25 @@ QString quantityText(double qty, double freeQty, double totalQty)
 QString dateColumn(const QVariant& storedDate)
 {
     // A listing writes a date per row: the stored YYYY-MM-DD is turned round directly,
-    // anything else goes through the program's date reading.
+    // into one new text, anything else goes through the program's date reading.
     const QString t = storedDate.toString();
-    const auto digit = [&t](int i) { return t.at(i).isDigit(); };
-    if (t.size() >= 10 && t.at(4) == u'-' && t.at(7) == u'-' && digit(0) && digit(1) && digit(2) && digit(3) &&
-        digit(5) && digit(6) && digit(8) && digit(9) &&
-        QDate(t.left(4).toInt(), t.mid(5, 2).toInt(), t.mid(8, 2).toInt()).isValid())
-        return t.mid(8, 2) + u'/' + t.mid(5, 2) + u'/' + t.left(4);
+    if (t.size() >= 10 && t.at(4) == u'-' && t.at(7) == u'-') {
+        const QChar* c = t.constData();
+        bool digits = true;
+        for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) digits = digits && c[i] >= u'0' && c[i] <= u'9';
+        const auto number = [c](int from, int count) {
+            int n = 0;
+            for (int i = from; i < from + count; ++i) n = n * 10 + (c[i].unicode() - u'0');
+            return n;
+        };
+        if (digits && QDate::isValid(number(0, 4), number(5, 2), number(8, 2))) {
+            QString out(10, Qt::Uninitialized);
+            QChar* o = out.data();
+            o[0] = c[8], o[1] = c[9], o[2] = u'/', o[3] = c[5], o[4] = c[6], o[5] = u'/';
+            o[6] = c[0], o[7] = c[1], o[8] = c[2], o[9] = c[3];
+            return out;
+        }
+    }
     return dateText(parseDate(t.left(10)));
 }
 

@@ -192,6 +192,18 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"BlankItemCodeEmptiesItem", {{"ItemCode", QVariant()}}, 103, 3, ""}),
     caseName<LineCase>);
 
+TEST(ReportDateColumnTest, TurnsTheStoredDateRoundAndReadsAnyOtherText)
+{
+    const std::pair<QVariant, QString> cases[] = {
+        {"2019-06-30", "30/06/2019"},          {"2019-06-30 18:30:00", "30/06/2019"},
+        {"2020-02-29", "29/02/2020"},          {"2019-02-29", ""},  // no such day
+        {"30/06/2019", "30/06/2019"},          {"2019-6-30", ""},
+        {"20a9-06-30", ""},                    {QVariant(), ""},
+        {QDate(2019, 4, 1), "01/04/2019"},
+    };
+    for (const auto& [stored, shown] : cases) EXPECT_EQ(dateColumn(stored), shown) << stored.toString().toStdString();
+}
+
 TEST_F(ReportBuilderTest, LinesOfABillRepeatItsSlipAndDateInOrderOfSlip)
 {
     const int b = bill("B-2", QDate(2019, 5, 3));
