@@ -13,14 +13,22 @@ namespace reportbuilders {
 
 namespace {
 
-enum NameTable { Brand, Category, Measurement, Party, NameTableCount };
+// The masters a look-up reads, each by its unique Code: the name and, for an item, its
+// MeasurementCode.
+enum NameTable { Brand, Category, Measurement, Party, Item, NameTableCount };
 
-const char* const kNameSql[NameTableCount] = {
-    "SELECT Name FROM MBrand WHERE Code = ? LIMIT 1",
-    "SELECT Name FROM MCategory WHERE Code = ? LIMIT 1",
-    "SELECT Name FROM MMeasurement WHERE Code = ? LIMIT 1",
-    "SELECT Name FROM MParty WHERE Code = ? LIMIT 1",
+struct Master {
+    const char* table;
+    const char* columns;
 };
+const Master kMasters[NameTableCount] = {
+    {"MBrand", "Name"}, {"MCategory", "Name"}, {"MMeasurement", "Name"}, {"MParty", "Name"},
+    {"MItemMaster", "Name, MeasurementCode"},
+};
+
+// A master is read whole, in one pass, once the codes looked up one by one reach this
+// share of its rows: a report over a year names most items, one over a day a few.
+constexpr double kWholeReadShare = 1.0 / 16;
 
 // A code as the masters compare it: a number. Blank (null, or text without a number)
 // reads as no code.
@@ -48,15 +56,20 @@ const QStringList kOutColumns = {
     QStringLiteral("Col11"),
 };
 
-QVariantList outValues(const OutRow& row, qsizetype extraColumns)
+// One row to the writer in the order of kOutColumns and then the definition's extra
+// columns, without a QVariant per text.
+bool writeRow(reports::CrptPartitionWriter& writer, const OutRow& row, qsizetype extraColumns, QSqlError* error)
 {
-    QVariantList v;
-    v.reserve(kOutColumns.size() + extraColumns);
-    v << row.group << row.subGroup;
-    for (const QString& c : row.col) v << c;
-    v << (row.col11 ? QVariant(*row.col11) : QVariant());
-    for (qsizetype i = 0; i < extraColumns; ++i) v << (i < row.extra.size() ? row.extra.at(i) : QVariant());
-    return v;
+    writer.addText(row.group);
+    writer.addText(row.subGroup);
+    for (const QString& c : row.col) writer.addText(c);
+    if (row.col11)
+        writer.addReal(*row.col11);
+    else
+        writer.addNull();
+    for (qsizetype i = 0; i < extraColumns; ++i)
+        writer.addValue(i < row.extra.size() ? row.extra.at(i) : QVariant());
+    return writer.endRow(error);
 }
 
 // The document condition on one alias, with its values.
@@ -99,16 +112,74 @@ QString walkSql(const Source& s, const Selection& selection, QVariantList* binds
 struct Lookups::Cache {
     QSqlDatabase db;
     QString period;
-    db::SqliteStatement names[NameTableCount];
-    db::SqliteStatement item;
-    QHash<double, QString> known[NameTableCount];
-    struct Item {
+    struct Entry {
         QString name;
         QVariant measurementCode;
     };
-    QHash<double, Item> items;
+    struct Table {
+        db::SqliteStatement one;
+        QHash<double, Entry> known;
+        int misses = 0;
+        double rows = -1;    // an estimate, read at the first miss
+        bool whole = false;  // every row is in `known`
+    };
+    Table tables[NameTableCount];
     QHash<double, QString> qty;
+
+    // The row of a code, read once; null for a blank code, one no row has, or a failure
+    // (kept in *failure).
+    const Entry* find(int table, const QVariant& code, Failure* failure);
+    // Reads the row of the code into `known` (the whole master once many codes were
+    // asked for); false with the statement's error.
+    bool fetch(int table, double key, QSqlError* error);
+    bool readWhole(int table, QSqlError* error);
 };
+
+bool Lookups::Cache::fetch(int table, double key, QSqlError* error)
+{
+    Table& t = tables[table];
+    const Master& m = kMasters[table];
+    if (t.rows < 0) {
+        db::SqliteStatement size;
+        if (!size.prepare(db, QStringLiteral("SELECT max(rowid) FROM %1").arg(QLatin1String(m.table))) ||
+            !size.run({}))
+            return *error = size.error(), false;
+        t.rows = size.value(0).toDouble();
+        size.finish();
+    }
+    if (++t.misses >= t.rows * kWholeReadShare) return readWhole(table, error);
+    if (!t.one.isPrepared() &&
+        !t.one.prepare(db, QStringLiteral("SELECT %1 FROM %2 WHERE Code = ? LIMIT 1")
+                               .arg(QLatin1String(m.columns), QLatin1String(m.table))))
+        return *error = t.one.error(), false;
+    if (!t.one.run({bindable(key)})) return *error = t.one.error(), false;
+    t.known.insert(key, t.one.hasRow() ? Entry{t.one.value(0).toString(), t.one.value(1)} : Entry{});
+    t.one.finish();
+    return true;
+}
+
+bool Lookups::Cache::readWhole(int table, QSqlError* error)
+{
+    Table& t = tables[table];
+    const Master& m = kMasters[table];
+    db::SqliteStatement all;
+    if (!all.prepare(db, QStringLiteral("SELECT Code, %1 FROM %2 ORDER BY rowid")
+                             .arg(QLatin1String(m.columns), QLatin1String(m.table))) ||
+        !all.run({}))
+        return *error = all.error(), false;
+    for (bool row = all.hasRow(); row; row = all.next()) {
+        // Only a number can equal a code looked up; the first row of a code is the one a
+        // look-up by the code's index finds.
+        const QVariant code = all.value(0);
+        const int type = code.typeId();
+        if (type != QMetaType::LongLong && type != QMetaType::Double) continue;
+        const double key = code.toDouble();
+        if (!t.known.contains(key)) t.known.insert(key, Entry{all.value(1).toString(), all.value(2)});
+    }
+    if (all.error().isValid()) return *error = all.error(), false;
+    t.whole = true;
+    return true;
+}
 
 Lookups::Lookups(const QSqlDatabase& db, const QString& period) : m_cache(std::make_unique<Cache>())
 {
@@ -118,57 +189,38 @@ Lookups::Lookups(const QSqlDatabase& db, const QString& period) : m_cache(std::m
 
 Lookups::~Lookups() = default;
 
-QString Lookups::name(int table, const QVariant& code)
+const Lookups::Cache::Entry* Lookups::Cache::find(int table, const QVariant& code, Failure* failure)
 {
     const std::optional<double> key = numericKey(code);
-    if (!key || failure) return QString();
-    auto& known = m_cache->known[table];
-    if (auto it = known.constFind(*key); it != known.constEnd()) return *it;
-    db::SqliteStatement& q = m_cache->names[table];
-    if (!q.isPrepared() && !q.prepare(m_cache->db, QString::fromLatin1(kNameSql[table]))) {
-        failure = sqlFailure(q.error(), QStringLiteral("searchInConnection"));
-        return QString();
+    if (!key || *failure) return nullptr;
+    Table& t = tables[table];
+    if (auto it = t.known.constFind(*key); it != t.known.constEnd()) return &*it;
+    if (t.whole) return nullptr;
+    QSqlError error;
+    if (!fetch(table, *key, &error)) {
+        *failure = sqlFailure(error, QStringLiteral("searchInConnection"));
+        return nullptr;
     }
-    if (!q.run({bindable(*key)})) {
-        failure = sqlFailure(q.error(), QStringLiteral("searchInConnection"));
-        return QString();
-    }
-    const QString found = q.hasRow() ? q.value(0).toString() : QString();
-    q.finish();
-    known.insert(*key, found);
-    return found;
+    auto it = t.known.constFind(*key);
+    return it == t.known.constEnd() ? nullptr : &*it;
+}
+
+QString Lookups::name(int table, const QVariant& code)
+{
+    const Cache::Entry* e = m_cache->find(table, code, &failure);
+    return e ? e->name : QString();
 }
 
 QString Lookups::brand(const QVariant& code) { return name(Brand, code); }
 QString Lookups::category(const QVariant& code) { return name(Category, code); }
 QString Lookups::measurement(const QVariant& code) { return name(Measurement, code); }
 QString Lookups::party(const QVariant& code) { return name(Party, code); }
-
-QString Lookups::item(const QVariant& code)
-{
-    const std::optional<double> key = numericKey(code);
-    if (!key || failure) return QString();
-    if (auto it = m_cache->items.constFind(*key); it != m_cache->items.constEnd()) return it->name;
-    db::SqliteStatement& q = m_cache->item;
-    if ((!q.isPrepared() &&
-         !q.prepare(m_cache->db, QStringLiteral("SELECT Name, MeasurementCode FROM MItemMaster WHERE Code = ? LIMIT 1"))) ||
-        !q.run({bindable(*key)})) {
-        failure = sqlFailure(q.error(), QStringLiteral("searchInConnection"));
-        return QString();
-    }
-    Cache::Item found;
-    if (q.hasRow()) found = {q.value(0).toString(), q.value(1)};
-    q.finish();
-    m_cache->items.insert(*key, found);
-    return found.name;
-}
+QString Lookups::item(const QVariant& code) { return name(Item, code); }
 
 QString Lookups::unitOfItem(const QVariant& itemCode)
 {
-    item(itemCode);
-    const std::optional<double> key = numericKey(itemCode);
-    if (!key || failure) return QString();
-    return measurement(m_cache->items.value(*key).measurementCode);
+    const Cache::Entry* e = m_cache->find(Item, itemCode, &failure);
+    return e ? measurement(e->measurementCode) : QString();
 }
 
 QString Lookups::qtyInHand(const QVariant& itemCode)
@@ -199,13 +251,25 @@ QString quantityText(double qty, double freeQty, double totalQty)
 QString dateColumn(const QVariant& storedDate)
 {
     // A listing writes a date per row: the stored YYYY-MM-DD is turned round directly,
-    // anything else goes through the program's date reading.
+    // into one new text, anything else goes through the program's date reading.
     const QString t = storedDate.toString();
-    const auto digit = [&t](int i) { return t.at(i).isDigit(); };
-    if (t.size() >= 10 && t.at(4) == u'-' && t.at(7) == u'-' && digit(0) && digit(1) && digit(2) && digit(3) &&
-        digit(5) && digit(6) && digit(8) && digit(9) &&
-        QDate(t.left(4).toInt(), t.mid(5, 2).toInt(), t.mid(8, 2).toInt()).isValid())
-        return t.mid(8, 2) + u'/' + t.mid(5, 2) + u'/' + t.left(4);
+    if (t.size() >= 10 && t.at(4) == u'-' && t.at(7) == u'-') {
+        const QChar* c = t.constData();
+        bool digits = true;
+        for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) digits = digits && c[i] >= u'0' && c[i] <= u'9';
+        const auto number = [c](int from, int count) {
+            int n = 0;
+            for (int i = from; i < from + count; ++i) n = n * 10 + (c[i].unicode() - u'0');
+            return n;
+        };
+        if (digits && QDate::isValid(number(0, 4), number(5, 2), number(8, 2))) {
+            QString out(10, Qt::Uninitialized);
+            QChar* o = out.data();
+            o[0] = c[8], o[1] = c[9], o[2] = u'/', o[3] = c[5], o[4] = c[6], o[5] = u'/';
+            o[6] = c[0], o[7] = c[1], o[8] = c[2], o[9] = c[3];
+            return out;
+        }
+    }
     return dateText(parseDate(t.left(10)));
 }
 
@@ -267,7 +331,7 @@ RunResult runReport(const QSqlDatabase& db, const ReportDefinition& def, const S
             walk.finish();
             return fail(lookups.failure);
         }
-        if (!writer.append(outValues(out, def.extraColumns.size()), &error)) {
+        if (!writeRow(writer, out, def.extraColumns.size(), &error)) {
             walk.finish();
             return failSql(error);
         }
@@ -275,6 +339,7 @@ RunResult runReport(const QSqlDatabase& db, const ReportDefinition& def, const S
     }
     if (walk.error().isValid()) return failSql(walk.error());
     walk.finish();
+    if (!writer.flush(&error)) return failSql(error);
     if (!tx.commit()) return failSql(tx.lastError());
     result.ok = true;
     return result;

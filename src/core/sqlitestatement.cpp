@@ -20,18 +20,34 @@ sqlite3* handleOf(const QSqlDatabase& db)
     return *static_cast<sqlite3* const*>(h.constData());
 }
 
-// QSqlQuery binds empty-but-null text and bytes as NULL; so does this.
-bool isNullValue(const QVariant& v)
+}  // namespace
+
+BoundAs boundAs(const QVariant& v)
 {
-    if (v.isNull()) return true;
+    // QSqlQuery binds empty-but-null text and bytes as NULL; so does this.
+    if (v.isNull()) return BoundAs::Null;
     switch (v.typeId()) {
-    case QMetaType::QString: return static_cast<const QString*>(v.constData())->isNull();
-    case QMetaType::QByteArray: return static_cast<const QByteArray*>(v.constData())->isNull();
-    default: return false;
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long: return BoundAs::Integer;
+    case QMetaType::ULongLong:
+    case QMetaType::ULong:
+    case QMetaType::Double:
+    case QMetaType::Float: return BoundAs::Real;
+    case QMetaType::QString:
+        return static_cast<const QString*>(v.constData())->isNull() ? BoundAs::Null : BoundAs::Text;
+    case QMetaType::QByteArray:
+        return static_cast<const QByteArray*>(v.constData())->isNull() ? BoundAs::Null : BoundAs::Bytes;
+    default: return BoundAs::OtherText;
     }
 }
-
-}  // namespace
 
 SqliteStatement::~SqliteStatement() { sqlite3_finalize(m_stmt); }
 
@@ -59,28 +75,16 @@ bool SqliteStatement::prepare(const QSqlDatabase& db, const QString& sql)
 bool SqliteStatement::bind(int index, const QVariant& v)
 {
     const int at = index + 1;
-    if (isNullValue(v)) return sqlite3_bind_null(m_stmt, at) == SQLITE_OK;
-    switch (v.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Long: return sqlite3_bind_int64(m_stmt, at, v.toLongLong()) == SQLITE_OK;
-    case QMetaType::ULongLong:
-    case QMetaType::ULong:
-    case QMetaType::Double:
-    case QMetaType::Float: return sqlite3_bind_double(m_stmt, at, v.toDouble()) == SQLITE_OK;
-    case QMetaType::QByteArray: {
+    switch (boundAs(v)) {
+    case BoundAs::Null: return sqlite3_bind_null(m_stmt, at) == SQLITE_OK;
+    case BoundAs::Integer: return sqlite3_bind_int64(m_stmt, at, v.toLongLong()) == SQLITE_OK;
+    case BoundAs::Real: return sqlite3_bind_double(m_stmt, at, v.toDouble()) == SQLITE_OK;
+    case BoundAs::Bytes: {
         const auto* bytes = static_cast<const QByteArray*>(v.constData());
         return sqlite3_bind_blob64(m_stmt, at, bytes->constData(), sqlite3_uint64(bytes->size()), SQLITE_STATIC)
                == SQLITE_OK;
     }
-    case QMetaType::QString: {
+    case BoundAs::Text: {
         // Handed over in the data file's own encoding, so that SQLite need not convert
         // (and allocate for) each text of a row; the buffer stays until the next run.
         const auto* s = static_cast<const QString*>(v.constData());
@@ -92,12 +96,55 @@ bool SqliteStatement::bind(int index, const QVariant& v)
         return sqlite3_bind_text(m_stmt, at, utf8.constData(), int(end - utf8.constData()), SQLITE_STATIC)
                == SQLITE_OK;
     }
-    default: {
+    case BoundAs::OtherText: {
         const QString s = v.toString();
         return sqlite3_bind_text16(m_stmt, at, s.utf16(), int(s.size() * sizeof(QChar)), SQLITE_TRANSIENT)
                == SQLITE_OK;
     }
     }
+    return false;
+}
+
+bool SqliteStatement::bindNull(int index)
+{
+    return m_stmt && (sqlite3_bind_null(m_stmt, index + 1) == SQLITE_OK ||
+                      failed(sqlite3_errcode(m_db), QStringLiteral("Unable to bind parameters")));
+}
+
+bool SqliteStatement::bindInteger(int index, qint64 v)
+{
+    return m_stmt && (sqlite3_bind_int64(m_stmt, index + 1, v) == SQLITE_OK ||
+                      failed(sqlite3_errcode(m_db), QStringLiteral("Unable to bind parameters")));
+}
+
+bool SqliteStatement::bindReal(int index, double v)
+{
+    return m_stmt && (sqlite3_bind_double(m_stmt, index + 1, v) == SQLITE_OK ||
+                      failed(sqlite3_errcode(m_db), QStringLiteral("Unable to bind parameters")));
+}
+
+bool SqliteStatement::bindUtf8(int index, const char* text, qsizetype size)
+{
+    return m_stmt && (sqlite3_bind_text64(m_stmt, index + 1, text, sqlite3_uint64(size), SQLITE_STATIC, SQLITE_UTF8)
+                              == SQLITE_OK ||
+                      failed(sqlite3_errcode(m_db), QStringLiteral("Unable to bind parameters")));
+}
+
+bool SqliteStatement::bindBytes(int index, const char* data, qsizetype size)
+{
+    return m_stmt && (sqlite3_bind_blob64(m_stmt, index + 1, data, sqlite3_uint64(size), SQLITE_STATIC) == SQLITE_OK ||
+                      failed(sqlite3_errcode(m_db), QStringLiteral("Unable to bind parameters")));
+}
+
+bool SqliteStatement::step()
+{
+    m_hasRow = false;
+    m_error = QSqlError();
+    if (!m_stmt) return failed(SQLITE_MISUSE, QStringLiteral("Unable to execute statement"));
+    const int rc = sqlite3_step(m_stmt);
+    const int code = sqlite3_reset(m_stmt);
+    if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
+    return failed(code == SQLITE_OK ? rc : code, QStringLiteral("Unable to fetch row"));
 }
 
 bool SqliteStatement::run(const QVariantList& values)

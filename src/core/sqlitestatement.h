@@ -17,6 +17,11 @@ struct sqlite3_stmt;
 
 namespace db {
 
+// How a value is bound: NULL (a null value, null text or null bytes), a whole number
+// (integral types and truth values), a real, text, bytes, or the text of any other value.
+enum class BoundAs { Null, Integer, Real, Text, Bytes, OtherText };
+BoundAs boundAs(const QVariant& v);
+
 class SqliteStatement {
 public:
     SqliteStatement() = default;
@@ -55,6 +60,17 @@ public:
     // A text column's UTF-8 as stored, without a copy: valid until the next step. Null for
     // a NULL column.
     QByteArrayView utf8(int column) const;
+
+    // Binding value by value, for a writer of many rows that has its values typed: by
+    // position from 0, no QVariant per value. A text or bytes are bound from the caller's
+    // buffer, which must stay until step(). step() runs the statement to its end and
+    // leaves it ready for the next binding; false with error() set.
+    bool bindNull(int index);
+    bool bindInteger(int index, qint64 v);
+    bool bindReal(int index, double v);
+    bool bindUtf8(int index, const char* text, qsizetype size);
+    bool bindBytes(int index, const char* data, qsizetype size);
+    bool step();
 
 private:
     bool bind(int index, const QVariant& v);

@@ -6,6 +6,8 @@
 
 #include <QHash>
 #include <QSet>
+#include <QStringEncoder>
+#include <cstring>
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -187,60 +189,235 @@ QStringList crptFieldsColumns()
     return out;
 }
 
-struct CrptPartitionWriter::Statements {
-    db::SqliteStatement insert;
+// ---- The bulk writer --------------------------------------------------------------------
+
+namespace {
+
+// Rows per INSERT: large enough that a statement's own cost is spread thin, small
+// enough to stay far below SQLite's limit of bound values for any set of columns.
+constexpr int kRowsPerInsert = 32;
+
+// Pages a writer's transaction may keep in memory before SQLite writes changed pages
+// out early: a partition is deleted and written in one transaction, and pages pushed
+// out to the log mid-way are changed again and written a second time. 16,384 pages of
+// 4 KiB bound the memory of the largest run to 64 MiB.
+constexpr int kSpillAfterPages = 16384;
+
+// The partition's two keys are the first two values of every row, bound once.
+QString insertSql(const QStringList& columns, const QStringList& emptyText, int rows)
+{
+    QStringList names{QStringLiteral("ReportType"), QStringLiteral("UserCode")};
+    for (const QString& c : columns + emptyText) names << db::quoteName(c);
+    QStringList tuples;
+    int at = 3;
+    for (int r = 0; r < rows; ++r) {
+        QStringList values{QStringLiteral("?1"), QStringLiteral("?2")};
+        for (qsizetype c = 0; c < columns.size(); ++c) values << u'?' + QString::number(at++);
+        values += QStringList(emptyText.size(), QStringLiteral("''"));
+        tuples << u'(' + values.join(QStringLiteral(", ")) + u')';
+    }
+    return QStringLiteral("INSERT INTO crptFields (%1) VALUES %2")
+        .arg(names.join(QStringLiteral(", ")), tuples.join(QStringLiteral(", ")));
+}
+
+}  // namespace
+
+struct CrptPartitionWriter::State {
+    QSqlDatabase db;
+    int reportType = 0;
+    double user = 0;
+    QStringList columns;
+    QStringList emptyText;
+    bool checked = false;
+    db::SqliteStatement chunk;  // kRowsPerInsert rows
+    db::SqliteStatement single; // the last few rows, one at a time
+
+    // The rows held back, value after value; texts and bytes are kept as UTF-8 in
+    // `bytes`, where their places stay valid however the buffer grows.
+    struct Cell {
+        db::BoundAs kind;
+        double real;
+        qint64 integer;
+        qsizetype at;
+        qsizetype size;
+    };
+    std::vector<Cell> cells;
+    QByteArray bytes;
+    qsizetype rowStart = 0;  // the first cell of the row being added
+    int rows = 0;
+    int spillBefore = -1;  // the connection's setting, given back when the writer goes
+
+    void addBytes(db::BoundAs kind, const char* data, qsizetype size)
+    {
+        const qsizetype at = extend(size);
+        if (size > 0) std::memcpy(bytes.data() + at, data, size_t(size));
+        cells.push_back({kind, 0, 0, at, size});
+    }
+    // `size` more bytes at the end, the buffer growing by doubling; where they start.
+    qsizetype extend(qsizetype size)
+    {
+        const qsizetype at = bytes.size();
+        if (at + size > bytes.capacity()) bytes.reserve(std::max(bytes.capacity() * 2, at + size + 4096));
+        bytes.resize(at + size);
+        return at;
+    }
 };
 
 CrptPartitionWriter::CrptPartitionWriter(const QSqlDatabase& db, int reportType, const QString& userCode,
-                                         const QStringList& columns)
-    : m_db(db), m_reportType(reportType), m_user(userKey(userCode)), m_columns(columns),
-      m_st(std::make_unique<Statements>())
+                                         const QStringList& columns, const QStringList& emptyTextColumns)
+    : m_st(std::make_unique<State>())
 {
+    m_st->db = db;
+    m_st->reportType = reportType;
+    m_st->user = userKey(userCode).toDouble();
+    m_st->columns = columns;
+    m_st->emptyText = emptyTextColumns;
 }
 
-CrptPartitionWriter::~CrptPartitionWriter() = default;
+CrptPartitionWriter::~CrptPartitionWriter()
+{
+    if (m_st->spillBefore >= 0)
+        db::exec(m_st->db, QStringLiteral("PRAGMA cache_spill=%1").arg(m_st->spillBefore));
+}
+
+bool CrptPartitionWriter::prepared(QSqlError& err)
+{
+    if (m_st->checked) return true;
+    QSet<QString> known;
+    for (const QString& c : db::columnNames(m_st->db, kTable)) known.insert(c.toLower());
+    for (const QString& c : m_st->columns + m_st->emptyText)
+        if (!known.contains(c.toLower()) || c.compare("ReportType", Qt::CaseInsensitive) == 0 ||
+            c.compare("UserCode", Qt::CaseInsensitive) == 0)
+            return err = refused(QStringLiteral("crptFields has no column %1 to write").arg(c)), false;
+    for (auto [statement, rows] : {std::pair{&m_st->chunk, kRowsPerInsert}, std::pair{&m_st->single, 1}}) {
+        if (!statement->prepare(m_st->db, insertSql(m_st->columns, m_st->emptyText, rows)) ||
+            !statement->bindInteger(0, m_st->reportType) || !statement->bindReal(1, m_st->user))
+            return err = statement->error(), false;
+    }
+    m_st->checked = true;
+    db::SqliteStatement spill;
+    if (spill.prepare(m_st->db, QStringLiteral("PRAGMA cache_spill")) && spill.run({}) && spill.hasRow()) {
+        const int before = spill.value(0).toInt();
+        spill.finish();
+        if (before > 0 && before < kSpillAfterPages &&
+            db::exec(m_st->db, QStringLiteral("PRAGMA cache_spill=%1").arg(kSpillAfterPages)))
+            m_st->spillBefore = before;
+    }
+    return true;
+}
 
 bool CrptPartitionWriter::clear(QSqlError* error)
 {
     QSqlError ignored;
     QSqlError& err = error ? *error : ignored;
-    db::Result del = db::exec(m_db, QStringLiteral("DELETE FROM crptFields WHERE ReportType = ? AND UserCode = ?"),
-                              {m_reportType, m_user});
-    if (!del) return err = del.error, false;
+    if (!prepared(err)) return false;
+    // The held rows belong to the partition being emptied.
+    m_st->cells.clear();
+    m_st->bytes.clear();
+    m_st->rowStart = 0;
+    m_st->rows = 0;
+    db::SqliteStatement del;
+    if (!del.prepare(m_st->db, QStringLiteral("DELETE FROM crptFields WHERE ReportType = ? AND UserCode = ?")) ||
+        !del.bindInteger(0, m_st->reportType) || !del.bindReal(1, m_st->user) || !del.step())
+        return err = del.error(), false;
     return true;
+}
+
+void CrptPartitionWriter::addText(const QString& text)
+{
+    if (text.isNull()) return addNull();
+    State& st = *m_st;
+    const qsizetype at = st.extend(text.size() * 3);
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    char* const begin = st.bytes.data() + at;
+    const char* end = encoder.appendToBuffer(begin, text);
+    st.bytes.resize(at + (end - begin));
+    st.cells.push_back({db::BoundAs::Text, 0, 0, at, end - begin});
+}
+
+void CrptPartitionWriter::addReal(double value) { m_st->cells.push_back({db::BoundAs::Real, value, 0, 0, 0}); }
+
+void CrptPartitionWriter::addNull() { m_st->cells.push_back({db::BoundAs::Null, 0, 0, 0, 0}); }
+
+void CrptPartitionWriter::addValue(const QVariant& value)
+{
+    switch (db::boundAs(value)) {
+    case db::BoundAs::Null: return addNull();
+    case db::BoundAs::Integer: return m_st->cells.push_back({db::BoundAs::Integer, 0, value.toLongLong(), 0, 0});
+    case db::BoundAs::Real: return addReal(value.toDouble());
+    case db::BoundAs::Text: return addText(*static_cast<const QString*>(value.constData()));
+    case db::BoundAs::Bytes: {
+        const auto* b = static_cast<const QByteArray*>(value.constData());
+        return m_st->addBytes(db::BoundAs::Bytes, b->constData(), b->size());
+    }
+    case db::BoundAs::OtherText: return addText(value.toString());
+    }
+}
+
+bool CrptPartitionWriter::endRow(QSqlError* error)
+{
+    QSqlError ignored;
+    QSqlError& err = error ? *error : ignored;
+    State& st = *m_st;
+    const qsizetype values = qsizetype(st.cells.size()) - st.rowStart;
+    if (values != st.columns.size()) {
+        st.cells.resize(size_t(st.rowStart));
+        return err = refused(QStringLiteral("a crptFields row of %1 values for %2 columns")
+                                 .arg(values)
+                                 .arg(st.columns.size())),
+               false;
+    }
+    st.rowStart = qsizetype(st.cells.size());
+    ++st.rows;
+    return st.rows < kRowsPerInsert || write(st.rows, err);
 }
 
 bool CrptPartitionWriter::append(const QVariantList& values, QSqlError* error)
 {
+    for (const QVariant& v : values) addValue(v);
+    return endRow(error);
+}
+
+bool CrptPartitionWriter::flush(QSqlError* error)
+{
     QSqlError ignored;
     QSqlError& err = error ? *error : ignored;
-    if (!m_st->insert.isPrepared()) {
-        QSet<QString> known;
-        for (const QString& c : db::columnNames(m_db, kTable)) known.insert(c.toLower());
-        QStringList quoted{QStringLiteral("ReportType"), QStringLiteral("UserCode")};
-        for (const QString& c : m_columns) {
-            if (!known.contains(c.toLower()) || c.compare("ReportType", Qt::CaseInsensitive) == 0 ||
-                c.compare("UserCode", Qt::CaseInsensitive) == 0)
-                return err = refused(QStringLiteral("crptFields has no column %1 to write").arg(c)), false;
-            quoted << db::quoteName(c);
+    return m_st->rows == 0 || write(m_st->rows, err);
+}
+
+bool CrptPartitionWriter::write(int rows, QSqlError& err)
+{
+    State& st = *m_st;
+    const auto done = [&st](bool ok) {
+        st.cells.clear();
+        st.bytes.resize(0);
+        st.rowStart = 0;
+        st.rows = 0;
+        return ok;
+    };
+    if (!prepared(err)) return done(false);
+    const int perRow = int(st.columns.size());
+    const bool whole = rows == kRowsPerInsert;
+    db::SqliteStatement& insert = whole ? st.chunk : st.single;
+    qsizetype cell = 0;
+    for (int written = 0; written < rows; written += whole ? rows : 1) {
+        for (int i = 0; i < (whole ? rows : 1) * perRow; ++i, ++cell) {
+            const State::Cell& c = st.cells[size_t(cell)];
+            const int at = 2 + i;
+            bool ok = true;
+            switch (c.kind) {
+            case db::BoundAs::Null: ok = insert.bindNull(at); break;
+            case db::BoundAs::Integer: ok = insert.bindInteger(at, c.integer); break;
+            case db::BoundAs::Real: ok = insert.bindReal(at, c.real); break;
+            case db::BoundAs::Bytes: ok = insert.bindBytes(at, st.bytes.constData() + c.at, c.size); break;
+            case db::BoundAs::Text:
+            case db::BoundAs::OtherText: ok = insert.bindUtf8(at, st.bytes.constData() + c.at, c.size); break;
+            }
+            if (!ok) return err = insert.error(), done(false);
         }
-        const QString sql = QStringLiteral("INSERT INTO crptFields (%1) VALUES (%2)")
-                                .arg(quoted.join(", "), QStringList(quoted.size(), QStringLiteral("?")).join(", "));
-        if (!m_st->insert.prepare(m_db, sql)) return err = m_st->insert.error(), false;
+        if (!insert.step()) return err = insert.error(), done(false);
     }
-    if (values.size() != m_columns.size())
-        return err = refused(QStringLiteral("a crptFields row of %1 values for %2 columns")
-                                 .arg(values.size())
-                                 .arg(m_columns.size())),
-               false;
-    QVariantList all;
-    all.reserve(values.size() + 2);
-    all << m_reportType << m_user;
-    all += values;
-    const bool ok = m_st->insert.run(all);
-    m_st->insert.finish();
-    if (!ok) return err = m_st->insert.error(), false;
-    return true;
+    return done(true);
 }
 
 // ---- Large partitions ------------------------------------------------------------------
@@ -303,14 +480,15 @@ private:
 struct CrptPartitionReplacement::State {
     std::unique_ptr<RoomyPageCache> cache;  // outlives the transaction
     std::unique_ptr<db::Transaction> tx;
-    db::SqliteStatement insert;
+    std::unique_ptr<CrptPartitionWriter> rows;  // rows bound value by value, in bulk
     QString head;  // "INSERT INTO crptFields (...) SELECT ?, ?"
     QString empties;  // ", '', ''" for the empty-text columns
 };
 
 CrptPartitionReplacement::CrptPartitionReplacement(const QSqlDatabase& db, int reportType, const QString& userCode,
                                                    const QStringList& columns, const QStringList& emptyTextColumns)
-    : m_db(db), m_type(reportType), m_user(userKey(userCode)), m_columns(columns), m_empty(emptyTextColumns),
+    : m_db(db), m_type(reportType), m_user(userKey(userCode)), m_userCode(userCode), m_columns(columns),
+      m_empty(emptyTextColumns),
       m_st(std::make_unique<State>())
 {
 }
@@ -328,9 +506,8 @@ bool CrptPartitionReplacement::begin(QSqlError* error)
     m_st->cache = std::make_unique<RoomyPageCache>(m_db);
     m_st->tx = std::make_unique<db::Transaction>(m_db);
     if (!m_st->tx->isActive()) return err = m_st->tx->lastError(), false;
-    db::Result del = db::exec(m_db, QStringLiteral("DELETE FROM crptFields WHERE ReportType = ? AND UserCode = ?"),
-                              {m_type, m_user});
-    if (!del) return err = del.error, false;
+    m_st->rows = std::make_unique<CrptPartitionWriter>(m_db, m_type.toInt(), m_userCode, m_columns, m_empty);
+    if (!m_st->rows->clear(&err)) return false;
     m_rows = 0;
     return true;
 }
@@ -340,20 +517,7 @@ bool CrptPartitionReplacement::append(const QVariantList& values, QSqlError* err
     QSqlError ignored;
     QSqlError& err = error ? *error : ignored;
     if (!m_st->tx) return err = refused(QStringLiteral("the partition's replacement has not begun")), false;
-    if (values.size() != m_columns.size())
-        return err = refused(QStringLiteral("a crptFields row of %1 values for %2 columns")
-                                 .arg(values.size())
-                                 .arg(m_columns.size())),
-               false;
-    if (!m_st->insert.isPrepared() &&
-        !m_st->insert.prepare(m_db, m_st->head + QString(QStringLiteral(", ?")).repeated(m_columns.size()) +
-                                        m_st->empties))
-        return err = m_st->insert.error(), false;
-    QVariantList v;
-    v.reserve(values.size() + 2);
-    v << m_type << m_user << values;
-    if (!m_st->insert.run(v)) return err = m_st->insert.error(), false;
-    m_st->insert.finish();
+    if (!m_st->rows->append(values, &err)) return false;
     ++m_rows;
     return true;
 }
@@ -364,6 +528,8 @@ bool CrptPartitionReplacement::appendSelect(const QString& selectList, const QSt
     QSqlError ignored;
     QSqlError& err = error ? *error : ignored;
     if (!m_st->tx) return err = refused(QStringLiteral("the partition's replacement has not begun")), false;
+    // Rows appended before keep their place ahead of the selected ones.
+    if (!m_st->rows->flush(&err)) return false;
     db::SqliteStatement insert;
     if (!insert.prepare(m_db, m_st->head + QStringLiteral(", ") + selectList + m_st->empties + u' ' + rest))
         return err = insert.error(), false;
@@ -380,7 +546,9 @@ bool CrptPartitionReplacement::commit(QSqlError* error)
     QSqlError ignored;
     QSqlError& err = error ? *error : ignored;
     if (!m_st->tx) return err = refused(QStringLiteral("the partition's replacement has not begun")), false;
+    if (!m_st->rows->flush(&err)) return false;
     if (!m_st->tx->commit()) return err = m_st->tx->lastError(), false;
+    m_st->rows.reset();
     m_st->tx.reset();
     m_st->cache.reset();
     return true;

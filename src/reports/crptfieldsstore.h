@@ -60,28 +60,42 @@ bool readCrptFields(const QSqlDatabase& db, int reportType, const QString& userC
 // The columns of crptFields that listings read, for a listing that reads no rows.
 QStringList crptFieldsColumns();
 
-// Writes one partition row by row inside the caller's transaction, so that a report run
-// which fails part-way rolls back to the rows the partition had. The columns are fixed
-// for the writer and checked against crptFields before anything is written.
+// Writes one partition in bulk inside the caller's transaction, so that a report run
+// which fails part-way rolls back to the rows the partition had. Rows are held back and
+// go in by statements of many rows, each value bound by its position; flush() writes
+// what is held and must come before the caller's commit. The columns are fixed for the
+// writer and checked against crptFields before anything is written; the columns named
+// as empty text get '' in every row.
 class CrptPartitionWriter {
 public:
-    CrptPartitionWriter(const QSqlDatabase& db, int reportType, const QString& userCode, const QStringList& columns);
+    CrptPartitionWriter(const QSqlDatabase& db, int reportType, const QString& userCode, const QStringList& columns,
+                        const QStringList& emptyTextColumns = {});
     ~CrptPartitionWriter();
     CrptPartitionWriter(const CrptPartitionWriter&) = delete;
     CrptPartitionWriter& operator=(const CrptPartitionWriter&) = delete;
 
-    // Deletes the user's rows of the report. False with the error.
+    // Deletes the user's rows of the report, in one statement. False with the error.
     bool clear(QSqlError* error = nullptr);
-    // Adds one row: values in the order of the columns. False with the error.
+
+    // One row value by value, in the order of the columns, then endRow(). A null text
+    // is written as NULL, an empty one as ''.
+    void addText(const QString& text);
+    void addReal(double value);
+    void addNull();
+    void addValue(const QVariant& value);  // bound as db::SqliteStatement binds it
+    bool endRow(QSqlError* error = nullptr);
+
+    // One row: values in the order of the columns. False with the error.
     bool append(const QVariantList& values, QSqlError* error = nullptr);
 
+    // Writes the rows held back. False with the error.
+    bool flush(QSqlError* error = nullptr);
+
 private:
-    struct Statements;
-    QSqlDatabase m_db;
-    int m_reportType;
-    QVariant m_user;
-    QStringList m_columns;
-    std::unique_ptr<Statements> m_st;
+    struct State;
+    bool prepared(QSqlError& err);
+    bool write(int rows, QSqlError& err);
+    std::unique_ptr<State> m_st;
 };
 
 // ---- Large partitions (the cash and bank book) -------------------------------------------
@@ -100,7 +114,7 @@ public:
     CrptPartitionReplacement& operator=(const CrptPartitionReplacement&) = delete;
 
     bool begin(QSqlError* error = nullptr);
-    // One row bound value by value.
+    // One row, values in the order of the columns.
     bool append(const QVariantList& values, QSqlError* error = nullptr);
     // The rows of "SELECT <selectList> <rest>", computed inside SQLite and written in the
     // select's order: the select list gives the columns in order; `binds` are those of the
@@ -114,6 +128,7 @@ private:
     struct State;
     QSqlDatabase m_db;
     QVariant m_type, m_user;
+    QString m_userCode;
     QStringList m_columns, m_empty;
     int m_rows = 0;
     std::unique_ptr<State> m_st;

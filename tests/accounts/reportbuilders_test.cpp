@@ -192,6 +192,18 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"BlankItemCodeEmptiesItem", {{"ItemCode", QVariant()}}, 103, 3, ""}),
     caseName<LineCase>);
 
+TEST(ReportDateColumnTest, TurnsTheStoredDateRoundAndReadsAnyOtherText)
+{
+    const std::pair<QVariant, QString> cases[] = {
+        {"2019-06-30", "30/06/2019"},          {"2019-06-30 18:30:00", "30/06/2019"},
+        {"2020-02-29", "29/02/2020"},          {"2019-02-29", ""},  // no such day
+        {"30/06/2019", "30/06/2019"},          {"2019-6-30", ""},
+        {"20a9-06-30", ""},                    {QVariant(), ""},
+        {QDate(2019, 4, 1), "01/04/2019"},
+    };
+    for (const auto& [stored, shown] : cases) EXPECT_EQ(dateColumn(stored), shown) << stored.toString().toStdString();
+}
+
 TEST_F(ReportBuilderTest, LinesOfABillRepeatItsSlipAndDateInOrderOfSlip)
 {
     const int b = bill("B-2", QDate(2019, 5, 3));
@@ -207,6 +219,32 @@ TEST_F(ReportBuilderTest, LinesOfABillRepeatItsSlipAndDateInOrderOfSlip)
     EXPECT_EQ(w[2].subGroup, "03/05/2019");
     EXPECT_EQ(w[2].cols.mid(0, 4), QStringList({"Bolt", "Desk Lamp", "Lamps", "CF-1"}));
     EXPECT_EQ(w[1].cols.mid(6, 4), QStringList({"12.50", "12.50", "0.00", "0.00"}));
+}
+
+TEST_F(ReportBuilderTest, ItemsAreNamedAlikeWhetherLookedUpOneByOneOrReadWhole)
+{
+    // Forty more items: the first few codes a run meets are looked up one by one, then
+    // the master is read whole; a code no item has stays empty either way.
+    insertRow("MMeasurement", {{"Code", 2}, {"Name", "Kg"}});
+    for (int i = 0; i < 40; ++i)
+        insertRow("MItemMaster", {{"Code", 100 + i}, {"Name", QStringLiteral("Item %1").arg(100 + i)},
+                                  {"MeasurementCode", i % 3 == 0 ? QVariant() : QVariant(1 + i % 2)}});
+    const int b = bill("1", kFrom);
+    QVector<int> codes{404, 100, 101};
+    for (int i = 102; i < 140; ++i) codes << i;
+    codes << 405 << 10;
+    for (int n = 0; n < codes.size(); ++n) line(b, {{"SlNo", n + 1}, {"ItemCode", codes[n]}});
+    ASSERT_TRUE(run(kSaleSlipNo).ok);
+    const QVector<Written> w = rows(kSaleSlipNo);
+    ASSERT_EQ(w.size(), codes.size());
+    for (int n = 0; n < codes.size(); ++n) {
+        const int code = codes[n];
+        const bool known = code >= 100 && code < 140;
+        const QString unit = !known || (code - 100) % 3 == 0 ? "" : (code - 100) % 2 == 0 ? "Nos" : "Kg";
+        EXPECT_EQ(w[n].cols[1], code == 10 ? "Ceiling Fan" : known ? QStringLiteral("Item %1").arg(code) : "") << code;
+        EXPECT_EQ(w[n].cols[5], code == 10 ? "Nos" : unit) << code;
+    }
+    EXPECT_EQ(messages.count(), 0);
 }
 
 // ---- bill summaries and user collections
