@@ -1,7 +1,6 @@
 // Sale and purchase detail, and the VAT-era reports: rows of the report-definition table.
 #include "accounts/reportdefinitionparts.h"
 
-#include "core/money.h"
 #include "core/text.h"
 
 #include <iterator>
@@ -46,11 +45,7 @@ OutRow lineRow(const SourceRow& r, Lookups& k)
     o[5] = k.category(r.l(LCategoryCode));
     o[6] = quantityText(r.l(LQty).toDouble(), r.l(LFreeQty).toDouble(), r.l(LTotalQty).toDouble()) + u' ' +
            k.unitOfItem(r.l(LItemCode));
-    o[7] = money(r.l(LRate).toDouble());
-    o[8] = money(r.l(LAmount).toDouble());
-    o[9] = money(r.l(LDiscountAmount).toDouble());
-    o[10] = money(r.l(LVATAmount).toDouble());
-    o.col11 = roundHalfAway(r.l(LNetAmountAfterVAT).toDouble());
+    setLineAmounts(o, r);
     return o;
 }
 

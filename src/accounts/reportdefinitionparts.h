@@ -15,6 +15,9 @@ QStringList billColumns(const QString& alias);
 enum Line { LBrandCode, LCategoryCode, LItemCode, LModelNo, LQty, LFreeQty, LTotalQty, LRate, LAmount,
             LDiscountAmount, LVATAmount, LNetAmountAfterVAT };
 QStringList lineColumns();
+// A line's Rate, Amount, DiscountAmount and VATAmount as "0.00" texts in Col7..Col10, and
+// its NetAmountAfterVAT rounded to cents in Col11.
+void setLineAmounts(OutRow& o, const SourceRow& r);
 
 ReportDefinition reportDefinition(int number, const char* builder, const char* title, Source source,
                                   RowMapper mapper);

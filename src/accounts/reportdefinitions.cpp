@@ -25,6 +25,15 @@ QStringList lineColumns()
     return c;
 }
 
+void setLineAmounts(OutRow& o, const SourceRow& r)
+{
+    o[7] = money(r.l(LRate).toDouble());
+    o[8] = money(r.l(LAmount).toDouble());
+    o[9] = money(r.l(LDiscountAmount).toDouble());
+    o[10] = money(r.l(LVATAmount).toDouble());
+    o.col11 = roundHalfAway(r.l(LNetAmountAfterVAT).toDouble());
+}
+
 ReportDefinition reportDefinition(int number, const char* builder, const char* title, Source source, RowMapper mapper)
 {
     ReportDefinition s;
@@ -55,11 +64,7 @@ RowMapper saleLineRow(LineGroup by)
         o[4] = r.l(LModelNo).toString();
         o[5] = quantityText(r.l(LQty).toDouble(), r.l(LFreeQty).toDouble(), r.l(LTotalQty).toDouble());
         o[6] = k.unitOfItem(r.l(LItemCode));
-        o[7] = money(r.l(LRate).toDouble());
-        o[8] = money(r.l(LAmount).toDouble());
-        o[9] = money(r.l(LDiscountAmount).toDouble());
-        o[10] = money(r.l(LVATAmount).toDouble());
-        o.col11 = roundHalfAway(r.l(LNetAmountAfterVAT).toDouble());
+        setLineAmounts(o, r);
         return o;
     };
 }

@@ -65,6 +65,19 @@ protected:
         return seen;
     }
 
+    // Runs a date-range entry and leaves its chooser by Screen or Close; the chooser's
+    // caption, or "" when none opened.
+    QString chooserCaption(const char* menu, bool screen)
+    {
+        QString seen;
+        onNextModal<frmRptDateFromTo>([&seen, screen](frmRptDateFromTo* w) {
+            seen = w->windowTitle();
+            (screen ? w->cmdScreen : w->cmdClose)->click();
+        });
+        run(menu);
+        return seen;
+    }
+
 private:
     QDate m_today;
 };
@@ -261,15 +274,7 @@ TEST_F(ReportCommandTest, VatFreeAndVatSummaryAskTheirOwnRightsBeforeAnyChooser)
         const char* caption;
     } open[] = {{"mnuReportSaleDetail", "Sale - Detail"},
                 {"mnuReportSaleUnderCompositionScheme", "Sale - Composition Scheme"}};
-    for (const auto& e : open) {
-        QString seen;
-        onNextModal<frmRptDateFromTo>([&seen](frmRptDateFromTo* w) {
-            seen = w->windowTitle();
-            w->cmdClose->click();
-        });
-        run(e.menu);
-        EXPECT_EQ(seen, e.caption);
-    }
+    for (const auto& e : open) EXPECT_EQ(chooserCaption(e.menu, false), e.caption);
     EXPECT_EQ(messages.count(), 0);
 
     grant("mnuReportSaleVATFree", true, false, false);
@@ -277,19 +282,10 @@ TEST_F(ReportCommandTest, VatFreeAndVatSummaryAskTheirOwnRightsBeforeAnyChooser)
     const struct {
         const char* menu;
         const char* caption;
-        int number;
-    } granted[] = {{"mnuReportSaleVATFree", "Sale - VAT Free", 108},
-                   {"mnuReportSaleVATSummary", "Sale - VAT Summary", 112},
-                   {"mnuReportSaleUnderCompositionScheme", "Sale - Composition Scheme", 109}};
-    for (const auto& e : granted) {
-        QString seen;
-        onNextModal<frmRptDateFromTo>([&seen](frmRptDateFromTo* w) {
-            seen = w->windowTitle();
-            w->cmdScreen->click();
-        });
-        run(e.menu);
-        EXPECT_EQ(seen, e.caption);
-    }
+    } granted[] = {{"mnuReportSaleVATFree", "Sale - VAT Free"},
+                   {"mnuReportSaleVATSummary", "Sale - VAT Summary"},
+                   {"mnuReportSaleUnderCompositionScheme", "Sale - Composition Scheme"}};
+    for (const auto& e : granted) EXPECT_EQ(chooserCaption(e.menu, true), e.caption);
     EXPECT_EQ(messages.count(), 0);
     const QStringList titles = listings();
     EXPECT_EQ(titles.size(), 3);
