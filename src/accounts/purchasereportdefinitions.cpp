@@ -112,11 +112,7 @@ RowMapper returnLineRow(ReturnOf of)
                 : quantityText(r.l(LQty).toDouble(), r.l(LFreeQty).toDouble(), r.l(LTotalQty).toDouble());
         // The blank stays when the item has no unit.
         o[6] = qty + u' ' + k.unitOfItem(r.l(LItemCode));
-        o[7] = money(r.l(LRate).toDouble());
-        o[8] = money(r.l(LAmount).toDouble());
-        o[9] = money(r.l(LDiscountAmount).toDouble());
-        o[10] = money(r.l(LVATAmount).toDouble());
-        o.col11 = roundHalfAway(r.l(LNetAmountAfterVAT).toDouble());
+        setLineAmounts(o, r);
         o.extra = {r.l(RCode)};
         return o;
     };
