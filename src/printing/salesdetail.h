@@ -11,7 +11,8 @@
 
 namespace printing {
 
-// The documents a detail report shows: in use, of the working period, dated from..to.
+// The documents a detail report shows: in use, of the working period, dated from..to;
+// the selection its builder chose them by, so the window shows the same documents.
 struct DetailSelection {
     QDate from, to;
     QString period;  // ExhibitionCode
