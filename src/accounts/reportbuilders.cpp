@@ -55,8 +55,9 @@ const QStringList kOutColumns = {
     QStringLiteral("Col11"),
 };
 
-// One row to the writer in the order of kOutColumns, without a QVariant per value.
-bool writeRow(reports::CrptPartitionWriter& writer, const OutRow& row, QSqlError* error)
+// One row to the writer in the order of kOutColumns and then the definition's extra
+// columns (a missing value written as null), without a QVariant per text.
+bool writeRow(reports::CrptPartitionWriter& writer, const OutRow& row, qsizetype extraColumns, QSqlError* error)
 {
     writer.addText(row.group);
     writer.addText(row.subGroup);
@@ -65,6 +66,7 @@ bool writeRow(reports::CrptPartitionWriter& writer, const OutRow& row, QSqlError
         writer.addReal(*row.col11);
     else
         writer.addNull();
+    for (qsizetype i = 0; i < extraColumns; ++i) writer.addValue(i < row.extra.size() ? row.extra.at(i) : QVariant());
     return writer.endRow(error);
 }
 
@@ -316,7 +318,7 @@ RunResult runReport(const QSqlDatabase& db, const ReportDefinition& def, const S
 
     db::Transaction tx(db);
     if (!tx.isActive()) return failSql(tx.lastError());
-    reports::CrptPartitionWriter writer(db, def.number, selection.userCode, kOutColumns);
+    reports::CrptPartitionWriter writer(db, def.number, selection.userCode, kOutColumns + def.extraColumns);
     QSqlError error;
     if (!writer.clear(&error)) return failSql(error);
 
@@ -332,7 +334,7 @@ RunResult runReport(const QSqlDatabase& db, const ReportDefinition& def, const S
             walk.finish();
             return fail(lookups.failure);
         }
-        if (!writeRow(writer, out, &error)) {
+        if (!writeRow(writer, out, def.extraColumns.size(), &error)) {
             walk.finish();
             return failSql(error);
         }

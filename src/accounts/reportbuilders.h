@@ -98,6 +98,9 @@ struct OutRow {
     QString subGroup;
     std::array<QString, 10> col;
     std::optional<double> col11;
+    // Columns past Col11, in the order of the definition's extraColumns; a missing value is
+    // written as null.
+    QVariantList extra;
 
     QString& operator[](int colNo) { return col[size_t(colNo - 1)]; }
     const QString& operator[](int colNo) const { return col[size_t(colNo - 1)]; }
@@ -130,6 +133,7 @@ struct ReportDefinition {
     Source source;
     RowMapper mapper;
     Target target = Target::Listing;
+    QStringList extraColumns;  // crptFields columns the mapper fills past Col11
 };
 
 // Every report definition, by number.

@@ -1,17 +1,12 @@
 // The table of report definitions: which documents each report number walks, how a walked
 // row becomes a crptFields row, its title and its window.
-#include "accounts/reportbuilders.h"
+#include "accounts/reportdefinitionparts.h"
 
 #include "core/money.h"
 #include "core/text.h"
 
 namespace reportbuilders {
 
-namespace {
-
-// Columns of a sale bill, in the order the mappers read them.
-enum Bill { BCode, BName, BDate, BRefferenceNo, BPartyCode, BPartyName, BTotalAmount, BConcessionAmount,
-            BOtherExpenses, BNetAmount };
 QStringList billColumns(const QString& alias)
 {
     QStringList c;
@@ -21,9 +16,6 @@ QStringList billColumns(const QString& alias)
     return c;
 }
 
-// Columns of a sale or purchase line.
-enum Line { LBrandCode, LCategoryCode, LItemCode, LModelNo, LQty, LFreeQty, LTotalQty, LRate, LAmount,
-            LDiscountAmount, LVATAmount, LNetAmountAfterVAT };
 QStringList lineColumns()
 {
     QStringList c;
@@ -32,6 +24,19 @@ QStringList lineColumns()
         c << QStringLiteral("l.") + QLatin1String(f);
     return c;
 }
+
+ReportDefinition reportDefinition(int number, const char* builder, const char* title, Source source, RowMapper mapper)
+{
+    ReportDefinition s;
+    s.number = number;
+    s.builder = QLatin1String(builder);
+    s.title = QLatin1String(title);
+    s.source = std::move(source);
+    s.mapper = std::move(mapper);
+    return s;
+}
+
+namespace {
 
 // ---- sale lines: 101, 102, 103
 
@@ -183,15 +188,7 @@ Source tickedItems(StockBy by)
 
 QVector<ReportDefinition> makeDefinitions()
 {
-    const auto def = [](int number, const char* builder, const char* title, Source source, RowMapper mapper) {
-        ReportDefinition s;
-        s.number = number;
-        s.builder = QLatin1String(builder);
-        s.title = QLatin1String(title);
-        s.source = std::move(source);
-        s.mapper = std::move(mapper);
-        return s;
-    };
+    const auto def = reportDefinition;
     return {
         def(kCurrentStockCategory, "ReportCurrentStockCategory", "Current Stock - Category",
              tickedItems(StockBy::Category), stockRow(StockBy::Category)),
@@ -212,11 +209,20 @@ QVector<ReportDefinition> makeDefinitions()
     };
 }
 
+QVector<ReportDefinition> allDefinitions()
+{
+    QVector<ReportDefinition> all = makeDefinitions();
+    all += purchaseReportDefinitions();
+    all += detailReportDefinitions();
+    all += incomeExpenseReportDefinitions();
+    return all;
+}
+
 }  // namespace
 
 const QVector<ReportDefinition>& reportDefinitions()
 {
-    static const QVector<ReportDefinition> definitions = makeDefinitions();
+    static const QVector<ReportDefinition> definitions = allDefinitions();
     return definitions;
 }
 
