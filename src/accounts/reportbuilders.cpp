@@ -57,7 +57,7 @@ const QStringList kOutColumns = {
 };
 
 // One row to the writer in the order of kOutColumns and then the definition's extra
-// columns, without a QVariant per text.
+// columns (a missing value written as null), without a QVariant per text.
 bool writeRow(reports::CrptPartitionWriter& writer, const OutRow& row, qsizetype extraColumns, QSqlError* error)
 {
     writer.addText(row.group);
@@ -67,8 +67,7 @@ bool writeRow(reports::CrptPartitionWriter& writer, const OutRow& row, qsizetype
         writer.addReal(*row.col11);
     else
         writer.addNull();
-    for (qsizetype i = 0; i < extraColumns; ++i)
-        writer.addValue(i < row.extra.size() ? row.extra.at(i) : QVariant());
+    for (qsizetype i = 0; i < extraColumns; ++i) writer.addValue(i < row.extra.size() ? row.extra.at(i) : QVariant());
     return writer.endRow(error);
 }
 
