@@ -18,10 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <algorithm>
-
-using boxes::twips;
 
 namespace {
 
@@ -40,7 +37,6 @@ QPushButton* button(QWidget* parent, const QString& text, const char* name)
 {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QLatin1String(name));
-    b->setMinimumWidth(twips(1215));
     return b;
 }
 
@@ -69,36 +65,18 @@ frmViewPartyLedger::frmViewPartyLedger(QWidget* parent) : QWidget(parent), m_own
     cmdPrint->setVisible(false);
     msgItem = new FlexGrid(this);
     msgItem->setObjectName(QStringLiteral("msgItem"));
-    msgItem->setSelectionBehavior(QAbstractItemView::SelectRows);
-    for (DateBox* d : {dtpFrom, dtpTo}) d->setFixedWidth(twips(1455));
 
     // The group box shares the party row: the due list shows one or the other.
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(lblPartyName, 0, 0);
-    layout->addWidget(txtPartyName, 0, 1, 1, 3);
+    QGridLayout* layout = layOutLedger(
+        this, {lblPartyName, txtPartyName, cmdPrint, cmdShow, lblDateFrom, dtpFrom, lblDateTo, dtpTo, cmdClose, msgItem});
     layout->addWidget(lblPartyGroup, 0, 0);
     layout->addWidget(txtPartyGroup, 0, 1, 1, 3);
-    layout->addWidget(cmdPrint, 0, 4);
-    layout->addWidget(cmdShow, 0, 5);
-    layout->addWidget(lblDateFrom, 1, 0);
-    layout->addWidget(dtpFrom, 1, 1);
-    layout->addWidget(lblDateTo, 1, 2, Qt::AlignRight);
-    layout->addWidget(dtpTo, 1, 3, Qt::AlignLeft);
-    layout->addWidget(cmdClose, 1, 5);
-    layout->addWidget(msgItem, 2, 0, 1, 6);
-    layout->setColumnStretch(3, 1);
-    layout->setRowStretch(2, 1);
-    resize(twips(9120), twips(9165));
 
     txtPartyName->installEventFilter(this);
     txtPartyGroup->installEventFilter(this);
     connect(cmdShow, &QPushButton::clicked, this, &frmViewPartyLedger::cmdShow_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmViewPartyLedger::cmdPrint_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { boxes::closeChildWindow(this); });
     connect(msgItem, &QTableWidget::cellDoubleClicked, this, [this] { msgItem_DblClick(); });
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, cmdClose, &QPushButton::click);
     Form_Load();
 }
 

@@ -111,15 +111,13 @@ void frmUser::buildDetail()
 
 void frmUser::buildButtons()
 {
-    form = new RecordMode(this, this, RecordMode::Look{.minWidthTwips = 1095});
     RecordMode::Steps steps = RecordMode::clickSteps(this);
     steps.close = [this] { reject(); };
     steps.lock = [this, listAndDetail = RecordMode::listAndDetail(fraName, fraDetail)](FormMode mode, bool editing) {
         listAndDetail(mode, editing);
         for (QToolButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) b->setEnabled(!editing);
     };
-    form->setSteps(steps);
-    form->setStem(kStem);
+    form = RecordMode::make(this, this, RecordMode::Look{.minWidthTwips = 1095}, steps, kStem);
     form->cmdDelete->setText(QStringLiteral("Delete"));
 }
 

@@ -80,6 +80,32 @@ void RecordMode::run(const std::function<void()>& step) const
 
 void RecordMode::setSteps(Steps steps) { m_steps = std::move(steps); }
 
+RecordMode* RecordMode::make(QWidget* window, const WindowRights* rights, const Look& look, Steps steps,
+                             const QString& stem)
+{
+    auto* form = new RecordMode(window, rights, look);
+    form->setSteps(std::move(steps));
+    form->setStem(stem);
+    return form;
+}
+
+std::function<void()> RecordMode::closeChild(QWidget* window)
+{
+    return [window] { boxes::closeChildWindow(window); };
+}
+
+void RecordButtons::makeRecordMode(QWidget* window, const WindowRights* rights, const RecordMode::Look& look,
+                                   RecordMode::Steps steps, const QString& stem)
+{
+    form = RecordMode::make(window, rights, look, std::move(steps), stem);
+    cmdAdd = form->cmdAdd;
+    cmdModify = form->cmdModify;
+    cmdSave = form->cmdSave;
+    cmdCancel = form->cmdCancel;
+    cmdDelete = form->cmdDelete;
+    cmdClose = form->cmdClose;
+}
+
 std::function<void(FormMode, bool)> RecordMode::listAndDetail(QWidget* list, QWidget* detail)
 {
     return [list, detail](FormMode, bool editing) {

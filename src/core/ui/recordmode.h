@@ -101,6 +101,20 @@ public:
         if constexpr (requires { w->cmdDelete_Click(); }) s.remove = [w] { w->cmdDelete_Click(); };
         return s;
     }
+    // The steps of a window opened as a child of the main window: its Click functions
+    // (clickSteps), Close closing it as a child, and its own lock.
+    template <class Window>
+    static Steps childWindowSteps(Window* w, std::function<void(FormMode, bool)> lock)
+    {
+        Steps s = clickSteps(w);
+        s.close = closeChild(w);
+        s.lock = std::move(lock);
+        return s;
+    }
+    // A window's record mode in one step: the buttons as `look` says, the window's
+    // steps plugged in and the caption's stem set.
+    static RecordMode* make(QWidget* window, const WindowRights* rights, const Look& look, Steps steps,
+                            const QString& stem);
     // The lock of a window with a list beside its detail: the list while viewing, the
     // detail while editing.
     static std::function<void(FormMode, bool)> listAndDetail(QWidget* list, QWidget* detail);
@@ -128,6 +142,7 @@ public:
     void layOut(QWidget* list, QWidget* detail) const;
 
 private:
+    static std::function<void()> closeChild(QWidget* window);
     QPushButton* button(const char* name, const QString& text, int icon);
     void run(const std::function<void()>& step) const;
 
@@ -138,4 +153,21 @@ private:
     std::function<QString()> m_stem;
     FormMode m_mode = FormMode::View;
     bool m_editing = false;
+};
+
+// The record buttons under the window's own names (w->cmdSave), for a window whose
+// code and callers reach them so; it derives from this beside WindowRights and calls
+// makeRecordMode where the buttons are to be made.
+struct RecordButtons {
+    RecordMode* form = nullptr;  // Add, Modify, Save, Cancel, Delete, Close, the caption, Esc
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdModify = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdClose = nullptr;
+
+    // Makes `form` (RecordMode::make) and names its buttons.
+    void makeRecordMode(QWidget* window, const WindowRights* rights, const RecordMode::Look& look,
+                        RecordMode::Steps steps, const QString& stem);
 };

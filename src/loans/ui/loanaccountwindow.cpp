@@ -140,22 +140,15 @@ void frmLoanAccount::buildButtons()
             [this] { openLoanRepaymentFor(fraDetail->txtFields[CodeField]->text(), this); });
     buildPrintButtons();
 
-    form = new RecordMode(this, this, RecordMode::Look{.icons = false});
-    form->setSteps({.add = [this] { cmdAdd_Click(); },
-                    .modify = [this] { cmdModify_Click(); },
-                    .save = [this] { cmdSave_Click(); },
-                    .cancel = [this] { cmdCancel_Click(); },
-                    .remove = [this] { cmdDelete_Click(); },
-                    .close = [this] { boxes::closeChildWindow(this); },
-                    .lock =
-                        [this](FormMode mode, bool editing) {
-                            fraName->setEnabled(!editing);
-                            fraDetail->lock(mode, editing);
-                            for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) b->setEnabled(!editing);
-                            showRepaymentButton(mode);
-                            enablePrintButtons();
-                        }});
-    form->setStem(QStringLiteral("Loan Account "));
+    const auto lock = [this](FormMode mode, bool editing) {
+        fraName->setEnabled(!editing);
+        fraDetail->lock(mode, editing);
+        for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) b->setEnabled(!editing);
+        showRepaymentButton(mode);
+        enablePrintButtons();
+    };
+    form = RecordMode::make(this, this, RecordMode::Look{.icons = false}, RecordMode::childWindowSteps(this, lock),
+                            QStringLiteral("Loan Account "));
 }
 
 void frmLoanAccount::showEvent(QShowEvent* event)

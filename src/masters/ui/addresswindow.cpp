@@ -91,12 +91,9 @@ void frmAddress::buildDetail()
 
 void frmAddress::buildButtons()
 {
-    form = new RecordMode(this, this, RecordMode::Look{.icons = false});
-    RecordMode::Steps steps = RecordMode::clickSteps(this);
-    steps.close = [this] { boxes::closeChildWindow(this); };
-    steps.lock = RecordMode::listAndDetail(fraName, fraDetail);
-    form->setSteps(steps);
-    form->setStem(QStringLiteral("Address Book "));
+    form = RecordMode::make(this, this, RecordMode::Look{.icons = false},
+                            RecordMode::childWindowSteps(this, RecordMode::listAndDetail(fraName, fraDetail)),
+                            QStringLiteral("Address Book "));
 }
 
 void frmAddress::showEvent(QShowEvent* event)

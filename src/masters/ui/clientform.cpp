@@ -141,12 +141,11 @@ void ClientForm::buildDetail()
 
 void ClientForm::buildButtons()
 {
-    form = new RecordMode(this, this, RecordMode::Look{.icons = false, .withDelete = false});
     RecordMode::Steps steps = RecordMode::clickSteps(this);
     steps.close = [this] { emit closeRequested(false); };
     steps.lock = RecordMode::listAndDetail(fraName, fraDetail);
-    form->setSteps(steps);
-    form->setStem(QStringLiteral("Client "));
+    form = RecordMode::make(this, this, RecordMode::Look{.icons = false, .withDelete = false}, steps,
+                            QStringLiteral("Client "));
 }
 
 QLineEdit* ClientForm::txtFields(int index) const

@@ -42,25 +42,25 @@ PurchaseReturnWindow::PurchaseReturnWindow(pr::ReturnKind kind, QWidget* parent)
         box->setEnabled(false);
     }
 
-    form = new RecordMode(this, this, RecordMode::Look{});
-    form->setSteps({.add = [this] { cmdAdd_Click(); },
-                    .modify = [this] { cmdModify_Click(); },
-                    .save = [this] { cmdSave_Click(); },
-                    .cancel = [this] { cmdCancel_Click(); },
-                    .remove = [] {},  // a return is never deleted here
-                    .lock = [this](FormMode, bool editing) {
-                        fraDetail->setEnabled(editing);
-                        fraDetailAmount->setEnabled(editing);
-                        msgItem->setEditable(editing);
-                        for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdGoTo})
-                            b->setVisible(!editing);
-                        // A GST return built from a whole purchase takes its rows as they
-                        // come; a plain one may still drop or space out lines.
-                        if (byItem() || isPlain())
-                            for (QPushButton* b : {cmdAddItem, cmdRemoveItem, cmdInsertBlankRow})
-                                b->setVisible(editing);
-                    }});
-    form->setStem(QStringLiteral("Purchase Return "));
+    form = RecordMode::make(this, this, RecordMode::Look{},
+                            {.add = [this] { cmdAdd_Click(); },
+                             .modify = [this] { cmdModify_Click(); },
+                             .save = [this] { cmdSave_Click(); },
+                             .cancel = [this] { cmdCancel_Click(); },
+                             .remove = [] {},  // a return is never deleted here
+                             .lock = [this](FormMode, bool editing) {
+                                 fraDetail->setEnabled(editing);
+                                 fraDetailAmount->setEnabled(editing);
+                                 msgItem->setEditable(editing);
+                                 for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdGoTo})
+                                     b->setVisible(!editing);
+                                 // A GST return built from a whole purchase takes its rows as
+                                 // they come; a plain one may still drop or space out lines.
+                                 if (byItem() || isPlain())
+                                     for (QPushButton* b : {cmdAddItem, cmdRemoveItem, cmdInsertBlankRow})
+                                         b->setVisible(editing);
+                             }},
+                            QStringLiteral("Purchase Return "));
 
     buildHeader();
     msgItem = new FlexGrid(this);

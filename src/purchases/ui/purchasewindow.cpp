@@ -64,20 +64,21 @@ PurchaseWindow::PurchaseWindow(PurchaseKind kind, QWidget* parent)
     txtCode->hide();
     txtName->hide();
 
-    form = new RecordMode(this, this, RecordMode::Look{});
-    form->setSteps({.add = [this] { onAdd(); },
-                    .modify = [this] { onModify(); },
-                    .save = [this] { save(); },
-                    .cancel = [this] { onCancel(); },
-                    .remove = [] {},  // a purchase bill is never deleted here
-                    .lock = [this](FormMode, bool editing) {
-                        fraDetail->setEnabled(editing);
-                        fraDetailAmount->setEnabled(editing);
-                        msgItem->setEditable(editing);
-                        for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdGoTo, cmdExportToExcel})
-                            if (b) b->setVisible(!editing);
-                    }});
-    form->setStem(QStringLiteral("Purchase "));
+    form = RecordMode::make(this, this, RecordMode::Look{},
+                            {.add = [this] { onAdd(); },
+                             .modify = [this] { onModify(); },
+                             .save = [this] { save(); },
+                             .cancel = [this] { onCancel(); },
+                             .remove = [] {},  // a purchase bill is never deleted here
+                             .lock = [this](FormMode, bool editing) {
+                                 fraDetail->setEnabled(editing);
+                                 fraDetailAmount->setEnabled(editing);
+                                 msgItem->setEditable(editing);
+                                 for (QPushButton* b :
+                                      {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdGoTo, cmdExportToExcel})
+                                     if (b) b->setVisible(!editing);
+                             }},
+                            QStringLiteral("Purchase "));
 
     buildHeader();
     msgItem = new FlexGrid(this);

@@ -140,21 +140,9 @@ QWidget* frmSaleGST::buildHeader()
 QWidget* frmSaleGST::buildButtons()
 {
     auto* panel = new QWidget(this);
-    form = new RecordMode(this, this, RecordMode::Look{.icons = false});
-    cmdAdd = form->cmdAdd;
-    cmdModify = form->cmdModify;
-    cmdSave = form->cmdSave;
-    cmdCancel = form->cmdCancel;
-    cmdDelete = form->cmdDelete;
-    cmdClose = form->cmdClose;
-    form->setStem(QStringLiteral("Sales "));
-    form->setSteps({.add = [this] { cmdAdd_Click(); },
-                    .modify = [this] { cmdModify_Click(); },
-                    .save = [this] { cmdSave_Click(); },
-                    .cancel = [this] { cmdCancel_Click(); },
-                    .remove = [this] { cmdDelete_Click(); },
-                    .close = [this] { boxes::closeChildWindow(this); },
-                    .lock = [this](FormMode, bool editing) { lockForMode(editing); }});
+    makeRecordMode(this, this, RecordMode::Look{.icons = false},
+                   RecordMode::childWindowSteps(this, [this](FormMode, bool editing) { lockForMode(editing); }),
+                   QStringLiteral("Sales "));
     cmdGoTo = boxes::windowButton(panel, "cmdGoTo", QStringLiteral("&Go to"));
     cmdPrint = boxes::windowButton(panel, "cmdPrint", QStringLiteral("&Print"));
     cmdReceipt = boxes::windowButton(panel, "cmdReceipt", QStringLiteral("&Receipt"));

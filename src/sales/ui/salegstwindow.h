@@ -24,7 +24,7 @@ class QPushButton;
 // The rights (m_blnView ...) are those of "mnuTransactionSale", set by the opener;
 // a window another window opens to show a bill gets none, so it offers no Add,
 // Modify or Delete.
-class frmSaleGST : public QWidget, public WindowRights {
+class frmSaleGST : public QWidget, public WindowRights, public RecordButtons {
     Q_OBJECT
 public:
     explicit frmSaleGST(QWidget* parent = nullptr);
@@ -62,13 +62,6 @@ public:
     FlexGrid* msgItem = nullptr;
     FlexGrid* msgPurchaseDetail = nullptr;
 
-    RecordMode* form = nullptr;  // Add, Modify, Save, Cancel, Delete, Close, the caption, Esc
-    QPushButton* cmdAdd = nullptr;
-    QPushButton* cmdModify = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdDelete = nullptr;
-    QPushButton* cmdClose = nullptr;
     QPushButton* cmdGoTo = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdReceipt = nullptr;

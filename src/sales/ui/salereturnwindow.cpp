@@ -173,21 +173,9 @@ void SaleReturnWindow::Command1_Click()
 QWidget* SaleReturnWindow::buildButtons()
 {
     auto* panel = new QWidget(this);
-    form = new RecordMode(this, this, RecordMode::Look{.icons = false});
-    cmdAdd = form->cmdAdd;
-    cmdModify = form->cmdModify;
-    cmdSave = form->cmdSave;
-    cmdCancel = form->cmdCancel;
-    cmdDelete = form->cmdDelete;
-    cmdClose = form->cmdClose;
-    form->setStem(QStringLiteral("Sale Return "));
-    form->setSteps({.add = [this] { cmdAdd_Click(); },
-                    .modify = [this] { cmdModify_Click(); },
-                    .save = [this] { cmdSave_Click(); },
-                    .cancel = [this] { cmdCancel_Click(); },
-                    .remove = [this] { cmdDelete_Click(); },
-                    .close = [this] { boxes::closeChildWindow(this); },
-                    .lock = [this](FormMode, bool editing) { lockForMode(editing); }});
+    makeRecordMode(this, this, RecordMode::Look{.icons = false},
+                   RecordMode::childWindowSteps(this, [this](FormMode, bool editing) { lockForMode(editing); }),
+                   QStringLiteral("Sale Return "));
     cmdGoTo = boxes::windowButton(panel, "cmdGoTo", QStringLiteral("&Go to"));
     connect(cmdGoTo, &QPushButton::clicked, this, [this] { cmdGoTo_Click(); });
     // One column: Save takes Modify's place, Go to lies over Delete, Cancel takes Close's.

@@ -23,7 +23,7 @@ class QPushButton;
 enum class SaleReturnKind { GST, Plain };
 
 // The rights (m_blnView ...) are those of "mnuTransactionSaleReturn", set by the opener.
-class SaleReturnWindow : public QWidget, public WindowRights {
+class SaleReturnWindow : public QWidget, public WindowRights, public RecordButtons {
     Q_OBJECT
 public:
     SaleReturnWindow(SaleReturnKind kind, QWidget* parent);
@@ -45,13 +45,6 @@ public:
     QGroupBox* fraDetailAmount = nullptr;
     FlexGrid* msgItem = nullptr;
 
-    RecordMode* form = nullptr;
-    QPushButton* cmdAdd = nullptr;
-    QPushButton* cmdModify = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdDelete = nullptr;
-    QPushButton* cmdClose = nullptr;
     QPushButton* cmdGoTo = nullptr;
     QPushButton* cmdFirst = nullptr;
     QPushButton* cmdPrevious = nullptr;

@@ -171,29 +171,16 @@ QWidget* frmSale::buildHeader()
 QWidget* frmSale::buildButtons()
 {
     auto* panel = new QWidget(this);
-    form = new RecordMode(this, this, RecordMode::Look{.icons = false});
-    cmdAdd = form->cmdAdd;
-    cmdModify = form->cmdModify;
-    cmdSave = form->cmdSave;
-    cmdCancel = form->cmdCancel;
-    cmdDelete = form->cmdDelete;
-    cmdClose = form->cmdClose;
-    form->setStem(QStringLiteral("Sales "));
-    form->setSteps({.add = [this] { cmdAdd_Click(); },
-                    .modify = [this] { cmdModify_Click(); },
-                    .save = [this] { cmdSave_Click(); },
-                    .cancel = [this] { cmdCancel_Click(); },
-                    .remove = [this] { cmdDelete_Click(); },
-                    .close = [this] { boxes::closeChildWindow(this); },
-                    .lock = [this](FormMode, bool editing) {
-                        for (QPushButton* b : {cmdGoTo, cmdPrint, cmdFirst, cmdPrevious, cmdNext, cmdLast})
-                            b->setVisible(!editing);
-                        // A receipt is taken against a stored bill, not one being edited.
-                        if (editing) cmdReceipt->hide();
-                        fraDetail->setEnabled(editing);
-                        fraDetailAmount->setEnabled(editing);
-                        msgItem->setEditable(editing);
-                    }});
+    const auto lock = [this](FormMode, bool editing) {
+        for (QPushButton* b : {cmdGoTo, cmdPrint, cmdFirst, cmdPrevious, cmdNext, cmdLast}) b->setVisible(!editing);
+        // A receipt is taken against a stored bill, not one being edited.
+        if (editing) cmdReceipt->hide();
+        fraDetail->setEnabled(editing);
+        fraDetailAmount->setEnabled(editing);
+        msgItem->setEditable(editing);
+    };
+    makeRecordMode(this, this, RecordMode::Look{.icons = false}, RecordMode::childWindowSteps(this, lock),
+                   QStringLiteral("Sales "));
     cmdGoTo = boxes::windowButton(panel, "cmdGoTo", QStringLiteral("&Go to"));
     cmdPrint = boxes::windowButton(panel, "cmdPrint", QStringLiteral("&Print"));
     cmdReceipt = boxes::windowButton(panel, "cmdReceipt", QStringLiteral("&Receipt"));

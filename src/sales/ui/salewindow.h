@@ -20,7 +20,7 @@ class QPushButton;
 
 // The rights are those of "mnuTransactionSale", set by the opener; a window another
 // window opens to show a bill gets none, so it offers no Add, Modify or Delete.
-class frmSale : public QWidget, public WindowRights {
+class frmSale : public QWidget, public WindowRights, public RecordButtons {
     Q_OBJECT
 public:
     explicit frmSale(QWidget* parent = nullptr);
@@ -45,13 +45,6 @@ public:
     FlexGrid* msgItem = nullptr;
     FlexGrid* msgPurchaseDetail = nullptr;
 
-    RecordMode* form = nullptr;
-    QPushButton* cmdAdd = nullptr;
-    QPushButton* cmdModify = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdDelete = nullptr;
-    QPushButton* cmdClose = nullptr;
     QPushButton* cmdGoTo = nullptr;
     QPushButton* cmdFirst = nullptr;
     QPushButton* cmdPrevious = nullptr;

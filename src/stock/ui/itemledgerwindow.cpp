@@ -15,15 +15,11 @@
 #include "reports/ui/groupsubgrouplistingwindow.h"
 #include "stock/ui/listlook.h"
 
-#include <QGridLayout>
 #include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
-
-using boxes::twips;
 
 namespace {
 
@@ -61,33 +57,13 @@ frmViewItemLedger::frmViewItemLedger(QWidget* parent) : QWidget(parent), m_owner
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     msgItem = new FlexGrid(this);
     msgItem->setObjectName(QStringLiteral("msgItem"));
-    msgItem->setSelectionBehavior(QAbstractItemView::SelectRows);
-    for (DateBox* d : {dtpFrom, dtpTo}) d->setFixedWidth(twips(1455));
-    for (QPushButton* b : {cmdPrint, cmdShow, cmdClose}) b->setMinimumWidth(twips(1215));
-
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(lblPartyName, 0, 0);
-    layout->addWidget(txtPartyName, 0, 1, 1, 3);
-    layout->addWidget(cmdPrint, 0, 4);
-    layout->addWidget(cmdShow, 0, 5);
-    layout->addWidget(lblDateFrom, 1, 0);
-    layout->addWidget(dtpFrom, 1, 1);
-    layout->addWidget(lblDateTo, 1, 2, Qt::AlignRight);
-    layout->addWidget(dtpTo, 1, 3, Qt::AlignLeft);
-    layout->addWidget(cmdClose, 1, 5);
-    layout->addWidget(msgItem, 2, 0, 1, 6);
-    layout->setColumnStretch(3, 1);
-    layout->setRowStretch(2, 1);
-    resize(twips(9120), twips(9165));
+    layOutLedger(this,
+                 {lblPartyName, txtPartyName, cmdPrint, cmdShow, lblDateFrom, dtpFrom, lblDateTo, dtpTo, cmdClose, msgItem});
 
     txtPartyName->installEventFilter(this);
     connect(cmdShow, &QPushButton::clicked, this, &frmViewItemLedger::cmdShow_Click);
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { boxes::closeChildWindow(this); });
     connect(msgItem, &QTableWidget::cellDoubleClicked, this, [this] { msgItem_DblClick(); });
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, cmdClose, &QPushButton::click);
 }
 
 frmViewItemLedger::~frmViewItemLedger()

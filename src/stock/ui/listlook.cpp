@@ -3,7 +3,13 @@
 
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/datagrid.h"
+#include "core/ui/datebox.h"
 
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -48,4 +54,32 @@ void layOutColumns(FlexGrid* grid, const QVector<QPair<QString, int>>& columns, 
         width += grid->colWidth(c);
     }
     if (fitWidth) grid->setMinimumWidth(width);
+}
+
+QGridLayout* layOutLedger(QWidget* window, const LedgerFace& face)
+{
+    face.grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    for (DateBox* d : {face.from, face.to}) d->setFixedWidth(boxes::twips(1455));
+    for (QPushButton* b : {face.print, face.show, face.close}) b->setMinimumWidth(boxes::twips(1215));
+
+    auto* layout = new QGridLayout(window);
+    layout->addWidget(face.name, 0, 0);
+    layout->addWidget(face.nameBox, 0, 1, 1, 3);
+    layout->addWidget(face.print, 0, 4);
+    layout->addWidget(face.show, 0, 5);
+    layout->addWidget(face.dateFrom, 1, 0);
+    layout->addWidget(face.from, 1, 1);
+    layout->addWidget(face.dateTo, 1, 2, Qt::AlignRight);
+    layout->addWidget(face.to, 1, 3, Qt::AlignLeft);
+    layout->addWidget(face.close, 1, 5);
+    layout->addWidget(face.grid, 2, 0, 1, 6);
+    layout->setColumnStretch(3, 1);
+    layout->setRowStretch(2, 1);
+    window->resize(boxes::twips(9120), boxes::twips(9165));
+
+    QObject::connect(face.close, &QPushButton::clicked, window, [window] { boxes::closeChildWindow(window); });
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(esc, &QShortcut::activated, face.close, &QPushButton::click);
+    return layout;
 }

@@ -1,8 +1,14 @@
 #pragma once
 // The look of the name lists of the rate windows: a right-aligned serial number, the
-// name, and the code out of view.
+// name, and the code out of view; and the common face of the ledger windows.
 class DataGrid;
+class DateBox;
 class FlexGrid;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
 
 #include <QPair>
 #include <QString>
@@ -16,3 +22,22 @@ void setupNameList(DataGrid* grid, int nameWidth);
 // A list grid's heading row and column widths in twips (0 hides a column): the grid is
 // emptied to its headings. With `fitWidth`, the grid is at least as wide as its columns.
 void layOutColumns(FlexGrid* grid, const QVector<QPair<QString, int>>& columns, bool fitWidth = false);
+
+// The boxes every ledger window (party, item) shows.
+struct LedgerFace {
+    QLabel* name;
+    QLineEdit* nameBox;
+    QPushButton* print;
+    QPushButton* show;
+    QLabel* dateFrom;
+    DateBox* from;
+    QLabel* dateTo;
+    DateBox* to;
+    QPushButton* close;
+    FlexGrid* grid;
+};
+
+// Lays out a ledger window: the name with Print and Show beside it, the dates with
+// Close, the grid under them. Close closes the window as a child window, and so does
+// Esc. The window's own rows go into the returned layout.
+QGridLayout* layOutLedger(QWidget* window, const LedgerFace& face);
