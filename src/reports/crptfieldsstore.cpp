@@ -503,11 +503,13 @@ bool CrptPartitionReplacement::begin(QSqlError* error)
     m_st->head = QStringLiteral("INSERT INTO crptFields (ReportType, UserCode, %1) SELECT ?, ?")
                      .arg(quoted(m_columns + m_empty).join(", "));
     for (qsizetype i = 0; i < m_empty.size(); ++i) m_st->empties += QStringLiteral(", ''");
-    m_st->cache = std::make_unique<RoomyPageCache>(m_db);
     m_st->tx = std::make_unique<db::Transaction>(m_db);
     if (!m_st->tx->isActive()) return err = m_st->tx->lastError(), false;
     m_st->rows = std::make_unique<CrptPartitionWriter>(m_db, m_type.toInt(), m_userCode, m_columns, m_empty);
     if (!m_st->rows->clear(&err)) return false;
+    // After the writer has read the connection's spill setting, so that it gives back the
+    // connection's own and not one the larger cache implies.
+    m_st->cache = std::make_unique<RoomyPageCache>(m_db);
     m_rows = 0;
     return true;
 }
