@@ -113,10 +113,6 @@ ReportDefinition detailReport(int number, const char* builder, const char* title
 const QString kItemIsVatFree =
     QStringLiteral("COALESCE((SELECT CAST(i.IsVATFree AS REAL) FROM MItemMaster i WHERE i.Code = l.ItemCode LIMIT 1), "
                    "0) <> 0");
-const QString kItemVat = QStringLiteral("(SELECT i.VAT FROM MItemMaster i WHERE i.Code = l.ItemCode LIMIT 1)");
-
-enum VatLine { VRate = DGst + kGstCount };
-
 // 5 gives "5", 12.50 gives "12.5", no rate "0".
 QString rateText(const QVariant& vat)
 {
@@ -131,7 +127,6 @@ Source saleLinesByVat(VatLines which)
     Source s = documentLines("SalesMain", "SalesSub");
     if (which == VatLines::Free) s.lineFilter = kItemIsVatFree;
     if (which == VatLines::NotFree) s.lineFilter = QStringLiteral("NOT (") + kItemIsVatFree + u')';
-    if (which == VatLines::All) s.lineColumns << kItemVat;
     return s;
 }
 
@@ -145,7 +140,9 @@ OutRow vatLineRow(const SourceRow& r, Lookups& k)
 OutRow vatSummaryRow(const SourceRow& r, Lookups& k)
 {
     OutRow o = vatLineRow(r, k);
-    o.subGroup = rateText(r.l(VRate));
+    // The rate through the look-ups, which hold the items read once, rather than a
+    // look-up per line inside the walk.
+    o.subGroup = rateText(k.itemVat(r.l(LItemCode)));
     o.extra << o.subGroup;
     return o;
 }

@@ -23,7 +23,7 @@ struct Master {
 };
 const Master kMasters[NameTableCount] = {
     {"MBrand", "Name"}, {"MCategory", "Name"}, {"MMeasurement", "Name"}, {"MParty", "Name"},
-    {"MItemMaster", "Name, MeasurementCode"},
+    {"MItemMaster", "Name, MeasurementCode, VAT"},
 };
 
 // A master is read whole, in one pass, once the codes looked up one by one reach this
@@ -114,6 +114,7 @@ struct Lookups::Cache {
     struct Entry {
         QString name;
         QVariant measurementCode;
+        QVariant vat;  // an item's rate as stored
     };
     struct Table {
         db::SqliteStatement one;
@@ -152,7 +153,7 @@ bool Lookups::Cache::fetch(int table, double key, QSqlError* error)
                                .arg(QLatin1String(m.columns), QLatin1String(m.table))))
         return *error = t.one.error(), false;
     if (!t.one.run({bindable(key)})) return *error = t.one.error(), false;
-    t.known.insert(key, t.one.hasRow() ? Entry{t.one.value(0).toString(), t.one.value(1)} : Entry{});
+    t.known.insert(key, t.one.hasRow() ? Entry{t.one.value(0).toString(), t.one.value(1), t.one.value(2)} : Entry{});
     t.one.finish();
     return true;
 }
@@ -173,7 +174,7 @@ bool Lookups::Cache::readWhole(int table, QSqlError* error)
         const int type = code.typeId();
         if (type != QMetaType::LongLong && type != QMetaType::Double) continue;
         const double key = code.toDouble();
-        if (!t.known.contains(key)) t.known.insert(key, Entry{all.value(1).toString(), all.value(2)});
+        if (!t.known.contains(key)) t.known.insert(key, Entry{all.value(1).toString(), all.value(2), all.value(3)});
     }
     if (all.error().isValid()) return *error = all.error(), false;
     t.whole = true;
@@ -220,6 +221,12 @@ QString Lookups::unitOfItem(const QVariant& itemCode)
 {
     const Cache::Entry* e = m_cache->find(Item, itemCode, &failure);
     return e ? measurement(e->measurementCode) : QString();
+}
+
+QVariant Lookups::itemVat(const QVariant& itemCode)
+{
+    const Cache::Entry* e = m_cache->find(Item, itemCode, &failure);
+    return e ? e->vat : QVariant();
 }
 
 QString Lookups::qtyInHand(const QVariant& itemCode)

@@ -89,6 +89,8 @@ public:
     QString item(const QVariant& code);
     // The unit of an item: its MeasurementCode's name in MMeasurement.
     QString unitOfItem(const QVariant& itemCode);
+    // The item's VAT rate as stored; null without a row.
+    QVariant itemVat(const QVariant& itemCode);
     QString measurement(const QVariant& code);
     QString party(const QVariant& code);
     // The item's quantity in hand in the period, as plain number text; "0" without a row.
