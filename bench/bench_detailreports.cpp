@@ -27,45 +27,6 @@ const Range kRanges[] = {{QDate(2019, 4, 1), QDate(2020, 3, 31)}, {QDate(2013, 1
 // Raw time per report and range, for the reports' ratios.
 std::map<std::pair<int, int>, double> g_rawNs;
 
-void run(const QString& sql)
-{
-    const db::Result r = db::exec(g_db, sql);
-    if (!r) {
-        std::fprintf(stderr, "set-up failed: %s\n%s\n", qPrintable(r.error.text()), qPrintable(sql));
-        std::exit(1);
-    }
-}
-
-// The generated file's sale lines have no bills: give them bills five lines each, spread
-// over twelve and a half years, with masters to name and a GST split on every line; items
-// get one of four rates, every seventh item is VAT-free.
-void addBillsAndTaxes()
-{
-    db::Transaction tx(g_db);
-    run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50) "
-                       "INSERT INTO MBrand (Code, Name) SELECT i, 'BRAND ' || i FROM n"));
-    run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20) "
-                       "INSERT INTO MCategory (Code, Name) SELECT i, 'CATEGORY ' || i FROM n"));
-    run(QStringLiteral("INSERT INTO MMeasurement (Code, Name) VALUES (1, 'Nos'), (2, 'Kg'), (3, 'Mtr')"));
-    run(QStringLiteral("UPDATE MItemMaster SET MeasurementCode = Code % 4, ModelNo = 'M-' || (Code % 300), "
-                       "VAT = CASE Code % 4 WHEN 0 THEN 5 WHEN 1 THEN 12.5 WHEN 2 THEN 4 ELSE 0 END, "
-                       "IsVATFree = Code % 7 = 0"));
-    const int bills = benchdata::kSaleLines / 5;
-    run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                       "INSERT INTO SalesMain (Code, Name, Date, IsInUse, ExhibitionCode, NetAmount) "
-                       "SELECT i + 1, i + 1, date('2013-01-01', '+' || (i * 4563 / %2) || ' days'), i % 20 <> 0, "
-                       "CASE WHEN i % 10 = 0 THEN 2 ELSE 3 END, 100 + i % 50 FROM n")
-            .arg(bills - 1)
-            .arg(bills));
-    run(QStringLiteral("UPDATE SalesSub SET BrandCode = ItemCode % 50 + 1, CategoryCode = ItemCode % 20 + 1, "
-                       "FreeQty = SlNo = 5, Rate = 100 + ItemCode % 50, Amount = (100 + ItemCode % 50) * Qty, "
-                       "NetTotal = (100 + ItemCode % 50) * Qty, VATAmount = (100 + ItemCode % 50) * Qty * 0.18, "
-                       "NetAmountAfterVAT = (100 + ItemCode % 50) * Qty * 1.18, CGSTPercent = 9, SGSTPercent = 9, "
-                       "CGSTAmount = (100 + ItemCode % 50) * Qty * 0.09, SGSTAmount = (100 + ItemCode % 50) * Qty * 0.09"));
-    if (!tx.commit()) std::exit(1);
-    run(QStringLiteral("ANALYZE"));
-}
-
 // The rows of a report with every name joined in, in the report's order.
 const char* const kRawSql =
     "SELECT l.Code, l.SlNo, b.Name, i.Name, l.ModelNo, c.Name, l.Qty, l.FreeQty, l.TotalQty, m.Name, l.Rate, "
@@ -137,4 +98,4 @@ BENCHMARK(BM_SaleVatSummary)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 
-int main(int argc, char** argv) { return benchdata::runOnLargeFile(argc, argv, g_db, addBillsAndTaxes); }
+int main(int argc, char** argv) { return benchdata::runOnLargeFile(argc, argv, g_db, [] { benchdata::addSaleBills(g_db); }); }

@@ -23,14 +23,7 @@ const QDate kTo(2025, 3, 31);
 
 QSqlDatabase g_db;
 
-void run(const QString& sql)
-{
-    const db::Result r = db::exec(g_db, sql);
-    if (!r) {
-        std::fprintf(stderr, "%s\n%s\n", qPrintable(sql), qPrintable(r.error.text()));
-        std::exit(1);
-    }
-}
+void run(const QString& sql) { benchdata::execOrExit(g_db, sql); }
 
 // Two bills a day in turn over two years from 1 April 2023, so a year holds half of them.
 void addSaleHeadersAndRates()

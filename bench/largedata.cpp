@@ -87,6 +87,44 @@ QSqlDatabase generate(const QString& file, const QString& connectionName)
 }
 
 
+void execOrExit(const QSqlDatabase& db, const QString& sql)
+{
+    const db::Result r = db::exec(db, sql);
+    if (!r) {
+        std::fprintf(stderr, "set-up failed: %s\n%s\n", qPrintable(r.error.text()), qPrintable(sql));
+        std::exit(1);
+    }
+}
+
+void addSaleBills(const QSqlDatabase& db)
+{
+    const auto run = [&db](const QString& sql) { execOrExit(db, sql); };
+    db::Transaction tx(db);
+    run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50) "
+                       "INSERT INTO MBrand (Code, Name) SELECT i, 'BRAND ' || i FROM n"));
+    run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20) "
+                       "INSERT INTO MCategory (Code, Name) SELECT i, 'CATEGORY ' || i FROM n"));
+    run(QStringLiteral("INSERT INTO MMeasurement (Code, Name) VALUES (1, 'Nos'), (2, 'Kg'), (3, 'Mtr')"));
+    run(QStringLiteral("UPDATE MItemMaster SET MeasurementCode = Code % 4, ModelNo = 'M-' || (Code % 300), "
+                       "VAT = CASE Code % 4 WHEN 0 THEN 5 WHEN 1 THEN 12.5 WHEN 2 THEN 4 ELSE 0 END, "
+                       "IsVATFree = Code % 7 = 0"));
+    const int bills = kSaleLines / 5;
+    run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                       "INSERT INTO SalesMain (Code, Name, Date, RefferenceNo, IsInUse, ExhibitionCode, NetAmount, "
+                       "UserCode) SELECT i + 1, i + 1, date('2013-01-01', '+' || (i * 4563 / %2) || ' days'), "
+                       "'S' || (i % 997), i % 20 <> 0, CASE WHEN i % 10 = 0 THEN 2 ELSE 3 END, 100 + i % 50, "
+                       "'1' FROM n")
+            .arg(bills - 1)
+            .arg(bills));
+    run(QStringLiteral("UPDATE SalesSub SET BrandCode = ItemCode % 50 + 1, CategoryCode = ItemCode % 20 + 1, "
+                       "FreeQty = SlNo = 5, Rate = 100 + ItemCode % 50, Amount = (100 + ItemCode % 50) * Qty, "
+                       "NetTotal = (100 + ItemCode % 50) * Qty, VATAmount = (100 + ItemCode % 50) * Qty * 0.18, "
+                       "NetAmountAfterVAT = (100 + ItemCode % 50) * Qty * 1.18, CGSTPercent = 9, SGSTPercent = 9, "
+                       "CGSTAmount = (100 + ItemCode % 50) * Qty * 0.09, SGSTAmount = (100 + ItemCode % 50) * Qty * 0.09"));
+    if (!tx.commit()) std::exit(1);
+    run(QStringLiteral("ANALYZE"));
+}
+
 int runOnLargeFile(int argc, char** argv, QSqlDatabase& db, const std::function<void()>& extend)
 {
     const QString connection = QStringLiteral("bench");

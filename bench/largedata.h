@@ -18,6 +18,16 @@ constexpr int kReturnLines = 10'000;
 // cannot.
 QSqlDatabase generate(const QString& file, const QString& connectionName);
 
+// Runs one statement of a benchmark's own set-up; prints it with the error and exits the
+// program when it fails, so that no figure is taken over a half-made file.
+void execOrExit(const QSqlDatabase& db, const QString& sql);
+
+// Gives the generated sale lines bills of five lines each, spread over twelve and a half
+// years (one year holds about 80,000 lines), with reference numbers, the user, masters to
+// name and a GST split on every line; items get one of four VAT rates and every seventh
+// is VAT-free. For the report benchmarks.
+void addSaleBills(const QSqlDatabase& db);
+
 // The whole of a benchmark program's main: generates the file into `db` (in a temporary
 // folder), lets `extend` add a program's own rows, runs the registered benchmarks on it
 // and closes it.
