@@ -318,10 +318,11 @@ TEST_F(CatalogueTest, RowsKeepEachTextAsStored)
 }
 
 // A long result: every row in order, the first, middle and last as stored, and a copy that
-// outlives the result it was taken from.
+// outlives the result it was taken from. Its prices are more varied than the search keeps
+// shared, so the last rows' prices are written as they come.
 TEST_F(CatalogueTest, LongResultKeepsEveryRowInOrderAndCopiesStayValid)
 {
-    constexpr int kRows = 10000;
+    constexpr int kRows = 70000;
     sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                        "INSERT INTO MItemMaster (Code, Name, ModelNo, Specification, BrandCode, MRP, NLC) "
                        "SELECT i, 'Item ' || i, 'M-' || (i * 7), i || ' litre', i % 2, i + 0.5, i FROM n")
