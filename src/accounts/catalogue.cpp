@@ -357,20 +357,31 @@ QString CatalogueRows::string(const Text& t) const
     }
 }
 
+namespace {
+
+// Each text of a row as it is read and as it is kept.
+using RowText = QString CatalogueRow::*;
+using KeptText = CatalogueRows::Text CatalogueRows::Packed::*;
+constexpr std::pair<RowText, KeptText> kRowTexts[] = {
+    {&CatalogueRow::brand, &CatalogueRows::Packed::brand},
+    {&CatalogueRow::name, &CatalogueRows::Packed::name},
+    {&CatalogueRow::modelNo, &CatalogueRows::Packed::modelNo},
+    {&CatalogueRow::specification, &CatalogueRows::Packed::specification},
+    {&CatalogueRow::mrp, &CatalogueRows::Packed::mrp},
+    {&CatalogueRow::mop, &CatalogueRows::Packed::mop},
+    {&CatalogueRow::offerPrice, &CatalogueRows::Packed::offerPrice},
+    {&CatalogueRow::imagePath, &CatalogueRows::Packed::imagePath},
+    {&CatalogueRow::code, &CatalogueRows::Packed::code},
+};
+
+}  // namespace
+
 CatalogueRow CatalogueRows::at(qsizetype i) const
 {
     const Packed& p = m_rows.at(i);
     CatalogueRow r;
     r.sn = p.sn;
-    r.brand = string(p.brand);
-    r.name = string(p.name);
-    r.modelNo = string(p.modelNo);
-    r.specification = string(p.specification);
-    r.mrp = string(p.mrp);
-    r.mop = string(p.mop);
-    r.offerPrice = string(p.offerPrice);
-    r.imagePath = string(p.imagePath);
-    r.code = string(p.code);
+    for (const auto& [read, kept] : kRowTexts) r.*read = string(p.*kept);
     return r;
 }
 
@@ -378,15 +389,7 @@ void CatalogueRows::append(const CatalogueRow& row)
 {
     Packed p;
     p.sn = row.sn;
-    p.brand = text(row.brand);
-    p.name = text(row.name);
-    p.modelNo = text(row.modelNo);
-    p.specification = text(row.specification);
-    p.mrp = text(row.mrp);
-    p.mop = text(row.mop);
-    p.offerPrice = text(row.offerPrice);
-    p.imagePath = text(row.imagePath);
-    p.code = text(row.code);
+    for (const auto& [read, kept] : kRowTexts) p.*kept = text(row.*read);
     m_rows.append(p);
 }
 
