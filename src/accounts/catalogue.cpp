@@ -7,10 +7,12 @@
 #include "masters/itempictures.h"
 
 #include <QHash>
-#include <cmath>
-#include <memory>
 #include <QSet>
 #include <QSqlQuery>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <memory>
 #include <utility>
 
 namespace accounts {
@@ -39,6 +41,16 @@ QString cellText(const db::SqliteStatement& stmt, int column)
     }
 }
 
+// The same text, put straight into the rows' buffer.
+CatalogueRows::Text cellText(CatalogueRows& rows, const db::SqliteStatement& stmt, int column)
+{
+    switch (stmt.type(column)) {
+    case Type::Text: return rows.utf8Text(stmt.utf8(column));
+    case Type::Null: return {};
+    default: return rows.text(stmt.value(column).toString());
+    }
+}
+
 // A stored amount as a number: a blank, null or non-numeric value counts as 0.
 double amountOf(const db::SqliteStatement& stmt, int column)
 {
@@ -52,44 +64,49 @@ double amountOf(const db::SqliteStatement& stmt, int column)
 }
 
 // The texts of the amounts of one search. Prices repeat from item to item, so each
-// number's text is made once and shared by the rows that show it (a shared text costs
-// no memory of its own); a search over prices too varied to keep stops keeping new ones
-// and writes the rest as they come.
+// number's text is made once and shared by the rows that show it; a search over prices
+// too varied to keep stops keeping new ones and writes the rest as they come.
 class AmountTexts {
 public:
-    QString of(double v)
+    using Text = CatalogueRows::Text;
+
+    explicit AmountTexts(CatalogueRows& rows) : m_rows(rows) {}
+
+    Text of(double v)
     {
         // The derived prices are whole numbers: those are kept by their value.
         if (v >= 0 && v < kWholes && v == std::trunc(v)) {
             const auto at = qsizetype(v);
             if (at >= m_wholes.size()) m_wholes.resize(at + 1);
-            QString& text = m_wholes[at];
-            if (text.isNull()) text = numberText(v);
+            Text& text = m_wholes[at];
+            if (text.isNull()) text = m_rows.sharedText(numberText(v));
             return text;
         }
         const auto found = m_texts.constFind(v);
         if (found != m_texts.cend()) return *found;
-        QString text = numberText(v);
-        if (m_texts.size() < kKept) m_texts.insert(v, text);
+        if (m_texts.size() >= kKept) return m_rows.text(numberText(v));
+        const Text text = m_rows.sharedText(numberText(v));
+        m_texts.insert(v, text);
         return text;
     }
 
     // A stored amount's text: a number as numberText writes it, a text as stored.
-    QString of(const db::SqliteStatement& stmt, int column)
+    Text of(const db::SqliteStatement& stmt, int column)
     {
         switch (stmt.type(column)) {
         case Type::Integer:
         case Type::Real: return of(stmt.real(column));
-        case Type::Null: return QString();
-        default: return stmt.value(column).toString();
+        case Type::Null: return {};
+        default: return m_rows.text(stmt.value(column).toString());
         }
     }
 
 private:
     static constexpr qsizetype kWholes = 1 << 16;
     static constexpr qsizetype kKept = 1 << 16;
-    QList<QString> m_wholes;
-    QHash<double, QString> m_texts;
+    CatalogueRows& m_rows;
+    QList<Text> m_wholes;  // a null text: not made yet
+    QHash<double, Text> m_texts;
 };
 
 // One query of the search: the brand and category it is for, when it has them.
@@ -121,7 +138,9 @@ const QString kFillData = QStringLiteral("FillData");
 
 class Search {
 public:
-    Search(const QSqlDatabase& db, const CatalogueFilter& filter) : m_db(db), m_filter(filter) {}
+    Search(const QSqlDatabase& db, const CatalogueFilter& filter) : m_db(db), m_filter(filter), m_amounts(m_result.rows)
+    {
+    }
 
     CatalogueResult run(const QStringList& categories)
     {
@@ -145,7 +164,7 @@ private:
             return;
         }
         for (bool row = stmt.hasRow(); row; row = stmt.next())
-            if (stmt.type(0) == Type::Integer) m_brands.insert(stmt.integer(0), cellText(stmt, 1));
+            if (stmt.type(0) == Type::Integer) m_brands.insert(stmt.integer(0), m_result.rows.sharedText(cellText(stmt, 1)));
         if (stmt.error().isValid()) m_result.failures.append(sqlFailure(stmt.error(), kFillData));
     }
 
@@ -221,9 +240,9 @@ private:
     }
 
     // The item's brand name, as a join on the brand code would give it.
-    QString brandOf(const db::SqliteStatement& stmt) const
+    CatalogueRows::Text brandOf(const db::SqliteStatement& stmt) const
     {
-        return stmt.type(ColBrandCode) == Type::Integer ? m_brands.value(stmt.integer(ColBrandCode)) : QString();
+        return stmt.type(ColBrandCode) == Type::Integer ? m_brands.value(stmt.integer(ColBrandCode)) : CatalogueRows::Text();
     }
 
     void appendRow(const db::SqliteStatement& stmt, int position)
@@ -238,13 +257,20 @@ private:
             if (m_listed.contains(key)) return;
             m_listed.insert(key);
         }
-        CatalogueRow r;
+        CatalogueRows& rows = m_result.rows;
+        CatalogueRows::Packed r;
         r.sn = position;
-        r.code = whole ? QString::number(key) : cellText(stmt, ColCode);
+        if (whole) {
+            char digits[24];
+            const auto end = std::to_chars(digits, digits + sizeof digits, key).ptr;
+            r.code = rows.utf8Text(QByteArrayView(digits, end - digits));
+        } else {
+            r.code = cellText(rows, stmt, ColCode);
+        }
         r.brand = brandOf(stmt);
-        r.name = cellText(stmt, ColName);
-        r.modelNo = cellText(stmt, ColModelNo);
-        r.specification = cellText(stmt, ColSpecification);
+        r.name = cellText(rows, stmt, ColName);
+        r.modelNo = cellText(rows, stmt, ColModelNo);
+        r.specification = cellText(rows, stmt, ColSpecification);
         r.mrp = m_amounts.of(stmt, ColMRP);
         r.mop = m_amounts.of(mop);
         r.offerPrice = m_amounts.of(offer);
@@ -252,22 +278,127 @@ private:
         // for); a stored one is shown only where it lies inside the program folder.
         if (stmt.type(ColItemPicture) != Type::Null) {
             const QString picture = cellText(stmt, ColItemPicture);
-            if (!picture.trimmed().isEmpty()) r.imagePath = items::itemPictureFile(picture, r.code);
+            if (!picture.trimmed().isEmpty())
+                r.imagePath = rows.text(items::itemPictureFile(picture, rows.view(r.code).toString()));
         }
-        m_result.rows.append(std::move(r));
+        rows.append(r);
     }
 
     const QSqlDatabase& m_db;
     const CatalogueFilter& m_filter;
     std::unique_ptr<db::SqliteStatement> m_statements[4];
-    QHash<qint64, QString> m_brands;
+    QHash<qint64, CatalogueRows::Text> m_brands;
     bool m_checkListed = false;
     QSet<qint64> m_listed;
-    AmountTexts m_amounts;
     CatalogueResult m_result;
+    AmountTexts m_amounts;
 };
 
 }  // namespace
+
+namespace {
+
+// The buffer's positions are 32-bit: a text that would lie beyond them is kept whole
+// among the shared texts instead.
+bool fitsBuffer(qsizetype at, qsizetype size)
+{
+    return at + size <= qsizetype(std::numeric_limits<quint32>::max()) && size <= std::numeric_limits<qint32>::max();
+}
+
+}  // namespace
+
+CatalogueRows::Text CatalogueRows::text(QStringView s)
+{
+    if (s.isNull()) return {};
+    const qsizetype at = m_buffer.size();
+    if (!fitsBuffer(at, s.size())) return sharedText(s.toString());
+    m_buffer.append(s);
+    return Text(quint32(at), qint32(s.size()));
+}
+
+CatalogueRows::Text CatalogueRows::utf8Text(QByteArrayView utf8)
+{
+    if (utf8.isNull()) return {};
+    const char* const from = utf8.data();
+    const qsizetype size = utf8.size();
+    for (qsizetype i = 0; i < size; ++i)
+        if (uchar(from[i]) >= 0x80) return text(QString::fromUtf8(utf8));
+    // Plain ASCII, most of a catalogue's texts: each byte is its character.
+    const qsizetype at = m_buffer.size();
+    if (!fitsBuffer(at, size)) return sharedText(QString::fromLatin1(utf8));
+    m_buffer.resize(at + size);
+    char16_t* to = reinterpret_cast<char16_t*>(m_buffer.data()) + at;
+    for (qsizetype i = 0; i < size; ++i) to[i] = uchar(from[i]);
+    return Text(quint32(at), qint32(size));
+}
+
+CatalogueRows::Text CatalogueRows::sharedText(const QString& s)
+{
+    m_shared.append(s);
+    return Text(quint32(m_shared.size() - 1), Text::kShared);
+}
+
+QStringView CatalogueRows::view(const Text& t) const
+{
+    switch (t.m_size) {
+    case Text::kNull: return {};
+    case Text::kShared: return m_shared.at(t.m_at);
+    default: return QStringView(m_buffer.constData() + t.m_at, t.m_size);
+    }
+}
+
+QString CatalogueRows::string(const Text& t) const
+{
+    switch (t.m_size) {
+    case Text::kNull: return QString();
+    case Text::kShared: return m_shared.at(t.m_at);
+    case 0: return QStringLiteral("");  // empty, as stored, and not null
+    default: return view(t).toString();
+    }
+}
+
+namespace {
+
+// Each text of a row as it is read and as it is kept.
+using RowText = QString CatalogueRow::*;
+using KeptText = CatalogueRows::Text CatalogueRows::Packed::*;
+constexpr std::pair<RowText, KeptText> kRowTexts[] = {
+    {&CatalogueRow::brand, &CatalogueRows::Packed::brand},
+    {&CatalogueRow::name, &CatalogueRows::Packed::name},
+    {&CatalogueRow::modelNo, &CatalogueRows::Packed::modelNo},
+    {&CatalogueRow::specification, &CatalogueRows::Packed::specification},
+    {&CatalogueRow::mrp, &CatalogueRows::Packed::mrp},
+    {&CatalogueRow::mop, &CatalogueRows::Packed::mop},
+    {&CatalogueRow::offerPrice, &CatalogueRows::Packed::offerPrice},
+    {&CatalogueRow::imagePath, &CatalogueRows::Packed::imagePath},
+    {&CatalogueRow::code, &CatalogueRows::Packed::code},
+};
+
+}  // namespace
+
+CatalogueRow CatalogueRows::at(qsizetype i) const
+{
+    const Packed& p = m_rows.at(i);
+    CatalogueRow r;
+    r.sn = p.sn;
+    for (const auto& [read, kept] : kRowTexts) r.*read = string(p.*kept);
+    return r;
+}
+
+void CatalogueRows::append(const CatalogueRow& row)
+{
+    Packed p;
+    p.sn = row.sn;
+    for (const auto& [read, kept] : kRowTexts) p.*kept = text(row.*read);
+    m_rows.append(p);
+}
+
+void CatalogueRows::clear()
+{
+    m_rows.clear();
+    m_buffer.clear();
+    m_shared.clear();
+}
 
 double derivedPrice(double nlc, double percent)
 {

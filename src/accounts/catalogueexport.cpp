@@ -22,7 +22,7 @@ Value typedCell(const QString& text)
     return Value::text(text);
 }
 
-sheets::StyledSheet catalogueSheet(const QList<CatalogueRow>& rows)
+sheets::StyledSheet catalogueSheet(const CatalogueRows& rows)
 {
     sheets::StyledSheet out;
     out.sheet.name = QStringLiteral("Sheet1");
@@ -49,7 +49,7 @@ sheets::StyledSheet catalogueSheet(const QList<CatalogueRow>& rows)
     return out;
 }
 
-bool writeCatalogueWorkbook(const QString& path, const QList<CatalogueRow>& rows, QString* error,
+bool writeCatalogueWorkbook(const QString& path, const CatalogueRows& rows, QString* error,
                             QStringList* refusedPictures)
 {
     return sheets::writeStyledXlsx(path, {catalogueSheet(rows)}, error, refusedPictures);

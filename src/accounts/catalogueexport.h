@@ -9,11 +9,11 @@ namespace accounts {
 // Headings in bold over columns A to G (brand to offer price), one item a row 130
 // points high, the picture of each item whose file exists at its column H; columns A
 // to G fitted to their texts and centred.
-sheets::StyledSheet catalogueSheet(const QList<CatalogueRow>& rows);
+sheets::StyledSheet catalogueSheet(const CatalogueRows& rows);
 
 // The sheet written at `path`; a picture that cannot be placed is left out and named in
 // *refusedPictures.
-bool writeCatalogueWorkbook(const QString& path, const QList<CatalogueRow>& rows, QString* error = nullptr,
+bool writeCatalogueWorkbook(const QString& path, const CatalogueRows& rows, QString* error = nullptr,
                             QStringList* refusedPictures = nullptr);
 
 // A cell as typed into a spreadsheet: a text that is a plain number becomes that number;

@@ -2,6 +2,7 @@
 // derived prices.
 #include "accounts/catalogue.h"
 #include "cataloguetest.h"
+#include "core/text.h"
 
 #include <QDir>
 #include <QFile>
@@ -274,6 +275,98 @@ TEST_F(CatalogueTest, ImagePathOnlyForAStoredPictureThatExists)
     ASSERT_EQ(r.rows.size(), 5);
     EXPECT_EQ(QFileInfo(r.rows[0].imagePath).canonicalFilePath(), QFileInfo(folder() + "/Pictures/fan.png").canonicalFilePath());
     for (int i = 1; i < 5; ++i) EXPECT_EQ(r.rows[i].imagePath, "") << i;
+}
+
+// The texts of each row read back as stored, whatever their length or script, with a
+// null text told apart from an empty one.
+TEST_F(CatalogueTest, RowsKeepEachTextAsStored)
+{
+    const QString rupee = QString::fromUtf8("Fan \u20b9 1,200");
+    const QString longText = QString::fromUtf8("\u092a\u0902\u0916\u093e \u20b9 1200 mm. ").repeated(125);  // 2,000 characters
+    ASSERT_EQ(longText.size(), 2000);
+    struct {
+        QVariant name, model, specification;
+        bool nameNull, modelNull, specificationNull;
+    } cases[] = {
+        {QVariant(), "", QVariant(), true, false, true},
+        {"", QVariant(), "", false, true, false},
+        {rupee, QString::fromUtf8("M-\u20b9"), longText, false, false, false},
+        {42, 2.5, "x", false, false, false},  // numbers in text columns read as Qt writes them
+        {"Plain", "P-1", "1 litre", false, false, false},
+    };
+    int code = 0;
+    for (const auto& c : cases)
+        insertRow("MItemMaster", {{"Code", ++code}, {"Name", c.name}, {"ModelNo", c.model},
+                                  {"Specification", c.specification}, {"MRP", 10}});
+    const CatalogueResult r = searchCatalogue(db, {});
+    ASSERT_TRUE(r.failures.isEmpty());
+    ASSERT_EQ(r.rows.size(), code);
+    for (int i = 0; i < code; ++i) {
+        const CatalogueRow row = r.rows.at(i);
+        const auto& c = cases[i];
+        EXPECT_EQ(row.name, c.name.toString()) << i;
+        EXPECT_EQ(row.modelNo, c.model.toString()) << i;
+        EXPECT_EQ(row.specification, c.specification.toString()) << i;
+        EXPECT_EQ(row.name.isNull(), c.nameNull) << i;
+        EXPECT_EQ(row.modelNo.isNull(), c.modelNull) << i;
+        EXPECT_EQ(row.specification.isNull(), c.specificationNull) << i;
+        EXPECT_TRUE(row.imagePath.isNull()) << i;
+        EXPECT_EQ(row.brand, QString()) << i;
+        EXPECT_EQ(row.mrp, "10") << i;
+        EXPECT_EQ(row.code, QString::number(i + 1)) << i;
+    }
+}
+
+// A long result: every row in order, the first, middle and last as stored, and a copy that
+// outlives the result it was taken from. Its prices are more varied than the search keeps
+// shared, so the last rows' prices are written as they come.
+TEST_F(CatalogueTest, LongResultKeepsEveryRowInOrderAndCopiesStayValid)
+{
+    constexpr int kRows = 70000;
+    sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                       "INSERT INTO MItemMaster (Code, Name, ModelNo, Specification, BrandCode, MRP, NLC) "
+                       "SELECT i, 'Item ' || i, 'M-' || (i * 7), i || ' litre', i % 2, i + 0.5, i FROM n")
+            .arg(kRows));
+    CatalogueFilter f;
+    f.mopPercent = 12.5;
+    CatalogueResult copy;
+    {
+        const CatalogueResult r = searchCatalogue(db, f);
+        ASSERT_TRUE(r.failures.isEmpty());
+        ASSERT_EQ(r.rows.size(), kRows);
+        int i = 0;
+        for (const CatalogueRow& row : r.rows) {
+            ++i;
+            if (row.sn != i || row.code != QString::number(i)) {
+                ADD_FAILURE() << "row " << i << " reads as " << row.sn << " " << row.code.toStdString();
+                break;
+            }
+        }
+        EXPECT_EQ(i, kRows);
+        copy = r;
+    }
+    ASSERT_EQ(copy.rows.size(), kRows);
+    for (const int n : {1, kRows / 2, kRows}) {
+        const CatalogueRow row = copy.rows[n - 1];
+        EXPECT_EQ(row.sn, n);
+        EXPECT_EQ(row.code, QString::number(n));
+        EXPECT_EQ(row.name, QStringLiteral("Item %1").arg(n));
+        EXPECT_EQ(row.modelNo, QStringLiteral("M-%1").arg(n * 7));
+        EXPECT_EQ(row.specification, QStringLiteral("%1 litre").arg(n));
+        EXPECT_EQ(row.brand, n % 2 ? QStringLiteral("Usha") : QString());
+        EXPECT_EQ(row.mrp, numberText(n + 0.5));
+        EXPECT_EQ(row.mop, numberText(derivedPrice(n, 12.5)));
+        EXPECT_EQ(row.offerPrice, QString::number(n));
+    }
+}
+
+TEST_F(CatalogueTest, EmptyResultHasNoRows)
+{
+    addItem(1, "Cooler", {{"ExcludeFromSearch", 1}});
+    const CatalogueResult r = searchCatalogue(db, {});
+    EXPECT_TRUE(r.rows.isEmpty());
+    EXPECT_EQ(r.rows.size(), 0);
+    EXPECT_EQ(r.rows.begin(), r.rows.end());
 }
 
 }  // namespace

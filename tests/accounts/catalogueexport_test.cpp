@@ -105,6 +105,14 @@ protected:
 
     static QVariantList list(const QJsonValue& v) { return v.toArray().toVariantList(); }
 
+    // The rows as a search gives them.
+    CatalogueRows listed() const
+    {
+        CatalogueRows out;
+        for (const CatalogueRow& r : rows) out.append(r);
+        return out;
+    }
+
     QString picture;
     QList<CatalogueRow> rows;
 };
@@ -118,7 +126,7 @@ TEST_F(CatalogueExportTest, WorkbookHasBoldHeadingsTallRowsAndPicturesOnlyWhereT
     const QString file = folder() + "/catalogue.xlsx";
     QString error;
     QStringList refused;
-    ASSERT_TRUE(writeCatalogueWorkbook(file, rows, &error, &refused)) << error.toStdString();
+    ASSERT_TRUE(writeCatalogueWorkbook(file, listed(), &error, &refused)) << error.toStdString();
     EXPECT_TRUE(refused.isEmpty());
     const QJsonObject x = read(kReadXlsx, file);
     EXPECT_EQ(x["sheets"].toInt(), 1);
@@ -168,10 +176,10 @@ TEST_F(CatalogueExportTest, PictureFileThatIsNoPictureIsLeftOutAndNamed)
     f.close();
     rows[0].imagePath = bad;
     QStringList refused;
-    ASSERT_TRUE(writeCatalogueWorkbook(folder() + "/a.xlsx", rows, nullptr, &refused));
+    ASSERT_TRUE(writeCatalogueWorkbook(folder() + "/a.xlsx", listed(), nullptr, &refused));
     EXPECT_EQ(refused, QStringList({bad}));
     refused.clear();
-    ASSERT_TRUE(writeCatalogueDocument(folder() + "/a.odt", rows, nullptr, &refused));
+    ASSERT_TRUE(writeCatalogueDocument(folder() + "/a.odt", listed(), nullptr, &refused));
     EXPECT_EQ(refused, QStringList({bad}));
 }
 
@@ -180,7 +188,7 @@ TEST_F(CatalogueExportTest, DocumentHoldsOneEightColumnTableWithARowPerItem)
     SKIP_WITHOUT_PYTHON();
     const QString file = folder() + "/catalogue.odt";
     QString error;
-    ASSERT_TRUE(writeCatalogueDocument(file, rows, &error)) << error.toStdString();
+    ASSERT_TRUE(writeCatalogueDocument(file, listed(), &error)) << error.toStdString();
     const QJsonObject d = read(kReadOdt, file);
     EXPECT_EQ(d["tables"].toInt(), 1);
     EXPECT_EQ(d["columns"].toInt(), 8);

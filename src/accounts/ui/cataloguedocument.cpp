@@ -71,7 +71,7 @@ bool putPicture(QTextDocument* doc, QTextTable* table, int row, const QString& f
 
 }  // namespace
 
-bool writeCatalogueDocument(const QString& path, const QList<CatalogueRow>& rows, QString* error,
+bool writeCatalogueDocument(const QString& path, const CatalogueRows& rows, QString* error,
                             QStringList* refusedPictures)
 {
     QTextDocument doc;

@@ -8,7 +8,7 @@ namespace accounts {
 
 // Writes the document at `path`. A picture file that cannot be read as a picture is
 // left out and named in *refusedPictures.
-bool writeCatalogueDocument(const QString& path, const QList<CatalogueRow>& rows, QString* error = nullptr,
+bool writeCatalogueDocument(const QString& path, const CatalogueRows& rows, QString* error = nullptr,
                             QStringList* refusedPictures = nullptr);
 
 }  // namespace accounts

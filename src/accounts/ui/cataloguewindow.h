@@ -47,7 +47,7 @@ public:
     void exportToWordFile();
 
     // The items listed, as the exports take them.
-    const QList<accounts::CatalogueRow>& listed() const { return m_listed; }
+    const accounts::CatalogueRows& listed() const { return m_listed; }
     // What the window's boxes ask for.
     accounts::CatalogueFilter filter() const;
 
@@ -93,6 +93,6 @@ private:
     void exportTo(const QString& stem, const QString& suffix, const QString& procedure,
                   const std::function<bool(const QString&, QString*, QStringList*)>& write);
 
-    QList<accounts::CatalogueRow> m_listed;
+    accounts::CatalogueRows m_listed;
     bool m_loaded = false;
 };
