@@ -1,7 +1,8 @@
 // One cash account's book over a year of 50,000 movements (receipts, payments, cash sale
 // bills and loan repayments, as many of each, with as many again of another account and
-// of the year before): the book's build, read and grid fill against one raw indexed
+// of the year before): the book as Show builds and fills it against one raw indexed
 // query returning the same movements, whose ratio it prints (x_raw); target: within 2x.
+// Print's writing of the rows for the listing is measured beside it.
 #include "loandata.h"
 #include "loans/cashbankbook.h"
 
@@ -10,6 +11,10 @@
 namespace {
 
 constexpr int kEach = 12500;
+// Runs of the query and of the book, the same for both: the first run of a fresh program
+// pays for first touching the memory of 50,000 rows (on some machines 15-20 µs a page),
+// which later runs reuse; the first run's time is given beside the mean (first_ms).
+constexpr int kRuns = 10;
 const QDate kFrom(2011, 4, 1), kTo(2012, 3, 31);
 
 QSqlDatabase g_db;
@@ -76,9 +81,9 @@ void BM_RawQuery(benchmark::State& state)
     g_rawNs = loanbench::nsPerIteration(start, state);
     state.counters["rows"] = rows;
 }
-BENCHMARK(BM_RawQuery)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RawQuery)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
-void BM_CashBankBook(benchmark::State& state)
+loans::CashBankBookInput bookInput()
 {
     loans::CashBankBookInput in;
     in.accountCode = QStringLiteral("50");
@@ -87,29 +92,53 @@ void BM_CashBankBook(benchmark::State& state)
     in.exhibitionCode = QStringLiteral("1");
     in.userCode = QStringLiteral("1");
     in.companyCode = QStringLiteral("2");
+    return in;
+}
+
+// What Show does: the book built, put in date order and made into the grid's texts.
+void BM_CashBankBook(benchmark::State& state)
+{
+    const loans::CashBankBookInput in = bookInput();
     const auto start = BenchClock::now();
     int rows = 0;
+    double firstMs = 0;
     for (auto _ : state) {
-        if (!loans::crptLoanCashBankBook(g_db, in).ok()) state.SkipWithError("build failed");
-        const auto read = loans::readCashBankBook(g_db, in.userCode);
-        const loans::CashBookGrid grid = loans::cashBankBookGrid(read.value);
+        const auto t0 = BenchClock::now();
+        const auto built = loans::cashBankBookRows(g_db, in);
+        if (!built.ok()) state.SkipWithError("build failed");
+        const loans::CashBookGrid grid = loans::cashBankBookGrid(built.value);
         rows = int(grid.rows.size());
+        if (firstMs == 0) firstMs = std::chrono::duration<double, std::milli>(BenchClock::now() - t0).count();
     }
     const double ns = loanbench::nsPerIteration(start, state);
     state.counters["rows"] = rows;
+    state.counters["first_ms"] = firstMs;
     if (g_rawNs > 0) state.counters["x_raw"] = ns / g_rawNs;
 }
-BENCHMARK(BM_CashBankBook)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CashBankBook)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
-// The read and the grid fill alone, on the rows the build left.
+// The order and the grid's texts alone, on rows built once.
 void BM_CashBankBookFill(benchmark::State& state)
 {
-    for (auto _ : state) {
-        const auto read = loans::readCashBankBook(g_db, QStringLiteral("1"));
-        benchmark::DoNotOptimize(loans::cashBankBookGrid(read.value).rows.size());
-    }
+    const auto built = loans::cashBankBookRows(g_db, bookInput());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(loans::cashBankBookGrid(built.value).rows.size());
 }
 BENCHMARK(BM_CashBankBookFill)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What Print adds before the listing: the book written as the user's report rows (the
+// old ones deleted) and keyed for the listing.
+void BM_CashBankBookPrintRows(benchmark::State& state)
+{
+    const loans::CashBankBookInput in = bookInput();
+    const auto start = BenchClock::now();
+    for (auto _ : state) {
+        if (!loans::crptLoanCashBankBook(g_db, in).ok()) state.SkipWithError("build failed");
+        if (loans::prepareCashBankBookPrint(g_db, in.userCode)) state.SkipWithError("keying failed");
+    }
+    if (g_rawNs > 0) state.counters["x_raw"] = loanbench::nsPerIteration(start, state) / g_rawNs;
+}
+BENCHMARK(BM_CashBankBookPrintRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -7,6 +7,11 @@
 #include "core/text.h"
 #include "reports/crptfieldsstore.h"
 
+#include <QHash>
+#include <algorithm>
+#include <array>
+#include <numeric>
+
 
 
 namespace loans {
@@ -55,17 +60,6 @@ bool listed(const Kind& k, const Scope& s)
     return true;
 }
 
-// The party named on a general record: the MParty row of its code, else the name typed.
-QString partyColumn(const char* typedName)
-{
-    return QStringLiteral("CASE WHEN TRIM(COALESCE(x.Partycode, '')) <> '' THEN COALESCE(p.Name, '') "
-                          "ELSE COALESCE(x.%1, '') END")
-        .arg(QLatin1String(typedName));
-}
-
-const QString kPartyJoin = QStringLiteral(
-    " LEFT JOIN MParty p ON TRIM(COALESCE(x.Partycode, '')) <> '' AND p.Code = CAST(x.Partycode AS REAL)");
-
 // The condition choosing a kind's records of the account; `dates` follows with its
 // binds. Loan movements are the working period's own; the general books count every
 // period.
@@ -98,25 +92,72 @@ const char* amountColumn(const Kind& k)
     }
 }
 
-// A kind's records in range: the name part of the particulars, and the statement's
-// FROM, WHERE and ORDER BY.
-struct Movement {
-    QString name, rest;
-};
-Movement movementSql(const Kind& k, const QString& condition)
+// A kind's records in range, by date and number: date, number, the name columns and the
+// amount. Loan movements read their account's name; the other kinds the party columns,
+// named in the program.
+QString movementSql(const Kind& k, const QString& condition)
 {
-    QString name, join;
-    switch (k.source) {
-    case Source::Loan:
-        name = QStringLiteral("COALESCE(a.Name, '')");
-        join = QStringLiteral(" LEFT JOIN MLoanAccount a ON a.Code = x.LoanCode");
-        break;
-    case Source::Voucher: name = partyColumn("SalePartyName"), join = kPartyJoin; break;
-    default: name = partyColumn("PartyName"), join = kPartyJoin; break;
-    }
-    return {name, QStringLiteral("FROM %1 x%2 WHERE %3 AND x.Date >= ? AND x.Date < ? ORDER BY x.Date, x.Name")
-                      .arg(QLatin1String(k.table), join, condition)};
+    const QString amount = QLatin1String(amountColumn(k));
+    if (k.source == Source::Loan)
+        return QStringLiteral("SELECT x.Date, x.Name, COALESCE(a.Name, ''), x.%1 FROM %2 x LEFT JOIN MLoanAccount a "
+                              "ON a.Code = x.LoanCode WHERE %3 AND x.Date >= ? AND x.Date < ? ORDER BY x.Date, x.Name")
+            .arg(amount, QLatin1String(k.table), condition);
+    const QLatin1String typed(k.source == Source::Voucher ? "SalePartyName" : "PartyName");
+    return QStringLiteral("SELECT x.Date, x.Name, x.Partycode, x.%1, x.%2, x.Code FROM %3 x WHERE %4 AND x.Date >= ? "
+                          "AND x.Date < ? ORDER BY x.Date, x.Name")
+        .arg(typed, amount, QLatin1String(k.table), condition);
 }
+enum MovementColumn { ColDate, ColName, ColParty, ColTyped, ColAmount, ColCode };
+constexpr int ColLoanName = 2, ColLoanAmount = 3;
+
+// A stored text appended as it is: most are plain digits and letters.
+void appendUtf8(QString& to, QByteArrayView utf8)
+{
+    for (const char c : utf8)
+        if (uchar(c) >= 0x80) {
+            to += QString::fromUtf8(utf8);
+            return;
+        }
+    to += QLatin1StringView(utf8.data(), utf8.size());
+}
+
+QString fromUtf8(QByteArrayView utf8)
+{
+    QString t;
+    appendUtf8(t, utf8);
+    return t;
+}
+
+// The party named on a general record: the MParty row of its code (compared as a number,
+// as the code is typed), else the name typed. Each code is looked up once per book.
+class PartyNames {
+public:
+    explicit PartyNames(const QSqlDatabase& db) : m_db(db) {}
+
+    Fetched<QString> of(const db::SqliteStatement& r)
+    {
+        const QByteArrayView code = r.utf8(ColParty);
+        if (std::all_of(code.begin(), code.end(), [](char c) { return c == ' '; }))
+            return fetched(fromUtf8(r.utf8(ColTyped)));
+        // Looked up without copying the code: most records name a party seen before.
+        if (const auto it = m_names.constFind(QByteArray::fromRawData(code.data(), code.size()));
+            it != m_names.constEnd())
+            return fetched(*it);
+        if (!m_find.isPrepared() &&
+            !m_find.prepare(m_db, QStringLiteral("SELECT COALESCE(Name, '') FROM MParty WHERE Code = CAST(? AS REAL)")))
+            return fetchFailed(sqlFailure(m_find.error(), kProcedure), QString());
+        if (!m_find.run({QString::fromUtf8(code)})) return fetchFailed(sqlFailure(m_find.error(), kProcedure), QString());
+        const QString name = m_find.hasRow() ? fromUtf8(m_find.utf8(0)) : QStringLiteral("");
+        m_find.finish();
+        m_names.insert(code.toByteArray(), name);
+        return fetched(name);
+    }
+
+private:
+    const QSqlDatabase& m_db;
+    db::SqliteStatement m_find;
+    QHash<QByteArray, QString> m_names;
+};
 
 QString blanksTrimmed(const QString& t)
 {
@@ -155,81 +196,80 @@ Fetched<QHash<qint64, QString>> voucherLines(const QSqlDatabase& db, const Kind&
 QString dateKey(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
 
 // A stored date "YYYY-MM-DD..." as the book's key "YYYYMMDD" and its text "DD/MM/YY",
-// cut from the text (every row has one); both empty for a text that is no date.
-struct BookDate {
-    QString key, text;
+// cut from the text; both null for a text that is no date. Records of one date follow
+// each other, so the texts of the record before are kept for the next.
+class BookDates {
+public:
+    void read(QByteArrayView stored)
+    {
+        if (stored.size() >= 10 && !m_stored.isNull() && stored.first(10) == QByteArrayView(m_stored)) return;
+        m_stored = stored.first(std::min<qsizetype>(stored.size(), 10)).toByteArray();
+        const bool ascii = std::all_of(m_stored.begin(), m_stored.end(), [](char c) { return uchar(c) < 0x80; });
+        if (!ascii) {
+            // Characters, not bytes, count here; the code bytes beyond ASCII make it so.
+            const QString t = QString::fromUtf8(stored);
+            m_stored.clear();
+            set(t.size() >= 10 && t[4] == u'-' && t[7] == u'-', t);
+            return;
+        }
+        set(m_stored.size() >= 10 && m_stored[4] == '-' && m_stored[7] == '-', QString::fromLatin1(m_stored));
+    }
+    const QString& key() const { return m_key; }
+    const QString& text() const { return m_text; }
+
+private:
+    void set(bool isDate, const QString& t)
+    {
+        if (!isDate) {
+            m_key = m_text = QString();
+            return;
+        }
+        m_key = t.left(4) + t.mid(5, 2) + t.mid(8, 2);
+        m_text = t.mid(8, 2) + u'/' + t.mid(5, 2) + u'/' + t.mid(2, 2);
+    }
+    QByteArray m_stored;
+    QString m_key, m_text;
 };
-BookDate bookDate(const QString& stored)
-{
-    if (stored.size() < 10 || stored[4] != u'-' || stored[7] != u'-') return {};
-    return {stored.left(4) + stored.mid(5, 2) + stored.mid(8, 2),
-            stored.mid(8, 2) + u'/' + stored.mid(5, 2) + u'/' + stored.mid(2, 2)};
-}
 
-// The columns of a book row, in the order bookRow gives them; the rest of the row's
-// text columns are written empty.
-const QStringList kBookColumns{"Group", "SubGroup", "Col1", "Col2", "Col11", "Col12"};
-const QStringList kEmptyColumns = [] {
-    QStringList c;
-    for (int i = 3; i <= 10; ++i) c << QStringLiteral("Col%1").arg(i);
-    for (int i = 21; i <= 30; ++i) c << QStringLiteral("Col%1").arg(i);
-    return c;
-}();
-
-QVariantList bookRow(const QString& group, const QString& subGroup, const QString& date, const QString& particulars,
-                     double withdrawal, double deposit)
-{
-    return {group, subGroup, date, particulars, withdrawal, deposit};
-}
-
-// The book columns of a kind's records worked out inside SQLite, as bookDate and the
-// particulars' "<prefix><Name><between><name>" do (binds: kind, prefix, between): a
-// year's movements are written without passing through the program row by row.
-QString bookColumnsSql(const Kind& k, const QString& name)
-{
-    static const QString isDate =
-        QStringLiteral("length(x.Date) >= 10 AND substr(x.Date, 5, 1) = '-' AND substr(x.Date, 8, 1) = '-'");
-    const QString amount = QStringLiteral("CAST(COALESCE(x.%1, 0) AS REAL)").arg(QLatin1String(amountColumn(k)));
-    return QStringLiteral("CASE WHEN %1 THEN substr(x.Date, 1, 4) || substr(x.Date, 6, 2) || substr(x.Date, 9, 2) "
-                          "END, ?, CASE WHEN %1 THEN substr(x.Date, 9, 2) || '/' || substr(x.Date, 6, 2) || '/' || "
-                          "substr(x.Date, 3, 2) END, ? || COALESCE(x.Name, '') || ? || %2, %3, %4")
-        .arg(isDate, name, k.deposit ? QStringLiteral("0") : amount, k.deposit ? amount : QStringLiteral("0"));
-}
-
-// The rows of one kind, written after those before it.
+// The rows of one kind, after those before it.
 Failure appendKind(const QSqlDatabase& db, const Kind& k, const CashBankBookInput& in, const Scope& s,
-                   reports::CrptPartitionReplacement& out)
+                   PartyNames& parties, QVector<CashBookRow>& out)
 {
     QVariantList binds;
     const QString condition = recordCondition(k, s, binds);
     binds << isoDate(in.from) << isoDate(in.to.addDays(1));
     const QString subGroup = QLatin1String(k.subGroup), prefix = QLatin1String(k.prefix);
     const QString between = k.source == Source::Loan ? QStringLiteral(" LN ") : QStringLiteral(" ");
-    QSqlError error;
-    if (!k.cut) {
-        const Movement m = movementSql(k, condition);
-        if (!out.appendSelect(bookColumnsSql(k, m.name), m.rest, QVariantList{subGroup, prefix, between} + binds,
-                              &error))
-            return sqlFailure(error, kProcedure);
-        return {};
+    // Voucher lines joined into the particulars, which are then cut.
+    Fetched<QHash<qint64, QString>> lines;
+    if (k.cut) {
+        lines = voucherLines(db, k, condition, binds);
+        if (!lines.ok()) return lines.failure;
     }
-    // Voucher lines joined into the particulars and cut: worked out here.
-    const auto lines = voucherLines(db, k, condition, binds);
-    if (!lines.ok()) return lines.failure;
-    const Movement m = movementSql(k, condition);
     db::SqliteStatement q;
-    if (!q.prepare(db, QStringLiteral("SELECT x.Code, x.Date, x.Name, %1, x.%2 ").arg(m.name, QLatin1String(amountColumn(k))) + m.rest) ||
-        !q.run(binds))
-        return sqlFailure(q.error(), kProcedure);
+    if (!q.prepare(db, movementSql(k, condition)) || !q.run(binds)) return sqlFailure(q.error(), kProcedure);
+    const bool loan = k.source == Source::Loan;
+    BookDates dates;
     for (bool row = q.hasRow(); row; row = q.next()) {
-        const BookDate date = bookDate(q.value(1).toString());
-        QString particulars = prefix + q.value(2).toString() + between + q.value(3).toString();
-        particulars = (particulars + u' ' + lines.value.value(q.value(0).toLongLong())).left(k.cut);
-        const double amount = q.value(4).toDouble();
-        if (!out.append(bookRow(date.key, subGroup, date.text, particulars, k.deposit ? 0 : amount,
-                                k.deposit ? amount : 0),
-                        &error))
-            return sqlFailure(error, kProcedure);
+        dates.read(q.utf8(ColDate));
+        const QByteArrayView number = q.utf8(ColName);
+        Fetched<QString> party;
+        if (!loan) {
+            party = parties.of(q);
+            if (!party.ok()) return party.failure;
+        }
+        const QByteArrayView loanName = loan ? q.utf8(ColLoanName) : QByteArrayView();
+        // Made at its length at once: a book is tens of thousands of these.
+        QString particulars;
+        particulars.reserve(prefix.size() + number.size() + between.size() + party.value.size() + loanName.size());
+        particulars += prefix;
+        appendUtf8(particulars, number);
+        particulars += between;
+        if (loan) appendUtf8(particulars, loanName);
+        else particulars += party.value;
+        if (k.cut) particulars = (particulars + u' ' + lines.value.value(q.value(ColCode).toLongLong())).left(k.cut);
+        const double amount = q.real(loan ? ColLoanAmount : ColAmount);
+        out.append({dates.key(), subGroup, dates.text(), particulars, k.deposit ? 0 : amount, k.deposit ? amount : 0});
     }
     if (q.error().isValid()) return sqlFailure(q.error(), kProcedure);
     return {};
@@ -281,67 +321,163 @@ Fetched<double> getCashBankOpeningBalance(const QSqlDatabase& db, const CashBank
     return openingBalance(db, in, s.value);
 }
 
-Fetched<int> crptLoanCashBankBook(const QSqlDatabase& db, const CashBankBookInput& in, int reportType)
+Fetched<QVector<CashBookRow>> cashBankBookRows(const QSqlDatabase& db, const CashBankBookInput& in)
 {
+    QVector<CashBookRow> rows;
     const Fetched<Scope> s = scopeOf(db, in);
-    if (!s.ok()) return fetchFailed(s.failure, 0);
-    reports::CrptPartitionReplacement out(db, reportType, in.userCode, kBookColumns, kEmptyColumns);
-    QSqlError error;
-    if (!out.begin(&error)) return fetchFailed(sqlFailure(error, kProcedure), 0);
+    if (!s.ok()) return fetchFailed(s.failure, rows);
     if (in.showOpeningBalance) {
         const Fetched<double> b = openingBalance(db, in, s.value);
-        if (!b.ok()) return fetchFailed(b.failure, 0);
-        if (!out.append(bookRow(dateKey(in.from.addDays(-1)), QStringLiteral("Opening Balance"),
-                                in.from.toString(QStringLiteral("dd/MM/yy")), QStringLiteral("Opening Bal."),
-                                b.value < 0 ? -b.value : 0, b.value < 0 ? 0 : b.value),
-                        &error))
-            return fetchFailed(sqlFailure(error, kProcedure), 0);
+        if (!b.ok()) return fetchFailed(b.failure, rows);
+        rows.append({dateKey(in.from.addDays(-1)), QStringLiteral("Opening Balance"),
+                     in.from.toString(QStringLiteral("dd/MM/yy")), QStringLiteral("Opening Bal."),
+                     b.value < 0 ? -b.value : 0, b.value < 0 ? 0 : b.value});
     }
+    PartyNames parties(db);
     for (const Kind& k : kKinds) {
         if (!listed(k, s.value)) continue;
-        if (const Failure f = appendKind(db, k, in, s.value, out)) return fetchFailed(f, 0);
+        if (const Failure f = appendKind(db, k, in, s.value, parties, rows)) return fetchFailed(f, QVector<CashBookRow>());
     }
-    if (!out.commit(&error)) return fetchFailed(sqlFailure(error, kProcedure), 0);
-    return fetched(out.rowsWritten());
-}
-
-Fetched<QVector<CashBookRow>> readCashBankBook(const QSqlDatabase& db, const QString& userCode, int reportType)
-{
-    QVector<CashBookRow> written;
-    QVector<int> order;
-    QSqlError error;
-    // The date key, kind and date text mostly repeat those of the row before: shared.
-    QByteArray before[3];
-    QString shared[3];
-    const auto row = [&](const db::SqliteStatement& r) {
-        QString texts[3];
-        for (int c = 0; c < 3; ++c) {
-            const QByteArrayView t = r.utf8(c);
-            if (written.isEmpty() || t.isNull() != shared[c].isNull() || t != before[c]) {
-                before[c] = t.toByteArray();
-                shared[c] = t.isNull() ? QString() : QString::fromUtf8(t);
-            }
-            texts[c] = shared[c];
-        }
-        written.append({texts[0], texts[1], texts[2], r.text(3), r.real(4), r.real(5)});
-    };
-    if (!reports::readCrptFieldsRows(db, reportType, userCode, kBookColumns, {"Group", "SubGroup"}, row, &order,
-                                     &error))
-        return fetchFailed(sqlFailure(error, QStringLiteral("fillGrid")), QVector<CashBookRow>());
-    QVector<CashBookRow> out;
-    out.reserve(order.size());
-    for (const int i : order) out.append(std::move(written[i]));
-    return fetched(out);
+    return fetched(rows);
 }
 
 namespace {
 
-// Half the amounts of a book are the 0 of the other side.
-QString amountText(double v)
+// The columns a book row is written to; the rest of the row's text columns are written
+// empty.
+const QStringList kBookColumns{"Group", "SubGroup", "Col1", "Col2", "Col11", "Col12"};
+const QStringList kEmptyColumns = [] {
+    QStringList c;
+    for (int i = 3; i <= 10; ++i) c << QStringLiteral("Col%1").arg(i);
+    for (int i = 21; i <= 30; ++i) c << QStringLiteral("Col%1").arg(i);
+    return c;
+}();
+
+}  // namespace
+
+Fetched<int> writeCashBankBook(const QSqlDatabase& db, const QVector<CashBookRow>& rows, const QString& userCode,
+                               int reportType)
 {
-    static const QString zero = money(0);
-    return v == 0 ? zero : money(v);
+    reports::CrptPartitionReplacement out(db, reportType, userCode, kBookColumns, kEmptyColumns);
+    QSqlError error;
+    if (!out.begin(&error)) return fetchFailed(sqlFailure(error, kProcedure), 0);
+    for (const CashBookRow& r : rows)
+        if (!out.append({r.group, r.subGroup, r.date, r.particulars, r.withdrawal, r.deposit}, &error))
+            return fetchFailed(sqlFailure(error, kProcedure), 0);
+    if (!out.commit(&error)) return fetchFailed(sqlFailure(error, kProcedure), 0);
+    return fetched(out.rowsWritten());
 }
+
+Fetched<int> crptLoanCashBankBook(const QSqlDatabase& db, const CashBankBookInput& in, int reportType)
+{
+    const Fetched<QVector<CashBookRow>> rows = cashBankBookRows(db, in);
+    if (!rows.ok()) return fetchFailed(rows.failure, 0);
+    return writeCashBankBook(db, rows.value, in.userCode, reportType);
+}
+
+namespace {
+
+// A key text as SQLite's NOCASE collation orders it: the UTF-8 bytes with only A-Z
+// folded, then the shorter first; a missing (null) text before every text.
+struct NoCaseKey {
+    bool null = true;
+    QByteArray utf8;
+};
+
+NoCaseKey noCaseKey(const QString& t) { return t.isNull() ? NoCaseKey{} : NoCaseKey{false, t.toUtf8()}; }
+
+int compareNoCase(const NoCaseKey& a, const NoCaseKey& b)
+{
+    if (a.null || b.null) return int(b.null) - int(a.null);
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; };
+    const qsizetype n = std::min(a.utf8.size(), b.utf8.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto x = uchar(fold(a.utf8[i])), y = uchar(fold(b.utf8[i]));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.utf8.size() < b.utf8.size() ? -1 : a.utf8.size() > b.utf8.size() ? 1 : 0;
+}
+
+}  // namespace
+
+QVector<int> bookOrder(const QVector<CashBookRow>& rows)
+{
+    // Rows share few distinct keys (a date and a kind), mostly the key of the row before:
+    // each distinct key is ranked once, then the rows are counted into place.
+    struct Key {
+        QString group, subGroup;
+        bool operator==(const Key& o) const
+        {
+            return group.isNull() == o.group.isNull() && subGroup.isNull() == o.subGroup.isNull() &&
+                   group == o.group && subGroup == o.subGroup;
+        }
+    };
+    QHash<QString, QVector<int>> byGroup;  // group text -> ids of its distinct keys
+    QVector<Key> keys;
+    QVector<int> idOfRow;
+    idOfRow.reserve(rows.size());
+    for (const CashBookRow& r : rows) {
+        const Key k{r.group, r.subGroup};
+        if (!idOfRow.isEmpty() && keys[idOfRow.last()] == k) {
+            idOfRow.append(idOfRow.last());
+            continue;
+        }
+        QVector<int>& ids = byGroup[r.group];
+        int id = -1;
+        for (const int candidate : ids)
+            if (keys[candidate] == k) id = candidate;
+        if (id < 0) {
+            id = int(keys.size());
+            keys.append(k);
+            ids.append(id);
+        }
+        idOfRow.append(id);
+    }
+    QVector<std::array<NoCaseKey, 2>> sortKeys;
+    sortKeys.reserve(keys.size());
+    for (const Key& k : keys) sortKeys.append({noCaseKey(k.group), noCaseKey(k.subGroup)});
+    const auto compare = [&](int a, int b) {
+        if (const int c = compareNoCase(sortKeys[a][0], sortKeys[b][0])) return c;
+        return compareNoCase(sortKeys[a][1], sortKeys[b][1]);
+    };
+    QVector<int> ids(keys.size());
+    std::iota(ids.begin(), ids.end(), 0);
+    std::sort(ids.begin(), ids.end(), [&](int a, int b) { return compare(a, b) < 0; });
+    // Keys equal but for letter case share a rank, so their rows stay as written.
+    QVector<int> rank(keys.size());
+    int ranks = 0;
+    for (int i = 0; i < ids.size(); ++i) {
+        if (i > 0 && compare(ids[i - 1], ids[i]) != 0) ++ranks;
+        rank[ids[i]] = ranks;
+    }
+    QVector<int> start(ranks + 2, 0);
+    for (const int id : idOfRow) ++start[rank[id] + 1];
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    QVector<int> position(rows.size());
+    for (int r = 0; r < idOfRow.size(); ++r) position[start[rank[idOfRow[r]]]++] = r;
+    return position;
+}
+
+namespace {
+
+// The texts of the amounts a book repeats (the 0 of the other side on every row, the
+// usual fees and instalments), each made once.
+class AmountTexts {
+public:
+    const QString& of(double v)
+    {
+        auto it = m_texts.find(v);
+        if (it == m_texts.end()) {
+            if (m_texts.size() >= kMost) m_texts.clear();
+            it = m_texts.insert(v, money(v));
+        }
+        return *it;
+    }
+
+private:
+    static constexpr qsizetype kMost = 4096;
+    QHash<double, QString> m_texts;
+};
 
 }  // namespace
 
@@ -350,17 +486,22 @@ CashBookGrid cashBankBookGrid(const QVector<CashBookRow>& rows)
     CashBookGrid g;
     if (rows.isEmpty()) return g;
     g.rows.reserve(rows.size());
+    AmountTexts amounts;
     double w = 0, d = 0, shownKey = 0;
+    QString keyText;  // the date key last read, and its value
+    double key = 0;
+    const QVector<int> order = bookOrder(rows);
     for (int i = 0; i < rows.size(); ++i) {
-        const CashBookRow& r = rows[i];
+        const CashBookRow& r = rows[order[i]];
         w += r.withdrawal;
         d += r.deposit;
+        if (i == 0 || r.group != keyText) key = Val(r.group), keyText = r.group;
         QString date;
-        if (Val(r.group) != shownKey) {
+        if (key != shownKey) {
             date = r.date;
-            shownKey = Val(r.group);
+            shownKey = key;
         }
-        g.rows.append({QString::number(i + 1), date, r.particulars, amountText(r.withdrawal), amountText(r.deposit),
+        g.rows.append({QString::number(i + 1), date, r.particulars, amounts.of(r.withdrawal), amounts.of(r.deposit),
                        money(d - w), QString(), QString()});
     }
     g.total = {QString(), QString(), QStringLiteral("Total"), money(w), money(d), money(d - w), QString(), QString()};

@@ -1,9 +1,10 @@
 #pragma once
 // The society's cash and bank book: every movement of money into and out of one cash or
-// bank account over a period, after an opening balance. The builder writes the book as
-// the user's report-4 rows of crptFields (date key, kind, date text, particulars,
-// withdrawal, deposit); the window's grid reads them back with a running balance, and its
-// print hands the same rows to the listing.
+// bank account over a period, after an opening balance. The builder gives the book's rows
+// (date key, kind, date text, particulars, withdrawal, deposit); the window's grid shows
+// them with a running balance, and its print writes them as the user's report-4 rows of
+// crptFields for the listing. Showing writes nothing: a book of a busy year is tens of
+// thousands of rows, which the file need only hold for a print.
 #include "core/failure.h"
 
 #include <QDate>
@@ -28,28 +29,46 @@ struct CashBankBookInput {
 // book lists with the same scopes; each kind's sum taken to two decimals.
 Fetched<double> getCashBankOpeningBalance(const QSqlDatabase& db, const CashBankBookInput& in);
 
-// Replaces the user's rows of `reportType` by the book (the opening row when asked, then
-// the movements kind by kind) in one transaction. Returns the number of rows written.
-Fetched<int> crptLoanCashBankBook(const QSqlDatabase& db, const CashBankBookInput& in,
-                                  int reportType = kReportCashBankBook);
-
-// One row of the book as the grid reads it.
+// One row of the book: the date key, the kind, the date text, particulars and the two
+// sides.
 struct CashBookRow {
-    QString group;  // the date key "YYYYMMDD"
+    QString group;  // the date key "YYYYMMDD"; null for a record whose date is no date
     QString subGroup;
     QString date;  // "DD/MM/YY"
     QString particulars;
     double withdrawal = 0, deposit = 0;
 };
 
-// The user's book rows by date key, then kind (rows of one date and kind as written).
-Fetched<QVector<CashBookRow>> readCashBankBook(const QSqlDatabase& db, const QString& userCode,
-                                               int reportType = kReportCashBankBook);
+}  // namespace loans
+
+// Moved in memory as a whole when a book of many rows grows.
+Q_DECLARE_TYPEINFO(loans::CashBookRow, Q_RELOCATABLE_TYPE);
+
+namespace loans {
+
+// The book in the order it is written: the opening row when asked, then the movements
+// kind by kind, each kind's records by date and number.
+Fetched<QVector<CashBookRow>> cashBankBookRows(const QSqlDatabase& db, const CashBankBookInput& in);
+
+// Replaces the user's rows of `reportType` by `rows` in one transaction; on a failure
+// the rows there stay. Returns the number of rows written.
+Fetched<int> writeCashBankBook(const QSqlDatabase& db, const QVector<CashBookRow>& rows, const QString& userCode,
+                               int reportType = kReportCashBankBook);
+
+// The book built and written as the user's report rows, for the listing.
+Fetched<int> crptLoanCashBankBook(const QSqlDatabase& db, const CashBankBookInput& in,
+                                  int reportType = kReportCashBankBook);
+
+// The positions of the rows in the grid's order: by date key, then kind, as the database
+// orders those texts (letter case aside, a missing key first); rows of one date and kind
+// as written.
+QVector<int> bookOrder(const QVector<CashBookRow>& rows);
 
 constexpr int kCashBookColumns = 8;
 
-// The grid's book rows (serial, the date on the first row of each date, particulars,
-// withdrawal, deposit, running balance) and the Total row; none at all without rows.
+// The grid's book rows, the rows taken in the book's order (bookOrder): serial, the date
+// on the first row of each date, particulars, withdrawal, deposit, running balance; and
+// the Total row; none at all without rows.
 struct CashBookGrid {
     QVector<QStringList> rows;
     QStringList total;  // empty when there are no rows

@@ -437,12 +437,6 @@ bool knownColumns(const QSqlDatabase& db, const QStringList& names, QSqlError& e
     return true;
 }
 
-QStringList quoted(const QStringList& names)
-{
-    QStringList out;
-    for (const QString& n : names) out << db::quoteName(n);
-    return out;
-}
 
 }  // namespace
 
@@ -481,8 +475,6 @@ struct CrptPartitionReplacement::State {
     std::unique_ptr<RoomyPageCache> cache;  // outlives the transaction
     std::unique_ptr<db::Transaction> tx;
     std::unique_ptr<CrptPartitionWriter> rows;  // rows bound value by value, in bulk
-    QString head;  // "INSERT INTO crptFields (...) SELECT ?, ?"
-    QString empties;  // ", '', ''" for the empty-text columns
 };
 
 CrptPartitionReplacement::CrptPartitionReplacement(const QSqlDatabase& db, int reportType, const QString& userCode,
@@ -500,9 +492,6 @@ bool CrptPartitionReplacement::begin(QSqlError* error)
     QSqlError ignored;
     QSqlError& err = error ? *error : ignored;
     if (!knownColumns(m_db, m_columns + m_empty, err)) return false;
-    m_st->head = QStringLiteral("INSERT INTO crptFields (ReportType, UserCode, %1) SELECT ?, ?")
-                     .arg(quoted(m_columns + m_empty).join(", "));
-    for (qsizetype i = 0; i < m_empty.size(); ++i) m_st->empties += QStringLiteral(", ''");
     m_st->tx = std::make_unique<db::Transaction>(m_db);
     if (!m_st->tx->isActive()) return err = m_st->tx->lastError(), false;
     m_st->rows = std::make_unique<CrptPartitionWriter>(m_db, m_type.toInt(), m_userCode, m_columns, m_empty);
@@ -524,25 +513,6 @@ bool CrptPartitionReplacement::append(const QVariantList& values, QSqlError* err
     return true;
 }
 
-bool CrptPartitionReplacement::appendSelect(const QString& selectList, const QString& rest, const QVariantList& binds,
-                                            QSqlError* error)
-{
-    QSqlError ignored;
-    QSqlError& err = error ? *error : ignored;
-    if (!m_st->tx) return err = refused(QStringLiteral("the partition's replacement has not begun")), false;
-    // Rows appended before keep their place ahead of the selected ones.
-    if (!m_st->rows->flush(&err)) return false;
-    db::SqliteStatement insert;
-    if (!insert.prepare(m_db, m_st->head + QStringLiteral(", ") + selectList + m_st->empties + u' ' + rest))
-        return err = insert.error(), false;
-    if (!insert.run(QVariantList{m_type, m_user} + binds)) return err = insert.error(), false;
-    bool ok = false;
-    const QVariant added = db::scalar(m_db, QStringLiteral("SELECT changes()"), {}, &ok);
-    if (!ok) return err = refused(QStringLiteral("the rows written could not be counted")), false;
-    m_rows += added.toInt();
-    return true;
-}
-
 bool CrptPartitionReplacement::commit(QSqlError* error)
 {
     QSqlError ignored;
@@ -553,102 +523,6 @@ bool CrptPartitionReplacement::commit(QSqlError* error)
     m_st->rows.reset();
     m_st->tx.reset();
     m_st->cache.reset();
-    return true;
-}
-
-namespace {
-
-// A text as SQLite's NOCASE collation orders it: the UTF-8 bytes with only A-Z folded,
-// then the shorter first; a missing (NULL) text before every text.
-struct NoCaseKey {
-    bool null = true;
-    QByteArray utf8;
-};
-
-int compareNoCase(const NoCaseKey& a, const NoCaseKey& b)
-{
-    if (a.null || b.null) return int(b.null) - int(a.null);
-    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; };
-    const qsizetype n = std::min(a.utf8.size(), b.utf8.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const auto x = uchar(fold(a.utf8[i])), y = uchar(fold(b.utf8[i]));
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return a.utf8.size() < b.utf8.size() ? -1 : a.utf8.size() > b.utf8.size() ? 1 : 0;
-}
-
-}  // namespace
-
-bool readCrptFieldsRows(const QSqlDatabase& db, int reportType, const QString& userCode,
-                        const QStringList& columns, const QStringList& orderBy,
-                        const std::function<void(const db::SqliteStatement&)>& row, QVector<int>* order,
-                        QSqlError* error)
-{
-    QSqlError ignored;
-    QSqlError& err = error ? *error : ignored;
-    if (!knownColumns(db, columns + orderBy, err)) return false;
-    // The partition's index holds its rows in the order written.
-    db::SqliteStatement read;
-    if (!read.prepare(db, QStringLiteral("SELECT %1 FROM crptFields WHERE ReportType = ? AND UserCode = ? ORDER BY rowid")
-                              .arg(quoted(columns + orderBy).join(", "))))
-        return err = read.error(), false;
-    if (!read.run({reportType, userKey(userCode)})) return err = read.error(), false;
-    // Rows share few distinct keys (a date and a kind), mostly the key of the row before:
-    // each distinct key is ranked once. A key is held as its texts' lengths and bytes.
-    const int keyCount = int(orderBy.size()), first = int(columns.size());
-    QHash<QByteArray, int> distinct;
-    QVector<QVector<NoCaseKey>> sortKeys;  // by id
-    QVector<int> idOfRow;
-    QByteArray key, previous;
-    for (bool more = read.hasRow(); more; more = read.next()) {
-        row(read);
-        key.clear();
-        for (int k = 0; k < keyCount; ++k) {
-            const QByteArrayView t = read.utf8(first + k);
-            const qint64 length = t.isNull() ? -1 : t.size();
-            key.append(reinterpret_cast<const char*>(&length), sizeof length).append(t);
-        }
-        if (!idOfRow.isEmpty() && key == previous) {
-            idOfRow.append(idOfRow.last());
-            continue;
-        }
-        auto it = distinct.constFind(key);
-        if (it == distinct.constEnd()) {
-            it = distinct.insert(key, int(sortKeys.size()));
-            QVector<NoCaseKey> texts;
-            for (int k = 0; k < keyCount; ++k) {
-                const QByteArrayView t = read.utf8(first + k);
-                texts.append(t.isNull() ? NoCaseKey{} : NoCaseKey{false, t.toByteArray()});
-            }
-            sortKeys.append(texts);
-        }
-        idOfRow.append(*it);
-        std::swap(previous, key);
-    }
-    if (read.error().isValid()) return err = read.error(), false;
-    read.finish();
-
-    const auto compare = [&](int a, int b) {
-        for (int k = 0; k < keyCount; ++k)
-            if (const int c = compareNoCase(sortKeys[a][k], sortKeys[b][k])) return c;
-        return 0;
-    };
-    QVector<int> ids(sortKeys.size());
-    std::iota(ids.begin(), ids.end(), 0);
-    std::sort(ids.begin(), ids.end(), [&](int a, int b) { return compare(a, b) < 0; });
-    // Keys equal but for letter case share a rank, so their rows stay as written.
-    QVector<int> rank(sortKeys.size());
-    int ranks = 0;
-    for (int i = 0; i < ids.size(); ++i) {
-        if (i > 0 && compare(ids[i - 1], ids[i]) != 0) ++ranks;
-        rank[ids[i]] = ranks;
-    }
-    // A stable counting sort of the rows by rank.
-    QVector<int> start(ranks + 2, 0);
-    for (const int id : idOfRow) ++start[rank[id] + 1];
-    std::partial_sum(start.begin(), start.end(), start.begin());
-    order->resize(idOfRow.size());
-    for (int r = 0; r < idOfRow.size(); ++r) (*order)[start[rank[idOfRow[r]]]++] = r;
     return true;
 }
 

@@ -101,7 +101,7 @@ private:
 // ---- Large partitions (the cash and bank book) -------------------------------------------
 // Replaces one user's rows of a report by rows of many thousands, straight on the
 // connection's handle: begin() opens the transaction and deletes the old rows, append()
-// and appendSelect() add rows in the order given, commit() ends it. Dropped before
+// adds rows in the order given, commit() ends it. Dropped before
 // commit(), or after any failure, the partition keeps the rows it had. Every row has
 // the same columns (values in that order), and the empty-text columns are written as
 // empty text in every row; a name crptFields lacks is refused before anything is written.
@@ -116,11 +116,6 @@ public:
     bool begin(QSqlError* error = nullptr);
     // One row, values in the order of the columns.
     bool append(const QVariantList& values, QSqlError* error = nullptr);
-    // The rows of "SELECT <selectList> <rest>", computed inside SQLite and written in the
-    // select's order: the select list gives the columns in order; `binds` are those of the
-    // select list, then of the rest.
-    bool appendSelect(const QString& selectList, const QString& rest, const QVariantList& binds,
-                      QSqlError* error = nullptr);
     bool commit(QSqlError* error = nullptr);
     int rowsWritten() const { return m_rows; }
 
@@ -133,16 +128,6 @@ private:
     int m_rows = 0;
     std::unique_ptr<State> m_st;
 };
-
-// The named columns of the user's rows in the order written: `row` is called on each,
-// its columns in the order named. `order` receives the rows' positions in the order of
-// the named text columns (compared as SQLite's NOCASE does, empty ones first), rows the
-// keys leave equal in the order written. Sorting in the program spares SQLite a sort of
-// whole rows that spills to disk at tens of thousands.
-bool readCrptFieldsRows(const QSqlDatabase& db, int reportType, const QString& userCode,
-                        const QStringList& columns, const QStringList& orderBy,
-                        const std::function<void(const db::SqliteStatement&)>& row, QVector<int>* order,
-                        QSqlError* error = nullptr);
 
 // Moves each of the user's rows' Group into Col30 and empties Group and SubGroup, so that
 // a listing runs the rows by that key as one group. One statement.

@@ -66,13 +66,31 @@ protected:
         insertRow("SalesMain", {{"Code", ++m_code}, {"Name", name}, {"NetAmount", amount}, {"Date", date},
                                 {"IsCash", cash}, {"PartyName", "WALK IN"}, {"IsInUse", true}, {"ExhibitionCode", 1}});
     }
+    // The book in the grid's order; the rows written for a print are checked to be the
+    // same rows as built.
     QVector<CashBookRow> build(const CashBankBookInput& in)
     {
+        const auto built = cashBankBookRows(db, in);
+        EXPECT_TRUE(built.ok()) << built.failure.description.toStdString();
         const Fetched<int> written = crptLoanCashBankBook(db, in);
         EXPECT_TRUE(written.ok()) << written.failure.description.toStdString();
-        const auto read = readCashBankBook(db, in.userCode);
-        EXPECT_TRUE(read.ok());
-        return read.value;
+        EXPECT_EQ(written.value, built.value.size());
+        QSqlQuery q = sql("SELECT \"Group\", SubGroup, Col1, Col2, Col11, Col12 FROM crptFields WHERE ReportType = 4 "
+                          "AND UserCode = ? ORDER BY rowid",
+                          {in.userCode.toInt()});
+        for (const CashBookRow& r : built.value) {
+            EXPECT_TRUE(q.next());
+            EXPECT_EQ(q.value(0).isNull(), r.group.isNull());
+            EXPECT_EQ(QStringList({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                   q.value(3).toString()}),
+                      QStringList({r.group, r.subGroup, r.date, r.particulars}));
+            EXPECT_EQ(q.value(4).toDouble(), r.withdrawal);
+            EXPECT_EQ(q.value(5).toDouble(), r.deposit);
+        }
+        EXPECT_FALSE(q.next());
+        QVector<CashBookRow> ordered;
+        for (const int i : bookOrder(built.value)) ordered.append(built.value[i]);
+        return ordered;
     }
     static QStringList particulars(const QVector<CashBookRow>& rows)
     {
@@ -147,6 +165,62 @@ TEST_F(CashBookTest, ParticularsNameEachKind)
     EXPECT_EQ(rows[6].particulars, "Inc. 7 Ramesh Rent April-500\r\n Power May-12.5");
     EXPECT_EQ(rows[7].particulars.size(), 250);
     EXPECT_EQ(rows[8].particulars.size(), 255);
+}
+
+// The party of a receipt is named in the program, once per code: it must name the party
+// the database's own comparison finds (the code as a number, blanks aside), and keep
+// names beyond ASCII whole. The expected names come from that comparison itself.
+TEST_F(CashBookTest, PartyOfAVoucherAsTheDatabaseMatchesItsCode)
+{
+    insertRow("MParty", {{"Code", 0}, {"Name", "Zero"}});
+    insertRow("MParty", {{"Code", 71}, {"Name", "Süß ₹ Traders"}});
+    const QVariant codes[] = {70, "70", " 70 ", "70.0", 70.0, "71", "  ", "", QVariant(), "77", "abc", "7e1", 71};
+    int n = 0;
+    for (const QVariant& code : codes) voucher("Receipts", ++n, 1, "2011-04-02", code, "Typed Ñame");
+    QStringList expected;
+    QSqlQuery q = sql("SELECT 'Rec. ' || x.Name || ' ' || CASE WHEN TRIM(COALESCE(x.Partycode, '')) <> '' THEN "
+                      "COALESCE(p.Name, '') ELSE COALESCE(x.SalePartyName, '') END FROM Receipts x LEFT JOIN MParty p "
+                      "ON TRIM(COALESCE(x.Partycode, '')) <> '' AND p.Code = CAST(x.Partycode AS REAL) "
+                      "ORDER BY x.Date, x.Name");
+    while (q.next()) expected << q.value(0).toString();
+    const QStringList got = particulars(build(input(QStringLiteral("50"), false)));
+    EXPECT_EQ(got, expected);
+    // Spot checks of the same: a code beyond the list names no one, "abc" counts as 0.
+    EXPECT_EQ(got.mid(0, 6), (QStringList{"Rec. 1 Ramesh", "Rec. 2 Ramesh", "Rec. 3 Ramesh", "Rec. 4 Ramesh",
+                                          "Rec. 5 Ramesh", "Rec. 6 Süß ₹ Traders"}));
+    EXPECT_EQ(got.mid(6, 3), (QStringList{"Rec. 7 Typed Ñame", "Rec. 8 Typed Ñame", "Rec. 9 Typed Ñame"}));
+    EXPECT_EQ(got.mid(9, 4), (QStringList{"Rec. 10 ", "Rec. 11 Zero", "Rec. 12 Ramesh", "Rec. 13 Süß ₹ Traders"}));
+}
+
+// Each record's date key and text are cut from its stored date text, by characters.
+TEST_F(CashBookTest, DateKeyAndTextFromTheStoredDate)
+{
+    struct Case {
+        const char* stored;
+        QVariant key, text;
+    };
+    const Case cases[] = {
+        {"2011-04-02", "20110402", "02/04/11"},
+        {"2011-04-02 10:30:00", "20110402", "02/04/11"},
+        {"2011-04-02T00:00:00", "20110402", "02/04/11"},
+        {"2011-04-03", "20110403", "03/04/11"},
+        {"2011-05", QVariant(), QVariant()},
+        {"2011-05x01", QVariant(), QVariant()},
+        {"2011-04-0é", QString::fromUtf8("2011040é"), QString::fromUtf8("0é/04/11")},
+        {"2011-04-ü1 x", QString::fromUtf8("201104ü1"), QString::fromUtf8("ü1/04/11")},
+    };
+    int n = 0;
+    for (const Case& c : cases) voucher("Payments", ++n, 1, c.stored);
+    const QVector<CashBookRow> rows = build(input(QStringLiteral("50"), false));
+    ASSERT_EQ(rows.size(), std::size(cases));
+    for (const CashBookRow& r : rows) {
+        const Case& c = cases[r.particulars.section(u' ', 1, 1).toInt() - 1];
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(r.group.isNull(), c.key.isNull());
+        EXPECT_EQ(r.group, c.key.toString());
+        EXPECT_EQ(r.date.isNull(), c.text.isNull());
+        EXPECT_EQ(r.date, c.text.toString());
+    }
 }
 
 TEST_F(CashBookTest, ScopesOfPeriodDateVersionAndAccount)
@@ -248,31 +322,37 @@ TEST_F(CashBookTest, RecordsWithMissingValuesAndAFailedBuild)
     EXPECT_EQ(value("PRAGMA cache_size"), cache);
 }
 
-// The book is read in the order SQLite itself gives the keys (NOCASE, NULL first, then
-// as written), whatever rows the partition holds.
-TEST_F(CashBookTest, ReadsInTheDatabasesOrderOfDateKeyAndKind)
+// The book is put in the order SQLite itself gives the keys (NOCASE, NULL first, then as
+// written), whatever keys the rows hold.
+TEST_F(CashBookTest, OrdersAsTheDatabaseOrdersDateKeyAndKind)
 {
     const QVariant null;
     const QVariant keys[][2] = {
         {"20110402", "Receipts "}, {"20110401", "Payments "}, {null, "Receipts "}, {"", "Receipts "},
         {"20110402", "Loan Repayment"}, {"b", "x"}, {"B", "X"}, {"a", null}, {"20110401", "Payments "},
         {"20110402", "Receipts "}, {"b", "X"}, {"2011040", "Z"}, {"é", "x"}, {"z", "x"}, {null, ""},
+        {"\xef\xbf\xbd", "x"}, {"\xf0\x9f\x98\x80", "x"},
     };
+    QVector<CashBookRow> rows;
     int n = 0;
-    for (const auto& k : keys)
+    for (const auto& k : keys) {
+        rows.append({k[0].toString(), k[1].toString(), QString(), QString::number(++n), 0, 0});
+        if (k[0].isNull()) rows.last().group = QString();
+        if (k[1].isNull()) rows.last().subGroup = QString();
         insertRow("crptFields", {{"ReportType", 4}, {"UserCode", 3}, {"Group", k[0]}, {"SubGroup", k[1]},
-                                 {"Col2", QString::number(++n)}});
-    insertRow("crptFields", {{"ReportType", 4}, {"UserCode", 9}, {"Group", "1"}, {"Col2", "another user's"}});
+                                 {"Col2", QString::number(n)}});
+    }
     QStringList expected;
     QSqlQuery q = sql("SELECT Col2 FROM crptFields WHERE ReportType = 4 AND UserCode = 3 "
                       "ORDER BY \"Group\", SubGroup, rowid");
     while (q.next()) expected << q.value(0).toString();
-    const auto read = readCashBankBook(db, QStringLiteral("3"));
-    ASSERT_TRUE(read.ok());
-    EXPECT_EQ(particulars(read.value), expected);
-    EXPECT_TRUE(read.value[0].group.isNull());
-    EXPECT_EQ(read.value[2].group, "");
-    EXPECT_FALSE(read.value[2].group.isNull());
+    QVector<CashBookRow> ordered;
+    for (const int i : bookOrder(rows)) ordered.append(rows[i]);
+    EXPECT_EQ(particulars(ordered), expected);
+    EXPECT_TRUE(ordered[0].group.isNull());
+    EXPECT_EQ(ordered[2].group, "");
+    EXPECT_FALSE(ordered[2].group.isNull());
+    EXPECT_TRUE(bookOrder({}).isEmpty());
 }
 
 TEST(CashBookGrid, ShowsEachDateOnceKeepsTheBalanceAndTotals)

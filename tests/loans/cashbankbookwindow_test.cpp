@@ -77,12 +77,15 @@ TEST_F(CashBookWindowTest, ShowListsTheBookWithItsBalanceAndABoldTotal)
     receipt(1, 100, "2011-03-01");
     receipt(2, 50, "2011-05-01");
     payment(3, 400, "2011-05-01");
+    insertRow("crptFields", {{"ReportType", 4}, {"UserCode", 3}, {"Col2", "an earlier print's"}});
     frmLoanCashBankBook w;
     w.show();
     w.txtLoanPurpose->setText("Cash");
     w.txtLoanPurposeCode->setText("50");
     w.cmdShow->click();
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+    // Showing writes no report rows; those of an earlier print stay as they were.
+    EXPECT_EQ(value("SELECT group_concat(Col2) FROM crptFields").toString(), "an earlier print's");
     const FlexGrid* g = w.msgItem;
     ASSERT_EQ(g->rows(), 9);
     EXPECT_EQ(g->textMatrix(1, 1), "Cash / Bank Account : Cash");

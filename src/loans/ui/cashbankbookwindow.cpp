@@ -50,7 +50,7 @@ void frmLoanCashBankBook::setGrid()
     for (int c = 3; c <= 5; ++c) msgItem->setCellAlignment(4, c, Qt::AlignRight | Qt::AlignVCenter);
 }
 
-bool frmLoanCashBankBook::crptLoanCashBankBook(double cashBankCode, int reportType)
+bool frmLoanCashBankBook::crptLoanCashBankBook(double cashBankCode, QVector<CashBookRow>* rows)
 {
     CashBankBookInput in;
     in.accountCode = numberText(cashBankCode);
@@ -60,19 +60,15 @@ bool frmLoanCashBankBook::crptLoanCashBankBook(double cashBankCode, int reportTy
     in.exhibitionCode = g_strExhibitionCode;
     in.userCode = g_strUserCode;
     in.companyCode = g_strCompanyCode;
-    const Fetched<int> written = loans::crptLoanCashBankBook(g_cnnMain, in, reportType);
-    if (!written.ok()) showFailure(written.failure);
-    return written.ok();
+    Fetched<QVector<CashBookRow>> built = cashBankBookRows(g_cnnMain, in);
+    if (!built.ok()) showFailure(built.failure);
+    *rows = std::move(built.value);
+    return built.ok();
 }
 
-void frmLoanCashBankBook::fillGrid()
+void frmLoanCashBankBook::fillGrid(const QVector<CashBookRow>& rows)
 {
-    const auto read = readCashBankBook(g_cnnMain, g_strUserCode);
-    if (!read.ok()) {
-        showFailure(read.failure);
-        return;
-    }
-    const CashBookGrid g = cashBankBookGrid(read.value);
+    const CashBookGrid g = cashBankBookGrid(rows);
     if (g.rows.isEmpty()) return;
     const int first = msgItem->rows();
     msgItem->setRows(first + int(g.rows.size()) + 1);
@@ -83,21 +79,30 @@ void frmLoanCashBankBook::fillGrid()
     restGrid();
 }
 
-bool frmLoanCashBankBook::showBook()
+bool frmLoanCashBankBook::showBook(QVector<CashBookRow>* rows)
 {
     if (txtLoanPurposeCode->text().trimmed().isEmpty()) {
         msgBox(QStringLiteral("Select Cash / Bank Account"));
         return false;
     }
     setGrid();
-    const bool built = crptLoanCashBankBook(Val(txtLoanPurposeCode->text()), kReportCashBankBook);
-    if (built) fillGrid();
-    return built;
+    QVector<CashBookRow> built;
+    if (!crptLoanCashBankBook(Val(txtLoanPurposeCode->text()), &built)) return false;
+    fillGrid(built);
+    if (rows) *rows = std::move(built);
+    return true;
 }
 
 void frmLoanCashBankBook::cmdPrint_Click()
 {
-    if (!showBook()) return;
+    QVector<CashBookRow> rows;
+    if (!showBook(&rows)) return;
+    // The listing reads the book from the user's report rows.
+    const Fetched<int> written = writeCashBankBook(g_cnnMain, rows, g_strUserCode);
+    if (!written.ok()) {
+        showFailure(written.failure);
+        return;
+    }
     if (const Failure f = prepareCashBankBookPrint(g_cnnMain, g_strUserCode)) {
         showFailure(f);
         return;

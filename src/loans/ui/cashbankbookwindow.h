@@ -2,6 +2,7 @@
 // The cash and bank book (frmLoanCashBankBook) on the loan report frame: one cash or bank
 // account's movements over the period after its opening balance, with a running balance
 // and a Total row. Print rebuilds the book and hands its rows to the listing.
+#include "loans/cashbankbook.h"
 #include "loans/ui/loanreportframe.h"
 
 class QCheckBox;
@@ -21,13 +22,14 @@ public:
     void formLoad() override;
     // The empty book: titles from the account and the period as they stand.
     void setGrid();
-    // The user's book rows from the account's movements (report 4); false on a failure,
-    // which has been shown.
-    bool crptLoanCashBankBook(double cashBankCode, int reportType);
-    // The book rows with the running balance, then the Total row.
-    void fillGrid();
-    // False when there was no account to show (the user was told).
-    bool showBook();
+    // The book's rows from the account's movements, in the order written; false on a
+    // failure, which has been shown.
+    bool crptLoanCashBankBook(double cashBankCode, QVector<loans::CashBookRow>* rows);
+    // The book rows by date with the running balance, then the Total row.
+    void fillGrid(const QVector<loans::CashBookRow>& rows);
+    // False when there was no account to show (the user was told) or the book failed;
+    // the rows shown, as written, in `rows` when given.
+    bool showBook(QVector<loans::CashBookRow>* rows = nullptr);
     void cmdShow_Click() override { showBook(); }
     void cmdPrint_Click() override;
 
