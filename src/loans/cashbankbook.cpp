@@ -483,6 +483,8 @@ private:
 
 CashBookGrid cashBankBookGrid(const QVector<CashBookRow>& rows)
 {
+    // The two hidden columns get no text, so the grid makes no cells for them.
+    constexpr int kShownColumns = 6;
     CashBookGrid g;
     if (rows.isEmpty()) return g;
     g.rows.reserve(rows.size());
@@ -501,10 +503,12 @@ CashBookGrid cashBankBookGrid(const QVector<CashBookRow>& rows)
             date = r.date;
             shownKey = key;
         }
-        g.rows.append({QString::number(i + 1), date, r.particulars, amounts.of(r.withdrawal), amounts.of(r.deposit),
-                       money(d - w), QString(), QString()});
+        QStringList& row = g.rows.emplace_back();
+        row.reserve(kShownColumns);
+        row << QString::number(i + 1) << date << r.particulars << amounts.of(r.withdrawal) << amounts.of(r.deposit)
+            << money(d - w);
     }
-    g.total = {QString(), QString(), QStringLiteral("Total"), money(w), money(d), money(d - w), QString(), QString()};
+    g.total = {QString(), QString(), QStringLiteral("Total"), money(w), money(d), money(d - w)};
     return g;
 }
 

@@ -67,8 +67,8 @@ QVector<int> bookOrder(const QVector<CashBookRow>& rows);
 constexpr int kCashBookColumns = 8;
 
 // The grid's book rows, the rows taken in the book's order (bookOrder): serial, the date
-// on the first row of each date, particulars, withdrawal, deposit, running balance; and
-// the Total row; none at all without rows.
+// on the first row of each date, particulars, withdrawal, deposit, running balance (the
+// two hidden columns after them left out); and the Total row; none at all without rows.
 struct CashBookGrid {
     QVector<QStringList> rows;
     QStringList total;  // empty when there are no rows

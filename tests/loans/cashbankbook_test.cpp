@@ -370,7 +370,8 @@ TEST(CashBookGrid, ShowsEachDateOnceKeepsTheBalanceAndTotals)
     EXPECT_EQ(serials, (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(g.rows[2][5], "-150.00");
     EXPECT_EQ(g.rows[4][5], "-250.00");
-    EXPECT_EQ(g.total, (QStringList{"", "", "Total", "400.00", "150.00", "-250.00", "", ""}));
+    EXPECT_EQ(g.total, (QStringList{"", "", "Total", "400.00", "150.00", "-250.00"}));
+    EXPECT_EQ(g.rows[0], (QStringList{"1", "01/04/11", "Opening Bal.", "0.00", "100.00", "100.00"}));
     EXPECT_TRUE(cashBankBookGrid({}).rows.isEmpty());
     EXPECT_TRUE(cashBankBookGrid({}).total.isEmpty());
 }
