@@ -7,8 +7,6 @@
 
 #include <QVariantMap>
 
-// Readable QString values in test failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 inline const QString kPeriod = QStringLiteral("3");
 inline const QDate kToday(2024, 4, 1);  // the manual clock's day

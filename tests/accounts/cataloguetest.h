@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QVariantMap>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 class CatalogueTest : public DbTest {
 protected:

@@ -14,7 +14,6 @@ using namespace reportbuilders;
 
 namespace {
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 const QString kPeriod = QStringLiteral("3");
 const QDate kFrom(2019, 4, 1);

@@ -17,7 +17,6 @@
 
 namespace {
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 class ReportChooserTest : public DbTest {
 protected:

@@ -4,14 +4,12 @@
 #include "reports/engine/layoutloader.h"
 #include "reports/engine/painter.h"
 #include "reports/engine/report.h"
+#include "support/qtprint.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
-
-// Readable QString values in test failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace reporttest {
 

@@ -3,6 +3,7 @@
 // that records texts and answers from a script, and a manual clock.
 #include "core/db.h"
 #include "core/messages.h"
+#include "support/qtprint.h"
 
 #include <QSqlDatabase>
 #include <QStringList>
