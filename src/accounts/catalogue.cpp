@@ -164,7 +164,8 @@ private:
             return;
         }
         for (bool row = stmt.hasRow(); row; row = stmt.next())
-            if (stmt.type(0) == Type::Integer) m_brands.insert(stmt.integer(0), m_result.rows.sharedText(cellText(stmt, 1)));
+            if (stmt.type(0) == Type::Integer)
+                m_brands.insert(stmt.integer(0), m_result.rows.sharedText(cellText(stmt, 1)));
         if (stmt.error().isValid()) m_result.failures.append(sqlFailure(stmt.error(), kFillData));
     }
 
@@ -242,7 +243,8 @@ private:
     // The item's brand name, as a join on the brand code would give it.
     CatalogueRows::Text brandOf(const db::SqliteStatement& stmt) const
     {
-        return stmt.type(ColBrandCode) == Type::Integer ? m_brands.value(stmt.integer(ColBrandCode)) : CatalogueRows::Text();
+        return stmt.type(ColBrandCode) == Type::Integer ? m_brands.value(stmt.integer(ColBrandCode))
+                                                        : CatalogueRows::Text();
     }
 
     void appendRow(const db::SqliteStatement& stmt, int position)

@@ -107,6 +107,7 @@ QString movementSql(const Kind& k, const QString& condition)
                           "AND x.Date < ? ORDER BY x.Date, x.Name")
         .arg(typed, amount, QLatin1String(k.table), condition);
 }
+
 enum MovementColumn { ColDate, ColName, ColParty, ColTyped, ColAmount, ColCode };
 constexpr int ColLoanName = 2, ColLoanAmount = 3;
 
@@ -146,7 +147,8 @@ public:
         if (!m_find.isPrepared() &&
             !m_find.prepare(m_db, QStringLiteral("SELECT COALESCE(Name, '') FROM MParty WHERE Code = CAST(? AS REAL)")))
             return fetchFailed(sqlFailure(m_find.error(), kProcedure), QString());
-        if (!m_find.run({QString::fromUtf8(code)})) return fetchFailed(sqlFailure(m_find.error(), kProcedure), QString());
+        if (!m_find.run({QString::fromUtf8(code)}))
+            return fetchFailed(sqlFailure(m_find.error(), kProcedure), QString());
         const QString name = m_find.hasRow() ? fromUtf8(m_find.utf8(0)) : QStringLiteral("");
         m_find.finish();
         m_names.insert(code.toByteArray(), name);
@@ -336,7 +338,8 @@ Fetched<QVector<CashBookRow>> cashBankBookRows(const QSqlDatabase& db, const Cas
     PartyNames parties(db);
     for (const Kind& k : kKinds) {
         if (!listed(k, s.value)) continue;
-        if (const Failure f = appendKind(db, k, in, s.value, parties, rows)) return fetchFailed(f, QVector<CashBookRow>());
+        if (const Failure f = appendKind(db, k, in, s.value, parties, rows))
+            return fetchFailed(f, QVector<CashBookRow>());
     }
     return fetched(rows);
 }
