@@ -7,7 +7,6 @@
 
 #include <QVariantMap>
 
-
 inline const QString kPeriod = QStringLiteral("3");
 inline const QDate kToday(2024, 4, 1);  // the manual clock's day
 

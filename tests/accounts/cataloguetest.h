@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QVariantMap>
 
-
 class CatalogueTest : public DbTest {
 protected:
     void SetUp() override

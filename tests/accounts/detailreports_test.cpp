@@ -14,7 +14,6 @@ using namespace reportbuilders;
 
 namespace {
 
-
 const QString kPeriod = QStringLiteral("3");
 const QDate kFrom(2019, 4, 1);
 const QDate kTo(2019, 4, 30);

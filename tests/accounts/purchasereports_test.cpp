@@ -2,6 +2,7 @@
 // reports: which documents a run takes, the rows it writes, and that each report number
 // keeps its own rows.
 #include "accounts/reportbuilders.h"
+#include "reportrows.h"
 #include "support/fixture.h"
 #include "support/params.h"
 
@@ -9,17 +10,9 @@ using namespace reportbuilders;
 
 namespace {
 
-
 const QString kPeriod = QStringLiteral("3");
 const QDate kFrom(2019, 4, 1);
 const QDate kTo(2019, 6, 30);
-
-struct Written {
-    QString group, subGroup;
-    QStringList cols;  // Col1..Col10
-    QVariant col11;
-    QVariant code;
-};
 
 QVariantMap with(QVariantMap row, const QVariantMap& extra)
 {
@@ -27,11 +20,11 @@ QVariantMap with(QVariantMap row, const QVariantMap& extra)
     return row;
 }
 
-class PurchaseReportTest : public DbTest {
+class PurchaseReportTest : public ReportRowsTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
+        ReportRowsTest::SetUp();
         insertRow("MBrand", {{"Code", 1}, {"Name", "Acme"}});
         insertRow("MCategory", {{"Code", 1}, {"Name", "Fans"}});
         insertRow("MMeasurement", {{"Code", 1}, {"Name", "Nos"}});
@@ -72,17 +65,6 @@ protected:
         EXPECT_TRUE(r.ok) << r.failure.description.toStdString();
         EXPECT_EQ(messages.count(), 0);
         return rows(number);
-    }
-    QVector<Written> rows(int number, int user = 1)
-    {
-        QVector<Written> out;
-        QSqlQuery q = sql("SELECT * FROM crptFields WHERE ReportType = ? AND UserCode = ? ORDER BY rowid", {number, user});
-        while (q.next()) {
-            Written w{q.value("Group").toString(), q.value("SubGroup").toString(), {}, q.value("Col11"), q.value("Code")};
-            for (int c = 1; c <= 10; ++c) w.cols << q.value(QStringLiteral("Col%1").arg(c)).toString();
-            out << w;
-        }
-        return out;
     }
     void plant(int number, int user, const QString& marker)
     {

@@ -2,6 +2,7 @@
 // report number, and that a run replaces only its own partition, all or nothing.
 #include "accounts/reportbuilders.h"
 #include "core/globals.h"
+#include "reportrows.h"
 #include "support/fixture.h"
 #include "support/params.h"
 
@@ -9,22 +10,15 @@ using namespace reportbuilders;
 
 namespace {
 
-
 const QString kPeriod = QStringLiteral("3");
 const QDate kFrom(2019, 4, 1);
 const QDate kTo(2019, 6, 30);
 
-struct Written {
-    QString group, subGroup;
-    QStringList cols;  // Col1..Col10
-    QVariant col11;
-};
-
-class ReportBuilderTest : public DbTest {
+class ReportBuilderTest : public ReportRowsTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
+        ReportRowsTest::SetUp();
         insertRow("MBrand", {{"Code", 1}, {"Name", "Acme"}});
         insertRow("MBrand", {{"Code", 2}, {"Name", "Bolt"}});
         insertRow("MCategory", {{"Code", 1}, {"Name", "Fans"}});
@@ -65,17 +59,6 @@ protected:
         return runReport(db, number, s);
     }
 
-    QVector<Written> rows(int number, int user = 1)
-    {
-        QVector<Written> out;
-        QSqlQuery q = sql("SELECT * FROM crptFields WHERE ReportType = ? AND UserCode = ? ORDER BY rowid", {number, user});
-        while (q.next()) {
-            Written w{q.value("Group").toString(), q.value("SubGroup").toString(), {}, q.value("Col11")};
-            for (int c = 1; c <= 10; ++c) w.cols << q.value(QStringLiteral("Col%1").arg(c)).toString();
-            out << w;
-        }
-        return out;
-    }
     int count(int number, int user) { return rows(number, user).size(); }
     void plant(int number, int user, const QString& marker)
     {

@@ -17,7 +17,6 @@
 
 namespace {
 
-
 class ReportChooserTest : public DbTest {
 protected:
     void SetUp() override
