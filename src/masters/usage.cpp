@@ -53,6 +53,8 @@ const QVector<Row>& rows()
         row("MParty", "LoanRepayment", "ToPartyCode", "loan receipts"),
         row("MParty", "LoanMemberFee", "AccountCode", "member fees"),
         row("MPartyGroup", "MParty", "PartyGroupCode", "parties"),
+        // A task type stays while a task of the diary is of that type.
+        row("MTask", "TaskMain", "TaskCode", "tasks", true),
         // A member who paid fees stays.
         row("MLoanMembers", "LoanMemberFee", "MemberCode", "member fees"),
         // Sale lines first: they are indexed by item and name nearly every used item.

@@ -1,0 +1,247 @@
+#include "diary/taskstore.h"
+
+#include "core/db.h"
+#include "core/lookup.h"
+#include "diary/taskform.h"
+
+#include <QStringList>
+#include <array>
+
+namespace diary {
+
+namespace {
+
+const QString kMain = QStringLiteral("TaskMain");
+const QString kSub = QStringLiteral("TaskSub");
+const QString kSessionAndCompany = QStringLiteral("SessionCode = ? AND CompanyCode = ?");
+
+// A text column of TaskMain: where it goes in TaskRow, whether row 1 of TaskSub has it
+// too, and whether an Edit writes it (an Edit keeps the task's numbers, its own time,
+// who added it and to whom, and its scope).
+struct TextColumn {
+    const char* name;
+    QString TaskRow::*member;
+    bool inRowOne;
+    bool edited;
+};
+
+constexpr std::array kTextColumns = {
+    TextColumn{"Code", &TaskRow::code, false, false},
+    TextColumn{"Name", &TaskRow::name, false, false},
+    TextColumn{"PartyCode", &TaskRow::partyCode, true, true},
+    TextColumn{"TaskCode", &TaskRow::taskCode, true, true},
+    TextColumn{"DateDay", &TaskRow::dateDay, true, true},
+    TextColumn{"DateMonth", &TaskRow::dateMonth, true, true},
+    TextColumn{"DateYear", &TaskRow::dateYear, true, true},
+    TextColumn{"Remark", &TaskRow::remark, true, true},
+    TextColumn{"RemarkClosed", &TaskRow::remarkClosed, false, true},
+    TextColumn{"CloseDateDay", &TaskRow::closeDateDay, false, true},
+    TextColumn{"CloseDateMonth", &TaskRow::closeDateMonth, false, true},
+    TextColumn{"CloseDateYear", &TaskRow::closeDateYear, false, true},
+    TextColumn{"NextDateDay", &TaskRow::nextDateDay, true, true},
+    TextColumn{"NextDateMonth", &TaskRow::nextDateMonth, true, true},
+    TextColumn{"NextDateYear", &TaskRow::nextDateYear, true, true},
+    TextColumn{"TimeHH", &TaskRow::timeHH, true, false},
+    TextColumn{"TimeMM", &TaskRow::timeMM, true, false},
+    TextColumn{"TimeAMPM", &TaskRow::timeAMPM, true, false},
+    TextColumn{"NextTimeHH", &TaskRow::nextTimeHH, true, true},
+    TextColumn{"NextTimeMM", &TaskRow::nextTimeMM, true, true},
+    TextColumn{"NextTimeAMPM", &TaskRow::nextTimeAMPM, true, true},
+    TextColumn{"TimeStartHH", &TaskRow::timeStartHH, true, true},
+    TextColumn{"TimeStartMM", &TaskRow::timeStartMM, true, true},
+    TextColumn{"TimeStartAMPM", &TaskRow::timeStartAMPM, true, true},
+    TextColumn{"TimeStartSS", &TaskRow::timeStartSS, true, true},
+    TextColumn{"TimeEndHH", &TaskRow::timeEndHH, true, true},
+    TextColumn{"TimeEndMM", &TaskRow::timeEndMM, true, true},
+    TextColumn{"TimeEndAMPM", &TaskRow::timeEndAMPM, true, true},
+    TextColumn{"TimeEndSS", &TaskRow::timeEndSS, true, true},
+    TextColumn{"Target", &TaskRow::target, false, true},
+    TextColumn{"TargetAchieved", &TaskRow::targetAchieved, true, true},
+    TextColumn{"UserCode", &TaskRow::userCode, true, false},
+    TextColumn{"ActivityByCode", &TaskRow::activityByCode, true, false},
+    TextColumn{"ProcessCode", &TaskRow::processCode, false, true},
+    TextColumn{"RemarkCategoryCode", &TaskRow::remarkCategoryCode, true, true},
+    TextColumn{"RemarkCode", &TaskRow::remarkCode, true, true},
+    TextColumn{"ContactedPerson", &TaskRow::contactedPerson, true, true},
+    TextColumn{"AssocationOfContactPerson", &TaskRow::association, true, true},
+    TextColumn{"SessionCode", &TaskRow::sessionCode, true, false},
+    TextColumn{"CompanyCode", &TaskRow::companyCode, true, false},
+};
+
+struct Assignments {
+    QStringList columns;
+    QVariantList values;
+    void add(const char* column, const QVariant& value)
+    {
+        columns << QLatin1String(column);
+        values << value;
+    }
+    // A text left out is stored as an empty text, never NULL: the lists compare the parts.
+    void add(const char* column, const QString& value)
+    {
+        columns << QLatin1String(column);
+        values << (value.isNull() ? QString("") : value);
+    }
+};
+
+QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+QString insertStatement(const QString& table, const QStringList& columns)
+{
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(table, columns.join(QStringLiteral(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+}
+
+db::Result insertTask(const QSqlDatabase& db, const TaskRow& row)
+{
+    Assignments a;
+    for (const TextColumn& c : kTextColumns) a.add(c.name, row.*c.member);
+    a.add("IsClosed", row.isClosed);
+    a.add("IsSuccessful", row.isSuccessful);
+    return db::exec(db, insertStatement(kMain, a.columns), a.values);
+}
+
+db::Result updateTask(const QSqlDatabase& db, const TaskRow& row)
+{
+    Assignments a;
+    for (const TextColumn& c : kTextColumns)
+        if (c.edited) a.add(c.name, row.*c.member);
+    a.add("IsClosed", row.isClosed);
+    a.add("IsSuccessful", row.isSuccessful);
+    QStringList sets;
+    for (const QString& c : a.columns) sets << c + QStringLiteral(" = ?");
+    a.values << row.code;
+    return db::exec(db, QStringLiteral("UPDATE TaskMain SET %1 WHERE Code = ?").arg(sets.join(QStringLiteral(", "))),
+                    a.values);
+}
+
+// Row 1 carries the task as the window holds it: its own time, the current user and the
+// assignee, whatever an Edit keeps in TaskMain.
+db::Result insertRowOne(const QSqlDatabase& db, const TaskRow& row, bool followed)
+{
+    Assignments a;
+    a.add("SlNo", 1);
+    a.add("TaskMainCode", row.code);
+    a.add("TaskMainName", row.name);
+    for (const TextColumn& c : kTextColumns)
+        if (c.inRowOne) a.add(c.name, row.*c.member);
+    a.add("IsNextDateUpdated", followed);
+    return db::exec(db, insertStatement(kSub, a.columns), a.values);
+}
+
+// Whether row 1 was followed up already; such a row stays followed.
+Fetched<bool> rowOneFollowed(const QSqlDatabase& db, const QString& code)
+{
+    db::Result r = db::exec(db, QStringLiteral("SELECT IsNextDateUpdated FROM TaskSub WHERE TaskMainCode = ? AND SlNo = 1"),
+                            {code});
+    if (!r) return fetchFailed(sqlFailure(r.error, QStringLiteral("saveTask")), false);
+    return r.query.next() && r.query.value(0).toInt() != 0;
+}
+
+SaveResult failed(const db::Result& r) { return saveFailure(r.error.text()); }
+
+}  // namespace
+
+Fetched<QString> getNextCode(const QSqlDatabase& db)
+{
+    QSqlError error;
+    const qint64 next = db::nextNumber(db, kMain, QStringLiteral("Code"), QString(), {}, &error);
+    if (next == 0) return fetchFailed(sqlFailure(error, QStringLiteral("getNextCode")), QString());
+    return QString::number(next);
+}
+
+Fetched<QString> getNextSlNo(const QSqlDatabase& db, const QString& sessionCode, const QString& companyCode)
+{
+    QSqlError error;
+    const qint64 next =
+        db::nextNumber(db, kMain, QStringLiteral("Name"), kSessionAndCompany, {sessionCode, companyCode}, &error);
+    if (next == 0) return fetchFailed(sqlFailure(error, QStringLiteral("getNextSlNo")), QString());
+    return QString::number(next);
+}
+
+Fetched<bool> chkDuplicateName(const QSqlDatabase& db, const QString& name, const QString& code,
+                               const QString& sessionCode, const QString& companyCode)
+{
+    // One task may hold the number: it is a duplicate unless that task is this one.
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN Code = ? THEN 1 ELSE 0 END) FROM TaskMain "
+                                           "WHERE Name = ? AND SessionCode = ? AND CompanyCode = ?"),
+                            {code, name, sessionCode, companyCode});
+    if (!r || !r.query.next()) return fetchFailed(sqlFailure(r.error, QStringLiteral("chkDuplicateName")), false);
+    if (r.query.value(0).toLongLong() == 0) return false;
+    return r.query.value(1).toLongLong() == 0;
+}
+
+Fetched<std::optional<TaskRow>> readTask(const QSqlDatabase& db, const QString& code, const QString& sessionCode,
+                                         const QString& companyCode)
+{
+    QStringList columns;
+    for (const TextColumn& c : kTextColumns) columns << QLatin1String(c.name);
+    columns << QStringLiteral("IsClosed") << QStringLiteral("IsSuccessful");
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT %1 FROM TaskMain WHERE Code = ? AND %2")
+                                .arg(columns.join(QStringLiteral(", ")), kSessionAndCompany),
+                            {code, sessionCode, companyCode});
+    if (!r) return fetchFailed(sqlFailure(r.error, QStringLiteral("readTask")), std::optional<TaskRow>());
+    if (!r.query.next()) return std::optional<TaskRow>();
+    TaskRow row;
+    int i = 0;
+    for (const TextColumn& c : kTextColumns) row.*c.member = text(r.query.value(i++));
+    row.isClosed = r.query.value(i++).toInt() != 0;
+    row.isSuccessful = r.query.value(i++).toInt() != 0;
+    return std::optional<TaskRow>(row);
+}
+
+Fetched<QString> remarkName(const QSqlDatabase& db, const QString& table, const QString& code)
+{
+    const Fetched<Value> v = searchInConnection(table, db, QStringLiteral("Code"), code, QStringLiteral("Name"));
+    return {v.failure, v.value.toText()};
+}
+
+SaveResult saveTask(const QSqlDatabase& db, const TaskEntry& entry, bool adding, const TaskContext& context)
+{
+    db::Transaction tx(db);
+    if (!tx.isActive()) return saveFailure(tx.lastError().text());
+    TaskEntry task = entry;
+    prepareForSave(task);
+    if (adding) {
+        // Taken here, so two windows that prepared the same numbers still store two tasks.
+        const Fetched<QString> code = getNextCode(db);
+        if (!code.ok()) return saveFailure(code.failure);
+        const Fetched<QString> name = getNextSlNo(db, context.sessionCode, context.companyCode);
+        if (!name.ok()) return saveFailure(name.failure);
+        task.code = code.value;
+        task.name = name.value;
+    }
+    const Fetched<Reasons> checked = blnSave(db, task, adding, context);
+    if (!checked.ok()) return saveFailure(checked.failure);
+    SaveResult result;
+    result.reasons = checked.value;
+    if (!result.reasons.isEmpty()) return result;
+
+    const TaskRow row = taskRow(task, adding, context);
+    bool followed = row.isClosed;
+    if (adding) {
+        const db::Result main = insertTask(db, row);
+        if (!main) return failed(main);
+    } else {
+        const Fetched<bool> wasFollowed = rowOneFollowed(db, row.code);
+        if (!wasFollowed.ok()) return saveFailure(wasFollowed.failure);
+        followed = followed || wasFollowed.value;
+        const db::Result main = updateTask(db, row);
+        if (!main) return failed(main);
+        if (main.query.numRowsAffected() != 1) return saveFailure(QStringLiteral("This task is no longer stored; it was not changed."));
+        const db::Result removed =
+            db::exec(db, QStringLiteral("DELETE FROM TaskSub WHERE TaskMainCode = ? AND SlNo = 1"), {row.code});
+        if (!removed) return failed(removed);
+    }
+    const db::Result sub = insertRowOne(db, row, followed);
+    if (!sub) return failed(sub);
+    if (!tx.commit()) return saveFailure(tx.lastError().text());
+    result.ok = true;
+    result.code = row.code;
+    result.number = row.name;
+    return result;
+}
+
+}  // namespace diary
