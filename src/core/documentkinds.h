@@ -9,6 +9,7 @@ inline const QString kSaleGST = QStringLiteral("SaleGST");  // frmSaleGST
 inline const QString kSale = QStringLiteral("Sale");        // frmSale
 inline const QString kPurchase = QStringLiteral("Purchase");  // frmPurchase
 inline const QString kAdmissionForm = QStringLiteral("AdmissionForm");  // frmRptFormForAdmission, by client Code
+inline const QString kClientFollowup = QStringLiteral("ClientFollowup");  // frmFollowup, by client Code
 
 // Opened from the transaction lists and the GST registers.
 inline const QString kSaleReturn = QStringLiteral("SaleReturn");          // frmSaleReturn

@@ -50,6 +50,8 @@ CREATE TABLE TaskMain (
 CREATE UNIQUE INDEX IF NOT EXISTS ux_TaskMain_Code ON TaskMain(Code);
 CREATE UNIQUE INDEX IF NOT EXISTS ux_TaskMain_Name ON TaskMain(SessionCode, CompanyCode, Name);
 CREATE INDEX IF NOT EXISTS ix_TaskMain_PartyCode ON TaskMain(PartyCode);
+-- The tasks of a day.
+CREATE INDEX IF NOT EXISTS ix_TaskMain_Date ON TaskMain(SessionCode, CompanyCode, DateYear, DateMonth, DateDay);
 
 CREATE TABLE TaskSub (
     SlNo INTEGER NOT NULL,
@@ -91,7 +93,7 @@ CREATE TABLE TaskSub (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_TaskSub_Row ON TaskSub(TaskMainCode, SlNo);
 -- The day and range lists read the follow-ups still due by their next date.
-CREATE INDEX IF NOT EXISTS ix_TaskSub_NextDate ON TaskSub(SessionCode, CompanyCode, NextDateYear, NextDateMonth, NextDateDay);
+CREATE INDEX IF NOT EXISTS ix_TaskSub_NextDateParts ON TaskSub(NextDateYear, NextDateMonth, NextDateDay);
 
 -- Remarks and their categories a task may name; prepared in the data file, no window
 -- writes them.

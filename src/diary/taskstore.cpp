@@ -244,4 +244,149 @@ SaveResult saveTask(const QSqlDatabase& db, const TaskEntry& entry, bool adding,
     return result;
 }
 
+// ---- follow-ups ----
+
+namespace {
+
+QString storedDate(const QSqlQuery& q, int first)
+{
+    return text(q.value(first)) + u'/' + text(q.value(first + 1)) + u'/' + text(q.value(first + 2));
+}
+
+// The hour, minutes and designator of a time of day, the hour as given.
+struct TimeParts {
+    QString hour, minute, amPm;
+};
+TimeParts timeParts(const QDateTime& at)
+{
+    if (!at.isValid()) return {};
+    const QTime t = at.time();
+    return {QStringLiteral("%1").arg(t.hour(), 2, 10, QLatin1Char('0')), QStringLiteral("%1").arg(t.minute(), 2, 10, QLatin1Char('0')),
+            t.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM")};
+}
+
+db::Result insertFollowup(const QSqlDatabase& db, const FollowupEntry& e, qint64 slNo, const TaskContext& context)
+{
+    const DateParts date = dateParts(e.date.date());
+    const DateParts next = dateParts(e.nextDate.isValid() ? e.nextDate.date() : QDate());
+    const TimeParts time = timeParts(e.date);
+    const TimeParts nextTime = timeParts(e.nextDate);
+    Assignments a;
+    a.add("SlNo", slNo);
+    a.add("TaskMainCode", e.taskMainCode);
+    a.add("TaskMainName", e.taskMainName);
+    a.add("TaskCode", e.taskCode);
+    a.add("PartyCode", e.partyCode);
+    a.add("DateDay", date.day);
+    a.add("DateMonth", date.month);
+    a.add("DateYear", date.year);
+    a.add("Remark", e.description);
+    a.add("NextDateDay", next.day);
+    a.add("NextDateMonth", next.month);
+    a.add("NextDateYear", next.year);
+    a.add("IsNextDateUpdated", e.closeTask);
+    a.add("SessionCode", context.sessionCode);
+    a.add("CompanyCode", context.companyCode);
+    // The follow-up's own hour keeps the blank after it, as the task's does.
+    a.add("TimeHH", time.hour + u' ');
+    a.add("TimeMM", time.minute);
+    a.add("TimeAMPM", time.amPm);
+    a.add("NextTimeHH", nextTime.hour);
+    a.add("NextTimeMM", nextTime.minute);
+    a.add("NextTimeAMPM", nextTime.amPm);
+    for (const char* empty : {"TargetAchieved", "TimeStartHH", "TimeStartMM", "TimeStartAMPM", "TimeStartSS", "TimeEndHH",
+                              "TimeEndMM", "TimeEndAMPM", "TimeEndSS", "RemarkCategoryCode", "RemarkCode"})
+        a.add(empty, QString());
+    a.add("UserCode", context.userCode);
+    a.add("ActivityByCode", e.staffCode);
+    a.add("ContactedPerson", e.contactedPerson);
+    a.add("AssocationOfContactPerson", e.association);
+    return db::exec(db, insertStatement(kSub, a.columns), a.values);
+}
+
+}  // namespace
+
+Fetched<QVector<PartyTask>> partyTasks(const QSqlDatabase& db, const QString& partyCode)
+{
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT t.DateDay, t.DateMonth, t.DateYear, m.Name, t.TaskCode, t.Code, t.Name, t.IsClosed "
+                                           "FROM TaskMain t LEFT JOIN MTask m ON m.Code = Val(t.TaskCode) "
+                                           "WHERE t.PartyCode = ? ORDER BY Val(t.Name) DESC"),
+                            {partyCode});
+    if (!r) return fetchFailed(sqlFailure(r.error, QStringLiteral("fillTaskList")), QVector<PartyTask>());
+    QVector<PartyTask> tasks;
+    while (r.query.next()) {
+        const QSqlQuery& q = r.query;
+        tasks.append({storedDate(q, 0), text(q.value(3)), text(q.value(4)), text(q.value(5)), text(q.value(6)),
+                      q.value(7).toInt() != 0});
+    }
+    return tasks;
+}
+
+Fetched<QVector<FollowupRow>> followupHistory(const QSqlDatabase& db, const QString& taskMainCode)
+{
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT s.DateDay, s.DateMonth, s.DateYear, s.Remark, s.NextDateDay, s.NextDateMonth, "
+                                           "s.NextDateYear, s.ContactedPerson, s.AssocationOfContactPerson, "
+                                           "CASE WHEN TRIM(IFNULL(s.ActivityByCode, '')) = '' THEN '' ELSE "
+                                           "(SELECT u.Name FROM \"User\" u WHERE u.Code = Val(s.ActivityByCode)) END "
+                                           "FROM TaskSub s WHERE s.TaskMainCode = ? ORDER BY s.SlNo DESC"),
+                            {taskMainCode});
+    if (!r) return fetchFailed(sqlFailure(r.error, QStringLiteral("fillFollowupGrid")), QVector<FollowupRow>());
+    QVector<FollowupRow> rows;
+    while (r.query.next()) {
+        const QSqlQuery& q = r.query;
+        rows.append({storedDate(q, 0), text(q.value(3)), storedDate(q, 4), text(q.value(7)), text(q.value(8)),
+                     text(q.value(9))});
+    }
+    return rows;
+}
+
+Fetched<bool> isTaskClosed(const QSqlDatabase& db, const QString& taskMainCode)
+{
+    db::Result r = db::exec(db, QStringLiteral("SELECT IsClosed FROM TaskMain WHERE Code = ?"), {taskMainCode});
+    if (!r) return fetchFailed(sqlFailure(r.error, QStringLiteral("fillFollowupGrid")), false);
+    return r.query.next() && r.query.value(0).toInt() != 0;
+}
+
+Fetched<QString> getNextUpdateSlNo(const QSqlDatabase& db, const QString& taskMainCode)
+{
+    QSqlError error;
+    const qint64 next = db::nextNumber(db, kSub, QStringLiteral("SlNo"), QStringLiteral("TaskMainCode = ?"), {taskMainCode}, &error);
+    if (next == 0) return fetchFailed(sqlFailure(error, QStringLiteral("getNextUpdateSlNo")), QString());
+    return QString::number(next);
+}
+
+SaveResult saveFollowup(const QSqlDatabase& db, const FollowupEntry& entry, const TaskContext& context)
+{
+    db::Transaction tx(db);
+    if (!tx.isActive()) return saveFailure(tx.lastError().text());
+    const Fetched<QString> serial = getNextUpdateSlNo(db, entry.taskMainCode);
+    if (!serial.ok()) return saveFailure(serial.failure);
+    const qint64 slNo = serial.value.toLongLong();
+    const db::Result added = insertFollowup(db, entry, slNo, context);
+    if (!added) return failed(added);
+    if (slNo > 1) {
+        // The row this follow-up answers is no longer pending.
+        const db::Result answered =
+            db::exec(db, QStringLiteral("UPDATE TaskSub SET IsNextDateUpdated = 1 WHERE TaskMainCode = ? AND SlNo = ?"),
+                     {entry.taskMainCode, slNo - 1});
+        if (!answered) return failed(answered);
+    }
+    if (entry.closeTask) {
+        const DateParts date = dateParts(entry.date.date());
+        const db::Result closed = db::exec(db,
+                                           QStringLiteral("UPDATE TaskMain SET IsClosed = 1, CloseDateDay = ?, "
+                                                          "CloseDateMonth = ?, CloseDateYear = ?, IsSuccessful = ? WHERE Code = ?"),
+                                           {date.day, date.month, date.year, entry.successful, entry.taskMainCode});
+        if (!closed) return failed(closed);
+    }
+    if (!tx.commit()) return saveFailure(tx.lastError().text());
+    SaveResult result;
+    result.ok = true;
+    result.code = entry.taskMainCode;
+    result.number = serial.value;
+    return result;
+}
+
 }  // namespace diary

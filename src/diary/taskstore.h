@@ -4,6 +4,7 @@
 // window (TaskMain with its row 1 of TaskSub, as one transaction).
 #include "core/failure.h"
 #include "core/saveresult.h"
+#include "diary/followup.h"
 #include "diary/task.h"
 
 #include <QSqlDatabase>
@@ -39,5 +40,25 @@ Fetched<QString> remarkName(const QSqlDatabase& db, const QString& table, const 
 // reasons or a failure leave the tables as they were. The result carries the Code and
 // job number written.
 SaveResult saveTask(const QSqlDatabase& db, const TaskEntry& entry, bool adding, const TaskContext& context);
+
+// ---- follow-ups ----
+
+// Every task of the party, the highest job number first, with its type's name.
+Fetched<QVector<PartyTask>> partyTasks(const QSqlDatabase& db, const QString& partyCode);
+
+// The history of a task, the latest row first, with the staff's names.
+Fetched<QVector<FollowupRow>> followupHistory(const QSqlDatabase& db, const QString& taskMainCode);
+
+// Whether the task with that Code is closed (false when there is none).
+Fetched<bool> isTaskClosed(const QSqlDatabase& db, const QString& taskMainCode);
+
+// The serial of a task's next row: the largest SlNo of the task's rows plus 1. The task's
+// Code is unique over the table, so its rows are counted whatever their company. A
+// failure comes back under "getNextUpdateSlNo".
+Fetched<QString> getNextUpdateSlNo(const QSqlDatabase& db, const QString& taskMainCode);
+
+// Appends the follow-up as the task's next row, marks the row it answers as followed and
+// closes the task when asked, as one transaction (all or nothing).
+SaveResult saveFollowup(const QSqlDatabase& db, const FollowupEntry& entry, const TaskContext& context);
 
 }  // namespace diary

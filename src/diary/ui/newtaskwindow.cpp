@@ -9,6 +9,7 @@
 #include "core/ui/saveoutcome.h"
 #include "diary/taskform.h"
 #include "diary/taskstore.h"
+#include "diary/ui/diaryparts.h"
 #include "diary/ui/optionaldate.h"
 
 #include <QCheckBox>
@@ -18,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimeEdit>
@@ -29,28 +29,11 @@ using namespace diary;
 
 namespace {
 
-QLineEdit* lineBox(QWidget* parent, const char* name, int maxLength)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setMaxLength(maxLength);
-    return box;
-}
-
 QTimeEdit* timeBox(QWidget* parent, const char* name)
 {
     auto* box = new QTimeEdit(parent);
     box->setObjectName(QLatin1String(name));
     box->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    return box;
-}
-
-QPlainTextEdit* linesBox(QWidget* parent, const char* name, int lines)
-{
-    auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setTabChangesFocus(true);
-    box->setFixedHeight(box->fontMetrics().lineSpacing() * lines + 2 * box->frameWidth() + 8);
     return box;
 }
 
@@ -197,14 +180,7 @@ void frmNewTask::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (m_shown) return;
     m_shown = true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        // A fixed size: no minimise or maximise box, no resizing.
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint);
-        sub->adjustSize();
-        sub->setFixedSize(sub->size());
-    }
-    boxes::centreInParent(this);
+    fixChildFrame(this);
     if (form->editing()) txtParty->setFocus();
 }
 

@@ -151,6 +151,11 @@ frmSearchClient::frmSearchClient(QWidget* parent) : QWidget(parent)
     connect(msgItem, &QTableWidget::cellClicked, this, [this](int row, int col) {
         msgItem_Click(row + msgItem->fixedRows(), col);
     });
+    // A client's follow-ups: the diary registers its window.
+    connect(msgItem, &QTableWidget::cellDoubleClicked, this, [this] {
+        const QString code = selectedClientCode();
+        if (!code.isEmpty()) openDocumentWindow(documentkind::kClientFollowup, code, this);
+    });
     boxes::selectWholeTextOnFocus(this);
 }
 
