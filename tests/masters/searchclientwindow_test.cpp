@@ -152,4 +152,17 @@ TEST_F(SearchClientTest, PrintStudentOpensTheAdmissionFormOfTheChosenClient)
     EXPECT_EQ(opened, QStringList{"3"});
 }
 
+TEST_F(SearchClientTest, DoubleClickOpensTheChosenClientsFollowups)
+{
+    QStringList opened;
+    registerDocumentWindow(documentkind::kClientFollowup, [&opened](QWidget*, const QString& code) { opened << code; });
+    frmSearchClient search;
+    search.show();
+    search.cmdShow->click();
+    search.msgItem->setRow(3);  // MEERA
+    emit search.msgItem->cellDoubleClicked(3 - search.msgItem->fixedRows(), 1);
+    registerDocumentWindow(documentkind::kClientFollowup, {});
+    EXPECT_EQ(opened, QStringList{"3"});
+}
+
 }  // namespace
