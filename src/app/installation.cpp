@@ -2,6 +2,7 @@
 
 #include "app/appinfo.h"
 
+#include <QDir>
 #include <QSettings>
 
 namespace app {
@@ -10,6 +11,15 @@ namespace {
 const QString kSkinApplication = QStringLiteral("velmoSkinPath");
 const QString kSkinKey = QStringLiteral("Settings/SkinPath");
 }  // namespace
+
+void keepSettingsInProgramFolder()
+{
+    const QString home = qEnvironmentVariable("VESSARO_HOME");
+    if (home.isEmpty()) return;
+    const QString folder = QDir(home).absoluteFilePath(QStringLiteral("settings"));
+    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, folder);
+}
 
 QString storedSkinName()
 {

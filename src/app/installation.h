@@ -1,10 +1,17 @@
 #pragma once
 // What belongs to the installation rather than to a data file, kept in the user's
 // settings area (QSettings): the skin chosen for the next start, the data file of
-// data source "Stock", and the names of the branches of the branch edition.
+// data source "Stock", and the names of the branches of the branch edition. With
+// VESSARO_HOME set the settings area is that folder's own (keepSettingsInProgramFolder).
 #include <QString>
 
 namespace app {
+
+// With VESSARO_HOME set, every QSettings of the program (data source, skin, text-printer
+// port, SMS gateway) is kept in <VESSARO_HOME>/settings, so two program folders on one
+// machine never overwrite each other's data-source path. Without it the user's own
+// settings area serves. Called once at start, before any setting is read.
+void keepSettingsInProgramFolder();
 
 // Application "velmoSkinPath", section "Settings", value "SkinPath": the skin file's
 // name relative to the Skins folder.

@@ -1,5 +1,6 @@
 #include "admin/ui/exhibitionlistwindow.h"
 #include "app/appinfo.h"
+#include "app/installation.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/periodchoice.h"
 #include "app/ui/startup.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(app::kSettingsOrganisation);
     QApplication::setApplicationName(app::kSettingsApplication);
+    app::keepSettingsInProgramFolder();
     installMessageBoxSink();
     app::setWorkingPeriodChooser([](QWidget* parent, bool atStartup) { return chooseWorkingPeriod(atStartup, parent); });
 

@@ -3,6 +3,7 @@
 #include "admin/compinfostore.h"
 #include "admin/mmenustore.h"
 #include "admin/password.h"
+#include "admin/settingsstore.h"
 #include "admin/userrightsstore.h"
 #include "admin/userstore.h"
 #include "app/menutree.h"
@@ -26,6 +27,14 @@ void removeFileSet(const QString& path)
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) QFile::remove(path + QLatin1String(suffix));
 }
 
+// A GST firm bills through the GST windows, whose totals are rounded to the rupee; a
+// firm outside GST gets the plain windows and no rounding row.
+bool seedGSTSettings(const QSqlDatabase& d, bool billsUnderGST, QSqlError* e)
+{
+    return admin::insertBooleanSetting(d, QStringLiteral("g_blnUseGST"), billsUnderGST, e)
+           && (!billsUnderGST || admin::insertBooleanSetting(d, QStringLiteral("g_blnRoundOff"), true, e));
+}
+
 bool seed(const QSqlDatabase& d, const NewDataFile& a, QString* error)
 {
     QSqlError e;
@@ -45,7 +54,8 @@ bool seed(const QSqlDatabase& d, const NewDataFile& a, QString* error)
                     && admin::insertUser(d, kFirstUser, user, user, hashed, &e)
                     && admin::grantAllRights(d, kFirstUser, rights, &e)
                     && masters::seedDigitCodes(d, QStringLiteral("1"), kNewCompanyCode, &e)
-                    && masters::seedAccountTypes(d, &e) && loans::seedLoanCodeTables(d, &e) && tx.commit();
+                    && masters::seedAccountTypes(d, &e) && loans::seedLoanCodeTables(d, &e)
+                    && seedGSTSettings(d, a.billsUnderGST, &e) && tx.commit();
     if (!ok) *error = e.isValid() ? e.text() : tx.lastError().text();
     return ok;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A data file made on the first start: every table, the menu rows, the firm's record,
-// the first user with every right, and the rows the masters expect to find.
+// the first user with every right, the rows the masters expect to find, and whether the
+// firm bills under GST (MSettings). A file that exists already is never changed here.
 #include "core/saveresult.h"
 
 #include <QString>
@@ -12,6 +13,9 @@ struct NewDataFile {
     QString userName;
     QString password;
     QString passwordAgain;
+    // The firm bills under GST: the new file's g_blnUseGST, and g_blnRoundOff with it.
+    // On unless the maker says otherwise, as the program is made for GST firms.
+    bool billsUnderGST = true;
 };
 
 // The fields a reason points at (as Reason::field).

@@ -37,22 +37,26 @@ QString savedElsewhereText(const QString& document)
     return QStringLiteral("This %1 has been saved again in another window").arg(document);
 }
 
-SaveResult retireStoredHeader(const QSqlDatabase& db, const QString& table, const QVariant& code)
+QString noLongerExistsText(const QString& document) { return QStringLiteral("This %1 no longer exists").arg(document); }
+
+SaveResult staleVersionRefusal(const QSqlDatabase& db, const QString& table, const QVariant& code,
+                               const char* document)
 {
-    return retireStoredHeader(db, table, code, savedElsewhereText());
+    db::Result r = db::exec(db, QStringLiteral("SELECT 1 FROM %1 WHERE Code = ? LIMIT 1").arg(table), {code});
+    if (!r) return saveFailure(r.error.text());
+    SaveResult refused;
+    const QString noun = QString::fromLatin1(document);
+    refused.reasons.append(Reason{-1, r.query.next() ? savedElsewhereText(noun) : noLongerExistsText(noun)});
+    return refused;
 }
 
 SaveResult retireStoredHeader(const QSqlDatabase& db, const QString& table, const QVariant& code,
-                              const QString& refusal)
+                              const char* document)
 {
     db::Result r = db::exec(db, QStringLiteral("UPDATE %1 SET IsInUse = 0 WHERE Code = ? AND IsInUse <> 0").arg(table),
                             {code});
     if (!r) return saveFailure(r.error.text());
-    if (r.query.numRowsAffected() != 1) {
-        SaveResult refused;
-        refused.reasons.append(Reason{-1, refusal});
-        return refused;
-    }
+    if (r.query.numRowsAffected() != 1) return staleVersionRefusal(db, table, code, document);
     return {};
 }
 

@@ -46,12 +46,21 @@ QString savedElsewhereText();
 // The same naming the kind of document ("return"): "This return has been saved ...".
 QString savedElsewhereText(const QString& document);
 
+// The refusal of a modification whose stored version is not stored at all any more
+// (no version of any kind has its code): "This bill no longer exists".
+QString noLongerExistsText(const QString& document = QStringLiteral("bill"));
+
+// The refusal of a modification whose stored version `code` of `table` is not in use:
+// noLongerExistsText when `table` holds no row with that code, else savedElsewhereText
+// (another window saved it again); `document` names the kind ("bill", "return").
+SaveResult staleVersionRefusal(const QSqlDatabase& db, const QString& table, const QVariant& code,
+                               const char* document = "bill");
+
 // Retires a document's stored version `code` in `table` (its header row): exactly one row
-// in use must change, else the refusal savedElsewhereText() (another window saved it).
-SaveResult retireStoredHeader(const QSqlDatabase& db, const QString& table, const QVariant& code);
-// The same with the refusal's own text.
+// in use must change, else staleVersionRefusal for `document` (a code constant such as
+// "return"; a refusal's whole text is no longer taken here).
 SaveResult retireStoredHeader(const QSqlDatabase& db, const QString& table, const QVariant& code,
-                              const QString& refusal);
+                              const char* document = "bill");
 
 // Runs a whole save (one transaction) again while the data file stays busy, a few times.
 SaveResult rerunWhileBusy(const std::function<SaveResult()>& saveOnce);

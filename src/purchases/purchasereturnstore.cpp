@@ -380,9 +380,7 @@ SaveResult retireStoredVersion(const QSqlDatabase& db, const QString& code, cons
     if (const Failure f = reversePurchaseQty(db, code); f.failed()) return saveFailure(f);
     db::Result sub = db::exec(db, QStringLiteral("UPDATE PurchaseReturnSub SET IsInUse = 0 WHERE Code = ?"), {Val(code)});
     if (!sub) return saveFailure(sub.error.text());
-    SaveResult retired = retireStoredHeader(db, kMain, Val(code));
-    if (!retired.reasons.isEmpty()) return refused(Reason{-1, savedElsewhereText()});
-    return retired;
+    return retireStoredHeader(db, kMain, Val(code), "return");
 }
 
 SaveResult saveOnce(const QSqlDatabase& db, PurchaseReturn ret, const SaveContext& ctx)
@@ -396,7 +394,7 @@ SaveResult saveOnce(const QSqlDatabase& db, PurchaseReturn ret, const SaveContex
         ReturnHeader stored;
         Failure failure;
         if (!readReturnHeader(db, ret.header.code, stored, found, &failure)) return saveFailure(failure);
-        if (!found) return refused(Reason{-1, savedElsewhereText()});
+        if (!found) return staleVersionRefusal(db, kMain, Val(ret.header.code), "return");
         name = Val(stored.name);
         if (SaveResult r = retireStoredVersion(db, ret.header.code, ctx); stopped(r)) return r;
     }
@@ -562,7 +560,7 @@ void applyListedItem(ReturnLine& l, const ReturnItem& item)
     l.unit = item.unit;
 }
 
-QString savedElsewhereText() { return QStringLiteral("This return has been saved again in another window"); }
+QString savedElsewhereText() { return ::savedElsewhereText(QStringLiteral("return")); }
 
 Reasons returnReasons(const ReturnHeader& h)
 {

@@ -2,6 +2,7 @@
 
 #include "core/db.h"
 #include "core/money.h"
+#include "core/quantitycheck.h"
 #include "core/text.h"
 #include "purchases/purchasecalc.h"
 #include "purchases/storedvalues.h"
@@ -220,7 +221,7 @@ SaveResult saveOnce(const QSqlDatabase& db, PurchaseBill bill, const SaveContext
         bool found = false;
         QSqlError error;
         if (!readStoredVersion(db, bill.header.code, stored, name, found, error)) return saveFailure(error.text());
-        if (!found) return refused(savedElsewhereText());
+        if (!found) return staleVersionRefusal(db, kMain, Val(bill.header.code));
     }
     const Fetched<Reasons> checked = purchaseReasons(db, bill.header);
     if (!checked.ok()) return saveFailure(checked.failure);
@@ -291,6 +292,18 @@ Fetched<Reasons> purchaseReasons(const QSqlDatabase& db, const PurchaseHeader& h
     return fetched(reasons);
 }
 
+Reasons purchaseQuantityReasons(const QVector<PurchaseLine>& lines)
+{
+    QVector<LineQuantity> quantities;
+    for (int i = 0; i < lines.size(); ++i) {
+        const PurchaseLine& l = lines.at(i);
+        if (!l.isBillLine()) continue;
+        quantities.push_back({i, col(PurchaseCol::Qty), QStringLiteral("Qty"), l.qty.value});
+        quantities.push_back({i, col(PurchaseCol::FreeQty), QStringLiteral("Free Qty"), l.freeQty.value});
+    }
+    return lineQuantityReasons(quantities);
+}
+
 qint64 getNextCode(const QSqlDatabase& db, QSqlError* error)
 {
     return db::nextNumber(db, kMain, QStringLiteral("Code"), QString(), {}, error);
@@ -335,6 +348,9 @@ QString savedElsewhereText() { return ::savedElsewhereText(); }
 
 SaveResult savePurchase(const QSqlDatabase& db, const PurchaseBill& bill, const SaveContext& ctx)
 {
+    SaveResult refused;
+    refused.reasons = purchaseQuantityReasons(bill.lines);
+    if (!refused.reasons.isEmpty()) return refused;
     PurchaseBill prepared = bill;
     recomputeForSave(prepared, ctx.kind);
     return rerunWhileBusy([&] { return saveOnce(db, prepared, ctx); });

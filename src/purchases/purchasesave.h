@@ -31,6 +31,10 @@ Fetched<bool> chkDupPartyBillNo(const QSqlDatabase& db, const QString& billNo, c
 // The three header checks, in their order; reasons name the field to focus.
 Fetched<Reasons> purchaseReasons(const QSqlDatabase& db, const PurchaseHeader& header);
 
+// The quantity check of the bill lines (core/quantitycheck.h): Qty and Free Qty below 0,
+// not a finite number, or above the bound refuse the save, each on its line and column.
+Reasons purchaseQuantityReasons(const QVector<PurchaseLine>& lines);
+
 // The next row key over every version of every period; the next purchase number of the
 // period. 0 with `error` set when the read fails.
 qint64 getNextCode(const QSqlDatabase& db, QSqlError* error = nullptr);
@@ -50,7 +54,8 @@ Failure reverseStock(const QSqlDatabase& db, const QString& period, const QStrin
 // The refusal when the replaced version is no longer the one in use.
 QString savedElsewhereText();
 
-// Checks the bill and stores it as a new version: a new Code, in Add a new number, each
+// Checks the bill (purchaseQuantityReasons first: nothing is read or written for a bill
+// they refuse) and stores it as a new version: a new Code, in Add a new number, each
 // line its serial (kept, or counted on from getMaxSlNo), its position as OrderBy and its
 // batch quantities; the lines' total quantities are posted to stock. All of it or
 // nothing. A busy data file runs the whole transaction again.

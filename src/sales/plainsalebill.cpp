@@ -59,13 +59,7 @@ void PlainSaleBill::setTxtFields(SaleField field, const QString& text)
     if (i < m_fields.size() && field != SaleField::Date) m_fields[i] = text;
 }
 
-QString PlainSaleBill::cellText(int row, SaleCol col) const
-{
-    const SaleLine& line = m_lines.line(row);
-    if (col == SaleCol::TotalQty && row >= 1 && row <= m_lines.lineCount() && !line.isBlank())
-        return numberText(line.totalQty);
-    return m_lines.text(row, col);
-}
+QString PlainSaleBill::cellText(int row, SaleCol col) const { return m_lines.text(row, col); }
 
 void PlainSaleBill::setForm(SaleMode mode)
 {

@@ -17,6 +17,8 @@ SaveResult save(const QSqlDatabase& db, PlainSaleBill& bill, const std::optional
     bill.calculateTotal();
     SaveResult refused;
     refused.reasons = bill.blnSave();
+    const SaleBill stored = bill.toSaleBill();
+    refused.reasons += saleQuantityReasons(stored.lines);
     if (!refused.reasons.isEmpty()) return refused;
 
     SaleSaveContext ctx;
@@ -25,7 +27,7 @@ SaveResult save(const QSqlDatabase& db, PlainSaleBill& bill, const std::optional
     ctx.userCode = bill.settings().userCode;
     // The member tag is stored as the bill holds it; it is only ever set in member mode.
     ctx.useMembersInSale = true;
-    return writeSaleVersion(db, bill.toSaleBill(), ctx, takesReceipt(bill) ? receipt : std::nullopt);
+    return writeSaleVersion(db, stored, ctx, takesReceipt(bill) ? receipt : std::nullopt);
 }
 
 }  // namespace sales

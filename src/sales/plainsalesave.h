@@ -12,7 +12,8 @@
 
 namespace sales {
 
-// Recomputes the totals, checks the header (reasons: nothing written), and stores the
+// Recomputes the totals, checks the header and the lines' quantities (reasons: nothing
+// written), and stores the
 // bill: a new Code at every save, in Add a new bill number over the whole SalesMain
 // table, in Edit the stored number. `receipt` is written as the bill's receipt (SaleName
 // the bill number) for a bank-transfer bill of a firm that takes one, and ignored

@@ -127,7 +127,9 @@ QString saleCellText(const SaleLine& line, SaleCol col, int gridRow)
     if (c.kind == K::Text) return line.*(c.text);
     if (line.isBlank()) return QString();
     if (c.kind == K::Key) return line.*(c.key) == 0 ? QString() : QString::number(line.*(c.key));
-    // An amount sold by area is the plain product of rate, quantity, width and height.
+    // T. Qty is written as a plain number; so is an amount sold by area (the product of
+    // rate, quantity, width and height).
+    if (col == SaleCol::TotalQty) return numberText(line.totalQty);
     if (col == SaleCol::Amount && soldByArea(line)) return numberText(line.amount);
     return money(line.*(c.number));
 }

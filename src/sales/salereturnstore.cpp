@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace sales {
 
 namespace {
@@ -330,6 +332,11 @@ Reasons saleReturnReasons(const SaleReturn& r)
     const QString blankName = QStringLiteral("Customer Name cannot be blank");
     if (r.partyCode.isEmpty() && !r.isCash) reasons.append({int(SaleReturnField::PartyName), blankName});
     if (r.partyName.isEmpty() && r.isCash) reasons.append({int(SaleReturnField::PartyName), blankName});
+    // The sold bill is found by its number: a text read by its leading digits would put
+    // the return on a bill the user never named.
+    const QString bill = r.saleMainName.trimmed();
+    const bool digits = std::all_of(bill.cbegin(), bill.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!digits) reasons.append({int(SaleReturnField::SoldBill), QStringLiteral("Bill No. should be a number")});
     return reasons;
 }
 
@@ -571,9 +578,7 @@ SaveResult saveOnce(const QSqlDatabase& db, const SaleReturn& r, const SaleRetur
         name = db::scalar(db, QStringLiteral("SELECT Name FROM SaleReturnMain WHERE Code = ? AND IsInUse <> 0"),
                           {r.code})
                    .toLongLong();
-        if (SaveResult s = retireStoredHeader(db, kMain, r.code, savedElsewhereText(QStringLiteral("return")));
-            stopped(s))
-            return s;
+        if (SaveResult s = retireStoredHeader(db, kMain, r.code, "return"); stopped(s)) return s;
         // reverseStock: the stored version's lines, in use or not, off the stock again.
         if (SaveResult s = postStoredLines(db, QStringLiteral("SaleReturnSub"), r.code, ctx.period, true); stopped(s))
             return s;

@@ -66,7 +66,8 @@ struct SaleReturnSaveContext {
     bool gst = false;      // the GST window: the eight GST columns are written
 };
 
-// blnSave's checks: a credit return needs a registered party, a cash return a name.
+// blnSave's checks: a credit return needs a registered party, a cash return a name; a
+// sold bill's number, when given, is all digits ("Bill No. should be a number").
 Reasons saleReturnReasons(const SaleReturn& r);
 
 // Stores the return as a new version (see above). Refused, with nothing written, for

@@ -3,6 +3,7 @@
 #include "accounts/voucherstore.h"
 #include "core/db.h"
 #include "core/money.h"
+#include "core/quantitycheck.h"
 #include "core/text.h"
 #include "sales/documentstock.h"
 #include "sales/salestore.h"
@@ -221,6 +222,18 @@ Reasons saleReasons(SaleBill& bill)
     return reasons;
 }
 
+Reasons saleQuantityReasons(const QVector<SaleLine>& lines)
+{
+    QVector<LineQuantity> quantities;
+    for (int i = 0; i < lines.size(); ++i) {
+        const SaleLine& l = lines.at(i);
+        if (l.itemKey <= 0) continue;
+        quantities.push_back({i, int(SaleCol::Qty), QStringLiteral("Qty"), l.qty});
+        quantities.push_back({i, int(SaleCol::FreeQty), QStringLiteral("Free Qty"), l.freeQty});
+    }
+    return lineQuantityReasons(quantities);
+}
+
 void recomputeForSave(SaleBill& bill, bool compositeScheme, RoundOff roundOff)
 {
     for (SaleLine& l : bill.lines)
@@ -238,7 +251,7 @@ SaveResult saveSale(const QSqlDatabase& db, const SaleBill& bill, const SaleSave
 {
     SaleBill prepared = bill;
     SaveResult refused;
-    refused.reasons = saleReasons(prepared);
+    refused.reasons = saleReasons(prepared) + saleQuantityReasons(prepared.lines);
     if (!refused.reasons.isEmpty()) return refused;
     recomputeForSave(prepared, ctx.compositeScheme, ctx.roundOff);
     return writeSaleVersion(db, prepared, ctx, receipt);

@@ -29,6 +29,11 @@ struct SaleSaveContext {
 // reason names the party name box.
 Reasons saleReasons(SaleBill& bill);
 
+// The quantity check of the lines with an item (core/quantitycheck.h), shared by the GST
+// and the plain bill: Qty and Free Qty below 0, not a finite number, or above the bound
+// refuse the save, each reason on its line and column.
+Reasons saleQuantityReasons(const QVector<SaleLine>& lines);
+
 // Every item line computed again from its cells, then the header totals from them.
 void recomputeForSave(SaleBill& bill, bool compositeScheme, RoundOff roundOff);
 
@@ -36,7 +41,8 @@ void recomputeForSave(SaleBill& bill, bool compositeScheme, RoundOff roundOff);
 // (in Edit the stored one), the lines with an item, each posted to stock and given to
 // the period's open batches first in first out, and the receipt (when given) as the
 // bill's receipt, SaleName the bill's number. All of it or nothing; a busy data file
-// runs the whole transaction again. A bill failing saleReasons writes nothing. `code` and `number` of the result are the new
+// runs the whole transaction again. A bill failing saleReasons or saleQuantityReasons
+// writes nothing. `code` and `number` of the result are the new
 // version's.
 SaveResult saveSale(const QSqlDatabase& db, const SaleBill& bill, const SaleSaveContext& ctx,
                     const std::optional<accounts::Voucher>& receipt = std::nullopt);

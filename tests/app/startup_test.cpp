@@ -9,6 +9,9 @@
 #include "core/clock.h"
 #include "core/globals.h"
 #include "core/paths.h"
+#include "purchases/ui/purchasewindow.h"
+#include "sales/ui/salegstwindow.h"
+#include "sales/ui/salewindow.h"
 #include "support/fixture.h"
 
 #include <QAction>
@@ -16,6 +19,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -208,12 +213,72 @@ TEST_F(StartupTest, RealWindowsCarryTheFirstStart)
     answer.stop();
     ASSERT_EQ(result, app::StartupResult::Running);
     EXPECT_EQ(seen, (QStringList{"New Data File", "Login"}));
+    EXPECT_TRUE(g_blnUseGST);  // "The firm bills under GST" was left ticked, as it starts
     EXPECT_EQ(main.panelText(1), "User: ADMIN");
     EXPECT_EQ(main.windowTitle(), "Green Leaf Traders : ");
     EXPECT_EQ(messages.count(), 0) << messages.texts().join(" | ").toStdString();
     main.close();
     EXPECT_TRUE(backupTaken());
 }
+
+// ---- GST on a new data file
+
+// How the data file came to be: made at this start with GST ticked or not, or there
+// before (an older file whose MSettings holds no row).
+enum class Made { NewWithGST, NewWithoutGST, Existing };
+
+struct GSTCase {
+    const char* name;
+    Made made;
+    const char* settings;  // the file's MSettings after start-up, "Name=BooleanValue" by name
+    QStringList windows;   // what Transaction > Sale and then Purchase open
+};
+
+void PrintTo(const GSTCase& c, std::ostream* os) { *os << c.name; }
+
+class GSTChoiceTest : public StartupTest, public ::testing::WithParamInterface<GSTCase> {
+protected:
+    static QString kindOf(QWidget* w)
+    {
+        if (dynamic_cast<frmSaleGST*>(w)) return "GST sale";
+        if (dynamic_cast<frmSale*>(w)) return "plain sale";
+        if (dynamic_cast<frmPurchaseGST*>(w)) return "GST purchase";
+        if (dynamic_cast<frmPurchase*>(w)) return "plain purchase";
+        return "other";
+    }
+};
+
+TEST_P(GSTChoiceTest, SaleAndPurchaseOpenTheWindowsTheFileSettles)
+{
+    const GSTCase& c = GetParam();
+    if (c.made == Made::Existing) {
+        makeDataFile(path("data/Stock.db"), "Old Traders");
+        onDataFile(path("data/Stock.db"), "DELETE FROM MSettings");
+    }
+    firstRun.billsUnderGST = c.made == Made::NewWithGST;
+    frmMdiMain main;
+    ASSERT_EQ(app::runStartup(main, hooks), app::StartupResult::Running);
+    EXPECT_EQ(newFileAsked, c.made == Made::Existing ? 0 : 1);
+    EXPECT_EQ(value("SELECT COALESCE(group_concat(Name || '=' || BooleanValue, ','), '') "
+                    "FROM (SELECT * FROM MSettings ORDER BY Name)")
+                  .toString(),
+              QString::fromUtf8(c.settings));
+    main.menuEntry("mnuTransactionSale")->trigger();
+    main.menuEntry("mnuTransactionPurchase")->trigger();
+    QStringList opened;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) opened << kindOf(sub->widget());
+    EXPECT_EQ(opened, c.windows);
+    EXPECT_EQ(messages.count(), 0) << messages.texts().join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GSTChoiceTest,
+    ::testing::Values(GSTCase{"NewFileWithGST", Made::NewWithGST, "g_blnRoundOff=1,g_blnUseGST=1",
+                              {"GST sale", "GST purchase"}},
+                      GSTCase{"NewFileWithoutGST", Made::NewWithoutGST, "g_blnUseGST=0",
+                              {"plain sale", "plain purchase"}},
+                      GSTCase{"ExistingFileLeftAlone", Made::Existing, "", {"plain sale", "plain purchase"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The ways out through the start-up windows end the program at once: no shut-down, no backup.
 struct WayOutCase {

@@ -220,6 +220,19 @@ TEST_F(PurchaseReturnStoreTest, AStaleVersionIsRefusedAndChangesNothing)
     EXPECT_EQ(everything(), before);
 }
 
+TEST_F(PurchaseReturnStoreTest, ModifyingAReturnNoLongerStoredAtAllSaysSo)
+{
+    const SaveResult saved = add(ret({row(4)}));
+    const PurchaseReturn first = shown(saved.code);
+    sql("DELETE FROM PurchaseReturnSub");
+    sql("DELETE FROM PurchaseReturnMain");
+    const QStringList before = everything();
+    const SaveResult gone = modify(first);
+    EXPECT_FALSE(gone.ok);
+    EXPECT_EQ(cannotSaveText(gone.reasons), "Cannot save - \rThis return no longer exists\r");
+    EXPECT_EQ(everything(), before);
+}
+
 TEST_F(PurchaseReturnStoreTest, RowsOfOneBatchCannotTogetherReturnMoreThanItHolds)
 {
     const QStringList before = everything();

@@ -329,6 +329,19 @@ TEST_F(PurchaseSaveTest, SecondWindowModifyingTheSameVersionIsRefused)
     EXPECT_EQ(stock(7), 10);
 }
 
+TEST_F(PurchaseSaveTest, ModifyingABillNoLongerStoredAtAllSaysSo)
+{
+    const SaveResult first = add(bill({itemLine(7, 10)}));
+    const PurchaseBill shownBill = shown(first.code);
+    sql("DELETE FROM PurchaseSub");
+    sql("DELETE FROM PurchaseMain");
+    const QStringList before = everything();
+    const SaveResult r = modify(shownBill);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(cannotSaveText(r.reasons), "Cannot save - \rThis bill no longer exists\r");
+    EXPECT_EQ(everything(), before);
+}
+
 TEST_F(PurchaseSaveTest, FailureAtTheSecondLineLeavesEveryTableAsItWas)
 {
     const SaveResult first = add(bill({itemLine(7, 4), itemLine(8, 5)}));

@@ -78,6 +78,7 @@ TEST_F(SaleEntryWindowTest, ACodeAQuantityAndADiscountMakeTheLineAndTheTotals)
     EXPECT_EQ(w->lblItemName->text(), "HAMMER");
     EXPECT_EQ(w->lblBalanceQty->text(), "20");
     type(1, SaleCol::Qty, "3");
+    EXPECT_EQ(cell(1, SaleCol::TotalQty), "3");  // the hidden T. Qty: a plain number, not "3.00"
     type(1, SaleCol::DiscountPercent, "10");
     EXPECT_EQ(cell(1, SaleCol::NetAmount), "270.00");
     EXPECT_EQ(cell(1, SaleCol::NetTotal), "318.60");

@@ -178,6 +178,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReturnChecks,
                                            CheckCase{"CreditWithParty", false, "12", "", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The sold bill is found by its number: a number that is not all digits would be read by
+// its leading digits and put the return on a bill nobody named.
+struct SoldBillCase {
+    const char* name;
+    const char* typed;
+    bool refused;
+};
+void PrintTo(const SoldBillCase& c, std::ostream* os) { *os << c.name; }
+
+class SoldBillNumber : public SaleReturnTest, public ::testing::WithParamInterface<SoldBillCase> {};
+
+TEST_P(SoldBillNumber, OnlyDigitsNameASoldBill)
+{
+    const SoldBillCase& c = GetParam();
+    addSale(1, {{1, 7, 5}});
+    const QStringList before = everything();
+    const SaveResult s = saveSaleReturn(db, returnOf(QString::fromUtf8(c.typed), {line(7, 1)}), ctx());
+    EXPECT_EQ(s.ok, !c.refused) << qPrintable(cannotSaveText(s.reasons));
+    if (!c.refused) return;
+    EXPECT_EQ(cannotSaveText(s.reasons), "Cannot save - \rBill No. should be a number\r");
+    EXPECT_EQ(s.reasons.first().field, int(SaleReturnField::SoldBill));
+    EXPECT_EQ(everything(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, SoldBillNumber,
+                         ::testing::Values(SoldBillCase{"QuotedCondition", "1' OR '1'='1", true},
+                                           SoldBillCase{"DigitsThenLetters", "1abc", true},
+                                           SoldBillCase{"Decimal", "1.5", true},
+                                           SoldBillCase{"Digits", "1", false},
+                                           SoldBillCase{"DigitsInBlanks", " 1 ", false},
+                                           SoldBillCase{"None", "", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- numbers and the stored row -----------------------------------------------------
 
 TEST_F(SaleReturnTest, NumbersCountPerPeriodAndCodesOverTheWholeTable)
@@ -285,6 +318,18 @@ TEST_F(SaleReturnEdit, AStaleVersionIsRefusedAndChangesNothing)
     const SaveResult stale = modify(returnOf("10", {line(7, 3)}), first.code);
     EXPECT_FALSE(stale.ok);
     EXPECT_EQ(cannotSaveText(stale.reasons), "Cannot save - \rThis return has been saved again in another window\r");
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_F(SaleReturnEdit, ModifyingAReturnNoLongerStoredAtAllSaysSo)
+{
+    sql("DELETE FROM SaleReturnSubPurchase");
+    sql("DELETE FROM SaleReturnSub");
+    sql("DELETE FROM SaleReturnMain");
+    const QStringList before = everything();
+    const SaveResult gone = modify(returnOf("10", {line(7, 1)}), first.code);
+    EXPECT_FALSE(gone.ok);
+    EXPECT_EQ(cannotSaveText(gone.reasons), "Cannot save - \rThis return no longer exists\r");
     EXPECT_EQ(everything(), before);
 }
 

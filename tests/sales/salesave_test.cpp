@@ -253,6 +253,21 @@ TEST_F(SaleSaveTest, TheSecondOfTwoWindowsModifyingOneBillIsRefused)
     EXPECT_EQ(batches(), QStringList({"4 1 3 7"}));
 }
 
+TEST_F(SaleSaveTest, ModifyingABillNoLongerStoredAtAllSaysSo)
+{
+    addBatch(4, 1, 7, 10);
+    const SaveResult first = add(cashBill({line(7, 2)}));
+    ASSERT_TRUE(first.ok);
+    sql("DELETE FROM SalesSubPurchase");
+    sql("DELETE FROM SalesSub");
+    sql("DELETE FROM SalesMain");
+    const QStringList before = everything();
+    const SaveResult gone = modify(cashBill({line(7, 3)}), first.code);
+    EXPECT_FALSE(gone.ok);
+    EXPECT_EQ(cannotSaveText(gone.reasons), "Cannot save - \rThis bill no longer exists\r");
+    EXPECT_EQ(everything(), before);
+}
+
 // ---- all or nothing -----------------------------------------------------------------
 
 class ForcedFailure : public SaleSaveTest, public ::testing::WithParamInterface<bool> {};

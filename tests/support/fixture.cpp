@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QSettings>
+#include <QSqlRecord>
 
 MessageRecorder::MessageRecorder()
 {
@@ -67,6 +68,20 @@ QVariant DbTest::value(const QString& statement, const QVariantList& binds)
 {
     QSqlQuery q = sql(statement, binds);
     return q.next() ? q.value(0) : QVariant();
+}
+
+QStringList DbTest::tableRows(const QStringList& tables)
+{
+    QStringList out;
+    for (const QString& table : tables) {
+        QSqlQuery q = sql(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
+        while (q.next()) {
+            QStringList cells{table};
+            for (int i = 0; i < q.record().count(); ++i) cells << q.value(i).toString();
+            out << cells.join(u'|');
+        }
+    }
+    return out;
 }
 
 void DbTest::insertRow(const QString& table, const QVariantMap& fields)

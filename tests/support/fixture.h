@@ -45,6 +45,9 @@ protected:
     QVariant value(const QString& statement, const QVariantList& binds = {});
     // Inserts one row of a table from column values.
     void insertRow(const QString& table, const QVariantMap& fields);
+    // Every row of the tables, each "table|cell|cell...", in table then rowid order: what a
+    // refused save must leave as it was.
+    QStringList tableRows(const QStringList& tables);
     QString dataFile() const;
     QString folder() const { return m_dir.path(); }
 

@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "core/ui/dialogparts.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -32,12 +33,17 @@ frmNewDataFile::frmNewDataFile(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("New Data File"));
     setModal(true);
 
-    auto* intro = new QLabel(QStringLiteral("There is no data file yet. Enter your firm's name and the first user, "
-                                            "who may use every command and give rights to other users."),
+    auto* intro = new QLabel(QStringLiteral("There is no data file yet. Enter your firm's name, say whether it bills "
+                                            "under GST, and the first user, who may use every command and give "
+                                            "rights to other users."),
                              this);
     intro->setWordWrap(true);
 
     txtFirmName = box(this, "txtFirmName", 50, false);
+    // Created next, so Tab reaches it where it shows, below the firm's name.
+    chkUseGST = new QCheckBox(QStringLiteral("The firm bills under &GST"), this);
+    chkUseGST->setObjectName(QStringLiteral("chkUseGST"));
+    chkUseGST->setChecked(true);
     txtUserName = box(this, "txtUserName", app::kUserNameLength, true);
     txtPassword = box(this, "txtPassword", app::kPasswordLength, true);
     txtPassword->setEchoMode(QLineEdit::Password);
@@ -47,6 +53,7 @@ frmNewDataFile::frmNewDataFile(QWidget* parent) : QDialog(parent)
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form->addRow(QStringLiteral("Firm Name:"), txtFirmName);
+    form->addRow(QString(), chkUseGST);
     form->addRow(QStringLiteral("User Name:"), txtUserName);
     form->addRow(QStringLiteral("Password:"), txtPassword);
     form->addRow(QStringLiteral("Password again:"), txtPasswordAgain);
@@ -69,7 +76,8 @@ frmNewDataFile::frmNewDataFile(QWidget* parent) : QDialog(parent)
 
 app::NewDataFile frmNewDataFile::answers() const
 {
-    return {txtFirmName->text(), txtUserName->text(), txtPassword->text(), txtPasswordAgain->text()};
+    return {txtFirmName->text(), txtUserName->text(), txtPassword->text(), txtPasswordAgain->text(),
+            chkUseGST->isChecked()};
 }
 
 void frmNewDataFile::showEvent(QShowEvent* e)

@@ -1,10 +1,12 @@
 #pragma once
-// frmNewDataFile: The first start on a machine: no data file yet. Asks the firm's name and the first
-// user, who may then use every command; there is no built-in user or password.
+// frmNewDataFile: The first start on a machine: no data file yet. Asks the firm's name, whether
+// it bills under GST, and the first user, who may then use every command; there is no
+// built-in user or password.
 #include "app/newdatafile.h"
 
 #include <QDialog>
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
@@ -19,6 +21,7 @@ public:
     QLineEdit* txtUserName;
     QLineEdit* txtPassword;
     QLineEdit* txtPasswordAgain;
+    QCheckBox* chkUseGST;  // ticked at first
     QPushButton* cmdCreate;
     QPushButton* cmdCancel;
 

@@ -1,5 +1,7 @@
 #include "core/ui/saveoutcome.h"
 
+#include "core/ui/flexgrid.h"
+
 bool showWhyNotSaved(const SaveResult& saved, const std::function<void(const Reasons&)>& focusReasons,
                      MsgIcon failureIcon)
 {
@@ -22,4 +24,13 @@ void showFailure(const Failure& failure, MsgIcon plainIcon)
     if (!failure.failed()) return;
     if (failure.procedure.isEmpty()) msgBox(failure.description, MsgButtons::Ok, plainIcon);
     else showError(failure.number, failure.description, failure.procedure);
+}
+
+bool focusReasonCell(FlexGrid* grid, const Reason& reason)
+{
+    if (reason.line < 0) return false;
+    grid->setRow(reason.line + 1);
+    if (reason.column >= 0) grid->setCol(reason.column);
+    grid->setFocus();
+    return true;
 }

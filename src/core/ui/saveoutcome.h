@@ -7,11 +7,18 @@
 
 #include <functional>
 
+class FlexGrid;
+
 // False when the save went through (nothing is shown). Otherwise shows why not and
 // answers true: refused by the checks, `focusReasons` then gets the reasons (it may be
 // empty); failed in the database, the failure is shown with `failureIcon`.
 bool showWhyNotSaved(const SaveResult& saved, const std::function<void(const Reasons&)>& focusReasons = {},
                      MsgIcon failureIcon = MsgIcon::None);
+
+// A reason about a grid line (Reason::line): the grid's current cell goes to that line
+// (grid row line + 1, below the captions) and column, and the focus to the grid. False,
+// and nothing moved, for a reason of a header field.
+bool focusReasonCell(FlexGrid* grid, const Reason& reason);
 
 // Shows a failure the logic handed back, once: the error box "Error No.: ...",
 // "Error: ...", "in module:<procedure>" when it names a procedure, else its description

@@ -110,7 +110,10 @@ void frmSaleGST::cmdSave_Click()
     ctx.compositeScheme = g_blnIsUnderCompositeScheme;
     ctx.roundOff = roundOffRule(g_blnRoundOff, g_strCompanyCode);
     const SaveResult saved = saveSale(g_cnnMain, bill, ctx, receipt);
-    if (showWhyNotSaved(saved, [this](const Reasons&) { txtFields(SaleField::PartyName)->setFocus(); })) return;
+    const auto focus = [this](const Reasons& reasons) {
+        if (!focusReasonCell(msgItem, reasons.first())) txtFields(SaleField::PartyName)->setFocus();
+    };
+    if (showWhyNotSaved(saved, focus)) return;
 
     m_returnCode = saved.code;
     if (!editing && g_blnSendSMSOnSaleSave) {

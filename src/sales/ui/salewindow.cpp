@@ -359,7 +359,10 @@ void frmSale::cmdSave_Click()
         if (!receipt) return;
     }
     const SaveResult saved = save(m_bill.settings().db, m_bill, receipt);
-    if (showWhyNotSaved(saved, [this](const Reasons&) { txtFields(SaleField::PartyName)->setFocus(); })) return;
+    const auto focus = [this](const Reasons& reasons) {
+        if (!focusReasonCell(msgItem, reasons.first())) txtFields(SaleField::PartyName)->setFocus();
+    };
+    if (showWhyNotSaved(saved, focus)) return;
     m_returnCode = saved.code;
     setForm(SaleMode::View);
     getDetail(saved.code);
