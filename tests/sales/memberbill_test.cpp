@@ -1,7 +1,7 @@
 // A bill made out to a member beside a party with the same code: the supplier "Kaveri
 // Distributors" is MParty code 1 with a credit purchase of 8,434.00, the member "Anil" is
 // Client code 1, and a GST sale of 1,764.00 is saved with "To Members" ticked, Anil
-// picked and "Cash" unticked; Anil then pays 1,000.00 of it and returns one piece. Every
+// picked and "Cash" unticked; Anil then pays 1,000.00 of it and returns one unit. Every
 // reader that takes a bill's party code to MParty is a row of the table: with the
 // member's bill Kaveri's figures stay as the purchase made them and the rows name Anil;
 // the same documents made out to Kaveri on credit still count for Kaveri.
@@ -33,7 +33,7 @@ enum class MadeOutTo { Member, Party };
 
 class MemberBillTest : public SaleTest {
 public:
-    // Saves the sale of 12 pieces at 147.00 made out as asked, then the receipt and the
+    // Saves the sale of 12 units at 147.00 made out as asked, then the receipt and the
     // return that other windows take from it; its Code.
     QString makeDocuments(MadeOutTo to)
     {
