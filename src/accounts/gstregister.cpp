@@ -5,6 +5,7 @@
 #include "core/money.h"
 #include "core/text.h"
 #include "accounts/rowtexts.h"
+#include "masters/billparty.h"
 
 #include <QHash>
 #include <algorithm>
@@ -277,7 +278,8 @@ GstRegister buildGstRegister(const QSqlDatabase& db, const RegisterFilter& f)
     if (!f.partyCode.trimmed().isEmpty()) {
         // Partycode is NOCASE text: a BINARY comparison lets the index on its numeric
         // value serve.
-        where += QStringLiteral(" AND CAST(h.Partycode AS REAL) COLLATE BINARY = ?");
+        where += QStringLiteral(" AND CAST(h.Partycode AS REAL) COLLATE BINARY = ? AND ") +
+                 masters::namesPartySql(t.header, QStringLiteral("h"));
         binds << Val(f.partyCode);
     }
 
@@ -306,16 +308,17 @@ GstRegister buildGstRegister(const QSqlDatabase& db, const RegisterFilter& f)
         const PairColumns columns = pairColumnsOf(rates);
         for (const auto& slot : sums.rateSlots()) slotColumn.push_back(columns.at(slot));
     }
+    // A member's bill shows the GST number stored with it, never a party's.
     const QString gstNo = f.kind == RegisterKind::Sale ? QStringLiteral("h.GSTNo") : QStringLiteral("''");
     const QString sql =
         QStringLiteral("SELECT h.Code, h.Date, h.PartyName, h.Name,"
-                       " CASE WHEN TRIM(IFNULL(h.Partycode, '')) <> ''"
+                       " CASE WHEN TRIM(IFNULL(h.Partycode, '')) <> '' AND %4"
                        "  THEN (SELECT p.GSTNo FROM MParty p WHERE p.Code = CAST(h.Partycode AS REAL) LIMIT 1)"
                        "  ELSE %1 END,"
                        " IFNULL(h.TotalAmount, 0), IFNULL(h.OtherExpenses, 0) - IFNULL(h.ConcessionAmount, 0),"
                        " IFNULL(h.NetAmount, 0)"
                        " FROM %2 h%3 ORDER BY h.Date")
-            .arg(gstNo, t.header, where);
+            .arg(gstNo, t.header, where, masters::namesPartySql(t.header, QStringLiteral("h")));
     const int width = kRegisterFixedColumns + 2 * int(g.pairs.size());
     RowTexts texts;
     sums.makeRows(width, slotColumn, texts);

@@ -36,7 +36,7 @@ constexpr int kRegisterFixedColumns = 10;
 
 struct RegisterFilter {
     RegisterKind kind = RegisterKind::Sale;
-    QString partyCode;  // blank: every party; compared by its numeric value
+    QString partyCode;  // blank: every party; compared by its numeric value, never matching a member's bill
     QDate from;
     QDate to;  // both days included
 };

@@ -77,7 +77,7 @@ Source returnLines(ReturnOf of)
     const bool purchase = of == ReturnOf::Purchase;
     Source s;
     s.headerTable = purchase ? QStringLiteral("PurchaseReturnMain") : QStringLiteral("SaleReturnMain");
-    s.headerColumns = billColumns(QStringLiteral("h"));
+    s.headerColumns = billColumns(s.headerTable, QStringLiteral("h"));
     if (purchase) s.headerColumns << QStringLiteral("h.PurchaseBillNo") << QStringLiteral("h.PurchaseDate");
     s.headerOrder = QStringLiteral("h.Name");
     s.lineTable = purchase ? QStringLiteral("PurchaseReturnSub") : QStringLiteral("SaleReturnSub");

@@ -6,10 +6,11 @@
 
 namespace reportbuilders {
 
-// Columns of a sale bill, in the order the mappers read them.
+// Columns of a bill of `table`, in the order the mappers read them; BPartyCode is NULL
+// on a bill that is no party's (a member's bill or its return).
 enum Bill { BCode, BName, BDate, BRefferenceNo, BPartyCode, BPartyName, BTotalAmount, BConcessionAmount,
             BOtherExpenses, BNetAmount };
-QStringList billColumns(const QString& alias);
+QStringList billColumns(const QString& table, const QString& alias);
 
 // Columns of a sale or purchase line.
 enum Line { LBrandCode, LCategoryCode, LItemCode, LModelNo, LQty, LFreeQty, LTotalQty, LRate, LAmount,

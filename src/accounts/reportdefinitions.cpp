@@ -4,15 +4,18 @@
 
 #include "core/money.h"
 #include "core/text.h"
+#include "masters/billparty.h"
 
 namespace reportbuilders {
 
-QStringList billColumns(const QString& alias)
+QStringList billColumns(const QString& table, const QString& alias)
 {
     QStringList c;
     for (const char* f : {"Code", "Name", "Date", "RefferenceNo", "PartyCode", "PartyName", "TotalAmount",
                           "ConcessionAmount", "OtherExpenses", "NetAmount"})
         c << alias + u'.' + QLatin1String(f);
+    // A member's bill has no party: its row names the member it was made out to.
+    c[BPartyCode] = masters::partyCodeSql(table, alias, QStringLiteral("PartyCode"));
     return c;
 }
 
@@ -73,7 +76,7 @@ Source linesByReference(const QString& headerTable, const QString& lineTable)
 {
     Source s;
     s.headerTable = headerTable;
-    s.headerColumns = billColumns(QStringLiteral("h"));
+    s.headerColumns = billColumns(headerTable, QStringLiteral("h"));
     s.headerOrder = QStringLiteral("h.RefferenceNo");
     s.lineTable = lineTable;
     s.lineColumns = lineColumns();
@@ -109,7 +112,7 @@ Source billsInOrder(const QString& headerTable, const QString& order)
 {
     Source s;
     s.headerTable = headerTable;
-    s.headerColumns = billColumns(QStringLiteral("h"));
+    s.headerColumns = billColumns(headerTable, QStringLiteral("h"));
     s.headerOrder = order;
     return s;
 }
@@ -148,7 +151,7 @@ Source userBills()
     s.headerColumns = {QStringLiteral("h.Name")};
     s.headerOrder = QStringLiteral("h.Name");
     s.lineTable = QStringLiteral("SalesMain");
-    s.lineColumns = billColumns(QStringLiteral("l"));
+    s.lineColumns = billColumns(s.lineTable, QStringLiteral("l"));
     s.lineLink = QStringLiteral("Val(l.UserCode) = h.Code");
     s.datesOn = Source::DatesOn::Line;
     return s;

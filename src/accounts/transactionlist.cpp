@@ -5,6 +5,7 @@
 #include "core/money.h"
 #include "core/text.h"
 #include "accounts/rowtexts.h"
+#include "masters/billparty.h"
 
 #include <QHash>
 #include <QStringBuilder>
@@ -19,7 +20,7 @@ const QString kProc = QStringLiteral("fillTransactionList");
 // How a kind writes its Particulars.
 enum class Particulars {
     NumberAndName,  // prefix + Name + " : " + PartyName
-    PartyAndRemark,  // prefix + the MParty name of Partycode + " " + Remark
+    PartyAndRemark,  // prefix + the MParty name of Partycode (a member's: SalePartyName) + " " + Remark
     NameOnly,        // prefix + PartyName
 };
 
@@ -73,7 +74,9 @@ Where headerWhere(const KindRow& k, const ListFilter& f)
     if (!f.partyCode.trimmed().isEmpty()) {
         // The party fields are NOCASE text: a BINARY comparison lets the index on their
         // numeric value serve.
-        w.sql += QStringLiteral(" AND CAST(h.%1 AS REAL) COLLATE BINARY = ?").arg(QString::fromLatin1(k.partyField));
+        w.sql += QStringLiteral(" AND CAST(h.%1 AS REAL) COLLATE BINARY = ? AND %2")
+                     .arg(QString::fromLatin1(k.partyField),
+                          masters::namesPartySql(QLatin1String(k.header), QStringLiteral("h")));
         w.binds << Val(f.partyCode);
     }
     return w;
@@ -157,10 +160,15 @@ bool addKind(const QSqlDatabase& db, const KindRow& k, const ListFilter& f, int*
     QString columns;
     switch (k.particulars) {
     case Particulars::NumberAndName: columns = QStringLiteral("h.Name, h.PartyName"); break;
-    case Particulars::PartyAndRemark:
-        columns = QStringLiteral("(SELECT p.Name FROM MParty p WHERE p.Code = CAST(h.Partycode AS REAL) LIMIT 1),"
-                                 " h.Remark");
+    case Particulars::PartyAndRemark: {
+        // A receipt taken for a member's bill names the member as the bill did.
+        const QString rule = masters::namesPartySql(QLatin1String(k.header), QStringLiteral("h"));
+        columns = QStringLiteral("CASE WHEN %1 THEN (SELECT p.Name FROM MParty p"
+                                 " WHERE p.Code = CAST(h.Partycode AS REAL) LIMIT 1) ELSE h.SalePartyName END,"
+                                 " h.Remark")
+                      .arg(rule);
         break;
+    }
     case Particulars::NameOnly: columns = QStringLiteral("NULL, h.PartyName"); break;
     }
     QString sql;

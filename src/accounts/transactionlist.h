@@ -21,7 +21,7 @@ enum ListColumn { ListSN = 0, ListDate = 1, ListParticulars = 2, ListAmount = 3,
 constexpr int kListColumns = 6;
 
 struct ListFilter {
-    QString partyCode;  // blank: every party; compared by its numeric value
+    QString partyCode;  // blank: every party; compared by its numeric value, never matching a member's bill
     QDate from;
     QDate to;  // both days included, whatever the time of day a document carries
     QList<ListKind> kinds;

@@ -2,6 +2,7 @@
 
 #include "core/db.h"
 #include "core/text.h"
+#include "masters/billparty.h"
 
 namespace accounts {
 
@@ -100,17 +101,21 @@ std::optional<Voucher> loadVoucher(const QSqlDatabase& db, VoucherTable table, c
 std::optional<Voucher> loadPrintableReceipt(const QSqlDatabase& db, const QString& code, const QString& period,
                                             QString* error)
 {
+    // The last column: whether the receipt is a party's at all.
     db::Result r = db::exec(db,
-                            QStringLiteral("SELECT %1 FROM Receipts WHERE Code = ? AND IsInUse <> 0 AND ExhibitionCode = ? "
-                                           "ORDER BY Name")
-                                .arg(QLatin1String(kColumns)),
+                            QStringLiteral("SELECT %1, %2 FROM Receipts WHERE Code = ? AND IsInUse <> 0 "
+                                           "AND ExhibitionCode = ? ORDER BY Name")
+                                .arg(QLatin1String(kColumns), masters::namesPartySql(QStringLiteral("Receipts"))),
                             {qint64(Val(code)), Val(period)});
     if (!r) {
         setError(error, r.error);
         return std::nullopt;
     }
     if (!r.query.next()) return std::nullopt;
-    return readVoucher(r.query);
+    Voucher v = readVoucher(r.query);
+    // A receipt taken for a member's bill prints the names the bill handed it, not a party's.
+    if (!r.query.value(int(QString::fromLatin1(kColumns).count(u',')) + 1).toBool()) v.partyCode.clear();
+    return v;
 }
 
 QString walkVouchers(const QSqlDatabase& db, VoucherTable table, const QString& period, Navigate move,

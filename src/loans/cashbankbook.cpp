@@ -5,6 +5,7 @@
 #include "core/money.h"
 #include "core/sqlitestatement.h"
 #include "core/text.h"
+#include "masters/billparty.h"
 #include "reports/crptfieldsstore.h"
 
 #include <QHash>
@@ -103,9 +104,12 @@ QString movementSql(const Kind& k, const QString& condition)
                               "ON a.Code = x.LoanCode WHERE %3 AND x.Date >= ? AND x.Date < ? ORDER BY x.Date, x.Name")
             .arg(amount, QLatin1String(k.table), condition);
     const QLatin1String typed(k.source == Source::Voucher ? "SalePartyName" : "PartyName");
-    return QStringLiteral("SELECT x.Date, x.Name, x.Partycode, x.%1, x.%2, x.Code FROM %3 x WHERE %4 AND x.Date >= ? "
+    // A member's bill and its receipt name the member typed with them, never a party.
+    const QString table = QLatin1String(k.table);
+    return QStringLiteral("SELECT x.Date, x.Name, %1, x.%2, x.%3, x.Code FROM %4 x WHERE %5 AND x.Date >= ? "
                           "AND x.Date < ? ORDER BY x.Date, x.Name")
-        .arg(typed, amount, QLatin1String(k.table), condition);
+        .arg(masters::partyCodeSql(table, QStringLiteral("x"), QStringLiteral("Partycode")), typed, amount, table,
+             condition);
 }
 
 enum MovementColumn { ColDate, ColName, ColParty, ColTyped, ColAmount, ColCode };

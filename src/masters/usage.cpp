@@ -1,6 +1,7 @@
 #include "masters/usage.h"
 
 #include "core/db.h"
+#include "masters/billparty.h"
 
 #include <QHash>
 
@@ -94,8 +95,13 @@ QStringList usesOf(const QSqlDatabase& db, const QString& master, qint64 code, Q
         // The numeric form matches the indexes the ledgers keep on these text columns.
         const QString column = ref.numberAsText ? QStringLiteral("CAST(%1 AS REAL)").arg(db::quoteName(ref.column))
                                                 : db::quoteName(ref.column);
+        // A member's bill, its return and its receipt hold a Client code there: they use no party.
+        const bool partyColumn = master.compare(QLatin1String("MParty"), Qt::CaseInsensitive) == 0 &&
+                                 ref.column.compare(QLatin1String("Partycode"), Qt::CaseInsensitive) == 0;
+        const QString rule = partyColumn ? QStringLiteral(" AND ") + namesPartySql(ref.table) : QString();
         db::Result r = db::exec(db,
-                                QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(db::quoteName(ref.table), column),
+                                QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?%3 LIMIT 1")
+                                    .arg(db::quoteName(ref.table), column, rule),
                                 {ref.numberAsText ? QVariant(double(code)) : QVariant(code)});
         if (!r) {
             if (error) *error = r.error;

@@ -4,6 +4,7 @@
 
 #include "core/db.h"
 #include "core/text.h"
+#include "masters/billparty.h"
 #include "stock/prices.h"
 
 namespace printing {
@@ -73,9 +74,15 @@ bool readHeader(const QSqlDatabase& db, const QString& code, LoadedBill& out, QS
 bool readBuyers(const QSqlDatabase& db, const QString& partyCode, TextBill& bill, QSqlError* error)
 {
     // A cash bill may name a party too; the invoice shows the party wherever there is one.
+    // A member's bill names no party, whatever code it holds.
     if (!bill.isCash || !partyCode.trimmed().isEmpty()) {
-        db::Result r = db::exec(db, QStringLiteral("SELECT Name, Add1, Add2, Add3, GSTNo FROM MParty WHERE Code = ? LIMIT 1"),
-                                {codeKey(partyCode)});
+        db::Result r = db::exec(db,
+                                QStringLiteral("SELECT p.Name, p.Add1, p.Add2, p.Add3, p.GSTNo FROM SalesMain h "
+                                               "JOIN MParty p ON p.Code = Val(h.PartyCode) WHERE h.Code = ? "
+                                               "AND h.IsInUse <> 0 AND ") +
+                                    masters::namesPartySql(QStringLiteral("SalesMain"), QStringLiteral("h")) +
+                                    QStringLiteral(" LIMIT 1"),
+                                {codeKey(bill.code)});
         if (!r) return *error = r.error, false;
         if (r.query.next())
             bill.party = {text(r.query.value(0)), text(r.query.value(1)), text(r.query.value(2)),
@@ -87,6 +94,10 @@ bool readBuyers(const QSqlDatabase& db, const QString& partyCode, TextBill& bill
         if (!r) return *error = r.error, false;
         if (r.query.next())
             bill.member = {text(r.query.value(0)), {}, {}, {}, text(r.query.value(1)), text(r.query.value(2))};
+        // Where a layout prints a credit bill's party, a member's bill prints the member as
+        // the bill stored it, else by the Client row's name.
+        bill.party = bill.cashBuyer;
+        if (bill.party.name.trimmed().isEmpty()) bill.party.name = bill.member.name;
     }
     return true;
 }

@@ -42,7 +42,7 @@ struct TextBill {
     QString refferenceNo;  // the slip number of a bill made from a slip
     QString partyCode;
     Buyer cashBuyer;    // the names typed into a cash bill
-    Buyer party;        // MParty of PartyCode
+    Buyer party;        // MParty of PartyCode; on a member's bill the bill's own texts
     Buyer member;       // Client of PartyCode
     QVector<TextBillLine> lines;  // in line-number order
     QStringList notes;            // MNote rows of the type asked for, in order

@@ -5,6 +5,7 @@
 #include "core/keptstatements.h"
 #include "core/money.h"
 #include "core/text.h"
+#include "masters/billparty.h"
 
 namespace stock {
 
@@ -210,11 +211,13 @@ const PartyDocs& partyDocs(PartyTotal total)
     return kDocs[int(total)];
 }
 
-// In-use rows of the kind; the party column's CAST matches the expression indexes.
+// In-use rows of the kind that are the party's (never a member's bill, its return or
+// its receipt); the party column's CAST matches the expression indexes.
 QString partyDocsWhere(const PartyDocs& d)
 {
-    return QStringLiteral("FROM %1 WHERE IsInUse <> 0%2").arg(QLatin1String(d.table),
-                                                             d.creditOnly ? QStringLiteral(" AND IsCash = 0") : QString());
+    const QString table = QLatin1String(d.table);
+    return QStringLiteral("FROM %1 WHERE IsInUse <> 0%2 AND %3")
+        .arg(table, d.creditOnly ? QStringLiteral(" AND IsCash = 0") : QString(), masters::namesPartySql(table));
 }
 
 // The party columns are NOCASE text: the comparison must be BINARY for the expression
@@ -284,7 +287,8 @@ QHash<double, double> partySaleTotals(const QSqlDatabase& db, const QDate& from,
 {
     return groupedSums(db,
                        QStringLiteral("SELECT CAST(PartyCode AS REAL), SUM(NetAmount) FROM SalesMain "
-                                      "WHERE IsInUse <> 0 AND Date >= ? AND Date < ? GROUP BY 1"),
+                                      "WHERE IsInUse <> 0 AND Date >= ? AND Date < ? AND ") +
+                           masters::namesPartySql(QStringLiteral("SalesMain")) + QStringLiteral(" GROUP BY 1"),
                        {isoDate(from), dayAfter(to)}, error);
 }
 

@@ -76,7 +76,9 @@ enum class LineTable { Purchases, Sales, PurchaseReturns, SaleReturns };
 QHash<qint64, double> periodQuantities(const QSqlDatabase& db, LineTable table, const QVariant& period,
                                        QSqlError* error);
 
-// The documents that make up a party's balance.
+// The documents that make up a party's balance. A bill made out to a member, its returns
+// and its receipts are no party's, whatever code they hold (masters/billparty.h): none
+// of the readers below counts them.
 enum class PartyTotal { CreditSales, CreditPurchases, Receipts, Payments, Expenses, Incomes };
 
 // Sum of the total's amount over in-use rows whose party column, read as a number,

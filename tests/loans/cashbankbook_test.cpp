@@ -167,6 +167,33 @@ TEST_F(CashBookTest, ParticularsNameEachKind)
     EXPECT_EQ(rows[8].particulars.size(), 255);
 }
 
+// A member's bill holds the member's Client code, which may be a party's code too (70,
+// Ramesh): its cash sale and the receipt taken for a member's credit bill name the
+// member typed with them; the same documents of a party still name the party.
+TEST_F(CashBookTest, AMembersBillAndItsReceiptNameTheMemberNotThePartyOfTheCode)
+{
+    const auto sale = [&](qint64 name, bool cash, bool member) {
+        insertRow("SalesMain", {{"Code", ++m_code}, {"Name", name}, {"NetAmount", 40}, {"Date", "2011-04-05"},
+                                {"IsCash", cash}, {"PartyCode", "70"}, {"PartyName", "C1 - Anil"},
+                                {"IsSaleToMember", member}, {"IsInUse", true}, {"ExhibitionCode", 1}});
+    };
+    const auto receipt = [&](qint64 name, const char* bill) {
+        insertRow("Receipts", {{"Code", ++m_code}, {"Name", name}, {"Partycode", "70"}, {"Amount", 25},
+                               {"Date", "2011-04-06"}, {"AccountCode", 50}, {"ExhibitionCode", 1},
+                               {"SaleName", bill}, {"SalePartyName", "C1 - Anil"}, {"IsInUse", true}});
+    };
+    sale(31, true, true);
+    sale(32, false, true);
+    sale(33, true, false);
+    sale(34, false, false);
+    receipt(1, "32");
+    receipt(2, "34");
+    receipt(3, "");
+    EXPECT_EQ(particulars(build(input(QStringLiteral("50"), false))),
+              (QStringList{"Sale 31 C1 - Anil", "Sale 33 Ramesh", "Rec. 1 C1 - Anil", "Rec. 2 Ramesh",
+                           "Rec. 3 Ramesh"}));
+}
+
 // The party of a receipt is named in the program, once per code: it must name the party
 // the database's own comparison finds (the code as a number, blanks aside), and keep
 // names beyond ASCII whole. The expected names come from that comparison itself.

@@ -182,6 +182,23 @@ TEST_F(SaleWindowTest, ToMembersClearsOnlyItsSixBoxes)
     for (int i : {9, 10, 11}) EXPECT_EQ(w->txtFields(i)->text(), "x") << i;
 }
 
+// Client 1 and party 1 share a code: leaving the name box of a credit bill restores the
+// member's name on a member's bill, the party's on any other.
+TEST_F(SaleWindowTest, LeavingTheNameOfACreditBillRestoresTheMemberOrTheParty)
+{
+    sql("INSERT INTO MParty (Code, Name, AccountTypeCode) VALUES (1, 'Kaveri Distributors', 3)");
+    sql("INSERT INTO Client (Code, ClientID, Name) VALUES (1, 'C1', 'Anil')");
+    open().cmdAdd->click();
+    for (bool member : {true, false}) {
+        w->chkToMembers->setChecked(member);
+        w->chkIsCash->setChecked(false);
+        w->txtFields(SaleField::PartyCode)->setText("1");
+        w->txtFields(SaleField::PartyName)->setText("typed over");
+        w->txtFields_Validate(int(SaleField::PartyName));
+        EXPECT_EQ(box(SaleField::PartyName), QString(member ? "C1 - Anil" : "Kaveri Distributors")) << member;
+    }
+}
+
 TEST_F(SaleWindowTest, AdmissionNumberFillsTheBuyerFromTheStudent)
 {
     g_blnUseMembersInSale = true;

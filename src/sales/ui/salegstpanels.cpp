@@ -410,12 +410,19 @@ void frmSaleGST::txtFields_Validate(int index)
     if (field == SaleField::PartyName) {
         if (name->text().trimmed().isEmpty()) code->clear();
         if (!chkIsBankTransaction->isChecked() && !chkIsCash->isChecked()) {
+            // A member's code is a Client's, never a party's: the name comes back as the
+            // client list gave it.
+            const auto look = [&](const char* table, const char* field) {
+                return shownValue(searchInConnection(QString::fromLatin1(table), g_cnnMain, QStringLiteral("Code"),
+                                                     code->text(), QString::fromLatin1(field), QString(), true))
+                    .toText();
+            };
             if (code->text().trimmed().isEmpty())
                 name->clear();  // a credit bill takes no typed name
+            else if (chkToMembers->isChecked())
+                name->setText(look("Client", "ClientID") + QStringLiteral(" - ") + look("Client", "Name"));
             else
-                name->setText(shownValue(searchInConnection(QStringLiteral("MParty"), g_cnnMain, QStringLiteral("Code"),
-                                                 code->text(), QStringLiteral("Name"), QString(), true))
-                                  .toText());
+                name->setText(look("MParty", "Name"));
         }
     } else if (field == SaleField::Reference && g_blnUseMembersInSale) {
         const auto student = [](const QString& key, const char* keyField, const char* field) {
