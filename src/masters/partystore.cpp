@@ -264,4 +264,15 @@ PartyValues ordinaryPartyValues(const PartyScope& scope)
     return v;
 }
 
+bool anyCashOrBankAccount(const QSqlDatabase& db, QSqlError* error)
+{
+    db::Result r =
+        db::exec(db, QStringLiteral("SELECT 1 FROM MParty WHERE %1 LIMIT 1").arg(kCashOrBankCondition), {});
+    if (!r) {
+        if (error) *error = r.error;
+        return false;
+    }
+    return r.query.next();
+}
+
 }  // namespace masters

@@ -103,4 +103,12 @@ struct PartyValues {
 };
 PartyValues ordinaryPartyValues(const PartyScope& scope);
 
+// ---- cash and bank accounts (account types 1 and 2) ----
+
+// What a pick list of the cash and bank accounts lists MParty under.
+inline const QString kCashOrBankCondition = QStringLiteral("AccountTypeCode = 2 OR AccountTypeCode = 1");
+
+// Whether MParty holds a cash or bank account at all; false with the error on a failure.
+bool anyCashOrBankAccount(const QSqlDatabase& db, QSqlError* error = nullptr);
+
 }  // namespace masters

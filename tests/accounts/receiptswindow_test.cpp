@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace accounts;
@@ -230,5 +231,37 @@ TEST_F(ReceiptsWindow, PrintingAReceiptOfAnotherPeriodSaysNothingToPrint)
     EXPECT_EQ(messages.texts(), QStringList{"Nothing to print"});
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<ReceiptPrintWindow*>(w), nullptr);
 }
+
+// With no cash or bank account in the parties, the account box says what to add
+// instead of opening an empty list; once one is added the list offers it.
+class ReceiptsWithoutAccounts : public ReceiptsWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReceiptsWithoutAccounts, TheAccountBoxSaysWhatToAdd)
+{
+    sql("DELETE FROM MParty WHERE AccountTypeCode IN (1, 2)");
+    open(GetParam());
+    window->form->cmdAdd->click();
+    QTimer::singleShot(0, [] {
+        if (QWidget* list = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "a list opened";
+            list->close();
+        }
+    });
+    QTest::keyClick(window->fraDetail->txtAccount, Qt::Key_C);
+    QApplication::processEvents();  // the guard has run before the next list opens
+    EXPECT_EQ(messages.texts(), QStringList{"Add a party of type Cash or Bank first"});
+    EXPECT_EQ(window->fraDetail->txtAccount->text(), "");
+    EXPECT_EQ(window->fraDetail->txtFields[AccountCodeField]->text(), "");
+
+    messages.clear();
+    addParty(2, "Canara Bank", 2);
+    onNextModal<frmHelpMasterListNew>([](frmHelpMasterListNew* l) { l->cmdOk->click(); });
+    QTest::keyClick(window->fraDetail->txtAccount, Qt::Key_C);
+    EXPECT_EQ(window->fraDetail->txtAccount->text(), "Canara Bank");
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.last().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ReceiptsWithoutAccounts, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Payments" : "Receipts"; });
 
 }  // namespace

@@ -1,8 +1,12 @@
+#include "accounts/ui/receiptprintwindow.h"
 #include "accounts/ui/salereceiptwindow.h"
 #include "accounts/ui/voucherfields.h"
 #include "accounts/voucherstore.h"
 #include "accountstest.h"
+#include "core/ui/smalldialogs.h"
 #include "support/modal.h"
+
+#include <QApplication>
 
 #include <QCheckBox>
 #include "core/ui/datebox.h"
@@ -10,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace accounts;
 
@@ -141,6 +146,114 @@ TEST_F(SaleReceipt, TheReceiptCommandWritesAFurtherReceiptWithTheAmountOpen)
     EXPECT_EQ(receiptsOfSale(db, "88"), (QStringList{"5", "7"}));
     EXPECT_EQ(value("SELECT Name || ':' || Amount || ':' || SalePartyName FROM Receipts WHERE Code = 7").toString(),
               "21:500.0:Ravi Stores");
+}
+
+// The window in View mode, as the bill's Edit hand-off loads it before filling it: the
+// receipts of the working period, one taken from a sale bill, one of another period and
+// a replaced version.
+class SaleReceiptViewing : public SaleReceipt {
+protected:
+    void SetUp() override
+    {
+        SaleReceipt::SetUp();
+        addParty(7, "Ravi Stores", 3);
+        addVoucher(1, 10, {{"Partycode", "7"}, {"AccountCode", 2}});
+        addVoucher(2, 12, {{"SaleName", "88"}, {"SalePartyName", "Ravi Stores"}, {"AccountCode", 2}});
+        addVoucher(3, 11, {{"Partycode", "7"}, {"AccountCode", 2}, {"Amount", 640}});
+        addVoucher(4, 13, {{"ExhibitionCode", 1}});
+        addVoucher(5, 14, {{"IsInUse", 0}});
+        window = std::make_unique<frmReciptsPaymentsFromSale>();
+        window->m_blnModify = true;
+        window->show();
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<ReceiptPrintWindow*>(w)) delete w;
+        window.reset();
+        SaleReceipt::TearDown();
+    }
+
+    QString shownNumber() const { return window->fraDetail->txtFields[NameField]->text(); }
+    void goTo(const QString& typed)
+    {
+        onNextModal<frmGoto>([typed](frmGoto* go) {
+            QTest::keyClicks(go->txtGoto, typed);
+            go->cmdOk->click();
+        });
+        window->cmdGoTo->click();
+    }
+
+    std::unique_ptr<frmReciptsPaymentsFromSale> window;
+};
+
+// Next and Previous take the receipts whose Code is above or below the one shown, in
+// the order of their numbers: codes 1, 2, 3 hold the numbers 10, 12, 11.
+TEST_F(SaleReceiptViewing, WalkingAndGoToShowTheReceiptsOfThePeriod)
+{
+    EXPECT_EQ(window->windowTitle(), "Receipts  -View");
+    EXPECT_EQ(shownNumber(), "12") << "the period's last receipt by number";
+    EXPECT_TRUE(window->cmdGoTo->isVisible());
+    EXPECT_TRUE(window->cmdPrint->isVisible());
+    const struct {
+        QToolButton* button;
+        const char* number;
+    } steps[] = {{window->cmdFirst, "10"}, {window->cmdNext, "11"}, {window->cmdNext, "11"},
+                 {window->cmdPrevious, "12"}, {window->cmdLast, "12"}, {window->cmdFirst, "10"}};
+    for (const auto& step : steps) {
+        step.button->click();
+        EXPECT_EQ(shownNumber(), step.number) << step.button->objectName().toStdString();
+    }
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    EXPECT_EQ(shownNumber(), "11");
+
+    goTo("12");
+    EXPECT_EQ(window->fraDetail->code(), "2");
+    EXPECT_EQ(window->fraDetail->txtPartyName->text(), "Ravi Stores");
+    goTo("13");  // of another period
+    EXPECT_EQ(window->fraDetail->code(), "");
+    goTo("14");  // replaced
+    EXPECT_EQ(window->fraDetail->code(), "");
+    goTo("10");
+    EXPECT_EQ(window->fraDetail->code(), "1");
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.last().toStdString();
+}
+
+TEST_F(SaleReceiptViewing, ModifyThenSaveKeepsOneVersionInUseAndStaysInView)
+{
+    window->cmdFirst->click();
+    window->form->cmdModify->click();
+    EXPECT_EQ(window->windowTitle(), "Receipts  -Edit");
+    EXPECT_FALSE(window->cmdGoTo->isVisible());
+    window->fraDetail->txtFields[AmountField]->setText("75.50");
+    window->form->cmdSave->click();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.last().toStdString();
+    EXPECT_EQ(rows("Receipts", "Name = 10 AND IsInUse <> 0"), 1);
+    EXPECT_EQ(value("SELECT Code || ':' || Amount FROM Receipts WHERE Name = 10 AND IsInUse <> 0").toString(), "6:75.5");
+    EXPECT_EQ(window->fraDetail->code(), "6");
+    EXPECT_EQ(shownNumber(), "10");
+    EXPECT_EQ(window->windowTitle(), "Receipts  -View");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->receiptSaved()) << "not the bill's receipt";
+
+    // The receipt of a sale bill changes only through its bill.
+    goTo("12");
+    window->form->cmdModify->click();
+    EXPECT_EQ(messages.texts(), QStringList{"Cannot modify this Record"});
+    EXPECT_EQ(window->windowTitle(), "Receipts  -View");
+}
+
+TEST_F(SaleReceiptViewing, PrintPrintsTheReceiptShown)
+{
+    goTo("11");
+    window->cmdPrint->click();
+    QList<ReceiptPrintWindow*> prints;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<ReceiptPrintWindow*>(w)) prints << p;
+    ASSERT_EQ(prints.size(), 1);
+    EXPECT_EQ(prints[0]->Report.text("ReceiptNoText"), "11");
+    EXPECT_EQ(prints[0]->Report.text("AmountText"), "640.00");
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.last().toStdString();
 }
 
 }  // namespace

@@ -4,9 +4,15 @@
 #include "core/ui/datebox.h"
 #include "core/ui/documentwindows.h"
 #include "core/ui/flexgrid.h"
+#include "core/ui/opendocument.h"
 #include "support/fixture.h"
+#include "support/pythonreader.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QPushButton>
+#include <QJsonArray>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -106,6 +112,62 @@ TEST_F(ViewWindowTest, RegisterShowsTwoHeadingRowsAndOpensThePlainSaleWindow)
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].kind, documentkind::kSale);
     EXPECT_EQ(opened[0].code, "10");
+}
+
+// The register's Excel writes Exports/<caption> <date time>.xlsx in the program folder,
+// as a spreadsheet program reads it; nothing goes to the temporary folder, and when no
+// program opens the file the error box says where it is.
+TEST_F(ViewWindowTest, RegisterExportIsAWorkbookNamedByCaptionAndTimeInExports)
+{
+    if (!QFileInfo::exists("/usr/bin/python3")) GTEST_SKIP() << "/usr/bin/python3 is not installed";
+    QTemporaryDir temp;
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    const bool hadTemp = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    QStringList opened;
+    setDocumentOpener([&opened](const QString& file) {
+        opened << file;
+        return false;
+    });
+
+    g_blnUseGST = true;
+    frmViewRegister w;
+    w.setWindowTitle("View Sales");
+    w.chkSales->setChecked(true);
+    w.dtpFrom->setDate(QDate(2024, 4, 1));
+    w.dtpTo->setDate(QDate(2025, 3, 31));
+    w.cmdShow_Click();
+    w.cmdExcel->click();
+
+    setDocumentOpener({});
+    if (hadTemp)
+        qputenv("TMPDIR", oldTemp);
+    else
+        qunsetenv("TMPDIR");
+    const QString file = folder() + "/Exports/View Sales 01-04-2024 10.00.00.xlsx";
+    EXPECT_EQ(opened, QStringList{file});
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().contains(file)) << messages.last().toStdString();
+    EXPECT_TRUE(messages.last().contains("exportToExcelFile")) << messages.last().toStdString();
+    EXPECT_TRUE(QDir(temp.path()).isEmpty()) << QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(", ").toStdString();
+
+    static const char script[] = R"(
+import sys, json, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).active
+rows = [[c.value for c in row] for row in ws.iter_rows()]
+print(json.dumps({"heading": ws["B1"].value, "rows": rows}, default=str))
+)";
+    QString error;
+    const QJsonObject sheet = readWithPython(QString::fromLatin1(script), file, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(sheet["heading"].toString(), "     (Sales Between 01/04/2024 - 31/03/2025 )");
+    const QJsonArray rows = sheet["rows"].toArray();
+    ASSERT_EQ(rows.size(), 6) << QJsonDocument(rows).toJson().toStdString();  // heading, two grid headings, two bills, Total
+    const QJsonArray firstBill = rows[3].toArray();
+    EXPECT_EQ(firstBill[1].toDouble(), 1) << "SN in B, as a number";
+    const QJsonArray total = rows[5].toArray();
+    EXPECT_EQ(total[3].toString(), "Total");
+    EXPECT_EQ(total[6].toDouble(), 177);
 }
 
 }  // namespace

@@ -10,26 +10,55 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
 using StockCommandTest = MenuCommandTest;
 
-TEST_F(StockCommandTest, MarginRangeOpensForEveryUserWithoutDelete)
+// Margin ranges open and save under the user's own rights on the entry: no rights, no
+// window; the view right alone shows the ranges with nothing to add or change.
+TEST_F(StockCommandTest, MarginRangeTakesTheUsersRightsOnItsEntry)
 {
+    main->menuEntry("mnuMasterMarginRange")->trigger();
+    EXPECT_EQ(messages.texts(), QStringList{"To use this option contact Administrator"});
+    messages.clear();
+
+    grant("mnuMasterMarginRange", true, false, false);
     bool seen = false;
     onNextModal<frmMarginRange>([&seen](frmMarginRange* w) {
         seen = true;
         EXPECT_EQ(w->windowTitle(), "Margin Range -View");
-        EXPECT_TRUE(w->form->cmdAdd->isVisible());
-        EXPECT_TRUE(w->form->cmdModify->isVisible());
+        EXPECT_FALSE(w->form->cmdAdd->isVisible());
+        EXPECT_FALSE(w->form->cmdModify->isVisible());
         EXPECT_FALSE(w->form->cmdDelete->isVisible());
+        QTest::keyClick(w, Qt::Key_A, Qt::AltModifier);
+        QTest::keyClick(w, Qt::Key_M, Qt::AltModifier);
+        EXPECT_FALSE(w->form->editing()) << "no key starts what the buttons do not offer";
         w->form->cmdClose->click();
     });
     main->menuEntry("mnuMasterMarginRange")->trigger();
     EXPECT_TRUE(seen);
-    EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MMarginRange").toInt(), 0);
+
+    sql("UPDATE UserRights SET AllowAdd = 1, AllowDelete = 1 WHERE MMenuName = 'mnuMasterMarginRange'");
+    seen = false;
+    onNextModal<frmMarginRange>([&seen](frmMarginRange* w) {
+        seen = true;
+        EXPECT_TRUE(w->form->cmdAdd->isVisible());
+        EXPECT_FALSE(w->form->cmdModify->isVisible());
+        EXPECT_TRUE(w->form->cmdDelete->isVisible());
+        w->form->cmdAdd->click();
+        w->txtFields[1]->setText("500");
+        w->form->cmdSave->click();
+        w->form->cmdClose->click();
+    });
+    main->menuEntry("mnuMasterMarginRange")->trigger();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(value("SELECT Name FROM MMarginRange").toString(), "500");
 }
 
 TEST_F(StockCommandTest, ChangeableRatesOpenUnderTheirOwnRights)

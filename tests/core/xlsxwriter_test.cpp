@@ -2,6 +2,9 @@
 // and nothing is written as a formula.
 #include "core/sheets/xlsxwriter.h"
 
+#include "core/clock.h"
+#include "core/paths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,17 +65,38 @@ TEST_F(XlsxWriterTest, FailuresSayWhyAndLeaveNoFile)
     EXPECT_FALSE(QFileInfo::exists(path("long.xlsx")));
 }
 
-TEST_F(XlsxWriterTest, ExportFilesAreNewFilesInTheTemporaryFolder)
+// Exports go to Exports/ of the program folder under the window's caption and the time,
+// made as the program's other files are, and never into the temporary folder.
+TEST_F(XlsxWriterTest, ExportFilesAreNamedByCaptionAndTimeInTheProgramsExportsFolder)
 {
-    const QString a = sheets::newExportFile(QStringLiteral("Purchase"));
-    const QString b = sheets::newExportFile(QStringLiteral("Purchase"));
-    EXPECT_NE(a, b);
-    for (const QString& f : {a, b}) {
-        EXPECT_TRUE(QFileInfo(f).fileName().startsWith("Purchase-")) << qPrintable(f);
-        EXPECT_TRUE(f.endsWith(".xlsx"));
-        EXPECT_EQ(QFileInfo(f).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
-        EXPECT_TRUE(QFile::remove(f));
-    }
+    QTemporaryDir temp;
+    const bool hadTemp = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    setProgramFolder(dir.path());
+    Clock::useManual(QDateTime(QDate(2026, 12, 18), QTime(9, 5, 7)));
+
+    const QString a = sheets::newExportFile(QStringLiteral("View Sales"));
+    const QString b = sheets::newExportFile(QStringLiteral("View Sales"));
+    const QString c = sheets::newExportFile(QStringLiteral("../Sale/Return: A*B"), nullptr, QStringLiteral("odt"));
+    const QString d = sheets::newExportFile(QStringLiteral("  "));
+    const QString exports = path("Exports");
+    EXPECT_EQ(a, exports + "/View Sales 18-12-2026 09.05.07.xlsx");
+    EXPECT_EQ(b, exports + "/View Sales 18-12-2026 09.05.07 (2).xlsx") << "a name taken is never written over";
+    EXPECT_EQ(c, exports + "/Sale-Return- A-B 18-12-2026 09.05.07.odt");
+    EXPECT_EQ(d, exports + "/Export 18-12-2026 09.05.07.xlsx");
+
+    QFile other(path("other.txt"));  // a file the program makes in its folder
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    for (const QString& f : {a, b, c, d}) EXPECT_EQ(QFile::permissions(f), other.permissions()) << qPrintable(f);
+    EXPECT_TRUE(QDir(temp.path()).isEmpty());
+
+    Clock::useSystem();
+    setProgramFolder(QString());
+    if (hadTemp)
+        qputenv("TMPDIR", oldTemp);
+    else
+        qunsetenv("TMPDIR");
 }
 
 }  // namespace

@@ -300,8 +300,9 @@ TEST_F(CashBookTest, KindsOfOneDateComeInTheirOrderAndABuildReplacesOnlyItsRows)
     EXPECT_EQ(value("SELECT Col2 FROM crptFields WHERE ReportType = 5").toString(), "another report");
 }
 
-// Rows whose record lacks a date, an amount, a number or its loan account are written as
-// the program has always written them: no date key or text, 0, and empty names.
+// A record that lacks a value still makes its row: a date that is no date gives the row no
+// date key and no date text, a missing amount counts as 0, and a number, loan account or
+// party that is missing or unknown leaves its part of Particulars empty.
 TEST_F(CashBookTest, RecordsWithMissingValuesAndAFailedBuild)
 {
     insertRow("LoanRepayment", {{"Code", 1}, {"LoanCode", 99}, {"Date", "2011-04-02"}, {"ToPartyCode", 50},

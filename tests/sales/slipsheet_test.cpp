@@ -1,5 +1,6 @@
 // The slip entry sheet: a fresh sheet, slip numbering, the row arithmetic and the Delete
 // key, and the save that makes one plain sale bill per run of equal slip numbers.
+#include "core/globals.h"
 #include "plainsaletest.h"
 #include "sales/slipsheet.h"
 #include "sales/ui/slipsheetwindow.h"
@@ -171,13 +172,17 @@ TEST_F(SlipSheetTest, ARefusedSlipIsListedAndTheRunGoesOn)
     EXPECT_TRUE(run.refusals.first().startsWith("Slip 1: ")) << run.refusals.first().toStdString();
 }
 
-TEST_F(SlipSheetTest, TheWindowSavesOnceAndOnlyWithTheAddRight)
+// The sheet's own add right shows Save; its slips become bills only for a user who may
+// add sale bills.
+TEST_F(SlipSheetTest, TheWindowSavesOnceAndOnlyWithTheAddRights)
 {
     {
         frmSaleShortcutMethod none(settings());
         none.Form_Load();
         EXPECT_TRUE(none.cmdSave->isHidden());
     }
+    g_strUserCode = QStringLiteral("4");
+    g_strCompanyName = QStringLiteral("SHREE TRADERS");
     frmSaleShortcutMethod w(settings());
     w.m_blnAdd = true;
     w.Form_Load();
@@ -185,11 +190,23 @@ TEST_F(SlipSheetTest, TheWindowSavesOnceAndOnlyWithTheAddRight)
     EXPECT_EQ(w.txtPartyName->text(), "Cash");
     w.sheet().setCell(1, SlipCol::SlipNo, "3");
     ASSERT_FALSE(w.sheet().pickItem(1, "7", "ITEM 7").failed());
+
+    insertRow("UserRights", {{"UserCode", 4}, {"MMenuName", "mnuTransactionSale"}, {"AllowView", 1},
+                             {"AllowAdd", 0}, {"AllowModify", 1}, {"AllowDelete", 1}});
+    w.cmdSave->click();
+    EXPECT_EQ(messages.texts(), QStringList{"To use this option contact Administrator"});
+    EXPECT_EQ(messages.requests().first().title, "SHREE TRADERS");
+    EXPECT_TRUE(references().isEmpty());
+    EXPECT_FALSE(w.cmdSave->isHidden()) << "the sheet is kept for a user who may save it";
+
+    sql("UPDATE UserRights SET AllowAdd = 1 WHERE UserCode = 4");
     w.cmdSave->click();
     EXPECT_TRUE(w.cmdSave->isHidden());
     EXPECT_EQ(references(), QStringList{"3"});
     w.cmdSave_Click();
     EXPECT_EQ(references(), QStringList{"3"});
+    g_strUserCode.clear();
+    g_strCompanyName.clear();
 }
 
 }  // namespace

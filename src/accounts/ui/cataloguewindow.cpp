@@ -318,14 +318,13 @@ void frmView::exportTo(const QString& stem, const QString& suffix, const QString
     showWhenEmpty();
     QString error;
     QStringList refused;
-    const QString file = sheets::newExportFile(stem, &error, suffix);
+    const QString file = sheets::newExportFile(windowTitle().isEmpty() ? stem : windowTitle(), &error, suffix);
     if (file.isEmpty() || !write(file, &error, &refused)) {
         showError(db::kErrGeneral, error, procedure);
         return;
     }
     for (int i = 0; i < refused.size(); ++i) msgBox(QStringLiteral("File not saved"));
-    if (openExported && !openExported(file))
-        showError(db::kErrGeneral, QStringLiteral("Cannot open %1.").arg(QDir::toNativeSeparators(file)), procedure);
+    if (openExported) openExport(file, procedure, openExported);
 }
 
 void frmView::exportToExcelFile()

@@ -1,42 +1,20 @@
 #include "accounts/ui/receiptspaymentswindow.h"
 
-#include "accounts/ui/receiptprintwindow.h"
 #include "accounts/ui/voucherfields.h"
+#include "accounts/ui/voucherviewcommands.h"
 #include "accounts/voucherstore.h"
-#include "core/db.h"
 #include "core/globals.h"
-#include "core/text.h"
 #include "core/messages.h"
 #include "core/ui/boxbehaviour.h"
-#include "core/ui/saveoutcome.h"
-#include "core/ui/smalldialogs.h"
-
-#include <QCheckBox>
 #include "core/ui/datebox.h"
-#include <QGridLayout>
+#include "core/ui/saveoutcome.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QStyle>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace accounts;
-
-namespace {
-
-QPushButton* plainButton(const QString& text, const char* name, QWidget* parent)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    b->setMinimumWidth(boxes::twips(1095));
-    return b;
-}
-
-}  // namespace
 
 frmReciptsPayments::frmReciptsPayments(QWidget* parent) : QWidget(parent)
 {
@@ -46,15 +24,9 @@ frmReciptsPayments::frmReciptsPayments(QWidget* parent) : QWidget(parent)
 
     form = new RecordMode(this, this, RecordMode::Look{.icons = false, .minWidthTwips = 1095});
     form->setStem([this] { return m_strFormCaption; });
-    cmdGoTo = plainButton(QStringLiteral("&Go to"), "cmdGoTo", this);
-    cmdPrint = plainButton(QStringLiteral("&Print"), "cmdPrint", this);
-    const WalkButtons walking = walkButtons(this, [this](Navigate move) { walk(move); });
-    cmdFirst = walking.first;
-    cmdPrevious = walking.previous;
-    cmdNext = walking.next;
-    cmdLast = walking.last;
-    connect(cmdGoTo, &QPushButton::clicked, this, &frmReciptsPayments::onGoTo);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmReciptsPayments::onPrint);
+    commands = new VoucherViewCommands(this, fraDetail, WalkBy::Number, [this] { return table(); },
+                                       [this](const QString& code) { getDetail(code); });
+    nameButtons(*commands);
 
     form->setSteps({.add = [this] { onAdd(); },
                     .modify = [this] { onModify(); },
@@ -63,33 +35,15 @@ frmReciptsPayments::frmReciptsPayments(QWidget* parent) : QWidget(parent)
                     // Documents are never deleted from here: the button is offered to
                     // users with the right, and does nothing.
                     .remove = [] {},
-                    .lock = [this, walking](FormMode, bool editing) {
+                    .lock = [this](FormMode, bool editing) {
                         fraDetail->lblAmountDue->clear();
-                        cmdGoTo->setVisible(!editing);
-                        cmdPrint->setVisible(!editing && !m_blnIsPayment);
-                        walking.setVisible(!editing);
+                        commands->lock(editing);
                         fraDetail->setEnabled(editing);
                     }});
 
-    // One column right of the fields: Add; Modify or Save; Delete or Go to; Close or
-    // Cancel; Print; the walking buttons under it.
-    auto* column = new QVBoxLayout;
-    column->addWidget(form->cmdAdd);
-    column->addWidget(form->cmdModify);
-    column->addWidget(form->cmdSave);
-    column->addWidget(form->cmdDelete);
-    column->addWidget(cmdGoTo);
-    column->addWidget(form->cmdClose);
-    column->addWidget(form->cmdCancel);
-    column->addWidget(cmdPrint);
-    column->addStretch();
-    auto* walkRow = new QHBoxLayout;
-    walkRow->setSpacing(2);
-    for (QToolButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) walkRow->addWidget(b);
-    column->addLayout(walkRow);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(fraDetail, 1);
-    layout->addLayout(column);
+    layout->addLayout(commands->column(form));
     setMinimumWidth(boxes::twips(8400));
 }
 
@@ -109,7 +63,7 @@ void frmReciptsPayments::load()
     fraDetail->isPayment = m_blnIsPayment;
     fraDetail->showVoucher(std::nullopt);
     setForm(1, false);
-    walk(Navigate::Last);
+    commands->walk(Navigate::Last);
     boxes::centreInParent(this);
 }
 
@@ -126,20 +80,6 @@ void frmReciptsPayments::getDetail(const QString& strRegistrationCode)
     fraDetail->showVoucher(doc);
 }
 
-void frmReciptsPayments::walk(Navigate move)
-{
-    QString error;
-    const QString code =
-        walkVouchers(g_cnnMain, table(), g_strExhibitionCode, move, fraDetail->txtFields[NameField]->text(),
-                     WalkBy::Number, &error);
-    if (!error.isEmpty()) {
-        msgBox(error);
-        return;
-    }
-    if (code.isEmpty() || Val(code) == Val(fraDetail->code())) return;
-    getDetail(code);
-}
-
 void frmReciptsPayments::keyPressEvent(QKeyEvent* event)
 {
     if (form->escape(event)) return;
@@ -147,7 +87,7 @@ void frmReciptsPayments::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    if (walkByArrow(event, [this](Navigate move) { walk(move); })) return;
+    if (commands->walkByKey(event)) return;
     QWidget::keyPressEvent(event);
 }
 
@@ -162,12 +102,7 @@ void frmReciptsPayments::onAdd()
 
 void frmReciptsPayments::onModify()
 {
-    if (fraDetail->code().trimmed().isEmpty()) return;
-    // A receipt taken from a sale bill changes only through that bill.
-    if (!fraDetail->txtFields[SaleNameField]->text().trimmed().isEmpty()) {
-        msgBox(QStringLiteral("Cannot modify this Record"));
-        return;
-    }
+    if (!commands->mayModify()) return;
     m_rememberedCode = fraDetail->code();
     setForm(2, true);
     fraDetail->dtpDate[DateField]->setFocus();
@@ -194,18 +129,4 @@ void frmReciptsPayments::onCancel()
 {
     setForm(1, false);
     getDetail(m_rememberedCode);
-}
-
-void frmReciptsPayments::onGoTo()
-{
-    const std::optional<QString> code = goToCode(this, [this](const QString& typed, QString* error) {
-        return voucherCodeByNumber(g_cnnMain, table(), g_strExhibitionCode, typed, error);
-    });
-    if (code) getDetail(*code);
-}
-
-void frmReciptsPayments::onPrint()
-{
-    if (m_blnIsPayment) return;
-    printReceipt(fraDetail->code(), this);
 }

@@ -4,17 +4,15 @@
 // a new version on Save; the walking buttons, the arrow keys and Go to move through
 // the in-use documents of the period by number; Print (receipts) shows the receipt
 // print.
+#include "accounts/ui/voucherviewcommands.h"
 #include "accounts/voucher.h"
 #include "core/ui/recordmode.h"
 
 #include <QWidget>
 
-class QPushButton;
-class QToolButton;
 class VoucherFields;
-enum class Navigate;
 
-class frmReciptsPayments : public QWidget, public WindowRights {
+class frmReciptsPayments : public QWidget, public WindowRights, public VoucherViewButtons {
     Q_OBJECT
 public:
     explicit frmReciptsPayments(QWidget* parent = nullptr);
@@ -32,13 +30,8 @@ public:
     void setForm(int intMode, bool blnEnableVisible);
 
     VoucherFields* fraDetail;
-    QPushButton* cmdGoTo;
-    QPushButton* cmdPrint;
-    QToolButton* cmdFirst;
-    QToolButton* cmdPrevious;
-    QToolButton* cmdNext;
-    QToolButton* cmdLast;
     RecordMode* form;
+    VoucherViewCommands* commands;  // walking, Go to, Modify's check, Print
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -46,13 +39,10 @@ protected:
 
 private:
     void load();
-    void walk(Navigate move);
     void onAdd();
     void onModify();
     void onSave();
     void onCancel();
-    void onGoTo();
-    void onPrint();
     accounts::VoucherTable table() const;
 
     bool m_loaded = false;

@@ -1,10 +1,12 @@
 #include "accounts/ui/salereceiptwindow.h"
 
 #include "accounts/ui/voucherfields.h"
+#include "accounts/ui/voucherviewcommands.h"
 #include "accounts/voucherstore.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/ui/boxbehaviour.h"
+#include "core/ui/datebox.h"
 #include "core/ui/saveoutcome.h"
 
 #include <QCheckBox>
@@ -14,7 +16,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace accounts;
 
@@ -32,23 +33,22 @@ frmReciptsPaymentsFromSale::frmReciptsPaymentsFromSale(QWidget* parent) : QDialo
 
     form = new RecordMode(this, this, RecordMode::Look{.icons = false, .minWidthTwips = 1095});
     form->setStem([this] { return m_strFormCaption; });
+    commands = new VoucherViewCommands(this, fraDetail, WalkBy::Code, [] { return VoucherTable::Receipts; },
+                                       [this](const QString& code) { showCode(code); });
+    nameButtons(*commands);
     form->setSteps({.add = [this] { cmdAdd_Click(); },
+                    .modify = [this] { onModify(); },
                     .save = [this] { onSave(); },
                     .cancel = [this] { onCancel(); },
                     .remove = [] {},
                     .close = [this] { onClose(); },
-                    .lock = [this](FormMode, bool editing) { fraDetail->setEnabled(editing); }});
-    auto* column = new QVBoxLayout;
-    column->addWidget(form->cmdAdd);
-    column->addWidget(form->cmdModify);
-    column->addWidget(form->cmdSave);
-    column->addWidget(form->cmdDelete);
-    column->addWidget(form->cmdClose);
-    column->addWidget(form->cmdCancel);
-    column->addStretch();
+                    .lock = [this](FormMode, bool editing) {
+                        commands->lock(editing);
+                        fraDetail->setEnabled(editing);
+                    }});
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(fraDetail, 1);
-    layout->addLayout(column);
+    layout->addLayout(commands->column(form));
     resize(boxes::twips(6780) + boxes::twips(1800), boxes::twips(4530));
 }
 
@@ -64,6 +64,7 @@ void frmReciptsPaymentsFromSale::load()
     fraDetail->isPayment = m_blnIsPayment;
     fraDetail->showVoucher(std::nullopt);
     setForm(1, false);
+    commands->walk(Navigate::Last);
 }
 
 void frmReciptsPaymentsFromSale::setForm(int intMode, bool blnEnableVisible)
@@ -86,13 +87,30 @@ void frmReciptsPaymentsFromSale::getDetail(QString& strRegistrationCode)
     m_rememberedCode = fraDetail->code();
 }
 
+void frmReciptsPaymentsFromSale::showCode(const QString& code)
+{
+    QString shown = code;
+    getDetail(shown);
+}
+
 void frmReciptsPaymentsFromSale::cmdAdd_Click()
 {
     if (!m_loaded) load();
     m_rememberedCode = fraDetail->code();
     fraDetail->clearForAdd();
     chkReceiptSaved->setChecked(false);
+    m_addPressed = true;
+    m_ownEdit = false;
     setForm(3, true);
+}
+
+void frmReciptsPaymentsFromSale::onModify()
+{
+    if (!commands->mayModify()) return;
+    m_rememberedCode = fraDetail->code();
+    m_ownEdit = true;
+    setForm(2, true);
+    fraDetail->dtpDate[DateField]->setFocus();
 }
 
 void frmReciptsPaymentsFromSale::fillFromSale(const SaleHandOff& bill, bool lockAmount)
@@ -126,7 +144,7 @@ void frmReciptsPaymentsFromSale::onSave()
     const VoucherContext ctx = saleReceiptContext(g_strExhibitionCode, g_strUserCode);
     const Voucher doc = receipt();
     SaveResult saved;
-    if (use == Use::BillSave) {
+    if (use == Use::BillSave && !m_ownEdit) {
         // The bill's save writes the receipt in its own transaction.
         saved.reasons = validateVoucher(doc, ctx);
         saved.ok = saved.reasons.isEmpty();
@@ -139,6 +157,12 @@ void frmReciptsPaymentsFromSale::onSave()
         }
     }
     if (showWhyNotSaved(saved, [this](const Reasons& r) { fraDetail->focusReasons(r); })) return;
+    if (m_ownEdit) {
+        m_ownEdit = false;
+        m_rememberedCode = saved.code;
+        setForm(1, false);
+        return;
+    }
     chkReceiptSaved->setChecked(true);
     m_rememberedCode = fraDetail->code();
     hide();
@@ -147,6 +171,12 @@ void frmReciptsPaymentsFromSale::onSave()
 
 void frmReciptsPaymentsFromSale::onCancel()
 {
+    if (m_ownEdit) {
+        m_ownEdit = false;
+        setForm(1, false);
+        showCode(m_rememberedCode);
+        return;
+    }
     chkReceiptSaved->setChecked(false);
     hide();
     done(QDialog::Rejected);
@@ -161,6 +191,7 @@ void frmReciptsPaymentsFromSale::onClose()
 void frmReciptsPaymentsFromSale::keyPressEvent(QKeyEvent* event)
 {
     if (form->escape(event)) return;
+    if (!m_addPressed && !form->editing() && commands->walkByKey(event)) return;
     QDialog::keyPressEvent(event);
 }
 

@@ -7,6 +7,11 @@
 // - the bill's Receipt command: Save writes a further receipt of the bill at once
 //   (takeReceiptForBill).
 // Save ticks the hidden chkReceiptSaved; Cancel, Esc and the close box leave it clear.
+// In View mode it walks the receipts of the working period by Code, goes to a number,
+// modifies and prints as the receipts window does; a receipt changed through its own
+// Modify is written by its Save at once and shown again in View, and is never taken
+// for the bill's receipt.
+#include "accounts/ui/voucherviewcommands.h"
 #include "accounts/voucher.h"
 #include "core/ui/recordmode.h"
 
@@ -29,7 +34,7 @@ struct SaleHandOff {
 
 }  // namespace accounts
 
-class frmReciptsPaymentsFromSale : public QDialog, public WindowRights {
+class frmReciptsPaymentsFromSale : public QDialog, public WindowRights, public VoucherViewButtons {
     Q_OBJECT
 public:
     enum class Use { BillSave, ReceiptCommand };
@@ -60,6 +65,7 @@ public:
     VoucherFields* fraDetail;
     QCheckBox* chkReceiptSaved;
     RecordMode* form;
+    VoucherViewCommands* commands;  // walking, Go to, Modify's check, Print
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -68,11 +74,15 @@ protected:
 
 private:
     void load();
+    void showCode(const QString& code);
+    void onModify();
     void onSave();
     void onCancel();
     void onClose();
 
     bool m_loaded = false;
+    bool m_addPressed = false;  // after the first Add the arrow keys no longer walk
+    bool m_ownEdit = false;     // Edit entered through this window's Modify
     QString m_rememberedCode;
     QString m_savedCode;
 };

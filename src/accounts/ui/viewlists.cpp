@@ -12,7 +12,6 @@
 #include "core/ui/inputfeel.h"
 #include "core/ui/opendocument.h"
 
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,17 +113,16 @@ GridSnapshot snapshotOf(const FlexGrid* grid)
     return s;
 }
 
-void exportToExcelFile(const GridSnapshot& grid, ExportRule rule, const QString& heading)
+void exportToExcelFile(const GridSnapshot& grid, ExportRule rule, const QString& heading, const QString& caption)
 {
     static const QString kProc = QStringLiteral("exportToExcelFile");
     QString error;
-    const QString file = sheets::newExportFile(QStringLiteral("View"), &error);
+    const QString file = sheets::newExportFile(caption, &error);
     if (file.isEmpty() || !sheets::writeXlsx(file, {viewSheet(grid, rule, heading)}, &error)) {
         showError(db::kErrGeneral, error, kProc);
         return;
     }
-    if (!openDocument(file))
-        showError(db::kErrGeneral, QStringLiteral("Cannot open %1.").arg(QDir::toNativeSeparators(file)), kProc);
+    openExport(file, kProc);
 }
 
 }  // namespace accounts

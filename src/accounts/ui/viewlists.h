@@ -51,8 +51,9 @@ void pickViewParty(int keyAscii, QLineEdit* codeBox, QLineEdit* nameBox);
 // The grid as it stands: its rows (heading rows included) and shown widths.
 GridSnapshot snapshotOf(const FlexGrid* grid);
 
-// Writes the grid to a new workbook and opens it in the desktop's spreadsheet program;
-// a failure is shown under "exportToExcelFile".
-void exportToExcelFile(const GridSnapshot& grid, ExportRule rule, const QString& heading);
+// Writes the grid to a new workbook named after the window's caption (Exports/) and
+// opens it in the desktop's spreadsheet program; a failure is shown under
+// "exportToExcelFile".
+void exportToExcelFile(const GridSnapshot& grid, ExportRule rule, const QString& heading, const QString& caption);
 
 }  // namespace accounts

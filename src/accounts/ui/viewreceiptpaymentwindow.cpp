@@ -153,7 +153,8 @@ void frmViewReceiptPayment::exportToExcelFile()
 {
     accounts::exportToExcelFile(
         accounts::snapshotOf(msgItem), accounts::ExportRule::TransactionList,
-        accounts::listHeading(txtPartyName->text(), txtBrand->text(), kindWord(), dtpFrom->date(), dtpTo->date()));
+        accounts::listHeading(txtPartyName->text(), txtBrand->text(), kindWord(), dtpFrom->date(), dtpTo->date()),
+        windowTitle());
 }
 
 bool frmViewReceiptPayment::eventFilter(QObject* watched, QEvent* event)

@@ -117,5 +117,6 @@ void frmViewRegister::exportToExcelFile()
 {
     accounts::exportToExcelFile(
         accounts::snapshotOf(msgItem), accounts::ExportRule::Register,
-        accounts::registerHeading(txtPartyName->text(), windowTitle(), dtpFrom->date(), dtpTo->date()));
+        accounts::registerHeading(txtPartyName->text(), windowTitle(), dtpFrom->date(), dtpTo->date()),
+        windowTitle());
 }

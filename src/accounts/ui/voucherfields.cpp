@@ -13,6 +13,7 @@
 #include "core/ui/helplist.h"
 #include "core/ui/smalldialogs.h"
 #include "core/db.h"
+#include "masters/ui/cashbankpick.h"
 #include "masters/ui/fieldfeel.h"
 #include "stock/partylookups.h"
 
@@ -321,9 +322,7 @@ void VoucherFields::pickParty(int& key)
 void VoucherFields::pickAccount(int& key)
 {
     QLineEdit* code = txtFields[AccountCodeField];
-    showHelpList(key, QStringLiteral("MParty"), code, txtAccount, QString(),
-                 QStringLiteral("AccountTypeCode = 2 OR AccountTypeCode = 1"), QStringLiteral("Name"),
-                 QStringLiteral("Name, Code"));
+    pickCashOrBankAccount(key, code, txtAccount);
     QString error;
     txtAccount->setText(code->text().trimmed().isEmpty() ? QString() : accountName(g_cnnMain, code->text(), &error));
     showLookupError(error);

@@ -1,11 +1,12 @@
 #include "core/sheets/xlsxwriter.h"
 
+#include "core/clock.h"
+#include "core/paths.h"
 #include "core/text.h"
 #include "core/textlayout.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <xlsxwriter.h>
 
@@ -170,15 +171,45 @@ bool writeStyledXlsx(const QString& path, const QList<StyledSheet>& sheets, QStr
     return true;
 }
 
-QString newExportFile(const QString& stem, QString* error, const QString& suffix)
+namespace {
+
+// The caption as the start of a file name: no separators, drive colons or characters a
+// file system refuses, no leading dot, blanks run together.
+QString exportStem(const QString& caption)
 {
-    QTemporaryFile file(QDir(QDir::tempPath()).filePath(stem + QStringLiteral("-XXXXXX.") + suffix));
-    file.setAutoRemove(false);
-    if (!file.open()) {
-        if (error) *error = file.errorString();
+    QString stem;
+    for (QChar c : caption) {
+        const bool refused = c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c);
+        stem += refused ? QChar(u'-') : c;
+    }
+    stem = stem.simplified();
+    while (stem.contains(QLatin1String(".."))) stem.replace(QLatin1String(".."), QLatin1String("."));
+    while (stem.startsWith(u'.') || stem.startsWith(u'-')) stem.remove(0, 1);
+    stem = stem.left(100).trimmed();
+    return stem.isEmpty() ? QStringLiteral("Export") : stem;
+}
+
+}  // namespace
+
+QString newExportFile(const QString& caption, QString* error, const QString& suffix)
+{
+    const QString folder = programPath(QStringLiteral("Exports"));
+    if (!QDir().mkpath(folder)) {
+        if (error) *error = QStringLiteral("Cannot make the folder %1").arg(QDir::toNativeSeparators(folder));
         return {};
     }
-    return file.fileName();
+    const QString base =
+        exportStem(caption) + u' ' + Clock::now().toString(QStringLiteral("dd-MM-yyyy HH.mm.ss"));
+    QFile file;
+    for (int n = 1; n < 1000; ++n) {
+        const QString name = base + (n == 1 ? QString() : QStringLiteral(" (%1)").arg(n)) + u'.' + suffix;
+        file.setFileName(QDir(folder).filePath(name));
+        // NewOnly never takes over a file already there, nor one a link points at.
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return file.fileName();
+        if (!file.exists()) break;
+    }
+    if (error) *error = file.errorString();
+    return {};
 }
 
 }  // namespace sheets

@@ -44,9 +44,13 @@ struct StyledSheet {
 bool writeStyledXlsx(const QString& path, const QList<StyledSheet>& sheets, QString* error = nullptr,
                      QStringList* refusedPictures = nullptr);
 
-// A new, empty file in the temporary folder for an export named after `stem`
-// ("Purchase-ab12Cd.xlsx", or another suffix for a document); "" with the reason in
-// *error when none can be made.
-QString newExportFile(const QString& stem, QString* error = nullptr, const QString& suffix = QStringLiteral("xlsx"));
+// A new, empty file for an export in Exports/ of the program folder (made when
+// missing), named after the window's caption and the clock's date and time:
+// "Exports/View Sales 18-12-2026 10.30.05.xlsx", or another suffix for a document.
+// Characters a file name cannot hold become "-"; a name already taken gets " (2)",
+// " (3)" ... The file is made as the program's other files are, so the user's group may
+// read it where the user's file mask lets it. "" with the reason in *error when none
+// can be made.
+QString newExportFile(const QString& caption, QString* error = nullptr, const QString& suffix = QStringLiteral("xlsx"));
 
 }  // namespace sheets

@@ -4,6 +4,7 @@
 // and a Total row. Print rebuilds the book and hands its rows to the listing.
 #include "loans/cashbankbook.h"
 #include "loans/ui/loanreportframe.h"
+#include "masters/partystore.h"
 
 class QCheckBox;
 
@@ -37,5 +38,5 @@ public:
 
 protected:
     QString pickTable() const override { return QStringLiteral("MParty"); }
-    QString pickCondition() const override { return QStringLiteral("(AccountTypeCode = 2 OR AccountTypeCode = 1)"); }
+    QString pickCondition() const override { return u'(' + masters::kCashOrBankCondition + u')'; }
 };

@@ -6,9 +6,9 @@
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/datebox.h"
-#include "core/ui/helplist.h"
 #include "core/ui/saveoutcome.h"
 #include "loans/loandocumentstore.h"
+#include "masters/ui/cashbankpick.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -165,9 +165,7 @@ void LoanDocFrame::emptyFields()
 
 void LoanDocFrame::pickCashBankAccount(int& key, bool offerNewAndModify)
 {
-    showHelpList(key, QStringLiteral("MParty"), txtFields[DocField::Party], m_accountBox, QStringLiteral("MParty"),
-                 QStringLiteral("AccountTypeCode = 2 OR AccountTypeCode = 1"), QStringLiteral("Name"),
-                 QStringLiteral("Name, Code"), 0, QString(), !offerNewAndModify, !offerNewAndModify);
+    pickCashOrBankAccount(key, txtFields[DocField::Party], m_accountBox, offerNewAndModify);
 }
 
 LoanVoucher LoanDocFrame::readVoucher(const QString& code) const

@@ -27,7 +27,6 @@
 #include <QTimer>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -362,13 +361,12 @@ void PurchaseWindow::exportToExcelFile()
                               m_kind,
                               shownColumnSettings()};
     QString error;
-    const QString file = sheets::newExportFile(QStringLiteral("Purchase"), &error);
+    const QString file = sheets::newExportFile(windowTitle(), &error);
     if (file.isEmpty() || !sheets::writeXlsx(file, {purchaseSheet(bill)}, &error)) {
         showError(db::kErrGeneral, error, kProc);
         return;
     }
-    if (!openDocument(file))
-        showError(db::kErrGeneral, QStringLiteral("Cannot open %1.").arg(QDir::toNativeSeparators(file)), kProc);
+    openExport(file, kProc);
 }
 
 // ---- Showing a stored bill

@@ -7,6 +7,7 @@
 #include "core/ui/flexgrid.h"
 #include "core/ui/helplist.h"
 #include "core/ui/navigation.h"
+#include "core/ui/rights.h"
 #include "core/ui/saveoutcome.h"
 #include "masters/documentitem.h"
 
@@ -237,6 +238,11 @@ void frmSaleShortcutMethod::msgItem_AfterEdit(int row, int col)
 void frmSaleShortcutMethod::cmdSave_Click()
 {
     if (!m_sheet.saveShown) return;
+    // The sheet's slips become sale bills: only a user who may add sale bills makes them.
+    if (!rightsOf(QStringLiteral("mnuTransactionSale")).add) {
+        refuseForRights();
+        return;
+    }
     pullHeader();
     const SlipSaveRun run = m_sheet.save();
     cmdSave->hide();

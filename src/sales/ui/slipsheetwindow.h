@@ -1,6 +1,7 @@
 #pragma once
 // frmSaleShortcutMethod: the slip entry sheet. The rows and the save live in the
-// SlipSheet; the window shows it, opens the pick lists and hands typed cells back.
+// SlipSheet; the window shows it, opens the pick lists and hands typed cells back. Its
+// Save makes sale bills only for a user who may add them (mnuTransactionSale).
 #include "core/ui/recordmode.h"
 #include "sales/slipsheet.h"
 

@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -103,9 +102,7 @@ frmViewStock::frmViewStock(QWidget* parent) : QWidget(parent)
     connect(cmdShow, &QPushButton::clicked, this, &frmViewStock::cmdShow_Click);
     connect(cmdExcel, &QPushButton::clicked, this, [this] {
         const QString file = exportToFile();
-        if (!file.isEmpty() && !openDocument(file))
-            showError(db::kErrGeneral, QStringLiteral("Cannot open %1.").arg(QDir::toNativeSeparators(file)),
-                      QStringLiteral("cmdExcel_Click"));
+        if (!file.isEmpty()) openExport(file, QStringLiteral("cmdExcel_Click"));
     });
     connect(cmdClose, &QPushButton::clicked, this, [this] { boxes::closeChildWindow(this); });
     connect(msgItem, &QTableWidget::cellDoubleClicked, this, [this] { msgItem_DblClick(); });
@@ -249,7 +246,7 @@ QString frmViewStock::exportToFile()
     }
     const QString stem = m_blnViewSaleAnalysis ? QStringLiteral("SaleAnalysis") : QStringLiteral("Stock");
     QString error;
-    const QString file = sheets::newExportFile(stem, &error);
+    const QString file = sheets::newExportFile(windowTitle().isEmpty() ? stem : windowTitle(), &error);
     if (file.isEmpty() || !sheets::writeXlsx(file, {stock::stockViewSheet(stem, rows, shown, numeric)}, &error)) {
         showError(db::kErrGeneral, error, kProc);
         return QString();

@@ -16,13 +16,12 @@ namespace app::commands {
 
 void stockcommands(CommandTable& table)
 {
-    // Every user may keep margin ranges; none may delete one.
+    // Margin ranges open, add, change and delete under the user's rights on the entry.
     table.add({.menuName = QStringLiteral("mnuMasterMarginRange"),
                .open = windowOf<frmMarginRange>({.members = [](frmMarginRange* w) {
                    w->c_strTableName = QStringLiteral("MMarginRange");
                    w->c_strFormCaption = QStringLiteral("Margin Range");
                }}),
-               .access = Access::fixedRights(true, true, true, false),
                .show = ShowAs::Dialog});
     table.add({.menuName = QStringLiteral("mnuMasterSetChangeableRate"),
                .open = windowOf<frmChangeableRate>({.members = [](frmChangeableRate* w) {

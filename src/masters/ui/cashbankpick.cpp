@@ -1,0 +1,23 @@
+#include "masters/ui/cashbankpick.h"
+
+#include "core/db.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/ui/helplist.h"
+#include "masters/partystore.h"
+
+void pickCashOrBankAccount(int& keyAscii, QLineEdit* codeBox, QLineEdit* nameBox, bool offerNewAndModify)
+{
+    QSqlError error;
+    if (!masters::anyCashOrBankAccount(g_cnnMain, &error)) {
+        keyAscii = 0;
+        if (error.isValid())
+            showError(db::errorNumber(error), error.text(), QStringLiteral("showHelpList"));
+        else
+            msgBox(QStringLiteral("Add a party of type Cash or Bank first"));
+        return;
+    }
+    showHelpList(keyAscii, QStringLiteral("MParty"), codeBox, nameBox, QStringLiteral("MParty"),
+                 masters::kCashOrBankCondition, QStringLiteral("Name"), QStringLiteral("Name, Code"), 0, QString(),
+                 !offerNewAndModify, !offerNewAndModify);
+}
