@@ -17,6 +17,9 @@ namespace {
 
 const QString kMain = QStringLiteral("PurchaseMain");
 
+// The working period as the stock rows hold it: read from its text once per save.
+qint64 stockPeriod(const SaveContext& ctx) { return qint64(Val(ctx.period)); }
+
 // A line of the stored version, as the transaction reads it again.
 struct StoredLine {
     qint64 itemCode = 0;
@@ -175,9 +178,22 @@ void bindLine(QSqlQuery& q, const PurchaseLine& l, qint64 code, const QVariant& 
     for (int i = 0; i < values.size(); ++i) q.bindValue(i, values.at(i));
 }
 
+// The stock of every line of the stored version `code` taken back through the save's poster.
+Failure reverseStock(const QSqlDatabase& db, stock::StockPoster& poster, qint64 period, const QString& code)
+{
+    db::Result r = db::exec(db, QStringLiteral("SELECT ItemCode, TotalQty FROM PurchaseSub WHERE Code = ?"), {Val(code)});
+    if (!r) return sqlFailure(r.error, QStringLiteral("reverseStock"));
+    while (r.query.next()) {
+        const Failure f =
+            poster.post(period, qint64(r.query.value(0).toDouble()), r.query.value(1).toDouble(), true);
+        if (f.failed()) return f;
+    }
+    return {};
+}
+
 // Writes the header and every bill line and posts each line's total quantity.
-SaveResult writeVersion(const QSqlDatabase& db, const PurchaseBill& bill, qint64 code, const QVariant& name,
-                        const SaveContext& ctx)
+SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, const PurchaseBill& bill, qint64 code,
+                        const QVariant& name, const SaveContext& ctx)
 {
     db::Result h = db::exec(db, kInsertHeader, headerValues(bill.header, code, name, ctx));
     if (!h) return saveFailure(h.error.text());
@@ -190,17 +206,17 @@ SaveResult writeVersion(const QSqlDatabase& db, const PurchaseBill& bill, qint64
         const qint64 slNo = l.slNo.value > 0 ? qint64(l.slNo.value) : ++serial;
         bindLine(q, l, code, name, slNo, i + 1, ctx);
         if (!q.exec()) return saveFailure(q.lastError().text());
-        const Failure posted = stock::updateStock(db, ctx.period, QString::number(qint64(l.itemCode.value)),
-                                                  l.totalQty.value, false);
+        const Failure posted = poster.post(stockPeriod(ctx), qint64(l.itemCode.value), l.totalQty.value, false);
         if (posted.failed()) return saveFailure(posted);
     }
     return {};
 }
 
 // Retires the stored version: its stock taken back, its header and lines out of use.
-SaveResult retireStoredVersion(const QSqlDatabase& db, const QString& code, const SaveContext& ctx)
+SaveResult retireStoredVersion(const QSqlDatabase& db, stock::StockPoster& poster, const QString& code,
+                               const SaveContext& ctx)
 {
-    const Failure reversed = reverseStock(db, ctx.period, code);
+    const Failure reversed = reverseStock(db, poster, stockPeriod(ctx), code);
     if (reversed.failed()) return saveFailure(reversed);
     if (SaveResult r = retireStoredHeader(db, kMain, Val(code)); stopped(r)) return r;
     db::Result sub = db::exec(db, QStringLiteral("UPDATE PurchaseSub SET IsInUse = 0 WHERE Code = ?"), {Val(code)});
@@ -216,6 +232,7 @@ SaveResult saveOnce(const QSqlDatabase& db, PurchaseBill bill, const SaveContext
     // successor for another bill with the same supplier's number.
     QVariant name;
     QHash<qint64, StoredLine> stored;
+    stock::StockPoster poster(db);
     if (ctx.editing) {
         bool found = false;
         QSqlError error;
@@ -231,7 +248,7 @@ SaveResult saveOnce(const QSqlDatabase& db, PurchaseBill bill, const SaveContext
     }
     if (ctx.editing) {
         if (SaveResult r = carrySoldQuantities(bill.lines, stored); stopped(r)) return r;
-        if (SaveResult r = retireStoredVersion(db, bill.header.code, ctx); stopped(r)) return r;
+        if (SaveResult r = retireStoredVersion(db, poster, bill.header.code, ctx); stopped(r)) return r;
     } else {
         for (PurchaseLine& l : bill.lines) l.soldQty = CellNumber::plain(0);
     }
@@ -244,7 +261,7 @@ SaveResult saveOnce(const QSqlDatabase& db, PurchaseBill bill, const SaveContext
         if (number == 0) return saveFailure(error.text());
         name = number;
     }
-    if (SaveResult r = writeVersion(db, bill, code, name, ctx); stopped(r)) return r;
+    if (SaveResult r = writeVersion(db, poster, bill, code, name, ctx); stopped(r)) return r;
     if (!tx.commit()) return saveFailure(tx.lastError().text());
     SaveResult result;
     result.ok = true;
@@ -321,14 +338,8 @@ void recomputeForSave(PurchaseBill& bill, PurchaseKind kind)
 
 Failure reverseStock(const QSqlDatabase& db, const QString& period, const QString& code)
 {
-    db::Result r = db::exec(db, QStringLiteral("SELECT ItemCode, TotalQty FROM PurchaseSub WHERE Code = ?"), {Val(code)});
-    if (!r) return sqlFailure(r.error, QStringLiteral("reverseStock"));
-    while (r.query.next()) {
-        const Failure f = stock::updateStock(db, period, QString::number(qint64(r.query.value(0).toDouble())),
-                                             r.query.value(1).toDouble(), true);
-        if (f.failed()) return f;
-    }
-    return {};
+    stock::StockPoster poster(db);
+    return reverseStock(db, poster, qint64(Val(period)), code);
 }
 
 QString savedElsewhereText() { return ::savedElsewhereText(); }

@@ -50,6 +50,20 @@ ItemRow readItem(const QSqlDatabase& db, const QVariant& code, QSqlError* error)
     return readOne(db, QStringLiteral("Code = ?"), code, error);
 }
 
+bool readIsService(const QSqlDatabase& db, qint64 code, QSqlError* error)
+{
+    db::SqliteStatement* read =
+        db::keptSqlite(db, QStringLiteral("SELECT IsService FROM MItemMaster WHERE Code = ? LIMIT 1"), error);
+    if (!read) return false;
+    if (!read->run({code})) {
+        if (error) *error = read->error();
+        return false;
+    }
+    const bool service = read->hasRow() && read->value(0).toDouble() != 0;
+    read->finish();
+    return service;
+}
+
 ItemRow readItemByItemCode(const QSqlDatabase& db, const QString& itemCode, QSqlError* error)
 {
     return readOne(db, QStringLiteral("ItemCode = ?"), itemCode, error);

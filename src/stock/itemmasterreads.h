@@ -28,6 +28,10 @@ struct ItemRow {
 // (then `error` is set).
 ItemRow readItem(const QSqlDatabase& db, const QVariant& code, QSqlError* error);
 
+// Whether the item whose Code is `code` is a service (false when there is none, or on
+// a failure, then `error` is set). Kept on the connection: a save asks per item.
+bool readIsService(const QSqlDatabase& db, qint64 code, QSqlError* error);
+
 // The item whose ItemCode (code or bar code) equals the text.
 ItemRow readItemByItemCode(const QSqlDatabase& db, const QString& itemCode, QSqlError* error);
 
