@@ -1,6 +1,7 @@
 #include "purchases/purchasesave.h"
 
 #include "core/db.h"
+#include "core/keptstatements.h"
 #include "core/money.h"
 #include "core/text.h"
 #include "purchases/purchasecalc.h"
@@ -137,45 +138,44 @@ const QString kInsertLine = QStringLiteral(
     "SGSTPercent, SGSTAmount, IGSTPercent, IGSTAmount, CessPercent, CessAmount) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
-void bindLine(QSqlQuery& q, const PurchaseLine& l, qint64 code, const QVariant& name, qint64 slNo, int orderBy,
-              const SaveContext& ctx)
+QVariantList lineValues(const PurchaseLine& l, qint64 code, const QVariant& name, qint64 slNo, int orderBy,
+                        const SaveContext& ctx)
 {
     const bool gst = ctx.kind == PurchaseKind::GST;
     const auto tax = [gst](const CellNumber& n) { return gst ? n.value : 0.0; };
-    const QVariantList values{code,
-                              name,
-                              slNo,
-                              typedText(l.modelNo),
-                              l.qty.value,
-                              l.freeQty.value,
-                              l.totalQty.value,
-                              l.cp.value,
-                              l.mrp.value,
-                              l.sp.value,
-                              l.amount.value,
-                              l.discPercent.value,
-                              l.discAmount.value,
-                              l.netAmount.value,
-                              l.taxPercent.value,
-                              l.taxAmount.value,
-                              l.netTotal.value,
-                              typedText(l.serialNo),
-                              qint64(l.brandCode.value),
-                              qint64(l.categoryCode.value),
-                              qint64(l.itemCode.value),
-                              ctx.period,
-                              l.soldQty.value,
-                              l.totalQty.value - l.soldQty.value,
-                              orderBy,
-                              tax(l.cgstPercent),
-                              tax(l.cgstAmount),
-                              tax(l.sgstPercent),
-                              tax(l.sgstAmount),
-                              tax(l.igstPercent),
-                              tax(l.igstAmount),
-                              tax(l.cessPercent),
-                              tax(l.cessAmount)};
-    for (int i = 0; i < values.size(); ++i) q.bindValue(i, values.at(i));
+    return {code,
+            name,
+            slNo,
+            typedText(l.modelNo),
+            l.qty.value,
+            l.freeQty.value,
+            l.totalQty.value,
+            l.cp.value,
+            l.mrp.value,
+            l.sp.value,
+            l.amount.value,
+            l.discPercent.value,
+            l.discAmount.value,
+            l.netAmount.value,
+            l.taxPercent.value,
+            l.taxAmount.value,
+            l.netTotal.value,
+            typedText(l.serialNo),
+            qint64(l.brandCode.value),
+            qint64(l.categoryCode.value),
+            qint64(l.itemCode.value),
+            ctx.period,
+            l.soldQty.value,
+            l.totalQty.value - l.soldQty.value,
+            orderBy,
+            tax(l.cgstPercent),
+            tax(l.cgstAmount),
+            tax(l.sgstPercent),
+            tax(l.sgstAmount),
+            tax(l.igstPercent),
+            tax(l.igstAmount),
+            tax(l.cessPercent),
+            tax(l.cessAmount)};
 }
 
 // The stock of every line of the stored version `code` taken back through the save's poster.
@@ -197,15 +197,17 @@ SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, cons
 {
     db::Result h = db::exec(db, kInsertHeader, headerValues(bill.header, code, name, ctx));
     if (!h) return saveFailure(h.error.text());
-    QSqlQuery q(db);
-    if (!q.prepare(kInsertLine)) return saveFailure(q.lastError().text());
+    // On the connection's handle: a bill may hold thousands of lines, and binding each
+    // value through QSqlQuery costs more than writing the row.
+    QSqlError error;
+    db::SqliteStatement* insert = db::keptSqlite(db, kInsertLine, &error);
+    if (!insert) return saveFailure(error.text());
     qint64 serial = getMaxSlNo(bill.lines);
     for (int i = 0; i < bill.lines.size(); ++i) {
         const PurchaseLine& l = bill.lines.at(i);
         if (!l.isBillLine()) continue;
         const qint64 slNo = l.slNo.value > 0 ? qint64(l.slNo.value) : ++serial;
-        bindLine(q, l, code, name, slNo, i + 1, ctx);
-        if (!q.exec()) return saveFailure(q.lastError().text());
+        if (!insert->run(lineValues(l, code, name, slNo, i + 1, ctx))) return saveFailure(insert->error().text());
         const Failure posted = poster.post(stockPeriod(ctx), qint64(l.itemCode.value), l.totalQty.value, false);
         if (posted.failed()) return saveFailure(posted);
     }

@@ -50,18 +50,20 @@ ItemRow readItem(const QSqlDatabase& db, const QVariant& code, QSqlError* error)
     return readOne(db, QStringLiteral("Code = ?"), code, error);
 }
 
-bool readIsService(const QSqlDatabase& db, qint64 code, QSqlError* error)
+QSet<qint64> readServiceItems(const QSqlDatabase& db, QSqlError* error)
 {
-    db::SqliteStatement* read =
-        db::keptSqlite(db, QStringLiteral("SELECT IsService FROM MItemMaster WHERE Code = ? LIMIT 1"), error);
-    if (!read) return false;
-    if (!read->run({code})) {
-        if (error) *error = read->error();
-        return false;
+    QSet<qint64> out;
+    db::Kept r = db::execKept(db, QStringLiteral("SELECT Code, IsService FROM MItemMaster WHERE IsService <> 0"));
+    if (!r) {
+        if (error) *error = r.error;
+        return out;
     }
-    const bool service = read->hasRow() && read->value(0).toDouble() != 0;
-    read->finish();
-    return service;
+    QSqlQuery& q = *r.query;
+    // A flag is true as the item's row reads it: a number other than 0.
+    while (q.next())
+        if (q.value(1).toDouble() != 0) out.insert(q.value(0).toLongLong());
+    q.finish();
+    return out;
 }
 
 ItemRow readItemByItemCode(const QSqlDatabase& db, const QString& itemCode, QSqlError* error)

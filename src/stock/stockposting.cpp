@@ -23,14 +23,13 @@ StockPoster::StockPoster(const QSqlDatabase& db) : m_db(db) {}
 
 Failure StockPoster::post(qint64 period, qint64 itemCode, double qty, bool decrease)
 {
-    auto known = m_isService.constFind(itemCode);
-    if (known == m_isService.constEnd()) {
+    if (!m_services) {
         QSqlError e;
-        const bool service = readIsService(m_db, itemCode, &e);
+        QSet<qint64> services = readServiceItems(m_db, &e);
         if (e.isValid()) return sqlFailure(e, kUpdateStock);
-        known = m_isService.insert(itemCode, service);
+        m_services = std::move(services);
     }
-    if (*known) return {};
+    if (m_services->contains(itemCode)) return {};
     QSqlError e;
     if (!postQuantity(m_db, period, itemCode, decrease ? -qty : qty, &e)) return sqlFailure(e, kUpdateStock);
     return {};

@@ -4,11 +4,12 @@
 // are never stocked.
 #include "core/failure.h"
 
-#include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace stock {
 
@@ -23,9 +24,9 @@ Failure updateStock(const QSqlDatabase& db, qint64 period, qint64 itemCode, doub
 Failure updateStock(const QSqlDatabase& db, const QString& period, const QString& itemCode, double qty,
                     bool decrease);
 
-// The postings of one save: each item's service flag is read once for the save, however
-// many of its lines (and of the reversed version's) name the item; the statements are
-// kept on the connection.
+// The postings of one save: which items are services is read once for the save (at its
+// first posting), however many lines (and lines of the reversed version) there are; the
+// statements are kept on the connection.
 class StockPoster {
 public:
     explicit StockPoster(const QSqlDatabase& db);
@@ -34,7 +35,7 @@ public:
 
 private:
     QSqlDatabase m_db;
-    QHash<qint64, bool> m_isService;
+    std::optional<QSet<qint64>> m_services;
 };
 
 // Reports progress of a long run: `done` of `total` steps.
