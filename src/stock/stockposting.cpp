@@ -21,16 +21,29 @@ const QString kUpdateStock = QStringLiteral("updateStock");
 
 StockPoster::StockPoster(const QSqlDatabase& db) : m_db(db) {}
 
+bool StockPoster::isService(qint64 itemCode, QSqlError* error)
+{
+    // Past a few hundred items one pass over the narrow index costs less than a look-up
+    // per item (a purchase bill may hold thousands of lines).
+    constexpr int kItemsReadOneByOne = 256;
+    if (const auto known = m_isService.constFind(itemCode); known != m_isService.constEnd()) return *known;
+    if (m_allRead) return false;  // no such item
+    if (m_isService.size() >= kItemsReadOneByOne) {
+        m_isService = readServiceFlags(m_db, error);
+        m_allRead = true;
+        return m_isService.value(itemCode);
+    }
+    const bool service = readIsService(m_db, itemCode, error);
+    if (!error->isValid()) m_isService.insert(itemCode, service);
+    return service;
+}
+
 Failure StockPoster::post(qint64 period, qint64 itemCode, double qty, bool decrease)
 {
-    if (!m_services) {
-        QSqlError e;
-        QSet<qint64> services = readServiceItems(m_db, &e);
-        if (e.isValid()) return sqlFailure(e, kUpdateStock);
-        m_services = std::move(services);
-    }
-    if (m_services->contains(itemCode)) return {};
     QSqlError e;
+    const bool service = isService(itemCode, &e);
+    if (e.isValid()) return sqlFailure(e, kUpdateStock);
+    if (service) return {};
     if (!postQuantity(m_db, period, itemCode, decrease ? -qty : qty, &e)) return sqlFailure(e, kUpdateStock);
     return {};
 }

@@ -4,12 +4,11 @@
 // are never stocked.
 #include "core/failure.h"
 
-#include <QSet>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
 #include <functional>
-#include <optional>
 
 namespace stock {
 
@@ -24,9 +23,9 @@ Failure updateStock(const QSqlDatabase& db, qint64 period, qint64 itemCode, doub
 Failure updateStock(const QSqlDatabase& db, const QString& period, const QString& itemCode, double qty,
                     bool decrease);
 
-// The postings of one save: which items are services is read once for the save (at its
-// first posting), however many lines (and lines of the reversed version) there are; the
-// statements are kept on the connection.
+// The postings of one save: each item's service flag is read once for the save, however
+// many of its lines (and of the reversed version's) name the item, and a save of very
+// many items reads them all in one pass; the statements are kept on the connection.
 class StockPoster {
 public:
     explicit StockPoster(const QSqlDatabase& db);
@@ -34,8 +33,11 @@ public:
     Failure post(qint64 period, qint64 itemCode, double qty, bool decrease);
 
 private:
+    bool isService(qint64 itemCode, QSqlError* error);
+
     QSqlDatabase m_db;
-    std::optional<QSet<qint64>> m_services;
+    QHash<qint64, bool> m_isService;
+    bool m_allRead = false;
 };
 
 // Reports progress of a long run: `done` of `total` steps.
