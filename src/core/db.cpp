@@ -392,14 +392,10 @@ qint64 nextNumber(const QSqlDatabase& db, const QString& table, const QString& c
     const QString name = quoteName(column);
     QHash<QString, bool>& known = knownNumberColumns()[db.connectionName()];
     const QString key = table + u'.' + column;
-    auto numbers = known.constFind(key);
-    if (numbers == known.constEnd()) {
-        const QString type = columnType(db, table, column);
-        // A table or column not there yet is asked again next time.
-        if (type.isEmpty()) numbers = known.constEnd();
-        else numbers = known.insert(key, holdsNumbers(type));
-    }
-    const bool holds = numbers != known.constEnd() ? *numbers : holdsNumbers(QString());
+    bool holds = false;  // a table or column not there yet reads as text, and is asked again
+    if (const auto it = known.constFind(key); it != known.constEnd()) holds = *it;
+    else if (const QString type = columnType(db, table, column); !type.isEmpty())
+        holds = *known.insert(key, holdsNumbers(type));
     const QString largest = holds ? name : QStringLiteral("Val(%1)").arg(name);
     QString sql = QStringLiteral("SELECT MAX(%1) FROM %2").arg(largest, quoteName(table));
     if (!where.trimmed().isEmpty()) sql += QLatin1String(" WHERE ") + where;

@@ -6,6 +6,8 @@
 #include "sales/salecolumns.h"
 #include "stock/fifo.h"
 
+#include <algorithm>
+
 namespace sales {
 
 namespace {
@@ -92,7 +94,7 @@ void allocateBatches(QVector<SaleLine>& lines, QVector<SaleBatch>& batches, qint
     QVector<int> rows;  // the item's rows of the batch grid, in grid order
     for (int i = 0; i < batches.size(); ++i)
         if (batches[i].itemKey == key) rows.push_back(i);
-    const auto open = [&] {
+    const auto open = [&] {  // the grid's batches are all of the working period
         QVector<stock::fifo::Batch> out;
         for (int i : rows) out.push_back({0, batches[i].purchaseName, batches[i].purchaseSlNo, batches[i].qty});
         return out;
@@ -103,10 +105,11 @@ void allocateBatches(QVector<SaleLine>& lines, QVector<SaleBatch>& batches, qint
         const SaleLine whole = lines[r];
         const QVector<stock::fifo::Batch> held = open();
         if (q(whole.qty) <= 0) {
-            // A line of no quantity still takes its price from the batch it would draw on.
-            const stock::fifo::Plan first = stock::fifo::allocate(held, 1);
-            if (first.picks.isEmpty()) continue;
-            SaleBatch& batch = batches[rows[first.picks.first().index]];
+            // A line of no quantity still takes its price from the batch it would draw on:
+            // the first that holds something.
+            const auto first = std::find_if(held.cbegin(), held.cend(), [](const auto& b) { return q(b.qty) > 0; });
+            if (first == held.cend()) continue;
+            SaleBatch& batch = batches[rows[int(first - held.cbegin())]];
             setQty(lines[r], r2(q(whole.qty)));
             priceFromBatch(lines[r], batch, spChangeable);
             take(batch, q(whole.qty));
