@@ -4,6 +4,7 @@
 // writer's of the same kind (run the raw benchmark first: they are registered in order).
 #include "core/db.h"
 #include "largedata.h"
+#include "rawstatement.h"
 #include "sales/salecalc.h"
 #include "sales/salesave.h"
 
@@ -97,41 +98,9 @@ sales::SaleSaveContext context(bool editing)
 
 // ---- the raw writer ------------------------------------------------------------------
 
-class Stmt {
-public:
-    explicit Stmt(const char* sql)
-    {
-        if (sqlite3_prepare_v3(handle(), sql, -1, SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr) != SQLITE_OK)
-            die(sql);
-    }
-    ~Stmt() { sqlite3_finalize(m_stmt); }
-    Stmt& bind(qint64 v) { sqlite3_bind_int64(m_stmt, ++m_at, v); return *this; }
-    Stmt& bind(int v) { return bind(qint64(v)); }
-    Stmt& bind(double v) { sqlite3_bind_double(m_stmt, ++m_at, v); return *this; }
-    Stmt& bind(const QString& v)
-    {
-        const QByteArray u = v.toUtf8();
-        sqlite3_bind_text(m_stmt, ++m_at, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    // Runs to the first row; true when there is one.
-    bool step()
-    {
-        m_at = 0;
-        const int rc = sqlite3_step(m_stmt);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) die("step");
-        return rc == SQLITE_ROW;
-    }
-    bool next() { return step(); }
-    void run() { step(); reset(); }
-    qint64 integer(int column) const { return sqlite3_column_int64(m_stmt, column); }
-    double real(int column) const { return sqlite3_column_double(m_stmt, column); }
-    void reset() { sqlite3_reset(m_stmt); m_at = 0; }
-    int changes() const { return sqlite3_changes(handle()); }
-
-private:
-    sqlite3_stmt* m_stmt = nullptr;
-    int m_at = 0;
+// Prepared on the benchmark's connection.
+struct Stmt : benchraw::Stmt {
+    explicit Stmt(const char* sql) : benchraw::Stmt(handle(), sql) {}
 };
 
 // The statements a bill save runs, prepared once, written straight on the handle.

@@ -260,8 +260,17 @@ std::unordered_map<QString, SqliteStatements>& keptSqliteStatements()
     return kept;
 }
 
+// Whether a column holds numbers, by connection name, then by "table.column" as
+// nextNumber asked: a save takes its numbers without reading the table's layout again.
+std::unordered_map<QString, QHash<QString, bool>>& knownNumberColumns()
+{
+    thread_local std::unordered_map<QString, QHash<QString, bool>> known;
+    return known;
+}
+
 void forgetKeptStatements(const QString& connectionName)
 {
+    knownNumberColumns().erase(connectionName);
     keptStatements().erase(connectionName);
     keptSqliteStatements().erase(connectionName);
 }
@@ -381,7 +390,13 @@ qint64 nextNumber(const QSqlDatabase& db, const QString& table, const QString& c
                   const QString& where, const QVariantList& binds, QSqlError* error)
 {
     const QString name = quoteName(column);
-    const QString largest = holdsNumbers(columnType(db, table, column)) ? name : QStringLiteral("Val(%1)").arg(name);
+    QHash<QString, bool>& known = knownNumberColumns()[db.connectionName()];
+    const QString key = table + u'.' + column;
+    bool holds = false;  // a table or column not there yet reads as text, and is asked again
+    if (const auto it = known.constFind(key); it != known.constEnd()) holds = *it;
+    else if (const QString type = columnType(db, table, column); !type.isEmpty())
+        holds = *known.insert(key, holdsNumbers(type));
+    const QString largest = holds ? name : QStringLiteral("Val(%1)").arg(name);
     QString sql = QStringLiteral("SELECT MAX(%1) FROM %2").arg(largest, quoteName(table));
     if (!where.trimmed().isEmpty()) sql += QLatin1String(" WHERE ") + where;
     Result r = exec(db, sql, binds);

@@ -49,6 +49,9 @@ CREATE INDEX IF NOT EXISTS ix_MItemMaster_ItemCode ON MItemMaster(ItemCode);
 -- items may have none.
 CREATE UNIQUE INDEX IF NOT EXISTS ux_MItemMaster_ItemCode ON MItemMaster(ItemCode) WHERE trim(ItemCode) <> '';
 CREATE INDEX IF NOT EXISTS ix_MItemMaster_Brand_Category ON MItemMaster(BrandCode, CategoryCode);
+-- A save posting stock asks of each item whether it is a service (never stocked): this
+-- narrow index answers without reading the item's row.
+CREATE INDEX IF NOT EXISTS ix_MItemMaster_Code_Service ON MItemMaster(Code, IsService);
 
 -- Sub-items: the ordered list of items that belong to a main item. Both columns hold
 -- MItemMaster.Code; a main item's rows are replaced as a whole when saved.

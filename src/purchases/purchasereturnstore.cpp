@@ -5,6 +5,7 @@
 #include "purchases/purchasereturncalc.h"
 #include "purchases/storedvalues.h"
 #include "stock/batchmoves.h"
+#include "stock/fifo.h"
 #include "stock/stockposting.h"
 
 #include <QSqlQuery>
@@ -16,6 +17,9 @@ using namespace purchases;
 namespace {
 
 const QString kMain = QStringLiteral("PurchaseReturnMain");
+
+// The working period as the stock rows hold it: read from its text once per save.
+qint64 stockPeriod(const SaveContext& ctx) { return qint64(Val(ctx.period)); }
 
 // A number typed as a whole text ("05", "5.0"); nothing for other text.
 std::optional<double> strictNumber(const QString& text)
@@ -349,9 +353,24 @@ void bindLine(QSqlQuery& q, const ReturnLine& l, qint64 code, const QVariant& na
     for (int i = 0; i < values.size(); ++i) q.bindValue(i, values.at(i));
 }
 
+// The stock of every line of the stored version `code` put back through the save's poster.
+Failure reverseStock(const QSqlDatabase& db, stock::StockPoster& poster, qint64 period, const QString& code)
+{
+    db::Result r =
+        db::exec(db, QStringLiteral("SELECT ItemCode, TotalQty FROM PurchaseReturnSub WHERE Code = ?"), {Val(code)});
+    if (!r) return sqlFailure(r.error, QStringLiteral("reverseStock"));
+    while (r.query.next()) {
+        const double qty = r.query.value(1).toDouble();
+        if (qty == 0) continue;
+        const Failure f = poster.post(period, qint64(r.query.value(0).toDouble()), qty, false);
+        if (f.failed()) return f;
+    }
+    return {};
+}
+
 // The header, then each line and at once its posting.
-SaveResult writeVersion(const QSqlDatabase& db, const PurchaseReturn& ret, qint64 code, const QVariant& name,
-                        const SaveContext& ctx)
+SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, const PurchaseReturn& ret, qint64 code,
+                        const QVariant& name, const SaveContext& ctx)
 {
     db::Result h = db::exec(db, kInsertHeader, headerValues(ret.header, code, name, ctx));
     if (!h) return saveFailure(h.error.text());
@@ -362,8 +381,7 @@ SaveResult writeVersion(const QSqlDatabase& db, const PurchaseReturn& ret, qint6
         bindLine(q, l, code, name, ctx);
         if (!q.exec()) return saveFailure(q.lastError().text());
         if (l.totalQty.value != 0) {
-            const Failure f = stock::updateStock(db, ctx.period, QString::number(qint64(l.itemCode.value)),
-                                                 l.totalQty.value, true);
+            const Failure f = poster.post(stockPeriod(ctx), qint64(l.itemCode.value), l.totalQty.value, true);
             if (f.failed()) return saveFailure(f);
         }
         if (l.retQty.value != 0) {
@@ -374,9 +392,10 @@ SaveResult writeVersion(const QSqlDatabase& db, const PurchaseReturn& ret, qint6
     return {};
 }
 
-SaveResult retireStoredVersion(const QSqlDatabase& db, const QString& code, const SaveContext& ctx)
+SaveResult retireStoredVersion(const QSqlDatabase& db, stock::StockPoster& poster, const QString& code,
+                               const SaveContext& ctx)
 {
-    if (const Failure f = reverseStock(db, ctx.period, code); f.failed()) return saveFailure(f);
+    if (const Failure f = reverseStock(db, poster, stockPeriod(ctx), code); f.failed()) return saveFailure(f);
     if (const Failure f = reversePurchaseQty(db, code); f.failed()) return saveFailure(f);
     db::Result sub = db::exec(db, QStringLiteral("UPDATE PurchaseReturnSub SET IsInUse = 0 WHERE Code = ?"), {Val(code)});
     if (!sub) return saveFailure(sub.error.text());
@@ -388,6 +407,7 @@ SaveResult saveOnce(const QSqlDatabase& db, PurchaseReturn ret, const SaveContex
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
     QVariant name = Val(ret.header.name);
+    stock::StockPoster poster(db);
     if (ctx.editing) {
         // Read inside the transaction: a version saved again meanwhile is not reversed twice.
         bool found = false;
@@ -396,7 +416,7 @@ SaveResult saveOnce(const QSqlDatabase& db, PurchaseReturn ret, const SaveContex
         if (!readReturnHeader(db, ret.header.code, stored, found, &failure)) return saveFailure(failure);
         if (!found) return staleVersionRefusal(db, kMain, Val(ret.header.code), "return");
         name = Val(stored.name);
-        if (SaveResult r = retireStoredVersion(db, ret.header.code, ctx); stopped(r)) return r;
+        if (SaveResult r = retireStoredVersion(db, poster, ret.header.code, ctx); stopped(r)) return r;
     }
     if (SaveResult r = checkBatches(db, ret.lines); stopped(r)) return r;
     QSqlError error;
@@ -407,7 +427,7 @@ SaveResult saveOnce(const QSqlDatabase& db, PurchaseReturn ret, const SaveContex
         if (number == 0) return saveFailure(error.text());
         name = number;
     }
-    if (SaveResult r = writeVersion(db, ret, code, name, ctx); stopped(r)) return r;
+    if (SaveResult r = writeVersion(db, poster, ret, code, name, ctx); stopped(r)) return r;
     if (!tx.commit()) return saveFailure(tx.lastError().text());
     SaveResult result;
     result.ok = true;
@@ -573,17 +593,8 @@ Reasons returnReasons(const ReturnHeader& h)
 
 Failure reverseStock(const QSqlDatabase& db, const QString& period, const QString& code)
 {
-    db::Result r =
-        db::exec(db, QStringLiteral("SELECT ItemCode, TotalQty FROM PurchaseReturnSub WHERE Code = ?"), {Val(code)});
-    if (!r) return sqlFailure(r.error, QStringLiteral("reverseStock"));
-    while (r.query.next()) {
-        const double qty = r.query.value(1).toDouble();
-        if (qty == 0) continue;
-        const Failure f =
-            stock::updateStock(db, period, QString::number(qint64(r.query.value(0).toDouble())), qty, false);
-        if (f.failed()) return f;
-    }
-    return {};
+    stock::StockPoster poster(db);
+    return reverseStock(db, poster, qint64(Val(period)), code);
 }
 
 Failure reversePurchaseQty(const QSqlDatabase& db, const QString& code)
@@ -595,11 +606,18 @@ Failure reversePurchaseQty(const QSqlDatabase& db, const QString& code)
                                 .arg(kBatchPeriod, kLinePurchaseName),
                             {Val(code)});
     if (!r) return sqlFailure(r.error, QStringLiteral("reversePurchaseQty"));
+    // Each line's Ret. Qty goes back to exactly the batch it took from.
+    QVector<stock::fifo::Batch> taken;
+    QVector<qint64> items;
     while (r.query.next()) {
         const QSqlQuery& q = r.query;
-        const double qty = q.value(4).toDouble();
-        if (qty == 0) continue;
-        const Failure f = stock::giveBackToBatch(db, {q.value(0), q.value(1), q.value(2), q.value(3)}, qty);
+        taken.push_back({q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong(),
+                         q.value(4).toDouble()});
+        items.push_back(q.value(3).toLongLong());
+    }
+    for (const stock::fifo::Pick& p : stock::fifo::giveBackAll(taken).picks) {
+        const stock::fifo::Batch& b = taken.at(p.index);
+        const Failure f = stock::giveBackToBatch(db, {b.period, b.name, b.slNo, items.at(p.index)}, p.qty);
         if (f.failed()) return f;
     }
     return {};

@@ -1,6 +1,7 @@
 #include "purchases/purchasesave.h"
 
 #include "core/db.h"
+#include "core/keptstatements.h"
 #include "core/money.h"
 #include "core/quantitycheck.h"
 #include "core/text.h"
@@ -17,6 +18,9 @@ namespace purchases {
 namespace {
 
 const QString kMain = QStringLiteral("PurchaseMain");
+
+// The working period as the stock rows hold it: read from its text once per save.
+qint64 stockPeriod(const SaveContext& ctx) { return qint64(Val(ctx.period)); }
 
 // A line of the stored version, as the transaction reads it again.
 struct StoredLine {
@@ -135,73 +139,87 @@ const QString kInsertLine = QStringLiteral(
     "SGSTPercent, SGSTAmount, IGSTPercent, IGSTAmount, CessPercent, CessAmount) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
-void bindLine(QSqlQuery& q, const PurchaseLine& l, qint64 code, const QVariant& name, qint64 slNo, int orderBy,
-              const SaveContext& ctx)
+QVariantList lineValues(const PurchaseLine& l, qint64 code, const QVariant& name, qint64 slNo, int orderBy,
+                        const SaveContext& ctx)
 {
     const bool gst = ctx.kind == PurchaseKind::GST;
     const auto tax = [gst](const CellNumber& n) { return gst ? n.value : 0.0; };
-    const QVariantList values{code,
-                              name,
-                              slNo,
-                              typedText(l.modelNo),
-                              l.qty.value,
-                              l.freeQty.value,
-                              l.totalQty.value,
-                              l.cp.value,
-                              l.mrp.value,
-                              l.sp.value,
-                              l.amount.value,
-                              l.discPercent.value,
-                              l.discAmount.value,
-                              l.netAmount.value,
-                              l.taxPercent.value,
-                              l.taxAmount.value,
-                              l.netTotal.value,
-                              typedText(l.serialNo),
-                              qint64(l.brandCode.value),
-                              qint64(l.categoryCode.value),
-                              qint64(l.itemCode.value),
-                              ctx.period,
-                              l.soldQty.value,
-                              l.totalQty.value - l.soldQty.value,
-                              orderBy,
-                              tax(l.cgstPercent),
-                              tax(l.cgstAmount),
-                              tax(l.sgstPercent),
-                              tax(l.sgstAmount),
-                              tax(l.igstPercent),
-                              tax(l.igstAmount),
-                              tax(l.cessPercent),
-                              tax(l.cessAmount)};
-    for (int i = 0; i < values.size(); ++i) q.bindValue(i, values.at(i));
+    return {code,
+            name,
+            slNo,
+            typedText(l.modelNo),
+            l.qty.value,
+            l.freeQty.value,
+            l.totalQty.value,
+            l.cp.value,
+            l.mrp.value,
+            l.sp.value,
+            l.amount.value,
+            l.discPercent.value,
+            l.discAmount.value,
+            l.netAmount.value,
+            l.taxPercent.value,
+            l.taxAmount.value,
+            l.netTotal.value,
+            typedText(l.serialNo),
+            qint64(l.brandCode.value),
+            qint64(l.categoryCode.value),
+            qint64(l.itemCode.value),
+            ctx.period,
+            l.soldQty.value,
+            l.totalQty.value - l.soldQty.value,
+            orderBy,
+            tax(l.cgstPercent),
+            tax(l.cgstAmount),
+            tax(l.sgstPercent),
+            tax(l.sgstAmount),
+            tax(l.igstPercent),
+            tax(l.igstAmount),
+            tax(l.cessPercent),
+            tax(l.cessAmount)};
+}
+
+// The stock of every line of the stored version `code` taken back through the save's poster.
+Failure reverseStock(const QSqlDatabase& db, stock::StockPoster& poster, qint64 period, const QString& code)
+{
+    db::Result r = db::exec(db, QStringLiteral("SELECT ItemCode, TotalQty FROM PurchaseSub WHERE Code = ?"), {Val(code)});
+    if (!r) return sqlFailure(r.error, QStringLiteral("reverseStock"));
+    while (r.query.next()) {
+        const Failure f =
+            poster.post(period, qint64(r.query.value(0).toDouble()), r.query.value(1).toDouble(), true);
+        if (f.failed()) return f;
+    }
+    return {};
 }
 
 // Writes the header and every bill line and posts each line's total quantity.
-SaveResult writeVersion(const QSqlDatabase& db, const PurchaseBill& bill, qint64 code, const QVariant& name,
-                        const SaveContext& ctx)
+SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, const PurchaseBill& bill, qint64 code,
+                        const QVariant& name, const SaveContext& ctx)
 {
     db::Result h = db::exec(db, kInsertHeader, headerValues(bill.header, code, name, ctx));
     if (!h) return saveFailure(h.error.text());
-    QSqlQuery q(db);
-    if (!q.prepare(kInsertLine)) return saveFailure(q.lastError().text());
+    // On the connection's handle: a bill may hold thousands of lines, and binding each
+    // value through QSqlQuery costs more than writing the row.
+    QSqlError error;
+    db::SqliteStatement* insert = db::keptSqlite(db, kInsertLine, &error);
+    if (!insert) return saveFailure(error.text());
     qint64 serial = getMaxSlNo(bill.lines);
     for (int i = 0; i < bill.lines.size(); ++i) {
         const PurchaseLine& l = bill.lines.at(i);
         if (!l.isBillLine()) continue;
         const qint64 slNo = l.slNo.value > 0 ? qint64(l.slNo.value) : ++serial;
-        bindLine(q, l, code, name, slNo, i + 1, ctx);
-        if (!q.exec()) return saveFailure(q.lastError().text());
-        const Failure posted = stock::updateStock(db, ctx.period, QString::number(qint64(l.itemCode.value)),
-                                                  l.totalQty.value, false);
+        if (!insert->run(lineValues(l, code, name, slNo, i + 1, ctx))) return saveFailure(insert->error().text());
+        const Failure posted = poster.post(stockPeriod(ctx), qint64(l.itemCode.value), l.totalQty.value, false);
         if (posted.failed()) return saveFailure(posted);
     }
     return {};
 }
 
 // Retires the stored version: its stock taken back, its header and lines out of use.
-SaveResult retireStoredVersion(const QSqlDatabase& db, const QString& code, const SaveContext& ctx)
+SaveResult retireStoredVersion(const QSqlDatabase& db, stock::StockPoster& poster, const QString& code,
+                               const SaveContext& ctx)
 {
-    const Failure reversed = reverseStock(db, ctx.period, code);
+    const Failure reversed = reverseStock(db, poster, stockPeriod(ctx), code);
     if (reversed.failed()) return saveFailure(reversed);
     if (SaveResult r = retireStoredHeader(db, kMain, Val(code)); stopped(r)) return r;
     db::Result sub = db::exec(db, QStringLiteral("UPDATE PurchaseSub SET IsInUse = 0 WHERE Code = ?"), {Val(code)});
@@ -217,6 +235,7 @@ SaveResult saveOnce(const QSqlDatabase& db, PurchaseBill bill, const SaveContext
     // successor for another bill with the same supplier's number.
     QVariant name;
     QHash<qint64, StoredLine> stored;
+    stock::StockPoster poster(db);
     if (ctx.editing) {
         bool found = false;
         QSqlError error;
@@ -232,7 +251,7 @@ SaveResult saveOnce(const QSqlDatabase& db, PurchaseBill bill, const SaveContext
     }
     if (ctx.editing) {
         if (SaveResult r = carrySoldQuantities(bill.lines, stored); stopped(r)) return r;
-        if (SaveResult r = retireStoredVersion(db, bill.header.code, ctx); stopped(r)) return r;
+        if (SaveResult r = retireStoredVersion(db, poster, bill.header.code, ctx); stopped(r)) return r;
     } else {
         for (PurchaseLine& l : bill.lines) l.soldQty = CellNumber::plain(0);
     }
@@ -245,7 +264,7 @@ SaveResult saveOnce(const QSqlDatabase& db, PurchaseBill bill, const SaveContext
         if (number == 0) return saveFailure(error.text());
         name = number;
     }
-    if (SaveResult r = writeVersion(db, bill, code, name, ctx); stopped(r)) return r;
+    if (SaveResult r = writeVersion(db, poster, bill, code, name, ctx); stopped(r)) return r;
     if (!tx.commit()) return saveFailure(tx.lastError().text());
     SaveResult result;
     result.ok = true;
@@ -334,14 +353,8 @@ void recomputeForSave(PurchaseBill& bill, PurchaseKind kind)
 
 Failure reverseStock(const QSqlDatabase& db, const QString& period, const QString& code)
 {
-    db::Result r = db::exec(db, QStringLiteral("SELECT ItemCode, TotalQty FROM PurchaseSub WHERE Code = ?"), {Val(code)});
-    if (!r) return sqlFailure(r.error, QStringLiteral("reverseStock"));
-    while (r.query.next()) {
-        const Failure f = stock::updateStock(db, period, QString::number(qint64(r.query.value(0).toDouble())),
-                                             r.query.value(1).toDouble(), true);
-        if (f.failed()) return f;
-    }
-    return {};
+    stock::StockPoster poster(db);
+    return reverseStock(db, poster, qint64(Val(period)), code);
 }
 
 QString savedElsewhereText() { return ::savedElsewhereText(); }

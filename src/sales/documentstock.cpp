@@ -5,8 +5,8 @@
 
 namespace sales {
 
-SaveResult postStoredLines(const QSqlDatabase& db, const QString& linesTable, qint64 code, qint64 period,
-                           bool decrease)
+SaveResult postStoredLines(const QSqlDatabase& db, stock::StockPoster& poster, const QString& linesTable, qint64 code,
+                           qint64 period, bool decrease)
 {
     db::Result lines =
         db::exec(db, QStringLiteral("SELECT ItemCode, TotalQty, ExhibitionCode FROM %1 WHERE Code = ?").arg(linesTable),
@@ -14,9 +14,8 @@ SaveResult postStoredLines(const QSqlDatabase& db, const QString& linesTable, qi
     if (!lines) return saveFailure(lines.error.text());
     while (lines.query.next()) {
         const QVariant linePeriod = lines.query.value(2);
-        const Failure f = stock::updateStock(db, linePeriod.isNull() ? QString::number(period) : linePeriod.toString(),
-                                             QString::number(lines.query.value(0).toLongLong()),
-                                             lines.query.value(1).toDouble(), decrease);
+        const Failure f = poster.post(linePeriod.isNull() ? period : linePeriod.toLongLong(),
+                                      lines.query.value(0).toLongLong(), lines.query.value(1).toDouble(), decrease);
         if (f.failed()) return saveFailure(f);
     }
     return {};

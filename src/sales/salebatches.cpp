@@ -4,6 +4,9 @@
 #include "core/text.h"
 #include "sales/salecalc.h"
 #include "sales/salecolumns.h"
+#include "stock/fifo.h"
+
+#include <algorithm>
 
 namespace sales {
 
@@ -88,37 +91,51 @@ void allocateBatches(QVector<SaleLine>& lines, QVector<SaleBatch>& batches, qint
     if (key == 0) return;
     batches.removeIf([key](const SaleBatch& b) { return b.itemKey == key; });
     batches += sources;
+    QVector<int> rows;  // the item's rows of the batch grid, in grid order
+    for (int i = 0; i < batches.size(); ++i)
+        if (batches[i].itemKey == key) rows.push_back(i);
+    const auto open = [&] {  // the grid's batches are all of the working period
+        QVector<stock::fifo::Batch> out;
+        for (int i : rows) out.push_back({0, batches[i].purchaseName, batches[i].purchaseSlNo, batches[i].qty});
+        return out;
+    };
 
-    int b = 0;
-    double wanted = 0;
-    double available = 0;
     for (int r = 0; r < lines.size(); ++r) {
         if (lines[r].itemKey != key) continue;
-        wanted = q(wanted + lines[r].qty);
-        // The next batch of the item with something left; b stays on it.
-        while (b < batches.size()) {
-            if (batches[b].itemKey == key) {
-                available = q(available + batches[b].qty);
-                if (available > 0) break;
-            }
-            ++b;
+        const SaleLine whole = lines[r];
+        const QVector<stock::fifo::Batch> held = open();
+        if (q(whole.qty) <= 0) {
+            // A line of no quantity still takes its price from the batch it would draw on:
+            // the first that holds something.
+            const auto first = std::find_if(held.cbegin(), held.cend(), [](const auto& b) { return q(b.qty) > 0; });
+            if (first == held.cend()) continue;
+            SaleBatch& batch = batches[rows[int(first - held.cbegin())]];
+            setQty(lines[r], r2(q(whole.qty)));
+            priceFromBatch(lines[r], batch, spChangeable);
+            take(batch, q(whole.qty));
+            continue;
         }
-        if (b >= batches.size()) continue;  // no batch left: the line stays as it is
-        SaleLine& line = lines[r];
-        if (available >= wanted) {
-            setQty(line, r2(wanted));
-            priceFromBatch(line, batches[b], spChangeable);
-            take(batches[b], wanted);
-        } else {
-            // The rest of the line goes on a copy below it, served by the next batches.
-            SaleLine rest = line;
-            setQty(rest, q(wanted - available));
-            setQty(line, r2(available));
-            priceFromBatch(line, batches[b], spChangeable);
-            take(batches[b], available);
-            lines.insert(r + 1, rest);
+        const stock::fifo::Plan plan = stock::fifo::allocate(held, whole.qty);
+        if (plan.picks.isEmpty()) continue;  // no batch left: the line stays as it is
+        // One part per batch, each a copy of the whole line with every column; what no
+        // batch covers stays on a last part, at the line's own rate.
+        int at = r;
+        for (const stock::fifo::Pick& pick : plan.picks) {
+            SaleBatch& batch = batches[rows[pick.index]];
+            SaleLine part = whole;
+            setQty(part, r2(pick.qty));
+            priceFromBatch(part, batch, spChangeable);
+            take(batch, pick.qty);
+            if (at == r) lines[r] = part;
+            else lines.insert(at, part);
+            ++at;
         }
-        wanted = available = 0;
+        if (plan.rest > 0) {
+            SaleLine rest = whole;
+            setQty(rest, plan.rest);
+            lines.insert(at++, rest);
+        }
+        r = at - 1;
     }
     mergeSaleLines(lines, compositeScheme);
     for (SaleLine& line : lines)

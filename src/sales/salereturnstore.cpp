@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "sales/documentstock.h"
 #include "stock/batchmoves.h"
+#include "stock/fifo.h"
 #include "stock/stockposting.h"
 
 #include <QHash>
@@ -481,11 +482,6 @@ const QString kInsertLink = QStringLiteral(
     "INSERT INTO SaleReturnSubPurchase (Code, Name, SlNo, ItemCode, PurchaseSubName, PurchaseSubSlNo, Qty, IsInUse, "
     "PurchaseSubExhibitionCode) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?)");
 
-QString batchKey(const QVariant& name, const QVariant& slNo, const QVariant& period)
-{
-    return QStringLiteral("%1|%2|%3").arg(name.toString(), slNo.toString(), period.toString());
-}
-
 // Gives a returned line's T. Qty back to the batches the sold bill's in-use links of
 // the item name, in the order of the sold lines. Each batch gets at most what the sale
 // took from it less what in-use returns of the bill (this one's earlier lines
@@ -493,31 +489,28 @@ QString batchKey(const QVariant& name, const QVariant& slNo, const QVariant& per
 SaveResult giveBack(const QSqlDatabase& db, QSqlQuery& insert, const SaleReturn& r, const SaleReturnLine& l,
                     qint64 code, qint64 name, int slNo, qint64 period)
 {
-    double rest = l.totalQty;
     const qint64 bill = billNumber(r.saleMainName);
-    if (rest <= 0 || bill <= 0) return {};
+    if (l.totalQty <= 0 || bill <= 0) return {};
+    // A link's batch is in its sale line's period, else its bill's, else this return's;
+    // each joined once (a version has one line per SlNo and item).
     db::Result links = db::exec(
         db,
-        QStringLiteral("SELECT a.PurchaseSubName, a.PurchaseSubSlNo, a.Qty, "
-                       "COALESCE((SELECT s.ExhibitionCode FROM SalesSub s WHERE s.Code = a.Code AND s.SlNo = a.SlNo "
-                       "AND s.ItemCode = a.ItemCode LIMIT 1), "
-                       "(SELECT h.ExhibitionCode FROM SalesMain h WHERE h.Code = a.Code), ?) "
-                       "FROM SalesSubPurchase a WHERE a.Name = ? AND a.ItemCode = ? AND a.IsInUse <> 0 "
+        QStringLiteral("SELECT a.PurchaseSubName, a.PurchaseSubSlNo, a.Qty, COALESCE(s.Period, h.ExhibitionCode, ?) "
+                       "FROM SalesSubPurchase a "
+                       "LEFT JOIN (SELECT Code, SlNo, ItemCode, MIN(ExhibitionCode) AS Period FROM SalesSub "
+                       "WHERE Name = ? AND ItemCode = ? GROUP BY Code, SlNo, ItemCode) s "
+                       "ON s.Code = a.Code AND s.SlNo = a.SlNo AND s.ItemCode = a.ItemCode "
+                       "LEFT JOIN SalesMain h ON h.Code = a.Code "
+                       "WHERE a.Name = ? AND a.ItemCode = ? AND a.IsInUse <> 0 "
                        "ORDER BY a.SlNo, a.rowid"),
-        {period, bill, l.itemKey});
+        {period, bill, l.itemKey, bill, l.itemKey});
     if (!links) return failed(links.error);
-    struct Link {
-        QVariant name, slNo, period;
-        double qty;
-    };
-    QVector<Link> walk;
-    QHash<QString, double> left;  // per batch: taken by the sale less given back
+    QVector<stock::fifo::Batch> taken;
     while (links.query.next()) {
         const QSqlQuery& q = links.query;
-        walk.push_back({q.value(0), q.value(1), q.value(3), q.value(2).toDouble()});
-        left[batchKey(q.value(0), q.value(1), q.value(3))] += q.value(2).toDouble();
+        taken.push_back({q.value(3).toLongLong(), q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toDouble()});
     }
-    if (walk.isEmpty()) return {};
+    if (taken.isEmpty()) return {};
     db::Result given = db::exec(db,
                                 QStringLiteral("SELECT p.PurchaseSubName, p.PurchaseSubSlNo, p.PurchaseSubExhibitionCode, "
                                                "SUM(p.Qty) FROM SaleReturnSubPurchase p "
@@ -526,29 +519,25 @@ SaveResult giveBack(const QSqlDatabase& db, QSqlQuery& insert, const SaleReturn&
                                     kReturnsOfBill + QStringLiteral(" GROUP BY 1, 2, 3"),
                                 {l.itemKey, bill});
     if (!given) return failed(given.error);
+    QVector<stock::fifo::Batch> givenBefore;
     while (given.query.next()) {
         const QSqlQuery& q = given.query;
-        const QString key = batchKey(q.value(0), q.value(1), q.value(2));
-        if (left.contains(key)) left[key] -= q.value(3).toDouble();
+        givenBefore.push_back({q.value(2).toLongLong(), q.value(0).toLongLong(), q.value(1).toLongLong(),
+                               q.value(3).toDouble()});
     }
-    for (const Link& link : walk) {
-        if (q6(rest) <= 0) break;
-        const QString key = batchKey(link.name, link.slNo, link.period);
-        const double g = q6(std::min({rest, link.qty, left.value(key)}));
-        if (g <= 0) continue;
-        left[key] -= g;
-        rest -= g;
-        const Failure f = stock::giveBackToBatch(db, {link.period, link.name, link.slNo, l.itemKey}, g);
+    for (const stock::fifo::Pick& p : stock::fifo::giveBack(taken, givenBefore, l.totalQty).picks) {
+        const stock::fifo::Batch& b = taken.at(p.index);
+        const Failure f = stock::giveBackToBatch(db, {b.period, b.name, b.slNo, l.itemKey}, p.qty);
         if (f.failed()) return saveFailure(f);
-        const QVariantList values{code, name, slNo, l.itemKey, link.name, link.slNo, g, link.period};
+        const QVariantList values{code, name, slNo, l.itemKey, b.name, b.slNo, p.qty, b.period};
         for (int i = 0; i < values.size(); ++i) insert.bindValue(i, values.at(i));
         if (!insert.exec()) return failed(insert.lastError());
     }
     return {};
 }
 
-SaveResult writeVersion(const QSqlDatabase& db, const SaleReturn& r, qint64 code, qint64 name,
-                        const SaleReturnSaveContext& ctx)
+SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, const SaleReturn& r, qint64 code,
+                        qint64 name, const SaleReturnSaveContext& ctx)
 {
     db::Result h = db::exec(db, kInsertHeader, headerValues(r, code, name, ctx));
     if (!h) return failed(h.error);
@@ -561,8 +550,7 @@ SaveResult writeVersion(const QSqlDatabase& db, const SaleReturn& r, qint64 code
         const int slNo = i + 1;  // the grid's S.N.
         bindLine(line, l, code, name, slNo, ctx.period, ctx.gst);
         if (!line.exec()) return failed(line.lastError());
-        const Failure posted =
-            stock::updateStock(db, QString::number(ctx.period), QString::number(l.itemKey), l.totalQty, false);
+        const Failure posted = poster.post(ctx.period, l.itemKey, l.totalQty, false);
         if (posted.failed()) return saveFailure(posted);
         if (SaveResult g = giveBack(db, link, r, l, code, name, slNo, ctx.period); stopped(g)) return g;
     }
@@ -574,13 +562,14 @@ SaveResult saveOnce(const QSqlDatabase& db, const SaleReturn& r, const SaleRetur
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
     qint64 name = 0;
+    stock::StockPoster poster(db);
     if (ctx.editing) {
         name = db::scalar(db, QStringLiteral("SELECT Name FROM SaleReturnMain WHERE Code = ? AND IsInUse <> 0"),
                           {r.code})
                    .toLongLong();
         if (SaveResult s = retireStoredHeader(db, kMain, r.code, "return"); stopped(s)) return s;
         // reverseStock: the stored version's lines, in use or not, off the stock again.
-        if (SaveResult s = postStoredLines(db, QStringLiteral("SaleReturnSub"), r.code, ctx.period, true); stopped(s))
+        if (SaveResult s = postStoredLines(db, poster, QStringLiteral("SaleReturnSub"), r.code, ctx.period, true); stopped(s))
             return s;
         if (SaveResult s = reverseBatchQty(db, r.code, name, ctx.period); stopped(s)) return s;
     }
@@ -592,7 +581,7 @@ SaveResult saveOnce(const QSqlDatabase& db, const SaleReturn& r, const SaleRetur
         name = nextSaleReturnNumber(db, ctx.period, &failure);
         if (name == 0) return saveFailure(failure);
     }
-    if (SaveResult s = writeVersion(db, r, code, name, ctx); stopped(s)) return s;
+    if (SaveResult s = writeVersion(db, poster, r, code, name, ctx); stopped(s)) return s;
     if (!tx.commit()) return saveFailure(tx.lastError().text());
     SaveResult result;
     result.ok = true;

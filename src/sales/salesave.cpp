@@ -9,6 +9,7 @@
 #include "sales/salestore.h"
 #include "stock/batchmoves.h"
 #include "stock/documentreads.h"
+#include "stock/fifo.h"
 #include "stock/stockposting.h"
 
 #include <QSqlQuery>
@@ -26,29 +27,38 @@ SaveResult failed(const QSqlError& error) { return saveFailure(error.text()); }
 
 // The stock every line of the stored version `code` posted (in use or not) goes back to
 // the period of its line.
-SaveResult reverseStock(const QSqlDatabase& db, qint64 code, qint64 period)
+SaveResult reverseStock(const QSqlDatabase& db, stock::StockPoster& poster, qint64 code, qint64 period)
 {
-    return postStoredLines(db, QStringLiteral("SalesSub"), code, period, false);
+    return postStoredLines(db, poster, QStringLiteral("SalesSub"), code, period, false);
 }
 
 // Each allocation of the stored version `code` goes back to exactly the batch it took
 // from: the batch of its sale line's period.
 SaveResult reverseBatchQty(const QSqlDatabase& db, qint64 code, qint64 period)
 {
-    // The allocation row carries no period: its batch is in its sale line's.
+    // The allocation row carries no period: its batch is in its sale line's, joined once
+    // (a version has one line per SlNo and item).
     db::Result taken = db::exec(db,
-                                QStringLiteral("SELECT a.PurchaseSubName, a.PurchaseSubSlNo, a.ItemCode, a.Qty, "
-                                               "(SELECT s.ExhibitionCode FROM SalesSub s WHERE s.Code = a.Code "
-                                               "AND s.SlNo = a.SlNo AND s.ItemCode = a.ItemCode LIMIT 1) "
-                                               "FROM SalesSubPurchase a WHERE a.Code = ? AND a.IsInUse <> 0 "
+                                QStringLiteral("SELECT a.PurchaseSubName, a.PurchaseSubSlNo, a.ItemCode, a.Qty, s.Period "
+                                               "FROM SalesSubPurchase a LEFT JOIN "
+                                               "(SELECT SlNo, ItemCode, MIN(ExhibitionCode) AS Period FROM SalesSub "
+                                               "WHERE Code = ? GROUP BY SlNo, ItemCode) s "
+                                               "ON s.SlNo = a.SlNo AND s.ItemCode = a.ItemCode "
+                                               "WHERE a.Code = ? AND a.IsInUse <> 0 "
                                                "ORDER BY a.SlNo, a.PurchaseSubName, a.PurchaseSubSlNo"),
-                                {code});
+                                {code, code});
     if (!taken) return failed(taken.error);
+    QVector<stock::fifo::Batch> batches;
+    QVector<qint64> items;
     while (taken.query.next()) {
         const QSqlQuery& q = taken.query;
-        const QVariant linePeriod = q.value(4).isNull() ? QVariant(period) : q.value(4);
-        const Failure f = stock::giveBackToBatch(db, {linePeriod, q.value(0), q.value(1), q.value(2)},
-                                                 q.value(3).toDouble());
+        batches.push_back({q.value(4).isNull() ? period : q.value(4).toLongLong(), q.value(0).toLongLong(),
+                           q.value(1).toLongLong(), q.value(3).toDouble()});
+        items.push_back(q.value(2).toLongLong());
+    }
+    for (const stock::fifo::Pick& p : stock::fifo::giveBackAll(batches).picks) {
+        const stock::fifo::Batch& b = batches.at(p.index);
+        const Failure f = stock::giveBackToBatch(db, {b.period, b.name, b.slNo, items.at(p.index)}, p.qty);
         if (f.failed()) return saveFailure(f);
     }
     return {};
@@ -56,9 +66,9 @@ SaveResult reverseBatchQty(const QSqlDatabase& db, qint64 code, qint64 period)
 
 // Takes back what the stored version `code` posted and took, and retires its lines and
 // allocations.
-SaveResult giveBackStoredVersion(const QSqlDatabase& db, qint64 code, qint64 period)
+SaveResult giveBackStoredVersion(const QSqlDatabase& db, stock::StockPoster& poster, qint64 code, qint64 period)
 {
-    if (SaveResult r = reverseStock(db, code, period); stopped(r)) return r;
+    if (SaveResult r = reverseStock(db, poster, code, period); stopped(r)) return r;
     if (SaveResult r = reverseBatchQty(db, code, period); stopped(r)) return r;
     for (const char* table : {"SalesSubPurchase", "SalesSub"}) {
         db::Result r = db::exec(db, QStringLiteral("UPDATE %1 SET IsInUse = 0 WHERE Code = ?").arg(QLatin1String(table)),
@@ -132,26 +142,25 @@ const QString kInsertAllocation = QStringLiteral(
 SaveResult allocate(const QSqlDatabase& db, QSqlQuery& insert, const SaleLine& l, qint64 code, qint64 name, int slNo,
                     qint64 period)
 {
-    double remaining = l.totalQty;
-    if (remaining <= 0) return {};
+    if (l.totalQty <= 0) return {};
     QSqlError error;
-    const QVector<stock::OpenBatch> batches = stock::openBatches(db, period, l.itemKey, &error);
+    QVector<stock::fifo::Batch> open;
+    for (const stock::OpenBatch& b : stock::openBatches(db, period, l.itemKey, &error))
+        open.push_back({period, b.name.toLongLong(), b.slNo.toLongLong(), b.balanceQty});
     if (error.isValid()) return failed(error);
-    for (const stock::OpenBatch& b : batches) {
-        if (remaining <= 0) break;
-        const double qty = std::min(remaining, b.balanceQty);
-        remaining -= qty;
-        const Failure f = stock::takeFromBatch(db, {period, b.name, b.slNo, l.itemKey}, qty);
+    for (const stock::fifo::Pick& p : stock::fifo::allocate(open, l.totalQty).picks) {
+        const stock::fifo::Batch& b = open.at(p.index);
+        const Failure f = stock::takeFromBatch(db, {period, b.name, b.slNo, l.itemKey}, p.qty);
         if (f.failed()) return saveFailure(f);
-        const QVariantList values{code, name, slNo, l.itemKey, b.name, b.slNo, qty};
+        const QVariantList values{code, name, slNo, l.itemKey, b.name, b.slNo, p.qty};
         for (int i = 0; i < values.size(); ++i) insert.bindValue(i, values.at(i));
         if (!insert.exec()) return failed(insert.lastError());
     }
     return {};
 }
 
-SaveResult writeVersion(const QSqlDatabase& db, const SaleBill& bill, qint64 code, qint64 name,
-                        const SaleSaveContext& ctx)
+SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, const SaleBill& bill, qint64 code,
+                        qint64 name, const SaleSaveContext& ctx)
 {
     db::Result h = db::exec(db, kInsertHeader, headerValues(bill, code, name, ctx));
     if (!h) return failed(h.error);
@@ -164,8 +173,7 @@ SaveResult writeVersion(const QSqlDatabase& db, const SaleBill& bill, qint64 cod
         const int slNo = i + 1;  // the grid's S.N.
         bindLine(line, l, code, name, slNo, ctx.period);
         if (!line.exec()) return failed(line.lastError());
-        const Failure posted =
-            stock::updateStock(db, QString::number(ctx.period), QString::number(l.itemKey), l.totalQty, true);
+        const Failure posted = poster.post(ctx.period, l.itemKey, l.totalQty, true);
         if (posted.failed()) return saveFailure(posted);
         if (SaveResult r = allocate(db, allocation, l, code, name, slNo, ctx.period); stopped(r)) return r;
     }
@@ -178,12 +186,13 @@ SaveResult saveOnce(const QSqlDatabase& db, const SaleBill& bill, const SaleSave
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
     qint64 name = 0;
+    stock::StockPoster poster(db);
     if (ctx.editing) {
         const QVariant stored =
             db::scalar(db, QStringLiteral("SELECT Name FROM SalesMain WHERE Code = ? AND IsInUse <> 0"), {bill.code});
         if (SaveResult r = retireStoredHeader(db, kMain, bill.code); stopped(r)) return r;
         name = stored.toLongLong();
-        if (SaveResult r = giveBackStoredVersion(db, bill.code, ctx.period); stopped(r)) return r;
+        if (SaveResult r = giveBackStoredVersion(db, poster, bill.code, ctx.period); stopped(r)) return r;
     }
     Failure failure;
     const qint64 code = nextSaleCode(db, &failure);
@@ -192,7 +201,7 @@ SaveResult saveOnce(const QSqlDatabase& db, const SaleBill& bill, const SaleSave
         name = nextSaleBillNumber(db, &failure);
         if (name == 0) return saveFailure(failure);
     }
-    if (SaveResult r = writeVersion(db, bill, code, name, ctx); stopped(r)) return r;
+    if (SaveResult r = writeVersion(db, poster, bill, code, name, ctx); stopped(r)) return r;
     if (receipt) {
         accounts::Voucher v = *receipt;
         v.saleName = QString::number(name);

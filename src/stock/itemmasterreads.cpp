@@ -50,6 +50,41 @@ ItemRow readItem(const QSqlDatabase& db, const QVariant& code, QSqlError* error)
     return readOne(db, QStringLiteral("Code = ?"), code, error);
 }
 
+bool readIsService(const QSqlDatabase& db, qint64 code, QSqlError* error)
+{
+    // Named: the planner would take the unique index on Code and then read the row.
+    db::SqliteStatement* read = db::keptSqlite(
+        db, QStringLiteral("SELECT IsService FROM MItemMaster INDEXED BY ix_MItemMaster_Code_Service WHERE Code = ? LIMIT 1"),
+        error);
+    if (!read) return false;
+    if (!read->run({code})) {
+        if (error) *error = read->error();
+        return false;
+    }
+    // A flag is true as the item's row reads it: a number other than 0.
+    const bool service = read->hasRow() && read->value(0).toDouble() != 0;
+    read->finish();
+    return service;
+}
+
+QHash<qint64, bool> readServiceFlags(const QSqlDatabase& db, QSqlError* error)
+{
+    QHash<qint64, bool> out;
+    db::SqliteStatement* read = db::keptSqlite(
+        db, QStringLiteral("SELECT Code, IsService FROM MItemMaster INDEXED BY ix_MItemMaster_Code_Service"), error);
+    if (!read) return out;
+    if (!read->run({})) {
+        if (error) *error = read->error();
+        return out;
+    }
+    if (read->hasRow()) {
+        do out.insert(read->value(0).toLongLong(), read->value(1).toDouble() != 0);
+        while (read->next());
+    }
+    if (read->error().isValid() && error) *error = read->error();
+    return out;
+}
+
 ItemRow readItemByItemCode(const QSqlDatabase& db, const QString& itemCode, QSqlError* error)
 {
     return readOne(db, QStringLiteral("ItemCode = ?"), itemCode, error);

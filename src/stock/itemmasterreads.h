@@ -1,6 +1,7 @@
 #pragma once
 // What the stock module reads of the item master: one row by Code, the row of a
 // typed item code, and every item's code and service flag for the recalculation.
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -27,6 +28,14 @@ struct ItemRow {
 // The item whose Code is `code`; exists false when there is none or on a failure
 // (then `error` is set).
 ItemRow readItem(const QSqlDatabase& db, const QVariant& code, QSqlError* error);
+
+// Whether the item whose Code is `code` is a service (false when there is none, or on a
+// failure, then `error` is set). Read from a narrow index, kept on the connection: a
+// save asks per item.
+bool readIsService(const QSqlDatabase& db, qint64 code, QSqlError* error);
+
+// Every item's service flag by Code, read from the same index in one pass.
+QHash<qint64, bool> readServiceFlags(const QSqlDatabase& db, QSqlError* error);
 
 // The item whose ItemCode (code or bar code) equals the text.
 ItemRow readItemByItemCode(const QSqlDatabase& db, const QString& itemCode, QSqlError* error);

@@ -27,18 +27,20 @@ StockRow readStockRow(const QSqlDatabase& db, const QVariant& period, const QVar
     return row;
 }
 
-bool postQuantity(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode, double delta,
-                  QSqlError* error)
+bool postQuantity(const QSqlDatabase& db, qint64 period, qint64 itemCode, double delta, QSqlError* error)
 {
     // One statement: the database adds to the stored value, so two postings of one
-    // item never overwrite each other.
-    db::Kept r = db::execKept(db,
-                              QStringLiteral("INSERT INTO MItemStock (ItemCode, ExhibitionCode, QtyInHand) "
-                                           "VALUES (?, ?, ?) ON CONFLICT (ExhibitionCode, ItemCode) "
-                                           "DO UPDATE SET QtyInHand = QtyInHand + excluded.QtyInHand"),
-                            {itemCode, period, delta});
-    if (!r && error) *error = r.error;
-    return r.ok;
+    // item never overwrite each other. On the handle: a save posts every line.
+    db::SqliteStatement* post = db::keptSqlite(db,
+                                               QStringLiteral("INSERT INTO MItemStock (ItemCode, ExhibitionCode, QtyInHand) "
+                                                              "VALUES (?, ?, ?) ON CONFLICT (ExhibitionCode, ItemCode) "
+                                                              "DO UPDATE SET QtyInHand = QtyInHand + excluded.QtyInHand"),
+                                               error);
+    if (!post) return false;
+    if (post->bindInteger(0, itemCode) && post->bindInteger(1, period) && post->bindReal(2, delta) && post->step())
+        return true;
+    if (error) *error = post->error();
+    return false;
 }
 
 bool writeSellingPrice(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode, double price,

@@ -23,8 +23,7 @@ StockRow readStockRow(const QSqlDatabase& db, const QVariant& period, const QVar
 
 // Adds `delta` to the item's quantity in one statement relative to the stored value,
 // creating the row (from 0) when the period has none.
-bool postQuantity(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode, double delta,
-                  QSqlError* error);
+bool postQuantity(const QSqlDatabase& db, qint64 period, qint64 itemCode, double delta, QSqlError* error);
 
 // Writes the period's selling price of an item, creating the row (quantity 0) when missing;
 // the quantity of an existing row stays.

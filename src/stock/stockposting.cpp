@@ -9,25 +9,60 @@
 #include "stock/stockdetail.h"
 
 #include <array>
+#include <cmath>
 
 namespace stock {
 
 using detail::key;
 
+namespace {
+const QString kUpdateStock = QStringLiteral("updateStock");
+}
+
+StockPoster::StockPoster(const QSqlDatabase& db) : m_db(db) {}
+
+bool StockPoster::isService(qint64 itemCode, QSqlError* error)
+{
+    // Past a few hundred items one pass over the narrow index costs less than a look-up
+    // per item (a purchase bill may hold thousands of lines).
+    constexpr int kItemsReadOneByOne = 256;
+    if (const auto known = m_isService.constFind(itemCode); known != m_isService.constEnd()) return *known;
+    if (m_allRead) return false;  // no such item
+    if (m_isService.size() >= kItemsReadOneByOne) {
+        m_isService = readServiceFlags(m_db, error);
+        m_allRead = true;
+        return m_isService.value(itemCode);
+    }
+    const bool service = readIsService(m_db, itemCode, error);
+    if (!error->isValid()) m_isService.insert(itemCode, service);
+    return service;
+}
+
+Failure StockPoster::post(qint64 period, qint64 itemCode, double qty, bool decrease)
+{
+    QSqlError e;
+    const bool service = isService(itemCode, &e);
+    if (e.isValid()) return sqlFailure(e, kUpdateStock);
+    if (service) return {};
+    if (!postQuantity(m_db, period, itemCode, decrease ? -qty : qty, &e)) return sqlFailure(e, kUpdateStock);
+    return {};
+}
+
+Failure updateStock(const QSqlDatabase& db, qint64 period, qint64 itemCode, double qty, bool decrease)
+{
+    return StockPoster(db).post(period, itemCode, qty, decrease);
+}
+
 Failure updateStock(const QSqlDatabase& db, const QString& period, const QString& itemCode, double qty,
                     bool decrease)
 {
-    static const QString kProc = QStringLiteral("updateStock");
-    if (!detail::codeNumber(itemCode, nullptr)) {
-        // A code that is no number names no item; posting it would stock item 0.
-        return numberedFailure(db::kErrTypeMismatch, QStringLiteral("Data type mismatch in criteria expression."), kProc);
+    double code = 0;
+    if (!detail::codeNumber(itemCode, &code) || code != std::trunc(code) || std::fabs(code) >= 9e15) {
+        // A code that is no whole number names no item; posting it would stock item 0.
+        return numberedFailure(db::kErrTypeMismatch, QStringLiteral("Data type mismatch in criteria expression."),
+                               kUpdateStock);
     }
-    QSqlError e;
-    const ItemRow item = readItem(db, key(itemCode), &e);
-    if (e.isValid()) return sqlFailure(e, kProc);
-    if (item.isService) return {};
-    if (!postQuantity(db, key(period), key(itemCode), decrease ? -qty : qty, &e)) return sqlFailure(e, kProc);
-    return {};
+    return updateStock(db, qint64(Val(period)), qint64(code), qty, decrease);
 }
 
 Failure recalculateStock(const QSqlDatabase& db, const QString& period, const Progress& progress)

@@ -4,6 +4,7 @@
 // are never stocked.
 #include "core/failure.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -15,8 +16,29 @@ namespace stock {
 // from 0 when missing): subtracted when `decrease`, else added. A service item is not
 // posted. Returns the failure "updateStock" (a document save hands it back and rolls
 // back), or no failure.
+Failure updateStock(const QSqlDatabase& db, qint64 period, qint64 itemCode, double qty, bool decrease);
+
+// The same for a period and an item code held as text: a code that is not a whole
+// number names no item and fails as a type mismatch.
 Failure updateStock(const QSqlDatabase& db, const QString& period, const QString& itemCode, double qty,
                     bool decrease);
+
+// The postings of one save: each item's service flag is read once for the save, however
+// many of its lines (and of the reversed version's) name the item, and a save of very
+// many items reads them all in one pass; the statements are kept on the connection.
+class StockPoster {
+public:
+    explicit StockPoster(const QSqlDatabase& db);
+    // updateStock of one line.
+    Failure post(qint64 period, qint64 itemCode, double qty, bool decrease);
+
+private:
+    bool isService(qint64 itemCode, QSqlError* error);
+
+    QSqlDatabase m_db;
+    QHash<qint64, bool> m_isService;
+    bool m_allRead = false;
+};
 
 // Reports progress of a long run: `done` of `total` steps.
 using Progress = std::function<void(qint64 done, qint64 total)>;

@@ -208,6 +208,31 @@ TEST_F(PurchaseReturnStoreTest, AnInjectedFailureChangesNothing)
     EXPECT_EQ(everything(), before);
 }
 
+class PurchaseReturnForcedFailure : public PurchaseReturnStoreTest, public ::testing::WithParamInterface<bool> {};
+
+// The second line fails after the first has moved stock and its batch (and, in Edit,
+// after the stored version was reversed): nothing of it stays.
+TEST_P(PurchaseReturnForcedFailure, AFailureAtTheSecondLineLeavesEveryTableAsBefore)
+{
+    const bool editing = GetParam();
+    PurchaseReturn r = ret({row(2), row(1, 0, 8, 2)});
+    if (editing) {
+        const SaveResult saved = add(ret({row(1), row(3, 0, 8, 2)}));
+        ASSERT_TRUE(saved.ok) << qPrintable(saved.failure.description);
+        r.header.code = saved.code;
+    }
+    sql("CREATE TRIGGER fail_line BEFORE INSERT ON PurchaseReturnSub WHEN NEW.ItemCode = 8 "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    const QStringList before = everything();
+    const SaveResult failed = editing ? modify(r) : add(r);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_TRUE(failed.failure.description.contains("disk full")) << qPrintable(failed.failure.description);
+    EXPECT_EQ(everything(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PurchaseReturnForcedFailure, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Edit" : "Add"); });
+
 TEST_F(PurchaseReturnStoreTest, AStaleVersionIsRefusedAndChangesNothing)
 {
     const SaveResult saved = add(ret({row(4)}));

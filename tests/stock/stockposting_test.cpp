@@ -157,6 +157,27 @@ TEST_F(StockPostingTest, PostingAServiceItemChangesNothing)
     EXPECT_EQ(value("SELECT COUNT(*) FROM MItemStock").toInt(), 0);
 }
 
+// One save posting many items reads their service flags in one pass after the first few
+// hundred: services stay unstocked on both sides of that switch, and a code no item has
+// is stocked either way.
+TEST_F(StockPostingTest, ASaveOfManyItemsStillLeavesServicesOut)
+{
+    constexpr qint64 kItems = 600;
+    sql("BEGIN");  // one write of the file for the whole item master
+    for (qint64 code = 1; code <= kItems; ++code) makeItem(code, {{"IsService", code % 100 == 0 ? 1 : 0}});
+    sql("COMMIT");
+    stock::StockPoster poster(db);
+    const qint64 period = kPeriod.toLongLong();
+    for (qint64 code = 1; code <= kItems; ++code) ASSERT_FALSE(poster.post(period, code, 2, false).failed());
+    ASSERT_FALSE(poster.post(period, 150, 1, true).failed());  // an item seen before the switch
+    ASSERT_FALSE(poster.post(period, 4242, 3, false).failed());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MItemStock WHERE ItemCode % 100 = 0").toInt(), 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MItemStock").toInt(), kItems - kItems / 100 + 1);
+    EXPECT_DOUBLE_EQ(stockQty(150).toDouble(), 1);
+    EXPECT_DOUBLE_EQ(stockQty(599).toDouble(), 2);
+    EXPECT_DOUBLE_EQ(stockQty(4242).toDouble(), 3);
+}
+
 TEST_F(StockPostingTest, PostingACodeNotInTheItemMasterStillStocksIt)
 {
     ASSERT_FALSE(stock::updateStock(db, kPeriod, "42", 3, false).failed());
