@@ -302,6 +302,21 @@ TEST_F(StartupTest, OneOrganisationAsksNothingAndCancelEndsTheProgram)
     EXPECT_FALSE(backupTaken());
 }
 
+TEST_F(StartupTest, OlderFileHoldingANumberTwiceOpensAndNamesIt)
+{
+    makeDataFile(path("data/Stock.db"), "Main Firm");
+    // Written before the database guarded payment numbers.
+    onDataFile(path("data/Stock.db"), "DROP INDEX ux_Payments_Period_Name_InUse");
+    onDataFile(path("data/Stock.db"),
+               "INSERT INTO Payments (Code, Name, ExhibitionCode, IsInUse) VALUES (1, 12, 1, 1), (2, 12, 1, 1)");
+    frmMdiMain main;
+    ASSERT_EQ(app::runStartup(main, hooks), app::StartupResult::Running);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.requests().first().icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(messages.last().endsWith("\rPayments No. 12 (working period 1): 2 versions")) << messages.last().toStdString();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Payments WHERE IsInUse <> 0").toInt(), 2);
+}
+
 TEST_F(StartupTest, MissingOrganisationFileFailsAndTheShutDownRuns)
 {
     makeDataFile(path("data/Stock.db"), "Main Firm");

@@ -11,6 +11,7 @@
 #include "app/ui/periodchoice.h"
 #include "core/clock.h"
 #include "core/companyoptions.h"
+#include "core/db.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/ui/saveoutcome.h"
@@ -94,6 +95,17 @@ StepResult chooseOrganisationFile(const StartupHooks& hooks, bool* cancelled)
     return retried([&]() { return openMainConnection(file); });
 }
 
+// A file holding two in-use versions of one number opens all the same, without the
+// database's guard on that table; the user hears which numbers to correct.
+void reportDuplicateNumbers()
+{
+    const Fetched<QVector<db::DuplicateNumber>> found = db::duplicateNumbers(g_cnnMain);
+    if (!found.ok())
+        showFailure(found.failure);
+    else if (!found.value.isEmpty())
+        msgBox(db::duplicateNumbersText(found.value), MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
 }  // namespace
 
 StartupResult runStartup(frmMdiMain& main, const StartupHooks& hooks)
@@ -127,6 +139,7 @@ StartupResult runStartup(frmMdiMain& main, const StartupHooks& hooks)
     r = chooseOrganisationFile(hooks, &cancelled);
     if (cancelled) return ended();
     if (!r.ok) return failed(r);
+    reportDuplicateNumbers();
     // 7. Company record.
     r = retried([]() { return readCompanyRecord(); });
     if (!r.ok) return failed(r);
