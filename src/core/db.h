@@ -1,8 +1,6 @@
 #pragma once
 // The database layer: opening a data file (created or upgraded from every area's
 // tables.sql), the SQL function Val, the transaction guard and small query helpers.
-#include "core/failure.h"
-
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -10,7 +8,6 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
-#include <QVector>
 
 namespace db {
 
@@ -36,21 +33,6 @@ QStringList schemaStatements();
 
 // Creates missing tables and indexes and adds missing columns.
 bool ensureSchema(QSqlDatabase& db, QString* error = nullptr);
-
-// A number held by more than one in-use version of a document. The database guards
-// every document's in-use numbers with a unique index; opening a file that already breaks
-// one leaves that index out, and start-up names the numbers instead of changing rows.
-struct DuplicateNumber {
-    QString table;
-    QString period;  // the working period, "" where numbers run over the whole table
-    QString number;
-    int versions = 0;
-};
-
-// The in-use numbers of every unguarded document table that more than one version holds.
-Fetched<QVector<DuplicateNumber>> duplicateNumbers(const QSqlDatabase& db);
-// What start-up tells the user about them: one line per number.
-QString duplicateNumbersText(const QVector<DuplicateNumber>& numbers);
 
 // Registers Val() on the connection's SQLite handle.
 bool registerFunctions(QSqlDatabase& db);

@@ -1,6 +1,7 @@
 // The database keeps one in-use version per document number, and a file that broke that
 // rule before the guard existed still opens and names its numbers.
 #include "core/db.h"
+#include "core/documentnumbers.h"
 #include "support/fixture.h"
 #include "support/params.h"
 

@@ -160,18 +160,19 @@ protected:
         LoansTest::SetUp();
         code = add(account("1"), {person("SITA")});
         keep = add(account("2"), {person("GITA")});
+        // Each document numbered as the saves number them: on over the whole table.
         for (const QString& loan : {code, keep}) {
             const qint64 l = loan.toLongLong();
-            voucher("LoanAmountGiven", l, l, 1, 500, "2024-04-02", "", 1);
-            voucher("LoanAmountGiven", 10 + l, l, 1, 400, "2024-04-02", "", 1, false);  // replaced version
-            voucher("LoanShareCapital", l, l, 1, 50, "2024-04-02", "", 1);
-            voucher("LoanInsurance", l, l, 1, 20, "2024-04-02", "", 1);
-            sql("INSERT INTO LoanInterestRate (Code, Name, LoanCode, IsInUse) VALUES (?, 1, ?, 1)", {l, l});
-            sql("INSERT INTO LoanRepayment (Code, Name, LoanCode, IsInUse) VALUES (?, 1, ?, 1)", {l, l});
+            voucher("LoanAmountGiven", l, l, l, 500, "2024-04-02", "", 1);
+            voucher("LoanAmountGiven", 10 + l, l, l, 400, "2024-04-02", "", 1, false);  // replaced version
+            voucher("LoanShareCapital", l, l, l, 50, "2024-04-02", "", 1);
+            voucher("LoanInsurance", l, l, l, 20, "2024-04-02", "", 1);
+            sql("INSERT INTO LoanInterestRate (Code, Name, LoanCode, IsInUse) VALUES (?, ?, ?, 1)", {l, l, l});
+            sql("INSERT INTO LoanRepayment (Code, Name, LoanCode, IsInUse) VALUES (?, ?, ?, 1)", {l, l, l});
             sql("INSERT INTO LoanPrincipalAmount (LoanCode) VALUES (?)", {l});
             sql("INSERT INTO LoanInterestAmount (LoanCode) VALUES (?)", {l});
             sql("INSERT INTO LoanRepaymentSchedule (LoanCode) VALUES (?)", {l});
-            sql("INSERT INTO LoanNotice (Code, Name, LoanCode, IsInUse) VALUES (?, 1, ?, 1)", {l, l});
+            sql("INSERT INTO LoanNotice (Code, Name, LoanCode, IsInUse) VALUES (?, ?, ?, 1)", {l, l, l});
         }
     }
     int rowsOf(const QString& loan)

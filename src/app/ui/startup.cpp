@@ -11,7 +11,7 @@
 #include "app/ui/periodchoice.h"
 #include "core/clock.h"
 #include "core/companyoptions.h"
-#include "core/db.h"
+#include "core/documentnumbers.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/ui/saveoutcome.h"
