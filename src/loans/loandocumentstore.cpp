@@ -102,11 +102,8 @@ SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, LoanDocTabl
     if (!slot.ok) return slot.refusal;
     QVariantList binds{slot.code, slot.number, true, Val(ctx.exhibitionCode), ctx.userCode};
     binds << values;
-    QStringList marks;
-    for (int i = 0; i < binds.size(); ++i) marks << QStringLiteral("?");
-    db::Result w = db::exec(db,
-                            QStringLiteral("INSERT INTO %1 (Code, Name, IsInUse, ExhibitionCode, UserCode, %2) VALUES (%3)")
-                                .arg(tableName, QLatin1String(columns), marks.join(QStringLiteral(", "))),
+    db::Result w = writeRow(db, tableName,
+                            QStringList{"Code", "Name", "IsInUse", "ExhibitionCode", "UserCode"} + columnsOf(columns),
                             binds);
     SaveResult result = finishRowSave(w, false, tx, QString::number(slot.code), QString());
     if (result.ok) result.number = QString::number(slot.number);
@@ -245,13 +242,13 @@ std::optional<MemberFee> loadMemberFee(const QSqlDatabase& db, const QString& co
     return f;
 }
 
-QString walkLoanDocuments(const QSqlDatabase& db, LoanDocTable table, const QString& period, Navigate move,
+QString walkLoanDocuments(const QSqlDatabase& db, LoanDocTable table, const QString& period, Walk move,
                           const QString& shown, QString* error)
 {
-    const accounts::WalkBy by = table == LoanDocTable::MemberFee ? accounts::WalkBy::Code : accounts::WalkBy::Number;
+    const WalkBy by = table == LoanDocTable::MemberFee ? WalkBy::Code : WalkBy::Number;
     // The receipts read an empty number as 0, so Next then finds the first receipt.
-    const accounts::BlankShown blank =
-        table == LoanDocTable::Repayment ? accounts::BlankShown::ReadsAsZero : accounts::BlankShown::FindsNothing;
+    const BlankShown blank =
+        table == LoanDocTable::Repayment ? BlankShown::ReadsAsZero : BlankShown::FindsNothing;
     return accounts::walkDocuments(db, loanDocTableName(table), period, move, shown, by, blank, error);
 }
 
@@ -259,16 +256,10 @@ QString loanDocCodeByNumber(const QSqlDatabase& db, LoanDocTable table, const QS
                             QString* error)
 {
     if (typed.trimmed().isEmpty()) return QString();
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT Code FROM %1 WHERE CAST(Name AS TEXT) = ? AND IsInUse <> 0 "
-                                           "AND ExhibitionCode = ? ORDER BY Code LIMIT 1")
-                                .arg(loanDocTableName(table)),
-                            {typed, Val(period)});
-    if (!r) {
-        setError(error, r.error);
-        return QString();
-    }
-    return r.query.next() ? storedNumber(r.query.value(0)) : QString();
+    const Fetched<QString> found =
+        versionOfNumber(db, loanDocTableName(table), qint64(Val(period)), typed, NumberMatch::Text);
+    if (!found.ok() && error) *error = found.failure.description;
+    return found.value;
 }
 
 Holder loanHolder(const QSqlDatabase& db, const QString& loanCode, bool withFHName, QString* error)

@@ -3,7 +3,7 @@
 // LoanInsurance, LoanInterestRate, LoanMemberFee): loading a version, walking the
 // documents of a working period, Go to, the holder blocks the windows show, the checks
 // and the versioned saves.
-#include "admin/exhibitionstore.h"  // Navigate
+#include "admin/exhibitionstore.h"  // Walk
 #include "core/saveresult.h"
 #include "loans/loandocument.h"
 
@@ -23,7 +23,7 @@ std::optional<MemberFee> loadMemberFee(const QSqlDatabase& db, const QString& co
 // documents of the period, ordered by number; "" when there is none, and for Next and
 // Previous when nothing is shown (the receipts read no number as 0). `shown` is the
 // number shown; the member fees compare Next and Previous with the Code shown instead.
-QString walkLoanDocuments(const QSqlDatabase& db, LoanDocTable table, const QString& period, Navigate move,
+QString walkLoanDocuments(const QSqlDatabase& db, LoanDocTable table, const QString& period, Walk move,
                           const QString& shown, QString* error = nullptr);
 
 // The Code of the in-use document of the period whose number is the typed text ("05"

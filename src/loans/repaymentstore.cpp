@@ -112,10 +112,13 @@ std::optional<QString> retireVersion(const QSqlDatabase& db, const QString& code
     }
     const QVariant name = stored.query.value(0), loan = stored.query.value(1);
     stored.query.finish();
-    db::Result retired =
-        db::exec(db, QStringLiteral("UPDATE LoanRepayment SET IsInUse = 0 WHERE Code = ? AND IsInUse <> 0"), {Val(code)});
-    const QSqlError error = retired ? dropReceiptRows(db, name, loan) : retired.error;
-    if (error.isValid()) {
+    const SaveResult retired = retireStoredHeader(db, kTable, Val(code), DocumentKind::Receipt, DocField::LoanCode);
+    if (stopped(retired)) {
+        out.failure = retired.failure;
+        out.reasons = retired.reasons;
+        return std::nullopt;
+    }
+    if (const QSqlError error = dropReceiptRows(db, name, loan); error.isValid()) {
         out = failed(error);
         return std::nullopt;
     }
@@ -256,10 +259,14 @@ ReceiptSaveResult saveLoanReceipt(const QSqlDatabase& db, const LoanReceipt& rec
         number = *kept;
     }
     QSqlError error;
-    const qint64 code = db::nextNumber(db, kTable, QStringLiteral("Code"), QString(), {}, &error);
-    const qint64 name = adding ? db::nextNumber(db, kTable, QStringLiteral("Name"), QString(), {}, &error)
-                               : qint64(Val(number));
-    if (error.isValid()) return failed(error);
+    const Fetched<qint64> nextKey = nextCode(db, kTable);
+    // Receipt numbers run on over the working periods.
+    const Fetched<qint64> nextName = adding ? nextDocumentNumber(db, kTable, std::nullopt) : qint64(Val(number));
+    if (!nextKey.ok() || !nextName.ok()) {
+        out.failure = plainFailure((nextKey.ok() ? nextName : nextKey).failure.description);
+        return out;
+    }
+    const qint64 code = nextKey.value, name = nextName.value;
     if (code <= 0 || name <= 0) {
         // A stored version without a number cannot be kept under one.
         out.failure = plainFailure(QStringLiteral("This receipt has no number to keep"));

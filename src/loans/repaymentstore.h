@@ -3,6 +3,7 @@
 // per version), the principal it left (LoanPrincipalAmount) and the dues rows it was
 // taken against (LoanInterestAmount), with the loan's cleared state. A save and a
 // delete each write all of their rows or none.
+#include "core/documentstore.h"
 #include "core/saveresult.h"
 #include "loans/loandocument.h"
 #include "loans/loanrepayment.h"
@@ -27,8 +28,7 @@ QVector<QStringList> storedDuesRows(const QSqlDatabase& db, const QString& recei
 Fetched<Reasons> validateLoanReceipt(const QSqlDatabase& db, const LoanReceipt& receipt);
 
 // Why a modification finds its version retired already.
-inline const QString kReceiptSavedElsewhereText =
-    QStringLiteral("This receipt has been saved again in another window");
+inline const QString kReceiptSavedElsewhereText = savedElsewhereText(DocumentKind::Receipt);
 
 struct ReceiptSaveResult : SaveResult {
     bool loanCleared = false;  // the receipt cleared its loan

@@ -94,11 +94,10 @@ SaveResult carrySoldQuantities(QVector<PurchaseLine>& lines, const QHash<qint64,
     return {};
 }
 
-const QString kInsertHeader = QStringLiteral(
-    "INSERT INTO PurchaseMain (Code, Name, PartyCode, TotalAmount, ConcessionPercent, ConcessionAmount, NetAmount, "
-    "Date, PartyName, Address1, Address2, Address3, RefferenceNo, IsCash, IsCashFromParty, IsFromOtherState, "
-    "UserCode, IsInUse, ExhibitionCode, PurchaseBillNo, PurchaseDate, OtherExpenses) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?)");
+const QStringList kHeaderColumns{
+    "Code", "Name", "PartyCode", "TotalAmount", "ConcessionPercent", "ConcessionAmount", "NetAmount", "Date",
+    "PartyName", "Address1", "Address2", "Address3", "RefferenceNo", "IsCash", "IsCashFromParty", "IsFromOtherState",
+    "UserCode", "IsInUse", "ExhibitionCode", "PurchaseBillNo", "PurchaseDate", "OtherExpenses"};
 
 QVariantList headerValues(const PurchaseHeader& h, qint64 code, const QVariant& name, const SaveContext& ctx)
 {
@@ -121,6 +120,7 @@ QVariantList headerValues(const PurchaseHeader& h, qint64 code, const QVariant& 
             h.isCashFromParty ? 1 : 0,
             otherState ? 1 : 0,
             user,
+            1,
             ctx.period,
             typedText(h.purchaseBillNo),
             isoDate(h.purchaseDate),
@@ -179,7 +179,7 @@ void bindLine(QSqlQuery& q, const PurchaseLine& l, qint64 code, const QVariant& 
 SaveResult writeVersion(const QSqlDatabase& db, const PurchaseBill& bill, qint64 code, const QVariant& name,
                         const SaveContext& ctx)
 {
-    db::Result h = db::exec(db, kInsertHeader, headerValues(bill.header, code, name, ctx));
+    db::Result h = writeRow(db, kMain, kHeaderColumns, headerValues(bill.header, code, name, ctx));
     if (!h) return saveFailure(h.error.text());
     QSqlQuery q(db);
     if (!q.prepare(kInsertLine)) return saveFailure(q.lastError().text());
@@ -236,13 +236,13 @@ SaveResult saveOnce(const QSqlDatabase& db, PurchaseBill bill, const SaveContext
         for (PurchaseLine& l : bill.lines) l.soldQty = CellNumber::plain(0);
     }
 
-    QSqlError error;
-    const qint64 code = getNextCode(db, &error);
-    if (code == 0) return saveFailure(error.text());
+    const Fetched<qint64> next = getNextCode(db);
+    if (!next.ok()) return saveFailure(next.failure.description);
+    const qint64 code = next.value;
     if (!ctx.editing) {
-        const qint64 number = getNextName(db, ctx.period, &error);
-        if (number == 0) return saveFailure(error.text());
-        name = number;
+        const Fetched<qint64> number = getNextName(db, ctx.period);
+        if (!number.ok()) return saveFailure(number.failure.description);
+        name = number.value;
     }
     if (SaveResult r = writeVersion(db, bill, code, name, ctx); stopped(r)) return r;
     if (!tx.commit()) return saveFailure(tx.lastError().text());
@@ -291,14 +291,11 @@ Fetched<Reasons> purchaseReasons(const QSqlDatabase& db, const PurchaseHeader& h
     return fetched(reasons);
 }
 
-qint64 getNextCode(const QSqlDatabase& db, QSqlError* error)
-{
-    return db::nextNumber(db, kMain, QStringLiteral("Code"), QString(), {}, error);
-}
+Fetched<qint64> getNextCode(const QSqlDatabase& db) { return nextCode(db, kMain); }
 
-qint64 getNextName(const QSqlDatabase& db, const QString& period, QSqlError* error)
+Fetched<qint64> getNextName(const QSqlDatabase& db, const QString& period)
 {
-    return db::nextNumber(db, kMain, QStringLiteral("Name"), QStringLiteral("ExhibitionCode = ?"), {period}, error);
+    return nextDocumentNumber(db, kMain, qint64(Val(period)));
 }
 
 qint64 getMaxSlNo(const QVector<PurchaseLine>& lines)
@@ -331,7 +328,7 @@ Failure reverseStock(const QSqlDatabase& db, const QString& period, const QStrin
     return {};
 }
 
-QString savedElsewhereText() { return ::savedElsewhereText(); }
+QString savedElsewhereText() { return ::savedElsewhereText(DocumentKind::Bill); }
 
 SaveResult savePurchase(const QSqlDatabase& db, const PurchaseBill& bill, const SaveContext& ctx)
 {

@@ -86,16 +86,16 @@ TEST_F(LoanDocumentTest, NewPeriodContinuesTheNumberAndWalksOnlyItsOwnVouchers)
     ASSERT_TRUE(third.ok);
     EXPECT_EQ(third.number, "3");
     const QString fourth = saved(voucher(), kPeriod2);
-    for (Navigate move : {Navigate::First, Navigate::Last})
+    for (Walk move : {Walk::First, Walk::Last})
         EXPECT_NE(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", move, QString()), QString())
             << "period 2 has documents";
-    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", Navigate::First, QString()), third.code);
-    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", Navigate::Last, QString()), fourth);
-    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", Navigate::Previous, "3"), QString());
+    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", Walk::First, QString()), third.code);
+    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", Walk::Last, QString()), fourth);
+    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", Walk::Previous, "3"), QString());
     // Go to a number of another period finds nothing; an empty entry or number neither.
     EXPECT_EQ(loanDocCodeByNumber(db, LoanDocTable::AmountGiven, "2", "1"), QString());
     EXPECT_EQ(loanDocCodeByNumber(db, LoanDocTable::AmountGiven, "2", ""), QString());
-    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", Navigate::Next, ""), QString());
+    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", Walk::Next, ""), QString());
     EXPECT_EQ(loanDocCodeByNumber(db, LoanDocTable::AmountGiven, "2", "4"), fourth);
 }
 
@@ -111,8 +111,8 @@ TEST_F(LoanDocumentTest, ModifyRetiresTheVersionAndKeepsTheNumber)
     EXPECT_EQ(count("Code = 7 AND IsInUse = 0"), 1);
     EXPECT_EQ(count("Name = 7 AND IsInUse <> 0"), 1);
     // Paging shows number 7 once, as its new version; Go to the retired one finds the new.
-    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "1", Navigate::Next, "6"), "8");
-    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "1", Navigate::Previous, "7"), "6");
+    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "1", Walk::Next, "6"), "8");
+    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "1", Walk::Previous, "7"), "6");
     EXPECT_EQ(loanDocCodeByNumber(db, LoanDocTable::AmountGiven, "1", "7"), "8");
 }
 

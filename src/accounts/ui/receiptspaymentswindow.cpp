@@ -48,7 +48,7 @@ frmReciptsPayments::frmReciptsPayments(QWidget* parent) : QWidget(parent)
     form->setStem([this] { return m_strFormCaption; });
     cmdGoTo = plainButton(QStringLiteral("&Go to"), "cmdGoTo", this);
     cmdPrint = plainButton(QStringLiteral("&Print"), "cmdPrint", this);
-    const WalkButtons walking = walkButtons(this, [this](Navigate move) { walk(move); });
+    const WalkButtons walking = walkButtons(this, [this](Walk move) { walk(move); });
     cmdFirst = walking.first;
     cmdPrevious = walking.previous;
     cmdNext = walking.next;
@@ -109,7 +109,7 @@ void frmReciptsPayments::load()
     fraDetail->isPayment = m_blnIsPayment;
     fraDetail->showVoucher(std::nullopt);
     setForm(1, false);
-    walk(Navigate::Last);
+    walk(Walk::Last);
     boxes::centreInParent(this);
 }
 
@@ -126,7 +126,7 @@ void frmReciptsPayments::getDetail(const QString& strRegistrationCode)
     fraDetail->showVoucher(doc);
 }
 
-void frmReciptsPayments::walk(Navigate move)
+void frmReciptsPayments::walk(Walk move)
 {
     QString error;
     const QString code =
@@ -147,7 +147,7 @@ void frmReciptsPayments::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    if (walkByArrow(event, [this](Navigate move) { walk(move); })) return;
+    if (walkByArrow(event, [this](Walk move) { walk(move); })) return;
     QWidget::keyPressEvent(event);
 }
 

@@ -12,7 +12,7 @@
 class QPushButton;
 class QToolButton;
 class VoucherFields;
-enum class Navigate;
+enum class Walk;
 
 class frmReciptsPayments : public QWidget, public WindowRights {
     Q_OBJECT
@@ -46,7 +46,7 @@ protected:
 
 private:
     void load();
-    void walk(Navigate move);
+    void walk(Walk move);
     void onAdd();
     void onModify();
     void onSave();

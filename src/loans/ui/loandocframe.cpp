@@ -53,7 +53,7 @@ LoanDocFrame::LoanDocFrame(const QString& objectName, QWidget* parent) : QWidget
     cmdGoTo = new QPushButton(QStringLiteral("&Go to"), this);
     cmdGoTo->setObjectName(QStringLiteral("cmdGoTo"));
     cmdGoTo->setAutoDefault(false);
-    const WalkButtons walking = walkButtons(this, [this](Navigate move) { walk(move); });
+    const WalkButtons walking = walkButtons(this, [this](Walk move) { walk(move); });
     cmdFirst = walking.first;
     cmdPrevious = walking.previous;
     cmdNext = walking.next;
@@ -258,7 +258,7 @@ void LoanDocFrame::load()
     m_loaded = true;
     showDocument(QString());
     setForm(1, false);
-    walk(Navigate::Last);
+    walk(Walk::Last);
     boxes::centreInParent(this);
 }
 
@@ -268,7 +268,7 @@ void LoanDocFrame::getDetail(const QString& strRegistrationCode)
     showDocument(strRegistrationCode);
 }
 
-void LoanDocFrame::walk(Navigate move)
+void LoanDocFrame::walk(Walk move)
 {
     QString error;
     // The member fees walk Next and Previous by the Code shown, the others by number.
@@ -285,7 +285,7 @@ void LoanDocFrame::walk(Navigate move)
 void LoanDocFrame::keyPressEvent(QKeyEvent* event)
 {
     if (form->escape(event)) return;
-    if (!m_addPressed && !form->editing() && walkByArrow(event, [this](Navigate move) { walk(move); })) return;
+    if (!m_addPressed && !form->editing() && walkByArrow(event, [this](Walk move) { walk(move); })) return;
     QWidget::keyPressEvent(event);
 }
 
