@@ -181,23 +181,22 @@ bool clearWhenPaidOff(const QSqlDatabase& db, const LoanReceipt& receipt, const 
 
 }  // namespace
 
-std::optional<LoanReceipt> loadLoanReceipt(const QSqlDatabase& db, const QString& code, QString* error)
+Fetched<std::optional<LoanReceipt>> loadLoanReceipt(const QSqlDatabase& db, const QString& code)
 {
-    const std::optional<LoanVoucher> voucher = loadLoanVoucher(db, LoanDocTable::Repayment, code, error);
-    if (!voucher) return std::nullopt;
+    using Loaded = Fetched<std::optional<LoanReceipt>>;
+    const Fetched<std::optional<LoanVoucher>> voucher = loadLoanVoucher(db, LoanDocTable::Repayment, code);
+    if (!voucher.ok() || !voucher.value) return Loaded(voucher.failure);
     db::Result r = db::exec(db, QStringLiteral("SELECT %1 FROM LoanRepayment WHERE Code = ?").arg(headColumns(false)),
                             {Val(code)});
-    if (!r || !r.query.next()) {
-        if (error && !r) *error = r.error.text();
-        return std::nullopt;
-    }
+    if (!r) return Loaded(plainFailure(r.error.text()));
+    if (!r.query.next()) return Loaded(std::nullopt);
     LoanReceipt t;
-    static_cast<LoanVoucher&>(t) = *voucher;
+    static_cast<LoanVoucher&>(t) = *voucher.value;
     for (int h = 0; h < kDueHeads; ++h) t.dues[size_t(h)] = storedNumber(r.query.value(h));
-    return t;
+    return Loaded(std::optional<LoanReceipt>(t));
 }
 
-QVector<QStringList> storedDuesRows(const QSqlDatabase& db, const QString& receiptName, QString* error)
+Fetched<QVector<QStringList>> storedDuesRows(const QSqlDatabase& db, const QString& receiptName)
 {
     QVector<QStringList> rows;
     db::Result r = db::exec(db,
@@ -206,10 +205,7 @@ QVector<QStringList> storedDuesRows(const QSqlDatabase& db, const QString& recei
                                            "InstalmentNo FROM LoanInterestAmount WHERE LoanRepaymentName = ? "
                                            "ORDER BY SlNo, rowid"),
                             {Val(receiptName)});
-    if (!r) {
-        if (error) *error = r.error.text();
-        return rows;
-    }
+    if (!r) return fetchFailed(plainFailure(r.error.text()), rows);
     while (r.query.next()) {
         const auto v = [&r](int c) { return r.query.value(c); };
         QStringList t(kInterestGridColumns);

@@ -83,8 +83,8 @@ protected:
 
     void makeDataFile(const QString& file, const QString& firm)
     {
-        QString error;
-        ASSERT_TRUE(app::createDataFile(file, {firm, "admin", "pa55", "pa55"}, &error)) << error.toStdString();
+        const Failure made = app::createDataFile(file, {firm, "admin", "pa55", "pa55"});
+        ASSERT_FALSE(made.failed()) << made.description.toStdString();
     }
     // Changes a prepared data file through a connection of its own.
     void onDataFile(const QString& file, const QString& statement, const QVariantList& binds = {})

@@ -72,9 +72,9 @@ bool makeDataFileWhenMissing(const StartupHooks& hooks)
     if (QFileInfo::exists(file)) return true;
     const std::optional<NewDataFile> answers = hooks.askNewDataFile(nullptr);
     if (!answers) return false;
-    QString error;
-    if (!createDataFile(file, *answers, &error)) {
-        msgBox(QStringLiteral("The data file could not be made.\r") + error, MsgButtons::Ok, MsgIcon::Critical);
+    if (const Failure made = createDataFile(file, *answers); made.failed()) {
+        msgBox(QStringLiteral("The data file could not be made.\r") + made.description, MsgButtons::Ok,
+               MsgIcon::Critical);
         return false;
     }
     return true;
