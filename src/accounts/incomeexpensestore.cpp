@@ -59,11 +59,6 @@ bool readLines(const QSqlDatabase& db, const QString& table, const QString& code
     return true;
 }
 
-QString storedUser(const QString& userCode)
-{
-    return userCode.trimmed().isEmpty() ? QStringLiteral("9999") : userCode;
-}
-
 bool hasHead(const IncomeExpenseLine& line) { return line.headCode > 0; }
 
 }  // namespace
@@ -86,7 +81,7 @@ std::optional<IncomeExpenseVoucher> loadIncomeExpense(const QSqlDatabase& db, In
     return v;
 }
 
-QString walkIncomeExpense(const QSqlDatabase& db, IncomeExpenseKind kind, const QString& period, Navigate move,
+QString walkIncomeExpense(const QSqlDatabase& db, IncomeExpenseKind kind, const QString& period, Walk move,
                           const QString& shownNumber, QString* error)
 {
     return walkDocuments(db, incomeExpenseTables(kind).header, period, move, shownNumber, WalkBy::Number,
@@ -96,16 +91,10 @@ QString walkIncomeExpense(const QSqlDatabase& db, IncomeExpenseKind kind, const 
 QString incomeExpenseCodeByNumber(const QSqlDatabase& db, IncomeExpenseKind kind, const QString& period,
                                   const QString& typed, QString* error)
 {
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT Code FROM %1 WHERE Name = ? AND IsInUse <> 0 AND ExhibitionCode = ? "
-                                           "ORDER BY Code LIMIT 1")
-                                .arg(incomeExpenseTables(kind).header),
-                            {Val(typed), Val(period)});
-    if (!r) {
-        setError(error, r.error);
-        return QString();
-    }
-    return r.query.next() ? storedNumber(r.query.value(0)) : QString();
+    const Fetched<QString> found = versionOfNumber(db, incomeExpenseTables(kind).header, qint64(Val(period)), typed,
+                                                   NumberMatch::LeadingNumber);
+    if (!found.ok() && error) *error = found.failure.description;
+    return found.value;
 }
 
 Reasons validateIncomeExpense(const IncomeExpenseVoucher& doc)
@@ -140,7 +129,7 @@ QVariantList headerValues(const IncomeExpenseVoucher& doc, const IncomeExpenseCo
             dateOrNull(doc.chequeDate),
             doc.chequeBank,
             doc.chequeCity,
-            storedUser(ctx.userCode),
+            savingUser(ctx.userCode),
             true,
             Val(ctx.exhibitionCode)};
 }
@@ -149,20 +138,16 @@ QVariantList headerValues(const IncomeExpenseVoucher& doc, const IncomeExpenseCo
 bool writeLines(const QSqlDatabase& db, const QString& table, const IncomeExpenseVoucher& doc, qint64 code,
                 qint64 number, QSqlError* error)
 {
-    QSqlQuery q(db);
-    if (!q.prepare(QStringLiteral("INSERT INTO %1 (Code, Name, SlNo, IncomeExpenseCode, Description, Amount, IsInUse) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, 1)")
-                       .arg(table))) {
-        *error = q.lastError();
+    RowWriter lines(db, table, {"Code", "Name", "SlNo", "IncomeExpenseCode", "Description", "Amount", "IsInUse"});
+    if (!lines.ready()) {
+        *error = lines.error();
         return false;
     }
     for (int i = 0; i < doc.lines.size(); ++i) {
         const IncomeExpenseLine& line = doc.lines.at(i);
         if (!hasHead(line)) continue;
-        for (const QVariant& v : QVariantList{code, number, i + 1, line.headCode, line.description, line.amount.value_or(0)})
-            q.addBindValue(v);
-        if (!q.exec()) {
-            *error = q.lastError();
+        if (!lines.write({code, number, i + 1, line.headCode, line.description, line.amount.value_or(0), 1})) {
+            *error = lines.error();
             return false;
         }
     }
@@ -189,11 +174,7 @@ SaveResult saveIncomeExpense(const QSqlDatabase& db, const IncomeExpenseVoucher&
     if (!slot.ok) return slot.refusal;
     const qint64 code = slot.code, number = slot.number;
     QSqlError error;
-    db::Result header = db::exec(db,
-                                 QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                                "?, ?, ?)")
-                                     .arg(t.header, QLatin1String(kHeaderColumns)),
-                                 headerValues(doc, ctx, code, number));
+    db::Result header = writeRow(db, t.header, columnsOf(kHeaderColumns), headerValues(doc, ctx, code, number));
     if (!header) return saveFailure(header.error.text());
     if (!writeLines(db, t.lines, doc, code, number, &error)) return saveFailure(error.text());
     if (!tx.commit()) return saveFailure(tx.lastError().text());

@@ -21,7 +21,7 @@ std::optional<IncomeExpenseVoucher> loadIncomeExpense(const QSqlDatabase& db, In
 // The Code of the voucher First, Last, Next or Previous finds among the in-use vouchers
 // of the period, ordered by number; "" when there is none. Next and Previous compare
 // with the number shown, 0 when none is shown.
-QString walkIncomeExpense(const QSqlDatabase& db, IncomeExpenseKind kind, const QString& period, Navigate move,
+QString walkIncomeExpense(const QSqlDatabase& db, IncomeExpenseKind kind, const QString& period, Walk move,
                           const QString& shownNumber, QString* error = nullptr);
 
 // The Code of the in-use voucher of the period whose number is the typed number

@@ -28,7 +28,7 @@ std::optional<MemberFeeVoucher> loadMemberFee(const QSqlDatabase& db, const QStr
     return v;
 }
 
-QString walkMemberFees(const QSqlDatabase& db, const QString& period, Navigate move, const QString& shownCode,
+QString walkMemberFees(const QSqlDatabase& db, const QString& period, Walk move, const QString& shownCode,
                        QString* error)
 {
     return walkDocuments(db, kTable, period, move, shownCode, WalkBy::Code, BlankShown::FindsNothing, error);
@@ -36,15 +36,9 @@ QString walkMemberFees(const QSqlDatabase& db, const QString& period, Navigate m
 
 QString memberFeeCodeByNumber(const QSqlDatabase& db, const QString& period, const QString& typed, QString* error)
 {
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT Code FROM ReceiptsMembers WHERE CAST(Name AS TEXT) = ? AND IsInUse <> 0 "
-                                           "AND ExhibitionCode = ? ORDER BY Code LIMIT 1"),
-                            {typed, Val(period)});
-    if (!r) {
-        if (error) *error = r.error.text();
-        return QString();
-    }
-    return r.query.next() ? storedNumber(r.query.value(0)) : QString();
+    const Fetched<QString> found = versionOfNumber(db, kTable, qint64(Val(period)), typed, NumberMatch::Text);
+    if (!found.ok() && error) *error = found.failure.description;
+    return found.value;
 }
 
 SaveResult saveMemberFee(const QSqlDatabase& db, const MemberFeeVoucher& doc, const QString& exhibitionCode,
@@ -55,11 +49,9 @@ SaveResult saveMemberFee(const QSqlDatabase& db, const MemberFeeVoucher& doc, co
     const VersionSlot slot = takeVersion(db, kTable, doc.code, doc.name, std::nullopt, 0);
     if (!slot.ok) return slot.refusal;
     const qint64 code = slot.code, number = slot.number;
-    db::Result w = db::exec(db,
-                            QStringLiteral("INSERT INTO ReceiptsMembers (Code, Name, Date, Remark, IsInUse, "
-                                           "ExhibitionCode, UserCode) VALUES (?, ?, ?, ?, 1, ?, ?)"),
-                            {code, number, dateOrNull(doc.date),
-                             doc.remark.left(kMemberFeeRemarkLength), Val(exhibitionCode), userCode});
+    db::Result w = writeRow(db, kTable, {"Code", "Name", "Date", "Remark", "IsInUse", "ExhibitionCode", "UserCode"},
+                            {code, number, dateOrNull(doc.date), doc.remark.left(kMemberFeeRemarkLength), 1,
+                             Val(exhibitionCode), userCode});
     SaveResult result = finishRowSave(w, false, tx, QString::number(code), QString());
     if (result.ok) result.number = QString::number(number);
     return result;

@@ -26,7 +26,7 @@ std::optional<MemberFeeVoucher> loadMemberFee(const QSqlDatabase& db, const QStr
 
 // First and Last by number; Next and Previous by the Code shown, among the in-use
 // vouchers of the period ordered by number; "" when there is none.
-QString walkMemberFees(const QSqlDatabase& db, const QString& period, Navigate move, const QString& shownCode,
+QString walkMemberFees(const QSqlDatabase& db, const QString& period, Walk move, const QString& shownCode,
                        QString* error = nullptr);
 
 // The Code of the in-use voucher of the period whose number is exactly the typed text.

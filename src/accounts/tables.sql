@@ -27,6 +27,8 @@ CREATE TABLE Receipts (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_Receipts_Code ON Receipts(Code);
 CREATE INDEX IF NOT EXISTS ix_Receipts_Period_Name ON Receipts(ExhibitionCode, IsInUse, Name);
+-- One in-use version per number in a working period; retired versions keep theirs.
+CREATE UNIQUE INDEX IF NOT EXISTS ux_Receipts_Period_Name_InUse ON Receipts(ExhibitionCode, Name) WHERE IsInUse <> 0;
 CREATE INDEX IF NOT EXISTS ix_Receipts_Date ON Receipts(Date);
 CREATE INDEX IF NOT EXISTS ix_Receipts_PartyValue ON Receipts(CAST(Partycode AS REAL));
 CREATE INDEX IF NOT EXISTS ix_Receipts_SaleName ON Receipts(SaleName);
@@ -54,6 +56,8 @@ CREATE TABLE Payments (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_Payments_Code ON Payments(Code);
 CREATE INDEX IF NOT EXISTS ix_Payments_Period_Name ON Payments(ExhibitionCode, IsInUse, Name);
+-- One in-use version per number in a working period; retired versions keep theirs.
+CREATE UNIQUE INDEX IF NOT EXISTS ux_Payments_Period_Name_InUse ON Payments(ExhibitionCode, Name) WHERE IsInUse <> 0;
 CREATE INDEX IF NOT EXISTS ix_Payments_Date ON Payments(Date);
 CREATE INDEX IF NOT EXISTS ix_Payments_PartyValue ON Payments(CAST(Partycode AS REAL));
 
@@ -78,6 +82,8 @@ CREATE TABLE IncomeMain (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_IncomeMain_Code ON IncomeMain(Code);
 CREATE INDEX IF NOT EXISTS ix_IncomeMain_Period_Name ON IncomeMain(ExhibitionCode, IsInUse, Name);
+-- One in-use version per number in a working period; retired versions keep theirs.
+CREATE UNIQUE INDEX IF NOT EXISTS ux_IncomeMain_Period_Name_InUse ON IncomeMain(ExhibitionCode, Name) WHERE IsInUse <> 0;
 CREATE INDEX IF NOT EXISTS ix_IncomeMain_Date ON IncomeMain(Date);
 CREATE INDEX IF NOT EXISTS ix_IncomeMain_AccountValue ON IncomeMain(CAST(AccountCode AS REAL));
 
@@ -114,6 +120,8 @@ CREATE TABLE ExpenseMain (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_ExpenseMain_Code ON ExpenseMain(Code);
 CREATE INDEX IF NOT EXISTS ix_ExpenseMain_Period_Name ON ExpenseMain(ExhibitionCode, IsInUse, Name);
+-- One in-use version per number in a working period; retired versions keep theirs.
+CREATE UNIQUE INDEX IF NOT EXISTS ux_ExpenseMain_Period_Name_InUse ON ExpenseMain(ExhibitionCode, Name) WHERE IsInUse <> 0;
 CREATE INDEX IF NOT EXISTS ix_ExpenseMain_Date ON ExpenseMain(Date);
 CREATE INDEX IF NOT EXISTS ix_ExpenseMain_AccountValue ON ExpenseMain(CAST(AccountCode AS REAL));
 
@@ -142,3 +150,5 @@ CREATE TABLE ReceiptsMembers (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_ReceiptsMembers_Code ON ReceiptsMembers(Code);
 CREATE INDEX IF NOT EXISTS ix_ReceiptsMembers_Period_Name ON ReceiptsMembers(ExhibitionCode, IsInUse, Name);
+-- One in-use version per number; numbers run over the whole table, retired versions keep theirs.
+CREATE UNIQUE INDEX IF NOT EXISTS ux_ReceiptsMembers_NameInUse ON ReceiptsMembers(Name) WHERE IsInUse <> 0;

@@ -1,8 +1,8 @@
 #pragma once
-// What every voucher table shares: walking the in-use documents of a working period
-// by number, and retiring the version a modification replaces. The table names come
-// from the stores' own constants, never from input.
-#include "admin/exhibitionstore.h"  // Navigate
+// What every voucher table shares, over the document kit (core/documentstore.h): walking
+// the in-use documents of a working period, and the Code and number a version is saved
+// under. The table names come from the stores' own constants, never from input.
+#include "core/documentstore.h"
 #include "core/saveresult.h"
 
 #include <QSqlDatabase>
@@ -12,20 +12,10 @@
 
 namespace accounts {
 
-// What the walking buttons order by and compare with: the number shown (the receipt
-// window), or the Code shown (the receipt taken from a sale bill, the member fees).
-enum class WalkBy { Number, Code };
-
-// What Next and Previous compare with when no document is shown.
-enum class BlankShown {
-    FindsNothing,  // nothing is found
-    ReadsAsZero,   // 0: Next finds the first document, Previous nothing
-};
-
 // The Code of the document First, Last, Next or Previous finds among the in-use
-// documents of `table` in the period, ordered by number; "" when there is none.
-// `shown` is the number (or Code) shown.
-QString walkDocuments(const QSqlDatabase& db, const QString& table, const QString& period, Navigate move,
+// documents of `table` in the period, ordered by number (or Code); "" when there is
+// none. `shown` is the number (or Code) shown.
+QString walkDocuments(const QSqlDatabase& db, const QString& table, const QString& period, Walk move,
                       const QString& shown, WalkBy by, BlankShown blank, QString* error);
 
 // The Code and number a save writes a version under.

@@ -118,7 +118,7 @@ std::optional<Voucher> loadPrintableReceipt(const QSqlDatabase& db, const QStrin
     return v;
 }
 
-QString walkVouchers(const QSqlDatabase& db, VoucherTable table, const QString& period, Navigate move,
+QString walkVouchers(const QSqlDatabase& db, VoucherTable table, const QString& period, Walk move,
                      const QString& shown, WalkBy by, QString* error)
 {
     return walkDocuments(db, voucherTableName(table), period, move, shown, by, BlankShown::FindsNothing, error);
@@ -127,16 +127,10 @@ QString walkVouchers(const QSqlDatabase& db, VoucherTable table, const QString& 
 QString voucherCodeByNumber(const QSqlDatabase& db, VoucherTable table, const QString& period, const QString& typed,
                             QString* error)
 {
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT Code FROM %1 WHERE CAST(Name AS TEXT) = ? AND IsInUse <> 0 "
-                                           "AND ExhibitionCode = ? ORDER BY Code LIMIT 1")
-                                .arg(voucherTableName(table)),
-                            {typed, Val(period)});
-    if (!r) {
-        setError(error, r.error);
-        return QString();
-    }
-    return r.query.next() ? storedNumber(r.query.value(0)) : QString();
+    const Fetched<QString> found =
+        versionOfNumber(db, voucherTableName(table), qint64(Val(period)), typed, NumberMatch::Text);
+    if (!found.ok() && error) *error = found.failure.description;
+    return found.value;
 }
 
 QStringList receiptsOfSale(const QSqlDatabase& db, const QString& saleName, QString* error)
@@ -209,11 +203,7 @@ SaveResult saveVoucher(const QSqlDatabase& db, const Voucher& doc, const Voucher
                     PartyCodeField);
     if (!slot.ok) return slot.refusal;
     const qint64 code = slot.code, name = slot.number;
-    db::Result w = db::exec(db,
-                            QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                           "?, ?, ?, ?)")
-                                .arg(table, QLatin1String(kColumns)),
-                            storedValues(doc, ctx, code, name));
+    db::Result w = writeRow(db, table, columnsOf(kColumns), storedValues(doc, ctx, code, name));
     result = finishRowSave(w, false, tx, QString::number(code), QString());
     if (result.ok) result.number = QString::number(name);
     return result;

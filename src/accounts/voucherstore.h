@@ -27,7 +27,7 @@ std::optional<Voucher> loadPrintableReceipt(const QSqlDatabase& db, const QStrin
 // The Code of the document First, Last, Next or Previous finds among the in-use
 // documents of the period, ordered by number; "" when there is none (either end, or no
 // document shown for Next and Previous). `shown` is the number (or Code) shown.
-QString walkVouchers(const QSqlDatabase& db, VoucherTable table, const QString& period, Navigate move,
+QString walkVouchers(const QSqlDatabase& db, VoucherTable table, const QString& period, Walk move,
                      const QString& shown, WalkBy by = WalkBy::Number, QString* error = nullptr);
 
 // The Code of the in-use document of the period whose number is exactly the typed text

@@ -30,18 +30,18 @@ std::optional<Exhibition> loadExhibition(const QSqlDatabase& db, const QString& 
                       parseDate(r.query.value(3).toString())};
 }
 
-QString navigateExhibition(const QSqlDatabase& db, Navigate move, const QString& shownCode, QString* error)
+QString navigateExhibition(const QSqlDatabase& db, Walk move, const QString& shownCode, QString* error)
 {
     QString sql;
     QVariantList binds;
     switch (move) {
-    case Navigate::First: sql = QStringLiteral("SELECT Code FROM MExhibition ORDER BY Code LIMIT 1"); break;
-    case Navigate::Last: sql = QStringLiteral("SELECT Code FROM MExhibition ORDER BY Code DESC LIMIT 1"); break;
-    case Navigate::Next:
+    case Walk::First: sql = QStringLiteral("SELECT Code FROM MExhibition ORDER BY Code LIMIT 1"); break;
+    case Walk::Last: sql = QStringLiteral("SELECT Code FROM MExhibition ORDER BY Code DESC LIMIT 1"); break;
+    case Walk::Next:
         sql = QStringLiteral("SELECT Code FROM MExhibition WHERE Code > ? ORDER BY Code LIMIT 1");
         binds << Val(shownCode);
         break;
-    case Navigate::Previous:
+    case Walk::Previous:
         sql = QStringLiteral("SELECT Code FROM MExhibition WHERE Code < ? ORDER BY Code DESC LIMIT 1");
         binds << Val(shownCode);
         break;

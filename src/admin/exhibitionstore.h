@@ -2,6 +2,7 @@
 // Working periods (table MExhibition): reading, moving through them by code, the
 // proposal for a new one, validation and saving. Every transaction and stock row
 // carries a period's Code as its ExhibitionCode.
+#include "core/documentstore.h"  // Walk
 #include "core/saveresult.h"
 
 #include <QDate>
@@ -23,11 +24,9 @@ struct Exhibition {
 // A database failure leaves `error` set.
 std::optional<Exhibition> loadExhibition(const QSqlDatabase& db, const QString& code, QString* error = nullptr);
 
-enum class Navigate { First, Previous, Next, Last };
-
 // The code of the period that First, Previous, Next or Last reaches from the one shown
 // (by numeric code); "" when there is none. A database failure leaves `error` set.
-QString navigateExhibition(const QSqlDatabase& db, Navigate move, const QString& shownCode, QString* error = nullptr);
+QString navigateExhibition(const QSqlDatabase& db, Walk move, const QString& shownCode, QString* error = nullptr);
 
 struct ExhibitionProposal {
     qint64 code = 1;  // largest numeric Code + 1

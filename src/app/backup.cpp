@@ -31,16 +31,14 @@ struct Handle {
     ~Handle() { if (h) sqlite3_close(h); }
 };
 
-bool fail(sqlite3* h, int code, int* sqliteCode, QString* error)
+Failure fail(sqlite3* h, int code)
 {
-    if (sqliteCode) *sqliteCode = code;
-    if (error) *error = QString::fromUtf8(h ? sqlite3_errmsg(h) : sqlite3_errstr(code));
-    return false;
+    return numberedFailure(code, QString::fromUtf8(h ? sqlite3_errmsg(h) : sqlite3_errstr(code)), QString());
 }
 
 }  // namespace
 
-bool copyDataFile(const QString& from, const QString& to, int* sqliteCode, QString* error)
+Failure copyDataFile(const QString& from, const QString& to)
 {
     const QString temp = to + QStringLiteral(".part");
     QFile::remove(temp);
@@ -48,13 +46,13 @@ bool copyDataFile(const QString& from, const QString& to, int* sqliteCode, QStri
         Handle src, dst;
         // Read-write without create: a missing source is an error, and a WAL file can be read.
         int rc = sqlite3_open_v2(QFile::encodeName(from).constData(), &src.h, SQLITE_OPEN_READWRITE, nullptr);
-        if (rc != SQLITE_OK) return fail(src.h, rc, sqliteCode, error);
+        if (rc != SQLITE_OK) return fail(src.h, rc);
         sqlite3_busy_timeout(src.h, 5000);
         rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &dst.h,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc != SQLITE_OK) return fail(dst.h, rc, sqliteCode, error);
+        if (rc != SQLITE_OK) return fail(dst.h, rc);
         sqlite3_backup* b = sqlite3_backup_init(dst.h, "main", src.h, "main");
-        if (!b) return fail(dst.h, sqlite3_errcode(dst.h), sqliteCode, error);
+        if (!b) return fail(dst.h, sqlite3_errcode(dst.h));
         rc = sqlite3_backup_step(b, -1);
         sqlite3_backup_finish(b);
         if (rc != SQLITE_DONE) {
@@ -62,9 +60,7 @@ bool copyDataFile(const QString& from, const QString& to, int* sqliteCode, QStri
             sqlite3_close(dst.h);
             dst.h = nullptr;
             QFile::remove(temp);
-            if (sqliteCode) *sqliteCode = rc;
-            if (error) *error = msg;
-            return false;
+            return numberedFailure(rc, msg, QString());
         }
         // The copy stands alone: one file, no write-ahead log beside it.
         sqlite3_exec(dst.h, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
@@ -73,11 +69,9 @@ bool copyDataFile(const QString& from, const QString& to, int* sqliteCode, QStri
     std::filesystem::rename(QFile::encodeName(temp).toStdString(), QFile::encodeName(to).toStdString(), ec);
     if (ec) {
         QFile::remove(temp);
-        if (sqliteCode) *sqliteCode = SQLITE_IOERR;
-        if (error) *error = QString::fromStdString(ec.message());
-        return false;
+        return numberedFailure(SQLITE_IOERR, QString::fromStdString(ec.message()), QString());
     }
-    return true;
+    return {};
 }
 
 }  // namespace app
@@ -96,12 +90,12 @@ BackupResult backUpDataFile(const QString& dataFile, const std::function<bool()>
     if (QFileInfo::exists(target) && !(replaceExisting && replaceExisting())) return {BackupOutcome::Declined, {}};
     if (!QDir().mkpath(folder))
         return {BackupOutcome::Failed, numberedFailure(76, QStringLiteral("Path not found: %1").arg(folder), kProc)};
-    int code = 0;
-    QString error;
-    if (copyDataFile(dataFile.trimmed(), target, &code, &error)) return {BackupOutcome::Copied, {}};
-    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
+    const Failure copied = copyDataFile(dataFile.trimmed(), target);
+    if (!copied.failed()) return {BackupOutcome::Copied, {}};
+    const int code = copied.number & 0xff;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
         return {BackupOutcome::InUse, plainFailure(QStringLiteral("Cannot take backup, file open elsewhere"))};
-    return {BackupOutcome::Failed, numberedFailure(db::kErrGeneral, error, kProc)};
+    return {BackupOutcome::Failed, numberedFailure(db::kErrGeneral, copied.description, kProc)};
 }
 
 }  // namespace app

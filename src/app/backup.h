@@ -14,9 +14,9 @@ namespace app {
 QString backupFileName(const QString& dataFile, const QDateTime& at);
 
 // A consistent copy of an SQLite file through SQLite's backup API, written beside the
-// target first so that a failed copy never spoils an older one. On failure returns
-// false with the SQLite result code and a description.
-bool copyDataFile(const QString& from, const QString& to, int* sqliteCode, QString* error);
+// target first so that a failed copy never spoils an older one. A failure carries SQLite's
+// result code as its number and SQLite's words; the backup says what it means to the user.
+Failure copyDataFile(const QString& from, const QString& to);
 
 enum class BackupOutcome { Copied, Declined, InUse, Failed };
 

@@ -49,14 +49,15 @@ bool seed(const QSqlDatabase& d, const NewDataFile& a, QString* error)
     }
     constexpr qint64 kFirstUser = 1;
     db::Transaction tx(d);
+    Failure loanSeeds;
     const bool ok = tx.isActive() && admin::insertMenuRows(d, menus, &e)
                     && admin::insertCompInfo(d, kNewCompanyCode, a.firmName.trimmed(), &e)
                     && admin::insertUser(d, kFirstUser, user, user, hashed, &e)
                     && admin::grantAllRights(d, kFirstUser, rights, &e)
                     && masters::seedDigitCodes(d, QStringLiteral("1"), kNewCompanyCode, &e)
-                    && masters::seedAccountTypes(d, &e) && loans::seedLoanCodeTables(d, &e)
+                    && masters::seedAccountTypes(d, &e) && !(loanSeeds = loans::seedLoanCodeTables(d)).failed()
                     && seedGSTSettings(d, a.billsUnderGST, &e) && tx.commit();
-    if (!ok) *error = e.isValid() ? e.text() : tx.lastError().text();
+    if (!ok) *error = e.isValid() ? e.text() : loanSeeds.failed() ? loanSeeds.description : tx.lastError().text();
     return ok;
 }
 
@@ -85,13 +86,10 @@ Reasons checkNewDataFile(const NewDataFile& a)
     return out;
 }
 
-bool createDataFile(const QString& path, const NewDataFile& answers, QString* error)
+Failure createDataFile(const QString& path, const NewDataFile& answers)
 {
     QString reason;
-    if (!checkNewDataFile(answers).isEmpty()) {
-        if (error) *error = checkNewDataFile(answers).first().text;
-        return false;
-    }
+    if (const Reasons refused = checkNewDataFile(answers); !refused.isEmpty()) return plainFailure(refused.first().text);
     const QString temp = path + QStringLiteral(".new");
     removeFileSet(temp);
     bool ok = false;
@@ -118,11 +116,9 @@ bool createDataFile(const QString& path, const NewDataFile& answers, QString* er
             reason = QString::fromStdString(ec.message());
         }
     }
-    if (!ok) {
-        removeFileSet(temp);
-        if (error) *error = reason;
-    }
-    return ok;
+    if (ok) return {};
+    removeFileSet(temp);
+    return plainFailure(reason);
 }
 
 }  // namespace app

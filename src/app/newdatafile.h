@@ -33,7 +33,7 @@ Reasons checkNewDataFile(const NewDataFile& answers);
 
 // Makes the file at `path` (beside it first, then moved into place, so that a failure
 // leaves no half-made file). The user's name is stored in capitals, as the users window
-// stores names. Returns false with the reason.
-bool createDataFile(const QString& path, const NewDataFile& answers, QString* error);
+// stores names. A failure gives the reason.
+Failure createDataFile(const QString& path, const NewDataFile& answers);
 
 }  // namespace app

@@ -1,4 +1,5 @@
 #include "core/db.h"
+#include "core/documentnumbers.h"
 #include "core/keptstatements.h"
 
 #include "core/text.h"
@@ -224,10 +225,12 @@ bool ensureSchema(QSqlDatabase& db, QString* error)
         }
         for (const QString& s : statements) {
             if (createTable.match(s).hasMatch()) continue;
-            if (!q.exec(s)) {
-                if (error) *error = q.lastError().text();
-                return false;
-            }
+            if (q.exec(s)) continue;
+            // A file that already holds two in-use versions of one number keeps opening:
+            // its guard is left out and start-up names the numbers (duplicateNumbers).
+            if (numberGuardOf(s) && (q.lastError().nativeErrorCode().toInt() & 0xff) == SQLITE_CONSTRAINT) continue;
+            if (error) *error = q.lastError().text();
+            return false;
         }
         if (!tx.commit()) {
             if (error) *error = tx.lastError().text();

@@ -133,7 +133,7 @@ bool fillLoanHeader(const QSqlDatabase& db, const LoanAccountPrint& p, int shift
 
 }  // namespace
 
-bool prepareLoanAccountReport(const QSqlDatabase& db, const LoanAccountPrint& p, reports::Report* r, QString* error)
+Failure prepareLoanAccountReport(const QSqlDatabase& db, const LoanAccountPrint& p, reports::Report* r)
 {
     QString e;
     const bool statement = p.reportType == kReportLoanStatement;
@@ -152,15 +152,13 @@ bool prepareLoanAccountReport(const QSqlDatabase& db, const LoanAccountPrint& p,
     // statement by its sequence.
     reports::ReportTable rows;
     if (!reports::readCrptFields(db, p.reportType, p.userCode, &rows, &e)
-        || !fillLoanHeader(db, p, statement ? kStatementHeaderShift : 0, r, &e)) {
-        if (error) *error = e;
-        return false;
-    }
+        || !fillLoanHeader(db, p, statement ? kStatementHeaderShift : 0, r, &e))
+        return numberedFailure(db::kErrGeneral, e, QString());
     r->setData(rows);
     r->setText(QStringLiteral("txtHeading"), p.heading);
     r->setText(QStringLiteral("txtSubHeading"), p.subHeading);
     r->setTitle(p.subHeading);
-    return true;
+    return {};
 }
 
 }  // namespace loans

@@ -2,6 +2,7 @@
 // The loan account print (crptLoanAccount): the repayment schedule (1001) portrait or the
 // statement (1002) landscape over the user's rows, each showing its own columns, under a
 // header of the loan and its first borrower.
+#include "core/failure.h"
 #include "reports/engine/report.h"
 
 #include <QSqlDatabase>
@@ -32,8 +33,7 @@ struct LoanAccountPrint {
 };
 
 // Lays the loaded crptLoanAccount out for the report, fills its header and binds the
-// user's rows. False with the error when a read fails.
-bool prepareLoanAccountReport(const QSqlDatabase& db, const LoanAccountPrint& print, reports::Report* report,
-                              QString* error = nullptr);
+// user's rows. A failed read is reported in the database's words.
+Failure prepareLoanAccountReport(const QSqlDatabase& db, const LoanAccountPrint& print, reports::Report* report);
 
 }  // namespace loans

@@ -25,10 +25,8 @@ QString shown(const QVariant& v)
 QDate storedDateOf(const QVariant& v) { return v.isNull() ? QDate() : parseDate(v.toString()); }
 QString shownDate(const QVariant& v) { return dateText(storedDateOf(v)); }
 
-void setError(QString* error, const QSqlError& e)
-{
-    if (error) *error = e.text();
-}
+// A look-up's failure as the loan account window shows it: the database's words.
+Failure readFailure(const QSqlError& e) { return plainFailure(e.text()); }
 
 // The 39 columns an account's save writes, in their order; Code comes last so that it
 // also serves as the key of the rewrite.
@@ -160,7 +158,7 @@ ListFilter loanAccountFilter(const QString& sessionCode, const QString& companyC
     return f;
 }
 
-bool chkDuplicateName(const QSqlDatabase& db, const LoanAccount& account, QString* error)
+Fetched<bool> chkDuplicateName(const QSqlDatabase& db, const LoanAccount& account)
 {
     // A blank code (a new account) matches no row, so every holder of the name counts.
     db::Result r = db::exec(db,
@@ -169,20 +167,18 @@ bool chkDuplicateName(const QSqlDatabase& db, const LoanAccount& account, QStrin
                             {storedText(account.name), storedText(account.sessionCode), storedText(account.companyCode),
                              account.code.trimmed().isEmpty() ? QVariant() : codeValue(account.code),
                              codeValue(account.code)});
-    if (!r || !r.query.next()) {
-        setError(error, r.error);
-        return false;
-    }
-    return r.query.value(0).toLongLong() > 0;
+    if (!r) return fetchFailed(readFailure(r.error), false);
+    return r.query.next() && r.query.value(0).toLongLong() > 0;
 }
 
-Reasons validateLoanAccount(const QSqlDatabase& db, const LoanAccount& account, bool adding, QString* error)
+Fetched<Reasons> validateLoanAccount(const QSqlDatabase& db, const LoanAccount& account, bool adding)
 {
     Reasons reasons;
     if (!adding && account.code.isEmpty()) reasons.append({CodeField, QStringLiteral("Code cannot be blank")});
     if (account.name.isEmpty()) reasons.append({NameField, QStringLiteral("Name cannot be blank")});
-    if (chkDuplicateName(db, account, error)) reasons.append({NameField, QStringLiteral("This Name already exists")});
-    return reasons;
+    const Fetched<bool> duplicate = chkDuplicateName(db, account);
+    if (duplicate.value) reasons.append({NameField, QStringLiteral("This Name already exists")});
+    return Fetched<Reasons>(duplicate.failure, reasons);
 }
 
 SaveResult saveLoanAccount(const QSqlDatabase& db, const LoanAccount& account, const QVector<CoBorrower>& coBorrowers,
@@ -192,10 +188,10 @@ SaveResult saveLoanAccount(const QSqlDatabase& db, const LoanAccount& account, c
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
     LoanAccount a = account;
     if (adding) a.code.clear();
-    QString error;
     SaveResult result;
-    result.reasons = validateLoanAccount(db, a, adding, &error);
-    if (!error.isEmpty()) return saveFailure(error);
+    const Fetched<Reasons> checked = validateLoanAccount(db, a, adding);
+    if (!checked.ok()) return saveFailure(checked.failure.description);
+    result.reasons = checked.value;
     if (!result.reasons.isEmpty()) return result;
 
     // Taken here, not when Add was pressed, so two windows adding at once get two codes.
@@ -231,19 +227,17 @@ SaveResult deleteLoanAccount(const QSqlDatabase& db, const QString& code)
     return result;
 }
 
-std::optional<LoanAccount> loadLoanAccount(const QSqlDatabase& db, const QString& code, QString* error)
+Fetched<std::optional<LoanAccount>> loadLoanAccount(const QSqlDatabase& db, const QString& code)
 {
-    if (code.trimmed().isEmpty()) return std::nullopt;
+    using Loaded = Fetched<std::optional<LoanAccount>>;
+    if (code.trimmed().isEmpty()) return Loaded(std::nullopt);
     QStringList columns = writtenColumns();
     columns << QStringLiteral("IsLoanCleared") << QStringLiteral("LoanClearedDate");
     db::Result r = db::exec(db,
                             QStringLiteral("SELECT %1 FROM MLoanAccount WHERE Code = ?").arg(columns.join(QLatin1String(", "))),
                             {codeValue(code)});
-    if (!r) {
-        setError(error, r.error);
-        return std::nullopt;
-    }
-    if (!r.query.next()) return std::nullopt;
+    if (!r) return Loaded(readFailure(r.error));
+    if (!r.query.next()) return Loaded(std::nullopt);
     const QSqlQuery& q = r.query;
     const auto at = [&q](const char* column) { return q.value(QLatin1String(column)); };
     LoanAccount a;
@@ -292,10 +286,10 @@ std::optional<LoanAccount> loadLoanAccount(const QSqlDatabase& db, const QString
     a.sanctionedDate = storedDateOf(at("LoanSanctionedDate"));
     a.loanCleared = at("IsLoanCleared").toDouble() != 0;
     a.loanClearedDate = storedDateOf(at("LoanClearedDate"));
-    return a;
+    return Loaded(std::optional<LoanAccount>(a));
 }
 
-QVector<CoBorrower> loadCoBorrowers(const QSqlDatabase& db, const QString& code, QString* error)
+Fetched<QVector<CoBorrower>> loadCoBorrowers(const QSqlDatabase& db, const QString& code)
 {
     QVector<CoBorrower> people;
     db::Result r = db::exec(db,
@@ -304,10 +298,7 @@ QVector<CoBorrower> loadCoBorrowers(const QSqlDatabase& db, const QString& code,
                                            "FROM MLoanAccountMultipleName m LEFT JOIN MCasteSubCaste c ON c.Code = m.CasteCode "
                                            "WHERE m.LoanCode = ? ORDER BY m.rowid"),
                             {codeValue(code)});
-    if (!r) {
-        setError(error, r.error);
-        return people;
-    }
+    if (!r) return fetchFailed(readFailure(r.error), people);
     while (r.query.next()) {
         CoBorrower p;
         int i = 0;
@@ -319,7 +310,7 @@ QVector<CoBorrower> loadCoBorrowers(const QSqlDatabase& db, const QString& code,
     return people;
 }
 
-QVector<QStringList> movementRows(const QSqlDatabase& db, Movement movement, const QString& code, QString* error)
+Fetched<QVector<QStringList>> movementRows(const QSqlDatabase& db, Movement movement, const QString& code)
 {
     QVector<QStringList> rows;
     if (movement == Movement::InterestRate) {
@@ -327,10 +318,7 @@ QVector<QStringList> movementRows(const QSqlDatabase& db, Movement movement, con
                                 QStringLiteral("SELECT DateFrom, RateOfInterest FROM LoanInterestRate "
                                                "WHERE LoanCode = ? AND IsInUse <> 0 ORDER BY Name"),
                                 {codeValue(code)});
-        if (!r) {
-            setError(error, r.error);
-            return rows;
-        }
+        if (!r) return fetchFailed(readFailure(r.error), rows);
         while (r.query.next())
             rows.append({QString::number(rows.size() + 1), shownDate(r.query.value(0)), shown(r.query.value(1))});
         return rows;
@@ -344,10 +332,7 @@ QVector<QStringList> movementRows(const QSqlDatabase& db, Movement movement, con
                                            "WHERE v.LoanCode = ? AND v.IsInUse <> 0 ORDER BY v.Name")
                                 .arg(QLatin1String(table)),
                             {codeValue(code)});
-    if (!r) {
-        setError(error, r.error);
-        return rows;
-    }
+    if (!r) return fetchFailed(readFailure(r.error), rows);
     while (r.query.next()) {
         const QSqlQuery& q = r.query;
         // "7 - 512 Cash"; without a cheque number "7 - Cash".
@@ -388,7 +373,7 @@ AddressDefaults addressDefaults(const QSqlDatabase& db, const QString& companyCo
     return d;
 }
 
-bool seedLoanCodeTables(const QSqlDatabase& db, QSqlError* error)
+Failure seedLoanCodeTables(const QSqlDatabase& db)
 {
     const struct {
         const char* table;
@@ -400,12 +385,9 @@ bool seedLoanCodeTables(const QSqlDatabase& db, QSqlError* error)
     for (const auto& row : rows) {
         db::Result r = db::exec(db, QStringLiteral("INSERT INTO %1 (Code, Name) VALUES (?, ?)").arg(QLatin1String(row.table)),
                                 {row.code, QLatin1String(row.name)});
-        if (!r) {
-            if (error) *error = r.error;
-            return false;
-        }
+        if (!r) return plainFailure(r.error.text());
     }
-    return true;
+    return {};
 }
 
 }  // namespace loans

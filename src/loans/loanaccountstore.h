@@ -24,12 +24,11 @@ ListFilter loanAccountFilter(const QString& sessionCode, const QString& companyC
 
 // True when another account of the account's session and company has its loan number
 // (the account itself, by its code, does not count).
-bool chkDuplicateName(const QSqlDatabase& db, const LoanAccount& account, QString* error = nullptr);
+Fetched<bool> chkDuplicateName(const QSqlDatabase& db, const LoanAccount& account);
 
 // "Code cannot be blank" (a changed account only: a new one is numbered by its save),
 // "Name cannot be blank", "This Name already exists", each with its box.
-Reasons validateLoanAccount(const QSqlDatabase& db, const LoanAccount& account, bool adding,
-                            QString* error = nullptr);
+Fetched<Reasons> validateLoanAccount(const QSqlDatabase& db, const LoanAccount& account, bool adding);
 
 // Writes the account (a new one takes the next Code inside the transaction) and
 // replaces its co-borrowers by the named ones of the list, all or nothing. The result
@@ -42,19 +41,18 @@ SaveResult saveLoanAccount(const QSqlDatabase& db, const LoanAccount& account, c
 SaveResult deleteLoanAccount(const QSqlDatabase& db, const QString& code);
 
 // The account with that Code (compared as a number); none when there is no such row
-// or the read failed (then `error` is set).
-std::optional<LoanAccount> loadLoanAccount(const QSqlDatabase& db, const QString& code, QString* error = nullptr);
+// (a failed read carries the database's words).
+Fetched<std::optional<LoanAccount>> loadLoanAccount(const QSqlDatabase& db, const QString& code);
 
 // The account's co-borrowers in the order they were written, each with the name of
 // its caste (from MCasteSubCaste).
-QVector<CoBorrower> loadCoBorrowers(const QSqlDatabase& db, const QString& code, QString* error = nullptr);
+Fetched<QVector<CoBorrower>> loadCoBorrowers(const QSqlDatabase& db, const QString& code);
 
 // The four movement grids of the display.
 enum class Movement { ShareCapital, Disbursement, InterestRate, Insurance };
 // Rows of the account's vouchers in use, by voucher number: running number, date,
 // amount as stored, and (not for rate changes) the detail "7 - 512 Cash".
-QVector<QStringList> movementRows(const QSqlDatabase& db, Movement movement, const QString& code,
-                                  QString* error = nullptr);
+Fetched<QVector<QStringList>> movementRows(const QSqlDatabase& db, Movement movement, const QString& code);
 
 // "Loan Cleared on 05/01/2024" for a cleared account ("Loan Cleared on " alone without
 // its date); "" for one that is not cleared.
@@ -80,6 +78,6 @@ inline const QString kDefaultStateSetting = QStringLiteral("LoanDefaultState");
 AddressDefaults addressDefaults(const QSqlDatabase& db, const QString& companyCode);
 
 // The repayment methods and castes a new data file starts with.
-bool seedLoanCodeTables(const QSqlDatabase& db, QSqlError* error = nullptr);
+Failure seedLoanCodeTables(const QSqlDatabase& db);
 
 }  // namespace loans

@@ -27,42 +27,42 @@ constexpr TableName kTables[] = {
     {LoanDocTable::Warrant, "LoanWarrant"},
 };
 
-void setError(QString* error, const QSqlError& e)
-{
-    if (error) *error = e.text();
-}
+// A look-up's failure as the loan windows show it: the database's words.
+Failure readFailure(const QSqlError& e) { return plainFailure(e.text()); }
 
 QDate storedDate(const QVariant& v) { return v.isNull() ? QDate() : QDate::fromString(v.toString().left(10), Qt::ISODate); }
 
 // The row with that Code, any version and period; `columns` is a code constant.
-std::optional<QSqlQuery> readVersion(const QSqlDatabase& db, LoanDocTable table, const char* columns,
-                                     const QString& code, QString* error)
+Fetched<std::optional<QSqlQuery>> readVersion(const QSqlDatabase& db, LoanDocTable table, const char* columns,
+                                              const QString& code)
 {
     db::Result r = db::exec(db,
                             QStringLiteral("SELECT %1 FROM %2 WHERE Code = ?")
                                 .arg(QLatin1String(columns), loanDocTableName(table)),
                             {Val(code)});
-    if (!r) {
-        setError(error, r.error);
-        return std::nullopt;
-    }
-    if (!r.query.next()) return std::nullopt;
-    return std::move(r.query);
+    if (!r) return Fetched<std::optional<QSqlQuery>>(readFailure(r.error));
+    if (!r.query.next()) return Fetched<std::optional<QSqlQuery>>(std::nullopt);
+    return Fetched<std::optional<QSqlQuery>>(std::optional<QSqlQuery>(std::move(r.query)));
+}
+
+// A version read into the document `read` makes of its row; nothing when there is none.
+template <typename T, typename Read>
+Fetched<std::optional<T>> versionOf(Fetched<std::optional<QSqlQuery>> q, Read read)
+{
+    if (!q.ok() || !q.value) return Fetched<std::optional<T>>(q.failure);
+    return Fetched<std::optional<T>>(std::optional<T>(read(*q.value)));
 }
 
 // One value of the row with that Code (compared as a number); "" when there is none.
-QStringList rowTexts(const QSqlDatabase& db, const char* table, const char* columns, int count, const QString& code,
-                     QString* error)
+Fetched<QStringList> rowTexts(const QSqlDatabase& db, const char* table, const char* columns, int count,
+                              const QString& code)
 {
     QStringList texts;
     for (int i = 0; i < count; ++i) texts << QString();
     if (code.trimmed().isEmpty()) return texts;
     db::Result r = db::exec(db, QStringLiteral("SELECT %1 FROM %2 WHERE Code = ?").arg(QLatin1String(columns), QLatin1String(table)),
                             {Val(code)});
-    if (!r) {
-        setError(error, r.error);
-        return texts;
-    }
+    if (!r) return fetchFailed(readFailure(r.error), texts);
     if (r.query.next())
         for (int i = 0; i < count; ++i) texts[i] = storedText(r.query.value(i));
     return texts;
@@ -102,11 +102,8 @@ SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, LoanDocTabl
     if (!slot.ok) return slot.refusal;
     QVariantList binds{slot.code, slot.number, true, Val(ctx.exhibitionCode), ctx.userCode};
     binds << values;
-    QStringList marks;
-    for (int i = 0; i < binds.size(); ++i) marks << QStringLiteral("?");
-    db::Result w = db::exec(db,
-                            QStringLiteral("INSERT INTO %1 (Code, Name, IsInUse, ExhibitionCode, UserCode, %2) VALUES (%3)")
-                                .arg(tableName, QLatin1String(columns), marks.join(QStringLiteral(", "))),
+    db::Result w = writeRow(db, tableName,
+                            QStringList{"Code", "Name", "IsInUse", "ExhibitionCode", "UserCode"} + columnsOf(columns),
                             binds);
     SaveResult result = finishRowSave(w, false, tx, QString::number(slot.code), QString());
     if (result.ok) result.number = QString::number(slot.number);
@@ -193,104 +190,99 @@ QString amountReason(const QString& text, const QString& caption, bool zeroAllow
     return caption + QStringLiteral(" should be a number");
 }
 
-std::optional<LoanVoucher> loadLoanVoucher(const QSqlDatabase& db, LoanDocTable table, const QString& code,
-                                           QString* error)
+Fetched<std::optional<LoanVoucher>> loadLoanVoucher(const QSqlDatabase& db, LoanDocTable table, const QString& code)
 {
-    std::optional<QSqlQuery> q = readVersion(
-        db, table, "Code, Name, LoanCode, Amount, Date, Remark, ToPartyCode, ChequeNo, ChequeDate", code, error);
-    if (!q) return std::nullopt;
-    LoanVoucher v;
-    v.code = storedNumber(q->value(0));
-    v.name = storedNumber(q->value(1));
-    v.loanCode = storedNumber(q->value(2));
-    v.amount = storedNumber(q->value(3));
-    v.date = storedDate(q->value(4));
-    v.remark = storedText(q->value(5));
-    v.toPartyCode = storedNumber(q->value(6));
-    v.chequeNo = storedText(q->value(7));
-    v.chequeDate = storedDate(q->value(8));
-    return v;
+    return versionOf<LoanVoucher>(
+        readVersion(db, table, "Code, Name, LoanCode, Amount, Date, Remark, ToPartyCode, ChequeNo, ChequeDate", code),
+        [](const QSqlQuery& row) {
+            LoanVoucher v;
+            v.code = storedNumber(row.value(0));
+            v.name = storedNumber(row.value(1));
+            v.loanCode = storedNumber(row.value(2));
+            v.amount = storedNumber(row.value(3));
+            v.date = storedDate(row.value(4));
+            v.remark = storedText(row.value(5));
+            v.toPartyCode = storedNumber(row.value(6));
+            v.chequeNo = storedText(row.value(7));
+            v.chequeDate = storedDate(row.value(8));
+            return v;
+        });
 }
 
-std::optional<LoanRateChange> loadLoanRateChange(const QSqlDatabase& db, const QString& code, QString* error)
+Fetched<std::optional<LoanRateChange>> loadLoanRateChange(const QSqlDatabase& db, const QString& code)
 {
-    std::optional<QSqlQuery> q =
-        readVersion(db, LoanDocTable::InterestRate, "Code, Name, LoanCode, RateOfInterest, DateFrom", code, error);
-    if (!q) return std::nullopt;
-    LoanRateChange r;
-    r.code = storedNumber(q->value(0));
-    r.name = storedNumber(q->value(1));
-    r.loanCode = storedNumber(q->value(2));
-    r.rate = storedNumber(q->value(3));
-    r.dateFrom = storedDate(q->value(4));
-    return r;
+    return versionOf<LoanRateChange>(
+        readVersion(db, LoanDocTable::InterestRate, "Code, Name, LoanCode, RateOfInterest, DateFrom", code),
+        [](const QSqlQuery& row) {
+            LoanRateChange r;
+            r.code = storedNumber(row.value(0));
+            r.name = storedNumber(row.value(1));
+            r.loanCode = storedNumber(row.value(2));
+            r.rate = storedNumber(row.value(3));
+            r.dateFrom = storedDate(row.value(4));
+            return r;
+        });
 }
 
-std::optional<MemberFee> loadMemberFee(const QSqlDatabase& db, const QString& code, QString* error)
+Fetched<std::optional<MemberFee>> loadMemberFee(const QSqlDatabase& db, const QString& code)
 {
-    std::optional<QSqlQuery> q = readVersion(
-        db, LoanDocTable::MemberFee, "Code, Name, MemberCode, Amount, Date, Remark, AccountCode, ChequeNo, ChequeDate",
-        code, error);
-    if (!q) return std::nullopt;
-    MemberFee f;
-    f.code = storedNumber(q->value(0));
-    f.name = storedNumber(q->value(1));
-    f.memberCode = storedNumber(q->value(2));
-    f.amount = storedNumber(q->value(3));
-    f.date = storedDate(q->value(4));
-    f.remark = storedText(q->value(5));
-    f.accountCode = storedNumber(q->value(6));
-    f.chequeNo = storedText(q->value(7));
-    f.chequeDate = storedDate(q->value(8));
-    return f;
+    return versionOf<MemberFee>(
+        readVersion(db, LoanDocTable::MemberFee,
+                    "Code, Name, MemberCode, Amount, Date, Remark, AccountCode, ChequeNo, ChequeDate", code),
+        [](const QSqlQuery& row) {
+            MemberFee f;
+            f.code = storedNumber(row.value(0));
+            f.name = storedNumber(row.value(1));
+            f.memberCode = storedNumber(row.value(2));
+            f.amount = storedNumber(row.value(3));
+            f.date = storedDate(row.value(4));
+            f.remark = storedText(row.value(5));
+            f.accountCode = storedNumber(row.value(6));
+            f.chequeNo = storedText(row.value(7));
+            f.chequeDate = storedDate(row.value(8));
+            return f;
+        });
 }
 
-QString walkLoanDocuments(const QSqlDatabase& db, LoanDocTable table, const QString& period, Navigate move,
-                          const QString& shown, QString* error)
+Fetched<QString> walkLoanDocuments(const QSqlDatabase& db, LoanDocTable table, const QString& period, Walk move,
+                                   const QString& shown)
 {
-    const accounts::WalkBy by = table == LoanDocTable::MemberFee ? accounts::WalkBy::Code : accounts::WalkBy::Number;
+    const WalkBy by = table == LoanDocTable::MemberFee ? WalkBy::Code : WalkBy::Number;
     // The receipts read an empty number as 0, so Next then finds the first receipt.
-    const accounts::BlankShown blank =
-        table == LoanDocTable::Repayment ? accounts::BlankShown::ReadsAsZero : accounts::BlankShown::FindsNothing;
-    return accounts::walkDocuments(db, loanDocTableName(table), period, move, shown, by, blank, error);
+    const BlankShown blank =
+        table == LoanDocTable::Repayment ? BlankShown::ReadsAsZero : BlankShown::FindsNothing;
+    return walkVersions(db, loanDocTableName(table), qint64(Val(period)), move, walkFrom(shown, blank), by);
 }
 
-QString loanDocCodeByNumber(const QSqlDatabase& db, LoanDocTable table, const QString& period, const QString& typed,
-                            QString* error)
+Fetched<QString> loanDocCodeByNumber(const QSqlDatabase& db, LoanDocTable table, const QString& period,
+                                     const QString& typed)
 {
     if (typed.trimmed().isEmpty()) return QString();
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT Code FROM %1 WHERE CAST(Name AS TEXT) = ? AND IsInUse <> 0 "
-                                           "AND ExhibitionCode = ? ORDER BY Code LIMIT 1")
-                                .arg(loanDocTableName(table)),
-                            {typed, Val(period)});
-    if (!r) {
-        setError(error, r.error);
-        return QString();
-    }
-    return r.query.next() ? storedNumber(r.query.value(0)) : QString();
+    return versionOfNumber(db, loanDocTableName(table), qint64(Val(period)), typed, NumberMatch::Text);
 }
 
-Holder loanHolder(const QSqlDatabase& db, const QString& loanCode, bool withFHName, QString* error)
+Fetched<Holder> loanHolder(const QSqlDatabase& db, const QString& loanCode, bool withFHName)
 {
-    const QStringList t =
-        rowTexts(db, "MLoanAccount", "Name, ContactPerson, FHName, Add1, Add2, Add3, City, State", 8, loanCode, error);
+    const Fetched<QStringList> read =
+        rowTexts(db, "MLoanAccount", "Name, ContactPerson, FHName, Add1, Add2, Add3, City, State", 8, loanCode);
+    const QStringList& t = read.value;
     Holder h{t[0], t[1]};
     for (int i = withFHName ? 2 : 3; i < t.size(); ++i)
         if (!t[i].trimmed().isEmpty()) h.address += QStringLiteral("\r\n") + t[i];
-    return h;
+    return Fetched<Holder>(read.failure, h);
 }
 
-Holder memberHolder(const QSqlDatabase& db, const QString& memberCode, QString* error)
+Fetched<Holder> memberHolder(const QSqlDatabase& db, const QString& memberCode)
 {
-    const QStringList t =
-        rowTexts(db, "MLoanMembers", "Name, ContactPerson, Add1, Add2, Add3, City, State", 7, memberCode, error);
-    return {t[0], t.mid(1).join(QString())};
+    const Fetched<QStringList> read =
+        rowTexts(db, "MLoanMembers", "Name, ContactPerson, Add1, Add2, Add3, City, State", 7, memberCode);
+    return Fetched<Holder>(read.failure, Holder{read.value[0], read.value.mid(1).join(QString())});
 }
 
-QString partyName(const QSqlDatabase& db, const QString& partyCode, QString* error)
+Fetched<QString> partyName(const QSqlDatabase& db, const QString& partyCode)
 {
-    return rowTexts(db, "MParty", "Name", 1, partyCode, error).first();
+    const Fetched<QStringList> read = rowTexts(db, "MParty", "Name", 1, partyCode);
+    return Fetched<QString>(read.failure, read.value.first());
 }
 
 Fetched<bool> isLoanCleared(const QSqlDatabase& db, const QString& loanCode)
@@ -375,24 +367,25 @@ SaveResult saveMemberFee(const QSqlDatabase& db, const MemberFee& doc, const Loa
         });
 }
 
-std::optional<RecoveryDocument> loadRecoveryDocument(const QSqlDatabase& db, LoanDocTable table, const QString& code,
-                                                     QString* error)
+Fetched<std::optional<RecoveryDocument>> loadRecoveryDocument(const QSqlDatabase& db, LoanDocTable table,
+                                                              const QString& code)
 {
-    std::optional<QSqlQuery> q = readVersion(
-        db, table, "Code, Name, LoanCode, Principal, Interest, Penalty, RC, Date, CalDate, Remark", code, error);
-    if (!q) return std::nullopt;
-    RecoveryDocument d;
-    d.code = storedNumber(q->value(0));
-    d.name = storedNumber(q->value(1));
-    d.loanCode = storedNumber(q->value(2));
-    d.principal = storedNumber(q->value(3));
-    d.interest = storedNumber(q->value(4));
-    d.penalty = storedNumber(q->value(5));
-    d.rc = storedNumber(q->value(6));
-    d.date = storedDate(q->value(7));
-    d.calDate = storedDate(q->value(8));
-    d.remark = storedText(q->value(9));
-    return d;
+    return versionOf<RecoveryDocument>(
+        readVersion(db, table, "Code, Name, LoanCode, Principal, Interest, Penalty, RC, Date, CalDate, Remark", code),
+        [](const QSqlQuery& row) {
+            RecoveryDocument d;
+            d.code = storedNumber(row.value(0));
+            d.name = storedNumber(row.value(1));
+            d.loanCode = storedNumber(row.value(2));
+            d.principal = storedNumber(row.value(3));
+            d.interest = storedNumber(row.value(4));
+            d.penalty = storedNumber(row.value(5));
+            d.rc = storedNumber(row.value(6));
+            d.date = storedDate(row.value(7));
+            d.calDate = storedDate(row.value(8));
+            d.remark = storedText(row.value(9));
+            return d;
+        });
 }
 
 Reasons validateRecoveryDocument(const RecoveryDocument& doc)

@@ -3,7 +3,7 @@
 // LoanInsurance, LoanInterestRate, LoanMemberFee): loading a version, walking the
 // documents of a working period, Go to, the holder blocks the windows show, the checks
 // and the versioned saves.
-#include "admin/exhibitionstore.h"  // Navigate
+#include "core/documentstore.h"
 #include "core/saveresult.h"
 #include "loans/loandocument.h"
 
@@ -13,23 +13,22 @@
 namespace loans {
 
 // The version with that Code (compared as a number), in use or not, of any working
-// period; nothing when there is none or on a failure (then `error` is set).
-std::optional<LoanVoucher> loadLoanVoucher(const QSqlDatabase& db, LoanDocTable table, const QString& code,
-                                           QString* error = nullptr);
-std::optional<LoanRateChange> loadLoanRateChange(const QSqlDatabase& db, const QString& code, QString* error = nullptr);
-std::optional<MemberFee> loadMemberFee(const QSqlDatabase& db, const QString& code, QString* error = nullptr);
+// period; nothing when there is none. A failure carries the database's words.
+Fetched<std::optional<LoanVoucher>> loadLoanVoucher(const QSqlDatabase& db, LoanDocTable table, const QString& code);
+Fetched<std::optional<LoanRateChange>> loadLoanRateChange(const QSqlDatabase& db, const QString& code);
+Fetched<std::optional<MemberFee>> loadMemberFee(const QSqlDatabase& db, const QString& code);
 
 // The Code of the document First, Last, Next or Previous finds among the in-use
 // documents of the period, ordered by number; "" when there is none, and for Next and
 // Previous when nothing is shown (the receipts read no number as 0). `shown` is the
 // number shown; the member fees compare Next and Previous with the Code shown instead.
-QString walkLoanDocuments(const QSqlDatabase& db, LoanDocTable table, const QString& period, Navigate move,
-                          const QString& shown, QString* error = nullptr);
+Fetched<QString> walkLoanDocuments(const QSqlDatabase& db, LoanDocTable table, const QString& period, Walk move,
+                                   const QString& shown);
 
 // The Code of the in-use document of the period whose number is the typed text ("05"
 // does not find 5); "" for none and for an empty entry.
-QString loanDocCodeByNumber(const QSqlDatabase& db, LoanDocTable table, const QString& period, const QString& typed,
-                            QString* error = nullptr);
+Fetched<QString> loanDocCodeByNumber(const QSqlDatabase& db, LoanDocTable table, const QString& period,
+                                     const QString& typed);
 
 // A loan or member as its window shows it: the name box and the address box.
 struct Holder {
@@ -40,11 +39,11 @@ struct Holder {
 // The loan's Name, and its ContactPerson followed by FHName (when `withFHName`), Add1,
 // Add2, Add3, City and State, each on a line of its own (CR LF) and left out when it is
 // blank; values keep their own blanks. An unknown loan gives empty texts.
-Holder loanHolder(const QSqlDatabase& db, const QString& loanCode, bool withFHName, QString* error = nullptr);
+Fetched<Holder> loanHolder(const QSqlDatabase& db, const QString& loanCode, bool withFHName);
 // The member's Name, and ContactPerson, Add1, Add2, Add3, City and State run together.
-Holder memberHolder(const QSqlDatabase& db, const QString& memberCode, QString* error = nullptr);
+Fetched<Holder> memberHolder(const QSqlDatabase& db, const QString& memberCode);
 // The Name of the party with that Code; "" for none.
-QString partyName(const QSqlDatabase& db, const QString& partyCode, QString* error = nullptr);
+Fetched<QString> partyName(const QSqlDatabase& db, const QString& partyCode);
 
 // True when the loan is repaid in full (IsLoanCleared); an unknown loan is not.
 Fetched<bool> isLoanCleared(const QSqlDatabase& db, const QString& loanCode);
@@ -71,8 +70,8 @@ SaveResult saveMemberFee(const QSqlDatabase& db, const MemberFee& doc, const Loa
 // Notices, orders and warrants (`table` one of the three): the version with that Code;
 // the one check, "Loan No. cannot be blank" (an empty loan code; blanks count); and the
 // versioned save.
-std::optional<RecoveryDocument> loadRecoveryDocument(const QSqlDatabase& db, LoanDocTable table, const QString& code,
-                                                     QString* error = nullptr);
+Fetched<std::optional<RecoveryDocument>> loadRecoveryDocument(const QSqlDatabase& db, LoanDocTable table,
+                                                              const QString& code);
 Reasons validateRecoveryDocument(const RecoveryDocument& doc);
 SaveResult saveRecoveryDocument(const QSqlDatabase& db, LoanDocTable table, const RecoveryDocument& doc,
                                 const LoanDocContext& ctx);

@@ -97,12 +97,14 @@ bool fillParts(const QSqlDatabase& db, double receiptCode, reports::Report* repo
 
 }  // namespace
 
-bool fillLoanReceipt(const QSqlDatabase& db, double loanCode, double receiptCode, const LoanReceiptPrintContext& ctx,
-                     reports::Report* report, QString* error)
+Failure fillLoanReceipt(const QSqlDatabase& db, double loanCode, double receiptCode, const LoanReceiptPrintContext& ctx,
+                        reports::Report* report)
 {
     setBoth(report, QStringLiteral("txtBranch"), kBranchCaption + ctx.branchNameInHindi);
     useHindiFont(report, ctx.hindiFontName);
-    return fillBorrower(db, loanCode, report, error) && fillParts(db, receiptCode, report, error);
+    QString error;
+    if (fillBorrower(db, loanCode, report, &error) && fillParts(db, receiptCode, report, &error)) return {};
+    return numberedFailure(db::kErrGeneral, error, QString());
 }
 
 }  // namespace loans

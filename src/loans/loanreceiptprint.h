@@ -3,6 +3,7 @@
 // with one stored version of a repayment receipt and the loan's first borrower. Every
 // value reaches the layout as the text of a named object; the second copy's objects
 // carry the same names followed by "Copy2".
+#include "core/failure.h"
 #include "reports/engine/report.h"
 
 #include <QSqlDatabase>
@@ -22,9 +23,9 @@ struct LoanReceiptPrintContext {
 
 // Fills the report (its layout loaded) from the receipt version with that Code,
 // whatever its use, and the first name row (lowest SlNo) of the loan. A missing name
-// row or receipt leaves its objects as the layout has them. False, with `error`, when
-// the database failed.
-bool fillLoanReceipt(const QSqlDatabase& db, double loanCode, double receiptCode, const LoanReceiptPrintContext& ctx,
-                     reports::Report* report, QString* error = nullptr);
+// row or receipt leaves its objects as the layout has them. A failed read is reported in
+// the database's words.
+Failure fillLoanReceipt(const QSqlDatabase& db, double loanCode, double receiptCode, const LoanReceiptPrintContext& ctx,
+                        reports::Report* report);
 
 }  // namespace loans

@@ -113,8 +113,8 @@ const QVector<int>& statementWidths()
     return list;
 }
 
-QVector<QStringList> loanStatementRows(const QSqlDatabase& db, const QString& loanCode, const QString& exhibitionCode,
-                                       int lastRow, QString* error)
+Fetched<QVector<QStringList>> loanStatementRows(const QSqlDatabase& db, const QString& loanCode,
+                                                const QString& exhibitionCode, int lastRow)
 {
     QVector<QStringList> rows;
     if (loanCode.trimmed().isEmpty()) return rows;
@@ -124,18 +124,14 @@ QVector<QStringList> loanStatementRows(const QSqlDatabase& db, const QString& lo
                                    QStringLiteral("SELECT * FROM LoanRepayment WHERE IsInUse <> 0 AND LoanCode = ? "
                                                   "AND ExhibitionCode = ? ORDER BY Name"),
                                    {code, period});
-    const auto fail = [error](const QSqlError& e) {
-        if (error) *error = e.text();
-    };
+    const auto fail = [&rows](const QSqlError& e) { return fetchFailed(plainFailure(e.text()), rows); };
     if (!receipts) {
-        fail(receipts.error);
-        return rows;
+        return fail(receipts.error);
     }
     QSqlQuery lines(db);
     if (!lines.prepare(QStringLiteral("SELECT * FROM LoanInterestAmount WHERE LoanRepaymentName = ? AND LoanCode = ? "
                                       "AND ExhibitionCode = ? ORDER BY DueStatus DESC, SlNo"))) {
-        fail(lines.lastError());
-        return rows;
+        return fail(lines.lastError());
     }
     int r = lastRow;
     Running run;
@@ -145,8 +141,7 @@ QVector<QStringList> loanStatementRows(const QSqlDatabase& db, const QString& lo
         lines.bindValue(1, code);
         lines.bindValue(2, period);
         if (!lines.exec()) {
-            fail(lines.lastError());
-            return rows;
+            return fail(lines.lastError());
         }
         while (lines.next()) {
             if (amount(lines.value(QStringLiteral("Interest"))) <= 0

@@ -3,6 +3,8 @@
 // a row per dues line (interest, penalty, recovery charge) and then the receipt's own
 // row of dues and payments. Nothing shows it yet; the window that does lays its grid
 // out with the headings and widths below and appends these rows.
+#include "core/failure.h"
+
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVector>
@@ -16,8 +18,8 @@ const QVector<int>& statementWidths();  // twips
 // The statement rows of the account with that code for the working period, numbered on
 // from `lastRow` (the grid's last row in use; 0 under the headings alone). Every amount
 // is "0.00" text; a Null amount counts as 0 and a Null date shows empty. A failing read
-// stops the statement and sets `error`; the rows made so far are returned.
-QVector<QStringList> loanStatementRows(const QSqlDatabase& db, const QString& loanCode, const QString& exhibitionCode,
-                                       int lastRow = 0, QString* error = nullptr);
+// stops the statement with its failure (in the database's words) and the rows made so far.
+Fetched<QVector<QStringList>> loanStatementRows(const QSqlDatabase& db, const QString& loanCode,
+                                                const QString& exhibitionCode, int lastRow = 0);
 
 }  // namespace loans

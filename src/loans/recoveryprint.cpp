@@ -120,26 +120,20 @@ void fillOrder(const RecoveryPrint& p, const NameRow& n, reports::Report* r)
 
 }  // namespace
 
-bool fillRecoveryReport(const QSqlDatabase& db, const RecoveryPrint& print, reports::Report* report, QString* error)
+Failure fillRecoveryReport(const QSqlDatabase& db, const RecoveryPrint& print, reports::Report* report)
 {
     QString readError;
     const std::optional<NameRow> row = firstNameRow(db, print.loanCode, &readError);
-    if (!readError.isEmpty()) {
-        if (error) *error = readError;
-        return false;
-    }
-    if (!row) return true;
+    if (!readError.isEmpty()) return plainFailure(readError);
+    if (!row) return {};
     switch (print.reportType) {
     case kLoanNotice: fillNotice(db, print, *row, report, &readError); break;
     case kLoanOrder: fillOrder(print, *row, report); break;
     case kLoanWarrant: fillWarrant(print, *row, report); break;
     default: break;
     }
-    if (!readError.isEmpty()) {
-        if (error) *error = readError;
-        return false;
-    }
-    return true;
+    if (!readError.isEmpty()) return plainFailure(readError);
+    return {};
 }
 
 void useHindiFont(reports::Report* report, const QString& family)

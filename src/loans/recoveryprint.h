@@ -1,6 +1,7 @@
 #pragma once
 // What a recovery document's print is handed: the loan, the kind, the headings, the four
 // amounts with their total and, for the order only, the calculation date.
+#include "core/failure.h"
 #include "loans/recoverydues.h"
 #include "reports/engine/report.h"
 
@@ -30,9 +31,8 @@ QString recoveryLayoutName(int kind);
 
 // Fills the loaded layout of the print's kind from the print and the loan's first name
 // row (lowest SlNo). A loan without name rows fills nothing: the layout's own texts
-// show. False with the error when a read fails.
-bool fillRecoveryReport(const QSqlDatabase& db, const RecoveryPrint& print, reports::Report* report,
-                        QString* error = nullptr);
+// show. A failed read is reported in the database's words.
+Failure fillRecoveryReport(const QSqlDatabase& db, const RecoveryPrint& print, reports::Report* report);
 
 // Objects drawn in the layout's Hindi font take the user's Hindi font instead, when one
 // is set; texts stored for that font then print as they were typed.

@@ -112,10 +112,13 @@ std::optional<QString> retireVersion(const QSqlDatabase& db, const QString& code
     }
     const QVariant name = stored.query.value(0), loan = stored.query.value(1);
     stored.query.finish();
-    db::Result retired =
-        db::exec(db, QStringLiteral("UPDATE LoanRepayment SET IsInUse = 0 WHERE Code = ? AND IsInUse <> 0"), {Val(code)});
-    const QSqlError error = retired ? dropReceiptRows(db, name, loan) : retired.error;
-    if (error.isValid()) {
+    const SaveResult retired = retireStoredHeader(db, kTable, Val(code), DocumentKind::Receipt, DocField::LoanCode);
+    if (stopped(retired)) {
+        out.failure = retired.failure;
+        out.reasons = retired.reasons;
+        return std::nullopt;
+    }
+    if (const QSqlError error = dropReceiptRows(db, name, loan); error.isValid()) {
         out = failed(error);
         return std::nullopt;
     }
@@ -178,23 +181,22 @@ bool clearWhenPaidOff(const QSqlDatabase& db, const LoanReceipt& receipt, const 
 
 }  // namespace
 
-std::optional<LoanReceipt> loadLoanReceipt(const QSqlDatabase& db, const QString& code, QString* error)
+Fetched<std::optional<LoanReceipt>> loadLoanReceipt(const QSqlDatabase& db, const QString& code)
 {
-    const std::optional<LoanVoucher> voucher = loadLoanVoucher(db, LoanDocTable::Repayment, code, error);
-    if (!voucher) return std::nullopt;
+    using Loaded = Fetched<std::optional<LoanReceipt>>;
+    const Fetched<std::optional<LoanVoucher>> voucher = loadLoanVoucher(db, LoanDocTable::Repayment, code);
+    if (!voucher.ok() || !voucher.value) return Loaded(voucher.failure);
     db::Result r = db::exec(db, QStringLiteral("SELECT %1 FROM LoanRepayment WHERE Code = ?").arg(headColumns(false)),
                             {Val(code)});
-    if (!r || !r.query.next()) {
-        if (error && !r) *error = r.error.text();
-        return std::nullopt;
-    }
+    if (!r) return Loaded(plainFailure(r.error.text()));
+    if (!r.query.next()) return Loaded(std::nullopt);
     LoanReceipt t;
-    static_cast<LoanVoucher&>(t) = *voucher;
+    static_cast<LoanVoucher&>(t) = *voucher.value;
     for (int h = 0; h < kDueHeads; ++h) t.dues[size_t(h)] = storedNumber(r.query.value(h));
-    return t;
+    return Loaded(std::optional<LoanReceipt>(t));
 }
 
-QVector<QStringList> storedDuesRows(const QSqlDatabase& db, const QString& receiptName, QString* error)
+Fetched<QVector<QStringList>> storedDuesRows(const QSqlDatabase& db, const QString& receiptName)
 {
     QVector<QStringList> rows;
     db::Result r = db::exec(db,
@@ -203,10 +205,7 @@ QVector<QStringList> storedDuesRows(const QSqlDatabase& db, const QString& recei
                                            "InstalmentNo FROM LoanInterestAmount WHERE LoanRepaymentName = ? "
                                            "ORDER BY SlNo, rowid"),
                             {Val(receiptName)});
-    if (!r) {
-        if (error) *error = r.error.text();
-        return rows;
-    }
+    if (!r) return fetchFailed(plainFailure(r.error.text()), rows);
     while (r.query.next()) {
         const auto v = [&r](int c) { return r.query.value(c); };
         QStringList t(kInterestGridColumns);
@@ -256,10 +255,14 @@ ReceiptSaveResult saveLoanReceipt(const QSqlDatabase& db, const LoanReceipt& rec
         number = *kept;
     }
     QSqlError error;
-    const qint64 code = db::nextNumber(db, kTable, QStringLiteral("Code"), QString(), {}, &error);
-    const qint64 name = adding ? db::nextNumber(db, kTable, QStringLiteral("Name"), QString(), {}, &error)
-                               : qint64(Val(number));
-    if (error.isValid()) return failed(error);
+    const Fetched<qint64> nextKey = nextCode(db, kTable);
+    // Receipt numbers run on over the working periods.
+    const Fetched<qint64> nextName = adding ? nextDocumentNumber(db, kTable, std::nullopt) : qint64(Val(number));
+    if (!nextKey.ok() || !nextName.ok()) {
+        out.failure = plainFailure((nextKey.ok() ? nextName : nextKey).failure.description);
+        return out;
+    }
+    const qint64 code = nextKey.value, name = nextName.value;
     if (code <= 0 || name <= 0) {
         // A stored version without a number cannot be kept under one.
         out.failure = plainFailure(QStringLiteral("This receipt has no number to keep"));

@@ -3,6 +3,7 @@
 // per version), the principal it left (LoanPrincipalAmount) and the dues rows it was
 // taken against (LoanInterestAmount), with the loan's cleared state. A save and a
 // delete each write all of their rows or none.
+#include "core/documentstore.h"
 #include "core/saveresult.h"
 #include "loans/loandocument.h"
 #include "loans/loanrepayment.h"
@@ -13,13 +14,13 @@
 namespace loans {
 
 // The receipt version with that Code (compared as a number), in use or not, of any
-// working period; nothing when there is none or on a failure (then `error` is set).
-std::optional<LoanReceipt> loadLoanReceipt(const QSqlDatabase& db, const QString& code, QString* error = nullptr);
+// working period; nothing when there is none. A failure carries the database's words.
+Fetched<std::optional<LoanReceipt>> loadLoanReceipt(const QSqlDatabase& db, const QString& code);
 
 // The dues rows stored with the receipt number, in SlNo order, as the interest grid
 // shows them: 12 texts, numbered 1, 2, 3 ... whatever their SlNo; the days worked out
 // from the dates; nulls as empty cells.
-QVector<QStringList> storedDuesRows(const QSqlDatabase& db, const QString& receiptName, QString* error = nullptr);
+Fetched<QVector<QStringList>> storedDuesRows(const QSqlDatabase& db, const QString& receiptName);
 
 // The reasons a receipt is refused, in the window's order: "Customer Name cannot be
 // blank" or "Loan Cleared. Cannot save." (field LoanCode), "Cash/Bank cannot be blank"
@@ -27,8 +28,7 @@ QVector<QStringList> storedDuesRows(const QSqlDatabase& db, const QString& recei
 Fetched<Reasons> validateLoanReceipt(const QSqlDatabase& db, const LoanReceipt& receipt);
 
 // Why a modification finds its version retired already.
-inline const QString kReceiptSavedElsewhereText =
-    QStringLiteral("This receipt has been saved again in another window");
+inline const QString kReceiptSavedElsewhereText = savedElsewhereText(DocumentKind::Receipt);
 
 struct ReceiptSaveResult : SaveResult {
     bool loanCleared = false;  // the receipt cleared its loan

@@ -118,6 +118,8 @@ CREATE TABLE LoanInterestRate (
     UserCode TEXT COLLATE NOCASE
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_LoanInterestRate_Code ON LoanInterestRate(Code);
+-- One in-use version per number; numbers run over the whole table, retired versions keep theirs.
+CREATE UNIQUE INDEX IF NOT EXISTS ux_LoanInterestRate_NameInUse ON LoanInterestRate(Name) WHERE IsInUse <> 0;
 CREATE INDEX IF NOT EXISTS ix_LoanInterestRate_Loan ON LoanInterestRate(LoanCode, IsInUse, Name);
 CREATE INDEX IF NOT EXISTS ix_LoanInterestRate_Period_Name ON LoanInterestRate(ExhibitionCode, IsInUse, Name);
 
@@ -169,6 +171,8 @@ CREATE TABLE LoanRepayment (
     CurrentInterestDueTillDate REAL DEFAULT 0
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_LoanRepayment_Code ON LoanRepayment(Code);
+-- One in-use version per number; numbers run over the whole table, retired versions keep theirs.
+CREATE UNIQUE INDEX IF NOT EXISTS ux_LoanRepayment_NameInUse ON LoanRepayment(Name) WHERE IsInUse <> 0;
 CREATE INDEX IF NOT EXISTS ix_LoanRepayment_Loan ON LoanRepayment(LoanCode, ExhibitionCode, IsInUse, Name);
 CREATE INDEX IF NOT EXISTS ix_LoanRepayment_Period_Name ON LoanRepayment(ExhibitionCode, IsInUse, Name);
 CREATE INDEX IF NOT EXISTS ix_LoanRepayment_Date ON LoanRepayment(Date);
@@ -220,6 +224,8 @@ CREATE TABLE LoanShareCapital (
     ToPartyCode INTEGER
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_LoanShareCapital_Code ON LoanShareCapital(Code);
+-- One in-use version per number; numbers run over the whole table, retired versions keep theirs.
+CREATE UNIQUE INDEX IF NOT EXISTS ux_LoanShareCapital_NameInUse ON LoanShareCapital(Name) WHERE IsInUse <> 0;
 CREATE INDEX IF NOT EXISTS ix_LoanShareCapital_Loan ON LoanShareCapital(LoanCode, IsInUse, Name);
 CREATE INDEX IF NOT EXISTS ix_LoanShareCapital_Period_Name ON LoanShareCapital(ExhibitionCode, IsInUse, Name);
 CREATE INDEX IF NOT EXISTS ix_LoanShareCapital_Party ON LoanShareCapital(ToPartyCode);
@@ -239,6 +245,8 @@ CREATE TABLE LoanAmountGiven (
     ToPartyCode INTEGER
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_LoanAmountGiven_Code ON LoanAmountGiven(Code);
+-- One in-use version per number; numbers run over the whole table, retired versions keep theirs.
+CREATE UNIQUE INDEX IF NOT EXISTS ux_LoanAmountGiven_NameInUse ON LoanAmountGiven(Name) WHERE IsInUse <> 0;
 CREATE INDEX IF NOT EXISTS ix_LoanAmountGiven_Loan ON LoanAmountGiven(LoanCode, IsInUse, Name);
 CREATE INDEX IF NOT EXISTS ix_LoanAmountGiven_Period_Name ON LoanAmountGiven(ExhibitionCode, IsInUse, Name);
 CREATE INDEX IF NOT EXISTS ix_LoanAmountGiven_Party ON LoanAmountGiven(ToPartyCode);
@@ -258,6 +266,8 @@ CREATE TABLE LoanInsurance (
     ToPartyCode INTEGER
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_LoanInsurance_Code ON LoanInsurance(Code);
+-- One in-use version per number; numbers run over the whole table, retired versions keep theirs.
+CREATE UNIQUE INDEX IF NOT EXISTS ux_LoanInsurance_NameInUse ON LoanInsurance(Name) WHERE IsInUse <> 0;
 CREATE INDEX IF NOT EXISTS ix_LoanInsurance_Loan ON LoanInsurance(LoanCode, IsInUse, Name);
 CREATE INDEX IF NOT EXISTS ix_LoanInsurance_Period_Name ON LoanInsurance(ExhibitionCode, IsInUse, Name);
 CREATE INDEX IF NOT EXISTS ix_LoanInsurance_Party ON LoanInsurance(ToPartyCode);
@@ -280,6 +290,8 @@ CREATE TABLE LoanNotice (
     UserCode TEXT COLLATE NOCASE
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_LoanNotice_Code ON LoanNotice(Code);
+-- One in-use version per number; numbers run over the whole table, retired versions keep theirs.
+CREATE UNIQUE INDEX IF NOT EXISTS ux_LoanNotice_NameInUse ON LoanNotice(Name) WHERE IsInUse <> 0;
 CREATE INDEX IF NOT EXISTS ix_LoanNotice_Loan ON LoanNotice(LoanCode);
 CREATE INDEX IF NOT EXISTS ix_LoanNotice_Period_Date ON LoanNotice(ExhibitionCode, IsInUse, Date, Name);
 
@@ -299,6 +311,8 @@ CREATE TABLE LoanOrder (
     UserCode TEXT COLLATE NOCASE
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_LoanOrder_Code ON LoanOrder(Code);
+-- One in-use version per number; numbers run over the whole table, retired versions keep theirs.
+CREATE UNIQUE INDEX IF NOT EXISTS ux_LoanOrder_NameInUse ON LoanOrder(Name) WHERE IsInUse <> 0;
 CREATE INDEX IF NOT EXISTS ix_LoanOrder_Loan ON LoanOrder(LoanCode);
 CREATE INDEX IF NOT EXISTS ix_LoanOrder_Period_Date ON LoanOrder(ExhibitionCode, IsInUse, Date, Name);
 
@@ -318,6 +332,8 @@ CREATE TABLE LoanWarrant (
     UserCode TEXT COLLATE NOCASE
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_LoanWarrant_Code ON LoanWarrant(Code);
+-- One in-use version per number; numbers run over the whole table, retired versions keep theirs.
+CREATE UNIQUE INDEX IF NOT EXISTS ux_LoanWarrant_NameInUse ON LoanWarrant(Name) WHERE IsInUse <> 0;
 CREATE INDEX IF NOT EXISTS ix_LoanWarrant_Loan ON LoanWarrant(LoanCode);
 CREATE INDEX IF NOT EXISTS ix_LoanWarrant_Period_Date ON LoanWarrant(ExhibitionCode, IsInUse, Date, Name);
 
@@ -338,6 +354,8 @@ CREATE TABLE LoanMemberFee (
     ChequeDate DATE
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_LoanMemberFee_Code ON LoanMemberFee(Code);
+-- One in-use version per number; numbers run over the whole table, retired versions keep theirs.
+CREATE UNIQUE INDEX IF NOT EXISTS ux_LoanMemberFee_NameInUse ON LoanMemberFee(Name) WHERE IsInUse <> 0;
 CREATE INDEX IF NOT EXISTS ix_LoanMemberFee_Member ON LoanMemberFee(MemberCode);
 CREATE INDEX IF NOT EXISTS ix_LoanMemberFee_Period_Name ON LoanMemberFee(ExhibitionCode, IsInUse, Name);
 CREATE INDEX IF NOT EXISTS ix_LoanMemberFee_Account ON LoanMemberFee(AccountCode);

@@ -88,12 +88,12 @@ reports::CrptRow saleBillFieldRow(const BillFieldLine& l, const BillFieldSetting
 Failure MakeSaleBillFields(const QSqlDatabase& db, const QString& billCode, const QString& userCode,
                            const BillFieldSettings& settings)
 {
-    QVector<BillFieldLine> lines;
+    const Fetched<QVector<BillFieldLine>> lines = readBillFieldLines(db, billCode, kProcedure);
+    if (!lines.ok()) return lines.failure;
     QSqlError error;
-    if (!readBillFieldLines(db, billCode, &lines, &error)) return sqlFailure(error, kProcedure);
     QVector<reports::CrptRow> rows;
-    rows.reserve(lines.size());
-    for (const BillFieldLine& l : lines) rows << saleBillFieldRow(l, settings);
+    rows.reserve(lines.value.size());
+    for (const BillFieldLine& l : lines.value) rows << saleBillFieldRow(l, settings);
     if (!reports::replaceCrptFields(db, reports::kReportSaleBillRows, userCode, rows, &error))
         return sqlFailure(error, kProcedure);
     return {};

@@ -36,9 +36,10 @@ inline const QString kSingleGstBottom = QStringLiteral("SingleGSTBottom");
 // The row of one line (no SQL).
 reports::CrptRow saleBillFieldRow(const BillFieldLine& line, const BillFieldSettings& settings);
 
-// The in-use lines of the bill in line order (none when the code has no lines).
-bool readBillFieldLines(const QSqlDatabase& db, const QString& billCode, QVector<BillFieldLine>* out,
-                        QSqlError* error);
+// The in-use lines of the bill in line order (none when the code has no lines); a failed
+// read is reported under `procedure`.
+Fetched<QVector<BillFieldLine>> readBillFieldLines(const QSqlDatabase& db, const QString& billCode,
+                                                   const QString& procedure);
 
 // Replaces the user's report-105 rows by the rows of the bill's lines, all or nothing:
 // on a failure the rows of the last bill printed stay and the failure says why.

@@ -191,10 +191,10 @@ LoadedSlipLine loadSlipLine(const QSqlDatabase& db, const QString& code)
     return out;
 }
 
-bool readBillFieldLines(const QSqlDatabase& db, const QString& billCode, QVector<BillFieldLine>* out,
-                        QSqlError* error)
+Fetched<QVector<BillFieldLine>> readBillFieldLines(const QSqlDatabase& db, const QString& billCode,
+                                                   const QString& procedure)
 {
-    out->clear();
+    QVector<BillFieldLine> out;
     db::Result r = db::exec(
         db,
         QStringLiteral("SELECT s.SlNo, s.ModelNo, s.ItemSerialNo, s.TakeDescription, s.TakeWidth, s.TakeHeight, "
@@ -206,7 +206,7 @@ bool readBillFieldLines(const QSqlDatabase& db, const QString& billCode, QVector
                        "LEFT JOIN MMeasurement m ON m.Code = i.MeasurementCode "
                        "WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY s.SlNo"),
         {codeKey(billCode)});
-    if (!r) return *error = r.error, false;
+    if (!r) return fetchFailed(sqlFailure(r.error, procedure), out);
     QSqlQuery& q = r.query;
     while (q.next()) {
         BillFieldLine l;
@@ -219,9 +219,9 @@ bool readBillFieldLines(const QSqlDatabase& db, const QString& billCode, QVector
                                    &l.cgstPercent, &l.sgstPercent, &l.igstPercent, &l.cessPercent,
                                    &l.cgstAmount, &l.sgstAmount, &l.igstAmount, &l.cessAmount};
         for (int i = 0; i < 18; ++i) *numbers[i] = number(q.value(9 + i));
-        *out << l;
+        out << l;
     }
-    return true;
+    return out;
 }
 
 }  // namespace printing

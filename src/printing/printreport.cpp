@@ -78,9 +78,9 @@ PrintOutcome PrintReport(int report, const DocumentRef& document, const QSqlData
 
     TextPort port;
     if (report == kReportTextBill) {
-        QString portError;
-        port = textPrinterPort(&portError);
-        if (!portError.isEmpty()) return failed({kErrPortAccess, portError, kSendReportTo});
+        const Fetched<TextPort> machinePort = textPrinterPort();
+        if (!machinePort.ok()) return failed({kErrPortAccess, machinePort.failure.description, kSendReportTo});
+        port = machinePort.value;
     }
     return sendReportTo(job, job.printDevice, programFolder(), kReceiptFileName, report, bill, port,
                         settings.companyCode);

@@ -70,12 +70,14 @@ bool parseTextPort(const QString& setting, TextPort* port)
     return true;
 }
 
-TextPort textPrinterPort(QString* error)
+Fetched<TextPort> textPrinterPort()
 {
     const QString setting = QSettings(kOrganisation, kApplication).value(kTextPortKey).toString();
     TextPort port;
-    if (!parseTextPort(setting, &port) && error)
-        *error = QStringLiteral("The text printer port \"%1\" is not device:, queue: or file:").arg(setting);
+    if (!parseTextPort(setting, &port))
+        return fetchFailed(
+            plainFailure(QStringLiteral("The text printer port \"%1\" is not device:, queue: or file:").arg(setting)),
+            port);
     return port;
 }
 

@@ -26,8 +26,9 @@ struct TextPort {
 // none of the forms above.
 bool parseTextPort(const QString& setting, TextPort* port);
 
-// The port of this machine, read from the settings; *error says why a setting is unusable.
-TextPort textPrinterPort(QString* error = nullptr);
+// The port of this machine, read from the settings; the failure says why a setting is
+// unusable (the port is then the default queue).
+Fetched<TextPort> textPrinterPort();
 void setTextPrinterPort(const QString& setting);
 inline const QString kTextPortKey = QStringLiteral("TextPrinter/Port");
 

@@ -270,11 +270,10 @@ SaveResult checkBatches(const QSqlDatabase& db, const QVector<ReturnLine>& lines
     return {};
 }
 
-const QString kInsertHeader = QStringLiteral(
-    "INSERT INTO PurchaseReturnMain (Code, Name, Partycode, TotalAmount, ConcessionPercent, ConcessionAmount, "
-    "NetAmount, Date, PartyName, Address1, Address2, Address3, PurchaseMainName, IsCash, IsCashFromParty, UserCode, "
-    "IsInUse, ExhibitionCode, PurchaseBillNo, PurchaseDate, OtherExpenses) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?)");
+const QStringList kHeaderColumns{
+    "Code", "Name", "Partycode", "TotalAmount", "ConcessionPercent", "ConcessionAmount", "NetAmount", "Date",
+    "PartyName", "Address1", "Address2", "Address3", "PurchaseMainName", "IsCash", "IsCashFromParty", "UserCode",
+    "IsInUse", "ExhibitionCode", "PurchaseBillNo", "PurchaseDate", "OtherExpenses"};
 
 QVariantList headerValues(const ReturnHeader& h, qint64 code, const QVariant& name, const SaveContext& ctx)
 {
@@ -296,6 +295,7 @@ QVariantList headerValues(const ReturnHeader& h, qint64 code, const QVariant& na
             h.isCash ? 1 : 0,
             h.isCashFromParty ? 1 : 0,
             user,
+            1,
             ctx.period,
             typedText(h.purchaseBillNo),
             isoDate(h.purchaseDate),
@@ -372,7 +372,7 @@ Failure reverseStock(const QSqlDatabase& db, stock::StockPoster& poster, qint64 
 SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, const PurchaseReturn& ret, qint64 code,
                         const QVariant& name, const SaveContext& ctx)
 {
-    db::Result h = db::exec(db, kInsertHeader, headerValues(ret.header, code, name, ctx));
+    db::Result h = writeRow(db, kMain, kHeaderColumns, headerValues(ret.header, code, name, ctx));
     if (!h) return saveFailure(h.error.text());
     QSqlQuery q(db);
     if (!q.prepare(kInsertLine)) return saveFailure(q.lastError().text());
@@ -399,7 +399,7 @@ SaveResult retireStoredVersion(const QSqlDatabase& db, stock::StockPoster& poste
     if (const Failure f = reversePurchaseQty(db, code); f.failed()) return saveFailure(f);
     db::Result sub = db::exec(db, QStringLiteral("UPDATE PurchaseReturnSub SET IsInUse = 0 WHERE Code = ?"), {Val(code)});
     if (!sub) return saveFailure(sub.error.text());
-    return retireStoredHeader(db, kMain, Val(code), "return");
+    return retireStoredHeader(db, kMain, Val(code), DocumentKind::Return, -1);
 }
 
 SaveResult saveOnce(const QSqlDatabase& db, PurchaseReturn ret, const SaveContext& ctx)
@@ -419,13 +419,13 @@ SaveResult saveOnce(const QSqlDatabase& db, PurchaseReturn ret, const SaveContex
         if (SaveResult r = retireStoredVersion(db, poster, ret.header.code, ctx); stopped(r)) return r;
     }
     if (SaveResult r = checkBatches(db, ret.lines); stopped(r)) return r;
-    QSqlError error;
-    const qint64 code = getNextCode(db, &error);
-    if (code == 0) return saveFailure(error.text());
+    const Fetched<qint64> next = getNextCode(db);
+    if (!next.ok()) return saveFailure(next.failure.description);
+    const qint64 code = next.value;
     if (!ctx.editing) {
-        const qint64 number = getNextName(db, ctx.period, &error);
-        if (number == 0) return saveFailure(error.text());
-        name = number;
+        const Fetched<qint64> number = getNextName(db, ctx.period);
+        if (!number.ok()) return saveFailure(number.failure.description);
+        name = number.value;
     }
     if (SaveResult r = writeVersion(db, poster, ret, code, name, ctx); stopped(r)) return r;
     if (!tx.commit()) return saveFailure(tx.lastError().text());
@@ -438,14 +438,11 @@ SaveResult saveOnce(const QSqlDatabase& db, PurchaseReturn ret, const SaveContex
 
 }  // namespace
 
-qint64 getNextCode(const QSqlDatabase& db, QSqlError* error)
-{
-    return db::nextNumber(db, kMain, QStringLiteral("Code"), QString(), {}, error);
-}
+Fetched<qint64> getNextCode(const QSqlDatabase& db) { return nextCode(db, kMain); }
 
-qint64 getNextName(const QSqlDatabase& db, const QString& period, QSqlError* error)
+Fetched<qint64> getNextName(const QSqlDatabase& db, const QString& period)
 {
-    return db::nextNumber(db, kMain, QStringLiteral("Name"), QStringLiteral("ExhibitionCode = ?"), {period}, error);
+    return nextDocumentNumber(db, kMain, qint64(Val(period)));
 }
 
 std::optional<PurchaseReturn> loadPurchaseReturn(const QSqlDatabase& db, const QString& code, Failure* failure)
@@ -580,7 +577,7 @@ void applyListedItem(ReturnLine& l, const ReturnItem& item)
     l.unit = item.unit;
 }
 
-QString savedElsewhereText() { return ::savedElsewhereText(QStringLiteral("return")); }
+QString savedElsewhereText() { return ::savedElsewhereText(DocumentKind::Return); }
 
 Reasons returnReasons(const ReturnHeader& h)
 {

@@ -20,9 +20,9 @@ using purchases::ReturnLine;
 // ---- Numbering (shared by the GST and the plain window)
 
 // The next row key over every version of every period; the next return number of the
-// period. 0 with `error` set when the read fails.
-qint64 getNextCode(const QSqlDatabase& db, QSqlError* error = nullptr);
-qint64 getNextName(const QSqlDatabase& db, const QString& period, QSqlError* error = nullptr);
+// period; a failed read is reported.
+Fetched<qint64> getNextCode(const QSqlDatabase& db);
+Fetched<qint64> getNextName(const QSqlDatabase& db, const QString& period);
 
 // ---- Showing a stored return
 
@@ -34,7 +34,7 @@ std::optional<PurchaseReturn> loadPurchaseReturn(const QSqlDatabase& db, const Q
                                                  Failure* failure = nullptr);
 
 // The Code of the in-use return of the period one step from the shown number.
-QString walkPurchaseReturn(const QSqlDatabase& db, const QString& period, purchases::Walk step,
+QString walkPurchaseReturn(const QSqlDatabase& db, const QString& period, Walk step,
                            const QString& shownName, Failure* failure = nullptr);
 // The Code of the in-use return of the period with the typed number; "" for none.
 QString findPurchaseReturnByNumber(const QSqlDatabase& db, const QString& period, const QString& typed,

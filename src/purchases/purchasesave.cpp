@@ -99,11 +99,10 @@ SaveResult carrySoldQuantities(QVector<PurchaseLine>& lines, const QHash<qint64,
     return {};
 }
 
-const QString kInsertHeader = QStringLiteral(
-    "INSERT INTO PurchaseMain (Code, Name, PartyCode, TotalAmount, ConcessionPercent, ConcessionAmount, NetAmount, "
-    "Date, PartyName, Address1, Address2, Address3, RefferenceNo, IsCash, IsCashFromParty, IsFromOtherState, "
-    "UserCode, IsInUse, ExhibitionCode, PurchaseBillNo, PurchaseDate, OtherExpenses) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?)");
+const QStringList kHeaderColumns{
+    "Code", "Name", "PartyCode", "TotalAmount", "ConcessionPercent", "ConcessionAmount", "NetAmount", "Date",
+    "PartyName", "Address1", "Address2", "Address3", "RefferenceNo", "IsCash", "IsCashFromParty", "IsFromOtherState",
+    "UserCode", "IsInUse", "ExhibitionCode", "PurchaseBillNo", "PurchaseDate", "OtherExpenses"};
 
 QVariantList headerValues(const PurchaseHeader& h, qint64 code, const QVariant& name, const SaveContext& ctx)
 {
@@ -126,6 +125,7 @@ QVariantList headerValues(const PurchaseHeader& h, qint64 code, const QVariant& 
             h.isCashFromParty ? 1 : 0,
             otherState ? 1 : 0,
             user,
+            1,
             ctx.period,
             typedText(h.purchaseBillNo),
             isoDate(h.purchaseDate),
@@ -196,7 +196,7 @@ Failure reverseStock(const QSqlDatabase& db, stock::StockPoster& poster, qint64 
 SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, const PurchaseBill& bill, qint64 code,
                         const QVariant& name, const SaveContext& ctx)
 {
-    db::Result h = db::exec(db, kInsertHeader, headerValues(bill.header, code, name, ctx));
+    db::Result h = writeRow(db, kMain, kHeaderColumns, headerValues(bill.header, code, name, ctx));
     if (!h) return saveFailure(h.error.text());
     // On the connection's handle: a bill may hold thousands of lines, and binding each
     // value through QSqlQuery costs more than writing the row.
@@ -256,13 +256,13 @@ SaveResult saveOnce(const QSqlDatabase& db, PurchaseBill bill, const SaveContext
         for (PurchaseLine& l : bill.lines) l.soldQty = CellNumber::plain(0);
     }
 
-    QSqlError error;
-    const qint64 code = getNextCode(db, &error);
-    if (code == 0) return saveFailure(error.text());
+    const Fetched<qint64> next = getNextCode(db);
+    if (!next.ok()) return saveFailure(next.failure.description);
+    const qint64 code = next.value;
     if (!ctx.editing) {
-        const qint64 number = getNextName(db, ctx.period, &error);
-        if (number == 0) return saveFailure(error.text());
-        name = number;
+        const Fetched<qint64> number = getNextName(db, ctx.period);
+        if (!number.ok()) return saveFailure(number.failure.description);
+        name = number.value;
     }
     if (SaveResult r = writeVersion(db, poster, bill, code, name, ctx); stopped(r)) return r;
     if (!tx.commit()) return saveFailure(tx.lastError().text());
@@ -323,14 +323,11 @@ Reasons purchaseQuantityReasons(const QVector<PurchaseLine>& lines)
     return lineQuantityReasons(quantities);
 }
 
-qint64 getNextCode(const QSqlDatabase& db, QSqlError* error)
-{
-    return db::nextNumber(db, kMain, QStringLiteral("Code"), QString(), {}, error);
-}
+Fetched<qint64> getNextCode(const QSqlDatabase& db) { return nextCode(db, kMain); }
 
-qint64 getNextName(const QSqlDatabase& db, const QString& period, QSqlError* error)
+Fetched<qint64> getNextName(const QSqlDatabase& db, const QString& period)
 {
-    return db::nextNumber(db, kMain, QStringLiteral("Name"), QStringLiteral("ExhibitionCode = ?"), {period}, error);
+    return nextDocumentNumber(db, kMain, qint64(Val(period)));
 }
 
 qint64 getMaxSlNo(const QVector<PurchaseLine>& lines)
@@ -357,7 +354,7 @@ Failure reverseStock(const QSqlDatabase& db, const QString& period, const QStrin
     return reverseStock(db, poster, qint64(Val(period)), code);
 }
 
-QString savedElsewhereText() { return ::savedElsewhereText(); }
+QString savedElsewhereText() { return ::savedElsewhereText(DocumentKind::Bill); }
 
 SaveResult savePurchase(const QSqlDatabase& db, const PurchaseBill& bill, const SaveContext& ctx)
 {

@@ -36,9 +36,9 @@ Fetched<Reasons> purchaseReasons(const QSqlDatabase& db, const PurchaseHeader& h
 Reasons purchaseQuantityReasons(const QVector<PurchaseLine>& lines);
 
 // The next row key over every version of every period; the next purchase number of the
-// period. 0 with `error` set when the read fails.
-qint64 getNextCode(const QSqlDatabase& db, QSqlError* error = nullptr);
-qint64 getNextName(const QSqlDatabase& db, const QString& period, QSqlError* error = nullptr);
+// period; a failed read is reported.
+Fetched<qint64> getNextCode(const QSqlDatabase& db);
+Fetched<qint64> getNextName(const QSqlDatabase& db, const QString& period);
 
 // The largest line serial the lines carry; 0 when none does.
 qint64 getMaxSlNo(const QVector<PurchaseLine>& lines);

@@ -93,15 +93,11 @@ bool readLines(const QSqlDatabase& db, const QString& code, QVector<PurchaseLine
     return true;
 }
 
-// The Code of the first row a query gives; "" for none or a failure.
-QString firstCode(const QSqlDatabase& db, const QString& sql, const QVariantList& binds, Failure* failure)
+// The kit's answer as the purchase windows take it: the Code, a failure in `failure`.
+QString codeOf(const Fetched<QString>& found, Failure* failure)
 {
-    db::Result r = db::exec(db, sql, binds);
-    if (!r) {
-        if (failure) *failure = sqlFailure(r.error, QStringLiteral("searchInConnection"));
-        return {};
-    }
-    return r.query.next() ? storedText(r.query.value(0)) : QString();
+    if (!found.ok() && failure) *failure = found.failure;
+    return found.value;
 }
 
 }  // namespace
@@ -120,55 +116,26 @@ std::optional<PurchaseBill> loadPurchase(const QSqlDatabase& db, const QString& 
 QString walkDocuments(const QSqlDatabase& db, const QString& table, const QString& period, Walk step,
                       const QString& shownName, Failure* failure)
 {
-    QString condition;
-    QString order = QStringLiteral("ASC");
-    QVariantList binds{period};
-    switch (step) {
-    case Walk::First: break;
-    case Walk::Last: order = QStringLiteral("DESC"); break;
-    case Walk::Next:
-        condition = QStringLiteral(" AND Name > ?");
-        binds << Val(shownName);
-        break;
-    case Walk::Previous:
-        condition = QStringLiteral(" AND Name < ?");
-        binds << Val(shownName);
-        order = QStringLiteral("DESC");
-        break;
-    }
-    Failure failed;
-    const QString code =
-        firstCode(db,
-                  QStringLiteral("SELECT Code FROM %1 WHERE ExhibitionCode = ? AND IsInUse <> 0%2 "
-                                 "ORDER BY Name %3 LIMIT 1")
-                      .arg(table, condition, order),
-                  binds, &failed);
-    // Walking shows a failure as its description alone.
-    if (failed.failed() && failure) *failure = plainFailure(failed.description);
-    return code;
+    // A blank number box reads as 0: Next then finds the first bill.
+    const Fetched<QString> found =
+        walkVersions(db, table, qint64(Val(period)), step, walkFrom(shownName, BlankShown::ReadsAsZero));
+    return codeOf(found, failure);
 }
 
 QString findDocumentByNumber(const QSqlDatabase& db, const QString& table, const QString& period,
                              const QString& typed, Failure* failure)
 {
-    bool isNumber = false;
-    const double number = typed.trimmed().toDouble(&isNumber);
-    if (!isNumber) return {};
-    return firstCode(db,
-                     QStringLiteral("SELECT Code FROM %1 WHERE Name = ? AND IsInUse <> 0 AND ExhibitionCode = ? "
-                                    "LIMIT 1")
-                         .arg(table),
-                     {number, period}, failure);
+    const Fetched<QString> found = versionOfNumber(db, table, qint64(Val(period)), typed, NumberMatch::Value,
+                                                   QStringLiteral("searchInConnection"));
+    return codeOf(found, failure);
 }
 
 QString findDocumentByText(const QSqlDatabase& db, const QString& table, const QString& period,
                            const QString& typed, Failure* failure)
 {
-    return firstCode(db,
-                     QStringLiteral("SELECT Code FROM %1 WHERE CAST(Name AS TEXT) = ? AND IsInUse <> 0 "
-                                    "AND ExhibitionCode = ? LIMIT 1")
-                         .arg(table),
-                     {typed, period}, failure);
+    const Fetched<QString> found = versionOfNumber(db, table, qint64(Val(period)), typed, NumberMatch::Text,
+                                                   QStringLiteral("searchInConnection"));
+    return codeOf(found, failure);
 }
 
 QString walkPurchase(const QSqlDatabase& db, const QString& period, Walk step, const QString& shownName,

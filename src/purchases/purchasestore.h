@@ -2,6 +2,7 @@
 // PurchaseMain and PurchaseSub: the one file with the purchase bill's SQL. Reading a
 // stored version for the window, walking the bills of a working period, and the
 // questions the window asks before it lets a bill be changed.
+#include "core/documentstore.h"
 #include "core/failure.h"
 #include "purchases/purchase.h"
 
@@ -15,8 +16,6 @@ namespace purchases {
 // masters hold them now; stored values as stored. Nothing for a blank code, a code no
 // in-use version has, or a failure (then `failure` is set).
 std::optional<PurchaseBill> loadPurchase(const QSqlDatabase& db, const QString& code, Failure* failure = nullptr);
-
-enum class Walk { First, Previous, Next, Last };
 
 // The Code of the in-use document of `table` (a code constant) of the working period one
 // step from the shown number (compared as numbers), or with the typed number ("05" and

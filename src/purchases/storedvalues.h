@@ -1,5 +1,7 @@
 #pragma once
-// How the purchase stores hand stored values to the windows and typed texts to SQL.
+// How the purchase stores hand stored values to the windows (typed texts reach SQL
+// through the document kit's typedText).
+#include "core/documentstore.h"
 #include "core/text.h"
 #include "purchases/purchase.h"
 
@@ -20,16 +22,6 @@ inline QString storedText(const QVariant& v)
     if (v.isNull()) return {};
     if (v.typeId() == QMetaType::Double) return numberText(v.toDouble());
     return v.toString();
-}
-
-// A text bound as typed; an empty one is stored as "" (not NULL), so that an empty text
-// meets a stored empty one.
-inline QVariant typedText(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
-
-// The user code a version is saved with: 9999 when none is logged in.
-inline QString savingUser(const QString& userCode)
-{
-    return userCode.trimmed().isEmpty() ? QStringLiteral("9999") : userCode.trimmed();
 }
 
 }  // namespace purchases

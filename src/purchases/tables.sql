@@ -106,6 +106,8 @@ CREATE TABLE PurchaseReturnMain (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_PurchaseReturnMain_Code ON PurchaseReturnMain(Code);
 CREATE INDEX IF NOT EXISTS ix_PurchaseReturnMain_Period_Name ON PurchaseReturnMain(ExhibitionCode, IsInUse, Name);
+-- One in-use version per number in a working period; retired versions keep theirs.
+CREATE UNIQUE INDEX IF NOT EXISTS ux_PurchaseReturnMain_Period_Name_InUse ON PurchaseReturnMain(ExhibitionCode, Name) WHERE IsInUse <> 0;
 CREATE INDEX IF NOT EXISTS ix_PurchaseReturnMain_Date ON PurchaseReturnMain(Date);
 CREATE INDEX IF NOT EXISTS ix_PurchaseReturnMain_PartyValue ON PurchaseReturnMain(CAST(Partycode AS REAL));
 

@@ -464,7 +464,7 @@ Failure PlainSaleBill::getDetail(const QString& code, const QDateTime& now)
     return {};
 }
 
-Failure PlainSaleBill::walk(SaleWalk walk)
+Failure PlainSaleBill::walk(Walk walk)
 {
     const FoundCode found = walkSaleBills(m_settings.db, qint64(Val(m_settings.period)), walk,
                                           Val(txtFields(SaleField::BillNo)));

@@ -159,7 +159,7 @@ public:
     Failure getDetail(const QString& code, const QDateTime& now = QDateTime::currentDateTime());
     // First, Previous, Next and Last over the bills in use of the working period by
     // number; nothing changes when there is no such bill or it is the one shown.
-    Failure walk(SaleWalk walk);
+    Failure walk(Walk walk);
     // Go to: the bill in use of the working period with that number, else cleared.
     Failure goTo(const QString& typedNumber);
 

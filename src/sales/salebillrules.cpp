@@ -29,12 +29,12 @@ NewBillStart newBillStart(const QString& companyCode)
     return {};
 }
 
-std::optional<SaleWalk> arrowWalk(bool addedOnce, SaleMode mode, int key, Qt::KeyboardModifiers modifiers)
+std::optional<Walk> arrowWalk(bool addedOnce, SaleMode mode, int key, Qt::KeyboardModifiers modifiers)
 {
     if (addedOnce || mode != SaleMode::View) return std::nullopt;
     if ((modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier) return std::nullopt;
-    if (key == Qt::Key_Up) return SaleWalk::Previous;
-    if (key == Qt::Key_Down) return SaleWalk::Next;
+    if (key == Qt::Key_Up) return Walk::Previous;
+    if (key == Qt::Key_Down) return Walk::Next;
     return std::nullopt;
 }
 

@@ -44,6 +44,6 @@ enum class SaleMode { View = 1, Edit = 2, Add = 3 };
 
 // Up and Down page through the bills in View until Add has been used once in the
 // window; an arrow held with Ctrl alone does not page.
-std::optional<SaleWalk> arrowWalk(bool addedOnce, SaleMode mode, int key, Qt::KeyboardModifiers modifiers);
+std::optional<Walk> arrowWalk(bool addedOnce, SaleMode mode, int key, Qt::KeyboardModifiers modifiers);
 
 }  // namespace sales

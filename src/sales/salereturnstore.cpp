@@ -21,9 +21,6 @@ const QString kMain = QStringLiteral("SaleReturnMain");
 
 double q6(double v) { return roundHalfAway(v, 6); }
 
-// A text bound as typed; an empty one is stored as "" (not NULL).
-QVariant typed(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
-
 QString textOf(const QSqlQuery& q, const char* field)
 {
     const QVariant v = q.value(QString::fromLatin1(field));
@@ -176,25 +173,22 @@ SaleReturn readHeader(const QSqlQuery& q)
     return r;
 }
 
-qint64 nextOf(const QSqlDatabase& db, const char* column, const QString& where, const QVariantList& binds,
-              const char* procedure, Failure* failure)
+qint64 numberOf(const Fetched<qint64>& n, Failure* failure)
 {
-    QSqlError e;
-    const qint64 n = db::nextNumber(db, kMain, QString::fromLatin1(column), where, binds, &e);
-    if (failure) *failure = n == 0 ? sqlFailure(e, QString::fromLatin1(procedure)) : Failure{};
-    return n;
+    if (failure) *failure = n.failure;
+    return n.value;
 }
 
 }  // namespace
 
 qint64 nextSaleReturnCode(const QSqlDatabase& db, Failure* failure)
 {
-    return nextOf(db, "Code", {}, {}, "getNextCode", failure);
+    return numberOf(nextCode(db, kMain, QStringLiteral("getNextCode")), failure);
 }
 
 qint64 nextSaleReturnNumber(const QSqlDatabase& db, qint64 period, Failure* failure)
 {
-    return nextOf(db, "Name", QStringLiteral("ExhibitionCode = ?"), {period}, "getNextName", failure);
+    return numberOf(nextDocumentNumber(db, kMain, period, QStringLiteral("getNextName")), failure);
 }
 
 LoadedReturn loadSaleReturn(const QSqlDatabase& db, const QString& key)
@@ -311,20 +305,15 @@ QString getReturnableQty(const QSqlDatabase& db, const QString& number, qint64 s
     return QStringLiteral("0");
 }
 
-FoundCode walkSaleReturns(const QSqlDatabase& db, qint64 period, SaleWalk walk, double shownNumber)
+FoundCode walkSaleReturns(const QSqlDatabase& db, qint64 period, Walk walk, double shownNumber)
 {
-    return walkDocuments(db, kMain, period, walk, shownNumber);
+    return foundCode(walkVersions(db, kMain, period, walk, shownNumber));
 }
 
 FoundCode saleReturnOfNumber(const QSqlDatabase& db, qint64 period, const QString& typed)
 {
     // Compared as text: "05" is not return 5.
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT Code FROM SaleReturnMain WHERE CAST(Name AS TEXT) = ? "
-                                           "AND IsInUse <> 0 AND ExhibitionCode = ? LIMIT 1"),
-                            {typed, period});
-    if (!r) return {QString(), plainFailure(r.error.text())};
-    return {r.query.next() ? r.query.value(0).toString() : QString(), Failure{}};
+    return foundCode(versionOfNumber(db, kMain, period, typed, NumberMatch::Text));
 }
 
 Reasons saleReturnReasons(const SaleReturn& r)
@@ -420,23 +409,22 @@ SaveResult reverseBatchQty(const QSqlDatabase& db, qint64 code, qint64 name, qin
     return {};
 }
 
-const QString kInsertHeader = QStringLiteral(
-    "INSERT INTO SaleReturnMain (Code, Name, Partycode, PartyName, Address1, Address2, Address3, Date, SaleMainName, "
-    "TotalAmount, ConcessionPercent, ConcessionAmount, OtherExpenses, NetAmount, IsCash, IsCashToParty, UserCode, "
-    "IsInUse, ExhibitionCode, MemberCode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?)");
+const QStringList kHeaderColumns{
+    "Code", "Name", "Partycode", "PartyName", "Address1", "Address2", "Address3", "Date", "SaleMainName",
+    "TotalAmount", "ConcessionPercent", "ConcessionAmount", "OtherExpenses", "NetAmount", "IsCash", "IsCashToParty",
+    "UserCode", "IsInUse", "ExhibitionCode", "MemberCode"};
 
 QVariantList headerValues(const SaleReturn& r, qint64 code, qint64 name, const SaleReturnSaveContext& ctx)
 {
-    const QString user = ctx.userCode.trimmed().isEmpty() ? QStringLiteral("9999") : ctx.userCode.trimmed();
     return {code,
             name,
-            typed(r.partyCode),
-            typed(r.partyName),
-            typed(r.address1),
-            typed(r.address2),
-            typed(r.address3),
+            typedText(r.partyCode),
+            typedText(r.partyName),
+            typedText(r.address1),
+            typedText(r.address2),
+            typedText(r.address3),
             isoDate(r.date),
-            typed(r.saleMainName.trimmed()),
+            typedText(r.saleMainName.trimmed()),
             Val(r.totalAmount),
             Val(r.concessionPercent),
             Val(r.concessionAmount),
@@ -444,34 +432,31 @@ QVariantList headerValues(const SaleReturn& r, qint64 code, qint64 name, const S
             Val(r.netAmount),
             r.isCash ? 1 : 0,
             r.isCashToParty ? 1 : 0,
-            user,
+            savingUser(ctx.userCode),
+            1,
             ctx.period,
-            typed(r.memberCode)};
+            typedText(r.memberCode)};
 }
 
 // The plain window leaves the GST columns at their defaults.
 QString insertLineSql(bool gst)
 {
-    QString columns = QStringLiteral(
-        "Code, Name, SlNo, ItemCode, BrandCode, CategoryCode, ModelNo, ItemSerialNo, Qty, FreeQty, TotalQty, Rate, "
-        "Amount, DiscountPercent, DiscountAmount, NetTotal, VATPercent, VATAmount, NetAmountAfterVAT, ExhibitionCode");
-    int count = 20;
-    if (gst) {
-        columns += QStringLiteral(", CGSTPercent, CGSTAmount, SGSTPercent, SGSTAmount, IGSTPercent, IGSTAmount, "
-                                  "CessPercent, CessAmount");
-        count += 8;
-    }
-    QStringList marks(count, QStringLiteral("?"));
-    return QStringLiteral("INSERT INTO SaleReturnSub (%1, IsInUse) VALUES (%2, 1)").arg(columns, marks.join(", "));
+    QStringList columns{"Code", "Name", "SlNo", "ItemCode", "BrandCode", "CategoryCode", "ModelNo", "ItemSerialNo",
+                        "Qty", "FreeQty", "TotalQty", "Rate", "Amount", "DiscountPercent", "DiscountAmount", "NetTotal",
+                        "VATPercent", "VATAmount", "NetAmountAfterVAT", "ExhibitionCode", "IsInUse"};
+    if (gst)
+        columns << "CGSTPercent" << "CGSTAmount" << "SGSTPercent" << "SGSTAmount" << "IGSTPercent" << "IGSTAmount"
+                << "CessPercent" << "CessAmount";
+    return insertStatement(QStringLiteral("SaleReturnSub"), columns);
 }
 
 void bindLine(QSqlQuery& q, const SaleReturnLine& l, qint64 code, qint64 name, int slNo, qint64 period, bool gst)
 {
     QVariantList values{code,       name,       slNo,          l.itemKey,
-                        l.brandKey, l.categoryKey, typed(l.modelNo), typed(l.serialNo),
+                        l.brandKey, l.categoryKey, typedText(l.modelNo), typedText(l.serialNo),
                         l.qty,      l.freeQty,  l.totalQty,    l.rate,
                         l.amount,   l.discountPercent, l.discountAmount, l.netAmount,
-                        l.taxPercent, l.taxAmount, l.netTotal, period};
+                        l.taxPercent, l.taxAmount, l.netTotal, period, 1};
     if (gst)
         values << l.cgstPercent << l.cgstAmount << l.sgstPercent << l.sgstAmount << l.igstPercent << l.igstAmount
                << l.cessPercent << l.cessAmount;
@@ -539,7 +524,7 @@ SaveResult giveBack(const QSqlDatabase& db, QSqlQuery& insert, const SaleReturn&
 SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, const SaleReturn& r, qint64 code,
                         qint64 name, const SaleReturnSaveContext& ctx)
 {
-    db::Result h = db::exec(db, kInsertHeader, headerValues(r, code, name, ctx));
+    db::Result h = writeRow(db, kMain, kHeaderColumns, headerValues(r, code, name, ctx));
     if (!h) return failed(h.error);
     QSqlQuery line(db), link(db);
     if (!line.prepare(insertLineSql(ctx.gst))) return failed(line.lastError());
@@ -567,7 +552,7 @@ SaveResult saveOnce(const QSqlDatabase& db, const SaleReturn& r, const SaleRetur
         name = db::scalar(db, QStringLiteral("SELECT Name FROM SaleReturnMain WHERE Code = ? AND IsInUse <> 0"),
                           {r.code})
                    .toLongLong();
-        if (SaveResult s = retireStoredHeader(db, kMain, r.code, "return"); stopped(s)) return s;
+        if (SaveResult s = retireStoredHeader(db, kMain, r.code, DocumentKind::Return, -1); stopped(s)) return s;
         // reverseStock: the stored version's lines, in use or not, off the stock again.
         if (SaveResult s = postStoredLines(db, poster, QStringLiteral("SaleReturnSub"), r.code, ctx.period, true); stopped(s))
             return s;

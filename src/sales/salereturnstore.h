@@ -55,7 +55,7 @@ QString getReturnableQty(const QSqlDatabase& db, const QString& number, qint64 s
 
 // The Code of the return the walking button takes among the period's returns in use,
 // ordered by number; Next and Previous go from `shownNumber`.
-FoundCode walkSaleReturns(const QSqlDatabase& db, qint64 period, SaleWalk walk, double shownNumber = 0);
+FoundCode walkSaleReturns(const QSqlDatabase& db, qint64 period, Walk walk, double shownNumber = 0);
 // Go to: the return in use of the period whose number, as text, is the typed text.
 FoundCode saleReturnOfNumber(const QSqlDatabase& db, qint64 period, const QString& typed);
 

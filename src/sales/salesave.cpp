@@ -2,6 +2,7 @@
 
 #include "accounts/voucherstore.h"
 #include "core/db.h"
+#include "core/documentstore.h"
 #include "core/money.h"
 #include "core/quantitycheck.h"
 #include "core/text.h"
@@ -19,9 +20,6 @@ namespace sales {
 namespace {
 
 const QString kMain = QStringLiteral("SalesMain");
-
-// A text bound as typed; an empty one is stored as "" (not NULL).
-QVariant typed(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
 
 SaveResult failed(const QSqlError& error) { return saveFailure(error.text()); }
 
@@ -78,56 +76,57 @@ SaveResult giveBackStoredVersion(const QSqlDatabase& db, stock::StockPoster& pos
     return {};
 }
 
-const QString kInsertHeader = QStringLiteral(
-    "INSERT INTO SalesMain (Code, Name, PartyCode, TotalAmount, ConcessionPercent, ConcessionAmount, NetAmount, Date, "
-    "PartyName, Address1, Address2, Address3, MobileNo, GSTNo, RefferenceNo, IsCash, IsCashToParty, UserCode, "
-    "IsInUse, ExhibitionCode, OtherExpenses, MemberCode, IsBankTransaction, IsSaleToMember, IsSaleOutsideState) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?)");
+const QStringList kHeaderColumns{
+    "Code", "Name", "PartyCode", "TotalAmount", "ConcessionPercent", "ConcessionAmount", "NetAmount", "Date",
+    "PartyName", "Address1", "Address2", "Address3", "MobileNo", "GSTNo", "RefferenceNo", "IsCash", "IsCashToParty",
+    "UserCode", "IsInUse", "ExhibitionCode", "OtherExpenses", "MemberCode", "IsBankTransaction", "IsSaleToMember",
+    "IsSaleOutsideState"};
 
 QVariantList headerValues(const SaleBill& b, qint64 code, qint64 name, const SaleSaveContext& ctx)
 {
-    const QString user = ctx.userCode.trimmed().isEmpty() ? QStringLiteral("9999") : ctx.userCode.trimmed();
     return {code,
             name,
-            typed(b.partyCode),
+            typedText(b.partyCode),
             b.totalAmount,
             b.concessionPercent,
             b.concessionAmount,
             b.netAmount,
             isoDate(b.date),
-            typed(b.partyName),
-            typed(b.address1),
-            typed(b.address2),
-            typed(b.address3),
-            typed(b.mobileNo),
-            typed(b.gstNo),
-            typed(b.refferenceNo),
+            typedText(b.partyName),
+            typedText(b.address1),
+            typedText(b.address2),
+            typedText(b.address3),
+            typedText(b.mobileNo),
+            typedText(b.gstNo),
+            typedText(b.refferenceNo),
             b.isCash ? 1 : 0,
             b.isCashToParty ? 1 : 0,
-            user,
+            savingUser(ctx.userCode),
+            1,
             ctx.period,
             b.otherExpenses,
-            ctx.useMembersInSale ? typed(b.memberCode) : QVariant(QStringLiteral("")),
+            ctx.useMembersInSale ? typedText(b.memberCode) : QVariant(QStringLiteral("")),
             b.isBankTransaction ? 1 : 0,
             b.isSaleToMember ? 1 : 0,
             b.isSaleOutsideState ? 1 : 0};
 }
 
-const QString kInsertLine = QStringLiteral(
-    "INSERT INTO SalesSub (Code, Name, SlNo, ModelNo, Qty, FreeQty, TotalQty, Rate, Amount, DiscountPercent, "
-    "DiscountAmount, NetTotal, VATPercent, VATAmount, NetAmountAfterVAT, ItemSerialNo, BrandCode, CategoryCode, "
-    "ItemCode, IsInUse, ExhibitionCode, TakeDescription, TakeWidth, TakeHeight, CGSTPercent, CGSTAmount, "
-    "SGSTPercent, SGSTAmount, IGSTPercent, IGSTAmount, CessPercent, CessAmount) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString kInsertLine = insertStatement(
+    QStringLiteral("SalesSub"),
+    {"Code", "Name", "SlNo", "ModelNo", "Qty", "FreeQty", "TotalQty", "Rate", "Amount", "DiscountPercent",
+     "DiscountAmount", "NetTotal", "VATPercent", "VATAmount", "NetAmountAfterVAT", "ItemSerialNo", "BrandCode",
+     "CategoryCode", "ItemCode", "IsInUse", "ExhibitionCode", "TakeDescription", "TakeWidth", "TakeHeight",
+     "CGSTPercent", "CGSTAmount", "SGSTPercent", "SGSTAmount", "IGSTPercent", "IGSTAmount", "CessPercent",
+     "CessAmount"});
 
 void bindLine(QSqlQuery& q, const SaleLine& l, qint64 code, qint64 name, int slNo, qint64 period)
 {
-    const QVariantList values{code,          name,          slNo,          typed(l.modelNo),
+    const QVariantList values{code,          name,          slNo,          typedText(l.modelNo),
                               l.qty,         l.freeQty,     l.totalQty,    l.rate,
                               l.amount,      l.discountPercent, l.discountAmount, l.netAmount,
-                              l.taxPercent,  l.taxAmount,   l.netTotal,    typed(l.serialNo),
-                              l.brandKey,    l.categoryKey, l.itemKey,     period,
-                              typed(l.takenDescription), typed(l.takenWidth), typed(l.takenHeight),
+                              l.taxPercent,  l.taxAmount,   l.netTotal,    typedText(l.serialNo),
+                              l.brandKey,    l.categoryKey, l.itemKey,     1,             period,
+                              typedText(l.takenDescription), typedText(l.takenWidth), typedText(l.takenHeight),
                               l.cgstPercent, l.cgstAmount,  l.sgstPercent, l.sgstAmount,
                               l.igstPercent, l.igstAmount,  l.cessPercent, l.cessAmount};
     for (int i = 0; i < values.size(); ++i) q.bindValue(i, values.at(i));
@@ -162,7 +161,7 @@ SaveResult allocate(const QSqlDatabase& db, QSqlQuery& insert, const SaleLine& l
 SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, const SaleBill& bill, qint64 code,
                         qint64 name, const SaleSaveContext& ctx)
 {
-    db::Result h = db::exec(db, kInsertHeader, headerValues(bill, code, name, ctx));
+    db::Result h = writeRow(db, kMain, kHeaderColumns, headerValues(bill, code, name, ctx));
     if (!h) return failed(h.error);
     QSqlQuery line(db), allocation(db);
     if (!line.prepare(kInsertLine)) return failed(line.lastError());

@@ -7,12 +7,12 @@
 namespace sales {
 namespace {
 
-qint64 nextOf(const QSqlDatabase& db, const char* column, const char* procedure, Failure* failure)
+const QString kMain = QStringLiteral("SalesMain");
+
+qint64 numberOf(const Fetched<qint64>& n, Failure* failure)
 {
-    QSqlError e;
-    const qint64 n = db::nextNumber(db, QStringLiteral("SalesMain"), QString::fromLatin1(column), {}, {}, &e);
-    if (failure) *failure = n == 0 ? sqlFailure(e, QString::fromLatin1(procedure)) : Failure{};
-    return n;
+    if (failure) *failure = n.failure;
+    return n.value;
 }
 
 // A key typed or held as text, as the whole number it stands for.
@@ -122,11 +122,15 @@ QString namedLinesSql(const QString& from, const QString& brandTable)
         .arg(brandTable, from);
 }
 
-qint64 nextSaleCode(const QSqlDatabase& db, Failure* failure) { return nextOf(db, "Code", "getNextCode", failure); }
+qint64 nextSaleCode(const QSqlDatabase& db, Failure* failure)
+{
+    return numberOf(nextCode(db, kMain, QStringLiteral("getNextCode")), failure);
+}
 
+// Bill numbers run on over the working periods.
 qint64 nextSaleBillNumber(const QSqlDatabase& db, Failure* failure)
 {
-    return nextOf(db, "Name", "getNextName", failure);
+    return numberOf(nextDocumentNumber(db, kMain, std::nullopt, QStringLiteral("getNextName")), failure);
 }
 
 LoadedBill loadSaleBill(const QSqlDatabase& db, const QString& key, bool petrolPump)
@@ -169,44 +173,16 @@ StoredAllocations storedAllocations(const QSqlDatabase& db, qint64 code, qint64 
     return out;
 }
 
-FoundCode walkSaleBills(const QSqlDatabase& db, qint64 period, SaleWalk walk, double shownNumber)
-{
-    return walkDocuments(db, QStringLiteral("SalesMain"), period, walk, shownNumber);
-}
+FoundCode foundCode(const Fetched<QString>& found) { return {found.value, found.failure}; }
 
-FoundCode walkDocuments(const QSqlDatabase& db, const QString& table, qint64 period, SaleWalk walk,
-                        double shownNumber)
+FoundCode walkSaleBills(const QSqlDatabase& db, qint64 period, Walk walk, double shownNumber)
 {
-    const QString scope = QStringLiteral("SELECT Code FROM %1 WHERE ExhibitionCode = ? AND IsInUse <> 0").arg(table);
-    QString sql;
-    QVariantList binds{period};
-    switch (walk) {
-    case SaleWalk::First: sql = scope + QStringLiteral(" ORDER BY Name LIMIT 1"); break;
-    case SaleWalk::Last: sql = scope + QStringLiteral(" ORDER BY Name DESC LIMIT 1"); break;
-    case SaleWalk::Next:
-        sql = scope + QStringLiteral(" AND Name > ? ORDER BY Name LIMIT 1");
-        binds << shownNumber;
-        break;
-    case SaleWalk::Previous:
-        sql = scope + QStringLiteral(" AND Name < ? ORDER BY Name DESC LIMIT 1");
-        binds << shownNumber;
-        break;
-    }
-    db::Result r = db::exec(db, sql, binds);
-    if (!r) return {QString(), plainFailure(r.error.text())};
-    return {r.query.next() ? r.query.value(0).toString() : QString(), Failure{}};
+    return foundCode(walkVersions(db, kMain, period, walk, shownNumber));
 }
 
 FoundCode saleBillOfNumber(const QSqlDatabase& db, qint64 period, const QString& typed)
 {
-    const std::optional<qint64> number = wholeNumber(typed);
-    if (!number) return {};
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT Code FROM SalesMain WHERE Name = ? AND IsInUse <> 0"
-                                           " AND ExhibitionCode = ? LIMIT 1"),
-                            {*number, period});
-    if (!r) return {QString(), plainFailure(r.error.text())};
-    return {r.query.next() ? r.query.value(0).toString() : QString(), Failure{}};
+    return foundCode(versionOfNumber(db, kMain, period, typed, NumberMatch::Value));
 }
 
 }  // namespace sales

@@ -2,6 +2,7 @@
 // The one file with the SQL of SalesMain, SalesSub and SalesSubPurchase for the GST sale
 // bill: the numbers a save takes, loading a version in use, and walking the bills of a
 // working period.
+#include "core/documentstore.h"
 #include "core/failure.h"
 #include "sales/salebill.h"
 
@@ -50,9 +51,6 @@ struct StoredAllocations {
 // by the sale line, then the batch.
 StoredAllocations storedAllocations(const QSqlDatabase& db, qint64 code, qint64 name, qint64 itemKey);
 
-// The walking buttons.
-enum class SaleWalk { First, Previous, Next, Last };
-
 struct FoundCode {
     QString code;     // "" when there is no such bill
     Failure failure;  // the database failed: its description alone
@@ -60,12 +58,10 @@ struct FoundCode {
 
 // The Code of the bill the button takes among the bills in use of the working period,
 // ordered by bill number; Next and Previous go from the bill number `shownNumber`.
-FoundCode walkSaleBills(const QSqlDatabase& db, qint64 period, SaleWalk walk, double shownNumber = 0);
+FoundCode walkSaleBills(const QSqlDatabase& db, qint64 period, Walk walk, double shownNumber = 0);
 
-// The same over the documents of any header table named by code ("SaleReturnMain")
-// whose Name is a number and that carries ExhibitionCode and IsInUse.
-FoundCode walkDocuments(const QSqlDatabase& db, const QString& table, qint64 period, SaleWalk walk,
-                        double shownNumber = 0);
+// The kit's answer as the sale windows take it.
+FoundCode foundCode(const Fetched<QString>& found);
 
 // The Code of the bill in use of the period whose number is the typed text; "" when the
 // text is not a whole number or no bill has it.

@@ -119,6 +119,8 @@ CREATE TABLE SaleReturnMain (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ux_SaleReturnMain_Code ON SaleReturnMain(Code);
 CREATE INDEX IF NOT EXISTS ix_SaleReturnMain_Period_Name ON SaleReturnMain(ExhibitionCode, IsInUse, Name);
+-- One in-use version per number in a working period; retired versions keep theirs.
+CREATE UNIQUE INDEX IF NOT EXISTS ux_SaleReturnMain_Period_Name_InUse ON SaleReturnMain(ExhibitionCode, Name) WHERE IsInUse <> 0;
 CREATE INDEX IF NOT EXISTS ix_SaleReturnMain_Date ON SaleReturnMain(Date);
 CREATE INDEX IF NOT EXISTS ix_SaleReturnMain_PartyValue ON SaleReturnMain(CAST(Partycode AS REAL));
 -- The returns of a sold bill, by the number their sold-bill box starts with.

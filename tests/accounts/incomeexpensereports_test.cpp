@@ -196,6 +196,10 @@ INSTANTIATE_TEST_SUITE_P(Books, BookTest, ::testing::Values(kIncome, kExpense), 
 // vouchers by number and lines by their number.
 TEST_F(IncomeExpenseReportTest, VouchersFollowTheirNumberAndLinesTheirOrder)
 {
+    // An older file, written before the database kept one in-use version per number,
+    // holds number 10 twice in one period.
+    sql("DROP INDEX ux_IncomeMain_Period_Name_InUse");
+    sql("DROP INDEX ux_ExpenseMain_Period_Name_InUse");
     for (bool income : {true, false}) {
         addHeader(income, 1, 10, {{"Date", "2024-04-20"}, {"PartyName", "later"}});
         addHeader(income, 2, 9, {{"Date", "2024-04-25"}, {"PartyName", "nine"}});

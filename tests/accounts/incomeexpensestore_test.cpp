@@ -145,7 +145,7 @@ TEST_F(IncomeExpenseStore, ModifyingVoucherFourRetiresHeaderAndLinesAndKeepsItsN
     EXPECT_EQ(rows("ExpenseSub", "Code = 5 AND IsInUse = 1 AND Name = 4"), 2);
     EXPECT_EQ(value("SELECT TotalAmount FROM ExpenseMain WHERE Code = 5").toDouble(), 75.0);
     EXPECT_FALSE(loadIncomeExpense(db, IncomeExpenseKind::Expense, "4")) << "a replaced version is not shown";
-    const QString code = walkIncomeExpense(db, IncomeExpenseKind::Expense, kPeriod, Navigate::Last, "");
+    const QString code = walkIncomeExpense(db, IncomeExpenseKind::Expense, kPeriod, Walk::Last, "");
     EXPECT_EQ(code, "5");
 }
 
@@ -196,7 +196,7 @@ TEST_F(IncomeExpenseStore, LinesComeBackInSerialOrderWhateverTheirInUseFlag)
 
 struct WalkCase {
     const char* name;
-    Navigate move;
+    Walk move;
     QString shownNumber;
     QString expectedCode;
 };
@@ -223,13 +223,13 @@ TEST_P(IncomeExpenseWalk, FindsTheInUseVoucherOfThePeriod)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IncomeExpenseWalk,
-                         ::testing::Values(WalkCase{"FirstIsNumberOne", Navigate::First, "2", "11"},
-                                           WalkCase{"LastIsTheHighestNumber", Navigate::Last, "", "14"},
-                                           WalkCase{"NextSkipsReplacedVersions", Navigate::Next, "1", "13"},
-                                           WalkCase{"NextOnTheLastFindsNothing", Navigate::Next, "3", ""},
-                                           WalkCase{"PreviousOnTheFirstFindsNothing", Navigate::Previous, "1", ""},
-                                           WalkCase{"NextWithNoneShownFindsTheFirst", Navigate::Next, "", "11"},
-                                           WalkCase{"PreviousWithNoneShownFindsNothing", Navigate::Previous, "", ""}),
+                         ::testing::Values(WalkCase{"FirstIsNumberOne", Walk::First, "2", "11"},
+                                           WalkCase{"LastIsTheHighestNumber", Walk::Last, "", "14"},
+                                           WalkCase{"NextSkipsReplacedVersions", Walk::Next, "1", "13"},
+                                           WalkCase{"NextOnTheLastFindsNothing", Walk::Next, "3", ""},
+                                           WalkCase{"PreviousOnTheFirstFindsNothing", Walk::Previous, "1", ""},
+                                           WalkCase{"NextWithNoneShownFindsTheFirst", Walk::Next, "", "11"},
+                                           WalkCase{"PreviousWithNoneShownFindsNothing", Walk::Previous, "", ""}),
                          caseName<WalkCase>);
 
 TEST_F(IncomeExpenseStore, GoToComparesTheTypedNumberAsANumberWithinThePeriod)

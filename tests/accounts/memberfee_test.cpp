@@ -61,7 +61,7 @@ TEST_F(MemberFees, ModifyingRetiresTheShownVersionAndKeepsItsNumber)
 
 struct FeeWalkCase {
     const char* name;
-    Navigate move;
+    Walk move;
     QString shownCode;
     QString expectedCode;
 };
@@ -87,13 +87,13 @@ TEST_P(MemberFeeWalk, NextAndPreviousFollowTheCodeShown)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MemberFeeWalk,
-                         ::testing::Values(FeeWalkCase{"NextFromTwoShowsOne", Navigate::Next, "2", "4"},
-                                           FeeWalkCase{"NextFromOneShowsNothing", Navigate::Next, "4", ""},
-                                           FeeWalkCase{"PreviousFromOneShowsThree", Navigate::Previous, "4", "3"},
-                                           FeeWalkCase{"PreviousFromThreeShowsTwo", Navigate::Previous, "3", "2"},
-                                           FeeWalkCase{"FirstIsNumberOne", Navigate::First, "", "4"},
-                                           FeeWalkCase{"LastIsNumberThree", Navigate::Last, "", "3"},
-                                           FeeWalkCase{"NothingShownWalksNowhere", Navigate::Next, "", ""}),
+                         ::testing::Values(FeeWalkCase{"NextFromTwoShowsOne", Walk::Next, "2", "4"},
+                                           FeeWalkCase{"NextFromOneShowsNothing", Walk::Next, "4", ""},
+                                           FeeWalkCase{"PreviousFromOneShowsThree", Walk::Previous, "4", "3"},
+                                           FeeWalkCase{"PreviousFromThreeShowsTwo", Walk::Previous, "3", "2"},
+                                           FeeWalkCase{"FirstIsNumberOne", Walk::First, "", "4"},
+                                           FeeWalkCase{"LastIsNumberThree", Walk::Last, "", "3"},
+                                           FeeWalkCase{"NothingShownWalksNowhere", Walk::Next, "", ""}),
                          caseName<FeeWalkCase>);
 
 class MemberFeeWindow : public MemberFees {

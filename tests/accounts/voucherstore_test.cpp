@@ -63,9 +63,9 @@ TEST_F(VoucherStore, ModifyingReceiptSevenRetiresTheOldRowWhichOnlyItsCodeStillR
     EXPECT_EQ(rows("Receipts", "Name = 7 AND IsInUse <> 0"), 1);
     EXPECT_EQ(value("SELECT IsInUse FROM Receipts WHERE Code = 7").toInt(), 0);
 
-    EXPECT_EQ(walkVouchers(db, VoucherTable::Receipts, kPeriod, Navigate::Next, "6"), "8");
-    EXPECT_EQ(walkVouchers(db, VoucherTable::Receipts, kPeriod, Navigate::Last, ""), "8");
-    EXPECT_EQ(walkVouchers(db, VoucherTable::Receipts, kPeriod, Navigate::Previous, "7"), "6");
+    EXPECT_EQ(walkVouchers(db, VoucherTable::Receipts, kPeriod, Walk::Next, "6"), "8");
+    EXPECT_EQ(walkVouchers(db, VoucherTable::Receipts, kPeriod, Walk::Last, ""), "8");
+    EXPECT_EQ(walkVouchers(db, VoucherTable::Receipts, kPeriod, Walk::Previous, "7"), "6");
     EXPECT_EQ(voucherCodeByNumber(db, VoucherTable::Receipts, kPeriod, "7"), "8");
     const std::optional<Voucher> old = loadVoucher(db, VoucherTable::Receipts, "7");
     ASSERT_TRUE(old);
@@ -214,17 +214,17 @@ TEST_F(VoucherStore, WalkingKeepsToTheInUseDocumentsOfThePeriodByNumber)
     addVoucher(3, 5, {{"ExhibitionCode", 9}});  // another period
     addVoucher(4, 6, {{"IsInUse", 0}});         // a replaced version
     addVoucher(5, 1);
-    const auto walk = [&](Navigate m, const QString& shown) {
+    const auto walk = [&](Walk m, const QString& shown) {
         return walkVouchers(db, VoucherTable::Receipts, kPeriod, m, shown);
     };
-    EXPECT_EQ(walk(Navigate::First, ""), "5");
-    EXPECT_EQ(walk(Navigate::Last, ""), "2");
-    EXPECT_EQ(walk(Navigate::Next, "2"), "2");
-    EXPECT_EQ(walk(Navigate::Next, "10"), "");
-    EXPECT_EQ(walk(Navigate::Previous, "1"), "");
-    EXPECT_EQ(walk(Navigate::Previous, "10"), "1");
-    EXPECT_EQ(walk(Navigate::Next, ""), "");
-    EXPECT_EQ(walkVouchers(db, VoucherTable::Payments, kPeriod, Navigate::Last, ""), "");
+    EXPECT_EQ(walk(Walk::First, ""), "5");
+    EXPECT_EQ(walk(Walk::Last, ""), "2");
+    EXPECT_EQ(walk(Walk::Next, "2"), "2");
+    EXPECT_EQ(walk(Walk::Next, "10"), "");
+    EXPECT_EQ(walk(Walk::Previous, "1"), "");
+    EXPECT_EQ(walk(Walk::Previous, "10"), "1");
+    EXPECT_EQ(walk(Walk::Next, ""), "");
+    EXPECT_EQ(walkVouchers(db, VoucherTable::Payments, kPeriod, Walk::Last, ""), "");
 }
 
 TEST_F(VoucherStore, TheSaleReceiptWindowWalksByCode)
@@ -232,8 +232,8 @@ TEST_F(VoucherStore, TheSaleReceiptWindowWalksByCode)
     addVoucher(1, 9);
     addVoucher(2, 3);
     addVoucher(3, 5);
-    EXPECT_EQ(walkVouchers(db, VoucherTable::Receipts, kPeriod, Navigate::Next, "1", WalkBy::Code), "2");
-    EXPECT_EQ(walkVouchers(db, VoucherTable::Receipts, kPeriod, Navigate::Previous, "3", WalkBy::Code), "1");
+    EXPECT_EQ(walkVouchers(db, VoucherTable::Receipts, kPeriod, Walk::Next, "1", WalkBy::Code), "2");
+    EXPECT_EQ(walkVouchers(db, VoucherTable::Receipts, kPeriod, Walk::Previous, "3", WalkBy::Code), "1");
 }
 
 TEST_F(VoucherStore, GoToComparesTheNumberAsText)

@@ -88,12 +88,12 @@ TEST_F(ExhibitionStoreTest, NavigationFollowsTheNumericCode)
     addPeriod(2, "Two");
     addPeriod(10, "Ten");
     addPeriod(9, "Nine");
-    EXPECT_EQ(navigateExhibition(db, Navigate::First, ""), "2");
-    EXPECT_EQ(navigateExhibition(db, Navigate::Last, ""), "10");
-    EXPECT_EQ(navigateExhibition(db, Navigate::Next, "2"), "9");
-    EXPECT_EQ(navigateExhibition(db, Navigate::Previous, "10"), "9");
-    EXPECT_EQ(navigateExhibition(db, Navigate::Next, "10"), "");
-    EXPECT_EQ(navigateExhibition(db, Navigate::Previous, "2"), "");
+    EXPECT_EQ(navigateExhibition(db, Walk::First, ""), "2");
+    EXPECT_EQ(navigateExhibition(db, Walk::Last, ""), "10");
+    EXPECT_EQ(navigateExhibition(db, Walk::Next, "2"), "9");
+    EXPECT_EQ(navigateExhibition(db, Walk::Previous, "10"), "9");
+    EXPECT_EQ(navigateExhibition(db, Walk::Next, "10"), "");
+    EXPECT_EQ(navigateExhibition(db, Walk::Previous, "2"), "");
 }
 
 TEST_F(ExhibitionStoreTest, NameWithAnApostropheIsFoundByGoTo)

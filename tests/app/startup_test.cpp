@@ -88,8 +88,8 @@ protected:
 
     void makeDataFile(const QString& file, const QString& firm)
     {
-        QString error;
-        ASSERT_TRUE(app::createDataFile(file, {firm, "admin", "pa55", "pa55"}, &error)) << error.toStdString();
+        const Failure made = app::createDataFile(file, {firm, "admin", "pa55", "pa55"});
+        ASSERT_FALSE(made.failed()) << made.description.toStdString();
     }
     // Changes a prepared data file through a connection of its own.
     void onDataFile(const QString& file, const QString& statement, const QVariantList& binds = {})
@@ -365,6 +365,21 @@ TEST_F(StartupTest, OneOrganisationAsksNothingAndCancelEndsTheProgram)
     EXPECT_EQ(app::runStartup(main, hooks), app::StartupResult::Ended);
     EXPECT_EQ(loginAsked, 1);
     EXPECT_FALSE(backupTaken());
+}
+
+TEST_F(StartupTest, OlderFileHoldingANumberTwiceOpensAndNamesIt)
+{
+    makeDataFile(path("data/Stock.db"), "Main Firm");
+    // Written before the database guarded payment numbers.
+    onDataFile(path("data/Stock.db"), "DROP INDEX ux_Payments_Period_Name_InUse");
+    onDataFile(path("data/Stock.db"),
+               "INSERT INTO Payments (Code, Name, ExhibitionCode, IsInUse) VALUES (1, 12, 1, 1), (2, 12, 1, 1)");
+    frmMdiMain main;
+    ASSERT_EQ(app::runStartup(main, hooks), app::StartupResult::Running);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.requests().first().icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(messages.last().endsWith("\rPayments No. 12 (working period 1): 2 versions")) << messages.last().toStdString();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Payments WHERE IsInUse <> 0").toInt(), 2);
 }
 
 TEST_F(StartupTest, MissingOrganisationFileFailsAndTheShutDownRuns)

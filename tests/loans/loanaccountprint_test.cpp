@@ -29,7 +29,8 @@ protected:
         EXPECT_TRUE(report.load("crptLoanAccount", &error)) << error.toStdString();
         LoanAccountPrint p{reportType, "1", "FIRM", reportType == 1001 ? "Loan Repayment Schedule" : "Loan Statement",
                            "7", "1"};
-        EXPECT_TRUE(prepareLoanAccountReport(db, p, &report, &error)) << error.toStdString();
+        const Failure prepared = prepareLoanAccountReport(db, p, &report);
+        EXPECT_FALSE(prepared.failed()) << prepared.description.toStdString();
         reports::PageModel pages;
         EXPECT_TRUE(report.render(&pages, &error)) << error.toStdString();
         return pages;

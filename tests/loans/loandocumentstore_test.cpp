@@ -65,7 +65,7 @@ TEST_F(LoanDocumentTest, EmptyTableSavesCodeOneNumberOneAndStoresEveryColumn)
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.code, "1");
     EXPECT_EQ(r.number, "1");
-    const std::optional<LoanVoucher> back = loadLoanVoucher(db, LoanDocTable::AmountGiven, r.code);
+    const std::optional<LoanVoucher> back = loadLoanVoucher(db, LoanDocTable::AmountGiven, r.code).value;
     ASSERT_TRUE(back);
     EXPECT_EQ(back->amount, "1250.5");
     EXPECT_EQ(back->date, QDate(2024, 5, 2));
@@ -86,23 +86,23 @@ TEST_F(LoanDocumentTest, NewPeriodContinuesTheNumberAndWalksOnlyItsOwnVouchers)
     ASSERT_TRUE(third.ok);
     EXPECT_EQ(third.number, "3");
     const QString fourth = saved(voucher(), kPeriod2);
-    for (Navigate move : {Navigate::First, Navigate::Last})
-        EXPECT_NE(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", move, QString()), QString())
+    for (Walk move : {Walk::First, Walk::Last})
+        EXPECT_NE(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", move, QString()).value, QString())
             << "period 2 has documents";
-    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", Navigate::First, QString()), third.code);
-    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", Navigate::Last, QString()), fourth);
-    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", Navigate::Previous, "3"), QString());
+    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", Walk::First, QString()).value, third.code);
+    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", Walk::Last, QString()).value, fourth);
+    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", Walk::Previous, "3").value, QString());
     // Go to a number of another period finds nothing; an empty entry or number neither.
-    EXPECT_EQ(loanDocCodeByNumber(db, LoanDocTable::AmountGiven, "2", "1"), QString());
-    EXPECT_EQ(loanDocCodeByNumber(db, LoanDocTable::AmountGiven, "2", ""), QString());
-    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", Navigate::Next, ""), QString());
-    EXPECT_EQ(loanDocCodeByNumber(db, LoanDocTable::AmountGiven, "2", "4"), fourth);
+    EXPECT_EQ(loanDocCodeByNumber(db, LoanDocTable::AmountGiven, "2", "1").value, QString());
+    EXPECT_EQ(loanDocCodeByNumber(db, LoanDocTable::AmountGiven, "2", "").value, QString());
+    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", Walk::Next, "").value, QString());
+    EXPECT_EQ(loanDocCodeByNumber(db, LoanDocTable::AmountGiven, "2", "4").value, fourth);
 }
 
 TEST_F(LoanDocumentTest, ModifyRetiresTheVersionAndKeepsTheNumber)
 {
     for (int i = 0; i < 7; ++i) saved(voucher());
-    LoanVoucher v = *loadLoanVoucher(db, LoanDocTable::AmountGiven, "7");
+    LoanVoucher v = *loadLoanVoucher(db, LoanDocTable::AmountGiven, "7").value;
     v.amount = QStringLiteral("900");
     const SaveResult r = save(v);
     ASSERT_TRUE(r.ok);
@@ -111,15 +111,15 @@ TEST_F(LoanDocumentTest, ModifyRetiresTheVersionAndKeepsTheNumber)
     EXPECT_EQ(count("Code = 7 AND IsInUse = 0"), 1);
     EXPECT_EQ(count("Name = 7 AND IsInUse <> 0"), 1);
     // Paging shows number 7 once, as its new version; Go to the retired one finds the new.
-    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "1", Navigate::Next, "6"), "8");
-    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "1", Navigate::Previous, "7"), "6");
-    EXPECT_EQ(loanDocCodeByNumber(db, LoanDocTable::AmountGiven, "1", "7"), "8");
+    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "1", Walk::Next, "6").value, "8");
+    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "1", Walk::Previous, "7").value, "6");
+    EXPECT_EQ(loanDocCodeByNumber(db, LoanDocTable::AmountGiven, "1", "7").value, "8");
 }
 
 TEST_F(LoanDocumentTest, SecondWindowsSaveOfTheSameVersionIsRefusedAndWritesNothing)
 {
     for (int i = 0; i < 7; ++i) saved(voucher());
-    const LoanVoucher shown = *loadLoanVoucher(db, LoanDocTable::AmountGiven, "7");
+    const LoanVoucher shown = *loadLoanVoucher(db, LoanDocTable::AmountGiven, "7").value;
     saved(shown);
     const SaveResult again = save(shown);
     EXPECT_FALSE(again.ok);
@@ -131,7 +131,7 @@ TEST_F(LoanDocumentTest, FailureAfterTheRetireLeavesTheOldVersionInUse)
 {
     saved(voucher());
     sql("CREATE TRIGGER fail_insert BEFORE INSERT ON LoanAmountGiven BEGIN SELECT RAISE(ABORT, 'forced'); END");
-    LoanVoucher v = *loadLoanVoucher(db, LoanDocTable::AmountGiven, "1");
+    LoanVoucher v = *loadLoanVoucher(db, LoanDocTable::AmountGiven, "1").value;
     const SaveResult r = save(v);
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.failure.failed());
@@ -189,12 +189,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, AmountReasonTest,
 
 TEST_F(LoanDocumentTest, AddressBlockLeavesBlankPartsOutAndTheFHLineOnRequest)
 {
-    const Holder with = loanHolder(db, "1", true);
+    const Holder with = loanHolder(db, "1", true).value;
     EXPECT_EQ(with.name, "L-1");
     EXPECT_EQ(with.address, "RAM LAL\r\nSHYAM LAL\r\n12 MAIN ROAD\r\n WARD 4 \r\nKOTA");
-    EXPECT_EQ(loanHolder(db, "1", false).address, "RAM LAL\r\n12 MAIN ROAD\r\n WARD 4 \r\nKOTA");
-    EXPECT_EQ(loanHolder(db, "99", true).address, QString());
-    EXPECT_EQ(partyName(db, "50"), "CASH");
+    EXPECT_EQ(loanHolder(db, "1", false).value.address, "RAM LAL\r\n12 MAIN ROAD\r\n WARD 4 \r\nKOTA");
+    EXPECT_EQ(loanHolder(db, "99", true).value.address, QString());
+    EXPECT_EQ(partyName(db, "50").value, "CASH");
 }
 
 TEST_F(LoanDocumentTest, RateChecksNameTheLoanFirst)
@@ -243,12 +243,12 @@ TEST_F(LoanDocumentTest, MemberFeeNeedsOnlyTheMemberAndRunsTheAddressTogether)
     f.memberCode = QStringLiteral("3");
     const SaveResult r = saveMemberFee(db, f, kPeriod1);
     ASSERT_TRUE(r.ok);
-    const std::optional<MemberFee> back = loadMemberFee(db, r.code);
+    const std::optional<MemberFee> back = loadMemberFee(db, r.code).value;
     ASSERT_TRUE(back);
     EXPECT_EQ(back->amount, "0");
     EXPECT_EQ(back->accountCode, QString());
-    EXPECT_EQ(memberHolder(db, "3").address, "SITA DEVINEAR TEMPLE");
-    EXPECT_EQ(memberHolder(db, "3").name, "SITA");
+    EXPECT_EQ(memberHolder(db, "3").value.address, "SITA DEVINEAR TEMPLE");
+    EXPECT_EQ(memberHolder(db, "3").value.name, "SITA");
     // The member and the account of a fee stay while it is kept.
     EXPECT_EQ(masters::usesOf(db, "MLoanMembers", 3), QStringList{"member fees"});
     EXPECT_TRUE(masters::usesOf(db, "MLoanMembers", 4).isEmpty());

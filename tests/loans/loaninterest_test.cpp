@@ -156,14 +156,17 @@ TEST_F(LoanFiguresTest, AmountGivenSumsTheInUseDisbursementsOfThePeriod)
 
 TEST_F(LoanFiguresTest, PrincipalPaidTillAReceiptIncludesItAndSkipsReplacedVersions)
 {
+    // Receipt numbers run on over every loan and period, as the saves give them.
     receipt(1, 1, 1, 100);
     receipt(2, 2, 1, 999, 1, false);  // the replaced version of receipt 2
     receipt(3, 2, 1, 200);
-    receipt(4, 3, 1, 400);
-    receipt(5, 1, 2, 800);     // another loan
-    receipt(6, 1, 1, 800, 2);  // another period
+    receipt(4, 4, 1, 400);
+    receipt(5, 3, 2, 800);     // another loan
+    receipt(6, 5, 1, 800, 2);  // another period
     EXPECT_EQ(fixed(getPrincipalPaidTillReceipt(db, kPeriod, "1", 2).value), "300.00");
-    EXPECT_EQ(fixed(getPrincipalPaidTillReceipt(db, kPeriod, "1", 3).value), "700.00");
+    EXPECT_EQ(fixed(getPrincipalPaidTillReceipt(db, kPeriod, "1", 3).value), "300.00");
+    EXPECT_EQ(fixed(getPrincipalPaidTillReceipt(db, kPeriod, "1", 4).value), "700.00");
+    EXPECT_EQ(fixed(getPrincipalPaidTillReceipt(db, kPeriod, "1", 5).value), "700.00");
     EXPECT_EQ(getPrincipalPaidTillReceipt(db, kPeriod, "1", 0).value, 0);
 }
 

@@ -40,7 +40,8 @@ protected:
         reports::Report report;
         QString error;
         EXPECT_TRUE(report.load(kLoanReceiptLayout, &error)) << error.toStdString();
-        EXPECT_TRUE(fillLoanReceipt(db, loanCode, receiptCode, kCtx, &report, &error)) << error.toStdString();
+        const Failure filled = fillLoanReceipt(db, loanCode, receiptCode, kCtx, &report);
+        EXPECT_FALSE(filled.failed()) << filled.description.toStdString();
         fonts = report.layout().object("txtHindiNameCopy2")->font.family;
         reports::PageModel pages;
         EXPECT_TRUE(report.render(&pages, &error)) << error.toStdString();

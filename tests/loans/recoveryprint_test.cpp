@@ -28,7 +28,8 @@ protected:
         report = reports::Report();
         QString error;
         EXPECT_TRUE(report.load(recoveryLayoutName(p.reportType), &error)) << error.toStdString();
-        EXPECT_TRUE(fillRecoveryReport(db, p, &report, &error)) << error.toStdString();
+        const Failure filled = fillRecoveryReport(db, p, &report);
+        EXPECT_FALSE(filled.failed()) << filled.description.toStdString();
         reports::PageModel pages;
         EXPECT_TRUE(report.render(&pages, &error)) << error.toStdString();
         return pages;

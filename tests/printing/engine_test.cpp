@@ -153,12 +153,11 @@ TEST_P(PortSettingTest, ReadsTheMachinesPortSetting)
 {
     const PortCase& c = GetParam();
     setTextPrinterPort(c.setting);
-    QString error;
-    const TextPort port = textPrinterPort(&error);
-    EXPECT_EQ(error.isEmpty(), c.valid) << error.toStdString();
+    const Fetched<TextPort> port = textPrinterPort();
+    EXPECT_EQ(port.ok(), c.valid) << port.failure.description.toStdString();
     if (!c.valid) return;
-    EXPECT_EQ(port.kind, c.kind);
-    EXPECT_EQ(port.target, c.target);
+    EXPECT_EQ(port.value.kind, c.kind);
+    EXPECT_EQ(port.value.target, c.target);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -452,11 +452,11 @@ TEST_F(PlainPurchaseReturnTest, AStaleOrFailingModificationChangesNothing)
 
 TEST_F(PlainPurchaseReturnTest, CodesRunOnOverEveryVersionAndPeriodWhileTheFirstNumberOfAPeriodIsOne)
 {
-    EXPECT_EQ(pr::getNextCode(db), 1);
+    EXPECT_EQ(pr::getNextCode(db).value, 1);
     insertRow("PurchaseReturnMain", {{"Code", 9}, {"Name", 30}, {"IsInUse", 0}, {"ExhibitionCode", kOtherPeriod}});
     insertRow("PurchaseReturnMain", {{"Code", 10}, {"Name", 31}, {"IsInUse", 1}, {"ExhibitionCode", kOtherPeriod}});
-    EXPECT_EQ(pr::getNextCode(db), 11);
-    EXPECT_EQ(pr::getNextName(db, kPeriod), 1);
+    EXPECT_EQ(pr::getNextCode(db).value, 11);
+    EXPECT_EQ(pr::getNextName(db, kPeriod).value, 1);
     const SaveResult saved = addPlain(ret({}));
     EXPECT_EQ(saved.code, "11");
     EXPECT_EQ(saved.number, "1");

@@ -154,20 +154,20 @@ protected:
         addBill(13, 50, 1, /*inUse=*/false);  // an old version is never walked to
         addBill(14, 30, 2);                   // another period's bill
     }
-    QString walk(SaleWalk w, double from = 0) { return walkSaleBills(db, 1, w, from).code; }
+    QString walk(Walk w, double from = 0) { return walkSaleBills(db, 1, w, from).code; }
 };
 
 TEST_F(SaleWalkTest, WalkingComparesBillNumbersAsNumbers)
 {
-    EXPECT_EQ(walk(SaleWalk::First), "11");
-    EXPECT_EQ(walk(SaleWalk::Last), "21");
-    EXPECT_EQ(walk(SaleWalk::Next, 9), "12");
-    EXPECT_EQ(walk(SaleWalk::Next, 10), "21");
-    EXPECT_EQ(walk(SaleWalk::Previous, 90), "12");
-    EXPECT_EQ(walk(SaleWalk::Next, 0), "11");  // from an emptied window
-    EXPECT_EQ(walk(SaleWalk::Next, 90), "");
-    EXPECT_EQ(walk(SaleWalk::Previous, 9), "");
-    EXPECT_EQ(walkSaleBills(db, 3, SaleWalk::Last).code, "");
+    EXPECT_EQ(walk(Walk::First), "11");
+    EXPECT_EQ(walk(Walk::Last), "21");
+    EXPECT_EQ(walk(Walk::Next, 9), "12");
+    EXPECT_EQ(walk(Walk::Next, 10), "21");
+    EXPECT_EQ(walk(Walk::Previous, 90), "12");
+    EXPECT_EQ(walk(Walk::Next, 0), "11");  // from an emptied window
+    EXPECT_EQ(walk(Walk::Next, 90), "");
+    EXPECT_EQ(walk(Walk::Previous, 9), "");
+    EXPECT_EQ(walkSaleBills(db, 3, Walk::Last).code, "");
 }
 
 TEST_F(SaleWalkTest, GoToFindsOnlyBillsInUseOfThePeriod)
@@ -395,11 +395,11 @@ TEST(SaleLineModel, OnlyEditableColumnsTakeTypingWhileEditing)
 
 TEST(SaleKeys, ArrowsPageInViewUntilTheFirstAddAndNotWithCtrl)
 {
-    EXPECT_EQ(arrowWalk(false, SaleMode::View, Qt::Key_Down, Qt::NoModifier), SaleWalk::Next);
-    EXPECT_EQ(arrowWalk(false, SaleMode::View, Qt::Key_Up, Qt::ShiftModifier), SaleWalk::Previous);
+    EXPECT_EQ(arrowWalk(false, SaleMode::View, Qt::Key_Down, Qt::NoModifier), Walk::Next);
+    EXPECT_EQ(arrowWalk(false, SaleMode::View, Qt::Key_Up, Qt::ShiftModifier), Walk::Previous);
     EXPECT_EQ(arrowWalk(false, SaleMode::View, Qt::Key_Up, Qt::ControlModifier), std::nullopt);
     EXPECT_EQ(arrowWalk(false, SaleMode::View, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier),
-              SaleWalk::Previous);
+              Walk::Previous);
     EXPECT_EQ(arrowWalk(true, SaleMode::View, Qt::Key_Down, Qt::NoModifier), std::nullopt);
     EXPECT_EQ(arrowWalk(false, SaleMode::Edit, Qt::Key_Down, Qt::NoModifier), std::nullopt);
     EXPECT_EQ(arrowWalk(false, SaleMode::View, Qt::Key_Home, Qt::NoModifier), std::nullopt);

@@ -360,11 +360,11 @@ TEST_F(SaleReturnTest, WalkingAndGoToSeeOnlyThePeriodsReturnsInUse)
     addStoredReturn(3, 11, kPeriod, "", {}, false);
     addStoredReturn(4, 12, kEarlier, "", {});
     addStoredReturn(5, 5, kPeriod, "", {});
-    EXPECT_EQ(walkSaleReturns(db, kPeriod, SaleWalk::Last).code, "2");
-    EXPECT_EQ(walkSaleReturns(db, kPeriod, SaleWalk::First).code, "5");
-    EXPECT_EQ(walkSaleReturns(db, kPeriod, SaleWalk::Next, 9).code, "2");
-    EXPECT_EQ(walkSaleReturns(db, kPeriod, SaleWalk::Next, 10).code, "");
-    EXPECT_EQ(walkSaleReturns(db, kPeriod, SaleWalk::Previous, 10).code, "1");
+    EXPECT_EQ(walkSaleReturns(db, kPeriod, Walk::Last).code, "2");
+    EXPECT_EQ(walkSaleReturns(db, kPeriod, Walk::First).code, "5");
+    EXPECT_EQ(walkSaleReturns(db, kPeriod, Walk::Next, 9).code, "2");
+    EXPECT_EQ(walkSaleReturns(db, kPeriod, Walk::Next, 10).code, "");
+    EXPECT_EQ(walkSaleReturns(db, kPeriod, Walk::Previous, 10).code, "1");
     EXPECT_EQ(saleReturnOfNumber(db, kPeriod, "5").code, "5");
     EXPECT_EQ(saleReturnOfNumber(db, kPeriod, "05").code, "");
     EXPECT_EQ(saleReturnOfNumber(db, kPeriod, "12").code, "");

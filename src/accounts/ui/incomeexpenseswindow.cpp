@@ -92,7 +92,7 @@ frmIncomeExpenses::frmIncomeExpenses(QWidget* parent) : QWidget(parent)
     cmdGoTo = new QPushButton(QStringLiteral("&Go to"), this);
     cmdGoTo->setObjectName(QStringLiteral("cmdGoTo"));
     cmdGoTo->setAutoDefault(false);
-    const WalkButtons walking = walkButtons(this, [this](Navigate move) { walk(move); });
+    const WalkButtons walking = walkButtons(this, [this](Walk move) { walk(move); });
     cmdFirst = walking.first;
     cmdPrevious = walking.previous;
     cmdNext = walking.next;
@@ -167,7 +167,7 @@ void frmIncomeExpenses::load()
     // The kind is fixed from here on, and with it the grid's head caption.
     m_lines->setHeadCaption(incomeExpenseTables(kind()).headCaption);
     setForm(1, false);
-    walk(Navigate::Last);
+    walk(Walk::Last);
     boxes::centreInParent(this);
 }
 
@@ -193,7 +193,7 @@ void frmIncomeExpenses::getDetail(const QString& strRegistrationCode)
     calculateTotal();
 }
 
-void frmIncomeExpenses::walk(Navigate move)
+void frmIncomeExpenses::walk(Walk move)
 {
     QString error;
     const QString code =
@@ -209,7 +209,7 @@ void frmIncomeExpenses::walk(Navigate move)
 bool frmIncomeExpenses::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && !m_addPressed && !form->editing()
-        && walkByArrow(static_cast<QKeyEvent*>(event), [this](Navigate move) { walk(move); }))
+        && walkByArrow(static_cast<QKeyEvent*>(event), [this](Walk move) { walk(move); }))
         return true;
     if (event->type() == QEvent::FocusOut && form->editing()) {
         for (QLineEdit* box : fraDetail->txtFields)

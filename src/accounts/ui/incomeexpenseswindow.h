@@ -16,7 +16,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-enum class Navigate;
+enum class Walk;
 namespace accounts {
 class IncomeExpenseLineModel;
 }
@@ -58,7 +58,7 @@ protected:
 
 private:
     void load();
-    void walk(Navigate move);
+    void walk(Walk move);
     void onAdd();
     void onModify();
     void onSave();

@@ -94,7 +94,7 @@ frmVoucher::frmVoucher(QWidget* parent) : QWidget(parent)
     form->setStem([this] { return m_strFormCaption; });
     cmdGoTo = button(QStringLiteral("&Go to"), "cmdGoTo", this);
     connect(cmdGoTo, &QPushButton::clicked, this, &frmVoucher::onGoTo);
-    const WalkButtons walking = walkButtons(this, [this](Navigate move) { walk(move); });
+    const WalkButtons walking = walkButtons(this, [this](Walk move) { walk(move); });
     cmdFirst = walking.first;
     cmdPrevious = walking.previous;
     cmdNext = walking.next;
@@ -142,7 +142,7 @@ void frmVoucher::load()
     m_blnIsPayment = true;
     setForm(1, false);
     setGridLayout();
-    walk(Navigate::Last);
+    walk(Walk::Last);
     boxes::centreInParent(this);
 }
 
@@ -214,7 +214,7 @@ void frmVoucher::getDetail(const QString& strRegistrationCode)
     dtpDate[DateField]->setDate(doc && doc->date.isValid() ? doc->date : voucherToday());
 }
 
-void frmVoucher::walk(Navigate move)
+void frmVoucher::walk(Walk move)
 {
     QString error;
     const QString code = walkMemberFees(g_cnnMain, g_strExhibitionCode, move, txtFields[CodeField]->text(), &error);
@@ -229,7 +229,7 @@ void frmVoucher::walk(Navigate move)
 void frmVoucher::keyPressEvent(QKeyEvent* event)
 {
     if (form->escape(event)) return;
-    if (!m_addPressed && !form->editing() && walkByArrow(event, [this](Navigate move) { walk(move); })) return;
+    if (!m_addPressed && !form->editing() && walkByArrow(event, [this](Walk move) { walk(move); })) return;
     QWidget::keyPressEvent(event);
 }
 

@@ -13,7 +13,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-enum class Navigate;
+enum class Walk;
 
 class frmVoucher : public QWidget, public WindowRights {
     Q_OBJECT
@@ -53,7 +53,7 @@ protected:
 
 private:
     void load();
-    void walk(Navigate move);
+    void walk(Walk move);
     void onAdd();
     void onModify();
     void onSave();

@@ -63,7 +63,7 @@ void frmReciptsPayments::load()
     fraDetail->isPayment = m_blnIsPayment;
     fraDetail->showVoucher(std::nullopt);
     setForm(1, false);
-    commands->walk(Navigate::Last);
+    commands->walk(Walk::Last);
     boxes::centreInParent(this);
 }
 

@@ -64,7 +64,7 @@ void frmReciptsPaymentsFromSale::load()
     fraDetail->isPayment = m_blnIsPayment;
     fraDetail->showVoucher(std::nullopt);
     setForm(1, false);
-    commands->walk(Navigate::Last);
+    commands->walk(Walk::Last);
 }
 
 void frmReciptsPaymentsFromSale::setForm(int intMode, bool blnEnableVisible)

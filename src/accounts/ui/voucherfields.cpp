@@ -59,9 +59,9 @@ FormMode voucherMode(int intMode)
 
 QDate voucherToday() { return g_dtToday.isValid() ? g_dtToday : Clock::today(); }
 
-WalkButtons walkButtons(QWidget* window, const std::function<void(Navigate)>& walk)
+WalkButtons walkButtons(QWidget* window, const std::function<void(Walk)>& walk)
 {
-    const auto button = [window, walk](QStyle::StandardPixmap icon, const char* name, const QString& tip, Navigate move) {
+    const auto button = [window, walk](QStyle::StandardPixmap icon, const char* name, const QString& tip, Walk move) {
         auto* b = new QToolButton(window);
         b->setObjectName(QLatin1String(name));
         b->setIcon(window->style()->standardIcon(icon));
@@ -69,17 +69,17 @@ WalkButtons walkButtons(QWidget* window, const std::function<void(Navigate)>& wa
         QObject::connect(b, &QToolButton::clicked, window, [walk, move] { walk(move); });
         return b;
     };
-    return {button(QStyle::SP_MediaSkipBackward, "cmdFirst", QStringLiteral("First"), Navigate::First),
-            button(QStyle::SP_MediaSeekBackward, "cmdPrevious", QStringLiteral("Previous"), Navigate::Previous),
-            button(QStyle::SP_MediaSeekForward, "cmdNext", QStringLiteral("Next"), Navigate::Next),
-            button(QStyle::SP_MediaSkipForward, "cmdLast", QStringLiteral("Last"), Navigate::Last)};
+    return {button(QStyle::SP_MediaSkipBackward, "cmdFirst", QStringLiteral("First"), Walk::First),
+            button(QStyle::SP_MediaSeekBackward, "cmdPrevious", QStringLiteral("Previous"), Walk::Previous),
+            button(QStyle::SP_MediaSeekForward, "cmdNext", QStringLiteral("Next"), Walk::Next),
+            button(QStyle::SP_MediaSkipForward, "cmdLast", QStringLiteral("Last"), Walk::Last)};
 }
 
-bool walkByArrow(const QKeyEvent* event, const std::function<void(Navigate)>& walk)
+bool walkByArrow(const QKeyEvent* event, const std::function<void(Walk)>& walk)
 {
     if ((event->key() != Qt::Key_Up && event->key() != Qt::Key_Down) || event->modifiers() == Qt::ControlModifier)
         return false;
-    walk(event->key() == Qt::Key_Up ? Navigate::Previous : Navigate::Next);
+    walk(event->key() == Qt::Key_Up ? Walk::Previous : Walk::Next);
     return true;
 }
 

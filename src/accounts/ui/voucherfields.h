@@ -15,7 +15,7 @@
 class DateBox;
 class QKeyEvent;
 class QToolButton;
-enum class Navigate;
+enum class Walk;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -78,11 +78,11 @@ struct WalkButtons {
     QToolButton* last;
     void setVisible(bool visible) const;
 };
-WalkButtons walkButtons(QWidget* window, const std::function<void(Navigate)>& walk);
+WalkButtons walkButtons(QWidget* window, const std::function<void(Walk)>& walk);
 
 // Up runs Previous and Down runs Next unless the shift state is exactly Ctrl; true
 // when the key was one of them.
-bool walkByArrow(const QKeyEvent* event, const std::function<void(Navigate)>& walk);
+bool walkByArrow(const QKeyEvent* event, const std::function<void(Walk)>& walk);
 
 // The Go to dialog: the typed number goes to `lookup`, whose failure is shown as the
 // look-up's error box. The Code found ("" for none), or nothing when the user cancelled.

@@ -23,12 +23,12 @@ VoucherViewCommands::VoucherViewCommands(QWidget* window, VoucherFields* fields,
     cmdGoTo = boxes::windowButton(window, "cmdGoTo", QStringLiteral("&Go to"));
     cmdPrint = boxes::windowButton(window, "cmdPrint", QStringLiteral("&Print"));
     for (QPushButton* b : {cmdGoTo, cmdPrint}) b->setMinimumWidth(boxes::twips(1095));
-    walking = walkButtons(window, [this](Navigate move) { walk(move); });
+    walking = walkButtons(window, [this](Walk move) { walk(move); });
     connect(cmdGoTo, &QPushButton::clicked, this, &VoucherViewCommands::goTo);
     connect(cmdPrint, &QPushButton::clicked, this, &VoucherViewCommands::print);
 }
 
-void VoucherViewCommands::walk(Navigate move)
+void VoucherViewCommands::walk(Walk move)
 {
     const QString shown = m_by == WalkBy::Number ? m_fields->txtFields[NameField]->text() : m_fields->code();
     QString error;
@@ -67,7 +67,7 @@ bool VoucherViewCommands::mayModify() const
 
 bool VoucherViewCommands::walkByKey(const QKeyEvent* event)
 {
-    return walkByArrow(event, [this](Navigate move) { walk(move); });
+    return walkByArrow(event, [this](Walk move) { walk(move); });
 }
 
 void VoucherViewCommands::lock(bool editing)

@@ -4,7 +4,7 @@
 // Go to, Modify's check, Print, and the button column they stand in. Each window keeps
 // its own mode and save; this walks its fields panel and shows through its getDetail.
 #include "accounts/ui/voucherfields.h"
-#include "accounts/voucherframe.h"  // WalkBy, Navigate
+#include "accounts/voucherframe.h"  // WalkBy, Walk
 
 #include <QObject>
 #include <functional>
@@ -27,7 +27,7 @@ public:
     WalkButtons walking;
 
     // First, Previous, Next or Last among the in-use documents of the working period.
-    void walk(Navigate move);
+    void walk(Walk move);
     // Asks the number and shows the in-use document of the period with it.
     void goTo();
     // Shows the receipt print of the receipt shown (payments have none).

@@ -77,7 +77,7 @@ void frmExhibition::buildNavigation()
     picNavigation = new QWidget(this);
     auto* row = new QHBoxLayout(picNavigation);
     row->setContentsMargins(0, 0, 0, 0);
-    const auto button = [this, row](QStyle::StandardPixmap icon, const QString& tip, Navigate move) {
+    const auto button = [this, row](QStyle::StandardPixmap icon, const QString& tip, Walk move) {
         auto* b = new QToolButton(picNavigation);
         b->setIcon(style()->standardIcon(icon));
         b->setToolTip(tip);
@@ -86,10 +86,10 @@ void frmExhibition::buildNavigation()
         connect(b, &QToolButton::clicked, this, [this, move] { navigate(move); });
         return b;
     };
-    cmdFirst = button(QStyle::SP_MediaSkipBackward, QStringLiteral("First"), Navigate::First);
-    cmdPrevious = button(QStyle::SP_MediaSeekBackward, QStringLiteral("Previous"), Navigate::Previous);
-    cmdNext = button(QStyle::SP_MediaSeekForward, QStringLiteral("Next"), Navigate::Next);
-    cmdLast = button(QStyle::SP_MediaSkipForward, QStringLiteral("Last"), Navigate::Last);
+    cmdFirst = button(QStyle::SP_MediaSkipBackward, QStringLiteral("First"), Walk::First);
+    cmdPrevious = button(QStyle::SP_MediaSeekBackward, QStringLiteral("Previous"), Walk::Previous);
+    cmdNext = button(QStyle::SP_MediaSeekForward, QStringLiteral("Next"), Walk::Next);
+    cmdLast = button(QStyle::SP_MediaSkipForward, QStringLiteral("Last"), Walk::Last);
 }
 
 void frmExhibition::buildButtons()
@@ -127,7 +127,7 @@ void frmExhibition::load()
     dtpDateFrom->setDate(startUpDate());
     dtpDateTo->setDate(startUpDate());
     form->setMode(FormMode::View, false);
-    navigate(Navigate::Last);
+    navigate(Walk::Last);
     boxes::centreOnScreen(this);
     if (startInAdd) cmdAdd_Click();
 }
@@ -159,7 +159,7 @@ void frmExhibition::showPeriod(const QString& code)
     dtpDateTo->setDate(period->dateTo.isValid() ? period->dateTo : Clock::today());
 }
 
-void frmExhibition::navigate(Navigate move)
+void frmExhibition::navigate(Walk move)
 {
     QString error;
     const QString shown = txtFields[0]->text();
@@ -180,7 +180,7 @@ void frmExhibition::keyPressEvent(QKeyEvent* event)
         case Qt::Key_Down:
             if (!form->editing() && !m_addPressed && picNavigation->isEnabled() && cmdNext->isEnabled()
                 && event->modifiers() != Qt::ControlModifier)
-                navigate(event->key() == Qt::Key_Up ? Navigate::Previous : Navigate::Next);
+                navigate(event->key() == Qt::Key_Up ? Walk::Previous : Walk::Next);
             return;
         case Qt::Key_Home:
         case Qt::Key_End: return;

@@ -51,7 +51,7 @@ private:
     void load();
     void showPeriod(const QString& code);
     void clearPeriod();
-    void navigate(Navigate move);
+    void navigate(Walk move);
     Exhibition readBoxes() const;
     void cmdAdd_Click();
     void cmdModify_Click();

@@ -11,6 +11,7 @@
 #include "app/ui/periodchoice.h"
 #include "core/clock.h"
 #include "core/companyoptions.h"
+#include "core/documentnumbers.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/ui/saveoutcome.h"
@@ -71,9 +72,9 @@ bool makeDataFileWhenMissing(const StartupHooks& hooks)
     if (QFileInfo::exists(file)) return true;
     const std::optional<NewDataFile> answers = hooks.askNewDataFile(nullptr);
     if (!answers) return false;
-    QString error;
-    if (!createDataFile(file, *answers, &error)) {
-        msgBox(QStringLiteral("The data file could not be made.\r") + error, MsgButtons::Ok, MsgIcon::Critical);
+    if (const Failure made = createDataFile(file, *answers); made.failed()) {
+        msgBox(QStringLiteral("The data file could not be made.\r") + made.description, MsgButtons::Ok,
+               MsgIcon::Critical);
         return false;
     }
     return true;
@@ -92,6 +93,17 @@ StepResult chooseOrganisationFile(const StartupHooks& hooks, bool* cancelled)
     const QString file = organisationDataFile(g_strOrganisationCode);
     if (file == g_strDataFile) return {};
     return retried([&]() { return openMainConnection(file); });
+}
+
+// A file holding two in-use versions of one number opens all the same, without the
+// database's guard on that table; the user hears which numbers to correct.
+void reportDuplicateNumbers()
+{
+    const Fetched<QVector<db::DuplicateNumber>> found = db::duplicateNumbers(g_cnnMain);
+    if (!found.ok())
+        showFailure(found.failure);
+    else if (!found.value.isEmpty())
+        msgBox(db::duplicateNumbersText(found.value), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 }  // namespace
@@ -127,6 +139,7 @@ StartupResult runStartup(frmMdiMain& main, const StartupHooks& hooks)
     r = chooseOrganisationFile(hooks, &cancelled);
     if (cancelled) return ended();
     if (!r.ok) return failed(r);
+    reportDuplicateNumbers();
     // 7. Company record.
     r = retried([]() { return readCompanyRecord(); });
     if (!r.ok) return failed(r);

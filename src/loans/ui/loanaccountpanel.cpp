@@ -8,6 +8,7 @@
 #include "core/ui/flexgrid.h"
 #include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
+#include "core/ui/saveoutcome.h"
 #include "loans/loanaccountstore.h"
 #include "loans/loanterms.h"
 #include "loans/ui/coborrowerpanel.h"
@@ -470,7 +471,6 @@ void LoanAccountPanel::showMovements()
 {
     const QString code = txtFields[CodeField]->text();
     if (code.trimmed().isEmpty()) return;
-    QString error;
     const struct {
         FlexGrid* grid;
         Movement movement;
@@ -478,13 +478,9 @@ void LoanAccountPanel::showMovements()
                  {msgLoanGiven, Movement::Disbursement},
                  {msgInterestRate, Movement::InterestRate},
                  {msgInsurance, Movement::Insurance}};
-    for (const auto& g : grids) {
-        fillGrid(g.grid, movementRows(g_cnnMain, g.movement, code, &error));
-        if (!error.isEmpty()) msgBox(error);
-    }
+    for (const auto& g : grids) fillGrid(g.grid, shownValue(movementRows(g_cnnMain, g.movement, code)));
     showPanel(false);
-    fraMulti->reset(loadCoBorrowers(g_cnnMain, code, &error));
-    if (!error.isEmpty()) msgBox(error);
+    fraMulti->reset(shownValue(loadCoBorrowers(g_cnnMain, code)));
 }
 
 bool LoanAccountPanel::eventFilter(QObject* watched, QEvent* event)

@@ -45,7 +45,9 @@ bool frmRptLoanAccount::fill(QString* error)
     p.subHeading = strSubHeading;
     p.userCode = g_strUserCode;
     p.exhibitionCode = g_strExhibitionCode;
-    return prepareLoanAccountReport(g_cnnMain, p, &Report, error);
+    const Failure prepared = prepareLoanAccountReport(g_cnnMain, p, &Report);
+    if (prepared.failed() && error) *error = prepared.description;
+    return !prepared.failed();
 }
 
 frmRptLoanAccount* printRepaymentSchedule(double loanCode, qint16 reportType, QWidget* near)

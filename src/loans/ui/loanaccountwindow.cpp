@@ -193,9 +193,7 @@ void frmLoanAccount::showLoanAccount(const QString& strLoanCode)
 {
     fraDetail->setGrids();
     if (strLoanCode.trimmed().isEmpty()) return;
-    QString error;
-    const std::optional<LoanAccount> a = loadLoanAccount(g_cnnMain, strLoanCode, &error);
-    if (!error.isEmpty()) msgBox(error);
+    const std::optional<LoanAccount> a = shownValue(loadLoanAccount(g_cnnMain, strLoanCode));
     blnLoanCleared = a && a->loanCleared;
     if (a)
         fraDetail->fillAccount(*a);

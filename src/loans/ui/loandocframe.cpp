@@ -53,7 +53,7 @@ LoanDocFrame::LoanDocFrame(const QString& objectName, QWidget* parent) : QWidget
     cmdGoTo = new QPushButton(QStringLiteral("&Go to"), this);
     cmdGoTo->setObjectName(QStringLiteral("cmdGoTo"));
     cmdGoTo->setAutoDefault(false);
-    const WalkButtons walking = walkButtons(this, [this](Navigate move) { walk(move); });
+    const WalkButtons walking = walkButtons(this, [this](Walk move) { walk(move); });
     cmdFirst = walking.first;
     cmdPrevious = walking.previous;
     cmdNext = walking.next;
@@ -193,11 +193,12 @@ void LoanDocFrame::showVoucher(const LoanVoucher& v)
     txtFields[DocField::Remark]->setText(v.remark);
     showLoanHolder(true);
     txtFields[DocField::Party]->setText(v.toPartyCode);
-    QString error;
-    m_accountBox->setText(v.toPartyCode.trimmed().isEmpty() ? QString() : partyName(g_cnnMain, v.toPartyCode, &error));
+    const Fetched<QString> account =
+        v.toPartyCode.trimmed().isEmpty() ? Fetched<QString>() : partyName(g_cnnMain, v.toPartyCode);
+    m_accountBox->setText(account.value);
     txtFields[DocField::ChequeNo]->setText(v.chequeNo);
     dtpDate[DocField::ChequeDate]->setDate(v.chequeDate.isValid() ? v.chequeDate : voucherToday());
-    if (!error.isEmpty()) showError(0, error, QStringLiteral("searchInConnection"));
+    if (!account.ok()) showError(0, account.failure.description, QStringLiteral("searchInConnection"));
 }
 
 void LoanDocFrame::clearVoucherForAdd()
@@ -222,11 +223,10 @@ void LoanDocFrame::showLoanHolder(bool withFHName)
         txtAddress->clear();
         return;
     }
-    QString error;
-    const Holder h = loanHolder(g_cnnMain, loan, withFHName, &error);
-    if (!error.isEmpty()) showError(0, error, QStringLiteral("searchInConnection"));
-    txtPartyName->setText(h.name);
-    txtAddress->setPlainText(h.address);
+    const Fetched<Holder> h = loanHolder(g_cnnMain, loan, withFHName);
+    if (!h.ok()) showError(0, h.failure.description, QStringLiteral("searchInConnection"));
+    txtPartyName->setText(h.value.name);
+    txtAddress->setPlainText(h.value.address);
 }
 
 void LoanDocFrame::setForm(int intMode, bool blnEnableVisible) { form->setMode(voucherMode(intMode), blnEnableVisible); }
@@ -256,7 +256,7 @@ void LoanDocFrame::load()
     m_loaded = true;
     showDocument(QString());
     setForm(1, false);
-    walk(Navigate::Last);
+    walk(Walk::Last);
     boxes::centreInParent(this);
 }
 
@@ -266,16 +266,16 @@ void LoanDocFrame::getDetail(const QString& strRegistrationCode)
     showDocument(strRegistrationCode);
 }
 
-void LoanDocFrame::walk(Navigate move)
+void LoanDocFrame::walk(Walk move)
 {
-    QString error;
     // The member fees walk Next and Previous by the Code shown, the others by number.
     const QString shown = table() == LoanDocTable::MemberFee ? shownCode() : txtFields[DocField::Name]->text();
-    const QString code = walkLoanDocuments(g_cnnMain, table(), g_strExhibitionCode, move, shown, &error);
-    if (!error.isEmpty()) {
-        msgBox(error);
+    const Fetched<QString> found = walkLoanDocuments(g_cnnMain, table(), g_strExhibitionCode, move, shown);
+    if (!found.ok()) {
+        showFailure(found.failure);
         return;
     }
+    const QString& code = found.value;
     if (code.isEmpty() || Val(code) == Val(shownCode())) return;
     getDetail(code);
 }
@@ -283,7 +283,7 @@ void LoanDocFrame::walk(Navigate move)
 void LoanDocFrame::keyPressEvent(QKeyEvent* event)
 {
     if (form->escape(event)) return;
-    if (!m_addPressed && !form->editing() && walkByArrow(event, [this](Navigate move) { walk(move); })) return;
+    if (!m_addPressed && !form->editing() && walkByArrow(event, [this](Walk move) { walk(move); })) return;
     QWidget::keyPressEvent(event);
 }
 
@@ -325,7 +325,9 @@ void LoanDocFrame::onCancel()
 void LoanDocFrame::onGoTo()
 {
     const std::optional<QString> code = goToCode(this, [this](const QString& typed, QString* error) {
-        return loanDocCodeByNumber(g_cnnMain, table(), g_strExhibitionCode, typed, error);
+        const Fetched<QString> found = loanDocCodeByNumber(g_cnnMain, table(), g_strExhibitionCode, typed);
+        if (!found.ok()) *error = found.failure.description;
+        return found.value;
     });
     if (code) getDetail(*code);
 }

@@ -18,7 +18,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
-enum class Navigate;
+enum class Walk;
 
 class LoanDocFrame : public QWidget, public WindowRights {
     Q_OBJECT
@@ -113,7 +113,7 @@ protected:
 
 private:
     void load();
-    void walk(Navigate move);
+    void walk(Walk move);
     void onAdd();
     void onModify();
     void onSave();

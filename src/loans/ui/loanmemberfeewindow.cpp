@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/ui/datebox.h"
 #include "core/ui/helplist.h"
+#include "core/ui/saveoutcome.h"
 #include "loans/loandocumentstore.h"
 #include "masters/ui/fieldfeel.h"
 
@@ -17,9 +18,12 @@ using namespace loans;
 
 namespace {
 
-void showLookupError(const QString& error)
+// A failed look-up of a holder or an account shows the search's error box.
+template <typename T>
+T shownLookup(const Fetched<T>& found)
 {
-    if (!error.isEmpty()) showError(0, error, QStringLiteral("searchInConnection"));
+    if (!found.ok()) showError(0, found.failure.description, QStringLiteral("searchInConnection"));
+    return found.value;
 }
 
 }  // namespace
@@ -70,9 +74,7 @@ void frmLoanMemberFee::showMember()
         txtAddress->clear();
         return;
     }
-    QString error;
-    const Holder h = memberHolder(g_cnnMain, member, &error);
-    showLookupError(error);
+    const Holder h = shownLookup(memberHolder(g_cnnMain, member));
     txtPartyName->setText(h.name);
     txtAddress->setPlainText(h.address);
 }
@@ -80,19 +82,18 @@ void frmLoanMemberFee::showMember()
 void frmLoanMemberFee::showAccount()
 {
     const QString account = txtFields[DocField::Party]->text();
-    QString error;
-    txtAccount->setText(account.trimmed().isEmpty() ? QString() : partyName(g_cnnMain, account, &error));
-    showLookupError(error);
+    txtAccount->setText(account.trimmed().isEmpty() ? QString() : shownLookup(partyName(g_cnnMain, account)));
 }
 
 void frmLoanMemberFee::showDocument(const QString& code)
 {
-    QString error;
-    const std::optional<MemberFee> f = code.trimmed().isEmpty() ? std::nullopt : loadMemberFee(g_cnnMain, code, &error);
-    if (!error.isEmpty()) {
-        msgBox(error);
+    const Fetched<std::optional<MemberFee>> loaded =
+        code.trimmed().isEmpty() ? Fetched<std::optional<MemberFee>>() : loadMemberFee(g_cnnMain, code);
+    if (!loaded.ok()) {
+        showFailure(loaded.failure);
         return;
     }
+    const std::optional<MemberFee>& f = loaded.value;
     if (!f) {
         emptyFields();
         return;

@@ -65,13 +65,13 @@ void frmLoanNotice::getDetail(const QString& strRegistrationCode)
 
 void frmLoanNotice::showDocument(const QString& code)
 {
-    QString error;
-    const std::optional<RecoveryDocument> d =
-        code.trimmed().isEmpty() ? std::nullopt : loadRecoveryDocument(g_cnnMain, table(), code, &error);
-    if (!error.isEmpty()) {
-        msgBox(error);
+    const Fetched<std::optional<RecoveryDocument>> loaded =
+        code.trimmed().isEmpty() ? Fetched<std::optional<RecoveryDocument>>() : loadRecoveryDocument(g_cnnMain, table(), code);
+    if (!loaded.ok()) {
+        showFailure(loaded.failure);
         return;
     }
+    const std::optional<RecoveryDocument>& d = loaded.value;
     if (!d) {
         for (QLineEdit* box : txtFields)
             if (box) box->clear();

@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/ui/datebox.h"
 #include "core/ui/helplist.h"
+#include "core/ui/saveoutcome.h"
 #include "loans/loandocumentstore.h"
 #include "masters/ui/fieldfeel.h"
 
@@ -30,13 +31,13 @@ frmLoanChangeInterestRate::frmLoanChangeInterestRate(QWidget* parent)
 
 void frmLoanChangeInterestRate::showDocument(const QString& code)
 {
-    QString error;
-    const std::optional<LoanRateChange> r =
-        code.trimmed().isEmpty() ? std::nullopt : loadLoanRateChange(g_cnnMain, code, &error);
-    if (!error.isEmpty()) {
-        msgBox(error);
+    const Fetched<std::optional<LoanRateChange>> loaded =
+        code.trimmed().isEmpty() ? Fetched<std::optional<LoanRateChange>>() : loadLoanRateChange(g_cnnMain, code);
+    if (!loaded.ok()) {
+        showFailure(loaded.failure);
         return;
     }
+    const std::optional<LoanRateChange>& r = loaded.value;
     if (!r) {
         for (QLineEdit* box : txtFields)
             if (box) box->clear();

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/messages.h"
+#include "core/ui/saveoutcome.h"
 #include "loans/loanreceiptprint.h"
 #include "reports/ui/reportviewer.h"
 
@@ -33,9 +34,8 @@ void frmRptLoanReceipt::setForm()
         showError(0, error, kProcedure);
         return;
     }
-    if (!loans::fillLoanReceipt(g_cnnMain, dblLoanCode, dblReceiptCode, {g_strBranchNameInHindi, g_strHindiFontName},
-                                &Report, &error))
-        msgBox(error);
+    showFailure(loans::fillLoanReceipt(g_cnnMain, dblLoanCode, dblReceiptCode,
+                                       {g_strBranchNameInHindi, g_strHindiFontName}, &Report));
     Report.setOrientation(reports::Orientation::Portrait);
     Report.setTitle(QStringLiteral("Loan Receipt"));
     if (!CRViewer91->showReport(Report, &error)) showError(0, error, kProcedure);

@@ -231,13 +231,13 @@ void frmLoanRepayment::duesStep()
 void frmLoanRepayment::showDocument(const QString& code)
 {
     showRows({});
-    QString error;
-    const std::optional<LoanReceipt> r =
-        code.trimmed().isEmpty() ? std::nullopt : loadLoanReceipt(g_cnnMain, code, &error);
-    if (!error.isEmpty()) {
-        msgBox(error);
+    const Fetched<std::optional<LoanReceipt>> loaded =
+        code.trimmed().isEmpty() ? Fetched<std::optional<LoanReceipt>>() : loadLoanReceipt(g_cnnMain, code);
+    if (!loaded.ok()) {
+        showFailure(loaded.failure);
         return;
     }
+    const std::optional<LoanReceipt>& r = loaded.value;
     if (!code.trimmed().isEmpty()) {
         lblTotal->show();
         lblTotal->clear();
@@ -253,9 +253,9 @@ void frmLoanRepayment::showDocument(const QString& code)
     for (int h = 0; h < kDueHeads; ++h) dueBox(DueHead(h))->setText(r->dues[size_t(h)]);
     showTotal();
     showShareCapital();
-    const QVector<QStringList> rows = storedDuesRows(g_cnnMain, r->name, &error);
-    if (!error.isEmpty()) msgBox(error);
-    showRows(rows);
+    const Fetched<QVector<QStringList>> rows = storedDuesRows(g_cnnMain, r->name);
+    showFailure(rows.failure);
+    showRows(rows.value);
 }
 
 void frmLoanRepayment::clearForAdd()

@@ -31,13 +31,13 @@ LoanDocTable frmLoanReceiptPayment::table() const { return loanTableOf(m_strTabl
 
 void frmLoanReceiptPayment::showDocument(const QString& code)
 {
-    QString error;
-    const std::optional<LoanVoucher> v =
-        code.trimmed().isEmpty() ? std::nullopt : loadLoanVoucher(g_cnnMain, table(), code, &error);
-    if (!error.isEmpty()) {
-        msgBox(error);
+    const Fetched<std::optional<LoanVoucher>> loaded =
+        code.trimmed().isEmpty() ? Fetched<std::optional<LoanVoucher>>() : loadLoanVoucher(g_cnnMain, table(), code);
+    if (!loaded.ok()) {
+        showFailure(loaded.failure);
         return;
     }
+    const std::optional<LoanVoucher>& v = loaded.value;
     if (!v) {
         emptyFields();
         return;

@@ -17,7 +17,10 @@ QString RecoveryPrintWindow::layoutName() const { return recoveryLayoutName(prin
 
 bool RecoveryPrintWindow::fill(QString* error)
 {
-    if (!fillRecoveryReport(g_cnnMain, print, &Report, error)) return false;
+    if (const Failure filled = fillRecoveryReport(g_cnnMain, print, &Report); filled.failed()) {
+        if (error) *error = filled.description;
+        return false;
+    }
     Report.setOrientation(reports::Orientation::Portrait);
     Report.setTitle(print.subHeading);
     return true;

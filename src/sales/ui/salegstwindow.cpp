@@ -255,7 +255,7 @@ void frmSaleGST::emptyWindow()
     setMemberCode(QString());
 }
 
-void frmSaleGST::walk(SaleWalk which)
+void frmSaleGST::walk(Walk which)
 {
     const FoundCode found = walkSaleBills(g_cnnMain, qint64(Val(g_strExhibitionCode)), which,
                                           Val(txtFields(SaleField::BillNo)->text()));

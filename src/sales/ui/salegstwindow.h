@@ -93,10 +93,10 @@ public:
     // bill is shown again in View.
     void cmdSave_Click();
     void sendSaleSMS();
-    void cmdFirst_Click() { walk(sales::SaleWalk::First); }
-    void cmdPrevious_Click() { walk(sales::SaleWalk::Previous); }
-    void cmdNext_Click() { walk(sales::SaleWalk::Next); }
-    void cmdLast_Click() { walk(sales::SaleWalk::Last); }
+    void cmdFirst_Click() { walk(Walk::First); }
+    void cmdPrevious_Click() { walk(Walk::Previous); }
+    void cmdNext_Click() { walk(Walk::Next); }
+    void cmdLast_Click() { walk(Walk::Last); }
     void cmdGoTo_Click();
     void cmdAddItem_Click() { m_lines.cmdAddItem_Click(); }
     void Command1_Click();
@@ -131,7 +131,7 @@ private:
     void showLines();
     void applyWidths();
 
-    void walk(sales::SaleWalk which);
+    void walk(Walk which);
     void showBill(const sales::SaleBill& bill);
     void emptyWindow();
     void emptyItemLabels();

@@ -436,7 +436,7 @@ void SaleReturnWindow::calculateTotal()
     showTotals(r);
 }
 
-void SaleReturnWindow::walk(SaleWalk which)
+void SaleReturnWindow::walk(Walk which)
 {
     const FoundCode found =
         walkSaleReturns(g_cnnMain, qint64(Val(g_strExhibitionCode)), which, Val(txtFields(F::ReturnNo)->text()));

@@ -69,10 +69,10 @@ public:
     void cmdDelete_Click() {}  // a return is never deleted
     void cmdSave_Click();
     void cmdGoTo_Click();
-    void cmdFirst_Click() { walk(sales::SaleWalk::First); }
-    void cmdPrevious_Click() { walk(sales::SaleWalk::Previous); }
-    void cmdNext_Click() { walk(sales::SaleWalk::Next); }
-    void cmdLast_Click() { walk(sales::SaleWalk::Last); }
+    void cmdFirst_Click() { walk(Walk::First); }
+    void cmdPrevious_Click() { walk(Walk::Previous); }
+    void cmdNext_Click() { walk(Walk::Next); }
+    void cmdLast_Click() { walk(Walk::Last); }
     void txtFields_Validate(int index);
     void cmdAddItem_Click();
     void cmdRemoveItem_Click();
@@ -98,7 +98,7 @@ private:
     void lockForMode(bool editing);
     bool saveVisible() const;
 
-    void walk(sales::SaleWalk which);
+    void walk(Walk which);
     void showReturn(const sales::SaleReturn& r, bool withNumbers);
     void showTotals(const sales::SaleReturn& r);
     sales::SaleReturn returnFromWindow() const;

@@ -379,7 +379,7 @@ void frmSale::getDetail(const QString& code)
     showLines();
 }
 
-void frmSale::walk(SaleWalk which)
+void frmSale::walk(Walk which)
 {
     showFailure(m_bill.walk(which));
     showHeader();

@@ -66,10 +66,10 @@ public:
     void cmdCancel_Click();
     void cmdDelete_Click() {}
     void cmdSave_Click();
-    void cmdFirst_Click() { walk(sales::SaleWalk::First); }
-    void cmdPrevious_Click() { walk(sales::SaleWalk::Previous); }
-    void cmdNext_Click() { walk(sales::SaleWalk::Next); }
-    void cmdLast_Click() { walk(sales::SaleWalk::Last); }
+    void cmdFirst_Click() { walk(Walk::First); }
+    void cmdPrevious_Click() { walk(Walk::Previous); }
+    void cmdNext_Click() { walk(Walk::Next); }
+    void cmdLast_Click() { walk(Walk::Last); }
     void cmdGoTo_Click();
     void goTo(const QString& typedNumber);
     void cmdAddItem_Click();
@@ -102,7 +102,7 @@ private:
     void openItemList(int row, int keyAscii);
     void openModelList(int row, int keyAscii);
     void setForm(sales::SaleMode mode);
-    void walk(sales::SaleWalk which);
+    void walk(Walk which);
     void pullHeader();
     void showHeader();
     void showLines();

@@ -1,0 +1,59 @@
+#include "core/documentnumbers.h"
+
+#include "core/db.h"
+
+#include <QRegularExpression>
+
+namespace db {
+
+std::optional<NumberGuard> numberGuardOf(const QString& statement)
+{
+    static const QRegularExpression guard(
+        QStringLiteral(R"(^\s*CREATE\s+UNIQUE\s+INDEX\s+(?:IF\s+NOT\s+EXISTS\s+)?(\w+)\s+ON\s+(\w+)\s*\(([^)]*)\)\s*)"
+                       R"(WHERE\s+IsInUse\s*<>\s*0\s*;?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = guard.match(statement);
+    if (!m.hasMatch()) return std::nullopt;
+    NumberGuard g{m.captured(1), m.captured(2), {}};
+    for (const QString& c : m.captured(3).split(u','))
+        g.columns << c.trimmed();
+    return g;
+}
+
+Fetched<QVector<DuplicateNumber>> duplicateNumbers(const QSqlDatabase& db)
+{
+    QVector<DuplicateNumber> found;
+    for (const QString& s : schemaStatements()) {
+        const std::optional<NumberGuard> g = numberGuardOf(s);
+        if (!g) continue;
+        Result have = exec(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"), {g->index});
+        if (!have) return fetchFailed(sqlFailure(have.error, QStringLiteral("duplicateNumbers")), found);
+        if (have.query.next()) continue;
+        // The number is the guard's last column; a column before it is the working period.
+        const bool byPeriod = g->columns.size() > 1;
+        const QString number = quoteName(g->columns.last());
+        const QString period = byPeriod ? quoteName(g->columns.first()) : QStringLiteral("NULL");
+        Result r = exec(db, QStringLiteral("SELECT %1, %2, COUNT(*) FROM %3 WHERE IsInUse <> 0 GROUP BY %1, %2 "
+                                           "HAVING COUNT(*) > 1 ORDER BY %1, %2")
+                                .arg(period, number, quoteName(g->table)));
+        if (!r) return fetchFailed(sqlFailure(r.error, QStringLiteral("duplicateNumbers")), found);
+        while (r.query.next())
+            found.append({g->table, r.query.value(0).isNull() ? QString() : r.query.value(0).toString(),
+                          r.query.value(1).toString(), r.query.value(2).toInt()});
+    }
+    return found;
+}
+
+QString duplicateNumbersText(const QVector<DuplicateNumber>& numbers)
+{
+    QString text = QStringLiteral("These numbers are in use in more than one version; correct them so that each "
+                                  "number is kept once:");
+    for (const DuplicateNumber& d : numbers) {
+        text += QStringLiteral("\r%1 No. %2").arg(d.table, d.number);
+        if (!d.period.isEmpty()) text += QStringLiteral(" (working period %1)").arg(d.period);
+        text += QStringLiteral(": %1 versions").arg(d.versions);
+    }
+    return text;
+}
+
+}  // namespace db
