@@ -19,7 +19,7 @@ class VoucherViewCommands : public QObject {
 public:
     // `table` names the table shown; `show` is the window's getDetail. `by` is what
     // Next and Previous compare with: the number shown, or the Code shown.
-    VoucherViewCommands(QWidget* window, VoucherFields* fields, accounts::WalkBy by,
+    VoucherViewCommands(QWidget* window, VoucherFields* fields, WalkBy by,
                         std::function<accounts::VoucherTable()> table, std::function<void(const QString&)> show);
 
     QPushButton* cmdGoTo;
@@ -47,7 +47,7 @@ public:
 private:
     QWidget* m_window;
     VoucherFields* m_fields;
-    accounts::WalkBy m_by;
+    WalkBy m_by;
     std::function<accounts::VoucherTable()> m_table;
     std::function<void(const QString&)> m_show;
 };

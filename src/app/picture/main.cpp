@@ -134,7 +134,7 @@ int main(int argc, char** argv)
     answers.firmName = QStringLiteral("SREE TRADERS");
     answers.userName = QStringLiteral("OWNER");
     answers.password = answers.passwordAgain = QStringLiteral("counter1");
-    if (!app::createDataFile(file, answers, &error)) return fail(error);
+    if (const Failure made = app::createDataFile(file, answers); made.failed()) return fail(made.description);
     const app::StepResult opened = app::openMainConnection(file);
     if (!opened.ok) return fail(opened.description);
     const app::StepResult company = app::readCompanyRecord();
