@@ -218,9 +218,9 @@ ItemListFilter itemListFilter(const QString& brandCode, const QString& categoryC
     return filter;
 }
 
-Fetched<QString> itemNameByItemCode(const QSqlDatabase& db, const QString& itemCode)
+Fetched<QString> itemKeyByItemCode(const QSqlDatabase& db, const QString& itemCode)
 {
-    const Fetched<Value> v = searchInConnection(kTable, db, QStringLiteral("ItemCode"), itemCode, QStringLiteral("Name"));
+    const Fetched<Value> v = searchInConnection(kTable, db, QStringLiteral("ItemCode"), itemCode, QStringLiteral("Code"));
     return {v.failure, v.value.toText()};
 }
 

@@ -59,8 +59,9 @@ struct ItemListFilter {
 };
 ItemListFilter itemListFilter(const QString& brandCode, const QString& categoryCode);
 
-// The Name of the first item whose item code equals the text (as typed); "" for none.
-Fetched<QString> itemNameByItemCode(const QSqlDatabase& db, const QString& itemCode);
+// The Code (key) of the first item whose item code equals the text (as typed); "" for
+// none. Names repeat among items; the key tells them apart.
+Fetched<QString> itemKeyByItemCode(const QSqlDatabase& db, const QString& itemCode);
 
 // The Name of an item by its Code; "" for none.
 QString itemName(const QSqlDatabase& db, const QString& code);

@@ -111,15 +111,26 @@ void allocateBatches(SaleLineModel& lines, SaleBatchModel& batches, qint64 key, 
                                 failure);
         return SaleBatch{name, slNo, key, qty, sp};
     };
+    // Each batch stands once, with all this bill may take from it: what the stored
+    // version took (a bill under modification takes that back first) and what is still
+    // unsold in it.
     QVector<SaleBatch> sources;
+    const auto add = [&](qint64 name, qint64 slNo, double qty) {
+        for (SaleBatch& s : sources)
+            if (s.purchaseName == name && s.purchaseSlNo == slNo) {
+                s.qty += qty;
+                return;
+            }
+        sources.push_back(batch(name, slNo, qty));
+    };
     if (ctx.editedCode != 0) {
         const StoredAllocations stored = storedAllocations(ctx.db, ctx.editedCode, ctx.editedName, key);
         if (stored.failure.failed() && failure && !failure->failed()) *failure = stored.failure;
-        for (const StoredAllocation& a : stored.rows) sources.push_back(batch(a.purchaseName, a.purchaseSlNo, a.qty));
+        for (const StoredAllocation& a : stored.rows) add(a.purchaseName, a.purchaseSlNo, a.qty);
     }
     QSqlError e;
     for (const stock::OpenBatch& b : stock::openBatches(ctx.db, ctx.period, key, &e))
-        sources.push_back(batch(b.name.toLongLong(), b.slNo.toLongLong(), b.balanceQty));
+        add(b.name.toLongLong(), b.slNo.toLongLong(), b.balanceQty);
     keep(e, "allocateBatches", failure);
 
     QVector<SaleLine> allLines = lines.lines();

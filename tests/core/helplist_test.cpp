@@ -143,7 +143,8 @@ protected:
     QLineEdit nameBox;
 };
 
-TEST_F(PickListTest, TypingIntoANameBoxHoldingAbcSearchesAbcx)
+// The box's text is what was chosen before: the search reads only what the user types.
+TEST_F(PickListTest, TypingIntoANameBoxHoldingANameSearchesOnlyTheTypedKey)
 {
     QString seenFind, seenRow;
     whenListOpens([&](frmHelpMasterListNew* list) {
@@ -151,14 +152,37 @@ TEST_F(PickListTest, TypingIntoANameBoxHoldingAbcSearchesAbcx)
         seenRow = chosen(list);
         QTest::keyClick(list->txtFind, Qt::Key_Return);
     });
-    nameBox.setText("ABC");
-    int key = 'x';
+    nameBox.setText("BATA");
+    int key = 'a';
     showHelpList(key, "TestBrand", &codeBox, &nameBox);
     EXPECT_EQ(key, 0);
-    EXPECT_EQ(seenFind, "ABCX");
-    EXPECT_EQ(seenRow, "ABCX1");
-    EXPECT_EQ(nameBox.text(), "ABCX1");
-    EXPECT_EQ(codeBox.text(), "2");
+    EXPECT_EQ(seenFind, "A");
+    EXPECT_EQ(seenRow, "ABCD");
+    EXPECT_EQ(nameBox.text(), "ABCD");
+    EXPECT_EQ(codeBox.text(), "1");
+}
+
+TEST_F(PickListTest, ASearchMatchingNothingChoosesNothingSoEnterLeavesBothBoxes)
+{
+    int rowAfterMiss = 0;
+    bool highlighted = true;
+    QString rowAfterBackspace;
+    whenListOpens([&](frmHelpMasterListNew* list) {
+        QTest::keyClicks(list->txtFind, "Q");  // "BQ": no name begins so
+        rowAfterMiss = list->msgName->row();
+        highlighted = list->msgName->selectionModel()->hasSelection();
+        QTest::keyClick(list->txtFind, Qt::Key_Backspace);
+        rowAfterBackspace = chosen(list);
+        QTest::keyClicks(list->txtFind, "Z");
+        QTest::keyClick(list->txtFind, Qt::Key_Return);
+    });
+    int key = 'b';
+    showHelpList(key, "TestBrand", &codeBox, &nameBox);
+    EXPECT_EQ(rowAfterMiss, -1);
+    EXPECT_FALSE(highlighted);
+    EXPECT_EQ(rowAfterBackspace, "BATA");
+    EXPECT_EQ(codeBox.text(), "7");
+    EXPECT_EQ(nameBox.text(), "OLD");
 }
 
 TEST_F(PickListTest, AKeyIntoAnEmptyNameBoxStartsTheSearchAndNeverReachesTheBox)
@@ -314,9 +338,10 @@ TEST_F(PickListTest, TheSearchTextGrowsAndShrinksButNeverResetsByTime)
     QTest::keyClick(list->txtFind, Qt::Key_Backspace);
     QTest::keyClick(list->txtFind, Qt::Key_R);
     EXPECT_EQ(list->txtFind->text(), "ABR");
-    EXPECT_EQ(chosen(list.get()), "ABCD");  // nothing begins with ABR: the selection stays
-    EXPECT_EQ(list->txtName->text(), "ABCD");
-    EXPECT_EQ(list->txtCode->text(), "1");
+    // Nothing begins with ABR: nothing is chosen.
+    EXPECT_EQ(list->msgName->row(), -1);
+    EXPECT_EQ(list->txtName->text(), "");
+    EXPECT_EQ(list->txtCode->text(), "");
 }
 
 TEST_F(PickListTest, ArrowsMoveTheSelectionAndStopAtEitherEnd)

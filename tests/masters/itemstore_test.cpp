@@ -411,11 +411,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"ZeroBrandMissesItemsWithoutOne", "0", "", {}}),
     caseName<FilterCase>);
 
-TEST_F(ItemStoreTest, SearchByItemCodeFindsTheNameAsTyped)
+TEST_F(ItemStoreTest, SearchByItemCodeFindsTheItemAsTyped)
 {
     makeItem(1, "CUP", {{"ItemCode", "AB1"}});
-    EXPECT_EQ(itemNameByItemCode(db, "AB1").value, "CUP");
-    EXPECT_EQ(itemNameByItemCode(db, "ZZ").value, "");
+    makeItem(2, "CUP", {{"ItemCode", "AB2"}});
+    EXPECT_EQ(itemKeyByItemCode(db, "AB2").value, "2");
+    EXPECT_EQ(itemKeyByItemCode(db, "ZZ").value, "");
 }
 
 // --- exclusion from search ---

@@ -250,7 +250,7 @@ TEST_F(ItemWindowTest, AKeyInTheBrandBoxOpensItsPickListAndEscapeKeepsTheBrand)
         QTest::keyClick(list->txtFind, Qt::Key_Escape);
     });
     QTest::keyClick(window->fraDetail->txtBrand, Qt::Key_B);
-    EXPECT_EQ(searched, "ACMEB");
+    EXPECT_EQ(searched, "B");  // what is typed, not the brand the box shows
     EXPECT_EQ(window->fraDetail->txtBrand->text(), "ACME");
     EXPECT_EQ(field(ItemBox::BrandCode)->text(), "1");
 
@@ -363,6 +363,21 @@ TEST_F(ItemWindowTest, SearchByItemCodeHighlightsTheFoundItemAndBringsItIntoView
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(selected.first().row(), row);
     EXPECT_TRUE(window->fraName->msgName->rowIsVisible(row));
+}
+
+// Names repeat among items; the code tells them apart.
+TEST_F(ItemWindowTest, SearchByItemCodeOpensThatItemAmongItemsOfTheSameName)
+{
+    makeItem(21, "JUG", {{"ItemCode", "J1"}});
+    makeItem(22, "JUG", {{"ItemCode", "J2"}});
+    makeItem(23, "JUG", {{"ItemCode", "J3"}});
+    open();
+    for (const char* code : {"J2", "J3", "J1"}) {
+        window->txtItemCodeForSearch->setText(code);
+        window->cmdSearch->click();
+        EXPECT_EQ(field(ItemBox::ItemCode)->text(), code);
+        EXPECT_EQ(window->fraName->currentCode(), QString::number(20 + QString(code).mid(1).toInt()));
+    }
 }
 
 TEST_F(ItemWindowTest, DeleteUnusedKeepsItemsInUseAndSaysHowManyWereKept)

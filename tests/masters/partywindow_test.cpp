@@ -245,6 +245,23 @@ TEST_F(PartyWindowTest, TheAccountTypePickerPutsTheChosenTypeOnTheParty)
     EXPECT_EQ(cell("MParty", "AccountTypeCode", 1).toInt(), 2);
 }
 
+// The box reads "Party": the search reads only the key typed into it.
+TEST_F(PartyWindowTest, TheAccountTypeSearchStartsFromTheTypedKey)
+{
+    addParty(1, "ALPHA", {{"AccountTypeCode", 3}});
+    open();
+    window->form->cmdModify->click();
+    ASSERT_EQ(window->txtAccountTypeName->text(), "Party");
+    QString searched;
+    onNextModal<frmHelpMasterListNew>([&searched](frmHelpMasterListNew* list) {
+        searched = list->txtFind->text();
+        QTest::keyClick(list->txtFind, Qt::Key_Return);
+    });
+    QTest::keyClick(window->txtAccountTypeName, Qt::Key_C);
+    EXPECT_EQ(searched, "C");
+    EXPECT_EQ(window->txtAccountTypeName->text(), "Cash");
+}
+
 TEST_F(PartyWindowTest, AMemberPickListAddsAMemberThroughThePartyWindow)
 {
     registerPartyPickListMasters();

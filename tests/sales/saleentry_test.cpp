@@ -181,7 +181,10 @@ TEST_F(SaleEntryTest, EditTakesBackWhatTheStoredBillTookBeforeTheOpenBatches)
     ctx.editedName = 9;
     type(1, SaleCol::Qty, "8");
     EXPECT_EQ(parts(), QStringList({"6.00@50.00", "2.00@55.00"}));
-    EXPECT_EQ(batches.rowCount(), 3);
+    // A stands once, with the 5 taken back and the 1 left.
+    ASSERT_EQ(batches.rowCount(), 2);
+    EXPECT_EQ(batches.text(1, 2) + ":" + batches.text(1, 5) + "/" + batches.text(1, 7), "1:0/6");
+    EXPECT_EQ(batches.text(2, 2) + ":" + batches.text(2, 5) + "/" + batches.text(2, 7), "2:8/2");
 }
 
 TEST_F(SaleEntryTest, ATypedSplitRateSetsTheWholeRateAgain)

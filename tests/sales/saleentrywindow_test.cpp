@@ -189,7 +189,12 @@ TEST_F(SaleEntryWindowTest, ABrandKeyNarrowsTheItemListAndTheChoiceFillsTheLine)
     line.brandKey = 4;
     line.brand = QStringLiteral("STANLEY");
     w->lines().setLine(50, line);
-    onNextModal<frmHelpMasterListNew>([](frmHelpMasterListNew* list) { list->cmdOk_Click(); });  // first row
+    // "A" finds nothing among the brand's items; back to an empty search, Ok takes the
+    // first row.
+    onNextModal<frmHelpMasterListNew>([](frmHelpMasterListNew* list) {
+        QTest::keyClick(list->txtFind, Qt::Key_Backspace);
+        list->cmdOk_Click();
+    });
     goTo(50, SaleCol::Description);
     QTest::keyClicks(w->msgItem, "a");
     EXPECT_EQ(cell(50, SaleCol::Description), "HAMMER");  // AXE is another brand's
@@ -302,6 +307,59 @@ TEST_F(SaleEntryWindowTest, DeleteDoesNothingInView)
     goTo(1, SaleCol::Description);
     QTest::keyClick(w->msgItem, Qt::Key_Delete);
     EXPECT_EQ(cell(1, SaleCol::Description), "HAMMER");
+}
+
+// ---- batches in Modify -----------------------------------------------------------------
+
+TEST_F(SaleEntryWindowTest, ModifyListsEachBatchOnceWithWhatTheBillMayTakeFromIt)
+{
+    for (int name : {1, 2})
+        insertRow("PurchaseSub", {{"Code", name}, {"Name", name}, {"SlNo", 1}, {"ItemCode", 7}, {"IsInUse", 1},
+                                  {"ExhibitionCode", 1}, {"Qty", name == 1 ? 10 : 8},
+                                  {"BalanceQty", name == 1 ? 10 : 8}, {"SellingPrice", 90}});
+    add();
+    type(1, SaleCol::ItemCode, "IC7");
+    type(1, SaleCol::Qty, "15");  // 10 from the first batch and 5 from the second
+    w->chkIsCash->setChecked(true);
+    w->txtFields(SaleField::PartyName)->setText("RAVI");
+    w->cmdSave_Click();
+    ASSERT_EQ(w->mode(), SaleMode::View) << messages.last().toStdString();
+    ASSERT_EQ(value("SELECT BalanceQty FROM PurchaseSub WHERE Name = 2").toInt(), 3);
+
+    w->cmdModify->click();
+    ASSERT_EQ(w->mode(), SaleMode::Edit);
+    type(1, SaleCol::Qty, "12");
+    const auto row = [this](int r) {
+        QStringList cells;
+        for (int c : {2, 5, 7}) cells << w->msgPurchaseDetail->textMatrix(r, c);
+        return cells.join('/');
+    };
+    // Purchase number / what is left to take / what the bill takes now.
+    ASSERT_EQ(w->msgPurchaseDetail->rows(), 3);
+    EXPECT_EQ(row(1), "1/0/10");
+    EXPECT_EQ(row(2), "2/6/2");
+    EXPECT_EQ(cell(1, SaleCol::Qty), "12.00");
+}
+
+// ---- pick boxes ------------------------------------------------------------------------
+
+TEST_F(SaleEntryWindowTest, AMembersSearchReadsOnlyWhatIsTypedNotTheCashShownInTheBox)
+{
+    insertRow("Client", {{"Code", 1}, {"ClientID", "ANIL1"}, {"Name", "ANIL KUMAR"}});
+    insertRow("Client", {{"Code", 2}, {"ClientID", "CASHEW"}, {"Name", "CASHEW HOUSE"}});
+    add();
+    w->chkToMembers->setChecked(true);
+    QString searched;
+    onNextModal<frmHelpMasterListNew>([&searched](frmHelpMasterListNew* list) {
+        QTest::keyClicks(list->txtFind, "NIL");
+        searched = list->txtFind->text();
+        QTest::keyClick(list->txtFind, Qt::Key_Return);
+    });
+    QLineEdit* party = w->txtFields(SaleField::PartyName);
+    party->setFocus();
+    QTest::keyClick(party, Qt::Key_A);
+    EXPECT_EQ(searched, "ANIL");
+    EXPECT_EQ(box(SaleField::PartyName), "ANIL1 - ANIL KUMAR");
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ DateBox* dateBox(const char* name, QWidget* parent)
 {
     auto* d = new DateBox(parent);
     d->setObjectName(QString::fromLatin1(name));
-    d->setFixedWidth(boxes::twips(1455));
+    d->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // as wide as a whole date
     d->setDate(Clock::today());
     return d;
 }

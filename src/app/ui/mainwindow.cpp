@@ -115,7 +115,10 @@ void frmMdiMain::closeEvent(QCloseEvent* e)
         }
         // Child windows close first, each in its own way; one that stays open keeps
         // the program running.
-        m_mdi->closeAllSubWindows();
+        {
+            const RecordMode::ClosingSettled asked;
+            m_mdi->closeAllSubWindows();
+        }
         if (!m_mdi->subWindowList().isEmpty()) {
             e->ignore();
             return;
@@ -130,12 +133,7 @@ bool frmMdiMain::discardEditedRecords()
     for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
         QWidget* window = sub->widget();
         const RecordMode* form = window ? window->findChild<RecordMode*>() : nullptr;
-        if (!form || !form->editing()) continue;
-        // The user sees which window the question is about, and No leaves them there.
-        m_mdi->setActiveSubWindow(sub);
-        if (!askYesNo(QStringLiteral("Discard the record being edited in %1?").arg(window->windowTitle()), QString(),
-                      MsgAnswer::No))
-            return false;
+        if (form && !form->mayDiscard()) return false;
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "core/ui/boxbehaviour.h"
 
+#include "core/ui/recordmode.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -80,6 +82,8 @@ void centreInParent(QWidget* window)
 
 void closeChildWindow(QWidget* window)
 {
+    // The step that closes the window has settled any record it was editing.
+    const RecordMode::ClosingSettled settled;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
         sub->close();
     else

@@ -26,7 +26,8 @@ void centreOnScreen(QWidget* window);
 // when it has one).
 void centreInParent(QWidget* window);
 
-// Closes a child window together with the MDI frame around it, if any.
+// Closes a child window together with the MDI frame around it, if any: the program's own
+// step, so a record being edited there is not asked about.
 void closeChildWindow(QWidget* window);
 
 // A frame of fields that is locked outside editing keeps its text as readable as when

@@ -26,5 +26,20 @@ QMdiSubWindow* showChildWindow(QWidget* window, const QWidget* near)
     // The window's own size, as far as the work area holds it.
     sub->resize(sub->sizeHint().boundedTo(area->viewport()->size()));
     window->show();
+    giveChildWindowTheKeyboard(sub);
     return sub;
+}
+
+void giveChildWindowTheKeyboard(QMdiSubWindow* frame)
+{
+    if (!frame || !frame->mdiArea() || !frame->widget()) return;
+    frame->mdiArea()->setActiveSubWindow(frame);
+    QWidget* window = frame->widget();
+    const QWidget* focus = window->window()->focusWidget();
+    if (focus && frame->isAncestorOf(focus)) return;
+    QWidget* target = window->focusWidget();
+    for (QWidget* w = window->nextInFocusChain(); !target && w && w != window; w = w->nextInFocusChain())
+        if (window->isAncestorOf(w) && w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            target = w;
+    (target ? target : window)->setFocus(Qt::ActiveWindowFocusReason);
 }

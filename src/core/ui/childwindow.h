@@ -12,3 +12,8 @@ QMdiArea* mainWorkArea(const QWidget* near = nullptr);
 // Shows the window as a child of the work area (the window is deleted when it closes)
 // and returns its frame; without a work area it shows as a window of its own.
 QMdiSubWindow* showChildWindow(QWidget* window, const QWidget* near = nullptr);
+
+// Makes the frame the work area's active window and gives the keyboard to its window
+// (the control the window chose, else its first control that takes Tab), so its keys
+// (Alt+A for Add) work at once, however it was opened.
+void giveChildWindowTheKeyboard(QMdiSubWindow* frame);

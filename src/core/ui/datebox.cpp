@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -22,6 +23,19 @@ DateBox::DateBox(QWidget* parent) : QLineEdit(parent)
     calendar->setToolTip(QStringLiteral("Calendar"));
     connect(calendar, &QAction::triggered, this, &DateBox::openCalendar);
 }
+
+QSize DateBox::sizeHint() const
+{
+    // The line box's own hint makes room for 17 letters beside its margins, frame and
+    // button; a date box needs room for its widest date and the caret instead.
+    const QSize base = QLineEdit::sizeHint();
+    const QFontMetrics fm(font());
+    const int letters = fm.horizontalAdvance(QLatin1Char('x')) * 17;
+    const int date = fm.horizontalAdvance(QStringLiteral("00/00/0000")) + 2 * fm.horizontalAdvance(QLatin1Char(' '));
+    return {base.width() - letters + date, base.height()};
+}
+
+QSize DateBox::minimumSizeHint() const { return {sizeHint().width(), QLineEdit::minimumSizeHint().height()}; }
 
 void DateBox::setDate(const QDate& date)
 {

@@ -22,6 +22,10 @@ public:
     // The date that a typed text stands for; invalid when it stands for none.
     static QDate typedDate(const QString& text);
 
+    // Wide enough for a whole date and the calendar button, in the box's own font.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void dateChanged(const QDate& date);
 

@@ -140,7 +140,21 @@ void frmHelpMasterListNew::txtFind_KeyPress(int& keyAscii)
         return;
     }
     strFind = findInMaster(keyAscii, strFind, txtFind, m_timer, *msgName, 0);
+    // A search that matches nothing leaves no row chosen, so Enter takes nothing.
+    const int r = msgName->row();
+    if (!strFind.isEmpty() && (r < 0 || !msgName->textMatrix(r, 0).startsWith(strFind, Qt::CaseInsensitive))) {
+        chooseNothing();
+        return;
+    }
     takeChosenRow();
+}
+
+void frmHelpMasterListNew::chooseNothing()
+{
+    msgName->setCurrentIndex(QModelIndex());
+    msgName->clearSelection();
+    txtCode->clear();
+    txtName->clear();
 }
 
 bool frmHelpMasterListNew::handleSearchKey(QKeyEvent* event)
@@ -264,8 +278,9 @@ void showHelpList(int& keyAscii, const QString& table, QLineEdit* codeBox, QLine
         return;
     }
     if (colWidth > 0) list->setFirstColumnsWidth(twipsToPixels(colWidth));
+    // The search starts from the typed key alone: the box's text is what was chosen
+    // before, not the start of what the user now looks for.
     if (nameBox) nameBox->setText(oldName);
-    if (!oldName.trimmed().isEmpty()) list->strFind = oldName;
     list->txtFind_KeyPress(keyAscii);
     keyAscii = 0;
     list->setMaster(masterTable, hideAdd, hideModify);

@@ -59,6 +59,7 @@ protected:
 private:
     bool handleSearchKey(QKeyEvent* event);
     void takeChosenRow();
+    void chooseNothing();
     void runMaster(bool modify);
     void fitFirstColumn();
 

@@ -3,11 +3,27 @@
 #include "core/ui/datebox.h"
 #include "core/ui/boxbehaviour.h"
 
+#include "core/messages.h"
+
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+namespace {
+
+// Closes the program makes itself, or that the user has agreed to already.
+int g_settledClosings = 0;
+
+}  // namespace
+
+RecordMode::ClosingSettled::ClosingSettled() { ++g_settledClosings; }
+
+RecordMode::ClosingSettled::~ClosingSettled() { --g_settledClosings; }
 
 QString modeSuffix(FormMode mode)
 {
@@ -55,8 +71,40 @@ RecordMode::RecordMode(QWidget* window, const WindowRights* rights, const Look& 
         if (m_steps.close)
             m_steps.close();
         else
-            m_window->close();
+            boxes::closeChildWindow(m_window);
     });
+    m_window->installEventFilter(this);
+    watchFrame();
+}
+
+void RecordMode::watchFrame()
+{
+    // The frame's close box closes the frame first; the question must come before the
+    // frame goes, or an answer No would leave an empty frame behind.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(m_window->parentWidget())) frame->installEventFilter(this);
+}
+
+bool RecordMode::mayDiscard() const
+{
+    if (!m_editing) return true;
+    // The user sees which window the question is about, and No leaves them there.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(m_window->parentWidget()); frame && frame->mdiArea())
+        frame->mdiArea()->setActiveSubWindow(frame);
+    return askYesNo(QStringLiteral("Discard the record being edited in %1?").arg(m_window->windowTitle()), QString(),
+                    MsgAnswer::No);
+}
+
+bool RecordMode::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window && (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)) watchFrame();
+    if (event->type() != QEvent::Close || g_settledClosings > 0) return false;
+    // The frame's close, or the window's own close box (a close of its own from the
+    // window system); a close the program makes of the window alone (a step's end) has
+    // settled the record itself.
+    const bool asked = watched == m_window ? event->spontaneous() : watched == m_window->parentWidget();
+    if (!asked || mayDiscard()) return false;
+    event->ignore();
+    return true;
 }
 
 QPushButton* RecordMode::button(const char* name, const QString& text, int icon)

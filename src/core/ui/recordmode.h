@@ -18,7 +18,9 @@
 //   void keyPressEvent(QKeyEvent* e) { if (!form->escape(e)) QWidget::keyPressEvent(e); }
 //
 // A button press runs the window's step; a step left empty does nothing (Close
-// defaults to closing the window). The window's `lock` step runs on every mode
+// defaults to closing the window, its child-window frame with it). Closing the
+// window any other way while a record is being edited (the frame's close box, the
+// window's own) first asks whether to discard it, No by default. The window's `lock` step runs on every mode
 // change for what else the mode enables (its frames, list, other buttons).
 // Where a button needs more than its right to show (a company option, the
 // window's use), `addShown`, `modifyShown` and `deleteShown` add that
@@ -132,6 +134,21 @@ public:
     // Esc: Cancel while editing, Close otherwise. True when the key was Esc.
     bool escape(const QKeyEvent* event) const;
 
+    // True when the window may close now: always while viewing; while editing, when the
+    // user agrees to discard the record ("Discard the record being edited in
+    // <caption>?", No by default).
+    bool mayDiscard() const;
+
+    // While one lives, closing an edited window asks nothing: the program's own step
+    // closes it, or the user was asked already.
+    class ClosingSettled {
+    public:
+        ClosingSettled();
+        ~ClosingSettled();
+        ClosingSettled(const ClosingSettled&) = delete;
+        ClosingSettled& operator=(const ClosingSettled&) = delete;
+    };
+
     // The buttons in one row, to the right.
     QHBoxLayout* row() const;
     // The buttons added to a column or row the window lays out, in the given
@@ -141,8 +158,12 @@ public:
     // under it on the right.
     void layOut(QWidget* list, QWidget* detail) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     static std::function<void()> closeChild(QWidget* window);
+    void watchFrame();
     QPushButton* button(const char* name, const QString& text, int icon);
     void run(const std::function<void()>& step) const;
 

@@ -120,6 +120,21 @@ void ItemListPanel::requery()
 
 void ItemListPanel::findName(const QString& text) { list->selectName(text); }
 
+void ItemListPanel::findItem(const QString& name, const QString& key)
+{
+    list->selectName(name);
+    const int first = list->row();
+    if (first < 0 || key.isEmpty()) return;
+    // The list is in name order: the items of one name stand together.
+    for (int r = first; msgName->gridEnsureRow(r) && msgName->textMatrix(r, 0).compare(name, Qt::CaseInsensitive) == 0;
+         ++r) {
+        if (msgName->textMatrix(r, 1) == key) {
+            list->setRow(r);
+            return;
+        }
+    }
+}
+
 int ItemListPanel::rows() const { return list->rows(); }
 
 QString ItemListPanel::currentCode() const { return list->currentCode(); }

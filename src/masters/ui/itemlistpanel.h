@@ -21,6 +21,9 @@ public:
     void requery();
     // Moves the list to the first name that begins with the text (case ignored).
     void findName(const QString& text);
+    // Moves the list to the item of that name and key: among items of the same name,
+    // the one with the key (the first of the name when none has it).
+    void findItem(const QString& name, const QString& key);
 
     int rows() const;
     QString currentCode() const;

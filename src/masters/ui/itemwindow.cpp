@@ -220,9 +220,11 @@ void frmItem::cmdSearch_Click()
         msgBox(QStringLiteral("Kindly enter Item Code"));
         return;
     }
-    const QString name = shownValue(itemNameByItemCode(g_cnnMain, typed));
+    const QString key = shownValue(itemKeyByItemCode(g_cnnMain, typed));
+    const QString name = itemName(g_cnnMain, key);
     fraName->txtFind->setText(name);
-    findAndLoad(name);
+    fraName->findItem(name, key);
+    loadCurrentItem();
 }
 
 void frmItem::cmdDeleteSelectedItem_Click()

@@ -59,7 +59,7 @@ void layOutColumns(FlexGrid* grid, const QVector<QPair<QString, int>>& columns, 
 QGridLayout* layOutLedger(QWidget* window, const LedgerFace& face)
 {
     face.grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    for (DateBox* d : {face.from, face.to}) d->setFixedWidth(boxes::twips(1455));
+    for (DateBox* d : {face.from, face.to}) d->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // a whole date wide
     for (QPushButton* b : {face.print, face.show, face.close}) b->setMinimumWidth(boxes::twips(1215));
 
     auto* layout = new QGridLayout(window);

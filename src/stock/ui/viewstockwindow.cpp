@@ -75,7 +75,7 @@ frmViewStock::frmViewStock(QWidget* parent) : QWidget(parent)
                        static_cast<QWidget*>(lblDateTo), static_cast<QWidget*>(dtpTo),
                        static_cast<QWidget*>(chkShowStock)})
         w->setVisible(false);
-    for (DateBox* d : {dtpFrom, dtpTo}) d->setFixedWidth(twips(1455));
+    for (DateBox* d : {dtpFrom, dtpTo}) d->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // a whole date wide
     for (QLineEdit* e : {txtBrand, txtCategory}) e->setMinimumWidth(twips(2895));
     for (QPushButton* b : {cmdShow, cmdClose}) b->setMinimumWidth(twips(1215));
 

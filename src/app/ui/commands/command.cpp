@@ -4,6 +4,7 @@
 #include "app/ui/mainwindow.h"
 #include "core/globals.h"
 #include "core/messages.h"
+#include "core/ui/childwindow.h"
 #include "core/ui/saveoutcome.h"
 
 #include <QApplication>
@@ -58,6 +59,7 @@ void showWindow(const Command& c, const CommandWindow& w, Discard& discard, frmM
         w.widget->setAttribute(Qt::WA_DeleteOnClose);
         QMdiSubWindow* frame = main.mdiArea()->addSubWindow(w.widget);
         frame->show();
+        giveChildWindowTheKeyboard(frame);
         break;
     }
     }
