@@ -3,6 +3,7 @@
 // small picture files, and the readers of the exported files.
 #include "accounts/catalogue.h"
 #include "support/fixture.h"
+#include "support/pythonreader.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -52,17 +53,3 @@ protected:
     }
 };
 
-// Runs a Python script of Debian's readers on `file` and gives what it prints as JSON;
-// an empty object when Python is missing (the test then skips).
-inline QJsonObject readWithPython(const QString& script, const QString& file, QString* error)
-{
-    const QString python = QStringLiteral("/usr/bin/python3");
-    if (!QFileInfo::exists(python)) return {};
-    QProcess p;
-    p.start(python, {QStringLiteral("-c"), script, file});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        *error = QString::fromUtf8(p.readAllStandardError());
-        return {};
-    }
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-}
