@@ -75,12 +75,11 @@ frmQuotation::frmQuotation(QWidget* parent) : QWidget(parent)
     layout->addWidget(fraDetail);
     layout->addWidget(msgItem, 1);
     auto* lower = new QHBoxLayout;
-    lower->addWidget(msgTermsAndConditions, 3);
-    lower->addWidget(msgSelColToPrint, 1);
+    lower->addWidget(msgTermsAndConditions, 1);
+    lower->addWidget(msgSelColToPrint);
     layout->addLayout(lower);
     layout->addLayout(buildButtons());
     boxes::readableWhenLocked(fraDetail);
-    resize(twips(14025), twips(8250));
 
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     form->setMode(FormMode::View, false);
@@ -154,7 +153,15 @@ void frmQuotation::buildGrids()
     msgTermsAndConditions->setObjectName(QStringLiteral("msgTermsAndConditions"));
     msgSelColToPrint = new FlexGrid(this);
     msgSelColToPrint->setObjectName(QStringLiteral("msgSelColToPrint"));
-    for (FlexGrid* g : {msgTermsAndConditions, msgSelColToPrint}) g->setMinimumHeight(twips(2000));
+    // Each grid is wide enough for its columns; the lower two show the eight columns to
+    // choose without scrolling.
+    const int scroll = msgItem->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    msgItem->setMinimumWidth(twips(13400) + scroll);
+    msgTermsAndConditions->setMinimumWidth(twips(9200) + scroll);
+    msgSelColToPrint->setMinimumWidth(twips(4800) + scroll);
+    msgSelColToPrint->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int lowerHeight = msgSelColToPrint->verticalHeader()->defaultSectionSize() * 8 + scroll;
+    for (FlexGrid* g : {msgTermsAndConditions, msgSelColToPrint}) g->setMinimumHeight(lowerHeight);
 
     connect(msgItem, &FlexGrid::keyDownGrid, this, [this](QKeyEvent* event, bool& handled) {
         int key = keyAsciiOf(event);
@@ -215,6 +222,12 @@ void frmQuotation::showEvent(QShowEvent* event)
     m_shown = true;
     // The rights were set after the window was made: the buttons follow them now.
     form->setMode(form->mode(), form->editing());
+    // A fixed dialog frame without minimise or maximise, sized to what it holds.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        frame->adjustSize();
+    }
     boxes::centreInParent(this);
 }
 
