@@ -26,6 +26,7 @@ QList<int> companyOptionCodes(CompanyOption option)
     case CompanyOption::LabelSheetFourBy14: return {10};
     case CompanyOption::LabelSheetThreeBy14: return {3};
     case CompanyOption::StorePriceLabelCaptions: return {1};
+    case CompanyOption::ShowroomQuotation: return {12, 23};
     }
     return {};
 }

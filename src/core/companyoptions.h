@@ -34,6 +34,8 @@ enum class CompanyOption {
     LabelSheetFourBy14,   // item labels print on sheets of 4 by 14 (others: a roll two wide)
     LabelSheetThreeBy14,  // item labels print on sheets of 3 by 14
     StorePriceLabelCaptions,  // labels read "MRP: " and "Quembo Store Price : "
+    // Quotations
+    ShowroomQuotation,    // Transaction > Quotation opens the showroom quotation, not the letter
 
 };
 

@@ -69,6 +69,11 @@ const QVector<Row>& rows()
         row("MItemMaster", "MItemChangeableRate", "ItemCode", "changeable rates"),
         row("MItemMaster", "MSubItem", "MainItemCode", "sub-items"),
         row("MItemMaster", "MSubItem", "ItemCode", "sub-items"),
+        row("MItemMaster", "QSub", "ItemCode", "quotations"),
+        row("MBrand", "QSub", "BrandCode", "quotations"),
+        row("MCategory", "QSub", "CategoryCode", "quotations"),
+        row("MArea", "QSub", "AreaCode", "quotations"),
+        row("MTermCondition", "QuotationTerms", "TermsCode", "quotations"),
     };
     return list;
 }

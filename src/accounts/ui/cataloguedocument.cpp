@@ -1,5 +1,7 @@
 #include "accounts/ui/cataloguedocument.h"
 
+#include "core/ui/documenttable.h"
+
 #include <QFileInfo>
 #include <QIODevice>
 #include <QImage>
@@ -20,30 +22,11 @@ constexpr double kWidths[kColumns] = {70, 80, 60, 80, 40, 40, 45, 110};
 
 QTextTableFormat tableFormat()
 {
-    QTextTableFormat f;
-    f.setBorder(0.5);
-    f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    f.setBorderBrush(Qt::black);
-    f.setBorderCollapse(true);
-    f.setCellSpacing(0);
-    f.setCellPadding(2);
-    f.setHeaderRowCount(1);
+    QTextTableFormat f = gridTableFormat();
     QList<QTextLength> widths;
     for (double w : kWidths) widths.append(QTextLength(QTextLength::FixedLength, w));
     f.setColumnWidthConstraints(widths);
     return f;
-}
-
-// Every cell draws its own border, which is what a document writer keeps of a grid.
-void drawCellBorders(QTextTable* table)
-{
-    QTextTableCellFormat f;
-    f.setBorder(0.5);
-    f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    f.setBorderBrush(Qt::black);
-    f.setPadding(2);
-    for (int r = 0; r < table->rows(); ++r)
-        for (int c = 0; c < table->columns(); ++c) table->cellAt(r, c).setFormat(f);
 }
 
 void putText(QTextTable* table, int row, int column, const QString& text, bool bold)

@@ -1,0 +1,632 @@
+#include "quotations/ui/quotationwindow.h"
+
+#include "core/clock.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/text.h"
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/datebox.h"
+#include "core/ui/flexgrid.h"
+#include "core/ui/helplist.h"
+#include "core/ui/inputfeel.h"
+#include "core/ui/multipleselect.h"
+#include "core/ui/opendocument.h"
+#include "core/ui/saveoutcome.h"
+#include "core/ui/smalldialogs.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStyle>
+#include <QTemporaryFile>
+#include <QVBoxLayout>
+
+using boxes::twips;
+using namespace quotations;
+
+namespace {
+
+const char* const kItemCaptions[kCaptionedColumns] = {"SlNo.", "Brand", "Category", "Item", "Model", "Qty", "Rate", "Amount"};
+const int kItemWidths[kLetterColumns] = {500, 2800, 2800, 2800, 1500, 1000, 1000, 1000, 0, 0, 0};
+
+bool blank(const QString& s) { return s.trimmed().isEmpty(); }
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text)
+{
+    QPushButton* b = boxes::windowButton(parent, name, text);
+    b->setMinimumWidth(twips(1000));
+    return b;
+}
+
+QPushButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& tip)
+{
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setToolTip(tip);
+    b->setAutoDefault(false);
+    b->setFixedWidth(twips(600));
+    return b;
+}
+
+}  // namespace
+
+frmQuotation::frmQuotation(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmQuotation"));
+    setWindowTitle(QStringLiteral("Quotation"));
+    exportFolder = QDir::tempPath();
+    openExported = openDocument;
+    buildDetail();
+    buildGrids();
+
+    RecordMode::Steps steps = RecordMode::childWindowSteps(this, [this](FormMode, bool editing) { lock(editing); });
+    form = RecordMode::make(this, this, RecordMode::Look{.icons = false}, steps, QStringLiteral("Quotation "));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fraDetail);
+    layout->addWidget(msgItem, 1);
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(msgTermsAndConditions, 1);
+    lower->addWidget(msgSelColToPrint);
+    layout->addLayout(lower);
+    layout->addLayout(buildButtons());
+    boxes::readableWhenLocked(fraDetail);
+
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    form->setMode(FormMode::View, false);
+    setItemGrid();
+    navigate(Walk::Last);
+}
+
+void frmQuotation::buildDetail()
+{
+    fraDetail = new QGroupBox(this);
+    fraDetail->setObjectName(QStringLiteral("fraDetail"));
+    for (int i = 0; i < 9; ++i) {
+        txtFields[i] = new QLineEdit(fraDetail);
+        txtFields[i]->setObjectName(QStringLiteral("txtFields%1").arg(i));
+        selectWholeTextOnFocus(txtFields[i]);
+    }
+    txtFields[CodeField]->setVisible(false);
+    txtFields[NumberField]->setEnabled(false);
+    txtFields[SubjectField]->setMaxLength(200);
+    dtpDate = new DateBox(fraDetail);
+    dtpDate->setObjectName(QStringLiteral("dtpDate"));
+    dtpDate->setFixedWidth(twips(1600));
+    cmdAddItem = button(fraDetail, "cmdAddItem", QStringLiteral("Add &Item"));
+    cmdRemoveItem = button(fraDetail, "cmdRemoveItem", QStringLiteral("&Remove Item"));
+    txtItemCode = new QLineEdit(this);
+    txtItemName = new QLineEdit(this);
+    txtItemCode->setObjectName(QStringLiteral("txtItemCode"));
+    txtItemName->setObjectName(QStringLiteral("txtItemName"));
+    txtItemCode->setVisible(false);
+    txtItemName->setVisible(false);
+
+    auto* g = new QGridLayout(fraDetail);
+    auto label = [this](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, fraDetail);
+        l->setBuddy(buddy);
+        return l;
+    };
+    g->addWidget(label(QStringLiteral("Q. No.:"), txtFields[NumberField]), 0, 0);
+    g->addWidget(txtFields[NumberField], 0, 1);
+    g->addWidget(label(QStringLiteral("Date:"), dtpDate), 0, 2);
+    g->addWidget(dtpDate, 0, 3, Qt::AlignLeft);
+    g->addWidget(label(QStringLiteral("Ref. No.:"), txtFields[RefNoField]), 1, 0);
+    g->addWidget(txtFields[RefNoField], 1, 1, 1, 3);
+    g->addWidget(label(QStringLiteral("Party Name:"), txtFields[PartyNameField]), 2, 0);
+    g->addWidget(txtFields[PartyNameField], 2, 1, 1, 3);
+    g->addWidget(label(QStringLiteral("Address:"), txtFields[FirstAddressField]), 0, 4);
+    for (int i = 0; i < 4; ++i) g->addWidget(txtFields[FirstAddressField + i], i, 5);
+    g->addWidget(label(QStringLiteral("Sub:"), txtFields[SubjectField]), 3, 0);
+    g->addWidget(txtFields[SubjectField], 3, 1, 1, 3);
+    auto* itemButtons = new QHBoxLayout;
+    itemButtons->addWidget(cmdAddItem);
+    itemButtons->addWidget(cmdRemoveItem);
+    itemButtons->addStretch(1);
+    g->addLayout(itemButtons, 4, 1, 1, 5);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(5, 1);
+
+    QWidget* order[] = {txtFields[RefNoField], txtFields[PartyNameField], txtFields[4], txtFields[5], txtFields[6],
+                        txtFields[7], txtFields[SubjectField], dtpDate, cmdAddItem, cmdRemoveItem};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    connect(cmdAddItem, &QPushButton::clicked, this, &frmQuotation::cmdAddItem_Click);
+    connect(cmdRemoveItem, &QPushButton::clicked, this, &frmQuotation::cmdRemoveItem_Click);
+}
+
+void frmQuotation::buildGrids()
+{
+    msgItem = new FlexGrid(this);
+    msgItem->setObjectName(QStringLiteral("msgItem"));
+    msgItem->setMinimumHeight(twips(2600));
+    msgTermsAndConditions = new FlexGrid(this);
+    msgTermsAndConditions->setObjectName(QStringLiteral("msgTermsAndConditions"));
+    msgSelColToPrint = new FlexGrid(this);
+    msgSelColToPrint->setObjectName(QStringLiteral("msgSelColToPrint"));
+    // Each grid is wide enough for its columns; the lower two show the eight columns to
+    // choose without scrolling.
+    const int scroll = msgItem->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    msgItem->setMinimumWidth(twips(13400) + scroll);
+    msgTermsAndConditions->setMinimumWidth(twips(9200) + scroll);
+    msgSelColToPrint->setMinimumWidth(twips(4800) + scroll);
+    msgSelColToPrint->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int lowerHeight = msgSelColToPrint->verticalHeader()->defaultSectionSize() * 8 + scroll;
+    for (FlexGrid* g : {msgTermsAndConditions, msgSelColToPrint}) g->setMinimumHeight(lowerHeight);
+
+    connect(msgItem, &FlexGrid::keyDownGrid, this, [this](QKeyEvent* event, bool& handled) {
+        int key = keyAsciiOf(event);
+        // Tab and Esc belong to the window; arrows and other keys that type nothing move.
+        if (key != 8 && key != 13 && key < 32) return;
+        // In View a typed key neither edits nor searches the grid.
+        if (!form->editing()) {
+            handled = true;
+            return;
+        }
+        const int typed = key;
+        msgItem_KeyPress(key);
+        handled = key == 0 || typed == 13;
+    });
+    connect(msgItem, &FlexGrid::beforeEdit, this, [](int row, int col, bool& cancel) {
+        cancel = row < 1 || col == ColSlNo || col >= ColItemCode;
+    });
+    connect(msgTermsAndConditions, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { toggleTermTick(row + msgTermsAndConditions->offset()); });
+    connect(msgSelColToPrint, &QTableWidget::cellClicked, this,
+            [this](int row, int) { toggleColumnTick(row + msgSelColToPrint->offset()); });
+}
+
+QLayout* frmQuotation::buildButtons()
+{
+    cmdGoTo = button(this, "cmdGoTo", QStringLiteral("&Go to"));
+    cmdExportToWord = button(this, "cmdExportToWord", QStringLiteral("Export To &Word"));
+    cmdFirst = pictureButton(this, "cmdFirst", QStyle::SP_MediaSkipBackward, QStringLiteral("First"));
+    cmdPrevious = pictureButton(this, "cmdPrevious", QStyle::SP_MediaSeekBackward, QStringLiteral("Previous"));
+    cmdNext = pictureButton(this, "cmdNext", QStyle::SP_MediaSeekForward, QStringLiteral("Next"));
+    cmdLast = pictureButton(this, "cmdLast", QStyle::SP_MediaSkipForward, QStringLiteral("Last"));
+    connect(cmdGoTo, &QPushButton::clicked, this, &frmQuotation::cmdGoTo_Click);
+    connect(cmdExportToWord, &QPushButton::clicked, this, &frmQuotation::cmdExportToWord_Click);
+    const std::pair<QPushButton*, Walk> walks[] = {
+        {cmdFirst, Walk::First}, {cmdPrevious, Walk::Previous}, {cmdNext, Walk::Next}, {cmdLast, Walk::Last}};
+    for (const auto& [b, walk] : walks) connect(b, &QPushButton::clicked, this, [this, walk = walk] { navigate(walk); });
+
+    auto* row = new QHBoxLayout;
+    for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) row->addWidget(b);
+    row->addStretch(1);
+    form->addTo(row);
+    row->addWidget(cmdGoTo);
+    row->addWidget(cmdExportToWord);
+    return row;
+}
+
+void frmQuotation::lock(bool editing)
+{
+    for (QPushButton* b : {cmdGoTo, cmdExportToWord, cmdFirst, cmdPrevious, cmdNext, cmdLast}) b->setVisible(!editing);
+    fraDetail->setEnabled(editing);
+    msgItem->setEditable(editing);
+}
+
+void frmQuotation::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_shown) return;
+    m_shown = true;
+    // The rights were set after the window was made: the buttons follow them now.
+    form->setMode(form->mode(), form->editing());
+    // A fixed dialog frame without minimise or maximise, sized to what it holds.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        frame->adjustSize();
+    }
+    boxes::centreInParent(this);
+}
+
+void frmQuotation::keyPressEvent(QKeyEvent* event)
+{
+    if (form->escape(event)) return;
+    QWidget::keyPressEvent(event);
+}
+
+bool frmQuotation::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window takes Up and Down before its controls: in View they walk the letters.
+    if (event->type() == QEvent::KeyPress && !form->editing()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && key->modifiers() != Qt::ControlModifier) {
+            navigate(key->key() == Qt::Key_Up ? Walk::Previous : Walk::Next);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmQuotation::setItemGrid()
+{
+    msgTermsAndConditions->setFixedCols(0);
+    msgTermsAndConditions->setFixedRows(1);
+    msgTermsAndConditions->setCols(4);
+    msgTermsAndConditions->setRows(1);
+    const QStringList termCaptions = {QStringLiteral("SN."), QStringLiteral("Sel."),
+                                      QStringLiteral("Terms And Conditions"), QString()};
+    const int termWidths[] = {400, 800, 8000, 0};
+    for (int c = 0; c < 4; ++c) {
+        msgTermsAndConditions->setTextMatrix(0, c, termCaptions[c]);
+        msgTermsAndConditions->setColWidth(c, termWidths[c] ? twips(termWidths[c]) : 0);
+    }
+
+    msgItem->setFixedCols(0);
+    msgItem->setFixedRows(1);
+    msgItem->setCols(kLetterColumns);
+    msgItem->setRows(1);
+    for (int c = 0; c < kLetterColumns; ++c) {
+        msgItem->setTextMatrix(0, c, c < kCaptionedColumns ? QLatin1String(kItemCaptions[c]) : QString());
+        msgItem->setColWidth(c, kItemWidths[c] ? twips(kItemWidths[c]) : 0);
+        const bool right = c == ColSlNo || c == ColQty || c == ColAmount;
+        msgItem->setColAlignment(c, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+
+    msgSelColToPrint->setFixedRows(0);
+    msgSelColToPrint->setFixedCols(0);
+    msgSelColToPrint->setCols(2);
+    msgSelColToPrint->setRows(0);
+    msgSelColToPrint->setColWidth(0, twips(300));
+    msgSelColToPrint->setColWidth(1, twips(4500));
+    msgSelColToPrint->horizontalHeader()->setVisible(false);
+    for (int c = 0; c < kLetterColumns; ++c) {
+        if (blank(msgItem->textMatrix(0, c))) continue;
+        const int row = msgSelColToPrint->addRow({QString(), msgItem->textMatrix(0, c)});
+        msgSelColToPrint->setCellChecked(row, 0, true);
+    }
+}
+
+void frmQuotation::emptyHeader()
+{
+    for (QLineEdit* box : txtFields) box->clear();
+    dtpDate->setDate(Clock::today());
+}
+
+void frmQuotation::listTerms(const QVector<TermRow>& terms)
+{
+    for (int i = 0; i < terms.size(); ++i) {
+        const int row = msgTermsAndConditions->addRow({QString::number(i + 1), QString(), terms[i].name, terms[i].code});
+        msgTermsAndConditions->setCellChecked(row, 1, terms[i].selected);
+    }
+}
+
+void frmQuotation::showQuotation(const QString& code)
+{
+    setItemGrid();
+    const std::optional<ShownLetter> shown = shownValue(loadLetter(g_cnnMain, code));
+    if (!shown) {
+        emptyHeader();
+        return;
+    }
+    const LetterHeader& h = shown->header;
+    const QString* texts[] = {&h.code, &h.number, &h.refNo, &h.partyName, &h.address[0],
+                              &h.address[1], &h.address[2], &h.address[3], &h.subject};
+    for (int i = 0; i < 9; ++i) txtFields[i]->setText(*texts[i]);
+    dtpDate->setDate(h.date);
+    for (const ShownLine& l : shown->lines) {
+        const int row = appendItemRow();
+        const QString cells[] = {l.brand, l.category, l.item,     l.model,     l.qty,
+                                 l.rate,  l.total,    l.itemCode, l.brandCode, l.categoryCode};
+        for (int c = ColBrand; c < kLetterColumns; ++c) msgItem->setTextMatrix(row, c, cells[c - 1]);
+    }
+    msgItem->setFixedCols(1);
+    listTerms(shown->terms);
+}
+
+int frmQuotation::appendItemRow()
+{
+    const int row = msgItem->rows();
+    msgItem->setRows(row + 1);
+    msgItem->setTextMatrix(row, ColSlNo, QString::number(row));
+    return row;
+}
+
+void frmQuotation::removeItemRow(int row)
+{
+    const int rows = msgItem->rows();
+    if (row < 1 || row >= rows) return;
+    for (int r = row; r < rows - 1; ++r)
+        for (int c = ColBrand; c < kLetterColumns; ++c) msgItem->setTextMatrix(r, c, msgItem->textMatrix(r + 1, c));
+    msgItem->setRows(rows - 1);
+}
+
+void frmQuotation::navigate(Walk walk)
+{
+    const QString code = shownValue(walkLetter(g_cnnMain, walk, txtFields[CodeField]->text()));
+    if (!code.isEmpty()) showQuotation(code);
+}
+
+void frmQuotation::cmdAdd_Click()
+{
+    m_lastCode = txtFields[CodeField]->text();
+    // The box shows a proposal; the save takes the numbers again.
+    const Fetched<qint64> code = getNextCode(g_cnnMain);
+    const Fetched<qint64> number = getNextName(g_cnnMain);
+    if (!code.ok() || !number.ok()) {
+        showFailure(code.ok() ? number.failure : code.failure);
+        return;
+    }
+    emptyHeader();
+    txtFields[CodeField]->setText(QString::number(code.value));
+    txtFields[NumberField]->setText(QString::number(number.value));
+    form->setMode(FormMode::Add, true);
+    setItemGrid();
+    for (int i = 0; i < 5; ++i) appendItemRow();
+    msgItem->setFixedCols(1);
+    listTerms(shownValue(quotations::listTerms(g_cnnMain)));
+    txtFields[RefNoField]->setFocus();
+}
+
+void frmQuotation::cmdModify_Click()
+{
+    if (blank(txtFields[CodeField]->text())) return;
+    m_lastCode = txtFields[CodeField]->text();
+    form->setMode(FormMode::Edit, true);
+}
+
+void frmQuotation::cmdCancel_Click()
+{
+    form->setMode(FormMode::View, false);
+    showQuotation(m_lastCode);
+}
+
+LetterQuotation frmQuotation::readQuotation() const
+{
+    LetterQuotation q;
+    LetterHeader& h = q.header;
+    h.code = txtFields[CodeField]->text();
+    h.number = txtFields[NumberField]->text();
+    h.refNo = txtFields[RefNoField]->text();
+    h.partyName = txtFields[PartyNameField]->text();
+    for (int i = 0; i < 4; ++i) h.address[i] = txtFields[FirstAddressField + i]->text();
+    h.subject = txtFields[SubjectField]->text();
+    h.date = dtpDate->date();
+    for (int r = 1; r < msgItem->rows(); ++r)
+        q.lines.append({msgItem->textMatrix(r, ColSlNo), msgItem->textMatrix(r, ColItemCode),
+                        msgItem->textMatrix(r, ColModel), msgItem->textMatrix(r, ColQty),
+                        msgItem->textMatrix(r, ColRate), msgItem->textMatrix(r, ColAmount)});
+    for (int r = 1; r < msgTermsAndConditions->rows(); ++r)
+        q.terms.append({msgTermsAndConditions->textMatrix(r, 0), msgTermsAndConditions->textMatrix(r, 3),
+                        msgTermsAndConditions->cellChecked(r, 1)});
+    return q;
+}
+
+void frmQuotation::cmdSave_Click()
+{
+    msgItem->commitEdit();
+    if (!dtpDate->commit()) return;
+    const bool adding = form->mode() == FormMode::Add;
+    const SaveResult saved = saveLetter(g_cnnMain, readQuotation(), adding);
+    const bool notSaved = showWhyNotSaved(saved, [this](const Reasons& reasons) {
+        for (const Reason& r : reasons)
+            if (r.field == PartyNameField) {
+                txtFields[PartyNameField]->setFocus();
+                return;
+            }
+    });
+    if (notSaved) return;
+    txtFields[CodeField]->setText(saved.code);
+    txtFields[NumberField]->setText(saved.number);
+    m_lastCode = saved.code;
+    form->setMode(FormMode::View, false);
+}
+
+void frmQuotation::cmdGoTo_Click()
+{
+    frmGoto dialog(this);
+    dialog.exec();
+    if (!dialog.confirmed()) return;
+    setItemGrid();
+    showQuotation(shownValue(findLetterByNumber(g_cnnMain, dialog.txtGoto->text())));
+}
+
+void frmQuotation::cmdAddItem_Click() { appendItemRow(); }
+
+void frmQuotation::cmdRemoveItem_Click()
+{
+    const int row = msgItem->row();
+    if (msgItem->rows() < 2 || row < 1) return;
+    if (msgBox(QStringLiteral("Remove this item"), MsgButtons::YesNo, MsgIcon::None, QString(), MsgAnswer::No) !=
+        MsgAnswer::Yes)
+        return;
+    removeItemRow(row);
+}
+
+void frmQuotation::msgItem_KeyPress(int& keyAscii)
+{
+    if (!form->editing()) return;
+    const int row = msgItem->row();
+    const int col = msgItem->col();
+    if (row >= 1 && keyAscii != 13) {
+        if (col == ColCategory) pickMaster(keyAscii, QStringLiteral("MCategory"), QStringLiteral("MCategory"), ColCategory, ColCategoryCode);
+        else if (col == ColBrand) pickMaster(keyAscii, QStringLiteral("MBrand"), QStringLiteral("MBrand"), ColBrand, ColBrandCode);
+        else if (col == ColItem) pickItem(keyAscii);
+    }
+    if (keyAscii == 13) cursorStep();
+}
+
+void frmQuotation::pickMaster(int& keyAscii, const QString& table, const QString& master, int nameCol, int codeCol)
+{
+    showHelpList(keyAscii, table, txtItemCode, txtItemName, master, QString(), QString(), QString(), 0, QString(),
+                 false, false);
+    const int row = msgItem->row();
+    msgItem->setTextMatrix(row, nameCol, txtItemName->text());
+    msgItem->setTextMatrix(row, codeCol, txtItemCode->text());
+    txtItemCode->clear();
+    txtItemName->clear();
+    cursorStep();
+}
+
+void frmQuotation::fillLine(int row, const ItemForLine& item)
+{
+    // A cell that already holds text keeps it.
+    if (blank(msgItem->textMatrix(row, ColQty)) && !blank(item.qtyText)) msgItem->setTextMatrix(row, ColQty, item.qtyText);
+    if (blank(msgItem->textMatrix(row, ColAmount)) && !blank(item.totalText))
+        msgItem->setTextMatrix(row, ColAmount, item.totalText);
+}
+
+void frmQuotation::pickItem(int& keyAscii)
+{
+    const int row = msgItem->row();
+    const PickCondition where =
+        itemPickCondition(msgItem->textMatrix(row, ColCategoryCode), msgItem->textMatrix(row, ColBrandCode));
+    showHelpList(keyAscii, QStringLiteral("MItemMaster"), txtItemCode, txtItemName, QStringLiteral("MItemMaster"),
+                 where.condition, QString(), QString(), 0, QString(), false, false, 0, where.binds);
+    const QString code = txtItemCode->text();
+    if (!blank(code)) {
+        const std::optional<ItemForLine> item = shownValue(itemForLine(g_cnnMain, code));
+        msgItem->setTextMatrix(row, ColItem, txtItemName->text());
+        msgItem->setTextMatrix(row, ColItemCode, code);
+        const bool hasSubItems = getWhetherSubItemExist(code);
+        if (item) fillLine(row, *item);
+        if (hasSubItems) chooseSubItems(code);
+    }
+    txtItemCode->clear();
+    txtItemName->clear();
+    cursorStep();
+}
+
+void frmQuotation::chooseSubItems(const QString& mainItemCode)
+{
+    frmMultipleSelect choice(this);
+    choice.fillSelection(mainItemCode);
+    choice.exec();
+    if (!choice.chkOKCancel->isChecked()) return;
+    for (const QString& code : choice.tickedCodes()) addSubItem(code);
+}
+
+void frmQuotation::cursorStep()
+{
+    const int col = msgItem->col();
+    if (col == ColAmount) {
+        msgItem->setCol(ColBrand);
+        if (msgItem->row() == msgItem->rows() - 1) {
+            const int row = appendItemRow();
+            msgItem->setRow(row);
+        } else {
+            msgItem->setRow(msgItem->row() + 1);
+        }
+        msgItem->setCol(ColBrand);
+    } else if (col < kLetterColumns - 1) {
+        msgItem->setCol(col + 1);
+    }
+}
+
+bool frmQuotation::getWhetherSubItemExist(const QString& itemCode)
+{
+    return shownValue(quotations::getWhetherSubItemExist(g_cnnMain, itemCode));
+}
+
+bool frmQuotation::blnSubItemNotFound(const QString& itemCode) const
+{
+    for (int r = 0; r < msgItem->rows(); ++r)
+        if (msgItem->textMatrix(r, ColItemCode) == itemCode) return false;
+    return true;
+}
+
+void frmQuotation::addSubItem(const QString& itemCode)
+{
+    if (!blnSubItemNotFound(itemCode)) return;
+    int target = -1;
+    for (int r = 1; r < msgItem->rows() && target < 0; ++r) {
+        bool empty = true;
+        for (int c = ColBrand; c < kLetterColumns && empty; ++c) empty = blank(msgItem->textMatrix(r, c));
+        if (empty) target = r;
+    }
+    if (target < 0) target = appendItemRow();
+    msgItem->setTextMatrix(target, ColSlNo, QString::number(target));
+    const std::optional<ItemForLine> item = shownValue(itemForLine(g_cnnMain, itemCode));
+    if (item) {
+        msgItem->setTextMatrix(target, ColCategory, item->categoryName);
+        msgItem->setTextMatrix(target, ColBrand, item->brandName);
+        msgItem->setTextMatrix(target, ColItem, item->name);
+        msgItem->setTextMatrix(target, ColModel, item->modelNo);
+        fillLine(target, *item);
+        msgItem->setTextMatrix(target, ColCategoryCode, item->categoryCode);
+        msgItem->setTextMatrix(target, ColBrandCode, item->brandCode);
+    }
+    msgItem->setTextMatrix(target, ColItemCode, itemCode);
+}
+
+void frmQuotation::toggleTermTick(int row)
+{
+    if (row < 1 || row >= msgTermsAndConditions->rows()) return;
+    msgTermsAndConditions->setCellChecked(row, 1, !msgTermsAndConditions->cellChecked(row, 1));
+}
+
+void frmQuotation::toggleColumnTick(int row)
+{
+    if (row < 0 || row >= msgSelColToPrint->rows()) return;
+    msgSelColToPrint->setCellChecked(row, 0, !msgSelColToPrint->cellChecked(row, 0));
+}
+
+LetterDocument frmQuotation::letterOnScreen() const
+{
+    LetterDocument letter;
+    letter.date = dateText(dtpDate->date());
+    letter.refNo = txtFields[RefNoField]->text();
+    letter.partyName = txtFields[PartyNameField]->text();
+    for (int i = 0; i < 4; ++i) letter.address[i] = txtFields[FirstAddressField + i]->text();
+    letter.subject = txtFields[SubjectField]->text();
+    QList<int> columns;
+    for (int r = 0; r < msgSelColToPrint->rows(); ++r)
+        if (msgSelColToPrint->cellChecked(r, 0)) {
+            columns << r;
+            letter.captions << msgSelColToPrint->textMatrix(r, 1);
+        }
+    for (int r = 1; r < msgItem->rows(); ++r) {
+        QStringList cells;
+        for (int c : columns) cells << msgItem->textMatrix(r, c);
+        letter.rows.append(cells);
+    }
+    const QVector<TermRow> terms = shownValue(quotations::listTerms(g_cnnMain));
+    for (int r = 1; r < msgTermsAndConditions->rows(); ++r) {
+        if (!msgTermsAndConditions->cellChecked(r, 1)) continue;
+        const QString code = msgTermsAndConditions->textMatrix(r, 3);
+        bool bold = false;
+        for (const TermRow& t : terms)
+            if (t.code == code) bold = t.bold;
+        letter.terms.append({msgTermsAndConditions->textMatrix(r, 2), bold});
+    }
+    letter.firmName = g_strCompanyName;
+    return letter;
+}
+
+void frmQuotation::cmdExportToWord_Click()
+{
+    if (Val(txtFields[NumberField]->text()) == 0) {
+        msgBox(QStringLiteral("Qutation does not exist"));
+        return;
+    }
+    const LetterDocument letter = letterOnScreen();
+    if (letter.captions.isEmpty()) {
+        msgBox(QStringLiteral("Select at least one column to export"));
+        return;
+    }
+    QTemporaryFile file(QDir(exportFolder).filePath(QStringLiteral("Quotation-XXXXXX.odt")));
+    file.setAutoRemove(false);
+    QString error;
+    if (!file.open()) error = file.errorString();
+    const QString path = file.fileName();
+    file.close();
+    if (error.isEmpty() && !writeLetterDocument(path, letter, &error)) QFile::remove(path);
+    if (!error.isEmpty()) {
+        msgBox(error, MsgButtons::Ok, MsgIcon::Critical);
+        return;
+    }
+    if (openExported && !openExported(path))
+        msgBox(QStringLiteral("The letter was written to %1 but could not be opened.").arg(QDir::toNativeSeparators(path)));
+}

@@ -1,0 +1,53 @@
+#include "commandtest.h"
+#include "quotations/ui/quotationwindow.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+namespace {
+
+using QuotationsCommandTest = MenuCommandTest;
+
+TEST_F(QuotationsCommandTest, TransactionQuotationOpensTheLetterWindowWithItsRights)
+{
+    g_strCompanyCode = "123";
+    run("mnuTransactionQuotation");
+    EXPECT_EQ(messages.texts(), QStringList{"To use this option contact Administrator"});
+    EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty());
+
+    grant("mnuTransactionQuotation", true, true, false);
+    main->show();
+    run("mnuTransactionQuotation");
+    const QList<QMdiSubWindow*> children = main->mdiArea()->subWindowList();
+    ASSERT_EQ(children.size(), 1);
+    auto* letter = qobject_cast<frmQuotation*>(children.first()->widget());
+    ASSERT_NE(letter, nullptr);
+    EXPECT_EQ(letter->windowTitle(), "Quotation  -View");
+    EXPECT_TRUE(letter->form->cmdAdd->isVisible());
+    EXPECT_FALSE(letter->form->cmdModify->isVisible());
+}
+
+TEST_F(QuotationsCommandTest, ViewQuotationOpensTheLetterWindowForEveryCompany)
+{
+    grant("mnuViewQuotation", true, false, false);
+    main->show();
+    for (const char* company : {"123", "12", "23"}) {
+        g_strCompanyCode = company;
+        run("mnuViewQuotation");
+    }
+    const QList<QMdiSubWindow*> children = main->mdiArea()->subWindowList();
+    ASSERT_EQ(children.size(), 3);
+    for (QMdiSubWindow* child : children) EXPECT_NE(qobject_cast<frmQuotation*>(child->widget()), nullptr);
+}
+
+TEST_F(QuotationsCommandTest, AShowroomFirmsTransactionQuotationDoesNotOpenTheLetterWindow)
+{
+    g_strCompanyCode = "12";
+    grant("mnuTransactionQuotation", true, true, true);
+    main->show();
+    run("mnuTransactionQuotation");
+    EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty());
+}
+
+}  // namespace
