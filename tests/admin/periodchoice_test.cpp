@@ -211,6 +211,10 @@ TEST_F(FirstPeriodTest, WithNoPeriodStoredTheWindowSaysSoAndAddOpensStraightInAd
     EXPECT_EQ(listed(w), QStringList{"12"});
     EXPECT_FALSE(w.lblFirstPeriod->isVisible());
     EXPECT_TRUE(w.cmdOk->isEnabled());
+    // The period just added stands highlighted: Enter takes it as the working period.
+    QTest::keyClick(&w, Qt::Key_Return);
+    EXPECT_TRUE(w.chosen());
+    EXPECT_EQ(g_strExhibitionCode, "1");
 }
 
 TEST_F(FirstPeriodTest, WithNoPeriodStoredAddIsOfferedUnderTheUsersRights)

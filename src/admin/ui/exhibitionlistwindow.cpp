@@ -109,12 +109,20 @@ void frmExhibitionList::cmdAdd_Click()
     frmExhibition periods(this);
     // A new data file has no period yet: whoever may add periods adds the first one here,
     // and the period window opens ready for it.
-    if (noPeriodStored(g_cnnMain)) {
+    const bool first = noPeriodStored(g_cnnMain);
+    if (first) {
         setRights(&periods, QStringLiteral("mnuMasterExhibition"));
         periods.startInAdd = true;
     }
     periods.exec();
     fillList(highlightedCode());
+    // The first period just added is the one to work in: highlighted, so Enter (Ok) takes
+    // it instead of doing nothing over a list with no row chosen.
+    if (first && dtLstContract->count() > 0 && highlightedCode().isEmpty()) {
+        dtLstContract->setCurrentRow(0);
+        dtLstContract->item(0)->setSelected(true);
+        dtLstContract->setFocus();
+    }
 }
 
 void frmExhibitionList::reject()
