@@ -35,7 +35,8 @@ using namespace quotations;
 namespace {
 
 const char* const kItemCaptions[kCaptionedColumns] = {"SlNo.", "Brand", "Category", "Item", "Model", "Qty", "Rate", "Amount"};
-const int kItemWidths[kLetterColumns] = {500, 2800, 2800, 2800, 1500, 1000, 1000, 1000, 0, 0, 0};
+// "SlNo." is wider than its 500 twips in this program's font; 700 shows the heading whole.
+const int kItemWidths[kLetterColumns] = {700, 2800, 2800, 2800, 1500, 1000, 1000, 1000, 0, 0, 0};
 
 bool blank(const QString& s) { return s.trimmed().isEmpty(); }
 
@@ -54,6 +55,9 @@ QPushButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPi
     b->setToolTip(tip);
     b->setAutoDefault(false);
     b->setFixedWidth(twips(600));
+    // A skin's least button width would widen these four past their pictures and crowd
+    // the captions of the row out of sight.
+    b->setStyleSheet(QStringLiteral("QPushButton { min-width: 0px; padding: 2px 4px; }"));
     return b;
 }
 
