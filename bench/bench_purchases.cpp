@@ -110,12 +110,12 @@ struct RawWriter {
             nextName.reset();
         }
         const purchases::PurchaseHeader& h = b.header;
-        header.bind(code).bind(name).bind(h.partyCode).bind(Val(h.totalAmount)).bind(Val(h.concessionPercent))
-            .bind(Val(h.concessionAmount)).bind(Val(h.netAmount)).bind(h.date.toString(Qt::ISODate))
+        header.bind(code).bind(name).bind(h.partyCode).bind(h.totalAmount).bind(h.concessionPercent)
+            .bind(h.concessionAmount).bind(h.netAmount).bind(h.date.toString(Qt::ISODate))
             .bind(h.partyName).bind(h.address1).bind(h.address2).bind(h.address3).bind(h.refferenceNo)
             .bind(h.isCash ? 1 : 0).bind(h.isCashFromParty ? 1 : 0).bind(h.isFromOtherState ? 1 : 0)
             .bind(QStringLiteral("1")).bind(period).bind(h.purchaseBillNo).bind(h.purchaseDate.toString(Qt::ISODate))
-            .bind(Val(h.otherExpenses)).run();
+            .bind(h.otherExpenses).run();
         for (int i = 0; i < b.lines.size(); ++i) {
             const purchases::PurchaseLine& l = b.lines.at(i);
             line.bind(code).bind(name).bind(qint64(i + 1)).bind(l.modelNo).bind(l.qty.value).bind(l.freeQty.value)

@@ -102,7 +102,7 @@ ReceiptFilled fillReceipt(const QSqlDatabase& db, const QString& receiptCode, Re
     }
     if (!receipt) return ReceiptFilled::NotFound;
     const Voucher& r = *receipt;
-    const double amount = Val(r.amount);
+    const double amount = r.amount.value_or(0);
 
     QString lookupError;
     const PrintedParty party = partyOf(db, r, layout, ctx.hostel, &lookupError);

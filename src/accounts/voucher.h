@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 namespace accounts {
 
 enum class VoucherTable { Receipts, Payments };
@@ -40,7 +42,7 @@ struct Voucher {
     QString name;    // the document number; "" until a new document is saved
     QString partyCode;
     QString partyName;  // shown only; stored for a receipt whose party is typed
-    QString amount;     // as typed; must read as a number
+    std::optional<double> amount;  // nothing when what was typed does not read as a number
     QDate date;
     QString remark;
     QString accountCode;
@@ -79,8 +81,12 @@ struct VoucherContext {
 // party not required (the bill's name and address travel in the sale link columns).
 VoucherContext saleReceiptContext(const QString& exhibitionCode, const QString& userCode);
 
-// The fields of a document that is added: everything empty, the amount "0.00", both
-// dates `today`.
+// The fields of a document that is added: everything empty, the amount 0, both dates
+// `today`.
 Voucher newVoucher(const QDate& today);
+
+// The amount a typed text holds: nothing when the text, blanks aside, does not read as
+// a number (an empty box included).
+std::optional<double> typedAmount(const QString& text);
 
 }  // namespace accounts

@@ -25,7 +25,7 @@ Voucher readVoucher(const QSqlQuery& q)
     v.code = storedNumber(q.value(0));
     v.name = storedNumber(q.value(1));
     v.partyCode = storedText(q.value(2));
-    v.amount = storedNumber(q.value(3));
+    v.amount = q.value(3).isNull() ? std::nullopt : std::optional(q.value(3).toDouble());
     v.date = parseDate(storedText(q.value(4)));
     v.remark = storedText(q.value(5));
     v.isInUse = q.value(6).toDouble() != 0;
@@ -42,13 +42,6 @@ Voucher readVoucher(const QSqlQuery& q)
     v.saleAddress2 = storedText(q.value(17));
     v.saleAddress3 = storedText(q.value(18));
     return v;
-}
-
-bool isNumber(const QString& amount)
-{
-    bool ok = false;
-    amount.trimmed().toDouble(&ok);
-    return ok;
 }
 
 }  // namespace
@@ -75,10 +68,17 @@ VoucherContext saleReceiptContext(const QString& exhibitionCode, const QString& 
     return ctx;
 }
 
+std::optional<double> typedAmount(const QString& text)
+{
+    bool ok = false;
+    const double amount = text.trimmed().toDouble(&ok);
+    return ok ? std::optional(amount) : std::nullopt;
+}
+
 Voucher newVoucher(const QDate& today)
 {
     Voucher v;
-    v.amount = QStringLiteral("0.00");
+    v.amount = 0;
     v.date = today;
     v.chequeDate = today;
     return v;
@@ -154,7 +154,7 @@ Reasons validateVoucher(const Voucher& doc, const VoucherContext& ctx)
     if (ctx.partyRequired && (typed ? doc.partyName.trimmed().isEmpty() : doc.partyCode.isEmpty()))
         reasons.append({PartyCodeField, QStringLiteral("Customer Name cannot be blank")});
     if (doc.accountCode.isEmpty()) reasons.append({AccountCodeField, QStringLiteral("Account Name cannot be blank")});
-    if (!isNumber(doc.amount)) reasons.append({AmountField, QStringLiteral("Amount should be a number")});
+    if (!doc.amount) reasons.append({AmountField, QStringLiteral("Amount should be a number")});
     return reasons;
 }
 
@@ -168,7 +168,7 @@ QVariantList storedValues(const Voucher& doc, const VoucherContext& ctx, qint64 
     return {code,
             number,
             doc.partyCode,
-            doc.amount.trimmed().toDouble(),
+            doc.amount.value_or(0),
             dateOrNull(doc.date),
             doc.remark,
             true,

@@ -93,12 +93,13 @@ struct PurchaseLine {
     bool operator==(const PurchaseLine&) const = default;
 };
 
-// The header of one stored version (PurchaseMain), as the window's boxes hold it.
+// The header of one stored version (PurchaseMain); the amounts are numbers, written out
+// by the window.
 struct PurchaseHeader {
     QString code;  // row key of the version
     QString name;  // purchase number
     QString partyCode;
-    QString totalAmount, concessionPercent, concessionAmount, netAmount, otherExpenses;
+    double totalAmount = 0, concessionPercent = 0, concessionAmount = 0, netAmount = 0, otherExpenses = 0;
     QDate date, purchaseDate;
     QString partyName, address1, address2, address3;
     QString refferenceNo, purchaseBillNo;

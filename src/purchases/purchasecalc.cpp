@@ -102,20 +102,23 @@ double gridTotal(const QVector<PurchaseLine>& lines)
     return total;
 }
 
-BillTotals calculateTotal(double linesTotal, const QString& concessionPercent, const QString& concessionAmount,
-                          const QString& otherExpenses)
+BillTotals calculateTotal(double linesTotal, double concessionPercent, double concessionAmount, double otherExpenses)
 {
     BillTotals t;
     const double total = roundHalfAway(linesTotal, 2);
-    t.totalAmount = money(total);
-    double concession = Val(concessionAmount);
-    if (Val(concessionPercent) > 0) concession = roundHalfAway(Val(concessionPercent) * total / 100, 2);
-    concession = roundHalfAway(concession, 2);
-    t.concessionAmount = money(concession);
-    const double other = roundHalfAway(Val(otherExpenses), 2);
-    t.otherExpenses = money(other);
-    t.netAmount = money(other + total - concession);
+    t.totalAmount = total;
+    double concession = concessionAmount;
+    if (concessionPercent > 0) concession = roundHalfAway(concessionPercent * total / 100, 2);
+    t.concessionAmount = roundHalfAway(concession, 2);
+    t.otherExpenses = roundHalfAway(otherExpenses, 2);
+    t.netAmount = roundHalfAway(t.otherExpenses + total - t.concessionAmount, 2);
     return t;
+}
+
+BillTotals calculateTotal(double linesTotal, const QString& concessionPercent, const QString& concessionAmount,
+                          const QString& otherExpenses)
+{
+    return calculateTotal(linesTotal, Val(concessionPercent), Val(concessionAmount), Val(otherExpenses));
 }
 
 }  // namespace purchases

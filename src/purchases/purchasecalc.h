@@ -36,16 +36,18 @@ void recomputeBillLines(QVector<PurchaseLine>& lines, PurchaseKind kind, bool fr
 // it adds nothing even when its cells still hold amounts.
 double gridTotal(const QVector<PurchaseLine>& lines);
 
-// The header's amount boxes as texts.
+// The header's amount boxes, each rounded to the paisa; the window writes them "0.00".
 struct BillTotals {
-    QString totalAmount;       // "Total Amount:"
-    QString concessionAmount;  // "Concession Amount:"
-    QString otherExpenses;     // "Other Expenses:"
-    QString netAmount;         // "Net Amount:"
+    double totalAmount = 0;       // "Total Amount:"
+    double concessionAmount = 0;  // "Concession Amount:"
+    double otherExpenses = 0;     // "Other Expenses:"
+    double netAmount = 0;         // "Net Amount:"
 };
 
-// The bill's totals from the lines' total and the three typed boxes: a concession
-// percent above 0 sets the concession amount, else the typed amount stands.
+// The bill's totals from the lines' total and the three boxes: a concession percent
+// above 0 sets the concession amount, else the given amount stands.
+BillTotals calculateTotal(double linesTotal, double concessionPercent, double concessionAmount, double otherExpenses);
+// The same from the boxes' texts as typed.
 BillTotals calculateTotal(double linesTotal, const QString& concessionPercent, const QString& concessionAmount,
                           const QString& otherExpenses);
 

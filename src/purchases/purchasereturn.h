@@ -110,7 +110,7 @@ struct ReturnHeader {
     QString purchaseMainName;  // the purchase returned against ("" when none)
     QString purchaseBillNo;
     QDate purchaseDate;
-    QString totalAmount, concessionPercent, concessionAmount, otherExpenses, netAmount;
+    double totalAmount = 0, concessionPercent = 0, concessionAmount = 0, otherExpenses = 0, netAmount = 0;
 };
 
 struct PurchaseReturn {

@@ -96,15 +96,16 @@ const QString kPartyAndAmounts = QStringLiteral(
 
 void readPartyAndAmounts(const QSqlQuery& q, int first, ReturnHeader& h)
 {
-    QString* texts[] = {&h.partyCode, &h.totalAmount, &h.concessionAmount, &h.concessionPercent, &h.netAmount};
     int column = first;
-    for (QString* t : texts) *t = storedText(q.value(column++));
+    h.partyCode = storedText(q.value(column++));
+    for (double* n : {&h.totalAmount, &h.concessionAmount, &h.concessionPercent, &h.netAmount})
+        *n = q.value(column++).toDouble();
     h.isCash = q.value(column++).toDouble() != 0;
     h.isCashFromParty = q.value(column++).toDouble() != 0;
     for (QString* t : {&h.partyName, &h.address1, &h.address2, &h.address3, &h.purchaseBillNo})
         *t = storedText(q.value(column++));
     h.purchaseDate = parseDate(q.value(column++).toString());
-    h.otherExpenses = storedText(q.value(column));
+    h.otherExpenses = q.value(column).toDouble();
 }
 
 bool readReturnHeader(const QSqlDatabase& db, const QString& code, ReturnHeader& h, bool& found, Failure* failure)
@@ -282,10 +283,10 @@ QVariantList headerValues(const ReturnHeader& h, qint64 code, const QVariant& na
     return {code,
             name,
             typedText(h.partyCode),
-            Val(h.totalAmount),
-            Val(h.concessionPercent),
-            Val(h.concessionAmount),
-            Val(h.netAmount),
+            h.totalAmount,
+            h.concessionPercent,
+            h.concessionAmount,
+            h.netAmount,
             isoDate(h.date),
             typedText(h.partyName),
             typedText(h.address1),
@@ -299,7 +300,7 @@ QVariantList headerValues(const ReturnHeader& h, qint64 code, const QVariant& na
             ctx.period,
             typedText(h.purchaseBillNo),
             isoDate(h.purchaseDate),
-            Val(h.otherExpenses)};
+            h.otherExpenses};
 }
 
 const QString kInsertLine = QStringLiteral(

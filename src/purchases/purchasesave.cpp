@@ -111,10 +111,10 @@ QVariantList headerValues(const PurchaseHeader& h, qint64 code, const QVariant& 
     return {code,
             name,
             typedText(h.partyCode),
-            Val(h.totalAmount),
-            Val(h.concessionPercent),
-            Val(h.concessionAmount),
-            Val(h.netAmount),
+            h.totalAmount,
+            h.concessionPercent,
+            h.concessionAmount,
+            h.netAmount,
             isoDate(h.date),
             typedText(h.partyName),
             typedText(h.address1),
@@ -129,7 +129,7 @@ QVariantList headerValues(const PurchaseHeader& h, qint64 code, const QVariant& 
             ctx.period,
             typedText(h.purchaseBillNo),
             isoDate(h.purchaseDate),
-            Val(h.otherExpenses)};
+            h.otherExpenses};
 }
 
 const QString kInsertLine = QStringLiteral(

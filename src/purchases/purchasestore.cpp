@@ -27,11 +27,11 @@ bool readHeader(const QSqlDatabase& db, const QString& code, PurchaseHeader& h, 
     h.code = storedText(q.value(0));
     h.name = storedText(q.value(1));
     h.partyCode = storedText(q.value(2));
-    h.totalAmount = storedText(q.value(3));
+    h.totalAmount = q.value(3).toDouble();
     h.date = parseDate(q.value(4).toString());
-    h.concessionAmount = storedText(q.value(5));
-    h.concessionPercent = storedText(q.value(6));
-    h.netAmount = storedText(q.value(7));
+    h.concessionAmount = q.value(5).toDouble();
+    h.concessionPercent = q.value(6).toDouble();
+    h.netAmount = q.value(7).toDouble();
     h.isCash = q.value(8).toDouble() != 0;
     h.isCashFromParty = q.value(9).toDouble() != 0;
     h.isFromOtherState = q.value(10).toDouble() != 0;
@@ -42,7 +42,7 @@ bool readHeader(const QSqlDatabase& db, const QString& code, PurchaseHeader& h, 
     h.address3 = storedText(q.value(15));
     h.purchaseBillNo = storedText(q.value(16));
     h.purchaseDate = parseDate(q.value(17).toString());
-    h.otherExpenses = storedText(q.value(18));
+    h.otherExpenses = q.value(18).toDouble();
     h.exhibitionCode = storedText(q.value(19));
     return true;
 }

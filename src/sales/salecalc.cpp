@@ -66,22 +66,22 @@ SaleTotals calculateTotal(double gridTotal, const QString& concessionPercent, co
 {
     SaleTotals t;
     const double total = r2(gridTotal);
-    t.totalAmount = money(total);
+    t.totalAmount = total;
     double concession = Val(concessionAmount);
     if (Val(concessionPercent) > 0) concession = Val(concessionPercent) * total / 100;
     concession = r2(concession);
-    t.concessionAmount = money(concession);
+    t.concessionAmount = concession;
     double net = r2(total - concession);
     if (rule == RoundOff::Off) {
-        t.roundOff = money(Val(roundOff));
-        t.netAmount = money(net);
+        t.roundOff = r2(Val(roundOff));
+        t.netAmount = net;
         return t;
     }
     // Truncation drops the paise toward zero, as cutting the text at its point does.
     const double whole = rule == RoundOff::Truncating && total > 200 ? std::trunc(net) : roundHalfAway(net, 0);
     const double difference = r2(whole - net);
-    t.roundOff = money(difference);
-    t.netAmount = money(net + difference);
+    t.roundOff = difference;
+    t.netAmount = r2(net + difference);
     return t;
 }
 

@@ -29,12 +29,12 @@ void retotalTaxPercent(SaleLine& line);
 // nothing even while its cells still hold amounts.
 double getGridTotal(const QVector<SaleLine>& lines);
 
-// The header's amount boxes as texts.
+// The header's amount boxes, each rounded to the paisa; the window writes them "0.00".
 struct SaleTotals {
-    QString totalAmount;       // txtFields(3)
-    QString concessionAmount;  // txtFields(5)
-    QString roundOff;          // txtFields(13)
-    QString netAmount;         // txtFields(6)
+    double totalAmount = 0;       // txtFields(3)
+    double concessionAmount = 0;  // txtFields(5)
+    double roundOff = 0;          // txtFields(13)
+    double netAmount = 0;         // txtFields(6)
     bool operator==(const SaleTotals&) const = default;
 };
 

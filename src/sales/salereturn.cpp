@@ -17,7 +17,7 @@ void calculateLine(SaleReturnLine& line)
 
 void capReturnQty(SaleReturnLine& line)
 {
-    const double allowed = Val(line.saleQty);
+    const double allowed = line.saleQty.value_or(0);
     if (line.qty > allowed) line.qty = allowed;
     if (line.qty < 0) line.qty = 0;
 }
@@ -34,10 +34,10 @@ void calculateTotal(SaleReturn& r)
 {
     const SaleTotals t = sales::calculateTotal(getGridTotal(r.lines), r.concessionPercent, r.concessionAmount,
                                                r.otherExpenses, RoundOff::Off);
-    r.totalAmount = t.totalAmount;
-    r.concessionAmount = t.concessionAmount;
-    r.otherExpenses = t.roundOff;
-    r.netAmount = money(roundHalfAway(Val(t.roundOff) + Val(t.netAmount), 2));
+    r.totalAmount = money(t.totalAmount);
+    r.concessionAmount = money(t.concessionAmount);
+    r.otherExpenses = money(t.roundOff);
+    r.netAmount = money(roundHalfAway(t.roundOff + t.netAmount, 2));
 }
 
 QVector<double> handOutReturned(const QVector<double>& sold, double returned)

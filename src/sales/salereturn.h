@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 namespace sales {
 
 // The header boxes (txtFields). There is no box 12: the date is dtpDate(12).
@@ -67,10 +69,10 @@ enum class SaleReturnCol {
 inline constexpr int kSaleReturnColumnCount = 31;
 
 // A returned line: the sale line's cells ("Sale Ret. Qty" is `qty`) with what the sold
-// line still allows to be returned. `saleQty` is held as its text: a typed row has none,
-// and an empty Sale Qty caps the returned quantity at nothing.
+// line still allows to be returned. A typed row may have no Sale Qty at all (an empty
+// cell), and an empty Sale Qty caps the returned quantity at nothing.
 struct SaleReturnLine : SaleLine {
-    QString saleQty;        // "Sale Qty"
+    std::optional<double> saleQty;  // "Sale Qty"
     bool fromBill = false;  // loaded from the sold bill or a stored return: Sale Qty is fixed
     bool asStored = false;  // numbers shown as plain text ("12.5") until the line is recomputed
 

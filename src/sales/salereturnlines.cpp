@@ -92,7 +92,6 @@ QString* textCell(SaleReturnLine& l, SaleReturnCol col)
     case C::Brand: return &l.brand;
     case C::Category: return &l.category;
     case C::Description: return &l.description;
-    case C::SaleQty: return &l.saleQty;
     case C::Unit: return &l.unit;
     case C::ModelNo: return &l.modelNo;
     case C::SerialNo: return &l.serialNo;
@@ -172,6 +171,7 @@ QString saleReturnCellText(const SaleReturnLine& line, SaleReturnCol col, int gr
     if (line.isBlank()) return QString();
     auto& l = const_cast<SaleReturnLine&>(line);
     if (col == C::TotalQty) return numberText(l.totalQty);
+    if (col == C::SaleQty) return l.saleQty ? numberText(*l.saleQty) : QString();
     if (const double* n = numberCell(l, col)) return l.asStored ? numberText(*n) : money(*n);
     if (const QString* t = textCell(l, col)) return *t;
     if (const qint64* k = keyCell(l, col)) return keyText(*k);
@@ -180,7 +180,8 @@ QString saleReturnCellText(const SaleReturnLine& line, SaleReturnCol col, int gr
 
 void setSaleReturnCellText(SaleReturnLine& line, SaleReturnCol col, const QString& text)
 {
-    if (double* n = numberCell(line, col)) *n = Val(text);
+    if (col == C::SaleQty) line.saleQty = text.trimmed().isEmpty() ? std::nullopt : std::optional(Val(text));
+    else if (double* n = numberCell(line, col)) *n = Val(text);
     else if (QString* t = textCell(line, col)) *t = text;
     else if (qint64* k = keyCell(line, col)) *k = qint64(Val(text));
 }

@@ -221,7 +221,7 @@ LoadedReturn loadSaleReturn(const QSqlDatabase& db, const QString& key)
     for (SaleReturnLine& l : r.lines) {
         const int n = seen[l.itemKey]++;
         const QVector<SoldQty>& item = left[l.itemKey];
-        l.saleQty = numberText(q6(l.qty + (n < item.size() ? item[n].qty : 0)));
+        l.saleQty = q6(l.qty + (n < item.size() ? item[n].qty : 0));
     }
     out.sale = std::move(r);
     return out;
@@ -267,7 +267,7 @@ SoldBill readSoldBill(const QSqlDatabase& db, const QString& number)
         double returnable = 0;
         for (const SoldQty& s : left.value(l.itemKey))
             if (s.slNo == slNo) returnable = s.qty;
-        l.saleQty = numberText(returnable);
+        l.saleQty = returnable;
         r.lines.push_back(l);
     }
     out.bill = std::move(r);

@@ -248,10 +248,10 @@ void recomputeForSave(SaleBill& bill, bool compositeScheme, RoundOff roundOff)
         if (l.itemKey > 0) calculateLineAmounts(l, compositeScheme);
     const SaleTotals t = calculateTotal(getGridTotal(bill.lines), numberText(bill.concessionPercent),
                                         numberText(bill.concessionAmount), numberText(bill.otherExpenses), roundOff);
-    bill.totalAmount = Val(t.totalAmount);
-    bill.concessionAmount = Val(t.concessionAmount);
-    bill.otherExpenses = Val(t.roundOff);
-    bill.netAmount = Val(t.netAmount);
+    bill.totalAmount = t.totalAmount;
+    bill.concessionAmount = t.concessionAmount;
+    bill.otherExpenses = t.roundOff;
+    bill.netAmount = t.netAmount;
 }
 
 SaveResult saveSale(const QSqlDatabase& db, const SaleBill& bill, const SaleSaveContext& ctx,

@@ -60,7 +60,7 @@ protected:
         v.partyCode = QStringLiteral("7");
         v.partyName = QStringLiteral("Ravi Stores");
         v.accountCode = QStringLiteral("1");
-        v.amount = QStringLiteral("250");
+        v.amount = 250;
         v.remark = QStringLiteral("April rent");
         return v;
     }

@@ -66,7 +66,7 @@ TEST_F(SaleReceipt, ABankTransferBillWithoutReceiptOpensAddFilledAndLockedAndSav
     EXPECT_EQ(taken->salePartyName, "Ravi Stores");
     EXPECT_EQ(taken->saleAddress3, "Kerala");
     EXPECT_EQ(taken->accountCode, "2");
-    EXPECT_EQ(taken->amount, "1180.00");
+    EXPECT_EQ(taken->amount, 1180);
 
     // Written by the bill's save, it takes the number above the whole table's largest.
     const SaveResult saved = saveVoucher(db, *taken, saleReceiptContext(kPeriod, "5"));

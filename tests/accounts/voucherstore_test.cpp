@@ -23,7 +23,7 @@ TEST_F(VoucherStore, FirstReceiptOfANewPeriodIsOneWhileCodeContinues)
 TEST_F(VoucherStore, ASavedReceiptHoldsTheWindowsFieldsThePeriodAndTheUser)
 {
     Voucher v = filledVoucher();
-    v.amount = "0.00";
+    v.amount = 0;
     v.chequeNo = "CH-12";
     v.chequeBank = "State Bank";
     v.chequeCity = "Kochi";
@@ -33,7 +33,7 @@ TEST_F(VoucherStore, ASavedReceiptHoldsTheWindowsFieldsThePeriodAndTheUser)
     const std::optional<Voucher> stored = loadVoucher(db, VoucherTable::Receipts, saved.code);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->partyCode, "7");
-    EXPECT_EQ(stored->amount, "0");
+    EXPECT_EQ(stored->amount, 0);
     EXPECT_EQ(stored->accountCode, "1");
     EXPECT_EQ(stored->remark, "April rent");
     EXPECT_EQ(stored->date, kToday);
@@ -54,7 +54,7 @@ TEST_F(VoucherStore, ModifyingReceiptSevenRetiresTheOldRowWhichOnlyItsCodeStillR
     ASSERT_TRUE(shown);
     shown->partyCode = "7";
     shown->accountCode = "1";
-    shown->amount = "900";
+    shown->amount = 900;
     const SaveResult saved = saveVoucher(db, *shown, receiptContext());
     const QString number = saved.number;
     ASSERT_TRUE(saved.ok) << saved.failure.description.toStdString();
@@ -70,7 +70,7 @@ TEST_F(VoucherStore, ModifyingReceiptSevenRetiresTheOldRowWhichOnlyItsCodeStillR
     const std::optional<Voucher> old = loadVoucher(db, VoucherTable::Receipts, "7");
     ASSERT_TRUE(old);
     EXPECT_FALSE(old->isInUse);
-    EXPECT_EQ(old->amount, "100");
+    EXPECT_EQ(old->amount, 100);
 }
 
 TEST_F(VoucherStore, AVersionRetiredMeanwhileByAnotherWindowIsRefusedAndNothingChanges)
@@ -161,11 +161,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "Cannot save - \rCustomer Name cannot be blank\r", PartyCodeField},
         CheckCase{"NoAccount", [](Voucher& v, VoucherContext&) { v.accountCode.clear(); },
                   "Cannot save - \rAccount Name cannot be blank\r", AccountCodeField},
-        CheckCase{"AmountThatIsNoNumber", [](Voucher& v, VoucherContext&) { v.amount = "abc"; },
+        CheckCase{"AmountThatIsNoNumber", [](Voucher& v, VoucherContext&) { v.amount = typedAmount("abc"); },
                   "Cannot save - \rAmount should be a number\r", AmountField},
-        CheckCase{"BlankAmount", [](Voucher& v, VoucherContext&) { v.amount = " "; },
+        CheckCase{"BlankAmount", [](Voucher& v, VoucherContext&) { v.amount = typedAmount(" "); },
                   "Cannot save - \rAmount should be a number\r", AmountField},
-        CheckCase{"ZeroAmountIsSaved", [](Voucher& v, VoucherContext&) { v.amount = "0.00"; }, ""},
+        CheckCase{"ZeroAmountIsSaved", [](Voucher& v, VoucherContext&) { v.amount = typedAmount("0.00"); }, ""},
         CheckCase{"TypedPartyMustNotBeBlank",
                   [](Voucher& v, VoucherContext& c) { c.typedParty = true, v.partyCode.clear(), v.partyName = "  "; },
                   "Cannot save - \rCustomer Name cannot be blank\r", PartyCodeField},

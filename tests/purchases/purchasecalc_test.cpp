@@ -1,4 +1,5 @@
 // Line amounts, the tax split and the bill's totals.
+#include "core/money.h"
 #include "purchases/purchasecalc.h"
 #include "purchases/purchasecolumns.h"
 #include "support/params.h"
@@ -172,10 +173,10 @@ TEST_P(BillTotalsTable, FollowTheBoxes)
 {
     const TotalsCase& c = GetParam();
     const BillTotals t = calculateTotal(c.lines, c.percent, c.amount, c.other);
-    EXPECT_EQ(t.totalAmount, c.total);
-    EXPECT_EQ(t.concessionAmount, c.concession);
-    EXPECT_EQ(t.otherExpenses, c.otherShown);
-    EXPECT_EQ(t.netAmount, c.net);
+    EXPECT_EQ(money(t.totalAmount), c.total);
+    EXPECT_EQ(money(t.concessionAmount), c.concession);
+    EXPECT_EQ(money(t.otherExpenses), c.otherShown);
+    EXPECT_EQ(money(t.netAmount), c.net);
 }
 
 INSTANTIATE_TEST_SUITE_P(

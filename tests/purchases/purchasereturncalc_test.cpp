@@ -1,5 +1,6 @@
 // A purchase return line's amounts and tax split, the bound on the returned quantity,
 // and the return's totals.
+#include "core/money.h"
 #include "core/text.h"
 #include "purchases/purchasereturncalc.h"
 #include "purchases/purchasereturncolumns.h"
@@ -181,14 +182,14 @@ TEST_P(ReturnTotals, FollowTheLinesAndTheConcession)
     lines[0].netTotal = CellNumber::fixed(p.lineTotal);
     lines[1].netTotal = CellNumber::fixed(50);  // a row without an item adds nothing
     ReturnHeader h;
-    h.concessionPercent = p.percent;
-    h.concessionAmount = p.amount;
-    h.otherExpenses = QString::fromLatin1(p.other);
+    h.concessionPercent = Val(p.percent);
+    h.concessionAmount = Val(p.amount);
+    h.otherExpenses = Val(p.other);
     applyReturnTotals(h, lines);
-    EXPECT_EQ(h.totalAmount, p.total);
-    EXPECT_EQ(h.concessionAmount, p.concession);
-    EXPECT_EQ(h.otherExpenses, QString::number(QString::fromLatin1(p.other).toDouble(), 'f', 2));
-    EXPECT_EQ(h.netAmount, p.net);
+    EXPECT_EQ(money(h.totalAmount), p.total);
+    EXPECT_EQ(money(h.concessionAmount), p.concession);
+    EXPECT_EQ(money(h.otherExpenses), QString::number(QString::fromLatin1(p.other).toDouble(), 'f', 2));
+    EXPECT_EQ(money(h.netAmount), p.net);
 }
 
 INSTANTIATE_TEST_SUITE_P(

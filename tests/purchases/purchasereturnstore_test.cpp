@@ -150,7 +150,7 @@ TEST_F(PurchaseReturnStoreTest, AnUnchangedResaveLeavesEverythingEqual)
     EXPECT_EQ(batch(40, 2), batch2);
     const PurchaseReturn reloaded = shown(again.code);
     EXPECT_EQ(reloaded.lines.size(), 2);
-    EXPECT_EQ(reloaded.header.totalAmount, "80");
+    EXPECT_EQ(reloaded.header.totalAmount, 80);
 }
 
 TEST_F(PurchaseReturnStoreTest, LinesOfTwoPurchasesOfTwoPeriodsPostToTheirOwnBatches)

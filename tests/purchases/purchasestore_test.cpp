@@ -34,7 +34,7 @@ TEST_F(PurchaseStoreTest, LinesComeInNumericOrderWithTheirSerialsAndStoredValues
     EXPECT_EQ(bill->lines[0].description, "HAMMER");
     EXPECT_EQ(bill->lines[0].unit, "PCS");
     EXPECT_EQ(bill->lines[0].itemCodeText, "IC7");
-    EXPECT_EQ(bill->header.concessionPercent, "2.5");
+    EXPECT_EQ(bill->header.concessionPercent, 2.5);
     EXPECT_EQ(bill->header.partyName, "SUPPLIER");
     EXPECT_EQ(bill->header.date, QDate(2026, 12, 1));
 }

@@ -72,7 +72,7 @@ protected:
     {
         accounts::Voucher v;
         v.accountCode = "5";
-        v.amount = "590.00";
+        v.amount = 590;
         v.date = QDate(2024, 3, 5);
         v.remark = "Bank Transfer";
         return v;

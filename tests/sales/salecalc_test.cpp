@@ -124,29 +124,30 @@ TEST_P(SaleTotalsTest, HeaderBoxes)
 {
     const TotalCase& c = GetParam();
     const SaleTotals t = calculateTotal(c.gridTotal, c.concessionPercent, c.concessionAmount, c.roundOff, c.rule);
-    EXPECT_EQ(t.totalAmount, c.expected.totalAmount);
-    EXPECT_EQ(t.concessionAmount, c.expected.concessionAmount);
-    EXPECT_EQ(t.roundOff, c.expected.roundOff);
-    EXPECT_EQ(t.netAmount, c.expected.netAmount);
+    EXPECT_EQ(money(t.totalAmount), money(c.expected.totalAmount));
+    EXPECT_EQ(money(t.concessionAmount), money(c.expected.concessionAmount));
+    EXPECT_EQ(money(t.roundOff), money(c.expected.roundOff));
+    EXPECT_EQ(money(t.netAmount), money(c.expected.netAmount));
     // Twice in a row gives the same.
-    EXPECT_EQ(calculateTotal(c.gridTotal, c.concessionPercent, t.concessionAmount, t.roundOff, c.rule), t);
+    EXPECT_EQ(calculateTotal(c.gridTotal, c.concessionPercent, money(t.concessionAmount), money(t.roundOff), c.rule),
+              t);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Totals, SaleTotalsTest,
     ::testing::Values(
-        TotalCase{"NearestRupeeUp", 234.56, "", "", "", RoundOff::Nearest, {"234.56", "0.00", "0.44", "235.00"}},
+        TotalCase{"NearestRupeeUp", 234.56, "", "", "", RoundOff::Nearest, {234.56, 0.00, 0.44, 235.00}},
         TotalCase{"TruncatingAboveTwoHundred", 234.56, "", "", "", RoundOff::Truncating,
-                  {"234.56", "0.00", "-0.56", "234.00"}},
+                  {234.56, 0.00, -0.56, 234.00}},
         TotalCase{"TruncatingFirmAtOrBelowTwoHundredRoundsNormally", 150.75, "", "", "", RoundOff::Truncating,
-                  {"150.75", "0.00", "0.25", "151.00"}},
-        TotalCase{"HalfRupeeRoundsUp", 100.50, "", "", "", RoundOff::Nearest, {"100.50", "0.00", "0.50", "101.00"}},
+                  {150.75, 0.00, 0.25, 151.00}},
+        TotalCase{"HalfRupeeRoundsUp", 100.50, "", "", "", RoundOff::Nearest, {100.50, 0.00, 0.50, 101.00}},
         TotalCase{"LimitComparesTheTotalNotTheNet", 210.75, "", "20", "", RoundOff::Truncating,
-                  {"210.75", "20.00", "-0.75", "190.00"}},
+                  {210.75, 20.00, -0.75, 190.00}},
         TotalCase{"OffKeepsATypedRoundOffOutOfTheNet", 234.56, "", "", "3", RoundOff::Off,
-                  {"234.56", "0.00", "3.00", "234.56"}},
-        TotalCase{"ConcessionPercent", 800, "5", "", "", RoundOff::Off, {"800.00", "40.00", "0.00", "760.00"}},
-        TotalCase{"TypedConcessionAmount", 800, "", "30", "", RoundOff::Off, {"800.00", "30.00", "0.00", "770.00"}}),
+                  {234.56, 0.00, 3.00, 234.56}},
+        TotalCase{"ConcessionPercent", 800, "5", "", "", RoundOff::Off, {800.00, 40.00, 0.00, 760.00}},
+        TotalCase{"TypedConcessionAmount", 800, "", "30", "", RoundOff::Off, {800.00, 30.00, 0.00, 770.00}}),
     caseName<TotalCase>);
 
 TEST(SaleGridTotal, OnlyLinesWithAnItemCount)

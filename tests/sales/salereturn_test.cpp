@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct CapCase {
     const char* name;
-    QString saleQty;
+    std::optional<double> saleQty;
     double typed;
     QString expected;
 };
@@ -81,11 +81,11 @@ TEST_P(ReturnCap, KeepsTheReturnedQuantityWithinSaleQty)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReturnCap,
-                         ::testing::Values(CapCase{"MoreThanSoldTakesSaleQty", "3", 5, "3.00"},
-                                           CapCase{"WithinSaleQtyStays", "3", 2, "2.00"},
-                                           CapCase{"NegativeIsRefused", "3", -1, "0.00"},
-                                           CapCase{"NothingLeftTakesNothing", "0", 4, "0.00"},
-                                           CapCase{"EmptySaleQtyAllowsNothing", "", 1, "0.00"}),
+                         ::testing::Values(CapCase{"MoreThanSoldTakesSaleQty", 3, 5, "3.00"},
+                                           CapCase{"WithinSaleQtyStays", 3, 2, "2.00"},
+                                           CapCase{"NegativeIsRefused", 3, -1, "0.00"},
+                                           CapCase{"NothingLeftTakesNothing", 0, 4, "0.00"},
+                                           CapCase{"EmptySaleQtyAllowsNothing", std::nullopt, 1, "0.00"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReturnTotals, ConcessionPercentSetsTheAmountAndOtherExpensesAreAdded)
@@ -170,9 +170,10 @@ TEST_F(FillFromSale, TakesTheBillsPartyCashChoicesConcessionAndMember)
     EXPECT_EQ(current.date, QDate(2024, 4, 1));
     ASSERT_EQ(current.lines.size(), 7);  // two lines and five blank rows
     const SaleReturnLine& taxed = current.lines[0];
-    EXPECT_EQ(QStringList({taxed.saleQty, money(taxed.qty), money(taxed.discountPercent), money(taxed.taxPercent),
+    EXPECT_EQ(taxed.saleQty, 2);
+    EXPECT_EQ(QStringList({money(taxed.qty), money(taxed.discountPercent), money(taxed.taxPercent),
                            money(taxed.cgstPercent), money(taxed.sgstPercent), money(taxed.amount), taxed.description}),
-              QStringList({"2", "0.00", "10.00", "18.00", "9.00", "9.00", "200.00", "ITEM 7"}));
+              QStringList({"0.00", "10.00", "18.00", "9.00", "9.00", "200.00", "ITEM 7"}));
     // Percents the bill charged nothing for are not taken over.
     const SaleReturnLine& uncharged = current.lines[1];
     EXPECT_EQ(QStringList({money(uncharged.discountPercent), money(uncharged.taxPercent), money(uncharged.igstPercent)}),
@@ -190,7 +191,7 @@ TEST_F(FillFromSale, ThePlainWindowTakesTheBillWithoutItsConcessionAndCapsByWhat
     EXPECT_EQ(current.concessionAmount, "0.00");
     ASSERT_GE(current.lines.size(), 1);
     SaleReturnLine l = current.lines[0];
-    EXPECT_EQ(l.saleQty, "1");  // two sold, one back already
+    EXPECT_EQ(l.saleQty, 1);  // two sold, one back already
     l.qty = 4;
     capReturnQty(l);
     EXPECT_EQ(money(l.qty), "1.00");

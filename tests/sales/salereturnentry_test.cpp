@@ -18,7 +18,7 @@ protected:
         ctx.period = QString::number(kPeriod);
         ctx.returnDate = QDate(2024, 3, 5);
         SaleReturnLine fromBill = line(7, 0, 50);
-        fromBill.saleQty = "3";
+        fromBill.saleQty = 3;
         fromBill.discountPercent = 10;
         fromBill.cgstPercent = 9;
         lines.setLines({fromBill, SaleReturnLine{}, SaleReturnLine{}});
@@ -66,11 +66,12 @@ TEST_F(ReturnEntry, ABillsRowKeepsItsSaleQtyAndSplitWhenAnotherItemIsTypedOverIt
     EXPECT_FALSE(lines.flags(lines.index(0, int(C::Rate))) & Qt::ItemIsEditable);
     typeInto(1, C::ItemCode, "IC9");
     const SaleReturnLine& l = lines.line(1);
-    EXPECT_EQ(QStringList({l.saleQty, money(l.qty), money(l.discountPercent), money(l.cgstPercent), money(l.rate)}),
-              QStringList({"3", "1.00", "10.00", "9.00", "120.00"}));
+    EXPECT_EQ(l.saleQty, 3);
+    EXPECT_EQ(QStringList({money(l.qty), money(l.discountPercent), money(l.cgstPercent), money(l.rate)}),
+              QStringList({"1.00", "10.00", "9.00", "120.00"}));
     SaleReturnLine edited = l;
     deleteReturnCell(edited, C::SaleQty);
-    EXPECT_EQ(edited.saleQty, "3");
+    EXPECT_EQ(edited.saleQty, 3);
     deleteReturnCell(edited, C::Description);
     EXPECT_EQ(edited.itemKey, 0);
     EXPECT_EQ(edited.description, "");

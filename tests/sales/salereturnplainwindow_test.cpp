@@ -28,7 +28,7 @@ protected:
             SaleReturnLine l;
             l.itemKey = 7;
             l.description = QStringLiteral("LINE %1").arg(i);
-            l.saleQty = "5";
+            l.saleQty = 5;
             l.qty = 1;
             l.rate = 10 * i;
             calculateLine(l);

@@ -24,8 +24,8 @@ TEST_F(SaleReturnTest, AnItemOnTwoLinesHasItsReturnsHandedToTheLinesInOrder)
     const SoldBill sold = readSoldBill(db, "10");
     ASSERT_TRUE(sold.bill);
     ASSERT_EQ(sold.bill->lines.size(), 2);
-    EXPECT_EQ(sold.bill->lines[0].saleQty, "1");
-    EXPECT_EQ(sold.bill->lines[1].saleQty, "3");
+    EXPECT_EQ(sold.bill->lines[0].saleQty, 1);
+    EXPECT_EQ(sold.bill->lines[1].saleQty, 3);
 }
 
 TEST_F(SaleReturnTest, AReturnOfAnotherPeriodBearingTheSameNumberDoesNotCount)
@@ -46,7 +46,7 @@ TEST_F(SaleReturnTest, ALoadedLineShowsItsOwnQuantityAddedBackInSaleQty)
     const LoadedReturn loaded = loadSaleReturn(db, "1");
     ASSERT_TRUE(loaded.sale);
     ASSERT_EQ(loaded.sale->lines.size(), 1);
-    EXPECT_EQ(loaded.sale->lines[0].saleQty, "7");
+    EXPECT_EQ(loaded.sale->lines[0].saleQty, 7);
     EXPECT_EQ(loaded.sale->lines[0].qty, 4);
     EXPECT_EQ(loaded.sale->lines[0].description, "ITEM 7");
 }
@@ -278,7 +278,7 @@ TEST_F(SaleReturnEdit, AnUnchangedSaveLeavesStockAndBatchesAsTheyWere)
     const double stock7 = stock(7), stock8 = stock(8);
     const LoadedReturn loaded = loadSaleReturn(db, first.code);
     ASSERT_TRUE(loaded.sale);
-    EXPECT_EQ(loaded.sale->lines[0].saleQty, "9");  // 9 sold, 5 of them back by this return
+    EXPECT_EQ(loaded.sale->lines[0].saleQty, 9);  // 9 sold, 5 of them back by this return
     const SaveResult again = saveSaleReturn(db, *loaded.sale, ctx(true));
     ASSERT_TRUE(again.ok) << qPrintable(again.failure.description);
     EXPECT_EQ(batches(), before);

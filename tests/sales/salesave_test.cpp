@@ -61,7 +61,7 @@ protected:
         v.code = code;
         if (!code.isEmpty()) v.name = value("SELECT Name FROM Receipts WHERE Code = ?", {code}).toString();
         v.accountCode = "5";
-        v.amount = "590.00";
+        v.amount = 590;
         v.date = QDate(2024, 3, 5);
         v.remark = "Bank Transfer";
         return v;

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/money.h"
+#include "core/text.h"
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/datebox.h"
 #include "core/ui/saveoutcome.h"
@@ -214,7 +215,7 @@ void VoucherFields::showVoucher(const std::optional<Voucher>& doc)
     txtFields[CodeField]->setText(doc->code);
     txtFields[NameField]->setText(doc->name);
     txtFields[PartyCodeField]->setText(doc->partyCode);
-    txtFields[AmountField]->setText(doc->amount);
+    txtFields[AmountField]->setText(doc->amount ? numberText(*doc->amount) : QString());
     dtpDate[DateField]->setDate(doc->date.isValid() ? doc->date : voucherToday());
     txtFields[RemarkField]->setText(doc->remark);
     txtFields[ChequeBankField]->setText(doc->chequeBank);
@@ -250,7 +251,7 @@ Voucher VoucherFields::voucher() const
     v.name = txtFields[NameField]->text();
     v.partyCode = txtFields[PartyCodeField]->text();
     v.partyName = txtPartyName->text();
-    v.amount = txtFields[AmountField]->text();
+    v.amount = typedAmount(txtFields[AmountField]->text());
     v.date = dtpDate[DateField]->date();
     v.remark = txtFields[RemarkField]->text();
     v.accountCode = txtFields[AccountCodeField]->text();

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/keyfilters.h"
+#include "core/money.h"
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/flexgrid.h"
@@ -105,10 +106,10 @@ void showTotals(const DocumentBoxes& boxes, double linesTotal)
 {
     const purchases::BillTotals t =
         purchases::calculateTotal(linesTotal, boxes[4]->text(), boxes[5]->text(), boxes[15]->text());
-    boxes[3]->setText(t.totalAmount);
-    boxes[5]->setText(t.concessionAmount);
-    boxes[15]->setText(t.otherExpenses);
-    boxes[6]->setText(t.netAmount);
+    boxes[3]->setText(money(t.totalAmount));
+    boxes[5]->setText(money(t.concessionAmount));
+    boxes[15]->setText(money(t.otherExpenses));
+    boxes[6]->setText(money(t.netAmount));
 }
 
 void cashRule(const PartyBoxes& p)

@@ -268,11 +268,11 @@ ReturnHeader PurchaseReturnWindow::shownHeader() const
     h.purchaseMainName = txtFields[RetBoxPurchaseNo]->text();
     h.purchaseBillNo = txtFields[RetBoxPurchaseBillNo]->text();
     h.purchaseDate = dtpDate[RetBoxPurchaseDate]->date();
-    h.totalAmount = txtFields[RetBoxTotalAmount]->text();
-    h.concessionPercent = txtFields[RetBoxConcessionPercent]->text();
-    h.concessionAmount = txtFields[RetBoxConcessionAmount]->text();
-    h.otherExpenses = txtFields[RetBoxOtherExpenses]->text();
-    h.netAmount = txtFields[RetBoxNetAmount]->text();
+    h.totalAmount = Val(txtFields[RetBoxTotalAmount]->text());
+    h.concessionPercent = Val(txtFields[RetBoxConcessionPercent]->text());
+    h.concessionAmount = Val(txtFields[RetBoxConcessionAmount]->text());
+    h.otherExpenses = Val(txtFields[RetBoxOtherExpenses]->text());
+    h.netAmount = Val(txtFields[RetBoxNetAmount]->text());
     return h;
 }
 
@@ -337,11 +337,11 @@ void PurchaseReturnWindow::showReturn(const PurchaseReturn& ret)
     txtFields[RetBoxCode]->setText(h.code);
     txtFields[RetBoxName]->setText(h.name);
     txtFields[RetBoxPartyCode]->setText(h.partyCode);
-    txtFields[RetBoxTotalAmount]->setText(h.totalAmount);
+    txtFields[RetBoxTotalAmount]->setText(numberText(h.totalAmount));
     dtpDate[RetBoxDate]->setDate(h.date.isValid() ? h.date : Clock::today());
-    txtFields[RetBoxConcessionAmount]->setText(h.concessionAmount);
-    txtFields[RetBoxConcessionPercent]->setText(h.concessionPercent);
-    txtFields[RetBoxNetAmount]->setText(h.netAmount);
+    txtFields[RetBoxConcessionAmount]->setText(numberText(h.concessionAmount));
+    txtFields[RetBoxConcessionPercent]->setText(numberText(h.concessionPercent));
+    txtFields[RetBoxNetAmount]->setText(numberText(h.netAmount));
     chkIsCash->setChecked(h.isCash);
     chkIsCashFromParty->setChecked(h.isCashFromParty);
     txtFields[RetBoxPurchaseNo]->setText(h.purchaseMainName);
@@ -352,7 +352,7 @@ void PurchaseReturnWindow::showReturn(const PurchaseReturn& ret)
     txtFields[RetBoxAddress3]->setText(h.address3);
     txtFields[RetBoxPurchaseBillNo]->setText(h.purchaseBillNo);
     dtpDate[RetBoxPurchaseDate]->setDate(h.purchaseDate.isValid() ? h.purchaseDate : Clock::today());
-    txtFields[RetBoxOtherExpenses]->setText(h.otherExpenses);
+    txtFields[RetBoxOtherExpenses]->setText(numberText(h.otherExpenses));
     m_lines->setLines(ret.lines);
     fixFirstRow();
     calculateTotal();
@@ -436,10 +436,10 @@ void PurchaseReturnWindow::fillFromPurchase(const QString& number)
     }
     const ReturnHeader& h = purchase->header;
     txtFields[RetBoxPartyCode]->setText(h.partyCode);
-    txtFields[RetBoxTotalAmount]->setText(h.totalAmount);
-    txtFields[RetBoxConcessionAmount]->setText(h.concessionAmount);
-    txtFields[RetBoxConcessionPercent]->setText(h.concessionPercent);
-    txtFields[RetBoxNetAmount]->setText(h.netAmount);
+    txtFields[RetBoxTotalAmount]->setText(numberText(h.totalAmount));
+    txtFields[RetBoxConcessionAmount]->setText(numberText(h.concessionAmount));
+    txtFields[RetBoxConcessionPercent]->setText(numberText(h.concessionPercent));
+    txtFields[RetBoxNetAmount]->setText(numberText(h.netAmount));
     chkIsCash->setChecked(h.isCash);
     chkIsCashFromParty->setChecked(h.isCashFromParty);
     txtFields[RetBoxPartyName]->setText(h.partyName);
@@ -448,7 +448,7 @@ void PurchaseReturnWindow::fillFromPurchase(const QString& number)
     txtFields[RetBoxAddress3]->setText(h.address3);
     txtFields[RetBoxPurchaseBillNo]->setText(h.purchaseBillNo);
     if (h.purchaseDate.isValid()) dtpDate[RetBoxPurchaseDate]->setDate(h.purchaseDate);
-    txtFields[RetBoxOtherExpenses]->setText(h.otherExpenses);
+    txtFields[RetBoxOtherExpenses]->setText(numberText(h.otherExpenses));
     m_lines->setLines(purchase->lines);
     fixFirstRow();
     calculateTotal();

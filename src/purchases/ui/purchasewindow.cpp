@@ -311,11 +311,11 @@ PurchaseHeader PurchaseWindow::shownHeader() const
     h.code = txtFields[BoxCode]->text();
     h.name = txtFields[BoxName]->text();
     h.partyCode = txtFields[BoxPartyCode]->text();
-    h.totalAmount = txtFields[BoxTotalAmount]->text();
-    h.concessionPercent = txtFields[BoxConcessionPercent]->text();
-    h.concessionAmount = txtFields[BoxConcessionAmount]->text();
-    h.netAmount = txtFields[BoxNetAmount]->text();
-    h.otherExpenses = txtFields[BoxOtherExpenses]->text();
+    h.totalAmount = Val(txtFields[BoxTotalAmount]->text());
+    h.concessionPercent = Val(txtFields[BoxConcessionPercent]->text());
+    h.concessionAmount = Val(txtFields[BoxConcessionAmount]->text());
+    h.netAmount = Val(txtFields[BoxNetAmount]->text());
+    h.otherExpenses = Val(txtFields[BoxOtherExpenses]->text());
     h.date = dtpDate[BoxDate]->date();
     h.purchaseDate = dtpDate[BoxPurchaseDate]->date();
     h.partyName = txtFields[BoxPartyName]->text();
@@ -407,11 +407,11 @@ void PurchaseWindow::showBill(const PurchaseBill& bill)
     txtFields[BoxCode]->setText(h.code);
     txtFields[BoxName]->setText(h.name);
     txtFields[BoxPartyCode]->setText(h.partyCode);
-    txtFields[BoxTotalAmount]->setText(h.totalAmount);
+    txtFields[BoxTotalAmount]->setText(numberText(h.totalAmount));
     dtpDate[BoxDate]->setDate(h.date);
-    txtFields[BoxConcessionAmount]->setText(h.concessionAmount);
-    txtFields[BoxConcessionPercent]->setText(h.concessionPercent);
-    txtFields[BoxNetAmount]->setText(h.netAmount);
+    txtFields[BoxConcessionAmount]->setText(numberText(h.concessionAmount));
+    txtFields[BoxConcessionPercent]->setText(numberText(h.concessionPercent));
+    txtFields[BoxNetAmount]->setText(numberText(h.netAmount));
     chkIsCash->setChecked(h.isCash);
     chkIsCashFromParty->setChecked(h.isCashFromParty);
     if (chkIsFromOtherState) chkIsFromOtherState->setChecked(h.isFromOtherState);
@@ -422,7 +422,7 @@ void PurchaseWindow::showBill(const PurchaseBill& bill)
     txtFields[BoxAddress3]->setText(h.address3);
     txtFields[BoxPurchaseBillNo]->setText(h.purchaseBillNo);
     dtpDate[BoxPurchaseDate]->setDate(h.purchaseDate);
-    txtFields[BoxOtherExpenses]->setText(h.otherExpenses);
+    txtFields[BoxOtherExpenses]->setText(numberText(h.otherExpenses));
     m_lines->setLines(bill.lines);
     calculateTotal();
 }

@@ -285,10 +285,10 @@ void frmSaleGST::calculateTotal()
     const SaleTotals t = sales::calculateTotal(
         getGridTotal(), txtFields(SaleField::ConcessionPercent)->text(), txtFields(SaleField::ConcessionAmount)->text(),
         txtFields(SaleField::RoundOff)->text(), roundOffRule(g_blnRoundOff, g_strCompanyCode));
-    txtFields(SaleField::TotalAmount)->setText(t.totalAmount);
-    txtFields(SaleField::ConcessionAmount)->setText(t.concessionAmount);
-    txtFields(SaleField::RoundOff)->setText(t.roundOff);
-    txtFields(SaleField::NetAmount)->setText(t.netAmount);
+    txtFields(SaleField::TotalAmount)->setText(money(t.totalAmount));
+    txtFields(SaleField::ConcessionAmount)->setText(money(t.concessionAmount));
+    txtFields(SaleField::RoundOff)->setText(money(t.roundOff));
+    txtFields(SaleField::NetAmount)->setText(money(t.netAmount));
 }
 
 void frmSaleGST::keyPressEvent(QKeyEvent* event)
