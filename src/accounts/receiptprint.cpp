@@ -43,9 +43,9 @@ PrintedParty partyOf(const QSqlDatabase& db, const Voucher& r, ReceiptLayout lay
         return {r.salePartyName, r.saleAddress1, secondLine(r.saleAddress2, r.saleAddress3)};
     }
     if (layout == ReceiptLayout::Single && hostel) {
-        QSqlError e;
-        const auto s = readStudent(db, r.partyCode, &e);
-        if (e.isValid() && error) *error = e.text();
+        const Fetched<std::optional<Student>> read = readStudent(db, r.partyCode);
+        if (!read.ok() && error) *error = read.failure.description;
+        const std::optional<Student>& s = read.value;
         return {(s ? s->name : QString()) + QStringLiteral(" / Shri. ") + (s ? s->fName : QString()), {}, {}};
     }
     QSqlError e;

@@ -25,9 +25,9 @@ ShownParty pickedParty(const QSqlDatabase& db, const QString& partyCode, QString
 
 ShownParty pickedStudent(const QSqlDatabase& db, const QString& studentCode, QString* error)
 {
-    QSqlError e;
-    const auto s = readStudent(db, studentCode, &e);
-    setError(error, e);
+    const Fetched<std::optional<Student>> read = readStudent(db, studentCode);
+    if (!read.ok() && error) *error = read.failure.description;
+    const std::optional<Student>& s = read.value;
     if (!s) return {};
     return {s->name + QStringLiteral(" - ") + s->admNo,
             QStringList{s->fName, s->add1, s->add2, s->add3, s->phone}.join(u' ')};

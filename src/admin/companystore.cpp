@@ -4,14 +4,11 @@
 
 namespace admin {
 
-QVector<Organisation> listOrganisations(const QSqlDatabase& db, QSqlError* error)
+Fetched<QVector<Organisation>> listOrganisations(const QSqlDatabase& db)
 {
     QVector<Organisation> out;
     db::Result r = db::exec(db, QStringLiteral("SELECT Name, Code FROM Company ORDER BY Val(Code), rowid"));
-    if (!r) {
-        if (error) *error = r.error;
-        return out;
-    }
+    if (!r) return fetchFailed(sqlFailure(r.error, QString()), out);
     while (r.query.next()) out.push_back({r.query.value(0).toString(), r.query.value(1).toString()});
     return out;
 }

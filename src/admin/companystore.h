@@ -1,7 +1,8 @@
 #pragma once
 // Table Company: the organisations of one installation, each with its own data file.
+#include "core/failure.h"
+
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QString>
 #include <QVector>
 
@@ -12,7 +13,7 @@ struct Organisation {
     QString code;  // as stored
 };
 
-// Every row in the numeric order of the codes; `error` is set when the read failed.
-QVector<Organisation> listOrganisations(const QSqlDatabase& db, QSqlError* error);
+// Every row in the numeric order of the codes (a failed read carries the database's words).
+Fetched<QVector<Organisation>> listOrganisations(const QSqlDatabase& db);
 
 }  // namespace admin

@@ -87,25 +87,21 @@ SaveResult saveCompanyDetail(const QSqlDatabase& db, const CompanyDetail& detail
 
 namespace admin {
 
-std::optional<QSqlRecord> readCompInfo(const QSqlDatabase& db, QSqlError* error)
+Fetched<std::optional<QSqlRecord>> readCompInfo(const QSqlDatabase& db)
 {
     db::Result r = db::exec(db, QStringLiteral("SELECT * FROM CompInfo ORDER BY rowid LIMIT 1"));
-    if (!r) {
-        if (error) *error = r.error;
-        return std::nullopt;
-    }
-    if (!r.query.next()) return std::nullopt;
-    return r.query.record();
+    if (!r) return fetchFailed<std::optional<QSqlRecord>>(sqlFailure(r.error, QString()));
+    if (!r.query.next()) return std::optional<QSqlRecord>();
+    return std::optional<QSqlRecord>(r.query.record());
 }
 
-bool insertCompInfo(const QSqlDatabase& db, const QString& companyCode, const QString& firmName, QSqlError* error)
+Failure insertCompInfo(const QSqlDatabase& db, const QString& companyCode, const QString& firmName)
 {
     db::Result r = db::exec(db,
                             QStringLiteral("INSERT INTO CompInfo (Co_Code, CName, ForStockOnly, ForQuotation, "
                                            "UseMembersInSale) VALUES (?, ?, 0, 0, 0)"),
                             {companyCode, firmName});
-    if (!r && error) *error = r.error;
-    return r.ok;
+    return r ? Failure() : sqlFailure(r.error, QString());
 }
 
 }  // namespace admin

@@ -54,10 +54,10 @@ SaveResult saveCompanyDetail(const QSqlDatabase& db, const CompanyDetail& detail
 namespace admin {
 
 // Every column of the first row (names looked up without regard to case); empty when
-// the table has no row; `error` is set when the read failed.
-std::optional<QSqlRecord> readCompInfo(const QSqlDatabase& db, QSqlError* error);
+// the table has no row (a failed read carries the database's words).
+Fetched<std::optional<QSqlRecord>> readCompInfo(const QSqlDatabase& db);
 
 // The record of a new data file: the firm's name and company code, every flag off.
-bool insertCompInfo(const QSqlDatabase& db, const QString& companyCode, const QString& firmName, QSqlError* error);
+Failure insertCompInfo(const QSqlDatabase& db, const QString& companyCode, const QString& firmName);
 
 }  // namespace admin

@@ -3,8 +3,8 @@
 #include "core/db.h"
 #include "core/text.h"
 
-QVector<ExhibitionPlace> placesOfExhibition(const QSqlDatabase& db, const QString& exhibitionCode, QString* error,
-                                            const QString& table)
+Fetched<QVector<ExhibitionPlace>> placesOfExhibition(const QSqlDatabase& db, const QString& exhibitionCode,
+                                                     const QString& table)
 {
     QVector<ExhibitionPlace> places;
     db::Result r = db::exec(db,
@@ -12,10 +12,7 @@ QVector<ExhibitionPlace> placesOfExhibition(const QSqlDatabase& db, const QStrin
                                            "FROM %1 WHERE ExhibitionCode = ? ORDER BY ExhibitionDateFrom, Code")
                                 .arg(db::quoteName(table)),
                             {Val(exhibitionCode)});
-    if (!r) {
-        if (error) *error = r.error.text();
-        return places;
-    }
+    if (!r) return fetchFailed(sqlFailure(r.error, QString()), places);
     while (r.query.next())
         places.append({r.query.value(0).toString(), r.query.value(1).toString(), r.query.value(2).toString(),
                        parseDate(r.query.value(3).toString()), parseDate(r.query.value(4).toString())});

@@ -21,10 +21,9 @@ struct ExhibitionPlace {
 };
 
 // The places of one period (code compared as a number), earliest first day first.
-// A database failure leaves `error` set.
-QVector<ExhibitionPlace> placesOfExhibition(const QSqlDatabase& db, const QString& exhibitionCode,
-                                            QString* error = nullptr,
-                                            const QString& table = kExhibitionPlaceTable);
+// A failed read carries the database's words.
+Fetched<QVector<ExhibitionPlace>> placesOfExhibition(const QSqlDatabase& db, const QString& exhibitionCode,
+                                                     const QString& table = kExhibitionPlaceTable);
 
 // "Place cannot be blank" (a place of blanks is blank).
 Reasons validateExhibitionPlace(const ExhibitionPlace& place);

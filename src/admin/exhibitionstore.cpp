@@ -9,28 +9,23 @@ namespace {
 
 const QString kTable = QStringLiteral("MExhibition");
 
-void setError(QString* error, const QSqlError& e)
-{
-    if (error) *error = e.text();
-}
+Failure readFailure(const QSqlError& e) { return sqlFailure(e, QString()); }
 
 }  // namespace
 
-std::optional<Exhibition> loadExhibition(const QSqlDatabase& db, const QString& code, QString* error)
+Fetched<std::optional<Exhibition>> loadExhibition(const QSqlDatabase& db, const QString& code)
 {
-    if (code.trimmed().isEmpty()) return std::nullopt;
+    using Found = std::optional<Exhibition>;
+    if (code.trimmed().isEmpty()) return Found();
     db::Result r = db::exec(db, QStringLiteral("SELECT Code, Name, DateFrom, DateTo FROM MExhibition WHERE Code = ?"),
                             {Val(code)});
-    if (!r) {
-        setError(error, r.error);
-        return std::nullopt;
-    }
-    if (!r.query.next()) return std::nullopt;
-    return Exhibition{r.query.value(0).toString(), r.query.value(1).toString(), parseDate(r.query.value(2).toString()),
-                      parseDate(r.query.value(3).toString())};
+    if (!r) return fetchFailed<Found>(readFailure(r.error));
+    if (!r.query.next()) return Found();
+    return Found(Exhibition{r.query.value(0).toString(), r.query.value(1).toString(),
+                            parseDate(r.query.value(2).toString()), parseDate(r.query.value(3).toString())});
 }
 
-QString navigateExhibition(const QSqlDatabase& db, Walk move, const QString& shownCode, QString* error)
+Fetched<QString> navigateExhibition(const QSqlDatabase& db, Walk move, const QString& shownCode)
 {
     QString sql;
     QVariantList binds;
@@ -47,10 +42,7 @@ QString navigateExhibition(const QSqlDatabase& db, Walk move, const QString& sho
         break;
     }
     db::Result r = db::exec(db, sql, binds);
-    if (!r) {
-        setError(error, r.error);
-        return QString();
-    }
+    if (!r) return fetchFailed<QString>(readFailure(r.error));
     return r.query.next() ? r.query.value(0).toString() : QString();
 }
 
@@ -59,7 +51,7 @@ ExhibitionProposal proposeExhibition(const QSqlDatabase& db)
     return {db::nextNumber(db, kTable, QStringLiteral("Code")), db::nextNumber(db, kTable, QStringLiteral("Name"))};
 }
 
-Reasons validateExhibition(const QSqlDatabase& db, const Exhibition& period, bool adding, QString* error)
+Fetched<Reasons> validateExhibition(const QSqlDatabase& db, const Exhibition& period, bool adding)
 {
     Reasons reasons;
     if (period.code.isEmpty()) reasons.append({ExhibitionCodeField, QStringLiteral("Code cannot be blank")});
@@ -71,10 +63,7 @@ Reasons validateExhibition(const QSqlDatabase& db, const Exhibition& period, boo
     db::Result r = db::exec(db,
                             QStringLiteral("SELECT COUNT(*), COALESCE(SUM(Code = ?), 0) FROM MExhibition WHERE Name = ?"),
                             {adding ? QVariant() : QVariant(Val(period.code)), period.name});
-    if (!r || !r.query.next()) {
-        setError(error, r.error);
-        return reasons;
-    }
+    if (!r || !r.query.next()) return fetchFailed(readFailure(r.error), reasons);
     if (r.query.value(0).toInt() > 0 && r.query.value(1).toInt() == 0)
         reasons.append({ExhibitionNameField, QStringLiteral("This Name already exists")});
     return reasons;
@@ -84,10 +73,10 @@ SaveResult saveExhibition(const QSqlDatabase& db, const Exhibition& period, bool
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
-    QString error;
     SaveResult result;
-    result.reasons = validateExhibition(db, period, adding, &error);
-    if (!error.isEmpty()) return saveFailure(error);
+    const Fetched<Reasons> checked = validateExhibition(db, period, adding);
+    if (!checked.ok()) return saveFailure(checked.failure.description);
+    result.reasons = checked.value;
     if (!result.reasons.isEmpty()) return result;
 
     const qint64 code = adding ? db::nextNumber(db, kTable, QStringLiteral("Code")) : qint64(Val(period.code));
@@ -110,14 +99,11 @@ Fetched<QString> exhibitionCodeByName(const QSqlDatabase& db, const QString& nam
     return {v.failure, v.value.toText()};
 }
 
-QVector<ExhibitionListRow> listExhibitionsNewestFirst(const QSqlDatabase& db, QString* error, const QString& table)
+Fetched<QVector<ExhibitionListRow>> listExhibitionsNewestFirst(const QSqlDatabase& db, const QString& table)
 {
     QVector<ExhibitionListRow> rows;
     db::Result r = db::exec(db, QStringLiteral("SELECT Code, Name FROM %1 ORDER BY Val(Code) DESC").arg(db::quoteName(table)));
-    if (!r) {
-        setError(error, r.error);
-        return rows;
-    }
+    if (!r) return fetchFailed(readFailure(r.error), rows);
     while (r.query.next()) rows.append({r.query.value(0).toString(), r.query.value(1).toString()});
     return rows;
 }

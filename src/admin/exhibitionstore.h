@@ -21,12 +21,12 @@ struct Exhibition {
 };
 
 // The period with that code (compared as a number); nothing for a blank or unknown code.
-// A database failure leaves `error` set.
-std::optional<Exhibition> loadExhibition(const QSqlDatabase& db, const QString& code, QString* error = nullptr);
+// A failed read carries the database's words.
+Fetched<std::optional<Exhibition>> loadExhibition(const QSqlDatabase& db, const QString& code);
 
 // The code of the period that First, Previous, Next or Last reaches from the one shown
-// (by numeric code); "" when there is none. A database failure leaves `error` set.
-QString navigateExhibition(const QSqlDatabase& db, Walk move, const QString& shownCode, QString* error = nullptr);
+// (by numeric code); "" when there is none.
+Fetched<QString> navigateExhibition(const QSqlDatabase& db, Walk move, const QString& shownCode);
 
 struct ExhibitionProposal {
     qint64 code = 1;  // largest numeric Code + 1
@@ -35,8 +35,8 @@ struct ExhibitionProposal {
 ExhibitionProposal proposeExhibition(const QSqlDatabase& db);
 
 // "Code cannot be blank", "Name cannot be blank", "This Name already exists" (a period
-// keeps its own name when changed). A database failure leaves `error` set.
-Reasons validateExhibition(const QSqlDatabase& db, const Exhibition& period, bool adding, QString* error = nullptr);
+// keeps its own name when changed). A failed read comes back with the reasons found so far.
+Fetched<Reasons> validateExhibition(const QSqlDatabase& db, const Exhibition& period, bool adding);
 
 // Validates and writes one period. A new period takes its Code inside the saving
 // transaction (the result's `code`); a changed one keeps its Code.
@@ -50,8 +50,8 @@ struct ExhibitionListRow {
     QString name;
 };
 // Every row of a period table (Code, Name), the largest numeric Code first.
-QVector<ExhibitionListRow> listExhibitionsNewestFirst(const QSqlDatabase& db, QString* error = nullptr,
-                                                      const QString& table = QStringLiteral("MExhibition"));
+Fetched<QVector<ExhibitionListRow>> listExhibitionsNewestFirst(const QSqlDatabase& db,
+                                                               const QString& table = QStringLiteral("MExhibition"));
 
 // The caption stem of the working-period window: "Exhibitation " for a stock-only firm
 // with the wording option, "Year " for every other.

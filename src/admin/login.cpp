@@ -9,11 +9,16 @@ namespace admin {
 LoginResult checkLogin(const QSqlDatabase& db, const QString& userName, const QString& password)
 {
     LoginResult out;
-    QSqlError error;
-    const std::optional<LoginRow> row = findLoginRow(db, userName, &error);
+    const Fetched<std::optional<LoginRow>> found = findLoginRow(db, userName);
+    if (!found.ok()) {
+        out.status = LoginStatus::Failed;
+        out.failure = found.failure;
+        out.failure.procedure = QStringLiteral("cmdOK_Click");
+        return out;
+    }
+    const std::optional<LoginRow>& row = found.value;
     if (!row) {
-        out.status = error.isValid() ? LoginStatus::Failed : LoginStatus::InvalidUser;
-        if (error.isValid()) out.failure = sqlFailure(error, QStringLiteral("cmdOK_Click"));
+        out.status = LoginStatus::InvalidUser;
         return out;
     }
     if (!verifyPassword(row->password, password)) {
@@ -22,10 +27,12 @@ LoginResult checkLogin(const QSqlDatabase& db, const QString& userName, const QS
     }
     if (needsNewHash(row->password.toString())) {
         const QString hashed = hashPassword(password);
-        if (hashed.isEmpty() || !setStoredPassword(db, row->code, hashed, &error))
-            out.failure = error.isValid() ? sqlFailure(error, QStringLiteral("cmdOK_Click"))
-                                          : numberedFailure(db::kErrGeneral, kPasswordNotHashed,
-                                                            QStringLiteral("cmdOK_Click"));
+        if (hashed.isEmpty()) {
+            out.failure = numberedFailure(db::kErrGeneral, kPasswordNotHashed, QStringLiteral("cmdOK_Click"));
+        } else if (Failure stored = setStoredPassword(db, row->code, hashed); stored.failed()) {
+            stored.procedure = QStringLiteral("cmdOK_Click");
+            out.failure = stored;
+        }
     }
     out.status = LoginStatus::LoggedIn;
     out.userCode = QString::number(row->code);

@@ -17,12 +17,12 @@ PasswordChangeResult changePassword(const QSqlDatabase& db, const QString& userC
         r.outcome = PasswordChange::TooShort;
         return r;
     }
-    QSqlError error;
-    const std::optional<LoginRow> row = findUserByCode(db, userCode, &error);
-    if (error.isValid()) {
-        r.error = error.text();
+    const Fetched<std::optional<LoginRow>> found = findUserByCode(db, userCode);
+    if (!found.ok()) {
+        r.error = found.failure.description;
         return r;
     }
+    const std::optional<LoginRow>& row = found.value;
     if (!row) {
         r.outcome = PasswordChange::NoUser;
         return r;
@@ -36,8 +36,8 @@ PasswordChangeResult changePassword(const QSqlDatabase& db, const QString& userC
         r.error = kPasswordNotHashed;
         return r;
     }
-    if (!setStoredPassword(db, row->code, hashed, &error)) {
-        r.error = error.text();
+    if (const Failure stored = setStoredPassword(db, row->code, hashed); stored.failed()) {
+        r.error = stored.description;
         return r;
     }
     r.outcome = PasswordChange::Changed;

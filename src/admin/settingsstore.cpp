@@ -4,12 +4,11 @@
 
 namespace admin {
 
-bool insertBooleanSetting(const QSqlDatabase& db, const QString& name, bool value, QSqlError* error)
+Failure insertBooleanSetting(const QSqlDatabase& db, const QString& name, bool value)
 {
     db::Result r = db::exec(db, QStringLiteral("INSERT INTO MSettings (Name, BooleanValue) VALUES (?, ?)"),
                             {name, value ? 1 : 0});
-    if (!r && error) *error = r.error;
-    return r.ok;
+    return r ? Failure() : sqlFailure(r.error, QString());
 }
 
 }  // namespace admin

@@ -1,14 +1,15 @@
 #pragma once
 // The rows of MSettings that the program itself writes. No window edits the table; only
 // a new data file gets its first settings here (what its maker answered).
+#include "core/failure.h"
+
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QString>
 
 namespace admin {
 
 // Adds the yes/no setting `name` (its BooleanValue) to a data file that has no row of
-// that name yet. False with `error` set when the write fails.
-bool insertBooleanSetting(const QSqlDatabase& db, const QString& name, bool value, QSqlError* error);
+// that name yet; a failed write carries the database's words.
+Failure insertBooleanSetting(const QSqlDatabase& db, const QString& name, bool value);
 
 }  // namespace admin

@@ -8,20 +8,18 @@ QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); 
 
 }  // namespace
 
-std::optional<Student> readStudent(const QSqlDatabase& db, const QString& code, QSqlError* error)
+Fetched<std::optional<Student>> readStudent(const QSqlDatabase& db, const QString& code)
 {
     db::Result r = db::exec(db,
                             QStringLiteral("SELECT Code, Name, FName, AdmNo, Add1, Add2, Add3, Phone FROM StudentSchool "
                                            "WHERE Code = ? LIMIT 1"),
                             {code});
-    if (!r) {
-        if (error) *error = r.error;
-        return std::nullopt;
-    }
-    if (!r.query.next()) return std::nullopt;
+    using Found = std::optional<Student>;
+    if (!r) return fetchFailed<Found>(sqlFailure(r.error, QString()));
+    if (!r.query.next()) return Found();
     const QSqlQuery& q = r.query;
-    return Student{text(q.value(0)), text(q.value(1)), text(q.value(2)), text(q.value(3)),
-                   text(q.value(4)), text(q.value(5)), text(q.value(6)), text(q.value(7))};
+    return Found(Student{text(q.value(0)), text(q.value(1)), text(q.value(2)), text(q.value(3)),
+                   text(q.value(4)), text(q.value(5)), text(q.value(6)), text(q.value(7))});
 }
 
 QString studentPickFields()

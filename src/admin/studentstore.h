@@ -2,8 +2,9 @@
 // The school's students (StudentSchool) as the hostel windows read them: one student by
 // code, and the pick list's select list. The copy from the school's database is the
 // table's only writer.
+#include "core/failure.h"
+
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QString>
 #include <optional>
 
@@ -17,8 +18,8 @@ struct Student {
 };
 
 // The student whose Code equals the text (compared as text); nothing when there is none
-// or on a failure (then `error` is set).
-std::optional<Student> readStudent(const QSqlDatabase& db, const QString& code, QSqlError* error = nullptr);
+// (a failed read carries the database's words).
+Fetched<std::optional<Student>> readStudent(const QSqlDatabase& db, const QString& code);
 
 // The pick list's columns: "Name / FName - AdmNo" as Name, and Code.
 QString studentPickFields();

@@ -5,18 +5,16 @@
 
 namespace admin {
 
-QVector<RightsLine> loadRightsLines(const QSqlDatabase& db, qint64 userCode, QSqlError* error)
+Fetched<QVector<RightsLine>> loadRightsLines(const QSqlDatabase& db, qint64 userCode)
 {
     QVector<RightsLine> lines;
-    QSqlError e;
-    const QVector<MenuRow> entries = readVisibleMenuRows(db, &e);
-    const QHash<QString, StoredRights> stored = e.isValid() ? QHash<QString, StoredRights>() : readRightsOfUser(db, userCode, &e);
-    if (e.isValid()) {
-        if (error) *error = e;
-        return lines;
-    }
-    lines.reserve(entries.size());
-    for (const MenuRow& m : entries) lines.push_back({m.code, m.name, m.caption, stored.value(m.name.toLower())});
+    const Fetched<QVector<MenuRow>> entries = readVisibleMenuRows(db);
+    if (!entries.ok()) return fetchFailed(entries.failure, lines);
+    const Fetched<QHash<QString, StoredRights>> stored = readRightsOfUser(db, userCode);
+    if (!stored.ok()) return fetchFailed(stored.failure, lines);
+    lines.reserve(entries.value.size());
+    for (const MenuRow& m : entries.value)
+        lines.push_back({m.code, m.name, m.caption, stored.value.value(m.name.toLower())});
     return lines;
 }
 
@@ -27,8 +25,7 @@ QString saveRightsLines(const QSqlDatabase& db, qint64 userCode, const QVector<R
     QVector<RightsEntry> entries;
     entries.reserve(lines.size());
     for (const RightsLine& l : lines) entries.push_back({l.menuCode, l.menuName, l.rights});
-    QSqlError error;
-    if (!replaceRights(db, userCode, entries, &error)) return error.text();
+    if (const Failure replaced = replaceRights(db, userCode, entries); replaced.failed()) return replaced.description;
     if (!tx.commit()) return tx.lastError().text();
     return QString();
 }

@@ -18,7 +18,7 @@ struct RightsLine {
 };
 
 // The visible entries by code, each with the user's first stored row of its name.
-QVector<RightsLine> loadRightsLines(const QSqlDatabase& db, qint64 userCode, QSqlError* error);
+Fetched<QVector<RightsLine>> loadRightsLines(const QSqlDatabase& db, qint64 userCode);
 
 // One transaction: the user's rows under the listed names are replaced by the lines;
 // rows under names the window does not list stay. "" on success, else the failure,

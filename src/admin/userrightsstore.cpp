@@ -4,37 +4,32 @@
 
 namespace admin {
 
-bool grantAllRights(const QSqlDatabase& db, qint64 userCode, const QVector<MenuRight>& entries, QSqlError* error)
+Failure grantAllRights(const QSqlDatabase& db, qint64 userCode, const QVector<MenuRight>& entries)
 {
     QSqlQuery q(db);
     if (!q.prepare(QStringLiteral("INSERT INTO UserRights (UserCode, MMenuCode, MMenuName, AllowView, AllowAdd, "
                                   "AllowModify, AllowDelete) VALUES (?, ?, ?, 1, 1, 1, 1)"))) {
-        if (error) *error = q.lastError();
-        return false;
+        return sqlFailure(q.lastError(), QString());
     }
     for (const MenuRight& e : entries) {
         q.addBindValue(userCode);
         q.addBindValue(e.menuCode);
         q.addBindValue(e.menuName);
         if (!q.exec()) {
-            if (error) *error = q.lastError();
-            return false;
+            return sqlFailure(q.lastError(), QString());
         }
     }
-    return true;
+    return {};
 }
 
-QHash<QString, StoredRights> readRightsOfUser(const QSqlDatabase& db, qint64 userCode, QSqlError* error)
+Fetched<QHash<QString, StoredRights>> readRightsOfUser(const QSqlDatabase& db, qint64 userCode)
 {
     QHash<QString, StoredRights> out;
     db::Result r = db::exec(db,
                             QStringLiteral("SELECT MMenuName, AllowView, AllowAdd, AllowModify, AllowDelete FROM UserRights "
                                            "WHERE UserCode = ? ORDER BY rowid"),
                             {userCode});
-    if (!r) {
-        if (error) *error = r.error;
-        return out;
-    }
+    if (!r) return fetchFailed(sqlFailure(r.error, QString()), out);
     while (r.query.next()) {
         const QString key = r.query.value(0).toString().toLower();
         if (out.contains(key)) continue;
@@ -48,22 +43,20 @@ QHash<QString, StoredRights> readRightsOfUser(const QSqlDatabase& db, qint64 use
     return out;
 }
 
-bool replaceRights(const QSqlDatabase& db, qint64 userCode, const QVector<RightsEntry>& entries, QSqlError* error)
+Failure replaceRights(const QSqlDatabase& db, qint64 userCode, const QVector<RightsEntry>& entries)
 {
     QSqlQuery drop(db);
     QSqlQuery add(db);
     if (!drop.prepare(QStringLiteral("DELETE FROM UserRights WHERE UserCode = ? AND MMenuName = ?"))
         || !add.prepare(QStringLiteral("INSERT INTO UserRights (UserCode, MMenuCode, MMenuName, AllowView, AllowAdd, "
                                        "AllowModify, AllowDelete) VALUES (?, ?, ?, ?, ?, ?, ?)"))) {
-        if (error) *error = drop.lastError().isValid() ? drop.lastError() : add.lastError();
-        return false;
+        return sqlFailure(drop.lastError().isValid() ? drop.lastError() : add.lastError(), QString());
     }
     for (const RightsEntry& e : entries) {
         drop.addBindValue(userCode);
         drop.addBindValue(e.menuName);
         if (!drop.exec()) {
-            if (error) *error = drop.lastError();
-            return false;
+            return sqlFailure(drop.lastError(), QString());
         }
     }
     for (const RightsEntry& e : entries) {
@@ -75,18 +68,16 @@ bool replaceRights(const QSqlDatabase& db, qint64 userCode, const QVector<Rights
         add.addBindValue(e.rights.modify ? 1 : 0);
         add.addBindValue(e.rights.remove ? 1 : 0);
         if (!add.exec()) {
-            if (error) *error = add.lastError();
-            return false;
+            return sqlFailure(add.lastError(), QString());
         }
     }
-    return true;
+    return {};
 }
 
-bool deleteRightsOfUser(const QSqlDatabase& db, qint64 userCode, QSqlError* error)
+Failure deleteRightsOfUser(const QSqlDatabase& db, qint64 userCode)
 {
     db::Result r = db::exec(db, QStringLiteral("DELETE FROM UserRights WHERE UserCode = ?"), {userCode});
-    if (!r && error) *error = r.error;
-    return r.ok;
+    return r ? Failure() : sqlFailure(r.error, QString());
 }
 
 }  // namespace admin

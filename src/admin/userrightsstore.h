@@ -1,5 +1,7 @@
 #pragma once
 // Writing rows of table UserRights.
+#include "core/failure.h"
+
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -14,7 +16,7 @@ struct MenuRight {
 
 // Every right (view, add, modify, delete) on each entry for one user; the caller holds
 // the transaction.
-bool grantAllRights(const QSqlDatabase& db, qint64 userCode, const QVector<MenuRight>& entries, QSqlError* error);
+Failure grantAllRights(const QSqlDatabase& db, qint64 userCode, const QVector<MenuRight>& entries);
 
 struct StoredRights {
     bool view = false;
@@ -25,7 +27,7 @@ struct StoredRights {
 
 // The user's rows by menu name in lower case (names compare without regard to case);
 // the first row of a name counts, as in the rights look-up of every command.
-QHash<QString, StoredRights> readRightsOfUser(const QSqlDatabase& db, qint64 userCode, QSqlError* error);
+Fetched<QHash<QString, StoredRights>> readRightsOfUser(const QSqlDatabase& db, qint64 userCode);
 
 struct RightsEntry {
     qint64 menuCode = 0;
@@ -36,9 +38,9 @@ struct RightsEntry {
 // Replaces the user's rows under the names of `entries` (every row of such a name, in
 // any letter case) by one row per entry; rows under other names stay. The caller holds
 // the transaction.
-bool replaceRights(const QSqlDatabase& db, qint64 userCode, const QVector<RightsEntry>& entries, QSqlError* error);
+Failure replaceRights(const QSqlDatabase& db, qint64 userCode, const QVector<RightsEntry>& entries);
 
 // Every row of the user.
-bool deleteRightsOfUser(const QSqlDatabase& db, qint64 userCode, QSqlError* error);
+Failure deleteRightsOfUser(const QSqlDatabase& db, qint64 userCode);
 
 }  // namespace admin

@@ -34,7 +34,7 @@ UserDetail userDetailOf(const std::function<QVariant(const QString& column)>& va
     return d;
 }
 
-Reasons validateUser(const QSqlDatabase& db, const UserDetail& d, QSqlError* error)
+Fetched<Reasons> validateUser(const QSqlDatabase& db, const UserDetail& d)
 {
     Reasons reasons;
     const QString& code = d.text[UserCode];
@@ -44,10 +44,12 @@ Reasons validateUser(const QSqlDatabase& db, const UserDetail& d, QSqlError* err
     if (code.isEmpty()) reasons.push_back({kNoField, QStringLiteral("Code cannot be blank")});
     if (name.isEmpty()) reasons.push_back({UserName, QStringLiteral("Name cannot be blank")});
     if (login.isEmpty()) reasons.push_back({UserLogin, QStringLiteral("User Name cannot be blank")});
-    if (userValueTaken(db, UserColumn::Name, name, code, error))
+    Failure failure;
+    if (takeValue(userValueTaken(db, UserColumn::Name, name, code), &failure))
         reasons.push_back({UserName, QStringLiteral("This Name already exists")});
-    if (userValueTaken(db, UserColumn::UserName, login, code, error))
+    if (takeValue(userValueTaken(db, UserColumn::UserName, login, code), &failure))
         reasons.push_back({UserLogin, QStringLiteral("This User Name already exists")});
+    if (failure.failed()) return fetchFailed(failure, reasons);
     return reasons;
 }
 
@@ -55,9 +57,9 @@ SaveResult saveUser(const QSqlDatabase& db, const UserDetail& d, const UserDetai
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
-    QSqlError error;
-    const Reasons reasons = validateUser(db, d, &error);
-    if (error.isValid()) return saveFailure(error.text());
+    const Fetched<Reasons> checked = validateUser(db, d);
+    if (!checked.ok()) return saveFailure(checked.failure.description);
+    const Reasons& reasons = checked.value;
     if (!reasons.isEmpty()) {
         SaveResult refused;
         refused.reasons = reasons;
@@ -83,8 +85,7 @@ QString deleteUser(const QSqlDatabase& db, const QString& code)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return tx.lastError().text();
-    QSqlError error;
-    if (!deleteRightsOfUser(db, code.toLongLong(), &error)) return error.text();
+    if (const Failure dropped = deleteRightsOfUser(db, code.toLongLong()); dropped.failed()) return dropped.description;
     const db::Result r = db::exec(db, QStringLiteral("DELETE FROM User WHERE Code = ?"), {code});
     if (!r) return r.error.text();
     if (r.query.numRowsAffected() != 1) return kRowChangedMeanwhile;

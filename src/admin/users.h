@@ -43,8 +43,8 @@ struct UserDetail {
 UserDetail userDetailOf(const std::function<QVariant(const QString& column)>& values);
 
 // The checks of a save, in order, each with its field: blank code, name, user name;
-// a name or user name another user holds. A failed look-up sets `error`.
-Reasons validateUser(const QSqlDatabase& db, const UserDetail& d, QSqlError* error);
+// a name or user name another user holds. A failed look-up is handed back with them.
+Fetched<Reasons> validateUser(const QSqlDatabase& db, const UserDetail& d);
 
 // Writes a new user or changes the user read as `asRead`, in one transaction: the
 // checks, then for a new user the next code and, as the first password, the hash of the

@@ -7,70 +7,61 @@ namespace admin {
 namespace {
 
 // The first row of a look-up of Code, UserName and UserPassWord.
-std::optional<LoginRow> firstLoginRow(db::Result r, QSqlError* error)
+Fetched<std::optional<LoginRow>> firstLoginRow(db::Result r)
 {
-    if (!r) {
-        if (error) *error = r.error;
-        return std::nullopt;
-    }
-    if (!r.query.next()) return std::nullopt;
+    if (!r) return fetchFailed<std::optional<LoginRow>>(sqlFailure(r.error, QString()));
+    if (!r.query.next()) return std::optional<LoginRow>();
     LoginRow row;
     row.code = r.query.value(0).toLongLong();
     row.userName = r.query.value(1).toString();
     row.password = r.query.value(2);
-    return row;
+    return std::optional<LoginRow>(row);
 }
 
 }  // namespace
 
-std::optional<LoginRow> findLoginRow(const QSqlDatabase& db, const QString& userName, QSqlError* error)
+Fetched<std::optional<LoginRow>> findLoginRow(const QSqlDatabase& db, const QString& userName)
 {
     return firstLoginRow(db::exec(db,
                                   QStringLiteral("SELECT Code, UserName, UserPassWord FROM \"User\" "
                                                  "WHERE UserName = ? ORDER BY rowid LIMIT 1"),
-                                  {userName}),
-                         error);
+                                  {userName}));
 }
 
-bool setStoredPassword(const QSqlDatabase& db, qint64 code, const QString& stored, QSqlError* error)
+Failure setStoredPassword(const QSqlDatabase& db, qint64 code, const QString& stored)
 {
     db::Result r = db::exec(db, QStringLiteral("UPDATE \"User\" SET UserPassWord = ? WHERE Code = ?"),
                             {stored, code});
-    if (!r && error) *error = r.error;
-    return r.ok;
+    return r ? Failure() : sqlFailure(r.error, QString());
 }
 
-bool insertUser(const QSqlDatabase& db, qint64 code, const QString& name, const QString& userName,
-                const QString& storedPassword, QSqlError* error)
+Failure insertUser(const QSqlDatabase& db, qint64 code, const QString& name, const QString& userName,
+                   const QString& storedPassword)
 {
     db::Result r = db::exec(db,
                             QStringLiteral("INSERT INTO \"User\" (Code, Name, UserName, UserPassWord, Tag) "
                                            "VALUES (?, ?, ?, ?, 0)"),
                             {code, name, userName, storedPassword});
-    if (!r && error) *error = r.error;
-    return r.ok;
+    return r ? Failure() : sqlFailure(r.error, QString());
 }
 
-std::optional<LoginRow> findUserByCode(const QSqlDatabase& db, const QString& code, QSqlError* error)
+Fetched<std::optional<LoginRow>> findUserByCode(const QSqlDatabase& db, const QString& code)
 {
     bool number = false;
     const qint64 key = code.trimmed().toLongLong(&number);
-    if (!number) return std::nullopt;
+    if (!number) return std::optional<LoginRow>();
     return firstLoginRow(
-        db::exec(db, QStringLiteral("SELECT Code, UserName, UserPassWord FROM \"User\" WHERE Code = ?"), {key}), error);
+        db::exec(db, QStringLiteral("SELECT Code, UserName, UserPassWord FROM \"User\" WHERE Code = ?"), {key}));
 }
 
-bool userValueTaken(const QSqlDatabase& db, UserColumn column, const QString& value, const QString& ownCode,
-                    QSqlError* error)
+Fetched<bool> userValueTaken(const QSqlDatabase& db, UserColumn column, const QString& value,
+                             const QString& ownCode)
 {
     const QString sql = column == UserColumn::Name
                             ? QStringLiteral("SELECT Code FROM \"User\" WHERE Name = ?")
                             : QStringLiteral("SELECT Code FROM \"User\" WHERE UserName = ?");
     db::Result r = db::exec(db, sql, {value});
-    if (!r) {
-        if (error) *error = r.error;
-        return false;
-    }
+    if (!r) return fetchFailed(sqlFailure(r.error, QString()), false);
     const QString own = ownCode.trimmed();
     while (r.query.next())
         if (r.query.value(0).toString() != own) return true;
@@ -82,15 +73,12 @@ qint64 nextUserCode(const QSqlDatabase& db)
     return db::nextNumber(db, QStringLiteral("User"), QStringLiteral("Code"));
 }
 
-QVector<UserListRow> listUsers(const QSqlDatabase& db, const QString& table, QSqlError* error)
+Fetched<QVector<UserListRow>> listUsers(const QSqlDatabase& db, const QString& table)
 {
     QVector<UserListRow> out;
     db::Result r = db::exec(db, QStringLiteral("SELECT Code, Name FROM %1 WHERE Val(Code) > 0 ORDER BY Name")
                                     .arg(db::quoteName(table)));
-    if (!r) {
-        if (error) *error = r.error;
-        return out;
-    }
+    if (!r) return fetchFailed(sqlFailure(r.error, QString()), out);
     while (r.query.next()) out.push_back({r.query.value(0).toString(), r.query.value(1).toString()});
     return out;
 }

@@ -2,8 +2,9 @@
 // Table User: the login's look-up, the first user of a new data file, and the checks
 // and lists of the users, password and rights windows. (The users window itself reads
 // and writes whole rows through its data source.)
+#include "core/failure.h"
+
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -18,24 +19,24 @@ struct LoginRow {
 };
 
 // The first row whose UserName equals the name (the column ignores letter case).
-// Empty when there is none; `error` is set when the look-up failed.
-std::optional<LoginRow> findLoginRow(const QSqlDatabase& db, const QString& userName, QSqlError* error);
+// Empty when there is none; a failed look-up carries the database's words.
+Fetched<std::optional<LoginRow>> findLoginRow(const QSqlDatabase& db, const QString& userName);
 
-bool setStoredPassword(const QSqlDatabase& db, qint64 code, const QString& stored, QSqlError* error);
+Failure setStoredPassword(const QSqlDatabase& db, qint64 code, const QString& stored);
 
 // Adds a user with the given code; the password is stored as given (a hash).
-bool insertUser(const QSqlDatabase& db, qint64 code, const QString& name, const QString& userName,
-                const QString& storedPassword, QSqlError* error);
+Failure insertUser(const QSqlDatabase& db, qint64 code, const QString& name, const QString& userName,
+                   const QString& storedPassword);
 
 // The row with that code (a number; "" or text finds none).
-std::optional<LoginRow> findUserByCode(const QSqlDatabase& db, const QString& code, QSqlError* error);
+Fetched<std::optional<LoginRow>> findUserByCode(const QSqlDatabase& db, const QString& code);
 
 enum class UserColumn { Name, UserName };
 
 // True when a row other than the one with `ownCode` holds the value in the column
 // (without regard to letter case).
-bool userValueTaken(const QSqlDatabase& db, UserColumn column, const QString& value, const QString& ownCode,
-                    QSqlError* error);
+Fetched<bool> userValueTaken(const QSqlDatabase& db, UserColumn column, const QString& value,
+                             const QString& ownCode);
 
 // The largest code of the whole table plus 1 (1 for an empty table); rows hidden from
 // the lists count too. Taken inside the saving transaction.
@@ -47,6 +48,6 @@ struct UserListRow {
 };
 
 // The listed users of `table` (a code constant): code above 0, by name.
-QVector<UserListRow> listUsers(const QSqlDatabase& db, const QString& table, QSqlError* error);
+Fetched<QVector<UserListRow>> listUsers(const QSqlDatabase& db, const QString& table);
 
 }  // namespace admin

@@ -13,9 +13,8 @@ bool entryVisible(const QHash<QString, bool>& rowsByLowerName, const QString& na
 
 Fetched<QHash<QString, bool>> menuRows(const QSqlDatabase& db)
 {
-    QSqlError error;
-    QHash<QString, bool> rows = admin::readMenuVisibility(db, &error);
-    if (error.isValid()) return Fetched<QHash<QString, bool>>(sqlFailure(error, QStringLiteral("setMenu")), rows);
+    Fetched<QHash<QString, bool>> rows = admin::readMenuVisibility(db);
+    rows.failure.procedure = rows.ok() ? QString() : QStringLiteral("setMenu");
     return rows;
 }
 

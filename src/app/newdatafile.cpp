@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <filesystem>
+#include <functional>
 
 namespace app {
 
@@ -29,15 +30,14 @@ void removeFileSet(const QString& path)
 
 // A GST firm bills through the GST windows, whose totals are rounded to the rupee; a
 // firm outside GST gets the plain windows and no rounding row.
-bool seedGSTSettings(const QSqlDatabase& d, bool billsUnderGST, QSqlError* e)
+Failure seedGSTSettings(const QSqlDatabase& d, bool billsUnderGST)
 {
-    return admin::insertBooleanSetting(d, QStringLiteral("g_blnUseGST"), billsUnderGST, e)
-           && (!billsUnderGST || admin::insertBooleanSetting(d, QStringLiteral("g_blnRoundOff"), true, e));
+    if (Failure f = admin::insertBooleanSetting(d, QStringLiteral("g_blnUseGST"), billsUnderGST); f.failed()) return f;
+    return billsUnderGST ? admin::insertBooleanSetting(d, QStringLiteral("g_blnRoundOff"), true) : Failure();
 }
 
 bool seed(const QSqlDatabase& d, const NewDataFile& a, QString* error)
 {
-    QSqlError e;
     const QVector<admin::MenuRow> menus = menuRowsOfNewDataFile();
     QVector<admin::MenuRight> rights;
     for (const admin::MenuRow& m : menus) rights.push_back({m.code, m.name});
@@ -49,16 +49,23 @@ bool seed(const QSqlDatabase& d, const NewDataFile& a, QString* error)
     }
     constexpr qint64 kFirstUser = 1;
     db::Transaction tx(d);
-    Failure loanSeeds;
-    const bool ok = tx.isActive() && admin::insertMenuRows(d, menus, &e)
-                    && admin::insertCompInfo(d, kNewCompanyCode, a.firmName.trimmed(), &e)
-                    && admin::insertUser(d, kFirstUser, user, user, hashed, &e)
-                    && admin::grantAllRights(d, kFirstUser, rights, &e)
-                    && masters::seedDigitCodes(d, QStringLiteral("1"), kNewCompanyCode, &e)
-                    && masters::seedAccountTypes(d, &e) && !(loanSeeds = loans::seedLoanCodeTables(d)).failed()
-                    && seedGSTSettings(d, a.billsUnderGST, &e) && tx.commit();
-    if (!ok) *error = e.isValid() ? e.text() : loanSeeds.failed() ? loanSeeds.description : tx.lastError().text();
-    return ok;
+    // Each seed runs only while every one before it went through; the first failure stands.
+    Failure f;
+    const auto step = [&f](const std::function<Failure()>& seedOne) {
+        if (!f.failed()) f = seedOne();
+    };
+    if (!tx.isActive()) f = sqlFailure(tx.lastError(), QString());
+    step([&] { return admin::insertMenuRows(d, menus); });
+    step([&] { return admin::insertCompInfo(d, kNewCompanyCode, a.firmName.trimmed()); });
+    step([&] { return admin::insertUser(d, kFirstUser, user, user, hashed); });
+    step([&] { return admin::grantAllRights(d, kFirstUser, rights); });
+    step([&] { return masters::seedDigitCodes(d, QStringLiteral("1"), kNewCompanyCode); });
+    step([&] { return masters::seedAccountTypes(d); });
+    step([&] { return loans::seedLoanCodeTables(d); });
+    step([&] { return seedGSTSettings(d, a.billsUnderGST); });
+    step([&] { return tx.commit() ? Failure() : sqlFailure(tx.lastError(), QString()); });
+    if (f.failed()) *error = f.description;
+    return !f.failed();
 }
 
 }  // namespace

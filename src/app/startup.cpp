@@ -23,11 +23,6 @@ namespace {
 constexpr qint32 kErrInvalidNull = 94;
 constexpr qint32 kErrTypeMismatch = 13;
 
-StepResult fromSqlError(const QSqlError& e)
-{
-    return StepResult::failure(db::errorNumber(e), e.text());
-}
-
 // Data source "Stock" is registered again before a retry; it always names the default file.
 bool createDataSource() { return registerDataSource(kDataSourceName, defaultDataFile()); }
 
@@ -105,16 +100,16 @@ void closeMainConnection()
 
 StepResult readOrganisations(QVector<admin::Organisation>* out)
 {
-    QSqlError error;
-    *out = admin::listOrganisations(g_cnnMain, &error);
-    return error.isValid() ? fromSqlError(error) : StepResult{};
+    const Fetched<QVector<admin::Organisation>> listed = admin::listOrganisations(g_cnnMain);
+    *out = listed.value;
+    return listed.ok() ? StepResult{} : StepResult::failure(listed.failure.number, listed.failure.description);
 }
 
 StepResult readCompanyRecord()
 {
-    QSqlError error;
-    const std::optional<QSqlRecord> rec = admin::readCompInfo(g_cnnMain, &error);
-    if (error.isValid()) return fromSqlError(error);
+    const Fetched<std::optional<QSqlRecord>> read = admin::readCompInfo(g_cnnMain);
+    if (!read.ok()) return StepResult::failure(read.failure.number, read.failure.description);
+    const std::optional<QSqlRecord>& rec = read.value;
     if (!rec)
         return StepResult::failure(kErrInvalidNull, QStringLiteral("The data file holds no company record (CompInfo)."));
     const auto v = [&](const char* field) { return rec->value(QString::fromLatin1(field)); };

@@ -73,3 +73,11 @@ T takeValue(const Fetched<T>& f, Failure* failure)
     keepFirstFailure(f.failure, failure);
     return f.value;
 }
+
+// A look-up's failure as the error box of `procedure` shows it: the store reports what
+// failed, the caller names the module the user quotes.
+inline Failure inProcedure(Failure failure, const QString& procedure)
+{
+    if (failure.failed()) failure.procedure = procedure;
+    return failure;
+}

@@ -66,8 +66,9 @@ Fetched<FollowupParty> followupParty(const QSqlDatabase& db, PartyTable table, c
         return party;
     }
     if (table == PartyTable::Party) return party;
-    const std::optional<Student> s = readStudent(db, code, &error);
-    if (error.isValid()) return fetchFailed(sqlFailure(error, QStringLiteral("fillClientDetail")), party);
+    const Fetched<std::optional<Student>> read = readStudent(db, code);
+    if (!read.ok()) return fetchFailed(inProcedure(read.failure, QStringLiteral("fillClientDetail")), party);
+    const std::optional<Student>& s = read.value;
     if (!s) return party;
     party.found = true;
     party.address = blanksBefore({s->fName, s->add1, s->add2, s->add3, s->phone});

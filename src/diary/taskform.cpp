@@ -264,8 +264,9 @@ Fetched<QString> partyName(const QSqlDatabase& db, PartyTable table, const QStri
         return c ? c->name : QString();
     }
     case PartyTable::Student: {
-        const std::optional<Student> s = readStudent(db, code, &error);
-        if (error.isValid()) return fetchFailed(sqlFailure(error, QStringLiteral("searchInConnection")), QString());
+        const Fetched<std::optional<Student>> read = readStudent(db, code);
+        if (!read.ok()) return fetchFailed(inProcedure(read.failure, QStringLiteral("searchInConnection")), QString());
+        const std::optional<Student>& s = read.value;
         if (!s) return QString();
         return u' ' + s->admNo + QStringLiteral(" - ") + s->name + QStringLiteral(" / ") + s->fName;
     }
@@ -285,8 +286,9 @@ Fetched<QString> partyAddress(const QSqlDatabase& db, PartyTable table, const QS
         return withBlanks({c.fathersName, c.add1, c.add2, c.add3, c.city, c.state, c.phone, c.mobile});
     }
     case PartyTable::Student: {
-        const Student s = readStudent(db, code, &error).value_or(Student{});
-        if (error.isValid()) return fetchFailed(sqlFailure(error, QStringLiteral("searchInConnection")), QString());
+        const Fetched<std::optional<Student>> read = readStudent(db, code);
+        if (!read.ok()) return fetchFailed(inProcedure(read.failure, QStringLiteral("searchInConnection")), QString());
+        const Student s = read.value.value_or(Student{});
         return withBlanks({s.fName, s.add1, s.add2, s.add3, s.phone});
     }
     case PartyTable::Party:

@@ -118,8 +118,9 @@ Fetched<QString> listPartyText(const QSqlDatabase& db, PartyTable table, const Q
         return u' ' + c.name + QStringLiteral(" / ") + c.fathersName;
     }
     case PartyTable::Student: {
-        const Student s = readStudent(db, code, &error).value_or(Student{});
-        if (error.isValid()) return fetchFailed(sqlFailure(error, QStringLiteral("searchInConnection")), QString());
+        const Fetched<std::optional<Student>> read = readStudent(db, code);
+        if (!read.ok()) return fetchFailed(inProcedure(read.failure, QStringLiteral("searchInConnection")), QString());
+        const Student s = read.value.value_or(Student{});
         return u' ' + s.admNo + QStringLiteral(" - ") + s.name + QStringLiteral(" / ") + s.fName;
     }
     case PartyTable::Party:

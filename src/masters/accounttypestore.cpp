@@ -4,14 +4,13 @@
 
 namespace masters {
 
-bool seedAccountTypes(const QSqlDatabase& db, QSqlError* error)
+Failure seedAccountTypes(const QSqlDatabase& db)
 {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("INSERT INTO MAccountType (Code, Name) VALUES (1, 'Cash'), (2, 'Bank'), (3, 'Party')"))) {
-        if (error) *error = q.lastError();
-        return false;
+        return sqlFailure(q.lastError(), QString());
     }
-    return true;
+    return {};
 }
 
 }  // namespace masters

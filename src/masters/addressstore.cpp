@@ -37,30 +37,30 @@ QStringList columnList()
 
 qint64 nextAddressCode(const QSqlDatabase& db) { return db::nextNumber(db, QStringLiteral("Address"), QStringLiteral("Code")); }
 
-std::optional<AddressRecord> readAddress(const QSqlDatabase& db, const QString& code, QSqlError* error)
+Fetched<std::optional<AddressRecord>> readAddress(const QSqlDatabase& db, const QString& code)
 {
     db::Result q = db::exec(db, QStringLiteral("SELECT %1 FROM Address WHERE Code = ?").arg(columnList().join(QStringLiteral(", "))),
                             {code.trimmed()});
-    if (!q) {
-        if (error) *error = q.error;
-        return std::nullopt;
-    }
-    if (!q.query.next()) return std::nullopt;
+    using Found = std::optional<AddressRecord>;
+    if (!q) return fetchFailed<Found>(sqlFailure(q.error, QString()));
+    if (!q.query.next()) return Found();
     AddressRecord r;
     int i = 0;
     for (const Column& c : kColumns) r.*(c.field) = q.query.value(i++).toString();
-    return r;
+    return Found(r);
 }
 
-Reasons validateAddress(const QSqlDatabase& db, const AddressRecord& record, bool adding, QSqlError* error)
+Fetched<Reasons> validateAddress(const QSqlDatabase& db, const AddressRecord& record, bool adding)
 {
     Reasons reasons;
+    QSqlError error;
     if (!adding && record.code.isEmpty()) reasons.append({AddressCodeField, QStringLiteral("Code cannot be blank")});
     if (record.name.isEmpty()) reasons.append({AddressNameField, QStringLiteral("Name cannot be blank")});
     if (heldByAnotherRow(db, QStringLiteral("Address"), QStringLiteral("Name"), record.name,
-                         adding ? QVariant() : QVariant(record.code), {}, {}, error))
+                         adding ? QVariant() : QVariant(record.code), {}, {}, &error))
         reasons.append({AddressNameField, QStringLiteral("This Name already exists")});
     if (record.add1.isEmpty()) reasons.append({AddressAdd1Field, QStringLiteral("Address cannot be blank")});
+    if (error.isValid()) return fetchFailed(sqlFailure(error, QString()), reasons);
     return reasons;
 }
 
@@ -68,10 +68,10 @@ SaveResult saveAddress(const QSqlDatabase& db, const AddressRecord& record, bool
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
-    QSqlError error;
     SaveResult result;
-    result.reasons = validateAddress(db, record, adding, &error);
-    if (error.isValid()) return saveFailure(error.text());
+    const Fetched<Reasons> checked = validateAddress(db, record, adding);
+    if (!checked.ok()) return saveFailure(checked.failure.description);
+    result.reasons = checked.value;
     if (!result.reasons.isEmpty()) return result;
 
     AddressRecord row = record;

@@ -32,11 +32,13 @@ enum AddressField { AddressCodeField, AddressNameField, AddressAdd1Field };
 // The largest numeric Code plus 1.
 qint64 nextAddressCode(const QSqlDatabase& db);
 
-std::optional<AddressRecord> readAddress(const QSqlDatabase& db, const QString& code, QSqlError* error = nullptr);
+// The address with that Code; none for no such row (a failed read carries the database's words).
+Fetched<std::optional<AddressRecord>> readAddress(const QSqlDatabase& db, const QString& code);
 
 // Every check made, in order: blank code (an address being changed), empty name, a name
 // another address holds, empty first address line. Empty means no characters at all.
-Reasons validateAddress(const QSqlDatabase& db, const AddressRecord& record, bool adding, QSqlError* error = nullptr);
+// A failed look-up comes back with the reasons found.
+Fetched<Reasons> validateAddress(const QSqlDatabase& db, const AddressRecord& record, bool adding);
 
 // Checks and writes one address; a new one takes its Code inside the transaction.
 SaveResult saveAddress(const QSqlDatabase& db, const AddressRecord& record, bool adding);

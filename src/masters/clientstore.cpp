@@ -92,14 +92,11 @@ ClientChecks quickRegistrationChecks()
 
 qint64 nextClientCode(const QSqlDatabase& db) { return db::nextNumber(db, QStringLiteral("Client"), QStringLiteral("Code")); }
 
-qint64 getNextClientID(const QSqlDatabase& db, QSqlError* error)
+Fetched<qint64> getNextClientID(const QSqlDatabase& db)
 {
     bool ok = false;
     const QVariant max = db::scalar(db, QStringLiteral("SELECT MAX(Val(ClientID)) FROM Client"), {}, &ok);
-    if (!ok) {
-        if (error) *error = db.lastError();
-        return 0;
-    }
+    if (!ok) return fetchFailed<qint64>(sqlFailure(db.lastError(), QString()), 0);
     return qint64(roundHalfEven(max.isNull() ? 0.0 : max.toDouble(), 0)) + 1;
 }
 
@@ -107,7 +104,7 @@ ClientRecord newClient(const QSqlDatabase& db)
 {
     ClientRecord r;
     r.code = QString::number(nextClientCode(db));
-    r.clientID = QString::number(getNextClientID(db));
+    r.clientID = QString::number(getNextClientID(db).value);
     return r;
 }
 
@@ -171,9 +168,9 @@ SaveResult saveClient(const QSqlDatabase& db, const ClientRecord& record, bool a
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
     ClientRecord row = record;
     if (adding && !proposedClientID.isEmpty() && row.clientID == proposedClientID) {
-        QSqlError idError;
-        row.clientID = QString::number(getNextClientID(db, &idError));
-        if (idError.isValid()) return saveFailure(idError.text());
+        const Fetched<qint64> id = getNextClientID(db);
+        if (!id.ok()) return saveFailure(id.failure.description);
+        row.clientID = QString::number(id.value);
     }
     QSqlError error;
     SaveResult result;

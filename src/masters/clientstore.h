@@ -46,7 +46,7 @@ ClientChecks quickRegistrationChecks();
 qint64 nextClientCode(const QSqlDatabase& db);
 // The largest numeric ClientID, rounded to a whole number (halves to even), plus 1;
 // IDs that are not numbers count as 0, so "7", "12" and "A5" give 13.
-qint64 getNextClientID(const QSqlDatabase& db, QSqlError* error = nullptr);
+Fetched<qint64> getNextClientID(const QSqlDatabase& db);
 
 // A new client as Add shows it: proposed Code and ClientID, every other field empty.
 ClientRecord newClient(const QSqlDatabase& db);

@@ -8,14 +8,12 @@
 
 namespace masters {
 
-bool seedDigitCodes(const QSqlDatabase& db, const QString& sessionCode, const QString& companyCode,
-                    QSqlError* error)
+Failure seedDigitCodes(const QSqlDatabase& db, const QString& sessionCode, const QString& companyCode)
 {
     QSqlQuery q(db);
     if (!q.prepare(QStringLiteral("INSERT INTO MDigitCode (Code, Name, BarCode, SessionCode, CompanyCode) "
                                   "VALUES (?, ?, ?, ?, ?)"))) {
-        if (error) *error = q.lastError();
-        return false;
+        return sqlFailure(q.lastError(), QString());
     }
     for (int digit = 0; digit <= 9; ++digit) {
         q.addBindValue(QString::number(digit + 1));
@@ -24,11 +22,10 @@ bool seedDigitCodes(const QSqlDatabase& db, const QString& sessionCode, const QS
         q.addBindValue(sessionCode);
         q.addBindValue(companyCode);
         if (!q.exec()) {
-            if (error) *error = q.lastError();
-            return false;
+            return sqlFailure(q.lastError(), QString());
         }
     }
-    return true;
+    return {};
 }
 
 namespace {

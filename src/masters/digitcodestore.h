@@ -10,8 +10,7 @@
 namespace masters {
 
 // The rows of a new data file: digits "0" to "9", each coded as itself.
-bool seedDigitCodes(const QSqlDatabase& db, const QString& sessionCode, const QString& companyCode,
-                    QSqlError* error);
+Failure seedDigitCodes(const QSqlDatabase& db, const QString& sessionCode, const QString& companyCode);
 
 // Field numbers of the digit-code window, as reasons name them.
 enum DigitField { DigitCodeField = 0, DigitNameField = 1, DigitBarCodeField = 5 };

@@ -30,12 +30,14 @@ QSet<qint64> usedItemCodes(const QSqlDatabase& db, QSqlError* error)
     return used;
 }
 
-DeleteResult failed(const QSqlError& e)
+DeleteResult failed(const Failure& f)
 {
     DeleteResult r;
-    r.failure = sqlFailure(e, QString());
+    r.failure = f;
     return r;
 }
+
+DeleteResult failed(const QSqlError& e) { return failed(sqlFailure(e, QString())); }
 
 DeleteResult deleteCodes(const QSqlDatabase& db, const QVector<qint64>& codes)
 {
@@ -50,9 +52,9 @@ DeleteResult deleteCodes(const QSqlDatabase& db, const QVector<qint64>& codes)
             ++result.kept;
             result.keptItems.append({code, itemName(db, QString::number(code)), uses});
         } else {
-            const int removed = removeItemRow(db, code, &error);
-            if (removed < 0) return failed(error);
-            result.deleted += removed;
+            const Fetched<int> removed = removeItemRow(db, code);
+            if (!removed.ok()) return failed(removed.failure);
+            result.deleted += removed.value;
         }
     }
     if (!tx.commit()) return failed(tx.lastError());
@@ -76,11 +78,11 @@ Fetched<int> countUnusedItems(const QSqlDatabase& db)
 {
     QSqlError error;
     const QSet<qint64> used = usedItemCodes(db, &error);
-    QVector<qint64> codes;
-    if (!error.isValid()) codes = itemCodesInStoredOrder(db, &error);
     if (error.isValid()) return fetchFailed(sqlFailure(error, QString()), -1);
+    const Fetched<QVector<qint64>> codes = itemCodesInStoredOrder(db);
+    if (!codes.ok()) return fetchFailed(codes.failure, -1);
     int unused = 0;
-    for (qint64 code : codes)
+    for (qint64 code : codes.value)
         if (!used.contains(code)) ++unused;
     return unused;
 }
@@ -93,16 +95,16 @@ DeleteResult deleteUnusedItems(const QSqlDatabase& db)
     // One pass over each referring table instead of a look-up per item.
     const QSet<qint64> used = usedItemCodes(db, &error);
     if (error.isValid()) return failed(error);
-    const QVector<qint64> codes = itemCodesInStoredOrder(db, &error);
-    if (error.isValid()) return failed(error);
+    const Fetched<QVector<qint64>> codes = itemCodesInStoredOrder(db);
+    if (!codes.ok()) return failed(codes.failure);
     DeleteResult result;
-    for (qint64 code : codes) {
+    for (qint64 code : codes.value) {
         if (used.contains(code)) {
             ++result.kept;
         } else {
-            const int removed = removeItemRow(db, code, &error);
-            if (removed < 0) return failed(error);
-            result.deleted += removed;
+            const Fetched<int> removed = removeItemRow(db, code);
+            if (!removed.ok()) return failed(removed.failure);
+            result.deleted += removed.value;
         }
     }
     if (!tx.commit()) return failed(tx.lastError());

@@ -44,17 +44,16 @@ LinkResult link(const QSqlDatabase& db, bool shortenChr)
 {
     LinkResult result;
     db::Transaction tx(db);
-    QSqlError error;
     if (!tx.isActive()) {
         result.failure = sqlFailure(tx.lastError(), QString());
         return result;
     }
-    const auto items = itemNamesByName(db, &error);
-    if (error.isValid()) {
-        result.failure = sqlFailure(error, QString());
+    const Fetched<QVector<QPair<qint64, QString>>> items = itemNamesByName(db);
+    if (!items.ok()) {
+        result.failure = items.failure;
         return result;
     }
-    for (const auto& [code, name] : items) {
+    for (const auto& [code, name] : items.value) {
         const QString lookedFor = shortenChr ? withoutChr(name) : name;
         if (!isSafeFileName(name) || !isSafeFileName(lookedFor)) {
             ++result.refusedNames;
@@ -63,8 +62,9 @@ LinkResult link(const QSqlDatabase& db, bool shortenChr)
         QString found = pictureFile(lookedFor + QStringLiteral(".jpg"));
         if (found.isEmpty()) found = pictureFile(lookedFor + QStringLiteral(".jpeg"));
         if (found.isEmpty()) continue;
-        if (!setItemPicture(db, code, QStringLiteral("\\Pictures\\") + name + QStringLiteral(".jpg"), &error)) {
-            result.failure = sqlFailure(error, QString());
+        if (const Failure set = setItemPicture(db, code, QStringLiteral("\\Pictures\\") + name + QStringLiteral(".jpg"));
+            set.failed()) {
+            result.failure = set;
             return result;
         }
         ++result.linked;

@@ -10,10 +10,7 @@ namespace {
 
 const QString kTable = QStringLiteral("MItemMaster");
 
-void setError(QString* error, const QSqlError& e)
-{
-    if (error) *error = e.text();
-}
+Failure readFailure(const QSqlError& e) { return sqlFailure(e, QString()); }
 
 // A code typed or held as text, as the row key compares it.
 QVariant codeParam(const QString& code) { return qint64(Val(code)); }
@@ -187,19 +184,17 @@ SaveResult saveItem(const QSqlDatabase& db, const ItemRecord& item, bool adding,
                          QStringLiteral("This item is no longer stored; it was not changed."));
 }
 
-std::optional<ItemRecord> loadItem(const QSqlDatabase& db, const QString& code, QString* error)
+Fetched<std::optional<ItemRecord>> loadItem(const QSqlDatabase& db, const QString& code)
 {
-    if (code.trimmed().isEmpty()) return std::nullopt;
+    using Found = std::optional<ItemRecord>;
+    if (code.trimmed().isEmpty()) return Found();
     db::Result r = db::exec(db, QStringLiteral("SELECT %1 FROM MItemMaster WHERE Code = ?").arg(columnList(everyColumn)),
                             {codeParam(code)});
-    if (!r) {
-        setError(error, r.error);
-        return std::nullopt;
-    }
-    if (!r.query.next()) return std::nullopt;
+    if (!r) return fetchFailed<Found>(readFailure(r.error));
+    if (!r.query.next()) return Found();
     ItemRecord item;
     for (int i = 0; i < int(kItemColumns.size()); ++i) readColumn(kItemColumns[size_t(i)], r.query.value(i), &item);
-    return item;
+    return Found(item);
 }
 
 ItemListFilter itemListFilter(const QString& brandCode, const QString& categoryCode)
@@ -231,40 +226,31 @@ QString itemName(const QSqlDatabase& db, const QString& code)
     return (r && r.query.next()) ? text(r.query.value(0)) : QString();
 }
 
-QVector<qint64> itemCodesInStoredOrder(const QSqlDatabase& db, QSqlError* error)
+Fetched<QVector<qint64>> itemCodesInStoredOrder(const QSqlDatabase& db)
 {
     QVector<qint64> codes;
     db::Result r = db::exec(db, QStringLiteral("SELECT Code FROM MItemMaster ORDER BY ID"));
-    if (!r) {
-        if (error) *error = r.error;
-        return codes;
-    }
+    if (!r) return fetchFailed(readFailure(r.error), codes);
     while (r.query.next()) codes.append(r.query.value(0).toLongLong());
     return codes;
 }
 
-int removeItemRow(const QSqlDatabase& db, qint64 code, QSqlError* error)
+Fetched<int> removeItemRow(const QSqlDatabase& db, qint64 code)
 {
     db::Result r = db::exec(db, QStringLiteral("DELETE FROM MItemMaster WHERE Code = ?"), {code});
-    if (!r) {
-        if (error) *error = r.error;
-        return -1;
-    }
+    if (!r) return fetchFailed(readFailure(r.error), 0);
     return r.query.numRowsAffected() > 0 ? 1 : 0;
 }
 
-QVector<ExclusionRow> itemsOfBrandAndCategory(const QSqlDatabase& db, const QString& brandCode,
-                                              const QString& categoryCode, QString* error)
+Fetched<QVector<ExclusionRow>> itemsOfBrandAndCategory(const QSqlDatabase& db, const QString& brandCode,
+                                                       const QString& categoryCode)
 {
     QVector<ExclusionRow> rows;
     db::Result r = db::exec(db,
                             QStringLiteral("SELECT Code, Name, ModelNo, ExcludeFromSearch FROM MItemMaster "
                                            "WHERE BrandCode = ? AND CategoryCode = ? ORDER BY Name"),
                             {codeParam(brandCode), codeParam(categoryCode)});
-    if (!r) {
-        setError(error, r.error);
-        return rows;
-    }
+    if (!r) return fetchFailed(readFailure(r.error), rows);
     while (r.query.next())
         rows.append({text(r.query.value(0)), text(r.query.value(1)), text(r.query.value(2)),
                      r.query.value(3).toDouble() != 0});
@@ -279,54 +265,40 @@ Fetched<bool> getWhetherItemExcluded(const QSqlDatabase& db, const QString& code
     return {v.failure, v.value.toBool()};
 }
 
-bool saveExclusions(const QSqlDatabase& db, const QVector<QPair<QString, bool>>& flags, QString* error)
+Failure saveExclusions(const QSqlDatabase& db, const QVector<QPair<QString, bool>>& flags)
 {
     db::Transaction tx(db);
-    if (!tx.isActive()) {
-        setError(error, tx.lastError());
-        return false;
-    }
+    if (!tx.isActive()) return readFailure(tx.lastError());
     QSqlQuery q(db);
     q.prepare(QStringLiteral("UPDATE MItemMaster SET ExcludeFromSearch = ? WHERE Code = ?"));
     for (const auto& [code, excluded] : flags) {
         q.addBindValue(excluded);
         q.addBindValue(codeParam(code));
-        if (!q.exec()) {
-            setError(error, q.lastError());
-            return false;
-        }
+        if (!q.exec()) return readFailure(q.lastError());
     }
-    if (!tx.commit()) {
-        setError(error, tx.lastError());
-        return false;
-    }
-    return true;
+    if (!tx.commit()) return readFailure(tx.lastError());
+    return {};
 }
 
-QVector<QPair<qint64, QString>> itemNamesByName(const QSqlDatabase& db, QSqlError* error)
+Fetched<QVector<QPair<qint64, QString>>> itemNamesByName(const QSqlDatabase& db)
 {
     QVector<QPair<qint64, QString>> rows;
     db::Result r = db::exec(db, QStringLiteral("SELECT Code, Name FROM MItemMaster ORDER BY Name"));
-    if (!r) {
-        if (error) *error = r.error;
-        return rows;
-    }
+    if (!r) return fetchFailed(readFailure(r.error), rows);
     while (r.query.next()) rows.append({r.query.value(0).toLongLong(), text(r.query.value(1))});
     return rows;
 }
 
-bool setItemPicture(const QSqlDatabase& db, qint64 code, const QString& path, QSqlError* error)
+Failure setItemPicture(const QSqlDatabase& db, qint64 code, const QString& path)
 {
     db::Result r = db::exec(db, QStringLiteral("UPDATE MItemMaster SET ItemPicture = ? WHERE Code = ?"), {path, code});
-    if (!r && error) *error = r.error;
-    return r.ok;
+    return r ? Failure() : readFailure(r.error);
 }
 
-bool copyMRPToSP(const QSqlDatabase& db, QString* error)
+Failure copyMRPToSP(const QSqlDatabase& db)
 {
     db::Result r = db::exec(db, QStringLiteral("UPDATE MItemMaster SET SP = MRP"));
-    if (!r) setError(error, r.error);
-    return r.ok;
+    return r ? Failure() : readFailure(r.error);
 }
 
 bool ItemImportStatements::prepare()

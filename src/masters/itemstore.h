@@ -47,8 +47,8 @@ Fetched<Reasons> validateItem(const QSqlDatabase& db, const ItemRecord& item, bo
 SaveResult saveItem(const QSqlDatabase& db, const ItemRecord& item, bool adding, const QString& userCode);
 
 // The stored item with that Code (every column of kItemColumns); nothing for an unknown
-// code. A database failure leaves `error` set.
-std::optional<ItemRecord> loadItem(const QSqlDatabase& db, const QString& code, QString* error = nullptr);
+// code. A failed read carries the database's words.
+Fetched<std::optional<ItemRecord>> loadItem(const QSqlDatabase& db, const QString& code);
 
 // The condition of the item list (written for MItemMaster read as "tb") that narrows it
 // to a brand and/or a category when their codes are not blank, compared as numbers; an
@@ -67,11 +67,11 @@ Fetched<QString> itemKeyByItemCode(const QSqlDatabase& db, const QString& itemCo
 QString itemName(const QSqlDatabase& db, const QString& code);
 
 // Every item's Code in the order the items were stored.
-QVector<qint64> itemCodesInStoredOrder(const QSqlDatabase& db, QSqlError* error);
+Fetched<QVector<qint64>> itemCodesInStoredOrder(const QSqlDatabase& db);
 
-// Removes the item row: 1 when removed, 0 when there was none, -1 with `error` set on
-// a failure. No check of its use here.
-int removeItemRow(const QSqlDatabase& db, qint64 code, QSqlError* error);
+// Removes the item row: 1 when removed, 0 when there was none (a failure carries the
+// database's words). No check of its use here.
+Fetched<int> removeItemRow(const QSqlDatabase& db, qint64 code);
 
 // Items of one brand and one category, by name, for the exclusion and deletion list.
 struct ExclusionRow {
@@ -80,23 +80,23 @@ struct ExclusionRow {
     QString modelNo;
     bool excluded = false;
 };
-QVector<ExclusionRow> itemsOfBrandAndCategory(const QSqlDatabase& db, const QString& brandCode,
-                                              const QString& categoryCode, QString* error = nullptr);
+Fetched<QVector<ExclusionRow>> itemsOfBrandAndCategory(const QSqlDatabase& db, const QString& brandCode,
+                                                       const QString& categoryCode);
 
 // Whether the item is left out of the item search (false for a blank or unknown code).
 Fetched<bool> getWhetherItemExcluded(const QSqlDatabase& db, const QString& code);
 
 // Writes ExcludeFromSearch of every listed item (Code, flag) as one transaction.
-bool saveExclusions(const QSqlDatabase& db, const QVector<QPair<QString, bool>>& flags, QString* error = nullptr);
+Failure saveExclusions(const QSqlDatabase& db, const QVector<QPair<QString, bool>>& flags);
 
 // Code and Name of every item, by name: the walk of the picture helpers.
-QVector<QPair<qint64, QString>> itemNamesByName(const QSqlDatabase& db, QSqlError* error);
+Fetched<QVector<QPair<qint64, QString>>> itemNamesByName(const QSqlDatabase& db);
 
 // Sets the ItemPicture of one item; the caller holds the transaction.
-bool setItemPicture(const QSqlDatabase& db, qint64 code, const QString& path, QSqlError* error);
+Failure setItemPicture(const QSqlDatabase& db, qint64 code, const QString& path);
 
 // Copies every item's MRP into its SP.
-bool copyMRPToSP(const QSqlDatabase& db, QString* error = nullptr);
+Failure copyMRPToSP(const QSqlDatabase& db);
 
 // The item imports: the statements of one run, prepared once and run inside the run's
 // transaction. New items are numbered from the largest Code, read once by prepare();

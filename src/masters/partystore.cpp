@@ -264,14 +264,11 @@ PartyValues ordinaryPartyValues(const PartyScope& scope)
     return v;
 }
 
-bool anyCashOrBankAccount(const QSqlDatabase& db, QSqlError* error)
+Fetched<bool> anyCashOrBankAccount(const QSqlDatabase& db)
 {
     db::Result r =
         db::exec(db, QStringLiteral("SELECT 1 FROM MParty WHERE %1 LIMIT 1").arg(kCashOrBankCondition), {});
-    if (!r) {
-        if (error) *error = r.error;
-        return false;
-    }
+    if (!r) return fetchFailed(sqlFailure(r.error, QString()), false);
     return r.query.next();
 }
 

@@ -108,7 +108,8 @@ PartyValues ordinaryPartyValues(const PartyScope& scope);
 // What a pick list of the cash and bank accounts lists MParty under.
 inline const QString kCashOrBankCondition = QStringLiteral("AccountTypeCode = 2 OR AccountTypeCode = 1");
 
-// Whether MParty holds a cash or bank account at all; false with the error on a failure.
-bool anyCashOrBankAccount(const QSqlDatabase& db, QSqlError* error = nullptr);
+// Whether MParty holds a cash or bank account at all (false, with the failure, when the
+// read failed).
+Fetched<bool> anyCashOrBankAccount(const QSqlDatabase& db);
 
 }  // namespace masters

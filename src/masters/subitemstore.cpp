@@ -13,7 +13,7 @@ QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); 
 
 }  // namespace
 
-QVector<SubItemLine> loadSubItems(const QSqlDatabase& db, const QString& mainItemCode, QString* error)
+Fetched<QVector<SubItemLine>> loadSubItems(const QSqlDatabase& db, const QString& mainItemCode)
 {
     QVector<SubItemLine> lines;
     if (mainItemCode.trimmed().isEmpty()) return lines;
@@ -31,10 +31,7 @@ QVector<SubItemLine> loadSubItems(const QSqlDatabase& db, const QString& mainIte
                        "LEFT JOIN MBrand b ON b.Code = i.BrandCode "
                        "WHERE s.MainItemCode = ? ORDER BY Val(s.SlNo), s.rowid"),
         {qint64(Val(mainItemCode))});
-    if (!r) {
-        if (error) *error = r.error.text();
-        return lines;
-    }
+    if (!r) return fetchFailed(sqlFailure(r.error, QString()), lines);
     while (r.query.next()) {
         const QSqlQuery& q = r.query;
         lines.append({QString::number(lines.size() + 1), text(q.value(0)), text(q.value(1)), text(q.value(2)),

@@ -23,8 +23,8 @@ struct SubItemLine {
 
 // The stored lines of a main item in the order of their serial numbers, renumbered
 // 1, 2, 3 ...; names of items, brands or categories that no longer exist are empty.
-// A database failure leaves `error` set.
-QVector<SubItemLine> loadSubItems(const QSqlDatabase& db, const QString& mainItemCode, QString* error = nullptr);
+// A failed read carries the database's words.
+Fetched<QVector<SubItemLine>> loadSubItems(const QSqlDatabase& db, const QString& mainItemCode);
 
 // Replaces the main item's stored lines by the lines that hold an item, each under its
 // own serial number, as one transaction. Refused with "Item cannot be blank" when no

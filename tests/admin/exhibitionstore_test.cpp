@@ -63,10 +63,10 @@ TEST_F(ExhibitionStoreTest, ChangedPeriodMayNotTakeAnotherPeriodsName)
 
 TEST_F(ExhibitionStoreTest, BlankCodeAndNameAreReportedInOrderAndBlanksAreAName)
 {
-    const Reasons both = validateExhibition(db, period("", ""), false);
+    const Reasons both = validateExhibition(db, period("", ""), false).value;
     ASSERT_EQ(both.size(), 2);
     EXPECT_EQ(cannotSaveText(both), "Cannot save - \rCode cannot be blank\rName cannot be blank\r");
-    EXPECT_TRUE(validateExhibition(db, period("1", "  "), true).isEmpty());
+    EXPECT_TRUE(validateExhibition(db, period("1", "  "), true).value.isEmpty());
 }
 
 TEST_F(ExhibitionStoreTest, NewPeriodTakesItsCodeWhenSavedAndKeepsDatesAsEntered)
@@ -88,12 +88,12 @@ TEST_F(ExhibitionStoreTest, NavigationFollowsTheNumericCode)
     addPeriod(2, "Two");
     addPeriod(10, "Ten");
     addPeriod(9, "Nine");
-    EXPECT_EQ(navigateExhibition(db, Walk::First, ""), "2");
-    EXPECT_EQ(navigateExhibition(db, Walk::Last, ""), "10");
-    EXPECT_EQ(navigateExhibition(db, Walk::Next, "2"), "9");
-    EXPECT_EQ(navigateExhibition(db, Walk::Previous, "10"), "9");
-    EXPECT_EQ(navigateExhibition(db, Walk::Next, "10"), "");
-    EXPECT_EQ(navigateExhibition(db, Walk::Previous, "2"), "");
+    EXPECT_EQ(navigateExhibition(db, Walk::First, "").value, "2");
+    EXPECT_EQ(navigateExhibition(db, Walk::Last, "").value, "10");
+    EXPECT_EQ(navigateExhibition(db, Walk::Next, "2").value, "9");
+    EXPECT_EQ(navigateExhibition(db, Walk::Previous, "10").value, "9");
+    EXPECT_EQ(navigateExhibition(db, Walk::Next, "10").value, "");
+    EXPECT_EQ(navigateExhibition(db, Walk::Previous, "2").value, "");
 }
 
 TEST_F(ExhibitionStoreTest, NameWithAnApostropheIsFoundByGoTo)

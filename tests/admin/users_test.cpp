@@ -91,10 +91,10 @@ TEST_P(UserDuplicateTest, NamesOtherUsersHoldAreRefused)
     d.text[admin::UserCode] = "2";
     d.text[admin::UserName] = QString::fromUtf8(c.typedName);
     d.text[admin::UserLogin] = QString::fromUtf8(c.typedLogin);
-    QSqlError error;
+    const Fetched<Reasons> checked = admin::validateUser(db, d);
     QStringList reasons;
-    for (const Reason& r : admin::validateUser(db, d, &error)) reasons << r.text;
-    EXPECT_FALSE(error.isValid());
+    for (const Reason& r : checked.value) reasons << r.text;
+    EXPECT_TRUE(checked.ok());
     EXPECT_EQ(reasons.join(u'|'), QString::fromUtf8(c.reasons));
 }
 

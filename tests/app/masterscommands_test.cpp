@@ -77,8 +77,7 @@ TEST_F(MastersCommandTest, ShiftWithoutTheViewRightOpensNoWindow)
 
 TEST_F(MastersCommandTest, NumberConversionOpensForEveryUserToChangeOnly)
 {
-    QSqlError e;
-    ASSERT_TRUE(masters::seedDigitCodes(db, "1", "1", &e));
+    ASSERT_FALSE(masters::seedDigitCodes(db, "1", "1").failed());
     bool add = true, modify = false, remove = true;
     QString title;
     onNextModal<frmNumberConversion>([&](frmNumberConversion* w) {

@@ -23,7 +23,7 @@ TEST_F(AddressStoreTest, AnEmptyBookGivesCodeOneAndCodesAreTakenAtSave)
 TEST_F(AddressStoreTest, HiddenColumnsKeepWhatIsStoredWhenAnAddressChanges)
 {
     insertRow("Address", {{"Code", "1"}, {"Name", "DR RAO"}, {"Add1", "X"}, {"Digree", "MBBS"}, {"RegNo", "R-9"}});
-    AddressRecord r = *readAddress(db, "1");
+    AddressRecord r = *readAddress(db, "1").value;
     r.city = "PUNE";
     ASSERT_TRUE(saveAddress(db, r, false).ok);
     EXPECT_EQ(value("SELECT Digree || RegNo || City FROM Address").toString(), "MBBSR-9PUNE");

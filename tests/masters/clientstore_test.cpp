@@ -37,16 +37,16 @@ TEST_F(ClientStoreTest, ClientIdsSevenTwelveAndA5GiveThirteen)
     addClient(1, "7", "A", "1");
     addClient(2, "12", "B", "2");
     addClient(3, "A5", "C", "3");
-    EXPECT_EQ(getNextClientID(db), 13);
+    EXPECT_EQ(getNextClientID(db).value, 13);
     EXPECT_EQ(newClient(db).code, "4");
 }
 
 TEST_F(ClientStoreTest, TheNextIdRoundsHalvesToEvenAndGoesPastThirtyTwoBits)
 {
     addClient(1, "12.5", "A", "1");
-    EXPECT_EQ(getNextClientID(db), 13);
+    EXPECT_EQ(getNextClientID(db).value, 13);
     addClient(2, "4000000000", "B", "2");
-    EXPECT_EQ(getNextClientID(db), 4000000001LL);
+    EXPECT_EQ(getNextClientID(db).value, 4000000001LL);
 }
 
 struct ChecksCase {

@@ -247,7 +247,7 @@ TEST_P(ItemColumnTest, IsWrittenToItsColumnAndLoadedBack)
         // An insert stores 0 for no brand, category or unit; an update stores none.
         for (QString* code : {&expected.brandCode, &expected.categoryCode, &expected.measurementCode})
             if (adding && code->isEmpty()) *code = "0";
-        const std::optional<ItemRecord> back = loadItem(db, "1");
+        const std::optional<ItemRecord> back = loadItem(db, "1").value;
         ASSERT_TRUE(back.has_value());
         EXPECT_EQ(*back, expected);
     }
@@ -302,7 +302,7 @@ TEST(ItemColumns, EveryWrittenColumnHasItsCaseAbove)
 TEST_F(ItemStoreTest, TheHiddenMarkIsLoadedButNeverWritten)
 {
     makeItem(1, "A", {{"Tag", 1}});
-    std::optional<ItemRecord> r = loadItem(db, "1");
+    std::optional<ItemRecord> r = loadItem(db, "1").value;
     ASSERT_TRUE(r.has_value());
     EXPECT_TRUE(r->tag);
     r->tag = false;
@@ -357,7 +357,7 @@ TEST_F(ItemStoreTest, ASavedItemLoadsBackAsTyped)
     r.isService = r.takeWidthHeight = true;
     ASSERT_TRUE(saveItem(db, r, true, "7").ok);
 
-    const std::optional<ItemRecord> back = loadItem(db, "1");
+    const std::optional<ItemRecord> back = loadItem(db, "1").value;
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->code, "1");
     EXPECT_EQ(back->name, "STEEL BOWL");
@@ -372,7 +372,7 @@ TEST_F(ItemStoreTest, ASavedItemLoadsBackAsTyped)
     EXPECT_TRUE(back->isService);
     EXPECT_TRUE(back->takeWidthHeight);
     EXPECT_FALSE(back->isVATFree);
-    EXPECT_FALSE(loadItem(db, "99").has_value());
+    EXPECT_FALSE(loadItem(db, "99").value.has_value());
 }
 
 // --- the item list ---
@@ -426,7 +426,7 @@ TEST_F(ItemStoreTest, ExclusionListShowsOneBrandAndCategoryWithTheirFlags)
     makeItem(1, "CUP", {{"BrandCode", 1}, {"CategoryCode", 2}, {"ModelNo", "C1"}, {"ExcludeFromSearch", 1}});
     makeItem(2, "BOWL", {{"BrandCode", 1}, {"CategoryCode", 2}});
     makeItem(3, "PLATE", {{"BrandCode", 1}, {"CategoryCode", 3}});
-    const QVector<ExclusionRow> rows = itemsOfBrandAndCategory(db, "1", "2");
+    const QVector<ExclusionRow> rows = itemsOfBrandAndCategory(db, "1", "2").value;
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].name, "BOWL");
     EXPECT_FALSE(rows[0].excluded);
@@ -442,7 +442,7 @@ TEST_F(ItemStoreTest, SavingExclusionsWritesEveryListedItemAndNoOther)
     makeItem(1, "CUP", {{"ExcludeFromSearch", 1}});
     makeItem(2, "BOWL");
     makeItem(3, "PLATE", {{"ExcludeFromSearch", 1}});
-    ASSERT_TRUE(saveExclusions(db, {{"1", false}, {"2", true}}));
+    ASSERT_FALSE(saveExclusions(db, {{"1", false}, {"2", true}}).failed());
     EXPECT_EQ(column(1, "ExcludeFromSearch").toInt(), 0);
     EXPECT_EQ(column(2, "ExcludeFromSearch").toInt(), 1);
     EXPECT_EQ(column(3, "ExcludeFromSearch").toInt(), 1);
@@ -452,7 +452,7 @@ TEST_F(ItemStoreTest, CopyMRPToSPSetsEveryPriceFromItsMRP)
 {
     makeItem(1, "CUP", {{"MRP", 40.5}, {"SP", 35}});
     makeItem(2, "BOWL", {{"MRP", 0}, {"SP", 20}});
-    ASSERT_TRUE(copyMRPToSP(db));
+    ASSERT_FALSE(copyMRPToSP(db).failed());
     EXPECT_DOUBLE_EQ(column(1, "SP").toDouble(), 40.5);
     EXPECT_DOUBLE_EQ(column(2, "SP").toDouble(), 0);
 }

@@ -20,8 +20,8 @@ protected:
         g_blnUsePartyGrouping = false;
         g_blnAddThroughHelp = false;
         g_strHelpSavedName.clear();
-        QSqlError e;
-        ASSERT_TRUE(masters::seedAccountTypes(db, &e)) << e.text().toStdString();
+        const Failure seeded = masters::seedAccountTypes(db);
+        ASSERT_FALSE(seeded.failed()) << seeded.description.toStdString();
         // Code-and-name tables of the lookup masters, where this build does not declare them.
         for (const char* table : {"MCategory", "ClientCategory", "AddressCategory"})
             sql(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Code INTEGER, Name TEXT COLLATE NOCASE, "

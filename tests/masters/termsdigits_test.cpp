@@ -87,8 +87,7 @@ protected:
     void SetUp() override
     {
         MastersTest::SetUp();
-        QSqlError e;
-        ASSERT_TRUE(seedDigitCodes(db, "1", "1", &e));
+        ASSERT_FALSE(seedDigitCodes(db, "1", "1").failed());
         sql("UPDATE MDigitCode SET BarCode = 'Q' WHERE Name = '7'");
         asRead = DigitCode{value("SELECT Code FROM MDigitCode WHERE Name = '5'").toString(), "5", "5", "1", "1"};
     }

@@ -80,8 +80,7 @@ protected:
     void SetUp() override
     {
         MasterWindowTest::SetUp();
-        QSqlError e;
-        ASSERT_TRUE(masters::seedDigitCodes(db, "1", "1", &e));
+        ASSERT_FALSE(masters::seedDigitCodes(db, "1", "1").failed());
         sql("UPDATE MDigitCode SET BarCode = 'Q' WHERE Name = '7'");
     }
     frmNumberConversion& digits() { return static_cast<frmNumberConversion&>(*window); }

@@ -55,10 +55,10 @@ frmChangeOrganisation::frmChangeOrganisation(QWidget* parent) : QDialog(parent)
 
 void frmChangeOrganisation::loadList()
 {
-    QSqlError error;
-    const QVector<admin::Organisation> rows = admin::listOrganisations(g_cnnMain, &error);
-    if (error.isValid()) {
-        showError(db::errorNumber(error), error.text(), QStringLiteral("Form_Load"));
+    const Fetched<QVector<admin::Organisation>> listed = admin::listOrganisations(g_cnnMain);
+    const QVector<admin::Organisation>& rows = listed.value;
+    if (!listed.ok()) {
+        showError(listed.failure.number, listed.failure.description, QStringLiteral("Form_Load"));
         cmdOpen->setEnabled(false);
         return;
     }

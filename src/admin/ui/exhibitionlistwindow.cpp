@@ -56,9 +56,9 @@ frmExhibitionList::frmExhibitionList(QWidget* parent) : QDialog(parent)
 
 void frmExhibitionList::fillList(const QString& keepCode)
 {
-    QString error;
-    const QVector<ExhibitionListRow> rows = listExhibitionsNewestFirst(g_cnnMain, &error);
-    if (!error.isEmpty()) msgBox(error);
+    const Fetched<QVector<ExhibitionListRow>> listed = listExhibitionsNewestFirst(g_cnnMain);
+    if (!listed.ok()) msgBox(listed.failure.description);
+    const QVector<ExhibitionListRow>& rows = listed.value;
     dtLstContract->clear();
     for (const ExhibitionListRow& row : rows) {
         auto* item = new QListWidgetItem(row.name, dtLstContract);
@@ -66,7 +66,7 @@ void frmExhibitionList::fillList(const QString& keepCode)
         if (!keepCode.isEmpty() && row.code == keepCode) item->setSelected(true);
     }
     // Without a period there is nothing to choose: the window says so, and Enter adds.
-    const bool none = rows.isEmpty() && error.isEmpty();
+    const bool none = rows.isEmpty() && listed.ok();
     lblFirstPeriod->setVisible(none);
     dtLstContract->setVisible(!none);
     cmdOk->setEnabled(!none);

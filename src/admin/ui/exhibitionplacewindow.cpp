@@ -128,9 +128,9 @@ void frmExhibitionPlace::setGrid()
 
 void frmExhibitionPlace::getData()
 {
-    QString error;
-    const QVector<ExhibitionListRow> rows = listExhibitionsNewestFirst(g_cnnMain, &error, strTableCategoryName);
-    if (!error.isEmpty()) msgBox(error);
+    const Fetched<QVector<ExhibitionListRow>> listed = listExhibitionsNewestFirst(g_cnnMain, strTableCategoryName);
+    if (!listed.ok()) msgBox(listed.failure.description);
+    const QVector<ExhibitionListRow>& rows = listed.value;
     m_filling = true;
     msgList->clearRows();
     int serial = 0;
@@ -184,9 +184,9 @@ void frmExhibitionPlace::showPlaces()
         clearDetail();
         return;
     }
-    QString error;
-    const QVector<ExhibitionPlace> places = placesOfExhibition(g_cnnMain, period, &error, strTableSubcategoryName);
-    if (!error.isEmpty()) msgBox(error);
+    const Fetched<QVector<ExhibitionPlace>> listed = placesOfExhibition(g_cnnMain, period, strTableSubcategoryName);
+    if (!listed.ok()) msgBox(listed.failure.description);
+    const QVector<ExhibitionPlace>& places = listed.value;
     m_filling = true;
     int serial = 0;
     for (const ExhibitionPlace& p : places)

@@ -143,12 +143,12 @@ void frmExhibition::clearPeriod()
 void frmExhibition::showPeriod(const QString& code)
 {
     if (code.trimmed().isEmpty()) return;
-    QString error;
-    const std::optional<Exhibition> period = loadExhibition(g_cnnMain, code, &error);
-    if (!error.isEmpty()) {
-        msgBox(error);
+    const Fetched<std::optional<Exhibition>> loaded = loadExhibition(g_cnnMain, code);
+    if (!loaded.ok()) {
+        msgBox(loaded.failure.description);
         return;
     }
+    const std::optional<Exhibition>& period = loaded.value;
     if (!period) {
         clearPeriod();
         return;
@@ -161,13 +161,13 @@ void frmExhibition::showPeriod(const QString& code)
 
 void frmExhibition::navigate(Walk move)
 {
-    QString error;
     const QString shown = txtFields[0]->text();
-    const QString code = navigateExhibition(g_cnnMain, move, shown, &error);
-    if (!error.isEmpty()) {
-        msgBox(error);
+    const Fetched<QString> reached = navigateExhibition(g_cnnMain, move, shown);
+    if (!reached.ok()) {
+        msgBox(reached.failure.description);
         return;
     }
+    const QString& code = reached.value;
     if (code.isEmpty() || code == shown) return;
     showPeriod(code);
 }

@@ -146,9 +146,9 @@ void frmUserRights::load()
 
 void frmUserRights::fillUsers()
 {
-    QSqlError error;
-    const QVector<admin::UserListRow> users = admin::listUsers(g_cnnMain, strTableCategoryName, &error);
-    if (error.isValid()) reportFailure(error.text());
+    const Fetched<QVector<admin::UserListRow>> listed = admin::listUsers(g_cnnMain, strTableCategoryName);
+    if (!listed.ok()) reportFailure(listed.failure.description);
+    const QVector<admin::UserListRow>& users = listed.value;
     const QSignalBlocker quiet(msgList);
     msgList->clearRows();
     for (int i = 0; i < users.size(); ++i) msgList->addRow({QString::number(i + 1), users[i].name, users[i].code});
@@ -166,9 +166,9 @@ void frmUserRights::loadRights()
     msgRemark->clearRows();
     const QString user = selectedUser();
     if (!user.isEmpty()) {
-        QSqlError error;
-        const QVector<admin::RightsLine> lines = admin::loadRightsLines(g_cnnMain, user.toLongLong(), &error);
-        if (error.isValid()) reportFailure(error.text());
+        const Fetched<QVector<admin::RightsLine>> loaded = admin::loadRightsLines(g_cnnMain, user.toLongLong());
+        if (!loaded.ok()) reportFailure(loaded.failure.description);
+        const QVector<admin::RightsLine>& lines = loaded.value;
         msgRemark->setRows(int(lines.size()) + 1);
         for (int i = 0; i < lines.size(); ++i) {
             const int row = i + 1;

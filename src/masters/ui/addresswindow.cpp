@@ -125,9 +125,9 @@ void frmAddress::showCurrentRow()
         fillFields(AddressRecord{});
         return;
     }
-    QSqlError error;
-    const std::optional<AddressRecord> r = readAddress(g_cnnMain, fraName->currentCode(), &error);
-    if (error.isValid()) msgBox(error.text());
+    const Fetched<std::optional<AddressRecord>> read = readAddress(g_cnnMain, fraName->currentCode());
+    if (!read.ok()) msgBox(read.failure.description);
+    const std::optional<AddressRecord>& r = read.value;
     if (r) fillFields(*r);
 }
 

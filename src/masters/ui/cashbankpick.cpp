@@ -8,11 +8,11 @@
 
 void pickCashOrBankAccount(int& keyAscii, QLineEdit* codeBox, QLineEdit* nameBox, bool offerNewAndModify)
 {
-    QSqlError error;
-    if (!masters::anyCashOrBankAccount(g_cnnMain, &error)) {
+    const Fetched<bool> any = masters::anyCashOrBankAccount(g_cnnMain);
+    if (!any.value) {
         keyAscii = 0;
-        if (error.isValid())
-            showError(db::errorNumber(error), error.text(), QStringLiteral("showHelpList"));
+        if (!any.ok())
+            showError(any.failure.number, any.failure.description, QStringLiteral("showHelpList"));
         else
             msgBox(QStringLiteral("Add a party of type Cash or Bank first"));
         return;

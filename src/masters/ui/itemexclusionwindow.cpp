@@ -187,12 +187,13 @@ void frmItemExcludeInSearch::FillItem()
         msgBox(missing);
         return;
     }
-    QString error;
-    const QVector<ExclusionRow> rows = itemsOfBrandAndCategory(g_cnnMain, txtBrandCode->text(), txtCategoryCode->text(), &error);
-    if (!error.isEmpty()) {
-        showError(db::kErrGeneral, error, QStringLiteral("FillItem"));
+    const Fetched<QVector<ExclusionRow>> listed =
+        itemsOfBrandAndCategory(g_cnnMain, txtBrandCode->text(), txtCategoryCode->text());
+    if (!listed.ok()) {
+        showError(db::kErrGeneral, listed.failure.description, QStringLiteral("FillItem"));
         return;
     }
+    const QVector<ExclusionRow>& rows = listed.value;
     msgName->clearRows();
     // In the delete use nothing starts ticked: an item left out of the search is not
     // thereby chosen for deletion.
@@ -247,10 +248,9 @@ void frmItemExcludeInSearch::cmdSave_Click()
     QVector<QPair<QString, bool>> flags;
     for (int r = msgName->fixedRows(); r < msgName->rows(); ++r)
         flags.append({msgName->textMatrix(r, CodeCol), isTicked(r)});
-    QString error;
-    if (!saveExclusions(g_cnnMain, flags, &error)) {
+    if (const Failure saved = saveExclusions(g_cnnMain, flags); saved.failed()) {
         // Nothing was written: the ticks stay for another try.
-        showError(db::kErrGeneral, error, QStringLiteral("SaveItem"));
+        showError(db::kErrGeneral, saved.description, QStringLiteral("SaveItem"));
         return;
     }
     form->setMode(FormMode::View, false);

@@ -93,7 +93,7 @@ void ItemListPanel::open()
     applyFilter();
 }
 
-void ItemListPanel::fillBrands(bool all) { fill(dbcboBrand, all ? brandsByName(g_cnnMain) : QVector<CodeName>{}); }
+void ItemListPanel::fillBrands(bool all) { fill(dbcboBrand, all ? brandsByName(g_cnnMain).value : QVector<CodeName>{}); }
 
 void ItemListPanel::fillCategories(bool ticked, bool opening)
 {
@@ -101,7 +101,7 @@ void ItemListPanel::fillCategories(bool ticked, bool opening)
     if (!ticked)
         fill(dbcboCategory, {});
     else
-        fill(dbcboCategory, opening ? categoriesByName(g_cnnMain) : categoriesInStoredOrder(g_cnnMain));
+        fill(dbcboCategory, opening ? categoriesByName(g_cnnMain).value : categoriesInStoredOrder(g_cnnMain).value);
 }
 
 void ItemListPanel::applyFilter()

@@ -123,12 +123,12 @@ void frmItem::load()
 void frmItem::loadCurrentItem()
 {
     if (form->editing() || fraName->rows() == 0) return;
-    QString error;
-    const std::optional<ItemRecord> item = loadItem(g_cnnMain, fraName->currentCode(), &error);
-    if (!error.isEmpty()) {
-        showError(db::kErrGeneral, error, QStringLiteral("setValues"));
+    const Fetched<std::optional<ItemRecord>> loaded = loadItem(g_cnnMain, fraName->currentCode());
+    if (!loaded.ok()) {
+        showError(db::kErrGeneral, loaded.failure.description, QStringLiteral("setValues"));
         return;
     }
+    const std::optional<ItemRecord>& item = loaded.value;
     if (item) fraDetail->showItem(*item);
 }
 

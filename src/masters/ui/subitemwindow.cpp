@@ -159,9 +159,9 @@ void frmSubItem::showSubItems(const QString& mainItemCode)
         for (QLineEdit* box : {txtFields[0], txtFields[1], txtFields[2], txtItem, txtBrand, txtCategory}) box->clear();
         return;
     }
-    QString error;
-    const QVector<SubItemLine> lines = loadSubItems(g_cnnMain, mainItemCode, &error);
-    if (!error.isEmpty()) msgBox(error);
+    const Fetched<QVector<SubItemLine>> loaded = loadSubItems(g_cnnMain, mainItemCode);
+    if (!loaded.ok()) msgBox(loaded.failure.description);
+    const QVector<SubItemLine>& lines = loaded.value;
     for (const SubItemLine& l : lines)
         appendLine({l.slNo, l.brandName, l.categoryName, l.itemName, l.modelNo, l.categoryCode, l.brandCode, l.itemCode});
     if (msgItem->rows() > 1) msgItem->setRow(1);
