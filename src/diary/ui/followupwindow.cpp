@@ -356,7 +356,7 @@ void openFollowupFor(QWidget* near, const QString& partyCode, const QString& par
     setRights(followup, QStringLiteral("mnuTransactionFollowup"));
     if (!followup->m_blnView) {
         delete followup;
-        msgBox(QStringLiteral("To use this option contact Administrator"), MsgButtons::Ok, MsgIcon::None, g_strCompanyName);
+        refuseForRights();
         return;
     }
     followup->txtStudentCode->setText(partyCode);

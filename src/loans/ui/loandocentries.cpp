@@ -18,8 +18,7 @@ void openWith(const LoanDocEntry& entry, QWidget* near)
     setLoanDocMembers(w, entry);
     setRights(w, QLatin1String(entry.menuName));
     if (!w->m_blnView) {
-        msgBox(QStringLiteral("To use this option contact Administrator"), MsgButtons::Ok, MsgIcon::None,
-               g_strCompanyName);
+        refuseForRights();
         delete w;
         return;
     }

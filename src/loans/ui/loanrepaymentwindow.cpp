@@ -360,8 +360,7 @@ frmLoanRepayment* openLoanRepaymentFor(const QString& loanCode, QWidget* near)
     setLoanDocMembers(w, kRepaymentEntry);
     setRights(w, QLatin1String(kRepaymentEntry.menuName));
     if (!w->m_blnView || !w->m_blnAdd) {
-        msgBox(QStringLiteral("To use this option contact Administrator"), MsgButtons::Ok, MsgIcon::None,
-               g_strCompanyName);
+        refuseForRights();
         delete w;
         return nullptr;
     }

@@ -1,4 +1,5 @@
 #include "masters/ui/mastercommands.h"
+#include "core/ui/rights.h"
 
 #include "core/globals.h"
 #include "core/messages.h"
@@ -33,8 +34,7 @@ std::unique_ptr<MasterWindow> create(MasterWindowKind kind, QWidget* parent)
 bool mayView(const MasterWindow& w)
 {
     if (w.m_blnView) return true;
-    msgBox(QStringLiteral("To use this option contact Administrator"), MsgButtons::Ok, MsgIcon::None,
-           g_strCompanyName);
+    refuseForRights();
     return false;
 }
 

@@ -245,8 +245,7 @@ void frmSearchClient::cmdConfirmStudent_Click()
     auto* client = new frmClient;
     setRights(client, QStringLiteral("mnuMasterClient"));
     if (!client->m_blnModify) {
-        msgBox(QStringLiteral("To use this option contact Administrator"), MsgButtons::Ok, MsgIcon::None,
-               g_strCompanyName);
+        refuseForRights();
         delete client;
         return;
     }

@@ -1,4 +1,5 @@
 #include "stock/ui/itemledgerwindow.h"
+#include "core/ui/rights.h"
 
 #include "core/globals.h"
 #include "core/lookup.h"
@@ -194,8 +195,7 @@ frmViewItemLedger* openItemLedger(QWidget* near, const QString& itemCode, const 
 {
     const Rights rights = shownValue(userRights(g_cnnMain, g_strUserCode, QStringLiteral("mnuViewItemLeadger")));
     if (!rights.view) {
-        msgBox(QStringLiteral("To use this option contact Administrator"), MsgButtons::Ok, MsgIcon::None,
-               g_strCompanyName);
+        refuseForRights();
         return nullptr;
     }
     auto* w = new frmViewItemLedger();
