@@ -69,19 +69,21 @@ QString smsRequestUrl(const SmsGateway& g, const QString& mobile, const QString&
     return url;
 }
 
-QString sendSMS(const SmsGateway& gateway, const QString& mobile, const QString& message)
+SmsSent sendSMSTyped(const SmsGateway& gateway, const QString& mobile, const QString& message)
 {
-    QString result;
+    QString refusal;
     const QString ten = mobile.right(10);
-    if (!validMobile(ten)) result = QStringLiteral("Enter valid Mobile Number.");
-    if (message.isEmpty()) result = QStringLiteral("Enter text message.");
-    if (!result.isEmpty()) return result;
+    if (!validMobile(ten)) refusal = QStringLiteral("Enter valid Mobile Number.");
+    if (message.isEmpty()) refusal = QStringLiteral("Enter text message.");
+    if (!refusal.isEmpty()) return {SmsOutcome::Refused, refusal};
 
+    const auto failed = [](const QString& why) {
+        return SmsSent{SmsOutcome::Failed, QStringLiteral("Problem on sending sms : ") + why};
+    };
     if (gateway.sendUrl.trimmed().isEmpty() && gateway.address.isEmpty())
-        return QStringLiteral("Problem on sending sms : no SMS gateway address is set");
+        return failed(QStringLiteral("no SMS gateway address is set"));
     const QUrl url = QUrl::fromEncoded(smsRequestUrl(gateway, ten, message).toUtf8());
-    if (!url.isValid() || url.scheme().isEmpty())
-        return QStringLiteral("Problem on sending sms : ") + masked(url.errorString(), gateway);
+    if (!url.isValid() || url.scheme().isEmpty()) return failed(masked(url.errorString(), gateway));
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
     request.setTransferTimeout(gateway.timeoutMs);
@@ -92,10 +94,15 @@ QString sendSMS(const SmsGateway& gateway, const QString& mobile, const QString&
     const QByteArray body = reply->readAll();
     const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
     // An error page is the gateway's answer; only a request that got none failed.
-    result = answered ? QString::fromUtf8(body)
-                      : QStringLiteral("Problem on sending sms : ") + masked(reply->errorString(), gateway);
+    const SmsSent result =
+        answered ? SmsSent{SmsOutcome::Sent, QString::fromUtf8(body)} : failed(masked(reply->errorString(), gateway));
     reply->deleteLater();
     return result;
+}
+
+QString sendSMS(const SmsGateway& gateway, const QString& mobile, const QString& message)
+{
+    return sendSMSTyped(gateway, mobile, message).answer;
 }
 
 QString sendSMS(const QString& mobile, const QString& message)

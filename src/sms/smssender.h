@@ -33,12 +33,24 @@ SmsGateway gatewayFromSettings();
 // query or the filled template, every value percent-encoded.
 QString smsRequestUrl(const SmsGateway& gateway, const QString& mobile, const QString& message);
 
+// What became of one message: the gateway answered, sendSMS's own checks refused it
+// (nothing sent), or the request got no answer.
+enum class SmsOutcome { Sent, Refused, Failed };
+
+struct SmsSent {
+    SmsOutcome outcome = SmsOutcome::Refused;
+    QString answer;  // the text sendSMS returns
+};
+
 // Sends the message to the last ten characters of `mobile` with one GET and returns the
 // gateway's answer; or "Enter valid Mobile Number.", "Enter text message." (nothing
 // sent), or "Problem on sending sms : " and the transport's failure (the password
 // masked). Waits for the answer, at most the gateway's time limit.
 QString sendSMS(const SmsGateway& gateway, const QString& mobile, const QString& message);
 QString sendSMS(const QString& mobile, const QString& message);
+
+// sendSMS with its outcome told apart, for callers that count.
+SmsSent sendSMSTyped(const SmsGateway& gateway, const QString& mobile, const QString& message);
 
 // The values of a bill that the sale message's template names.
 struct SaleSmsValues {
