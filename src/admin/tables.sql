@@ -103,3 +103,11 @@ CREATE TABLE StudentSchool (
 );
 CREATE INDEX IF NOT EXISTS ix_StudentSchool_Code ON StudentSchool(Code);
 CREATE INDEX IF NOT EXISTS ix_StudentSchool_Name ON StudentSchool(Name);
+
+-- Classes of that school, copied with its students (the copy is the only writer); a
+-- student's "ClassID" column of a year holds a class Code.
+CREATE TABLE ClassSchool (
+    Code TEXT COLLATE NOCASE,
+    Name TEXT COLLATE NOCASE
+);
+CREATE INDEX IF NOT EXISTS ix_ClassSchool_Code ON ClassSchool(Code);

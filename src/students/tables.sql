@@ -61,6 +61,7 @@ CREATE TABLE Student (
     LoginPassword TEXT COLLATE NOCASE,
     TempID TEXT COLLATE NOCASE
 );
-CREATE INDEX IF NOT EXISTS ix_Student_Code ON Student(Code);
+-- A member is imported once: Code is unique (members without a code hold Null there).
+CREATE UNIQUE INDEX IF NOT EXISTS ix_Student_Code ON Student(Code);
 CREATE INDEX IF NOT EXISTS ix_Student_AdmNo ON Student(AdmNo);
 CREATE INDEX IF NOT EXISTS ix_Student_Name ON Student(Name);

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -18,13 +17,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// The window is redrawn this often during a run, not on every row.
-constexpr qint64 kPaintEveryMs = 50;
-
-}  // namespace
 
 frmImportItems::FileChooser& frmImportItems::fileChooser()
 {
@@ -46,14 +38,8 @@ frmImportItems::frmImportItems(QWidget* parent) : QWidget(parent)
     cmdImportCSV->setObjectName(QStringLiteral("cmdImportCSV"));
     boxes::noAutoDefault({cmdTestFile, cmdClose, cmdImportCSV});
 
-    prgRows = new QProgressBar(this);
-    prgRows->setObjectName(QStringLiteral("prgRows"));
-    prgRows->setFormat(QStringLiteral("%v of %m rows"));
-    prgRows->setTextVisible(true);
-    QSizePolicy keepPlace = prgRows->sizePolicy();
-    keepPlace.setRetainSizeWhenHidden(true);  // the fixed window keeps its size
-    prgRows->setSizePolicy(keepPlace);
-    prgRows->hide();
+    prgRows = rowsProgressBar(this, "prgRows");
+    m_progress = std::make_unique<RunProgress>(prgRows, QList<QWidget*>{cmdTestFile, cmdClose, cmdImportCSV});
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmdTestFile, cmdClose, cmdImportCSV}) {
@@ -147,24 +133,11 @@ void frmImportItems::importFrom(Source source)
 void frmImportItems::setRunning(bool running)
 {
     m_running = running;
-    for (QPushButton* b : {cmdTestFile, cmdClose, cmdImportCSV}) b->setEnabled(!running);
-    prgRows->setVisible(running);
-    if (running) {
-        prgRows->setRange(0, 1);
-        prgRows->setValue(0);
-        m_lastPaint = 0;
-    }
+    m_progress->setRunning(running);
 }
 
 void frmImportItems::showProgress(int done, int total)
 {
     emit progressed(done, total);
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (done != total && now - m_lastPaint < kPaintEveryMs) return;
-    m_lastPaint = now;
-    prgRows->setRange(0, std::max(total, 1));
-    prgRows->setValue(done);
-    // Paint and keep the program alive, but let no click or key reach any window while
-    // the run's transaction is open on the shared connection.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_progress->show(done, total);
 }

@@ -2,8 +2,11 @@
 // The item import window: a workbook or a comma-separated file chosen by the user is
 // imported into the item table. A progress bar counts the rows; the buttons wait until
 // the run has ended.
+#include "core/ui/runprogress.h"
+
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QProgressBar;
@@ -42,7 +45,7 @@ private:
     void setRunning(bool running);
     void showProgress(int done, int total);
 
+    std::unique_ptr<RunProgress> m_progress;
     bool m_running = false;
     bool m_loaded = false;
-    qint64 m_lastPaint = 0;
 };

@@ -43,13 +43,9 @@ frmSendSMS::frmSendSMS(QWidget* parent) : QWidget(parent)
     msgItem->setObjectName(QStringLiteral("msgItem"));
     msgItem->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    prgRows = new QProgressBar(this);
-    prgRows->setObjectName(QStringLiteral("prgRows"));
-    prgRows->setFormat(QStringLiteral("%v of %m rows"));
-    QSizePolicy keepPlace = prgRows->sizePolicy();
-    keepPlace.setRetainSizeWhenHidden(true);
-    prgRows->setSizePolicy(keepPlace);
-    prgRows->hide();
+    prgRows = rowsProgressBar(this, "prgRows");
+    m_progress = std::make_unique<RunProgress>(
+        prgRows, QList<QWidget*>{cmdTestFile, cmdSendSMS, txtMobileNoColumn, txtMessageColumn});
 
     const auto label = [this](const QString& text, QWidget* buddy) {
         auto* l = new QLabel(text, this);
@@ -177,8 +173,7 @@ void frmSendSMS::sendMessages()
         setRunning(true);
         counts = sms::sendBulk(sms::gatewayFromSettings(), rows, [this](int done, int total) {
             emit progressed(done, total);
-            prgRows->setRange(0, std::max(total, 1));
-            prgRows->setValue(done);
+            m_progress->show(done, total);
         });
         setRunning(false);
     }
@@ -188,7 +183,5 @@ void frmSendSMS::sendMessages()
 void frmSendSMS::setRunning(bool running)
 {
     m_running = running;
-    for (QPushButton* b : {cmdTestFile, cmdSendSMS}) b->setEnabled(!running);
-    for (QLineEdit* b : {txtMobileNoColumn, txtMessageColumn}) b->setEnabled(!running);
-    prgRows->setVisible(running);
+    m_progress->setRunning(running);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The Send SMS window: the mobile numbers and messages of a workbook are listed, then
 // sent one message per row; a message at the end counts what went out and what did not.
+#include "core/ui/runprogress.h"
 #include "sms/bulksms.h"
 
 #include <QWidget>
+#include <memory>
 
 class FlexGrid;
 class QLineEdit;
@@ -43,6 +45,7 @@ private:
     QList<sms::BulkRow> listedRows() const;
     void setRunning(bool running);
 
+    std::unique_ptr<RunProgress> m_progress;
     bool m_running = false;
     bool m_loaded = false;
 };

@@ -1,0 +1,44 @@
+// File > Import Members: in hostel mode the copy of the school's students and classes,
+// otherwise the member import window.
+#include "admin/studentstore.h"
+#include "app/ui/commands/command.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/ui/busycursor.h"
+#include "core/ui/saveoutcome.h"
+#include "students/ui/importmemberswindow.h"
+
+namespace app::commands {
+
+namespace {
+
+void copySchool()
+{
+    Failure failure;
+    {
+        BusyCursor wait;
+        failure = copySchoolData(g_cnnMain, schoolDataFile(g_strOrganisationCode));
+    }
+    if (failure.failed())
+        showFailure(failure);
+    else
+        msgBox(QStringLiteral("Data Successfully updated"));
+}
+
+}  // namespace
+
+void studentscommands(CommandTable& table)
+{
+    static const Command importWindow{.menuName = QStringLiteral("mnuFileImportStudent"),
+                                      .open = windowOf<frmImportMembers>(),
+                                      .access = Access::open(),
+                                      .show = ShowAs::TopLevel};
+    table.add({.menuName = QStringLiteral("mnuFileImportStudent"), .action = [](frmMdiMain& main) {
+                   if (g_blnUseAsHostelSoftware)
+                       copySchool();
+                   else
+                       runCommand(importWindow, main);
+               }});
+}
+
+}  // namespace app::commands

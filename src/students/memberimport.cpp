@@ -1,0 +1,313 @@
+#include "students/memberimport.h"
+
+#include "admin/password.h"
+#include "core/db.h"
+#include "core/sheets/workbook.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlQuery>
+#include <QStringList>
+#include <iterator>
+#include <optional>
+#include <string_view>
+
+namespace students {
+
+namespace {
+
+constexpr qint32 kErrTypeMismatch = 13;
+
+// How a Student column gets its value.
+enum class Fill {
+    Cell,      // the cell under its heading, trimmed
+    Untrimmed, // the cell under its heading as it is
+    SameAsCode,
+    Empty,
+    Truth,     // the cell read as a truth value: 0 or 1
+    Zero,      // the heading is read, the column always 0
+    Hash,      // a salted hash of the cell; empty stays empty
+};
+
+struct MemberField {
+    const char* column;
+    const char* heading;  // nullptr: no heading fills it
+    Fill fill;
+};
+
+// The columns of Student in the order they are written.
+constexpr MemberField kFields[] = {
+    {"Code", "Code", Fill::Cell},
+    {"Name", "Name", Fill::Untrimmed},
+    {"FName", "FName", Fill::Cell},
+    {"RollNo", "RollNo", Fill::Cell},
+    {"Add1", "Add1", Fill::Cell},
+    {"Add2", "Add2", Fill::Cell},
+    {"Add3", "Add3", Fill::Cell},
+    {"City", "Add4", Fill::Cell},
+    {"Phone", "Phone", Fill::Cell},
+    {"AdmNo", nullptr, Fill::SameAsCode},
+    {"MName", nullptr, Fill::Empty},
+    {"GuardianName", nullptr, Fill::Empty},
+    {"ReceiptNo", "ReceiptNo", Fill::Cell},
+    {"AdmDate", "AdmDate", Fill::Cell},
+    {"AdmMonth", "AdmMonth", Fill::Cell},
+    {"AdmYear", "AdmYear", Fill::Cell},
+    {"DOBDate", "DOBDate", Fill::Cell},
+    {"DOBMonth", "DOBMonth", Fill::Cell},
+    {"DOBYear", "DOBYear", Fill::Cell},
+    {"PAdd1", "PAdd1", Fill::Cell},
+    {"PAdd2", "PAdd2", Fill::Cell},
+    {"PAdd3", "PAdd3", Fill::Cell},
+    {"PPhone", "PPhone", Fill::Cell},
+    {"Country", "Country", Fill::Cell},
+    {"PCity", "PCity", Fill::Cell},
+    {"PCountry", "PCountry", Fill::Cell},
+    {"Sex", "Sex", Fill::Cell},
+    {"EMail", "EMail", Fill::Cell},
+    {"LeaveRhs", "LeaveRhs", Fill::Truth},
+    {"DOLDate", "DOLDate", Fill::Cell},
+    {"DOLMonth", "DOLMonth", Fill::Cell},
+    {"DOLYear", "DOLYear", Fill::Cell},
+    {"NAdd1", "NAdd1", Fill::Cell},
+    {"NAdd2", "NAdd2", Fill::Cell},
+    {"NAdd3", "NAdd3", Fill::Cell},
+    {"NomineeName", "NomineeName", Fill::Cell},
+    {"NomineeRelation", "NomineeRelation", Fill::Cell},
+    {"NDOBDate", "NDOBDate", Fill::Cell},
+    {"NDOBMonth", "NDOBMonth", Fill::Cell},
+    {"NDOBYear", "NDOBYear", Fill::Cell},
+    {"SponsorCode", "SponsorCode", Fill::Cell},
+    {"RegDirCode", "RegDirCode", Fill::Cell},
+    {"EduQual", "EduQual", Fill::Cell},
+    {"BankAcc", "BankAcc", Fill::Cell},
+    {"Tag", "Tag", Fill::Zero},
+    {"Amount", "Amount", Fill::Cell},
+    {"mainOfC", "mainOfC", Fill::Cell},
+    {"DraftNo", "DraftNo", Fill::Cell},
+    {"PictureFile", "PictureFile", Fill::Cell},
+    {"MeetingCode", "MeetingCode", Fill::Cell},
+    {"AttendMeetingCode", "AttendMeetingCode", Fill::Cell},
+    {"MobileNo", "MobileNo", Fill::Cell},
+    {"Cash", "Cash", Fill::Cell},
+    {"Draft", "Draft", Fill::Cell},
+    {"LeftSide", "LeftSide", Fill::Cell},
+    {"RightSide", "RightSide", Fill::Cell},
+    {"PanNo", "PanNo", Fill::Cell},
+    {"LoginPassword", "LoginPassword", Fill::Hash},
+    {"TempID", "TempID", Fill::Cell},
+};
+constexpr int kFieldCount = int(std::size(kFields));
+constexpr int kCode = 0;
+constexpr int kName = 1;
+static_assert(std::string_view(kFields[kCode].column) == "Code" && std::string_view(kFields[kName].column) == "Name");
+
+// The field of each accepted heading, by the heading in small letters.
+const QHash<QString, int>& fieldsByHeading()
+{
+    static const QHash<QString, int> byHeading = [] {
+        QHash<QString, int> h;
+        for (int i = 0; i < kFieldCount; ++i)
+            if (kFields[i].heading) h.insert(QString::fromLatin1(kFields[i].heading).toLower(), i);
+        return h;
+    }();
+    return byHeading;
+}
+
+// A column the spreadsheet driver would have named itself: an empty heading, or "F" and
+// a number. No column from there on is read.
+bool isUnnamedColumn(const QString& heading)
+{
+    if (heading.isEmpty()) return true;
+    if (!heading.startsWith(u'F')) return false;
+    bool number = false;
+    heading.mid(1).toDouble(&number);
+    return number;
+}
+
+// The sheet's columns that fill a field: column index -> field index.
+QList<std::pair<int, int>> readHeadings(const sheets::Row& cells)
+{
+    QList<std::pair<int, int>> columns;
+    for (int c = 0; c < cells.size(); ++c) {
+        const QString heading = cells[c].toText().trimmed();
+        if (isUnnamedColumn(heading)) break;
+        const auto it = fieldsByHeading().constFind(heading.toLower());
+        if (it != fieldsByHeading().cend()) columns.append({c, *it});
+    }
+    return columns;
+}
+
+// "True" or "False" in any case, or a number (0 false); an empty cell is false.
+std::optional<int> truthValue(const QString& text)
+{
+    if (text.isEmpty() || text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return 0;
+    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return 1;
+    bool number = false;
+    const double v = text.toDouble(&number);
+    if (number) return v != 0 ? 1 : 0;
+    return std::nullopt;
+}
+
+class MemberRun {
+public:
+    MemberRun(const QSqlDatabase& db, const MemberProgress& progress)
+        : m_db(db), m_progress(progress), m_exists(db), m_insert(db)
+    {
+    }
+
+    MemberImportResult run(const QString& path)
+    {
+        QString error;
+        std::unique_ptr<sheets::WorkbookReader> reader;
+        if (QFileInfo(path).isFile() && sheets::formatOf(path) == sheets::Format::Csv)
+            error = QStringLiteral("Cannot open %1: it is not an Excel workbook").arg(path);
+        else
+            reader = sheets::openWorkbook(path, &error);
+        if (!reader) return failed(db::kErrGeneral, error);
+        if (reader->sheetNames().isEmpty()) return failed(db::kErrGeneral, QStringLiteral("The workbook holds no sheet"));
+
+        const int total = std::max(0, reader->rowCountHint(0) - 1);
+        if (m_progress) m_progress(0, total);
+        db::Transaction tx(m_db);
+        if (!tx.isActive()) return failed(db::errorNumber(tx.lastError()), tx.lastError().text());
+        if (!prepare()) {
+            databaseFailed(m_insert.lastError().isValid() ? m_insert.lastError() : m_exists.lastError());
+            return m_result;
+        }
+
+        QList<std::pair<int, int>> columns;
+        int done = 0;
+        const bool read = reader->forEachRow(0, [&](int number, const sheets::Row& cells) {
+            if (number == 1) {
+                columns = readHeadings(cells);
+                return true;
+            }
+            m_row = number;
+            if (!importRow(cells, columns)) return false;
+            done = number - 1;
+            if (m_progress) m_progress(done, std::max(done, total));
+            return true;
+        });
+        if (!read) {
+            if (!reader->error().isEmpty()) failed(db::kErrGeneral, reader->error());
+            return m_result;
+        }
+        if (m_progress) m_progress(done, done);
+        if (!tx.commit())
+            return failed(db::errorNumber(tx.lastError()), tx.lastError().text() + QStringLiteral(". Nothing was imported."));
+        m_result.ok = true;
+        return m_result;
+    }
+
+private:
+    bool prepare()
+    {
+        QStringList names, marks;
+        for (const MemberField& f : kFields) {
+            names << QString::fromLatin1(f.column);
+            marks << QStringLiteral("?");
+        }
+        return m_exists.prepare(QStringLiteral("SELECT 1 FROM Student WHERE Code = ? LIMIT 1"))
+               && m_insert.prepare(QStringLiteral("INSERT INTO Student (%1) VALUES (%2)")
+                                       .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    }
+
+    bool importRow(const sheets::Row& cells, const QList<std::pair<int, int>>& columns)
+    {
+        QString values[kFieldCount];
+        for (const auto& [column, field] : columns) {
+            const Value cell = sheets::cellAt(cells, column);
+            values[field] = kFields[field].fill == Fill::Untrimmed ? cell.toText() : cell.toText().trimmed();
+        }
+        const QString code = values[kCode];
+        if (code.isEmpty() && values[kName].trimmed().isEmpty()) return true;
+        if (!code.isEmpty()) {
+            m_exists.addBindValue(code);
+            if (!m_exists.exec()) return databaseFailed(m_exists.lastError());
+            const bool present = m_exists.next();
+            m_exists.finish();
+            if (present) {
+                ++m_result.alreadyPresent;
+                return true;
+            }
+        }
+        for (int i = 0; i < kFieldCount; ++i) {
+            QVariant bound;
+            if (!fieldValue(i, values, &bound)) return false;
+            m_insert.addBindValue(bound);
+        }
+        if (!m_insert.exec()) return databaseFailed(m_insert.lastError());
+        ++m_result.added;
+        return true;
+    }
+
+    bool fieldValue(int field, const QString* values, QVariant* out)
+    {
+        const QString& text = values[field];
+        switch (kFields[field].fill) {
+        case Fill::Cell:
+        case Fill::Untrimmed: *out = text; break;
+        case Fill::Empty: *out = QString(""); break;
+        case Fill::Zero: *out = 0; break;
+        case Fill::SameAsCode:
+            // Members without a code stay apart under the unique index: no code is Null.
+            *out = values[kCode].isEmpty() ? QVariant() : QVariant(values[kCode]);
+            break;
+        case Fill::Truth: {
+            const std::optional<int> truth = truthValue(text);
+            if (!truth) return mismatch(QStringLiteral("Type mismatch: LeaveRhs \"%1\"").arg(text));
+            *out = *truth;
+            break;
+        }
+        case Fill::Hash:
+            *out = QString("");
+            if (!text.isEmpty()) {
+                const QString hash = hashPassword(text);
+                if (hash.isEmpty()) return failed(db::kErrGeneral, kPasswordNotHashed + where()).ok;
+                *out = hash;
+            }
+            break;
+        }
+        if (field == kCode && text.isEmpty()) *out = QVariant();
+        return true;
+    }
+
+    QString where() const { return QStringLiteral(" (row %1). Nothing was imported.").arg(m_row); }
+
+    bool mismatch(const QString& what) { return failed(kErrTypeMismatch, what + where()).ok; }
+
+    bool databaseFailed(const QSqlError& e)
+    {
+        failed(db::errorNumber(e), e.text() + (m_row > 0 ? where() : QString()));
+        return false;
+    }
+
+    const MemberImportResult& failed(qint32 number, const QString& text)
+    {
+        m_result = MemberImportResult{};
+        m_result.failure = numberedFailure(number, text, QStringLiteral("ExtractFile"));
+        return m_result;
+    }
+
+    QSqlDatabase m_db;
+    MemberProgress m_progress;
+    QSqlQuery m_exists;
+    QSqlQuery m_insert;
+    MemberImportResult m_result;
+    int m_row = 0;  // the sheet row being read, counted from 1
+};
+
+}  // namespace
+
+MemberImportResult ExtractFile(const QSqlDatabase& db, const QString& path, const MemberProgress& progress)
+{
+    return MemberRun(db, progress).run(path);
+}
+
+QString membersImportedMessage(const MemberImportResult& result)
+{
+    return QStringLiteral("Members Imported\rAdded : %1\rAlready present : %2").arg(result.added).arg(result.alreadyPresent);
+}
+
+}  // namespace students

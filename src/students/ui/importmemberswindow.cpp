@@ -1,0 +1,95 @@
+#include "students/ui/importmemberswindow.h"
+
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/busycursor.h"
+#include "core/ui/openfilechooser.h"
+#include "core/ui/saveoutcome.h"
+#include "students/memberimport.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmImportMembers::frmImportMembers(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmImportMembers"));
+    setWindowTitle(QStringLiteral("Import Members"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    cmdTestFile = new QPushButton(QStringLiteral("&Import"), this);
+    cmdTestFile->setObjectName(QStringLiteral("cmdTestFile"));
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setAutoDefault(false);
+    cmdTestFile->setDefault(true);
+
+    prgRows = rowsProgressBar(this, "prgRows");
+    m_progress = std::make_unique<RunProgress>(prgRows, QList<QWidget*>{cmdTestFile, cmdClose});
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {cmdTestFile, cmdClose}) {
+        b->setMinimumSize(boxes::twips(975), boxes::twips(375));
+        buttons->addWidget(b);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(prgRows);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumWidth(boxes::twips(3555));
+
+    connect(cmdTestFile, &QPushButton::clicked, this, &frmImportMembers::importMembers);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void frmImportMembers::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_loaded) return;
+    m_loaded = true;
+    boxes::centreOnScreen(this);
+}
+
+void frmImportMembers::reject()
+{
+    // Escape is Close; a run holds its transaction until its last row.
+    if (!m_running) QDialog::reject();
+}
+
+void frmImportMembers::closeEvent(QCloseEvent* event)
+{
+    if (m_running)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+void frmImportMembers::importMembers()
+{
+    const QString path = openFileChooser()(this, kExcelFilesFilter);
+    if (path.trimmed().isEmpty()) return;
+    students::MemberImportResult result;
+    {
+        BusyCursor wait;
+        setRunning(true);
+        result = students::ExtractFile(g_cnnMain, path, [this](int done, int total) {
+            emit progressed(done, total);
+            m_progress->show(done, total);
+        });
+        setRunning(false);
+    }
+    // A failed run wrote nothing and says so once, in the error box.
+    if (!result.ok)
+        showFailure(result.failure);
+    else
+        msgBox(students::membersImportedMessage(result));
+}
+
+void frmImportMembers::setRunning(bool running)
+{
+    m_running = running;
+    m_progress->setRunning(running);
+}

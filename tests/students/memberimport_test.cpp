@@ -1,0 +1,151 @@
+// The member import without its window: which columns and rows it reads, what it stores,
+// and that a failed run stores nothing.
+#include "admin/password.h"
+#include "students/memberimport.h"
+#include "support/fixture.h"
+#include "support/workbookfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace students;
+
+namespace {
+
+class MemberImportTest : public DbTest {
+protected:
+    static QString fixture(const QString& name)
+    {
+        return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath("data/" + name);
+    }
+    QVariant field(const QString& code, const QString& column)
+    {
+        return value(QStringLiteral("SELECT %1 FROM Student WHERE Code = ?").arg(column), {code});
+    }
+    QString sheet(const QList<QList<Value>>& rows)
+    {
+        const QString path = QDir(folder()).filePath("members.xlsx");
+        EXPECT_TRUE(writeXlsx(path, {TestSheet{"Members", rows}}));
+        return path;
+    }
+    int members() { return value("SELECT COUNT(*) FROM Student").toInt(); }
+};
+
+TEST_F(MemberImportTest, ReadsTheFirstSheetUpToTheFirstUnnamedColumn)
+{
+    const MemberImportResult r = ExtractFile(db, fixture("members.xls"));
+    ASSERT_TRUE(r.ok) << qPrintable(r.failure.description);
+    EXPECT_EQ(r.added, 4);
+    EXPECT_EQ(membersImportedMessage(r), "Members Imported\rAdded : 4\rAlready present : 0");
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(Code, ',') FROM (SELECT Code FROM Student ORDER BY Code)").toString(),
+              "1045,1046,1047,1048");
+    // Headings matched without regard to case or the spaces around them; the name untrimmed.
+    EXPECT_EQ(field("1045", "Name").toString(), "  Asha Rao  ");
+    EXPECT_EQ(field("1045", "AdmNo").toString(), "1045");
+    EXPECT_EQ(field("1045", "FName").toString(), "Ravi");
+    EXPECT_EQ(field("1045", "MobileNo").toString(), "9876543210");
+    // Add4 is the city; the City column, and Phone right of "F3", are not read.
+    EXPECT_EQ(field("1045", "City").toString(), "Pune");
+    EXPECT_EQ(field("1045", "Phone").toString(), "");
+    EXPECT_EQ(field("1046", "Phone").toString(), "");
+    EXPECT_EQ(field("1045", "Tag").toInt(), 0);
+    EXPECT_EQ(field("1045", "MName").toString(), "");
+    EXPECT_EQ(field("1045", "GuardianName").toString(), "");
+    EXPECT_EQ(field("1045", "NomineeRelation").toString(), "");
+    EXPECT_EQ(field("1047", "AdmNo").toString(), "1047");
+    EXPECT_EQ(field("1048", "Name").toString(), "");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Student WHERE FName = 'Nobody' OR Code = '2001'").toInt(), 0);
+}
+
+TEST_F(MemberImportTest, LeaveRhsIsATruthValueAndEmptyIsFalse)
+{
+    ASSERT_TRUE(ExtractFile(db, fixture("members.xls")).ok);
+    const std::pair<const char*, int> expected[] = {{"1045", 1}, {"1046", 1}, {"1047", 0}, {"1048", 0}};
+    for (const auto& [code, leave] : expected) EXPECT_EQ(field(code, "LeaveRhs").toInt(), leave) << code;
+}
+
+TEST_F(MemberImportTest, TheLoginPasswordIsStoredAsAHash)
+{
+    ASSERT_TRUE(ExtractFile(db, fixture("members.xls")).ok);
+    const QVariant stored = field("1045", "LoginPassword");
+    EXPECT_NE(stored.toString(), "secret1");
+    EXPECT_TRUE(verifyPassword(stored, "secret1"));
+    EXPECT_FALSE(verifyPassword(stored, "secret2"));
+    EXPECT_EQ(field("1046", "LoginPassword").toString(), "");
+}
+
+TEST_F(MemberImportTest, TheSameWorkbookTwiceAddsNobodyTheSecondTime)
+{
+    ASSERT_TRUE(ExtractFile(db, fixture("members.xls")).ok);
+    const QStringList before = tableRows({"Student"});
+    const MemberImportResult again = ExtractFile(db, fixture("members.xls"));
+    ASSERT_TRUE(again.ok);
+    EXPECT_EQ(membersImportedMessage(again), "Members Imported\rAdded : 0\rAlready present : 4");
+    EXPECT_EQ(tableRows({"Student"}), before);
+}
+
+TEST_F(MemberImportTest, MembersWithoutACodeAreAllKept)
+{
+    const MemberImportResult r = ExtractFile(db, sheet({{T("Name"), T("Code")}, {T("Asha")}, {T("Binu")}}));
+    ASSERT_TRUE(r.ok) << qPrintable(r.failure.description);
+    EXPECT_EQ(r.added, 2);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM Student WHERE Code IS NULL AND AdmNo IS NULL").toInt(), 2);
+}
+
+struct FailedRunCase {
+    const char* name;
+    QList<QList<Value>> rows;
+    bool refuseSecondRow;  // the data file refuses member 2
+};
+void PrintTo(const FailedRunCase& c, std::ostream* os) { *os << c.name; }
+
+class MemberImportFailure : public MemberImportTest, public ::testing::WithParamInterface<FailedRunCase> {};
+
+TEST_P(MemberImportFailure, StoresNothingAndNamesExtractFile)
+{
+    insertRow("Student", {{"Code", "900"}, {"Name", "Kept"}});
+    if (GetParam().refuseSecondRow)
+        sql("CREATE TRIGGER refuse BEFORE INSERT ON Student WHEN NEW.Code = '2' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const QStringList before = tableRows({"Student"});
+    const MemberImportResult r = ExtractFile(db, sheet(GetParam().rows));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.failure.procedure, "ExtractFile");
+    if (!GetParam().refuseSecondRow) EXPECT_EQ(r.failure.number, 13);
+    EXPECT_TRUE(r.failure.description.endsWith("Nothing was imported.")) << qPrintable(r.failure.description);
+    EXPECT_EQ(tableRows({"Student"}), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MemberImportFailure,
+    ::testing::Values(
+        FailedRunCase{"LeaveRhsYesAfterAGoodRow",
+                      {{T("Code"), T("Name"), T("LeaveRhs")}, {T("1"), T("Asha"), T("true")}, {T("2"), T("Binu"), T("yes")}},
+                      false},
+        FailedRunCase{"AValueTheTableRefuses",
+                      {{T("Code"), T("Name"), T("LeaveRhs")}, {T("1"), T("Asha"), N(0)}, {T("2"), T("Binu"), N(1)}},
+                      true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MemberImportTest, AnEmptyFirstHeadingImportsNothing)
+{
+    const MemberImportResult r = ExtractFile(db, sheet({{Value(), T("Code"), T("Name")}, {T("x"), T("1"), T("Asha")}}));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.added, 0);
+    EXPECT_EQ(members(), 0);
+}
+
+TEST_F(MemberImportTest, AFileThatIsNoWorkbookStoresNothing)
+{
+    const QString path = QDir(folder()).filePath("members.xls");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Code,Name\n1,Asha\n");
+    f.close();
+    const MemberImportResult r = ExtractFile(db, path);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.failure.procedure, "ExtractFile");
+    EXPECT_EQ(members(), 0);
+}
+
+}  // namespace
