@@ -74,7 +74,7 @@ private:
     QString m_skinPathBefore;
 };
 
-TEST_F(FileMenuTest, FileMenuHoldsItsEntriesInOrderEachWithACommandButImportMembers)
+TEST_F(FileMenuTest, FileMenuHoldsItsEntriesInOrderEachWithACommand)
 {
     const QList<QPair<QString, QString>> expected = {
         {"mnuFileCompanyDetail", "Company Detail"}, {"mnuFilePassword", "Password"},
@@ -87,8 +87,7 @@ TEST_F(FileMenuTest, FileMenuHoldsItsEntriesInOrderEachWithACommandButImportMemb
     for (int i = 0; i < actions.size(); ++i) {
         EXPECT_EQ(actions[i]->objectName(), expected[i].first);
         EXPECT_EQ(actions[i]->text(), expected[i].second);
-        // Import Members belongs to the member import, which is not built here.
-        EXPECT_EQ(actions[i]->isEnabled(), expected[i].first != "mnuFileImportStudent") << expected[i].first.toStdString();
+        EXPECT_TRUE(actions[i]->isEnabled()) << expected[i].first.toStdString();
     }
 }
 
