@@ -40,8 +40,9 @@ protected:
         insertRow("StudentSchool", {{"Code", "OLD"}, {"Name", "Left last year"}});
         insertRow("ClassSchool", {{"Code", "9"}, {"Name", "Old class"}});
     }
-    // The school's own file: students with a class column of 2024, a Null father's name and
-    // a Null fee, a column whose name is no plain name; classes with a Null teacher.
+    // The school's own file, a data file of this program's kind (WAL journal): students with
+    // a class column of 2024, a Null father's name and a Null fee, a column whose name is no
+    // plain name; classes with a Null teacher.
     void makeSchool()
     {
         {
@@ -50,7 +51,8 @@ protected:
             ASSERT_TRUE(s.open());
             QSqlQuery q(s);
             for (const char* statement :
-                 {"CREATE TABLE Student (Code TEXT, Name TEXT, FName TEXT, AdmNo TEXT, Add1 TEXT, Phone TEXT, "
+                 {"PRAGMA journal_mode=WAL",
+                  "CREATE TABLE Student (Code TEXT, Name TEXT, FName TEXT, AdmNo TEXT, Add1 TEXT, Phone TEXT, "
                   "MobileNo TEXT, Fees REAL, ClassID2024 INTEGER, \"Odd; name\" TEXT)",
                   "INSERT INTO Student VALUES ('1', 'Asha', NULL, 'A1', 'Main Road', NULL, '9800000001', NULL, 3, 'x')",
                   "INSERT INTO Student VALUES ('2', 'Binu', 'Ravi', 'A2', NULL, '222', NULL, 1200.5, 4, 'y')",
