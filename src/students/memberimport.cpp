@@ -8,6 +8,10 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <QStringList>
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -100,7 +104,17 @@ constexpr MemberField kFields[] = {
 constexpr int kFieldCount = int(std::size(kFields));
 constexpr int kCode = 0;
 constexpr int kName = 1;
+constexpr int kPassword = kFieldCount - 2;
 static_assert(std::string_view(kFields[kCode].column) == "Code" && std::string_view(kFields[kName].column) == "Name");
+static_assert(kFields[kPassword].fill == Fill::Hash);
+
+// One member row of the sheet: its number (counted from 1), its cells by field, and its
+// password's hash once made.
+struct MemberRow {
+    int number = 0;
+    QString values[kFieldCount];
+    QString hash;
+};
 
 // The field of each accepted heading, by the heading in small letters.
 const QHash<QString, int>& fieldsByHeading()
@@ -167,33 +181,41 @@ public:
         if (!reader) return failed(db::kErrGeneral, error);
         if (reader->sheetNames().isEmpty()) return failed(db::kErrGeneral, QStringLiteral("The workbook holds no sheet"));
 
-        const int total = std::max(0, reader->rowCountHint(0) - 1);
-        if (m_progress) m_progress(0, total);
-        db::Transaction tx(m_db);
-        if (!tx.isActive()) return failed(db::errorNumber(tx.lastError()), tx.lastError().text());
-        if (!prepare()) {
-            databaseFailed(m_insert.lastError().isValid() ? m_insert.lastError() : m_exists.lastError());
-            return m_result;
-        }
-
+        // The sheet is read whole first: the passwords are hashed before the transaction
+        // begins, so the slow hashing never holds the data file's write lock.
         QList<std::pair<int, int>> columns;
-        int done = 0;
+        QList<MemberRow> rows;
         const bool read = reader->forEachRow(0, [&](int number, const sheets::Row& cells) {
             if (number == 1) {
                 columns = readHeadings(cells);
                 return true;
             }
-            m_row = number;
-            if (!importRow(cells, columns)) return false;
-            done = number - 1;
-            if (m_progress) m_progress(done, std::max(done, total));
+            MemberRow row{number, {}, {}};
+            for (const auto& [column, field] : columns) {
+                const Value cell = sheets::cellAt(cells, column);
+                row.values[field] = kFields[field].fill == Fill::Untrimmed ? cell.toText() : cell.toText().trimmed();
+            }
+            if (!row.values[kCode].isEmpty() || !row.values[kName].trimmed().isEmpty()) rows.append(std::move(row));
             return true;
         });
         if (!read) {
             if (!reader->error().isEmpty()) failed(db::kErrGeneral, reader->error());
             return m_result;
         }
-        if (m_progress) m_progress(done, done);
+
+        if (!prepare()) {
+            databaseFailed(m_insert.lastError().isValid() ? m_insert.lastError() : m_exists.lastError());
+            return m_result;
+        }
+        if (!hashPasswords(rows)) return m_result;
+
+        db::Transaction tx(m_db);
+        if (!tx.isActive()) return failed(db::errorNumber(tx.lastError()), tx.lastError().text());
+        for (const MemberRow& row : rows) {
+            m_row = row.number;
+            if (!importRow(row)) return m_result;
+            progressed();
+        }
         if (!tx.commit())
             return failed(db::errorNumber(tx.lastError()), tx.lastError().text() + QStringLiteral(". Nothing was imported."));
         m_result.ok = true;
@@ -213,28 +235,83 @@ private:
                                        .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
     }
 
-    bool importRow(const sheets::Row& cells, const QList<std::pair<int, int>>& columns)
+    // True when a member with this code is stored already; false also after a failure,
+    // which m_result then holds.
+    bool present(const QString& code, bool* failedRead)
     {
-        QString values[kFieldCount];
-        for (const auto& [column, field] : columns) {
-            const Value cell = sheets::cellAt(cells, column);
-            values[field] = kFields[field].fill == Fill::Untrimmed ? cell.toText() : cell.toText().trimmed();
+        m_exists.addBindValue(code);
+        if (!m_exists.exec()) {
+            *failedRead = !databaseFailed(m_exists.lastError());
+            return false;
         }
-        const QString code = values[kCode];
-        if (code.isEmpty() && values[kName].trimmed().isEmpty()) return true;
+        const bool found = m_exists.next();
+        m_exists.finish();
+        return found;
+    }
+
+    // The passwords of the members to be added, hashed on every core. Members stored
+    // already are skipped (the same sheet imported twice costs no hashing); the import
+    // itself checks again inside its transaction.
+    bool hashPasswords(QList<MemberRow>& rows)
+    {
+        QList<MemberRow*> toHash;
+        for (MemberRow& row : rows) {
+            if (row.values[kPassword].isEmpty()) continue;
+            bool failedRead = false;
+            if (!row.values[kCode].isEmpty() && present(row.values[kCode], &failedRead)) continue;
+            if (failedRead) return false;
+            toHash.append(&row);
+        }
+        m_total = int(toHash.size()) + int(rows.size());
+        m_done = 0;
+        if (m_progress) m_progress(0, m_total);
+
+        std::atomic<int> next{0};
+        std::atomic<int> hashed{0};
+        const auto work = [&](bool reports) {
+            for (int i = next++; i < toHash.size(); i = next++) {
+                toHash[i]->hash = hashPassword(toHash[i]->values[kPassword]);
+                const int done = ++hashed;
+                if (reports && m_progress) m_progress(done, m_total);
+            }
+        };
+        const int helpers = std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, int(toHash.size()) - 1);
+        std::vector<std::thread> threads;
+        threads.reserve(size_t(std::max(helpers, 0)));
+        for (int t = 0; t < helpers; ++t) threads.emplace_back(work, false);
+        work(true);  // progress is only ever reported from the caller's thread
+        for (std::thread& t : threads) t.join();
+        m_done = int(toHash.size());
+
+        for (const MemberRow* row : toHash) {
+            if (row->hash.isEmpty()) {
+                m_row = row->number;
+                return failed(db::kErrGeneral, kPasswordNotHashed + where()).ok;
+            }
+        }
+        return true;
+    }
+
+    void progressed()
+    {
+        ++m_done;
+        if (m_progress) m_progress(m_done, m_total);
+    }
+
+    bool importRow(const MemberRow& row)
+    {
+        const QString& code = row.values[kCode];
         if (!code.isEmpty()) {
-            m_exists.addBindValue(code);
-            if (!m_exists.exec()) return databaseFailed(m_exists.lastError());
-            const bool present = m_exists.next();
-            m_exists.finish();
-            if (present) {
+            bool failedRead = false;
+            if (present(code, &failedRead)) {
                 ++m_result.alreadyPresent;
                 return true;
             }
+            if (failedRead) return false;
         }
         for (int i = 0; i < kFieldCount; ++i) {
             QVariant bound;
-            if (!fieldValue(i, values, &bound)) return false;
+            if (!fieldValue(i, row, &bound)) return false;
             m_insert.addBindValue(bound);
         }
         if (!m_insert.exec()) return databaseFailed(m_insert.lastError());
@@ -242,8 +319,9 @@ private:
         return true;
     }
 
-    bool fieldValue(int field, const QString* values, QVariant* out)
+    bool fieldValue(int field, const MemberRow& row, QVariant* out)
     {
+        const QString* values = row.values;
         const QString& text = values[field];
         switch (kFields[field].fill) {
         case Fill::Cell:
@@ -263,7 +341,8 @@ private:
         case Fill::Hash:
             *out = QString("");
             if (!text.isEmpty()) {
-                const QString hash = hashPassword(text);
+                // Hashed beforehand unless the member was stored when the hashing looked.
+                const QString hash = row.hash.isEmpty() ? hashPassword(text) : row.hash;
                 if (hash.isEmpty()) return failed(db::kErrGeneral, kPasswordNotHashed + where()).ok;
                 *out = hash;
             }
@@ -296,6 +375,8 @@ private:
     QSqlQuery m_insert;
     MemberImportResult m_result;
     int m_row = 0;  // the sheet row being read, counted from 1
+    int m_done = 0;   // progress: passwords hashed, then rows written
+    int m_total = 0;
 };
 
 }  // namespace

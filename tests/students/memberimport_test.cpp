@@ -75,6 +75,32 @@ TEST_F(MemberImportTest, TheLoginPasswordIsStoredAsAHash)
     EXPECT_EQ(field("1046", "LoginPassword").toString(), "");
 }
 
+// Passwords are hashed on several threads before the rows are written: each member must
+// get the hash of its own password, and the progress must end at its total.
+TEST_F(MemberImportTest, EveryMemberGetsTheHashOfItsOwnPassword)
+{
+    QList<QList<Value>> rows{{T("Code"), T("Name"), T("LoginPassword")}};
+    for (int i = 1; i <= 24; ++i)
+        rows.append({T(QString::number(100 + i)), T(QStringLiteral("Member %1").arg(i)),
+                     T(i % 5 == 0 ? QString() : QStringLiteral("pass%1").arg(i))});
+    int lastDone = -1, lastTotal = -1;
+    const MemberImportResult r = ExtractFile(db, sheet(rows), [&](int done, int total) {
+        EXPECT_LE(done, total);
+        lastDone = done;
+        lastTotal = total;
+    });
+    ASSERT_TRUE(r.ok) << qPrintable(r.failure.description);
+    EXPECT_EQ(r.added, 24);
+    EXPECT_EQ(lastDone, lastTotal);
+    for (int i = 1; i <= 24; ++i) {
+        const QVariant stored = field(QString::number(100 + i), "LoginPassword");
+        if (i % 5 == 0)
+            EXPECT_EQ(stored.toString(), "") << i;
+        else
+            EXPECT_TRUE(verifyPassword(stored, QStringLiteral("pass%1").arg(i))) << i;
+    }
+}
+
 TEST_F(MemberImportTest, TheSameWorkbookTwiceAddsNobodyTheSecondTime)
 {
     ASSERT_TRUE(ExtractFile(db, fixture("members.xls")).ok);
