@@ -50,45 +50,48 @@ void fillCategory(PurchaseLine& line, const items::DocumentItem& item)
 
 }  // namespace
 
-void fillRates(PurchaseLine& line, qint64 itemKey, const EntryContext& ctx, Failure* failure)
+Failure fillRates(PurchaseLine& line, qint64 itemKey, const EntryContext& ctx)
 {
+    Failure failure;
     if (ctx.kind == PurchaseKind::Plain) {
-        line.taxPercent = N::fixed(Val(take(stock::getVAT(ctx.db, ctx.prices, QString::number(itemKey), true), failure)));
-        return;
+        line.taxPercent = N::fixed(Val(take(stock::getVAT(ctx.db, ctx.prices, QString::number(itemKey), true), &failure)));
+        return failure;
     }
-    const stock::GstRates r = take(stock::getGSTRates(ctx.db, QString::number(itemKey)), failure);
+    const stock::GstRates r = take(stock::getGSTRates(ctx.db, QString::number(itemKey)), &failure);
     line.taxPercent = N::fixed(gstTaxPercent(r.cgst, r.sgst, r.igst, r.cess, ctx.fromOtherState));
     line.cgstPercent = N::fixed(ctx.fromOtherState ? 0 : r.cgst);
     line.sgstPercent = N::fixed(ctx.fromOtherState ? 0 : r.sgst);
     line.igstPercent = N::fixed(ctx.fromOtherState ? r.igst : 0);
     line.cessPercent = N::fixed(r.cess);
+    return failure;
 }
 
-bool fillItemByCode(PurchaseLine& line, const EntryContext& ctx, Failure* failure)
+Fetched<bool> fillItemByCode(PurchaseLine& line, const EntryContext& ctx)
 {
-    const items::DocumentItem item = items::readDocumentItemByItemCode(ctx.db, line.itemCodeText, failure);
+    Failure failure;
+    const items::DocumentItem item = items::readDocumentItemByItemCode(ctx.db, line.itemCodeText, &failure);
     if (!item.exists) {
         line.itemCodeText.clear();
-        return false;
+        return fetchFailed(failure, false);
     }
     line.itemCode = N::plain(double(item.code));
     line.description = item.name;
     line.unit = item.unitName;
-    line.cp = costOf(ctx, item.code, failure);
+    line.cp = costOf(ctx, item.code, &failure);
     line.mrp = storedNumber(item.mrp);  // as stored: 250 stays 250
-    fillRates(line, item.code, ctx, failure);
+    keepFirstFailure(fillRates(line, item.code, ctx), &failure);
     fillBrand(line, item);
     fillCategory(line, item);
     line.modelNo = item.modelNo;
     line.qty = N::fixed(0);
-    line.sp = sellingPriceOf(ctx, item.code, failure);
-    return true;
+    line.sp = sellingPriceOf(ctx, item.code, &failure);
+    return fetchFailed(failure, true);
 }
 
 EditOutcome afterEdit(PurchaseLine& line, PurchaseCol edited, const EntryContext& ctx)
 {
     EditOutcome out;
-    if (edited == PurchaseCol::Code) out.itemFilled = fillItemByCode(line, ctx, &out.failure);
+    if (edited == PurchaseCol::Code) out.itemFilled = takeValue(fillItemByCode(line, ctx), &out.failure);
     if (edited == PurchaseCol::Qty) out.message = guardSoldQuantity(line);
     formatEditedNumber(line, edited);
     switch (edited) {
@@ -105,18 +108,18 @@ EditOutcome afterEdit(PurchaseLine& line, PurchaseCol edited, const EntryContext
     return out;
 }
 
-void applyItemPick(PurchaseLine& line, PickBy by, const QString& key, const QString& shown, const EntryContext& ctx,
-                   Failure* failure)
+Failure applyItemPick(PurchaseLine& line, PickBy by, const QString& key, const QString& shown, const EntryContext& ctx)
 {
+    Failure failure;
     const bool chosen = !key.trimmed().isEmpty();
     line.itemCode = N::fromText(key);
     if (by == PickBy::Name) line.description = shown;
     else line.modelNo = shown;
 
     items::DocumentItem item;
-    if (chosen) item = items::readDocumentItem(ctx.db, qint64(Val(key)), failure);
+    if (chosen) item = items::readDocumentItem(ctx.db, qint64(Val(key)), &failure);
     if (by == PickBy::Name) line.itemCodeText = item.itemCode;
-    if (!chosen) return;
+    if (!chosen) return failure;
     if (line.brandCode.text().trimmed().isEmpty()) fillBrand(line, item);
     if (line.categoryCode.text().trimmed().isEmpty()) fillCategory(line, item);
     if (by == PickBy::Name) {
@@ -125,10 +128,11 @@ void applyItemPick(PurchaseLine& line, PickBy by, const QString& key, const QStr
         line.description = item.name;
     }
     line.unit = item.unitName;
-    line.cp = costOf(ctx, item.code, failure);
+    line.cp = costOf(ctx, item.code, &failure);
     line.mrp = storedNumber(item.mrp);
-    if (by == PickBy::Name) line.sp = sellingPriceOf(ctx, item.code, failure);
-    fillRates(line, qint64(Val(key)), ctx, failure);
+    if (by == PickBy::Name) line.sp = sellingPriceOf(ctx, item.code, &failure);
+    keepFirstFailure(fillRates(line, qint64(Val(key)), ctx), &failure);
+    return failure;
 }
 
 ItemListCondition itemListCondition(const PurchaseLine& line)

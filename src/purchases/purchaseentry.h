@@ -34,18 +34,19 @@ EditOutcome afterEdit(PurchaseLine& line, PurchaseCol edited, const EntryContext
 
 // Fills a line from the item whose own code the "Code" cell holds. False (the "Code"
 // cell emptied, nothing else changed) when no item has that code.
-bool fillItemByCode(PurchaseLine& line, const EntryContext& ctx, Failure* failure = nullptr);
+// The first look-up that failed comes back with the answer.
+Fetched<bool> fillItemByCode(PurchaseLine& line, const EntryContext& ctx);
 
 // The item's tax rates into the line ("TAX %" and the split, or "VAT%" in the plain bill).
-void fillRates(PurchaseLine& line, qint64 itemKey, const EntryContext& ctx, Failure* failure = nullptr);
+Failure fillRates(PurchaseLine& line, qint64 itemKey, const EntryContext& ctx);
 
 // How an item was picked from a list.
 enum class PickBy { Name, ModelNo };
 
 // Writes the outcome of an item pick: `key` and `shown` are the list's chosen key and
 // shown value, both empty when the list closed without a choice.
-void applyItemPick(PurchaseLine& line, PickBy by, const QString& key, const QString& shown, const EntryContext& ctx,
-                   Failure* failure = nullptr);
+Failure applyItemPick(PurchaseLine& line, PickBy by, const QString& key, const QString& shown,
+                      const EntryContext& ctx);
 
 // The condition of the item lists from the line's brand and category keys ("" for all
 // items), with its values.

@@ -192,9 +192,9 @@ bool readReturnLines(const QSqlDatabase& db, const QString& code, QVector<Return
     return true;
 }
 
-std::optional<ReturnItem> readItemWhere(const QSqlDatabase& db, const QString& where, const QVariant& key,
-                                        Failure* failure)
+Fetched<std::optional<ReturnItem>> readItemWhere(const QSqlDatabase& db, const QString& where, const QVariant& key)
 {
+    Failure failure;
     db::Result r = db::exec(db,
                             QStringLiteral("SELECT i.Code, i.Name, i.ItemCode, i.BrandCode, b.Name, i.CategoryCode, "
                                            "c.Name, i.ModelNo, m.Name, i.IsService FROM MItemMaster i "
@@ -203,7 +203,7 @@ std::optional<ReturnItem> readItemWhere(const QSqlDatabase& db, const QString& w
                                            "LEFT JOIN MMeasurement m ON m.Code = i.MeasurementCode WHERE %1 LIMIT 1")
                                 .arg(where),
                             {key});
-    if (failed(r, failure, QStringLiteral("searchInConnection")) || !r.query.next()) return std::nullopt;
+    if (failed(r, &failure, QStringLiteral("searchInConnection")) || !r.query.next()) return {failure, std::nullopt};
     const QSqlQuery& q = r.query;
     ReturnItem item;
     QString* texts[] = {&item.code, &item.name, &item.itemCode, &item.brandCode, &item.brand,
@@ -211,8 +211,8 @@ std::optional<ReturnItem> readItemWhere(const QSqlDatabase& db, const QString& w
     int column = 0;
     for (QString* t : texts) *t = storedText(q.value(column++));
     item.isService = q.value(9).toDouble() != 0;
-    if (item.code.trimmed().isEmpty()) return std::nullopt;
-    return item;
+    if (item.code.trimmed().isEmpty()) return std::optional<ReturnItem>();
+    return std::optional(item);
 }
 
 // ---- Saving
@@ -446,46 +446,46 @@ Fetched<qint64> getNextName(const QSqlDatabase& db, const QString& period)
     return nextDocumentNumber(db, kMain, qint64(Val(period)));
 }
 
-std::optional<PurchaseReturn> loadPurchaseReturn(const QSqlDatabase& db, const QString& code, Failure* failure)
+Fetched<std::optional<PurchaseReturn>> loadPurchaseReturn(const QSqlDatabase& db, const QString& code)
 {
     const QString key = code.trimmed();
-    if (key.isEmpty()) return std::nullopt;
+    if (key.isEmpty()) return std::optional<PurchaseReturn>();
     PurchaseReturn ret;
     bool found = false;
-    if (!readReturnHeader(db, key, ret.header, found, failure) || !found) return std::nullopt;
-    if (!readReturnLines(db, key, ret.lines, failure)) return std::nullopt;
-    return ret;
+    Failure failure;
+    if (!readReturnHeader(db, key, ret.header, found, &failure) || !found) return {failure, std::nullopt};
+    if (!readReturnLines(db, key, ret.lines, &failure)) return {failure, std::nullopt};
+    return {failure, std::move(ret)};
 }
 
-QString walkPurchaseReturn(const QSqlDatabase& db, const QString& period, Walk step, const QString& shownName,
-                           Failure* failure)
+Fetched<QString> walkPurchaseReturn(const QSqlDatabase& db, const QString& period, Walk step,
+                                    const QString& shownName)
 {
-    return walkDocuments(db, kMain, period, step, shownName, failure);
+    return walkDocuments(db, kMain, period, step, shownName);
 }
 
-QString findPurchaseReturnByNumber(const QSqlDatabase& db, const QString& period, const QString& typed,
-                                   Failure* failure)
+Fetched<QString> findPurchaseReturnByNumber(const QSqlDatabase& db, const QString& period, const QString& typed)
 {
-    return findDocumentByNumber(db, kMain, period, typed, failure);
+    return findDocumentByNumber(db, kMain, period, typed);
 }
 
-QString findPurchaseReturnByText(const QSqlDatabase& db, const QString& period, const QString& typed,
-                                 Failure* failure)
+Fetched<QString> findPurchaseReturnByText(const QSqlDatabase& db, const QString& period, const QString& typed)
 {
-    return findDocumentByText(db, kMain, period, typed, failure);
+    return findDocumentByText(db, kMain, period, typed);
 }
 
-std::optional<PurchaseReturn> readPurchaseForReturn(const QSqlDatabase& db, const QString& period,
-                                                    const QString& number, Failure* failure)
+Fetched<std::optional<PurchaseReturn>> readPurchaseForReturn(const QSqlDatabase& db, const QString& period,
+                                                             const QString& number)
 {
     const auto typedNumber = strictNumber(number);
-    if (!typedNumber) return std::nullopt;
+    if (!typedNumber) return std::optional<PurchaseReturn>();
+    Failure failure;
     db::Result r = db::exec(db,
                             QStringLiteral("SELECT Code, %1 FROM PurchaseMain WHERE Name = ? AND IsInUse <> 0 "
                                            "AND ExhibitionCode <= ? ORDER BY ExhibitionCode DESC LIMIT 1")
                                 .arg(kPartyAndAmounts),
                             {*typedNumber, Val(period)});
-    if (failed(r, failure, QStringLiteral("fillFromPurchase")) || !r.query.next()) return std::nullopt;
+    if (failed(r, &failure, QStringLiteral("fillFromPurchase")) || !r.query.next()) return {failure, std::nullopt};
     PurchaseReturn ret;
     ReturnHeader& h = ret.header;
     const QVariant purchaseCode = r.query.value(0);
@@ -494,18 +494,19 @@ std::optional<PurchaseReturn> readPurchaseForReturn(const QSqlDatabase& db, cons
     db::Result lines = db::exec(
         db, kPurchaseLineSelect + QStringLiteral("WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY CAST(s.SlNo AS REAL), s.rowid"),
         {purchaseCode});
-    if (failed(lines, failure, QStringLiteral("fillFromPurchase"))) return std::nullopt;
+    if (failed(lines, &failure, QStringLiteral("fillFromPurchase"))) return {failure, std::nullopt};
     while (lines.query.next()) {
         ReturnLine l = purchaseLineRow(lines.query);
         // Filled by number, not picked: the purchase's version is not kept.
         l.purchaseMainCode = {};
         ret.lines.append(l);
     }
-    return ret;
+    return {failure, std::move(ret)};
 }
 
-QVector<OpenPurchaseLine> openPurchaseLines(const QSqlDatabase& db, const QString& itemCode, Failure* failure)
+Fetched<QVector<OpenPurchaseLine>> openPurchaseLines(const QSqlDatabase& db, const QString& itemCode)
 {
+    Failure failure;
     QVector<OpenPurchaseLine> out;
     if (itemCode.trimmed().isEmpty()) return out;
     db::Result r = db::exec(db,
@@ -513,7 +514,7 @@ QVector<OpenPurchaseLine> openPurchaseLines(const QSqlDatabase& db, const QStrin
                                            "FROM PurchaseSub WHERE ItemCode = ? AND IsInUse <> 0 AND BalanceQty > 0 "
                                            "ORDER BY CAST(SlNo AS REAL), rowid"),
                             {Val(itemCode)});
-    if (failed(r, failure, QStringLiteral("fillPurchaseList"))) return out;
+    if (failed(r, &failure, QStringLiteral("fillPurchaseList"))) return {failure, out};
     while (r.query.next()) {
         const QSqlQuery& q = r.query;
         out.append({storedText(q.value(0)), storedText(q.value(1)), storedText(q.value(2)), storedText(q.value(3)),
@@ -522,15 +523,17 @@ QVector<OpenPurchaseLine> openPurchaseLines(const QSqlDatabase& db, const QStrin
     return out;
 }
 
-std::optional<ReturnLine> readPurchaseLine(const QSqlDatabase& db, const QString& code, const QString& slNo,
-                                           const QString& itemCode, Failure* failure)
+Fetched<std::optional<ReturnLine>> readPurchaseLine(const QSqlDatabase& db, const QString& code, const QString& slNo,
+                                                    const QString& itemCode)
 {
+    Failure failure;
     db::Result r = db::exec(db,
                             kPurchaseLineSelect + QStringLiteral("WHERE s.Code = ? AND s.SlNo = ? AND s.ItemCode = ? "
                                                                  "AND s.IsInUse <> 0 LIMIT 1"),
                             {Val(code), Val(slNo), Val(itemCode)});
-    if (failed(r, failure, QStringLiteral("msgPurchaseDetail_DblClick")) || !r.query.next()) return std::nullopt;
-    return purchaseLineRow(r.query);
+    if (failed(r, &failure, QStringLiteral("msgPurchaseDetail_DblClick")) || !r.query.next())
+        return {failure, std::nullopt};
+    return std::optional(purchaseLineRow(r.query));
 }
 
 QString getPurchaseBalanceQty(const QSqlDatabase& db, const QString& period, const QString& name,
@@ -544,14 +547,14 @@ QString getPurchaseBalanceQty(const QSqlDatabase& db, const QString& period, con
     return numberText(r.query.value(0).toDouble());
 }
 
-std::optional<ReturnItem> readItemByOwnCode(const QSqlDatabase& db, const QString& ownCode, Failure* failure)
+Fetched<std::optional<ReturnItem>> readItemByOwnCode(const QSqlDatabase& db, const QString& ownCode)
 {
-    return readItemWhere(db, QStringLiteral("i.ItemCode = ?"), ownCode, failure);
+    return readItemWhere(db, QStringLiteral("i.ItemCode = ?"), ownCode);
 }
 
-std::optional<ReturnItem> readItem(const QSqlDatabase& db, const QString& code, Failure* failure)
+Fetched<std::optional<ReturnItem>> readItem(const QSqlDatabase& db, const QString& code)
 {
-    return readItemWhere(db, QStringLiteral("i.Code = ?"), Val(code), failure);
+    return readItemWhere(db, QStringLiteral("i.Code = ?"), Val(code));
 }
 
 void applyTypedItem(ReturnLine& l, const ReturnItem& item)

@@ -29,20 +29,17 @@ Fetched<qint64> getNextName(const QSqlDatabase& db, const QString& period);
 // The in-use version whose Code is `code`, its lines in numeric SlNo order with the
 // names of brand, category, item and unit, and each line's "Qty In Hand": what its
 // batch holds now plus what this return's lines took from it. Nothing for a blank or
-// unknown code, or a failure (then `failure` is set).
-std::optional<PurchaseReturn> loadPurchaseReturn(const QSqlDatabase& db, const QString& code,
-                                                 Failure* failure = nullptr);
+// unknown code, or a failure (under "getDetail").
+Fetched<std::optional<PurchaseReturn>> loadPurchaseReturn(const QSqlDatabase& db, const QString& code);
 
 // The Code of the in-use return of the period one step from the shown number.
-QString walkPurchaseReturn(const QSqlDatabase& db, const QString& period, Walk step,
-                           const QString& shownName, Failure* failure = nullptr);
+Fetched<QString> walkPurchaseReturn(const QSqlDatabase& db, const QString& period, Walk step,
+                                    const QString& shownName);
 // The Code of the in-use return of the period with the typed number; "" for none.
-QString findPurchaseReturnByNumber(const QSqlDatabase& db, const QString& period, const QString& typed,
-                                   Failure* failure = nullptr);
+Fetched<QString> findPurchaseReturnByNumber(const QSqlDatabase& db, const QString& period, const QString& typed);
 
 // The same, the typed text compared with the number as text: "05" does not find 5.
-QString findPurchaseReturnByText(const QSqlDatabase& db, const QString& period, const QString& typed,
-                                 Failure* failure = nullptr);
+Fetched<QString> findPurchaseReturnByText(const QSqlDatabase& db, const QString& period, const QString& typed);
 
 // ---- Building a return from purchases
 
@@ -50,8 +47,8 @@ QString findPurchaseReturnByText(const QSqlDatabase& db, const QString& period, 
 // the latest earlier period holding the number; its header copied into a return header
 // and every in-use line of it as a return row (returned quantity 0.00). Nothing when the
 // text is no number or no purchase has it.
-std::optional<PurchaseReturn> readPurchaseForReturn(const QSqlDatabase& db, const QString& period,
-                                                    const QString& number, Failure* failure = nullptr);
+Fetched<std::optional<PurchaseReturn>> readPurchaseForReturn(const QSqlDatabase& db, const QString& period,
+                                                             const QString& number);
 
 // One open purchase line of the picker.
 struct OpenPurchaseLine {
@@ -59,11 +56,10 @@ struct OpenPurchaseLine {
 };
 // The in-use purchase lines of an item with a balance above 0, of every period, in the
 // numeric order of SlNo.
-QVector<OpenPurchaseLine> openPurchaseLines(const QSqlDatabase& db, const QString& itemCode,
-                                            Failure* failure = nullptr);
+Fetched<QVector<OpenPurchaseLine>> openPurchaseLines(const QSqlDatabase& db, const QString& itemCode);
 // A picked purchase line as a return row, read again by its Code, SlNo and ItemCode.
-std::optional<ReturnLine> readPurchaseLine(const QSqlDatabase& db, const QString& code, const QString& slNo,
-                                           const QString& itemCode, Failure* failure = nullptr);
+Fetched<std::optional<ReturnLine>> readPurchaseLine(const QSqlDatabase& db, const QString& code, const QString& slNo,
+                                                    const QString& itemCode);
 // The balance of the in-use purchase line (period, number, serial, item) as text; "0"
 // when there is none.
 QString getPurchaseBalanceQty(const QSqlDatabase& db, const QString& period, const QString& name,
@@ -76,8 +72,8 @@ struct ReturnItem {
     bool isService = false;
 };
 // The item with that own code (matched as text), or with that Code; nothing for none.
-std::optional<ReturnItem> readItemByOwnCode(const QSqlDatabase& db, const QString& ownCode, Failure* failure = nullptr);
-std::optional<ReturnItem> readItem(const QSqlDatabase& db, const QString& code, Failure* failure = nullptr);
+Fetched<std::optional<ReturnItem>> readItemByOwnCode(const QSqlDatabase& db, const QString& ownCode);
+Fetched<std::optional<ReturnItem>> readItem(const QSqlDatabase& db, const QString& code);
 // An item typed by its own code: key, description and unit.
 void applyTypedItem(ReturnLine& line, const ReturnItem& item);
 // An item chosen from the list by name: also the model number, and brand and category

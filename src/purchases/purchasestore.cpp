@@ -93,60 +93,50 @@ bool readLines(const QSqlDatabase& db, const QString& code, QVector<PurchaseLine
     return true;
 }
 
-// The kit's answer as the purchase windows take it: the Code, a failure in `failure`.
-QString codeOf(const Fetched<QString>& found, Failure* failure)
-{
-    if (!found.ok() && failure) *failure = found.failure;
-    return found.value;
-}
-
 }  // namespace
 
-std::optional<PurchaseBill> loadPurchase(const QSqlDatabase& db, const QString& code, Failure* failure)
+Fetched<std::optional<PurchaseBill>> loadPurchase(const QSqlDatabase& db, const QString& code)
 {
     const QString key = code.trimmed();
-    if (key.isEmpty()) return std::nullopt;
+    if (key.isEmpty()) return std::optional<PurchaseBill>();
     PurchaseBill bill;
     bool found = false;
-    if (!readHeader(db, key, bill.header, found, failure) || !found) return std::nullopt;
-    if (!readLines(db, key, bill.lines, failure)) return std::nullopt;
-    return bill;
+    Failure failure;
+    if (!readHeader(db, key, bill.header, found, &failure) || !found)
+        return fetchFailed<std::optional<PurchaseBill>>(failure, std::nullopt);
+    if (!readLines(db, key, bill.lines, &failure)) return fetchFailed<std::optional<PurchaseBill>>(failure, std::nullopt);
+    return std::optional(std::move(bill));
 }
 
-QString walkDocuments(const QSqlDatabase& db, const QString& table, const QString& period, Walk step,
-                      const QString& shownName, Failure* failure)
+Fetched<QString> walkDocuments(const QSqlDatabase& db, const QString& table, const QString& period, Walk step,
+                               const QString& shownName)
 {
     // A blank number box reads as 0: Next then finds the first bill.
-    const Fetched<QString> found =
-        walkVersions(db, table, qint64(Val(period)), step, walkFrom(shownName, BlankShown::ReadsAsZero));
-    return codeOf(found, failure);
+    return walkVersions(db, table, qint64(Val(period)), step, walkFrom(shownName, BlankShown::ReadsAsZero));
 }
 
-QString findDocumentByNumber(const QSqlDatabase& db, const QString& table, const QString& period,
-                             const QString& typed, Failure* failure)
+Fetched<QString> findDocumentByNumber(const QSqlDatabase& db, const QString& table, const QString& period,
+                                      const QString& typed)
 {
-    const Fetched<QString> found = versionOfNumber(db, table, qint64(Val(period)), typed, NumberMatch::Value,
-                                                   QStringLiteral("searchInConnection"));
-    return codeOf(found, failure);
+    return versionOfNumber(db, table, qint64(Val(period)), typed, NumberMatch::Value,
+                           QStringLiteral("searchInConnection"));
 }
 
-QString findDocumentByText(const QSqlDatabase& db, const QString& table, const QString& period,
-                           const QString& typed, Failure* failure)
+Fetched<QString> findDocumentByText(const QSqlDatabase& db, const QString& table, const QString& period,
+                                    const QString& typed)
 {
-    const Fetched<QString> found = versionOfNumber(db, table, qint64(Val(period)), typed, NumberMatch::Text,
-                                                   QStringLiteral("searchInConnection"));
-    return codeOf(found, failure);
+    return versionOfNumber(db, table, qint64(Val(period)), typed, NumberMatch::Text,
+                           QStringLiteral("searchInConnection"));
 }
 
-QString walkPurchase(const QSqlDatabase& db, const QString& period, Walk step, const QString& shownName,
-                     Failure* failure)
+Fetched<QString> walkPurchase(const QSqlDatabase& db, const QString& period, Walk step, const QString& shownName)
 {
-    return walkDocuments(db, QStringLiteral("PurchaseMain"), period, step, shownName, failure);
+    return walkDocuments(db, QStringLiteral("PurchaseMain"), period, step, shownName);
 }
 
-QString findPurchaseByNumber(const QSqlDatabase& db, const QString& period, const QString& typed, Failure* failure)
+Fetched<QString> findPurchaseByNumber(const QSqlDatabase& db, const QString& period, const QString& typed)
 {
-    return findDocumentByNumber(db, QStringLiteral("PurchaseMain"), period, typed, failure);
+    return findDocumentByNumber(db, QStringLiteral("PurchaseMain"), period, typed);
 }
 
 bool savedWithGst(const PurchaseBill& bill)

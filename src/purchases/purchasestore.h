@@ -14,29 +14,27 @@ namespace purchases {
 // The in-use version whose Code is `code` (blanks around it do not count), its lines in
 // numeric OrderBy order with the names of their item, brand, category and unit as the
 // masters hold them now; stored values as stored. Nothing for a blank code, a code no
-// in-use version has, or a failure (then `failure` is set).
-std::optional<PurchaseBill> loadPurchase(const QSqlDatabase& db, const QString& code, Failure* failure = nullptr);
+// in-use version has, or a failure (under "getDetail").
+Fetched<std::optional<PurchaseBill>> loadPurchase(const QSqlDatabase& db, const QString& code);
 
 // The Code of the in-use document of `table` (a code constant) of the working period one
 // step from the shown number (compared as numbers), or with the typed number ("05" and
 // "5.0" find 5); "" when there is none or the text is no number.
-QString walkDocuments(const QSqlDatabase& db, const QString& table, const QString& period, Walk step,
-                      const QString& shownName, Failure* failure = nullptr);
-QString findDocumentByNumber(const QSqlDatabase& db, const QString& table, const QString& period,
-                             const QString& typed, Failure* failure = nullptr);
+Fetched<QString> walkDocuments(const QSqlDatabase& db, const QString& table, const QString& period, Walk step,
+                               const QString& shownName);
+Fetched<QString> findDocumentByNumber(const QSqlDatabase& db, const QString& table, const QString& period,
+                                      const QString& typed);
 // The same with the number compared as text: "05" does not find 5.
-QString findDocumentByText(const QSqlDatabase& db, const QString& table, const QString& period,
-                           const QString& typed, Failure* failure = nullptr);
+Fetched<QString> findDocumentByText(const QSqlDatabase& db, const QString& table, const QString& period,
+                                    const QString& typed);
 
 // The Code of the in-use bill of the working period one step from the shown purchase
 // number (compared as numbers); "" when there is none.
-QString walkPurchase(const QSqlDatabase& db, const QString& period, Walk step, const QString& shownName,
-                     Failure* failure = nullptr);
+Fetched<QString> walkPurchase(const QSqlDatabase& db, const QString& period, Walk step, const QString& shownName);
 
 // The Code of the in-use bill of the period whose number equals the typed number ("05"
 // and "5.0" find 5); "" when the text is no number or no bill has it.
-QString findPurchaseByNumber(const QSqlDatabase& db, const QString& period, const QString& typed,
-                             Failure* failure = nullptr);
+Fetched<QString> findPurchaseByNumber(const QSqlDatabase& db, const QString& period, const QString& typed);
 
 // A bill saved with the tax split: a line with a CGST, SGST, IGST or cess rate, or the
 // bill marked as from another state. The plain window cannot change such a bill

@@ -174,10 +174,9 @@ bool PlainSaleBill::isService(qint64 key, Failure* failure) const { return itemF
 
 stock::ItemRow PlainSaleBill::itemFlags(qint64 key, Failure* failure) const
 {
-    QSqlError e;
-    stock::ItemRow item = stock::readItem(m_settings.db, key, &e);
-    if (e.isValid()) keepFirstFailure(sqlFailure(e, QStringLiteral("searchInConnection")), failure);
-    return item;
+    const Fetched<stock::ItemRow> item = stock::readItem(m_settings.db, key);
+    keepFirstFailure(inProcedure(item.failure, QStringLiteral("searchInConnection")), failure);
+    return item.value;
 }
 
 int PlainSaleBill::removeLinesWithoutRate()
@@ -199,7 +198,7 @@ Failure PlainSaleBill::allocateBatches(qint64 key)
 {
     Failure failure;
     if (key == 0 || isService(key, &failure)) return failure;
-    sales::allocateBatches(m_lines, m_batches, key, entryContext(), &failure);
+    keepFirstFailure(sales::allocateBatches(m_lines, m_batches, key, entryContext()), &failure);
     removeLinesWithoutRate();
     return failure;
 }

@@ -64,16 +64,22 @@ double getGridTotal(const QVector<SaleLine>& lines)
 SaleTotals calculateTotal(double gridTotal, const QString& concessionPercent, const QString& concessionAmount,
                           const QString& roundOff, RoundOff rule)
 {
+    return calculateTotal(gridTotal, Val(concessionPercent), Val(concessionAmount), Val(roundOff), rule);
+}
+
+SaleTotals calculateTotal(double gridTotal, double concessionPercent, double concessionAmount, double roundOff,
+                          RoundOff rule)
+{
     SaleTotals t;
     const double total = r2(gridTotal);
     t.totalAmount = total;
-    double concession = Val(concessionAmount);
-    if (Val(concessionPercent) > 0) concession = Val(concessionPercent) * total / 100;
+    double concession = concessionAmount;
+    if (concessionPercent > 0) concession = concessionPercent * total / 100;
     concession = r2(concession);
     t.concessionAmount = concession;
     double net = r2(total - concession);
     if (rule == RoundOff::Off) {
-        t.roundOff = r2(Val(roundOff));
+        t.roundOff = r2(roundOff);
         t.netAmount = net;
         return t;
     }

@@ -49,5 +49,8 @@ enum class RoundOff {
 // above 0 sets the concession amount, else the typed amount stands.
 SaleTotals calculateTotal(double gridTotal, const QString& concessionPercent, const QString& concessionAmount,
                           const QString& roundOff, RoundOff rule);
+// The same from the boxes' numbers.
+SaleTotals calculateTotal(double gridTotal, double concessionPercent, double concessionAmount, double roundOff,
+                          RoundOff rule);
 
 }  // namespace sales

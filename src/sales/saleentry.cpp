@@ -21,10 +21,9 @@ void keep(const QSqlError& error, const char* procedure, Failure* failure)
 
 stock::ItemRow readItem(const SaleEntryContext& ctx, qint64 key, Failure* failure)
 {
-    QSqlError e;
-    stock::ItemRow item = stock::readItem(ctx.db, key, &e);
-    keep(e, "searchInConnection", failure);
-    return item;
+    const Fetched<stock::ItemRow> item = stock::readItem(ctx.db, key);
+    keepFirstFailure(inProcedure(item.failure, QStringLiteral("searchInConnection")), failure);
+    return item.value;
 }
 
 // Unit, rate at the bill date, discount and the tax rates of an item entered into a
@@ -54,9 +53,9 @@ void fillFromItem(SaleLine& line, const items::DocumentItem& item, bool keysOnly
 // else changed) when there is none.
 bool fillItemByCode(SaleLine& line, const SaleEntryContext& ctx, Failure* failure)
 {
-    QSqlError e;
-    const stock::ItemRow found = stock::readItemByItemCode(ctx.db, line.itemCode, &e);
-    keep(e, "msgItem_AfterEdit", failure);
+    const Fetched<stock::ItemRow> read = stock::readItemByItemCode(ctx.db, line.itemCode);
+    keepFirstFailure(inProcedure(read.failure, QStringLiteral("msgItem_AfterEdit")), failure);
+    const stock::ItemRow& found = read.value;
     if (!found.exists) {
         line.itemCode.clear();
         return false;
@@ -65,7 +64,7 @@ bool fillItemByCode(SaleLine& line, const SaleEntryContext& ctx, Failure* failur
     line.itemKey = found.code;
     line.description = found.name;
     fillFromItem(line, item, false, ctx, failure);
-    defaultQty(line, found.isService, ctx, failure);
+    keepFirstFailure(defaultQty(line, found.isService, ctx), failure);
     return true;
 }
 
@@ -83,32 +82,34 @@ RoundOff roundOffRule(bool roundOff, const QString& companyCode)
     return companyOption(CompanyOption::TruncatingRoundOff, companyCode) ? RoundOff::Truncating : RoundOff::Nearest;
 }
 
-std::optional<ItemLabels> calculateRow(SaleLineModel& lines, int row, const SaleEntryContext& ctx, Failure* failure)
+Fetched<std::optional<ItemLabels>> calculateRow(SaleLineModel& lines, int row, const SaleEntryContext& ctx)
 {
     SaleLine line = lines.line(row);
     calculateLineAmounts(line, ctx.prices.compositeScheme);
     lines.setLine(row, line);
-    if (line.itemKey == 0) return ItemLabels{};
+    if (line.itemKey == 0) return std::optional(ItemLabels{});
     const QString key = QString::number(line.itemKey);
-    if (readItem(ctx, line.itemKey, failure).isService) return std::nullopt;
+    Failure failure;
+    if (readItem(ctx, line.itemKey, &failure).isService)
+        return fetchFailed<std::optional<ItemLabels>>(failure, std::nullopt);
     ItemLabels labels;
-    labels.balanceQty = takeValue(stock::getQtyInHand(ctx.db, ctx.period, key), failure);
+    labels.balanceQty = takeValue(stock::getQtyInHand(ctx.db, ctx.period, key), &failure);
     labels.itemBarCode = line.itemCode;
     labels.itemName = line.description;
-    if (ctx.showPurchasePrice) labels.purchasePrice = takeValue(stock::getLastPurchaseCost(ctx.db, ctx.period, key), failure);
-    return labels;
+    if (ctx.showPurchasePrice) labels.purchasePrice = takeValue(stock::getLastPurchaseCost(ctx.db, ctx.period, key), &failure);
+    return fetchFailed<std::optional<ItemLabels>>(failure, labels);
 }
 
-void allocateBatches(SaleLineModel& lines, SaleBatchModel& batches, qint64 key, const SaleEntryContext& ctx,
-                     Failure* failure)
+Failure allocateBatches(SaleLineModel& lines, SaleBatchModel& batches, qint64 key, const SaleEntryContext& ctx)
 {
-    if (key == 0) return;
-    const stock::ItemRow item = readItem(ctx, key, failure);
-    if (item.isService) return;
+    if (key == 0) return {};
+    Failure failure;
+    const stock::ItemRow item = readItem(ctx, key, &failure);
+    if (item.isService) return failure;
     const auto batch = [&](qint64 name, qint64 slNo, double qty) {
         const QString sp = takeValue(stock::getBatchSellingPrice(ctx.db, ctx.period, ctx.prices, QString::number(name),
                                                             QString::number(slNo), QString::number(key)),
-                                failure);
+                                &failure);
         return SaleBatch{name, slNo, key, qty, sp};
     };
     // Each batch stands once, with all this bill may take from it: what the stored
@@ -125,19 +126,20 @@ void allocateBatches(SaleLineModel& lines, SaleBatchModel& batches, qint64 key, 
     };
     if (ctx.editedCode != 0) {
         const StoredAllocations stored = storedAllocations(ctx.db, ctx.editedCode, ctx.editedName, key);
-        if (stored.failure.failed() && failure && !failure->failed()) *failure = stored.failure;
+        keepFirstFailure(stored.failure, &failure);
         for (const StoredAllocation& a : stored.rows) add(a.purchaseName, a.purchaseSlNo, a.qty);
     }
     QSqlError e;
     for (const stock::OpenBatch& b : stock::openBatches(ctx.db, ctx.period, key, &e))
         add(b.name.toLongLong(), b.slNo.toLongLong(), b.balanceQty);
-    keep(e, "allocateBatches", failure);
+    keep(e, "allocateBatches", &failure);
 
     QVector<SaleLine> allLines = lines.lines();
     QVector<SaleBatch> allBatches = batches.batches();
     allocateBatches(allLines, allBatches, key, item.spChangeable, sources, ctx.prices.compositeScheme);
     lines.setLines(allLines);
     batches.setBatches(allBatches);
+    return failure;
 }
 
 int mergeSaleLines(SaleLineModel& lines, const SaleEntryContext& ctx)
@@ -174,7 +176,7 @@ SaleEditOutcome msgItem_AfterEdit(SaleLineModel& lines, SaleBatchModel& batches,
                 out.nextRow = row - joined + 1;
             }
         } else {
-            allocateBatches(lines, batches, key, ctx, &out.failure);
+            keepFirstFailure(allocateBatches(lines, batches, key, ctx), &out.failure);
         }
     }
 
@@ -185,49 +187,57 @@ SaleEditOutcome msgItem_AfterEdit(SaleLineModel& lines, SaleBatchModel& batches,
     line.discountPercent = r2(line.discountPercent);
     if (isTaxSplit(col)) retotalTaxPercent(line);
     lines.setLine(out.row, line);
-    out.labels = calculateRow(lines, out.row, ctx, &out.failure);
+    const Fetched<std::optional<ItemLabels>> labels = calculateRow(lines, out.row, ctx);
+    keepFirstFailure(labels.failure, &out.failure);
+    out.labels = labels.value;
     return out;
 }
 
-void defaultQty(SaleLine& line, bool isService, const SaleEntryContext& ctx, Failure* failure)
+Failure defaultQty(SaleLine& line, bool isService, const SaleEntryContext& ctx)
 {
-    if (isService || Val(takeValue(stock::getQtyInHand(ctx.db, ctx.period, QString::number(line.itemKey)), failure)) >= 1)
+    if (isService) {
         line.qty = 1;
+        return {};
+    }
+    const Fetched<QString> inHand = stock::getQtyInHand(ctx.db, ctx.period, QString::number(line.itemKey));
+    if (Val(inHand.value) >= 1) line.qty = 1;
+    return inHand.failure;
 }
 
-PickedItem applyItemPick(SaleLine& line, const QString& key, const QString& shown, const SaleEntryContext& ctx,
-                         Failure* failure)
+Fetched<PickedItem> applyItemPick(SaleLine& line, const QString& key, const QString& shown, const SaleEntryContext& ctx)
 {
     PickedItem picked;
     if (key.trimmed().isEmpty()) return picked;
     const auto code = qint64(Val(key));
-    const items::DocumentItem item = items::readDocumentItem(ctx.db, code, failure);
-    const stock::ItemRow flags = readItem(ctx, code, failure);
+    Failure failure;
+    const items::DocumentItem item = items::readDocumentItem(ctx.db, code, &failure);
+    const stock::ItemRow flags = readItem(ctx, code, &failure);
     line.itemKey = code;
     line.description = shown;
     line.itemCode = item.itemCode;
-    fillFromItem(line, item, true, ctx, failure);
+    fillFromItem(line, item, true, ctx, &failure);
     picked.chosen = true;
     picked.isService = flags.isService;
     picked.takeDescription = flags.takeDescription;
     picked.takeWidthHeight = flags.takeWidthHeight;
-    return picked;
+    return fetchFailed(failure, picked);
 }
 
-void applyModelPick(SaleLine& line, const QString& key, const QString& shown, const SaleEntryContext& ctx,
-                    Failure* failure)
+Failure applyModelPick(SaleLine& line, const QString& key, const QString& shown, const SaleEntryContext& ctx)
 {
     line.itemKey = qint64(Val(key));
     line.modelNo = shown;
     if (key.trimmed().isEmpty()) {
         line.itemCode.clear();
-        return;
+        return {};
     }
-    const items::DocumentItem item = items::readDocumentItem(ctx.db, line.itemKey, failure);
+    Failure failure;
+    const items::DocumentItem item = items::readDocumentItem(ctx.db, line.itemKey, &failure);
     line.itemCode = item.itemCode;
     line.description = item.name;
-    fillFromItem(line, item, true, ctx, failure);
+    fillFromItem(line, item, true, ctx, &failure);
     line.modelNo = shown;
+    return failure;
 }
 
 void takeDescription(SaleLine& line, const QString& text)

@@ -45,17 +45,16 @@ struct ItemLabels {
 
 // Recomputes the amounts of grid row `row` and returns the labels it shows: those of
 // its item, empty ones for a row without an item, none (the labels stay) for a service.
-std::optional<ItemLabels> calculateRow(SaleLineModel& lines, int row, const SaleEntryContext& ctx,
-                                       Failure* failure = nullptr);
+// A look-up that failed comes back with the labels worked out without it.
+Fetched<std::optional<ItemLabels>> calculateRow(SaleLineModel& lines, int row, const SaleEntryContext& ctx);
 
 // The round-off a bill takes: none without g_blnRoundOff, else the firm's rule.
 RoundOff roundOffRule(bool roundOff, const QString& companyCode);
 
 // Gives the lines of item `key` to its batches (see salebatches.h), reading the
 // stored version's allocations (in Edit) and the open batches of the period. Nothing
-// happens for a blank key or a service item.
-void allocateBatches(SaleLineModel& lines, SaleBatchModel& batches, qint64 key, const SaleEntryContext& ctx,
-                     Failure* failure = nullptr);
+// happens for a blank key or a service item. The first look-up that failed comes back.
+Failure allocateBatches(SaleLineModel& lines, SaleBatchModel& batches, qint64 key, const SaleEntryContext& ctx);
 
 // Joins neighbouring lines of the same item, rate and description; how many went.
 int mergeSaleLines(SaleLineModel& lines, const SaleEntryContext& ctx);
@@ -84,19 +83,17 @@ struct PickedItem {
 
 // Writes an item chosen from the item list (`key` and `shown` empty: none chosen, and
 // nothing changes): item, code, brand and category where the line has none, model,
-// unit, rate, discount and tax rates.
-PickedItem applyItemPick(SaleLine& line, const QString& key, const QString& shown, const SaleEntryContext& ctx,
-                         Failure* failure = nullptr);
+// unit, rate, discount and tax rates. A look-up that failed comes back with the pick.
+Fetched<PickedItem> applyItemPick(SaleLine& line, const QString& key, const QString& shown, const SaleEntryContext& ctx);
 
 // Writes the outcome of the model-number list: item key and model always (blank, with
 // the item code, when none was chosen); a chosen item fills the line as the item list
 // does, without quantity.
-void applyModelPick(SaleLine& line, const QString& key, const QString& shown, const SaleEntryContext& ctx,
-                    Failure* failure = nullptr);
+Failure applyModelPick(SaleLine& line, const QString& key, const QString& shown, const SaleEntryContext& ctx);
 
 // "Qty" 1.00 for a service, or for a stocked item with at least 1 in stock; otherwise
 // the line keeps its quantity.
-void defaultQty(SaleLine& line, bool isService, const SaleEntryContext& ctx, Failure* failure = nullptr);
+Failure defaultQty(SaleLine& line, bool isService, const SaleEntryContext& ctx);
 
 // A taken description or size, added to the description as entry writes it:
 // "name : text" and "name( w * h )".

@@ -32,12 +32,12 @@ double getGridTotal(const QVector<SaleReturnLine>& lines)
 
 void calculateTotal(SaleReturn& r)
 {
-    const SaleTotals t = sales::calculateTotal(getGridTotal(r.lines), r.concessionPercent, r.concessionAmount,
-                                               r.otherExpenses, RoundOff::Off);
-    r.totalAmount = money(t.totalAmount);
-    r.concessionAmount = money(t.concessionAmount);
-    r.otherExpenses = money(t.roundOff);
-    r.netAmount = money(roundHalfAway(t.roundOff + t.netAmount, 2));
+    const SaleTotals t = sales::calculateTotal(getGridTotal(r.lines), r.concessionPercent.value_or(0),
+                                               r.concessionAmount, r.otherExpenses, RoundOff::Off);
+    r.totalAmount = t.totalAmount;
+    r.concessionAmount = t.concessionAmount;
+    r.otherExpenses = t.roundOff;
+    r.netAmount = roundHalfAway(t.roundOff + t.netAmount, 2);
 }
 
 QVector<double> handOutReturned(const QVector<double>& sold, double returned)

@@ -80,7 +80,7 @@ struct SaleReturnLine : SaleLine {
     bool operator==(const SaleReturnLine&) const = default;
 };
 
-// The header as the boxes hold it; the amounts are the boxes' texts.
+// The header; the amounts are numbers, written out by the window.
 struct SaleReturn {
     qint64 code = 0;  // 0: not stored yet
     qint64 name = 0;  // the return number; 0 until the first save
@@ -89,11 +89,11 @@ struct SaleReturn {
     QString address1, address2, address3;
     QDate date;
     QString saleMainName;  // the sold bill's number as typed
-    QString totalAmount;
-    QString concessionPercent;
-    QString concessionAmount;
-    QString otherExpenses;
-    QString netAmount;
+    double totalAmount = 0;
+    std::optional<double> concessionPercent;  // none: the box is blank (stored as 0)
+    double concessionAmount = 0;
+    double otherExpenses = 0;
+    double netAmount = 0;
     bool isCash = true;
     bool isCashToParty = true;
     QString memberCode;  // the sold bill's member, the tag of lblMemberID
@@ -113,7 +113,7 @@ double getGridTotal(const QVector<SaleReturnLine>& lines);
 
 // The header amounts from the lines (calculateTotal): total, concession (from the
 // percent when above 0, else as typed), other expenses and the net amount
-// total + other expenses - concession, each "0.00". The percent stays as typed.
+// total + other expenses - concession, each rounded to the paisa. The percent stays.
 void calculateTotal(SaleReturn& r);
 
 // The returned quantity of an item still allowed by each of its sold lines: `sold` the

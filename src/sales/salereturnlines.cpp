@@ -314,11 +314,12 @@ SaleReturnEditOutcome afterReturnEdit(SaleReturnLineModel& lines, int row, SaleR
     return out;
 }
 
-void applyReturnItemPick(SaleReturnLine& line, const QString& key, const QString& shown, bool fromModelList,
-                         const SaleReturnEntryContext& ctx, Failure* failure)
+Failure applyReturnItemPick(SaleReturnLine& line, const QString& key, const QString& shown, bool fromModelList,
+                            const SaleReturnEntryContext& ctx)
 {
-    if (key.trimmed().isEmpty()) return;
-    const items::DocumentItem item = items::readDocumentItem(ctx.db, qint64(Val(key)), failure);
+    if (key.trimmed().isEmpty()) return {};
+    Failure failure;
+    const items::DocumentItem item = items::readDocumentItem(ctx.db, qint64(Val(key)), &failure);
     line.itemKey = qint64(Val(key));
     line.itemCode = item.itemCode;
     if (line.brandKey == 0) {
@@ -331,7 +332,8 @@ void applyReturnItemPick(SaleReturnLine& line, const QString& key, const QString
     }
     line.modelNo = fromModelList ? shown : item.modelNo;
     line.description = fromModelList ? item.name : shown;
-    priceItem(line, item, ctx, failure);
+    priceItem(line, item, ctx, &failure);
+    return failure;
 }
 
 items::ItemListCondition returnItemListCondition(const SaleReturnLine& line)

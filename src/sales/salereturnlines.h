@@ -94,9 +94,10 @@ SaleReturnEditOutcome afterReturnEdit(SaleReturnLineModel& lines, int row, SaleR
 
 // An item chosen from the item list (`fromModelList` false) or the model-number list:
 // key, code, the brand and category where the line has none, name, model, unit, rate
-// and tax percent. `key` empty (no choice) changes nothing.
-void applyReturnItemPick(SaleReturnLine& line, const QString& key, const QString& shown, bool fromModelList,
-                         const SaleReturnEntryContext& ctx, Failure* failure = nullptr);
+// and tax percent. `key` empty (no choice) changes nothing. The first look-up that
+// failed comes back.
+Failure applyReturnItemPick(SaleReturnLine& line, const QString& key, const QString& shown, bool fromModelList,
+                            const SaleReturnEntryContext& ctx);
 
 // The item and model-number lists show the items of the line's brand and category.
 items::ItemListCondition returnItemListCondition(const SaleReturnLine& line);

@@ -162,33 +162,24 @@ SaleReturn readHeader(const QSqlQuery& q)
     r.address3 = textOf(q, "Address3");
     r.date = parseDate(textOf(q, "Date").left(10));
     r.saleMainName = textOf(q, "SaleMainName");
-    r.totalAmount = textOf(q, "TotalAmount");
-    r.concessionPercent = textOf(q, "ConcessionPercent");
-    r.concessionAmount = textOf(q, "ConcessionAmount");
-    r.otherExpenses = textOf(q, "OtherExpenses");
-    r.netAmount = textOf(q, "NetAmount");
+    r.totalAmount = q.value("TotalAmount").toDouble();
+    if (const QVariant percent = q.value("ConcessionPercent"); !percent.isNull()) r.concessionPercent = percent.toDouble();
+    r.concessionAmount = q.value("ConcessionAmount").toDouble();
+    r.otherExpenses = q.value("OtherExpenses").toDouble();
+    r.netAmount = q.value("NetAmount").toDouble();
     r.isCash = q.value("IsCash").toInt() != 0;
     r.isCashToParty = q.value("IsCashToParty").toInt() != 0;
     r.memberCode = textOf(q, "MemberCode");
     return r;
 }
 
-qint64 numberOf(const Fetched<qint64>& n, Failure* failure)
-{
-    if (failure) *failure = n.failure;
-    return n.value;
-}
-
 }  // namespace
 
-qint64 nextSaleReturnCode(const QSqlDatabase& db, Failure* failure)
-{
-    return numberOf(nextCode(db, kMain, QStringLiteral("getNextCode")), failure);
-}
+Fetched<qint64> nextSaleReturnCode(const QSqlDatabase& db) { return nextCode(db, kMain, QStringLiteral("getNextCode")); }
 
-qint64 nextSaleReturnNumber(const QSqlDatabase& db, qint64 period, Failure* failure)
+Fetched<qint64> nextSaleReturnNumber(const QSqlDatabase& db, qint64 period)
 {
-    return numberOf(nextDocumentNumber(db, kMain, period, QStringLiteral("getNextName")), failure);
+    return nextDocumentNumber(db, kMain, period, QStringLiteral("getNextName"));
 }
 
 LoadedReturn loadSaleReturn(const QSqlDatabase& db, const QString& key)
@@ -248,7 +239,7 @@ SoldBill readSoldBill(const QSqlDatabase& db, const QString& number)
     r.address3 = textOf(h, "Address3");
     r.saleMainName = textOf(h, "Name");
     const double concession = h.value("ConcessionPercent").toDouble();
-    r.concessionPercent = concession > 0 ? textOf(h, "ConcessionPercent") : QString();
+    if (concession > 0) r.concessionPercent = concession;
     r.isCash = h.value("IsCash").toInt() != 0;
     r.isCashToParty = h.value("IsCashToParty").toInt() != 0;
     r.memberCode = textOf(h, "MemberCode");
@@ -288,21 +279,24 @@ Failure fillFromSale(const QSqlDatabase& db, SaleReturn& r, const QString& numbe
     filled.code = r.code;
     filled.name = r.name;
     filled.date = today;
-    if (!withConcession) filled.concessionPercent.clear();
+    if (!withConcession) filled.concessionPercent.reset();
     if (sold.bill) filled.lines.resize(filled.lines.size() + 5);  // blank rows for further items
     r = filled;
     calculateTotal(r);
     return {};
 }
 
-QString getReturnableQty(const QSqlDatabase& db, const QString& number, qint64 slNo, qint64 itemKey, Failure* failure)
+Fetched<QString> getReturnableQty(const QSqlDatabase& db, const QString& number, qint64 slNo, qint64 itemKey)
 {
     Failure f;
     const QHash<qint64, QVector<SoldQty>> left = returnableByItem(db, billNumber(number), &f);
-    if (failure) *failure = f;
+    QString qty = QStringLiteral("0");
     for (const SoldQty& s : left.value(itemKey))
-        if (s.slNo == slNo) return numberText(s.qty);
-    return QStringLiteral("0");
+        if (s.slNo == slNo) {
+            qty = numberText(s.qty);
+            break;
+        }
+    return fetchFailed(f, qty);
 }
 
 FoundCode walkSaleReturns(const QSqlDatabase& db, qint64 period, Walk walk, double shownNumber)
@@ -425,11 +419,11 @@ QVariantList headerValues(const SaleReturn& r, qint64 code, qint64 name, const S
             typedText(r.address3),
             isoDate(r.date),
             typedText(r.saleMainName.trimmed()),
-            Val(r.totalAmount),
-            Val(r.concessionPercent),
-            Val(r.concessionAmount),
-            Val(r.otherExpenses),
-            Val(r.netAmount),
+            r.totalAmount,
+            r.concessionPercent.value_or(0),
+            r.concessionAmount,
+            r.otherExpenses,
+            r.netAmount,
             r.isCash ? 1 : 0,
             r.isCashToParty ? 1 : 0,
             savingUser(ctx.userCode),
@@ -559,12 +553,13 @@ SaveResult saveOnce(const QSqlDatabase& db, const SaleReturn& r, const SaleRetur
         if (SaveResult s = reverseBatchQty(db, r.code, name, ctx.period); stopped(s)) return s;
     }
     if (SaveResult s = checkReturnable(db, r); stopped(s)) return s;
-    Failure failure;
-    const qint64 code = nextSaleReturnCode(db, &failure);
-    if (code == 0) return saveFailure(failure);
+    const Fetched<qint64> nextKey = nextSaleReturnCode(db);
+    if (!nextKey.ok()) return saveFailure(nextKey.failure);
+    const qint64 code = nextKey.value;
     if (!ctx.editing) {
-        name = nextSaleReturnNumber(db, ctx.period, &failure);
-        if (name == 0) return saveFailure(failure);
+        const Fetched<qint64> number = nextSaleReturnNumber(db, ctx.period);
+        if (!number.ok()) return saveFailure(number.failure);
+        name = number.value;
     }
     if (SaveResult s = writeVersion(db, poster, r, code, name, ctx); stopped(s)) return s;
     if (!tx.commit()) return saveFailure(tx.lastError().text());

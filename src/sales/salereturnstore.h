@@ -17,8 +17,8 @@
 namespace sales {
 
 // The next Code (over every row) and the next return number of the period.
-qint64 nextSaleReturnCode(const QSqlDatabase& db, Failure* failure = nullptr);
-qint64 nextSaleReturnNumber(const QSqlDatabase& db, qint64 period, Failure* failure = nullptr);
+Fetched<qint64> nextSaleReturnCode(const QSqlDatabase& db);
+Fetched<qint64> nextSaleReturnNumber(const QSqlDatabase& db, qint64 period);
 
 struct LoadedReturn {
     std::optional<SaleReturn> sale;  // empty: no version in use has that Code
@@ -49,9 +49,8 @@ Failure fillFromSale(const QSqlDatabase& db, SaleReturn& r, const QString& numbe
                      bool withConcession = true);
 
 // What the sold line `slNo` of item `itemKey` on bill `number` still allows to be
-// returned, as plain number text (getReturnableQty).
-QString getReturnableQty(const QSqlDatabase& db, const QString& number, qint64 slNo, qint64 itemKey,
-                         Failure* failure = nullptr);
+// returned, as plain number text (getReturnableQty); "0" when the sold line is not found.
+Fetched<QString> getReturnableQty(const QSqlDatabase& db, const QString& number, qint64 slNo, qint64 itemKey);
 
 // The Code of the return the walking button takes among the period's returns in use,
 // ordered by number; Next and Previous go from `shownNumber`.

@@ -193,12 +193,13 @@ SaveResult saveOnce(const QSqlDatabase& db, const SaleBill& bill, const SaleSave
         name = stored.toLongLong();
         if (SaveResult r = giveBackStoredVersion(db, poster, bill.code, ctx.period); stopped(r)) return r;
     }
-    Failure failure;
-    const qint64 code = nextSaleCode(db, &failure);
-    if (code == 0) return saveFailure(failure);
+    const Fetched<qint64> nextKey = nextSaleCode(db);
+    if (!nextKey.ok()) return saveFailure(nextKey.failure);
+    const qint64 code = nextKey.value;
     if (!ctx.editing) {
-        name = nextSaleBillNumber(db, &failure);
-        if (name == 0) return saveFailure(failure);
+        const Fetched<qint64> number = nextSaleBillNumber(db);
+        if (!number.ok()) return saveFailure(number.failure);
+        name = number.value;
     }
     if (SaveResult r = writeVersion(db, poster, bill, code, name, ctx); stopped(r)) return r;
     if (receipt) {

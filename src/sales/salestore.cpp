@@ -9,12 +9,6 @@ namespace {
 
 const QString kMain = QStringLiteral("SalesMain");
 
-qint64 numberOf(const Fetched<qint64>& n, Failure* failure)
-{
-    if (failure) *failure = n.failure;
-    return n.value;
-}
-
 // A key typed or held as text, as the whole number it stands for.
 std::optional<qint64> wholeNumber(const QString& text)
 {
@@ -122,15 +116,12 @@ QString namedLinesSql(const QString& from, const QString& brandTable)
         .arg(brandTable, from);
 }
 
-qint64 nextSaleCode(const QSqlDatabase& db, Failure* failure)
-{
-    return numberOf(nextCode(db, kMain, QStringLiteral("getNextCode")), failure);
-}
+Fetched<qint64> nextSaleCode(const QSqlDatabase& db) { return nextCode(db, kMain, QStringLiteral("getNextCode")); }
 
 // Bill numbers run on over the working periods.
-qint64 nextSaleBillNumber(const QSqlDatabase& db, Failure* failure)
+Fetched<qint64> nextSaleBillNumber(const QSqlDatabase& db)
 {
-    return numberOf(nextDocumentNumber(db, kMain, std::nullopt, QStringLiteral("getNextName")), failure);
+    return nextDocumentNumber(db, kMain, std::nullopt, QStringLiteral("getNextName"));
 }
 
 LoadedBill loadSaleBill(const QSqlDatabase& db, const QString& key, bool petrolPump)

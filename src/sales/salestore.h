@@ -14,9 +14,9 @@ namespace sales {
 
 // The next Code and the next bill number: the largest over every row of SalesMain
 // (every version, period and writer) plus 1. The save calls them inside its
-// transaction. 0 with `failure` set when the read fails.
-qint64 nextSaleCode(const QSqlDatabase& db, Failure* failure = nullptr);
-qint64 nextSaleBillNumber(const QSqlDatabase& db, Failure* failure = nullptr);
+// transaction. 0 with the failure when the read fails.
+Fetched<qint64> nextSaleCode(const QSqlDatabase& db);
+Fetched<qint64> nextSaleBillNumber(const QSqlDatabase& db);
 
 // "SELECT s.*, ..." of document lines `s` (`from` names the table as s, with its
 // condition and order) with the names their keys point at: BrandName (from

@@ -20,9 +20,8 @@ QString columnName(RateColumn c)
 }
 }  // namespace
 
-QVector<DatedRate> readDatedRates(const QSqlDatabase& db, const QVariant& itemCode,
-                                  const std::optional<QVariant>& party, RateColumn column,
-                                  QSqlError* error)
+Fetched<QVector<DatedRate>> readDatedRates(const QSqlDatabase& db, const QVariant& itemCode,
+                                           const std::optional<QVariant>& party, RateColumn column)
 {
     QVector<DatedRate> out;
     QString sql = QStringLiteral(
@@ -36,10 +35,7 @@ QVector<DatedRate> readDatedRates(const QSqlDatabase& db, const QVariant& itemCo
     }
     sql += QLatin1String(" ORDER BY RateDate DESC, Id DESC");
     db::Result r = db::exec(db, sql, binds);
-    if (!r) {
-        if (error) *error = r.error;
-        return out;
-    }
+    if (!r) return fetchFailed(sqlFailure(r.error, QString()), out);
     while (r.query.next()) out.push_back({r.query.value(0).toDouble(), r.query.value(1)});
     return out;
 }
@@ -70,8 +66,8 @@ double storedRate(const QString& box) { return roundHalfAway(Val(box), 2); }
 
 }  // namespace
 
-QVector<ListedRate> listChangeableRates(const QSqlDatabase& db, const QString& itemCode, bool wineShop,
-                                        const QString& partyCode, QString* error)
+Fetched<QVector<ListedRate>> listChangeableRates(const QSqlDatabase& db, const QString& itemCode, bool wineShop,
+                                                 const QString& partyCode)
 {
     QVector<ListedRate> out;
     QString sql = QStringLiteral(
@@ -85,10 +81,7 @@ QVector<ListedRate> listChangeableRates(const QSqlDatabase& db, const QString& i
     }
     sql += QLatin1String(" ORDER BY RateDate DESC, Id DESC");
     db::Result r = db::exec(db, sql, binds);
-    if (!r) {
-        if (error) *error = r.error.text();
-        return out;
-    }
+    if (!r) return fetchFailed(plainFailure(r.error.text()), out);
     while (r.query.next()) {
         const QSqlQuery& q = r.query;
         ListedRate row;

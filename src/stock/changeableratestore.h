@@ -4,7 +4,6 @@
 
 #include <QDate>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QVariant>
 #include <QVector>
 #include <optional>
@@ -21,9 +20,9 @@ struct DatedRate {
 
 // The item's rates (of one party when `party` is given), latest date first; rows of
 // one date, the latest entered (highest Id) first.
-QVector<DatedRate> readDatedRates(const QSqlDatabase& db, const QVariant& itemCode,
-                                  const std::optional<QVariant>& party, RateColumn column,
-                                  QSqlError* error);
+// A failure names no procedure: the caller names the module.
+Fetched<QVector<DatedRate>> readDatedRates(const QSqlDatabase& db, const QVariant& itemCode,
+                                           const std::optional<QVariant>& party, RateColumn column);
 
 // A date as the number the rate dates compare with (YYYYMMDD); 0 without a date.
 double rateDateKey(const QDate& date);
@@ -42,9 +41,10 @@ struct ListedRate {
 };
 
 // The rates of an item, of every working period, latest date first (as the look-ups
-// walk them); in wine-shop mode only those of the party.
-QVector<ListedRate> listChangeableRates(const QSqlDatabase& db, const QString& itemCode, bool wineShop,
-                                        const QString& partyCode, QString* error);
+// walk them); in wine-shop mode only those of the party. A failure is shown as its
+// description alone.
+Fetched<QVector<ListedRate>> listChangeableRates(const QSqlDatabase& db, const QString& itemCode, bool wineShop,
+                                                 const QString& partyCode);
 
 // The Id a new row gets: the largest over the whole table plus 1 ("1" when empty). The
 // save takes it again inside its transaction.

@@ -12,15 +12,12 @@ const QString kItemColumns = QStringLiteral(
     "Code, ItemCode, Name, IsService, SPChangeable, SP, MRP, NLC, VAT, CGST, SGST, IGST, CessTax, TakeDescription, "
     "TakeWidthHeight");
 
-ItemRow readOne(const QSqlDatabase& db, const QString& where, const QVariant& key, QSqlError* error)
+Fetched<ItemRow> readOne(const QSqlDatabase& db, const QString& where, const QVariant& key)
 {
     ItemRow row;
     db::Kept r = db::execKept(db, QStringLiteral("SELECT %1 FROM MItemMaster WHERE %2 LIMIT 1").arg(kItemColumns, where),
                                 {key});
-    if (!r) {
-        if (error) *error = r.error;
-        return row;
-    }
+    if (!r) return fetchFailed(sqlFailure(r.error, QString()), row);
     QSqlQuery& q = *r.query;
     if (!q.next()) return row;
     row.exists = true;
@@ -45,59 +42,52 @@ ItemRow readOne(const QSqlDatabase& db, const QString& where, const QVariant& ke
 
 }  // namespace
 
-ItemRow readItem(const QSqlDatabase& db, const QVariant& code, QSqlError* error)
+Fetched<ItemRow> readItem(const QSqlDatabase& db, const QVariant& code)
 {
-    return readOne(db, QStringLiteral("Code = ?"), code, error);
+    return readOne(db, QStringLiteral("Code = ?"), code);
 }
 
-bool readIsService(const QSqlDatabase& db, qint64 code, QSqlError* error)
+Fetched<bool> readIsService(const QSqlDatabase& db, qint64 code)
 {
     // Named: the planner would take the unique index on Code and then read the row.
+    QSqlError error;
     db::SqliteStatement* read = db::keptSqlite(
         db, QStringLiteral("SELECT IsService FROM MItemMaster INDEXED BY ix_MItemMaster_Code_Service WHERE Code = ? LIMIT 1"),
-        error);
-    if (!read) return false;
-    if (!read->run({code})) {
-        if (error) *error = read->error();
-        return false;
-    }
+        &error);
+    if (!read) return fetchFailed(sqlFailure(error, QString()), false);
+    if (!read->run({code})) return fetchFailed(sqlFailure(read->error(), QString()), false);
     // A flag is true as the item's row reads it: a number other than 0.
     const bool service = read->hasRow() && read->value(0).toDouble() != 0;
     read->finish();
     return service;
 }
 
-QHash<qint64, bool> readServiceFlags(const QSqlDatabase& db, QSqlError* error)
+Fetched<QHash<qint64, bool>> readServiceFlags(const QSqlDatabase& db)
 {
     QHash<qint64, bool> out;
+    QSqlError error;
     db::SqliteStatement* read = db::keptSqlite(
-        db, QStringLiteral("SELECT Code, IsService FROM MItemMaster INDEXED BY ix_MItemMaster_Code_Service"), error);
-    if (!read) return out;
-    if (!read->run({})) {
-        if (error) *error = read->error();
-        return out;
-    }
+        db, QStringLiteral("SELECT Code, IsService FROM MItemMaster INDEXED BY ix_MItemMaster_Code_Service"), &error);
+    if (!read) return fetchFailed(sqlFailure(error, QString()), out);
+    if (!read->run({})) return fetchFailed(sqlFailure(read->error(), QString()), out);
     if (read->hasRow()) {
         do out.insert(read->value(0).toLongLong(), read->value(1).toDouble() != 0);
         while (read->next());
     }
-    if (read->error().isValid() && error) *error = read->error();
+    if (read->error().isValid()) return fetchFailed(sqlFailure(read->error(), QString()), out);
     return out;
 }
 
-ItemRow readItemByItemCode(const QSqlDatabase& db, const QString& itemCode, QSqlError* error)
+Fetched<ItemRow> readItemByItemCode(const QSqlDatabase& db, const QString& itemCode)
 {
-    return readOne(db, QStringLiteral("ItemCode = ?"), itemCode, error);
+    return readOne(db, QStringLiteral("ItemCode = ?"), itemCode);
 }
 
-QVector<ItemKind> readItemKinds(const QSqlDatabase& db, QSqlError* error)
+Fetched<QVector<ItemKind>> readItemKinds(const QSqlDatabase& db)
 {
     QVector<ItemKind> out;
     db::Result r = db::exec(db, QStringLiteral("SELECT Code, IsService FROM MItemMaster ORDER BY Code"));
-    if (!r) {
-        if (error) *error = r.error;
-        return out;
-    }
+    if (!r) return fetchFailed(sqlFailure(r.error, QString()), out);
     while (r.query.next())
         out.push_back({r.query.value(0).toLongLong(), r.query.value(1).toDouble() != 0});
     return out;

@@ -1,9 +1,10 @@
 #pragma once
 // What the stock module reads of the item master: one row by Code, the row of a
 // typed item code, and every item's code and service flag for the recalculation.
+#include "core/failure.h"
+
 #include <QHash>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -25,20 +26,20 @@ struct ItemRow {
     QVariant sp, mrp, nlc, vat, cgst, sgst, igst, cess;
 };
 
-// The item whose Code is `code`; exists false when there is none or on a failure
-// (then `error` is set).
-ItemRow readItem(const QSqlDatabase& db, const QVariant& code, QSqlError* error);
+// The look-ups' failures name no procedure: the caller names the module (inProcedure).
+
+// The item whose Code is `code`; exists false when there is none or on a failure.
+Fetched<ItemRow> readItem(const QSqlDatabase& db, const QVariant& code);
 
 // Whether the item whose Code is `code` is a service (false when there is none, or on a
-// failure, then `error` is set). Read from a narrow index, kept on the connection: a
-// save asks per item.
-bool readIsService(const QSqlDatabase& db, qint64 code, QSqlError* error);
+// failure). Read from a narrow index, kept on the connection: a save asks per item.
+Fetched<bool> readIsService(const QSqlDatabase& db, qint64 code);
 
 // Every item's service flag by Code, read from the same index in one pass.
-QHash<qint64, bool> readServiceFlags(const QSqlDatabase& db, QSqlError* error);
+Fetched<QHash<qint64, bool>> readServiceFlags(const QSqlDatabase& db);
 
 // The item whose ItemCode (code or bar code) equals the text.
-ItemRow readItemByItemCode(const QSqlDatabase& db, const QString& itemCode, QSqlError* error);
+Fetched<ItemRow> readItemByItemCode(const QSqlDatabase& db, const QString& itemCode);
 
 struct ItemKind {
     qint64 code = 0;
@@ -46,7 +47,7 @@ struct ItemKind {
 };
 
 // Every item in ascending order of Code.
-QVector<ItemKind> readItemKinds(const QSqlDatabase& db, QSqlError* error);
+Fetched<QVector<ItemKind>> readItemKinds(const QSqlDatabase& db);
 
 // Opens on `rows` the list of the rate windows: serial number from 1, Name and Code of
 // every row of `table` (a table named by code: "MItemMaster"), by name. Read as the

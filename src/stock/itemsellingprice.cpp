@@ -13,15 +13,16 @@ using detail::storedText;
 
 namespace {
 
-ItemPrice fill(const QSqlDatabase& db, const QString& period, const PriceSettings& settings, const ItemRow& item,
-               const QSqlError& readError)
+ItemPrice fill(const QSqlDatabase& db, const QString& period, const PriceSettings& settings,
+               const Fetched<ItemRow>& read)
 {
     static const QString kProc = QStringLiteral("itemPrice");
     ItemPrice out;
-    if (readError.isValid()) {
-        out.failure = sqlFailure(readError, kProc);
+    if (!read.ok()) {
+        out.failure = inProcedure(read.failure, kProc);
         return out;
     }
+    const ItemRow& item = read.value;
     if (!item.exists) return out;
     out.found = true;
     out.code = QString::number(item.code);
@@ -35,12 +36,11 @@ ItemPrice fill(const QSqlDatabase& db, const QString& period, const PriceSetting
     out.sellingPrice = money(Val(price.value));
     // The period's own price, once one is set, is what the window edits. A row that
     // only postings created holds none and keeps the looked-up price.
-    QSqlError e;
-    const StockRow stock = readStockRow(db, key(period), item.code, &e);
-    if (e.isValid()) {
-        if (!out.failure.failed()) out.failure = sqlFailure(e, kProc);
-    } else if (stock.exists && !detail::isBlank(stock.sellingPrice))
-        out.sellingPrice = storedText(stock.sellingPrice, QString());
+    const Fetched<StockRow> stock = readStockRow(db, key(period), item.code);
+    if (!stock.ok()) {
+        keepFirstFailure(inProcedure(stock.failure, kProc), &out.failure);
+    } else if (stock.value.exists && !detail::isBlank(stock.value.sellingPrice))
+        out.sellingPrice = storedText(stock.value.sellingPrice, QString());
     return out;
 }
 
@@ -49,17 +49,13 @@ ItemPrice fill(const QSqlDatabase& db, const QString& period, const PriceSetting
 ItemPrice itemPriceByCode(const QSqlDatabase& db, const QString& period, const PriceSettings& settings,
                           const QString& code)
 {
-    QSqlError e;
-    const ItemRow item = readItem(db, key(code), &e);
-    return fill(db, period, settings, item, e);
+    return fill(db, period, settings, readItem(db, key(code)));
 }
 
 ItemPrice itemPriceByItemCode(const QSqlDatabase& db, const QString& period, const PriceSettings& settings,
                               const QString& itemCode)
 {
-    QSqlError e;
-    const ItemRow item = readItemByItemCode(db, itemCode, &e);
-    return fill(db, period, settings, item, e);
+    return fill(db, period, settings, readItemByItemCode(db, itemCode));
 }
 
 Reasons sellingPriceReasons(const QString& sellingPrice, const QString& nlc)
@@ -71,10 +67,10 @@ Reasons sellingPriceReasons(const QString& sellingPrice, const QString& nlc)
     return {};
 }
 
-bool saveItemSellingPrice(const QSqlDatabase& db, const QString& period, const QString& code,
-                          const QString& sellingPrice, QSqlError* error)
+Failure saveItemSellingPrice(const QSqlDatabase& db, const QString& period, const QString& code,
+                             const QString& sellingPrice)
 {
-    return writeSellingPrice(db, key(period), key(code), Val(sellingPrice), error);
+    return writeSellingPrice(db, key(period), key(code), Val(sellingPrice));
 }
 
 }  // namespace stock

@@ -5,7 +5,6 @@
 #include "stock/prices.h"
 
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QString>
 
 namespace stock {
@@ -36,8 +35,8 @@ enum ItemPriceField { SellingPriceField = 0 };
 Reasons sellingPriceReasons(const QString& sellingPrice, const QString& nlc);
 
 // Writes the price into the item's stock row of the period (creating it with quantity
-// 0); the quantity of an existing row stays. False with `error` set on a failure.
-bool saveItemSellingPrice(const QSqlDatabase& db, const QString& period, const QString& code,
-                          const QString& sellingPrice, QSqlError* error);
+// 0); the quantity of an existing row stays. A failure is shown as its description alone.
+Failure saveItemSellingPrice(const QSqlDatabase& db, const QString& period, const QString& code,
+                             const QString& sellingPrice);
 
 }  // namespace stock

@@ -5,17 +5,14 @@
 
 namespace stock {
 
-StockRow readStockRow(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode, QSqlError* error)
+Fetched<StockRow> readStockRow(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode)
 {
     StockRow row;
     db::Kept r = db::execKept(db,
                             QStringLiteral("SELECT QtyInHand, SellingPrice, MRP FROM MItemStock "
                                            "WHERE ExhibitionCode = ? AND ItemCode = ? LIMIT 1"),
                             {period, itemCode});
-    if (!r) {
-        if (error) *error = r.error;
-        return row;
-    }
+    if (!r) return fetchFailed(sqlFailure(r.error, QString()), row);
     QSqlQuery& q = *r.query;
     if (q.next()) {
         row.exists = true;
@@ -27,48 +24,44 @@ StockRow readStockRow(const QSqlDatabase& db, const QVariant& period, const QVar
     return row;
 }
 
-bool postQuantity(const QSqlDatabase& db, qint64 period, qint64 itemCode, double delta, QSqlError* error)
+Failure postQuantity(const QSqlDatabase& db, qint64 period, qint64 itemCode, double delta)
 {
     // One statement: the database adds to the stored value, so two postings of one
     // item never overwrite each other. On the handle: a save posts every line.
+    QSqlError error;
     db::SqliteStatement* post = db::keptSqlite(db,
                                                QStringLiteral("INSERT INTO MItemStock (ItemCode, ExhibitionCode, QtyInHand) "
                                                               "VALUES (?, ?, ?) ON CONFLICT (ExhibitionCode, ItemCode) "
                                                               "DO UPDATE SET QtyInHand = QtyInHand + excluded.QtyInHand"),
-                                               error);
-    if (!post) return false;
+                                               &error);
+    if (!post) return sqlFailure(error, QString());
     if (post->bindInteger(0, itemCode) && post->bindInteger(1, period) && post->bindReal(2, delta) && post->step())
-        return true;
-    if (error) *error = post->error();
-    return false;
+        return {};
+    return sqlFailure(post->error(), QString());
 }
 
-bool writeSellingPrice(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode, double price,
-                       QSqlError* error)
+Failure writeSellingPrice(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode, double price)
 {
-    return writeSellingPrice(db, period, itemCode, QVariant(price), error);
+    return writeSellingPrice(db, period, itemCode, QVariant(price));
 }
 
-bool writeSellingPrice(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode, const QVariant& price,
-                       QSqlError* error)
+Failure writeSellingPrice(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode,
+                          const QVariant& price)
 {
     db::Kept r = db::execKept(db,
                               QStringLiteral("INSERT INTO MItemStock (ItemCode, ExhibitionCode, SellingPrice) "
                                            "VALUES (?, ?, ?) ON CONFLICT (ExhibitionCode, ItemCode) "
                                            "DO UPDATE SET SellingPrice = excluded.SellingPrice"),
                             {itemCode, period, price});
-    if (!r && error) *error = r.error;
-    return r.ok;
+    if (!r) return sqlFailure(r.error, QString());
+    return {};
 }
 
-QSet<qint64> stockedItemCodes(const QSqlDatabase& db, const QVariant& period, QSqlError* error)
+Fetched<QSet<qint64>> stockedItemCodes(const QSqlDatabase& db, const QVariant& period)
 {
     QSet<qint64> out;
     db::Result r = db::exec(db, QStringLiteral("SELECT ItemCode FROM MItemStock WHERE ExhibitionCode = ?"), {period});
-    if (!r) {
-        if (error) *error = r.error;
-        return out;
-    }
+    if (!r) return fetchFailed(sqlFailure(r.error, QString()), out);
     while (r.query.next()) out.insert(r.query.value(0).toLongLong());
     return out;
 }
@@ -87,30 +80,28 @@ QuantityWriter::QuantityWriter(const QSqlDatabase& db, const QVariant& period)
     if (!m_ok) m_error = m_insert.lastError();
 }
 
-bool QuantityWriter::prepared(QSqlError* error) const
+Failure QuantityWriter::prepared() const
 {
-    if (!m_ok && error) *error = m_error;
-    return m_ok;
+    if (!m_ok) return sqlFailure(m_error, QString());
+    return {};
 }
 
-bool QuantityWriter::setQuantity(qint64 itemCode, double qty, QSqlError* error)
+Failure QuantityWriter::setQuantity(qint64 itemCode, double qty)
 {
     m_update.bindValue(0, qty);
     m_update.bindValue(1, m_period);
     m_update.bindValue(2, itemCode);
-    if (m_update.exec()) return true;
-    if (error) *error = m_update.lastError();
-    return false;
+    if (m_update.exec()) return {};
+    return sqlFailure(m_update.lastError(), QString());
 }
 
-bool QuantityWriter::addRow(qint64 itemCode, double qty, QSqlError* error)
+Failure QuantityWriter::addRow(qint64 itemCode, double qty)
 {
     m_insert.bindValue(0, itemCode);
     m_insert.bindValue(1, m_period);
     m_insert.bindValue(2, qty);
-    if (m_insert.exec()) return true;
-    if (error) *error = m_insert.lastError();
-    return false;
+    if (m_insert.exec()) return {};
+    return sqlFailure(m_insert.lastError(), QString());
 }
 
 }  // namespace stock

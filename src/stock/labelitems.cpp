@@ -19,20 +19,23 @@ LabelItem readRow(const db::SqliteStatement& r)
 
 }  // namespace
 
-std::optional<LabelItem> labelItem(const QSqlDatabase& db, const QString& period, const QVariant& code,
-                                   QSqlError* error)
+Fetched<std::optional<LabelItem>> labelItem(const QSqlDatabase& db, const QString& period, const QVariant& code)
 {
     std::optional<LabelItem> item;
-    db::forEachKeptRow(db, kSelect + QStringLiteral("WHERE i.Code = ? LIMIT 1"), {period, code},
-                       [&item](const db::SqliteStatement& r) { item = readRow(r); }, error);
+    QSqlError error;
+    if (!db::forEachKeptRow(db, kSelect + QStringLiteral("WHERE i.Code = ? LIMIT 1"), {period, code},
+                            [&item](const db::SqliteStatement& r) { item = readRow(r); }, &error))
+        return fetchFailed(sqlFailure(error, QString()), item);
     return item;
 }
 
-QVector<LabelItem> allLabelItems(const QSqlDatabase& db, const QString& period, QSqlError* error)
+Fetched<QVector<LabelItem>> allLabelItems(const QSqlDatabase& db, const QString& period)
 {
     QVector<LabelItem> items;
-    db::forEachKeptRow(db, kSelect + QStringLiteral("WHERE TRIM(IFNULL(i.Name, '')) <> '' ORDER BY i.Name"), {period},
-                       [&items](const db::SqliteStatement& r) { items.append(readRow(r)); }, error);
+    QSqlError error;
+    if (!db::forEachKeptRow(db, kSelect + QStringLiteral("WHERE TRIM(IFNULL(i.Name, '')) <> '' ORDER BY i.Name"),
+                            {period}, [&items](const db::SqliteStatement& r) { items.append(readRow(r)); }, &error))
+        return fetchFailed(sqlFailure(error, QString()), items);
     return items;
 }
 

@@ -11,7 +11,7 @@ QString nextMarginRangeCode(const QSqlDatabase& db)
     return QString::number(db::nextNumber(db, kMarginRangeTable, QStringLiteral("Code")));
 }
 
-Reasons marginRangeReasons(const QSqlDatabase& db, const MarginRange& range, bool adding, QString* error)
+Fetched<Reasons> marginRangeReasons(const QSqlDatabase& db, const MarginRange& range, bool adding)
 {
     Reasons reasons;
     if (!adding && range.code.isEmpty()) reasons.append({MarginCodeField, QStringLiteral("Code cannot be blank")});
@@ -22,7 +22,7 @@ Reasons marginRangeReasons(const QSqlDatabase& db, const MarginRange& range, boo
         if (masters::heldInCompany(db, kMarginRangeTable, QStringLiteral("Name"), range.name, range.sessionCode,
                                    range.companyCode, adding ? QVariant() : QVariant(range.code), &failure))
             reasons.append({MarginNameField, QStringLiteral("This Amount already exists")});
-        if (failure.isValid() && error) *error = failure.text();
+        if (failure.isValid()) return fetchFailed(plainFailure(failure.text()), reasons);
     }
     return reasons;
 }
@@ -30,7 +30,12 @@ Reasons marginRangeReasons(const QSqlDatabase& db, const MarginRange& range, boo
 SaveResult saveMarginRange(const QSqlDatabase& db, const MarginRange& range, const MarginRange& asRead, bool adding)
 {
     return saveCheckedRow(
-        db, [&](QString* error) { return marginRangeReasons(db, range, adding, error); },
+        db,
+        [&](QString* error) {
+            const Fetched<Reasons> reasons = marginRangeReasons(db, range, adding);
+            if (!reasons.ok()) *error = reasons.failure.description;
+            return reasons.value;
+        },
         [&](db::Transaction& tx) {
             const QVariant code = adding ? QVariant(nextMarginRangeCode(db)) : QVariant(asRead.code);
             EditedRow row = {{QStringLiteral("Name"), range.name, asRead.name},

@@ -28,7 +28,7 @@ enum MarginRangeField { MarginCodeField = 0, MarginNameField = 1 };
 // "Amount cannot be blank" (an empty amount), "This Amount already exists" (another
 // range of the working period and company holds the same text, letter case ignored; 100 and
 // 100.00 differ). A database failure sets `error`.
-Reasons marginRangeReasons(const QSqlDatabase& db, const MarginRange& range, bool adding, QString* error = nullptr);
+Fetched<Reasons> marginRangeReasons(const QSqlDatabase& db, const MarginRange& range, bool adding);
 
 // Writes a new or a changed range as one transaction once the checks pass; a new range
 // takes its code inside it. A change writes only what differs from `asRead`, and only

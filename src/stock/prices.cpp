@@ -37,12 +37,13 @@ QString divideTax(const QString& price, const ItemRow& item, bool useGST)
 bool dividesTax(const PriceSettings& s) { return !s.compositeScheme && s.spIncludesVAT; }
 
 // The rate chosen among the item's dated rates, "0" when there is none.
-QString datedRate(const QSqlDatabase& db, const QVariant& item, const std::optional<QVariant>& party,
-                  const QDate& date, RateColumn column, QSqlError* error)
+Fetched<QString> datedRate(const QSqlDatabase& db, const QVariant& item, const std::optional<QVariant>& party,
+                           const QDate& date, RateColumn column)
 {
-    const QVector<DatedRate> rates = readDatedRates(db, item, party, column, error);
-    if (rates.isEmpty()) return QStringLiteral("0");
-    return storedText(chooseDatedRate(rates, rateDateKey(date)), QString());
+    const Fetched<QVector<DatedRate>> rates = readDatedRates(db, item, party, column);
+    if (!rates.ok()) return fetchFailed(rates.failure, QStringLiteral("0"));
+    if (rates.value.isEmpty()) return QStringLiteral("0");
+    return storedText(chooseDatedRate(rates.value, rateDateKey(date)), QString());
 }
 
 }  // namespace
@@ -62,7 +63,9 @@ Fetched<QString> getSellingPrice(const QSqlDatabase& db, const QString& period, 
     QString price;
     bool found = false;
     if (item.spChangeable) {
-        price = datedRate(db, code, std::nullopt, date, RateColumn::Rate, &e);
+        const Fetched<QString> rate = datedRate(db, code, std::nullopt, date, RateColumn::Rate);
+        if (!rate.ok()) return Fetched<QString>(inProcedure(rate.failure, kProc), QString());
+        price = rate.value;
         found = true;
     } else if (s.useSPFromPurchase && !item.isService && storedNumber(sources.oldestBatchPrice) != 0) {
         price = storedText(sources.oldestBatchPrice, QString());
@@ -89,11 +92,8 @@ Fetched<QString> getChangeableRate(const QSqlDatabase& db, const QString& itemCo
                           RateColumn column, const QString& partyCode)
 {
     if (itemCode.trimmed().isEmpty() || partyCode.trimmed().isEmpty()) return QStringLiteral("0");
-    QSqlError e;
-    const QString rate = datedRate(db, key(itemCode), key(partyCode), date, column, &e);
-    if (e.isValid()) {
-        return Fetched<QString>(sqlFailure(e, QStringLiteral("getChangeableRate")), QStringLiteral("0"));
-    }
+    const Fetched<QString> rate = datedRate(db, key(itemCode), key(partyCode), date, column);
+    if (!rate.ok()) return Fetched<QString>(inProcedure(rate.failure, QStringLiteral("getChangeableRate")), QStringLiteral("0"));
     return rate;
 }
 
@@ -109,11 +109,9 @@ Fetched<QString> getBatchSellingPrice(const QSqlDatabase& db, const QString& per
     if (!batch) return QStringLiteral("0");
     QString price = storedText(batch->sellingPrice, QString());
     if (dividesTax(s)) {
-        const ItemRow item = readItem(db, key(itemCode), &e);
-        if (e.isValid()) {
-            return Fetched<QString>(sqlFailure(e, kProc), QStringLiteral("0"));
-        }
-        price = divideTax(price, item, s.useGST);
+        const Fetched<ItemRow> item = readItem(db, key(itemCode));
+        if (!item.ok()) return Fetched<QString>(inProcedure(item.failure, kProc), QStringLiteral("0"));
+        price = divideTax(price, item.value, s.useGST);
     }
     return price;
 }
@@ -122,22 +120,24 @@ Fetched<QString> getMRP(const QSqlDatabase& db, const QString& period, const Pri
 {
     static const QString kProc = QStringLiteral("getMRP");
     const QVariant code = key(itemCode);
-    QSqlError e;
-    const ItemRow item = readItem(db, code, &e);
+    const Fetched<ItemRow> read = readItem(db, code);
+    const ItemRow& item = read.value;
+    Failure failure = read.failure;
     QString price = itemNumber(item, item.mrp);
-    if (!e.isValid() && !item.isService) {
+    if (!failure.failed() && !item.isService) {
         if (s.useSPFromPurchase) {
+            QSqlError e;
             const auto batch = oldestOpenBatch(db, key(period), code, &e);
+            if (e.isValid()) failure = sqlFailure(e, QString());
             if (batch && storedNumber(batch->mrp) != 0) price = storedText(batch->mrp, QString());
         } else {
-            const StockRow stock = readStockRow(db, key(period), code, &e);
-            if (stock.exists && !isBlank(stock.mrp) && storedNumber(stock.mrp) != 0)
-                price = storedText(stock.mrp, QString());
+            const Fetched<StockRow> stock = readStockRow(db, key(period), code);
+            failure = stock.failure;
+            if (stock.value.exists && !isBlank(stock.value.mrp) && storedNumber(stock.value.mrp) != 0)
+                price = storedText(stock.value.mrp, QString());
         }
     }
-    if (e.isValid()) {
-        return Fetched<QString>(sqlFailure(e, kProc), QString());
-    }
+    if (failure.failed()) return Fetched<QString>(inProcedure(failure, kProc), QString());
     if (dividesTax(s)) price = divideTax(price, item, s.useGST);
     return price;
 }
@@ -159,32 +159,26 @@ Fetched<QString> getSaleLineMRP(const QSqlDatabase& db, const QString& saleNo, c
 
 Fetched<QString> getNLC(const QSqlDatabase& db, const QString& itemCode)
 {
-    QSqlError e;
-    const ItemRow item = readItem(db, key(itemCode), &e);
-    if (e.isValid()) {
-        return Fetched<QString>(sqlFailure(e, QStringLiteral("getNLC")), QString());
-    }
-    return itemNumber(item, item.nlc);
+    const Fetched<ItemRow> item = readItem(db, key(itemCode));
+    if (!item.ok()) return Fetched<QString>(inProcedure(item.failure, QStringLiteral("getNLC")), QString());
+    return itemNumber(item.value, item.value.nlc);
 }
 
 Fetched<QString> getVAT(const QSqlDatabase& db, const PriceSettings& s, const QString& itemCode, bool evenIfComposite)
 {
     if (s.compositeScheme && !evenIfComposite) return QStringLiteral("0");
-    QSqlError e;
-    const ItemRow item = readItem(db, key(itemCode), &e);
-    if (e.isValid()) {
-        return Fetched<QString>(sqlFailure(e, QStringLiteral("getVAT")), QString());
-    }
-    return itemNumber(item, item.vat);
+    const Fetched<ItemRow> item = readItem(db, key(itemCode));
+    if (!item.ok()) return Fetched<QString>(inProcedure(item.failure, QStringLiteral("getVAT")), QString());
+    return itemNumber(item.value, item.value.vat);
 }
 
 double gstTaxPercent(double gst, double cess) { return roundHalfAway(gst * (100 + cess) / 100, 2); }
 
 Fetched<GstRates> getGSTRates(const QSqlDatabase& db, const QString& itemCode)
 {
-    QSqlError e;
-    const ItemRow item = readItem(db, key(itemCode), &e);
-    if (e.isValid()) return Fetched<GstRates>(sqlFailure(e, QStringLiteral("getGSTRates")));
+    const Fetched<ItemRow> read = readItem(db, key(itemCode));
+    if (!read.ok()) return Fetched<GstRates>(inProcedure(read.failure, QStringLiteral("getGSTRates")));
+    const ItemRow& item = read.value;
     if (!item.exists) return GstRates{};
     return GstRates{storedNumber(item.cgst), storedNumber(item.sgst), storedNumber(item.igst), storedNumber(item.cess)};
 }

@@ -162,8 +162,8 @@ Failure saveSellingPrices(const QSqlDatabase& db, const QString& period,
     db::Transaction guard(db);
     if (!guard.isActive()) return sqlFailure(guard.lastError(), kProc);
     for (const auto& [item, price] : itemPrices) {
-        QSqlError e;
-        if (!writeSellingPrice(db, Val(period), Val(item), rateValue(price), &e)) return sqlFailure(e, kProc);
+        if (Failure f = writeSellingPrice(db, Val(period), Val(item), rateValue(price)); f.failed())
+            return inProcedure(f, kProc);
     }
     if (!guard.commit()) return sqlFailure(guard.lastError(), kProc);
     return {};

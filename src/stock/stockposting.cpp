@@ -21,7 +21,7 @@ const QString kUpdateStock = QStringLiteral("updateStock");
 
 StockPoster::StockPoster(const QSqlDatabase& db) : m_db(db) {}
 
-bool StockPoster::isService(qint64 itemCode, QSqlError* error)
+Fetched<bool> StockPoster::isService(qint64 itemCode)
 {
     // Past a few hundred items one pass over the narrow index costs less than a look-up
     // per item (a purchase bill may hold thousands of lines).
@@ -29,23 +29,23 @@ bool StockPoster::isService(qint64 itemCode, QSqlError* error)
     if (const auto known = m_isService.constFind(itemCode); known != m_isService.constEnd()) return *known;
     if (m_allRead) return false;  // no such item
     if (m_isService.size() >= kItemsReadOneByOne) {
-        m_isService = readServiceFlags(m_db, error);
+        Fetched<QHash<qint64, bool>> all = readServiceFlags(m_db);
+        if (!all.ok()) return fetchFailed(all.failure, false);
+        m_isService = std::move(all.value);
         m_allRead = true;
         return m_isService.value(itemCode);
     }
-    const bool service = readIsService(m_db, itemCode, error);
-    if (!error->isValid()) m_isService.insert(itemCode, service);
+    const Fetched<bool> service = readIsService(m_db, itemCode);
+    if (service.ok()) m_isService.insert(itemCode, service.value);
     return service;
 }
 
 Failure StockPoster::post(qint64 period, qint64 itemCode, double qty, bool decrease)
 {
-    QSqlError e;
-    const bool service = isService(itemCode, &e);
-    if (e.isValid()) return sqlFailure(e, kUpdateStock);
-    if (service) return {};
-    if (!postQuantity(m_db, period, itemCode, decrease ? -qty : qty, &e)) return sqlFailure(e, kUpdateStock);
-    return {};
+    const Fetched<bool> service = isService(itemCode);
+    if (!service.ok()) return inProcedure(service.failure, kUpdateStock);
+    if (service.value) return {};
+    return inProcedure(postQuantity(m_db, period, itemCode, decrease ? -qty : qty), kUpdateStock);
 }
 
 Failure updateStock(const QSqlDatabase& db, qint64 period, qint64 itemCode, double qty, bool decrease)
@@ -86,23 +86,25 @@ Failure recalculateStock(const QSqlDatabase& db, const QString& period, const Pr
         if (e.isValid()) return fail(e);
         if (progress) progress(++done, total);
     }
-    const QVector<ItemKind> items = readItemKinds(db, &e);
-    if (e.isValid()) return fail(e);
-    const QSet<qint64> stocked = stockedItemCodes(db, periodKey, &e);
-    if (e.isValid()) return fail(e);
+    const Fetched<QVector<ItemKind>> kinds = readItemKinds(db);
+    if (!kinds.ok()) return inProcedure(kinds.failure, kProc);
+    const QVector<ItemKind>& items = kinds.value;
+    const Fetched<QSet<qint64>> stockedRows = stockedItemCodes(db, periodKey);
+    if (!stockedRows.ok()) return inProcedure(stockedRows.failure, kProc);
+    const QSet<qint64>& stocked = stockedRows.value;
     total += items.size();
     if (progress) progress(++done, total);
 
     QuantityWriter writer(db, periodKey);
-    if (!writer.prepared(&e)) return fail(e);
+    if (Failure f = writer.prepared(); f.failed()) return inProcedure(f, kProc);
     for (const ItemKind& item : items) {
         if (!item.isService) {
             const qint64 c = item.code;
             const double qty = sums[0].value(c) - sums[1].value(c) - sums[2].value(c) + sums[3].value(c);
             if (stocked.contains(c)) {
-                if (!writer.setQuantity(c, qty, &e)) return fail(e);
+                if (Failure f = writer.setQuantity(c, qty); f.failed()) return inProcedure(f, kProc);
             } else if (qty > 0) {
-                if (!writer.addRow(c, qty, &e)) return fail(e);
+                if (Failure f = writer.addRow(c, qty); f.failed()) return inProcedure(f, kProc);
             }
         }
         ++done;
@@ -115,10 +117,9 @@ Failure recalculateStock(const QSqlDatabase& db, const QString& period, const Pr
 Fetched<QString> getQtyInHand(const QSqlDatabase& db, const QString& period, const QString& itemCode)
 {
     if (itemCode.trimmed().isEmpty()) return QStringLiteral("0");
-    QSqlError e;
-    const StockRow row = readStockRow(db, key(period), key(itemCode), &e);
-    if (e.isValid()) return Fetched<QString>(sqlFailure(e, QStringLiteral("getQtyInHand")), QStringLiteral("0"));
-    return row.exists ? numberText(row.qtyInHand) : QStringLiteral("0");
+    const Fetched<StockRow> row = readStockRow(db, key(period), key(itemCode));
+    if (!row.ok()) return Fetched<QString>(inProcedure(row.failure, QStringLiteral("getQtyInHand")), QStringLiteral("0"));
+    return row.value.exists ? numberText(row.value.qtyInHand) : QStringLiteral("0");
 }
 
 Failure updateStock(const QString& itemCode, double qty, bool decrease)

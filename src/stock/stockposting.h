@@ -33,7 +33,7 @@ public:
     Failure post(qint64 period, qint64 itemCode, double qty, bool decrease);
 
 private:
-    bool isService(qint64 itemCode, QSqlError* error);
+    Fetched<bool> isService(qint64 itemCode);
 
     QSqlDatabase m_db;
     QHash<qint64, bool> m_isService;

@@ -49,7 +49,7 @@ protected:
     // The stored bill as the window shows it before Modify.
     PurchaseBill shown(const QString& code)
     {
-        const auto b = loadPurchase(db, code);
+        const auto b = loadPurchase(db, code).value;
         EXPECT_TRUE(b.has_value()) << qPrintable(code);
         return b.value_or(PurchaseBill{});
     }

@@ -226,10 +226,10 @@ TEST_F(SaleEntryTest, TheItemListKeepsTheLinesKeysAndNothingChangesWithoutAChoic
     line.brand = QStringLiteral("OTHER");
     line.qty = 4;
     SaleLine before = line;
-    EXPECT_FALSE(applyItemPick(line, "", "", ctx).chosen);
+    EXPECT_FALSE(applyItemPick(line, "", "", ctx).value.chosen);
     EXPECT_EQ(line, before);
 
-    const PickedItem picked = applyItemPick(line, "7", "HAMMER", ctx);
+    const PickedItem picked = applyItemPick(line, "7", "HAMMER", ctx).value;
     EXPECT_TRUE(picked.chosen);
     EXPECT_FALSE(picked.isService);
     EXPECT_EQ(line.brandKey, 9);

@@ -97,16 +97,16 @@ TEST(ReturnTotals, ConcessionPercentSetsTheAmountAndOtherExpensesAreAdded)
     SaleReturnLine withoutItem;  // its item was deleted; it is not saved, so it is not counted
     withoutItem.netTotal = 40;
     r.lines = {l, withoutItem};
-    r.concessionPercent = "10";
-    r.otherExpenses = "5";
+    r.concessionPercent = 10;
+    r.otherExpenses = 5;
     calculateTotal(r);
-    EXPECT_EQ(QStringList({r.totalAmount, r.concessionAmount, r.otherExpenses, r.netAmount}),
+    EXPECT_EQ(QStringList({money(r.totalAmount), money(r.concessionAmount), money(r.otherExpenses), money(r.netAmount)}),
               QStringList({"250.00", "25.00", "5.00", "230.00"}));
-    r.concessionPercent = "0";
-    r.concessionAmount = "12";
+    r.concessionPercent = 0;
+    r.concessionAmount = 12;
     calculateTotal(r);
-    EXPECT_EQ(r.concessionAmount, "12.00");
-    EXPECT_EQ(r.netAmount, "243.00");
+    EXPECT_EQ(money(r.concessionAmount), "12.00");
+    EXPECT_EQ(money(r.netAmount), "243.00");
 }
 
 TEST(ReturnTotals, TwoVatLinesLessAPercentConcessionPlusOtherExpenses)
@@ -118,10 +118,10 @@ TEST(ReturnTotals, TwoVatLinesLessAPercentConcessionPlusOtherExpenses)
     b.itemKey = 8;
     b.netTotal = 100;
     r.lines = {a, b, SaleReturnLine{}};
-    r.concessionPercent = "5";
-    r.otherExpenses = "10";
+    r.concessionPercent = 5;
+    r.otherExpenses = 10;
     calculateTotal(r);
-    EXPECT_EQ(QStringList({r.totalAmount, r.concessionAmount, r.otherExpenses, r.netAmount}),
+    EXPECT_EQ(QStringList({money(r.totalAmount), money(r.concessionAmount), money(r.otherExpenses), money(r.netAmount)}),
               QStringList({"313.64", "15.68", "10.00", "307.96"}));
 }
 
@@ -151,7 +151,7 @@ protected:
         current.code = 4;
         current.name = 3;
         current.partyName = "OLD";
-        current.otherExpenses = "7";
+        current.otherExpenses = 7;
         current.lines = {line(7, 1)};
     }
     SaleReturn current;
@@ -162,9 +162,10 @@ TEST_F(FillFromSale, TakesTheBillsPartyCashChoicesConcessionAndMember)
     ASSERT_FALSE(fillFromSale(db, current, "10", QDate(2024, 4, 1)).failed());
     EXPECT_EQ(current.code, 4);
     EXPECT_EQ(current.name, 3);
-    EXPECT_EQ(QStringList({current.partyCode, current.partyName, current.address1, current.concessionPercent,
-                           current.memberCode, current.saleMainName, current.otherExpenses, current.netAmount}),
-              QStringList({"12", "MEHTA", "MG ROAD", "2.5", "M9", "10", "0.00", "0.00"}));
+    EXPECT_EQ(QStringList({current.partyCode, current.partyName, current.address1, current.memberCode,
+                           current.saleMainName, money(current.otherExpenses), money(current.netAmount)}),
+              QStringList({"12", "MEHTA", "MG ROAD", "M9", "10", "0.00", "0.00"}));
+    EXPECT_EQ(current.concessionPercent, 2.5);
     EXPECT_FALSE(current.isCash);
     EXPECT_TRUE(current.isCashToParty);
     EXPECT_EQ(current.date, QDate(2024, 4, 1));
@@ -184,11 +185,11 @@ TEST_F(FillFromSale, TakesTheBillsPartyCashChoicesConcessionAndMember)
 TEST_F(FillFromSale, ThePlainWindowTakesTheBillWithoutItsConcessionAndCapsByWhatIsLeft)
 {
     addStoredReturn(20, 1, kPeriod, "10", {{7, 1}});
-    current.concessionPercent = "5";
+    current.concessionPercent = 5;
     ASSERT_FALSE(fillFromSale(db, current, "10", QDate(2024, 4, 1), false).failed());
     EXPECT_EQ(current.partyName, "MEHTA");
-    EXPECT_EQ(current.concessionPercent, "");
-    EXPECT_EQ(current.concessionAmount, "0.00");
+    EXPECT_FALSE(current.concessionPercent);
+    EXPECT_EQ(money(current.concessionAmount), "0.00");
     ASSERT_GE(current.lines.size(), 1);
     SaleReturnLine l = current.lines[0];
     EXPECT_EQ(l.saleQty, 1);  // two sold, one back already
@@ -204,7 +205,7 @@ TEST_F(FillFromSale, AnUnknownNumberResetsTheHeaderAndKeepsTheReturnsOwnNumber)
     EXPECT_EQ(current.name, 3);
     EXPECT_TRUE(current.isCash);
     EXPECT_TRUE(current.isCashToParty);
-    EXPECT_EQ(QStringList({current.partyName, current.saleMainName, current.memberCode, current.totalAmount}),
+    EXPECT_EQ(QStringList({current.partyName, current.saleMainName, current.memberCode, money(current.totalAmount)}),
               QStringList({"", "", "", "0.00"}));
     EXPECT_TRUE(current.lines.isEmpty());
 }
@@ -214,7 +215,7 @@ TEST_F(FillFromSale, AnEmptyNumberEmptiesTheGridAndKeepsTheHeader)
     ASSERT_FALSE(fillFromSale(db, current, "  ", QDate(2024, 4, 1)).failed());
     EXPECT_TRUE(current.lines.isEmpty());
     EXPECT_EQ(current.partyName, "OLD");
-    EXPECT_EQ(current.netAmount, "7.00");  // the other expenses alone
+    EXPECT_EQ(money(current.netAmount), "7.00");  // the other expenses alone
 }
 
 }  // namespace

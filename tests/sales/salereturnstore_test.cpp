@@ -13,8 +13,8 @@ TEST_F(SaleReturnTest, ReturnsInUseOfTheBillLowerWhatItsLineStillAllows)
     addStoredReturn(2, 2, kPeriod, "10", {{7, 1}});
     addStoredReturn(3, 3, kPeriod, "10", {{7, 4}}, false);  // a replaced version
     addStoredReturn(4, 4, kPeriod, "11", {{7, 4}});         // another bill
-    EXPECT_EQ(getReturnableQty(db, "10", 1, 7), "2");
-    EXPECT_EQ(getReturnableQty(db, "10", 2, 8), "4");
+    EXPECT_EQ(getReturnableQty(db, "10", 1, 7).value, "2");
+    EXPECT_EQ(getReturnableQty(db, "10", 2, 8).value, "4");
 }
 
 TEST_F(SaleReturnTest, AnItemOnTwoLinesHasItsReturnsHandedToTheLinesInOrder)
@@ -34,8 +34,8 @@ TEST_F(SaleReturnTest, AReturnOfAnotherPeriodBearingTheSameNumberDoesNotCount)
     addSale(11, {{1, 7, 5}});
     addStoredReturn(1, 1, kPeriod, "10", {{7, 1}});
     addStoredReturn(2, 1, kEarlier, "11", {{7, 2}});  // return number 1 too, of bill 11
-    EXPECT_EQ(getReturnableQty(db, "10", 1, 7), "4");
-    EXPECT_EQ(getReturnableQty(db, "11", 1, 7), "3");
+    EXPECT_EQ(getReturnableQty(db, "10", 1, 7).value, "4");
+    EXPECT_EQ(getReturnableQty(db, "11", 1, 7).value, "3");
 }
 
 TEST_F(SaleReturnTest, ALoadedLineShowsItsOwnQuantityAddedBackInSaleQty)
@@ -235,6 +235,55 @@ TEST_F(SaleReturnTest, NumbersCountPerPeriodAndCodesOverTheWholeTable)
     EXPECT_EQ(rows("SELECT Qty, TotalQty, VATAmount, CGSTPercent, CGSTAmount FROM SaleReturnSub WHERE Code = 10"),
               QStringList({"2 2 36 0 0"}));
 }
+
+// The header's amounts are worked out again and stored as numbers: the stored values
+// are those the boxes' "0.00" texts always gave, a typed percent as typed.
+struct StoredHeaderCase {
+    const char* name;
+    double rate;
+    std::optional<double> percent;  // none: a blank box
+    double concession;
+    double otherExpenses;
+    const char* stored;  // quote() of TotalAmount ConcessionPercent ConcessionAmount OtherExpenses NetAmount
+};
+void PrintTo(const StoredHeaderCase& c, std::ostream* os) { *os << c.name; }
+
+class StoredHeader : public SaleReturnTest, public ::testing::WithParamInterface<StoredHeaderCase> {};
+
+TEST_P(StoredHeader, TheAmountsAreStoredAsTheBoxesTextsGaveThem)
+{
+    const StoredHeaderCase& c = GetParam();
+    addSale(10, {{1, 7, 5}});
+    SaleReturn r = returnOf("10", {line(7, 3, c.rate)});
+    r.concessionPercent = c.percent;
+    r.concessionAmount = c.concession;
+    r.otherExpenses = c.otherExpenses;
+    const SaveResult s = saveSaleReturn(db, r, ctx());
+    ASSERT_TRUE(s.ok) << qPrintable(s.failure.description);
+    EXPECT_EQ(rows("SELECT quote(TotalAmount), quote(ConcessionPercent), quote(ConcessionAmount), "
+                   "quote(OtherExpenses), quote(NetAmount) FROM SaleReturnMain WHERE Code = ?",
+                   {s.code}),
+              QStringList({c.stored}));
+    const LoadedReturn loaded = loadSaleReturn(db, s.code);
+    ASSERT_TRUE(loaded.sale);
+    SaleReturn again = *loaded.sale;
+    calculateTotal(again);
+    const SaveResult resaved = saveSaleReturn(db, again, ctx(true));
+    ASSERT_TRUE(resaved.ok) << qPrintable(resaved.failure.description);
+    EXPECT_EQ(rows("SELECT quote(TotalAmount), quote(ConcessionPercent), quote(ConcessionAmount), "
+                   "quote(OtherExpenses), quote(NetAmount) FROM SaleReturnMain WHERE Code = ?",
+                   {resaved.code}),
+              QStringList({c.stored}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredHeader,
+    ::testing::Values(StoredHeaderCase{"PercentAndOddPaise", 33.33, 12.5, 0, 5.555, "99.99 12.5 12.5 5.56 93.05"},
+                      StoredHeaderCase{"TypedConcession", 0.1, std::nullopt, 0.1, 0, "0.3 0.0 0.1 0.0 0.2"},
+                      StoredHeaderCase{"NegativeZeroTyped", 0, -0.0, -0.0, -0.0, "0.0 0.0 0.0 0.0 0.0"},
+                      StoredHeaderCase{"PercentBelowZeroLeavesTheAmount", 10, -5, 2.005, 0,
+                                       "30.0 -5.0 2.01 0.0 27.99"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- modification -------------------------------------------------------------------
 

@@ -79,8 +79,8 @@ TEST_F(ItemSellingPrice, UnknownItemCodeFindsNothing)
 TEST_F(ItemSellingPrice, SavingCreatesTheRowThatLaterPostingsCountFromZero)
 {
     makeItem(1);
-    QSqlError error;
-    ASSERT_TRUE(stock::saveItemSellingPrice(db, kPeriod, "1", "125.50", &error)) << error.text().toStdString();
+    const Failure failure = stock::saveItemSellingPrice(db, kPeriod, "1", "125.50");
+    ASSERT_FALSE(failure.failed()) << failure.description.toStdString();
     EXPECT_EQ(value("SELECT SellingPrice FROM MItemStock WHERE ItemCode = 1 AND ExhibitionCode = 3").toDouble(), 125.5);
     EXPECT_EQ(stock::getQtyInHand(db, kPeriod, "1").value, "0");
     ASSERT_FALSE(stock::updateStock(db, kPeriod, "1", 3, false).failed());
@@ -92,7 +92,7 @@ TEST_F(ItemSellingPrice, SavingKeepsTheQuantityAndOtherPeriods)
     makeItem(1);
     addStockRow(1, {{"QtyInHand", 7}, {"SellingPrice", 100}});
     addStockRow(1, {{"QtyInHand", 2}, {"SellingPrice", 90}}, kOtherPeriod);
-    ASSERT_TRUE(stock::saveItemSellingPrice(db, kPeriod, "1", "110", nullptr));
+    ASSERT_FALSE(stock::saveItemSellingPrice(db, kPeriod, "1", "110").failed());
     EXPECT_EQ(value("SELECT group_concat(QtyInHand || ':' || SellingPrice, ' ') FROM "
                     "(SELECT * FROM MItemStock ORDER BY ExhibitionCode)")
                   .toString(),

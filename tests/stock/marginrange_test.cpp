@@ -33,7 +33,7 @@ TEST_P(MarginRangeCheck, RefusesWithTheReason)
     addRange("1", "100");
     addRange("2", "200", "2");
     const RangeCase& c = GetParam();
-    const Reasons reasons = stock::marginRangeReasons(db, {c.code, c.amount, "1", "1"}, c.adding);
+    const Reasons reasons = stock::marginRangeReasons(db, {c.code, c.amount, "1", "1"}, c.adding).value;
     EXPECT_EQ(reasons.isEmpty() ? QString() : cannotSaveText(reasons), c.message);
 }
 

@@ -1,6 +1,8 @@
 #include "core/money.h"
 #include "core/text.h"
+#include "stock/itemsellingprice.h"
 #include "stock/prices.h"
+#include "stock/stockposting.h"
 #include "stockfixture.h"
 
 namespace {
@@ -323,6 +325,77 @@ INSTANTIATE_TEST_SUITE_P(
                  "100.00 + 18.00 = 118.00"},
         CostCase{"LinesOfAnotherPeriodDoNotCount",
                  {costLine(20, 1, 1, 1, 1, {{"ExhibitionCode", kOtherPeriod}})}, "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+
+// ---- a read that fails --------------------------------------------------------------
+
+// The master and stock reads hand their failure back unnamed; each look-up names it, so
+// the error box still shows the module the user quotes.
+struct FailedReadCase {
+    const char* name;
+    const char* table;  // the table that can no longer be read
+    std::function<Failure(const QSqlDatabase&, const PriceSettings&)> lookUp;
+    const char* procedure;
+};
+void PrintTo(const FailedReadCase& c, std::ostream* os) { *os << c.name; }
+
+class FailedRead : public PriceTest, public ::testing::WithParamInterface<FailedReadCase> {};
+
+TEST_P(FailedRead, IsReportedUnderTheLookUpsName)
+{
+    const FailedReadCase& c = GetParam();
+    makeItem(1);
+    addStockRow(1, {{"QtyInHand", 4}});
+    sql(QStringLiteral("ALTER TABLE %1 RENAME TO Unreadable").arg(QLatin1String(c.table)));
+    const Failure failure = c.lookUp(db, settings);
+    ASSERT_TRUE(failure.failed());
+    EXPECT_TRUE(failure.description.contains("no such table")) << failure.description.toStdString();
+    EXPECT_EQ(failure.procedure, c.procedure);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedRead,
+    ::testing::Values(
+        FailedReadCase{"Cost", "MItemMaster",
+                       [](const QSqlDatabase& db, const PriceSettings&) { return stock::getNLC(db, "1").failure; },
+                       "getNLC"},
+        FailedReadCase{"Vat", "MItemMaster",
+                       [](const QSqlDatabase& db, const PriceSettings& s) { return stock::getVAT(db, s, "1", true).failure; },
+                       "getVAT"},
+        FailedReadCase{"GstRates", "MItemMaster",
+                       [](const QSqlDatabase& db, const PriceSettings&) { return stock::getGSTRates(db, "1").failure; },
+                       "getGSTRates"},
+        FailedReadCase{"MrpOfTheItem", "MItemMaster",
+                       [](const QSqlDatabase& db, const PriceSettings& s) { return stock::getMRP(db, kPeriod, s, "1").failure; },
+                       "getMRP"},
+        FailedReadCase{"MrpOfThePeriod", "MItemStock",
+                       [](const QSqlDatabase& db, const PriceSettings& s) { return stock::getMRP(db, kPeriod, s, "1").failure; },
+                       "getMRP"},
+        FailedReadCase{"ChangeableRate", "MItemChangeableRate",
+                       [](const QSqlDatabase& db, const PriceSettings&) {
+                           return stock::getChangeableRate(db, "1", QDate(2024, 1, 1), stock::RateColumn::Rate1, "4")
+                               .failure;
+                       },
+                       "getChangeableRate"},
+        FailedReadCase{"QtyInHand", "MItemStock",
+                       [](const QSqlDatabase& db, const PriceSettings&) {
+                           return stock::getQtyInHand(db, kPeriod, "1").failure;
+                       },
+                       "getQtyInHand"},
+        FailedReadCase{"PostingAsksForTheServiceFlag", "MItemMaster",
+                       [](const QSqlDatabase& db, const PriceSettings&) {
+                           return stock::updateStock(db, kPeriod, "1", 2, false);
+                       },
+                       "updateStock"},
+        FailedReadCase{"Recalculation", "MItemStock",
+                       [](const QSqlDatabase& db, const PriceSettings&) { return stock::recalculateStock(db, kPeriod); },
+                       "recalculateStock"},
+        FailedReadCase{"SellingPriceWindow", "MItemMaster",
+                       [](const QSqlDatabase& db, const PriceSettings& s) {
+                           return stock::itemPriceByCode(db, kPeriod, s, "1").failure;
+                       },
+                       "itemPrice"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

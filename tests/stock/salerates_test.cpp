@@ -156,8 +156,7 @@ TEST_F(SaleRatesTest, APriceSetThroughSetSPOfItemSurvivesTheNextSave)
     FlexGrid* grid = w.fraRemark->msgRemark;
     grid->setTextMatrix(2, 3, "75");
     onNextModal<frmSPOfAnItem>([this](frmSPOfAnItem* single) {
-        QSqlError e;
-        EXPECT_TRUE(stock::writeSellingPrice(db, 3, 1, 230.0, &e));
+        EXPECT_TRUE(!stock::writeSellingPrice(db, 3, 1, 230.0).failed());
         single->reject();
     });
     w.cmdSetSPOfAnItem_Click();

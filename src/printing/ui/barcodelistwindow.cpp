@@ -150,11 +150,11 @@ void frmRptViewBarCode::cmdAddToList_Click()
 {
     const QString code = txtItemCode->text().trimmed();
     if (!code.isEmpty() && Val(txtQuantity->text()) > 0) {
-        QSqlError error;
-        const std::optional<stock::LabelItem> item = stock::labelItem(g_cnnMain, g_strExhibitionCode, Val(code), &error);
-        if (error.isValid()) {
-            showFailure(sqlFailure(error, QStringLiteral("cmdAddToList_Click")));
+        const Fetched<std::optional<stock::LabelItem>> found = stock::labelItem(g_cnnMain, g_strExhibitionCode, Val(code));
+        if (!found.ok()) {
+            showFailure(inProcedure(found.failure, QStringLiteral("cmdAddToList_Click")));
         } else {
+            const std::optional<stock::LabelItem>& item = found.value;
             const int row = appendRow();
             msgItem->setTextMatrix(row, ColItemName, txtItemName->text());
             msgItem->setTextMatrix(row, ColQty, txtQuantity->text());
@@ -172,12 +172,12 @@ void frmRptViewBarCode::cmdAddToList_Click()
 void frmRptViewBarCode::Command1_Click()
 {
     setGridLayout();
-    QSqlError error;
-    const QVector<stock::LabelItem> items = stock::allLabelItems(g_cnnMain, g_strExhibitionCode, &error);
-    if (error.isValid()) {
-        showFailure(sqlFailure(error, QStringLiteral("Command1_Click")));
+    const Fetched<QVector<stock::LabelItem>> all = stock::allLabelItems(g_cnnMain, g_strExhibitionCode);
+    if (!all.ok()) {
+        showFailure(inProcedure(all.failure, QStringLiteral("Command1_Click")));
         return;
     }
+    const QVector<stock::LabelItem>& items = all.value;
     msgItem->setRows(1 + int(items.size()));
     int row = 0;
     for (const stock::LabelItem& item : items) {
@@ -244,12 +244,12 @@ void frmRptViewBarCode::clearItemOfRow(int row)
 
 void frmRptViewBarCode::fillRowWithItem(int row, const QString& code)
 {
-    QSqlError error;
-    const stock::ItemRow item = stock::readItem(g_cnnMain, Val(code), &error);
-    if (error.isValid()) {
-        showFailure(sqlFailure(error, QStringLiteral("msgItem_Validate")));
+    const Fetched<stock::ItemRow> read = stock::readItem(g_cnnMain, Val(code));
+    if (!read.ok()) {
+        showFailure(inProcedure(read.failure, QStringLiteral("msgItem_Validate")));
         return;
     }
+    const stock::ItemRow& item = read.value;
     const Fetched<QString> sp = stock::getSellingPrice(code, QDate(), false);
     if (!sp.ok()) showFailure(sp.failure);
     msgItem->setTextMatrix(row, ColCode, code);
@@ -273,9 +273,9 @@ void frmRptViewBarCode::pickItemInGrid(int row, int keyAscii)
 
 void frmRptViewBarCode::barCodeEntered(int row)
 {
-    QSqlError error;
-    const stock::ItemRow item = stock::readItemByItemCode(g_cnnMain, msgItem->textMatrix(row, ColBarCode), &error);
-    if (error.isValid()) showFailure(sqlFailure(error, QStringLiteral("msgItem_Validate")));
+    const Fetched<stock::ItemRow> read = stock::readItemByItemCode(g_cnnMain, msgItem->textMatrix(row, ColBarCode));
+    if (!read.ok()) showFailure(inProcedure(read.failure, QStringLiteral("msgItem_Validate")));
+    const stock::ItemRow& item = read.value;
     if (!item.exists) {
         msgItem->setTextMatrix(row, ColBarCode, QString());
         return;

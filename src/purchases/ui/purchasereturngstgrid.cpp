@@ -149,9 +149,9 @@ void PurchaseReturnWindow::itemTyped(int line)
 {
     // An emptied cell stays empty; the rest of the line stays as it was.
     if (m_lines->line(line).itemCodeText.trimmed().isEmpty()) return;
-    Failure failure;
-    const auto item = pr::readItemByOwnCode(g_cnnMain, m_lines->line(line).itemCodeText, &failure);
-    showFailure(failure);
+    const auto read = pr::readItemByOwnCode(g_cnnMain, m_lines->line(line).itemCodeText);
+    showFailure(read.failure);
+    const auto& item = read.value;
     if (!item) {
         m_lines->updateLine(line, [](ReturnLine& l) { l.itemCodeText.clear(); }, ReturnCol::ItemCodeText);
         return;
@@ -169,9 +169,9 @@ void PurchaseReturnWindow::itemListed(int line, int key)
     txtCode->clear();
     txtName->clear();
     if (chosen.isEmpty()) return;
-    Failure failure;
-    const auto item = pr::readItem(g_cnnMain, chosen, &failure);
-    showFailure(failure);
+    const auto read = pr::readItem(g_cnnMain, chosen);
+    showFailure(read.failure);
+    const auto& item = read.value;
     if (!item) return;
     m_lines->updateLine(line, [&](ReturnLine& l) { pr::applyListedItem(l, *item); }, ReturnCol::Description);
     offerPurchaseLines(item->code, item->isService);
@@ -214,9 +214,9 @@ void PurchaseReturnWindow::deleteKey()
 void PurchaseReturnWindow::fillPurchaseList(const QString& itemCode)
 {
     setPurchaseListGrid();
-    Failure failure;
-    const QVector<pr::OpenPurchaseLine> open = pr::openPurchaseLines(g_cnnMain, itemCode, &failure);
-    showFailure(failure);
+    const Fetched<QVector<pr::OpenPurchaseLine>> listed = pr::openPurchaseLines(g_cnnMain, itemCode);
+    showFailure(listed.failure);
+    const QVector<pr::OpenPurchaseLine>& open = listed.value;
     int n = 0;
     for (const pr::OpenPurchaseLine& l : open)
         msgPurchaseDetail->addRow(
@@ -242,11 +242,11 @@ void PurchaseReturnWindow::takePickedLine(int pickerRow)
     const int target = m_pickRow >= 1 ? m_pickRow : msgItem->row();
     if (pickerRow < 1 || pickerRow >= msgPurchaseDetail->rows()) return;
     if (target < 1 || target > m_lines->rowCount()) return;
-    Failure failure;
-    const auto picked = pr::readPurchaseLine(g_cnnMain, msgPurchaseDetail->textMatrix(pickerRow, PickCode),
-                                             msgPurchaseDetail->textMatrix(pickerRow, PickSl),
-                                             msgPurchaseDetail->textMatrix(pickerRow, PickItem), &failure);
-    showFailure(failure);
+    const auto read = pr::readPurchaseLine(g_cnnMain, msgPurchaseDetail->textMatrix(pickerRow, PickCode),
+                                           msgPurchaseDetail->textMatrix(pickerRow, PickSl),
+                                           msgPurchaseDetail->textMatrix(pickerRow, PickItem));
+    showFailure(read.failure);
+    const auto& picked = read.value;
     if (!picked) return;
     // The row keeps the code the user typed; the picker stays open and the totals wait
     // for the next edit.

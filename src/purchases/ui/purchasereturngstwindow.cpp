@@ -318,12 +318,12 @@ void PurchaseReturnWindow::getDetail(const QString& code)
         clearHeader(true);
         return;
     }
-    Failure failure;
-    const auto ret = pr::loadPurchaseReturn(g_cnnMain, code, &failure);
-    if (failure.failed()) {
-        showFailure(failure);
+    const auto loaded = pr::loadPurchaseReturn(g_cnnMain, code);
+    if (!loaded.ok()) {
+        showFailure(loaded.failure);
         return;
     }
+    const auto& ret = loaded.value;
     if (!ret) {
         clearHeader(false);
         return;
@@ -362,13 +362,13 @@ void PurchaseReturnWindow::showReturn(const PurchaseReturn& ret)
 
 void PurchaseReturnWindow::walk(int step)
 {
-    Failure failure;
-    const QString code = pr::walkPurchaseReturn(g_cnnMain, g_strExhibitionCode, static_cast<Walk>(step),
-                                                txtFields[RetBoxName]->text(), &failure);
-    if (failure.failed()) {
-        showFailure(failure);
+    const Fetched<QString> found = pr::walkPurchaseReturn(g_cnnMain, g_strExhibitionCode, static_cast<Walk>(step),
+                                                          txtFields[RetBoxName]->text());
+    if (!found.ok()) {
+        showFailure(found.failure);
         return;
     }
+    const QString& code = found.value;
     if (code.trimmed().isEmpty() || Val(code) == Val(txtFields[RetBoxCode]->text())) return;
     setGridLayout();
     getDetail(code);
@@ -384,14 +384,13 @@ void PurchaseReturnWindow::goTo()
     frmGoto dialog(this);
     dialog.exec();
     if (!dialog.confirmed()) return;
-    Failure failure;
     // The plain window compares the typed number as text, so "05" finds no return 5.
     const QString typed = dialog.txtGoto->text();
-    const QString code = isPlain() ? pr::findPurchaseReturnByText(g_cnnMain, g_strExhibitionCode, typed, &failure)
-                                   : pr::findPurchaseReturnByNumber(g_cnnMain, g_strExhibitionCode, typed, &failure);
-    if (failure.failed()) showFailure(failure);
+    const Fetched<QString> found = isPlain() ? pr::findPurchaseReturnByText(g_cnnMain, g_strExhibitionCode, typed)
+                                             : pr::findPurchaseReturnByNumber(g_cnnMain, g_strExhibitionCode, typed);
+    showFailure(found.failure);
     setGridLayout();
-    getDetail(code);
+    getDetail(found.value);
 }
 
 // ---- Header boxes: the party, the cash ticks, the purchase number
@@ -422,9 +421,9 @@ void PurchaseReturnWindow::fillFromPurchase(const QString& number)
     setGridLayout();
     m_filledPurchaseNo = number;
     if (number.trimmed().isEmpty()) return;
-    Failure failure;
-    const auto purchase = pr::readPurchaseForReturn(g_cnnMain, g_strExhibitionCode, number, &failure);
-    showFailure(failure);
+    const auto read = pr::readPurchaseForReturn(g_cnnMain, g_strExhibitionCode, number);
+    showFailure(read.failure);
+    const auto& purchase = read.value;
     if (!purchase) {
         for (int i : {2, 8, 9, 10, 11, 13, 3, 4, 5, 6, 15}) txtFields[i]->clear();
         chkIsCash->setChecked(false);

@@ -284,7 +284,7 @@ void PurchaseWindow::onModify()
 {
     const QString code = txtFields[BoxCode]->text().trimmed();
     if (code.isEmpty()) return;
-    const auto bill = loadPurchase(g_cnnMain, code);
+    const auto bill = loadPurchase(g_cnnMain, code).value;
     if (bill) {
         const QString refusal = modifyRefusal(*bill, m_kind, g_strExhibitionCode);
         if (!refusal.isEmpty()) {
@@ -388,12 +388,12 @@ void PurchaseWindow::getDetail(const QString& code)
 {
     ensureLoaded();
     setGridLayout();
-    Failure failure;
-    const auto bill = loadPurchase(g_cnnMain, code, &failure);
-    if (failure.failed()) {
-        showFailure(failure);
+    const Fetched<std::optional<PurchaseBill>> loaded = loadPurchase(g_cnnMain, code);
+    if (!loaded.ok()) {
+        showFailure(loaded.failure);
         return;
     }
+    const std::optional<PurchaseBill>& bill = loaded.value;
     if (!bill) {
         clearHeader();
         return;
@@ -431,13 +431,13 @@ void PurchaseWindow::showBill(const PurchaseBill& bill)
 
 void PurchaseWindow::walk(int step)
 {
-    Failure failure;
-    const QString code = walkPurchase(g_cnnMain, g_strExhibitionCode, static_cast<Walk>(step),
-                                      txtFields[BoxName]->text(), &failure);
-    if (failure.failed()) {
-        showFailure(failure);
+    const Fetched<QString> found =
+        walkPurchase(g_cnnMain, g_strExhibitionCode, static_cast<Walk>(step), txtFields[BoxName]->text());
+    if (!found.ok()) {
+        showFailure(found.failure);
         return;
     }
+    const QString& code = found.value;
     if (code.isEmpty() || Val(code) == Val(txtFields[BoxCode]->text())) return;
     getDetail(code);
 }
@@ -452,10 +452,9 @@ void PurchaseWindow::goTo()
     frmGoto dialog(this);
     dialog.exec();
     if (!dialog.confirmed()) return;
-    Failure failure;
-    const QString code = findPurchaseByNumber(g_cnnMain, g_strExhibitionCode, dialog.txtGoto->text(), &failure);
-    if (failure.failed()) showFailure(failure);
-    getDetail(code);
+    const Fetched<QString> found = findPurchaseByNumber(g_cnnMain, g_strExhibitionCode, dialog.txtGoto->text());
+    showFailure(found.failure);
+    getDetail(found.value);
 }
 
 // ---- The three row buttons
@@ -548,7 +547,7 @@ void PurchaseWindow::cellKey(int row, int col, int& key, bool& endEdit)
                      true, 0, where.binds);
         Failure failure;
         m_lines->updateLine(line, [&](PurchaseLine& l) {
-            applyItemPick(l, byName ? PickBy::Name : PickBy::ModelNo, txtCode->text(), txtName->text(), ctx, &failure);
+            failure = applyItemPick(l, byName ? PickBy::Name : PickBy::ModelNo, txtCode->text(), txtName->text(), ctx);
         });
         if (failure.failed()) showFailure(failure);
     }

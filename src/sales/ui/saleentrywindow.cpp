@@ -105,8 +105,7 @@ void frmSaleGST::openModelList(int row, int keyAscii)
 {
     SaleLine line = m_lines.line(row);
     ui::showItemList(line, keyAscii, g_blnUseAsPetrolPump, true, txtCode, txtName);
-    Failure failure;
-    applyModelPick(line, txtCode->text(), txtName->text(), entryContext(), &failure);
+    const Failure failure = applyModelPick(line, txtCode->text(), txtName->text(), entryContext());
     m_lines.setLine(row, line);
     showFailure(failure);
 }
@@ -115,14 +114,15 @@ void frmSaleGST::openItemList(int row, int keyAscii)
 {
     ui::showItemList(m_lines.line(row), keyAscii, g_blnUseAsPetrolPump, false, txtCode, txtName);
     const SaleEntryContext ctx = entryContext();
-    Failure failure;
     SaleLine line = m_lines.line(row);
-    const PickedItem picked = applyItemPick(line, txtCode->text(), txtName->text(), ctx, &failure);
+    const Fetched<PickedItem> pick = applyItemPick(line, txtCode->text(), txtName->text(), ctx);
+    Failure failure = pick.failure;
+    const PickedItem& picked = pick.value;
     txtCode->clear();
     txtName->clear();
     if (!picked.chosen) return;
     m_lines.setLine(row, line);
-    if (!picked.isService) allocateBatches(m_lines, m_batches, line.itemKey, ctx, &failure);
+    if (!picked.isService) keepFirstFailure(allocateBatches(m_lines, m_batches, line.itemKey, ctx), &failure);
     showFailure(failure);
 
     line = m_lines.line(row);
@@ -131,9 +131,7 @@ void frmSaleGST::openItemList(int row, int keyAscii)
     if (picked.takeWidthHeight)
         if (auto size = ui::askTakenSize(this, line.takenWidth, line.takenHeight))
             takeWidthHeight(line, size->first, size->second);
-    Failure qtyFailure;
-    defaultQty(line, picked.isService, ctx, &qtyFailure);
-    showFailure(qtyFailure);
+    showFailure(defaultQty(line, picked.isService, ctx));
     m_lines.setLine(row, line);
 
     const int col = int(SaleCol::Description);

@@ -94,7 +94,7 @@ void frmSaleGST::cmdSave_Click()
     if (bill.isBankTransaction && !companyOption(CompanyOption::BankTransferWithoutReceipt)) {
         // A new bill's number is taken by the save; the receipt shows the one it will get.
         const QString number =
-            editing ? txtFields(SaleField::BillNo)->text() : QString::number(nextSaleBillNumber(g_cnnMain));
+            editing ? txtFields(SaleField::BillNo)->text() : QString::number(nextSaleBillNumber(g_cnnMain).value);
         receipt = accounts::askBankTransferReceipt(
             {bill.partyCode, bill.partyName, bill.address1, bill.address2, bill.address3, number,
              txtFields(SaleField::NetAmount)->text()},

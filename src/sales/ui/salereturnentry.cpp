@@ -142,8 +142,7 @@ void SaleReturnWindow::openItemList(int row, C col, int keyAscii)
     showHelpList(keyAscii, QStringLiteral("MItemMaster"), txtCode, txtName, QString(), where.where,
                  QStringLiteral("Name"), model ? QStringLiteral("ModelNo, Code") : QString(), 0, QString(), true, true,
                  0, where.binds);
-    Failure failure;
-    applyReturnItemPick(line, txtCode->text(), txtName->text(), model, entryContext(), &failure);
+    const Failure failure = applyReturnItemPick(line, txtCode->text(), txtName->text(), model, entryContext());
     m_lines.setLine(row, line);
     showFailure(failure);
 }
@@ -238,6 +237,8 @@ void SaleReturnWindow::txtFields_Validate(int index)
 void SaleReturnWindow::loadSoldBill()
 {
     SaleReturn r = returnFromWindow();
+    // Without a number the header stays as typed; only the lines and totals change.
+    const bool keepsHeader = txtFields(F::SoldBill)->text().trimmed().isEmpty();
     const Failure failure = fillFromSale(g_cnnMain, r, txtFields(F::SoldBill)->text(), QDate::currentDate(),
                                          m_kind == SaleReturnKind::GST);
     if (failure.failed()) {
@@ -245,7 +246,8 @@ void SaleReturnWindow::loadSoldBill()
         return;
     }
     setGridLayout();
-    showReturn(r, false);
+    if (keepsHeader) showTotals(r);
+    else showReturn(r, false);
     dtpDate->setDateTime(QDateTime::currentDateTime());
     m_lines.setLines(r.lines);
     m_shownBill = txtFields(F::SoldBill)->text();

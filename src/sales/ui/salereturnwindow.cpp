@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/messages.h"
+#include "core/money.h"
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/flexgrid.h"
@@ -362,6 +363,8 @@ void SaleReturnWindow::getDetail(const QString& strRegistrationCode)
     if (loaded.failure.failed()) return;
     if (!loaded.sale) {
         showReturn(SaleReturn{}, true);
+        // No return: the amount boxes stand empty.
+        for (F f : {F::TotalAmount, F::ConcessionAmount, F::OtherExpenses, F::NetAmount}) txtFields(f)->clear();
         dtpDate->setDateTime(QDateTime::currentDateTime());
         return;
     }
@@ -387,7 +390,8 @@ void SaleReturnWindow::showReturn(const SaleReturn& r, bool withNumbers)
     txtFields(F::Address2)->setText(r.address2);
     txtFields(F::Address3)->setText(r.address3);
     txtFields(F::SoldBill)->setText(r.saleMainName);
-    txtFields(F::ConcessionPercent)->setText(r.concessionPercent);
+    // The percent is written as its stored value reads.
+    txtFields(F::ConcessionPercent)->setText(r.concessionPercent ? QVariant(*r.concessionPercent).toString() : QString());
     if (r.date.isValid()) dtpDate->setDate(r.date);
     chkIsCash->setChecked(r.isCash);
     chkIsCashToParty->setChecked(r.isCashToParty);
@@ -398,10 +402,10 @@ void SaleReturnWindow::showReturn(const SaleReturn& r, bool withNumbers)
 
 void SaleReturnWindow::showTotals(const SaleReturn& r)
 {
-    txtFields(F::TotalAmount)->setText(r.totalAmount);
-    txtFields(F::ConcessionAmount)->setText(r.concessionAmount);
-    txtFields(F::OtherExpenses)->setText(r.otherExpenses);
-    txtFields(F::NetAmount)->setText(r.netAmount);
+    txtFields(F::TotalAmount)->setText(money(r.totalAmount));
+    txtFields(F::ConcessionAmount)->setText(money(r.concessionAmount));
+    txtFields(F::OtherExpenses)->setText(money(r.otherExpenses));
+    txtFields(F::NetAmount)->setText(money(r.netAmount));
 }
 
 SaleReturn SaleReturnWindow::returnFromWindow() const
@@ -417,11 +421,11 @@ SaleReturn SaleReturnWindow::returnFromWindow() const
     r.address3 = text(F::Address3);
     r.date = dtpDate->date();
     r.saleMainName = text(F::SoldBill);
-    r.totalAmount = text(F::TotalAmount);
-    r.concessionPercent = text(F::ConcessionPercent);
-    r.concessionAmount = text(F::ConcessionAmount);
-    r.otherExpenses = text(F::OtherExpenses);
-    r.netAmount = text(F::NetAmount);
+    r.totalAmount = Val(text(F::TotalAmount));
+    if (!text(F::ConcessionPercent).isEmpty()) r.concessionPercent = Val(text(F::ConcessionPercent));
+    r.concessionAmount = Val(text(F::ConcessionAmount));
+    r.otherExpenses = Val(text(F::OtherExpenses));
+    r.netAmount = Val(text(F::NetAmount));
     r.isCash = chkIsCash->isChecked();
     r.isCashToParty = chkIsCashToParty->isChecked();
     r.memberCode = memberCode();

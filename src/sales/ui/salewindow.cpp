@@ -349,7 +349,7 @@ void frmSale::cmdSave_Click()
         // A new bill's number is taken by the save; the receipt shows the one it will get.
         const QString number = m_bill.m_intMode == SaleMode::Edit
                                    ? m_bill.txtFields(SaleField::BillNo)
-                                   : QString::number(nextSaleBillNumber(m_bill.settings().db));
+                                   : QString::number(nextSaleBillNumber(m_bill.settings().db).value);
         receipt = accounts::askBankTransferReceipt(
             {m_bill.txtFields(SaleField::PartyCode), m_bill.txtFields(SaleField::PartyName),
              m_bill.txtFields(SaleField::Address1), m_bill.txtFields(SaleField::Address2),

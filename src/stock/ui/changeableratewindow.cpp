@@ -9,6 +9,7 @@
 #include "core/ui/datagrid.h"
 #include "core/ui/datebox.h"
 #include "core/ui/flexgrid.h"
+#include "core/ui/saveoutcome.h"
 #include "core/ui/inputfeel.h"
 #include "core/ui/navigation.h"
 #include "core/ui/saveoutcome.h"
@@ -249,10 +250,10 @@ void frmChangeableRate::showRates()
     const QString item = currentItem();
     // Outside wine-shop mode a rate is every party's, so no party need be chosen.
     if (item.trimmed().isEmpty() || (m_wineShop && currentParty().trimmed().isEmpty())) return;
-    QString error;
-    const QVector<stock::ListedRate> rates =
-        stock::listChangeableRates(g_cnnMain, item, m_wineShop, currentParty(), &error);
-    if (!error.isEmpty()) msgBox(error);
+    const Fetched<QVector<stock::ListedRate>> listed =
+        stock::listChangeableRates(g_cnnMain, item, m_wineShop, currentParty());
+    showFailure(listed.failure);
+    const QVector<stock::ListedRate>& rates = listed.value;
     if (rates.isEmpty()) {
         clearDetail();
         return;

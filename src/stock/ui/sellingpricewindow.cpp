@@ -199,9 +199,9 @@ void frmSPOfAnItem::cmdModify_Click()
 void frmSPOfAnItem::cmdSave_Click()
 {
     if (!form->editing() || !canSave()) return;
-    QSqlError error;
-    if (!stock::saveItemSellingPrice(g_cnnMain, g_strExhibitionCode, txtCode->text(), txtSP->text(), &error)) {
-        msgBox(error.text());
+    const Failure failure = stock::saveItemSellingPrice(g_cnnMain, g_strExhibitionCode, txtCode->text(), txtSP->text());
+    if (failure.failed()) {
+        showFailure(failure);
         return;
     }
     form->setMode(FormMode::View, false);
