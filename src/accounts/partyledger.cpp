@@ -212,7 +212,8 @@ stock::LedgerGrid showPartyLedger(const QSqlDatabase& db, const QString& owner, 
         failed.failure = inProcedure(rows.failure, QStringLiteral("showPartyLedger"));
         return failed;
     }
-    return stock::ledgerGridOf(rows.value, balances ? stock::LedgerBalance::PerRow : stock::LedgerBalance::Running, balances);
+    return stock::ledgerGridOf(rows.value, balances ? stock::LedgerBalance::PerRow : stock::LedgerBalance::Running,
+                               balances);
 }
 
 QString ledgerPrintSubHeading(const PartyLedgerChoice& choice)

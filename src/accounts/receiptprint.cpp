@@ -45,7 +45,8 @@ Fetched<PrintedParty> partyOf(const QSqlDatabase& db, const Voucher& r, ReceiptL
         const Fetched<std::optional<Student>> read = readStudent(db, r.partyCode);
         if (!read.ok()) return fetchFailed<PrintedParty>(plainFailure(read.failure.description));
         const std::optional<Student>& s = read.value;
-        return PrintedParty{(s ? s->name : QString()) + QStringLiteral(" / Shri. ") + (s ? s->fName : QString()), {}, {}};
+        return PrintedParty{(s ? s->name : QString()) + QStringLiteral(" / Shri. ") + (s ? s->fName : QString()), {},
+                            {}};
     }
     QSqlError e;
     const auto p = masters::readParty(db, masters::PartyTable::Party, r.partyCode, &e);

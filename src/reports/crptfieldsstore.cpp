@@ -120,7 +120,8 @@ Failure putInOrder(ReportTable* rows, const CrptOrder& order)
     QVector<int> columns;
     for (const CrptSortKey& key : order) {
         const int c = rows->column(QString::fromLatin1(key.column));
-        if (c < 0) return plainFailure(QStringLiteral("crptFields cannot be ordered by %1").arg(QString::fromLatin1(key.column)));
+        if (c < 0)
+            return plainFailure(QStringLiteral("crptFields cannot be ordered by %1").arg(QString::fromLatin1(key.column)));
         columns << c;
     }
     std::vector<SortValue> values(size_t(n) * size_t(keys));
@@ -158,14 +159,18 @@ Fetched<ReportTable> readCrptFields(const QSqlDatabase& db, int reportType, cons
             if (seen.contains(c.toLower())) continue;
             seen.insert(c.toLower());
             if (!known.contains(c, Qt::CaseInsensitive))
-                return fetchFailed<ReportTable>(plainFailure(QStringLiteral("crptFields has no column %1 to read").arg(c)));
+                return fetchFailed<ReportTable>(
+                    plainFailure(QStringLiteral("crptFields has no column %1 to read").arg(c)));
             quoted << db::quoteName(c);
         }
         selected = quoted.join(QStringLiteral(", "));
     }
-    Fetched<ReportTable> rows = ReportTable::fromSql(
-        db, QStringLiteral("SELECT %1 FROM crptFields WHERE ReportType = ? AND UserCode = ? ORDER BY rowid").arg(selected),
-        {reportType, userKey(userCode)});
+    Fetched<ReportTable> rows =
+        ReportTable::fromSql(db,
+                             QStringLiteral("SELECT %1 FROM crptFields WHERE ReportType = ? AND UserCode = ? "
+                                            "ORDER BY rowid")
+                                 .arg(selected),
+                             {reportType, userKey(userCode)});
     if (!rows.ok() || order.isEmpty()) return rows;
     if (Failure f = putInOrder(&rows.value, order)) return fetchFailed<ReportTable>(f);
     return rows;
@@ -348,7 +353,8 @@ Failure CrptPartitionWriter::endRow()
     const qsizetype values = qsizetype(st.cells.size()) - st.rowStart;
     if (values != st.columns.size()) {
         st.cells.resize(size_t(st.rowStart));
-        return refused(QStringLiteral("a crptFields row of %1 values for %2 columns").arg(values).arg(st.columns.size()));
+        return refused(
+            QStringLiteral("a crptFields row of %1 values for %2 columns").arg(values).arg(st.columns.size()));
     }
     st.rowStart = qsizetype(st.cells.size());
     ++st.rows;

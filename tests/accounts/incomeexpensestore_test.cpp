@@ -82,7 +82,8 @@ TEST_F(IncomeExpenseStore, SavedVoucherHoldsItsFieldsTheLinesSumAndOnlyLinesWith
                   .toString(),
               "1:1,3:2,4:3");
     EXPECT_EQ(rows("IncomeMain"), 0) << "an expense never touches the income tables";
-    const std::optional<IncomeExpenseVoucher> stored = loadIncomeExpense(db, IncomeExpenseKind::Expense, saved.code).value;
+    const std::optional<IncomeExpenseVoucher> stored =
+        loadIncomeExpense(db, IncomeExpenseKind::Expense, saved.code).value;
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->partyName, "Ravi Stores");
     EXPECT_EQ(stored->address1, "Market Road");

@@ -241,7 +241,9 @@ TEST_F(VoucherStore, GoToComparesTheNumberAsText)
     addVoucher(1, 5);
     addVoucher(2, 6, {{"IsInUse", 0}});
     addVoucher(3, 7, {{"ExhibitionCode", 9}});
-    const auto go = [&](const QString& typed) { return voucherCodeByNumber(db, VoucherTable::Receipts, kPeriod, typed).value; };
+    const auto go = [&](const QString& typed) {
+        return voucherCodeByNumber(db, VoucherTable::Receipts, kPeriod, typed).value;
+    };
     EXPECT_EQ(go("5"), "1");
     EXPECT_EQ(go("05"), "");
     EXPECT_EQ(go("5.0"), "");

@@ -161,7 +161,8 @@ void IncomeExpenseFields::pickAccount(int& key)
 void IncomeExpenseFields::showAccount(const QString& code)
 {
     const Fetched<ShownParty> account = voucherAccount(g_cnnMain, code);
-    if (!account.ok()) showFailure(numberedFailure(0, account.failure.description, QStringLiteral("searchInConnection")));
+    if (!account.ok())
+        showFailure(numberedFailure(0, account.failure.description, QStringLiteral("searchInConnection")));
     txtAccountName->setText(account.value.name);
     txtAccountAddress->setText(account.value.address);
 }

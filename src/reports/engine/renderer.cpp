@@ -112,8 +112,9 @@ Failure Renderer::bind()
 {
     const ReportTable* table = m_layout.body.table.isEmpty() ? m_report.mainTable() : m_report.table(m_layout.body.table);
     if (!m_layout.body.table.isEmpty() && !table) {
-        return plainFailure(QStringLiteral("Layout \"%1\": its rows come from table \"%2\", which is not bound")
-                     .arg(m_layout.name, m_layout.body.table));
+        return plainFailure(
+            QStringLiteral("Layout \"%1\": its rows come from table \"%2\", which is not bound")
+                .arg(m_layout.name, m_layout.body.table));
     }
     m_bodies.push_back(std::make_unique<BoundBody>());
     m_main = m_bodies.back().get();
@@ -127,8 +128,9 @@ Failure Renderer::bindBody(BoundBody& b, const Body& body, const ReportTable* ta
     for (const Group& g : body.groups) {
         const int col = table ? table->column(g.field) : -1;
         if (table && col < 0) {
-            return plainFailure(QStringLiteral("Layout \"%1\": group \"%2\" is on field \"%3\", which the data does not have")
-                         .arg(m_layout.name, g.name, g.field));
+            return plainFailure(
+                QStringLiteral("Layout \"%1\": group \"%2\" is on field \"%3\", which the data does not have")
+                    .arg(m_layout.name, g.name, g.field));
         }
         b.groupColumns << col;
     }
@@ -165,8 +167,9 @@ Failure Renderer::bindObject(BoundObject& bo, const ReportObject& o, const Secti
     if (readsField && b.table) {
         bo.column = b.table->column(o.field);
         if (bo.column < 0) {
-            return plainFailure(QStringLiteral("Layout \"%1\": %2 reads field \"%3\", which the data does not have")
-                         .arg(m_layout.name, objectLabel(o, s), o.field));
+            return plainFailure(
+                QStringLiteral("Layout \"%1\": %2 reads field \"%3\", which the data does not have")
+                    .arg(m_layout.name, objectLabel(o, s), o.field));
         }
     }
     if (o.kind == ObjectKind::Summary) {
@@ -177,8 +180,9 @@ Failure Renderer::bindObject(BoundObject& bo, const ReportObject& o, const Secti
     if (o.kind == ObjectKind::Formula) {
         bo.formula = m_report.formula(o.formula);
         if (!bo.formula) {
-            return plainFailure(QStringLiteral("Layout \"%1\": %2 computes formula \"%3\", which the report does not set")
-                         .arg(m_layout.name, objectLabel(o, s), o.formula));
+            return plainFailure(
+                QStringLiteral("Layout \"%1\": %2 computes formula \"%3\", which the report does not set")
+                    .arg(m_layout.name, objectLabel(o, s), o.formula));
         }
     }
     if (o.kind == ObjectKind::Subreport && !o.suppress) return bindSubreport(bo, o, s, b);
@@ -189,8 +193,9 @@ Failure Renderer::bindSubreport(BoundObject& bo, const ReportObject& o, const Se
 {
     const ReportTable* t = m_report.table(o.table);
     if (!t) {
-        return plainFailure(QStringLiteral("Layout \"%1\": %2 prints table \"%3\", which is not bound")
-                     .arg(m_layout.name, objectLabel(o, s), o.table));
+        return plainFailure(
+            QStringLiteral("Layout \"%1\": %2 prints table \"%3\", which is not bound")
+                .arg(m_layout.name, objectLabel(o, s), o.table));
     }
     m_bodies.push_back(std::make_unique<BoundBody>());
     BoundBody* sub = m_bodies.back().get();
@@ -199,8 +204,9 @@ Failure Renderer::bindSubreport(BoundObject& bo, const ReportObject& o, const Se
         const int c = t->column(mine);
         const int p = b.table ? b.table->column(parents) : -1;
         if (c < 0 || p < 0) {
-            return plainFailure(QStringLiteral("Layout \"%1\": %2 links field \"%3\" to \"%4\", which the data does not have")
-                         .arg(m_layout.name, objectLabel(o, s), mine, parents));
+            return plainFailure(
+                QStringLiteral("Layout \"%1\": %2 links field \"%3\" to \"%4\", which the data does not have")
+                    .arg(m_layout.name, objectLabel(o, s), mine, parents));
         }
         sub->linkColumns << c;
         sub->parentColumns << p;
