@@ -46,7 +46,7 @@ ReportTable listingRows(int rows)
 Report saleListing(int rows)
 {
     Report r;
-    if (!r.load(QStringLiteral("crptGroupSubGroupListing"))) return r;
+    if (r.load(QStringLiteral("crptGroupSubGroupListing"))) return r;
     r.setOrientation(Orientation::Landscape);
     r.setWidth("HeadingText", 15500);
     r.setWidth("SubHeadingText", 15500);
@@ -141,8 +141,7 @@ private:
                 for (int c = 0; c < rows.columns().size(); ++c) r.insert(rows.columns()[c], rows.value(i, c));
                 write.push_back(r);
             }
-            QSqlError e;
-            if (!replaceCrptFields(m_db, 101, user, write, &e)) qFatal("%s", qPrintable(e.text()));
+            if (const Failure e = replaceCrptFields(m_db, 101, user, write)) qFatal("%s", qPrintable(e.description));
         }
     }
     QTemporaryDir m_dir;
@@ -175,10 +174,9 @@ void BM_ListingRawReadAndRender(benchmark::State& state)
     applyListingDispatch(&report, 101);
     int pages = 0;
     for (auto _ : state) {
-        ReportTable rows;
-        ReportTable::fromSql(file.db(), "SELECT * FROM crptFields WHERE ReportType = ? AND UserCode = ?", {101, 1},
-                             &rows);
-        report.setData(std::move(rows));
+        Fetched<ReportTable> rows =
+            ReportTable::fromSql(file.db(), "SELECT * FROM crptFields WHERE ReportType = ? AND UserCode = ?", {101, 1});
+        report.setData(std::move(rows.value));
         PageModel model;
         report.render(&model);
         pages = model.pageCount();

@@ -177,7 +177,7 @@ private:
 
     // The statement for queries of this shape; the conditions are the program's own, every
     // value is bound.
-    db::SqliteStatement* statementFor(bool byBrand, bool byCategory, QString* error)
+    Fetched<db::SqliteStatement*> statementFor(bool byBrand, bool byCategory)
     {
         const int shape = (byBrand ? 1 : 0) | (byCategory ? 2 : 0);
         auto& stmt = m_statements[shape];
@@ -194,10 +194,8 @@ private:
         if (m_filter.onPrice && m_filter.price == CataloguePrice::NLC)
             sql += QStringLiteral(" AND Val(i.NLC) >= ? AND Val(i.NLC) <= ?");
         auto made = std::make_unique<db::SqliteStatement>();
-        if (!made->prepare(m_db, sql)) {
-            *error = made->error().text();
-            return nullptr;
-        }
+        if (!made->prepare(m_db, sql))
+            return fetchFailed<db::SqliteStatement*>(numberedFailure(db::kErrCommand, made->error().text(), kFillData));
         stmt = std::move(made);
         return stmt.get();
     }
@@ -221,12 +219,12 @@ private:
     // already listed and ends only this query.
     void fillData(const CatalogueQuery& q)
     {
-        QString error;
-        db::SqliteStatement* stmt = statementFor(!q.brand.isEmpty(), !q.category.isEmpty(), &error);
-        if (!stmt) {
-            m_result.failures.append(numberedFailure(db::kErrCommand, error, kFillData));
+        const Fetched<db::SqliteStatement*> prepared = statementFor(!q.brand.isEmpty(), !q.category.isEmpty());
+        if (!prepared.ok()) {
+            m_result.failures.append(prepared.failure);
             return;
         }
+        db::SqliteStatement* stmt = prepared.value;
         if (!stmt->run(bindsFor(q))) {
             m_result.failures.append(sqlFailure(stmt->error(), kFillData));
             return;
@@ -412,16 +410,17 @@ double derivedPrice(double nlc, double percent)
     return roundHalfAway(price, 0);
 }
 
-QStringList collectCategories(const QSqlDatabase& db, const QStringList& ticked, Failure* failure)
+Fetched<QStringList> collectCategories(const QSqlDatabase& db, const QStringList& ticked)
 {
-    QStringList collected;
+    Fetched<QStringList> collected;
     if (ticked.isEmpty()) return collected;
     // The links are read once; children keep the order the table returns them in.
     QHash<QString, QStringList> children;
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT Code, GroupCode FROM MCategory"))) {
-        keepFirstFailure(sqlFailure(q.lastError(), QStringLiteral("getSubCatCyclic")), failure);
+        // The walk still collects the ticked categories themselves, with the failure.
+        collected.failure = sqlFailure(q.lastError(), QStringLiteral("getSubCatCyclic"));
     } else {
         while (q.next()) children[q.value(1).toString()].append(q.value(0).toString());
     }
@@ -433,7 +432,7 @@ QStringList collectCategories(const QSqlDatabase& db, const QStringList& ticked,
             const QString code = stack.takeLast();
             if (code.isEmpty() || seen.contains(code)) continue;
             seen.insert(code);
-            collected.append(code);
+            collected.value.append(code);
             const QStringList& below = children.value(code);
             for (auto it = below.crbegin(); it != below.crend(); ++it) stack.append(it->trimmed());
         }
@@ -443,10 +442,9 @@ QStringList collectCategories(const QSqlDatabase& db, const QStringList& ticked,
 
 CatalogueResult searchCatalogue(const QSqlDatabase& db, const CatalogueFilter& filter)
 {
-    Failure walk;
-    const QStringList categories = collectCategories(db, filter.categoryCodes, &walk);
-    CatalogueResult result = Search(db, filter).run(categories);
-    if (walk) result.failures.prepend(walk);
+    const Fetched<QStringList> categories = collectCategories(db, filter.categoryCodes);
+    CatalogueResult result = Search(db, filter).run(categories.value);
+    if (!categories.ok()) result.failures.prepend(categories.failure);
     return result;
 }
 

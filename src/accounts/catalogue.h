@@ -145,7 +145,7 @@ double derivedPrice(double nlc, double percent);
 // depth, depth first, a parent before its children. A code collected once is not walked
 // again, so a category ticked together with its parent, or a cycle of links, adds
 // nothing twice and the walk ends.
-QStringList collectCategories(const QSqlDatabase& db, const QStringList& ticked, Failure* failure = nullptr);
+Fetched<QStringList> collectCategories(const QSqlDatabase& db, const QStringList& ticked);
 
 // Runs the search: one query per brand and collected category (or per brand, per
 // category, or one for all), their rows one after another, each item listed once.

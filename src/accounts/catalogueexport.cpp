@@ -49,10 +49,11 @@ sheets::StyledSheet catalogueSheet(const CatalogueRows& rows)
     return out;
 }
 
-bool writeCatalogueWorkbook(const QString& path, const CatalogueRows& rows, QString* error,
-                            QStringList* refusedPictures)
+Failure writeCatalogueWorkbook(const QString& path, const CatalogueRows& rows, QStringList* refusedPictures)
 {
-    return sheets::writeStyledXlsx(path, {catalogueSheet(rows)}, error, refusedPictures);
+    QString error;
+    if (!sheets::writeStyledXlsx(path, {catalogueSheet(rows)}, &error, refusedPictures)) return plainFailure(error);
+    return {};
 }
 
 }  // namespace accounts

@@ -11,10 +11,9 @@ namespace accounts {
 // to G fitted to their texts and centred.
 sheets::StyledSheet catalogueSheet(const CatalogueRows& rows);
 
-// The sheet written at `path`; a picture that cannot be placed is left out and named in
-// *refusedPictures.
-bool writeCatalogueWorkbook(const QString& path, const CatalogueRows& rows, QString* error = nullptr,
-                            QStringList* refusedPictures = nullptr);
+// The sheet written at `path`, or the reason it cannot be; a picture that cannot be placed
+// is left out and named in *refusedPictures.
+Failure writeCatalogueWorkbook(const QString& path, const CatalogueRows& rows, QStringList* refusedPictures = nullptr);
 
 // A cell as typed into a spreadsheet: a text that is a plain number becomes that number;
 // any other text (one beginning with "=", a number with leading zeros) stays text.

@@ -11,11 +11,6 @@ constexpr const char* kHeaderColumns =
     "Code, Name, Partycode, PartyName, Address1, Address2, Address3, TotalAmount, Date, AccountCode, ChequeNo, "
     "ChequeDate, ChequeBank, ChequeCity, UserCode, IsInUse, ExhibitionCode";
 
-void setError(QString* error, const QSqlError& e)
-{
-    if (error) *error = e.text();
-}
-
 IncomeExpenseVoucher readHeader(const QSqlQuery& q)
 {
     IncomeExpenseVoucher v;
@@ -35,8 +30,7 @@ IncomeExpenseVoucher readHeader(const QSqlQuery& q)
     return v;
 }
 
-bool readLines(const QSqlDatabase& db, const QString& table, const QString& code, QVector<IncomeExpenseLine>* lines,
-               QString* error)
+Failure readLines(const QSqlDatabase& db, const QString& table, const QString& code, QVector<IncomeExpenseLine>* lines)
 {
     db::Result r = db::exec(db,
                             QStringLiteral("SELECT s.IncomeExpenseCode, h.Name, s.Description, s.Amount FROM %1 s "
@@ -44,10 +38,7 @@ bool readLines(const QSqlDatabase& db, const QString& table, const QString& code
                                            "WHERE s.Code = ? ORDER BY s.SlNo, s.rowid")
                                 .arg(table),
                             {qint64(Val(code))});
-    if (!r) {
-        setError(error, r.error);
-        return false;
-    }
+    if (!r) return sqlFailure(r.error, QString());
     while (r.query.next()) {
         IncomeExpenseLine line;
         line.headCode = r.query.value(0).toLongLong();
@@ -56,45 +47,40 @@ bool readLines(const QSqlDatabase& db, const QString& table, const QString& code
         line.amount = r.query.value(3).toDouble();
         lines->append(line);
     }
-    return true;
+    return {};
 }
 
 bool hasHead(const IncomeExpenseLine& line) { return line.headCode > 0; }
 
 }  // namespace
 
-std::optional<IncomeExpenseVoucher> loadIncomeExpense(const QSqlDatabase& db, IncomeExpenseKind kind,
-                                                      const QString& code, QString* error)
+Fetched<std::optional<IncomeExpenseVoucher>> loadIncomeExpense(const QSqlDatabase& db, IncomeExpenseKind kind,
+                                                               const QString& code)
 {
     const IncomeExpenseTables t = incomeExpenseTables(kind);
     db::Result r = db::exec(db,
                             QStringLiteral("SELECT %1 FROM %2 WHERE Code = ? AND IsInUse <> 0")
                                 .arg(QLatin1String(kHeaderColumns), t.header),
                             {qint64(Val(code))});
-    if (!r) {
-        setError(error, r.error);
-        return std::nullopt;
-    }
-    if (!r.query.next()) return std::nullopt;
+    using Found = std::optional<IncomeExpenseVoucher>;
+    if (!r) return fetchFailed<Found>(sqlFailure(r.error, QString()));
+    if (!r.query.next()) return Found();
     IncomeExpenseVoucher v = readHeader(r.query);
-    if (!readLines(db, t.lines, v.code, &v.lines, error)) return std::nullopt;
-    return v;
+    if (Failure f = readLines(db, t.lines, v.code, &v.lines)) return fetchFailed<Found>(f);
+    return Found(std::move(v));
 }
 
-QString walkIncomeExpense(const QSqlDatabase& db, IncomeExpenseKind kind, const QString& period, Walk move,
-                          const QString& shownNumber, QString* error)
+Fetched<QString> walkIncomeExpense(const QSqlDatabase& db, IncomeExpenseKind kind, const QString& period, Walk move,
+                                   const QString& shownNumber)
 {
     return walkDocuments(db, incomeExpenseTables(kind).header, period, move, shownNumber, WalkBy::Number,
-                         BlankShown::ReadsAsZero, error);
+                         BlankShown::ReadsAsZero);
 }
 
-QString incomeExpenseCodeByNumber(const QSqlDatabase& db, IncomeExpenseKind kind, const QString& period,
-                                  const QString& typed, QString* error)
+Fetched<QString> incomeExpenseCodeByNumber(const QSqlDatabase& db, IncomeExpenseKind kind, const QString& period,
+                                           const QString& typed)
 {
-    const Fetched<QString> found = versionOfNumber(db, incomeExpenseTables(kind).header, qint64(Val(period)), typed,
-                                                   NumberMatch::LeadingNumber);
-    if (!found.ok() && error) *error = found.failure.description;
-    return found.value;
+    return versionOfNumber(db, incomeExpenseTables(kind).header, qint64(Val(period)), typed, NumberMatch::LeadingNumber);
 }
 
 Reasons validateIncomeExpense(const IncomeExpenseVoucher& doc)
@@ -135,23 +121,18 @@ QVariantList headerValues(const IncomeExpenseVoucher& doc, const IncomeExpenseCo
 }
 
 // Writes the lines that have a head, each with its grid serial.
-bool writeLines(const QSqlDatabase& db, const QString& table, const IncomeExpenseVoucher& doc, qint64 code,
-                qint64 number, QSqlError* error)
+Failure writeLines(const QSqlDatabase& db, const QString& table, const IncomeExpenseVoucher& doc, qint64 code,
+                   qint64 number)
 {
     RowWriter lines(db, table, {"Code", "Name", "SlNo", "IncomeExpenseCode", "Description", "Amount", "IsInUse"});
-    if (!lines.ready()) {
-        *error = lines.error();
-        return false;
-    }
+    if (!lines.ready()) return plainFailure(lines.error().text());
     for (int i = 0; i < doc.lines.size(); ++i) {
         const IncomeExpenseLine& line = doc.lines.at(i);
         if (!hasHead(line)) continue;
-        if (!lines.write({code, number, i + 1, line.headCode, line.description, line.amount.value_or(0), 1})) {
-            *error = lines.error();
-            return false;
-        }
+        if (!lines.write({code, number, i + 1, line.headCode, line.description, line.amount.value_or(0), 1}))
+            return plainFailure(lines.error().text());
     }
-    return true;
+    return {};
 }
 
 }  // namespace
@@ -173,10 +154,9 @@ SaveResult saveIncomeExpense(const QSqlDatabase& db, const IncomeExpenseVoucher&
     const VersionSlot slot = takeVersion(db, t.header, doc.code, doc.name, ctx.exhibitionCode, IEPartyName);
     if (!slot.ok) return slot.refusal;
     const qint64 code = slot.code, number = slot.number;
-    QSqlError error;
     db::Result header = writeRow(db, t.header, columnsOf(kHeaderColumns), headerValues(doc, ctx, code, number));
     if (!header) return saveFailure(header.error.text());
-    if (!writeLines(db, t.lines, doc, code, number, &error)) return saveFailure(error.text());
+    if (Failure f = writeLines(db, t.lines, doc, code, number)) return saveFailure(f);
     if (!tx.commit()) return saveFailure(tx.lastError().text());
     result.ok = true;
     result.code = QString::number(code);
@@ -187,14 +167,11 @@ SaveResult saveIncomeExpense(const QSqlDatabase& db, const IncomeExpenseVoucher&
 namespace {
 
 // Runs one of the search's queries; `like` is bound where the statement has its one "?".
-bool collect(const QSqlDatabase& db, const QString& statement, const QString& like, bool income, bool voucherRows,
-             QVector<FoundVoucherRow>* rows, QString* error)
+Failure collect(const QSqlDatabase& db, const QString& statement, const QString& like, bool income, bool voucherRows,
+                QVector<FoundVoucherRow>* rows)
 {
     db::Result r = db::exec(db, statement, like.isNull() ? QVariantList{} : QVariantList{like});
-    if (!r) {
-        setError(error, r.error);
-        return false;
-    }
+    if (!r) return sqlFailure(r.error, QString());
     while (r.query.next()) {
         const QSqlQuery& q = r.query;
         FoundVoucherRow row;
@@ -208,12 +185,12 @@ bool collect(const QSqlDatabase& db, const QString& statement, const QString& li
         row.code = storedNumber(q.value(voucherRows ? 7 : 4));
         rows->append(row);
     }
-    return true;
+    return {};
 }
 
 }  // namespace
 
-IncomeExpenseFound searchIncomeExpense(const QSqlDatabase& db, const QString& text, QString* error)
+Fetched<IncomeExpenseFound> searchIncomeExpense(const QSqlDatabase& db, const QString& text)
 {
     IncomeExpenseFound found;
     const QString trimmed = text.trimmed();
@@ -227,14 +204,16 @@ IncomeExpenseFound searchIncomeExpense(const QSqlDatabase& db, const QString& te
             QStringLiteral("SELECT m.Name, m.Date, s.Description, s.Amount, m.Code FROM %1 s JOIN %2 m ON m.Code = s.Code "
                            "WHERE s.IsInUse <> 0 AND m.IsInUse <> 0%3 ORDER BY m.ExhibitionCode DESC, m.Name DESC, s.SlNo")
                 .arg(t.lines, t.header, condition("s.Description"));
-        if (!collect(db, statement, like, kind == IncomeExpenseKind::Income, false, &found.lines, error)) return found;
+        if (Failure f = collect(db, statement, like, kind == IncomeExpenseKind::Income, false, &found.lines))
+            return fetchFailed(f, found);
     }
     for (IncomeExpenseKind kind : {IncomeExpenseKind::Income, IncomeExpenseKind::Expense}) {
         const QString statement =
             QStringLiteral("SELECT Name, Date, PartyName, Address1, Address2, Address3, TotalAmount, Code FROM %1 "
                            "WHERE IsInUse <> 0%2 ORDER BY ExhibitionCode DESC, Name DESC")
                 .arg(incomeExpenseTables(kind).header, condition("PartyName"));
-        if (!collect(db, statement, like, kind == IncomeExpenseKind::Income, true, &found.vouchers, error)) return found;
+        if (Failure f = collect(db, statement, like, kind == IncomeExpenseKind::Income, true, &found.vouchers))
+            return fetchFailed(f, found);
     }
     return found;
 }

@@ -14,20 +14,20 @@ namespace accounts {
 
 // The in-use version with that Code (compared as a number) and its lines in the order
 // of their serials, each with its head's name; nothing for a replaced version, an
-// unknown code, or on a failure (then `error` is set).
-std::optional<IncomeExpenseVoucher> loadIncomeExpense(const QSqlDatabase& db, IncomeExpenseKind kind,
-                                                      const QString& code, QString* error = nullptr);
+// unknown code, or the failure.
+Fetched<std::optional<IncomeExpenseVoucher>> loadIncomeExpense(const QSqlDatabase& db, IncomeExpenseKind kind,
+                                                               const QString& code);
 
 // The Code of the voucher First, Last, Next or Previous finds among the in-use vouchers
 // of the period, ordered by number; "" when there is none. Next and Previous compare
 // with the number shown, 0 when none is shown.
-QString walkIncomeExpense(const QSqlDatabase& db, IncomeExpenseKind kind, const QString& period, Walk move,
-                          const QString& shownNumber, QString* error = nullptr);
+Fetched<QString> walkIncomeExpense(const QSqlDatabase& db, IncomeExpenseKind kind, const QString& period, Walk move,
+                                   const QString& shownNumber);
 
 // The Code of the in-use voucher of the period whose number is the typed number
 // (compared as a number); "" for none.
-QString incomeExpenseCodeByNumber(const QSqlDatabase& db, IncomeExpenseKind kind, const QString& period,
-                                  const QString& typed, QString* error = nullptr);
+Fetched<QString> incomeExpenseCodeByNumber(const QSqlDatabase& db, IncomeExpenseKind kind, const QString& period,
+                                           const QString& typed);
 
 // The reasons a save is refused: "Name cannot be blank" (the party name is empty;
 // blanks count as a name), "Head cannot be blank" on the first line with an amount
@@ -67,8 +67,9 @@ struct IncomeExpenseFound {
 // In-use lines whose description contains the text and in-use vouchers whose party name
 // contains it, of every working period, the greater period first, then the greater
 // number (lines then by serial). A text of blanks, or none, finds everything. The text
-// is matched literally ("%" finds a "%"), trimmed, without regard to letter case.
-IncomeExpenseFound searchIncomeExpense(const QSqlDatabase& db, const QString& text, QString* error = nullptr);
+// is matched literally ("%" finds a "%"), trimmed, without regard to letter case. On a
+// failure, the rows found before it with the failure.
+Fetched<IncomeExpenseFound> searchIncomeExpense(const QSqlDatabase& db, const QString& text);
 
 // The grid's rows under its caption row: SN, kind, number, date, description, amount,
 // Code. The lines first, then the "Party Name" sub-heading (it takes a position but

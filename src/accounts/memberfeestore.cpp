@@ -11,34 +11,29 @@ const QString kTable = QStringLiteral("ReceiptsMembers");
 
 }  // namespace
 
-std::optional<MemberFeeVoucher> loadMemberFee(const QSqlDatabase& db, const QString& code, QString* error)
+Fetched<std::optional<MemberFeeVoucher>> loadMemberFee(const QSqlDatabase& db, const QString& code)
 {
+    using Found = std::optional<MemberFeeVoucher>;
     db::Result r = db::exec(db, QStringLiteral("SELECT Code, Name, Date, Remark FROM ReceiptsMembers WHERE Code = ?"),
                             {qint64(Val(code))});
-    if (!r) {
-        if (error) *error = r.error.text();
-        return std::nullopt;
-    }
-    if (!r.query.next()) return std::nullopt;
+    if (!r) return fetchFailed<Found>(sqlFailure(r.error, QString()));
+    if (!r.query.next()) return Found();
     MemberFeeVoucher v;
     v.code = storedNumber(r.query.value(0));
     v.name = storedNumber(r.query.value(1));
     v.date = parseDate(r.query.value(2).toString());
     v.remark = r.query.value(3).toString();
-    return v;
+    return Found(std::move(v));
 }
 
-QString walkMemberFees(const QSqlDatabase& db, const QString& period, Walk move, const QString& shownCode,
-                       QString* error)
+Fetched<QString> walkMemberFees(const QSqlDatabase& db, const QString& period, Walk move, const QString& shownCode)
 {
-    return walkDocuments(db, kTable, period, move, shownCode, WalkBy::Code, BlankShown::FindsNothing, error);
+    return walkDocuments(db, kTable, period, move, shownCode, WalkBy::Code, BlankShown::FindsNothing);
 }
 
-QString memberFeeCodeByNumber(const QSqlDatabase& db, const QString& period, const QString& typed, QString* error)
+Fetched<QString> memberFeeCodeByNumber(const QSqlDatabase& db, const QString& period, const QString& typed)
 {
-    const Fetched<QString> found = versionOfNumber(db, kTable, qint64(Val(period)), typed, NumberMatch::Text);
-    if (!found.ok() && error) *error = found.failure.description;
-    return found.value;
+    return versionOfNumber(db, kTable, qint64(Val(period)), typed, NumberMatch::Text);
 }
 
 SaveResult saveMemberFee(const QSqlDatabase& db, const MemberFeeVoucher& doc, const QString& exhibitionCode,

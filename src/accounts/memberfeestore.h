@@ -20,18 +20,16 @@ struct MemberFeeVoucher {
     QString remark;
 };
 
-// The version with that Code, in use or not, of any period; nothing when there is none
-// or on a failure (then `error` is set).
-std::optional<MemberFeeVoucher> loadMemberFee(const QSqlDatabase& db, const QString& code, QString* error = nullptr);
+// The version with that Code, in use or not, of any period; nothing when there is none,
+// or the failure.
+Fetched<std::optional<MemberFeeVoucher>> loadMemberFee(const QSqlDatabase& db, const QString& code);
 
 // First and Last by number; Next and Previous by the Code shown, among the in-use
 // vouchers of the period ordered by number; "" when there is none.
-QString walkMemberFees(const QSqlDatabase& db, const QString& period, Walk move, const QString& shownCode,
-                       QString* error = nullptr);
+Fetched<QString> walkMemberFees(const QSqlDatabase& db, const QString& period, Walk move, const QString& shownCode);
 
 // The Code of the in-use voucher of the period whose number is exactly the typed text.
-QString memberFeeCodeByNumber(const QSqlDatabase& db, const QString& period, const QString& typed,
-                              QString* error = nullptr);
+Fetched<QString> memberFeeCodeByNumber(const QSqlDatabase& db, const QString& period, const QString& typed);
 
 // Writes one version, all or nothing: a voucher with a Code retires that version
 // (which must still be in use) and keeps its number; a new voucher takes the largest

@@ -186,9 +186,7 @@ Failure buildPartyList(const QSqlDatabase& db, const QString& owner, const Party
     case PartyList::DueList: rows = partyBalanceRows(db, {}, false, today); break;
     }
     if (!rows.ok()) return rows.failure;
-    QSqlError e;
-    if (!reports::replacePartyLedger(db, owner, rows.value, &e)) return sqlFailure(e, QStringLiteral("cmdShow_Click"));
-    return {};
+    return inProcedure(reports::replacePartyLedger(db, owner, rows.value), QStringLiteral("cmdShow_Click"));
 }
 
 stock::LedgerGrid showPartyLedger(const QSqlDatabase& db, const QString& owner, PartyList list)
@@ -208,14 +206,14 @@ stock::LedgerGrid showPartyLedger(const QSqlDatabase& db, const QString& owner, 
         balances = true;
         break;
     }
-    Rows rows;
-    QSqlError e;
-    if (!reports::readPartyLedger(db, owner, &rows, &e, order)) {
+    const Fetched<Rows> rows = reports::readPartyLedger(db, owner, order);
+    if (!rows.ok()) {
         stock::LedgerGrid failed;
-        failed.failure = sqlFailure(e, QStringLiteral("showPartyLedger"));
+        failed.failure = inProcedure(rows.failure, QStringLiteral("showPartyLedger"));
         return failed;
     }
-    return stock::ledgerGridOf(rows, balances ? stock::LedgerBalance::PerRow : stock::LedgerBalance::Running, balances);
+    return stock::ledgerGridOf(rows.value, balances ? stock::LedgerBalance::PerRow : stock::LedgerBalance::Running,
+                               balances);
 }
 
 QString ledgerPrintSubHeading(const PartyLedgerChoice& choice)

@@ -36,23 +36,23 @@ void setBoth(reports::Report* report, ReceiptLayout layout, const QString& objec
     if (layout == ReceiptLayout::TwoCopies) report->setText(object + u'2', value);
 }
 
-PrintedParty partyOf(const QSqlDatabase& db, const Voucher& r, ReceiptLayout layout, bool hostel,
-                     QString* error)
+Fetched<PrintedParty> partyOf(const QSqlDatabase& db, const Voucher& r, ReceiptLayout layout, bool hostel)
 {
     if (!holdsMoreThanBlanks(r.partyCode)) {
-        return {r.salePartyName, r.saleAddress1, secondLine(r.saleAddress2, r.saleAddress3)};
+        return PrintedParty{r.salePartyName, r.saleAddress1, secondLine(r.saleAddress2, r.saleAddress3)};
     }
     if (layout == ReceiptLayout::Single && hostel) {
         const Fetched<std::optional<Student>> read = readStudent(db, r.partyCode);
-        if (!read.ok() && error) *error = read.failure.description;
+        if (!read.ok()) return fetchFailed<PrintedParty>(plainFailure(read.failure.description));
         const std::optional<Student>& s = read.value;
-        return {(s ? s->name : QString()) + QStringLiteral(" / Shri. ") + (s ? s->fName : QString()), {}, {}};
+        return PrintedParty{(s ? s->name : QString()) + QStringLiteral(" / Shri. ") + (s ? s->fName : QString()), {},
+                            {}};
     }
     QSqlError e;
     const auto p = masters::readParty(db, masters::PartyTable::Party, r.partyCode, &e);
-    if (e.isValid() && error) *error = e.text();
-    if (!p) return {};
-    return {p->name, p->add1, secondLine(p->add2, p->add3)};
+    if (e.isValid()) return fetchFailed<PrintedParty>(plainFailure(e.text()));
+    if (!p) return PrintedParty{};
+    return PrintedParty{p->name, p->add1, secondLine(p->add2, p->add3)};
 }
 
 QString paymentPhrase(const Voucher& r)
@@ -91,25 +91,18 @@ QString companyPhoneLine(const FirmHeading& firm)
 
 QString amountInWordsOnReceipt(double amount) { return NumberToWords(amount) + QStringLiteral(" Only"); }
 
-ReceiptFilled fillReceipt(const QSqlDatabase& db, const QString& receiptCode, ReceiptLayout layout,
-                          const ReceiptPrintContext& ctx, reports::Report* report, QString* error)
+Fetched<ReceiptFilled> fillReceipt(const QSqlDatabase& db, const QString& receiptCode, ReceiptLayout layout,
+                                   const ReceiptPrintContext& ctx, reports::Report* report)
 {
-    QString readError;
-    const std::optional<Voucher> receipt = loadPrintableReceipt(db, receiptCode, ctx.exhibitionCode, &readError);
-    if (!readError.isEmpty()) {
-        if (error) *error = readError;
-        return ReceiptFilled::Failed;
-    }
-    if (!receipt) return ReceiptFilled::NotFound;
-    const Voucher& r = *receipt;
+    const Fetched<std::optional<Voucher>> receipt = loadPrintableReceipt(db, receiptCode, ctx.exhibitionCode);
+    if (!receipt.ok()) return fetchFailed(receipt.failure, ReceiptFilled::NotFound);
+    if (!receipt.value) return ReceiptFilled::NotFound;
+    const Voucher& r = *receipt.value;
     const double amount = r.amount.value_or(0);
 
-    QString lookupError;
-    const PrintedParty party = partyOf(db, r, layout, ctx.hostel, &lookupError);
-    if (!lookupError.isEmpty()) {
-        if (error) *error = lookupError;
-        return ReceiptFilled::Failed;
-    }
+    const Fetched<PrintedParty> read = partyOf(db, r, layout, ctx.hostel);
+    if (!read.ok()) return fetchFailed(read.failure, ReceiptFilled::NotFound);
+    const PrintedParty& party = read.value;
 
     setBoth(report, layout, QStringLiteral("CompanyNameText"), ctx.firm.companyName);
     setBoth(report, layout, QStringLiteral("CompanyAddressText"), companyAddressLine(ctx.firm));

@@ -2,6 +2,7 @@
 // The receipt prints: the two-copy layout crptReceipt and the single layout
 // crptReceiptSingle, filled with the values of one stored receipt and the firm's
 // heading. Every value reaches the layout as the text of one of its text objects.
+#include "core/failure.h"
 #include "reports/engine/report.h"
 
 #include <QSqlDatabase>
@@ -41,11 +42,11 @@ struct ReceiptPrintContext {
 enum class ReceiptFilled {
     Filled,
     NotFound,  // no in-use receipt of the period has that Code
-    Failed,    // the database failed (the reason in `error`)
 };
 
-// Fills the report (its layout already loaded) with the receipt whose Code is given.
-ReceiptFilled fillReceipt(const QSqlDatabase& db, const QString& receiptCode, ReceiptLayout layout,
-                          const ReceiptPrintContext& ctx, reports::Report* report, QString* error = nullptr);
+// Fills the report (its layout already loaded) with the receipt whose Code is given; the
+// failure when the receipt or its party cannot be read.
+Fetched<ReceiptFilled> fillReceipt(const QSqlDatabase& db, const QString& receiptCode, ReceiptLayout layout,
+                                   const ReceiptPrintContext& ctx, reports::Report* report);
 
 }  // namespace accounts

@@ -58,7 +58,7 @@ const QStringList kOutColumns = {
 
 // One row to the writer in the order of kOutColumns and then the definition's extra
 // columns (a missing value written as null), without a QVariant per text.
-bool writeRow(reports::CrptPartitionWriter& writer, const OutRow& row, qsizetype extraColumns, QSqlError* error)
+Failure writeRow(reports::CrptPartitionWriter& writer, const OutRow& row, qsizetype extraColumns)
 {
     writer.addText(row.group);
     writer.addText(row.subGroup);
@@ -68,7 +68,7 @@ bool writeRow(reports::CrptPartitionWriter& writer, const OutRow& row, qsizetype
     else
         writer.addNull();
     for (qsizetype i = 0; i < extraColumns; ++i) writer.addValue(i < row.extra.size() ? row.extra.at(i) : QVariant());
-    return writer.endRow(error);
+    return writer.endRow();
 }
 
 // The document condition on one alias, with its values.
@@ -322,8 +322,7 @@ RunResult runReport(const QSqlDatabase& db, const ReportDefinition& def, const S
     db::Transaction tx(db);
     if (!tx.isActive()) return failSql(tx.lastError());
     reports::CrptPartitionWriter writer(db, def.number, selection.userCode, kOutColumns + def.extraColumns);
-    QSqlError error;
-    if (!writer.clear(&error)) return failSql(error);
+    if (Failure f = writer.clear()) return fail(inProcedure(f, def.builder));
 
     QVariantList binds;
     const QString sql = walkSql(def.source, selection, &binds);
@@ -337,15 +336,15 @@ RunResult runReport(const QSqlDatabase& db, const ReportDefinition& def, const S
             walk.finish();
             return fail(lookups.failure);
         }
-        if (!writeRow(writer, out, def.extraColumns.size(), &error)) {
+        if (Failure f = writeRow(writer, out, def.extraColumns.size())) {
             walk.finish();
-            return failSql(error);
+            return fail(inProcedure(f, def.builder));
         }
         ++result.rows;
     }
     if (walk.error().isValid()) return failSql(walk.error());
     walk.finish();
-    if (!writer.flush(&error)) return failSql(error);
+    if (Failure f = writer.flush()) return fail(inProcedure(f, def.builder));
     if (!tx.commit()) return failSql(tx.lastError());
     result.ok = true;
     return result;

@@ -11,12 +11,10 @@ QString storedText(const QVariant& v) { return v.isNull() ? QString() : v.toStri
 
 QVariant dateOrNull(const QDate& d) { return d.isValid() ? QVariant(isoDate(d)) : QVariant(QMetaType(QMetaType::QString)); }
 
-QString walkDocuments(const QSqlDatabase& db, const QString& table, const QString& period, Walk move,
-                      const QString& shown, WalkBy by, BlankShown blank, QString* error)
+Fetched<QString> walkDocuments(const QSqlDatabase& db, const QString& table, const QString& period, Walk move,
+                               const QString& shown, WalkBy by, BlankShown blank)
 {
-    const Fetched<QString> found = walkVersions(db, table, qint64(Val(period)), move, walkFrom(shown, blank), by);
-    if (!found.ok() && error) *error = found.failure.description;
-    return found.value;
+    return walkVersions(db, table, qint64(Val(period)), move, walkFrom(shown, blank), by);
 }
 
 VersionSlot takeVersion(const QSqlDatabase& db, const QString& table, const QString& code, const QString& name,

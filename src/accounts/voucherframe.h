@@ -15,8 +15,8 @@ namespace accounts {
 // The Code of the document First, Last, Next or Previous finds among the in-use
 // documents of `table` in the period, ordered by number (or Code); "" when there is
 // none. `shown` is the number (or Code) shown.
-QString walkDocuments(const QSqlDatabase& db, const QString& table, const QString& period, Walk move,
-                      const QString& shown, WalkBy by, BlankShown blank, QString* error);
+Fetched<QString> walkDocuments(const QSqlDatabase& db, const QString& table, const QString& period, Walk move,
+                               const QString& shown, WalkBy by, BlankShown blank);
 
 // The Code and number a save writes a version under.
 struct VersionSlot {

@@ -7,56 +7,60 @@ namespace accounts {
 
 namespace {
 
-void setError(QString* error, const QSqlError& e)
+// A party master row by code: nothing for an unknown code, or the failure reading it.
+Fetched<std::optional<masters::PartyRecord>> partyRow(const QSqlDatabase& db, const QString& code)
 {
-    if (error && e.isValid()) *error = e.text();
+    QSqlError e;
+    std::optional<masters::PartyRecord> party = masters::readParty(db, masters::PartyTable::Party, code, &e);
+    if (e.isValid()) return fetchFailed<std::optional<masters::PartyRecord>>(sqlFailure(e, QString()));
+    return party;
 }
 
 }  // namespace
 
-ShownParty pickedParty(const QSqlDatabase& db, const QString& partyCode, QString* error)
+Fetched<ShownParty> pickedParty(const QSqlDatabase& db, const QString& partyCode)
 {
-    QSqlError e;
-    const auto party = masters::readParty(db, masters::PartyTable::Party, partyCode, &e);
-    setError(error, e);
-    if (!party) return {};
-    return {party->name, party->add1 + party->add2 + party->add3 + party->city + party->state};
+    const auto party = partyRow(db, partyCode);
+    if (!party.ok()) return fetchFailed<ShownParty>(party.failure);
+    if (!party.value) return ShownParty{};
+    const masters::PartyRecord& p = *party.value;
+    return ShownParty{p.name, p.add1 + p.add2 + p.add3 + p.city + p.state};
 }
 
-ShownParty pickedStudent(const QSqlDatabase& db, const QString& studentCode, QString* error)
+Fetched<ShownParty> pickedStudent(const QSqlDatabase& db, const QString& studentCode)
 {
     const Fetched<std::optional<Student>> read = readStudent(db, studentCode);
-    if (!read.ok() && error) *error = read.failure.description;
+    if (!read.ok()) return fetchFailed<ShownParty>(read.failure);
     const std::optional<Student>& s = read.value;
-    if (!s) return {};
-    return {s->name + QStringLiteral(" - ") + s->admNo,
-            QStringList{s->fName, s->add1, s->add2, s->add3, s->phone}.join(u' ')};
+    if (!s) return ShownParty{};
+    return ShownParty{s->name + QStringLiteral(" - ") + s->admNo,
+                      QStringList{s->fName, s->add1, s->add2, s->add3, s->phone}.join(u' ')};
 }
 
-ShownParty storedParty(const QSqlDatabase& db, const Voucher& doc, bool hostel, QString* error)
+Fetched<ShownParty> storedParty(const QSqlDatabase& db, const Voucher& doc, bool hostel)
 {
-    if (!doc.partyCode.isEmpty()) return hostel ? pickedStudent(db, doc.partyCode, error) : pickedParty(db, doc.partyCode, error);
+    if (!doc.partyCode.isEmpty()) return hostel ? pickedStudent(db, doc.partyCode) : pickedParty(db, doc.partyCode);
     if (!doc.saleName.trimmed().isEmpty())
-        return {doc.salePartyName,
-                doc.saleAddress1 + u'\n' + doc.saleAddress2 + u'\n' + doc.saleAddress3};
+        return ShownParty{doc.salePartyName, doc.saleAddress1 + u'\n' + doc.saleAddress2 + u'\n' + doc.saleAddress3};
     // A receipt whose party was typed keeps the name alone.
-    return {doc.salePartyName, QString()};
+    return ShownParty{doc.salePartyName, QString()};
 }
 
-QString accountName(const QSqlDatabase& db, const QString& accountCode, QString* error)
+Fetched<QString> accountName(const QSqlDatabase& db, const QString& accountCode)
 {
     if (accountCode.trimmed().isEmpty()) return QString();
-    return pickedParty(db, accountCode, error).name;
+    const Fetched<ShownParty> account = pickedParty(db, accountCode);
+    if (!account.ok()) return fetchFailed<QString>(account.failure);
+    return account.value.name;
 }
 
-ShownParty voucherAccount(const QSqlDatabase& db, const QString& accountCode, QString* error)
+Fetched<ShownParty> voucherAccount(const QSqlDatabase& db, const QString& accountCode)
 {
-    if (accountCode.trimmed().isEmpty()) return {};
-    QSqlError e;
-    const auto party = masters::readParty(db, masters::PartyTable::Party, accountCode, &e);
-    setError(error, e);
-    if (!party) return {};
-    return {party->name, party->add1 + u' ' + party->add2};
+    if (accountCode.trimmed().isEmpty()) return ShownParty{};
+    const auto party = partyRow(db, accountCode);
+    if (!party.ok()) return fetchFailed<ShownParty>(party.failure);
+    if (!party.value) return ShownParty{};
+    return ShownParty{party.value->name, party.value->add1 + u' ' + party.value->add2};
 }
 
 }  // namespace accounts

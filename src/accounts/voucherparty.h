@@ -3,6 +3,7 @@
 // box, from the party master, from the school's students in hostel mode, or from the
 // sale bill the receipt was taken from; and the name of the cash or bank account.
 #include "accounts/voucher.h"
+#include "core/failure.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -16,24 +17,24 @@ struct ShownParty {
 
 // A party picked from the party master: its address lines, city and state run together
 // with no separator; empty texts for an unknown code.
-ShownParty pickedParty(const QSqlDatabase& db, const QString& partyCode, QString* error = nullptr);
+Fetched<ShownParty> pickedParty(const QSqlDatabase& db, const QString& partyCode);
 
 // A student picked in hostel mode: the address box holds the father's name, the three
 // address lines and the phone joined by single blanks; the name is the student's name
 // and admission number ("Name - AdmNo").
-ShownParty pickedStudent(const QSqlDatabase& db, const QString& studentCode, QString* error = nullptr);
+Fetched<ShownParty> pickedStudent(const QSqlDatabase& db, const QString& studentCode);
 
 // The party of a stored document: its party (or, in hostel mode, student) when it has
 // a code; else the customer written on its sale bill (the name, and the three address
 // lines one under another) when it was taken from one, or the typed name it carries.
-ShownParty storedParty(const QSqlDatabase& db, const Voucher& doc, bool hostel, QString* error = nullptr);
+Fetched<ShownParty> storedParty(const QSqlDatabase& db, const Voucher& doc, bool hostel);
 
 // The Name of a cash or bank account (a party master row, by Code as a number); "" for
 // a blank or unknown code.
-QString accountName(const QSqlDatabase& db, const QString& accountCode, QString* error = nullptr);
+Fetched<QString> accountName(const QSqlDatabase& db, const QString& accountCode);
 
 // The account of an income or expense voucher: its name, and Add1, a blank and Add2 as
 // its address; nothing for a blank code.
-ShownParty voucherAccount(const QSqlDatabase& db, const QString& accountCode, QString* error = nullptr);
+Fetched<ShownParty> voucherAccount(const QSqlDatabase& db, const QString& accountCode);
 
 }  // namespace accounts

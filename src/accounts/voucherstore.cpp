@@ -14,11 +14,6 @@ constexpr const char* kColumns =
 
 QVariant textOrNull(const QString& s) { return s.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
 
-void setError(QString* error, const QSqlError& e)
-{
-    if (error) *error = e.text();
-}
-
 Voucher readVoucher(const QSqlQuery& q)
 {
     Voucher v;
@@ -84,22 +79,19 @@ Voucher newVoucher(const QDate& today)
     return v;
 }
 
-std::optional<Voucher> loadVoucher(const QSqlDatabase& db, VoucherTable table, const QString& code, QString* error)
+Fetched<std::optional<Voucher>> loadVoucher(const QSqlDatabase& db, VoucherTable table, const QString& code)
 {
     db::Result r = db::exec(db,
                             QStringLiteral("SELECT %1 FROM %2 WHERE Code = ?")
                                 .arg(QLatin1String(kColumns), voucherTableName(table)),
                             {qint64(Val(code))});
-    if (!r) {
-        setError(error, r.error);
-        return std::nullopt;
-    }
-    if (!r.query.next()) return std::nullopt;
-    return readVoucher(r.query);
+    if (!r) return fetchFailed<std::optional<Voucher>>(sqlFailure(r.error, QString()));
+    if (!r.query.next()) return std::optional<Voucher>();
+    return std::optional<Voucher>(readVoucher(r.query));
 }
 
-std::optional<Voucher> loadPrintableReceipt(const QSqlDatabase& db, const QString& code, const QString& period,
-                                            QString* error)
+Fetched<std::optional<Voucher>> loadPrintableReceipt(const QSqlDatabase& db, const QString& code,
+                                                     const QString& period)
 {
     // The last column: whether the receipt is a party's at all.
     db::Result r = db::exec(db,
@@ -107,42 +99,33 @@ std::optional<Voucher> loadPrintableReceipt(const QSqlDatabase& db, const QStrin
                                            "AND ExhibitionCode = ? ORDER BY Name")
                                 .arg(QLatin1String(kColumns), masters::namesPartySql(QStringLiteral("Receipts"))),
                             {qint64(Val(code)), Val(period)});
-    if (!r) {
-        setError(error, r.error);
-        return std::nullopt;
-    }
-    if (!r.query.next()) return std::nullopt;
+    if (!r) return fetchFailed<std::optional<Voucher>>(sqlFailure(r.error, QString()));
+    if (!r.query.next()) return std::optional<Voucher>();
     Voucher v = readVoucher(r.query);
     // A receipt taken for a member's bill prints the names the bill handed it, not a party's.
     if (!r.query.value(int(QString::fromLatin1(kColumns).count(u',')) + 1).toBool()) v.partyCode.clear();
-    return v;
+    return std::optional<Voucher>(v);
 }
 
-QString walkVouchers(const QSqlDatabase& db, VoucherTable table, const QString& period, Walk move,
-                     const QString& shown, WalkBy by, QString* error)
+Fetched<QString> walkVouchers(const QSqlDatabase& db, VoucherTable table, const QString& period, Walk move,
+                              const QString& shown, WalkBy by)
 {
-    return walkDocuments(db, voucherTableName(table), period, move, shown, by, BlankShown::FindsNothing, error);
+    return walkDocuments(db, voucherTableName(table), period, move, shown, by, BlankShown::FindsNothing);
 }
 
-QString voucherCodeByNumber(const QSqlDatabase& db, VoucherTable table, const QString& period, const QString& typed,
-                            QString* error)
+Fetched<QString> voucherCodeByNumber(const QSqlDatabase& db, VoucherTable table, const QString& period,
+                                     const QString& typed)
 {
-    const Fetched<QString> found =
-        versionOfNumber(db, voucherTableName(table), qint64(Val(period)), typed, NumberMatch::Text);
-    if (!found.ok() && error) *error = found.failure.description;
-    return found.value;
+    return versionOfNumber(db, voucherTableName(table), qint64(Val(period)), typed, NumberMatch::Text);
 }
 
-QStringList receiptsOfSale(const QSqlDatabase& db, const QString& saleName, QString* error)
+Fetched<QStringList> receiptsOfSale(const QSqlDatabase& db, const QString& saleName)
 {
     QStringList codes;
     db::Result r = db::exec(db,
                             QStringLiteral("SELECT Code FROM Receipts WHERE SaleName = ? AND IsInUse <> 0 ORDER BY Code"),
                             {saleName});
-    if (!r) {
-        setError(error, r.error);
-        return codes;
-    }
+    if (!r) return fetchFailed(sqlFailure(r.error, QString()), codes);
     while (r.query.next()) codes << storedNumber(r.query.value(0));
     return codes;
 }

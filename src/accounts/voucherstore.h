@@ -13,31 +13,28 @@
 namespace accounts {
 
 // The version with that Code (compared as a number), in use or not, of any working
-// period; nothing when there is none or on a failure (then `error` is set). A blank code
-// reads as 0.
-std::optional<Voucher> loadVoucher(const QSqlDatabase& db, VoucherTable table, const QString& code,
-                                   QString* error = nullptr);
+// period; nothing when there is none, or the failure. A blank code reads as 0.
+Fetched<std::optional<Voucher>> loadVoucher(const QSqlDatabase& db, VoucherTable table, const QString& code);
 
 // The receipt a print shows: the in-use receipt of the period with that Code; nothing
-// for a receipt of another period, a replaced version or an unknown code, or on a
-// failure (then `error` is set).
-std::optional<Voucher> loadPrintableReceipt(const QSqlDatabase& db, const QString& code, const QString& period,
-                                            QString* error = nullptr);
+// for a receipt of another period, a replaced version or an unknown code, or the failure.
+Fetched<std::optional<Voucher>> loadPrintableReceipt(const QSqlDatabase& db, const QString& code,
+                                                     const QString& period);
 
 // The Code of the document First, Last, Next or Previous finds among the in-use
 // documents of the period, ordered by number; "" when there is none (either end, or no
 // document shown for Next and Previous). `shown` is the number (or Code) shown.
-QString walkVouchers(const QSqlDatabase& db, VoucherTable table, const QString& period, Walk move,
-                     const QString& shown, WalkBy by = WalkBy::Number, QString* error = nullptr);
+Fetched<QString> walkVouchers(const QSqlDatabase& db, VoucherTable table, const QString& period, Walk move,
+                              const QString& shown, WalkBy by = WalkBy::Number);
 
 // The Code of the in-use document of the period whose number is exactly the typed text
 // ("05" does not find 5); "" for none.
-QString voucherCodeByNumber(const QSqlDatabase& db, VoucherTable table, const QString& period,
-                            const QString& typed, QString* error = nullptr);
+Fetched<QString> voucherCodeByNumber(const QSqlDatabase& db, VoucherTable table, const QString& period,
+                                     const QString& typed);
 
 // Codes of the in-use receipts of every period taken from the sale bill with that
 // number (compared as text).
-QStringList receiptsOfSale(const QSqlDatabase& db, const QString& saleName, QString* error = nullptr);
+Fetched<QStringList> receiptsOfSale(const QSqlDatabase& db, const QString& saleName);
 
 // The reasons a save is refused, in the window's order: "Customer Name cannot be blank"
 // (the party), "Account Name cannot be blank", "Amount should be a number".

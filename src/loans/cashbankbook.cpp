@@ -366,12 +366,11 @@ Fetched<int> writeCashBankBook(const QSqlDatabase& db, const QVector<CashBookRow
                                int reportType)
 {
     reports::CrptPartitionReplacement out(db, reportType, userCode, kBookColumns, kEmptyColumns);
-    QSqlError error;
-    if (!out.begin(&error)) return fetchFailed(sqlFailure(error, kProcedure), 0);
+    if (Failure f = out.begin()) return fetchFailed(inProcedure(f, kProcedure), 0);
     for (const CashBookRow& r : rows)
-        if (!out.append({r.group, r.subGroup, r.date, r.particulars, r.withdrawal, r.deposit}, &error))
-            return fetchFailed(sqlFailure(error, kProcedure), 0);
-    if (!out.commit(&error)) return fetchFailed(sqlFailure(error, kProcedure), 0);
+        if (Failure f = out.append({r.group, r.subGroup, r.date, r.particulars, r.withdrawal, r.deposit}))
+            return fetchFailed(inProcedure(f, kProcedure), 0);
+    if (Failure f = out.commit()) return fetchFailed(inProcedure(f, kProcedure), 0);
     return fetched(out.rowsWritten());
 }
 
@@ -535,10 +534,7 @@ QVector<int> cashBankBookWidths() { return {600, 1200, 4000, 1500, 1500, 1500, 0
 
 Failure prepareCashBankBookPrint(const QSqlDatabase& db, const QString& userCode, int reportType)
 {
-    QSqlError error;
-    if (!reports::keyCrptFieldsByGroup(db, reportType, userCode, &error))
-        return sqlFailure(error, QStringLiteral("cmdPrint_Click"));
-    return {};
+    return inProcedure(reports::keyCrptFieldsByGroup(db, reportType, userCode), QStringLiteral("cmdPrint_Click"));
 }
 
 QString cashBankBookSubHeading(const QString& accountName, const QDate& from, const QDate& to)

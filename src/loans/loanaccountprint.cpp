@@ -150,11 +150,11 @@ Failure prepareLoanAccountReport(const QSqlDatabase& db, const LoanAccountPrint&
     }
     // The writers store the rows in reading order: instalments by number, the
     // statement by its sequence.
-    reports::ReportTable rows;
-    if (!reports::readCrptFields(db, p.reportType, p.userCode, &rows, &e)
-        || !fillLoanHeader(db, p, statement ? kStatementHeaderShift : 0, r, &e))
+    Fetched<reports::ReportTable> rows = reports::readCrptFields(db, p.reportType, p.userCode);
+    if (!rows.ok()) return numberedFailure(db::kErrGeneral, rows.failure.description, QString());
+    if (!fillLoanHeader(db, p, statement ? kStatementHeaderShift : 0, r, &e))
         return numberedFailure(db::kErrGeneral, e, QString());
-    r->setData(rows);
+    r->setData(std::move(rows.value));
     r->setText(QStringLiteral("txtHeading"), p.heading);
     r->setText(QStringLiteral("txtSubHeading"), p.subHeading);
     r->setTitle(p.subHeading);

@@ -188,9 +188,7 @@ Failure replacePartition(const QSqlDatabase& db, const Fetched<QVector<reports::
                          const QString& userCode, const QString& procedure)
 {
     if (!rows.ok()) return rows.failure;
-    QSqlError error;
-    if (!reports::replaceCrptFields(db, reportType, userCode, rows.value, &error)) return sqlFailure(error, procedure);
-    return {};
+    return inProcedure(reports::replaceCrptFields(db, reportType, userCode, rows.value), procedure);
 }
 
 }  // namespace

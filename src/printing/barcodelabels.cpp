@@ -74,9 +74,8 @@ LabelPreview writeLabelRows(const QSqlDatabase& db, const QString& userCode, con
         result.failure = {0, QStringLiteral("Cannot preview - \rInvalid Qty. in row %1\r").arg(labels.badRow), QString()};
         return result;
     }
-    QSqlError e;
-    if (!reports::replaceCrptFields(db, reports::kReportBarCodeLabels, userCode, labels.rows, &e)) {
-        result.failure = sqlFailure(e, QStringLiteral("cmdPreview_Click"));
+    if (const Failure f = reports::replaceCrptFields(db, reports::kReportBarCodeLabels, userCode, labels.rows)) {
+        result.failure = inProcedure(f, QStringLiteral("cmdPreview_Click"));
         return result;
     }
     result.written = int(labels.rows.size());

@@ -90,13 +90,10 @@ Failure MakeSaleBillFields(const QSqlDatabase& db, const QString& billCode, cons
 {
     const Fetched<QVector<BillFieldLine>> lines = readBillFieldLines(db, billCode, kProcedure);
     if (!lines.ok()) return lines.failure;
-    QSqlError error;
     QVector<reports::CrptRow> rows;
     rows.reserve(lines.value.size());
     for (const BillFieldLine& l : lines.value) rows << saleBillFieldRow(l, settings);
-    if (!reports::replaceCrptFields(db, reports::kReportSaleBillRows, userCode, rows, &error))
-        return sqlFailure(error, kProcedure);
-    return {};
+    return inProcedure(reports::replaceCrptFields(db, reports::kReportSaleBillRows, userCode, rows), kProcedure);
 }
 
 }  // namespace printing

@@ -425,11 +425,11 @@ BillReport makeBillReport(const QSqlDatabase& db, BillLayout layout, const QStri
         out.status = BillReport::Status::NothingToPrint;
         return out;
     }
-    ReportTable rows;
-    QString error;
-    if (!reports::readCrptFields(db, reports::kReportSaleBillRows, s.userCode, &rows, &error) ||
-        !out.report.load(QString::fromLatin1(of.design), &error)) {
-        out.failure = {db::kErrGeneral, error, procedure};
+    Failure failed;
+    const ReportTable rows = takeValue(reports::readCrptFields(db, reports::kReportSaleBillRows, s.userCode), &failed);
+    if (!failed) failed = out.report.load(QString::fromLatin1(of.design));
+    if (failed) {
+        out.failure = {db::kErrGeneral, failed.description, procedure};
         return out;
     }
     of.fill(out.report, *loaded.bill, rows, s);

@@ -88,11 +88,12 @@ BillReport makeSalesInvoiceReport(const QSqlDatabase& db, qint64 code, const Inv
         out.failure = sqlFailure(loaded.error, procedure);
         return out;
     }
-    reports::ReportTable rows;
-    QString error;
-    if (!reports::readCrptFields(db, reports::kReportSaleBillRows, s.userCode, &rows, &error) ||
-        !out.report.load(QStringLiteral("crptSalesInvoice"), &error)) {
-        out.failure = {db::kErrGeneral, error, procedure};
+    Failure failed;
+    const reports::ReportTable rows =
+        takeValue(reports::readCrptFields(db, reports::kReportSaleBillRows, s.userCode), &failed);
+    if (!failed) failed = out.report.load(QStringLiteral("crptSalesInvoice"));
+    if (failed) {
+        out.failure = {db::kErrGeneral, failed.description, procedure};
         return out;
     }
     fillSalesInvoice(out.report, loaded.bill ? &*loaded.bill : nullptr, s);
@@ -109,13 +110,12 @@ BillReport makeSalesSlipReport(const QSqlDatabase& db, qint64 code)
     BillReport out;
     const LoadedBill loaded = loadBillHeader(db, key, 0);
     const LoadedSlipLine line = loadSlipLine(db, key);
-    QString error;
     if (loaded.error.isValid() || line.error.isValid()) {
         out.failure = sqlFailure(loaded.error.isValid() ? loaded.error : line.error, procedure);
         return out;
     }
-    if (!out.report.load(QStringLiteral("crptSalesSlip"), &error)) {
-        out.failure = {db::kErrGeneral, error, procedure};
+    if (const Failure f = out.report.load(QStringLiteral("crptSalesSlip"))) {
+        out.failure = {db::kErrGeneral, f.description, procedure};
         return out;
     }
     QString barCode;

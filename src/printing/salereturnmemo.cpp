@@ -124,12 +124,13 @@ BillReport makeSaleReturnMemoReport(const QSqlDatabase& db, BillLayout layout, c
     if (hasCode(student)) readBuyer(db, QStringLiteral("Student"), QStringLiteral("Code"), text(student), memo, out.notices);
     else if (hasCode(party)) readBuyer(db, QStringLiteral("GLMast"), QStringLiteral("code"), text(party), memo, out.notices);
 
-    ReportTable read, stock;
-    QString error;
-    if (!ReportTable::fromSql(db, QString::fromLatin1(kLinesSql), {memoNo}, &read, &error) ||
-        !ReportTable::fromSql(db, QStringLiteral("SELECT * FROM MStock"), {}, &stock, &error) ||
-        !out.report.load(billLayoutDesign(layout), &error)) {
-        out.failure = {db::kErrGeneral, error, kProcedure};
+    Failure failed;
+    const ReportTable read = takeValue(ReportTable::fromSql(db, QString::fromLatin1(kLinesSql), {memoNo}), &failed);
+    ReportTable stock;
+    if (!failed) stock = takeValue(ReportTable::fromSql(db, QStringLiteral("SELECT * FROM MStock"), {}), &failed);
+    if (!failed) failed = out.report.load(billLayoutDesign(layout));
+    if (failed) {
+        out.failure = {db::kErrGeneral, failed.description, kProcedure};
         return out;
     }
     const ReportTable lines = withMoneyTexts(read);

@@ -32,9 +32,8 @@ DetailReport makeSalesDetailReport(const QSqlDatabase& db, int reportType, const
         out.failure = {db::kErrCommand, QStringLiteral("Report %1 has no detail report").arg(reportType), kProcedure};
         return out;
     }
-    QString error;
-    if (!out.report.load(QStringLiteral("crptSalesDetail"), &error)) {
-        out.failure = {db::kErrGeneral, error, kProcedure};
+    if (const Failure loaded = out.report.load(QStringLiteral("crptSalesDetail"))) {
+        out.failure = {db::kErrGeneral, loaded.description, kProcedure};
         return out;
     }
     // The headers are chosen by the very condition the report's builder chose its
@@ -44,10 +43,12 @@ DetailReport makeSalesDetailReport(const QSqlDatabase& db, int reportType, const
                             .arg(db::quoteName(table),
                                  reports::documentCondition(QStringLiteral("h"), selection.from, selection.to,
                                                             selection.period, &binds));
-    reports::ReportTable headers, rows;
-    if (!reports::ReportTable::fromSql(db, sql, binds, &headers, &error) ||
-        !reports::readCrptFields(db, reportType, userCode, &rows, &error)) {
-        out.failure = {db::kErrGeneral, error, kProcedure};
+    Failure failed;
+    const reports::ReportTable headers = takeValue(reports::ReportTable::fromSql(db, sql, binds), &failed);
+    reports::ReportTable rows;
+    if (!failed) rows = takeValue(reports::readCrptFields(db, reportType, userCode), &failed);
+    if (failed) {
+        out.failure = {db::kErrGeneral, failed.description, kProcedure};
         return out;
     }
     if (reportType == reports::kReportPurchaseDetail || reportType == reports::kReportPurchaseReturnDetail)

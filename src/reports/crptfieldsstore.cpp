@@ -21,33 +21,33 @@ const QString kTable = QStringLiteral("crptFields");
 // The user code as the partition compares it: a number.
 QVariant userKey(const QString& userCode) { return Val(userCode); }
 
-QSqlError refused(const QString& text)
+// A statement's failure; the caller names the procedure its box shows.
+Failure failed(const QSqlError& e) { return sqlFailure(e, QString()); }
+
+// The store's own refusal, numbered as a refused command.
+Failure refused(const QString& text)
 {
-    return QSqlError(QString(), text, QSqlError::StatementError, QString::number(db::kErrCommand));
+    return failed(QSqlError(QString(), text, QSqlError::StatementError, QString::number(db::kErrCommand)));
 }
 
 }  // namespace
 
-bool replaceCrptFields(const QSqlDatabase& db, int reportType, const QString& userCode,
-                       const QVector<CrptRow>& rows, QSqlError* error)
+Failure replaceCrptFields(const QSqlDatabase& db, int reportType, const QString& userCode,
+                          const QVector<CrptRow>& rows)
 {
-    QSqlError ignored;
-    QSqlError& err = error ? *error : ignored;
     QSet<QString> known;
     for (const QString& c : db::columnNames(db, kTable)) known.insert(c.toLower());
     for (const CrptRow& row : rows)
         for (auto it = row.constBegin(); it != row.constEnd(); ++it)
             if (!known.contains(it.key().toLower()) || it.key().compare("ReportType", Qt::CaseInsensitive) == 0 ||
-                it.key().compare("UserCode", Qt::CaseInsensitive) == 0) {
-                err = refused(QStringLiteral("crptFields has no column %1 to write").arg(it.key()));
-                return false;
-            }
+                it.key().compare("UserCode", Qt::CaseInsensitive) == 0)
+                return refused(QStringLiteral("crptFields has no column %1 to write").arg(it.key()));
 
     db::Transaction guard(db);
-    if (!guard.isActive()) return err = guard.lastError(), false;
+    if (!guard.isActive()) return failed(guard.lastError());
     db::Result del = db::exec(db, QStringLiteral("DELETE FROM crptFields WHERE ReportType = ? AND UserCode = ?"),
                               {reportType, userKey(userCode)});
-    if (!del) return err = del.error, false;
+    if (!del) return failed(del.error);
 
     // Rows of one writer share their columns; one prepared statement per set of columns.
     QStringList preparedFor;
@@ -60,22 +60,21 @@ bool replaceCrptFields(const QSqlDatabase& db, int reportType, const QString& us
             for (const QString& n : names) quoted << db::quoteName(n);
             const QString sql = QStringLiteral("INSERT INTO crptFields (%1) VALUES (%2)")
                                     .arg(quoted.join(", "), QStringList(quoted.size(), QStringLiteral("?")).join(", "));
-            if (!insert.prepare(sql)) return err = insert.lastError(), false;
+            if (!insert.prepare(sql)) return failed(insert.lastError());
             preparedFor = names;
         }
         insert.addBindValue(reportType);
         insert.addBindValue(userKey(userCode));
         for (const QString& n : names) insert.addBindValue(row.value(n));
-        if (!insert.exec()) return err = insert.lastError(), false;
+        if (!insert.exec()) return failed(insert.lastError());
     }
-    if (!guard.commit()) return err = guard.lastError(), false;
-    return true;
+    if (!guard.commit()) return failed(guard.lastError());
+    return {};
 }
 
-bool readCrptFields(const QSqlDatabase& db, int reportType, const QString& userCode, ReportTable* out,
-                    QString* error)
+Fetched<ReportTable> readCrptFields(const QSqlDatabase& db, int reportType, const QString& userCode)
 {
-    return readCrptFields(db, reportType, userCode, {}, out, error);
+    return readCrptFields(db, reportType, userCode, {});
 }
 
 namespace {
@@ -114,17 +113,15 @@ SortValue sortValue(const QVariant& v, CrptSortKey::Kind kind)
     return {0, text};
 }
 
-bool putInOrder(ReportTable* rows, const CrptOrder& order, QString* error)
+Failure putInOrder(ReportTable* rows, const CrptOrder& order)
 {
     const int n = rows->rowCount();
     const int keys = int(order.size());
     QVector<int> columns;
     for (const CrptSortKey& key : order) {
         const int c = rows->column(QString::fromLatin1(key.column));
-        if (c < 0) {
-            if (error) *error = QStringLiteral("crptFields cannot be ordered by %1").arg(QString::fromLatin1(key.column));
-            return false;
-        }
+        if (c < 0)
+            return plainFailure(QStringLiteral("crptFields cannot be ordered by %1").arg(QString::fromLatin1(key.column)));
         columns << c;
     }
     std::vector<SortValue> values(size_t(n) * size_t(keys));
@@ -143,13 +140,13 @@ bool putInOrder(ReportTable* rows, const CrptOrder& order, QString* error)
         return false;
     });
     rows->reorder(sequence);
-    return true;
+    return {};
 }
 
 }  // namespace
 
-bool readCrptFields(const QSqlDatabase& db, int reportType, const QString& userCode, const CrptOrder& order,
-                    ReportTable* out, QString* error, const QStringList& columns)
+Fetched<ReportTable> readCrptFields(const QSqlDatabase& db, int reportType, const QString& userCode,
+                                    const CrptOrder& order, const QStringList& columns)
 {
     QString selected = QStringLiteral("*");
     if (!columns.isEmpty()) {
@@ -161,24 +158,22 @@ bool readCrptFields(const QSqlDatabase& db, int reportType, const QString& userC
         for (const QString& c : wanted) {
             if (seen.contains(c.toLower())) continue;
             seen.insert(c.toLower());
-            if (!known.contains(c, Qt::CaseInsensitive)) {
-                if (error) *error = QStringLiteral("crptFields has no column %1 to read").arg(c);
-                return false;
-            }
+            if (!known.contains(c, Qt::CaseInsensitive))
+                return fetchFailed<ReportTable>(
+                    plainFailure(QStringLiteral("crptFields has no column %1 to read").arg(c)));
             quoted << db::quoteName(c);
         }
         selected = quoted.join(QStringLiteral(", "));
     }
-    ReportTable rows;
-    if (!ReportTable::fromSql(db,
-                              QStringLiteral("SELECT %1 FROM crptFields WHERE ReportType = ? AND UserCode = ? "
-                                             "ORDER BY rowid")
-                                  .arg(selected),
-                              {reportType, userKey(userCode)}, &rows, error))
-        return false;
-    if (!order.isEmpty() && !putInOrder(&rows, order, error)) return false;
-    *out = std::move(rows);
-    return true;
+    Fetched<ReportTable> rows =
+        ReportTable::fromSql(db,
+                             QStringLiteral("SELECT %1 FROM crptFields WHERE ReportType = ? AND UserCode = ? "
+                                            "ORDER BY rowid")
+                                 .arg(selected),
+                             {reportType, userKey(userCode)});
+    if (!rows.ok() || order.isEmpty()) return rows;
+    if (Failure f = putInOrder(&rows.value, order)) return fetchFailed<ReportTable>(f);
+    return rows;
 }
 
 QStringList crptFieldsColumns()
@@ -280,19 +275,19 @@ CrptPartitionWriter::~CrptPartitionWriter()
         db::exec(m_st->db, QStringLiteral("PRAGMA cache_spill=%1").arg(m_st->spillBefore));
 }
 
-bool CrptPartitionWriter::prepared(QSqlError& err)
+Failure CrptPartitionWriter::prepared()
 {
-    if (m_st->checked) return true;
+    if (m_st->checked) return {};
     QSet<QString> known;
     for (const QString& c : db::columnNames(m_st->db, kTable)) known.insert(c.toLower());
     for (const QString& c : m_st->columns + m_st->emptyText)
         if (!known.contains(c.toLower()) || c.compare("ReportType", Qt::CaseInsensitive) == 0 ||
             c.compare("UserCode", Qt::CaseInsensitive) == 0)
-            return err = refused(QStringLiteral("crptFields has no column %1 to write").arg(c)), false;
+            return refused(QStringLiteral("crptFields has no column %1 to write").arg(c));
     for (auto [statement, rows] : {std::pair{&m_st->chunk, kRowsPerInsert}, std::pair{&m_st->single, 1}}) {
         if (!statement->prepare(m_st->db, insertSql(m_st->columns, m_st->emptyText, rows)) ||
             !statement->bindInteger(0, m_st->reportType) || !statement->bindReal(1, m_st->user))
-            return err = statement->error(), false;
+            return failed(statement->error());
     }
     m_st->checked = true;
     db::SqliteStatement spill;
@@ -303,14 +298,12 @@ bool CrptPartitionWriter::prepared(QSqlError& err)
             db::exec(m_st->db, QStringLiteral("PRAGMA cache_spill=%1").arg(kSpillAfterPages)))
             m_st->spillBefore = before;
     }
-    return true;
+    return {};
 }
 
-bool CrptPartitionWriter::clear(QSqlError* error)
+Failure CrptPartitionWriter::clear()
 {
-    QSqlError ignored;
-    QSqlError& err = error ? *error : ignored;
-    if (!prepared(err)) return false;
+    if (Failure f = prepared()) return f;
     // The held rows belong to the partition being emptied.
     m_st->cells.clear();
     m_st->bytes.clear();
@@ -319,8 +312,8 @@ bool CrptPartitionWriter::clear(QSqlError* error)
     db::SqliteStatement del;
     if (!del.prepare(m_st->db, QStringLiteral("DELETE FROM crptFields WHERE ReportType = ? AND UserCode = ?")) ||
         !del.bindInteger(0, m_st->reportType) || !del.bindReal(1, m_st->user) || !del.step())
-        return err = del.error(), false;
-    return true;
+        return failed(del.error());
+    return {};
 }
 
 void CrptPartitionWriter::addText(const QString& text)
@@ -354,48 +347,39 @@ void CrptPartitionWriter::addValue(const QVariant& value)
     }
 }
 
-bool CrptPartitionWriter::endRow(QSqlError* error)
+Failure CrptPartitionWriter::endRow()
 {
-    QSqlError ignored;
-    QSqlError& err = error ? *error : ignored;
     State& st = *m_st;
     const qsizetype values = qsizetype(st.cells.size()) - st.rowStart;
     if (values != st.columns.size()) {
         st.cells.resize(size_t(st.rowStart));
-        return err = refused(QStringLiteral("a crptFields row of %1 values for %2 columns")
-                                 .arg(values)
-                                 .arg(st.columns.size())),
-               false;
+        return refused(
+            QStringLiteral("a crptFields row of %1 values for %2 columns").arg(values).arg(st.columns.size()));
     }
     st.rowStart = qsizetype(st.cells.size());
     ++st.rows;
-    return st.rows < kRowsPerInsert || write(st.rows, err);
+    return st.rows < kRowsPerInsert ? Failure() : write(st.rows);
 }
 
-bool CrptPartitionWriter::append(const QVariantList& values, QSqlError* error)
+Failure CrptPartitionWriter::append(const QVariantList& values)
 {
     for (const QVariant& v : values) addValue(v);
-    return endRow(error);
+    return endRow();
 }
 
-bool CrptPartitionWriter::flush(QSqlError* error)
-{
-    QSqlError ignored;
-    QSqlError& err = error ? *error : ignored;
-    return m_st->rows == 0 || write(m_st->rows, err);
-}
+Failure CrptPartitionWriter::flush() { return m_st->rows == 0 ? Failure() : write(m_st->rows); }
 
-bool CrptPartitionWriter::write(int rows, QSqlError& err)
+Failure CrptPartitionWriter::write(int rows)
 {
     State& st = *m_st;
-    const auto done = [&st](bool ok) {
+    const auto done = [&st](Failure f) {
         st.cells.clear();
         st.bytes.resize(0);
         st.rowStart = 0;
         st.rows = 0;
-        return ok;
+        return f;
     };
-    if (!prepared(err)) return done(false);
+    if (Failure f = prepared()) return done(f);
     const int perRow = int(st.columns.size());
     const bool whole = rows == kRowsPerInsert;
     db::SqliteStatement& insert = whole ? st.chunk : st.single;
@@ -413,11 +397,11 @@ bool CrptPartitionWriter::write(int rows, QSqlError& err)
             case db::BoundAs::Text:
             case db::BoundAs::OtherText: ok = insert.bindUtf8(at, st.bytes.constData() + c.at, c.size); break;
             }
-            if (!ok) return err = insert.error(), done(false);
+            if (!ok) return done(failed(insert.error()));
         }
-        if (!insert.step()) return err = insert.error(), done(false);
+        if (!insert.step()) return done(failed(insert.error()));
     }
-    return done(true);
+    return done({});
 }
 
 // ---- Large partitions ------------------------------------------------------------------
@@ -425,16 +409,13 @@ bool CrptPartitionWriter::write(int rows, QSqlError& err)
 namespace {
 
 // Column names of a caller, checked against the table's before they reach SQL.
-bool knownColumns(const QSqlDatabase& db, const QStringList& names, QSqlError& err)
+Failure knownColumns(const QSqlDatabase& db, const QStringList& names)
 {
     QSet<QString> known;
     for (const QString& c : db::columnNames(db, kTable)) known.insert(c.toLower());
     for (const QString& n : names)
-        if (!known.contains(n.toLower())) {
-            err = refused(QStringLiteral("crptFields has no column %1").arg(n));
-            return false;
-        }
-    return true;
+        if (!known.contains(n.toLower())) return refused(QStringLiteral("crptFields has no column %1").arg(n));
+    return {};
 }
 
 
@@ -487,53 +468,46 @@ CrptPartitionReplacement::CrptPartitionReplacement(const QSqlDatabase& db, int r
 
 CrptPartitionReplacement::~CrptPartitionReplacement() = default;
 
-bool CrptPartitionReplacement::begin(QSqlError* error)
+Failure CrptPartitionReplacement::begin()
 {
-    QSqlError ignored;
-    QSqlError& err = error ? *error : ignored;
-    if (!knownColumns(m_db, m_columns + m_empty, err)) return false;
+    if (Failure f = knownColumns(m_db, m_columns + m_empty)) return f;
     m_st->tx = std::make_unique<db::Transaction>(m_db);
-    if (!m_st->tx->isActive()) return err = m_st->tx->lastError(), false;
+    if (!m_st->tx->isActive()) return failed(m_st->tx->lastError());
     m_st->rows = std::make_unique<CrptPartitionWriter>(m_db, m_type.toInt(), m_userCode, m_columns, m_empty);
-    if (!m_st->rows->clear(&err)) return false;
+    if (Failure f = m_st->rows->clear()) return f;
     // After the writer has read the connection's spill setting, so that it gives back the
     // connection's own and not one the larger cache implies.
     m_st->cache = std::make_unique<RoomyPageCache>(m_db);
     m_rows = 0;
-    return true;
+    return {};
 }
 
-bool CrptPartitionReplacement::append(const QVariantList& values, QSqlError* error)
+Failure CrptPartitionReplacement::append(const QVariantList& values)
 {
-    QSqlError ignored;
-    QSqlError& err = error ? *error : ignored;
-    if (!m_st->tx) return err = refused(QStringLiteral("the partition's replacement has not begun")), false;
-    if (!m_st->rows->append(values, &err)) return false;
+    if (!m_st->tx) return refused(QStringLiteral("the partition's replacement has not begun"));
+    if (Failure f = m_st->rows->append(values)) return f;
     ++m_rows;
-    return true;
+    return {};
 }
 
-bool CrptPartitionReplacement::commit(QSqlError* error)
+Failure CrptPartitionReplacement::commit()
 {
-    QSqlError ignored;
-    QSqlError& err = error ? *error : ignored;
-    if (!m_st->tx) return err = refused(QStringLiteral("the partition's replacement has not begun")), false;
-    if (!m_st->rows->flush(&err)) return false;
-    if (!m_st->tx->commit()) return err = m_st->tx->lastError(), false;
+    if (!m_st->tx) return refused(QStringLiteral("the partition's replacement has not begun"));
+    if (Failure f = m_st->rows->flush()) return f;
+    if (!m_st->tx->commit()) return failed(m_st->tx->lastError());
     m_st->rows.reset();
     m_st->tx.reset();
     m_st->cache.reset();
-    return true;
+    return {};
 }
 
-bool keyCrptFieldsByGroup(const QSqlDatabase& db, int reportType, const QString& userCode, QSqlError* error)
+Failure keyCrptFieldsByGroup(const QSqlDatabase& db, int reportType, const QString& userCode)
 {
     db::Result r = db::exec(db,
                             QStringLiteral("UPDATE crptFields SET Col30 = \"Group\", \"Group\" = '', SubGroup = '' "
                                            "WHERE ReportType = ? AND UserCode = ?"),
                             {reportType, userKey(userCode)});
-    if (!r && error) *error = r.error;
-    return bool(r);
+    return r ? Failure() : failed(r.error);
 }
 
 }  // namespace reports

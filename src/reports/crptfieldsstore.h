@@ -2,6 +2,7 @@
 // The one store of the report table crptFields. Rows are only ever handled a partition
 // at a time (one report number, one user): replaced whole by the report's writer, read
 // whole by its window.
+#include "core/failure.h"
 #include "core/sqlitestatement.h"
 #include "reports/engine/reporttable.h"
 
@@ -30,14 +31,14 @@ constexpr int kReportPurchaseReturnDetail = 281;
 using CrptRow = QVariantHash;
 
 // Replaces the user's rows of the report by `rows` in one transaction: on a failure the
-// partition keeps the rows it had. False with the error; a column that crptFields does
-// not have is refused before anything is written.
-bool replaceCrptFields(const QSqlDatabase& db, int reportType, const QString& userCode,
-                       const QVector<CrptRow>& rows, QSqlError* error = nullptr);
+// partition keeps the rows it had. The failure (its statement's, the caller names the
+// procedure); a column that crptFields does not have is refused before anything is
+// written.
+Failure replaceCrptFields(const QSqlDatabase& db, int reportType, const QString& userCode,
+                          const QVector<CrptRow>& rows);
 
 // Every column of the user's rows of the report, in the order written; a static copy.
-bool readCrptFields(const QSqlDatabase& db, int reportType, const QString& userCode, ReportTable* out,
-                    QString* error = nullptr);
+Fetched<ReportTable> readCrptFields(const QSqlDatabase& db, int reportType, const QString& userCode);
 
 // One key of the order a partition is read in.
 struct CrptSortKey {
@@ -54,8 +55,8 @@ using CrptOrder = QVector<CrptSortKey>;
 
 // As above, in the order of the keys; rows the keys leave equal keep the order written.
 // With `columns`, only those columns (and the keys'); a name crptFields lacks is refused.
-bool readCrptFields(const QSqlDatabase& db, int reportType, const QString& userCode, const CrptOrder& order,
-                    ReportTable* out, QString* error = nullptr, const QStringList& columns = {});
+Fetched<ReportTable> readCrptFields(const QSqlDatabase& db, int reportType, const QString& userCode,
+                                    const CrptOrder& order, const QStringList& columns = {});
 
 // The columns of crptFields that listings read, for a listing that reads no rows.
 QStringList crptFieldsColumns();
@@ -74,8 +75,8 @@ public:
     CrptPartitionWriter(const CrptPartitionWriter&) = delete;
     CrptPartitionWriter& operator=(const CrptPartitionWriter&) = delete;
 
-    // Deletes the user's rows of the report, in one statement. False with the error.
-    bool clear(QSqlError* error = nullptr);
+    // Deletes the user's rows of the report, in one statement; the failure.
+    Failure clear();
 
     // One row value by value, in the order of the columns, then endRow(). A null text
     // is written as NULL, an empty one as ''.
@@ -83,18 +84,18 @@ public:
     void addReal(double value);
     void addNull();
     void addValue(const QVariant& value);  // bound as db::SqliteStatement binds it
-    bool endRow(QSqlError* error = nullptr);
+    Failure endRow();
 
-    // One row: values in the order of the columns. False with the error.
-    bool append(const QVariantList& values, QSqlError* error = nullptr);
+    // One row: values in the order of the columns; the failure.
+    Failure append(const QVariantList& values);
 
-    // Writes the rows held back. False with the error.
-    bool flush(QSqlError* error = nullptr);
+    // Writes the rows held back; the failure.
+    Failure flush();
 
 private:
     struct State;
-    bool prepared(QSqlError& err);
-    bool write(int rows, QSqlError& err);
+    Failure prepared();
+    Failure write(int rows);
     std::unique_ptr<State> m_st;
 };
 
@@ -113,10 +114,10 @@ public:
     CrptPartitionReplacement(const CrptPartitionReplacement&) = delete;
     CrptPartitionReplacement& operator=(const CrptPartitionReplacement&) = delete;
 
-    bool begin(QSqlError* error = nullptr);
+    Failure begin();
     // One row, values in the order of the columns.
-    bool append(const QVariantList& values, QSqlError* error = nullptr);
-    bool commit(QSqlError* error = nullptr);
+    Failure append(const QVariantList& values);
+    Failure commit();
     int rowsWritten() const { return m_rows; }
 
 private:
@@ -131,7 +132,6 @@ private:
 
 // Moves each of the user's rows' Group into Col30 and empties Group and SubGroup, so that
 // a listing runs the rows by that key as one group. One statement.
-bool keyCrptFieldsByGroup(const QSqlDatabase& db, int reportType, const QString& userCode,
-                          QSqlError* error = nullptr);
+Failure keyCrptFieldsByGroup(const QSqlDatabase& db, int reportType, const QString& userCode);
 
 }  // namespace reports

@@ -330,36 +330,37 @@ QVector<int> listingReportNumbers()
     return out;
 }
 
-bool applyListingDispatch(Report* report, int reportNo, QString* error)
+Failure applyListingDispatch(Report* report, int reportNo)
 {
     const ListingDispatch* d = listingDispatch(reportNo);
-    if (!d) return true;
+    if (!d) return {};
     Setter s(report);
     report->setOrientation(d->page);
     if (d->page == Orientation::Landscape) widenForLandscape(s);
     applyLayout(s, *d->layout);
     applyBands(s, *d);
-    if (!s.ok() && error)
-        *error = QStringLiteral("The listing design has no object %1 (%2)").arg(s.missing(), QString::fromLatin1(d->layout->name));
-    return s.ok();
+    if (s.ok()) return {};
+    return plainFailure(
+        QStringLiteral("The listing design has no object %1 (%2)").arg(s.missing(), QString::fromLatin1(d->layout->name)));
 }
 
-bool makeListingReport(const QSqlDatabase& db, int reportNo, const QString& userCode, const QString& heading,
-                       const QString& subHeading, Report* out, QString* error)
+Fetched<Report> makeListingReport(const QSqlDatabase& db, int reportNo, const QString& userCode, const QString& heading,
+                                  const QString& subHeading)
 {
     Report report;
-    if (!report.load(QString::fromLatin1(kListingDesign), error)) return false;
-    if (!applyListingDispatch(&report, reportNo, error)) return false;
+    if (Failure f = report.load(QString::fromLatin1(kListingDesign))) return fetchFailed<Report>(f);
+    if (Failure f = applyListingDispatch(&report, reportNo)) return fetchFailed<Report>(f);
     ReportTable rows(crptFieldsColumns());
-    if (const ListingDispatch* d = listingDispatch(reportNo))
-        if (!readCrptFields(db, reportNo, userCode, d->order, &rows, error, columnsRead(report.layout())))
-            return false;
+    if (const ListingDispatch* d = listingDispatch(reportNo)) {
+        Fetched<ReportTable> read = readCrptFields(db, reportNo, userCode, d->order, columnsRead(report.layout()));
+        if (!read.ok()) return fetchFailed<Report>(read.failure);
+        rows = std::move(read.value);
+    }
     report.setData(std::move(rows));
     report.setText(QStringLiteral("HeadingText"), heading);
     report.setText(QStringLiteral("SubHeadingText"), subHeading);
     report.setTitle(subHeading);
-    *out = std::move(report);
-    return true;
+    return report;
 }
 
 }  // namespace reports

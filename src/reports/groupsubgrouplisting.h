@@ -59,14 +59,14 @@ QVector<int> listingReportNumbers();
 constexpr int kLandscapeRightEdge = 15500;
 
 // Adapts a freshly loaded design to the report number: orientation, landscape widening,
-// layout, bands and rules. A number without a row changes nothing. False with the reason
-// when the design lacks an object the row names.
-bool applyListingDispatch(Report* report, int reportNo, QString* error = nullptr);
+// layout, bands and rules. A number without a row changes nothing. The reason when the
+// design lacks an object the row names.
+Failure applyListingDispatch(Report* report, int reportNo);
 
 // The listing of a report number: the design adapted to it, the user's rows in the
-// number's order (none for a number without a row) and the two heading lines. False with
-// the reason when the design or the rows cannot be read.
-bool makeListingReport(const QSqlDatabase& db, int reportNo, const QString& userCode, const QString& heading,
-                       const QString& subHeading, Report* out, QString* error = nullptr);
+// number's order (none for a number without a row) and the two heading lines; the reason
+// when the design or the rows cannot be read.
+Fetched<Report> makeListingReport(const QSqlDatabase& db, int reportNo, const QString& userCode,
+                                  const QString& heading, const QString& subHeading);
 
 }  // namespace reports

@@ -58,19 +58,19 @@ QString insertSql(int rows)
 
 }  // namespace
 
-bool replacePartyLedger(const QSqlDatabase& db, const QString& owner, const QVector<PartyLedgerRow>& rows,
-                        QSqlError* error)
+Failure replacePartyLedger(const QSqlDatabase& db, const QString& owner, const QVector<PartyLedgerRow>& rows)
 {
     static const QString kInserts[] = {insertSql(kRowsPerInsert[0]), insertSql(kRowsPerInsert[1]),
                                        insertSql(kRowsPerInsert[2])};
-    QSqlError ignored;
-    QSqlError& err = error ? *error : ignored;
+    // A statement's failure; the caller names the procedure its box shows.
+    const auto failed = [](const QSqlError& e) { return sqlFailure(e, QString()); };
+    QSqlError err;
     const ScratchWrites scratch(db);
     db::Transaction guard(db);
-    if (!guard.isActive()) return err = guard.lastError(), false;
+    if (!guard.isActive()) return failed(guard.lastError());
     db::SqliteStatement* del =
         db::keptSqlite(db, QStringLiteral("DELETE FROM crptPartyLedger WHERE Owner = ?"), &err);
-    if (!del || !del->run({owner})) return err = del ? del->error() : err, false;
+    if (!del || !del->run({owner})) return failed(del ? del->error() : err);
     del->finish();
     QVariantList values;
     values.reserve(kRowsPerInsert[0] * 10);
@@ -80,25 +80,24 @@ bool replacePartyLedger(const QSqlDatabase& db, const QString& owner, const QVec
         while (rows.size() - first < kRowsPerInsert[size]) ++size;
         const qsizetype last = first + kRowsPerInsert[size];
         db::SqliteStatement* insert = db::keptSqlite(db, kInserts[size], &err);
-        if (!insert) return false;
+        if (!insert) return failed(err);
         values.clear();
         for (qsizetype i = first; i < last; ++i) {
             const PartyLedgerRow& r = rows[i];
             values << owner << ++seq << r.partyCode << isoDate(r.date) << r.particulars << r.withdrawal << r.deposit
                    << r.code << r.type << r.partyGroup;
         }
-        if (!insert->run(values)) return err = insert->error(), false;
+        if (!insert->run(values)) return failed(insert->error());
         insert->finish();
         first = last;
     }
-    if (!guard.commit()) return err = guard.lastError(), false;
-    return true;
+    if (!guard.commit()) return failed(guard.lastError());
+    return {};
 }
 
-bool readPartyLedger(const QSqlDatabase& db, const QString& owner, QVector<PartyLedgerRow>* out, QSqlError* error,
-                     LedgerOrder order)
+Fetched<QVector<PartyLedgerRow>> readPartyLedger(const QSqlDatabase& db, const QString& owner, LedgerOrder order)
 {
-    out->clear();
+    QVector<PartyLedgerRow> out;
     QString orderBy;
     switch (order) {
     case LedgerOrder::ByDate: orderBy = QStringLiteral("Date, Seq"); break;
@@ -108,13 +107,14 @@ bool readPartyLedger(const QSqlDatabase& db, const QString& owner, QVector<Party
         break;
     case LedgerOrder::ByParticulars: orderBy = QStringLiteral("Particulars, Seq"); break;
     }
-    return db::forEachKeptRow(
+    QSqlError error;
+    const bool read = db::forEachKeptRow(
         db,
         QStringLiteral("SELECT PartyCode, Date, Particulars, AmountWithdrawal, AmountDeposit, Code, Type, PartyGroup "
                        "FROM crptPartyLedger WHERE Owner = ? ORDER BY ") +
             orderBy,
         {owner},
-        [out](const db::SqliteStatement& q) {
+        [&out](const db::SqliteStatement& q) {
             PartyLedgerRow row;
             row.partyCode = q.value(0).toString();
             row.date = storedIsoDate(q.value(1).toString());
@@ -124,16 +124,17 @@ bool readPartyLedger(const QSqlDatabase& db, const QString& owner, QVector<Party
             row.code = q.value(5).toLongLong();
             row.type = q.value(6).toString();
             row.partyGroup = q.value(7).toString();
-            out->push_back(row);
+            out.push_back(row);
         },
-        error);
+        &error);
+    if (!read) return fetchFailed<QVector<PartyLedgerRow>>(sqlFailure(error, QString()));
+    return out;
 }
 
-bool clearPartyLedger(const QSqlDatabase& db, const QString& owner, QSqlError* error)
+Failure clearPartyLedger(const QSqlDatabase& db, const QString& owner)
 {
     db::Result del = db::exec(db, QStringLiteral("DELETE FROM crptPartyLedger WHERE Owner = ?"), {owner});
-    if (!del && error) *error = del.error;
-    return bool(del);
+    return del ? Failure() : sqlFailure(del.error, QString());
 }
 
 }  // namespace reports

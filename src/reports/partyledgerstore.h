@@ -3,6 +3,8 @@
 // ledger to the grid that shows it. Every writer names itself (an owner made once per
 // window) and clears and reads only its own rows, so two ledgers open at once, in one
 // program or in two on the same data file, never see each other's rows.
+#include "core/failure.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -29,9 +31,8 @@ struct PartyLedgerRow {
 QString newLedgerOwner();
 
 // Replaces the owner's rows by `rows`, kept in the order given, in one transaction:
-// on a failure the owner keeps what it had.
-bool replacePartyLedger(const QSqlDatabase& db, const QString& owner, const QVector<PartyLedgerRow>& rows,
-                        QSqlError* error = nullptr);
+// on a failure the owner keeps what it had. The failure names no procedure: the caller does.
+Failure replacePartyLedger(const QSqlDatabase& db, const QString& owner, const QVector<PartyLedgerRow>& rows);
 
 // The orders a ledger list reads its rows in; ties keep the order the rows were written.
 enum class LedgerOrder {
@@ -42,10 +43,10 @@ enum class LedgerOrder {
 };
 
 // The owner's rows in the order asked.
-bool readPartyLedger(const QSqlDatabase& db, const QString& owner, QVector<PartyLedgerRow>* out,
-                     QSqlError* error = nullptr, LedgerOrder order = LedgerOrder::ByDate);
+Fetched<QVector<PartyLedgerRow>> readPartyLedger(const QSqlDatabase& db, const QString& owner,
+                                                 LedgerOrder order = LedgerOrder::ByDate);
 
 // Removes the owner's rows (a ledger window closing).
-bool clearPartyLedger(const QSqlDatabase& db, const QString& owner, QSqlError* error = nullptr);
+Failure clearPartyLedger(const QSqlDatabase& db, const QString& owner);
 
 }  // namespace reports

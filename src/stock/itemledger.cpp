@@ -214,21 +214,18 @@ Failure buildItemLedger(const QSqlDatabase& db, const QString& owner, const QStr
 {
     Fetched<QVector<reports::PartyLedgerRow>> rows = itemLedgerRows(db, itemCode, from, to, petrolPump);
     if (!rows.ok()) return rows.failure;
-    QSqlError e;
-    if (!reports::replacePartyLedger(db, owner, rows.value, &e)) return sqlFailure(e, kProc);
-    return {};
+    return inProcedure(reports::replacePartyLedger(db, owner, rows.value), kProc);
 }
 
 LedgerGrid showItemLedger(const QSqlDatabase& db, const QString& owner)
 {
-    LedgerGrid grid;
-    QVector<reports::PartyLedgerRow> rows;
-    QSqlError e;
-    if (!reports::readPartyLedger(db, owner, &rows, &e)) {
-        grid.failure = sqlFailure(e, QStringLiteral("showItemLedger"));
+    const Fetched<QVector<reports::PartyLedgerRow>> rows = reports::readPartyLedger(db, owner);
+    if (!rows.ok()) {
+        LedgerGrid grid;
+        grid.failure = inProcedure(rows.failure, QStringLiteral("showItemLedger"));
         return grid;
     }
-    return ledgerGridOf(rows);
+    return ledgerGridOf(rows.value);
 }
 
 LedgerGrid ledgerGridOf(const QVector<reports::PartyLedgerRow>& rows, LedgerBalance balance, bool partyInCode)
@@ -327,10 +324,8 @@ namespace stock {
 
 Failure writeLedgerPrint(const QSqlDatabase& db, const QString& userCode, const LedgerGrid& grid)
 {
-    QSqlError e;
-    if (!reports::replaceCrptFields(db, reports::kReportLedgerPrint, userCode, ledgerPrintRows(grid), &e))
-        return sqlFailure(e, QStringLiteral("cmdPrint_Click"));
-    return {};
+    return inProcedure(reports::replaceCrptFields(db, reports::kReportLedgerPrint, userCode, ledgerPrintRows(grid)),
+                       QStringLiteral("cmdPrint_Click"));
 }
 
 }  // namespace stock

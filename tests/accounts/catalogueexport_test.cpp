@@ -124,9 +124,9 @@ TEST_F(CatalogueExportTest, WorkbookHasBoldHeadingsTallRowsAndPicturesOnlyWhereT
 {
     SKIP_WITHOUT_PYTHON();
     const QString file = folder() + "/catalogue.xlsx";
-    QString error;
     QStringList refused;
-    ASSERT_TRUE(writeCatalogueWorkbook(file, listed(), &error, &refused)) << error.toStdString();
+    const Failure written = writeCatalogueWorkbook(file, listed(), &refused);
+    ASSERT_FALSE(written.failed()) << written.description.toStdString();
     EXPECT_TRUE(refused.isEmpty());
     const QJsonObject x = read(kReadXlsx, file);
     EXPECT_EQ(x["sheets"].toInt(), 1);
@@ -160,7 +160,7 @@ TEST_F(CatalogueExportTest, WorkbookOfNoItemHoldsItsHeadingsAlone)
 {
     SKIP_WITHOUT_PYTHON();
     const QString file = folder() + "/empty.xlsx";
-    ASSERT_TRUE(writeCatalogueWorkbook(file, {}));
+    ASSERT_FALSE(writeCatalogueWorkbook(file, {}).failed());
     const QJsonObject x = read(kReadXlsx, file);
     EXPECT_EQ(x["maxRow"].toInt(), 1);
     EXPECT_EQ(list(x["headings"]).first(), "Brand");
@@ -176,7 +176,7 @@ TEST_F(CatalogueExportTest, PictureFileThatIsNoPictureIsLeftOutAndNamed)
     f.close();
     rows[0].imagePath = bad;
     QStringList refused;
-    ASSERT_TRUE(writeCatalogueWorkbook(folder() + "/a.xlsx", listed(), nullptr, &refused));
+    ASSERT_FALSE(writeCatalogueWorkbook(folder() + "/a.xlsx", listed(), &refused).failed());
     EXPECT_EQ(refused, QStringList({bad}));
     refused.clear();
     ASSERT_TRUE(writeCatalogueDocument(folder() + "/a.odt", listed(), nullptr, &refused));

@@ -109,7 +109,7 @@ TEST_F(LedgerWindowTest, PrintWritesTheDataRowsNumberedFromOneAndKeepsOtherUsers
     addParty(7, "Ravi");
     addSale(1, "7", QDate(2024, 5, 1), 10);
     addMoney("Receipts", 2, "7", QDate(2024, 5, 2), 4, {{"Remark", "cash"}});
-    ASSERT_TRUE(reports::replaceCrptFields(db, reports::kReportLedgerPrint, "2", {{{"Col1", "kept"}}}));
+    ASSERT_FALSE(reports::replaceCrptFields(db, reports::kReportLedgerPrint, "2", {{{"Col1", "kept"}}}).failed());
     frmViewPartyLedger w;
     w.txtPartyCode->setText("7");
     w.txtPartyName->setText("Ravi");
@@ -134,8 +134,8 @@ TEST_F(LedgerWindowTest, PrintWritesTheDataRowsNumberedFromOneAndKeepsOtherUsers
     EXPECT_EQ(shown.first()->windowTitle(), "Ravi (01/04/2024 - 31/03/2025)");
     QTemporaryDir dir;
     const QString pdf = dir.filePath("ledger.pdf");
-    QString error;
-    ASSERT_TRUE(reports::writePdf(shown.first()->viewer()->pages(), pdf, &error)) << error.toStdString();
+    const Failure written = reports::writePdf(shown.first()->viewer()->pages(), pdf);
+    ASSERT_FALSE(written.failed()) << written.description.toStdString();
     QProcess reader;
     reader.start("pdftotext", {"-layout", pdf, "-"});
     ASSERT_TRUE(reader.waitForFinished(30000));

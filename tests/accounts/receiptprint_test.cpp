@@ -21,11 +21,13 @@ protected:
     reports::PageModel print(ReceiptLayout layout, const QString& code = QStringLiteral("1"))
     {
         report = reports::Report();
-        QString error;
-        EXPECT_TRUE(report.load(receiptLayoutName(layout), &error)) << error.toStdString();
-        EXPECT_EQ(fillReceipt(db, code, layout, ctx, &report, &error), ReceiptFilled::Filled) << error.toStdString();
+        const Failure loaded = report.load(receiptLayoutName(layout));
+        EXPECT_FALSE(loaded.failed()) << loaded.description.toStdString();
+        const Fetched<ReceiptFilled> filled = fillReceipt(db, code, layout, ctx, &report);
+        EXPECT_EQ(filled.value, ReceiptFilled::Filled) << filled.failure.description.toStdString();
         reports::PageModel pages;
-        EXPECT_TRUE(report.render(&pages, &error)) << error.toStdString();
+        const Failure rendered = report.render(&pages);
+        EXPECT_FALSE(rendered.failed()) << rendered.description.toStdString();
         return pages;
     }
 
@@ -115,7 +117,7 @@ class CompanyNameSize : public ReceiptPrint, public ::testing::WithParamInterfac
 TEST_P(CompanyNameSize, ShortNamesGetTheLargeSize)
 {
     reports::Report plain;
-    ASSERT_TRUE(plain.load("crptReceiptSingle"));
+    ASSERT_FALSE(plain.load("crptReceiptSingle").failed());
     const double layoutSize = plain.layout().object("CompanyNameText")->font.size;
     ASSERT_NE(layoutSize, 26);
     ctx.firm.companyName = GetParam().company;
@@ -163,8 +165,10 @@ TEST_F(ReceiptPrint, OnlyAnInUseReceiptOfThePeriodIsPrinted)
     addVoucher(3, 23, {{"IsInUse", 0}});
     for (const QString code : {"2", "3", "99", ""}) {
         reports::Report r;
-        ASSERT_TRUE(r.load("crptReceipt"));
-        EXPECT_EQ(fillReceipt(db, code, ReceiptLayout::TwoCopies, ctx, &r), ReceiptFilled::NotFound) << code.toStdString();
+        ASSERT_FALSE(r.load("crptReceipt").failed());
+        const Fetched<ReceiptFilled> filled = fillReceipt(db, code, ReceiptLayout::TwoCopies, ctx, &r);
+        EXPECT_TRUE(filled.ok()) << code.toStdString();
+        EXPECT_EQ(filled.value, ReceiptFilled::NotFound) << code.toStdString();
     }
 }
 

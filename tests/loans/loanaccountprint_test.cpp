@@ -25,14 +25,15 @@ protected:
     reports::PageModel print(int reportType)
     {
         report = reports::Report();
-        QString error;
-        EXPECT_TRUE(report.load("crptLoanAccount", &error)) << error.toStdString();
+        const Failure loaded = report.load("crptLoanAccount");
+        EXPECT_FALSE(loaded.failed()) << loaded.description.toStdString();
         LoanAccountPrint p{reportType, "1", "FIRM", reportType == 1001 ? "Loan Repayment Schedule" : "Loan Statement",
                            "7", "1"};
         const Failure prepared = prepareLoanAccountReport(db, p, &report);
         EXPECT_FALSE(prepared.failed()) << prepared.description.toStdString();
         reports::PageModel pages;
-        EXPECT_TRUE(report.render(&pages, &error)) << error.toStdString();
+        const Failure rendered = report.render(&pages);
+        EXPECT_FALSE(rendered.failed()) << rendered.description.toStdString();
         return pages;
     }
     static QStringList texts(const reports::PageModel& pages, const QString& object)

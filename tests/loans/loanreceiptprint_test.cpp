@@ -38,13 +38,14 @@ protected:
     reports::PageModel print(double receiptCode, double loanCode = 4)
     {
         reports::Report report;
-        QString error;
-        EXPECT_TRUE(report.load(kLoanReceiptLayout, &error)) << error.toStdString();
+        const Failure loaded = report.load(kLoanReceiptLayout);
+        EXPECT_FALSE(loaded.failed()) << loaded.description.toStdString();
         const Failure filled = fillLoanReceipt(db, loanCode, receiptCode, kCtx, &report);
         EXPECT_FALSE(filled.failed()) << filled.description.toStdString();
         fonts = report.layout().object("txtHindiNameCopy2")->font.family;
         reports::PageModel pages;
-        EXPECT_TRUE(report.render(&pages, &error)) << error.toStdString();
+        const Failure rendered = report.render(&pages);
+        EXPECT_FALSE(rendered.failed()) << rendered.description.toStdString();
         return pages;
     }
     // The text of the object in both copies, "<none>" where it printed nothing.

@@ -33,10 +33,9 @@ protected:
     }
     reports::ReportTable read(int report, const QString& user = QStringLiteral("7"))
     {
-        reports::ReportTable t;
-        QString error;
-        EXPECT_TRUE(reports::readCrptFields(db, report, user, &t, &error)) << error.toStdString();
-        return t;
+        const Fetched<reports::ReportTable> t = reports::readCrptFields(db, report, user);
+        EXPECT_TRUE(t.ok()) << t.failure.description.toStdString();
+        return t.value;
     }
     static QStringList column(const reports::ReportTable& t, const char* name)
     {

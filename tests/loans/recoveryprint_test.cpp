@@ -26,12 +26,13 @@ protected:
     reports::PageModel print(const RecoveryPrint& p)
     {
         report = reports::Report();
-        QString error;
-        EXPECT_TRUE(report.load(recoveryLayoutName(p.reportType), &error)) << error.toStdString();
+        const Failure loaded = report.load(recoveryLayoutName(p.reportType));
+        EXPECT_FALSE(loaded.failed()) << loaded.description.toStdString();
         const Failure filled = fillRecoveryReport(db, p, &report);
         EXPECT_FALSE(filled.failed()) << filled.description.toStdString();
         reports::PageModel pages;
-        EXPECT_TRUE(report.render(&pages, &error)) << error.toStdString();
+        const Failure rendered = report.render(&pages);
+        EXPECT_FALSE(rendered.failed()) << rendered.description.toStdString();
         return pages;
     }
     static QString textOf(const reports::PageModel& pages, const QString& object)
@@ -107,7 +108,7 @@ TEST_F(RecoveryPrintTest, OnlyTheOrderIsHandedTheDate)
 
 TEST_F(RecoveryPrintTest, HindiObjectsTakeTheUsersHindiFont)
 {
-    ASSERT_TRUE(report.load("crptLoanNotice"));
+    ASSERT_FALSE(report.load("crptLoanNotice").failed());
     useHindiFont(&report, "Kruti Dev 010");
     EXPECT_EQ(report.layout().object("txtBodyHindiName")->font.family, "Kruti Dev 010");
     EXPECT_EQ(report.layout().object("txtPrincipal")->font.family, "Noto Sans");

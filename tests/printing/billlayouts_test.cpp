@@ -269,8 +269,8 @@ TEST(SingleGstBottomLayoutTest, TaxObjectsShowOutsideTheCompositeSchemeOnly)
     fillSaleBillSingleGstBottom(gst, cashBill(), billRows({{"12", "12.00", 112}, {"5", "5.00", 105}}), firm());
     for (const char* o : taxObjects) EXPECT_FALSE(gst.isSuppressed(o)) << o;
     reports::PageModel pages;
-    QString error;
-    ASSERT_TRUE(gst.render(&pages, &error)) << error.toStdString();
+    const Failure rendered = gst.render(&pages);
+    ASSERT_FALSE(rendered.failed()) << rendered.description.toStdString();
     savePng(pages, "crptBillMainPreprintedSingleGstBottom");
 }
 
@@ -346,12 +346,13 @@ TEST_F(BillViewerTest, ThePdfOfTheTwoCopyBillHoldsBothCopiesInOrder)
     BillReport made = makeBillReport(db, BillLayout::WithDiscount, "1");
     ASSERT_EQ(made.status, BillReport::Status::Ready);
     reports::PageModel pages;
-    QString error;
-    ASSERT_TRUE(made.report.render(&pages, &error)) << error.toStdString();
+    const Failure rendered = made.report.render(&pages);
+    ASSERT_FALSE(rendered.failed()) << rendered.description.toStdString();
     ASSERT_EQ(pages.pageCount(), 1);
     savePng(pages, "crptBillMainPreprintedWithDisc");
     const QString file = path("bill.pdf");
-    ASSERT_TRUE(reports::writePdf(pages, file, &error)) << error.toStdString();
+    const Failure written = reports::writePdf(pages, file);
+    ASSERT_FALSE(written.failed()) << written.description.toStdString();
 
     QProcess p;
     p.start("pdftotext", {"-layout", file, "-"});
@@ -414,15 +415,16 @@ TEST_F(PrintingTest, DetailReportShowsTheDocumentsOfTheRangeWithTheirLines)
     bill({.code = 1, .name = 5, .date = "2024-03-31 18:30:00"});
     bill({.code = 2, .name = 6, .date = "2024-04-01"});  // after the range
     bill({.code = 3, .name = 4, .date = "2024-03-02", .inUse = false});
-    ASSERT_TRUE(reports::replaceCrptFields(db, 106, "4",
-                                           {{{"Code", 1}, {"Col1", "1"}, {"Col3", "Tea Powder"}, {"Col11", 105.0}}}));
+    ASSERT_FALSE(reports::replaceCrptFields(db, 106, "4",
+                                            {{{"Code", 1}, {"Col1", "1"}, {"Col3", "Tea Powder"}, {"Col11", 105.0}}})
+                     .failed());
     DetailReport made = makeSalesDetailReport(db, 106, "Asha Stores", "Sale Report - Detail",
                                               {QDate(2024, 3, 1), QDate(2024, 3, 31), "1"}, "4");
     ASSERT_TRUE(made.ok) << made.failure.description.toStdString();
     ASSERT_EQ(made.report.mainTable()->rowCount(), 1);
     reports::PageModel pages;
-    QString error;
-    ASSERT_TRUE(made.report.render(&pages, &error)) << error.toStdString();
+    const Failure rendered = made.report.render(&pages);
+    ASSERT_FALSE(rendered.failed()) << rendered.description.toStdString();
     QStringList texts;
     for (const reports::PageItem* it : pages.itemsOf("fldItem")) texts << it->text;
     EXPECT_EQ(texts, QStringList({"Tea Powder"}));

@@ -51,10 +51,9 @@ protected:
 
     reports::ReportTable rows(int reportType = 105, const QString& user = "4")
     {
-        reports::ReportTable t;
-        QString error;
-        EXPECT_TRUE(reports::readCrptFields(db, reportType, user, &t, &error)) << error.toStdString();
-        return t;
+        const Fetched<reports::ReportTable> t = reports::readCrptFields(db, reportType, user);
+        EXPECT_TRUE(t.ok()) << t.failure.description.toStdString();
+        return t.value;
     }
 };
 
@@ -128,7 +127,7 @@ TEST_F(PrintingTest, ASecondPrintReplacesTheUsersRowsAndKeepsEveryOtherPartition
     lineOf(1, 1), lineOf(1, 2), lineOf(1, 3), lineOf(2, 1);
     ASSERT_FALSE(MakeSaleBillFields(db, "1", "7"));
     ASSERT_FALSE(MakeSaleBillFields(db, "1", "8"));
-    ASSERT_TRUE(reports::replaceCrptFields(db, 106, "7", {{{"Col1", "detail"}}}));
+    ASSERT_FALSE(reports::replaceCrptFields(db, 106, "7", {{{"Col1", "detail"}}}).failed());
 
     ASSERT_FALSE(MakeSaleBillFields(db, "2", "7"));
     auto count = [&](int type, int user) {

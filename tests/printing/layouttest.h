@@ -35,8 +35,8 @@ inline ReportTable billRows(const QList<std::tuple<const char*, const char*, dou
 inline Report loaded(const char* design)
 {
     Report r;
-    QString error;
-    EXPECT_TRUE(r.load(design, &error)) << error.toStdString();
+    const Failure loaded = r.load(design);
+    EXPECT_FALSE(loaded.failed()) << loaded.description.toStdString();
     return r;
 }
 

@@ -215,8 +215,8 @@ TEST_F(ShortBillFile, BothLayoutsOpenFromPrintAndRender)
         EXPECT_EQ(w->report().mainTable()->rowCount(), 2);
         EXPECT_EQ(w->report().text("txtNetAmount"), "102.50");
         reports::PageModel pages;
-        QString error;
-        ASSERT_TRUE(w->report().render(&pages, &error)) << error.toStdString();
+        const Failure rendered = w->report().render(&pages);
+        ASSERT_FALSE(rendered.failed()) << rendered.description.toStdString();
         savePng(pages, billLayoutDesign(layout));
         delete w;
     }
@@ -251,8 +251,8 @@ TEST_F(ShortBillFile, InvoiceShowsThePartyMasterOverTypedTextsAndOnlyTheSalesRow
     ASSERT_EQ(r.mainTable()->rowCount(), 2);
     EXPECT_EQ(r.mainTable()->value(0, "Col11").toDouble(), 60);
     reports::PageModel pages;
-    QString error;
-    ASSERT_TRUE(r.render(&pages, &error)) << error.toStdString();
+    const Failure rendered = r.render(&pages);
+    ASSERT_FALSE(rendered.failed()) << rendered.description.toStdString();
     savePng(pages, "crptSalesInvoice");
 
     // Filled once: a second call changes nothing.
@@ -292,8 +292,8 @@ TEST_F(ShortBillFile, SlipCarriesTheBarCodeOfThePaddedSlipNumberAndTheFirstLineI
         EXPECT_EQ(r.text(e[0] + "Copy2"), e[1]) << e[0].toStdString();
     }
     reports::PageModel pages;
-    QString error;
-    ASSERT_TRUE(r.render(&pages, &error)) << error.toStdString();
+    const Failure rendered = r.render(&pages);
+    ASSERT_FALSE(rendered.failed()) << rendered.description.toStdString();
     savePng(pages, "crptSalesSlip");
     ASSERT_TRUE(w.setForm(1, nullptr, db));
     EXPECT_EQ(w.report().text("txtBarCode"), "AAAH17");
@@ -368,8 +368,8 @@ TEST_F(MemoTest, StudentWinsAndLinesComeInNumericOrderOnEveryLayout)
         ASSERT_NE(r.table("MStock"), nullptr);
         EXPECT_EQ(r.table("MStock")->rowCount(), 3);
         reports::PageModel pages;
-        QString error;
-        EXPECT_TRUE(r.render(&pages, &error)) << error.toStdString();
+        const Failure rendered = r.render(&pages);
+        EXPECT_FALSE(rendered.failed()) << rendered.description.toStdString();
         savePng(pages, "memo-" + billLayoutDesign(layout));
     }
 }

@@ -149,12 +149,11 @@ TEST_F(TwoCopyBillTest, PictureSetByCodeKeepsItsShapeInsideItsBox)
 
 TEST(ReportPictureTest, PictureFromAColumnOfBytesPrintsPerRow)
 {
-    Layout layout;
-    QString error;
-    ASSERT_TRUE(loadLayoutFromJson(R"({"sections": [{"kind": "detail", "height": 1000, "objects": [
+    const Fetched<Layout> read = loadLayoutFromJson(R"({"sections": [{"kind": "detail", "height": 1000, "objects": [
         {"kind": "picture", "name": "picPhoto", "field": "Photo", "left": 0, "top": 0, "width": 1000, "height": 1000}]}]})",
-                                   "Photos", &layout, &error))
-        << error.toStdString();
+                                   "Photos");
+    ASSERT_TRUE(read.ok()) << read.failure.description.toStdString();
+    Layout layout = read.value;
     QImage photo(50, 100, QImage::Format_RGB32);
     photo.fill(Qt::blue);
     QByteArray bytes;
@@ -183,13 +182,12 @@ TEST(ReportPictureTest, PictureFileUnderTheProgramFolderIsDrawnAndAMissingOneIsL
     QImage logo(300, 300, QImage::Format_RGB32);
     logo.fill(Qt::red);
     ASSERT_TRUE(logo.save(dir.filePath("Pictures/logo.png")));
-    Layout layout;
-    QString error;
-    ASSERT_TRUE(loadLayoutFromJson(R"({"sections": [{"kind": "reportHeader", "height": 1000, "objects": [
+    const Fetched<Layout> read = loadLayoutFromJson(R"({"sections": [{"kind": "reportHeader", "height": 1000, "objects": [
         {"kind": "picture", "name": "picLogo", "file": "Pictures/logo.png", "left": 0, "top": 0, "width": 2000, "height": 1000},
         {"kind": "picture", "name": "picSeal", "file": "Pictures/seal.png", "left": 2000, "top": 0, "width": 1000, "height": 1000}]}]})",
-                                   "Logo", &layout, &error))
-        << error.toStdString();
+                                   "Logo");
+    ASSERT_TRUE(read.ok()) << read.failure.description.toStdString();
+    Layout layout = read.value;
     const PageModel pages = render(Report(layout));
     setProgramFolder(QString());
     const auto logos = pages.itemsOf("picLogo");

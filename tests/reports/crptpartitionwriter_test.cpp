@@ -14,14 +14,14 @@ const QStringList kColumns{"Group", "Col1", "Col11", "Code", "Photo"};
 class CrptPartitionWriterTest : public DbTest {
 protected:
     // A whole partition replaced as the cash book does it: begun, rows appended, committed.
-    static bool replaceRows(const QSqlDatabase& db, int reportType, const QString& user, const QStringList& columns,
-                            const QVector<QVariantList>& rows, const QStringList& emptyText, QSqlError* e = nullptr)
+    static Failure replaceRows(const QSqlDatabase& db, int reportType, const QString& user, const QStringList& columns,
+                               const QVector<QVariantList>& rows, const QStringList& emptyText)
     {
         CrptPartitionReplacement out(db, reportType, user, columns, emptyText);
-        if (!out.begin(e)) return false;
+        if (Failure f = out.begin()) return f;
         for (const QVariantList& row : rows)
-            if (!out.append(row, e)) return false;
-        return out.commit(e);
+            if (Failure f = out.append(row)) return f;
+        return out.commit();
     }
 
     // Row n: a text (beyond ASCII), a null / empty text in turn, a real, a whole number
@@ -65,22 +65,22 @@ TEST_F(CrptPartitionWriterTest, EveryRowAndValueComesBackInTheOrderWrittenWhatev
 {
     for (int count : {0, 1, 31, 32, 33, 65, 100}) {
         insertRow("crptFields", {{"ReportType", 7}, {"UserCode", 2}, {"Group", "other user"}});
-        ASSERT_TRUE(replaceRows(db, 7, "1", kColumns, rows(count, "R"), {"Col2"})) << count;
+        ASSERT_FALSE(replaceRows(db, 7, "1", kColumns, rows(count, "R"), {"Col2"}).failed()) << count;
         EXPECT_EQ(stored(7, 1), expected(count, "R", "")) << count;
 
         // The same through a writer driven value by value inside the caller's transaction.
         db::Transaction tx(db);
         CrptPartitionWriter w(db, 7, "1", kColumns);
-        ASSERT_TRUE(w.clear());
+        ASSERT_FALSE(w.clear().failed());
         for (const QVariantList& r : rows(count, "V")) {
             w.addText(r[0].toString());
             w.addValue(r[1]);
             w.addReal(r[2].toDouble());
             w.addValue(r[3]);
             w.addValue(r[4]);
-            ASSERT_TRUE(w.endRow());
+            ASSERT_FALSE(w.endRow().failed());
         }
-        ASSERT_TRUE(w.flush());
+        ASSERT_FALSE(w.flush().failed());
         ASSERT_TRUE(tx.commit());
         EXPECT_EQ(stored(7, 1), expected(count, "V", "")) << count;
     }
@@ -89,16 +89,17 @@ TEST_F(CrptPartitionWriterTest, EveryRowAndValueComesBackInTheOrderWrittenWhatev
 
 TEST_F(CrptPartitionWriterTest, AFailureKeepsThePartitionAsItWas)
 {
-    ASSERT_TRUE(replaceRows(db, 7, "1", kColumns, rows(40, "old"), {}));
+    ASSERT_FALSE(replaceRows(db, 7, "1", kColumns, rows(40, "old"), {}).failed());
     const QStringList before = stored(7, 1);
-    QSqlError e;
 
     // Refused before anything is written.
-    EXPECT_FALSE(replaceRows(db, 7, "1", {"Group", "NoSuchColumn"}, {{"a", "b"}}, {}, &e));
-    EXPECT_TRUE(e.text().contains("NoSuchColumn")) << e.text().toStdString();
-    EXPECT_FALSE(replaceRows(db, 7, "1", {"Group", "UserCode"}, {{"a", 5}}, {}, &e));
-    EXPECT_FALSE(replaceRows(db, 7, "1", kColumns, {{"too", "few"}}, {}, &e));
-    EXPECT_TRUE(e.text().contains("2 values for 5 columns")) << e.text().toStdString();
+    Failure e = replaceRows(db, 7, "1", {"Group", "NoSuchColumn"}, {{"a", "b"}}, {});
+    EXPECT_TRUE(e.failed());
+    EXPECT_TRUE(e.description.contains("NoSuchColumn")) << e.description.toStdString();
+    EXPECT_TRUE(replaceRows(db, 7, "1", {"Group", "UserCode"}, {{"a", 5}}, {}).failed());
+    e = replaceRows(db, 7, "1", kColumns, {{"too", "few"}}, {});
+    EXPECT_TRUE(e.failed());
+    EXPECT_TRUE(e.description.contains("2 values for 5 columns")) << e.description.toStdString();
     EXPECT_EQ(stored(7, 1), before);
 
     // A row refused by the data file, inside a statement of many rows and among the last
@@ -108,8 +109,9 @@ TEST_F(CrptPartitionWriterTest, AFailureKeepsThePartitionAsItWas)
                            "(SELECT count(*) FROM crptFields WHERE ReportType = 7 AND UserCode = 1) >= %1 "
                            "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                 .arg(failAt));
-        EXPECT_FALSE(replaceRows(db, 7, "1", kColumns, rows(75, "new"), {}, &e)) << failAt;
-        EXPECT_TRUE(e.text().contains("disk full")) << e.text().toStdString();
+        e = replaceRows(db, 7, "1", kColumns, rows(75, "new"), {});
+        EXPECT_TRUE(e.failed()) << failAt;
+        EXPECT_TRUE(e.description.contains("disk full")) << e.description.toStdString();
         EXPECT_EQ(stored(7, 1), before) << failAt;
         sql("DROP TRIGGER failing");
     }
@@ -118,7 +120,7 @@ TEST_F(CrptPartitionWriterTest, AFailureKeepsThePartitionAsItWas)
 TEST_F(CrptPartitionWriterTest, TheConnectionKeepsItsOwnSettingAfterAWriter)
 {
     const QVariant spill = value("PRAGMA cache_spill");
-    ASSERT_TRUE(replaceRows(db, 7, "1", kColumns, rows(3, "R"), {}));
+    ASSERT_FALSE(replaceRows(db, 7, "1", kColumns, rows(3, "R"), {}).failed());
     EXPECT_EQ(value("PRAGMA cache_spill"), spill);
 }
 

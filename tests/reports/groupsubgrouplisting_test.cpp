@@ -20,9 +20,10 @@ namespace {
 Report adaptedDesign(int reportNo)
 {
     Report r;
-    QString error;
-    EXPECT_TRUE(r.load(kListingDesign, &error)) << error.toStdString();
-    EXPECT_TRUE(applyListingDispatch(&r, reportNo, &error)) << error.toStdString();
+    const Failure loaded = r.load(kListingDesign);
+    EXPECT_FALSE(loaded.failed()) << loaded.description.toStdString();
+    const Failure adapted = applyListingDispatch(&r, reportNo);
+    EXPECT_FALSE(adapted.failed()) << adapted.description.toStdString();
     return r;
 }
 
@@ -168,7 +169,7 @@ TEST(ListingLayoutTableTest, HeadingsAreThoseOfEachListing)
 TEST(ListingLayoutTableTest, ANumberWithoutARowLeavesTheDesignAsItIs)
 {
     Report plain;
-    ASSERT_TRUE(plain.load(kListingDesign));
+    ASSERT_FALSE(plain.load(kListingDesign).failed());
     const Report r = adaptedDesign(7);
     EXPECT_TRUE(shownColumns(r).isEmpty());
     EXPECT_EQ(r.width("HeadingText"), plain.width("HeadingText"));
@@ -193,17 +194,15 @@ protected:
 
     void write(int reportNo, const QVector<CrptRow>& rows, const QString& user = QStringLiteral("1"))
     {
-        QSqlError e;
-        ASSERT_TRUE(replaceCrptFields(db, reportNo, user, rows, &e)) << e.text().toStdString();
+        const Failure e = replaceCrptFields(db, reportNo, user, rows);
+        ASSERT_FALSE(e.failed()) << e.description.toStdString();
     }
 
     PageModel listing(int reportNo, const QString& subHeading = QStringLiteral("Listing"))
     {
-        Report r;
-        QString error;
-        EXPECT_TRUE(makeListingReport(db, reportNo, g_strUserCode, g_strCompanyName, subHeading, &r, &error))
-            << error.toStdString();
-        const PageModel pages = render(r);
+        const Fetched<Report> r = makeListingReport(db, reportNo, g_strUserCode, g_strCompanyName, subHeading);
+        EXPECT_TRUE(r.ok()) << r.failure.description.toStdString();
+        const PageModel pages = render(r.value);
         savePng(pages, 0, QStringLiteral("listing-%1").arg(reportNo));
         return pages;
     }
@@ -340,8 +339,9 @@ TEST_F(ListingRowsTest, ReplacingAPartitionLeavesTheOthersAndAFailureKeepsTheEar
     write(105, {{{"Code", 1}, {"Col2", "bill row"}}});
     write(5, {{{"Code", 1}, {"Col2", "user 1 again"}}, {{"Code", 2}, {"Col2", "user 1 line 2"}}});
     const auto col2 = [&](int reportNo, const char* user) {
-        ReportTable t;
-        EXPECT_TRUE(readCrptFields(db, reportNo, user, &t));
+        const Fetched<ReportTable> read = readCrptFields(db, reportNo, user);
+        EXPECT_TRUE(read.ok());
+        const ReportTable& t = read.value;
         QStringList out;
         for (int i = 0; i < t.rowCount(); ++i) out << t.value(i, "Col2").toString();
         return out;
@@ -353,9 +353,10 @@ TEST_F(ListingRowsTest, ReplacingAPartitionLeavesTheOthersAndAFailureKeepsTheEar
     // The second row of the next run is refused part-way: the run leaves nothing of itself.
     sql("CREATE TRIGGER refuseSecond BEFORE INSERT ON crptFields WHEN NEW.Col2 = 'refused' "
         "BEGIN SELECT RAISE(ABORT, 'refused by test'); END");
-    QSqlError e;
-    EXPECT_FALSE(replaceCrptFields(db, 5, "1", {{{"Code", 1}, {"Col2", "new 1"}}, {{"Code", 2}, {"Col2", "refused"}}}, &e));
-    EXPECT_TRUE(e.text().contains("refused by test")) << e.text().toStdString();
+    const Failure e =
+        replaceCrptFields(db, 5, "1", {{{"Code", 1}, {"Col2", "new 1"}}, {{"Code", 2}, {"Col2", "refused"}}});
+    EXPECT_TRUE(e.failed());
+    EXPECT_TRUE(e.description.contains("refused by test")) << e.description.toStdString();
     EXPECT_EQ(col2(5, "1"), QStringList({"user 1 again", "user 1 line 2"}));
 }
 
@@ -370,8 +371,8 @@ TEST_F(ListingRowsTest, PdfOfASaleListingHoldsSubHeadingHeadingsAndRowsInOrder)
     const PageModel pages = listing(101, "Sale Report - Slip No (01/04/2024 - 30/04/2024)");
     QTemporaryDir dir;
     const QString file = dir.filePath("listing.pdf");
-    QString error;
-    ASSERT_TRUE(writePdf(pages, file, &error)) << error.toStdString();
+    const Failure written = writePdf(pages, file);
+    ASSERT_FALSE(written.failed()) << written.description.toStdString();
     const QString text = pdfText(file, true);
     ASSERT_FALSE(text.isEmpty()) << "pdftotext gave nothing";
     const QStringList expected{"Vessaro Traders", "Sale Report - Slip No (01/04/2024 - 30/04/2024)", "Brand",

@@ -19,16 +19,16 @@ inline reports::Report loadReport(const QString& name)
 {
     reports::addLayoutFolder(layoutsFolder());
     reports::Report r;
-    QString error;
-    EXPECT_TRUE(r.load(name, &error)) << error.toStdString();
+    const Failure loaded = r.load(name);
+    EXPECT_FALSE(loaded.failed()) << loaded.description.toStdString();
     return r;
 }
 
 inline reports::PageModel render(const reports::Report& r)
 {
     reports::PageModel pages;
-    QString error;
-    EXPECT_TRUE(r.render(&pages, &error)) << error.toStdString();
+    const Failure rendered = r.render(&pages);
+    EXPECT_FALSE(rendered.failed()) << rendered.description.toStdString();
     return pages;
 }
 

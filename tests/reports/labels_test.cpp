@@ -73,12 +73,11 @@ TEST(LabelSheetTest, BarCodeIsDrawnFromTheColumnWithItsValueUnderneath)
 TEST(LabelSheetTest, ValueTheSymbologyCannotCarryPrintsAsTextOnly)
 {
     EXPECT_EQ(barcodeBars("ean13", "ABC"), nullptr);
-    Layout layout;
-    QString error;
-    ASSERT_TRUE(loadLayoutFromJson(R"({"sections": [{"kind": "detail", "height": 800, "objects": [
+    const Fetched<Layout> read = loadLayoutFromJson(R"({"sections": [{"kind": "detail", "height": 800, "objects": [
         {"kind": "barcode", "name": "bc", "field": "Code", "symbology": "ean13", "left": 0, "top": 0, "width": 2000, "height": 800}]}]})",
-                                   "Ean", &layout, &error))
-        << error.toStdString();
+                                   "Ean");
+    ASSERT_TRUE(read.ok()) << read.failure.description.toStdString();
+    Layout layout = read.value;
     Report report(layout);
     ReportTable t(QStringList{"Code"});
     t.addRow({QStringLiteral("ABC")});

@@ -24,9 +24,9 @@ TEST_P(BadLayoutTest, IsRefusedWithAReasonThatNamesThePlace)
 {
     addLayoutFolder(layoutsFolder());
     const BadLayout& c = GetParam();
-    Layout layout;
-    QString error;
-    EXPECT_FALSE(loadLayoutFromJson(QByteArray(c.json), QStringLiteral("Broken"), &layout, &error));
+    const Fetched<Layout> read = loadLayoutFromJson(QByteArray(c.json), QStringLiteral("Broken"));
+    const QString error = read.failure.description;
+    EXPECT_FALSE(read.ok());
     EXPECT_TRUE(error.startsWith("Layout \"Broken\"")) << error.toStdString();
     for (const char* fragment : c.says) EXPECT_TRUE(error.contains(QString::fromUtf8(fragment))) << error.toStdString();
 }
@@ -70,17 +70,17 @@ TEST(LayoutFileTest, BaseLayoutsThatNameEachOtherAreRefused)
     a.close();
     b.close();
     addLayoutFolder(dir.path());
-    Layout layout;
-    QString error;
-    EXPECT_FALSE(loadLayout("CircleA", &layout, &error));
+    const Fetched<Layout> read = loadLayout("CircleA");
+    const QString error = read.failure.description;
+    EXPECT_FALSE(read.ok());
     EXPECT_TRUE(error.contains("runs in a circle")) << error.toStdString();
 }
 
 TEST(LayoutFileTest, NameThatCouldLeaveTheFolderIsNotLookedUp)
 {
-    Layout layout;
-    QString error;
-    EXPECT_FALSE(loadLayout("../layouts/TestLabelSheet", &layout, &error));
+    const Fetched<Layout> read = loadLayout("../layouts/TestLabelSheet");
+    const QString error = read.failure.description;
+    EXPECT_FALSE(read.ok());
     EXPECT_TRUE(error.contains("does not exist")) << error.toStdString();
 }
 
@@ -105,8 +105,8 @@ TEST_P(RenderErrorTest, IsRefusedWithAClearReasonAndNoPages)
     report.setTable("terms", ReportTable(QStringList{"Col1", "Col2"}));
     c.setUp(report);
     PageModel pages;
-    QString error;
-    EXPECT_FALSE(report.render(&pages, &error));
+    const QString error = report.render(&pages).description;
+    EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(pages.pageCount(), 0);
     EXPECT_TRUE(error.startsWith("Layout \"TestDocuments\"")) << error.toStdString();
     for (const char* fragment : c.says) EXPECT_TRUE(error.contains(QString::fromUtf8(fragment))) << error.toStdString();
@@ -140,14 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LayoutFileTest, TextOnlyLayoutWithoutRowsPrintsItsForm)
 {
-    Layout layout;
-    QString error;
-    ASSERT_TRUE(loadLayoutFromJson(R"({"sections": [{"kind": "reportHeader", "height": 600, "objects": [
+    const Fetched<Layout> read = loadLayoutFromJson(R"({"sections": [{"kind": "reportHeader", "height": 600, "objects": [
         {"kind": "text", "name": "txtLoanNo", "left": 0, "top": 0, "width": 3000, "height": 300},
         {"kind": "field", "name": "fldUnbound", "field": "Col1", "left": 0, "top": 300, "width": 3000, "height": 300}]},
         {"kind": "detail", "height": 300, "objects": []}]})",
-                                   "Form", &layout, &error))
-        << error.toStdString();
+                                   "Form");
+    ASSERT_TRUE(read.ok()) << read.failure.description.toStdString();
+    Layout layout = read.value;
     Report report(layout);
     ASSERT_TRUE(report.setText("txtLoanNo", " 17/2024"));
     const PageModel pages = render(report);
@@ -159,8 +158,8 @@ TEST(CompiledInDesignTest, ListingDesignLoadsByNameWithEveryColumnHidden)
 {
     EXPECT_TRUE(layoutNames().contains("crptGroupSubGroupListing"));
     Report report;
-    QString error;
-    ASSERT_TRUE(report.load("crptGroupSubGroupListing", &error)) << error.toStdString();
+    const Failure loaded = report.load("crptGroupSubGroupListing");
+    ASSERT_FALSE(loaded.failed()) << loaded.description.toStdString();
     QStringList hidden{"AmountHeading", "AmountField", "SecondAmountHeading", "SecondAmountField",
                        "AmountTotalField1", "AmountTotalField2", "SecondAmountTotalField1",
                        "SecondAmountTotalField2", "GroupLevelField", "SubGroupLevelField"};
@@ -180,7 +179,7 @@ TEST(CompiledInDesignTest, ListingDesignLoadsByNameWithEveryColumnHidden)
 TEST(CompiledInDesignTest, ListingDesignTakesAColumnLayoutSetByCode)
 {
     Report report;
-    ASSERT_TRUE(report.load("crptGroupSubGroupListing"));
+    ASSERT_FALSE(report.load("crptGroupSubGroupListing").failed());
     report.setOrientation(Orientation::Landscape);
     for (const char* t : {"HeadingText", "SubHeadingText"}) ASSERT_TRUE(report.setWidth(t, 15500));
     for (const char* l : {"RuleLine1", "RuleLine2", "RuleLine3"}) ASSERT_TRUE(report.setRightEnd(l, 15500));

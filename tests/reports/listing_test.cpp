@@ -46,12 +46,10 @@ protected:
         ASSERT_TRUE(tx.commit());
 
         report = loadReport(QStringLiteral("TestGroupedListing"));
-        ReportTable table;
-        QString error;
-        ASSERT_TRUE(ReportTable::fromSql(db, "SELECT * FROM rptScratch ORDER BY \"Group\", SubGroup, rowid", {},
-                                         &table, &error))
-            << error.toStdString();
-        report.setData(table);
+        const Fetched<ReportTable> table =
+            ReportTable::fromSql(db, "SELECT * FROM rptScratch ORDER BY \"Group\", SubGroup, rowid", {});
+        ASSERT_TRUE(table.ok()) << table.failure.description.toStdString();
+        report.setData(table.value);
         ASSERT_TRUE(report.setText("txtTitle", "Vessaro Traders"));
         pages = render(report);
         savePng(pages, 0, "listing-page1");

@@ -14,9 +14,9 @@ Report smallReport(const QString& groupOptions, const QString& sections)
     const QString json = QStringLiteral(R"({"page": {"size": "custom", "width": 6000, "height": 3000, "margins": 100},
         "groups": [{"name": "G", "field": "Group" %1}], "sections": [%2]})")
                              .arg(groupOptions, sections);
-    Layout layout;
-    QString error;
-    EXPECT_TRUE(loadLayoutFromJson(json.toUtf8(), "Small", &layout, &error)) << error.toStdString();
+    const Fetched<Layout> read = loadLayoutFromJson(json.toUtf8(), "Small");
+    EXPECT_TRUE(read.ok()) << read.failure.description.toStdString();
+    Layout layout = read.value;
     return Report(layout);
 }
 

@@ -24,10 +24,10 @@ protected:
     }
     QStringList read(const QString& owner)
     {
-        QVector<PartyLedgerRow> rows;
-        EXPECT_TRUE(readPartyLedger(db, owner, &rows));
+        const Fetched<QVector<PartyLedgerRow>> rows = readPartyLedger(db, owner);
+        EXPECT_TRUE(rows.ok());
         QStringList out;
-        for (const PartyLedgerRow& r : rows) out << r.date.toString("dd") + r.particulars;
+        for (const PartyLedgerRow& r : rows.value) out << r.date.toString("dd") + r.particulars;
         return out;
     }
 };
@@ -37,7 +37,7 @@ TEST_F(PartyLedgerStoreTest, RowsComeBackByDateThenInTheOrderWrittenWhateverThei
     for (int count : {0, 1, 7, 8, 9, 31, 32, 33, 47, 52, 70}) {
         const QString owner = newLedgerOwner();
         const QVector<PartyLedgerRow> rows = ledger(count, "R");
-        ASSERT_TRUE(replacePartyLedger(db, owner, rows)) << count;
+        ASSERT_FALSE(replacePartyLedger(db, owner, rows).failed()) << count;
         QVector<PartyLedgerRow> sorted = rows;
         std::stable_sort(sorted.begin(), sorted.end(),
                          [](const PartyLedgerRow& a, const PartyLedgerRow& b) { return a.date < b.date; });
@@ -50,18 +50,17 @@ TEST_F(PartyLedgerStoreTest, RowsComeBackByDateThenInTheOrderWrittenWhateverThei
 TEST_F(PartyLedgerStoreTest, EachOwnerReplacesOnlyItsOwnRowsAndAFailureKeepsThem)
 {
     const QString mine = newLedgerOwner(), theirs = newLedgerOwner();
-    ASSERT_TRUE(replacePartyLedger(db, mine, ledger(40, "A")));
-    ASSERT_TRUE(replacePartyLedger(db, theirs, ledger(2, "B")));
-    ASSERT_TRUE(replacePartyLedger(db, mine, ledger(3, "C")));
+    ASSERT_FALSE(replacePartyLedger(db, mine, ledger(40, "A")).failed());
+    ASSERT_FALSE(replacePartyLedger(db, theirs, ledger(2, "B")).failed());
+    ASSERT_FALSE(replacePartyLedger(db, mine, ledger(3, "C")).failed());
     EXPECT_EQ(read(mine).size(), 3);
     EXPECT_EQ(read(theirs).size(), 2);
     sql("CREATE TRIGGER refuse BEFORE INSERT ON crptPartyLedger WHEN NEW.Particulars = 'D35' "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    QSqlError error;
-    EXPECT_FALSE(replacePartyLedger(db, mine, ledger(40, "D"), &error));
-    EXPECT_TRUE(error.isValid());
+    const Failure refused = replacePartyLedger(db, mine, ledger(40, "D"));
+    EXPECT_TRUE(refused.failed());
     EXPECT_EQ(read(mine).size(), 3);
-    ASSERT_TRUE(clearPartyLedger(db, mine));
+    ASSERT_FALSE(clearPartyLedger(db, mine).failed());
     EXPECT_TRUE(read(mine).isEmpty());
     EXPECT_EQ(read(theirs).size(), 2);
 }

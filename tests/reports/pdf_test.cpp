@@ -40,8 +40,8 @@ TEST(ReportPdfTest, PdfHoldsTheReportTextsInReadingOrder)
     const PageModel pages = render(report);
     QTemporaryDir dir;
     const QString file = dir.filePath("listing.pdf");
-    QString error;
-    ASSERT_TRUE(writePdf(pages, file, &error)) << error.toStdString();
+    const Failure written = writePdf(pages, file);
+    ASSERT_FALSE(written.failed()) << written.description.toStdString();
 
     const QString text = pdfText(file, true);
     ASSERT_FALSE(text.isEmpty()) << "pdftotext gave nothing";
@@ -72,7 +72,7 @@ TEST(ReportPdfTest, LandscapeLayoutGivesLandscapePages)
     const PageModel pages = render(report);
     QTemporaryDir dir;
     const QString file = dir.filePath("bill.pdf");
-    ASSERT_TRUE(writePdf(pages, file));
+    ASSERT_FALSE(writePdf(pages, file).failed());
     const QString info = pdfInfo(file);
     EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts"))) << info.toStdString();
     EXPECT_TRUE(pdfText(file).contains("Tea"));
@@ -81,9 +81,9 @@ TEST(ReportPdfTest, LandscapeLayoutGivesLandscapePages)
 TEST(ReportPdfTest, FileThatCannotBeWrittenIsReportedNotPretended)
 {
     const PageModel pages = render(loadReport("TestLabelSheet"));
-    QString error;
-    EXPECT_FALSE(writePdf(pages, "/nonexistent-folder/report.pdf", &error));
-    EXPECT_FALSE(error.isEmpty());
+    const Failure written = writePdf(pages, "/nonexistent-folder/report.pdf");
+    EXPECT_TRUE(written.failed());
+    EXPECT_FALSE(written.description.isEmpty());
 }
 
 }  // namespace

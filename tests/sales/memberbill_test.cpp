@@ -199,13 +199,12 @@ QString printedBuyer(const QSqlDatabase& db, const QString& billCode)
 QString printedReceipt(const QSqlDatabase& db, const QString&)
 {
     reports::Report r;
-    QString error;
-    if (!r.load(accounts::receiptLayoutName(accounts::ReceiptLayout::Single), &error)) return error;
+    if (const Failure f = r.load(accounts::receiptLayoutName(accounts::ReceiptLayout::Single))) return f.description;
     accounts::ReceiptPrintContext ctx;
     ctx.exhibitionCode = QString::number(kPeriod);
-    if (accounts::fillReceipt(db, QStringLiteral("1"), accounts::ReceiptLayout::Single, ctx, &r, &error) !=
-        accounts::ReceiptFilled::Filled)
-        return error;
+    const Fetched<accounts::ReceiptFilled> filled =
+        accounts::fillReceipt(db, QStringLiteral("1"), accounts::ReceiptLayout::Single, ctx, &r);
+    if (filled.value != accounts::ReceiptFilled::Filled) return filled.failure.description;
     return r.text("PartyNameText");
 }
 

@@ -236,8 +236,8 @@ TEST_F(ItemLedgerTest, PrintWritesAReportRowPerDataRowOfTheUserOnly)
     makeItem(1);
     addDoc("Sales", 1, 1, kFrom, 1, 2);
     addDoc("Purchase", 2, 1, kFrom, 1, 5);
-    ASSERT_TRUE(reports::replaceCrptFields(db, reports::kReportLedgerPrint, "2", {{{"Col1", "kept"}}}));
-    ASSERT_TRUE(reports::replaceCrptFields(db, reports::kReportLedgerPrint, "1", {{{"Col1", "old"}}}));
+    ASSERT_FALSE(reports::replaceCrptFields(db, reports::kReportLedgerPrint, "2", {{{"Col1", "kept"}}}).failed());
+    ASSERT_FALSE(reports::replaceCrptFields(db, reports::kReportLedgerPrint, "1", {{{"Col1", "old"}}}).failed());
     const stock::LedgerGrid g = ledger("A", "1");
     ASSERT_FALSE(stock::writeLedgerPrint(db, "1", g).failed());
     EXPECT_EQ(value("SELECT COUNT(*) FROM crptFields WHERE ReportType = 5 AND UserCode = 1").toInt(), 3);
@@ -283,7 +283,7 @@ TEST_F(ItemLedgerTest, PrintOpensAListingOfTheItemsRows)
     makeItem(1);
     addDoc("Sales", 1, 1, kFrom, 1, 2);
     g_strUserCode = "1";
-    ASSERT_TRUE(reports::replaceCrptFields(db, reports::kReportLedgerPrint, "2", {{{"Col1", "kept"}}}));
+    ASSERT_FALSE(reports::replaceCrptFields(db, reports::kReportLedgerPrint, "2", {{{"Col1", "kept"}}}).failed());
     frmViewItemLedger w;
     w.Form_Load();
     w.dtpFrom->setDate(kFrom);

@@ -331,7 +331,9 @@ void frmView::exportToExcelFile()
 {
     exportTo(QStringLiteral("Catalogue"), QStringLiteral("xlsx"), QStringLiteral("exportToExcelFile"),
              [this](const QString& file, QString* error, QStringList* refused) {
-                 return writeCatalogueWorkbook(file, m_listed, error, refused);
+                 const Failure written = writeCatalogueWorkbook(file, m_listed, refused);
+                 *error = written.description;
+                 return !written;
              });
 }
 

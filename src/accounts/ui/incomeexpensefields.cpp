@@ -7,6 +7,7 @@
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/datebox.h"
 #include "core/ui/helplist.h"
+#include "core/ui/saveoutcome.h"
 #include "masters/ui/fieldfeel.h"
 
 #include <QGridLayout>
@@ -159,9 +160,9 @@ void IncomeExpenseFields::pickAccount(int& key)
 
 void IncomeExpenseFields::showAccount(const QString& code)
 {
-    QString error;
-    const ShownParty account = voucherAccount(g_cnnMain, code, &error);
-    if (!error.isEmpty()) showError(0, error, QStringLiteral("searchInConnection"));
-    txtAccountName->setText(account.name);
-    txtAccountAddress->setText(account.address);
+    const Fetched<ShownParty> account = voucherAccount(g_cnnMain, code);
+    if (!account.ok())
+        showFailure(numberedFailure(0, account.failure.description, QStringLiteral("searchInConnection")));
+    txtAccountName->setText(account.value.name);
+    txtAccountAddress->setText(account.value.address);
 }

@@ -178,12 +178,12 @@ void frmIncomeExpenses::getDetail(const QString& strRegistrationCode)
     if (!m_loaded) load();
     m_lines->clear();
     if (strRegistrationCode.trimmed().isEmpty()) return;
-    QString error;
-    const std::optional<IncomeExpenseVoucher> doc = loadIncomeExpense(g_cnnMain, kind(), strRegistrationCode, &error);
-    if (!error.isEmpty()) {
-        msgBox(error);
+    const Fetched<std::optional<IncomeExpenseVoucher>> read = loadIncomeExpense(g_cnnMain, kind(), strRegistrationCode);
+    if (!read.ok()) {
+        showFailure(read.failure);
         return;
     }
+    const std::optional<IncomeExpenseVoucher>& doc = read.value;
     if (!doc) {
         fraDetail->emptyHeader(false);
         return;
@@ -195,13 +195,13 @@ void frmIncomeExpenses::getDetail(const QString& strRegistrationCode)
 
 void frmIncomeExpenses::walk(Walk move)
 {
-    QString error;
-    const QString code =
-        walkIncomeExpense(g_cnnMain, kind(), g_strExhibitionCode, move, fraDetail->txtFields[IEName]->text(), &error);
-    if (!error.isEmpty()) {
-        msgBox(error);
+    const Fetched<QString> found =
+        walkIncomeExpense(g_cnnMain, kind(), g_strExhibitionCode, move, fraDetail->txtFields[IEName]->text());
+    if (!found.ok()) {
+        showFailure(found.failure);
         return;
     }
+    const QString& code = found.value;
     if (code.isEmpty() || Val(code) == Val(fraDetail->code())) return;
     getDetail(code);
 }
@@ -289,8 +289,8 @@ void frmIncomeExpenses::showNoVoucher()
 
 void frmIncomeExpenses::onGoTo()
 {
-    const std::optional<QString> code = goToCode(this, [this](const QString& typed, QString* error) {
-        return incomeExpenseCodeByNumber(g_cnnMain, kind(), g_strExhibitionCode, typed, error);
+    const std::optional<QString> code = goToCode(this, [this](const QString& typed) {
+        return incomeExpenseCodeByNumber(g_cnnMain, kind(), g_strExhibitionCode, typed);
     });
     if (!code) return;
     if (!code->isEmpty()) {

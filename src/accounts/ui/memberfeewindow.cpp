@@ -202,12 +202,12 @@ void frmVoucher::getDetail(const QString& strRegistrationCode)
     if (!m_loaded) load();
     setGridLayout();
     const QString code = strRegistrationCode.trimmed().isEmpty() ? QStringLiteral("0") : strRegistrationCode;
-    QString error;
-    const std::optional<MemberFeeVoucher> doc = loadMemberFee(g_cnnMain, code, &error);
-    if (!error.isEmpty()) {
-        msgBox(error);
+    const Fetched<std::optional<MemberFeeVoucher>> read = loadMemberFee(g_cnnMain, code);
+    if (!read.ok()) {
+        showFailure(read.failure);
         return;
     }
+    const std::optional<MemberFeeVoucher>& doc = read.value;
     txtFields[CodeField]->setText(doc ? doc->code : QString());
     txtFields[NameField]->setText(doc ? doc->name : QString());
     txtFields[RemarkField]->setText(doc ? doc->remark : QString());
@@ -216,12 +216,12 @@ void frmVoucher::getDetail(const QString& strRegistrationCode)
 
 void frmVoucher::walk(Walk move)
 {
-    QString error;
-    const QString code = walkMemberFees(g_cnnMain, g_strExhibitionCode, move, txtFields[CodeField]->text(), &error);
-    if (!error.isEmpty()) {
-        msgBox(error);
+    const Fetched<QString> found = walkMemberFees(g_cnnMain, g_strExhibitionCode, move, txtFields[CodeField]->text());
+    if (!found.ok()) {
+        showFailure(found.failure);
         return;
     }
+    const QString& code = found.value;
     if (code.isEmpty() || Val(code) == Val(txtFields[CodeField]->text())) return;
     getDetail(code);
 }
@@ -277,8 +277,8 @@ void frmVoucher::onCancel()
 
 void frmVoucher::onGoTo()
 {
-    const std::optional<QString> code = goToCode(this, [](const QString& typed, QString* error) {
-        return memberFeeCodeByNumber(g_cnnMain, g_strExhibitionCode, typed, error);
+    const std::optional<QString> code = goToCode(this, [](const QString& typed) {
+        return memberFeeCodeByNumber(g_cnnMain, g_strExhibitionCode, typed);
     });
     if (code) getDetail(*code);
 }

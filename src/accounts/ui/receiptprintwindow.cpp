@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/ui/childwindow.h"
+#include "core/ui/saveoutcome.h"
 #include "core/ui/navigation.h"
 #include "reports/ui/reportviewer.h"
 
@@ -39,16 +40,21 @@ ReceiptPrintWindow::ReceiptPrintWindow(accounts::ReceiptLayout layout, QWidget* 
 
 bool ReceiptPrintWindow::SetData(const QString& strReceiptCode)
 {
-    QString error;
-    if (!Report.load(accounts::receiptLayoutName(m_layout), &error)) {
-        showError(0, error, kProcedure);
+    if (const Failure f = Report.load(accounts::receiptLayoutName(m_layout))) {
+        showFailure(numberedFailure(0, f.description, kProcedure));
         return false;
     }
-    switch (accounts::fillReceipt(g_cnnMain, strReceiptCode, m_layout, printContext(), &Report, &error)) {
-    case accounts::ReceiptFilled::NotFound: msgBox(QStringLiteral("Nothing to print")); return false;
-    case accounts::ReceiptFilled::Failed: showError(db::kErrGeneral, error, kProcedure); return false;
-    case accounts::ReceiptFilled::Filled: break;
+    const Fetched<accounts::ReceiptFilled> filled =
+        accounts::fillReceipt(g_cnnMain, strReceiptCode, m_layout, printContext(), &Report);
+    if (!filled.ok()) {
+        showFailure(numberedFailure(db::kErrGeneral, filled.failure.description, kProcedure));
+        return false;
     }
+    if (filled.value == accounts::ReceiptFilled::NotFound) {
+        msgBox(QStringLiteral("Nothing to print"));
+        return false;
+    }
+    QString error;
     Report.setTitle(QStringLiteral("Receipt ") + Report.text(QStringLiteral("ReceiptNoText")));
     if (!CRViewer91->showReport(Report, &error)) {
         showError(0, error, kProcedure);

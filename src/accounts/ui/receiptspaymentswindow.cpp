@@ -71,13 +71,12 @@ void frmReciptsPayments::getDetail(const QString& strRegistrationCode)
 {
     if (!m_loaded) load();
     const QString code = strRegistrationCode.trimmed().isEmpty() ? QStringLiteral("0") : strRegistrationCode;
-    QString error;
-    const std::optional<Voucher> doc = loadVoucher(g_cnnMain, table(), code, &error);
-    if (!error.isEmpty()) {
-        msgBox(error);
+    const Fetched<std::optional<Voucher>> doc = loadVoucher(g_cnnMain, table(), code);
+    if (!doc.ok()) {
+        showFailure(doc.failure);
         return;
     }
-    fraDetail->showVoucher(doc);
+    fraDetail->showVoucher(doc.value);
 }
 
 void frmReciptsPayments::keyPressEvent(QKeyEvent* event)

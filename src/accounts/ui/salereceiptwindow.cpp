@@ -77,13 +77,12 @@ void frmReciptsPaymentsFromSale::getDetail(QString& strRegistrationCode)
 {
     if (!m_loaded) load();
     if (strRegistrationCode.trimmed().isEmpty()) strRegistrationCode = QStringLiteral("0");
-    QString error;
-    const std::optional<Voucher> doc = loadVoucher(g_cnnMain, VoucherTable::Receipts, strRegistrationCode, &error);
-    if (!error.isEmpty()) {
-        msgBox(error);
+    const Fetched<std::optional<Voucher>> doc = loadVoucher(g_cnnMain, VoucherTable::Receipts, strRegistrationCode);
+    if (!doc.ok()) {
+        showFailure(doc.failure);
         return;
     }
-    fraDetail->showVoucher(doc);
+    fraDetail->showVoucher(doc.value);
     m_rememberedCode = fraDetail->code();
 }
 
@@ -216,12 +215,12 @@ void prepare(frmReciptsPaymentsFromSale& w)
 
 std::optional<Voucher> askBankTransferReceipt(const SaleHandOff& bill, QWidget* parent)
 {
-    QString error;
-    QStringList codes = receiptsOfSale(g_cnnMain, bill.saleName, &error);
-    if (!error.isEmpty()) {
-        msgBox(error);
+    const Fetched<QStringList> found = receiptsOfSale(g_cnnMain, bill.saleName);
+    if (!found.ok()) {
+        showFailure(found.failure);
         return std::nullopt;
     }
+    QStringList codes = found.value;
     if (codes.size() > 1) {
         msgBox(QStringLiteral("Error : Only one record should be found"));
         codes.clear();

@@ -7,6 +7,7 @@
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/childwindow.h"
 #include "core/ui/flexgrid.h"
+#include "core/ui/saveoutcome.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -95,9 +96,7 @@ void frmSearchIncomeExpense::searchIncomeExpense()
 {
     // The box shows the text as it was searched: without blanks around it.
     if (!txtSearch->text().trimmed().isEmpty()) txtSearch->setText(txtSearch->text().trimmed());
-    QString error;
-    const IncomeExpenseFound found = accounts::searchIncomeExpense(g_cnnMain, txtSearch->text(), &error);
-    if (!error.isEmpty()) msgBox(error);
+    const IncomeExpenseFound found = shownValue(accounts::searchIncomeExpense(g_cnnMain, txtSearch->text()));
     for (const QStringList& row : foundGridRows(found)) msgItem->addRow(row);
     fitColumns(msgItem);
     msgItem->setCurrentCell(-1, -1);

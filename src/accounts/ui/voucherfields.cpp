@@ -46,9 +46,10 @@ QLabel* label(const QString& text, QWidget* parent)
     return l;
 }
 
-void showLookupError(const QString& error)
+// A look-up's failure in the box this window has always shown for it, numbered 0.
+void showLookupFailure(const Failure& failure)
 {
-    if (!error.isEmpty()) showError(0, error, QStringLiteral("searchInConnection"));
+    if (failure) showFailure(numberedFailure(0, failure.description, QStringLiteral("searchInConnection")));
 }
 
 }  // namespace
@@ -84,15 +85,16 @@ bool walkByArrow(const QKeyEvent* event, const std::function<void(Walk)>& walk)
     return true;
 }
 
-std::optional<QString> goToCode(QWidget* parent, const std::function<QString(const QString& typed, QString* error)>& lookup)
+std::optional<QString> goToCode(QWidget* parent, const std::function<Fetched<QString>(const QString& typed)>& lookup)
 {
     frmGoto dialog(parent);
     dialog.exec();
     if (!dialog.confirmed()) return std::nullopt;
-    QString error;
-    const QString code = lookup(dialog.txtGoto->text(), &error);
-    if (!error.isEmpty()) showError(db::kErrGeneral, error, QStringLiteral("searchInConnection"));
-    return code;
+    const Fetched<QString> code = lookup(dialog.txtGoto->text());
+    // The box has always numbered a failed go-to as a general failure, whatever the cause.
+    if (!code.ok())
+        showFailure(numberedFailure(db::kErrGeneral, code.failure.description, QStringLiteral("searchInConnection")));
+    return code.value;
 }
 
 void WalkButtons::setVisible(bool visible) const
@@ -223,11 +225,14 @@ void VoucherFields::showVoucher(const std::optional<Voucher>& doc)
     txtFields[ChequeNoField]->setText(doc->chequeNo);
     dtpDate[ChequeDateField]->setDate(doc->chequeDate.isValid() ? doc->chequeDate : voucherToday());
     txtFields[AccountCodeField]->setText(doc->accountCode);
-    QString error;
+    Failure failure;
     const bool hostel = m_use == Use::ReceiptsPayments && g_blnUseAsHostelSoftware;
-    const ShownParty party = storedParty(g_cnnMain, *doc, hostel, &error);
+    const ShownParty party = takeValue(storedParty(g_cnnMain, *doc, hostel), &failure);
     showParty(party.name, party.address);
-    txtAccount->setText(accountName(g_cnnMain, doc->accountCode, &error));
+    const Fetched<QString> account = accountName(g_cnnMain, doc->accountCode);
+    // The account's failure is the one shown when both look-ups fail, as it always was.
+    if (!account.ok()) failure = account.failure;
+    txtAccount->setText(account.value);
     if (!isPayment) {
         txtFields[SaleNameField]->setText(doc->saleName);
         txtFields[SalePartyNameField]->setText(doc->salePartyName);
@@ -235,7 +240,7 @@ void VoucherFields::showVoucher(const std::optional<Voucher>& doc)
         txtFields[SaleAddress2Field]->setText(doc->saleAddress2);
         txtFields[SaleAddress3Field]->setText(doc->saleAddress3);
     }
-    showLookupError(error);
+    showLookupFailure(failure);
 }
 
 void VoucherFields::showParty(const QString& name, const QString& address)
@@ -283,16 +288,16 @@ void VoucherFields::focusReasons(const Reasons& reasons)
 void VoucherFields::pickParty(int& key)
 {
     QLineEdit* code = txtFields[PartyCodeField];
-    QString error;
     if (m_use == Use::ReceiptsPayments && g_blnUseAsHostelSoftware) {
         showHelpList(key, QStringLiteral("StudentSchool"), code, txtPartyName, QString(), QString(), QString(),
                      studentPickFields());
         if (code->text().isEmpty()) {
             showParty(QString(), QString());
         } else {
-            txtAddress->setPlainText(pickedStudent(g_cnnMain, code->text(), &error).address);
+            const Fetched<ShownParty> student = pickedStudent(g_cnnMain, code->text());
+            txtAddress->setPlainText(student.value.address);
+            showLookupFailure(student.failure);
         }
-        showLookupError(error);
         return;
     }
     if (typedParty()) {
@@ -310,8 +315,9 @@ void VoucherFields::pickParty(int& key)
         lblAmountDue->clear();
         return;
     }
-    txtAddress->setPlainText(pickedParty(g_cnnMain, code->text(), &error).address);
-    showLookupError(error);
+    const Fetched<ShownParty> party = pickedParty(g_cnnMain, code->text());
+    txtAddress->setPlainText(party.value.address);
+    showLookupFailure(party.failure);
     if (m_use == Use::FromSale) return;
     const Fetched<double> due = stock::getPartyBalance(g_cnnMain, code->text());
     showFailure(due.failure);
@@ -324,7 +330,7 @@ void VoucherFields::pickAccount(int& key)
 {
     QLineEdit* code = txtFields[AccountCodeField];
     pickCashOrBankAccount(key, code, txtAccount);
-    QString error;
-    txtAccount->setText(code->text().trimmed().isEmpty() ? QString() : accountName(g_cnnMain, code->text(), &error));
-    showLookupError(error);
+    const Fetched<QString> account = accountName(g_cnnMain, code->text());
+    txtAccount->setText(account.value);
+    showLookupFailure(account.failure);
 }

@@ -86,4 +86,4 @@ bool walkByArrow(const QKeyEvent* event, const std::function<void(Walk)>& walk);
 
 // The Go to dialog: the typed number goes to `lookup`, whose failure is shown as the
 // look-up's error box. The Code found ("" for none), or nothing when the user cancelled.
-std::optional<QString> goToCode(QWidget* parent, const std::function<QString(const QString& typed, QString* error)>& lookup);
+std::optional<QString> goToCode(QWidget* parent, const std::function<Fetched<QString>(const QString& typed)>& lookup);

@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"
+#include "core/ui/saveoutcome.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -31,20 +32,20 @@ VoucherViewCommands::VoucherViewCommands(QWidget* window, VoucherFields* fields,
 void VoucherViewCommands::walk(Walk move)
 {
     const QString shown = m_by == WalkBy::Number ? m_fields->txtFields[NameField]->text() : m_fields->code();
-    QString error;
-    const QString code = walkVouchers(g_cnnMain, m_table(), g_strExhibitionCode, move, shown, m_by, &error);
-    if (!error.isEmpty()) {
-        msgBox(error);
+    const Fetched<QString> found = walkVouchers(g_cnnMain, m_table(), g_strExhibitionCode, move, shown, m_by);
+    if (!found.ok()) {
+        showFailure(found.failure);
         return;
     }
+    const QString& code = found.value;
     if (code.isEmpty() || Val(code) == Val(m_fields->code())) return;
     m_show(code);
 }
 
 void VoucherViewCommands::goTo()
 {
-    const std::optional<QString> code = goToCode(m_window, [this](const QString& typed, QString* error) {
-        return voucherCodeByNumber(g_cnnMain, m_table(), g_strExhibitionCode, typed, error);
+    const std::optional<QString> code = goToCode(m_window, [this](const QString& typed) {
+        return voucherCodeByNumber(g_cnnMain, m_table(), g_strExhibitionCode, typed);
     });
     if (code) m_show(*code);
 }

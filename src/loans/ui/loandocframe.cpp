@@ -324,10 +324,8 @@ void LoanDocFrame::onCancel()
 
 void LoanDocFrame::onGoTo()
 {
-    const std::optional<QString> code = goToCode(this, [this](const QString& typed, QString* error) {
-        const Fetched<QString> found = loanDocCodeByNumber(g_cnnMain, table(), g_strExhibitionCode, typed);
-        if (!found.ok()) *error = found.failure.description;
-        return found.value;
+    const std::optional<QString> code = goToCode(this, [this](const QString& typed) {
+        return loanDocCodeByNumber(g_cnnMain, table(), g_strExhibitionCode, typed);
     });
     if (code) getDetail(*code);
 }

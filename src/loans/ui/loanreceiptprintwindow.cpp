@@ -29,15 +29,15 @@ void frmRptLoanReceipt::setForm()
 {
     if (m_blnFormSet) return;
     m_blnFormSet = true;
-    QString error;
-    if (!Report.load(loans::kLoanReceiptLayout, &error)) {
-        showError(0, error, kProcedure);
+    if (const Failure f = Report.load(loans::kLoanReceiptLayout)) {
+        showFailure(numberedFailure(0, f.description, kProcedure));
         return;
     }
     showFailure(loans::fillLoanReceipt(g_cnnMain, dblLoanCode, dblReceiptCode,
                                        {g_strBranchNameInHindi, g_strHindiFontName}, &Report));
     Report.setOrientation(reports::Orientation::Portrait);
     Report.setTitle(QStringLiteral("Loan Receipt"));
+    QString error;
     if (!CRViewer91->showReport(Report, &error)) showError(0, error, kProcedure);
     setWindowTitle(QStringLiteral("Loan Receipt"));
     CRViewer91->fitToWidth();

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/ui/childwindow.h"
+#include "core/ui/saveoutcome.h"
 #include "loans/recoveryprint.h"
 #include "reports/ui/reportviewer.h"
 
@@ -27,11 +28,11 @@ LoanViewerWindow::LoanViewerWindow(const char* objectName, const QString& captio
 bool LoanViewerWindow::setForm()
 {
     if (m_blnFormSet) return true;
-    QString error;
-    if (!Report.load(layoutName(), &error)) {
-        showError(0, error, kProcedure);
+    if (const Failure f = Report.load(layoutName())) {
+        showFailure(numberedFailure(0, f.description, kProcedure));
         return false;
     }
+    QString error;
     loans::useHindiFont(&Report, g_strHindiFontName);
     if (!fill(&error)) {
         showError(db::kErrGeneral, error, kProcedure);

@@ -26,9 +26,8 @@ LabelViewerFrame::LabelViewerFrame(const char* className, const QString& caption
 
 Failure LabelViewerFrame::show(const QString& design, reports::ReportTable rows, const QString& procedure)
 {
-    QString error;
     reports::Report report;
-    if (!report.load(design, &error)) return numberedFailure(5, error, procedure);
+    if (const Failure f = report.load(design)) return numberedFailure(5, f.description, procedure);
     report.setData(std::move(rows));
     return show(std::move(report), procedure);
 }
@@ -51,11 +50,13 @@ Failure frmRptAddressLabel::setForm(const QSqlDatabase& db, const QString& userC
     const QString proc = QStringLiteral("frmRptAddressLabel.setForm");
     QApplication::setOverrideCursor(Qt::WaitCursor);
     reports::ReportTable stored;
-    QString error;
-    if (intReportType == reports::kReportBarCodeLabels &&
-        !reports::readCrptFields(db, reports::kReportBarCodeLabels, userCode, &stored, &error)) {
-        QApplication::restoreOverrideCursor();
-        return numberedFailure(5, error, proc);
+    if (intReportType == reports::kReportBarCodeLabels) {
+        const Fetched<reports::ReportTable> read = reports::readCrptFields(db, reports::kReportBarCodeLabels, userCode);
+        if (!read.ok()) {
+            QApplication::restoreOverrideCursor();
+            return numberedFailure(5, read.failure.description, proc);
+        }
+        stored = read.value;
     }
     // By list position as a number (row 10 after row 9), copies of one row in their order.
     reports::ReportTable rows(stored.columns());
@@ -119,9 +120,8 @@ Failure frmRptFormForAdmission::setForm(qint64 clientCode, const QSqlDatabase& d
     Failure f = form.failure;
     if (!f) {
         reports::Report report;
-        QString error;
-        if (!report.load(QStringLiteral("crptFormForAdmission"), &error)) {
-            f = numberedFailure(5, error, proc);
+        if (const Failure loaded = report.load(QStringLiteral("crptFormForAdmission"))) {
+            f = numberedFailure(5, loaded.description, proc);
         } else {
             for (auto it = form.texts.cbegin(); it != form.texts.cend(); ++it) report.setText(it.key(), it.value());
             f = show(std::move(report), proc);

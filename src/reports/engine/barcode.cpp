@@ -38,13 +38,10 @@ struct Symbol {
 
 bool isKnownSymbology(const QString& name) { return symbologyId(name) != 0; }
 
-Bars barcodeBars(const QString& symbology, const QString& data, QString* error)
+Bars barcodeBars(const QString& symbology, const QString& data)
 {
     const int id = symbologyId(symbology);
-    if (id == 0 || data.isEmpty()) {
-        if (error) *error = id == 0 ? QStringLiteral("unknown symbology") : QStringLiteral("no value");
-        return nullptr;
-    }
+    if (id == 0 || data.isEmpty()) return nullptr;
     const QString key = symbology.toLower() + u'\x1f' + data;
     if (const auto it = cache().constFind(key); it != cache().constEnd()) return *it;
 
@@ -57,9 +54,7 @@ Bars barcodeBars(const QString& symbology, const QString& data, QString* error)
     int rc = ZBarcode_Encode(sym.s, reinterpret_cast<const unsigned char*>(utf8.constData()), int(utf8.size()));
     if (rc < ZINT_ERROR) rc = ZBarcode_Buffer_Vector(sym.s, 0);
     Bars bars;
-    if (rc >= ZINT_ERROR || !sym.s->vector || sym.s->vector->width <= 0 || sym.s->vector->height <= 0) {
-        if (error) *error = QString::fromLatin1(sym.s->errtxt);
-    } else {
+    if (rc < ZINT_ERROR && sym.s->vector && sym.s->vector->width > 0 && sym.s->vector->height > 0) {
         auto out = std::make_shared<QVector<QRectF>>();
         const float w = sym.s->vector->width;
         const float h = sym.s->vector->height;

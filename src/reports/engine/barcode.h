@@ -11,9 +11,9 @@ namespace reports {
 bool isKnownSymbology(const QString& name);
 
 // The bars of `data` in the symbology (x, y, width, height as fractions of the symbol);
-// null when the value cannot be encoded (empty, or characters the symbology lacks).
+// null when the value cannot be encoded (empty, or characters the symbology lacks): the
+// label then prints no bars, which is all its reader needs to know.
 // Encoded symbols are kept, so a sheet of equal labels encodes its value once.
-std::shared_ptr<const QVector<QRectF>> barcodeBars(const QString& symbology, const QString& data,
-                                                   QString* error = nullptr);
+std::shared_ptr<const QVector<QRectF>> barcodeBars(const QString& symbology, const QString& data);
 
 }  // namespace reports

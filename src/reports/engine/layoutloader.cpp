@@ -664,27 +664,23 @@ private:
 
 }  // namespace
 
-bool loadLayoutFromJson(const QByteArray& json, const QString& name, Layout* out, QString* error)
+Fetched<Layout> loadLayoutFromJson(const QByteArray& json, const QString& name)
 {
     try {
         const QJsonObject merged = resolveBase(parseJson(json, name), name, 0);
-        *out = Reader(name).read(merged);
-        return true;
+        return Reader(name).read(merged);
     } catch (const LayoutError& e) {
-        if (error) *error = QString::fromStdString(e.what());
-        return false;
+        return fetchFailed<Layout>(plainFailure(QString::fromStdString(e.what())));
     }
 }
 
-bool loadLayout(const QString& name, Layout* out, QString* error)
+Fetched<Layout> loadLayout(const QString& name)
 {
     try {
         const QJsonObject merged = resolveBase(readLayoutJson(name), name, 0);
-        *out = Reader(name).read(merged);
-        return true;
+        return Reader(name).read(merged);
     } catch (const LayoutError& e) {
-        if (error) *error = QString::fromStdString(e.what());
-        return false;
+        return fetchFailed<Layout>(plainFailure(QString::fromStdString(e.what())));
     }
 }
 

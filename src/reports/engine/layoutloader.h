@@ -3,6 +3,7 @@
 // found by name (src/reportdesigns/README.md describes the format). A layout may be a
 // variant of another ("base"), changing, adding or removing a few objects.
 // A file with an unknown object kind, key or format is refused with the reason.
+#include "core/failure.h"
 #include "reports/engine/layout.h"
 
 #include <QByteArray>
@@ -12,10 +13,10 @@
 namespace reports {
 
 // Loads a layout by name (its file name without ".json"), with its base layouts.
-bool loadLayout(const QString& name, Layout* out, QString* error);
+Fetched<Layout> loadLayout(const QString& name);
 
 // Loads a layout from JSON text; "base" names are found like loadLayout's names.
-bool loadLayoutFromJson(const QByteArray& json, const QString& name, Layout* out, QString* error);
+Fetched<Layout> loadLayoutFromJson(const QByteArray& json, const QString& name);
 
 // Names of every layout that can be loaded.
 QStringList layoutNames();

@@ -139,14 +139,11 @@ QImage pageImage(const PageModel& model, int page, qreal dpi)
     return img;
 }
 
-bool writePdf(const PageModel& model, const QString& file, QString* error)
+Failure writePdf(const PageModel& model, const QString& file)
 {
     {
         QFile probe(file);
-        if (!probe.open(QIODevice::WriteOnly)) {
-            if (error) *error = probe.errorString();
-            return false;
-        }
+        if (!probe.open(QIODevice::WriteOnly)) return plainFailure(probe.errorString());
     }
     QPdfWriter writer(file);
     writer.setResolution(1440);  // one device unit per twip
@@ -154,10 +151,7 @@ bool writePdf(const PageModel& model, const QString& file, QString* error)
     writer.setCreator(QStringLiteral("Vessaro"));
     if (!model.pages.isEmpty()) writer.setPageLayout(pageLayout(model.pages.first()));
     QPainter painter;
-    if (!painter.begin(&writer)) {
-        if (error) *error = QStringLiteral("the PDF file cannot be written");
-        return false;
-    }
+    if (!painter.begin(&writer)) return plainFailure(QStringLiteral("the PDF file cannot be written"));
     for (int p = 0; p < model.pages.size(); ++p) {
         if (p > 0) {
             writer.setPageLayout(pageLayout(model.pages[p]));
@@ -166,11 +160,8 @@ bool writePdf(const PageModel& model, const QString& file, QString* error)
         paintPage(painter, model, p);
     }
     painter.end();
-    if (QFileInfo(file).size() == 0) {
-        if (error) *error = QStringLiteral("the PDF file is empty");
-        return false;
-    }
-    return true;
+    if (QFileInfo(file).size() == 0) return plainFailure(QStringLiteral("the PDF file is empty"));
+    return {};
 }
 
 }  // namespace reports

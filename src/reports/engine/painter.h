@@ -1,5 +1,6 @@
 #pragma once
 // Drawing the page model: on any QPainter (screen, printer, image) and into PDF.
+#include "core/failure.h"
 #include "reports/engine/pagemodel.h"
 
 #include <QImage>
@@ -21,7 +22,7 @@ QPageLayout pageLayout(const Page& page);
 // The page as a picture of `dpi` dots per inch on white.
 QImage pageImage(const PageModel& model, int page, qreal dpi = 96);
 
-// Writes every page into a PDF file; false with the reason.
-bool writePdf(const PageModel& model, const QString& file, QString* error = nullptr);
+// Writes every page into a PDF file; the reason it cannot.
+Failure writePdf(const PageModel& model, const QString& file);
 
 }  // namespace reports

@@ -108,29 +108,29 @@ int Renderer::fontIndex(const TextFont& f)
 
 // ---- binding the layout to the rows ----
 
-bool Renderer::bind(QString* error)
+Failure Renderer::bind()
 {
     const ReportTable* table = m_layout.body.table.isEmpty() ? m_report.mainTable() : m_report.table(m_layout.body.table);
     if (!m_layout.body.table.isEmpty() && !table) {
-        *error = QStringLiteral("Layout \"%1\": its rows come from table \"%2\", which is not bound")
-                     .arg(m_layout.name, m_layout.body.table);
-        return false;
+        return plainFailure(
+            QStringLiteral("Layout \"%1\": its rows come from table \"%2\", which is not bound")
+                .arg(m_layout.name, m_layout.body.table));
     }
     m_bodies.push_back(std::make_unique<BoundBody>());
     m_main = m_bodies.back().get();
-    return bindBody(*m_main, m_layout.body, table, error);
+    return bindBody(*m_main, m_layout.body, table);
 }
 
-bool Renderer::bindBody(BoundBody& b, const Body& body, const ReportTable* table, QString* error)
+Failure Renderer::bindBody(BoundBody& b, const Body& body, const ReportTable* table)
 {
     b.def = &body;
     b.table = table;
     for (const Group& g : body.groups) {
         const int col = table ? table->column(g.field) : -1;
         if (table && col < 0) {
-            *error = QStringLiteral("Layout \"%1\": group \"%2\" is on field \"%3\", which the data does not have")
-                         .arg(m_layout.name, g.name, g.field);
-            return false;
+            return plainFailure(
+                QStringLiteral("Layout \"%1\": group \"%2\" is on field \"%3\", which the data does not have")
+                    .arg(m_layout.name, g.name, g.field));
         }
         b.groupColumns << col;
     }
@@ -146,7 +146,7 @@ bool Renderer::bindBody(BoundBody& b, const Body& body, const ReportTable* table
         });
         for (const ReportObject* o : order) {
             BoundObject bo;
-            if (!bindObject(bo, *o, s, b, error)) return false;
+            if (Failure f = bindObject(bo, *o, s, b)) return f;
             if (o->kind == ObjectKind::Subreport) sd.subreport = int(sd.objects.size());
             // Group-level summaries: totals over the section's own group unless told otherwise.
             if (o->kind == ObjectKind::Summary && o->reset.isEmpty()) bo.groupReset = sd.level;
@@ -154,10 +154,10 @@ bool Renderer::bindBody(BoundBody& b, const Body& body, const ReportTable* table
         }
         b.sections << sd;
     }
-    return true;
+    return {};
 }
 
-bool Renderer::bindObject(BoundObject& bo, const ReportObject& o, const Section& s, const BoundBody& b, QString* error)
+Failure Renderer::bindObject(BoundObject& bo, const ReportObject& o, const Section& s, const BoundBody& b)
 {
     bo.def = &o;
     bo.font = fontIndex(o.font);
@@ -167,9 +167,9 @@ bool Renderer::bindObject(BoundObject& bo, const ReportObject& o, const Section&
     if (readsField && b.table) {
         bo.column = b.table->column(o.field);
         if (bo.column < 0) {
-            *error = QStringLiteral("Layout \"%1\": %2 reads field \"%3\", which the data does not have")
-                         .arg(m_layout.name, objectLabel(o, s), o.field);
-            return false;
+            return plainFailure(
+                QStringLiteral("Layout \"%1\": %2 reads field \"%3\", which the data does not have")
+                    .arg(m_layout.name, objectLabel(o, s), o.field));
         }
     }
     if (o.kind == ObjectKind::Summary) {
@@ -180,34 +180,33 @@ bool Renderer::bindObject(BoundObject& bo, const ReportObject& o, const Section&
     if (o.kind == ObjectKind::Formula) {
         bo.formula = m_report.formula(o.formula);
         if (!bo.formula) {
-            *error = QStringLiteral("Layout \"%1\": %2 computes formula \"%3\", which the report does not set")
-                         .arg(m_layout.name, objectLabel(o, s), o.formula);
-            return false;
+            return plainFailure(
+                QStringLiteral("Layout \"%1\": %2 computes formula \"%3\", which the report does not set")
+                    .arg(m_layout.name, objectLabel(o, s), o.formula));
         }
     }
-    if (o.kind == ObjectKind::Subreport && !o.suppress) return bindSubreport(bo, o, s, b, error);
-    return true;
+    if (o.kind == ObjectKind::Subreport && !o.suppress) return bindSubreport(bo, o, s, b);
+    return {};
 }
 
-bool Renderer::bindSubreport(BoundObject& bo, const ReportObject& o, const Section& s, const BoundBody& b,
-                             QString* error)
+Failure Renderer::bindSubreport(BoundObject& bo, const ReportObject& o, const Section& s, const BoundBody& b)
 {
     const ReportTable* t = m_report.table(o.table);
     if (!t) {
-        *error = QStringLiteral("Layout \"%1\": %2 prints table \"%3\", which is not bound")
-                     .arg(m_layout.name, objectLabel(o, s), o.table);
-        return false;
+        return plainFailure(
+            QStringLiteral("Layout \"%1\": %2 prints table \"%3\", which is not bound")
+                .arg(m_layout.name, objectLabel(o, s), o.table));
     }
     m_bodies.push_back(std::make_unique<BoundBody>());
     BoundBody* sub = m_bodies.back().get();
-    if (!bindBody(*sub, *o.body, t, error)) return false;
+    if (Failure f = bindBody(*sub, *o.body, t)) return f;
     for (const auto& [mine, parents] : o.link) {
         const int c = t->column(mine);
         const int p = b.table ? b.table->column(parents) : -1;
         if (c < 0 || p < 0) {
-            *error = QStringLiteral("Layout \"%1\": %2 links field \"%3\" to \"%4\", which the data does not have")
-                         .arg(m_layout.name, objectLabel(o, s), mine, parents);
-            return false;
+            return plainFailure(
+                QStringLiteral("Layout \"%1\": %2 links field \"%3\" to \"%4\", which the data does not have")
+                    .arg(m_layout.name, objectLabel(o, s), mine, parents));
         }
         sub->linkColumns << c;
         sub->parentColumns << p;
@@ -215,7 +214,7 @@ bool Renderer::bindSubreport(BoundObject& bo, const ReportObject& o, const Secti
     if (!sub->linkColumns.isEmpty())
         for (int r = 0; r < t->rowCount(); ++r) sub->rowsByKey[linkKey(*t, r, sub->linkColumns)] << r;
     bo.sub = sub;
-    return true;
+    return {};
 }
 
 // ---- rows ----
@@ -739,13 +738,9 @@ private:
     BodyRows& m_rows;
 };
 
-bool Renderer::run(PageModel* out, QString* error)
+Failure Renderer::run(PageModel* out)
 {
-    QString err;
-    if (!bind(&err)) {
-        if (error) *error = err;
-        return false;
-    }
+    if (Failure f = bind()) return f;
     fontIndex(m_layout.font);
     BodyRows main;
     main.body = m_main;
@@ -762,7 +757,7 @@ bool Renderer::run(PageModel* out, QString* error)
     Paginator(m_layout, pageSections, model).run(bands);
     model.fonts = m_fonts;
     *out = std::move(model);
-    return true;
+    return {};
 }
 
 }  // namespace reports

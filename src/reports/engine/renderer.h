@@ -32,7 +32,7 @@ class Renderer {
 public:
     explicit Renderer(const Report& report);
     ~Renderer();
-    bool run(PageModel* out, QString* error);
+    Failure run(PageModel* out);
 
 private:
     // A layout object bound to its data.
@@ -81,10 +81,10 @@ private:
     struct BandDraft;
     class MainPageSections;
 
-    bool bind(QString* error);
-    bool bindBody(BoundBody& b, const Body& body, const ReportTable* table, QString* error);
-    bool bindObject(BoundObject& bo, const ReportObject& o, const Section& s, const BoundBody& b, QString* error);
-    bool bindSubreport(BoundObject& bo, const ReportObject& o, const Section& s, const BoundBody& b, QString* error);
+    Failure bind();
+    Failure bindBody(BoundBody& b, const Body& body, const ReportTable* table);
+    Failure bindObject(BoundObject& bo, const ReportObject& o, const Section& s, const BoundBody& b);
+    Failure bindSubreport(BoundObject& bo, const ReportObject& o, const Section& s, const BoundBody& b);
     int fontIndex(const TextFont& f);
 
     void prepareRows(BodyRows& rows) const;

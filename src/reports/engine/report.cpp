@@ -5,15 +5,11 @@
 
 namespace reports {
 
-bool Report::load(const QString& layoutName, QString* error)
+Failure Report::load(const QString& layoutName)
 {
-    Layout l;
-    if (!loadLayout(layoutName, &l, error)) {
-        m_layout = Layout();
-        return false;
-    }
-    m_layout = std::move(l);
-    return true;
+    Fetched<Layout> read = loadLayout(layoutName);
+    m_layout = std::move(read.value);
+    return read.failure;
 }
 
 bool Report::setText(const QString& object, const QString& text)
@@ -134,10 +130,10 @@ const Formula* Report::formula(const QString& name) const
     return it == m_formulas.constEnd() ? nullptr : &*it;
 }
 
-bool Report::render(PageModel* out, QString* error) const
+Failure Report::render(PageModel* out) const
 {
     Renderer r(*this);
-    return r.run(out, error);
+    return r.run(out);
 }
 
 }  // namespace reports

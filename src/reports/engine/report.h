@@ -2,6 +2,7 @@
 // One report: its own copy of a layout, the rows bound to it and the callbacks of its
 // computed fields. The code that fills a report sets texts by name, hides, shows,
 // moves and widens objects and sections, binds rows and renders it into pages.
+#include "core/failure.h"
 #include "reports/engine/layout.h"
 #include "reports/engine/pagemodel.h"
 #include "reports/engine/reporttable.h"
@@ -34,8 +35,8 @@ public:
     Report() = default;
     explicit Report(Layout layout) : m_layout(std::move(layout)) {}
 
-    // Loads the named layout; false with the reason (the report is then empty).
-    bool load(const QString& layoutName, QString* error = nullptr);
+    // Loads the named layout; the reason it cannot (the report is then empty).
+    Failure load(const QString& layoutName);
 
     Layout& layout() { return m_layout; }
     const Layout& layout() const { return m_layout; }
@@ -78,9 +79,9 @@ public:
     void setTitle(const QString& title) { m_title = title; }
     QString title() const { return m_title.isEmpty() ? m_layout.name : m_title; }
 
-    // Lays the report out into pages. False with the reason when the layout does not fit
-    // the data (a field the rows lack, a formula not set, a table not bound).
-    bool render(PageModel* out, QString* error = nullptr) const;
+    // Lays the report out into pages. The reason when the layout does not fit the data (a
+    // field the rows lack, a formula not set, a table not bound).
+    Failure render(PageModel* out) const;
 
 private:
     Layout m_layout;

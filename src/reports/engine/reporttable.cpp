@@ -11,14 +11,10 @@ ReportTable::ReportTable(const QStringList& columns) : m_columns(columns)
     for (int i = 0; i < columns.size(); ++i) m_index.insert(columns[i].toLower(), i);
 }
 
-bool ReportTable::fromSql(const QSqlDatabase& db, const QString& sql, const QVariantList& binds,
-                          ReportTable* out, QString* error)
+Fetched<ReportTable> ReportTable::fromSql(const QSqlDatabase& db, const QString& sql, const QVariantList& binds)
 {
     db::Result r = db::exec(db, sql, binds);
-    if (!r) {
-        if (error) *error = r.error.text();
-        return false;
-    }
+    if (!r) return fetchFailed<ReportTable>(plainFailure(r.error.text()));
     const QSqlRecord rec = r.query.record();
     QStringList names;
     for (int i = 0; i < rec.count(); ++i) names << rec.fieldName(i);
@@ -29,8 +25,7 @@ bool ReportTable::fromSql(const QSqlDatabase& db, const QString& sql, const QVar
         for (int i = 0; i < n; ++i) row[i] = r.query.value(i);
         t.m_rows.push_back(std::move(row));
     }
-    *out = std::move(t);
-    return true;
+    return t;
 }
 
 int ReportTable::column(const QString& name) const { return m_index.value(name.toLower(), -1); }

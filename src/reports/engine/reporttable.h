@@ -1,6 +1,8 @@
 #pragma once
 // The rows a report prints: a static copy, read once (from a query or built in code),
 // so that a report already shown keeps its rows when the report table is rewritten.
+#include "core/failure.h"
+
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
@@ -15,9 +17,8 @@ public:
     ReportTable() = default;
     explicit ReportTable(const QStringList& columns);
 
-    // Reads every row of a query with its values bound; false with the reason on failure.
-    static bool fromSql(const QSqlDatabase& db, const QString& sql, const QVariantList& binds,
-                        ReportTable* out, QString* error = nullptr);
+    // Reads every row of a query with its values bound, or the reason it cannot.
+    static Fetched<ReportTable> fromSql(const QSqlDatabase& db, const QString& sql, const QVariantList& binds);
 
     const QStringList& columns() const { return m_columns; }
     // Column number by name, letter case ignored; -1 when there is none.

@@ -30,11 +30,11 @@ bool frmRptGroupSubGroupListing::setForm(int intReport, const QSqlDatabase& db)
     intReportType = intReport;
     if (m_prepared) return true;
     BusyCursor busy;
-    Report made;
-    QString error;
-    bool ok = makeListingReport(db, intReport, g_strUserCode, strHeading, strSubHeading, &made, &error);
+    Fetched<Report> made = makeListingReport(db, intReport, g_strUserCode, strHeading, strSubHeading);
+    QString error = made.failure.description;
+    bool ok = made.ok();
     if (ok) {
-        m_report = std::move(made);
+        m_report = std::move(made.value);
         ok = CRViewer91->showReport(m_report, &error);
     }
     if (!ok) {

@@ -131,9 +131,8 @@ ReportViewer::~ReportViewer()
 bool ReportViewer::showReport(const Report& report, QString* error)
 {
     PageModel pages;
-    QString reason;
-    if (!report.render(&pages, &reason)) {
-        if (error) *error = reason;
+    if (const Failure f = report.render(&pages)) {
+        if (error) *error = f.description;
         setPages(PageModel());
         return false;
     }
@@ -222,9 +221,9 @@ void ReportViewer::print()
 
 bool ReportViewer::exportPdf(const QString& file)
 {
-    QString reason;
-    if (writePdf(m_pages, file, &reason)) return true;
-    msgBox(tr("The PDF file could not be written: %1").arg(reason), MsgButtons::Ok, MsgIcon::Critical);
+    const Failure written = writePdf(m_pages, file);
+    if (!written) return true;
+    msgBox(tr("The PDF file could not be written: %1").arg(written.description), MsgButtons::Ok, MsgIcon::Critical);
     return false;
 }
 
