@@ -1,0 +1,64 @@
+#include "registers/salesdetail.h"
+
+#include "core/db.h"
+#include "reports/crptfieldsstore.h"
+#include "reports/documentrange.h"
+
+namespace printing {
+
+namespace {
+const QString kProcedure = QStringLiteral("setForm");
+}
+
+QString detailHeaderTable(int reportType)
+{
+    switch (reportType) {
+    case reports::kReportSaleDetail:
+    case reports::kReportSaleDetailVatFree: return QStringLiteral("SalesMain");
+    case reports::kReportPurchaseDetail: return QStringLiteral("PurchaseMain");
+    case reports::kReportSaleReturnDetail: return QStringLiteral("SaleReturnMain");
+    case reports::kReportPurchaseReturnDetail: return QStringLiteral("PurchaseReturnMain");
+    }
+    return QString();
+}
+
+DetailReport makeSalesDetailReport(const QSqlDatabase& db, int reportType, const QString& heading,
+                                   const QString& subHeading, const DetailSelection& selection,
+                                   const QString& userCode)
+{
+    DetailReport out;
+    const QString table = detailHeaderTable(reportType);
+    if (table.isEmpty()) {
+        out.failure = {db::kErrCommand, QStringLiteral("Report %1 has no detail report").arg(reportType), kProcedure};
+        return out;
+    }
+    QString error;
+    if (!out.report.load(QStringLiteral("crptSalesDetail"), &error)) {
+        out.failure = {db::kErrGeneral, error, kProcedure};
+        return out;
+    }
+    // The headers are chosen by the very condition the report's builder chose its
+    // documents with, so the window shows exactly the documents of the rows.
+    QVariantList binds;
+    const QString sql = QStringLiteral("SELECT * FROM %1 h WHERE %2 ORDER BY h.Name, h.Code")
+                            .arg(db::quoteName(table),
+                                 reports::documentCondition(QStringLiteral("h"), selection.from, selection.to,
+                                                            selection.period, &binds));
+    reports::ReportTable headers, rows;
+    if (!reports::ReportTable::fromSql(db, sql, binds, &headers, &error) ||
+        !reports::readCrptFields(db, reportType, userCode, &rows, &error)) {
+        out.failure = {db::kErrGeneral, error, kProcedure};
+        return out;
+    }
+    if (reportType == reports::kReportPurchaseDetail || reportType == reports::kReportPurchaseReturnDetail)
+        out.report.setText(QStringLiteral("txtReffNoCaption"), QStringLiteral("Reff. No."));
+    out.report.setData(headers);
+    out.report.setTable(QStringLiteral("Rows"), rows);
+    out.report.setText(QStringLiteral("txtHeading"), heading);
+    out.report.setText(QStringLiteral("txtSubHeading"), subHeading);
+    out.report.setTitle(subHeading);
+    out.ok = true;
+    return out;
+}
+
+}  // namespace printing
