@@ -2,6 +2,7 @@
 #include "registers/reportdefinitionparts.h"
 
 #include "core/text.h"
+#include "registers/documenttables.h"
 
 #include <iterator>
 
@@ -79,12 +80,13 @@ OutRow purchaseDetailRow(const SourceRow& r, Lookups& k)
     return o;
 }
 
-Source documentLines(const char* header, const char* lines)
+Source documentLines(registers::Document document)
 {
     Source s;
-    s.headerTable = QLatin1String(header);
+    const registers::DocumentTables& t = registers::documentTables(document);
+    s.headerTable = t.header;
     s.headerOrder = QStringLiteral("h.Code");
-    s.lineTable = QLatin1String(lines);
+    s.lineTable = t.lines;
     s.lineColumns = detailLineColumns();
     s.lineLink = QStringLiteral("l.Code = h.Code");
     s.lineOrder = QStringLiteral("Val(l.SlNo)");
@@ -93,7 +95,7 @@ Source documentLines(const char* header, const char* lines)
 
 Source purchaseLines()
 {
-    Source s = documentLines("PurchaseMain", "PurchaseSub");
+    Source s = documentLines(registers::Document::Purchase);
     s.headerColumns = {QStringLiteral("h.PurchaseBillNo"), QStringLiteral("h.PurchaseDate")};
     return s;
 }
@@ -124,7 +126,7 @@ enum class VatLines { Free, NotFree, All };
 
 Source saleLinesByVat(VatLines which)
 {
-    Source s = documentLines("SalesMain", "SalesSub");
+    Source s = documentLines(registers::Document::Sale);
     if (which == VatLines::Free) s.lineFilter = kItemIsVatFree;
     if (which == VatLines::NotFree) s.lineFilter = QStringLiteral("NOT (") + kItemIsVatFree + u')';
     return s;
@@ -161,7 +163,7 @@ ReportDefinition vatReport(int number, const char* builder, const char* title, V
 QVector<ReportDefinition> detailReportDefinitions()
 {
     return {
-        detailReport(kSaleDetail, "ReportSaleDetail", "Sale Report - Detail", documentLines("SalesMain", "SalesSub"),
+        detailReport(kSaleDetail, "ReportSaleDetail", "Sale Report - Detail", documentLines(registers::Document::Sale),
                      detailRow),
         detailReport(kPurchaseDetail, "ReportPurchaseDetail", "Purchase Report - Detail", purchaseLines(),
                      purchaseDetailRow),

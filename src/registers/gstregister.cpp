@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "registers/rowtexts.h"
 #include "masters/billparty.h"
+#include "registers/documenttables.h"
 
 #include <QHash>
 #include <algorithm>
@@ -31,9 +32,10 @@ struct Tables {
 
 Tables tablesOf(RegisterKind kind)
 {
-    if (kind == RegisterKind::Purchase)
-        return {QStringLiteral("PurchaseMain"), QStringLiteral("PurchaseSub"), QStringLiteral("Purchase")};
-    return {QStringLiteral("SalesMain"), QStringLiteral("SalesSub"), QStringLiteral("Sale")};
+    using registers::Document;
+    const bool purchase = kind == RegisterKind::Purchase;
+    const registers::DocumentTables& t = registers::documentTables(purchase ? Document::Purchase : Document::Sale);
+    return {t.header, t.lines, purchase ? QStringLiteral("Purchase") : QStringLiteral("Sale")};
 }
 
 // Rates kept as whole hundredths, so that equal captions are one key.

@@ -5,6 +5,7 @@
 #include "core/money.h"
 #include "core/text.h"
 #include "core/documentkinds.h"
+#include "registers/documenttables.h"
 
 #include <QSqlQuery>
 #include <algorithm>
@@ -24,13 +25,16 @@ struct DocKind {
     QString extra;  // further header column read with each line
 };
 
-const DocKind kSales{QStringLiteral("SalesSub"), QStringLiteral("SalesMain"), QStringLiteral("m.RefferenceNo")};
-const DocKind kPurchases{QStringLiteral("PurchaseSub"), QStringLiteral("PurchaseMain"),
-                         QStringLiteral("m.PurchaseBillNo")};
-const DocKind kSaleReturns{QStringLiteral("SaleReturnSub"), QStringLiteral("SaleReturnMain"),
-                           QStringLiteral("m.RefferenceNo")};
-const DocKind kPurchaseReturns{QStringLiteral("PurchaseReturnSub"), QStringLiteral("PurchaseReturnMain"),
-                               QStringLiteral("NULL")};
+DocKind docKind(registers::Document document, const QString& extra)
+{
+    const registers::DocumentTables& t = registers::documentTables(document);
+    return {t.lines, t.header, extra};
+}
+
+const DocKind kSales = docKind(registers::Document::Sale, QStringLiteral("m.RefferenceNo"));
+const DocKind kPurchases = docKind(registers::Document::Purchase, QStringLiteral("m.PurchaseBillNo"));
+const DocKind kSaleReturns = docKind(registers::Document::SaleReturn, QStringLiteral("m.RefferenceNo"));
+const DocKind kPurchaseReturns = docKind(registers::Document::PurchaseReturn, QStringLiteral("NULL"));
 
 // Lines in use of headers in use, of the item (by number).
 QString inUseLinesOf(const DocKind& k)

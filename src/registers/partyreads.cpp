@@ -4,6 +4,7 @@
 #include "core/money.h"
 #include "core/text.h"
 #include "masters/billparty.h"
+#include "registers/documenttables.h"
 
 namespace registers {
 
@@ -43,10 +44,12 @@ Fetched<QHash<double, double>> partyTotals(const QSqlDatabase& db, stock::PartyT
 
 Fetched<QHash<double, double>> partySaleTotals(const QSqlDatabase& db, const QDate& from, const QDate& to)
 {
+    const QString sales = documentTables(Document::Sale).header;
     return groupedSums(db,
-                       QStringLiteral("SELECT CAST(PartyCode AS REAL), SUM(NetAmount) FROM SalesMain "
-                                      "WHERE IsInUse <> 0 AND Date >= ? AND Date < ? AND ") +
-                           masters::namesPartySql(QStringLiteral("SalesMain")) + QStringLiteral(" GROUP BY 1"),
+                       QStringLiteral("SELECT CAST(PartyCode AS REAL), SUM(NetAmount) FROM %1 "
+                                      "WHERE IsInUse <> 0 AND Date >= ? AND Date < ? AND ")
+                               .arg(sales) +
+                           masters::namesPartySql(sales) + QStringLiteral(" GROUP BY 1"),
                        {isoDate(from), dayAfter(to)});
 }
 

@@ -3,12 +3,13 @@
 
 #include "core/money.h"
 #include "core/text.h"
+#include "registers/documenttables.h"
 
 namespace reportbuilders {
 
 namespace {
 
-const QString kPurchases = QStringLiteral("PurchaseMain");
+const QString kPurchases = registers::documentTables(registers::Document::Purchase).header;
 
 // ---- purchases by supplier and the purchase summary: 201, 204
 
@@ -76,11 +77,13 @@ Source returnLines(ReturnOf of)
 {
     const bool purchase = of == ReturnOf::Purchase;
     Source s;
-    s.headerTable = purchase ? QStringLiteral("PurchaseReturnMain") : QStringLiteral("SaleReturnMain");
+    const registers::DocumentTables& returns =
+        registers::documentTables(purchase ? registers::Document::PurchaseReturn : registers::Document::SaleReturn);
+    s.headerTable = returns.header;
     s.headerColumns = billColumns(s.headerTable, QStringLiteral("h"));
     if (purchase) s.headerColumns << QStringLiteral("h.PurchaseBillNo") << QStringLiteral("h.PurchaseDate");
     s.headerOrder = QStringLiteral("h.Name");
-    s.lineTable = purchase ? QStringLiteral("PurchaseReturnSub") : QStringLiteral("SaleReturnSub");
+    s.lineTable = returns.lines;
     s.lineColumns = lineColumns();
     if (purchase) s.lineColumns[LQty] = QStringLiteral("l.PurchaseReturnQty");
     s.lineColumns << QStringLiteral("l.SlNo") << QStringLiteral("l.Code");
@@ -131,7 +134,7 @@ ReportDefinition returnDetail(int number, const char* builder, const char* title
 QVector<ReportDefinition> purchaseReportDefinitions()
 {
     const auto def = reportDefinition;
-    const QString purchaseLines = QStringLiteral("PurchaseSub");
+    const QString purchaseLines = registers::documentTables(registers::Document::Purchase).lines;
     return {
         def(kPurchaseParty, "ReportPurchaseParty", "Purchase Report - Party", purchasesOfAParty(), purchasePartyRow),
         def(kPurchaseBrand, "ReportPurchaseBrand", "Purchase Report - Brand",
@@ -142,11 +145,11 @@ QVector<ReportDefinition> purchaseReportDefinitions()
             purchaseSummaryRow),
         returnDetail(kSaleReturnDetail, "ReportSaleReturnDetail", "Sale Return Report - Detail", ReturnOf::Sale),
         def(kSaleReturnSummary, "ReportSaleReturnSummary", "Sale Return Report - Summary",
-            billsInOrder(QStringLiteral("SaleReturnMain"), QStringLiteral("h.Name")), saleSummaryRow),
+            billsInOrder(registers::documentTables(registers::Document::SaleReturn).header, QStringLiteral("h.Name")), saleSummaryRow),
         returnDetail(kPurchaseReturnDetail, "ReportPurchaseReturnDetail", "Purchase Return Report - Detail",
                      ReturnOf::Purchase),
         def(kPurchaseReturnSummary, "ReportPurchaseReturnSummary", "Purchase Return Report - Summary",
-            billsInOrder(QStringLiteral("PurchaseReturnMain"), QStringLiteral("h.Name")), saleSummaryRow),
+            billsInOrder(registers::documentTables(registers::Document::PurchaseReturn).header, QStringLiteral("h.Name")), saleSummaryRow),
     };
 }
 

@@ -5,6 +5,7 @@
 #include "core/money.h"
 #include "core/text.h"
 #include "masters/billparty.h"
+#include "registers/documenttables.h"
 
 namespace reportbuilders {
 
@@ -150,7 +151,7 @@ Source userBills()
     s.headerTable = QStringLiteral("User");
     s.headerColumns = {QStringLiteral("h.Name")};
     s.headerOrder = QStringLiteral("h.Name");
-    s.lineTable = QStringLiteral("SalesMain");
+    s.lineTable = registers::documentTables(registers::Document::Sale).header;
     s.lineColumns = billColumns(s.lineTable, QStringLiteral("l"));
     s.lineLink = QStringLiteral("Val(l.UserCode) = h.Code");
     s.datesOn = Source::DatesOn::Line;
@@ -200,8 +201,9 @@ Source tickedItems(StockBy by)
 QVector<ReportDefinition> makeDefinitions()
 {
     const auto def = reportDefinition;
-    const QString kSales = QStringLiteral("SalesMain");
-    const QString kSalesSub = QStringLiteral("SalesSub");
+    const registers::DocumentTables& sales = registers::documentTables(registers::Document::Sale);
+    const QString kSales = sales.header;
+    const QString kSalesSub = sales.lines;
     return {
         def(kCurrentStockCategory, "ReportCurrentStockCategory", "Current Stock - Category",
              tickedItems(StockBy::Category), stockRow(StockBy::Category)),

@@ -1,6 +1,7 @@
 #include "registers/salesdetail.h"
 
 #include "core/db.h"
+#include "registers/documenttables.h"
 #include "reports/crptfieldsstore.h"
 #include "reports/documentrange.h"
 
@@ -12,12 +13,13 @@ const QString kProcedure = QStringLiteral("setForm");
 
 QString detailHeaderTable(int reportType)
 {
+    using registers::Document;
     switch (reportType) {
     case reports::kReportSaleDetail:
-    case reports::kReportSaleDetailVatFree: return QStringLiteral("SalesMain");
-    case reports::kReportPurchaseDetail: return QStringLiteral("PurchaseMain");
-    case reports::kReportSaleReturnDetail: return QStringLiteral("SaleReturnMain");
-    case reports::kReportPurchaseReturnDetail: return QStringLiteral("PurchaseReturnMain");
+    case reports::kReportSaleDetailVatFree: return registers::documentTables(Document::Sale).header;
+    case reports::kReportPurchaseDetail: return registers::documentTables(Document::Purchase).header;
+    case reports::kReportSaleReturnDetail: return registers::documentTables(Document::SaleReturn).header;
+    case reports::kReportPurchaseReturnDetail: return registers::documentTables(Document::PurchaseReturn).header;
     }
     return QString();
 }
