@@ -4,6 +4,7 @@
 #include "core/keptrows.h"
 #include "core/money.h"
 #include "core/text.h"
+#include "registers/documenttables.h"
 #include "registers/rowtexts.h"
 #include "masters/billparty.h"
 
@@ -26,30 +27,35 @@ enum class Particulars {
 
 struct KindRow {
     ListKind kind;
-    const char* header;
+    QString header;
     const char* partyField;
     const char* amountField;
     Particulars particulars;
     const char* prefix;
     const char* typeWord;
-    const char* lineTable;  // nullptr: no item lines
+    QString lineTable;  // empty: no item lines
 };
 
+using registers::Document;
+using registers::documentTables;
+
 const KindRow kKinds[] = {
-    {ListKind::Sale, "SalesMain", "Partycode", "NetAmount", Particulars::NumberAndName, "Sale - ", "Sale", "SalesSub"},
-    {ListKind::Purchase, "PurchaseMain", "Partycode", "NetAmount", Particulars::NumberAndName, "Purchase - ", "Purchase",
-     nullptr},
-    {ListKind::Receipt, "Receipts", "Partycode", "Amount", Particulars::PartyAndRemark, "Receipt from ", "Receipts",
-     nullptr},
-    {ListKind::Payment, "Payments", "Partycode", "Amount", Particulars::PartyAndRemark, "Payment to ", "Payment",
-     nullptr},
-    {ListKind::Expense, "ExpenseMain", "AccountCode", "TotalAmount", Particulars::NameOnly, "Expense : ", "Expense",
-     nullptr},
-    {ListKind::Income, "IncomeMain", "AccountCode", "TotalAmount", Particulars::NameOnly, "Income : ", "Income", nullptr},
-    {ListKind::SaleReturn, "SaleReturnMain", "Partycode", "TotalAmount", Particulars::NumberAndName, "Sale Return - ",
-     "SaleReturn", "SaleReturnSub"},
-    {ListKind::PurchaseReturn, "PurchaseReturnMain", "Partycode", "NetAmount", Particulars::NumberAndName,
-     "Purchase Return - ", "PurchaseReturn", "PurchaseReturnSub"},
+    {ListKind::Sale, documentTables(Document::Sale).header, "Partycode", "NetAmount", Particulars::NumberAndName,
+     "Sale - ", "Sale", documentTables(Document::Sale).lines},
+    {ListKind::Purchase, documentTables(Document::Purchase).header, "Partycode", "NetAmount",
+     Particulars::NumberAndName, "Purchase - ", "Purchase", {}},
+    {ListKind::Receipt, QStringLiteral("Receipts"), "Partycode", "Amount", Particulars::PartyAndRemark,
+     "Receipt from ", "Receipts", {}},
+    {ListKind::Payment, QStringLiteral("Payments"), "Partycode", "Amount", Particulars::PartyAndRemark, "Payment to ",
+     "Payment", {}},
+    {ListKind::Expense, QStringLiteral("ExpenseMain"), "AccountCode", "TotalAmount", Particulars::NameOnly,
+     "Expense : ", "Expense", {}},
+    {ListKind::Income, QStringLiteral("IncomeMain"), "AccountCode", "TotalAmount", Particulars::NameOnly, "Income : ",
+     "Income", {}},
+    {ListKind::SaleReturn, documentTables(Document::SaleReturn).header, "Partycode", "TotalAmount",
+     Particulars::NumberAndName, "Sale Return - ", "SaleReturn", documentTables(Document::SaleReturn).lines},
+    {ListKind::PurchaseReturn, documentTables(Document::PurchaseReturn).header, "Partycode", "NetAmount",
+     Particulars::NumberAndName, "Purchase Return - ", "PurchaseReturn", documentTables(Document::PurchaseReturn).lines},
 };
 
 const KindRow& rowOf(ListKind kind)
@@ -76,7 +82,7 @@ Where headerWhere(const KindRow& k, const ListFilter& f)
         // numeric value serve.
         w.sql += QStringLiteral(" AND CAST(h.%1 AS REAL) COLLATE BINARY = ? AND %2")
                      .arg(QString::fromLatin1(k.partyField),
-                          masters::namesPartySql(QLatin1String(k.header), QStringLiteral("h")));
+                          masters::namesPartySql(k.header, QStringLiteral("h")));
         w.binds << Val(f.partyCode);
     }
     return w;
@@ -155,14 +161,14 @@ private:
 bool addKind(const QSqlDatabase& db, const KindRow& k, const ListFilter& f, int* number, double* total,
              RowTexts& texts, TransactionList* list)
 {
-    const bool lined = k.lineTable && f.showDetail;
+    const bool lined = !k.lineTable.isEmpty() && f.showDetail;
     const Where w = headerWhere(k, f);
     QString columns;
     switch (k.particulars) {
     case Particulars::NumberAndName: columns = QStringLiteral("h.Name, h.PartyName"); break;
     case Particulars::PartyAndRemark: {
         // A receipt taken for a member's bill names the member as the bill did.
-        const QString rule = masters::namesPartySql(QLatin1String(k.header), QStringLiteral("h"));
+        const QString rule = masters::namesPartySql(k.header, QStringLiteral("h"));
         columns = QStringLiteral("CASE WHEN %1 THEN (SELECT p.Name FROM MParty p"
                                  " WHERE p.Code = CAST(h.Partycode AS REAL) LIMIT 1) ELSE h.SalePartyName END,"
                                  " h.Remark")
@@ -184,11 +190,11 @@ bool addKind(const QSqlDatabase& db, const KindRow& k, const ListFilter& f, int*
         sql = QStringLiteral("SELECT h.rowid, h.Code, h.Date, h.%1, %2, s.rowid IS NOT NULL, i.rowid, i.ItemCode,"
                              " i.Name, s.TotalQty, s.NetTotal FROM %3 h LEFT JOIN %4 s ON %5"
                              " LEFT JOIN MItemMaster i ON i.Code = s.ItemCode%6 ORDER BY h.Date, h.Code, s.SlNo")
-                  .arg(QString::fromLatin1(k.amountField), columns, QString::fromLatin1(k.header),
-                       QString::fromLatin1(k.lineTable), on, w.sql);
+                  .arg(QString::fromLatin1(k.amountField), columns, k.header,
+                       k.lineTable, on, w.sql);
     } else {
         sql = QStringLiteral("SELECT h.rowid, h.Code, h.Date, h.%1, %2 FROM %3 h%4 ORDER BY h.Date")
-                  .arg(QString::fromLatin1(k.amountField), columns, QString::fromLatin1(k.header), w.sql);
+                  .arg(QString::fromLatin1(k.amountField), columns, k.header, w.sql);
     }
     binds << w.binds;
 
