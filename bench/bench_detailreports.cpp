@@ -3,7 +3,7 @@
 // the same rows with the names (and for 112 the item's rate) joined in. Each report's
 // x_raw counter is its time over its raw query's. Range 0 is one working year (about
 // 80,000 lines), range 1 every year of the file (the 900,000 lines of the period).
-#include "accounts/reportbuilders.h"
+#include "registers/reportbuilders.h"
 #include "core/db.h"
 #include "largedata.h"
 

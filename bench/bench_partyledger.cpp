@@ -2,7 +2,7 @@
 // with one sale bill header per five sale lines (200,000 bills), plus receipts,
 // payments, incomes and expenses, beside the raw indexed SQLite statements that give
 // the same balances (x_raw: the ratio to them). Also one party's ledger.
-#include "accounts/partyledger.h"
+#include "registers/partyledger.h"
 #include "core/db.h"
 #include "largedata.h"
 

@@ -2,7 +2,7 @@
 // file (largedata.h), against a raw SQLite query, prepared once, that returns the same
 // rows with their names joined in. The listing's x_raw counter is its time over the raw
 // query's.
-#include "accounts/reportbuilders.h"
+#include "registers/reportbuilders.h"
 #include "core/db.h"
 #include "largedata.h"
 

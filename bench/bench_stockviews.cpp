@@ -3,8 +3,8 @@
 // indexed SQLite statements that give the same figures (x_raw: the ratio to them).
 #include "core/db.h"
 #include "largedata.h"
-#include "stock/itemledger.h"
-#include "stock/stockviews.h"
+#include "registers/itemledger.h"
+#include "registers/stockviews.h"
 
 #include <QSqlDriver>
 #include <QSqlQuery>

@@ -2,8 +2,8 @@
 // (largedata.h), each beside a raw indexed SQLite query returning the same rows. The
 // 1,000,000 sale lines get bill headers over two years (100,000 bills a year) and
 // their items five rates of each tax kind, so that a year's register has 20 rate pairs.
-#include "accounts/gstregister.h"
-#include "accounts/transactionlist.h"
+#include "registers/gstregister.h"
+#include "registers/transactionlist.h"
 #include "core/db.h"
 #include "largedata.h"
 

@@ -5,6 +5,7 @@
 #include "app/ui/periodchoice.h"
 #include "app/ui/startup.h"
 #include "core/ui/messagebox.h"
+#include "registers/billstore.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(app::kSettingsApplication);
     app::keepSettingsInProgramFolder();
     installMessageBoxSink();
+    registers::connectBillReads();
     app::setWorkingPeriodChooser([](QWidget* parent, bool atStartup) { return chooseWorkingPeriod(atStartup, parent); });
 
     frmMdiMain w;

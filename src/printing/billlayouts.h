@@ -5,7 +5,7 @@
 // (crptBillVelmo) and the single-copy bill (crptBillMainPreprintedSingle).
 // The rows are the user's report-105 rows read once, so a report keeps them when a
 // later print rewrites them. Nothing here shows a message: the result says what to show.
-#include "printing/billstore.h"
+#include "printing/billreads.h"
 #include "printing/printfailure.h"
 #include "printing/textbills.h"
 #include "reports/engine/report.h"

@@ -4,7 +4,7 @@
 // copies of the date, the time, the bar code of slip and bill number, and the brand and
 // model of the first line). Nothing here shows a message: the result says what to show.
 #include "printing/billlayouts.h"
-#include "printing/billstore.h"
+#include "printing/billreads.h"
 
 namespace printing {
 

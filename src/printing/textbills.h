@@ -2,7 +2,7 @@
 // The three text bills, each a bill procedure of the text print engine: it finds the
 // bill, marks the job as having data and prints every line through PrintLine. A read
 // failure comes back under the procedure's name; the engine then prints nothing.
-#include "printing/billstore.h"
+#include "printing/billreads.h"
 #include "printing/printfailure.h"
 #include "printing/printjob.h"
 

@@ -129,10 +129,9 @@ Failure allocateBatches(SaleLineModel& lines, SaleBatchModel& batches, qint64 ke
         keepFirstFailure(stored.failure, &failure);
         for (const StoredAllocation& a : stored.rows) add(a.purchaseName, a.purchaseSlNo, a.qty);
     }
-    QSqlError e;
-    for (const stock::OpenBatch& b : stock::openBatches(ctx.db, ctx.period, key, &e))
-        add(b.name.toLongLong(), b.slNo.toLongLong(), b.balanceQty);
-    keep(e, "allocateBatches", &failure);
+    const Fetched<QVector<stock::OpenBatch>> open = stock::openBatches(ctx.db, ctx.period, key);
+    for (const stock::OpenBatch& b : open.value) add(b.name.toLongLong(), b.slNo.toLongLong(), b.balanceQty);
+    keepFirstFailure(inProcedure(open.failure, QStringLiteral("allocateBatches")), &failure);
 
     QVector<SaleLine> allLines = lines.lines();
     QVector<SaleBatch> allBatches = batches.batches();

@@ -142,11 +142,11 @@ SaveResult allocate(const QSqlDatabase& db, QSqlQuery& insert, const SaleLine& l
                     qint64 period)
 {
     if (l.totalQty <= 0) return {};
-    QSqlError error;
+    const Fetched<QVector<stock::OpenBatch>> batches = stock::openBatches(db, period, l.itemKey);
+    if (!batches.ok()) return saveFailure(batches.failure.description);
     QVector<stock::fifo::Batch> open;
-    for (const stock::OpenBatch& b : stock::openBatches(db, period, l.itemKey, &error))
+    for (const stock::OpenBatch& b : batches.value)
         open.push_back({period, b.name.toLongLong(), b.slNo.toLongLong(), b.balanceQty});
-    if (error.isValid()) return failed(error);
     for (const stock::fifo::Pick& p : stock::fifo::allocate(open, l.totalQty).picks) {
         const stock::fifo::Batch& b = open.at(p.index);
         const Failure f = stock::takeFromBatch(db, {period, b.name, b.slNo, l.itemKey}, p.qty);

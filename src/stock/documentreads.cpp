@@ -20,18 +20,17 @@ QString selectBatchWhere(const char* whereAndOrder)
         .arg(kBatchColumns, QLatin1String(whereAndOrder));
 }
 
-std::optional<BatchRow> readBatch(const QSqlDatabase& db, const QString& sql, const QVariantList& binds,
-                                  QSqlError* error)
+// A failed read: the statement's failure; the caller names the procedure.
+Failure readFailed(const QSqlError& error) { return sqlFailure(error, QString()); }
+
+Fetched<std::optional<BatchRow>> readBatch(const QSqlDatabase& db, const QString& sql, const QVariantList& binds)
 {
     db::Kept r = db::execKept(db, sql, binds);
-    if (!r) {
-        if (error) *error = r.error;
-        return std::nullopt;
-    }
+    if (!r) return fetchFailed<std::optional<BatchRow>>(readFailed(r.error));
     QSqlQuery& q = *r.query;
     if (!q.next()) {
         q.finish();
-        return std::nullopt;
+        return std::optional<BatchRow>();
     }
     BatchRow b;
     b.name = q.value(0);
@@ -43,7 +42,7 @@ std::optional<BatchRow> readBatch(const QSqlDatabase& db, const QString& sql, co
     b.vatAmount = q.value(6).toDouble();
     b.netAmountAfterVAT = q.value(7).toDouble();
     q.finish();
-    return b;
+    return std::optional<BatchRow>(b);
 }
 
 // The oldest open batch of an item in a period, in the order first in first out takes them.
@@ -52,15 +51,14 @@ constexpr const char* kOldestOpenBatch =
 
 }  // namespace
 
-std::optional<BatchRow> oldestOpenBatch(const QSqlDatabase& db, const QVariant& period,
-                                        const QVariant& itemCode, QSqlError* error)
+Fetched<std::optional<BatchRow>> oldestOpenBatch(const QSqlDatabase& db, const QVariant& period,
+                                                 const QVariant& itemCode)
 {
     static const QString sql = selectBatchWhere(kOldestOpenBatch);
-    return readBatch(db, sql, {itemCode, period}, error);
+    return readBatch(db, sql, {itemCode, period});
 }
 
-QVector<OpenBatch> openBatches(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode,
-                               QSqlError* error)
+Fetched<QVector<OpenBatch>> openBatches(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode)
 {
     QVector<OpenBatch> out;
     // Kept: a bill save asks once per line.
@@ -68,34 +66,31 @@ QVector<OpenBatch> openBatches(const QSqlDatabase& db, const QVariant& period, c
                               QStringLiteral("SELECT Name, SlNo, BalanceQty FROM PurchaseSub WHERE IsInUse <> 0 AND "
                                              "ItemCode = ? AND ExhibitionCode = ? AND BalanceQty > 0 ORDER BY Name, SlNo"),
                               {itemCode, period});
-    if (!r) {
-        if (error) *error = r.error;
-        return out;
-    }
+    if (!r) return fetchFailed(readFailed(r.error), out);
     QSqlQuery& q = *r.query;
     while (q.next()) out.push_back({q.value(0), q.value(1), q.value(2).toDouble()});
     q.finish();
     return out;
 }
 
-std::optional<BatchRow> latestPurchaseLine(const QSqlDatabase& db, const QVariant& period,
-                                           const QVariant& itemCode, QSqlError* error)
+Fetched<std::optional<BatchRow>> latestPurchaseLine(const QSqlDatabase& db, const QVariant& period,
+                                                    const QVariant& itemCode)
 {
     static const QString sql = selectBatchWhere("ItemCode = ? AND ExhibitionCode = ? ORDER BY Name DESC, SlNo DESC");
-    return readBatch(db, sql, {itemCode, period}, error);
+    return readBatch(db, sql, {itemCode, period});
 }
 
-std::optional<BatchRow> batchByKey(const QSqlDatabase& db, const QVariant& period, const QVariant& name,
-                                   const QVariant& slNo, const QVariant& itemCode, QSqlError* error)
+Fetched<std::optional<BatchRow>> batchByKey(const QSqlDatabase& db, const QVariant& period, const QVariant& name,
+                                            const QVariant& slNo, const QVariant& itemCode)
 {
     static const QString anyPeriod = selectBatchWhere("Name = ? AND SlNo = ? AND ItemCode = ? ORDER BY ExhibitionCode DESC");
     static const QString inPeriod = selectBatchWhere("Name = ? AND SlNo = ? AND ItemCode = ? AND ExhibitionCode = ?");
-    if (period.isNull()) return readBatch(db, anyPeriod, {name, slNo, itemCode}, error);
-    return readBatch(db, inPeriod, {name, slNo, itemCode, period}, error);
+    if (period.isNull()) return readBatch(db, anyPeriod, {name, slNo, itemCode});
+    return readBatch(db, inPeriod, {name, slNo, itemCode, period});
 }
 
-PriceSources readPriceSources(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode,
-                              bool withOldestBatch, QSqlError* error)
+Fetched<PriceSources> readPriceSources(const QSqlDatabase& db, const QVariant& period, const QVariant& itemCode,
+                                       bool withOldestBatch)
 {
     // One row whether or not the item and its period row exist; the batch is read only
     // when asked for (CASE runs its subquery only then).
@@ -111,10 +106,8 @@ PriceSources readPriceSources(const QSqlDatabase& db, const QVariant& period, co
     // outweigh the reading.
     QSqlError e;
     db::SqliteStatement* q = db::keptSqlite(db, sql, &e);
-    if (!q || !q->run({withOldestBatch ? 1 : 0, itemCode, period, itemCode, period, itemCode})) {
-        if (error) *error = q ? q->error() : e;
-        return out;
-    }
+    if (!q || !q->run({withOldestBatch ? 1 : 0, itemCode, period, itemCode, period, itemCode}))
+        return fetchFailed(readFailed(q ? q->error() : e), out);
     if (q->hasRow()) {
         ItemRow& item = out.item;
         item.exists = !q->value(0).isNull();
@@ -136,9 +129,8 @@ PriceSources readPriceSources(const QSqlDatabase& db, const QVariant& period, co
     return out;
 }
 
-std::optional<Allocation> firstSaleAllocation(const QSqlDatabase& db, const QVariant& saleName,
-                                              const QVariant& slNo, const QVariant& itemCode,
-                                              QSqlError* error)
+Fetched<std::optional<Allocation>> firstSaleAllocation(const QSqlDatabase& db, const QVariant& saleName,
+                                                       const QVariant& slNo, const QVariant& itemCode)
 {
     // The batch lives in the sale line's working period; the allocation row carries none.
     db::Kept r = db::execKept(db,
@@ -149,22 +141,18 @@ std::optional<Allocation> firstSaleAllocation(const QSqlDatabase& db, const QVar
                                            "AND a.SlNo = ? AND a.ItemCode = ? "
                                            "ORDER BY a.PurchaseSubName, a.PurchaseSubSlNo LIMIT 1"),
                             {saleName, slNo, itemCode});
-    if (!r) {
-        if (error) *error = r.error;
-        return std::nullopt;
-    }
+    if (!r) return fetchFailed<std::optional<Allocation>>(readFailed(r.error));
     QSqlQuery& q = *r.query;
     if (!q.next()) {
         q.finish();
-        return std::nullopt;
+        return std::optional<Allocation>();
     }
     Allocation a{q.value(0), q.value(1), q.value(2)};
     q.finish();
-    return a;
+    return std::optional<Allocation>(a);
 }
 
-QHash<qint64, double> periodQuantities(const QSqlDatabase& db, LineTable table, const QVariant& period,
-                                       QSqlError* error)
+Fetched<QHash<qint64, double>> periodQuantities(const QSqlDatabase& db, LineTable table, const QVariant& period)
 {
     QString name;
     switch (table) {
@@ -179,10 +167,7 @@ QHash<qint64, double> periodQuantities(const QSqlDatabase& db, LineTable table, 
                                            "WHERE ExhibitionCode = ? AND IsInUse <> 0 GROUP BY ItemCode")
                                 .arg(name),
                             {period});
-    if (!r) {
-        if (error) *error = r.error;
-        return out;
-    }
+    if (!r) return fetchFailed(readFailed(r.error), out);
     while (r.query.next()) out.insert(r.query.value(0).toLongLong(), r.query.value(1).toDouble());
     return out;
 }
@@ -211,122 +196,48 @@ const PartyDocs& partyDocs(PartyTotal total)
     return kDocs[int(total)];
 }
 
-// In-use rows of the kind that are the party's (never a member's bill, its return or
-// its receipt); the party column's CAST matches the expression indexes.
-QString partyDocsWhere(const PartyDocs& d)
+}  // namespace
+
+PartyDocsSql partyDocsSql(PartyTotal total)
 {
+    const PartyDocs& d = partyDocs(total);
     const QString table = QLatin1String(d.table);
-    return QStringLiteral("FROM %1 WHERE IsInUse <> 0%2 AND %3")
-        .arg(table, d.creditOnly ? QStringLiteral(" AND IsCash = 0") : QString(), masters::namesPartySql(table));
-}
-
-// The party columns are NOCASE text: the comparison must be BINARY for the expression
-// index on CAST(party AS REAL) to serve it.
-QString partyValue(const PartyDocs& d)
-{
-    return QStringLiteral("CAST(%1 AS REAL) COLLATE BINARY").arg(QLatin1String(d.party));
-}
-
-// One party's documents are few beside a date range's: "+Date" keeps the planner on the
-// party index, never on the date index.
-
-// Stored dates may carry a time after the day: the range ends before the next day.
-QString dayAfter(const QDate& day) { return isoDate(day.addDays(1)); }
-
-QHash<double, double> groupedSums(const QSqlDatabase& db, const QString& sql, const QVariantList& binds,
-                                  QSqlError* error)
-{
-    QHash<double, double> out;
-    QSqlError e;
-    if (!db::forEachKeptRow(
-            db, sql, binds,
-            [&out](const db::SqliteStatement& r) { out.insert(r.value(0).toDouble(), roundHalfAway(r.value(1).toDouble(), 2)); },
-            &e)) {
-        if (error) *error = e;
-        return {};
-    }
+    PartyDocsSql out;
+    // In-use rows of the kind that are the party's (never a member's bill, its return or
+    // its receipt); the party column's CAST matches the expression indexes.
+    out.from = QStringLiteral("FROM %1 WHERE IsInUse <> 0%2 AND %3")
+                   .arg(table, d.creditOnly ? QStringLiteral(" AND IsCash = 0") : QString(), masters::namesPartySql(table));
+    // The party columns are NOCASE text: the comparison must be BINARY for the expression
+    // index on CAST(party AS REAL) to serve it.
+    out.partyValue = QStringLiteral("CAST(%1 AS REAL) COLLATE BINARY").arg(QLatin1String(d.party));
+    out.amount = QLatin1String(d.amount);
+    out.columns = QLatin1String(d.columns);
     return out;
 }
 
-}  // namespace
-
-double partyTotal(const QSqlDatabase& db, PartyTotal total, double party, QSqlError* error, const QDate& before)
+Fetched<double> partyTotal(const QSqlDatabase& db, PartyTotal total, double party, const QDate& before)
 {
-    const PartyDocs& d = partyDocs(total);
-    QString sql = QStringLiteral("SELECT SUM(%1) ").arg(QLatin1String(d.amount)) + partyDocsWhere(d) +
-                  QStringLiteral(" AND ") + partyValue(d) + QStringLiteral(" = ?");
+    const PartyDocsSql d = partyDocsSql(total);
+    QString sql = QStringLiteral("SELECT SUM(%1) ").arg(d.amount) + d.from + QStringLiteral(" AND ") + d.partyValue +
+                  QStringLiteral(" = ?");
     QVariantList binds{party};
+    // One party's documents are few beside a date range's: "+Date" keeps the planner on
+    // the party index, never on the date index.
     if (before.isValid()) {
         sql += QStringLiteral(" AND +Date < ?");
         binds << isoDate(before);
     }
     db::Result r = db::exec(db, sql, binds);
-    if (!r) {
-        if (error) *error = r.error;
-        return 0;
-    }
-    return r.query.next() ? roundHalfAway(r.query.value(0).toDouble(), 2) : 0;
+    if (!r) return fetchFailed(readFailed(r.error), 0.0);
+    return r.query.next() ? roundHalfAway(r.query.value(0).toDouble(), 2) : 0.0;
 }
 
-QHash<double, double> partyTotals(const QSqlDatabase& db, PartyTotal total, const masters::PartyScope& scope,
-                                  QSqlError* error)
-{
-    const PartyDocs& d = partyDocs(total);
-    const masters::PartyValues parties = masters::ordinaryPartyValues(scope);
-    // Every party: one pass over the table beats a look-up per party ("+" keeps the
-    // planner off the index); a party or a group: its index look-ups.
-    const QString plus = scope.kind == masters::PartyScope::Kind::Ordinary ? QStringLiteral("+") : QString();
-    return groupedSums(db,
-                       QStringLiteral("SELECT %1%2, SUM(%3) ").arg(plus, partyValue(d), QLatin1String(d.amount)) +
-                           partyDocsWhere(d) + QStringLiteral(" AND ") + plus + partyValue(d) +
-                           QStringLiteral(" IN (") + parties.sql + QStringLiteral(") GROUP BY 1"),
-                       parties.binds, error);
-}
-
-QHash<double, double> partySaleTotals(const QSqlDatabase& db, const QDate& from, const QDate& to, QSqlError* error)
-{
-    return groupedSums(db,
-                       QStringLiteral("SELECT CAST(PartyCode AS REAL), SUM(NetAmount) FROM SalesMain "
-                                      "WHERE IsInUse <> 0 AND Date >= ? AND Date < ? AND ") +
-                           masters::namesPartySql(QStringLiteral("SalesMain")) + QStringLiteral(" GROUP BY 1"),
-                       {isoDate(from), dayAfter(to)}, error);
-}
-
-QVector<PartyDocument> partyDocuments(const QSqlDatabase& db, PartyTotal kind, double party, const QDate& from,
-                                      const QDate& to, QSqlError* error)
-{
-    const PartyDocs& d = partyDocs(kind);
-    QVector<PartyDocument> out;
-    QSqlError e;
-    const bool ok = db::forEachKeptRow(
-        db,
-        QStringLiteral("SELECT Code, Date, %1, %2 ").arg(QLatin1String(d.amount), QLatin1String(d.columns)) +
-            partyDocsWhere(d) + QStringLiteral(" AND ") + partyValue(d) +
-            QStringLiteral(" = ? AND +Date >= ? AND +Date < ? ORDER BY Date, Code"),
-        {party, isoDate(from), dayAfter(to)},
-        [&out](const db::SqliteStatement& r) {
-            PartyDocument doc;
-            doc.code = r.value(0).toLongLong();
-            doc.date = QDate::fromString(r.value(1).toString().left(10), Qt::ISODate);
-            doc.amount = roundHalfAway(r.value(2).toDouble(), 2);
-            doc.name = r.value(3).toString();
-            doc.text = r.value(4).toString();
-            doc.billDate = QDate::fromString(r.value(5).toString().left(10), Qt::ISODate);
-            out.push_back(doc);
-        },
-        &e);
-    if (!ok) {
-        if (error) *error = e;
-        return {};
-    }
-    return out;
-}
-
-QVector<QStringList> purchaseBarCodeLines(const QSqlDatabase& db, const QString& code, QSqlError* error)
+Fetched<QVector<QStringList>> purchaseBarCodeLines(const QSqlDatabase& db, const QString& code)
 {
     QVector<QStringList> lines;
     // A line's description is its item's name, as the purchase bill shows it.
-    db::forEachKeptRow(
+    QSqlError error;
+    const bool ok = db::forEachKeptRow(
         db,
         QStringLiteral("SELECT i.Name, l.Qty, l.Rate, l.Amount, l.ItemCode FROM PurchaseMain m "
                        "JOIN PurchaseSub l ON l.Code = m.Code LEFT JOIN MItemMaster i ON i.Code = l.ItemCode "
@@ -336,7 +247,8 @@ QVector<QStringList> purchaseBarCodeLines(const QSqlDatabase& db, const QString&
             lines.append({QString::number(lines.size() + 1), r.value(0).toString(), money(r.value(1).toDouble()),
                           money(r.value(2).toDouble()), money(r.value(3).toDouble()), r.value(4).toString()});
         },
-        error);
+        &error);
+    if (!ok) return fetchFailed(readFailed(error), lines);
     return lines;
 }
 

@@ -12,11 +12,11 @@ Fetched<double> getPartyBalance(const QSqlDatabase& db, const QString& partyCode
 {
     if (partyCode.trimmed().isEmpty()) return 0;
     const double party = Val(partyCode);
-    QSqlError e;
-    const auto sum = [&](PartyTotal t) { return e.isValid() ? 0.0 : partyTotal(db, t, party, &e, before); };
+    Failure failure;
+    const auto sum = [&](PartyTotal t) { return failure ? 0.0 : takeValue(partyTotal(db, t, party, before), &failure); };
     const double owed = sum(PartyTotal::CreditPurchases) + sum(PartyTotal::Receipts) + sum(PartyTotal::Expenses);
     const double owing = sum(PartyTotal::CreditSales) + sum(PartyTotal::Payments) + sum(PartyTotal::Incomes);
-    if (e.isValid()) return Fetched<double>(sqlFailure(e, QStringLiteral("getPartyBalance")));
+    if (failure) return Fetched<double>(inProcedure(failure, QStringLiteral("getPartyBalance")));
     return owed - owing;
 }
 

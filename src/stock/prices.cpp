@@ -53,12 +53,11 @@ Fetched<QString> getSellingPrice(const QSqlDatabase& db, const QString& period, 
 {
     static const QString kProc = QStringLiteral("getSellingPrice");
     const QVariant code = key(itemCode);
-    QSqlError e;
-    const PriceSources sources = readPriceSources(db, key(period), code, s.useSPFromPurchase, &e);
-    if (e.isValid()) {
-        return Fetched<QString>(sqlFailure(e, kProc), QString());
-    }
+    const Fetched<PriceSources> read = readPriceSources(db, key(period), code, s.useSPFromPurchase);
+    if (!read.ok()) return fetchFailed(inProcedure(read.failure, kProc), QString());
+    const PriceSources& sources = read.value;
     const ItemRow& item = sources.item;
+    QSqlError e;
 
     QString price;
     bool found = false;
@@ -101,11 +100,9 @@ Fetched<QString> getBatchSellingPrice(const QSqlDatabase& db, const QString& per
                              const QString& purchaseNo, const QString& lineNo, const QString& itemCode)
 {
     static const QString kProc = QStringLiteral("getBatchSellingPrice");
-    QSqlError e;
-    const auto batch = batchByKey(db, key(period), key(purchaseNo), key(lineNo), key(itemCode), &e);
-    if (e.isValid()) {
-        return Fetched<QString>(sqlFailure(e, kProc), QStringLiteral("0"));
-    }
+    const Fetched<std::optional<BatchRow>> read = batchByKey(db, key(period), key(purchaseNo), key(lineNo), key(itemCode));
+    if (!read.ok()) return fetchFailed(inProcedure(read.failure, kProc), QStringLiteral("0"));
+    const std::optional<BatchRow>& batch = read.value;
     if (!batch) return QStringLiteral("0");
     QString price = storedText(batch->sellingPrice, QString());
     if (dividesTax(s)) {
@@ -126,10 +123,9 @@ Fetched<QString> getMRP(const QSqlDatabase& db, const QString& period, const Pri
     QString price = itemNumber(item, item.mrp);
     if (!failure.failed() && !item.isService) {
         if (s.useSPFromPurchase) {
-            QSqlError e;
-            const auto batch = oldestOpenBatch(db, key(period), code, &e);
-            if (e.isValid()) failure = sqlFailure(e, QString());
-            if (batch && storedNumber(batch->mrp) != 0) price = storedText(batch->mrp, QString());
+            const Fetched<std::optional<BatchRow>> batch = oldestOpenBatch(db, key(period), code);
+            if (!batch.ok()) return fetchFailed(inProcedure(batch.failure, kProc), QString());
+            if (batch.value && storedNumber(batch.value->mrp) != 0) price = storedText(batch.value->mrp, QString());
         } else {
             const Fetched<StockRow> stock = readStockRow(db, key(period), code);
             failure = stock.failure;
@@ -146,15 +142,13 @@ Fetched<QString> getSaleLineMRP(const QSqlDatabase& db, const QString& saleNo, c
                        const QString& itemCode)
 {
     static const QString kProc = QStringLiteral("getSaleLineMRP");
-    QSqlError e;
-    const auto alloc = firstSaleAllocation(db, key(saleNo), key(lineNo), key(itemCode), &e);
-    std::optional<BatchRow> batch;
-    if (alloc && !e.isValid())
-        batch = batchByKey(db, alloc->period, alloc->purchaseName, alloc->purchaseSlNo, key(itemCode), &e);
-    if (e.isValid()) {
-        return Fetched<QString>(sqlFailure(e, kProc), QStringLiteral("0"));
-    }
-    return batch ? storedText(batch->mrp, QStringLiteral("0")) : QStringLiteral("0");
+    const Fetched<std::optional<Allocation>> alloc = firstSaleAllocation(db, key(saleNo), key(lineNo), key(itemCode));
+    if (!alloc.ok()) return fetchFailed(inProcedure(alloc.failure, kProc), QStringLiteral("0"));
+    if (!alloc.value) return QStringLiteral("0");
+    const Allocation& a = *alloc.value;
+    const Fetched<std::optional<BatchRow>> batch = batchByKey(db, a.period, a.purchaseName, a.purchaseSlNo, key(itemCode));
+    if (!batch.ok()) return fetchFailed(inProcedure(batch.failure, kProc), QStringLiteral("0"));
+    return batch.value ? storedText(batch.value->mrp, QStringLiteral("0")) : QStringLiteral("0");
 }
 
 Fetched<QString> getNLC(const QSqlDatabase& db, const QString& itemCode)
@@ -185,11 +179,10 @@ Fetched<GstRates> getGSTRates(const QSqlDatabase& db, const QString& itemCode)
 
 Fetched<QString> getLastPurchaseCost(const QSqlDatabase& db, const QString& period, const QString& itemCode)
 {
-    QSqlError e;
-    const auto line = latestPurchaseLine(db, key(period), key(itemCode), &e);
-    if (e.isValid()) {
-        return Fetched<QString>(sqlFailure(e, QStringLiteral("getLastPurchaseCost")), QStringLiteral("0"));
-    }
+    const Fetched<std::optional<BatchRow>> read = latestPurchaseLine(db, key(period), key(itemCode));
+    if (!read.ok())
+        return fetchFailed(inProcedure(read.failure, QStringLiteral("getLastPurchaseCost")), QStringLiteral("0"));
+    const std::optional<BatchRow>& line = read.value;
     // A line of free quantity only has no cost per unit to show.
     if (!line || line->qty == 0) return QStringLiteral("0");
     return money(line->netTotal / line->qty) + QLatin1String(" + ") + money(line->vatAmount / line->qty)

@@ -82,8 +82,9 @@ Failure recalculateStock(const QSqlDatabase& db, const QString& period, const Pr
     qint64 done = 0;
     qint64 total = qint64(kTables.size()) + 1;
     for (size_t i = 0; i < kTables.size(); ++i) {
-        sums[i] = periodQuantities(db, kTables[i], periodKey, &e);
-        if (e.isValid()) return fail(e);
+        Fetched<QHash<qint64, double>> read = periodQuantities(db, kTables[i], periodKey);
+        if (!read.ok()) return inProcedure(read.failure, kProc);
+        sums[i] = std::move(read.value);
         if (progress) progress(++done, total);
     }
     const Fetched<QVector<ItemKind>> kinds = readItemKinds(db);

@@ -1,4 +1,4 @@
-#include "accounts/ui/partyledgerwindow.h"
+#include "registers/ui/partyledgerwindow.h"
 #include "commandtest.h"
 #include "core/ui/flexgrid.h"
 

@@ -4,7 +4,7 @@
 #include "commandtest.h"
 #include "core/ui/datebox.h"
 #include "core/ui/flexgrid.h"
-#include "printing/ui/billviewers.h"
+#include "registers/ui/detailviewer.h"
 #include "reports/ui/groupsubgrouplistingwindow.h"
 #include "reports/ui/reportchoosers.h"
 #include "reports/ui/ticklistwindow.h"

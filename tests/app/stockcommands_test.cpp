@@ -3,7 +3,7 @@
 #include "stock/ui/marginrangewindow.h"
 #include "stock/ui/categoryitemratewindow.h"
 #include "stock/ui/saleschemewindow.h"
-#include "stock/ui/viewstockwindow.h"
+#include "registers/ui/viewstockwindow.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

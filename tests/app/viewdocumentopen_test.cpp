@@ -1,6 +1,6 @@
 #include "accounts/ui/incomeexpenseswindow.h"
 #include "accounts/ui/receiptspaymentswindow.h"
-#include "accounts/ui/viewdocumentopen.h"
+#include "registers/ui/viewdocumentopen.h"
 #include "commandtest.h"
 #include "purchases/ui/purchasereturngstwindow.h"
 #include "purchases/ui/purchasewindow.h"

@@ -1,5 +1,5 @@
-#include "accounts/ui/viewreceiptpaymentwindow.h"
-#include "accounts/ui/viewregisterwindow.h"
+#include "registers/ui/viewreceiptpaymentwindow.h"
+#include "registers/ui/viewregisterwindow.h"
 #include "commandtest.h"
 #include "core/clock.h"
 #include "core/ui/datebox.h"

@@ -5,11 +5,11 @@
 // reader that takes a bill's party code to MParty is a row of the table: with the
 // member's bill Kaveri's figures stay as the purchase made them and the rows name Anil;
 // the same documents made out to Kaveri on credit still count for Kaveri.
-#include "accounts/gstregister.h"
-#include "accounts/partyledger.h"
+#include "registers/gstregister.h"
+#include "registers/partyledger.h"
 #include "accounts/receiptprint.h"
-#include "accounts/reportbuilders.h"
-#include "accounts/transactionlist.h"
+#include "registers/reportbuilders.h"
+#include "registers/transactionlist.h"
 #include "core/money.h"
 #include "masters/usage.h"
 #include "printing/billlayouts.h"

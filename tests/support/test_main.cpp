@@ -4,6 +4,7 @@
 // pass, and no test changes a developer's own settings (or another test's, running at
 // the same time).
 #include "admin/password.h"
+#include "registers/billstore.h"
 
 #include <QApplication>
 #include <QFile>
@@ -53,6 +54,8 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     // Tests make many users; the tests of the iteration count set the program's own.
     setPasswordIterations(1000);
+    // As the program does at start-up: printing reads stored bills through the registers.
+    registers::connectBillReads();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new PrivateHomePerTest);

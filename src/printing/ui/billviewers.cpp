@@ -108,24 +108,6 @@ bool frmRptSalesSlip::setForm(qint64 intSalesCode, Failure* failure, const QSqlD
     return fillOnce([&] { return makeSalesSlipReport(db, intSalesCode); }, failure);
 }
 
-bool frmRptSalesDetail::setForm(const DetailSelection& selection, Failure* failure, const QSqlDatabase& db)
-{
-    if (m_filled) return true;
-    BusyCursor busy;
-    DetailReport made = makeSalesDetailReport(db, intReportType, strHeading, strSubHeading, selection, g_strUserCode);
-    QString error;
-    if (made.ok && !showReport(std::move(made.report), &error))
-        made = {false, {}, {db::kErrGeneral, error, QStringLiteral("setForm")}};
-    if (!made.ok) {
-        if (failure) *failure = made.failure;
-        return false;
-    }
-    setWindowTitle(report().text(QStringLiteral("txtSubHeading")));
-    viewer()->fitToWidth();
-    m_filled = true;
-    return true;
-}
-
 RptViewerFrame* printBillLayout(BillLayout layout, const QString& billCode, const QWidget* near,
                                 const QSqlDatabase& db)
 {
@@ -143,24 +125,6 @@ RptViewerFrame* printBillLayout(BillLayout layout, const QString& billCode, cons
         return nullptr;
     }
     showChildWindow(window, near);
-    return window;
-}
-
-frmRptSalesDetail* openSalesDetail(int reportType, const QString& subHeading, const DetailSelection& selection,
-                                   const QWidget* near, const QSqlDatabase& db)
-{
-    auto* window = new frmRptSalesDetail;
-    window->intReportType = reportType;
-    window->strHeading = g_strCompanyName;
-    window->strSubHeading = subHeading;
-    Failure failure;
-    if (!window->setForm(selection, &failure, db)) {
-        delete window;
-        showFailure(failure);
-        return nullptr;
-    }
-    if (QMdiSubWindow* frame = showChildWindow(window, near)) frame->showMaximized();
-    else window->showMaximized();
     return window;
 }
 

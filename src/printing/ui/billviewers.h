@@ -1,11 +1,10 @@
 #pragma once
-// The viewer windows of the bill layouts and the detail report: each shows one report in
-// a report viewer filling the window, and keeps that report (and the rows it read) for
+// The viewer windows of the bill layouts (and the frame of the detail report's,
+// registers/ui/detailviewer.h): each shows one report in a report viewer filling the window, and keeps that report (and the rows it read) for
 // its whole life, so a later print that rewrites the rows leaves it as it is. Every print
 // makes a new window.
 #include "core/globals.h"
 #include "printing/billlayouts.h"
-#include "printing/salesdetail.h"
 #include "reports/ui/reportviewer.h"
 
 #include <QWidget>
@@ -130,32 +129,6 @@ public:
     explicit frmRptSalesSlip(QWidget* parent = nullptr) : FilledOnceViewer(ViewerWindow::SalesSlip, parent) {}
     bool setForm(qint64 intSalesCode, Failure* failure = nullptr, const QSqlDatabase& db = g_cnnMain);
 };
-
-// The detail report of sales, purchases and returns; filled once, the caption is the
-// sub-heading.
-class frmRptSalesDetail : public RptViewerFrame {
-    Q_OBJECT
-public:
-    explicit frmRptSalesDetail(QWidget* parent = nullptr) : RptViewerFrame(ViewerWindow::SalesDetail, parent) {}
-
-    int intReportType = 0;
-    QString strHeading;
-    QString strSubHeading;
-
-    // False with the failure when the report could not be filled; a second call on a
-    // filled window changes nothing and succeeds.
-    bool setForm(const DetailSelection& selection, Failure* failure = nullptr, const QSqlDatabase& db = g_cnnMain);
-    bool isFilled() const { return m_filled; }
-
-private:
-    bool m_filled = false;
-};
-
-// A report builder's hand-over: a new detail window of the user's rows of the report
-// and the documents of the selection the builder used, shown maximised as a child
-// window. A failure is shown and opens nothing. The window shown, or nullptr.
-frmRptSalesDetail* openSalesDetail(int reportType, const QString& subHeading, const DetailSelection& selection,
-                                   const QWidget* near = nullptr, const QSqlDatabase& db = g_cnnMain);
 
 // A bill window's print of a layout: writes the user's bill rows, fills a new viewer
 // window and shows it as a child window; "Nothing to print" or the failure's error box

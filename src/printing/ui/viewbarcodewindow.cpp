@@ -53,9 +53,9 @@ void frmViewBarCode::setGridLayout()
 Failure frmViewBarCode::getDetail(const QString& code, const QSqlDatabase& db)
 {
     setGridLayout();
-    QSqlError error;
-    const QVector<QStringList> lines = stock::purchaseBarCodeLines(db, code, &error);
-    if (error.isValid()) return sqlFailure(error, QStringLiteral("getDetail"));
+    const Fetched<QVector<QStringList>> read = stock::purchaseBarCodeLines(db, code);
+    if (!read.ok()) return inProcedure(read.failure, QStringLiteral("getDetail"));
+    const QVector<QStringList>& lines = read.value;
     for (const QStringList& line : lines) msgItem->addRow(line);
     if (!lines.isEmpty()) msgItem->setFixedCols(1);
     return {};

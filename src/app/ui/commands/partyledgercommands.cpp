@@ -1,5 +1,5 @@
 // View menu: the party ledger and the party due list, one window in two modes.
-#include "accounts/ui/partyledgerwindow.h"
+#include "registers/ui/partyledgerwindow.h"
 #include "app/ui/commands/command.h"
 #include "core/globals.h"
 

@@ -2,10 +2,10 @@
 // chooser for the selection; when the user confirms, the report's builder replaces the
 // user's rows of its number and a new window shows them: the grouped listing, or for a
 // detail report the detail window over the documents the builder chose.
-#include "accounts/reportbuilders.h"
-#include "accounts/ui/reportrun.h"
+#include "registers/reportbuilders.h"
+#include "registers/ui/reportrun.h"
 #include "app/ui/commands/command.h"
-#include "printing/ui/billviewers.h"
+#include "registers/ui/detailviewer.h"
 #include "reports/ui/groupsubgrouplistingwindow.h"
 #include "reports/ui/reportchoosers.h"
 #include "reports/ui/ticklistwindow.h"

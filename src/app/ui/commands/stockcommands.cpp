@@ -4,10 +4,10 @@
 #include "core/globals.h"
 #include "stock/ui/categoryitemratewindow.h"
 #include "stock/ui/changeableratewindow.h"
-#include "stock/ui/itemledgerwindow.h"
+#include "registers/ui/itemledgerwindow.h"
 #include "stock/ui/marginrangewindow.h"
 #include "stock/ui/saleschemewindow.h"
-#include "stock/ui/viewstockwindow.h"
+#include "registers/ui/viewstockwindow.h"
 
 #include <QLabel>
 #include <QPushButton>

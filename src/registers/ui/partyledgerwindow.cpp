@@ -1,0 +1,246 @@
+#include "registers/ui/partyledgerwindow.h"
+
+#include "registers/ui/viewdocumentopen.h"
+#include "core/clock.h"
+#include "core/globals.h"
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/childwindow.h"
+#include "core/ui/datebox.h"
+#include "core/ui/flexgrid.h"
+#include "core/ui/helplist.h"
+#include "core/ui/inputfeel.h"
+#include "core/ui/saveoutcome.h"
+#include "reports/ui/groupsubgrouplistingwindow.h"
+#include "stock/ui/listlook.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+
+const QVector<QPair<QString, int>> kColumns = {{"SN", 400},      {"Date", 1000},    {"Particulars", 3500}, {"Debit", 1200},
+                                               {"Credit", 1200}, {"Balance", 1200}, {"", 0},               {"", 0}};
+
+QLineEdit* box(QWidget* parent, const char* name, bool visible = true)
+{
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setVisible(visible);
+    return b;
+}
+
+QPushButton* button(QWidget* parent, const QString& text, const char* name)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+}  // namespace
+
+frmViewPartyLedger::frmViewPartyLedger(QWidget* parent) : QWidget(parent), m_owner(reports::newLedgerOwner())
+{
+    setObjectName(QStringLiteral("frmViewPartyLedger"));
+    setWindowTitle(QStringLiteral("Party Ledger"));
+    lblPartyName = new QLabel(QStringLiteral("Party Name "), this);
+    txtPartyName = box(this, "txtPartyName");
+    txtPartyCode = box(this, "txtPartyCode", false);
+    lblPartyGroup = new QLabel(QStringLiteral("Party Group"), this);
+    lblPartyGroup->setVisible(false);
+    txtPartyGroup = box(this, "txtPartyGroup", false);
+    txtPartyGroupCode = box(this, "txtPartyGroupCode", false);
+    lblDateFrom = new QLabel(QStringLiteral("Date From"), this);
+    dtpFrom = new DateBox(this);
+    dtpFrom->setObjectName(QStringLiteral("dtpFrom"));
+    lblDateTo = new QLabel(QStringLiteral("Date To"), this);
+    dtpTo = new DateBox(this);
+    dtpTo->setObjectName(QStringLiteral("dtpTo"));
+    cmdShow = button(this, QStringLiteral("&Show"), "cmdShow");
+    cmdClose = button(this, QStringLiteral("&Close"), "cmdClose");
+    cmdPrint = button(this, QStringLiteral("&Print"), "cmdPrint");
+    cmdPrint->setVisible(false);
+    msgItem = new FlexGrid(this);
+    msgItem->setObjectName(QStringLiteral("msgItem"));
+
+    // The group box shares the party row: the due list shows one or the other.
+    QGridLayout* layout = layOutLedger(
+        this, {lblPartyName, txtPartyName, cmdPrint, cmdShow, lblDateFrom, dtpFrom, lblDateTo, dtpTo, cmdClose, msgItem});
+    layout->addWidget(lblPartyGroup, 0, 0);
+    layout->addWidget(txtPartyGroup, 0, 1, 1, 3);
+
+    txtPartyName->installEventFilter(this);
+    txtPartyGroup->installEventFilter(this);
+    connect(cmdShow, &QPushButton::clicked, this, &frmViewPartyLedger::cmdShow_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmViewPartyLedger::cmdPrint_Click);
+    connect(msgItem, &QTableWidget::cellDoubleClicked, this, [this] { msgItem_DblClick(); });
+    Form_Load();
+}
+
+frmViewPartyLedger::~frmViewPartyLedger()
+{
+    // The rows were only a hand-over for this window's grid.
+    if (g_cnnMain.isOpen()) reports::clearPartyLedger(g_cnnMain, m_owner);
+}
+
+void frmViewPartyLedger::Form_Load()
+{
+    if (m_loaded) return;
+    m_loaded = true;
+    dtpFrom->setDate(g_dtDateFrom);
+    dtpTo->setDate(g_dtDateTo);
+    setLedgerGrid();
+}
+
+void frmViewPartyLedger::setDueListMode(bool partyGrouping)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{lblPartyName, txtPartyName, dtpFrom, dtpTo, lblDateFrom, lblDateTo})
+        w->setVisible(false);
+    if (partyGrouping) {
+        lblPartyGroup->setVisible(true);
+        txtPartyGroup->setVisible(true);
+        cmdPrint->setVisible(true);
+    } else {
+        cmdShow_Click();
+    }
+}
+
+bool frmViewPartyLedger::dueListMode() const { return txtPartyName->isHidden(); }
+
+accounts::PartyLedgerChoice frmViewPartyLedger::choice() const
+{
+    accounts::PartyLedgerChoice c;
+    c.dueListMode = dueListMode();
+    c.partyCode = txtPartyCode->text();
+    c.partyName = txtPartyName->text();
+    c.groupCode = txtPartyGroupCode->text();
+    c.groupName = txtPartyGroup->text();
+    c.from = dtpFrom->date();
+    c.to = dtpTo->date();
+    return c;
+}
+
+void frmViewPartyLedger::setLedgerGrid()
+{
+    layOutColumns(msgItem, kColumns, true);
+    for (int c = 0; c < 8; ++c) msgItem->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    // A date is never cut short, whatever the font.
+    const int dateWidth = msgItem->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 8;
+    msgItem->setColWidth(1, std::max(msgItem->colWidth(1), dateWidth));
+    for (int c : {1, 3, 4, 5}) msgItem->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    m_grid = {};
+}
+
+bool frmViewPartyLedger::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool party = watched == txtPartyName;
+    const bool group = watched == txtPartyGroup;
+    if ((party || group) && event->type() == QEvent::KeyPress) {
+        const int key = keyAsciiOf(static_cast<QKeyEvent*>(event));
+        if (key != 0 && key != 9 && key != 27) {
+            party ? chooseParty(key) : chooseGroup(key);
+            return true;
+        }
+    } else if (party && event->type() == QEvent::FocusOut) {
+        if (txtPartyCode->text().trimmed().isEmpty()) txtPartyName->clear();
+    } else if (group && event->type() == QEvent::FocusOut) {
+        if (txtPartyGroup->text().trimmed().isEmpty()) txtPartyGroupCode->clear();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmViewPartyLedger::chooseParty(int keyAscii)
+{
+    if (g_blnUseAsHostelSoftware)
+        showHelpList(keyAscii, QStringLiteral("StudentSchool"), txtPartyCode, txtPartyName, QString(), QString(),
+                     QStringLiteral("Name"),
+                     QStringLiteral("StudentSchool.Name || ' / ' || StudentSchool.FName || ' - ' || "
+                                    "StudentSchool.AdmNo AS Name, StudentSchool.Code AS Code"));
+    else
+        showHelpList(keyAscii, QStringLiteral("MParty"), txtPartyCode, txtPartyName, QString(),
+                     QStringLiteral("AccountTypeCode = 3"), QStringLiteral("Name"));
+    if (txtPartyCode->text().trimmed().isEmpty()) txtPartyName->clear();
+}
+
+void frmViewPartyLedger::chooseGroup(int keyAscii)
+{
+    showHelpList(keyAscii, QStringLiteral("MPartyGroup"), txtPartyGroupCode, txtPartyGroup, QString(), QString(),
+                 QStringLiteral("Name"));
+    if (txtPartyGroupCode->text().trimmed().isEmpty()) txtPartyGroup->clear();
+}
+
+void frmViewPartyLedger::cmdShow_Click()
+{
+    Form_Load();
+    setLedgerGrid();
+    const accounts::PartyLedgerChoice c = choice();
+    const Failure built = accounts::buildPartyList(g_cnnMain, m_owner, c, g_blnUseAsPetrolPump, Clock::today());
+    if (built.failed()) {
+        showFailure(built);
+        return;
+    }
+    const accounts::PartyList list = accounts::listToShow(c);
+    m_grid = accounts::showPartyLedger(g_cnnMain, m_owner, list);
+    fillGrid(list);
+}
+
+void frmViewPartyLedger::fillGrid(accounts::PartyList list)
+{
+    showFailure(m_grid.failure);
+    if (list == accounts::PartyList::SaleTotals) {
+        msgItem->setTextMatrix(0, 3, QStringLiteral("Sale Amount"));
+        msgItem->setColWidth(4, 0);
+        msgItem->setColWidth(5, 0);
+    }
+    for (const QStringList& row : m_grid.rows) msgItem->addRow(row);
+    if (m_grid.hasTotal) {
+        const int last = msgItem->rows() - 1;
+        for (int c = 2; c <= 5; ++c) msgItem->setCellFontBold(last, c, true);
+    }
+    if (msgItem->rows() > 1) msgItem->setRow(1);
+}
+
+void frmViewPartyLedger::cmdPrint_Click()
+{
+    cmdShow_Click();
+    const Failure written = stock::writeLedgerPrint(g_cnnMain, g_strUserCode, m_grid);
+    if (written.failed()) {
+        showFailure(written);
+        return;
+    }
+    reports::ui::openGroupSubGroupListing(reports::kReportLedgerPrint, accounts::ledgerPrintSubHeading(choice()), this);
+}
+
+void frmViewPartyLedger::msgItem_DblClick()
+{
+    if (msgItem->rows() < 2) return;
+    const int row = msgItem->row();
+    if (row < 1) return;
+    const QString code = msgItem->textMatrix(row, 6);
+    if (code.trimmed().isEmpty()) return;
+    if (dueListMode()) {
+        openPartyLedger(code, msgItem->textMatrix(row, 2), g_dtDateFrom, g_dtDateTo);
+        return;
+    }
+    const QString type = msgItem->textMatrix(row, 7);
+    if (type.toUpper() == QLatin1String("PARTY")) {
+        openPartyLedger(code, msgItem->textMatrix(row, 2), dtpFrom->date(), dtpTo->date());
+        return;
+    }
+    accounts::openViewDocument(type, code, this, accounts::ViewOrigin::PartyLedger);
+}
+
+void frmViewPartyLedger::openPartyLedger(const QString& code, const QString& name, const QDate& from, const QDate& to)
+{
+    auto* w = new frmViewPartyLedger();
+    w->txtPartyName->setText(name);
+    w->txtPartyCode->setText(code);
+    w->dtpFrom->setDate(from);
+    w->dtpTo->setDate(to);
+    w->cmdPrint->setVisible(true);
+    showChildWindow(w, this);
+    w->cmdShow_Click();
+}

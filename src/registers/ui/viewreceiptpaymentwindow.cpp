@@ -1,0 +1,175 @@
+#include "registers/ui/viewreceiptpaymentwindow.h"
+
+#include "registers/ui/viewdocumentopen.h"
+#include "core/globals.h"
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/datebox.h"
+#include "core/ui/flexgrid.h"
+#include "core/ui/helplist.h"
+#include "core/ui/inputfeel.h"
+#include "core/ui/saveoutcome.h"
+#include "stock/ui/listlook.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+using boxes::twips;
+
+namespace {
+
+using Columns = QVector<QPair<QString, int>>;
+
+const Columns kTransactionColumns = {{"SN", 400}, {"Date", 1000}, {"Particulars", 3500},
+                                     {"Amount", 1200}, {"", 0},   {"", 0}};
+const Columns kOutPassColumns = {{"SN", 400},      {"Date", 1000},  {"OP N.", 800},     {"Student", 3000},
+                                 {"Remark", 1500}, {"Class", 1500}, {"Guardian", 1500}, {"Relation", 1500},
+                                 {"Time", 1000},   {"", 0},         {"", 0}};
+
+QCheckBox* flag(const char* name, const char* caption, QWidget* parent)
+{
+    auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setVisible(false);
+    return box;
+}
+
+}  // namespace
+
+frmViewReceiptPayment::frmViewReceiptPayment(QWidget* parent) : ViewListWindow(parent)
+{
+    setObjectName(QStringLiteral("frmViewReceiptPayment"));
+    setWindowTitle(QStringLiteral("ReceiptPayment"));
+    lblBrand = new QLabel(QStringLiteral("Brand"), this);
+    lblBrand->setVisible(false);
+    txtBrand = new QLineEdit(this);
+    txtBrand->setObjectName(QStringLiteral("txtBrand"));
+    txtBrand->setVisible(false);
+    txtBrandCode = new QLineEdit(this);
+    txtBrandCode->setObjectName(QStringLiteral("txtBrandCode"));
+    txtBrandCode->setVisible(false);
+    chkShowDetail = new QCheckBox(QStringLiteral("Show Detail"), this);
+    chkShowDetail->setObjectName(QStringLiteral("chkShowDetail"));
+    chkShowDetail->setVisible(false);
+    cmdExcel->setVisible(false);
+
+    chkSales = flag("chkSales", "Sales", this);
+    chkPurchase = flag("chkPurchase", "Purchase", this);
+    chkReceipts = flag("chkReceipts", "Receipts", this);
+    chkPayments = flag("chkPayments", "Payments", this);
+    chkSaleReturn = flag("chkSaleReturn", "Sale Return", this);
+    chkPurchaseReturn = flag("chkPurchaseReturn", "Purchase Return", this);
+    chkIncome = flag("chkIncome", "Income", this);
+    chkExpense = flag("chkExpense", "Expense", this);
+    chkWineEntry = flag("chkWineEntry", "Wine Entry", this);
+    chkStudentOutpass = flag("chkStudentOutpass", "Student Out Pass", this);
+    chkPetrolPumpAnalysis = flag("chkPetrolPumpAnalysis", "Petrol Pump Analysis", this);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(lblPartyName, 0, 0);
+    layout->addWidget(txtPartyName, 0, 1, 1, 4);
+    layout->addWidget(cmdShow, 0, 5);
+    layout->addWidget(cmdClose, 0, 6);
+    layout->addWidget(lblBrand, 1, 0);
+    layout->addWidget(txtBrand, 1, 1, 1, 4);
+    layout->addWidget(lblDateFrom, 2, 0);
+    layout->addWidget(dtpFrom, 2, 1);
+    layout->addWidget(chkShowDetail, 2, 2);
+    layout->addWidget(lblDateTo, 2, 3, Qt::AlignRight);
+    layout->addWidget(dtpTo, 2, 4, Qt::AlignLeft);
+    layout->addWidget(cmdExcel, 2, 6);
+    layout->addWidget(msgItem, 3, 0, 1, 7);
+    layout->setColumnStretch(4, 1);
+    layout->setRowStretch(3, 1);
+    resize(twips(9060), twips(6480));
+
+    setGrid();
+    txtBrand->installEventFilter(this);
+    connectControls();
+}
+
+void frmViewReceiptPayment::setGrid()
+{
+    const bool outPass = chkStudentOutpass->isChecked();
+    layOutColumns(msgItem, outPass ? kOutPassColumns : kTransactionColumns);
+    for (int c = 0; c < msgItem->cols(); ++c) msgItem->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    if (!outPass) msgItem->setColAlignment(accounts::ListAmount, Qt::AlignRight | Qt::AlignVCenter);
+    // A date is never cut short, whatever the font.
+    const int dateWidth = msgItem->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 8;
+    msgItem->setColWidth(1, std::max(msgItem->colWidth(1), dateWidth));
+    m_list = {};
+}
+
+QList<accounts::ListKind> frmViewReceiptPayment::tickedKinds() const
+{
+    using accounts::ListKind;
+    const QList<QPair<QCheckBox*, ListKind>> flags = {
+        {chkSales, ListKind::Sale},           {chkPurchase, ListKind::Purchase},
+        {chkReceipts, ListKind::Receipt},     {chkPayments, ListKind::Payment},
+        {chkExpense, ListKind::Expense},      {chkIncome, ListKind::Income},
+        {chkSaleReturn, ListKind::SaleReturn}, {chkPurchaseReturn, ListKind::PurchaseReturn}};
+    QList<ListKind> kinds;
+    for (const auto& f : flags)
+        if (f.first->isChecked()) kinds << f.second;
+    return kinds;
+}
+
+void frmViewReceiptPayment::cmdShow_Click()
+{
+    setGrid();
+    if (!dtpFrom->commit() || !dtpTo->commit()) return;
+    m_list = accounts::buildTransactionList(g_cnnMain, {txtPartyCode->text(), dtpFrom->date(), dtpTo->date(),
+                                                        tickedKinds(), chkShowDetail->isChecked(), txtBrandCode->text()});
+    showFailure(m_list.failure);
+    for (const QStringList& row : m_list.rows) msgItem->addRow(row);
+    if (m_list.hasTotal) {
+        const int last = msgItem->rows() - 1;
+        for (int c : {int(accounts::ListParticulars), int(accounts::ListAmount)}) msgItem->setCellFontBold(last, c, true);
+    }
+    if (msgItem->rows() > 1) msgItem->setRow(1);
+}
+
+void frmViewReceiptPayment::msgItem_DblClick()
+{
+    if (msgItem->rows() < 2 || chkStudentOutpass->isChecked() || chkPetrolPumpAnalysis->isChecked()) return;
+    const int row = msgItem->row();
+    if (row < 1) return;
+    accounts::openViewDocument(msgItem->textMatrix(row, accounts::ListType), msgItem->textMatrix(row, accounts::ListCode),
+                               this, accounts::ViewOrigin::TransactionList);
+}
+
+QString frmViewReceiptPayment::kindWord() const
+{
+    if (chkSaleReturn->isChecked()) return QStringLiteral("Sale Return");
+    if (chkPurchaseReturn->isChecked()) return QStringLiteral("Purchase Return");
+    return QStringLiteral("Sale");
+}
+
+void frmViewReceiptPayment::exportToExcelFile()
+{
+    accounts::exportToExcelFile(
+        accounts::snapshotOf(msgItem), accounts::ExportRule::TransactionList,
+        accounts::listHeading(txtPartyName->text(), txtBrand->text(), kindWord(), dtpFrom->date(), dtpTo->date()),
+        windowTitle());
+}
+
+bool frmViewReceiptPayment::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtBrand && event->type() == QEvent::KeyPress) {
+        int key = keyAsciiOf(static_cast<QKeyEvent*>(event));
+        if (key != 0 && key != 9 && key != 27) {
+            showHelpList(key, QStringLiteral("MBrand"), txtBrandCode, txtBrand, QStringLiteral("MBrand"), QString(),
+                         QStringLiteral("Name"), QStringLiteral("Name, Code"));
+            if (txtBrandCode->text().trimmed().isEmpty()) txtBrand->clear();
+            return true;
+        }
+    } else if (watched == txtBrand && event->type() == QEvent::FocusOut) {
+        // An emptied brand box shows the lines of every brand at the next Show.
+        if (txtBrand->text().trimmed().isEmpty()) txtBrandCode->clear();
+    }
+    return ViewListWindow::eventFilter(watched, event);
+}

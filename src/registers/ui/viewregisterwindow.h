@@ -1,0 +1,31 @@
+#pragma once
+// The GST sale and purchase register (frmViewRegister): one row per bill of a date
+// range, its amounts and its taxable amount and tax at every rate. The opener ticks
+// sales or purchases; a double-click opens the bill read-only, Excel copies the grid.
+#include "registers/gstregister.h"
+#include "registers/ui/viewlists.h"
+
+class QCheckBox;
+
+class frmViewRegister : public ViewListWindow {
+    Q_OBJECT
+public:
+    explicit frmViewRegister(QWidget* parent = nullptr);
+
+    // The register's kind, never shown: the opener ticks one.
+    QCheckBox* chkSales;
+    QCheckBox* chkPurchase;
+
+    // The two heading rows over the item master's rates, without bills.
+    void setRegisterGrid();
+    void cmdShow_Click() override;
+    void msgItem_DblClick() override;
+    void exportToExcelFile() override;
+
+    const accounts::GstRegister& shown() const { return m_register; }
+
+private:
+    void layOut(const accounts::GstRegister& heading);
+
+    accounts::GstRegister m_register;
+};
