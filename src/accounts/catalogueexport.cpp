@@ -52,7 +52,9 @@ sheets::StyledSheet catalogueSheet(const CatalogueRows& rows)
 bool writeCatalogueWorkbook(const QString& path, const CatalogueRows& rows, QString* error,
                             QStringList* refusedPictures)
 {
-    return sheets::writeStyledXlsx(path, {catalogueSheet(rows)}, error, refusedPictures);
+    const Failure failure = sheets::writeStyledXlsx(path, {catalogueSheet(rows)}, refusedPictures);
+    if (failure && error) *error = failure.description;
+    return !failure;
 }
 
 }  // namespace accounts
