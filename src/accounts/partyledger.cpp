@@ -119,9 +119,10 @@ Fetched<Rows> partyLedgerRows(const QSqlDatabase& db, const QString& partyCode, 
 Fetched<Rows> partyBalanceRows(const QSqlDatabase& db, const masters::PartyScope& scope, bool all, const QDate& today)
 {
     const QString proc = QStringLiteral("addPartyBalanceRows");
-    QVector<masters::OrdinaryParty> parties;
+    const Fetched<QVector<masters::OrdinaryParty>> read = masters::ordinaryParties(db, scope);
+    if (!read.ok()) return Fetched<Rows>(inProcedure(read.failure, proc));
+    const QVector<masters::OrdinaryParty>& parties = read.value;
     QSqlError e;
-    if (!masters::ordinaryParties(db, scope, &parties, &e)) return Fetched<Rows>(sqlFailure(e, proc));
     QHash<double, double> sums[6];
     for (int k = 0; k < 6; ++k) {
         sums[k] = stock::partyTotals(db, PartyTotal(k), scope, &e);
@@ -152,9 +153,10 @@ Fetched<Rows> partyBalanceRows(const QSqlDatabase& db, const masters::PartyScope
 Fetched<Rows> partySaleTotalRows(const QSqlDatabase& db, const QDate& from, const QDate& to)
 {
     const QString proc = QStringLiteral("addPartySaleTotals");
-    QVector<masters::OrdinaryParty> parties;
+    const Fetched<QVector<masters::OrdinaryParty>> read = masters::ordinaryParties(db, {});
+    if (!read.ok()) return Fetched<Rows>(inProcedure(read.failure, proc));
+    const QVector<masters::OrdinaryParty>& parties = read.value;
     QSqlError e;
-    if (!masters::ordinaryParties(db, {}, &parties, &e)) return Fetched<Rows>(sqlFailure(e, proc));
     const QHash<double, double> totals = stock::partySaleTotals(db, from, to, &e);
     if (e.isValid()) return Fetched<Rows>(sqlFailure(e, proc));
     Rows out;

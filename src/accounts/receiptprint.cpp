@@ -48,9 +48,9 @@ PrintedParty partyOf(const QSqlDatabase& db, const Voucher& r, ReceiptLayout lay
         const std::optional<Student>& s = read.value;
         return {(s ? s->name : QString()) + QStringLiteral(" / Shri. ") + (s ? s->fName : QString()), {}, {}};
     }
-    QSqlError e;
-    const auto p = masters::readParty(db, masters::PartyTable::Party, r.partyCode, &e);
-    if (e.isValid() && error) *error = e.text();
+    const auto read = masters::readParty(db, masters::PartyTable::Party, r.partyCode);
+    if (!read.ok() && error) *error = read.failure.description;
+    const auto& p = read.value;
     if (!p) return {};
     return {p->name, p->add1, secondLine(p->add2, p->add3)};
 }

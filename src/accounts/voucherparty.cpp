@@ -16,9 +16,9 @@ void setError(QString* error, const QSqlError& e)
 
 ShownParty pickedParty(const QSqlDatabase& db, const QString& partyCode, QString* error)
 {
-    QSqlError e;
-    const auto party = masters::readParty(db, masters::PartyTable::Party, partyCode, &e);
-    setError(error, e);
+    const auto read = masters::readParty(db, masters::PartyTable::Party, partyCode);
+    if (!read.ok() && error) *error = read.failure.description;
+    const auto& party = read.value;
     if (!party) return {};
     return {party->name, party->add1 + party->add2 + party->add3 + party->city + party->state};
 }
@@ -52,9 +52,9 @@ QString accountName(const QSqlDatabase& db, const QString& accountCode, QString*
 ShownParty voucherAccount(const QSqlDatabase& db, const QString& accountCode, QString* error)
 {
     if (accountCode.trimmed().isEmpty()) return {};
-    QSqlError e;
-    const auto party = masters::readParty(db, masters::PartyTable::Party, accountCode, &e);
-    setError(error, e);
+    const auto read = masters::readParty(db, masters::PartyTable::Party, accountCode);
+    if (!read.ok() && error) *error = read.failure.description;
+    const auto& party = read.value;
     if (!party) return {};
     return {party->name, party->add1 + u' ' + party->add2};
 }

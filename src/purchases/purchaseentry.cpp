@@ -66,7 +66,7 @@ void fillRates(PurchaseLine& line, qint64 itemKey, const EntryContext& ctx, Fail
 
 bool fillItemByCode(PurchaseLine& line, const EntryContext& ctx, Failure* failure)
 {
-    const items::DocumentItem item = items::readDocumentItemByItemCode(ctx.db, line.itemCodeText, failure);
+    const items::DocumentItem item = takeValue(items::readDocumentItemByItemCode(ctx.db, line.itemCodeText), failure);
     if (!item.exists) {
         line.itemCodeText.clear();
         return false;
@@ -114,7 +114,7 @@ void applyItemPick(PurchaseLine& line, PickBy by, const QString& key, const QStr
     else line.modelNo = shown;
 
     items::DocumentItem item;
-    if (chosen) item = items::readDocumentItem(ctx.db, qint64(Val(key)), failure);
+    if (chosen) item = takeValue(items::readDocumentItem(ctx.db, qint64(Val(key))), failure);
     if (by == PickBy::Name) line.itemCodeText = item.itemCode;
     if (!chosen) return;
     if (line.brandCode.text().trimmed().isEmpty()) fillBrand(line, item);

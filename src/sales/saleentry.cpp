@@ -61,7 +61,7 @@ bool fillItemByCode(SaleLine& line, const SaleEntryContext& ctx, Failure* failur
         line.itemCode.clear();
         return false;
     }
-    const items::DocumentItem item = items::readDocumentItem(ctx.db, found.code, failure);
+    const items::DocumentItem item = takeValue(items::readDocumentItem(ctx.db, found.code), failure);
     line.itemKey = found.code;
     line.description = found.name;
     fillFromItem(line, item, false, ctx, failure);
@@ -201,7 +201,7 @@ PickedItem applyItemPick(SaleLine& line, const QString& key, const QString& show
     PickedItem picked;
     if (key.trimmed().isEmpty()) return picked;
     const auto code = qint64(Val(key));
-    const items::DocumentItem item = items::readDocumentItem(ctx.db, code, failure);
+    const items::DocumentItem item = takeValue(items::readDocumentItem(ctx.db, code), failure);
     const stock::ItemRow flags = readItem(ctx, code, failure);
     line.itemKey = code;
     line.description = shown;
@@ -223,7 +223,7 @@ void applyModelPick(SaleLine& line, const QString& key, const QString& shown, co
         line.itemCode.clear();
         return;
     }
-    const items::DocumentItem item = items::readDocumentItem(ctx.db, line.itemKey, failure);
+    const items::DocumentItem item = takeValue(items::readDocumentItem(ctx.db, line.itemKey), failure);
     line.itemCode = item.itemCode;
     line.description = item.name;
     fillFromItem(line, item, true, ctx, failure);

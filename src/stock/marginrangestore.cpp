@@ -18,11 +18,11 @@ Reasons marginRangeReasons(const QSqlDatabase& db, const MarginRange& range, boo
     if (range.name.isEmpty()) {
         reasons.append({MarginNameField, QStringLiteral("Amount cannot be blank")});
     } else {
-        QSqlError failure;
-        if (masters::heldInCompany(db, kMarginRangeTable, QStringLiteral("Name"), range.name, range.sessionCode,
-                                   range.companyCode, adding ? QVariant() : QVariant(range.code), &failure))
-            reasons.append({MarginNameField, QStringLiteral("This Amount already exists")});
-        if (failure.isValid() && error) *error = failure.text();
+        const Fetched<bool> held = masters::heldInCompany(db, kMarginRangeTable, QStringLiteral("Name"), range.name,
+                                                          range.sessionCode, range.companyCode,
+                                                          adding ? QVariant() : QVariant(range.code));
+        if (held.value) reasons.append({MarginNameField, QStringLiteral("This Amount already exists")});
+        if (!held.ok() && error) *error = held.failure.description;
     }
     return reasons;
 }
@@ -30,7 +30,13 @@ Reasons marginRangeReasons(const QSqlDatabase& db, const MarginRange& range, boo
 SaveResult saveMarginRange(const QSqlDatabase& db, const MarginRange& range, const MarginRange& asRead, bool adding)
 {
     return saveCheckedRow(
-        db, [&](QString* error) { return marginRangeReasons(db, range, adding, error); },
+        db,
+        [&]() -> Fetched<Reasons> {
+            QString error;
+            Reasons reasons = marginRangeReasons(db, range, adding, &error);
+            if (!error.isEmpty()) return plainFailure(error);
+            return reasons;
+        },
         [&](db::Transaction& tx) {
             const QVariant code = adding ? QVariant(nextMarginRangeCode(db)) : QVariant(asRead.code);
             EditedRow row = {{QStringLiteral("Name"), range.name, asRead.name},
