@@ -226,8 +226,8 @@ BENCHMARK(BM_RawInserts)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_ReadRows(benchmark::State& state)
 {
     for (auto _ : state) {
-        QString error;
-        const auto reader = state.range(0) == 0 ? sheets::openCsv(g_csv, &error) : sheets::openWorkbook(g_xlsx, &error);
+        const sheets::OpenedWorkbook opened = state.range(0) == 0 ? sheets::openCsv(g_csv) : sheets::openWorkbook(g_xlsx);
+        const auto& reader = opened.value;
         int rows = 0;
         if (!reader || !reader->forEachRow(0, [&](int, const sheets::Row&) { return ++rows, true; }) || rows != kRows + 1)
             state.SkipWithError("cannot read the rows");

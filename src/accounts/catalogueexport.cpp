@@ -51,8 +51,8 @@ sheets::StyledSheet catalogueSheet(const CatalogueRows& rows)
 
 Failure writeCatalogueWorkbook(const QString& path, const CatalogueRows& rows, QStringList* refusedPictures)
 {
-    QString error;
-    if (!sheets::writeStyledXlsx(path, {catalogueSheet(rows)}, &error, refusedPictures)) return plainFailure(error);
+    if (const Failure failure = sheets::writeStyledXlsx(path, {catalogueSheet(rows)}, refusedPictures))
+        return plainFailure(failure.description);
     return {};
 }
 

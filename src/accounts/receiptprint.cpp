@@ -48,9 +48,9 @@ Fetched<PrintedParty> partyOf(const QSqlDatabase& db, const Voucher& r, ReceiptL
         return PrintedParty{(s ? s->name : QString()) + QStringLiteral(" / Shri. ") + (s ? s->fName : QString()), {},
                             {}};
     }
-    QSqlError e;
-    const auto p = masters::readParty(db, masters::PartyTable::Party, r.partyCode, &e);
-    if (e.isValid()) return fetchFailed<PrintedParty>(plainFailure(e.text()));
+    const auto read = masters::readParty(db, masters::PartyTable::Party, r.partyCode);
+    if (!read.ok()) return fetchFailed<PrintedParty>(plainFailure(read.failure.description));
+    const auto& p = read.value;
     if (!p) return PrintedParty{};
     return PrintedParty{p->name, p->add1, secondLine(p->add2, p->add3)};
 }

@@ -10,10 +10,7 @@ namespace {
 // A party master row by code: nothing for an unknown code, or the failure reading it.
 Fetched<std::optional<masters::PartyRecord>> partyRow(const QSqlDatabase& db, const QString& code)
 {
-    QSqlError e;
-    std::optional<masters::PartyRecord> party = masters::readParty(db, masters::PartyTable::Party, code, &e);
-    if (e.isValid()) return fetchFailed<std::optional<masters::PartyRecord>>(sqlFailure(e, QString()));
-    return party;
+    return masters::readParty(db, masters::PartyTable::Party, code);
 }
 
 }  // namespace

@@ -54,15 +54,15 @@ SaveResult writeEditedRow(const QSqlDatabase& db, db::Transaction& tx, const QSt
     return finishRowSave(w, true, tx, code.toString(), kRowChangedMeanwhile);
 }
 
-SaveResult saveCheckedRow(const QSqlDatabase& db, const std::function<Reasons(QString* error)>& check,
+SaveResult saveCheckedRow(const QSqlDatabase& db, const std::function<Fetched<Reasons>()>& check,
                           const std::function<SaveResult(db::Transaction& tx)>& write)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
-    QString error;
+    Fetched<Reasons> checked = check();
+    if (!checked.ok()) return saveFailure(checked.failure);
     SaveResult refused;
-    refused.reasons = check(&error);
-    if (!error.isEmpty()) return saveFailure(error);
+    refused.reasons = std::move(checked.value);
     if (!refused.reasons.isEmpty()) return refused;
     return write(tx);
 }

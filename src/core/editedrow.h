@@ -35,7 +35,7 @@ SaveResult writeEditedRow(const QSqlDatabase& db, db::Transaction& tx, const QSt
                           bool adding, const QVariant& code);
 
 // A save of one row as one transaction: `check` gives the reasons that refuse it
-// (nothing is written then) or sets `error`; otherwise `write` writes the row and commits
+// (nothing is written then) or its failure; otherwise `write` writes the row and commits
 // the transaction it is given.
-SaveResult saveCheckedRow(const QSqlDatabase& db, const std::function<Reasons(QString* error)>& check,
+SaveResult saveCheckedRow(const QSqlDatabase& db, const std::function<Fetched<Reasons>()>& check,
                           const std::function<SaveResult(db::Transaction& tx)>& write);

@@ -1,5 +1,7 @@
 #pragma once
 // The sub items of one main item, for the multi-select list of the quotation window.
+#include "core/failure.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -11,6 +13,5 @@ struct SubItemRow {
 };
 
 // Rows of MSubItem whose MainItemCode equals the code (as numbers), with each sub item's
-// name from MItemMaster, in stored order. False on a failure.
-bool readSubItems(const QSqlDatabase& db, const QString& mainItemCode, QVector<SubItemRow>* rows,
-                  QSqlError* error = nullptr);
+// name from MItemMaster, in stored order.
+Fetched<QVector<SubItemRow>> readSubItems(const QSqlDatabase& db, const QString& mainItemCode);

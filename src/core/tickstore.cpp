@@ -5,34 +5,28 @@
 
 #include <QSqlRecord>
 
-bool readTickRows(const QSqlDatabase& db, const QString& table, const QString& descriptionField,
-                  const QString& idField, const QString& clauses, const QVariantList& binds,
-                  QVector<TickRow>* rows, QSqlError* error)
+Fetched<QVector<TickRow>> readTickRows(const QSqlDatabase& db, const QString& table, const QString& descriptionField,
+                                       const QString& idField, const QString& clauses, const QVariantList& binds)
 {
     db::Result r = db::exec(db, QStringLiteral("SELECT * FROM ") + db::quoteName(table) + clauses, binds);
-    if (!r) {
-        if (error) *error = r.error;
-        return false;
-    }
+    if (!r) return sqlFailure(r.error, QString());
     const QSqlRecord rec = r.query.record();
     const int desc = rec.indexOf(descriptionField);
     const int id = rec.indexOf(idField);
     const int tag = rec.indexOf(QStringLiteral("Tag"));
-    if (desc < 0 || id < 0) {
-        if (error)
-            *error = QSqlError(QString(), QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal."),
-                               QSqlError::StatementError);
-        return false;
-    }
-    rows->clear();
+    if (desc < 0 || id < 0)
+        return sqlFailure(QSqlError(QString(), QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal."),
+                                    QSqlError::StatementError),
+                          QString());
+    QVector<TickRow> rows;
     while (r.query.next())
-        rows->append(TickRow{r.query.value(desc).toString(), r.query.value(id).toString(),
-                             tag >= 0 && r.query.value(tag).toDouble() != 0});
-    return true;
+        rows.append(TickRow{r.query.value(desc).toString(), r.query.value(id).toString(),
+                            tag >= 0 && r.query.value(tag).toDouble() != 0});
+    return rows;
 }
 
-bool writeTicks(const QSqlDatabase& db, const QString& table, const QString& codeField,
-                const QStringList& ids, bool ticked, QSqlError* error)
+Failure writeTicks(const QSqlDatabase& db, const QString& table, const QString& codeField, const QStringList& ids,
+                   bool ticked)
 {
     db::Transaction tx(db);
     // A few hundred ids per statement: one pass over the table for each chunk.
@@ -48,21 +42,15 @@ bool writeTicks(const QSqlDatabase& db, const QString& table, const QString& cod
         const QString sql = QStringLiteral("UPDATE %1 SET Tag = ? WHERE Val(%2) IN (%3)")
                                 .arg(db::quoteName(table), db::quoteName(codeField), marks.join(u','));
         db::Result r = db::exec(db, sql, binds);
-        if (!r) {
-            if (error) *error = r.error;
-            return false;
-        }
+        if (!r) return sqlFailure(r.error, QString());
     }
-    if (!tx.commit()) {
-        if (error) *error = tx.lastError();
-        return false;
-    }
-    return true;
+    if (!tx.commit()) return sqlFailure(tx.lastError(), QString());
+    return {};
 }
 
-bool clearTicks(const QSqlDatabase& db, const QString& table, QSqlError* error)
+Failure clearTicks(const QSqlDatabase& db, const QString& table)
 {
     db::Result r = db::exec(db, QStringLiteral("UPDATE %1 SET Tag = 0").arg(db::quoteName(table)));
-    if (!r && error) *error = r.error;
-    return r.ok;
+    if (!r) return sqlFailure(r.error, QString());
+    return {};
 }

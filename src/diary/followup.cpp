@@ -54,8 +54,9 @@ Fetched<FollowupParty> followupParty(const QSqlDatabase& db, PartyTable table, c
     FollowupParty party;
     QSqlError error;
     if (table == PartyTable::Client) {
-        const std::optional<masters::ClientRecord> c = masters::readClient(db, code, &error);
-        if (error.isValid()) return fetchFailed(sqlFailure(error, QStringLiteral("fillClientDetail")), party);
+        const Fetched<std::optional<masters::ClientRecord>> read = masters::readClient(db, code);
+        if (!read.ok()) return fetchFailed(inProcedure(read.failure, QStringLiteral("fillClientDetail")), party);
+        const std::optional<masters::ClientRecord>& c = read.value;
         if (!c) return party;
         party.found = true;
         party.address = blanksBefore({c->fathersName, c->add1, c->add2, c->add3, c->city, c->state, c->phone});

@@ -104,11 +104,12 @@ QDate partsDate(const QString& day, const QString& month, const QString& year)
     return QDate(year.trimmed().toInt(), month.trimmed().toInt(), day.trimmed().toInt());
 }
 
-TaskEntry clearTaskDetail(const QSqlDatabase& db, const TaskContext& context, const TaskEntry& keep, Failure* failure)
+Fetched<TaskEntry> clearTaskDetail(const QSqlDatabase& db, const TaskContext& context, const TaskEntry& keep)
 {
+    Failure failure;
     TaskEntry e;
-    e.code = takeValue(getNextCode(db), failure);
-    e.name = takeValue(getNextSlNo(db, context.sessionCode, context.companyCode), failure);
+    e.code = takeValue(getNextCode(db), &failure);
+    e.name = takeValue(getNextSlNo(db, context.sessionCode, context.companyCode), &failure);
     e.user = context.userName;
     e.userCode = context.userCode;
     e.sessionCode = context.sessionCode;
@@ -124,39 +125,39 @@ TaskEntry clearTaskDetail(const QSqlDatabase& db, const TaskContext& context, co
     e.method = keep.method;
     e.methodCode = keep.methodCode;
     e.nextHour = keep.nextHour;
-    return e;
+    return {failure, e};
 }
 
-TaskEntry showTaskDetail(const QSqlDatabase& db, const QString& code, const TaskContext& context, const TaskEntry& entry,
-                         Failure* failure)
+Fetched<TaskEntry> showTaskDetail(const QSqlDatabase& db, const QString& code, const TaskContext& context,
+                                  const TaskEntry& entry)
 {
-    if (code.trimmed().isEmpty()) return clearTaskDetail(db, context, entry, failure);
+    if (code.trimmed().isEmpty()) return clearTaskDetail(db, context, entry);
     const Fetched<std::optional<TaskRow>> row = readTask(db, code.trimmed(), context.sessionCode, context.companyCode);
-    keepFirstFailure(row.failure, failure);
-    if (!row.value) return entry;
+    Failure failure = row.failure;
+    if (!row.value) return {failure, entry};
     TaskEntry e = entry;
-    fillShownFields(db, *row.value, context, e, failure);
-    return e;
+    fillShownFields(db, *row.value, context, e, &failure);
+    return {failure, e};
 }
 
-std::optional<TaskEntry> getDetailForModification(const QSqlDatabase& db, const QString& code, const TaskContext& context,
-                                                  Failure* failure)
+Fetched<std::optional<TaskEntry>> getDetailForModification(const QSqlDatabase& db, const QString& code,
+                                                           const TaskContext& context)
 {
     const Fetched<std::optional<TaskRow>> read = readTask(db, code, context.sessionCode, context.companyCode);
-    keepFirstFailure(read.failure, failure);
-    if (!read.value) return std::nullopt;
+    Failure failure = read.failure;
+    if (!read.value) return {failure, std::optional<TaskEntry>()};
     const TaskRow& row = *read.value;
     TaskEntry e;
-    fillShownFields(db, row, context, e, failure);
-    e.address = takeValue(partyAddress(db, context.parties, row.partyCode), failure);
+    fillShownFields(db, row, context, e, &failure);
+    e.address = takeValue(partyAddress(db, context.parties, row.partyCode), &failure);
     e.target = row.target;
     e.targetAchieved = row.targetAchieved;
     e.contactedPerson = row.contactedPerson;
     e.association = row.association;
     e.remarkCode = row.remarkCode;
-    e.remarkText = remarkNameOf(db, QStringLiteral("MRemark"), row.remarkCode, failure);
+    e.remarkText = remarkNameOf(db, QStringLiteral("MRemark"), row.remarkCode, &failure);
     e.remarkCategoryCode = row.remarkCategoryCode;
-    e.remarkCategory = remarkNameOf(db, QStringLiteral("MRemarkCategory"), row.remarkCategoryCode, failure);
+    e.remarkCategory = remarkNameOf(db, QStringLiteral("MRemarkCategory"), row.remarkCategoryCode, &failure);
     e.nextDate = partsDate(row.nextDateDay, row.nextDateMonth, row.nextDateYear);
     // What an Edit writes back is loaded too, so an unchanged save keeps the task as stored.
     e.time = partsTime(row.timeHH, row.timeMM);
@@ -166,8 +167,8 @@ std::optional<TaskEntry> getDetailForModification(const QSqlDatabase& db, const 
     e.timeEnd = partsTime(row.timeEndHH, row.timeEndMM, row.timeEndSS);
     e.methodCode = row.processCode;
     e.userCode = row.activityByCode;
-    e.user = takeValue(nameByNumber(db, QStringLiteral("User"), row.activityByCode), failure);
-    return e;
+    e.user = takeValue(nameByNumber(db, QStringLiteral("User"), row.activityByCode), &failure);
+    return {failure, std::optional<TaskEntry>(e)};
 }
 
 bool getWhetherTarget() { return false; }
@@ -259,8 +260,9 @@ Fetched<QString> partyName(const QSqlDatabase& db, PartyTable table, const QStri
     QSqlError error;
     switch (table) {
     case PartyTable::Client: {
-        const std::optional<masters::ClientRecord> c = masters::readClient(db, code, &error);
-        if (error.isValid()) return fetchFailed(sqlFailure(error, QStringLiteral("searchInConnection")), QString());
+        const Fetched<std::optional<masters::ClientRecord>> read = masters::readClient(db, code);
+        if (!read.ok()) return fetchFailed(inProcedure(read.failure, QStringLiteral("searchInConnection")), QString());
+        const std::optional<masters::ClientRecord>& c = read.value;
         return c ? c->name : QString();
     }
     case PartyTable::Student: {
@@ -281,8 +283,9 @@ Fetched<QString> partyAddress(const QSqlDatabase& db, PartyTable table, const QS
     QSqlError error;
     switch (table) {
     case PartyTable::Client: {
-        const masters::ClientRecord c = masters::readClient(db, code, &error).value_or(masters::ClientRecord{});
-        if (error.isValid()) return fetchFailed(sqlFailure(error, QStringLiteral("searchInConnection")), QString());
+        const Fetched<std::optional<masters::ClientRecord>> read = masters::readClient(db, code);
+        if (!read.ok()) return fetchFailed(inProcedure(read.failure, QStringLiteral("searchInConnection")), QString());
+        const masters::ClientRecord c = read.value.value_or(masters::ClientRecord{});
         return withBlanks({c.fathersName, c.add1, c.add2, c.add3, c.city, c.state, c.phone, c.mobile});
     }
     case PartyTable::Student: {

@@ -18,21 +18,21 @@ TaskContext currentTaskContext();
 
 // A new task: fresh Code and job number, the logged-in user as the assignee, today's
 // date and the clock's time everywhere, no close date, nothing else. `keep` supplies the
-// fields a new task leaves as they were (method and the hour list). Numbering failures
-// are kept in `failure` and leave their field empty.
-TaskEntry clearTaskDetail(const QSqlDatabase& db, const TaskContext& context, const TaskEntry& keep,
-                          Failure* failure = nullptr);
+// fields a new task leaves as they were (method and the hour list). A numbering failure
+// is handed back with the task, its field left empty.
+Fetched<TaskEntry> clearTaskDetail(const QSqlDatabase& db, const TaskContext& context, const TaskEntry& keep);
 
 // The stored task with that Code shown over `entry` (job number, date, party, task,
-// note, close fields); a blank code gives a new task, an unknown one leaves `entry`.
-TaskEntry showTaskDetail(const QSqlDatabase& db, const QString& code, const TaskContext& context,
-                         const TaskEntry& entry, Failure* failure = nullptr);
+// note, close fields); a blank code gives a new task, an unknown one leaves `entry`. A
+// look-up's failure is handed back with what could be read.
+Fetched<TaskEntry> showTaskDetail(const QSqlDatabase& db, const QString& code, const TaskContext& context,
+                                  const TaskEntry& entry);
 
 // The stored task with that Code loaded for correction, with every field its Edit save
 // writes back, so an unchanged save stores the task as it was; nothing when the session
 // and company hold no such task.
-std::optional<TaskEntry> getDetailForModification(const QSqlDatabase& db, const QString& code,
-                                                  const TaskContext& context, Failure* failure = nullptr);
+Fetched<std::optional<TaskEntry>> getDetailForModification(const QSqlDatabase& db, const QString& code,
+                                                           const TaskContext& context);
 
 // Whether the target fields may be edited: never.
 bool getWhetherTarget();

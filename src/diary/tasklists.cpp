@@ -113,8 +113,9 @@ Fetched<QString> listPartyText(const QSqlDatabase& db, PartyTable table, const Q
     QSqlError error;
     switch (table) {
     case PartyTable::Client: {
-        const masters::ClientRecord c = masters::readClient(db, code, &error).value_or(masters::ClientRecord{});
-        if (error.isValid()) return fetchFailed(sqlFailure(error, QStringLiteral("searchInConnection")), QString());
+        const Fetched<std::optional<masters::ClientRecord>> read = masters::readClient(db, code);
+        if (!read.ok()) return fetchFailed(inProcedure(read.failure, QStringLiteral("searchInConnection")), QString());
+        const masters::ClientRecord c = read.value.value_or(masters::ClientRecord{});
         return u' ' + c.name + QStringLiteral(" / ") + c.fathersName;
     }
     case PartyTable::Student: {

@@ -53,14 +53,15 @@ Fetched<std::optional<AddressRecord>> readAddress(const QSqlDatabase& db, const 
 Fetched<Reasons> validateAddress(const QSqlDatabase& db, const AddressRecord& record, bool adding)
 {
     Reasons reasons;
-    QSqlError error;
+    Failure failure;
     if (!adding && record.code.isEmpty()) reasons.append({AddressCodeField, QStringLiteral("Code cannot be blank")});
     if (record.name.isEmpty()) reasons.append({AddressNameField, QStringLiteral("Name cannot be blank")});
-    if (heldByAnotherRow(db, QStringLiteral("Address"), QStringLiteral("Name"), record.name,
-                         adding ? QVariant() : QVariant(record.code), {}, {}, &error))
+    if (takeValue(heldByAnotherRow(db, QStringLiteral("Address"), QStringLiteral("Name"), record.name,
+                                   adding ? QVariant() : QVariant(record.code)),
+                  &failure))
         reasons.append({AddressNameField, QStringLiteral("This Name already exists")});
     if (record.add1.isEmpty()) reasons.append({AddressAdd1Field, QStringLiteral("Address cannot be blank")});
-    if (error.isValid()) return fetchFailed(sqlFailure(error, QString()), reasons);
+    if (failure) return fetchFailed(failure, reasons);
     return reasons;
 }
 

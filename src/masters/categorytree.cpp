@@ -5,7 +5,7 @@
 
 namespace masters {
 
-bool createsCycle(const QSqlDatabase& db, const QString& ownCode, const QString& groupCode, QString* chainError)
+Fetched<bool> createsCycle(const QSqlDatabase& db, const QString& ownCode, const QString& groupCode)
 {
     if (groupCode.trimmed().isEmpty()) return false;
     // Codes are compared as stored text, "$"-delimited, as they are met on the way up.
@@ -15,14 +15,12 @@ bool createsCycle(const QSqlDatabase& db, const QString& ownCode, const QString&
     while (true) {
         if (isPassed(ownCode)) return true;
         db::Result r = db::exec(db, QStringLiteral("SELECT GroupCode FROM MCategory WHERE Code = ?"), {Val(current)});
-        if (!r) {
-            if (chainError) *chainError = r.error.text();
-            return true;
-        }
-        if (!r.query.next()) {
-            if (chainError) *chainError = QStringLiteral("The group %1 is not a stored category.").arg(current.trimmed());
-            return true;
-        }
+        if (!r) return fetchFailed(numberedFailure(db::kErrGeneral, r.error.text(), QString()), true);
+        if (!r.query.next())
+            return fetchFailed(numberedFailure(db::kErrGeneral,
+                                               QStringLiteral("The group %1 is not a stored category.").arg(current.trimmed()),
+                                               QString()),
+                               true);
         current = r.query.value(0).toString();
         if (current.trimmed().isEmpty()) return false;
         if (isPassed(current)) return true;

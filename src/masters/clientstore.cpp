@@ -60,15 +60,12 @@ QStringList columnList()
 }
 
 // One client ID names one client: any other row holding it is a duplicate.
-bool idHeldByAnotherClient(const QSqlDatabase& db, const QString& clientID, const QString& ownCode, QSqlError* error)
+Fetched<bool> idHeldByAnotherClient(const QSqlDatabase& db, const QString& clientID, const QString& ownCode)
 {
     db::Result q = db::exec(db, QStringLiteral("SELECT 1 FROM Client WHERE ClientID = ? AND (? IS NULL OR Code <> ?) LIMIT 1"),
                             {clientID, ownCode.trimmed().isEmpty() ? QVariant() : QVariant(Val(ownCode)),
                              QVariant(Val(ownCode))});
-    if (!q) {
-        if (error) *error = q.error;
-        return false;
-    }
+    if (!q) return fetchFailed(sqlFailure(q.error, QString()), false);
     return q.query.next();
 }
 
@@ -108,56 +105,53 @@ ClientRecord newClient(const QSqlDatabase& db)
     return r;
 }
 
-std::optional<ClientRecord> readClient(const QSqlDatabase& db, const QString& code, QSqlError* error)
+Fetched<std::optional<ClientRecord>> readClient(const QSqlDatabase& db, const QString& code)
 {
     db::Result q = db::exec(db, QStringLiteral("SELECT %1 FROM Client WHERE Code = ?").arg(columnList().join(QStringLiteral(", "))),
                             {Val(code)});
-    if (!q) {
-        if (error) *error = q.error;
-        return std::nullopt;
-    }
-    if (!q.query.next()) return std::nullopt;
+    if (!q) return sqlFailure(q.error, QString());
+    if (!q.query.next()) return std::optional<ClientRecord>();
     ClientRecord r;
     int i = 0;
     for (const Column& c : kTextColumns) r.*(c.field) = q.query.value(i++).toString();
     r.studentConfirmed = q.query.value(i).toInt() != 0;
-    return r;
+    return std::optional<ClientRecord>(r);
 }
 
-QString clientCodeByMobile(const QSqlDatabase& db, const QString& mobile, QSqlError* error)
+Fetched<QString> clientCodeByMobile(const QSqlDatabase& db, const QString& mobile)
 {
     db::Result q = db::exec(db, QStringLiteral("SELECT Code FROM Client WHERE Mobile = ? ORDER BY Code LIMIT 1"), {mobile});
-    if (!q) {
-        if (error) *error = q.error;
-        return QString();
-    }
+    if (!q) return sqlFailure(q.error, QString());
     return q.query.next() ? q.query.value(0).toString() : QString();
 }
 
-Reasons validateClient(const QSqlDatabase& db, const ClientRecord& record, bool adding, const ClientChecks& checks,
-                       QSqlError* error)
+Fetched<Reasons> validateClient(const QSqlDatabase& db, const ClientRecord& record, bool adding,
+                                const ClientChecks& checks)
 {
     Reasons reasons;
+    Failure failure;
     const QString ownCode = adding ? QString() : record.code;
     const QVariant ownRow = adding ? QVariant() : QVariant(record.code);
     if (!adding && record.code.isEmpty()) reasons.append({ClientCodeField, QStringLiteral("Code cannot be blank")});
     if (record.name.isEmpty()) reasons.append({ClientNameField, QStringLiteral("Name cannot be blank")});
     if (checks.nameAndAddress) {
-        if (heldByAnotherRow(db, QStringLiteral("Client"), QStringLiteral("Name"), record.name, ownRow, {}, {}, error))
+        if (takeValue(heldByAnotherRow(db, QStringLiteral("Client"), QStringLiteral("Name"), record.name, ownRow), &failure))
             reasons.append({ClientNameField, QStringLiteral("This Name already exists")});
         if (record.add1.trimmed().isEmpty())
             reasons.append({ClientAdd1Field, QStringLiteral("Address cannot be blank")});
     }
     if (record.clientID.trimmed().isEmpty())
         reasons.append({ClientIdField, QStringLiteral("Client ID cannot be blank")});
-    if (idHeldByAnotherClient(db, record.clientID, ownCode, error))
+    if (takeValue(idHeldByAnotherClient(db, record.clientID, ownCode), &failure))
         reasons.append({ClientIdField, QStringLiteral("This ID already exists")});
     if (checks.mobile) {
         if (record.mobile.trimmed().isEmpty())
             reasons.append({ClientMobileField, QStringLiteral("Mobile No. cannot be blank")});
-        if (heldByAnotherRow(db, QStringLiteral("Client"), QStringLiteral("Mobile"), record.mobile, ownRow, {}, {}, error))
+        if (takeValue(heldByAnotherRow(db, QStringLiteral("Client"), QStringLiteral("Mobile"), record.mobile, ownRow),
+                      &failure))
             reasons.append({ClientMobileField, QStringLiteral("This Mobile No. already exists")});
     }
+    if (failure) return fetchFailed(failure, reasons);
     return reasons;
 }
 
@@ -172,10 +166,10 @@ SaveResult saveClient(const QSqlDatabase& db, const ClientRecord& record, bool a
         if (!id.ok()) return saveFailure(id.failure.description);
         row.clientID = QString::number(id.value);
     }
-    QSqlError error;
+    const Fetched<Reasons> checked = validateClient(db, row, adding, checks);
+    if (!checked.ok()) return saveFailure(checked.failure.description);
     SaveResult result;
-    result.reasons = validateClient(db, row, adding, checks, &error);
-    if (error.isValid()) return saveFailure(error.text());
+    result.reasons = checked.value;
     if (!result.reasons.isEmpty()) return result;
 
     if (adding) row.code = QString::number(nextClientCode(db));
@@ -188,7 +182,7 @@ SaveResult saveClient(const QSqlDatabase& db, const ClientRecord& record, bool a
                          QStringLiteral("This client is no longer stored; it was not changed."));
 }
 
-QVector<ClientSearchRow> searchClients(const QSqlDatabase& db, const ClientSearchCriteria& c, QSqlError* error)
+Fetched<QVector<ClientSearchRow>> searchClients(const QSqlDatabase& db, const ClientSearchCriteria& c)
 {
     QStringList where;
     QVariantList binds;
@@ -224,10 +218,7 @@ QVector<ClientSearchRow> searchClients(const QSqlDatabase& db, const ClientSearc
 
     QVector<ClientSearchRow> rows;
     db::Result q = db::exec(db, sql, binds);
-    if (!q) {
-        if (error) *error = q.error;
-        return rows;
-    }
+    if (!q) return sqlFailure(q.error, QString());
     while (q.query.next()) {
         const auto t = [&](int i) { return q.query.value(i).toString(); };
         rows.append({t(0), t(1), t(2), t(3), t(4), t(5), t(6), t(7), t(8), t(9), t(10), t(11), t(12), t(13), t(14),

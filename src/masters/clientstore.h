@@ -51,15 +51,15 @@ Fetched<qint64> getNextClientID(const QSqlDatabase& db);
 // A new client as Add shows it: proposed Code and ClientID, every other field empty.
 ClientRecord newClient(const QSqlDatabase& db);
 
-std::optional<ClientRecord> readClient(const QSqlDatabase& db, const QString& code, QSqlError* error = nullptr);
+Fetched<std::optional<ClientRecord>> readClient(const QSqlDatabase& db, const QString& code);
 
 // The Code of a client with exactly this mobile number, or "" when none has it.
-QString clientCodeByMobile(const QSqlDatabase& db, const QString& mobile, QSqlError* error = nullptr);
+Fetched<QString> clientCodeByMobile(const QSqlDatabase& db, const QString& mobile);
 
 // The checks before a save, all made, in order (see ClientChecks). Values are tested as
 // typed; a client never finds its own values taken.
-Reasons validateClient(const QSqlDatabase& db, const ClientRecord& record, bool adding, const ClientChecks& checks,
-                       QSqlError* error = nullptr);
+Fetched<Reasons> validateClient(const QSqlDatabase& db, const ClientRecord& record, bool adding,
+                                const ClientChecks& checks);
 
 // Checks and writes one client. A new client takes its Code inside the transaction,
 // and its ClientID too while the ID still is the one proposed at Add
@@ -84,7 +84,6 @@ struct ClientSearchRow {
 
 // Clients matching every given criterion (texts anywhere in their columns, taken
 // literally), by name and then father's name.
-QVector<ClientSearchRow> searchClients(const QSqlDatabase& db, const ClientSearchCriteria& criteria,
-                                       QSqlError* error = nullptr);
+Fetched<QVector<ClientSearchRow>> searchClients(const QSqlDatabase& db, const ClientSearchCriteria& criteria);
 
 }  // namespace masters

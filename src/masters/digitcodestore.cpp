@@ -34,28 +34,30 @@ const QString kTable = QStringLiteral("MDigitCode");
 
 }  // namespace
 
-Reasons checkDigitCode(const QSqlDatabase& db, const DigitCode& digit, QString* error)
+Fetched<Reasons> checkDigitCode(const QSqlDatabase& db, const DigitCode& digit)
 {
     Reasons reasons;
     if (digit.code.isEmpty()) reasons.append({DigitCodeField, QStringLiteral("Code cannot be blank")});
     if (digit.name.isEmpty()) reasons.append({DigitNameField, QStringLiteral("Name cannot be blank")});
     // Codes of this table are texts and are compared as such.
-    QSqlError failure;
-    if (heldInCompany(db, kTable, QStringLiteral("Name"), digit.name, digit.sessionCode, digit.companyCode, digit.code,
-                      &failure))
+    Failure failure;
+    if (takeValue(heldInCompany(db, kTable, QStringLiteral("Name"), digit.name, digit.sessionCode, digit.companyCode,
+                                digit.code),
+                  &failure))
         reasons.append({DigitNameField, QStringLiteral("This Name already exists")});
     if (!digit.barCode.isEmpty()
-        && heldInCompany(db, kTable, QStringLiteral("BarCode"), digit.barCode, digit.sessionCode, digit.companyCode,
-                         digit.code, &failure))
+        && takeValue(heldInCompany(db, kTable, QStringLiteral("BarCode"), digit.barCode, digit.sessionCode,
+                                   digit.companyCode, digit.code),
+                     &failure))
         reasons.append({DigitBarCodeField, QStringLiteral("This Bar Code already exists")});
-    if (failure.isValid() && error) *error = failure.text();
+    if (failure) return fetchFailed(failure, reasons);
     return reasons;
 }
 
 SaveResult saveDigitCode(const QSqlDatabase& db, const DigitCode& digit, const DigitCode& asRead)
 {
     return saveCheckedRow(
-        db, [&](QString* error) { return checkDigitCode(db, digit, error); },
+        db, [&] { return checkDigitCode(db, digit); },
         [&](db::Transaction& tx) {
             const EditedRow row = {{QStringLiteral("Name"), digit.name, asRead.name},
                                    {QStringLiteral("BarCode"), digit.barCode, asRead.barCode},

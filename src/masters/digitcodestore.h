@@ -26,7 +26,7 @@ struct DigitCode {
 
 // "Code cannot be blank", "Name cannot be blank", "This Name already exists" and "This
 // Bar Code already exists". An empty BarCode is allowed.
-Reasons checkDigitCode(const QSqlDatabase& db, const DigitCode& digit, QString* error = nullptr);
+Fetched<Reasons> checkDigitCode(const QSqlDatabase& db, const DigitCode& digit);
 
 // Checks and writes the changed row in one transaction: only what differs from
 // `asRead`, and only while the stored row still holds what was read there.

@@ -8,7 +8,7 @@ namespace items {
 
 namespace {
 
-DocumentItem readOne(const QSqlDatabase& db, const QString& where, const QVariant& key, Failure* failure)
+Fetched<DocumentItem> readOne(const QSqlDatabase& db, const QString& where, const QVariant& key)
 {
     DocumentItem item;
     db::Result r = db::exec(db,
@@ -19,10 +19,7 @@ DocumentItem readOne(const QSqlDatabase& db, const QString& where, const QVarian
                                            "LEFT JOIN MCategory c ON c.Code = i.CategoryCode WHERE %1 LIMIT 1")
                                 .arg(where),
                             {key});
-    if (!r) {
-        if (failure) *failure = sqlFailure(r.error, QStringLiteral("searchInConnection"));
-        return item;
-    }
+    if (!r) return fetchFailed(sqlFailure(r.error, QStringLiteral("searchInConnection")), item);
     if (!r.query.next()) return item;
     const QSqlQuery& q = r.query;
     item.exists = true;
@@ -41,14 +38,14 @@ DocumentItem readOne(const QSqlDatabase& db, const QString& where, const QVarian
 
 }  // namespace
 
-DocumentItem readDocumentItemByItemCode(const QSqlDatabase& db, const QString& itemCode, Failure* failure)
+Fetched<DocumentItem> readDocumentItemByItemCode(const QSqlDatabase& db, const QString& itemCode)
 {
-    return readOne(db, QStringLiteral("i.ItemCode = ?"), itemCode, failure);
+    return readOne(db, QStringLiteral("i.ItemCode = ?"), itemCode);
 }
 
-DocumentItem readDocumentItem(const QSqlDatabase& db, qint64 code, Failure* failure)
+Fetched<DocumentItem> readDocumentItem(const QSqlDatabase& db, qint64 code)
 {
-    return readOne(db, QStringLiteral("i.Code = ?"), code, failure);
+    return readOne(db, QStringLiteral("i.Code = ?"), code);
 }
 
 ItemListCondition itemListCondition(const QVariant& brandKey, const QVariant& categoryKey)

@@ -23,11 +23,11 @@ struct DocumentItem {
 };
 
 // The item whose own code (ItemCode) equals `itemCode`, compared as text. exists false
-// when there is none; `failure` is set on a failure.
-DocumentItem readDocumentItemByItemCode(const QSqlDatabase& db, const QString& itemCode, Failure* failure = nullptr);
+// when there is none.
+Fetched<DocumentItem> readDocumentItemByItemCode(const QSqlDatabase& db, const QString& itemCode);
 
 // The item whose row key is `code`.
-DocumentItem readDocumentItem(const QSqlDatabase& db, qint64 code, Failure* failure = nullptr);
+Fetched<DocumentItem> readDocumentItem(const QSqlDatabase& db, qint64 code);
 
 // The condition of a bill's item and model-number lists: only items of the line's brand
 // and category, each only when its key is given (not null), bound as numbers.

@@ -44,13 +44,12 @@ DeleteResult deleteCodes(const QSqlDatabase& db, const QVector<qint64>& codes)
     db::Transaction tx(db);
     if (!tx.isActive()) return failed(tx.lastError());
     DeleteResult result;
-    QSqlError error;
     for (qint64 code : codes) {
-        const QStringList uses = masters::usesOf(db, kItemTable, code, &error);
-        if (error.isValid()) return failed(error);
-        if (!uses.isEmpty()) {
+        const masters::MasterUses used = masters::usesOf(db, kItemTable, code);
+        if (used.failure) return failed(used.failure);
+        if (!used.uses.isEmpty()) {
             ++result.kept;
-            result.keptItems.append({code, itemName(db, QString::number(code)), uses});
+            result.keptItems.append({code, itemName(db, QString::number(code)), used.uses});
         } else {
             const Fetched<int> removed = removeItemRow(db, code);
             if (!removed.ok()) return failed(removed.failure);

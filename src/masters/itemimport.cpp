@@ -129,16 +129,15 @@ private:
 
     std::unique_ptr<sheets::WorkbookReader> openFile(const QString& path)
     {
-        QString error;
-        std::unique_ptr<sheets::WorkbookReader> reader;
+        sheets::OpenedWorkbook opened;
         if (m_kind == Kind::Csv)
-            reader = sheets::openCsv(path, &error);
+            opened = sheets::openCsv(path);
         else if (QFile::exists(path) && sheets::formatOf(path) == sheets::Format::Csv)
-            error = QStringLiteral("Cannot open %1: it is not an Excel workbook").arg(path);
+            opened = sheets::fileFailure(QStringLiteral("Cannot open %1: it is not an Excel workbook").arg(path));
         else
-            reader = sheets::openWorkbook(path, &error);
-        if (!reader) failed(db::kErrGeneral, error);
-        return reader;
+            opened = sheets::openWorkbook(path);
+        if (!opened.ok()) failed(opened.failure.number, opened.failure.description);
+        return std::move(opened.value);
     }
 
     bool importRow(const sheets::Row& cells, const QList<Column>& columns)
@@ -245,12 +244,12 @@ private:
 
     bool masterCode(const QString& name, const QString& table, double* code)
     {
-        QString error;
-        const qint64 c = masters::getOrAddMasterCode(m_db, *masters::lookupTable(table), name, m_context.owner, &error);
-        if (c < 0)
-            return failed(db::kErrGeneral, error + QStringLiteral(" (") + where() + QStringLiteral("). Nothing was imported."))
+        const Fetched<qint64> c = masters::getOrAddMasterCode(m_db, *masters::lookupTable(table), name, m_context.owner);
+        if (!c.ok())
+            return failed(db::kErrGeneral,
+                          c.failure.description + QStringLiteral(" (") + where() + QStringLiteral("). Nothing was imported."))
                 .ok;
-        *code = double(c);
+        *code = double(c.value);
         return true;
     }
 

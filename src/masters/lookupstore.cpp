@@ -30,11 +30,6 @@ const QVector<LookupTable>& tables()
     return list;
 }
 
-void setError(QString* error, const QString& text)
-{
-    if (error) *error = text;
-}
-
 }  // namespace
 
 const LookupTable* lookupTable(const QString& name)
@@ -56,55 +51,59 @@ qint64 nextLookupCode(const QSqlDatabase& db, const LookupTable& table)
     return db::nextNumber(db, table.name, QStringLiteral("Code"));
 }
 
-std::optional<LookupEntry> loadLookupEntry(const QSqlDatabase& db, const LookupTable& table, const QString& code,
-                                           QString* error)
+Fetched<std::optional<LookupEntry>> loadLookupEntry(const QSqlDatabase& db, const LookupTable& table,
+                                                    const QString& code)
 {
-    if (code.trimmed().isEmpty()) return std::nullopt;
+    if (code.trimmed().isEmpty()) return std::optional<LookupEntry>();
     const QString group = table.groupFromWindow ? QStringLiteral("GroupCode") : QStringLiteral("''");
     db::Result r = db::exec(db,
                             QStringLiteral("SELECT Code, Name, SessionCode, CompanyCode, %1 FROM %2 WHERE Code = ?")
                                 .arg(group, db::quoteName(table.name)),
                             {Val(code)});
-    if (!r) {
-        setError(error, r.error.text());
-        return std::nullopt;
-    }
-    if (!r.query.next()) return std::nullopt;
-    return LookupEntry{r.query.value(0).toString(), r.query.value(1).toString(), r.query.value(2).toString(),
-                       r.query.value(3).toString(), r.query.value(4).toString()};
+    if (!r) return plainFailure(r.error.text());
+    if (!r.query.next()) return std::optional<LookupEntry>();
+    return std::optional<LookupEntry>(LookupEntry{r.query.value(0).toString(), r.query.value(1).toString(),
+                                                  r.query.value(2).toString(), r.query.value(3).toString(),
+                                                  r.query.value(4).toString()});
 }
 
-Reasons checkLookupEntry(const QSqlDatabase& db, const LookupTable& table, const LookupEntry& entry, bool adding,
-                         QString* error, QString* chainError)
+LookupCheck checkLookupEntry(const QSqlDatabase& db, const LookupTable& table, const LookupEntry& entry, bool adding)
 {
-    Reasons reasons;
+    LookupCheck checked;
+    Reasons& reasons = checked.reasons;
     if (entry.code.isEmpty()) reasons.append({LookupCodeField, QStringLiteral("Code cannot be blank")});
     if (entry.name.isEmpty()) reasons.append({LookupNameField, QStringLiteral("Name cannot be blank")});
-    QSqlError failure;
     // A new entry's code is taken at save, so any holder of the name is another entry.
     const QVariant ownCode = adding ? QVariant() : QVariant(Val(entry.code));
-    if (heldInCompany(db, table.name, QStringLiteral("Name"), entry.name, entry.sessionCode, entry.companyCode, ownCode,
-                      &failure))
-        reasons.append({LookupNameField, QStringLiteral("This Name already exists")});
-    if (failure.isValid()) {
-        setError(error, failure.text());
-        return reasons;
+    const Fetched<bool> held =
+        heldInCompany(db, table.name, QStringLiteral("Name"), entry.name, entry.sessionCode, entry.companyCode, ownCode);
+    if (held.value) reasons.append({LookupNameField, QStringLiteral("This Name already exists")});
+    if (!held.ok()) {
+        checked.failure = plainFailure(held.failure.description);
+        return checked;
     }
+    if (!table.groupInSameTable) return checked;
     // A new category cannot lie above its group yet; only a loop already above it counts.
-    if (table.groupInSameTable && createsCycle(db, adding ? QString() : entry.code, entry.groupCode, chainError))
-        reasons.append({LookupGroupField, QStringLiteral("This is creating Cyclic Group")});
-    return reasons;
+    const Fetched<bool> cycle = createsCycle(db, adding ? QString() : entry.code, entry.groupCode);
+    checked.chainFailure = cycle.failure;
+    if (cycle.value) reasons.append({LookupGroupField, QStringLiteral("This is creating Cyclic Group")});
+    return checked;
 }
 
-SaveResult saveLookupEntry(const QSqlDatabase& db, const LookupTable& table, const LookupEntry& entry, bool adding,
-                           QString* chainError)
+LookupSaveResult saveLookupEntry(const QSqlDatabase& db, const LookupTable& table, const LookupEntry& entry,
+                                 bool adding)
 {
+    LookupSaveResult result;
+    const auto finished = [&result](const SaveResult& saved) {
+        static_cast<SaveResult&>(result) = saved;
+        return result;
+    };
     db::Transaction tx(db);
-    if (!tx.isActive()) return saveFailure(tx.lastError().text());
-    QString error;
-    SaveResult result;
-    result.reasons = checkLookupEntry(db, table, entry, adding, &error, chainError);
-    if (!error.isEmpty()) return saveFailure(error);
+    if (!tx.isActive()) return finished(saveFailure(tx.lastError().text()));
+    const LookupCheck checked = checkLookupEntry(db, table, entry, adding);
+    result.chainFailure = checked.chainFailure;
+    if (checked.failure) return finished(saveFailure(checked.failure));
+    result.reasons = checked.reasons;
     if (!result.reasons.isEmpty()) return result;
 
     const qint64 code = adding ? nextLookupCode(db, table) : qint64(Val(entry.code));
@@ -127,8 +126,8 @@ SaveResult saveLookupEntry(const QSqlDatabase& db, const LookupTable& table, con
                           QStringLiteral("UPDATE %1 SET Name = ?, SessionCode = ?, CompanyCode = ?%2 WHERE Code = ?")
                               .arg(name, setGroup),
                           values);
-    return finishRowSave(w, !adding, tx, QString::number(code),
-                         QStringLiteral("This entry is no longer stored; it was not changed."));
+    return finished(finishRowSave(w, !adding, tx, QString::number(code),
+                                  QStringLiteral("This entry is no longer stored; it was not changed.")));
 }
 
 SaveResult saveShownLookupEntry(const QSqlDatabase& db, const LookupTable& table, const LookupEntry& entry,
@@ -136,7 +135,11 @@ SaveResult saveShownLookupEntry(const QSqlDatabase& db, const LookupTable& table
 {
     return saveCheckedRow(
         // These windows never show a group, so no group check applies.
-        db, [&](QString* error) { return checkLookupEntry(db, LookupTable{table.name}, entry, adding, error); },
+        db, [&]() -> Fetched<Reasons> {
+            const LookupCheck checked = checkLookupEntry(db, LookupTable{table.name}, entry, adding);
+            if (checked.failure) return checked.failure;
+            return checked.reasons;
+        },
         [&](db::Transaction& tx) {
             const QVariant code = adding ? QVariant(nextLookupCode(db, table)) : QVariant(asRead.code);
             EditedRow row = {{QStringLiteral("Name"), entry.name, asRead.name},
@@ -147,32 +150,23 @@ SaveResult saveShownLookupEntry(const QSqlDatabase& db, const LookupTable& table
         });
 }
 
-qint64 getOrAddMasterCode(const QSqlDatabase& db, const LookupTable& table, const QString& name,
-                          const MasterOwner& owner, QString* error)
+Fetched<qint64> getOrAddMasterCode(const QSqlDatabase& db, const LookupTable& table, const QString& name,
+                                   const MasterOwner& owner)
 {
     const QString t = db::quoteName(table.name);
     db::Result found =
         db::exec(db, QStringLiteral("SELECT Code FROM %1 WHERE Name = ? ORDER BY rowid LIMIT 1").arg(t), {name});
-    if (!found) {
-        if (error) *error = found.error.text();
-        return -1;
-    }
+    if (!found) return fetchFailed(plainFailure(found.error.text()), qint64(-1));
     if (found.query.next()) return found.query.value(0).toLongLong();
 
     QSqlError failure;
     const qint64 code = db::nextNumber(db, table.name, QStringLiteral("Code"), QString(), {}, &failure);
-    if (code <= 0) {
-        if (error) *error = failure.text();
-        return -1;
-    }
+    if (code <= 0) return fetchFailed(plainFailure(failure.text()), qint64(-1));
     db::Result added = db::exec(
         db, QStringLiteral("INSERT INTO %1 (Code, Name, Tag, SessionCode, CompanyCode, UserCode) VALUES (?, ?, 0, ?, ?, ?)")
                 .arg(t),
         {code, name, owner.sessionCode, owner.companyCode, owner.userCode});
-    if (!added) {
-        if (error) *error = added.error.text();
-        return -1;
-    }
+    if (!added) return fetchFailed(plainFailure(added.error.text()), qint64(-1));
     return code;
 }
 

@@ -37,20 +37,30 @@ struct LookupEntry {
 qint64 nextLookupCode(const QSqlDatabase& db, const LookupTable& table);
 
 // The entry with that Code (compared as a number); nothing for a blank or unknown code.
-// A database failure sets `error`.
-std::optional<LookupEntry> loadLookupEntry(const QSqlDatabase& db, const LookupTable& table, const QString& code,
-                                           QString* error = nullptr);
+Fetched<std::optional<LookupEntry>> loadLookupEntry(const QSqlDatabase& db, const LookupTable& table,
+                                                    const QString& code);
+
+// What the checks of an entry found. A group chain that cannot be read counts as a
+// cycle and is reported in `chainFailure`, which the window shows besides the reasons.
+struct LookupCheck {
+    Reasons reasons;
+    Failure failure;  // the checks could not be made
+    Failure chainFailure;
+};
 
 // The reasons, in this order: "Code cannot be blank", "Name cannot be blank", "This Name
-// already exists", and for a category "This is creating Cyclic Group". A group chain
-// that cannot be read is reported in `chainError` and counts as a cycle.
-Reasons checkLookupEntry(const QSqlDatabase& db, const LookupTable& table, const LookupEntry& entry, bool adding,
-                         QString* error = nullptr, QString* chainError = nullptr);
+// already exists", and for a category "This is creating Cyclic Group".
+LookupCheck checkLookupEntry(const QSqlDatabase& db, const LookupTable& table, const LookupEntry& entry, bool adding);
+
+// A save of an entry, with the failure to read its group chain (see LookupCheck).
+struct LookupSaveResult : SaveResult {
+    Failure chainFailure;
+};
 
 // Checks and writes one entry in one transaction. A new entry takes its Code inside the
 // transaction (the result's code); a changed one keeps its Code and must still be stored.
-SaveResult saveLookupEntry(const QSqlDatabase& db, const LookupTable& table, const LookupEntry& entry, bool adding,
-                           QString* chainError = nullptr);
+LookupSaveResult saveLookupEntry(const QSqlDatabase& db, const LookupTable& table, const LookupEntry& entry,
+                                 bool adding);
 
 // The same for the windows that show an entry as read from their rows and never show its
 // group (income and expense heads, shifts): GroupCode is neither checked nor written. A
@@ -69,9 +79,9 @@ struct MasterOwner {
 // The Code of the first entry whose Name equals the name (letter case ignored, the name
 // as given, blanks and all), adding an entry (largest Code + 1, Tag false, the owner's
 // codes) when there is none. For tables with Tag and UserCode (brands, item categories).
-// -1 with *error set on a failure; the caller holds the transaction.
-qint64 getOrAddMasterCode(const QSqlDatabase& db, const LookupTable& table, const QString& name,
-                          const MasterOwner& owner, QString* error);
+// The failure, with -1, when it cannot; the caller holds the transaction.
+Fetched<qint64> getOrAddMasterCode(const QSqlDatabase& db, const LookupTable& table, const QString& name,
+                                   const MasterOwner& owner);
 
 // The Name of the category with that Code (compared as a number); "" when there is none.
 Fetched<QString> categoryName(const QSqlDatabase& db, const QString& code);

@@ -7,8 +7,8 @@
 
 namespace masters {
 
-bool heldByAnotherRow(const QSqlDatabase& db, const QString& table, const QString& column, const QVariant& value,
-                      const QVariant& ownCode, const QString& scope, const QVariantList& scopeBinds, QSqlError* error)
+Fetched<bool> heldByAnotherRow(const QSqlDatabase& db, const QString& table, const QString& column, const QVariant& value,
+                               const QVariant& ownCode, const QString& scope, const QVariantList& scopeBinds)
 {
     QString sql = QStringLiteral("SELECT COUNT(*), COALESCE(SUM(Code = ?), 0) FROM %1 WHERE %2 = ?")
                       .arg(db::quoteName(table), db::quoteName(column));
@@ -16,18 +16,15 @@ bool heldByAnotherRow(const QSqlDatabase& db, const QString& table, const QStrin
     QVariantList binds{ownCode, value};
     binds += scopeBinds;
     db::Result q = db::exec(db, sql, binds);
-    if (!q || !q.query.next()) {
-        if (error) *error = q.error;
-        return false;
-    }
+    if (!q || !q.query.next()) return fetchFailed(sqlFailure(q.error, QString()), false);
     return q.query.value(0).toLongLong() > 0 && q.query.value(1).toLongLong() == 0;
 }
 
-bool heldInCompany(const QSqlDatabase& db, const QString& table, const QString& column, const QVariant& value,
-                   const QString& sessionCode, const QString& companyCode, const QVariant& ownCode, QSqlError* error)
+Fetched<bool> heldInCompany(const QSqlDatabase& db, const QString& table, const QString& column, const QVariant& value,
+                            const QString& sessionCode, const QString& companyCode, const QVariant& ownCode)
 {
     return heldByAnotherRow(db, table, column, value, ownCode, QStringLiteral("SessionCode = ? AND CompanyCode = ?"),
-                            {sessionCode, companyCode}, error);
+                            {sessionCode, companyCode});
 }
 
 db::Result writeMasterRow(const QSqlDatabase& db, const QString& table, const QStringList& columns,
@@ -46,28 +43,29 @@ db::Result writeMasterRow(const QSqlDatabase& db, const QString& table, const QS
                     values);
 }
 
-bool deleteMasterRow(const QSqlDatabase& db, const QString& table, const QVariant& code, QString* refusal,
-                     QString* error)
+DeleteResult deleteMasterRow(const QSqlDatabase& db, const QString& table, const QVariant& code)
 {
-    const auto fail = [error](const QString& text) {
-        if (error) *error = text;
-        return false;
+    const auto fail = [](const QString& text) {
+        DeleteResult failed;
+        failed.failure = plainFailure(text);
+        return failed;
     };
     db::Transaction tx(db);
     if (!tx.isActive()) return fail(tx.lastError().text());
-    QSqlError failure;
-    QString unread;
-    const QStringList uses = usesOf(db, table, qint64(Val(code.toString())), &failure, &unread);
-    if (failure.isValid()) return fail(QStringLiteral("The uses of this entry could not be read from %1.").arg(unread));
-    if (!uses.isEmpty()) {
-        if (refusal) *refusal = cannotDeleteText(uses);
-        return true;
+    const MasterUses used = usesOf(db, table, qint64(Val(code.toString())));
+    if (used.failure) return fail(QStringLiteral("The uses of this entry could not be read from %1.").arg(used.unreadTable));
+    if (!used.uses.isEmpty()) {
+        DeleteResult refused;
+        refused.refusal = cannotDeleteText(used.uses);
+        return refused;
     }
     const db::Result r = db::exec(db, QStringLiteral("DELETE FROM %1 WHERE Code = ?").arg(db::quoteName(table)), {code});
     if (!r) return fail(r.error.text());
     if (r.query.numRowsAffected() != 1) return fail(kRowChangedMeanwhile);
     if (!tx.commit()) return fail(tx.lastError().text());
-    return true;
+    DeleteResult deleted;
+    deleted.ok = true;
+    return deleted;
 }
 
 }  // namespace masters

@@ -18,15 +18,13 @@ namespace masters {
 // compares) and none of them is the row being saved: the row whose Code equals
 // `ownCode` (compared as the Code column compares; null for a new row, then any holder
 // counts). `scope` narrows the rows (written by code, values in `scopeBinds`). A
-// failure leaves `error` set and answers false.
-bool heldByAnotherRow(const QSqlDatabase& db, const QString& table, const QString& column, const QVariant& value,
-                      const QVariant& ownCode, const QString& scope = QString(), const QVariantList& scopeBinds = {},
-                      QSqlError* error = nullptr);
+// failure answers false.
+Fetched<bool> heldByAnotherRow(const QSqlDatabase& db, const QString& table, const QString& column, const QVariant& value,
+                               const QVariant& ownCode, const QString& scope = QString(), const QVariantList& scopeBinds = {});
 
 // heldByAnotherRow among the rows of one working period and company.
-bool heldInCompany(const QSqlDatabase& db, const QString& table, const QString& column, const QVariant& value,
-                   const QString& sessionCode, const QString& companyCode, const QVariant& ownCode,
-                   QSqlError* error = nullptr);
+Fetched<bool> heldInCompany(const QSqlDatabase& db, const QString& table, const QString& column, const QVariant& value,
+                            const QString& sessionCode, const QString& companyCode, const QVariant& ownCode);
 
 // Inserts a new row (`adding`) or updates the row whose Code is `code`, with the
 // columns (quoted names from code) set to the values in order.
@@ -41,9 +39,9 @@ struct DeleteResult {
 };
 
 // Deletes the row of `table` whose Code is `code` unless stored rows still use it: then
-// nothing is deleted and `refusal` holds "Cannot delete - " with what uses it. False
-// with `error` set when the database failed or the row is no longer stored.
-bool deleteMasterRow(const QSqlDatabase& db, const QString& table, const QVariant& code, QString* refusal,
-                     QString* error);
+// nothing is deleted and `refusal` holds "Cannot delete - " with what uses it. The
+// failure (shown as its description alone) when the database failed or the row is no
+// longer stored.
+DeleteResult deleteMasterRow(const QSqlDatabase& db, const QString& table, const QVariant& code);
 
 }  // namespace masters

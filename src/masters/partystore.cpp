@@ -121,7 +121,7 @@ PartyRecord newParty(const QSqlDatabase& db, PartyTable table, const QString& se
     return r;
 }
 
-std::optional<PartyRecord> readParty(const QSqlDatabase& db, PartyTable table, const QString& code, QSqlError* error)
+Fetched<std::optional<PartyRecord>> readParty(const QSqlDatabase& db, PartyTable table, const QString& code)
 {
     QStringList names;
     for (const Column& c : kCommonColumns) names << db::quoteName(QLatin1String(c.name));
@@ -130,16 +130,13 @@ std::optional<PartyRecord> readParty(const QSqlDatabase& db, PartyTable table, c
                             QStringLiteral("SELECT %1 FROM %2 WHERE Code = ?")
                                 .arg(names.join(QStringLiteral(", ")), db::quoteName(partyTableName(table))),
                             {Val(code)});
-    if (!q) {
-        if (error) *error = q.error;
-        return std::nullopt;
-    }
-    if (!q.query.next()) return std::nullopt;
+    if (!q) return sqlFailure(q.error, QString());
+    if (!q.query.next()) return std::optional<PartyRecord>();
     PartyRecord r;
     int i = 0;
     for (const Column& c : kCommonColumns) r.*(c.field) = q.query.value(i++).toString();
     for (const Column& c : kPartyOnlyColumns) r.*(c.field) = q.query.value(i++).toString();
-    return r;
+    return std::optional<PartyRecord>(r);
 }
 
 qint64 partyCount(const QSqlDatabase& db, PartyTable table)
@@ -148,22 +145,25 @@ qint64 partyCount(const QSqlDatabase& db, PartyTable table)
         .toLongLong();
 }
 
-Reasons validateParty(const QSqlDatabase& db, PartyTable table, const PartyRecord& record, bool adding,
-                      QSqlError* error)
+Fetched<Reasons> validateParty(const QSqlDatabase& db, PartyTable table, const PartyRecord& record, bool adding)
 {
     Reasons reasons;
+    Failure failure;
     const QString tableName = partyTableName(table);
     const QVariant ownCode = adding ? QVariant() : QVariant(record.code);
     if (!adding && record.code.isEmpty()) reasons.append({PartyCodeField, QStringLiteral("Code cannot be blank")});
     if (record.name.isEmpty()) reasons.append({PartyNameField, QStringLiteral("Name cannot be blank")});
-    if (heldInCompany(db, tableName, QStringLiteral("Name"), record.name, record.sessionCode, record.companyCode, ownCode,
-                      error))
+    if (takeValue(heldInCompany(db, tableName, QStringLiteral("Name"), record.name, record.sessionCode,
+                                record.companyCode, ownCode),
+                  &failure))
         reasons.append({PartyNameField, QStringLiteral("This Name already exists")});
     // A blank bar code is what nearly every party has: it names no other party.
     if (!record.barCode.trimmed().isEmpty()
-        && heldInCompany(db, tableName, QStringLiteral("BarCode"), record.barCode, record.sessionCode, record.companyCode,
-                         ownCode, error))
+        && takeValue(heldInCompany(db, tableName, QStringLiteral("BarCode"), record.barCode, record.sessionCode,
+                                   record.companyCode, ownCode),
+                     &failure))
         reasons.append({PartyBarCodeField, QStringLiteral("This Bar Code already exists")});
+    if (failure) return fetchFailed(failure, reasons);
     return reasons;
 }
 
@@ -171,10 +171,10 @@ SaveResult saveParty(const QSqlDatabase& db, PartyTable table, const PartyRecord
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
-    QSqlError error;
+    const Fetched<Reasons> checked = validateParty(db, table, record, adding);
+    if (!checked.ok()) return saveFailure(checked.failure.description);
     SaveResult result;
-    result.reasons = validateParty(db, table, record, adding, &error);
-    if (error.isValid()) return saveFailure(error.text());
+    result.reasons = checked.value;
     if (!result.reasons.isEmpty()) return result;
 
     PartyRecord row = record;
@@ -199,14 +199,13 @@ DeleteResult deleteParty(const QSqlDatabase& db, PartyTable table, const QString
         result.failure = sqlFailure(tx.lastError(), QString());
         return result;
     }
-    QSqlError error;
-    const QStringList uses = usesOf(db, partyTableName(table), qint64(Val(code)), &error);
-    if (error.isValid()) {
-        result.failure = sqlFailure(error, QString());
+    const MasterUses used = usesOf(db, partyTableName(table), qint64(Val(code)));
+    if (used.failure) {
+        result.failure = used.failure;
         return result;
     }
-    if (!uses.isEmpty()) {
-        result.refusal = cannotDeleteText(subjectOf(table), uses);
+    if (!used.uses.isEmpty()) {
+        result.refusal = cannotDeleteText(subjectOf(table), used.uses);
         return result;
     }
     db::Result d = db::exec(db, QStringLiteral("DELETE FROM %1 WHERE Code = ?").arg(db::quoteName(partyTableName(table))),
@@ -240,21 +239,24 @@ QString scopeCondition(const PartyScope& scope, QVariantList* binds)
 
 }  // namespace
 
-bool ordinaryParties(const QSqlDatabase& db, const PartyScope& scope, QVector<OrdinaryParty>* out, QSqlError* error)
+Fetched<QVector<OrdinaryParty>> ordinaryParties(const QSqlDatabase& db, const PartyScope& scope)
 {
-    out->clear();
+    QVector<OrdinaryParty> out;
     QVariantList binds;
     const QString where = scopeCondition(scope, &binds);
-    return db::forEachKeptRow(
+    QSqlError error;
+    const bool read = db::forEachKeptRow(
         db,
         QStringLiteral("SELECT Code, Name, (SELECT Name FROM MPartyGroup WHERE Code = MParty.PartyGroupCode) "
                        "FROM MParty ") +
             where + QStringLiteral(" ORDER BY Name, Code"),
         binds,
-        [out](const db::SqliteStatement& r) {
-            out->push_back({r.value(0).toString(), r.value(1).toString(), r.value(2).toString()});
+        [&out](const db::SqliteStatement& r) {
+            out.push_back({r.value(0).toString(), r.value(1).toString(), r.value(2).toString()});
         },
-        error);
+        &error);
+    if (!read) return sqlFailure(error, QString());
+    return out;
 }
 
 PartyValues ordinaryPartyValues(const PartyScope& scope)

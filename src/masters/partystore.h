@@ -56,10 +56,8 @@ qint64 nextPartyCode(const QSqlDatabase& db, PartyTable table);
 PartyRecord newParty(const QSqlDatabase& db, PartyTable table, const QString& sessionCode,
                      const QString& companyCode);
 
-// The row with that Code (compared as a number); nothing when there is none or on a
-// failure (then `error` is set).
-std::optional<PartyRecord> readParty(const QSqlDatabase& db, PartyTable table, const QString& code,
-                                     QSqlError* error = nullptr);
+// The row with that Code (compared as a number); nothing when there is none.
+Fetched<std::optional<PartyRecord>> readParty(const QSqlDatabase& db, PartyTable table, const QString& code);
 
 // Rows of the whole table that have a name, every company and account type counted.
 qint64 partyCount(const QSqlDatabase& db, PartyTable table);
@@ -67,8 +65,7 @@ qint64 partyCount(const QSqlDatabase& db, PartyTable table);
 // The checks before a save, every one made, in order: blank code (a row being changed),
 // blank name, a name another row of the same working period and company holds, a
 // non-blank bar code another such row holds.
-Reasons validateParty(const QSqlDatabase& db, PartyTable table, const PartyRecord& record, bool adding,
-                      QSqlError* error = nullptr);
+Fetched<Reasons> validateParty(const QSqlDatabase& db, PartyTable table, const PartyRecord& record, bool adding);
 
 // Checks and writes one row; a new row takes its Code inside the transaction.
 SaveResult saveParty(const QSqlDatabase& db, PartyTable table, const PartyRecord& record, bool adding);
@@ -91,9 +88,8 @@ struct OrdinaryParty {
     QString groupName;  // "" without a group, or when the group code names no group
 };
 
-// The scope's parties by name; false with the error.
-bool ordinaryParties(const QSqlDatabase& db, const PartyScope& scope, QVector<OrdinaryParty>* out,
-                     QSqlError* error = nullptr);
+// The scope's parties by name.
+Fetched<QVector<OrdinaryParty>> ordinaryParties(const QSqlDatabase& db, const PartyScope& scope);
 
 // A sub-query giving the numeric values of the scope's party codes, with its values,
 // for a statement that keeps only those parties' documents.

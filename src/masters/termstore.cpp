@@ -26,25 +26,24 @@ TermProposal proposeTerm(const QSqlDatabase& db)
     return {db::nextNumber(db, kTable, QStringLiteral("Code")), db::nextNumber(db, kTable, QStringLiteral("SlNo"))};
 }
 
-Reasons checkTerm(const QSqlDatabase& db, const Term& term, bool adding, QString* error)
+Fetched<Reasons> checkTerm(const QSqlDatabase& db, const Term& term, bool adding)
 {
     Reasons reasons;
     if (term.code.isEmpty()) reasons.append({TermCodeField, QStringLiteral("Code cannot be blank")});
     if (term.name.isEmpty()) reasons.append({TermNameField, QStringLiteral("Name cannot be blank")});
     const QVariant ownCode = adding ? QVariant() : QVariant(Val(term.code));
-    QSqlError failure;
-    if (heldInCompany(db, kTable, QStringLiteral("Name"), term.name, term.sessionCode, term.companyCode, ownCode,
-                      &failure))
-        reasons.append({TermNameField, QStringLiteral("This Name already exists")});
-    if (failure.isValid() && error) *error = failure.text();
+    const Fetched<bool> held =
+        heldInCompany(db, kTable, QStringLiteral("Name"), term.name, term.sessionCode, term.companyCode, ownCode);
+    if (held.value) reasons.append({TermNameField, QStringLiteral("This Name already exists")});
     if (!isNumber(term.slNo)) reasons.append({TermSlNoField, QStringLiteral("SlNo must be a number")});
+    if (!held.ok()) return fetchFailed(held.failure, reasons);
     return reasons;
 }
 
 SaveResult saveTerm(const QSqlDatabase& db, const Term& term, const Term& asRead, bool adding)
 {
     return saveCheckedRow(
-        db, [&](QString* error) { return checkTerm(db, term, adding, error); },
+        db, [&] { return checkTerm(db, term, adding); },
         [&](db::Transaction& tx) {
             const QVariant code =
                 adding ? QVariant(db::nextNumber(db, kTable, QStringLiteral("Code"))) : QVariant(asRead.code);

@@ -30,7 +30,7 @@ struct Term {
 
 // "Code cannot be blank", "Name cannot be blank", "This Name already exists" and
 // "SlNo must be a number".
-Reasons checkTerm(const QSqlDatabase& db, const Term& term, bool adding, QString* error = nullptr);
+Fetched<Reasons> checkTerm(const QSqlDatabase& db, const Term& term, bool adding);
 
 // Checks and writes the term in one transaction; a new term takes its Code there. A
 // change writes only what differs from `asRead`, and only while the stored term still

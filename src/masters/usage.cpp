@@ -92,9 +92,10 @@ const QVector<Reference>& referencesTo(const QString& master)
     return it == byMaster.constEnd() ? none : *it;
 }
 
-QStringList usesOf(const QSqlDatabase& db, const QString& master, qint64 code, QSqlError* error, QString* unreadTable)
+MasterUses usesOf(const QSqlDatabase& db, const QString& master, qint64 code)
 {
-    QStringList uses;
+    MasterUses out;
+    QStringList& uses = out.uses;
     for (const Reference& ref : referencesTo(master)) {
         if (uses.contains(ref.what)) continue;
         // The numeric form matches the indexes the ledgers keep on these text columns.
@@ -109,13 +110,13 @@ QStringList usesOf(const QSqlDatabase& db, const QString& master, qint64 code, Q
                                     .arg(db::quoteName(ref.table), column, rule),
                                 {ref.numberAsText ? QVariant(double(code)) : QVariant(code)});
         if (!r) {
-            if (error) *error = r.error;
-            if (unreadTable) *unreadTable = ref.table;
-            return uses;
+            out.failure = sqlFailure(r.error, QString());
+            out.unreadTable = ref.table;
+            return out;
         }
         if (r.query.next()) uses << ref.what;
     }
-    return uses;
+    return out;
 }
 
 QString cannotDeleteText(const QStringList& uses)

@@ -4,6 +4,8 @@
 // largest plus 1), and every old reference would point at that row. A table that starts
 // to name a master adds its column to that master's list in usage.cpp, and every delete
 // path respects it from then on.
+#include "core/failure.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -24,11 +26,15 @@ struct Reference {
 // that nothing names.
 const QVector<Reference>& referencesTo(const QString& master);
 
-// What uses the row of `master` with that Code, each named once, in the list's order;
-// empty when nothing does. A failure leaves `error` set and `unreadTable` naming the
-// table that could not be read.
-QStringList usesOf(const QSqlDatabase& db, const QString& master, qint64 code, QSqlError* error = nullptr,
-                   QString* unreadTable = nullptr);
+// What uses a master row, or the failure to read it with the table that could not be read.
+struct MasterUses {
+    QStringList uses;  // each named once, in the list's order; empty when nothing uses it
+    Failure failure;
+    QString unreadTable;
+};
+
+// What uses the row of `master` with that Code.
+MasterUses usesOf(const QSqlDatabase& db, const QString& master, qint64 code);
 
 // The refusals of a delete. The lookup masters': "Cannot delete - ", a carriage return,
 // then "Used by <use>" and a carriage return for each.

@@ -16,12 +16,12 @@ AdmissionForm admissionFormTexts(const QSqlDatabase& db, qint64 clientCode, cons
     form.texts.insert(QStringLiteral("CompanyAddressText"),
                       joined(joined(firm.address1, firm.address2), firm.address3));
     form.texts.insert(QStringLiteral("CompanyPhoneText"), QStringLiteral("Phone : ") + joined(firm.phone1, firm.phone2));
-    QSqlError error;
-    const std::optional<masters::ClientRecord> client = masters::readClient(db, QString::number(clientCode), &error);
-    if (error.isValid()) {
-        form.failure = sqlFailure(error, QStringLiteral("frmRptFormForAdmission.setForm"));
+    const Fetched<std::optional<masters::ClientRecord>> read = masters::readClient(db, QString::number(clientCode));
+    if (!read.ok()) {
+        form.failure = inProcedure(read.failure, QStringLiteral("frmRptFormForAdmission.setForm"));
         return form;
     }
+    const std::optional<masters::ClientRecord>& client = read.value;
     if (!client) return form;
     form.clientFound = true;
     QString category;

@@ -69,7 +69,7 @@ Failure fillRates(PurchaseLine& line, qint64 itemKey, const EntryContext& ctx)
 Fetched<bool> fillItemByCode(PurchaseLine& line, const EntryContext& ctx)
 {
     Failure failure;
-    const items::DocumentItem item = items::readDocumentItemByItemCode(ctx.db, line.itemCodeText, &failure);
+    const items::DocumentItem item = takeValue(items::readDocumentItemByItemCode(ctx.db, line.itemCodeText), &failure);
     if (!item.exists) {
         line.itemCodeText.clear();
         return fetchFailed(failure, false);
@@ -117,7 +117,7 @@ Failure applyItemPick(PurchaseLine& line, PickBy by, const QString& key, const Q
     else line.modelNo = shown;
 
     items::DocumentItem item;
-    if (chosen) item = items::readDocumentItem(ctx.db, qint64(Val(key)), &failure);
+    if (chosen) item = takeValue(items::readDocumentItem(ctx.db, qint64(Val(key))), &failure);
     if (by == PickBy::Name) line.itemCodeText = item.itemCode;
     if (!chosen) return failure;
     if (line.brandCode.text().trimmed().isEmpty()) fillBrand(line, item);

@@ -118,14 +118,14 @@ Fetched<Rows> partyLedgerRows(const QSqlDatabase& db, const QString& partyCode, 
 Fetched<Rows> partyBalanceRows(const QSqlDatabase& db, const masters::PartyScope& scope, bool all, const QDate& today)
 {
     const QString proc = QStringLiteral("addPartyBalanceRows");
-    QVector<masters::OrdinaryParty> parties;
-    QSqlError e;
-    if (!masters::ordinaryParties(db, scope, &parties, &e)) return Fetched<Rows>(sqlFailure(e, proc));
+    const Fetched<QVector<masters::OrdinaryParty>> read = masters::ordinaryParties(db, scope);
+    if (!read.ok()) return Fetched<Rows>(inProcedure(read.failure, proc));
+    const QVector<masters::OrdinaryParty>& parties = read.value;
     QHash<double, double> sums[6];
     for (int k = 0; k < 6; ++k) {
-        Fetched<QHash<double, double>> read = registers::partyTotals(db, PartyTotal(k), scope);
-        if (!read.ok()) return Fetched<Rows>(inProcedure(read.failure, proc));
-        sums[k] = std::move(read.value);
+        Fetched<QHash<double, double>> totals = registers::partyTotals(db, PartyTotal(k), scope);
+        if (!totals.ok()) return Fetched<Rows>(inProcedure(totals.failure, proc));
+        sums[k] = std::move(totals.value);
     }
     const auto sum = [&sums](PartyTotal k, double party) { return sums[int(k)].value(party, 0.0); };
     Rows out;
@@ -152,12 +152,12 @@ Fetched<Rows> partyBalanceRows(const QSqlDatabase& db, const masters::PartyScope
 Fetched<Rows> partySaleTotalRows(const QSqlDatabase& db, const QDate& from, const QDate& to)
 {
     const QString proc = QStringLiteral("addPartySaleTotals");
-    QVector<masters::OrdinaryParty> parties;
-    QSqlError e;
-    if (!masters::ordinaryParties(db, {}, &parties, &e)) return Fetched<Rows>(sqlFailure(e, proc));
-    const Fetched<QHash<double, double>> read = registers::partySaleTotals(db, from, to);
+    const Fetched<QVector<masters::OrdinaryParty>> read = masters::ordinaryParties(db, {});
     if (!read.ok()) return Fetched<Rows>(inProcedure(read.failure, proc));
-    const QHash<double, double>& totals = read.value;
+    const QVector<masters::OrdinaryParty>& parties = read.value;
+    const Fetched<QHash<double, double>> sold = registers::partySaleTotals(db, from, to);
+    if (!sold.ok()) return Fetched<Rows>(inProcedure(sold.failure, proc));
+    const QHash<double, double>& totals = sold.value;
     Rows out;
     for (const masters::OrdinaryParty& p : parties) {
         reports::PartyLedgerRow row;

@@ -239,7 +239,7 @@ PlainSaleBill::EditOutcome PlainSaleBill::msgItem_AfterEdit(int row, SaleCol col
 
     if (col == SaleCol::ItemCode) {
         SaleLine line = m_lines.line(row);
-        const items::DocumentItem item = items::readDocumentItemByItemCode(m_settings.db, line.itemCode, &out.failure);
+        const items::DocumentItem item = takeValue(items::readDocumentItemByItemCode(m_settings.db, line.itemCode), &out.failure);
         if (!item.exists) {
             line.itemCode.clear();
             m_lines.setLine(row, line);
@@ -286,7 +286,7 @@ PlainSaleBill::EditOutcome PlainSaleBill::pickDescription(int row, const QString
     if (key.trimmed().isEmpty() || row < 1 || row > m_lines.lineCount()) return out;
     const auto code = qint64(Val(key));
     SaleLine line = m_lines.line(row);
-    const items::DocumentItem item = items::readDocumentItem(m_settings.db, code, &out.failure);
+    const items::DocumentItem item = takeValue(items::readDocumentItem(m_settings.db, code), &out.failure);
     const stock::ItemRow flags = itemFlags(code, &out.failure);
     line.itemKey = code;
     line.description = shown;
@@ -321,7 +321,7 @@ Failure PlainSaleBill::pickModelNo(int row, const QString& key, const QString& m
         m_lines.setLine(row, line);
         return failure;
     }
-    const items::DocumentItem item = items::readDocumentItem(m_settings.db, qint64(Val(key)), &failure);
+    const items::DocumentItem item = takeValue(items::readDocumentItem(m_settings.db, qint64(Val(key))), &failure);
     line.itemKey = qint64(Val(key));
     line.itemCode = item.itemCode;
     line.description = item.name;

@@ -60,7 +60,7 @@ bool fillItemByCode(SaleLine& line, const SaleEntryContext& ctx, Failure* failur
         line.itemCode.clear();
         return false;
     }
-    const items::DocumentItem item = items::readDocumentItem(ctx.db, found.code, failure);
+    const items::DocumentItem item = takeValue(items::readDocumentItem(ctx.db, found.code), failure);
     line.itemKey = found.code;
     line.description = found.name;
     fillFromItem(line, item, false, ctx, failure);
@@ -209,7 +209,7 @@ Fetched<PickedItem> applyItemPick(SaleLine& line, const QString& key, const QStr
     if (key.trimmed().isEmpty()) return picked;
     const auto code = qint64(Val(key));
     Failure failure;
-    const items::DocumentItem item = items::readDocumentItem(ctx.db, code, &failure);
+    const items::DocumentItem item = takeValue(items::readDocumentItem(ctx.db, code), &failure);
     const stock::ItemRow flags = readItem(ctx, code, &failure);
     line.itemKey = code;
     line.description = shown;
@@ -231,7 +231,7 @@ Failure applyModelPick(SaleLine& line, const QString& key, const QString& shown,
         return {};
     }
     Failure failure;
-    const items::DocumentItem item = items::readDocumentItem(ctx.db, line.itemKey, &failure);
+    const items::DocumentItem item = takeValue(items::readDocumentItem(ctx.db, line.itemKey), &failure);
     line.itemCode = item.itemCode;
     line.description = item.name;
     fillFromItem(line, item, true, ctx, &failure);

@@ -290,7 +290,7 @@ SaleReturnEditOutcome afterReturnEdit(SaleReturnLineModel& lines, int row, SaleR
     SaleReturnEditOutcome out;
     SaleReturnLine line = lines.line(row);
     if (col == C::ItemCode) {
-        const items::DocumentItem item = items::readDocumentItemByItemCode(ctx.db, line.itemCode, &out.failure);
+        const items::DocumentItem item = takeValue(items::readDocumentItemByItemCode(ctx.db, line.itemCode), &out.failure);
         if (item.exists) {
             line.itemKey = item.code;
             line.description = item.name;
@@ -319,7 +319,7 @@ Failure applyReturnItemPick(SaleReturnLine& line, const QString& key, const QStr
 {
     if (key.trimmed().isEmpty()) return {};
     Failure failure;
-    const items::DocumentItem item = items::readDocumentItem(ctx.db, qint64(Val(key)), &failure);
+    const items::DocumentItem item = takeValue(items::readDocumentItem(ctx.db, qint64(Val(key))), &failure);
     line.itemKey = qint64(Val(key));
     line.itemCode = item.itemCode;
     if (line.brandKey == 0) {

@@ -107,7 +107,7 @@ void SlipSheet::calculateRow(int row, SlipCol edited)
 Failure SlipSheet::fillFromItem(int row, const QString& key)
 {
     Failure failure;
-    const items::DocumentItem item = items::readDocumentItem(m_settings.db, qint64(Val(key)), &failure);
+    const items::DocumentItem item = takeValue(items::readDocumentItem(m_settings.db, qint64(Val(key))), &failure);
     Row& r = m_rows[row - 1];
     if (r[at(SlipCol::BrandKey)].isEmpty()) {
         r[at(SlipCol::BrandKey)] = item.brandCode.isNull() ? QString() : item.brandCode.toString();

@@ -18,11 +18,11 @@ Fetched<Reasons> marginRangeReasons(const QSqlDatabase& db, const MarginRange& r
     if (range.name.isEmpty()) {
         reasons.append({MarginNameField, QStringLiteral("Amount cannot be blank")});
     } else {
-        QSqlError failure;
-        if (masters::heldInCompany(db, kMarginRangeTable, QStringLiteral("Name"), range.name, range.sessionCode,
-                                   range.companyCode, adding ? QVariant() : QVariant(range.code), &failure))
-            reasons.append({MarginNameField, QStringLiteral("This Amount already exists")});
-        if (failure.isValid()) return fetchFailed(plainFailure(failure.text()), reasons);
+        const Fetched<bool> held = masters::heldInCompany(db, kMarginRangeTable, QStringLiteral("Name"), range.name,
+                                                          range.sessionCode, range.companyCode,
+                                                          adding ? QVariant() : QVariant(range.code));
+        if (held.value) reasons.append({MarginNameField, QStringLiteral("This Amount already exists")});
+        if (!held.ok()) return fetchFailed(plainFailure(held.failure.description), reasons);
     }
     return reasons;
 }
@@ -31,9 +31,9 @@ SaveResult saveMarginRange(const QSqlDatabase& db, const MarginRange& range, con
 {
     return saveCheckedRow(
         db,
-        [&](QString* error) {
+        [&]() -> Fetched<Reasons> {
             const Fetched<Reasons> reasons = marginRangeReasons(db, range, adding);
-            if (!reasons.ok()) *error = reasons.failure.description;
+            if (!reasons.ok()) return plainFailure(reasons.failure.description);
             return reasons.value;
         },
         [&](db::Transaction& tx) {

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/sheets/workbook.h"
 #include "core/ui/flexgrid.h"
+#include "support/workbookfiles.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -123,7 +124,7 @@ TEST_F(CatalogueWindowTest, ExportOfAnEmptyListSearchesFirstAndOpensTheFile)
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened[0].endsWith(".xlsx"));
     QList<sheets::Sheet> book;
-    ASSERT_TRUE(sheets::readWorkbook(opened[0], &book));
+    ASSERT_TRUE(readBook(opened[0], &book));
     ASSERT_EQ(book.size(), 1);
     ASSERT_EQ(book[0].rows.size(), 4);
     EXPECT_EQ(sheets::cellAt(book[0].rows[3], 1).toText(), "Bajaj iron");
@@ -144,7 +145,7 @@ TEST_F(CatalogueWindowTest, ExportOfAListThatHoldsItemsTakesItUnchanged)
     EXPECT_EQ(listedCodes(), QStringList({"1"}));
     ASSERT_EQ(opened.size(), 1);
     QList<sheets::Sheet> book;
-    ASSERT_TRUE(sheets::readWorkbook(opened[0], &book));
+    ASSERT_TRUE(readBook(opened[0], &book));
     EXPECT_EQ(book[0].rows.size(), 2);
 }
 

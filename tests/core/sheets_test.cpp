@@ -57,7 +57,7 @@ TEST_P(WorkbookFixture, ReadsBothSheetsInOrderWithCellsInTheirColumns)
 {
     QList<sheets::Sheet> book;
     QString error;
-    ASSERT_TRUE(sheets::readWorkbook(dataFile(GetParam().file), &book, &error)) << error.toStdString();
+    ASSERT_TRUE(readBook(dataFile(GetParam().file), &book, &error)) << error.toStdString();
     ASSERT_EQ(book.size(), 2);
     EXPECT_EQ(book[0].name, "Stock");
     EXPECT_EQ(book[1].name, "Second sheet");
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Readers, WorkbookFixture,
 TEST(WorkbookReader, ReadsStringsWrittenInlineInTheSheet)
 {
     QList<sheets::Sheet> book;
-    ASSERT_TRUE(sheets::readWorkbook(dataFile("inline.xlsx"), &book));
+    ASSERT_TRUE(readBook(dataFile("inline.xlsx"), &book));
     ASSERT_EQ(book.size(), 1);
     EXPECT_EQ(sheetText(book[0].rows), QStringList({"Name|Qty", "Tap|3"}));
 }
@@ -100,7 +100,7 @@ TEST(WorkbookReader, KnowsTheFormatByContentNotByTheFileName)
     EXPECT_EQ(sheets::formatOf(renamed), sheets::Format::Xlsx);
     EXPECT_EQ(sheets::formatOf(dataFile("sheets.xls")), sheets::Format::Xls);
     QList<sheets::Sheet> book;
-    EXPECT_TRUE(sheets::readWorkbook(renamed, &book));
+    EXPECT_TRUE(readBook(renamed, &book));
     EXPECT_EQ(book.size(), 2);
 }
 
@@ -109,7 +109,7 @@ TEST(WorkbookReader, MissingOrDamagedFilesAreRefusedWithAReason)
     QTemporaryDir dir;
     QList<sheets::Sheet> book;
     QString error;
-    EXPECT_FALSE(sheets::readWorkbook(dir.filePath("none.xlsx"), &book, &error));
+    EXPECT_FALSE(readBook(dir.filePath("none.xlsx"), &book, &error));
     EXPECT_TRUE(error.contains("none.xlsx")) << error.toStdString();
 
     QFile bad(dir.filePath("bad.xls"));
@@ -117,12 +117,12 @@ TEST(WorkbookReader, MissingOrDamagedFilesAreRefusedWithAReason)
     bad.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(600, 'x'));
     bad.close();
     error.clear();
-    EXPECT_FALSE(sheets::readWorkbook(bad.fileName(), &book, &error));
+    EXPECT_FALSE(readBook(bad.fileName(), &book, &error));
     EXPECT_FALSE(error.isEmpty());
 
     ASSERT_TRUE(writeZip(dir.filePath("notabook.xlsx"), {{"readme.txt", "hello"}}));
     error.clear();
-    EXPECT_FALSE(sheets::readWorkbook(dir.filePath("notabook.xlsx"), &book, &error));
+    EXPECT_FALSE(readBook(dir.filePath("notabook.xlsx"), &book, &error));
     EXPECT_TRUE(error.contains("not an Excel workbook")) << error.toStdString();
 }
 
@@ -157,7 +157,7 @@ TEST_P(XlsxParts, ReadsTheSheetAsTheFormatSays)
     ASSERT_TRUE(writeZip(path, parts));
     QList<sheets::Sheet> book;
     QString error;
-    const bool ok = sheets::readWorkbook(path, &book, &error);
+    const bool ok = readBook(path, &book, &error);
     const QString expected = QString::fromUtf8(c.expected);
     if (expected.startsWith("error:")) {
         EXPECT_FALSE(ok);
@@ -225,7 +225,7 @@ TEST(WorkbookReader, SheetsComeInTheWorkbooksOrderNotThePartsOrder)
     QTemporaryDir dir;
     ASSERT_TRUE(writeZip(dir.filePath("o.xlsx"), parts));
     QList<sheets::Sheet> book;
-    ASSERT_TRUE(sheets::readWorkbook(dir.filePath("o.xlsx"), &book));
+    ASSERT_TRUE(readBook(dir.filePath("o.xlsx"), &book));
     ASSERT_EQ(book.size(), 2);
     EXPECT_EQ(book[0].name, "Second");
     EXPECT_EQ(rowText(book[0].rows.value(0)), "two");
@@ -243,7 +243,7 @@ class CsvText : public ::testing::TestWithParam<CsvCase> {};
 TEST_P(CsvText, SplitsLinesAndFields)
 {
     QStringList lines;
-    for (const QStringList& fields : sheets::parseCsv(QString::fromUtf8(GetParam().text))) lines << fields.join(u'|');
+    for (const QStringList& fields : sheets::parseCsv(QString::fromUtf8(GetParam().text)).value) lines << fields.join(u'|');
     EXPECT_EQ(lines.join(u'/'), QString::fromUtf8(GetParam().expected));
 }
 
@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CsvFile, IsOneSheetNamedAfterTheFileWithTextCells)
 {
     QList<sheets::Sheet> book;
-    ASSERT_TRUE(sheets::readWorkbook(dataFile("windows1252.csv"), &book));
+    ASSERT_TRUE(readBook(dataFile("windows1252.csv"), &book));
     ASSERT_EQ(book.size(), 1);
     EXPECT_EQ(book[0].name, "windows1252");
     EXPECT_EQ(sheetText(book[0].rows), QStringList({"Name|Note", "Café|€ 5"}));
@@ -302,7 +302,7 @@ TEST(CsvFile, ReadsFarMoreThan32767Lines)
     for (int i = 1; i <= 40000; ++i) f.write(QByteArray("Item ") + QByteArray::number(i) + ",5\r\n");
     f.close();
     QList<sheets::Sheet> book;
-    ASSERT_TRUE(sheets::readWorkbook(f.fileName(), &book));
+    ASSERT_TRUE(readBook(f.fileName(), &book));
     ASSERT_EQ(book[0].rows.size(), 40001);
     EXPECT_EQ(rowText(book[0].rows.last()), "Item 40000|5");
 }
@@ -322,8 +322,9 @@ class CsvUnclosedQuote : public ::testing::TestWithParam<UnclosedCase> {};
 
 TEST_P(CsvUnclosedQuote, IsAnErrorNamingItsLine)
 {
-    QString error;
-    EXPECT_TRUE(sheets::parseCsv(QString::fromUtf8(GetParam().text), &error).isEmpty());
+    const auto parsed = sheets::parseCsv(QString::fromUtf8(GetParam().text));
+    const QString error = parsed.failure.description;
+    EXPECT_TRUE(parsed.value.isEmpty());
     EXPECT_TRUE(error.contains(QStringLiteral("line %1 ").arg(GetParam().line))) << error.toStdString();
 }
 
@@ -345,7 +346,7 @@ TEST(CsvFile, AStrayQuoteIn20000LinesIsRefusedWithItsLine)
     f.close();
     QList<sheets::Sheet> book;
     QString error;
-    EXPECT_FALSE(sheets::readWorkbook(f.fileName(), &book, &error));
+    EXPECT_FALSE(readBook(f.fileName(), &book, &error));
     EXPECT_TRUE(error.contains("line 12345 ")) << error.toStdString();
 }
 
@@ -433,7 +434,7 @@ TEST(WorkbookReader, ASheetThatInflatesAThousandfoldIsRefusedBeforeItIsRead)
     EXPECT_LT(QFileInfo(path).size(), 2 * 1024 * 1024);
     QList<sheets::Sheet> book;
     QString error;
-    EXPECT_FALSE(sheets::readWorkbook(path, &book, &error));
+    EXPECT_FALSE(readBook(path, &book, &error));
     EXPECT_TRUE(error.contains("xl/worksheets/sheet1.xml") && error.contains("exhaust memory")) << error.toStdString();
     EXPECT_LT(peakMemoryMb(), 400);
 }
@@ -466,7 +467,7 @@ TEST(WorkbookReader, ASheetIsNeverInflatedPastItsDeclaredSize)
     f.close();
     QList<sheets::Sheet> book;
     QString error;
-    EXPECT_FALSE(sheets::readWorkbook(path, &book, &error));
+    EXPECT_FALSE(readBook(path, &book, &error));
     EXPECT_TRUE(error.contains("more than its declared size")) << error.toStdString();
 }
 
@@ -480,7 +481,7 @@ TEST(WorkbookReader, AGenuineSheetOf300000RowsIsRead)
     rows.clear();
     QList<sheets::Sheet> book;
     QString error;
-    ASSERT_TRUE(sheets::readWorkbook(path, &book, &error)) << error.toStdString();
+    ASSERT_TRUE(readBook(path, &book, &error)) << error.toStdString();
     ASSERT_EQ(book[0].rows.size(), 300001);
     EXPECT_EQ(rowText(book[0].rows.last()), "Item 300000|0.5");
 }
@@ -494,7 +495,7 @@ TEST(WorkbookReader, AnEmptyZipNamedXlsxIsRefusedNotReadAsText)
     f.close();
     QList<sheets::Sheet> book;
     QString error;
-    EXPECT_FALSE(sheets::readWorkbook(f.fileName(), &book, &error));
+    EXPECT_FALSE(readBook(f.fileName(), &book, &error));
     EXPECT_TRUE(error.contains("not an Excel workbook")) << error.toStdString();
 
     // Text under a workbook's name is refused too; the same text as .csv is read.
@@ -502,9 +503,9 @@ TEST(WorkbookReader, AnEmptyZipNamedXlsxIsRefusedNotReadAsText)
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("Name\r\nTap\r\n");
     text.close();
-    EXPECT_FALSE(sheets::readWorkbook(text.fileName(), &book, &error));
+    EXPECT_FALSE(readBook(text.fileName(), &book, &error));
     ASSERT_TRUE(QFile::rename(text.fileName(), dir.filePath("list.csv")));
-    EXPECT_TRUE(sheets::readWorkbook(dir.filePath("list.csv"), &book, &error));
+    EXPECT_TRUE(readBook(dir.filePath("list.csv"), &book, &error));
 }
 
 // Cells shown through a date format read as the date; other formats keep the number.
@@ -531,7 +532,7 @@ TEST(WorkbookReader, DateCellsReadAsTheirDayWhateverTheirFormat)
     ASSERT_TRUE(writeZip(dir.filePath("d.xlsx"), parts));
     QList<sheets::Sheet> book;
     QString error;
-    ASSERT_TRUE(sheets::readWorkbook(dir.filePath("d.xlsx"), &book, &error)) << error.toStdString();
+    ASSERT_TRUE(readBook(dir.filePath("d.xlsx"), &book, &error)) << error.toStdString();
     EXPECT_EQ(rowText(book[0].rows.value(0)), "28/08/2024|28/08/2024|5|45532|0.5|01/01/2000|01/01/1900|7");
     EXPECT_EQ(book[0].rows[0][0].kind(), Value::Kind::Text);
 }
@@ -560,7 +561,7 @@ TEST(XlsFile, DamagedCopiesAreRefusedOrReadWithoutCrashing)
         f.close();
         QList<sheets::Sheet> book;
         QString error;
-        const bool ok = sheets::readWorkbook(path, &book, &error);
+        const bool ok = readBook(path, &book, &error);
         return ok || !error.isEmpty();
     };
     int cases = 0;
@@ -637,14 +638,14 @@ TEST(XlsFile, ReadsSharedStringsAcrossRecordsAndTheResultsOfFormulas)
     ASSERT_TRUE(writeXls(dir.filePath("made.xls"), globals + sheet));
     QList<sheets::Sheet> book;
     QString error;
-    ASSERT_TRUE(sheets::readWorkbook(dir.filePath("made.xls"), &book, &error)) << error.toStdString();
+    ASSERT_TRUE(readBook(dir.filePath("made.xls"), &book, &error)) << error.toStdString();
     ASSERT_EQ(book.size(), 1);
     EXPECT_EQ(book[0].name, "S");
     EXPECT_EQ(sheetText(book[0].rows), QStringList({"Tap|Ballvalve", "5|7|x1|True||False", "₹ 5"}));
 
     // The same workbook cut inside its sheet is refused as damaged.
     ASSERT_TRUE(writeXls(dir.filePath("cut.xls"), globals + sheet.left(sheet.size() - 20)));
-    EXPECT_FALSE(sheets::readWorkbook(dir.filePath("cut.xls"), &book, &error));
+    EXPECT_FALSE(readBook(dir.filePath("cut.xls"), &book, &error));
     EXPECT_TRUE(error.contains("damaged")) << error.toStdString();
 }
 
@@ -676,13 +677,14 @@ TEST_P(CsvChunkEnd, ReadsAsTheWholeTextReads)
     f.write(bytes);
     f.close();
 
+    const auto parsed = sheets::parseCsv(sheets::decodeText(bytes));
+    ASSERT_TRUE(parsed.ok());
+    const QList<QStringList>& whole = parsed.value;
     QString error;
-    const QList<QStringList> whole = sheets::parseCsv(sheets::decodeText(bytes), &error);
-    ASSERT_TRUE(error.isEmpty());
     QStringList expected;
     for (const QStringList& line : whole) expected << line.join(u'|');
     QList<sheets::Sheet> book;
-    ASSERT_TRUE(sheets::readWorkbook(f.fileName(), &book, &error)) << error.toStdString();
+    ASSERT_TRUE(readBook(f.fileName(), &book, &error)) << error.toStdString();
     EXPECT_EQ(sheetText(book[0].rows), expected);
 }
 
@@ -709,7 +711,7 @@ TEST(CsvFile, AFieldLongerThanManyChunksIsReadWhole)
     f.close();
     QList<sheets::Sheet> book;
     QString error;
-    ASSERT_TRUE(sheets::readWorkbook(f.fileName(), &book, &error)) << error.toStdString();
+    ASSERT_TRUE(readBook(f.fileName(), &book, &error)) << error.toStdString();
     ASSERT_EQ(book[0].rows.size(), 3);
     EXPECT_EQ(book[0].rows[1][1].toText(), QString::fromUtf8(note).replace("\"\"", "\""));
     EXPECT_EQ(rowText(book[0].rows[2]), "Valve|short");
@@ -725,7 +727,7 @@ TEST(WorkbookReader, RowsAreHandedOnInOrderWithTheirNumbersAndTheWalkStopsWhenAs
 {
     QTemporaryDir dir;
     const QString path = writeBook(dir, xlsxParts({TestSheet{"S", {{T("a")}, {}, {T("b"), N(2)}, {T("c")}, {T("d")}}}}));
-    auto reader = sheets::openWorkbook(path);
+    auto reader = std::move(sheets::openWorkbook(path).value);
     ASSERT_TRUE(reader);
     QStringList seen;
     EXPECT_FALSE(reader->forEachRow(0, [&](int number, const Row& cells) {
@@ -741,7 +743,7 @@ TEST(WorkbookReader, ASheetThatBreaksAfterItsFirstRowsFailsWithTheRowsHandedBefo
     QTemporaryDir dir;
     QMap<QString, QByteArray> parts = xlsxParts({TestSheet{"S", {{T("a")}, {T("b")}, {T("c")}}}});
     parts["xl/worksheets/sheet1.xml"].replace("<c r=\"A3\"", "<c r=\"B9\"");
-    auto reader = sheets::openWorkbook(writeBook(dir, parts));
+    auto reader = std::move(sheets::openWorkbook(writeBook(dir, parts)).value);
     ASSERT_TRUE(reader);
     int rows = 0;
     EXPECT_FALSE(reader->forEachRow(0, [&](int, const Row&) { return ++rows, true; }));
@@ -762,7 +764,7 @@ TEST_P(XlsxRowCountHint, IsTheRangesLastRowOrTheRowsCounted)
     QTemporaryDir dir;
     QMap<QString, QByteArray> parts = xlsxParts({TestSheet{"S", {{T("a")}, {T("b")}, {}, {T("d")}}}});
     parts["xl/worksheets/sheet1.xml"].replace("<sheetData>", QByteArray(GetParam().dimension) + "<sheetData>");
-    auto reader = sheets::openWorkbook(writeBook(dir, parts));
+    auto reader = std::move(sheets::openWorkbook(writeBook(dir, parts)).value);
     ASSERT_TRUE(reader);
     EXPECT_EQ(reader->rowCountHint(0), GetParam().hint);
 }

@@ -4,6 +4,7 @@
 
 #include "core/clock.h"
 #include "core/paths.h"
+#include "support/workbookfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,10 +28,11 @@ TEST_F(XlsxWriterTest, CellsComeBackAsTheKindTheyWereWrittenAs)
                          {Value::boolean(true), Value::date(QDate(2024, 3, 5)), Value::text("12")}}};
     sheets::Sheet second{QStringLiteral("Second"), {{Value::number(-3)}}};
     QString error;
-    ASSERT_TRUE(sheets::writeXlsx(path("out.xlsx"), {first, second}, &error)) << qPrintable(error);
+    error = sheets::writeXlsx(path("out.xlsx"), {first, second}).description;
+    ASSERT_TRUE(error.isEmpty()) << qPrintable(error);
 
     QList<sheets::Sheet> read;
-    ASSERT_TRUE(sheets::readWorkbook(path("out.xlsx"), &read, &error)) << qPrintable(error);
+    ASSERT_TRUE(readBook(path("out.xlsx"), &read, &error)) << qPrintable(error);
     ASSERT_EQ(read.size(), 2);
     EXPECT_EQ(read[0].name, "Bill");
     EXPECT_EQ(read[1].name, "Second");
@@ -50,17 +52,20 @@ TEST_F(XlsxWriterTest, CellsComeBackAsTheKindTheyWereWrittenAs)
 TEST_F(XlsxWriterTest, FailuresSayWhyAndLeaveNoFile)
 {
     QString error;
-    EXPECT_FALSE(sheets::writeXlsx(path("bad.xlsx"), {{QStringLiteral("a/b"), {{Value::number(1)}}}}, &error));
+    error = sheets::writeXlsx(path("bad.xlsx"), {{QStringLiteral("a/b"), {{Value::number(1)}}}}).description;
+    EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(error.contains("a/b")) << qPrintable(error);
     EXPECT_FALSE(QFileInfo::exists(path("bad.xlsx")));
 
     error.clear();
-    EXPECT_FALSE(sheets::writeXlsx(path("missing/folder.xlsx"), {{QString(), {{Value::number(1)}}}}, &error));
+    error = sheets::writeXlsx(path("missing/folder.xlsx"), {{QString(), {{Value::number(1)}}}}).description;
+    EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(error.isEmpty());
 
     error.clear();
     const QString tooLong(40000, u'x');
-    EXPECT_FALSE(sheets::writeXlsx(path("long.xlsx"), {{QString(), {{}, {Value(), Value::text(tooLong)}}}}, &error));
+    error = sheets::writeXlsx(path("long.xlsx"), {{QString(), {{}, {Value(), Value::text(tooLong)}}}}).description;
+    EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(error.contains("B2")) << "the cell by its letters: " << qPrintable(error);
     EXPECT_FALSE(QFileInfo::exists(path("long.xlsx")));
 }
@@ -76,10 +81,10 @@ TEST_F(XlsxWriterTest, ExportFilesAreNamedByCaptionAndTimeInTheProgramsExportsFo
     setProgramFolder(dir.path());
     Clock::useManual(QDateTime(QDate(2026, 12, 18), QTime(9, 5, 7)));
 
-    const QString a = sheets::newExportFile(QStringLiteral("View Sales"));
-    const QString b = sheets::newExportFile(QStringLiteral("View Sales"));
-    const QString c = sheets::newExportFile(QStringLiteral("../Sale/Return: A*B"), nullptr, QStringLiteral("odt"));
-    const QString d = sheets::newExportFile(QStringLiteral("  "));
+    const QString a = sheets::newExportFile(QStringLiteral("View Sales")).value;
+    const QString b = sheets::newExportFile(QStringLiteral("View Sales")).value;
+    const QString c = sheets::newExportFile(QStringLiteral("../Sale/Return: A*B"), QStringLiteral("odt")).value;
+    const QString d = sheets::newExportFile(QStringLiteral("  ")).value;
     const QString exports = path("Exports");
     EXPECT_EQ(a, exports + "/View Sales 18-12-2026 09.05.07.xlsx");
     EXPECT_EQ(b, exports + "/View Sales 18-12-2026 09.05.07 (2).xlsx") << "a name taken is never written over";

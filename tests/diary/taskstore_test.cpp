@@ -253,7 +253,7 @@ TEST_F(TaskEditTest, UnchangedEditStoresTheTaskColumnForColumnAsBefore)
     const QVariantMap second = subRow(code, 2);
 
     Clock::advance(3 * 3600 * 1000);  // a new task now would get other times
-    const std::optional<TaskEntry> loaded = getDetailForModification(db, code, context());
+    const std::optional<TaskEntry> loaded = getDetailForModification(db, code, context()).value;
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->user, "MEENA");
     EXPECT_EQ(loaded->remarkText, "INTERESTED");
@@ -269,7 +269,7 @@ TEST_F(TaskEditTest, UnchangedEditStoresTheTaskColumnForColumnAsBefore)
 TEST_F(TaskEditTest, EditWritesTheChangesAndKeepsWhatAnEditNeverChanges)
 {
     const QString code = storeFullTask();
-    TaskEntry e = *getDetailForModification(db, code, context());
+    TaskEntry e = *getDetailForModification(db, code, context()).value;
     e.remark = "Visit instead";
     e.time = QTime(20, 0);
     e.closed = true;
@@ -291,7 +291,7 @@ TEST_F(TaskEditTest, AFollowedFirstRowStaysFollowed)
 {
     const QString code = storeFullTask();
     sql("UPDATE TaskSub SET IsNextDateUpdated = 1 WHERE TaskMainCode = ? AND SlNo = 1", {code});
-    ASSERT_TRUE(saveTask(db, *getDetailForModification(db, code, context()), false, context()).ok);
+    ASSERT_TRUE(saveTask(db, *getDetailForModification(db, code, context()).value, false, context()).ok);
     EXPECT_EQ(subRow(code, 1).value("IsNextDateUpdated").toInt(), 1);
     EXPECT_EQ(subRow(code, 2).value("IsNextDateUpdated").toInt(), 0);
 }
@@ -303,7 +303,7 @@ TEST_F(TaskEditTest, FailedFirstRowLeavesTheTablesAsTheyWere)
     const QVariantMap first = subRow(code, 1);
     sql("CREATE TRIGGER forced BEFORE INSERT ON TaskSub BEGIN SELECT RAISE(ABORT, 'forced'); END");
 
-    TaskEntry e = *getDetailForModification(db, code, context());
+    TaskEntry e = *getDetailForModification(db, code, context()).value;
     e.remark = "changed";
     const SaveResult edited = saveTask(db, e, false, context());
     EXPECT_FALSE(edited.ok);
@@ -324,7 +324,7 @@ TEST_F(DiaryTest, TaskWithoutCloseDateLoadsNoneAndItsTicks)
     TaskEntry e = newTask();
     e.successful = true;
     const QString code = add(e).code;
-    const TaskEntry loaded = *getDetailForModification(db, code, context());
+    const TaskEntry loaded = *getDetailForModification(db, code, context()).value;
     EXPECT_FALSE(loaded.closeDate.isValid());
     EXPECT_FALSE(loaded.closed);
     EXPECT_TRUE(loaded.successful);
@@ -338,14 +338,14 @@ TEST_F(DiaryTest, ShownTaskFillsItsOwnFieldsAndABlankCodeStartsANewTask)
     TaskEntry shown = newTask();
     shown.address = "kept";
     shown.contactedPerson = "kept too";
-    shown = showTaskDetail(db, code, context(), shown);
+    shown = showTaskDetail(db, code, context(), shown).value;
     EXPECT_EQ(shown.code, code);
     EXPECT_EQ(shown.party, "RAVI");
     EXPECT_EQ(shown.remark, "first");
     EXPECT_EQ(shown.address, "kept");
     EXPECT_EQ(shown.contactedPerson, "kept too");
-    EXPECT_EQ(showTaskDetail(db, "99", context(), shown).remark, "first");
-    const TaskEntry fresh = showTaskDetail(db, "  ", context(), shown);
+    EXPECT_EQ(showTaskDetail(db, "99", context(), shown).value.remark, "first");
+    const TaskEntry fresh = showTaskDetail(db, "  ", context(), shown).value;
     EXPECT_EQ(fresh.code, "2");
     EXPECT_EQ(fresh.remark, "");
 }
@@ -353,16 +353,16 @@ TEST_F(DiaryTest, ShownTaskFillsItsOwnFieldsAndABlankCodeStartsANewTask)
 TEST_F(DiaryTest, UnknownOrForeignCodeLoadsNothing)
 {
     const QString code = add(newTask()).code;
-    EXPECT_FALSE(getDetailForModification(db, "99", context()));
+    EXPECT_FALSE(getDetailForModification(db, "99", context()).value);
     g_strCompanyCode = "2";
-    EXPECT_FALSE(getDetailForModification(db, code, context()));
+    EXPECT_FALSE(getDetailForModification(db, code, context()).value);
 }
 
 TEST_F(DiaryTest, MissingRemarkKeepsItsCodeWithAnEmptyName)
 {
     TaskEntry e = newTask();
     e.remarkCode = "R9";
-    const TaskEntry loaded = *getDetailForModification(db, add(e).code, context());
+    const TaskEntry loaded = *getDetailForModification(db, add(e).code, context()).value;
     EXPECT_EQ(loaded.remarkCode, "R9");
     EXPECT_EQ(loaded.remarkText, "");
 }
@@ -395,7 +395,7 @@ TEST_P(PartyLoadTest, PartyIsNamedAndAddressedFromTheTableInUse)
     g_blnUseAsHostelSoftware = c.hostel;
     TaskEntry e = newTask();
     e.partyCode = QLatin1String(c.code);
-    const TaskEntry loaded = *getDetailForModification(db, add(e).code, context());
+    const TaskEntry loaded = *getDetailForModification(db, add(e).code, context()).value;
     EXPECT_EQ(loaded.party, c.shown);
     EXPECT_EQ(loaded.address, c.address);
 }
@@ -413,14 +413,13 @@ TEST_F(DiaryTest, TaskTypeInUseIsNotDeleted)
 {
     sql("INSERT INTO MTask (Code, Name, SessionCode, CompanyCode) VALUES (2, 'VISIT', '1', '1')");
     add(newTask());
-    QString refusal;
-    QString error;
-    EXPECT_TRUE(masters::deleteMasterRow(db, "MTask", 1, &refusal, &error)) << error.toStdString();
-    EXPECT_EQ(refusal, "Cannot delete - \rUsed by tasks\r");
+    const masters::DeleteResult used = masters::deleteMasterRow(db, "MTask", 1);
+    EXPECT_FALSE(used.failure.failed()) << used.failure.description.toStdString();
+    EXPECT_EQ(used.refusal, "Cannot delete - \rUsed by tasks\r");
     EXPECT_EQ(value("SELECT COUNT(*) FROM MTask").toInt(), 2);
-    refusal.clear();
-    EXPECT_TRUE(masters::deleteMasterRow(db, "MTask", 2, &refusal, &error));
-    EXPECT_EQ(refusal, "");
+    const masters::DeleteResult free = masters::deleteMasterRow(db, "MTask", 2);
+    EXPECT_TRUE(free.ok);
+    EXPECT_EQ(free.refusal, "");
     EXPECT_EQ(value("SELECT COUNT(*) FROM MTask").toInt(), 1);
 }
 

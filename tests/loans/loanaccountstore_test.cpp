@@ -315,9 +315,9 @@ TEST_F(LoanDisplayTest, ACashOrBankPartyOfLoanVouchersAndReceiptsIsInUse)
     voucher("LoanShareCapital", 1, 1, 1, 50, "2024-04-02", "", 4);
     voucher("LoanInsurance", 1, 1, 1, 50, "2024-04-02", "", 4);
     sql("INSERT INTO LoanRepayment (Code, Name, LoanCode, ToPartyCode, IsInUse) VALUES (1, 1, 1, 5, 1)");
-    EXPECT_EQ(masters::usesOf(db, "MParty", 4), QStringList({"loan share capital", "loan insurance"}));
-    EXPECT_EQ(masters::usesOf(db, "MParty", 5), QStringList({"loan receipts"}));
-    EXPECT_TRUE(masters::usesOf(db, "MParty", 6).isEmpty());
+    EXPECT_EQ(masters::usesOf(db, "MParty", 4).uses, QStringList({"loan share capital", "loan insurance"}));
+    EXPECT_EQ(masters::usesOf(db, "MParty", 5).uses, QStringList({"loan receipts"}));
+    EXPECT_TRUE(masters::usesOf(db, "MParty", 6).uses.isEmpty());
 }
 
 }  // namespace

@@ -250,8 +250,8 @@ TEST_F(LoanDocumentTest, MemberFeeNeedsOnlyTheMemberAndRunsTheAddressTogether)
     EXPECT_EQ(memberHolder(db, "3").value.address, "SITA DEVINEAR TEMPLE");
     EXPECT_EQ(memberHolder(db, "3").value.name, "SITA");
     // The member and the account of a fee stay while it is kept.
-    EXPECT_EQ(masters::usesOf(db, "MLoanMembers", 3), QStringList{"member fees"});
-    EXPECT_TRUE(masters::usesOf(db, "MLoanMembers", 4).isEmpty());
+    EXPECT_EQ(masters::usesOf(db, "MLoanMembers", 3).uses, QStringList{"member fees"});
+    EXPECT_TRUE(masters::usesOf(db, "MLoanMembers", 4).uses.isEmpty());
 }
 
 }  // namespace

@@ -62,12 +62,12 @@ class ClientChecksInOrder : public ClientStoreTest, public ::testing::WithParamI
 TEST_P(ClientChecksInOrder, AreEveryFailedCheckInTheirOrder)
 {
     addClient(1, "5", "RAVI", "");  // a client stored without a mobile number
-    ClientRecord r = *readClient(db, "1");
+    ClientRecord r = *readClient(db, "1").value;
     r.code.clear();
     r.add1 = " ";
     r.clientID = "  ";
     r.mobile = "";
-    EXPECT_EQ(texts(validateClient(db, r, false, clientWindowChecks(GetParam().companyCode))), GetParam().reasons);
+    EXPECT_EQ(texts(validateClient(db, r, false, clientWindowChecks(GetParam().companyCode)).value), GetParam().reasons);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,21 +84,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ClientStoreTest, AnEmptyNameIsRefusedButANameOfBlanksIsNot)
 {
     ClientRecord r = typed("", "MG ROAD", "1", "98");
-    EXPECT_EQ(texts(validateClient(db, r, true, clientWindowChecks("2"))), QStringList{"Name cannot be blank"});
+    EXPECT_EQ(texts(validateClient(db, r, true, clientWindowChecks("2")).value), QStringList{"Name cannot be blank"});
     r.name = "  ";
-    EXPECT_TRUE(validateClient(db, r, true, clientWindowChecks("2")).isEmpty());
+    EXPECT_TRUE(validateClient(db, r, true, clientWindowChecks("2")).value.isEmpty());
 }
 
 TEST_F(ClientStoreTest, AClientKeepsItsOwnValuesButASecondClientCannotTakeItsId)
 {
     addClient(1, "5", "RAVI", "981");
     addClient(2, "6", "ASHA", "982");
-    ClientRecord ravi = *readClient(db, "1");
+    ClientRecord ravi = *readClient(db, "1").value;
     ravi.add1 = "MG ROAD";
-    EXPECT_TRUE(validateClient(db, ravi, false, clientWindowChecks("2")).isEmpty());
+    EXPECT_TRUE(validateClient(db, ravi, false, clientWindowChecks("2")).value.isEmpty());
     ravi.clientID = "6";
     ravi.mobile = "982";
-    EXPECT_EQ(texts(validateClient(db, ravi, false, clientWindowChecks("2"))),
+    EXPECT_EQ(texts(validateClient(db, ravi, false, clientWindowChecks("2")).value),
               (QStringList{"This ID already exists", "This Mobile No. already exists"}));
 }
 
@@ -106,8 +106,8 @@ TEST_F(ClientStoreTest, TheQuickRegistrationChecksNoMobileNumber)
 {
     addClient(1, "5", "RAVI", "981");
     const ClientRecord r = typed("ASHA", "MG ROAD", "6", "981");
-    EXPECT_TRUE(validateClient(db, r, true, quickRegistrationChecks()).isEmpty());
-    EXPECT_FALSE(validateClient(db, r, true, clientWindowChecks("2")).isEmpty());
+    EXPECT_TRUE(validateClient(db, r, true, quickRegistrationChecks()).value.isEmpty());
+    EXPECT_FALSE(validateClient(db, r, true, clientWindowChecks("2")).value.isEmpty());
 }
 
 TEST_F(ClientStoreTest, TwoWindowsAddingAtOnceGetDistinctCodesAndIds)
@@ -138,8 +138,8 @@ TEST_F(ClientStoreTest, ATypedIdThatAnotherClientHoldsIsRefused)
 TEST_F(ClientStoreTest, TheBillFindsAClientByItsMobileNumber)
 {
     addClient(1, "1", "RAVI", "9810012345");
-    EXPECT_EQ(clientCodeByMobile(db, "9810012345"), "1");
-    EXPECT_EQ(clientCodeByMobile(db, "98100"), "");
+    EXPECT_EQ(clientCodeByMobile(db, "9810012345").value, "1");
+    EXPECT_EQ(clientCodeByMobile(db, "98100").value, "");
 }
 
 // ---- search ----
@@ -158,10 +158,10 @@ protected:
     }
     QStringList names(const ClientSearchCriteria& c)
     {
-        QSqlError error;
+        const Fetched<QVector<ClientSearchRow>> found = searchClients(db, c);
         QStringList out;
-        for (const ClientSearchRow& r : searchClients(db, c, &error)) out << r.name + "/" + r.fathersName;
-        EXPECT_FALSE(error.isValid()) << error.text().toStdString();
+        for (const ClientSearchRow& r : found.value) out << r.name + "/" + r.fathersName;
+        EXPECT_TRUE(found.ok()) << found.failure.description.toStdString();
         return out;
     }
 };
@@ -190,7 +190,7 @@ TEST_F(ClientSearchTest, AddressTextIsLookedForInEveryAddressColumnAndTheCategor
     EXPECT_EQ(names(c), QStringList{"RAVI KUMAR/MOHAN"});
     c.address.clear();
     c.categoryCode = "3";
-    const QVector<ClientSearchRow> rows = searchClients(db, c);
+    const QVector<ClientSearchRow> rows = searchClients(db, c).value;
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].category, "SCIENCE");
 }

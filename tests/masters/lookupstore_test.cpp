@@ -205,10 +205,9 @@ INSTANTIATE_TEST_SUITE_P(Tree, CategoryCycleTest,
 TEST_F(LookupStoreTest, GroupThatIsNoLongerStoredIsReportedAndRefused)
 {
     addRow("MCategory", 1, "ORPHAN", "1", "9");
-    QString chainError;
-    const SaveResult saved = saveLookupEntry(db, table("MCategory"), entry("ORPHAN", "1", "1", "9"), false, &chainError);
+    const LookupSaveResult saved = saveLookupEntry(db, table("MCategory"), entry("ORPHAN", "1", "1", "9"), false);
     EXPECT_EQ(texts(saved.reasons), QStringList{"This is creating Cyclic Group"});
-    EXPECT_FALSE(chainError.isEmpty());
+    EXPECT_TRUE(saved.chainFailure.failed());
 }
 
 TEST_F(LookupStoreTest, NaturesOfWorkAreNotCheckedAgainstCategoryCodes)
@@ -225,7 +224,7 @@ TEST_F(LookupStoreTest, LoopAlreadyAboveANewCategoryIsRefused)
 {
     addRow("MCategory", 1, "X", "1", "2");
     addRow("MCategory", 2, "Y", "1", "1");
-    EXPECT_TRUE(createsCycle(db, QString(), "1"));
+    EXPECT_TRUE(createsCycle(db, QString(), "1").value);
 }
 
 // ---- deleting ----
@@ -246,14 +245,14 @@ TEST_P(DeleteUsedEntryTest, IsRefusedAndTheEntryStays)
     addRow(c.master, 2, "FREE");
     sql(c.user);
     const int before = count(c.master);
-    QString refusal, error;
-    EXPECT_TRUE(deleteMasterRow(db, c.master, 1, &refusal, &error)) << error.toStdString();
-    EXPECT_EQ(refusal, QStringLiteral("Cannot delete - \rUsed by %1\r").arg(c.users));
+    const DeleteResult used = deleteMasterRow(db, c.master, 1);
+    EXPECT_FALSE(used.failure.failed()) << used.failure.description.toStdString();
+    EXPECT_EQ(used.refusal, QStringLiteral("Cannot delete - \rUsed by %1\r").arg(c.users));
     EXPECT_EQ(count(c.master), before);
 
-    refusal.clear();
-    EXPECT_TRUE(deleteMasterRow(db, c.master, 2, &refusal, &error));
-    EXPECT_TRUE(refusal.isEmpty());
+    const DeleteResult free = deleteMasterRow(db, c.master, 2);
+    EXPECT_TRUE(free.ok);
+    EXPECT_TRUE(free.refusal.isEmpty());
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(Name) FROM %1 WHERE Code <= 2").arg(c.master)).toString(), "USED");
 }
 
@@ -280,7 +279,7 @@ TEST_F(LookupStoreTest, EntryUsedInManyWaysNamesEachOnce)
     addRow("MCategory", 1, "USED");
     sql("INSERT INTO MItemMaster (Code, Name, CategoryCode) VALUES (1, 'TV', 1), (2, 'RADIO', 1)");
     sql("INSERT INTO MCategory (Code, Name, GroupCode) VALUES (2, 'SUB', '1')");
-    EXPECT_EQ(usesOf(db, "MCategory", 1), (QStringList{"items", "sub-groups"}));
+    EXPECT_EQ(usesOf(db, "MCategory", 1).uses, (QStringList{"items", "sub-groups"}));
 }
 
 }  // namespace

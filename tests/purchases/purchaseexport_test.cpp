@@ -4,6 +4,7 @@
 #include "core/textlayout.h"
 #include "purchases/purchaseexport.h"
 #include "support/params.h"
+#include "support/workbookfiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -36,9 +37,10 @@ QList<sheets::Row> writtenAndReadBack(const ExportSnapshot& bill)
     QTemporaryDir dir;
     const QString file = QDir(dir.path()).filePath(QStringLiteral("bill.xlsx"));
     QString error;
-    EXPECT_TRUE(sheets::writeXlsx(file, {purchaseSheet(bill)}, &error)) << qPrintable(error);
+    error = sheets::writeXlsx(file, {purchaseSheet(bill)}).description;
+    EXPECT_TRUE(error.isEmpty()) << qPrintable(error);
     QList<sheets::Sheet> read;
-    EXPECT_TRUE(sheets::readWorkbook(file, &read, &error)) << qPrintable(error);
+    EXPECT_TRUE(readBook(file, &read, &error)) << qPrintable(error);
     return read.isEmpty() ? QList<sheets::Row>{} : read.first().rows;
 }
 

@@ -6,6 +6,7 @@
 #include "registers/stockviews.h"
 #include "registers/ui/itemledgerwindow.h"
 #include "registers/ui/viewstockwindow.h"
+#include "support/workbookfiles.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -181,7 +182,7 @@ TEST_F(StockViewTest, TheExportReadsBackFromB2WithoutTheHiddenColumns)
     ASSERT_FALSE(file.isEmpty());
     QList<sheets::Sheet> book;
     QString error;
-    ASSERT_TRUE(sheets::readWorkbook(file, &book, &error)) << error.toStdString();
+    ASSERT_TRUE(readBook(file, &book, &error)) << error.toStdString();
     QFile::remove(file);
     ASSERT_EQ(book.size(), 1);
     const QList<sheets::Row>& rows = book[0].rows;

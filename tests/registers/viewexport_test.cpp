@@ -1,6 +1,7 @@
 #include "registers/viewexport.h"
 #include "core/sheets/workbook.h"
 #include "core/sheets/xlsxwriter.h"
+#include "support/workbookfiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -17,9 +18,10 @@ sheets::Sheet roundTrip(const sheets::Sheet& sheet)
     QTemporaryDir dir;
     const QString file = QDir(dir.path()).filePath(QStringLiteral("view.xlsx"));
     QString error;
-    EXPECT_TRUE(sheets::writeXlsx(file, {sheet}, &error)) << error.toStdString();
+    error = sheets::writeXlsx(file, {sheet}).description;
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     QList<sheets::Sheet> read;
-    EXPECT_TRUE(sheets::readWorkbook(file, &read, &error)) << error.toStdString();
+    EXPECT_TRUE(readBook(file, &read, &error)) << error.toStdString();
     return read.value(0);
 }
 

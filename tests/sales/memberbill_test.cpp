@@ -210,8 +210,7 @@ QString printedReceipt(const QSqlDatabase& db, const QString&)
 
 QString kaveriInUse(const QSqlDatabase& db, const QString&)
 {
-    QSqlError e;
-    return masters::usesOf(db, QStringLiteral("MParty"), 1, &e).join(QStringLiteral(", "));
+    return masters::usesOf(db, QStringLiteral("MParty"), 1).uses.join(QStringLiteral(", "));
 }
 
 const ReaderCase kReaders[] = {

@@ -82,13 +82,13 @@ QStringList tickedCodes(const FlexGrid* grid)
 
 void fillTickList(FlexGrid* grid, const QString& table)
 {
-    QVector<TickRow> rows;
-    QSqlError error;
-    if (!readTickRows(g_cnnMain, table, QStringLiteral("Name"), QStringLiteral("Code"), QStringLiteral("ORDER BY Name"),
-                      {}, &rows, &error)) {
-        showFailure(sqlFailure(error, QStringLiteral("Form_Load")));
+    const Fetched<QVector<TickRow>> read =
+        readTickRows(g_cnnMain, table, QStringLiteral("Name"), QStringLiteral("Code"), QStringLiteral("ORDER BY Name"), {});
+    if (!read.ok()) {
+        showFailure(inProcedure(read.failure, QStringLiteral("Form_Load")));
         return;
     }
+    const QVector<TickRow>& rows = read.value;
     grid->setRows(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         grid->setTextMatrix(r, frmView::ColName, rows[r].description);
@@ -316,10 +316,12 @@ void frmView::exportTo(const QString& stem, const QString& suffix, const QString
                        const std::function<bool(const QString&, QString*, QStringList*)>& write)
 {
     showWhenEmpty();
+    const Fetched<QString> made = sheets::newExportFile(windowTitle().isEmpty() ? stem : windowTitle(), suffix);
+    const QString& file = made.value;
     QString error;
     QStringList refused;
-    const QString file = sheets::newExportFile(windowTitle().isEmpty() ? stem : windowTitle(), &error, suffix);
-    if (file.isEmpty() || !write(file, &error, &refused)) {
+    if (!made.ok()) error = made.failure.description;
+    if (!made.ok() || !write(file, &error, &refused)) {
         showError(db::kErrGeneral, error, procedure);
         return;
     }

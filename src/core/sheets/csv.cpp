@@ -222,7 +222,7 @@ private:
 
 }  // namespace
 
-QList<QStringList> parseCsv(const QString& text, QString* error)
+Fetched<QList<QStringList>> parseCsv(const QString& text)
 {
     QList<QStringList> lines;
     CsvScanner scanner;
@@ -238,9 +238,7 @@ QList<QStringList> parseCsv(const QString& text, QString* error)
             lines << fields;
             continue;
         }
-        case CsvScanner::Step::Error:
-            if (error) *error = scanner.error();
-            return {};
+        case CsvScanner::Step::Error: return fileFailure(scanner.error());
         case CsvScanner::Step::NeedMore:  // not after the last text
         case CsvScanner::Step::End: return lines;
         }
@@ -364,21 +362,16 @@ private:
 
 }  // namespace
 
-std::unique_ptr<WorkbookReader> openCsv(const QString& path, QString* error)
+OpenedWorkbook openCsv(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        if (error) *error = QStringLiteral("Cannot open %1: %2").arg(path, file.errorString());
-        return nullptr;
-    }
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return fileFailure(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
     // Only the bytes are looked at here; the rows are read, and decoded, once, as they
     // are handed on.
     CsvSurvey survey;
-    if (!surveyFile(file, &survey)) {
-        if (error) *error = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
-        return nullptr;
-    }
-    return std::make_unique<CsvReader>(path, survey.utf8, int(std::min<qint64>(survey.lines, INT_MAX)));
+    if (!surveyFile(file, &survey)) return fileFailure(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    return OpenedWorkbook(std::make_unique<CsvReader>(path, survey.utf8, int(std::min<qint64>(survey.lines, INT_MAX))));
 }
 
 }  // namespace sheets

@@ -2,6 +2,8 @@
 // Comma-separated text as other programs write it: lines ended by CRLF, LF or CR, the
 // last line with or without its end, fields in double quotes holding commas, line
 // breaks and doubled quotes. Any number of lines.
+#include "core/failure.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -19,8 +21,7 @@ QString fromWindows1252(QByteArrayView bytes);
 
 // The lines of the text, each split into its fields. An empty line is a line with no
 // fields; an end of line after the last line does not start another one. A quote that
-// is never closed is an error naming the line it opens on: the lines are then empty
-// and *error says so.
-QList<QStringList> parseCsv(const QString& text, QString* error = nullptr);
+// is never closed is a failure naming the line it opens on.
+Fetched<QList<QStringList>> parseCsv(const QString& text);
 
 }  // namespace sheets

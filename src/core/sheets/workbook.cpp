@@ -1,5 +1,7 @@
 #include "core/sheets/workbook.h"
 
+#include "core/db.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -49,43 +51,38 @@ Format formatOf(const QString& path)
     return Format::Csv;
 }
 
-std::unique_ptr<WorkbookReader> openWorkbook(const QString& path, QString* error)
+Failure fileFailure(const QString& reason) { return numberedFailure(db::kErrGeneral, reason, QString()); }
+
+OpenedWorkbook openWorkbook(const QString& path)
 {
-    if (!QFile::exists(path)) {
-        if (error) *error = QStringLiteral("File not found: %1").arg(path);
-        return nullptr;
-    }
+    if (!QFile::exists(path)) return fileFailure(QStringLiteral("File not found: %1").arg(path));
     switch (formatOf(path)) {
-    case Format::Xlsx: return openXlsx(path, error);
-    case Format::Xls: return openXls(path, error);
+    case Format::Xlsx: return openXlsx(path);
+    case Format::Xls: return openXls(path);
     case Format::Csv: break;
     }
     // A file named as a workbook that holds none is damaged, not a list of text.
     const QString suffix = QFileInfo(path).suffix();
     for (const char* workbook : {"xlsx", "xlsm", "xls"}) {
-        if (suffix.compare(QLatin1String(workbook), Qt::CaseInsensitive) == 0) {
-            if (error) *error = QStringLiteral("Cannot open %1: it is not an Excel workbook").arg(path);
-            return nullptr;
-        }
+        if (suffix.compare(QLatin1String(workbook), Qt::CaseInsensitive) == 0)
+            return fileFailure(QStringLiteral("Cannot open %1: it is not an Excel workbook").arg(path));
     }
-    return openCsv(path, error);
+    return openCsv(path);
 }
 
-bool readWorkbook(const QString& path, QList<Sheet>* sheets, QString* error)
+Fetched<QList<Sheet>> readWorkbook(const QString& path)
 {
-    sheets->clear();
-    std::unique_ptr<WorkbookReader> reader = openWorkbook(path, error);
-    if (!reader) return false;
-    const QStringList names = reader->sheetNames();
+    OpenedWorkbook opened = openWorkbook(path);
+    if (!opened.ok()) return opened.failure;
+    WorkbookReader& reader = *opened.value;
+    QList<Sheet> sheets;
+    const QStringList names = reader.sheetNames();
     for (int i = 0; i < names.size(); ++i) {
         Sheet sheet{names[i], {}};
-        if (!reader->readSheet(i, &sheet.rows)) {
-            if (error) *error = reader->error();
-            return false;
-        }
-        *sheets << sheet;
+        if (!reader.readSheet(i, &sheet.rows)) return fileFailure(reader.error());
+        sheets << sheet;
     }
-    return true;
+    return sheets;
 }
 
 }  // namespace sheets

@@ -8,6 +8,7 @@
 // comma-separated file gives its text as written. A comma-separated file is one sheet
 // named after the file, all of its cells text. A formula cell gives the result the
 // workbook stored with it (an error result is an empty cell in .xls, its text in .xlsx).
+#include "core/failure.h"
 #include "core/value.h"
 
 #include <QList>
@@ -74,17 +75,24 @@ enum class Format { Xlsx, Xls, Csv };
 // .xls); any other file is read as comma-separated text.
 Format formatOf(const QString& path);
 
-// Opens the file in the reader of its format; null with the reason in *error. A file
-// named as a workbook whose bytes are none is refused, not read as text.
-std::unique_ptr<WorkbookReader> openWorkbook(const QString& path, QString* error = nullptr);
+// A file that cannot be read or written, as the error box numbers a general failure;
+// the window names the procedure.
+Failure fileFailure(const QString& reason);
+
+// A reader opened, or the failure that says why the file cannot be read.
+using OpenedWorkbook = Fetched<std::unique_ptr<WorkbookReader>>;
+
+// Opens the file in the reader of its format. A file named as a workbook whose bytes
+// are none is refused, not read as text.
+OpenedWorkbook openWorkbook(const QString& path);
 
 // Every sheet of the file, whole.
-bool readWorkbook(const QString& path, QList<Sheet>* sheets, QString* error = nullptr);
+Fetched<QList<Sheet>> readWorkbook(const QString& path);
 
 // The readers of each format, for callers that know what they hold.
-std::unique_ptr<WorkbookReader> openXlsx(const QString& path, QString* error = nullptr);
-std::unique_ptr<WorkbookReader> openXls(const QString& path, QString* error = nullptr);
-std::unique_ptr<WorkbookReader> openCsv(const QString& path, QString* error = nullptr);
+OpenedWorkbook openXlsx(const QString& path);
+OpenedWorkbook openXls(const QString& path);
+OpenedWorkbook openCsv(const QString& path);
 
 // Drops the empty cells at the end of each row and the empty rows at the end.
 void trimRows(QList<Row>* rows);

@@ -549,16 +549,14 @@ bool readWorkbookStream(const QString& path, QByteArray* out, QString* reason)
 
 }  // namespace
 
-std::unique_ptr<WorkbookReader> openXls(const QString& path, QString* error)
+OpenedWorkbook openXls(const QString& path)
 {
     QByteArray stream;
     Globals globals;
     QString reason;
-    if (!readWorkbookStream(path, &stream, &reason) || !readGlobals(stream, &globals, &reason)) {
-        if (error) *error = QStringLiteral("Cannot open %1: %2").arg(path, reason);
-        return nullptr;
-    }
-    return std::make_unique<XlsReader>(std::move(stream), std::move(globals));
+    if (!readWorkbookStream(path, &stream, &reason) || !readGlobals(stream, &globals, &reason))
+        return fileFailure(QStringLiteral("Cannot open %1: %2").arg(path, reason));
+    return OpenedWorkbook(std::make_unique<XlsReader>(std::move(stream), std::move(globals)));
 }
 
 }  // namespace sheets

@@ -611,11 +611,10 @@ QString workbookPartOf(ZipArchive& zip)
 
 }  // namespace
 
-std::unique_ptr<WorkbookReader> openXlsx(const QString& path, QString* error)
+OpenedWorkbook openXlsx(const QString& path)
 {
-    auto failed = [&](const QString& reason) -> std::unique_ptr<WorkbookReader> {
-        if (error) *error = QStringLiteral("Cannot open %1: %2").arg(path, reason);
-        return nullptr;
+    auto failed = [&](const QString& reason) -> OpenedWorkbook {
+        return fileFailure(QStringLiteral("Cannot open %1: %2").arg(path, reason));
     };
     auto zip = std::make_unique<ZipArchive>(path);
     if (!zip->isOpen()) return failed(zip->error());
@@ -651,7 +650,7 @@ std::unique_ptr<WorkbookReader> openXlsx(const QString& path, QString* error)
         if (!zip->read(rel.target, &xml)) return failed(zip->error());
         if (!parseStyles(xml, &dateStyles, &reason)) return failed(reason);
     }
-    return std::make_unique<XlsxReader>(std::move(zip), names, parts, shared, dateStyles, from1904);
+    return OpenedWorkbook(std::make_unique<XlsxReader>(std::move(zip), names, parts, shared, dateStyles, from1904));
 }
 
 }  // namespace sheets

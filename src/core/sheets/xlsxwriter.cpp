@@ -96,16 +96,15 @@ lxw_error writeCell(lxw_worksheet* ws, int row, int column, const Value& v, lxw_
     return LXW_NO_ERROR;
 }
 
-bool failed(const QString& path, const QString& reason, QString* error)
+Failure failed(const QString& path, const QString& reason)
 {
-    if (error) *error = reason;
     QFile::remove(path);
-    return false;
+    return fileFailure(reason);
 }
 
 }  // namespace
 
-bool writeXlsx(const QString& path, const QList<Sheet>& sheets, QString* error)
+Failure writeXlsx(const QString& path, const QList<Sheet>& sheets)
 {
     QList<StyledSheet> plain;
     plain.reserve(sheets.size());
@@ -118,26 +117,26 @@ bool writeXlsx(const QString& path, const QList<Sheet>& sheets, QString* error)
         }
         plain.append({sheet, look});
     }
-    return writeStyledXlsx(path, plain, error);
+    return writeStyledXlsx(path, plain);
 }
 
-bool writeStyledXlsx(const QString& path, const QList<StyledSheet>& sheets, QString* error, QStringList* refusedPictures)
+Failure writeStyledXlsx(const QString& path, const QList<StyledSheet>& sheets, QStringList* refusedPictures)
 {
     const QByteArray file = QFile::encodeName(path);
     lxw_workbook* wb = workbook_new(file.constData());
-    if (!wb) return failed(path, QStringLiteral("Cannot create the workbook %1.").arg(path), error);
+    if (!wb) return failed(path, QStringLiteral("Cannot create the workbook %1.").arg(path));
     Formats formats(wb);
     for (const auto& [sheet, look] : sheets) {
         const QByteArray name = sheet.name.toUtf8();
         const char* sheetName = sheet.name.isEmpty() ? nullptr : name.constData();
         if (sheetName && workbook_validate_sheet_name(wb, sheetName) != LXW_NO_ERROR) {
             closeWorkbook(wb);
-            return failed(path, QStringLiteral("The sheet name \"%1\" cannot be used.").arg(sheet.name), error);
+            return failed(path, QStringLiteral("The sheet name \"%1\" cannot be used.").arg(sheet.name));
         }
         lxw_worksheet* ws = workbook_add_worksheet(wb, sheetName);
         if (!ws) {
             closeWorkbook(wb);
-            return failed(path, QStringLiteral("Cannot add the sheet \"%1\".").arg(sheet.name), error);
+            return failed(path, QStringLiteral("Cannot add the sheet \"%1\".").arg(sheet.name));
         }
         layOutColumns(ws, sheet, look, formats);
         for (int r = 0; r < sheet.rows.size(); ++r) {
@@ -150,8 +149,7 @@ bool writeStyledXlsx(const QString& path, const QList<StyledSheet>& sheets, QStr
                               QStringLiteral("Cannot write cell %1%2: %3")
                                   .arg(getColumnLetters(c))
                                   .arg(r + 1)
-                                  .arg(QString::fromUtf8(lxw_strerror(e))),
-                              error);
+                                  .arg(QString::fromUtf8(lxw_strerror(e))));
             }
         }
         for (auto it = look.rowHeights.cbegin(); it != look.rowHeights.cend(); ++it)
@@ -166,9 +164,8 @@ bool writeStyledXlsx(const QString& path, const QList<StyledSheet>& sheets, QStr
     }
     const lxw_error closed = closeWorkbook(wb);
     if (closed != LXW_NO_ERROR)
-        return failed(path, QStringLiteral("Cannot write %1: %2").arg(path, QString::fromUtf8(lxw_strerror(closed))),
-                      error);
-    return true;
+        return failed(path, QStringLiteral("Cannot write %1: %2").arg(path, QString::fromUtf8(lxw_strerror(closed))));
+    return {};
 }
 
 namespace {
@@ -191,13 +188,11 @@ QString exportStem(const QString& caption)
 
 }  // namespace
 
-QString newExportFile(const QString& caption, QString* error, const QString& suffix)
+Fetched<QString> newExportFile(const QString& caption, const QString& suffix)
 {
     const QString folder = programPath(QStringLiteral("Exports"));
-    if (!QDir().mkpath(folder)) {
-        if (error) *error = QStringLiteral("Cannot make the folder %1").arg(QDir::toNativeSeparators(folder));
-        return {};
-    }
+    if (!QDir().mkpath(folder))
+        return fileFailure(QStringLiteral("Cannot make the folder %1").arg(QDir::toNativeSeparators(folder)));
     const QString base =
         exportStem(caption) + u' ' + Clock::now().toString(QStringLiteral("dd-MM-yyyy HH.mm.ss"));
     QFile file;
@@ -208,8 +203,7 @@ QString newExportFile(const QString& caption, QString* error, const QString& suf
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return file.fileName();
         if (!file.exists()) break;
     }
-    if (error) *error = file.errorString();
-    return {};
+    return fileFailure(file.errorString());
 }
 
 }  // namespace sheets

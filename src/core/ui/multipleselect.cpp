@@ -6,6 +6,7 @@
 #include "core/subitemlist.h"
 #include "core/ui/flexgrid.h"
 #include "core/ui/navigation.h"
+#include "core/ui/saveoutcome.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -55,15 +56,13 @@ frmMultipleSelect::frmMultipleSelect(QWidget* parent) : QDialog(parent)
 
 void frmMultipleSelect::fillSelection(const QString& mainItemCode)
 {
-    QVector<SubItemRow> rows;
-    QSqlError error;
-    const bool ok = readSubItems(g_cnnMain, mainItemCode, &rows, &error);
+    const Fetched<QVector<SubItemRow>> rows = readSubItems(g_cnnMain, mainItemCode);
     msgName->clearRows();
-    for (const SubItemRow& r : rows) {
+    for (const SubItemRow& r : rows.value) {
         const int row = msgName->addRow({QString(), r.name, r.itemCode});
         msgName->setCellChecked(row, 0, false);
     }
-    if (!ok) showError(db::errorNumber(error), error.text(), QStringLiteral("fillSelection"));
+    showFailure(inProcedure(rows.failure, QStringLiteral("fillSelection")));
 }
 
 bool frmMultipleSelect::isTicked(int row) const { return msgName->cellChecked(row, 0); }

@@ -6,14 +6,15 @@
 #include "core/tickstore.h"
 #include "core/ui/flexgrid.h"
 #include "core/ui/navigation.h"
+#include "core/ui/saveoutcome.h"
 
 namespace {
 
 constexpr int kTickWidth = 22;
 
-void reportFailure(const QSqlError& e, const char* procedure)
+void reportFailure(const Failure& failure, const char* procedure)
 {
-    showError(db::errorNumber(e), e.text(), QString::fromLatin1(procedure));
+    showFailure(inProcedure(failure, QString::fromLatin1(procedure)));
 }
 
 // Rows first..last in either order, both included.
@@ -54,9 +55,8 @@ void clsSelForMasterCon::fillSelection(const QString& table, const QString& desc
     QString clauses;
     if (!condition.trimmed().isEmpty()) clauses += QStringLiteral(" WHERE ") + condition.trimmed();
     if (!orderBy.trimmed().isEmpty()) clauses += QStringLiteral(" ORDER BY ") + orderBy.trimmed();
-    QVector<TickRow> rows;
-    QSqlError error;
-    const bool ok = readTickRows(cn, table, descriptionField, idField, clauses, binds, &rows, &error);
+    const Fetched<QVector<TickRow>> read = readTickRows(cn, table, descriptionField, idField, clauses, binds);
+    const QVector<TickRow>& rows = read.value;
 
     grid->setFixedRows(0);
     grid->clearRows();
@@ -76,7 +76,7 @@ void clsSelForMasterCon::fillSelection(const QString& table, const QString& desc
         grid->setCol(1);
     }
     m_selectedAll = false;
-    if (!ok) reportFailure(error, "fillSelection");
+    reportFailure(read.failure, "fillSelection");
 }
 
 void clsSelForMasterCon::fillSelectionForEntry(const QString& table, const QString& descriptionField,
@@ -85,10 +85,9 @@ void clsSelForMasterCon::fillSelectionForEntry(const QString& table, const QStri
                                                const QVariantList& binds)
 {
     if (!grid) return;
-    QVector<TickRow> rows;
-    QSqlError error;
-    const bool ok = readTickRows(cn, table, descriptionField, idField,
-                                 u' ' + condition.trimmed() + u' ' + orderBy, binds, &rows, &error);
+    const Fetched<QVector<TickRow>> read =
+        readTickRows(cn, table, descriptionField, idField, u' ' + condition.trimmed() + u' ' + orderBy, binds);
+    const QVector<TickRow>& rows = read.value;
     grid->setFixedRows(0);
     grid->clearRows();
     grid->setCols(2);
@@ -96,7 +95,7 @@ void clsSelForMasterCon::fillSelectionForEntry(const QString& table, const QStri
     grid->setColWidth(1, 0);
     grid->setColAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
     for (const TickRow& row : rows) grid->addRow({row.description, row.id});
-    if (!ok) reportFailure(error, "fillSelectionForEntry");
+    reportFailure(read.failure, "fillSelectionForEntry");
 }
 
 clsSelForMasterCon::Condition clsSelForMasterCon::selectedItemCondition(const QVector<bool>& ticked, FlexGrid* grid,
@@ -163,9 +162,8 @@ bool clsSelForMasterCon::selectToPrint(bool tick, const QString& codeField, int 
     QStringList ids;
     for (int r : runOf(fromRow, toRow))
         if (r >= 0 && r < grid->rows()) ids << grid->textMatrix(r, 2);
-    QSqlError error;
-    if (!writeTicks(cn, table, codeField, ids, tick, &error)) {
-        reportFailure(error, "selectToPrint");
+    if (const Failure failure = writeTicks(cn, table, codeField, ids, tick)) {
+        reportFailure(failure, "selectToPrint");
         return false;
     }
     return true;
@@ -187,9 +185,8 @@ void clsSelForMasterCon::searchCode(double code, FlexGrid* grid, int col)
 
 bool clsSelForMasterCon::SelectNoneToPrint(const QString& table, const QSqlDatabase& cn)
 {
-    QSqlError error;
-    if (!clearTicks(cn, table, &error)) {
-        reportFailure(error, "SelectNoneToPrint");
+    if (const Failure failure = clearTicks(cn, table)) {
+        reportFailure(failure, "SelectNoneToPrint");
         return false;
     }
     return true;

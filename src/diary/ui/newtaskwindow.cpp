@@ -325,9 +325,7 @@ void frmNewTask::showEntry(const TaskEntry& e)
 
 void frmNewTask::cmdAdd_Click()
 {
-    Failure failure;
-    const TaskEntry fresh = clearTaskDetail(g_cnnMain, currentTaskContext(), entry(), &failure);
-    showFailure(failure);
+    const TaskEntry fresh = shownValue(clearTaskDetail(g_cnnMain, currentTaskContext(), entry()));
     showEntry(fresh);
     // Without the add right the window only shows; it offers no Save.
     form->setMode(m_blnAdd ? FormMode::Add : FormMode::View, m_blnAdd);
@@ -337,9 +335,7 @@ void frmNewTask::cmdAdd_Click()
 void frmNewTask::getDetailForModification(const QString& code)
 {
     load();
-    Failure failure;
-    const std::optional<TaskEntry> stored = diary::getDetailForModification(g_cnnMain, code, currentTaskContext(), &failure);
-    showFailure(failure);
+    const std::optional<TaskEntry> stored = shownValue(diary::getDetailForModification(g_cnnMain, code, currentTaskContext()));
     if (!stored) return;
     showEntry(*stored);
     form->setMode(m_blnModify ? FormMode::Edit : FormMode::View, m_blnModify);

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/ui/boxbehaviour.h"
+#include "core/ui/saveoutcome.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -32,12 +33,12 @@ void frmBrand::showEntry(const QString& code)
 {
     const masters::LookupTable* table = masters::lookupTable(tableName());
     if (!table || code.trimmed().isEmpty()) return;
-    QString error;
-    const std::optional<masters::LookupEntry> entry = masters::loadLookupEntry(g_cnnMain, *table, code, &error);
-    if (!error.isEmpty()) {
-        msgBox(error);
+    const Fetched<std::optional<masters::LookupEntry>> read = masters::loadLookupEntry(g_cnnMain, *table, code);
+    if (!read.ok()) {
+        showFailure(read.failure);
         return;
     }
+    const std::optional<masters::LookupEntry>& entry = read.value;
     if (!entry) {
         clearEntry();
         return;
@@ -76,10 +77,9 @@ SaveResult frmBrand::saveEntry()
 {
     const masters::LookupTable* table = masters::lookupTable(tableName());
     if (!table) return saveFailure(tr("The table %1 is not kept by this window.").arg(c_strTableName));
-    QString chainError;
-    SaveResult saved =
-        masters::saveLookupEntry(g_cnnMain, *table, readEntry(), form->mode() == FormMode::Add, &chainError);
-    if (!chainError.isEmpty()) showError(db::kErrGeneral, chainError, QStringLiteral("chkCyclicGroup"));
+    const masters::LookupSaveResult saved =
+        masters::saveLookupEntry(g_cnnMain, *table, readEntry(), form->mode() == FormMode::Add);
+    showFailure(inProcedure(saved.chainFailure, QStringLiteral("chkCyclicGroup")));
     if (saved.ok) txtFields[0]->setText(saved.code);
     return saved;
 }

@@ -176,9 +176,9 @@ void ClientForm::showCurrentRow()
 
 void ClientForm::showClient(const QString& code)
 {
-    QSqlError error;
-    const std::optional<ClientRecord> r = readClient(g_cnnMain, code, &error);
-    if (error.isValid()) msgBox(error.text());
+    const Fetched<std::optional<ClientRecord>> read = readClient(g_cnnMain, code);
+    showFailure(read.failure);
+    const std::optional<ClientRecord>& r = read.value;
     if (r) fillFields(*r);
 }
 

@@ -288,11 +288,11 @@ void MasterWindow::cmdDelete_Click()
     if (!m_blnDelete || form->editing() || msgName->rows() == 0) return;
     if (!askDelete(enteredName())) return;
     const int row = std::max(0, msgName->row());
-    QString refusal, error;
-    if (!masters::deleteMasterRow(g_cnnMain, m_table, m_primary->value(QStringLiteral("Code")), &refusal, &error)) {
-        msgBox(error);
-    } else if (!refusal.isEmpty()) {
-        msgBox(refusal);
+    const masters::DeleteResult deleted = masters::deleteMasterRow(g_cnnMain, m_table, m_primary->value(QStringLiteral("Code")));
+    if (deleted.failure) {
+        showFailure(deleted.failure);
+    } else if (!deleted.refusal.isEmpty()) {
+        msgBox(deleted.refusal);
         return;
     }
     m_list->Requery();

@@ -164,9 +164,9 @@ void frmParty::showRecord(const QString& code)
 {
     lblPartyCount->setText(QStringLiteral("Total : %1").arg(partyCount(g_cnnMain, m_table)));
     if (code.trimmed().isEmpty()) return;
-    QSqlError error;
-    const std::optional<PartyRecord> r = readParty(g_cnnMain, m_table, code, &error);
-    if (error.isValid()) msgBox(error.text());
+    const Fetched<std::optional<PartyRecord>> read = readParty(g_cnnMain, m_table, code);
+    showFailure(read.failure);
+    const std::optional<PartyRecord>& r = read.value;
     if (!r) return;
     fillBoxes(*r);
 }

@@ -198,11 +198,11 @@ void frmSearchClient::cmdShow_Click()
     if (!txtCategory->text().trimmed().isEmpty()) criteria.categoryCode = txtCategoryCode->text();
     criteria.studentConfirmed = chkStudentConfirmed->isChecked();
 
-    QSqlError error;
-    const QVector<ClientSearchRow> rows = searchClients(g_cnnMain, criteria, &error);
+    const Fetched<QVector<ClientSearchRow>> found = searchClients(g_cnnMain, criteria);
+    const QVector<ClientSearchRow>& rows = found.value;
     setGrid(true);
-    if (error.isValid()) {
-        msgBox(error.text());
+    if (!found.ok()) {
+        showFailure(found.failure);
         return;
     }
     // The row under the headings: a click there sorts by that column.

@@ -37,7 +37,7 @@ QPushButton* walkButton(const QString& name, const QString& tip, const QString& 
 
 void fillParty(const PartyBoxes& p)
 {
-    const auto party = masters::readParty(g_cnnMain, masters::PartyTable::Party, p.code->text().trimmed());
+    const auto party = masters::readParty(g_cnnMain, masters::PartyTable::Party, p.code->text().trimmed()).value;
     p.name->setText(party ? party->name : QString());
     p.address[0]->setText(party ? party->add1 : QString());
     p.address[1]->setText(party ? party->add2 : QString());
@@ -140,7 +140,7 @@ void partyCheck(const PartyBoxes& p)
         p.name->clear();
         return;
     }
-    const auto party = masters::readParty(g_cnnMain, masters::PartyTable::Party, p.code->text().trimmed());
+    const auto party = masters::readParty(g_cnnMain, masters::PartyTable::Party, p.code->text().trimmed()).value;
     p.name->setText(party ? party->name : QString());
 }
 

@@ -360,13 +360,13 @@ void PurchaseWindow::exportToExcelFile()
                               m_lines->lines(),
                               m_kind,
                               shownColumnSettings()};
-    QString error;
-    const QString file = sheets::newExportFile(windowTitle(), &error);
-    if (file.isEmpty() || !sheets::writeXlsx(file, {purchaseSheet(bill)}, &error)) {
-        showError(db::kErrGeneral, error, kProc);
+    const Fetched<QString> file = sheets::newExportFile(windowTitle());
+    const Failure failure = file.ok() ? sheets::writeXlsx(file.value, {purchaseSheet(bill)}) : file.failure;
+    if (failure) {
+        showFailure(inProcedure(failure, kProc));
         return;
     }
-    openExport(file, kProc);
+    openExport(file.value, kProc);
 }
 
 // ---- Showing a stored bill

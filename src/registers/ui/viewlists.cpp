@@ -3,6 +3,7 @@
 #include "core/db.h"
 #include "core/globals.h"
 #include "core/messages.h"
+#include "core/ui/saveoutcome.h"
 #include "core/sheets/xlsxwriter.h"
 #include "core/clock.h"
 #include "core/ui/boxbehaviour.h"
@@ -116,13 +117,13 @@ GridSnapshot snapshotOf(const FlexGrid* grid)
 void exportToExcelFile(const GridSnapshot& grid, ExportRule rule, const QString& heading, const QString& caption)
 {
     static const QString kProc = QStringLiteral("exportToExcelFile");
-    QString error;
-    const QString file = sheets::newExportFile(caption, &error);
-    if (file.isEmpty() || !sheets::writeXlsx(file, {viewSheet(grid, rule, heading)}, &error)) {
-        showError(db::kErrGeneral, error, kProc);
+    const Fetched<QString> file = sheets::newExportFile(caption);
+    const Failure failure = file.ok() ? sheets::writeXlsx(file.value, {viewSheet(grid, rule, heading)}) : file.failure;
+    if (failure) {
+        showFailure(inProcedure(failure, kProc));
         return;
     }
-    openExport(file, kProc);
+    openExport(file.value, kProc);
 }
 
 }  // namespace accounts

@@ -245,13 +245,14 @@ QString frmViewStock::exportToFile()
         rows.push_back(cells);
     }
     const QString stem = m_blnViewSaleAnalysis ? QStringLiteral("SaleAnalysis") : QStringLiteral("Stock");
-    QString error;
-    const QString file = sheets::newExportFile(windowTitle().isEmpty() ? stem : windowTitle(), &error);
-    if (file.isEmpty() || !sheets::writeXlsx(file, {stock::stockViewSheet(stem, rows, shown, numeric)}, &error)) {
-        showError(db::kErrGeneral, error, kProc);
+    const Fetched<QString> file = sheets::newExportFile(windowTitle().isEmpty() ? stem : windowTitle());
+    const Failure failure =
+        file.ok() ? sheets::writeXlsx(file.value, {stock::stockViewSheet(stem, rows, shown, numeric)}) : file.failure;
+    if (failure) {
+        showFailure(inProcedure(failure, kProc));
         return QString();
     }
-    return file;
+    return file.value;
 }
 
 void frmViewStock::msgItem_DblClick()

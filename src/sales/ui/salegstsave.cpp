@@ -59,12 +59,12 @@ void frmSaleGST::registerClient(SaleBill& bill)
 {
     const QString mobile = txtFields(SaleField::Mobile)->text().trimmed();
     if (mobile.isEmpty()) return;
-    QSqlError error;
-    if (!masters::clientCodeByMobile(g_cnnMain, mobile, &error).trimmed().isEmpty() || error.isValid()) return;
+    const Fetched<QString> known = masters::clientCodeByMobile(g_cnnMain, mobile);
+    if (!known.value.trimmed().isEmpty() || !known.ok()) return;
     registerBuyerAsClient(this, {txtFields(SaleField::PartyName)->text(), txtFields(SaleField::Address1)->text(),
                                  txtFields(SaleField::Address2)->text(), txtFields(SaleField::Address3)->text(),
                                  mobile});
-    const QString code = masters::clientCodeByMobile(g_cnnMain, mobile).trimmed();
+    const QString code = masters::clientCodeByMobile(g_cnnMain, mobile).value.trimmed();
     if (code.isEmpty()) return;
     {
         const QSignalBlocker quiet(chkToMembers);

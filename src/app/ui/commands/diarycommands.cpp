@@ -25,7 +25,7 @@ void diarycommands(CommandTable& table)
                    .show = ShowAs::TopLevel});
     // The client search's double-click: the client's follow-ups.
     registerDocumentWindow(documentkind::kClientFollowup, [](QWidget* near, const QString& code) {
-        const std::optional<masters::ClientRecord> client = masters::readClient(g_cnnMain, code);
+        const std::optional<masters::ClientRecord> client = masters::readClient(g_cnnMain, code).value;
         openFollowupFor(near, code.trimmed(), client ? client->name : QString());
     });
 }
