@@ -22,9 +22,9 @@ Fetched<QList<BulkRow>> loadBulkSheet(const QString& path, int mobileColumn, int
     // The dialog offers workbooks; a text file chosen there is not read as a list.
     if (QFileInfo(path).isFile() && sheets::formatOf(path) == sheets::Format::Csv)
         return unreadable(QStringLiteral("it is not an Excel workbook"));
-    QString error;
-    const std::unique_ptr<sheets::WorkbookReader> reader = sheets::openWorkbook(path, &error);
-    if (!reader) return unreadable(error);
+    sheets::OpenedWorkbook opened = sheets::openWorkbook(path);
+    if (!opened.ok()) return unreadable(opened.failure.description);
+    const std::unique_ptr<sheets::WorkbookReader> reader = std::move(opened.value);
     if (reader->sheetNames().isEmpty()) return unreadable(QStringLiteral("the workbook holds no sheet"));
 
     Rows rows;

@@ -172,13 +172,11 @@ public:
 
     MemberImportResult run(const QString& path)
     {
-        QString error;
-        std::unique_ptr<sheets::WorkbookReader> reader;
         if (QFileInfo(path).isFile() && sheets::formatOf(path) == sheets::Format::Csv)
-            error = QStringLiteral("Cannot open %1: it is not an Excel workbook").arg(path);
-        else
-            reader = sheets::openWorkbook(path, &error);
-        if (!reader) return failed(db::kErrGeneral, error);
+            return failed(db::kErrGeneral, QStringLiteral("Cannot open %1: it is not an Excel workbook").arg(path));
+        sheets::OpenedWorkbook opened = sheets::openWorkbook(path);
+        if (!opened.ok()) return failed(db::kErrGeneral, opened.failure.description);
+        const std::unique_ptr<sheets::WorkbookReader> reader = std::move(opened.value);
         if (reader->sheetNames().isEmpty()) return failed(db::kErrGeneral, QStringLiteral("The workbook holds no sheet"));
 
         // The sheet is read whole first: the passwords are hashed before the transaction
