@@ -15,28 +15,33 @@ namespace {
 
 constexpr int kSheetRows = 50;
 
+constexpr SlipColumn slip(const char* caption, int width, bool editable)
+{
+    return {.caption = caption, .widthTwips = width, .edit = editableIf(editable)};
+}
+
 constexpr std::array<SlipColumn, kSlipColumnCount> kColumns{{
-    {"S.N.", 400, false},
-    {"Slip No.", 800, true},
-    {"Item Description", 2000, true},
-    {"Qty", 800, true},
-    {"Brand", 1000, true},
-    {"Category", 1000, true},
-    {"Unit", 500, false},
-    {"Model No", 1000, true},
-    {"Srl No.", 1200, true},
-    {"Rate", 800, false},
-    {"Amount", 800, false},
-    {"Free Qty", 0, false},
-    {"T. Qty", 0, false},
-    {"", 0, true},
-    {"Net Amt.", 800, true},
-    {"", 0, false},
-    {"", 0, false},
-    {"", 0, false},
-    {"VAT%", 800, false},
-    {"VAT Amt", 800, false},
-    {"Net Tot. Amt", 800, true},
+    slip("S.N.", 400, false),
+    slip("Slip No.", 800, true),
+    slip("Item Description", 2000, true),
+    slip("Qty", 800, true),
+    slip("Brand", 1000, true),
+    slip("Category", 1000, true),
+    slip("Unit", 500, false),
+    slip("Model No", 1000, true),
+    slip("Srl No.", 1200, true),
+    slip("Rate", 800, false),
+    slip("Amount", 800, false),
+    slip("Free Qty", 0, false),
+    slip("T. Qty", 0, false),
+    slip("", 0, true),
+    slip("Net Amt.", 800, true),
+    slip("", 0, false),
+    slip("", 0, false),
+    slip("", 0, false),
+    slip("VAT%", 800, false),
+    slip("VAT Amt", 800, false),
+    slip("Net Tot. Amt", 800, true),
 }};
 
 size_t at(SlipCol col) { return size_t(col); }

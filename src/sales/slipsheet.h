@@ -2,6 +2,7 @@
 // The slip entry sheet of frmSaleShortcutMethod without its window: one row per item
 // line, each carrying the number of the slip it belongs to, and the save that turns
 // every run of rows with one slip number into a plain sale bill of its own.
+#include "core/columnspec.h"
 #include "core/failure.h"
 #include "sales/plainsalebill.h"
 
@@ -38,11 +39,8 @@ enum class SlipCol {
 };
 inline constexpr int kSlipColumnCount = 21;
 
-struct SlipColumn {
-    const char* caption;
-    int width;  // twips; 0 hides the column
-    bool editable;
-};
+// Caption, width in twips (0 hides the column) and whether the cell takes typing.
+using SlipColumn = ColumnSpec<SlipCol>;
 const SlipColumn& slipColumn(SlipCol col);
 
 // What one save of the sheet made.

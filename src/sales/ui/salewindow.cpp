@@ -33,10 +33,6 @@ using namespace sales;
 
 namespace {
 
-// The plain bill shows the first 25 columns of the sale lines; the GST split is not
-// part of it.
-constexpr int kPlainColumns = int(SaleCol::TakenHeight) + 1;
-
 // The header boxes the window shows and the bill holds (no box 12: the date).
 constexpr std::array kHeaderBoxes{SaleField::Code,        SaleField::BillNo,           SaleField::PartyCode,
                                   SaleField::TotalAmount, SaleField::ConcessionPercent, SaleField::ConcessionAmount,
@@ -249,30 +245,20 @@ void frmSale::bindGrid()
 {
     msgPurchaseDetail->setFixedRows(1);
     msgPurchaseDetail->mirror(&m_bill.msgPurchaseDetail());
-    SaleLineModel& lines = m_bill.msgItem();
-    connect(&lines, &QAbstractItemModel::modelReset, this, [this] { showLines(); });
-    connect(&lines, &QAbstractItemModel::rowsInserted, this, [this] { showLines(); });
-    connect(&lines, &QAbstractItemModel::rowsRemoved, this, [this] { showLines(); });
-    connect(&lines, &QAbstractItemModel::dataChanged, this, [this] { showLines(); });
     connect(msgItem, &FlexGrid::beforeEdit, this, &frmSale::msgItem_BeforeEdit);
     connect(msgItem, &FlexGrid::keyPressEdit, this, &frmSale::msgItem_KeyPressEdit);
     connect(msgItem, &FlexGrid::keyDownGrid, this, &frmSale::msgItem_KeyDown);
     connect(msgItem, &FlexGrid::afterEdit, this, &frmSale::msgItem_AfterEdit);
+    // The grid shows the bill's lines; the lines are never read back from it.
     msgItem->setFixedRows(1);
-    msgItem->setCols(kPlainColumns);
-    for (int c = 0; c < kPlainColumns; ++c)
-        if (saleColumn(c).rightAligned) msgItem->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    msgItem->mirror(&m_bill.msgItem());
     applyWidths();
-    msgItem->setRows(1);
 }
 
 void frmSale::applyWidths()
 {
     const SaleGridSettings& s = m_bill.msgItem().settings();
-    for (int c = 0; c < kPlainColumns; ++c) {
-        msgItem->setTextMatrix(0, c, saleColumnCaption(SaleCol(c), s));
-        msgItem->setColWidth(c, twipsToPixels(saleColumnWidth(SaleCol(c), s)));
-    }
+    for (int c = 0; c < msgItem->cols(); ++c) msgItem->setColWidth(c, twipsToPixels(saleColumnWidth(SaleCol(c), s)));
     // The twip widths clip some headings in today's fonts; none shrinks.
     msgItem->widenToTexts(0, 1);
 }
@@ -376,7 +362,6 @@ void frmSale::getDetail(const QString& code)
     if (!m_loaded) Form_Load();
     showFailure(m_bill.getDetail(code));
     showHeader();
-    showLines();
 }
 
 void frmSale::walk(Walk which)
@@ -498,18 +483,6 @@ void frmSale::cashRule()
     pullHeader();
     m_bill.applyCashRule();
     showHeader();
-}
-
-void frmSale::showLines()
-{
-    const SaleLineModel& lines = m_bill.msgItem();
-    const int current = msgItem->row();
-    const int count = lines.lineCount();
-    msgItem->setRows(1 + count);
-    if (count > 0) msgItem->setFixedRows(1);
-    for (int r = 1; r <= count; ++r)
-        for (int c = 0; c < kPlainColumns; ++c) msgItem->setTextMatrix(r, c, m_bill.cellText(r, SaleCol(c)));
-    if (current >= 1 && current <= count) msgItem->setRow(current);
 }
 
 void frmSale::txtCashReceived_Change()

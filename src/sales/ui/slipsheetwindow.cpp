@@ -125,13 +125,13 @@ frmSaleShortcutMethod::frmSaleShortcutMethod(PlainSaleSettings settings, QWidget
     msgItem->setCols(kSlipColumnCount);
     for (int c = 0; c < kSlipColumnCount; ++c) {
         msgItem->setTextMatrix(0, c, QString::fromLatin1(slipColumn(SlipCol(c)).caption));
-        msgItem->setColWidth(c, twipsToPixels(slipColumn(SlipCol(c)).width));
+        msgItem->setColWidth(c, twipsToPixels(slipColumn(SlipCol(c)).widthTwips));
     }
     for (SlipCol c : {SlipCol::SN, SlipCol::SlipNo, SlipCol::Qty, SlipCol::Rate, SlipCol::Amount, SlipCol::NetAmount,
                       SlipCol::VATPercent, SlipCol::VATAmount, SlipCol::NetTotal})
         msgItem->setColAlignment(int(c), Qt::AlignRight | Qt::AlignVCenter);
     connect(msgItem, &FlexGrid::beforeEdit, this, [this](int row, int col, bool& cancel) {
-        cancel = row < 1 || col <= 0 || col >= kSlipColumnCount || !slipColumn(SlipCol(col)).editable;
+        cancel = row < 1 || col <= 0 || col >= kSlipColumnCount || !slipColumn(SlipCol(col)).editable();
     });
     connect(msgItem, &FlexGrid::keyPressEdit, this, &frmSaleShortcutMethod::msgItem_KeyPressEdit);
     connect(msgItem, &FlexGrid::afterEdit, this, &frmSaleShortcutMethod::msgItem_AfterEdit);
