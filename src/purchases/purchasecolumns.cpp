@@ -37,8 +37,8 @@ using S = ColumnShown;
 constexpr PurchaseColumn textCol(C c, const char* caption, int width, S shown, bool editable, K keys,
                                  QString L::*member)
 {
-    return {.col = c, .caption = caption, .widthTwips = width, .shown = shown, .edit = editableIf(editable), .keys = keys,
-            .text = member};
+    return {.col = c, .caption = caption, .widthTwips = width, .shown = shown, .edit = editableIf(editable),
+            .keys = keys, .text = member};
 }
 // "S.N." and the hidden serial are right-aligned; every other column keeps the default.
 constexpr PurchaseColumn numCol(C c, const char* caption, int width, bool editable, K keys, CellNumber L::*member,

@@ -12,13 +12,14 @@ using S = ColumnShown;
 constexpr ReturnColumn textCol(C c, const char* caption, int width, S shown, bool editable, QString L::*member,
                                K keys = K::AsTyped)
 {
-    return {.col = c, .caption = caption, .widthTwips = width, .shown = shown, .edit = editableIf(editable), .keys = keys,
-            .text = member};
+    return {.col = c, .caption = caption, .widthTwips = width, .shown = shown, .edit = editableIf(editable),
+            .keys = keys, .text = member};
 }
 constexpr ReturnColumn numCol(C c, const char* caption, int width, bool editable, CellNumber L::*member,
                               K keys = K::AsTyped)
 {
-    return {.col = c, .caption = caption, .widthTwips = width, .edit = editableIf(editable), .keys = keys, .number = member};
+    return {.col = c, .caption = caption, .widthTwips = width, .edit = editableIf(editable), .keys = keys,
+            .number = member};
 }
 
 const std::array<ReturnColumn, kReturnColumns> kColumns = {{

@@ -61,10 +61,11 @@ void PlainSaleBill::setTxtFields(SaleField field, const QString& text)
 
 QString PlainSaleBill::cellText(int row, SaleCol col) const { return m_lines.text(row, col); }
 
-void PlainSaleBill::setForm(SaleMode mode)
+void PlainSaleBill::setEditing(bool editing, bool storedVersion)
 {
-    m_intMode = mode;
-    m_lines.setEditing(mode != SaleMode::View);
+    m_editing = editing;
+    m_storedVersion = storedVersion;
+    m_lines.setEditing(editing);
 }
 
 void PlainSaleBill::clearHeader(const QDateTime& now)
@@ -91,7 +92,7 @@ Failure PlainSaleBill::cmdAdd_Click(const QDateTime& now)
     setTxtFields(SaleField::PartyName, cash ? QStringLiteral("Cash") : QString());
     chkIsBankTransaction = false;
     memberCode.clear();
-    setForm(SaleMode::Add);
+    setEditing(true);
     setGridLayout();
     m_lines.appendBlankRows(kAddRows);
     setBatchGridLayout();
@@ -163,20 +164,24 @@ SaleEntryContext PlainSaleBill::entryContext() const
     ctx.prices.compositeScheme = false;
     ctx.billDate = dtpDate.date();
     ctx.petrolPump = m_settings.grid.petrolPump;
-    if (m_intMode == SaleMode::Edit) {
+    if (editingStored()) {
         ctx.editedCode = qint64(Val(txtFields(SaleField::Code)));
         ctx.editedName = qint64(Val(txtFields(SaleField::BillNo)));
     }
     return ctx;
 }
 
-bool PlainSaleBill::isService(qint64 key, Failure* failure) const { return itemFlags(key, failure).isService; }
+Fetched<bool> PlainSaleBill::isService(qint64 key) const
+{
+    const Fetched<stock::ItemRow> item = itemFlags(key);
+    return {item.failure, item.value.isService};
+}
 
-stock::ItemRow PlainSaleBill::itemFlags(qint64 key, Failure* failure) const
+Fetched<stock::ItemRow> PlainSaleBill::itemFlags(qint64 key) const
 {
     QSqlError e;
     stock::ItemRow item = stock::readItem(m_settings.db, key, &e);
-    if (e.isValid()) keepFirstFailure(sqlFailure(e, QStringLiteral("searchInConnection")), failure);
+    if (e.isValid()) return fetchFailed(sqlFailure(e, QStringLiteral("searchInConnection")), item);
     return item;
 }
 
@@ -198,7 +203,7 @@ int PlainSaleBill::removeLinesWithoutRate()
 Failure PlainSaleBill::allocateBatches(qint64 key)
 {
     Failure failure;
-    if (key == 0 || isService(key, &failure)) return failure;
+    if (key == 0 || takeValue(isService(key), &failure)) return failure;
     sales::allocateBatches(m_lines, m_batches, key, entryContext(), &failure);
     removeLinesWithoutRate();
     return failure;
@@ -211,9 +216,9 @@ int PlainSaleBill::mergeAdjacentLines()
     return joined;
 }
 
-void PlainSaleBill::fillItem(SaleLine& line, const items::DocumentItem& item, bool keysOnlyWhenBlank,
-                             Failure* failure) const
+Failure PlainSaleBill::fillItem(SaleLine& line, const items::DocumentItem& item, bool keysOnlyWhenBlank) const
 {
+    Failure failure;
     const QString key = QString::number(item.code);
     // Column 2 takes the brand's name even in petrol-pump mode, where it heads the nozzle.
     if (!keysOnlyWhenBlank || line.brandKey == 0) {
@@ -228,8 +233,9 @@ void PlainSaleBill::fillItem(SaleLine& line, const items::DocumentItem& item, bo
     line.unit = item.unitName;
     line.rate = r2(Val(takeValue(stock::getSellingPrice(m_settings.db, m_settings.period, m_settings.prices, key,
                                                    dtpDate.date(), false),
-                            failure)));
-    line.taxPercent = r2(Val(takeValue(stock::getVAT(m_settings.db, m_settings.prices, key, false), failure)));
+                            &failure)));
+    line.taxPercent = r2(Val(takeValue(stock::getVAT(m_settings.db, m_settings.prices, key, false), &failure)));
+    return failure;
 }
 
 PlainSaleBill::EditOutcome PlainSaleBill::msgItem_AfterEdit(int row, SaleCol col)
@@ -247,7 +253,7 @@ PlainSaleBill::EditOutcome PlainSaleBill::msgItem_AfterEdit(int row, SaleCol col
         } else {
             line.itemKey = item.code;
             line.description = item.name;
-            fillItem(line, item, false, &out.failure);
+            keepFirstFailure(fillItem(line, item, false), &out.failure);
             line.qty = 1;
             m_lines.setLine(row, line);
             if (row == m_lines.lineCount()) m_lines.cmdAddItem_Click();
@@ -257,7 +263,7 @@ PlainSaleBill::EditOutcome PlainSaleBill::msgItem_AfterEdit(int row, SaleCol col
 
     const qint64 key = m_lines.line(row).itemKey;
     if ((col == SaleCol::ItemCode || col == SaleCol::Description || col == SaleCol::Qty) && key != 0) {
-        if (isService(key, &out.failure)) {
+        if (takeValue(isService(key), &out.failure)) {
             const int joined = mergeAdjacentLines();
             if (joined >= 1) {
                 out.row = row - joined;
@@ -288,11 +294,11 @@ PlainSaleBill::EditOutcome PlainSaleBill::pickDescription(int row, const QString
     const auto code = qint64(Val(key));
     SaleLine line = m_lines.line(row);
     const items::DocumentItem item = items::readDocumentItem(m_settings.db, code, &out.failure);
-    const stock::ItemRow flags = itemFlags(code, &out.failure);
+    const stock::ItemRow flags = takeValue(itemFlags(code), &out.failure);
     line.itemKey = code;
     line.description = shown;
     line.itemCode = item.itemCode;
-    fillItem(line, item, true, &out.failure);
+    keepFirstFailure(fillItem(line, item, true), &out.failure);
     m_lines.setLine(row, line);
     if (!flags.isService) keepFirstFailure(allocateBatches(code), &out.failure);
 
@@ -326,7 +332,7 @@ Failure PlainSaleBill::pickModelNo(int row, const QString& key, const QString& m
     line.itemKey = qint64(Val(key));
     line.itemCode = item.itemCode;
     line.description = item.name;
-    fillItem(line, item, true, &failure);
+    keepFirstFailure(fillItem(line, item, true), &failure);
     line.modelNo = modelNo;
     m_lines.setLine(row, line);
     return failure;

@@ -70,11 +70,12 @@ public:
     // The text of a line cell as the grid shows it; T. Qty is a plain number.
     QString cellText(int row, SaleCol col) const;
 
-    // ---- modes --------------------------------------------------------------------
-    SaleMode m_intMode = SaleMode::View;
-    // The mode and whether the grid takes edits (Edit and Add).
-    void setForm(SaleMode mode);
-    bool editing() const { return m_intMode != SaleMode::View; }
+    // ---- editing ------------------------------------------------------------------
+    // Whether the bill takes edits, and whether what is edited is the stored version
+    // shown (its batches and number stay its own); the window's record mode decides.
+    void setEditing(bool editing, bool storedVersion = false);
+    bool editing() const { return m_editing; }
+    bool editingStored() const { return m_editing && m_storedVersion; }
 
     // Add: the present date, empty boxes with the amounts "0.00", the first address line
     // the place of the day, the firm's cash default, 50 blank rows and no batches. A
@@ -127,7 +128,7 @@ public:
                                 const std::optional<QString>& description = std::nullopt,
                                 const std::optional<TakenSize>& size = std::nullopt);
     // What the item's flags ask of the window before pickDescription: the two prompts.
-    stock::ItemRow itemFlags(qint64 key, Failure* failure = nullptr) const;
+    Fetched<stock::ItemRow> itemFlags(qint64 key) const;
     // The model-number list's choice (empty `key`: item, model and code emptied).
     Failure pickModelNo(int row, const QString& key, const QString& modelNo);
     // The Delete key on a cell while the bill is edited.
@@ -169,11 +170,15 @@ public:
 private:
     SaleEntryContext entryContext() const;
     void clearHeader(const QDateTime& now);
-    void fillItem(SaleLine& line, const items::DocumentItem& item, bool keysOnlyWhenBlank, Failure* failure) const;
-    bool isService(qint64 key, Failure* failure) const;
+    // The item's brand, category, model, unit, selling price and VAT% into the line; the
+    // first failed price look-up.
+    Failure fillItem(SaleLine& line, const items::DocumentItem& item, bool keysOnlyWhenBlank) const;
+    Fetched<bool> isService(qint64 key) const;
     int removeLinesWithoutRate();
 
     PlainSaleSettings m_settings;
+    bool m_editing = false;
+    bool m_storedVersion = false;
     std::array<QString, 14> m_fields;
     SaleLineModel m_lines;
     SaleBatchModel m_batches;

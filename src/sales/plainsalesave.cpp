@@ -22,7 +22,7 @@ SaveResult save(const QSqlDatabase& db, PlainSaleBill& bill, const std::optional
     if (!refused.reasons.isEmpty()) return refused;
 
     SaleSaveContext ctx;
-    ctx.editing = bill.m_intMode == SaleMode::Edit;
+    ctx.editing = bill.editingStored();
     ctx.period = qint64(Val(bill.settings().period));
     ctx.userCode = bill.settings().userCode;
     // The member tag is stored as the bill holds it; it is only ever set in member mode.

@@ -190,7 +190,8 @@ TEST_P(AddDefaults, StartsAnEmptyBillOfFiftyRowsAtThePlaceOfTheDay)
     bill.setTxtFields(SaleField::RoundOff, "3");
     const Failure f = bill.cmdAdd_Click(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
     EXPECT_FALSE(f.failed());
-    EXPECT_EQ(bill.m_intMode, SaleMode::Add);
+    EXPECT_TRUE(bill.editing());
+    EXPECT_FALSE(bill.editingStored());
     EXPECT_TRUE(bill.msgItem().editing());
     EXPECT_EQ(bill.msgItem().lineCount(), 50);
     EXPECT_EQ(bill.cellText(50, SaleCol::SN), "50");
@@ -229,7 +230,7 @@ TEST_P(CashRule, KeepsOnlyThePartyTheKindOfSaleAllows)
 {
     const CashCase& c = GetParam();
     PlainSaleBill bill(settings());
-    bill.setForm(SaleMode::Add);
+    bill.setEditing(true);
     bill.chkIsCash = c.cash;
     bill.chkIsCashToParty = c.cashToParty;
     bill.setTxtFields(SaleField::PartyCode, c.code);

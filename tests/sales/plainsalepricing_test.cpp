@@ -107,7 +107,7 @@ TEST_F(PlainSalePricing, EditTakesWhatTheStoredVersionTookFirst)
     ASSERT_TRUE(saved.ok) << qPrintable(saved.failure.description);
     addBatch(2, 1, 7, 10, 55);
 
-    bill.setForm(SaleMode::Edit);
+    bill.setEditing(true, true);
     SaleLine l = bill.msgItem().line(1);
     l.qty = 6;
     bill.msgItem().setLine(1, l);

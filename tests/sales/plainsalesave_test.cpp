@@ -27,7 +27,7 @@ protected:
         m_bills.push_back(std::make_unique<PlainSaleBill>(settings(company)));
         PlainSaleBill& bill = *m_bills.back();
         EXPECT_FALSE(bill.getDetail(code).failed());
-        bill.setForm(SaleMode::Edit);
+        bill.setEditing(true, true);
         return bill;
     }
 
@@ -105,7 +105,7 @@ TEST_F(PlainSaveTest, BillNumbersRunOnFromEarlierPeriods)
     ASSERT_TRUE(r.ok) << qPrintable(r.failure.description);
     EXPECT_EQ(r.number, "58");
     EXPECT_EQ(bill.txtFields(SaleField::BillNo), "58");
-    EXPECT_EQ(bill.m_intMode, SaleMode::View);
+    EXPECT_FALSE(bill.editing());
 }
 
 TEST_F(PlainSaveTest, AModifiedBillKeepsItsNumberUnderTheNextCodeAndRetiresTheOld)
@@ -146,7 +146,8 @@ TEST_F(PlainSaveTest, ARefusedBillWritesNothing)
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.reasons.size(), 1);
     EXPECT_EQ(everything(), before);
-    EXPECT_EQ(bill.m_intMode, SaleMode::Add);
+    EXPECT_TRUE(bill.editing());
+    EXPECT_FALSE(bill.editingStored());
 }
 
 // ---- lines, stock and batches -------------------------------------------------------------
@@ -234,7 +235,8 @@ TEST_F(PlainSaveTest, AFailureAfterTheLinesLeavesNeitherBillNorReceipt)
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.failure.failed());
     EXPECT_EQ(everything(), before);
-    EXPECT_EQ(bill.m_intMode, SaleMode::Add);
+    EXPECT_TRUE(bill.editing());
+    EXPECT_FALSE(bill.editingStored());
 }
 
 TEST_F(PlainSaveTest, Company2TakesNoReceipt)

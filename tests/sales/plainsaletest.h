@@ -61,7 +61,7 @@ protected:
     {
         const SaveResult r = sales::save(db, bill, receipt);
         if (r.ok) {
-            bill.setForm(sales::SaleMode::View);
+            bill.setEditing(false);
             EXPECT_FALSE(bill.getDetail(r.code).failed());
         }
         return r;

@@ -283,7 +283,7 @@ void frmSale::Form_Load()
 
 void frmSale::setForm(SaleMode mode)
 {
-    m_bill.setForm(mode);
+    m_bill.setEditing(mode != SaleMode::View, mode == SaleMode::Edit);
     form->setMode(mode == SaleMode::Add ? FormMode::Add : mode == SaleMode::Edit ? FormMode::Edit : FormMode::View,
                   mode != SaleMode::View);
     // The Cash box is locked while a cash bill is modified; editing over, it is free again.
@@ -333,7 +333,7 @@ void frmSale::cmdSave_Click()
     std::optional<accounts::Voucher> receipt;
     if (takesReceipt(m_bill)) {
         // A new bill's number is taken by the save; the receipt shows the one it will get.
-        const QString number = m_bill.m_intMode == SaleMode::Edit
+        const QString number = m_bill.editingStored()
                                    ? m_bill.txtFields(SaleField::BillNo)
                                    : QString::number(nextSaleBillNumber(m_bill.settings().db));
         receipt = accounts::askBankTransferReceipt(
@@ -388,7 +388,7 @@ bool frmSale::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         // The window sees every key first: the arrows page through bills in View.
-        if (auto w = arrowWalk(m_addedOnce, m_bill.m_intMode, key->key(), key->modifiers())) walk(*w);
+        if (auto w = arrowWalk(m_addedOnce, form->editing() ? SaleMode::Edit : SaleMode::View, key->key(), key->modifiers())) walk(*w);
         if (headerBox && partyKeyPress(SaleField(box->property("index").toInt()), key)) return true;
     }
     if (event->type() == QEvent::FocusOut && box && !m_showing) {

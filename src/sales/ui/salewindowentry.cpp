@@ -70,9 +70,9 @@ void frmSale::openItemList(int row, int keyAscii)
     ui::showItemList(m_bill.msgItem().line(row), keyAscii, m_bill.settings().grid.petrolPump, false, txtCode, txtName);
     const QString key = txtCode->text();
     if (key.trimmed().isEmpty()) return;
-    Failure failure;
-    const stock::ItemRow flags = m_bill.itemFlags(qint64(Val(key)), &failure);
-    showFailure(failure);
+    const Fetched<stock::ItemRow> found = m_bill.itemFlags(qint64(Val(key)));
+    showFailure(found.failure);
+    const stock::ItemRow& flags = found.value;
     // The prompts start from what the line took before.
     const SaleLine& line = m_bill.msgItem().line(row);
     std::optional<QString> description;
