@@ -8,7 +8,7 @@ namespace sales {
 
 bool takesReceipt(const PlainSaleBill& bill)
 {
-    return bill.chkIsBankTransaction &&
+    return bill.isBankTransaction &&
            !companyOption(CompanyOption::BankTransferWithoutReceipt, bill.settings().companyCode);
 }
 
@@ -16,7 +16,7 @@ SaveResult save(const QSqlDatabase& db, PlainSaleBill& bill, const std::optional
 {
     bill.calculateTotal();
     SaveResult refused;
-    refused.reasons = bill.blnSave();
+    refused.reasons = bill.check();
     const SaleBill stored = bill.toSaleBill();
     refused.reasons += saleQuantityReasons(stored.lines);
     if (!refused.reasons.isEmpty()) return refused;

@@ -244,18 +244,18 @@ SlipSaveRun SlipSheet::save(const QDateTime& now)
         if (!isItemRow(r)) continue;
         const QString slipNo = cell(r, SlipCol::SlipNo);
         // The place Add looks up is replaced by the sheet's address: its failure does not matter.
-        bill.cmdAdd_Click(now);
-        bill.setTxtFields(SaleField::Reference, slipNo);
-        bill.setTxtFields(SaleField::PartyName, partyName);
-        bill.setTxtFields(SaleField::PartyCode, partyCode);
-        bill.setTxtFields(SaleField::Address1, address1);
-        bill.dtpDate = dtpDate;
+        bill.startNew(now);
+        bill.setBox(SaleField::Reference, slipNo);
+        bill.setBox(SaleField::PartyName, partyName);
+        bill.setBox(SaleField::PartyCode, partyCode);
+        bill.setBox(SaleField::Address1, address1);
+        bill.billDate = dtpDate;
         // The sheet has no party: its bills are cash bills whatever the firm's default.
-        bill.chkIsCash = true;
+        bill.isCash = true;
         QVector<SaleLine> lines{lineOf(r)};
         while (r < m_rows.size() && Val(cell(r + 1, SlipCol::SlipNo)) == Val(cell(r, SlipCol::SlipNo)))
             lines.push_back(lineOf(++r));
-        bill.msgItem().setLines(lines);
+        bill.lines().setLines(lines);
         const SaveResult saved = sales::save(m_settings.db, bill);
         if (saved.ok) {
             run.savedCodes << saved.code;

@@ -44,7 +44,7 @@ public:
     static Shown plainBill(SaleGridMirror& t)
     {
         auto* w = t.addIn(std::make_unique<frmSale>(t.settings()));
-        return {w->msgItem, &w->bill().msgItem(), [w](int n) { w->bill().msgItem().appendBlankRows(n); }};
+        return {w->msgItem, &w->bill().lines(), [w](int n) { w->bill().lines().appendBlankRows(n); }};
     }
     static Shown gstReturn(SaleGridMirror& t)
     {

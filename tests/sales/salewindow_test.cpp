@@ -79,7 +79,7 @@ TEST_F(PlainSaleWindowTest, ViewTakesNoEntryAndShowsTheChange)
 {
     storedBill(1, 1);
     frmSale& win = open();
-    win.bill().msgItem().appendBlankRows(1);
+    win.bill().lines().appendBlankRows(1);
     win.msgItem->setTextMatrix(1, int(SaleCol::ItemCode), "IC7");
     win.msgItem_AfterEdit(1, int(SaleCol::ItemCode));
     EXPECT_EQ(win.bill().cellText(1, SaleCol::ItemKey), "");
@@ -87,7 +87,7 @@ TEST_F(PlainSaleWindowTest, ViewTakesNoEntryAndShowsTheChange)
     emit win.msgItem->beforeEdit(1, int(SaleCol::ItemCode), cancel);
     EXPECT_TRUE(cancel);
 
-    win.bill().setTxtFields(SaleField::NetAmount, "432.50");
+    win.bill().setBox(SaleField::NetAmount, "432.50");
     win.txtCashReceived->setText("500");
     EXPECT_EQ(win.txtAmountToReturn->text(), "67.50");
 }
