@@ -50,7 +50,37 @@ size_t at(SlipCol col) { return size_t(col); }
 
 const SlipColumn& slipColumn(SlipCol col) { return kColumns[at(col)]; }
 
+int SlipSheetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_sheet.rowCount(); }
+
+int SlipSheetModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kSlipColumnCount; }
+
+QVariant SlipSheetModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    return m_sheet.cell(index.row() + 1, SlipCol(index.column()));
+}
+
+QVariant SlipSheetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kSlipColumnCount)
+        return {};
+    return QString::fromLatin1(slipColumn(SlipCol(section)).caption);
+}
+
+Qt::ItemFlags SlipSheetModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (slipColumn(SlipCol(index.column())).editable()) f |= Qt::ItemIsEditable;
+    return f;
+}
+
 SlipSheet::SlipSheet(PlainSaleSettings settings) : m_settings(std::move(settings)) {}
+
+void SlipSheet::rowChanged(int row)
+{
+    emit m_model.dataChanged(m_model.index(row - 1, 0), m_model.index(row - 1, kSlipColumnCount - 1));
+}
 
 SlipSheet::Row SlipSheet::blankRow(int number) const
 {
@@ -71,8 +101,10 @@ Failure SlipSheet::clearForm(const QDateTime& now)
     partyName = QStringLiteral("Cash");
     Failure failure;
     address1 = takeValue(stock::getExhibitionPlace(m_settings.db, now.date()), &failure);
-    m_rows.clear();
-    for (int i = 1; i <= kSheetRows; ++i) m_rows.push_back(blankRow(i));
+    reshape([this] {
+        m_rows.clear();
+        for (int i = 1; i <= kSheetRows; ++i) m_rows.push_back(blankRow(i));
+    });
     return failure;
 }
 
@@ -86,6 +118,7 @@ void SlipSheet::setCell(int row, SlipCol col, const QString& text)
 {
     if (row < 1 || row > m_rows.size() || col == SlipCol::SN) return;
     m_rows[row - 1][at(col)] = text;
+    rowChanged(row);
 }
 
 bool SlipSheet::isItemRow(int row) const
@@ -107,6 +140,7 @@ void SlipSheet::calculateRow(int row, SlipCol edited)
     const double vat = num(SlipCol::VATPercent) > 0 ? num(SlipCol::NetAmount) * num(SlipCol::VATPercent) / 100 : 0;
     r[at(SlipCol::VATAmount)] = money(vat);
     r[at(SlipCol::NetTotal)] = money(num(SlipCol::NetAmount) + num(SlipCol::VATAmount));
+    rowChanged(row);
 }
 
 Failure SlipSheet::fillFromItem(int row, const QString& key)
@@ -188,25 +222,33 @@ void SlipSheet::fillSlipNo()
         r[at(SlipCol::SlipNo)] = QString::number(next++);
         r[at(SlipCol::Qty)] = QStringLiteral("1.00");
     }
+    if (!m_rows.isEmpty())
+        emit m_model.dataChanged(m_model.index(0, 0), m_model.index(rowCount() - 1, kSlipColumnCount - 1));
 }
 
 void SlipSheet::cmdAddItem_Click()
 {
-    for (int i = 0; i < 5; ++i) m_rows.push_back(blankRow(int(m_rows.size()) + 1));
+    reshape([this] {
+        for (int i = 0; i < 5; ++i) m_rows.push_back(blankRow(int(m_rows.size()) + 1));
+    });
 }
 
 void SlipSheet::insertBlankRow(int row)
 {
     if (row < 1 || row > m_rows.size()) return;
-    m_rows.insert(row - 1, Row{});
-    renumber();
+    reshape([&] {
+        m_rows.insert(row - 1, Row{});
+        renumber();
+    });
 }
 
 void SlipSheet::removeGridRow(int row)
 {
     if (row < 1 || row > m_rows.size()) return;
-    m_rows.remove(row - 1);
-    renumber();
+    reshape([&] {
+        m_rows.remove(row - 1);
+        renumber();
+    });
 }
 
 SaleLine SlipSheet::lineOf(int row) const
