@@ -113,9 +113,9 @@ void BM_PlainSaleSave(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         sales::PlainSaleBill bill(settings);
-        bill.cmdAdd_Click(QDateTime(QDate(2024, 7, 15), QTime(10, 0)));
-        bill.chkIsCash = true;
-        bill.setTxtFields(sales::SaleField::PartyName, QStringLiteral("RAVI"));
+        bill.startNew(QDateTime(QDate(2024, 7, 15), QTime(10, 0)));
+        bill.isCash = true;
+        bill.setBox(sales::SaleField::PartyName, QStringLiteral("RAVI"));
         QVector<sales::SaleLine> lines(kLines);
         ++n;
         for (int l = 0; l < kLines; ++l) {
@@ -123,7 +123,7 @@ void BM_PlainSaleSave(benchmark::State& state)
             lines[l].qty = 1 + l % 3;
             lines[l].rate = 100;
         }
-        bill.msgItem().setLines(lines);
+        bill.lines().setLines(lines);
         for (int r = 1; r <= kLines; ++r) bill.calculateLine(r);
         state.ResumeTiming();
         const auto start = BenchClock::now();

@@ -31,30 +31,33 @@ namespace {
 
 using L = PurchaseLine;
 using C = PurchaseCol;
-using K = KeyRule;
-using S = ShownBy;
+using K = ColumnKeys;
+using S = ColumnShown;
 
 constexpr PurchaseColumn textCol(C c, const char* caption, int width, S shown, bool editable, K keys,
                                  QString L::*member)
 {
-    return {c, caption, nullptr, width, shown, editable, keys, false, member, nullptr};
+    return {.col = c, .caption = caption, .widthTwips = width, .shown = shown, .edit = editableIf(editable),
+            .keys = keys, .text = member};
 }
+// "S.N." and the hidden serial are right-aligned; every other column keeps the default.
 constexpr PurchaseColumn numCol(C c, const char* caption, int width, bool editable, K keys, CellNumber L::*member,
-                                bool gstOnly = false, const char* plainCaption = nullptr)
+                                bool gstOnly = false, const char* vatCaption = nullptr)
 {
-    return {c, caption, plainCaption, width, S::Always, editable, keys, gstOnly, nullptr, member};
+    return {.col = c, .caption = caption, .widthTwips = width, .edit = editableIf(editable), .keys = keys,
+            .rightAligned = c == C::SlNo, .vatCaption = vatCaption, .gstOnly = gstOnly, .number = member};
 }
 
 const std::array<PurchaseColumn, kGstColumns> kColumns = {{
-    {C::SN, "S.N.", nullptr, 400, S::Always, false, K::AsTyped, false, nullptr, nullptr},
+    {.col = C::SN, .caption = "S.N.", .widthTwips = 400, .rightAligned = true},
     textCol(C::Code, "Code", 1500, S::Always, true, K::AsTyped, &L::itemCodeText),
-    textCol(C::Brand, "Brand", 1000, S::BrandSetting, true, K::PickList, &L::brand),
-    textCol(C::Category, "Category", 1000, S::CategorySetting, true, K::PickList, &L::category),
+    textCol(C::Brand, "Brand", 1000, S::Brand, true, K::PickList, &L::brand),
+    textCol(C::Category, "Category", 1000, S::Category, true, K::PickList, &L::category),
     textCol(C::Description, "Item Description", 3500, S::Always, true, K::PickList, &L::description),
     numCol(C::Qty, "Qty", 800, true, K::Number, &L::qty),
     textCol(C::Unit, "Unit", 500, S::Always, false, K::AsTyped, &L::unit),
-    textCol(C::ModelNo, "Model No", 1000, S::ModelNoSetting, true, K::PickList, &L::modelNo),
-    textCol(C::SerialNo, "Srl No.", 1200, S::SerialNoSetting, true, K::AsTyped, &L::serialNo),
+    textCol(C::ModelNo, "Model No", 1000, S::ModelNo, true, K::PickList, &L::modelNo),
+    textCol(C::SerialNo, "Srl No.", 1200, S::SerialNo, true, K::AsTyped, &L::serialNo),
     numCol(C::MRP, "MRP", 800, true, K::Number, &L::mrp),
     numCol(C::CP, "CP", 800, true, K::Number, &L::cp),
     numCol(C::SP, "S. P.", 800, true, K::AsTyped, &L::sp),
@@ -91,30 +94,14 @@ const PurchaseColumn& purchaseColumn(PurchaseCol c) { return kColumns[static_cas
 
 QString columnCaption(PurchaseCol c, PurchaseKind kind)
 {
-    const PurchaseColumn& column = purchaseColumn(c);
-    if (kind == PurchaseKind::Plain && column.plainCaption) return QString::fromLatin1(column.plainCaption);
-    return QString::fromLatin1(column.caption);
+    GridSettings settings;
+    settings.vatBill = kind == PurchaseKind::Plain;
+    return purchaseColumn(c).captionFor(settings);
 }
 
-int widthBySetting(int widthTwips, ShownBy shownBy, const GridSettings& settings)
-{
-    switch (shownBy) {
-    case ShownBy::Always: return widthTwips;
-    case ShownBy::BrandSetting: return settings.showBrand ? widthTwips : 0;
-    case ShownBy::CategorySetting: return settings.showCategory ? widthTwips : 0;
-    case ShownBy::ModelNoSetting: return settings.showModelNo ? widthTwips : 0;
-    case ShownBy::SerialNoSetting: return settings.showSerialNo ? widthTwips : 0;
-    }
-    return widthTwips;
-}
+int columnWidthTwips(PurchaseCol c, const GridSettings& settings) { return purchaseColumn(c).width(settings); }
 
-int columnWidthTwips(PurchaseCol c, const GridSettings& settings)
-{
-    const PurchaseColumn& column = purchaseColumn(c);
-    return widthBySetting(column.widthTwips, column.shownBy, settings);
-}
-
-bool columnRightAligned(PurchaseCol c) { return c == PurchaseCol::SN || c == PurchaseCol::SlNo; }
+bool columnRightAligned(PurchaseCol c) { return purchaseColumn(c).rightAligned; }
 
 QString cellText(const PurchaseLine& line, PurchaseCol c)
 {

@@ -44,7 +44,7 @@ Qt::ItemFlags PurchaseLineModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (purchaseColumn(static_cast<PurchaseCol>(index.column())).editable) f |= Qt::ItemIsEditable;
+    if (purchaseColumn(static_cast<PurchaseCol>(index.column())).editable()) f |= Qt::ItemIsEditable;
     return f;
 }
 

@@ -6,32 +6,34 @@ namespace {
 
 using L = ReturnLine;
 using C = ReturnCol;
-using K = KeyRule;
-using S = ShownBy;
+using K = ColumnKeys;
+using S = ColumnShown;
 
 constexpr ReturnColumn textCol(C c, const char* caption, int width, S shown, bool editable, QString L::*member,
                                K keys = K::AsTyped)
 {
-    return {c, caption, width, shown, editable, keys, member, nullptr};
+    return {.col = c, .caption = caption, .widthTwips = width, .shown = shown, .edit = editableIf(editable),
+            .keys = keys, .text = member};
 }
 constexpr ReturnColumn numCol(C c, const char* caption, int width, bool editable, CellNumber L::*member,
                               K keys = K::AsTyped)
 {
-    return {c, caption, width, S::Always, editable, keys, nullptr, member};
+    return {.col = c, .caption = caption, .widthTwips = width, .edit = editableIf(editable), .keys = keys,
+            .number = member};
 }
 
 const std::array<ReturnColumn, kReturnColumns> kColumns = {{
-    {C::SN, "S.N.", 400, S::Always, false, K::AsTyped, nullptr, nullptr},
-    textCol(C::Brand, "Brand", 1000, S::BrandSetting, true, &L::brand),
-    textCol(C::Category, "Category", 1000, S::CategorySetting, true, &L::category),
+    {.col = C::SN, .caption = "S.N.", .widthTwips = 400},
+    textCol(C::Brand, "Brand", 1000, S::Brand, true, &L::brand),
+    textCol(C::Category, "Category", 1000, S::Category, true, &L::category),
     textCol(C::ItemCodeText, "Item Code", 1500, S::Always, true, &L::itemCodeText),
     textCol(C::Description, "Item Description", 3500, S::Always, true, &L::description, K::PickList),
     numCol(C::PurchaseQty, "P. Qty", 800, false, &L::purchaseQty),
     numCol(C::QtyInHand, "Qty In Hand", 800, false, &L::qtyInHand),
     numCol(C::RetQty, "Ret. Qty", 800, true, &L::retQty, K::Number),
     textCol(C::Unit, "Unit", 500, S::Always, false, &L::unit),
-    textCol(C::ModelNo, "Model No", 1000, S::ModelNoSetting, true, &L::modelNo),
-    textCol(C::SerialNo, "Srl No.", 1200, S::SerialNoSetting, true, &L::serialNo),
+    textCol(C::ModelNo, "Model No", 1000, S::ModelNo, true, &L::modelNo),
+    textCol(C::SerialNo, "Srl No.", 1200, S::SerialNo, true, &L::serialNo),
     numCol(C::Rate, "Rate", 800, true, &L::rate),
     numCol(C::SP, "S. P.", 800, true, &L::sp),
     numCol(C::Amount, "Amount", 800, false, &L::amount),
@@ -97,11 +99,7 @@ const QVector<ReturnColumn>& plainReturnColumns()
 
 const ReturnColumn& returnColumn(ReturnCol c) { return kColumns[static_cast<size_t>(col(c))]; }
 
-int returnColumnWidthTwips(ReturnCol c, const GridSettings& settings)
-{
-    const ReturnColumn& column = returnColumn(c);
-    return widthBySetting(column.widthTwips, column.shownBy, settings);
-}
+int returnColumnWidthTwips(ReturnCol c, const GridSettings& settings) { return returnColumn(c).width(settings); }
 
 QString returnCellText(const ReturnLine& line, ReturnCol c)
 {

@@ -10,20 +10,12 @@
 
 namespace purchases {
 
-struct ReturnColumn {
-    ReturnCol col;
-    const char* caption;
-    int widthTwips;  // 0 hides the column
-    ShownBy shownBy;
-    bool editable;  // quantities of the purchase, "Unit", "Amount" and the tax totals never are
-    KeyRule keys;
-    QString ReturnLine::*text;
-    CellNumber ReturnLine::*number;  // both null for "S.N."
-};
+// Quantities of the purchase, "Unit", "Amount" and the tax totals never open an editor.
+using ReturnColumn = ColumnSpec<ReturnCol, ReturnLine, CellNumber>;
 
 const std::array<ReturnColumn, kReturnColumns>& returnColumns();
 // The plain (VAT) return's 27 columns, in its own order: no item code, no GST split and
-// no purchase number per line (the header holds it), one VAT rate; lines come only from
+// no purchase number per line (the header holds it), one VAT rate (captions as `vatBill`); lines come only from
 // the purchase, so the description is typed text, never a pick list.
 inline constexpr int kPlainReturnColumns = 27;
 const QVector<ReturnColumn>& plainReturnColumns();

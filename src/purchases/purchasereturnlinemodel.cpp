@@ -51,7 +51,7 @@ Qt::ItemFlags ReturnLineModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (m_columns.at(index.column()).editable) f |= Qt::ItemIsEditable;
+    if (m_columns.at(index.column()).editable()) f |= Qt::ItemIsEditable;
     return f;
 }
 

@@ -47,13 +47,13 @@ PlainSaleBill::PlainSaleBill(PlainSaleSettings settings) : m_settings(std::move(
     m_lines.setSettings(m_settings.grid);
 }
 
-QString PlainSaleBill::txtFields(SaleField field) const
+QString PlainSaleBill::box(SaleField field) const
 {
     const auto i = size_t(field);
     return i < m_fields.size() ? m_fields[i] : QString();
 }
 
-void PlainSaleBill::setTxtFields(SaleField field, const QString& text)
+void PlainSaleBill::setBox(SaleField field, const QString& text)
 {
     const auto i = size_t(field);
     if (i < m_fields.size() && field != SaleField::Date) m_fields[i] = text;
@@ -61,40 +61,41 @@ void PlainSaleBill::setTxtFields(SaleField field, const QString& text)
 
 QString PlainSaleBill::cellText(int row, SaleCol col) const { return m_lines.text(row, col); }
 
-void PlainSaleBill::setForm(SaleMode mode)
+void PlainSaleBill::setEditing(bool editing, bool storedVersion)
 {
-    m_intMode = mode;
-    m_lines.setEditing(mode != SaleMode::View);
+    m_editing = editing;
+    m_storedVersion = storedVersion;
+    m_lines.setEditing(editing);
 }
 
 void PlainSaleBill::clearHeader(const QDateTime& now)
 {
     m_fields.fill(QString());
-    dtpDate = now;
-    chkIsCash = chkIsCashToParty = chkIsBankTransaction = true;
+    billDate = now;
+    isCash = isCashToParty = isBankTransaction = true;
     memberCode.clear();
 }
 
-Failure PlainSaleBill::cmdAdd_Click(const QDateTime& now)
+Failure PlainSaleBill::startNew(const QDateTime& now)
 {
     receiptShown = false;
     m_fields.fill(QString());
-    dtpDate = now;
+    billDate = now;
     for (SaleField f : {SaleField::TotalAmount, SaleField::ConcessionPercent, SaleField::ConcessionAmount,
                         SaleField::NetAmount})
-        setTxtFields(f, QStringLiteral("0.00"));
+        setBox(f, QStringLiteral("0.00"));
     Failure failure;
-    setTxtFields(SaleField::Address1, takeValue(stock::getExhibitionPlace(m_settings.db, now.date()), &failure));
+    setBox(SaleField::Address1, takeValue(stock::getExhibitionPlace(m_settings.db, now.date()), &failure));
     const bool cash = companyOption(CompanyOption::NewPlainSaleBillIsCash, m_settings.companyCode);
-    chkIsCash = cash;
-    chkIsCashToParty = false;
-    setTxtFields(SaleField::PartyName, cash ? QStringLiteral("Cash") : QString());
-    chkIsBankTransaction = false;
+    isCash = cash;
+    isCashToParty = false;
+    setBox(SaleField::PartyName, cash ? QStringLiteral("Cash") : QString());
+    isBankTransaction = false;
     memberCode.clear();
-    setForm(SaleMode::Add);
-    setGridLayout();
+    setEditing(true);
+    clearLines();
     m_lines.appendBlankRows(kAddRows);
-    setBatchGridLayout();
+    clearBatches();
     return failure;
 }
 
@@ -102,11 +103,11 @@ void PlainSaleBill::applyCashRule()
 {
     if (!editing()) return;
     PartyBoxes boxes =
-        sales::applyCashRule(chkIsCash, chkIsCashToParty, {txtFields(SaleField::PartyCode), txtFields(SaleField::PartyName)});
+        sales::applyCashRule(isCash, isCashToParty, {box(SaleField::PartyCode), box(SaleField::PartyName)});
     // A cash bill without a name is left without one: this bill does not write "Cash".
-    if (chkIsCash && !chkIsCashToParty && txtFields(SaleField::PartyName).trimmed().isEmpty()) boxes = {};
-    setTxtFields(SaleField::PartyCode, boxes.code);
-    setTxtFields(SaleField::PartyName, boxes.name);
+    if (isCash && !isCashToParty && box(SaleField::PartyName).trimmed().isEmpty()) boxes = {};
+    setBox(SaleField::PartyCode, boxes.code);
+    setBox(SaleField::PartyName, boxes.name);
 }
 
 void PlainSaleBill::insertBlankRow(int row)
@@ -132,25 +133,25 @@ void PlainSaleBill::calculateLine(int row)
 
 void PlainSaleBill::calculateTotal()
 {
-    const auto val = [this](SaleField f) { return Val(txtFields(f)); };
-    setTxtFields(SaleField::TotalAmount, money(r2(getGridTotal(m_lines.lines()))));
+    const auto val = [this](SaleField f) { return Val(box(f)); };
+    setBox(SaleField::TotalAmount, money(r2(getGridTotal(m_lines.lines()))));
     if (val(SaleField::ConcessionPercent) > 0)
-        setTxtFields(SaleField::ConcessionAmount,
+        setBox(SaleField::ConcessionAmount,
                      money(val(SaleField::TotalAmount) * val(SaleField::ConcessionPercent) / 100));
-    setTxtFields(SaleField::ConcessionAmount, money(val(SaleField::ConcessionAmount)));
-    setTxtFields(SaleField::RoundOff, money(val(SaleField::RoundOff)));
-    setTxtFields(SaleField::NetAmount, money(val(SaleField::RoundOff) + val(SaleField::TotalAmount) -
+    setBox(SaleField::ConcessionAmount, money(val(SaleField::ConcessionAmount)));
+    setBox(SaleField::RoundOff, money(val(SaleField::RoundOff)));
+    setBox(SaleField::NetAmount, money(val(SaleField::RoundOff) + val(SaleField::TotalAmount) -
                                              val(SaleField::ConcessionAmount)));
     if (!m_settings.roundOff) return;
     const double net = val(SaleField::NetAmount);
     const double difference = roundHalfAway(net, 0) - net;
-    setTxtFields(SaleField::RoundOff, money(val(SaleField::RoundOff) + difference));
-    setTxtFields(SaleField::NetAmount, money(net + difference));
+    setBox(SaleField::RoundOff, money(val(SaleField::RoundOff) + difference));
+    setBox(SaleField::NetAmount, money(net + difference));
 }
 
 QString PlainSaleBill::amountToReturn(const QString& cashReceived) const
 {
-    return money(Val(cashReceived) - Val(txtFields(SaleField::NetAmount)));
+    return money(Val(cashReceived) - Val(box(SaleField::NetAmount)));
 }
 
 SaleEntryContext PlainSaleBill::entryContext() const
@@ -161,22 +162,26 @@ SaleEntryContext PlainSaleBill::entryContext() const
     ctx.prices = m_settings.prices;
     // The VAT line is never split into GST, whatever the scheme.
     ctx.prices.compositeScheme = false;
-    ctx.billDate = dtpDate.date();
+    ctx.billDate = billDate.date();
     ctx.petrolPump = m_settings.grid.petrolPump;
-    if (m_intMode == SaleMode::Edit) {
-        ctx.editedCode = qint64(Val(txtFields(SaleField::Code)));
-        ctx.editedName = qint64(Val(txtFields(SaleField::BillNo)));
+    if (editingStored()) {
+        ctx.editedCode = qint64(Val(box(SaleField::Code)));
+        ctx.editedName = qint64(Val(box(SaleField::BillNo)));
     }
     return ctx;
 }
 
-bool PlainSaleBill::isService(qint64 key, Failure* failure) const { return itemFlags(key, failure).isService; }
-
-stock::ItemRow PlainSaleBill::itemFlags(qint64 key, Failure* failure) const
+Fetched<bool> PlainSaleBill::isService(qint64 key) const
 {
-    const Fetched<stock::ItemRow> item = stock::readItem(m_settings.db, key);
-    keepFirstFailure(inProcedure(item.failure, QStringLiteral("searchInConnection")), failure);
-    return item.value;
+    const Fetched<stock::ItemRow> item = itemFlags(key);
+    return {item.failure, item.value.isService};
+}
+
+Fetched<stock::ItemRow> PlainSaleBill::itemFlags(qint64 key) const
+{
+    Fetched<stock::ItemRow> item = stock::readItem(m_settings.db, key);
+    item.failure = inProcedure(item.failure, QStringLiteral("searchInConnection"));
+    return item;
 }
 
 int PlainSaleBill::removeLinesWithoutRate()
@@ -197,7 +202,7 @@ int PlainSaleBill::removeLinesWithoutRate()
 Failure PlainSaleBill::allocateBatches(qint64 key)
 {
     Failure failure;
-    if (key == 0 || isService(key, &failure)) return failure;
+    if (key == 0 || takeValue(isService(key), &failure)) return failure;
     keepFirstFailure(sales::allocateBatches(m_lines, m_batches, key, entryContext()), &failure);
     removeLinesWithoutRate();
     return failure;
@@ -210,9 +215,9 @@ int PlainSaleBill::mergeAdjacentLines()
     return joined;
 }
 
-void PlainSaleBill::fillItem(SaleLine& line, const items::DocumentItem& item, bool keysOnlyWhenBlank,
-                             Failure* failure) const
+Failure PlainSaleBill::fillItem(SaleLine& line, const items::DocumentItem& item, bool keysOnlyWhenBlank) const
 {
+    Failure failure;
     const QString key = QString::number(item.code);
     // Column 2 takes the brand's name even in petrol-pump mode, where it heads the nozzle.
     if (!keysOnlyWhenBlank || line.brandKey == 0) {
@@ -226,12 +231,13 @@ void PlainSaleBill::fillItem(SaleLine& line, const items::DocumentItem& item, bo
     line.modelNo = item.modelNo;
     line.unit = item.unitName;
     line.rate = r2(Val(takeValue(stock::getSellingPrice(m_settings.db, m_settings.period, m_settings.prices, key,
-                                                   dtpDate.date(), false),
-                            failure)));
-    line.taxPercent = r2(Val(takeValue(stock::getVAT(m_settings.db, m_settings.prices, key, false), failure)));
+                                                   billDate.date(), false),
+                            &failure)));
+    line.taxPercent = r2(Val(takeValue(stock::getVAT(m_settings.db, m_settings.prices, key, false), &failure)));
+    return failure;
 }
 
-PlainSaleBill::EditOutcome PlainSaleBill::msgItem_AfterEdit(int row, SaleCol col)
+PlainSaleBill::EditOutcome PlainSaleBill::afterEdit(int row, SaleCol col)
 {
     EditOutcome out;
     out.row = row;
@@ -246,7 +252,7 @@ PlainSaleBill::EditOutcome PlainSaleBill::msgItem_AfterEdit(int row, SaleCol col
         } else {
             line.itemKey = item.code;
             line.description = item.name;
-            fillItem(line, item, false, &out.failure);
+            keepFirstFailure(fillItem(line, item, false), &out.failure);
             line.qty = 1;
             m_lines.setLine(row, line);
             if (row == m_lines.lineCount()) m_lines.cmdAddItem_Click();
@@ -256,7 +262,7 @@ PlainSaleBill::EditOutcome PlainSaleBill::msgItem_AfterEdit(int row, SaleCol col
 
     const qint64 key = m_lines.line(row).itemKey;
     if ((col == SaleCol::ItemCode || col == SaleCol::Description || col == SaleCol::Qty) && key != 0) {
-        if (isService(key, &out.failure)) {
+        if (takeValue(isService(key), &out.failure)) {
             const int joined = mergeAdjacentLines();
             if (joined >= 1) {
                 out.row = row - joined;
@@ -287,11 +293,11 @@ PlainSaleBill::EditOutcome PlainSaleBill::pickDescription(int row, const QString
     const auto code = qint64(Val(key));
     SaleLine line = m_lines.line(row);
     const items::DocumentItem item = takeValue(items::readDocumentItem(m_settings.db, code), &out.failure);
-    const stock::ItemRow flags = itemFlags(code, &out.failure);
+    const stock::ItemRow flags = takeValue(itemFlags(code), &out.failure);
     line.itemKey = code;
     line.description = shown;
     line.itemCode = item.itemCode;
-    fillItem(line, item, true, &out.failure);
+    keepFirstFailure(fillItem(line, item, true), &out.failure);
     m_lines.setLine(row, line);
     if (!flags.isService) keepFirstFailure(allocateBatches(code), &out.failure);
 
@@ -301,7 +307,7 @@ PlainSaleBill::EditOutcome PlainSaleBill::pickDescription(int row, const QString
     line.qty = 1;
     m_lines.setLine(row, line);
 
-    const EditOutcome edited = msgItem_AfterEdit(row, SaleCol::Description);
+    const EditOutcome edited = afterEdit(row, SaleCol::Description);
     keepFirstFailure(edited.failure, &out.failure);
     out.row = edited.row;
     if (out.row == m_lines.lineCount()) m_lines.cmdAddItem_Click();
@@ -325,7 +331,7 @@ Failure PlainSaleBill::pickModelNo(int row, const QString& key, const QString& m
     line.itemKey = qint64(Val(key));
     line.itemCode = item.itemCode;
     line.description = item.name;
-    fillItem(line, item, true, &failure);
+    keepFirstFailure(fillItem(line, item, true), &failure);
     line.modelNo = modelNo;
     m_lines.setLine(row, line);
     return failure;
@@ -341,19 +347,19 @@ void PlainSaleBill::deleteKey(int row, SaleCol col)
 
 QString PlainSaleBill::partyListCondition()
 {
-    if (chkIsCashToParty) {
-        chkIsCash = true;
+    if (isCashToParty) {
+        isCash = true;
         return QStringLiteral("AccountTypeCode = 3");
     }
-    if (chkIsCash || chkIsBankTransaction) return {};
+    if (isCash || isBankTransaction) return {};
     return QStringLiteral("AccountTypeCode IN (3, 1)");
 }
 
 Failure PlainSaleBill::fillParty()
 {
-    const QString code = txtFields(SaleField::PartyCode);
+    const QString code = box(SaleField::PartyCode);
     if (code.trimmed().isEmpty()) {
-        setTxtFields(SaleField::PartyName, QString());
+        setBox(SaleField::PartyName, QString());
         return {};
     }
     Failure failure;
@@ -363,25 +369,25 @@ Failure PlainSaleBill::fillParty()
                          &failure)
             .toText();
     };
-    setTxtFields(SaleField::PartyName, look("Name"));
-    setTxtFields(SaleField::Address1, look("Add1"));
-    setTxtFields(SaleField::Address2, look("Add2"));
-    setTxtFields(SaleField::Address3, look("Add3"));
+    setBox(SaleField::PartyName, look("Name"));
+    setBox(SaleField::Address1, look("Add1"));
+    setBox(SaleField::Address2, look("Add2"));
+    setBox(SaleField::Address3, look("Add3"));
     return failure;
 }
 
-Failure PlainSaleBill::txtFields_Validate(SaleField field)
+Failure PlainSaleBill::leaveBox(SaleField field)
 {
     Failure failure;
     if (field == SaleField::PartyName) {
-        const QString code = txtFields(SaleField::PartyCode).trimmed();
-        if (txtFields(SaleField::PartyName).trimmed().isEmpty()) setTxtFields(SaleField::PartyCode, QString());
-        if (!chkIsBankTransaction && !chkIsCash) {
+        const QString code = box(SaleField::PartyCode).trimmed();
+        if (box(SaleField::PartyName).trimmed().isEmpty()) setBox(SaleField::PartyCode, QString());
+        if (!isBankTransaction && !isCash) {
             // A credit bill takes its name only from the party list.
-            if (txtFields(SaleField::PartyCode).trimmed().isEmpty())
-                setTxtFields(SaleField::PartyName, QString());
+            if (box(SaleField::PartyCode).trimmed().isEmpty())
+                setBox(SaleField::PartyName, QString());
             else
-                setTxtFields(SaleField::PartyName,
+                setBox(SaleField::PartyName,
                              takeValue(searchInConnection(QStringLiteral("MParty"), m_settings.db,
                                                           QStringLiteral("Code"), code, QStringLiteral("Name"),
                                                           QString(), true),
@@ -395,13 +401,13 @@ Failure PlainSaleBill::txtFields_Validate(SaleField field)
                              &failure)
                 .toText();
         };
-        memberCode = student(txtFields(SaleField::Reference), "AdmNo", "Code");
+        memberCode = student(box(SaleField::Reference), "AdmNo", "Code");
         if (!memberCode.trimmed().isEmpty()) {
-            setTxtFields(SaleField::PartyName,
+            setBox(SaleField::PartyName,
                          student(memberCode, "Code", "Name") + QStringLiteral(" / ") + student(memberCode, "Code", "FName"));
-            setTxtFields(SaleField::Address1, student(memberCode, "Code", "Add1"));
-            setTxtFields(SaleField::Address2, student(memberCode, "Code", "Add2"));
-            setTxtFields(SaleField::Address3, student(memberCode, "Code", "Add3"));
+            setBox(SaleField::Address1, student(memberCode, "Code", "Add1"));
+            setBox(SaleField::Address2, student(memberCode, "Code", "Add2"));
+            setBox(SaleField::Address3, student(memberCode, "Code", "Add3"));
         }
     }
     calculateTotal();
@@ -414,17 +420,17 @@ bool PlainSaleBill::numericBox(SaleField field) const
            field == SaleField::RoundOff || (field == SaleField::Reference && m_settings.useMembersInSale);
 }
 
-Reasons PlainSaleBill::blnSave()
+Reasons PlainSaleBill::check()
 {
-    if (chkIsCashToParty) chkIsCash = true;
+    if (isCashToParty) isCash = true;
     SaleBill bill = toSaleBill();
     return saleReasons(bill);
 }
 
 Failure PlainSaleBill::getDetail(const QString& code, const QDateTime& now)
 {
-    setGridLayout();
-    setBatchGridLayout();
+    clearLines();
+    clearBatches();
     if (code.trimmed().isEmpty()) {
         clearHeader(now);
         return {};
@@ -433,43 +439,43 @@ Failure PlainSaleBill::getDetail(const QString& code, const QDateTime& now)
     if (!loaded.ok()) return loaded.failure;
     if (!loaded.bill) {
         clearHeader(now);
-        chkIsBankTransaction = false;
+        isBankTransaction = false;
         return {};
     }
     const SaleBill& b = *loaded.bill;
     m_fields.fill(QString());
-    setTxtFields(SaleField::Code, QString::number(b.code));
-    setTxtFields(SaleField::BillNo, QString::number(b.name));
-    setTxtFields(SaleField::PartyCode, b.partyCode);
-    setTxtFields(SaleField::TotalAmount, numberText(b.totalAmount));
-    setTxtFields(SaleField::ConcessionAmount, numberText(b.concessionAmount));
-    setTxtFields(SaleField::ConcessionPercent, numberText(b.concessionPercent));
-    setTxtFields(SaleField::NetAmount, numberText(b.netAmount));
-    setTxtFields(SaleField::Reference, b.refferenceNo);
-    setTxtFields(SaleField::PartyName, b.partyName);
-    setTxtFields(SaleField::Address1, b.address1);
-    setTxtFields(SaleField::Address2, b.address2);
-    setTxtFields(SaleField::Address3, b.address3);
-    setTxtFields(SaleField::RoundOff, numberText(b.otherExpenses));
-    dtpDate = QDateTime(b.date, QTime());
-    chkIsCash = b.isCash;
-    chkIsCashToParty = b.isCashToParty;
-    chkIsBankTransaction = b.isBankTransaction;
+    setBox(SaleField::Code, QString::number(b.code));
+    setBox(SaleField::BillNo, QString::number(b.name));
+    setBox(SaleField::PartyCode, b.partyCode);
+    setBox(SaleField::TotalAmount, numberText(b.totalAmount));
+    setBox(SaleField::ConcessionAmount, numberText(b.concessionAmount));
+    setBox(SaleField::ConcessionPercent, numberText(b.concessionPercent));
+    setBox(SaleField::NetAmount, numberText(b.netAmount));
+    setBox(SaleField::Reference, b.refferenceNo);
+    setBox(SaleField::PartyName, b.partyName);
+    setBox(SaleField::Address1, b.address1);
+    setBox(SaleField::Address2, b.address2);
+    setBox(SaleField::Address3, b.address3);
+    setBox(SaleField::RoundOff, numberText(b.otherExpenses));
+    billDate = QDateTime(b.date, QTime());
+    isCash = b.isCash;
+    isCashToParty = b.isCashToParty;
+    isBankTransaction = b.isBankTransaction;
     memberCode = b.memberCode;
     m_lines.setLines(b.lines);
     m_lines.appendBlankRows(kRowsAfterLoad);
     calculateTotal();
-    if (companyOption(CompanyOption::ReceiptOnLoadedCashBill, m_settings.companyCode)) receiptShown = chkIsCash;
+    if (companyOption(CompanyOption::ReceiptOnLoadedCashBill, m_settings.companyCode)) receiptShown = isCash;
     return {};
 }
 
 Failure PlainSaleBill::walk(Walk walk)
 {
     const FoundCode found = walkSaleBills(m_settings.db, qint64(Val(m_settings.period)), walk,
-                                          Val(txtFields(SaleField::BillNo)));
+                                          Val(box(SaleField::BillNo)));
     if (found.failure.failed()) return found.failure;
     if (found.code.trimmed().isEmpty()) return {};
-    if (Val(found.code) == Val(txtFields(SaleField::Code))) return {};
+    if (Val(found.code) == Val(box(SaleField::Code))) return {};
     return getDetail(found.code);
 }
 
@@ -482,24 +488,24 @@ Failure PlainSaleBill::goTo(const QString& typedNumber)
 
 SaleBill PlainSaleBill::toSaleBill() const
 {
-    const auto val = [this](SaleField f) { return Val(txtFields(f)); };
+    const auto val = [this](SaleField f) { return Val(box(f)); };
     SaleBill b;
     b.code = qint64(val(SaleField::Code));
     b.name = qint64(val(SaleField::BillNo));
-    b.partyCode = txtFields(SaleField::PartyCode);
+    b.partyCode = box(SaleField::PartyCode);
     b.totalAmount = val(SaleField::TotalAmount);
     b.concessionPercent = val(SaleField::ConcessionPercent);
     b.concessionAmount = val(SaleField::ConcessionAmount);
     b.netAmount = val(SaleField::NetAmount);
-    b.date = dtpDate.date();
-    b.partyName = txtFields(SaleField::PartyName);
-    b.address1 = txtFields(SaleField::Address1);
-    b.address2 = txtFields(SaleField::Address2);
-    b.address3 = txtFields(SaleField::Address3);
-    b.refferenceNo = txtFields(SaleField::Reference);
-    b.isCash = chkIsCash;
-    b.isCashToParty = chkIsCashToParty;
-    b.isBankTransaction = chkIsBankTransaction;
+    b.date = billDate.date();
+    b.partyName = box(SaleField::PartyName);
+    b.address1 = box(SaleField::Address1);
+    b.address2 = box(SaleField::Address2);
+    b.address3 = box(SaleField::Address3);
+    b.refferenceNo = box(SaleField::Reference);
+    b.isCash = isCash;
+    b.isCashToParty = isCashToParty;
+    b.isBankTransaction = isBankTransaction;
     b.otherExpenses = val(SaleField::RoundOff);
     b.memberCode = memberCode;
     b.lines = m_lines.lines();

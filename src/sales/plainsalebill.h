@@ -1,7 +1,7 @@
 #pragma once
 // The plain (VAT) sale bill as frmSale holds it, without a window: the header boxes by
-// their txtFields numbers, the tick boxes and the member tag, the line grid and the batch
-// grid as models, and the mode. Item entry, first-in-first-out pricing over the
+// their numbers, the kind-of-sale ticks and the member tag, the lines and the batches as
+// models, and whether it is being edited. Item entry, first-in-first-out pricing over the
 // purchase batches, the line and bill arithmetic, the header check, loading and walking
 // the stored bills all work here; the window shows the boxes, opens the lists and the
 // two prompts, and passes their answers in.
@@ -48,45 +48,44 @@ public:
     const PlainSaleSettings& settings() const { return m_settings; }
 
     // ---- header -------------------------------------------------------------------
-    // The text of txtFields(index); there is no box 12 (the date), which reads "".
-    QString txtFields(SaleField field) const;
-    void setTxtFields(SaleField field, const QString& text);
-    QDateTime dtpDate;
-    bool chkIsCash = false;
-    bool chkIsCashToParty = false;
-    bool chkIsBankTransaction = false;
+    // The text of a header box, as the window's txtFields number it; there is no box 12
+    // (the date), which reads "".
+    QString box(SaleField field) const;
+    void setBox(SaleField field, const QString& text);
+    QDateTime billDate;
+    bool isCash = false;
+    bool isCashToParty = false;
+    bool isBankTransaction = false;
     QString memberCode;  // the tag of lblMemberID
     // cmdReceipt: shown for a loaded cash bill under the company's option.
     bool receiptShown = false;
-    // The guarded text bill may be printed; the window's timer sets it again 15 s after
-    // a guarded print.
-    bool m_blnPrintAllowed = true;
 
-    // ---- grids --------------------------------------------------------------------
-    SaleLineModel& msgItem() { return m_lines; }
-    const SaleLineModel& msgItem() const { return m_lines; }
-    SaleBatchModel& msgPurchaseDetail() { return m_batches; }
-    const SaleBatchModel& msgPurchaseDetail() const { return m_batches; }
+    // ---- lines and batches --------------------------------------------------------
+    SaleLineModel& lines() { return m_lines; }
+    const SaleLineModel& lines() const { return m_lines; }
+    SaleBatchModel& batches() { return m_batches; }
+    const SaleBatchModel& batches() const { return m_batches; }
     // The text of a line cell as the grid shows it; T. Qty is a plain number.
     QString cellText(int row, SaleCol col) const;
 
-    // ---- modes --------------------------------------------------------------------
-    SaleMode m_intMode = SaleMode::View;
-    // The mode and whether the grid takes edits (Edit and Add).
-    void setForm(SaleMode mode);
-    bool editing() const { return m_intMode != SaleMode::View; }
+    // ---- editing ------------------------------------------------------------------
+    // Whether the bill takes edits, and whether what is edited is the stored version
+    // shown (its batches and number stay its own); the window's record mode decides.
+    void setEditing(bool editing, bool storedVersion = false);
+    bool editing() const { return m_editing; }
+    bool editingStored() const { return m_editing && m_storedVersion; }
 
     // Add: the present date, empty boxes with the amounts "0.00", the first address line
     // the place of the day, the firm's cash default, 50 blank rows and no batches. A
     // failed place look-up is handed back; the bill is ready all the same.
-    Failure cmdAdd_Click(const QDateTime& now);
+    Failure startNew(const QDateTime& now);
     // The "Cash" / "Cash to Party" rule while the bill is edited: which party code and
     // name stay.
     void applyCashRule();
 
     // ---- rows ---------------------------------------------------------------------
-    void setGridLayout() { m_lines.clear(); }
-    void setBatchGridLayout() { m_batches.clear(); }
+    void clearLines() { m_lines.clear(); }
+    void clearBatches() { m_batches.clear(); }
     // Opens an empty line at `row` (row 1 at most, the appended row at least), moving the
     // lines from there one row down.
     void insertBlankRow(int row);
@@ -119,7 +118,7 @@ public:
     };
     // After the cell (row, col) was typed: an item by its code, the batches or the
     // joining of service lines, the cell's format, the line and the bill's totals.
-    EditOutcome msgItem_AfterEdit(int row, SaleCol col);
+    EditOutcome afterEdit(int row, SaleCol col);
     // An item chosen from the item list for line `row` (`key` empty: nothing changes);
     // the answers of the two prompts, asked when the item takes them, passed in
     // (none: cancelled). Then the common steps and the cursor one row down.
@@ -127,7 +126,7 @@ public:
                                 const std::optional<QString>& description = std::nullopt,
                                 const std::optional<TakenSize>& size = std::nullopt);
     // What the item's flags ask of the window before pickDescription: the two prompts.
-    stock::ItemRow itemFlags(qint64 key, Failure* failure = nullptr) const;
+    Fetched<stock::ItemRow> itemFlags(qint64 key) const;
     // The model-number list's choice (empty `key`: item, model and code emptied).
     Failure pickModelNo(int row, const QString& key, const QString& modelNo);
     // The Delete key on a cell while the bill is edited.
@@ -144,13 +143,13 @@ public:
     Failure fillParty();
     // Leaving a header box: Party Name keeps only what the kind of sale allows, the slip
     // number finds its member in member mode; every box then refreshes the totals.
-    Failure txtFields_Validate(SaleField field);
+    Failure leaveBox(SaleField field);
     // The header boxes that take only "-0123456789." (the slip number in member mode).
     bool numericBox(SaleField field) const;
 
     // ---- check --------------------------------------------------------------------
-    // blnSave: ticks Cash under Cash to Party; the reasons, each naming the box to focus.
-    Reasons blnSave();
+    // check: ticks Cash under Cash to Party; the reasons, each naming the box to focus.
+    Reasons check();
 
     // ---- stored bills -------------------------------------------------------------
     // Shows the version in use with Code `code`: header, lines with five blank rows
@@ -169,11 +168,15 @@ public:
 private:
     SaleEntryContext entryContext() const;
     void clearHeader(const QDateTime& now);
-    void fillItem(SaleLine& line, const items::DocumentItem& item, bool keysOnlyWhenBlank, Failure* failure) const;
-    bool isService(qint64 key, Failure* failure) const;
+    // The item's brand, category, model, unit, selling price and VAT% into the line; the
+    // first failed price look-up.
+    Failure fillItem(SaleLine& line, const items::DocumentItem& item, bool keysOnlyWhenBlank) const;
+    Fetched<bool> isService(qint64 key) const;
     int removeLinesWithoutRate();
 
     PlainSaleSettings m_settings;
+    bool m_editing = false;
+    bool m_storedVersion = false;
     std::array<QString, 14> m_fields;
     SaleLineModel m_lines;
     SaleBatchModel m_batches;

@@ -8,7 +8,7 @@ namespace sales {
 
 bool takesReceipt(const PlainSaleBill& bill)
 {
-    return bill.chkIsBankTransaction &&
+    return bill.isBankTransaction &&
            !companyOption(CompanyOption::BankTransferWithoutReceipt, bill.settings().companyCode);
 }
 
@@ -16,13 +16,13 @@ SaveResult save(const QSqlDatabase& db, PlainSaleBill& bill, const std::optional
 {
     bill.calculateTotal();
     SaveResult refused;
-    refused.reasons = bill.blnSave();
+    refused.reasons = bill.check();
     const SaleBill stored = bill.toSaleBill();
     refused.reasons += saleQuantityReasons(stored.lines);
     if (!refused.reasons.isEmpty()) return refused;
 
     SaleSaveContext ctx;
-    ctx.editing = bill.m_intMode == SaleMode::Edit;
+    ctx.editing = bill.editingStored();
     ctx.period = qint64(Val(bill.settings().period));
     ctx.userCode = bill.settings().userCode;
     // The member tag is stored as the bill holds it; it is only ever set in member mode.

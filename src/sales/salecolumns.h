@@ -3,6 +3,7 @@
 // written as text, width and the settings that show it, alignment and whether the user
 // may type into it. The line model and the window's grid read this table; nothing else
 // lists the columns.
+#include "core/columnspec.h"
 #include "sales/salebill.h"
 
 #include <QString>
@@ -10,61 +11,14 @@
 
 namespace sales {
 
-// What decides a column's width.
-enum class SaleWidthRule {
-    Fixed,        // `width` always
-    Hidden,       // always 0
-    BrandOrNozzle,  // 1500 in petrol-pump mode, else `width` when brand names are shown
-    Category,     // `width` when categories are shown
-    Description,  // `width`; petrol pump 1500; "Simple" 7950, or 5950 with the petrol pump
-    ModelNo,      // `width` when model numbers are shown
-    SerialNo,     // `width` when serial numbers are shown
-    NotSimple,    // `width`, hidden in "Simple" billing
-    GSTSplit,     // `width`, hidden while "Hide GST" is ticked
-};
+// A column's cell is made from the one member the column names: a text as held, a number
+// as "0.00", a key empty when 0; a column with none is "S.N.", the grid row.
+using SaleColumn = ColumnSpec<SaleCol, SaleLine>;
+// The settings the widths depend on; the plain bill sets `vatBill` ("VAT%" and "VAT Amt").
+using SaleGridSettings = GridSettings;
 
-enum class SaleEditRule {
-    Never,
-    Always,
-    WhenPriceEditable,  // the rate column, only with g_blnSalePriceEditable
-};
-
-// How the cell's text is made from the line.
-enum class SaleCellKind {
-    RowNumber,  // "S.N.": the grid row
-    Text,       // the QString member as held
-    Number,     // a double member, "0.00"
-    Key,        // a qint64 member, empty when 0
-};
-
-struct SaleColumn {
-    SaleCol col;
-    const char* caption;
-    SaleCellKind kind;
-    QString SaleLine::*text = nullptr;
-    double SaleLine::*number = nullptr;
-    qint64 SaleLine::*key = nullptr;
-    int width = 0;  // twips
-    SaleWidthRule widthRule = SaleWidthRule::Fixed;
-    SaleEditRule edit = SaleEditRule::Never;
-    bool rightAligned = false;
-};
-
-// The settings the widths depend on.
-struct SaleGridSettings {
-    bool simpleBilling = false;  // g_strSaleBillingType == "Simple"
-    bool petrolPump = false;
-    bool showBrand = false;
-    bool showCategory = false;
-    bool showModelNo = false;
-    bool showSerialNo = false;
-    bool salePriceEditable = false;
-    bool hideGST = true;  // chkHideGST, ticked when the window opens
-    bool vatBill = false;  // the plain bill: one VAT rate, "VAT%" and "VAT Amt"
-
-    // The program-wide settings, with "Hide GST" as given.
-    static SaleGridSettings fromGlobals(bool hideGST);
-};
+// The plain (VAT) bill's grid stops after the taken sizes: it has no GST split.
+inline constexpr int kPlainSaleColumnCount = int(SaleCol::TakenHeight) + 1;
 
 const SaleColumn& saleColumn(SaleCol col);
 const SaleColumn& saleColumn(int col);
@@ -82,21 +36,17 @@ QString saleCellText(const SaleLine& line, SaleCol col, int gridRow);
 // number, keys as whole numbers. "S.N." is not written.
 void setSaleCellText(SaleLine& line, SaleCol col, const QString& text);
 
-// The batch grid's columns (display only): caption and width in twips.
-struct BatchColumn {
-    const char* caption;
-    int width;
-    bool rightAligned;
-};
+// The batch grid's columns (display only): caption, width in twips, alignment.
+using BatchColumn = ColumnSpec<int>;
 inline constexpr std::array<BatchColumn, 8> kBatchColumns = {{
-    {"S.N.", 400, true},
-    {"P. Code", 1000, false},
-    {"P. Name", 2000, false},
-    {"P. Sl", 500, false},
-    {"Item Code", 800, false},
-    {"B. Qty", 800, false},
-    {"SP", 800, false},
-    {"Curr. Sell", 1000, false},
+    {.caption = "S.N.", .widthTwips = 400, .rightAligned = true},
+    {.caption = "P. Code", .widthTwips = 1000},
+    {.caption = "P. Name", .widthTwips = 2000},
+    {.caption = "P. Sl", .widthTwips = 500},
+    {.caption = "Item Code", .widthTwips = 800},
+    {.caption = "B. Qty", .widthTwips = 800},
+    {.caption = "SP", .widthTwips = 800},
+    {.caption = "Curr. Sell", .widthTwips = 1000},
 }};
 
 }  // namespace sales

@@ -6,7 +6,11 @@ SaleLineModel::SaleLineModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int SaleLineModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : lineCount(); }
 
-int SaleLineModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kSaleColumnCount; }
+int SaleLineModel::columnCount(const QModelIndex& parent) const
+{
+    if (parent.isValid()) return 0;
+    return m_settings.vatBill ? kPlainSaleColumnCount : kSaleColumnCount;
+}
 
 QVariant SaleLineModel::data(const QModelIndex& index, int role) const
 {
@@ -30,7 +34,7 @@ bool SaleLineModel::setData(const QModelIndex& index, const QVariant& value, int
 
 QVariant SaleLineModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= kSaleColumnCount) return {};
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
     if (role == Qt::DisplayRole) return saleColumnCaption(SaleCol(section), m_settings);
     if (role == Qt::TextAlignmentRole && saleColumn(section).rightAligned)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -47,11 +51,25 @@ Qt::ItemFlags SaleLineModel::flags(const QModelIndex& index) const
 
 void SaleLineModel::setSettings(const SaleGridSettings& settings)
 {
+    if (settings.vatBill != m_settings.vatBill) {
+        // The plain bill's grid has fewer columns.
+        beginResetModel();
+        m_settings = settings;
+        endResetModel();
+        return;
+    }
     m_settings = settings;
-    emit headerDataChanged(Qt::Horizontal, 0, kSaleColumnCount - 1);
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (lineCount() > 0) emit dataChanged(index(0, 0), index(lineCount() - 1, columnCount() - 1));
 }
 
-void SaleLineModel::setEditing(bool editing) { m_editing = editing; }
+void SaleLineModel::setEditing(bool editing)
+{
+    if (editing == m_editing) return;
+    m_editing = editing;
+    // Which cells take typing follows the mode.
+    if (lineCount() > 0) emit dataChanged(index(0, 0), index(lineCount() - 1, columnCount() - 1));
+}
 
 const SaleLine& SaleLineModel::line(int gridRow) const
 {
@@ -63,7 +81,7 @@ void SaleLineModel::setLine(int gridRow, const SaleLine& line)
 {
     if (!valid(gridRow)) return;
     m_lines[gridRow - 1] = line;
-    emit dataChanged(index(gridRow - 1, 0), index(gridRow - 1, kSaleColumnCount - 1));
+    emit dataChanged(index(gridRow - 1, 0), index(gridRow - 1, columnCount() - 1));
 }
 
 QString SaleLineModel::text(int gridRow, SaleCol col) const

@@ -10,104 +10,60 @@ namespace sales {
 
 namespace {
 
-enum class Shown { Always, Brand, Category, ModelNo, SerialNo };
-
-struct Column {
-    const char* caption;
-    int width;  // twips
-    Shown shown = Shown::Always;
-    bool editable = true;
-    bool rightAligned = false;
-};
-
 using C = SaleReturnCol;
+using L = SaleReturnLine;
+using S = ColumnShown;
+using E = ColumnEdit;
+using SaleReturnColumn = ColumnSpec<SaleReturnCol, SaleReturnLine>;
 
-const std::array<Column, kSaleReturnColumnCount> kColumns = {{
-    {"S.N.", 400, Shown::Always, false, true},
-    {"Item Code", 1500},
-    {"Brand", 1000, Shown::Brand},
-    {"Category", 1000, Shown::Category},
-    {"Item Description", 3500},
-    {"Sale Qty", 800},
-    {"Sale Ret. Qty", 800},
-    {"Unit", 500, Shown::Always, false},
-    {"Model No", 1000, Shown::ModelNo},
-    {"Srl No.", 1200, Shown::SerialNo},
-    {"Rate", 800, Shown::Always, false},
-    {"Amount", 800, Shown::Always, false},
-    {"Free Qty", 0},
-    {"T. Qty", 0},
-    {"Disc. %", 600},
-    {"Disc. Amt", 800},
-    {"Net Amt.", 800},
-    {"", 0, Shown::Always, false},
-    {"", 0, Shown::Always, false},
-    {"", 0, Shown::Always, false},
-    {"TAX%", 800, Shown::Always, false},
-    {"TAX Amt", 800, Shown::Always, false},
-    {"Net Tot. Amt", 800},
-    {"CGST %", 450},
-    {"CGST Amt", 800},
-    {"SGST %", 450},
-    {"SGST Amt", 800},
-    {"IGST %", 450},
-    {"IGST Amt", 800},
-    {"Cess %", 450},
-    {"Cess Amt", 800},
+constexpr SaleReturnColumn text(C c, const char* caption, QString L::*m, int width, S shown = S::Always,
+                                E edit = E::Always)
+{
+    return {.col = c, .caption = caption, .widthTwips = width, .shown = shown, .edit = edit, .text = m};
+}
+constexpr SaleReturnColumn number(C c, const char* caption, double L::*m, int width, E edit = E::Always,
+                                  const char* vatCaption = nullptr)
+{
+    return {.col = c, .caption = caption, .widthTwips = width, .edit = edit, .vatCaption = vatCaption, .number = m};
+}
+constexpr SaleReturnColumn key(C c, qint64 L::*m) { return {.col = c, .key = m}; }
+
+// "Sale Qty" is an optional number and carries no member here: the cell functions treat it.
+const std::array<SaleReturnColumn, kSaleReturnColumnCount> kColumns = {{
+    {.col = C::SN, .caption = "S.N.", .widthTwips = 400, .rightAligned = true},
+    text(C::ItemCode, "Item Code", &L::itemCode, 1500),
+    text(C::Brand, "Brand", &L::brand, 1000, S::Brand),
+    text(C::Category, "Category", &L::category, 1000, S::Category),
+    text(C::Description, "Item Description", &L::description, 3500),
+    {.col = C::SaleQty, .caption = "Sale Qty", .widthTwips = 800, .edit = E::Always},
+    number(C::ReturnQty, "Sale Ret. Qty", &L::qty, 800),
+    text(C::Unit, "Unit", &L::unit, 500, S::Always, E::Never),
+    text(C::ModelNo, "Model No", &L::modelNo, 1000, S::ModelNo),
+    text(C::SerialNo, "Srl No.", &L::serialNo, 1200, S::SerialNo),
+    number(C::Rate, "Rate", &L::rate, 800, E::Never),
+    number(C::Amount, "Amount", &L::amount, 800, E::Never),
+    number(C::FreeQty, "Free Qty", &L::freeQty, 0),
+    number(C::TotalQty, "T. Qty", &L::totalQty, 0),
+    number(C::DiscountPercent, "Disc. %", &L::discountPercent, 600),
+    number(C::DiscountAmount, "Disc. Amt", &L::discountAmount, 800),
+    number(C::NetAmount, "Net Amt.", &L::netAmount, 800),
+    key(C::BrandKey, &L::brandKey),
+    key(C::CategoryKey, &L::categoryKey),
+    key(C::ItemKey, &L::itemKey),
+    number(C::TaxPercent, "TAX%", &L::taxPercent, 800, E::Never, "VAT%"),
+    number(C::TaxAmount, "TAX Amt", &L::taxAmount, 800, E::Never, "VAT Amt"),
+    number(C::NetTotal, "Net Tot. Amt", &L::netTotal, 800),
+    number(C::CGSTPercent, "CGST %", &L::cgstPercent, 450),
+    number(C::CGSTAmount, "CGST Amt", &L::cgstAmount, 800),
+    number(C::SGSTPercent, "SGST %", &L::sgstPercent, 450),
+    number(C::SGSTAmount, "SGST Amt", &L::sgstAmount, 800),
+    number(C::IGSTPercent, "IGST %", &L::igstPercent, 450),
+    number(C::IGSTAmount, "IGST Amt", &L::igstAmount, 800),
+    number(C::CessPercent, "Cess %", &L::cessPercent, 450),
+    number(C::CessAmount, "Cess Amt", &L::cessAmount, 800),
 }};
 
-const Column& column(SaleReturnCol col) { return kColumns[size_t(col)]; }
-
-// The number cells of a line, by column.
-double* numberCell(SaleReturnLine& l, SaleReturnCol col)
-{
-    switch (col) {
-    case C::ReturnQty: return &l.qty;
-    case C::Rate: return &l.rate;
-    case C::Amount: return &l.amount;
-    case C::FreeQty: return &l.freeQty;
-    case C::TotalQty: return &l.totalQty;
-    case C::DiscountPercent: return &l.discountPercent;
-    case C::DiscountAmount: return &l.discountAmount;
-    case C::NetAmount: return &l.netAmount;
-    case C::TaxPercent: return &l.taxPercent;
-    case C::TaxAmount: return &l.taxAmount;
-    case C::NetTotal: return &l.netTotal;
-    case C::CGSTPercent: return &l.cgstPercent;
-    case C::CGSTAmount: return &l.cgstAmount;
-    case C::SGSTPercent: return &l.sgstPercent;
-    case C::SGSTAmount: return &l.sgstAmount;
-    case C::IGSTPercent: return &l.igstPercent;
-    case C::IGSTAmount: return &l.igstAmount;
-    case C::CessPercent: return &l.cessPercent;
-    case C::CessAmount: return &l.cessAmount;
-    default: return nullptr;
-    }
-}
-
-QString* textCell(SaleReturnLine& l, SaleReturnCol col)
-{
-    switch (col) {
-    case C::ItemCode: return &l.itemCode;
-    case C::Brand: return &l.brand;
-    case C::Category: return &l.category;
-    case C::Description: return &l.description;
-    case C::Unit: return &l.unit;
-    case C::ModelNo: return &l.modelNo;
-    case C::SerialNo: return &l.serialNo;
-    default: return nullptr;
-    }
-}
-
-qint64* keyCell(SaleReturnLine& l, SaleReturnCol col)
-{
-    switch (col) {
-    case C::BrandKey: return &l.brandKey;
-    case C::CategoryKey: return &l.categoryKey;
-    case C::ItemKey: return &l.itemKey;
-    default: return nullptr;
-    }
-}
+const SaleReturnColumn& column(SaleReturnCol col) { return kColumns[size_t(col)]; }
 
 QString keyText(qint64 key) { return key == 0 ? QString() : QString::number(key); }
 
@@ -127,63 +83,47 @@ void priceItem(SaleReturnLine& line, const items::DocumentItem& item, const Sale
 
 }  // namespace
 
-SaleReturnGridSettings SaleReturnGridSettings::fromGlobals()
-{
-    return {g_blnShowBrandNameInSalePurchase, g_blnShowCategoryInSalePurchase, g_blnShowModelNoInSalePurchase,
-            g_blnShowSerialNoInSalePurchase};
-}
-
-QString saleReturnCaption(SaleReturnCol col) { return QString::fromLatin1(column(col).caption); }
+QString saleReturnCaption(SaleReturnCol col) { return column(col).captionFor(); }
 
 QString saleReturnCaption(SaleReturnCol col, bool gst)
 {
-    if (!gst && col == C::TaxPercent) return QStringLiteral("VAT%");
-    if (!gst && col == C::TaxAmount) return QStringLiteral("VAT Amt");
-    return saleReturnCaption(col);
+    GridSettings settings;
+    settings.vatBill = !gst;
+    return column(col).captionFor(settings);
 }
 
 int saleReturnColumnCount(bool gst) { return gst ? kSaleReturnColumnCount : kPlainSaleReturnColumnCount; }
 
-int saleReturnWidth(SaleReturnCol col, const SaleReturnGridSettings& s)
-{
-    const Column& c = column(col);
-    switch (c.shown) {
-    case Shown::Brand: return s.showBrand ? c.width : 0;
-    case Shown::Category: return s.showCategory ? c.width : 0;
-    case Shown::ModelNo: return s.showModelNo ? c.width : 0;
-    case Shown::SerialNo: return s.showSerialNo ? c.width : 0;
-    case Shown::Always: break;
-    }
-    return c.width;
-}
+int saleReturnWidth(SaleReturnCol col, const SaleReturnGridSettings& s) { return column(col).width(s); }
 
 bool saleReturnRightAligned(SaleReturnCol col) { return column(col).rightAligned; }
 
 bool saleReturnEditable(SaleReturnCol col, const SaleReturnLine& line)
 {
     if (col == C::SaleQty) return !line.fromBill;
-    return column(col).editable;
+    return column(col).editable();
 }
 
 QString saleReturnCellText(const SaleReturnLine& line, SaleReturnCol col, int gridRow)
 {
     if (col == C::SN) return QString::number(gridRow);
     if (line.isBlank()) return QString();
-    auto& l = const_cast<SaleReturnLine&>(line);
-    if (col == C::TotalQty) return numberText(l.totalQty);
-    if (col == C::SaleQty) return l.saleQty ? numberText(*l.saleQty) : QString();
-    if (const double* n = numberCell(l, col)) return l.asStored ? numberText(*n) : money(*n);
-    if (const QString* t = textCell(l, col)) return *t;
-    if (const qint64* k = keyCell(l, col)) return keyText(*k);
+    const SaleReturnColumn& c = column(col);
+    if (col == C::TotalQty) return numberText(line.totalQty);
+    if (col == C::SaleQty) return line.saleQty ? numberText(*line.saleQty) : QString();
+    if (c.number) return line.asStored ? numberText(line.*(c.number)) : money(line.*(c.number));
+    if (c.text) return line.*(c.text);
+    if (c.key) return keyText(line.*(c.key));
     return QString();
 }
 
 void setSaleReturnCellText(SaleReturnLine& line, SaleReturnCol col, const QString& text)
 {
+    const SaleReturnColumn& c = column(col);
     if (col == C::SaleQty) line.saleQty = text.trimmed().isEmpty() ? std::nullopt : std::optional(Val(text));
-    else if (double* n = numberCell(line, col)) *n = Val(text);
-    else if (QString* t = textCell(line, col)) *t = text;
-    else if (qint64* k = keyCell(line, col)) *k = qint64(Val(text));
+    else if (c.number) line.*(c.number) = Val(text);
+    else if (c.text) line.*(c.text) = text;
+    else if (c.key) line.*(c.key) = qint64(Val(text));
 }
 
 // ---- the model --------------------------------------------------------------------
@@ -194,7 +134,7 @@ int SaleReturnLineModel::rowCount(const QModelIndex& parent) const { return pare
 
 int SaleReturnLineModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : kSaleReturnColumnCount;
+    return parent.isValid() ? 0 : saleReturnColumnCount(!m_plain);
 }
 
 QVariant SaleReturnLineModel::data(const QModelIndex& index, int role) const
@@ -219,8 +159,8 @@ bool SaleReturnLineModel::setData(const QModelIndex& index, const QVariant& valu
 
 QVariant SaleReturnLineModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= kSaleReturnColumnCount) return {};
-    if (role == Qt::DisplayRole) return saleReturnCaption(SaleReturnCol(section));
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+    if (role == Qt::DisplayRole) return saleReturnCaption(SaleReturnCol(section), !m_plain);
     return {};
 }
 
@@ -242,7 +182,22 @@ void SaleReturnLineModel::setLine(int gridRow, const SaleReturnLine& line)
 {
     if (!valid(gridRow)) return;
     m_lines[gridRow - 1] = line;
-    emit dataChanged(index(gridRow - 1, 0), index(gridRow - 1, kSaleReturnColumnCount - 1));
+    emit dataChanged(index(gridRow - 1, 0), index(gridRow - 1, columnCount() - 1));
+}
+
+void SaleReturnLineModel::setEditing(bool editing)
+{
+    if (editing == m_editing) return;
+    m_editing = editing;
+    if (lineCount() > 0) emit dataChanged(index(0, 0), index(lineCount() - 1, columnCount() - 1));
+}
+
+void SaleReturnLineModel::setPlain(bool plain)
+{
+    if (plain == m_plain) return;
+    beginResetModel();
+    m_plain = plain;
+    endResetModel();
 }
 
 QString SaleReturnLineModel::text(int gridRow, SaleReturnCol col) const

@@ -2,6 +2,7 @@
 // The return's lines: the grid's 31 columns as data, the model the grid shows, and
 // line entry without a window (what follows a committed edit, what a pick from a list
 // writes, the Delete key). Grid rows count from 1; model row r is grid row r + 1.
+#include "core/columnspec.h"
 #include "core/failure.h"
 #include "masters/documentitem.h"
 #include "sales/salereturn.h"
@@ -14,13 +15,7 @@
 namespace sales {
 
 // The settings that show the optional columns.
-struct SaleReturnGridSettings {
-    bool showBrand = false;     // g_blnShowBrandNameInSalePurchase
-    bool showCategory = false;  // g_blnShowCategoryInSalePurchase
-    bool showModelNo = false;   // g_blnShowModelNoInSalePurchase
-    bool showSerialNo = false;  // g_blnShowSerialNoInSalePurchase
-    static SaleReturnGridSettings fromGlobals();
-};
+using SaleReturnGridSettings = GridSettings;
 
 QString saleReturnCaption(SaleReturnCol col);
 // The plain (VAT) window shows the first 23 columns, its tax columns captioned for VAT.
@@ -51,7 +46,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    void setEditing(bool editing) { m_editing = editing; }
+    // Which cells take typing follows the mode.
+    void setEditing(bool editing);
+    // The plain (VAT) return: its first 23 columns, the tax columns captioned for VAT.
+    void setPlain(bool plain);
     int lineCount() const { return int(m_lines.size()); }
     const SaleReturnLine& line(int gridRow) const;
     void setLine(int gridRow, const SaleReturnLine& line);
@@ -71,6 +69,7 @@ private:
     bool valid(int gridRow) const { return gridRow >= 1 && gridRow <= lineCount(); }
     QVector<SaleReturnLine> m_lines;
     bool m_editing = false;
+    bool m_plain = false;
 };
 
 // What line entry reads besides the lines.

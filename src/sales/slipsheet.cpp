@@ -15,28 +15,33 @@ namespace {
 
 constexpr int kSheetRows = 50;
 
+constexpr SlipColumn slip(const char* caption, int width, bool editable)
+{
+    return {.caption = caption, .widthTwips = width, .edit = editableIf(editable)};
+}
+
 constexpr std::array<SlipColumn, kSlipColumnCount> kColumns{{
-    {"S.N.", 400, false},
-    {"Slip No.", 800, true},
-    {"Item Description", 2000, true},
-    {"Qty", 800, true},
-    {"Brand", 1000, true},
-    {"Category", 1000, true},
-    {"Unit", 500, false},
-    {"Model No", 1000, true},
-    {"Srl No.", 1200, true},
-    {"Rate", 800, false},
-    {"Amount", 800, false},
-    {"Free Qty", 0, false},
-    {"T. Qty", 0, false},
-    {"", 0, true},
-    {"Net Amt.", 800, true},
-    {"", 0, false},
-    {"", 0, false},
-    {"", 0, false},
-    {"VAT%", 800, false},
-    {"VAT Amt", 800, false},
-    {"Net Tot. Amt", 800, true},
+    slip("S.N.", 400, false),
+    slip("Slip No.", 800, true),
+    slip("Item Description", 2000, true),
+    slip("Qty", 800, true),
+    slip("Brand", 1000, true),
+    slip("Category", 1000, true),
+    slip("Unit", 500, false),
+    slip("Model No", 1000, true),
+    slip("Srl No.", 1200, true),
+    slip("Rate", 800, false),
+    slip("Amount", 800, false),
+    slip("Free Qty", 0, false),
+    slip("T. Qty", 0, false),
+    slip("", 0, true),
+    slip("Net Amt.", 800, true),
+    slip("", 0, false),
+    slip("", 0, false),
+    slip("", 0, false),
+    slip("VAT%", 800, false),
+    slip("VAT Amt", 800, false),
+    slip("Net Tot. Amt", 800, true),
 }};
 
 size_t at(SlipCol col) { return size_t(col); }
@@ -45,7 +50,37 @@ size_t at(SlipCol col) { return size_t(col); }
 
 const SlipColumn& slipColumn(SlipCol col) { return kColumns[at(col)]; }
 
+int SlipSheetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_sheet.rowCount(); }
+
+int SlipSheetModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kSlipColumnCount; }
+
+QVariant SlipSheetModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    return m_sheet.cell(index.row() + 1, SlipCol(index.column()));
+}
+
+QVariant SlipSheetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kSlipColumnCount)
+        return {};
+    return QString::fromLatin1(slipColumn(SlipCol(section)).caption);
+}
+
+Qt::ItemFlags SlipSheetModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (slipColumn(SlipCol(index.column())).editable()) f |= Qt::ItemIsEditable;
+    return f;
+}
+
 SlipSheet::SlipSheet(PlainSaleSettings settings) : m_settings(std::move(settings)) {}
+
+void SlipSheet::rowChanged(int row)
+{
+    emit m_model.dataChanged(m_model.index(row - 1, 0), m_model.index(row - 1, kSlipColumnCount - 1));
+}
 
 SlipSheet::Row SlipSheet::blankRow(int number) const
 {
@@ -66,8 +101,10 @@ Failure SlipSheet::clearForm(const QDateTime& now)
     partyName = QStringLiteral("Cash");
     Failure failure;
     address1 = takeValue(stock::getExhibitionPlace(m_settings.db, now.date()), &failure);
-    m_rows.clear();
-    for (int i = 1; i <= kSheetRows; ++i) m_rows.push_back(blankRow(i));
+    reshape([this] {
+        m_rows.clear();
+        for (int i = 1; i <= kSheetRows; ++i) m_rows.push_back(blankRow(i));
+    });
     return failure;
 }
 
@@ -81,6 +118,7 @@ void SlipSheet::setCell(int row, SlipCol col, const QString& text)
 {
     if (row < 1 || row > m_rows.size() || col == SlipCol::SN) return;
     m_rows[row - 1][at(col)] = text;
+    rowChanged(row);
 }
 
 bool SlipSheet::isItemRow(int row) const
@@ -102,6 +140,7 @@ void SlipSheet::calculateRow(int row, SlipCol edited)
     const double vat = num(SlipCol::VATPercent) > 0 ? num(SlipCol::NetAmount) * num(SlipCol::VATPercent) / 100 : 0;
     r[at(SlipCol::VATAmount)] = money(vat);
     r[at(SlipCol::NetTotal)] = money(num(SlipCol::NetAmount) + num(SlipCol::VATAmount));
+    rowChanged(row);
 }
 
 Failure SlipSheet::fillFromItem(int row, const QString& key)
@@ -183,25 +222,33 @@ void SlipSheet::fillSlipNo()
         r[at(SlipCol::SlipNo)] = QString::number(next++);
         r[at(SlipCol::Qty)] = QStringLiteral("1.00");
     }
+    if (!m_rows.isEmpty())
+        emit m_model.dataChanged(m_model.index(0, 0), m_model.index(rowCount() - 1, kSlipColumnCount - 1));
 }
 
 void SlipSheet::cmdAddItem_Click()
 {
-    for (int i = 0; i < 5; ++i) m_rows.push_back(blankRow(int(m_rows.size()) + 1));
+    reshape([this] {
+        for (int i = 0; i < 5; ++i) m_rows.push_back(blankRow(int(m_rows.size()) + 1));
+    });
 }
 
 void SlipSheet::insertBlankRow(int row)
 {
     if (row < 1 || row > m_rows.size()) return;
-    m_rows.insert(row - 1, Row{});
-    renumber();
+    reshape([&] {
+        m_rows.insert(row - 1, Row{});
+        renumber();
+    });
 }
 
 void SlipSheet::removeGridRow(int row)
 {
     if (row < 1 || row > m_rows.size()) return;
-    m_rows.remove(row - 1);
-    renumber();
+    reshape([&] {
+        m_rows.remove(row - 1);
+        renumber();
+    });
 }
 
 SaleLine SlipSheet::lineOf(int row) const
@@ -239,18 +286,18 @@ SlipSaveRun SlipSheet::save(const QDateTime& now)
         if (!isItemRow(r)) continue;
         const QString slipNo = cell(r, SlipCol::SlipNo);
         // The place Add looks up is replaced by the sheet's address: its failure does not matter.
-        bill.cmdAdd_Click(now);
-        bill.setTxtFields(SaleField::Reference, slipNo);
-        bill.setTxtFields(SaleField::PartyName, partyName);
-        bill.setTxtFields(SaleField::PartyCode, partyCode);
-        bill.setTxtFields(SaleField::Address1, address1);
-        bill.dtpDate = dtpDate;
+        bill.startNew(now);
+        bill.setBox(SaleField::Reference, slipNo);
+        bill.setBox(SaleField::PartyName, partyName);
+        bill.setBox(SaleField::PartyCode, partyCode);
+        bill.setBox(SaleField::Address1, address1);
+        bill.billDate = dtpDate;
         // The sheet has no party: its bills are cash bills whatever the firm's default.
-        bill.chkIsCash = true;
+        bill.isCash = true;
         QVector<SaleLine> lines{lineOf(r)};
         while (r < m_rows.size() && Val(cell(r + 1, SlipCol::SlipNo)) == Val(cell(r, SlipCol::SlipNo)))
             lines.push_back(lineOf(++r));
-        bill.msgItem().setLines(lines);
+        bill.lines().setLines(lines);
         const SaveResult saved = sales::save(m_settings.db, bill);
         if (saved.ok) {
             run.savedCodes << saved.code;

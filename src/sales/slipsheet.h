@@ -2,9 +2,11 @@
 // The slip entry sheet of frmSaleShortcutMethod without its window: one row per item
 // line, each carrying the number of the slip it belongs to, and the save that turns
 // every run of rows with one slip number into a plain sale bill of its own.
+#include "core/columnspec.h"
 #include "core/failure.h"
 #include "sales/plainsalebill.h"
 
+#include <QAbstractTableModel>
 #include <QDateTime>
 #include <QStringList>
 #include <array>
@@ -38,12 +40,29 @@ enum class SlipCol {
 };
 inline constexpr int kSlipColumnCount = 21;
 
-struct SlipColumn {
-    const char* caption;
-    int width;  // twips; 0 hides the column
-    bool editable;
-};
+// Caption, width in twips (0 hides the column) and whether the cell takes typing.
+using SlipColumn = ColumnSpec<SlipCol>;
 const SlipColumn& slipColumn(SlipCol col);
+
+class SlipSheet;
+
+// The sheet's rows as its grid shows them: the texts as the sheet holds them, the
+// captions above. The sheet announces every change it makes through it.
+class SlipSheetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit SlipSheetModel(const SlipSheet& sheet) : m_sheet(sheet) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    friend class SlipSheet;
+    const SlipSheet& m_sheet;
+};
 
 // What one save of the sheet made.
 struct SlipSaveRun {
@@ -69,6 +88,8 @@ public:
     Failure clearForm(const QDateTime& now);
 
     int rowCount() const { return int(m_rows.size()); }
+    // What the grid shows.
+    SlipSheetModel& model() { return m_model; }
     QString cell(int row, SlipCol col) const;
     void setCell(int row, SlipCol col, const QString& text);
     bool isItemRow(int row) const;
@@ -106,9 +127,19 @@ private:
     void renumber();
     Failure fillFromItem(int row, const QString& key);
     SaleLine lineOf(int row) const;
+    // Tells the grid that `row` changed, or that rows came or went around `change`.
+    void rowChanged(int row);
+    template <class Change>
+    void reshape(Change change)
+    {
+        m_model.beginResetModel();
+        change();
+        m_model.endResetModel();
+    }
 
     PlainSaleSettings m_settings;
     QVector<Row> m_rows;
+    SlipSheetModel m_model{*this};
 };
 
 }  // namespace sales

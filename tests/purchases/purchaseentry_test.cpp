@@ -207,7 +207,7 @@ TEST(PurchaseColumns, SettingsWidenTheOptionalColumns)
     EXPECT_EQ(columnWidthTwips(PurchaseCol::Category, s), 1000);
     EXPECT_EQ(columnWidthTwips(PurchaseCol::SerialNo, s), 1200);
     for (PurchaseCol c : {PurchaseCol::Unit, PurchaseCol::Amount, PurchaseCol::TaxPercent, PurchaseCol::TaxAmount})
-        EXPECT_FALSE(purchaseColumn(c).editable) << columnCaption(c, PurchaseKind::GST).toStdString();
+        EXPECT_FALSE(purchaseColumn(c).editable()) << columnCaption(c, PurchaseKind::GST).toStdString();
     EXPECT_EQ(columnCaption(PurchaseCol::TaxAmount, PurchaseKind::Plain), "VAT Amt");
 }
 

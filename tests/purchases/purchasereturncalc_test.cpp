@@ -208,7 +208,7 @@ TEST(PlainReturnColumns, WithTheFourSettingsOffShowTheVatColumnsInOrder)
     ASSERT_EQ(columns.size(), kPlainReturnColumns);
     QStringList shown;
     for (const ReturnColumn& c : columns)
-        if (widthBySetting(c.widthTwips, c.shownBy, GridSettings{}) > 0) shown << QString::fromLatin1(c.caption);
+        if (c.width(GridSettings{}) > 0) shown << QString::fromLatin1(c.caption);
     EXPECT_EQ(shown.join('|'), "S.N.|Item Description|P. Qty|Qty In Hand|Ret. Qty|Unit|Rate|S. P.|Amount|Disc. %|"
                                "Disc. Amt|Net Amt.|VAT%|VAT Amt|Net Tot. Amt");
     // The hidden ones keep their places: the item code at 20 and the purchase line at 26.
@@ -216,8 +216,8 @@ TEST(PlainReturnColumns, WithTheFourSettingsOffShowTheVatColumnsInOrder)
     EXPECT_EQ(columns.at(26).col, ReturnCol::SlNo);
     EXPECT_EQ(QString::fromLatin1(columns.at(26).caption), "SN");
     // Lines come from the purchase: no column opens the item list.
-    for (const ReturnColumn& c : columns) EXPECT_NE(c.keys, KeyRule::PickList) << c.caption;
-    for (int locked : {4, 5, 7, 12, 21, 22}) EXPECT_FALSE(columns.at(locked).editable) << locked;
+    for (const ReturnColumn& c : columns) EXPECT_NE(c.keys, ColumnKeys::PickList) << c.caption;
+    for (int locked : {4, 5, 7, 12, 21, 22}) EXPECT_FALSE(columns.at(locked).editable()) << locked;
 }
 
 }  // namespace

@@ -75,9 +75,9 @@ protected:
         }
         case Bill::PlainSale: {
             plain = std::make_unique<PlainSaleBill>(settings());
-            plain->cmdAdd_Click(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
-            plain->chkIsCash = true;
-            plain->setTxtFields(SaleField::PartyName, "RAVI");
+            plain->startNew(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
+            plain->isCash = true;
+            plain->setBox(SaleField::PartyName, "RAVI");
             enter(*plain, lines);
             return sales::save(db, *plain);
         }

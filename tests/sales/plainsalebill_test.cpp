@@ -39,7 +39,7 @@ TEST_P(CalculateLine, WritesTheMoneyColumnsFromQuantityRateSizeDiscountAndVAT)
     setSaleCellText(l, SaleCol::FreeQty, c.free);
     l.takenWidth = c.width;
     l.takenHeight = c.height;
-    bill.msgItem().setLines({l});
+    bill.lines().setLines({l});
     bill.calculateLine(1);
     QStringList got;
     for (SaleCol col : {SaleCol::Amount, SaleCol::TotalQty, SaleCol::DiscountPercent, SaleCol::DiscountAmount,
@@ -89,13 +89,13 @@ TEST_P(CalculateTotal, SetsConcessionRoundOffAndNetAndAgainChangesNothing)
     PlainSaleBill bill(s);
     SaleLine l = line(7, 1);
     l.netTotal = c.linesTotal;
-    bill.msgItem().setLines({l, SaleLine{}});
-    bill.setTxtFields(SaleField::ConcessionPercent, c.concessionPercent);
-    bill.setTxtFields(SaleField::ConcessionAmount, c.concessionAmount);
-    bill.setTxtFields(SaleField::RoundOff, c.roundOffBox);
+    bill.lines().setLines({l, SaleLine{}});
+    bill.setBox(SaleField::ConcessionPercent, c.concessionPercent);
+    bill.setBox(SaleField::ConcessionAmount, c.concessionAmount);
+    bill.setBox(SaleField::RoundOff, c.roundOffBox);
     const auto boxes = [&bill] {
-        return QStringList{bill.txtFields(SaleField::TotalAmount), bill.txtFields(SaleField::ConcessionAmount),
-                           bill.txtFields(SaleField::RoundOff), bill.txtFields(SaleField::NetAmount)};
+        return QStringList{bill.box(SaleField::TotalAmount), bill.box(SaleField::ConcessionAmount),
+                           bill.box(SaleField::RoundOff), bill.box(SaleField::NetAmount)};
     };
     bill.calculateTotal();
     EXPECT_EQ(boxes(), c.expected);
@@ -120,9 +120,9 @@ TEST_F(PlainSaleBillTest, ARowWithoutAnItemAddsNothingToTheTotal)
     orphan.itemKey = 0;  // Delete on the description leaves the amounts until the next edit
     SaleLine kept = line(8, 1);
     kept.netTotal = 30;
-    bill.msgItem().setLines({orphan, kept});
+    bill.lines().setLines({orphan, kept});
     bill.calculateTotal();
-    EXPECT_EQ(bill.txtFields(SaleField::TotalAmount), "30.00");
+    EXPECT_EQ(bill.box(SaleField::TotalAmount), "30.00");
 }
 
 // ---- blnSave -------------------------------------------------------------------------------
@@ -142,12 +142,12 @@ TEST_P(BlnSave, RefusesABillWithoutItsCustomerAndNamesThePartyNameBox)
 {
     const CheckCase& c = GetParam();
     PlainSaleBill bill(settings());
-    bill.chkIsCash = c.cash;
-    bill.chkIsCashToParty = c.cashToParty;
-    bill.chkIsBankTransaction = c.bank;
-    bill.setTxtFields(SaleField::PartyCode, c.partyCode);
-    bill.setTxtFields(SaleField::PartyName, c.partyName);
-    const Reasons reasons = bill.blnSave();
+    bill.isCash = c.cash;
+    bill.isCashToParty = c.cashToParty;
+    bill.isBankTransaction = c.bank;
+    bill.setBox(SaleField::PartyCode, c.partyCode);
+    bill.setBox(SaleField::PartyName, c.partyName);
+    const Reasons reasons = bill.check();
     if (c.refused) {
         ASSERT_EQ(reasons.size(), 1);
         EXPECT_EQ(reasons[0].field, 8);
@@ -155,7 +155,7 @@ TEST_P(BlnSave, RefusesABillWithoutItsCustomerAndNamesThePartyNameBox)
     } else {
         EXPECT_TRUE(reasons.isEmpty());
     }
-    EXPECT_EQ(bill.chkIsCash, c.cash || c.cashToParty);
+    EXPECT_EQ(bill.isCash, c.cash || c.cashToParty);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,24 +186,25 @@ TEST_P(AddDefaults, StartsAnEmptyBillOfFiftyRowsAtThePlaceOfTheDay)
                                  {"ExhibitionDateFrom", "2024-03-01"}, {"ExhibitionDateTo", "2024-03-31"}});
     PlainSaleBill bill(settings(c.company));
     bill.getDetail("");
-    bill.setTxtFields(SaleField::BillNo, "12");
-    bill.setTxtFields(SaleField::RoundOff, "3");
-    const Failure f = bill.cmdAdd_Click(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    bill.setBox(SaleField::BillNo, "12");
+    bill.setBox(SaleField::RoundOff, "3");
+    const Failure f = bill.startNew(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
     EXPECT_FALSE(f.failed());
-    EXPECT_EQ(bill.m_intMode, SaleMode::Add);
-    EXPECT_TRUE(bill.msgItem().editing());
-    EXPECT_EQ(bill.msgItem().lineCount(), 50);
+    EXPECT_TRUE(bill.editing());
+    EXPECT_FALSE(bill.editingStored());
+    EXPECT_TRUE(bill.lines().editing());
+    EXPECT_EQ(bill.lines().lineCount(), 50);
     EXPECT_EQ(bill.cellText(50, SaleCol::SN), "50");
-    EXPECT_EQ(bill.chkIsCash, c.cash);
-    EXPECT_FALSE(bill.chkIsCashToParty);
-    EXPECT_FALSE(bill.chkIsBankTransaction);
-    EXPECT_EQ(bill.txtFields(SaleField::PartyName), c.partyName);
-    EXPECT_EQ(bill.txtFields(SaleField::Address1), "PUNE");
-    EXPECT_EQ(bill.txtFields(SaleField::BillNo), "");
-    EXPECT_EQ(bill.txtFields(SaleField::RoundOff), "");
+    EXPECT_EQ(bill.isCash, c.cash);
+    EXPECT_FALSE(bill.isCashToParty);
+    EXPECT_FALSE(bill.isBankTransaction);
+    EXPECT_EQ(bill.box(SaleField::PartyName), c.partyName);
+    EXPECT_EQ(bill.box(SaleField::Address1), "PUNE");
+    EXPECT_EQ(bill.box(SaleField::BillNo), "");
+    EXPECT_EQ(bill.box(SaleField::RoundOff), "");
     for (SaleField f : {SaleField::TotalAmount, SaleField::ConcessionPercent, SaleField::ConcessionAmount,
                         SaleField::NetAmount})
-        EXPECT_EQ(bill.txtFields(f), "0.00");
+        EXPECT_EQ(bill.box(f), "0.00");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AddDefaults,
@@ -229,14 +230,14 @@ TEST_P(CashRule, KeepsOnlyThePartyTheKindOfSaleAllows)
 {
     const CashCase& c = GetParam();
     PlainSaleBill bill(settings());
-    bill.setForm(SaleMode::Add);
-    bill.chkIsCash = c.cash;
-    bill.chkIsCashToParty = c.cashToParty;
-    bill.setTxtFields(SaleField::PartyCode, c.code);
-    bill.setTxtFields(SaleField::PartyName, c.partyName);
+    bill.setEditing(true);
+    bill.isCash = c.cash;
+    bill.isCashToParty = c.cashToParty;
+    bill.setBox(SaleField::PartyCode, c.code);
+    bill.setBox(SaleField::PartyName, c.partyName);
     bill.applyCashRule();
-    EXPECT_EQ(bill.txtFields(SaleField::PartyCode), c.expectedCode);
-    EXPECT_EQ(bill.txtFields(SaleField::PartyName), c.expectedName);
+    EXPECT_EQ(bill.box(SaleField::PartyCode), c.expectedCode);
+    EXPECT_EQ(bill.box(SaleField::PartyName), c.expectedName);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -270,8 +271,8 @@ protected:
     PlainSaleBill& added(int rows = 50)
     {
         m_bill = std::make_unique<PlainSaleBill>(settings());
-        m_bill->cmdAdd_Click(QDateTime(QDate(2024, 3, 5), QTime()));
-        m_bill->msgItem().setLines(QVector<SaleLine>(rows));
+        m_bill->startNew(QDateTime(QDate(2024, 3, 5), QTime()));
+        m_bill->lines().setLines(QVector<SaleLine>(rows));
         return *m_bill;
     }
 
@@ -284,8 +285,8 @@ TEST_F(ItemEntry, ACodeFillsTheLineAndMovesToTheNextRow)
     PlainSaleBill& bill = added();
     SaleLine l;
     l.itemCode = "GL'1";
-    bill.msgItem().setLine(1, l);
-    const auto out = bill.msgItem_AfterEdit(1, SaleCol::ItemCode);
+    bill.lines().setLine(1, l);
+    const auto out = bill.afterEdit(1, SaleCol::ItemCode);
     EXPECT_FALSE(out.failure.failed()) << qPrintable(out.failure.description);
     EXPECT_EQ(out.nextRow, 2);
     QStringList cells;
@@ -296,8 +297,8 @@ TEST_F(ItemEntry, ACodeFillsTheLineAndMovesToTheNextRow)
     // The prompts are asked only for a pick: a code gives the plain name.
     EXPECT_EQ(cells, QStringList({"20", "Glass", "SQFT", "12.50", "5.00", "3", "ACME", "4", "PANES", "M-9", "1.00",
                                   "13.13"}));
-    EXPECT_EQ(bill.txtFields(SaleField::TotalAmount), "13.13");
-    EXPECT_EQ(bill.msgItem().lineCount(), 50);
+    EXPECT_EQ(bill.box(SaleField::TotalAmount), "13.13");
+    EXPECT_EQ(bill.lines().lineCount(), 50);
 }
 
 TEST_F(ItemEntry, ACodeOnTheLastRowAddsFiveRows)
@@ -305,9 +306,9 @@ TEST_F(ItemEntry, ACodeOnTheLastRowAddsFiveRows)
     PlainSaleBill& bill = added(3);
     SaleLine l;
     l.itemCode = "GL'1";
-    bill.msgItem().setLine(3, l);
-    const auto out = bill.msgItem_AfterEdit(3, SaleCol::ItemCode);
-    EXPECT_EQ(bill.msgItem().lineCount(), 8);
+    bill.lines().setLine(3, l);
+    const auto out = bill.afterEdit(3, SaleCol::ItemCode);
+    EXPECT_EQ(bill.lines().lineCount(), 8);
     EXPECT_EQ(out.nextRow, 4);
 }
 
@@ -317,8 +318,8 @@ TEST_F(ItemEntry, AnUnknownCodeIsEmptiedAndTheRestStays)
     SaleLine l;
     l.itemCode = "NOPE";
     l.description = "typed";
-    bill.msgItem().setLine(2, l);
-    const auto out = bill.msgItem_AfterEdit(2, SaleCol::ItemCode);
+    bill.lines().setLine(2, l);
+    const auto out = bill.afterEdit(2, SaleCol::ItemCode);
     EXPECT_EQ(out.nextRow, 0);
     EXPECT_EQ(bill.cellText(2, SaleCol::ItemCode), "");
     EXPECT_EQ(bill.cellText(2, SaleCol::Description), "typed");
@@ -346,7 +347,7 @@ TEST_F(ItemEntry, APickWithCancelledPromptsKeepsTheNameAndTheLinesBrand)
     SaleLine l;
     l.brandKey = 6;
     l.brand = "OTHER";
-    bill.msgItem().setLine(1, l);
+    bill.lines().setLine(1, l);
     bill.pickDescription(1, "20", "Glass");
     EXPECT_EQ(bill.cellText(1, SaleCol::Description), "Glass");
     EXPECT_EQ(bill.cellText(1, SaleCol::Brand), "OTHER");
@@ -371,9 +372,9 @@ TEST_F(ItemEntry, ServiceLinesOfOneRateJoinAndTheCursorFollows)
     PlainSaleBill& bill = added();
     SaleLine l = line(30, 1, 40);
     l.description = "ITEM 30";
-    bill.msgItem().setLine(1, l);
-    bill.msgItem().setLine(2, l);
-    const auto out = bill.msgItem_AfterEdit(2, SaleCol::Qty);
+    bill.lines().setLine(1, l);
+    bill.lines().setLine(2, l);
+    const auto out = bill.afterEdit(2, SaleCol::Qty);
     EXPECT_EQ(out.row, 1);
     EXPECT_EQ(out.nextRow, 2);
     EXPECT_EQ(priced(bill), QStringList({"2.00 @ 40.00"}));
@@ -385,16 +386,16 @@ TEST_F(ItemEntry, AServiceLineWithoutRateLeavesTheGrid)
     PlainSaleBill& bill = added();
     SaleLine l;
     l.itemCode = "SVC";
-    bill.msgItem().setLine(1, l);
-    bill.msgItem_AfterEdit(1, SaleCol::ItemCode);
+    bill.lines().setLine(1, l);
+    bill.afterEdit(1, SaleCol::ItemCode);
     EXPECT_TRUE(priced(bill).isEmpty());
-    EXPECT_EQ(bill.msgItem().lineCount(), 49);
+    EXPECT_EQ(bill.lines().lineCount(), 49);
 }
 
 TEST_F(ItemEntry, DeleteOnTheDescriptionEmptiesTheLinesItem)
 {
     PlainSaleBill& bill = added();
-    bill.msgItem().setLine(1, line(7, 2));
+    bill.lines().setLine(1, line(7, 2));
     bill.deleteKey(1, SaleCol::Description);
     EXPECT_EQ(bill.cellText(1, SaleCol::Description), "");
     EXPECT_EQ(bill.cellText(1, SaleCol::ItemKey), "");
@@ -407,31 +408,31 @@ TEST_F(PlainSaleBillTest, InsertAndRemoveMoveTheLinesAndKeepTheNumbers)
     PlainSaleBill bill(settings());
     QVector<SaleLine> lines;
     for (int i = 1; i <= 9; ++i) lines << line(i, i);
-    bill.msgItem().setLines(lines);
+    bill.lines().setLines(lines);
     bill.insertBlankRow(3);
-    ASSERT_EQ(bill.msgItem().lineCount(), 10);
+    ASSERT_EQ(bill.lines().lineCount(), 10);
     EXPECT_EQ(bill.cellText(10, SaleCol::SN), "10");
-    EXPECT_TRUE(bill.msgItem().line(3).isBlank());
-    EXPECT_EQ(bill.msgItem().line(4).itemKey, 3);
-    EXPECT_EQ(bill.msgItem().line(10).itemKey, 9);
+    EXPECT_TRUE(bill.lines().line(3).isBlank());
+    EXPECT_EQ(bill.lines().line(4).itemKey, 3);
+    EXPECT_EQ(bill.lines().line(10).itemKey, 9);
     bill.insertBlankRow(0);
-    EXPECT_TRUE(bill.msgItem().line(1).isBlank());
+    EXPECT_TRUE(bill.lines().line(1).isBlank());
     bill.insertBlankRow(40);
-    EXPECT_TRUE(bill.msgItem().line(12).isBlank());
+    EXPECT_TRUE(bill.lines().line(12).isBlank());
     bill.removeGridRow(1);
     bill.removeGridRow(3);
-    EXPECT_EQ(bill.msgItem().lineCount(), 10);
-    EXPECT_EQ(bill.msgItem().line(2).itemKey, 2);
-    EXPECT_EQ(bill.msgItem().line(3).itemKey, 3);
+    EXPECT_EQ(bill.lines().lineCount(), 10);
+    EXPECT_EQ(bill.lines().line(2).itemKey, 2);
+    EXPECT_EQ(bill.lines().line(3).itemKey, 3);
     EXPECT_EQ(bill.cellText(10, SaleCol::SN), "10");
     bill.removeGridRow(0);  // the heading row stays
-    EXPECT_EQ(bill.msgItem().lineCount(), 10);
+    EXPECT_EQ(bill.lines().lineCount(), 10);
 }
 
 TEST_F(PlainSaleBillTest, CashReceivedGivesTheChangeToReturn)
 {
     PlainSaleBill bill(settings());
-    bill.setTxtFields(SaleField::NetAmount, "432.50");
+    bill.setBox(SaleField::NetAmount, "432.50");
     EXPECT_EQ(bill.amountToReturn("500"), "67.50");
     EXPECT_EQ(bill.amountToReturn("400"), "-32.50");
 }
@@ -439,8 +440,8 @@ TEST_F(PlainSaleBillTest, CashReceivedGivesTheChangeToReturn)
 TEST_F(PlainSaleBillTest, TheGridShowsVATCaptions)
 {
     PlainSaleBill bill(settings());
-    EXPECT_EQ(bill.msgItem().headerData(19, Qt::Horizontal).toString(), "VAT%");
-    EXPECT_EQ(bill.msgItem().headerData(20, Qt::Horizontal).toString(), "VAT Amt");
+    EXPECT_EQ(bill.lines().headerData(19, Qt::Horizontal).toString(), "VAT%");
+    EXPECT_EQ(bill.lines().headerData(20, Qt::Horizontal).toString(), "VAT Amt");
 }
 
 }  // namespace

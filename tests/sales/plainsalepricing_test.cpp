@@ -11,9 +11,9 @@ protected:
     PlainSaleBill& edited(const QVector<SaleLine>& lines, int row)
     {
         m_bill = std::make_unique<PlainSaleBill>(settings());
-        m_bill->cmdAdd_Click(QDateTime(QDate(2024, 3, 5), QTime()));
+        m_bill->startNew(QDateTime(QDate(2024, 3, 5), QTime()));
         enter(*m_bill, lines);
-        m_bill->msgItem_AfterEdit(row, SaleCol::Qty);
+        m_bill->afterEdit(row, SaleCol::Qty);
         return *m_bill;
     }
 
@@ -44,9 +44,9 @@ TEST_P(Pricing, PricesEachPartOfALineByTheBatchItTakes)
     PlainSaleBill& bill = edited(lines, c.editedRow);
     EXPECT_EQ(priced(bill), c.expected);
     QStringList rows;
-    for (int r = 1; r <= bill.msgPurchaseDetail().rowCount(); ++r)
-        rows << bill.msgPurchaseDetail().text(r, 2) + " " + bill.msgPurchaseDetail().text(r, 5) + " " +
-                    bill.msgPurchaseDetail().text(r, 7);
+    for (int r = 1; r <= bill.batches().rowCount(); ++r)
+        rows << bill.batches().text(r, 2) + " " + bill.batches().text(r, 5) + " " +
+                    bill.batches().text(r, 7);
     EXPECT_EQ(rows, c.batchRows);
 }
 
@@ -99,19 +99,19 @@ TEST_F(PlainSalePricing, EditTakesWhatTheStoredVersionTookFirst)
 {
     addBatch(1, 1, 7, 5, 50);
     PlainSaleBill bill(settings());
-    bill.cmdAdd_Click(QDateTime(QDate(2024, 3, 5), QTime()));
-    bill.chkIsCash = true;
-    bill.setTxtFields(SaleField::PartyName, "RAVI");
+    bill.startNew(QDateTime(QDate(2024, 3, 5), QTime()));
+    bill.isCash = true;
+    bill.setBox(SaleField::PartyName, "RAVI");
     enter(bill, {line(7, 5, 50)});
     const SaveResult saved = saveAndShow(bill);
     ASSERT_TRUE(saved.ok) << qPrintable(saved.failure.description);
     addBatch(2, 1, 7, 10, 55);
 
-    bill.setForm(SaleMode::Edit);
-    SaleLine l = bill.msgItem().line(1);
+    bill.setEditing(true, true);
+    SaleLine l = bill.lines().line(1);
     l.qty = 6;
-    bill.msgItem().setLine(1, l);
-    bill.msgItem_AfterEdit(1, SaleCol::Qty);
+    bill.lines().setLine(1, l);
+    bill.afterEdit(1, SaleCol::Qty);
     EXPECT_EQ(priced(bill), QStringList({"5.00 @ 50.00", "1.00 @ 55.00"}));
 }
 

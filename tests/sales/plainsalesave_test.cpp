@@ -14,9 +14,9 @@ protected:
     {
         m_bills.push_back(std::make_unique<PlainSaleBill>(settings(company)));
         PlainSaleBill& bill = *m_bills.back();
-        bill.cmdAdd_Click(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
-        bill.chkIsCash = true;
-        bill.setTxtFields(SaleField::PartyName, "RAVI");
+        bill.startNew(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
+        bill.isCash = true;
+        bill.setBox(SaleField::PartyName, "RAVI");
         enter(bill, lines);
         return bill;
     }
@@ -27,7 +27,7 @@ protected:
         m_bills.push_back(std::make_unique<PlainSaleBill>(settings(company)));
         PlainSaleBill& bill = *m_bills.back();
         EXPECT_FALSE(bill.getDetail(code).failed());
-        bill.setForm(SaleMode::Edit);
+        bill.setEditing(true, true);
         return bill;
     }
 
@@ -104,8 +104,8 @@ TEST_F(PlainSaveTest, BillNumbersRunOnFromEarlierPeriods)
     const SaveResult r = saveAndShow(bill);
     ASSERT_TRUE(r.ok) << qPrintable(r.failure.description);
     EXPECT_EQ(r.number, "58");
-    EXPECT_EQ(bill.txtFields(SaleField::BillNo), "58");
-    EXPECT_EQ(bill.m_intMode, SaleMode::View);
+    EXPECT_EQ(bill.box(SaleField::BillNo), "58");
+    EXPECT_FALSE(bill.editing());
 }
 
 TEST_F(PlainSaveTest, AModifiedBillKeepsItsNumberUnderTheNextCodeAndRetiresTheOld)
@@ -120,7 +120,7 @@ TEST_F(PlainSaveTest, AModifiedBillKeepsItsNumberUnderTheNextCodeAndRetiresTheOl
     EXPECT_EQ(r.number, "12");
     EXPECT_EQ(rows("SELECT Code, Name, IsInUse FROM SalesMain WHERE Name = 12 ORDER BY Code"),
               QStringList({"40 12 0", "58 12 1"}));
-    EXPECT_EQ(bill.txtFields(SaleField::Code), "58");
+    EXPECT_EQ(bill.box(SaleField::Code), "58");
 }
 
 TEST_F(PlainSaveTest, AVersionSavedMeanwhileInAnotherWindowIsNotSavedAgain)
@@ -140,13 +140,14 @@ TEST_F(PlainSaveTest, AVersionSavedMeanwhileInAnotherWindowIsNotSavedAgain)
 TEST_F(PlainSaveTest, ARefusedBillWritesNothing)
 {
     PlainSaleBill& bill = newBill({line(7, 1)});
-    bill.setTxtFields(SaleField::PartyName, "");
+    bill.setBox(SaleField::PartyName, "");
     const QStringList before = everything();
     const SaveResult r = saveAndShow(bill);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.reasons.size(), 1);
     EXPECT_EQ(everything(), before);
-    EXPECT_EQ(bill.m_intMode, SaleMode::Add);
+    EXPECT_TRUE(bill.editing());
+    EXPECT_FALSE(bill.editingStored());
 }
 
 // ---- lines, stock and batches -------------------------------------------------------------
@@ -201,9 +202,9 @@ TEST_F(PlainSaveTest, ABlankUserIsStoredAs9999)
     PlainSaleSettings s = settings();
     s.userCode = "  ";
     PlainSaleBill bill(s);
-    bill.cmdAdd_Click(QDateTime(QDate(2024, 3, 5), QTime()));
-    bill.chkIsCash = true;
-    bill.setTxtFields(SaleField::PartyName, "RAVI");
+    bill.startNew(QDateTime(QDate(2024, 3, 5), QTime()));
+    bill.isCash = true;
+    bill.setBox(SaleField::PartyName, "RAVI");
     enter(bill, {line(7, 1)});
     const SaveResult r = saveAndShow(bill);
     ASSERT_TRUE(r.ok);
@@ -215,8 +216,8 @@ TEST_F(PlainSaveTest, ABlankUserIsStoredAs9999)
 TEST_F(PlainSaveTest, ABankTransferBillWritesItsReceiptWithIt)
 {
     PlainSaleBill& bill = newBill({line(7, 1)});
-    bill.chkIsCash = false;
-    bill.chkIsBankTransaction = true;
+    bill.isCash = false;
+    bill.isBankTransaction = true;
     const SaveResult r = saveAndShow(bill, receipt());
     ASSERT_TRUE(r.ok) << qPrintable(r.failure.description);
     EXPECT_EQ(value("SELECT COUNT(*) FROM Receipts WHERE IsInUse <> 0 AND SaleName = ?", {r.number}).toInt(), 1);
@@ -226,22 +227,23 @@ TEST_F(PlainSaveTest, AFailureAfterTheLinesLeavesNeitherBillNorReceipt)
 {
     addBatch(3, 1, 7, 4);
     PlainSaleBill& bill = newBill({line(7, 3)});
-    bill.chkIsCash = false;
-    bill.chkIsBankTransaction = true;
+    bill.isCash = false;
+    bill.isBankTransaction = true;
     sql("CREATE TRIGGER refuse BEFORE INSERT ON Receipts BEGIN SELECT RAISE(ABORT, 'injected'); END");
     const QStringList before = everything();
     const SaveResult r = saveAndShow(bill, receipt());
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.failure.failed());
     EXPECT_EQ(everything(), before);
-    EXPECT_EQ(bill.m_intMode, SaleMode::Add);
+    EXPECT_TRUE(bill.editing());
+    EXPECT_FALSE(bill.editingStored());
 }
 
 TEST_F(PlainSaveTest, Company2TakesNoReceipt)
 {
     PlainSaleBill& bill = newBill({line(7, 1)}, "2");
-    bill.chkIsCash = false;
-    bill.chkIsBankTransaction = true;
+    bill.isCash = false;
+    bill.isBankTransaction = true;
     EXPECT_FALSE(takesReceipt(bill));
     const SaveResult r = saveAndShow(bill, receipt());
     ASSERT_TRUE(r.ok) << qPrintable(r.failure.description);
@@ -256,14 +258,14 @@ TEST_F(PlainSaveTest, ABlankCodeAndAnUnknownCodeClearTheBillDifferently)
     PlainSaleBill bill(settings());
     const QDateTime now(QDate(2024, 5, 6), QTime(11, 0));
     bill.getDetail("  ", now);
-    EXPECT_TRUE(bill.chkIsCash && bill.chkIsCashToParty && bill.chkIsBankTransaction);
-    EXPECT_EQ(bill.dtpDate, now);
-    EXPECT_EQ(bill.msgItem().lineCount(), 0);
+    EXPECT_TRUE(bill.isCash && bill.isCashToParty && bill.isBankTransaction);
+    EXPECT_EQ(bill.billDate, now);
+    EXPECT_EQ(bill.lines().lineCount(), 0);
     for (const char* code : {"40", "77", "x"}) {
         bill.getDetail(code, now);
-        EXPECT_TRUE(bill.chkIsCash && bill.chkIsCashToParty) << code;
-        EXPECT_FALSE(bill.chkIsBankTransaction) << code;
-        EXPECT_EQ(bill.txtFields(SaleField::Code), "") << code;
+        EXPECT_TRUE(bill.isCash && bill.isCashToParty) << code;
+        EXPECT_FALSE(bill.isBankTransaction) << code;
+        EXPECT_EQ(bill.box(SaleField::Code), "") << code;
     }
 }
 
@@ -282,14 +284,14 @@ TEST_F(PlainSaveTest, ALoadedBillShowsItsLinesAndTotalsFromThem)
     PlainSaleBill bill(settings("11"));
     bill.receiptShown = true;
     ASSERT_FALSE(bill.getDetail("40").failed());
-    EXPECT_EQ(bill.txtFields(SaleField::BillNo), "12");
+    EXPECT_EQ(bill.box(SaleField::BillNo), "12");
     EXPECT_EQ(bill.cellText(1, SaleCol::Description), "Glass : front ( 2 * 3 )");
-    EXPECT_EQ(bill.msgItem().line(2).itemKey, 7);
-    EXPECT_EQ(bill.msgItem().lineCount(), 7);
-    EXPECT_EQ(bill.txtFields(SaleField::TotalAmount), "65.50");
-    EXPECT_EQ(bill.txtFields(SaleField::NetAmount), "65.50");
+    EXPECT_EQ(bill.lines().line(2).itemKey, 7);
+    EXPECT_EQ(bill.lines().lineCount(), 7);
+    EXPECT_EQ(bill.box(SaleField::TotalAmount), "65.50");
+    EXPECT_EQ(bill.box(SaleField::NetAmount), "65.50");
     EXPECT_FALSE(bill.receiptShown);  // company 11 shows Receipt for cash bills only
-    EXPECT_FALSE(bill.chkIsBankTransaction);
+    EXPECT_FALSE(bill.isBankTransaction);
 }
 
 TEST_F(PlainSaveTest, WalkingGoesByNumberWithinTheWorkingPeriod)
@@ -299,7 +301,7 @@ TEST_F(PlainSaveTest, WalkingGoesByNumberWithinTheWorkingPeriod)
     storedBill(3, 11, kEarlier);
     storedBill(4, 8, kPeriod, false);
     PlainSaleBill bill(settings());
-    const auto shown = [&bill] { return bill.txtFields(SaleField::BillNo); };
+    const auto shown = [&bill] { return bill.box(SaleField::BillNo); };
     bill.walk(Walk::Last);
     EXPECT_EQ(shown(), "10");
     bill.walk(Walk::Next);
@@ -311,10 +313,10 @@ TEST_F(PlainSaveTest, WalkingGoesByNumberWithinTheWorkingPeriod)
     bill.walk(Walk::First);
     EXPECT_EQ(shown(), "9");
     bill.goTo(" 10");
-    EXPECT_EQ(bill.txtFields(SaleField::Code), "1");
+    EXPECT_EQ(bill.box(SaleField::Code), "1");
     bill.goTo("11");  // only in an earlier period: no bill, the blank state
-    EXPECT_EQ(bill.txtFields(SaleField::Code), "");
-    EXPECT_TRUE(bill.chkIsBankTransaction);
+    EXPECT_EQ(bill.box(SaleField::Code), "");
+    EXPECT_TRUE(bill.isBankTransaction);
 }
 
 }  // namespace

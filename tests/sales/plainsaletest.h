@@ -50,8 +50,8 @@ protected:
     // A bill in Add holding `lines` (then five blank rows), computed.
     static void enter(sales::PlainSaleBill& bill, const QVector<sales::SaleLine>& lines)
     {
-        bill.msgItem().setLines(lines);
-        bill.msgItem().appendBlankRows(5);
+        bill.lines().setLines(lines);
+        bill.lines().appendBlankRows(5);
         for (int r = 1; r <= lines.size(); ++r) bill.calculateLine(r);
         bill.calculateTotal();
     }
@@ -61,7 +61,7 @@ protected:
     {
         const SaveResult r = sales::save(db, bill, receipt);
         if (r.ok) {
-            bill.setForm(sales::SaleMode::View);
+            bill.setEditing(false);
             EXPECT_FALSE(bill.getDetail(r.code).failed());
         }
         return r;
@@ -71,8 +71,8 @@ protected:
     static QStringList priced(const sales::PlainSaleBill& bill)
     {
         QStringList out;
-        for (int r = 1; r <= bill.msgItem().lineCount(); ++r)
-            if (bill.msgItem().line(r).itemKey != 0)
+        for (int r = 1; r <= bill.lines().lineCount(); ++r)
+            if (bill.lines().line(r).itemKey != 0)
                 out << bill.cellText(r, sales::SaleCol::Qty) + " @ " + bill.cellText(r, sales::SaleCol::Rate);
         return out;
     }

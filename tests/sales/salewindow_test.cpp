@@ -79,7 +79,7 @@ TEST_F(PlainSaleWindowTest, ViewTakesNoEntryAndShowsTheChange)
 {
     storedBill(1, 1);
     frmSale& win = open();
-    win.bill().msgItem().appendBlankRows(1);
+    win.bill().lines().appendBlankRows(1);
     win.msgItem->setTextMatrix(1, int(SaleCol::ItemCode), "IC7");
     win.msgItem_AfterEdit(1, int(SaleCol::ItemCode));
     EXPECT_EQ(win.bill().cellText(1, SaleCol::ItemKey), "");
@@ -87,7 +87,7 @@ TEST_F(PlainSaleWindowTest, ViewTakesNoEntryAndShowsTheChange)
     emit win.msgItem->beforeEdit(1, int(SaleCol::ItemCode), cancel);
     EXPECT_TRUE(cancel);
 
-    win.bill().setTxtFields(SaleField::NetAmount, "432.50");
+    win.bill().setBox(SaleField::NetAmount, "432.50");
     win.txtCashReceived->setText("500");
     EXPECT_EQ(win.txtAmountToReturn->text(), "67.50");
 }
@@ -131,13 +131,13 @@ TEST_F(PlainSaleWindowTest, AModifiedCashBillFreesTheCashBoxWhenSaved)
     enter(win.bill(), {line(7, 1)});
     win.cmdSave_Click();
     ASSERT_EQ(count("SalesMain"), 1);
-    EXPECT_EQ(win.bill().m_intMode, SaleMode::View);
+    EXPECT_FALSE(win.bill().editing());
     EXPECT_EQ(box(SaleField::BillNo), "1");
 
     win.cmdModify_Click();
     EXPECT_FALSE(win.chkIsCash->isEnabled());
     win.cmdSave_Click();
-    EXPECT_EQ(win.bill().m_intMode, SaleMode::View);
+    EXPECT_FALSE(win.bill().editing());
     EXPECT_EQ(value("SELECT COUNT(*) FROM SalesMain WHERE IsInUse <> 0").toInt(), 1);
     // The next bill can be a credit bill again.
     win.cmdAdd_Click();
@@ -156,7 +156,8 @@ TEST_F(PlainSaleWindowTest, ClosingTheReceiptOfABankTransferBillWritesNothing)
     win.cmdSave_Click();
     EXPECT_EQ(count("SalesMain"), 0);
     EXPECT_EQ(count("Receipts"), 0);
-    EXPECT_EQ(win.bill().m_intMode, SaleMode::Add);
+    EXPECT_TRUE(win.bill().editing());
+    EXPECT_FALSE(win.bill().editingStored());
 }
 
 }  // namespace

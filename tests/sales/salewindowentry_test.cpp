@@ -210,7 +210,7 @@ TEST_F(PlainSaleEntryTest, DeleteInViewChangesNothing)
     w->chkIsCash->setChecked(true);
     w->txtFields(SaleField::PartyName)->setText("RAVI");
     w->cmdSave->click();
-    ASSERT_EQ(w->bill().m_intMode, SaleMode::View);
+    ASSERT_FALSE(w->bill().editing());
     goTo(1, SaleCol::Brand);
     QTest::keyClick(w->msgItem, Qt::Key_Delete);
     EXPECT_EQ(cell(1, SaleCol::Brand), "ACME");

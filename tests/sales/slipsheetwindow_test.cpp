@@ -143,4 +143,20 @@ TEST_F(SlipSheetWindowTest, RemoveRowAsksAndNoKeepsTheRow)
     EXPECT_EQ(cell(49, SlipCol::SN), "49");
 }
 
+TEST_F(SlipSheetWindowTest, TheGridShowsWhatTheSheetHoldsWithoutTheWindowCopyingIt)
+{
+    ASSERT_EQ(w->msgItem->rows(), 51);
+    SlipSheet& sheet = w->sheet();
+    sheet.setCell(2, SlipCol::Qty, QStringLiteral("3"));
+    sheet.setCell(2, SlipCol::Rate, QStringLiteral("12.5"));
+    sheet.calculateRow(2, SlipCol::Qty);
+    EXPECT_EQ(cell(2, SlipCol::Qty), "3.00");
+    EXPECT_EQ(cell(2, SlipCol::Amount), "37.50");
+    EXPECT_EQ(cell(1, SlipCol::Amount), "");
+    sheet.insertBlankRow(2);
+    ASSERT_EQ(w->msgItem->rows(), 52);
+    EXPECT_EQ(cell(3, SlipCol::Amount), "37.50");
+    EXPECT_EQ(cell(51, SlipCol::SN), "51");
+}
+
 }  // namespace

@@ -378,10 +378,18 @@ void FlexGrid::mirror(QAbstractItemModel* model)
     connect(model, &QAbstractItemModel::layoutChanged, this, whole);
     connect(model, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& tl, const QModelIndex& br) { mirrorCells(tl.row(), br.row()); });
+    connect(model, &QAbstractItemModel::headerDataChanged, this, [this] { mirrorHeadings(); });
     mirrorRows();
 }
 
 void FlexGrid::mirrorRows()
+{
+    mirrorHeadings();
+    setRows(m_fixedRows + m_model->rowCount());
+    mirrorCells(0, m_model->rowCount() - 1);
+}
+
+void FlexGrid::mirrorHeadings()
 {
     const int columns = m_model->columnCount();
     if (cols() != columns) setCols(columns);
@@ -393,8 +401,6 @@ void FlexGrid::mirrorRows()
             if (a.isValid()) itemAt(0, c, true)->setTextAlignment(a.value<Qt::Alignment>());
         }
     }
-    setRows(m_fixedRows + m_model->rowCount());
-    mirrorCells(0, m_model->rowCount() - 1);
 }
 
 void FlexGrid::mirrorCells(int firstRow, int lastRow)

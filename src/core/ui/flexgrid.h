@@ -106,8 +106,9 @@ public:
     void commitEdit();
 
     // Shows a model's rows under the fixed row: headings from its header data, cells from
-    // its display texts, kept up to date as the model changes. The model stays the truth;
-    // an edit the user commits is announced by afterEdit, and the model decides the text.
+    // its display texts and editability from its flags, kept up to date as the model changes.
+    // The model stays the truth: an edit the user commits is announced by afterEdit, and
+    // the model decides the text.
     void mirror(QAbstractItemModel* model);
 
     // The height of the frozen title block (several fixed rows) and the width of the frozen
@@ -142,6 +143,7 @@ private:
     QObject* m_bandMouse = nullptr;
 
     void mirrorRows();
+    void mirrorHeadings();
     void mirrorCells(int firstRow, int lastRow);
     QTableWidgetItem* itemAt(int row, int col, bool create);
     QTableWidgetItem* newItem(int tableRow, int col) const;

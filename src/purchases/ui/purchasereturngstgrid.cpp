@@ -7,6 +7,7 @@
 #include "core/ui/helplist.h"
 #include "core/ui/navigation.h"
 #include "core/ui/saveoutcome.h"
+#include "purchases/openpurchaselinemodel.h"
 #include "purchases/purchasereturncolumns.h"
 #include "purchases/purchasereturnlinemodel.h"
 #include "purchases/purchasereturnstore.h"
@@ -25,15 +26,6 @@ namespace pr = purchasereturns;
 
 namespace {
 
-struct PickerColumn {
-    const char* caption;
-    int widthTwips;
-};
-constexpr PickerColumn kPickerColumns[] = {{"S.N.", 400},      {"P. Code", 1000}, {"P. Name", 2000},
-                                           {"P. Sl", 500},     {"Item Code", 800}, {"B. Qty", 800},
-                                           {"Curr. Sell", 1000}, {"SP", 800}};
-enum PickerCol { PickSN, PickCode, PickName, PickSl, PickItem, PickBalance, PickRate, PickSP };
-
 // The width a column gets: its own, never narrower than its caption in the grid's font.
 int shownWidth(const QFontMetrics& heading, int twips, const QString& caption)
 {
@@ -50,6 +42,9 @@ void PurchaseReturnWindow::buildPicker()
     msgPurchaseDetail = new FlexGrid(fraPurchaseList);
     msgPurchaseDetail->setObjectName(QStringLiteral("msgPurchaseDetail"));
     msgPurchaseDetail->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_picker = new OpenPurchaseLineModel(this);
+    msgPurchaseDetail->setFixedRows(1);
+    msgPurchaseDetail->mirror(m_picker);
     cmdOk = new QPushButton(QStringLiteral("&OK"), fraPurchaseList);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdClosePurchaseList = new QPushButton(QStringLiteral("&Close"), fraPurchaseList);
@@ -75,27 +70,21 @@ void PurchaseReturnWindow::buildPicker()
 void PurchaseReturnWindow::setGridLayout()
 {
     m_lines->clear();
-    const GridSettings settings{g_blnShowBrandNameInSalePurchase, g_blnShowCategoryInSalePurchase,
-                                g_blnShowModelNoInSalePurchase, g_blnShowSerialNoInSalePurchase};
+    const GridSettings settings = GridSettings::fromGlobals();
     const QFontMetrics heading(msgItem->horizontalHeader()->font());
     const QVector<ReturnColumn>& columns = m_lines->columns();
     for (int c = 0; c < columns.size(); ++c)
-        msgItem->setColWidth(c, shownWidth(heading, widthBySetting(columns[c].widthTwips, columns[c].shownBy, settings),
+        msgItem->setColWidth(c, shownWidth(heading, columns[c].width(settings),
                                            QString::fromLatin1(columns[c].caption)));
 }
 
 void PurchaseReturnWindow::setPurchaseListGrid()
 {
-    msgPurchaseDetail->setFixedRows(1);
-    msgPurchaseDetail->setCols(int(std::size(kPickerColumns)));
-    msgPurchaseDetail->clearRows();
+    m_picker->setLines({});
     const QFontMetrics heading(msgPurchaseDetail->horizontalHeader()->font());
-    QStringList captions;
-    for (const PickerColumn& c : kPickerColumns) captions << QString::fromLatin1(c.caption);
-    msgPurchaseDetail->setHorizontalHeaderLabels(captions);
-    for (int c = 0; c < int(std::size(kPickerColumns)); ++c)
-        msgPurchaseDetail->setColWidth(c, shownWidth(heading, kPickerColumns[c].widthTwips, captions.at(c)));
-    msgPurchaseDetail->setColAlignment(PickSN, Qt::AlignRight | Qt::AlignVCenter);
+    const QVector<OpenPurchaseLineModel::Column>& columns = OpenPurchaseLineModel::columns();
+    for (int c = 0; c < columns.size(); ++c)
+        msgPurchaseDetail->setColWidth(c, shownWidth(heading, columns[c].widthTwips, columns[c].captionFor()));
 }
 
 void PurchaseReturnWindow::fixFirstRow()
@@ -129,7 +118,7 @@ void PurchaseReturnWindow::insertBlankRow()
 bool PurchaseReturnWindow::mayEdit(int row, int col) const
 {
     if (!form->editing() || row < 1 || col < 0 || col >= m_lines->columnCount()) return false;
-    return m_lines->columns().at(col).editable;
+    return m_lines->columns().at(col).editable();
 }
 
 void PurchaseReturnWindow::cellEdited(int row, int col)
@@ -190,11 +179,11 @@ void PurchaseReturnWindow::cellKey(int row, int col, int& key, bool& endEdit)
 {
     if (row < 1 || col < 0 || col >= m_lines->columnCount()) return;
     const ReturnColumn& column = m_lines->columns().at(col);
-    if (column.keys == KeyRule::Number) {
+    if (column.keys == ColumnKeys::Number) {
         key = checkForNumber(key);
         return;
     }
-    if (column.keys != KeyRule::PickList) return;
+    if (column.keys != ColumnKeys::PickList) return;
     endEdit = true;
     itemListed(row - 1, key);
     key = 0;
@@ -213,14 +202,9 @@ void PurchaseReturnWindow::deleteKey()
 
 void PurchaseReturnWindow::fillPurchaseList(const QString& itemCode)
 {
-    setPurchaseListGrid();
     const Fetched<QVector<pr::OpenPurchaseLine>> listed = pr::openPurchaseLines(g_cnnMain, itemCode);
     showFailure(listed.failure);
-    const QVector<pr::OpenPurchaseLine>& open = listed.value;
-    int n = 0;
-    for (const pr::OpenPurchaseLine& l : open)
-        msgPurchaseDetail->addRow(
-            {QString::number(++n), l.code, l.name, l.slNo, l.itemCode, l.balanceQty, l.rate, l.sellingPrice});
+    m_picker->setLines(listed.value);
 }
 
 void PurchaseReturnWindow::showPurchaseList(bool show)
@@ -240,11 +224,10 @@ void PurchaseReturnWindow::showPurchaseList(bool show)
 void PurchaseReturnWindow::takePickedLine(int pickerRow)
 {
     const int target = m_pickRow >= 1 ? m_pickRow : msgItem->row();
-    if (pickerRow < 1 || pickerRow >= msgPurchaseDetail->rows()) return;
+    const pr::OpenPurchaseLine* open = m_picker->line(pickerRow - 1);
+    if (!open) return;
     if (target < 1 || target > m_lines->rowCount()) return;
-    const auto read = pr::readPurchaseLine(g_cnnMain, msgPurchaseDetail->textMatrix(pickerRow, PickCode),
-                                           msgPurchaseDetail->textMatrix(pickerRow, PickSl),
-                                           msgPurchaseDetail->textMatrix(pickerRow, PickItem));
+    const auto read = pr::readPurchaseLine(g_cnnMain, open->code, open->slNo, open->itemCode);
     showFailure(read.failure);
     const auto& picked = read.value;
     if (!picked) return;

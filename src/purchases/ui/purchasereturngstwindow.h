@@ -26,6 +26,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace purchases {
+class OpenPurchaseLineModel;
 class ReturnLineModel;
 }
 
@@ -127,6 +128,7 @@ private:
     bool m_loaded = false;
     QString m_filledPurchaseNo;  // the purchase number the grid was last filled from
     int m_pickRow = -1;          // the grid row a picked purchase line goes into
+    purchases::OpenPurchaseLineModel* m_picker = nullptr;  // what msgPurchaseDetail shows
     QLineEdit* txtCode;          // a pick's chosen key
     QLineEdit* txtName;          // and its shown value
 };

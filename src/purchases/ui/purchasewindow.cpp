@@ -45,12 +45,6 @@ namespace {
 constexpr int kNewBillRows = 50;
 constexpr int kAddItemRows = 5;
 
-GridSettings shownColumnSettings()
-{
-    return {g_blnShowBrandNameInSalePurchase, g_blnShowCategoryInSalePurchase, g_blnShowModelNoInSalePurchase,
-            g_blnShowSerialNoInSalePurchase};
-}
-
 }  // namespace
 
 PurchaseWindow::PurchaseWindow(PurchaseKind kind, QWidget* parent)
@@ -233,7 +227,7 @@ void PurchaseWindow::setForm(FormMode mode, bool editing) { form->setMode(mode, 
 void PurchaseWindow::setGridLayout()
 {
     m_lines->clear();
-    const GridSettings settings = shownColumnSettings();
+    const GridSettings settings = GridSettings::fromGlobals();
     const QFontMetrics heading(msgItem->horizontalHeader()->font());
     for (int c = 0; c < columnCount(m_kind); ++c) {
         const auto column = static_cast<PurchaseCol>(c);
@@ -359,7 +353,7 @@ void PurchaseWindow::exportToExcelFile()
                               txtFields[BoxPartyName]->text(),
                               m_lines->lines(),
                               m_kind,
-                              shownColumnSettings()};
+                              GridSettings::fromGlobals()};
     const Fetched<QString> file = sheets::newExportFile(windowTitle());
     const Failure failure = file.ok() ? sheets::writeXlsx(file.value, {purchaseSheet(bill)}) : file.failure;
     if (failure) {
@@ -495,7 +489,7 @@ void PurchaseWindow::insertBlank()
 bool PurchaseWindow::mayEdit(int row, int col) const
 {
     if (!form->editing() || row < 1 || col < 0 || col >= columnCount(m_kind)) return false;
-    return purchaseColumn(static_cast<PurchaseCol>(col)).editable;
+    return purchaseColumn(static_cast<PurchaseCol>(col)).editable();
 }
 
 void PurchaseWindow::cellEdited(int row, int col, const QString& text)
@@ -517,11 +511,11 @@ void PurchaseWindow::cellKey(int row, int col, int& key, bool& endEdit)
     if (row < 1 || col < 0 || col >= columnCount(m_kind)) return;
     const auto c = static_cast<PurchaseCol>(col);
     const PurchaseColumn& column = purchaseColumn(c);
-    if (column.keys == KeyRule::Number) {
+    if (column.keys == ColumnKeys::Number) {
         key = checkForNumber(key);
         return;
     }
-    if (column.keys != KeyRule::PickList) return;
+    if (column.keys != ColumnKeys::PickList) return;
     endEdit = true;
     const int line = row - 1;
     const EntryContext ctx = entryContext();

@@ -227,10 +227,9 @@ QWidget* frmSaleGST::buildTotals()
 
 void frmSaleGST::bindGrid()
 {
-    connect(&m_lines, &QAbstractItemModel::modelReset, this, [this] { showLines(); });
-    connect(&m_lines, &QAbstractItemModel::rowsInserted, this, [this] { showLines(); });
-    connect(&m_lines, &QAbstractItemModel::rowsRemoved, this, [this] { showLines(); });
-    connect(&m_lines, &QAbstractItemModel::dataChanged, this, [this] { showLines(); });
+    // The grid shows the lines; the lines are never read back from it.
+    msgItem->setFixedRows(1);
+    msgItem->mirror(&m_lines);
     // The edit hooks: locks, key dispatch and pick lists, Delete, and line entry.
     connect(msgItem, &FlexGrid::beforeEdit, this, &frmSaleGST::msgItem_BeforeEdit);
     connect(msgItem, &FlexGrid::keyPressEdit, this, &frmSaleGST::msgItem_KeyPressEdit);
@@ -249,43 +248,25 @@ void frmSaleGST::bindGrid()
     });
 }
 
-void frmSaleGST::showLines()
-{
-    const int current = msgItem->row();
-    const int count = m_lines.lineCount();
-    msgItem->setRows(1 + count);
-    if (count > 0) msgItem->setFixedRows(1);
-    for (int r = 1; r <= count; ++r)
-        for (int c = 0; c < kSaleColumnCount; ++c) msgItem->setTextMatrix(r, c, m_lines.text(r, SaleCol(c)));
-    if (current >= 1 && current <= count) msgItem->setRow(current);
-}
-
 void frmSaleGST::applyWidths()
 {
     const SaleGridSettings& s = m_lines.settings();
-    for (int c = 0; c < kSaleColumnCount; ++c) {
-        msgItem->setTextMatrix(0, c, saleColumnCaption(SaleCol(c), s));
+    for (int c = 0; c < kSaleColumnCount; ++c)
         msgItem->setColWidth(c, readableWidth(msgItem, c, saleColumnWidth(SaleCol(c), s)));
-    }
 }
 
 void frmSaleGST::setGrid()
 {
     m_lines.setSettings(SaleGridSettings::fromGlobals(chkHideGST->isChecked()));
     m_lines.clear();
-    msgItem->setFixedRows(1);
-    msgItem->setCols(kSaleColumnCount);
-    for (int c = 0; c < kSaleColumnCount; ++c)
-        if (saleColumn(c).rightAligned) msgItem->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     applyWidths();
-    msgItem->setRows(1);
 }
 
 void frmSaleGST::fillBatchDetail()
 {
     m_batches.clear();
     for (int c = 0; c < int(kBatchColumns.size()); ++c) {
-        msgPurchaseDetail->setColWidth(c, readableWidth(msgPurchaseDetail, c, kBatchColumns[size_t(c)].width));
+        msgPurchaseDetail->setColWidth(c, readableWidth(msgPurchaseDetail, c, kBatchColumns[size_t(c)].widthTwips));
         if (kBatchColumns[size_t(c)].rightAligned) msgPurchaseDetail->setColAlignment(c, Qt::AlignRight);
     }
 }

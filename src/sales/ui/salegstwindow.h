@@ -128,7 +128,6 @@ private:
     QWidget* buildTotals();
     void connectHeader();
     void bindGrid();
-    void showLines();
     void applyWidths();
 
     void walk(Walk which);

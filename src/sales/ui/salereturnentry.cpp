@@ -40,24 +40,14 @@ int readableWidth(FlexGrid* grid, int col, int twips)
 
 void SaleReturnWindow::bindGrid()
 {
-    connect(&m_lines, &QAbstractItemModel::modelReset, this, [this] { showLines(); });
-    connect(&m_lines, &QAbstractItemModel::rowsInserted, this, [this] { showLines(); });
-    connect(&m_lines, &QAbstractItemModel::dataChanged, this, [this] { showLines(); });
+    // The grid shows the lines; the lines are never read back from it.
+    m_lines.setPlain(m_kind == SaleReturnKind::Plain);
+    msgItem->setFixedRows(1);
+    msgItem->mirror(&m_lines);
     connect(msgItem, &FlexGrid::beforeEdit, this, &SaleReturnWindow::msgItem_BeforeEdit);
     connect(msgItem, &FlexGrid::keyPressEdit, this, &SaleReturnWindow::msgItem_KeyPressEdit);
     connect(msgItem, &FlexGrid::keyDownGrid, this, &SaleReturnWindow::msgItem_KeyDown);
     connect(msgItem, &FlexGrid::afterEdit, this, &SaleReturnWindow::msgItem_AfterEdit);
-}
-
-void SaleReturnWindow::showLines()
-{
-    const int current = msgItem->row();
-    const int count = m_lines.lineCount();
-    msgItem->setRows(1 + count);
-    if (count > 0) msgItem->setFixedRows(1);
-    for (int r = 1; r <= count; ++r)
-        for (int c = 0; c < columnCount(); ++c) msgItem->setTextMatrix(r, c, m_lines.text(r, C(c)));
-    if (current >= 1 && current <= count) msgItem->setRow(current);
 }
 
 int SaleReturnWindow::columnCount() const { return saleReturnColumnCount(m_kind == SaleReturnKind::GST); }
@@ -65,15 +55,11 @@ int SaleReturnWindow::columnCount() const { return saleReturnColumnCount(m_kind 
 void SaleReturnWindow::setGridLayout()
 {
     m_lines.clear();
-    msgItem->setFixedRows(1);
-    msgItem->setCols(columnCount());
     const SaleReturnGridSettings settings = SaleReturnGridSettings::fromGlobals();
     for (int c = 0; c < columnCount(); ++c) {
-        msgItem->setTextMatrix(0, c, saleReturnCaption(C(c), m_kind == SaleReturnKind::GST));
         msgItem->setColWidth(c, readableWidth(msgItem, c, saleReturnWidth(C(c), settings)));
         if (saleReturnRightAligned(C(c))) msgItem->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
-    msgItem->setRows(1);
 }
 
 SaleReturnEntryContext SaleReturnWindow::entryContext() const

@@ -94,7 +94,6 @@ private:
     QWidget* buildButtons();
     QWidget* buildTotals();
     void bindGrid();
-    void showLines();
     void lockForMode(bool editing);
     bool saveVisible() const;
 

@@ -33,10 +33,6 @@ using namespace sales;
 
 namespace {
 
-// The plain bill shows the first 25 columns of the sale lines; the GST split is not
-// part of it.
-constexpr int kPlainColumns = int(SaleCol::TakenHeight) + 1;
-
 // The header boxes the window shows and the bill holds (no box 12: the date).
 constexpr std::array kHeaderBoxes{SaleField::Code,        SaleField::BillNo,           SaleField::PartyCode,
                                   SaleField::TotalAmount, SaleField::ConcessionPercent, SaleField::ConcessionAmount,
@@ -248,31 +244,21 @@ QWidget* frmSale::buildAmounts()
 void frmSale::bindGrid()
 {
     msgPurchaseDetail->setFixedRows(1);
-    msgPurchaseDetail->mirror(&m_bill.msgPurchaseDetail());
-    SaleLineModel& lines = m_bill.msgItem();
-    connect(&lines, &QAbstractItemModel::modelReset, this, [this] { showLines(); });
-    connect(&lines, &QAbstractItemModel::rowsInserted, this, [this] { showLines(); });
-    connect(&lines, &QAbstractItemModel::rowsRemoved, this, [this] { showLines(); });
-    connect(&lines, &QAbstractItemModel::dataChanged, this, [this] { showLines(); });
+    msgPurchaseDetail->mirror(&m_bill.batches());
     connect(msgItem, &FlexGrid::beforeEdit, this, &frmSale::msgItem_BeforeEdit);
     connect(msgItem, &FlexGrid::keyPressEdit, this, &frmSale::msgItem_KeyPressEdit);
     connect(msgItem, &FlexGrid::keyDownGrid, this, &frmSale::msgItem_KeyDown);
     connect(msgItem, &FlexGrid::afterEdit, this, &frmSale::msgItem_AfterEdit);
+    // The grid shows the bill's lines; the lines are never read back from it.
     msgItem->setFixedRows(1);
-    msgItem->setCols(kPlainColumns);
-    for (int c = 0; c < kPlainColumns; ++c)
-        if (saleColumn(c).rightAligned) msgItem->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    msgItem->mirror(&m_bill.lines());
     applyWidths();
-    msgItem->setRows(1);
 }
 
 void frmSale::applyWidths()
 {
-    const SaleGridSettings& s = m_bill.msgItem().settings();
-    for (int c = 0; c < kPlainColumns; ++c) {
-        msgItem->setTextMatrix(0, c, saleColumnCaption(SaleCol(c), s));
-        msgItem->setColWidth(c, twipsToPixels(saleColumnWidth(SaleCol(c), s)));
-    }
+    const SaleGridSettings& s = m_bill.lines().settings();
+    for (int c = 0; c < msgItem->cols(); ++c) msgItem->setColWidth(c, twipsToPixels(saleColumnWidth(SaleCol(c), s)));
     // The twip widths clip some headings in today's fonts; none shrinks.
     msgItem->widenToTexts(0, 1);
 }
@@ -291,13 +277,13 @@ void frmSale::Form_Load()
     m_loaded = true;
     setForm(SaleMode::View);
     cmdLast_Click();
-    if (!m_bill.txtFields(SaleField::Code).isEmpty()) return;
+    if (!m_bill.box(SaleField::Code).isEmpty()) return;
     showHeader();
 }
 
 void frmSale::setForm(SaleMode mode)
 {
-    m_bill.setForm(mode);
+    m_bill.setEditing(mode != SaleMode::View, mode == SaleMode::Edit);
     form->setMode(mode == SaleMode::Add ? FormMode::Add : mode == SaleMode::Edit ? FormMode::Edit : FormMode::View,
                   mode != SaleMode::View);
     // The Cash box is locked while a cash bill is modified; editing over, it is free again.
@@ -306,9 +292,9 @@ void frmSale::setForm(SaleMode mode)
 
 void frmSale::cmdAdd_Click()
 {
-    m_returnCode = m_bill.txtFields(SaleField::Code);
+    m_returnCode = m_bill.box(SaleField::Code);
     setForm(SaleMode::Add);
-    showFailure(m_bill.cmdAdd_Click(QDateTime::currentDateTime()));
+    showFailure(m_bill.startNew(QDateTime::currentDateTime()));
     m_addedOnce = true;
     showHeader();
     txtCashReceived->clear();
@@ -320,11 +306,11 @@ void frmSale::cmdAdd_Click()
 
 void frmSale::cmdModify_Click()
 {
-    const QString code = m_bill.txtFields(SaleField::Code).trimmed();
+    const QString code = m_bill.box(SaleField::Code).trimmed();
     if (code.isEmpty()) return;
     m_returnCode = code;
     setForm(SaleMode::Edit);
-    if (m_bill.chkIsCash) chkIsCash->setEnabled(false);
+    if (m_bill.isCash) chkIsCash->setEnabled(false);
 }
 
 void frmSale::cmdCancel_Click()
@@ -337,7 +323,7 @@ void frmSale::cmdSave_Click()
 {
     pullHeader();
     m_bill.calculateTotal();
-    const Reasons reasons = m_bill.blnSave();
+    const Reasons reasons = m_bill.check();
     showHeader();
     if (!reasons.isEmpty()) {
         msgBox(cannotSaveText(reasons));
@@ -347,13 +333,13 @@ void frmSale::cmdSave_Click()
     std::optional<accounts::Voucher> receipt;
     if (takesReceipt(m_bill)) {
         // A new bill's number is taken by the save; the receipt shows the one it will get.
-        const QString number = m_bill.m_intMode == SaleMode::Edit
-                                   ? m_bill.txtFields(SaleField::BillNo)
+        const QString number = m_bill.editingStored()
+                                   ? m_bill.box(SaleField::BillNo)
                                    : QString::number(nextSaleBillNumber(m_bill.settings().db).value);
         receipt = accounts::askBankTransferReceipt(
-            {m_bill.txtFields(SaleField::PartyCode), m_bill.txtFields(SaleField::PartyName),
-             m_bill.txtFields(SaleField::Address1), m_bill.txtFields(SaleField::Address2),
-             m_bill.txtFields(SaleField::Address3), number, m_bill.txtFields(SaleField::NetAmount)},
+            {m_bill.box(SaleField::PartyCode), m_bill.box(SaleField::PartyName),
+             m_bill.box(SaleField::Address1), m_bill.box(SaleField::Address2),
+             m_bill.box(SaleField::Address3), number, m_bill.box(SaleField::NetAmount)},
             this);
         // Closed unsaved: the bill stays as it is, in its mode.
         if (!receipt) return;
@@ -376,7 +362,6 @@ void frmSale::getDetail(const QString& code)
     if (!m_loaded) Form_Load();
     showFailure(m_bill.getDetail(code));
     showHeader();
-    showLines();
 }
 
 void frmSale::walk(Walk which)
@@ -403,7 +388,7 @@ bool frmSale::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         // The window sees every key first: the arrows page through bills in View.
-        if (auto w = arrowWalk(m_addedOnce, m_bill.m_intMode, key->key(), key->modifiers())) walk(*w);
+        if (auto w = arrowWalk(m_addedOnce, form->editing() ? SaleMode::Edit : SaleMode::View, key->key(), key->modifiers())) walk(*w);
         if (headerBox && partyKeyPress(SaleField(box->property("index").toInt()), key)) return true;
     }
     if (event->type() == QEvent::FocusOut && box && !m_showing) {
@@ -420,7 +405,7 @@ bool frmSale::eventFilter(QObject* watched, QEvent* event)
 void frmSale::txtFields_Validate(SaleField field)
 {
     pullHeader();
-    showFailure(m_bill.txtFields_Validate(field));
+    showFailure(m_bill.leaveBox(field));
     showHeader();
 }
 
@@ -451,11 +436,11 @@ void frmSale::cmdGoTo_Click()
     if (dialog.confirmed()) goTo(dialog.txtGoto->text());
 }
 
-void frmSale::cmdAddItem_Click() { m_bill.msgItem().cmdAddItem_Click(); }
+void frmSale::cmdAddItem_Click() { m_bill.lines().cmdAddItem_Click(); }
 
 void frmSale::cmdRemoveItem_Click()
 {
-    if (m_bill.msgItem().lineCount() < 1) return;
+    if (m_bill.lines().lineCount() < 1) return;
     pullHeader();
     m_bill.removeGridRow(msgItem->row());
     m_bill.calculateTotal();
@@ -472,21 +457,21 @@ void frmSale::Command1_Click()
 void frmSale::pullHeader()
 {
     if (m_showing) return;
-    for (SaleField field : kHeaderBoxes) m_bill.setTxtFields(field, txtFields(field)->text());
-    m_bill.dtpDate = dtpDate->dateTime();
-    m_bill.chkIsCash = chkIsCash->isChecked();
-    m_bill.chkIsCashToParty = chkIsCashToParty->isChecked();
-    m_bill.chkIsBankTransaction = chkIsBankTransaction->isChecked();
+    for (SaleField field : kHeaderBoxes) m_bill.setBox(field, txtFields(field)->text());
+    m_bill.billDate = dtpDate->dateTime();
+    m_bill.isCash = chkIsCash->isChecked();
+    m_bill.isCashToParty = chkIsCashToParty->isChecked();
+    m_bill.isBankTransaction = chkIsBankTransaction->isChecked();
 }
 
 void frmSale::showHeader()
 {
     m_showing = true;
-    for (SaleField field : kHeaderBoxes) txtFields(field)->setText(m_bill.txtFields(field));
-    dtpDate->setDateTime(m_bill.dtpDate);
-    chkIsCash->setChecked(m_bill.chkIsCash);
-    chkIsCashToParty->setChecked(m_bill.chkIsCashToParty);
-    chkIsBankTransaction->setChecked(m_bill.chkIsBankTransaction);
+    for (SaleField field : kHeaderBoxes) txtFields(field)->setText(m_bill.box(field));
+    dtpDate->setDateTime(m_bill.billDate);
+    chkIsCash->setChecked(m_bill.isCash);
+    chkIsCashToParty->setChecked(m_bill.isCashToParty);
+    chkIsBankTransaction->setChecked(m_bill.isBankTransaction);
     // A loaded cash bill offers its receipt to the firms that take one, when the user may add.
     cmdReceipt->setVisible(m_bill.receiptShown && m_blnAdd && !m_bill.editing());
     m_showing = false;
@@ -500,18 +485,6 @@ void frmSale::cashRule()
     showHeader();
 }
 
-void frmSale::showLines()
-{
-    const SaleLineModel& lines = m_bill.msgItem();
-    const int current = msgItem->row();
-    const int count = lines.lineCount();
-    msgItem->setRows(1 + count);
-    if (count > 0) msgItem->setFixedRows(1);
-    for (int r = 1; r <= count; ++r)
-        for (int c = 0; c < kPlainColumns; ++c) msgItem->setTextMatrix(r, c, m_bill.cellText(r, SaleCol(c)));
-    if (current >= 1 && current <= count) msgItem->setRow(current);
-}
-
 void frmSale::txtCashReceived_Change()
 {
     txtAmountToReturn->setText(m_bill.amountToReturn(txtCashReceived->text()));
@@ -521,7 +494,7 @@ void frmSale::txtCashReceived_Change()
 
 void frmSale::cmdPrint_Click()
 {
-    const QString code = m_bill.txtFields(SaleField::Code).trimmed();
+    const QString code = m_bill.box(SaleField::Code).trimmed();
     if (code.isEmpty()) return;
     const SalePrintChoice choice = plainSalePrintChoice(g_strSaleBillPrintingType, m_bill.settings().companyCode);
     if (choice.guarded && !m_printGuard.tryStart()) return;
@@ -535,14 +508,14 @@ void frmSale::cmdPrint_Click()
 void frmSale::cmdReceipt_Click()
 {
     // Nothing shown, or a window without the add right: no receipt is booked.
-    if (!m_blnAdd || m_bill.txtFields(SaleField::Code).trimmed().isEmpty()) return;
+    if (!m_blnAdd || m_bill.box(SaleField::Code).trimmed().isEmpty()) return;
     accounts::SaleHandOff bill;
-    bill.partyCode = m_bill.txtFields(SaleField::PartyCode);
-    bill.partyName = m_bill.txtFields(SaleField::PartyName);
-    bill.address1 = m_bill.txtFields(SaleField::Address1);
-    bill.address2 = m_bill.txtFields(SaleField::Address2);
-    bill.address3 = m_bill.txtFields(SaleField::Address3);
-    bill.saleName = m_bill.txtFields(SaleField::BillNo);
-    bill.netAmount = m_bill.txtFields(SaleField::NetAmount);
+    bill.partyCode = m_bill.box(SaleField::PartyCode);
+    bill.partyName = m_bill.box(SaleField::PartyName);
+    bill.address1 = m_bill.box(SaleField::Address1);
+    bill.address2 = m_bill.box(SaleField::Address2);
+    bill.address3 = m_bill.box(SaleField::Address3);
+    bill.saleName = m_bill.box(SaleField::BillNo);
+    bill.netAmount = m_bill.box(SaleField::NetAmount);
     accounts::takeReceiptForBill(bill, this);
 }

@@ -105,7 +105,6 @@ private:
     void walk(Walk which);
     void pullHeader();
     void showHeader();
-    void showLines();
     void showBatches();
     void applyWidths();
     void cashRule();

@@ -15,18 +15,18 @@ using namespace sales;
 
 void frmSale::msgItem_BeforeEdit(int row, int col, bool& cancel)
 {
-    const SaleLineModel& l = m_bill.msgItem();
+    const SaleLineModel& l = m_bill.lines();
     cancel = !m_bill.editing() || row < 1 || row > l.lineCount() ||
              !(l.flags(l.index(row - 1, col)) & Qt::ItemIsEditable);
 }
 
 void frmSale::msgItem_AfterEdit(int row, int col)
 {
-    SaleLineModel& lines = m_bill.msgItem();
+    SaleLineModel& lines = m_bill.lines();
     if (!m_bill.editing() || row < 1 || row > lines.lineCount()) return;
     pullHeader();
     lines.setData(lines.index(row - 1, col), msgItem->textMatrix(row, col));
-    const PlainSaleBill::EditOutcome out = m_bill.msgItem_AfterEdit(row, SaleCol(col));
+    const PlainSaleBill::EditOutcome out = m_bill.afterEdit(row, SaleCol(col));
     showFailure(out.failure);
     showHeader();
     if (out.nextRow > 0) msgItem->setCurrentCell(out.nextRow - msgItem->fixedRows(), col);
@@ -34,7 +34,7 @@ void frmSale::msgItem_AfterEdit(int row, int col)
 
 void frmSale::msgItem_KeyPressEdit(int row, int col, int& keyAscii)
 {
-    if (!m_bill.editing() || row < 1 || row > m_bill.msgItem().lineCount()) return;
+    if (!m_bill.editing() || row < 1 || row > m_bill.lines().lineCount()) return;
     const auto c = SaleCol(col);
     if (ui::cellKey(c) == ui::CellKey::Number) keyAscii = checkForNumber(keyAscii);
     if (ui::cellKey(c) != ui::CellKey::List) return;
@@ -54,27 +54,27 @@ void frmSale::msgItem_KeyPressEdit(int row, int col, int& keyAscii)
 
 void frmSale::openCodeList(int row, SaleCol col, int keyAscii)
 {
-    SaleLine line = m_bill.msgItem().line(row);
+    SaleLine line = m_bill.lines().line(row);
     ui::pickBrandOrCategory(line, col, keyAscii, m_bill.settings().grid.petrolPump, txtCode, txtName);
-    m_bill.msgItem().setLine(row, line);
+    m_bill.lines().setLine(row, line);
 }
 
 void frmSale::openModelList(int row, int keyAscii)
 {
-    ui::showItemList(m_bill.msgItem().line(row), keyAscii, m_bill.settings().grid.petrolPump, true, txtCode, txtName);
+    ui::showItemList(m_bill.lines().line(row), keyAscii, m_bill.settings().grid.petrolPump, true, txtCode, txtName);
     showFailure(m_bill.pickModelNo(row, txtCode->text(), txtName->text()));
 }
 
 void frmSale::openItemList(int row, int keyAscii)
 {
-    ui::showItemList(m_bill.msgItem().line(row), keyAscii, m_bill.settings().grid.petrolPump, false, txtCode, txtName);
+    ui::showItemList(m_bill.lines().line(row), keyAscii, m_bill.settings().grid.petrolPump, false, txtCode, txtName);
     const QString key = txtCode->text();
     if (key.trimmed().isEmpty()) return;
-    Failure failure;
-    const stock::ItemRow flags = m_bill.itemFlags(qint64(Val(key)), &failure);
-    showFailure(failure);
+    const Fetched<stock::ItemRow> found = m_bill.itemFlags(qint64(Val(key)));
+    showFailure(found.failure);
+    const stock::ItemRow& flags = found.value;
     // The prompts start from what the line took before.
-    const SaleLine& line = m_bill.msgItem().line(row);
+    const SaleLine& line = m_bill.lines().line(row);
     std::optional<QString> description;
     std::optional<TakenSize> size;
     if (flags.takeDescription) description = ui::askTakenDescription(this, line.takenDescription);

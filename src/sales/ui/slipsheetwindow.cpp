@@ -120,18 +120,17 @@ frmSaleShortcutMethod::frmSaleShortcutMethod(PlainSaleSettings settings, QWidget
     connect(txtSlipNoStart, &QLineEdit::textEdited, this, [this] { pullHeader(); });
     boxes::selectWholeTextOnFocus(this);
 
+    // The grid shows the sheet's rows; the rows are never read back from it.
     msgItem->setFixedRows(1);
     msgItem->setEditable(true);
-    msgItem->setCols(kSlipColumnCount);
-    for (int c = 0; c < kSlipColumnCount; ++c) {
-        msgItem->setTextMatrix(0, c, QString::fromLatin1(slipColumn(SlipCol(c)).caption));
-        msgItem->setColWidth(c, twipsToPixels(slipColumn(SlipCol(c)).width));
-    }
+    msgItem->mirror(&m_sheet.model());
+    for (int c = 0; c < kSlipColumnCount; ++c)
+        msgItem->setColWidth(c, twipsToPixels(slipColumn(SlipCol(c)).widthTwips));
     for (SlipCol c : {SlipCol::SN, SlipCol::SlipNo, SlipCol::Qty, SlipCol::Rate, SlipCol::Amount, SlipCol::NetAmount,
                       SlipCol::VATPercent, SlipCol::VATAmount, SlipCol::NetTotal})
         msgItem->setColAlignment(int(c), Qt::AlignRight | Qt::AlignVCenter);
     connect(msgItem, &FlexGrid::beforeEdit, this, [this](int row, int col, bool& cancel) {
-        cancel = row < 1 || col <= 0 || col >= kSlipColumnCount || !slipColumn(SlipCol(col)).editable;
+        cancel = row < 1 || col <= 0 || col >= kSlipColumnCount || !slipColumn(SlipCol(col)).editable();
     });
     connect(msgItem, &FlexGrid::keyPressEdit, this, &frmSaleShortcutMethod::msgItem_KeyPressEdit);
     connect(msgItem, &FlexGrid::afterEdit, this, &frmSaleShortcutMethod::msgItem_AfterEdit);
@@ -176,11 +175,6 @@ void frmSaleShortcutMethod::showSheet()
     txtPartyName->setText(m_sheet.partyName);
     txtAddress->setText(m_sheet.address1);
     cmdSave->setVisible(m_sheet.saveShown);
-    const int current = msgItem->row();
-    msgItem->setRows(1 + m_sheet.rowCount());
-    for (int r = 1; r <= m_sheet.rowCount(); ++r)
-        for (int c = 0; c < kSlipColumnCount; ++c) msgItem->setTextMatrix(r, c, m_sheet.cell(r, SlipCol(c)));
-    if (current >= 1 && current <= m_sheet.rowCount()) msgItem->setRow(current);
 }
 
 void frmSaleShortcutMethod::cmdRemoveItem_Click()
