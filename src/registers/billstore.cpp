@@ -4,8 +4,11 @@
 
 #include "core/db.h"
 #include "core/text.h"
-#include "masters/billparty.h"
+#include "sales/salestore.h"
 #include "stock/prices.h"
+
+#include <QSqlRecord>
+#include <array>
 
 namespace registers {
 
@@ -43,17 +46,22 @@ QDateTime dateTime(const QVariant& v)
     return day.isValid() ? QDateTime(day, QTime(0, 0)) : QDateTime();
 }
 
+// The positions of the named columns in a read's rows, found once per read.
+template <std::size_t N>
+std::array<int, N> columnsOf(const QSqlQuery& q, const char* const (&names)[N])
+{
+    std::array<int, N> at{};
+    const QSqlRecord record = q.record();
+    for (std::size_t i = 0; i < N; ++i) at[i] = record.indexOf(QString::fromLatin1(names[i]));
+    return at;
+}
+
 // The number a code text holds, as the tables compare it.
 QVariant codeKey(const QString& code) { return Val(code); }
 
 bool readHeader(const QSqlDatabase& db, const QString& code, LoadedBill& out, QString* partyCode)
 {
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT Code, Name, Date, IsCash, IsSaleToMember, PartyCode, PartyName, "
-                                           "Address1, Address2, Address3, ConcessionAmount, OtherExpenses, "
-                                           "NetAmount, GSTNo, TotalAmount, RefferenceNo FROM SalesMain WHERE Code = ? AND IsInUse <> 0 "
-                                           "LIMIT 1"),
-                            {codeKey(code)});
+    db::Result r = sales::readSaleHeaderRow(db, codeKey(code));
     if (!r) {
         out.error = r.error;
         return false;
@@ -61,19 +69,20 @@ bool readHeader(const QSqlDatabase& db, const QString& code, LoadedBill& out, QS
     if (!r.query.next()) return true;
     const QSqlQuery& q = r.query;
     TextBill b;
-    b.code = text(q.value(0));
-    b.billNo = text(q.value(1));
-    b.date = dateTime(q.value(2));
-    b.isCash = number(q.value(3)) != 0;
-    b.isSaleToMember = number(q.value(4)) != 0;
-    *partyCode = text(q.value(5));
+    b.code = text(q.value("Code"));
+    b.billNo = text(q.value("Name"));
+    b.date = dateTime(q.value("Date"));
+    b.isCash = number(q.value("IsCash")) != 0;
+    b.isSaleToMember = number(q.value("IsSaleToMember")) != 0;
+    *partyCode = text(q.value("PartyCode"));
     b.partyCode = *partyCode;
-    b.cashBuyer = {text(q.value(6)), text(q.value(7)), text(q.value(8)), text(q.value(9)), {}, {}, text(q.value(13))};
-    b.concession = number(q.value(10));
-    b.otherExpenses = number(q.value(11));
-    b.netAmount = number(q.value(12));
-    b.totalAmount = number(q.value(14));
-    b.refferenceNo = text(q.value(15));
+    b.cashBuyer = {text(q.value("PartyName")), text(q.value("Address1")), text(q.value("Address2")),
+                   text(q.value("Address3")), {}, {}, text(q.value("GSTNo"))};
+    b.concession = number(q.value("ConcessionAmount"));
+    b.otherExpenses = number(q.value("OtherExpenses"));
+    b.netAmount = number(q.value("NetAmount"));
+    b.totalAmount = number(q.value("TotalAmount"));
+    b.refferenceNo = text(q.value("RefferenceNo"));
     out.bill = b;
     return true;
 }
@@ -83,13 +92,7 @@ bool readBuyers(const QSqlDatabase& db, const QString& partyCode, TextBill& bill
     // A cash bill may name a party too; the invoice shows the party wherever there is one.
     // A member's bill names no party, whatever code it holds.
     if (!bill.isCash || !partyCode.trimmed().isEmpty()) {
-        db::Result r = db::exec(db,
-                                QStringLiteral("SELECT p.Name, p.Add1, p.Add2, p.Add3, p.GSTNo FROM SalesMain h "
-                                               "JOIN MParty p ON p.Code = Val(h.PartyCode) WHERE h.Code = ? "
-                                               "AND h.IsInUse <> 0 AND ") +
-                                    masters::namesPartySql(QStringLiteral("SalesMain"), QStringLiteral("h")) +
-                                    QStringLiteral(" LIMIT 1"),
-                                {codeKey(bill.code)});
+        db::Result r = sales::readSaleBillPartyRow(db, codeKey(bill.code));
         if (!r) return *error = r.error, false;
         if (r.query.next())
             bill.party = {text(r.query.value(0)), text(r.query.value(1)), text(r.query.value(2)),
@@ -109,32 +112,35 @@ bool readBuyers(const QSqlDatabase& db, const QString& partyCode, TextBill& bill
     return true;
 }
 
+// The stored lines as printed: each bill's lines come through the sale store's one read of
+// them, with the brand from MBrand.
+db::Result readLineRows(const QSqlDatabase& db, const QString& code)
+{
+    return sales::readSaleLineRows(db, codeKey(code), false);
+}
+
 bool readLines(const QSqlDatabase& db, TextBill& bill, QSqlError* error)
 {
-    db::Result r = db::exec(
-        db,
-        QStringLiteral("SELECT s.Name, s.SlNo, s.ItemCode, s.Qty, s.Rate, s.Amount, s.NetTotal, s.VATPercent, "
-                       "s.VATAmount, s.NetAmountAfterVAT, s.CGSTPercent, s.SGSTPercent, s.IGSTPercent, "
-                       "s.CessPercent, s.CGSTAmount, s.SGSTAmount, s.IGSTAmount, s.CessAmount, "
-                       "i.ItemCode, i.Name, i.HSNCode, i.MRP "
-                       "FROM SalesSub s LEFT JOIN MItemMaster i ON i.Code = s.ItemCode "
-                       "WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY s.SlNo"),
-        {codeKey(bill.code)});
+    db::Result r = readLineRows(db, bill.code);
     if (!r) return *error = r.error, false;
     QSqlQuery& q = r.query;
+    static const char* const kNumbers[] = {"Qty", "Rate", "Amount", "NetTotal", "VATPercent", "VATAmount",
+                                           "NetAmountAfterVAT", "CGSTPercent", "SGSTPercent", "IGSTPercent",
+                                           "CessPercent", "CGSTAmount", "SGSTAmount", "IGSTAmount", "CessAmount"};
+    const auto numberAt = columnsOf(q, kNumbers);
     while (q.next()) {
         TextBillLine l;
-        l.billNo = text(q.value(0));
-        l.slNo = qint64(number(q.value(1)));
-        l.itemKey = text(q.value(2));
+        l.billNo = text(q.value("Name"));
+        l.slNo = qint64(number(q.value("SlNo")));
+        l.itemKey = text(q.value("ItemCode"));
         double* const numbers[] = {&l.qty, &l.rate, &l.amount, &l.netTotal, &l.vatPercent, &l.vatAmount,
                                    &l.netAmountAfterVAT, &l.cgstPercent, &l.sgstPercent, &l.igstPercent,
                                    &l.cessPercent, &l.cgstAmount, &l.sgstAmount, &l.igstAmount, &l.cessAmount};
-        for (int i = 0; i < 15; ++i) *numbers[i] = number(q.value(3 + i));
-        l.itemCode = text(q.value(18));
-        l.itemName = text(q.value(19));
-        l.hsnCode = text(q.value(20));
-        l.itemMRP = number(q.value(21));
+        for (int i = 0; i < 15; ++i) *numbers[i] = number(q.value(numberAt[i]));
+        l.itemCode = text(q.value("ItemCodeText"));
+        l.itemName = text(q.value("ItemName"));
+        l.hsnCode = text(q.value("ItemHSNCode"));
+        l.itemMRP = number(q.value("ItemMRP"));
         bill.lines << l;
     }
     for (TextBillLine& l : bill.lines) {
@@ -186,15 +192,12 @@ LoadedBill loadTextBill(const QSqlDatabase& db, const QString& code)
 LoadedSlipLine loadSlipLine(const QSqlDatabase& db, const QString& code)
 {
     LoadedSlipLine out;
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT b.Name, s.ModelNo FROM SalesSub s LEFT JOIN MBrand b ON b.Code = "
-                                           "s.BrandCode WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY s.SlNo LIMIT 1"),
-                            {codeKey(code)});
+    db::Result r = readLineRows(db, code);
     if (!r) {
         out.error = r.error;
         return out;
     }
-    if (r.query.next()) out.line = SlipLine{text(r.query.value(0)), text(r.query.value(1))};
+    if (r.query.next()) out.line = SlipLine{text(r.query.value("BrandName")), text(r.query.value("ModelNo"))};
     return out;
 }
 
@@ -202,30 +205,28 @@ Fetched<QVector<BillFieldLine>> readBillFieldLines(const QSqlDatabase& db, const
                                                    const QString& procedure)
 {
     QVector<BillFieldLine> out;
-    db::Result r = db::exec(
-        db,
-        QStringLiteral("SELECT s.SlNo, s.ModelNo, s.ItemSerialNo, s.TakeDescription, s.TakeWidth, s.TakeHeight, "
-                       "i.Name, m.Name, i.HSNCode, "
-                       "s.Qty, s.FreeQty, s.TotalQty, s.Rate, s.Amount, s.DiscountAmount, s.NetTotal, "
-                       "s.VATPercent, s.VATAmount, s.NetAmountAfterVAT, s.CGSTPercent, s.SGSTPercent, "
-                       "s.IGSTPercent, s.CessPercent, s.CGSTAmount, s.SGSTAmount, s.IGSTAmount, s.CessAmount "
-                       "FROM SalesSub s LEFT JOIN MItemMaster i ON i.Code = s.ItemCode "
-                       "LEFT JOIN MMeasurement m ON m.Code = i.MeasurementCode "
-                       "WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY s.SlNo"),
-        {codeKey(billCode)});
+    db::Result r = readLineRows(db, billCode);
     if (!r) return fetchFailed(sqlFailure(r.error, procedure), out);
     QSqlQuery& q = r.query;
+    static const char* const kTexts[] = {"ModelNo",    "ItemSerialNo", "TakeDescription", "TakeWidth",
+                                         "TakeHeight", "ItemName",     "UnitName",        "ItemHSNCode"};
+    static const char* const kNumbers[] = {"Qty", "FreeQty", "TotalQty", "Rate", "Amount", "DiscountAmount",
+                                           "NetTotal", "VATPercent", "VATAmount", "NetAmountAfterVAT",
+                                           "CGSTPercent", "SGSTPercent", "IGSTPercent", "CessPercent",
+                                           "CGSTAmount", "SGSTAmount", "IGSTAmount", "CessAmount"};
+    const auto textAt = columnsOf(q, kTexts);
+    const auto numberAt = columnsOf(q, kNumbers);
     while (q.next()) {
         BillFieldLine l;
-        l.slNo = qint64(number(q.value(0)));
+        l.slNo = qint64(number(q.value("SlNo")));
         QString* const texts[] = {&l.modelNo, &l.serialNo, &l.description, &l.takeWidth, &l.takeHeight,
                                   &l.itemName, &l.unitName, &l.hsnCode};
-        for (int i = 0; i < 8; ++i) *texts[i] = text(q.value(1 + i));
+        for (int i = 0; i < 8; ++i) *texts[i] = text(q.value(textAt[i]));
         double* const numbers[] = {&l.qty, &l.freeQty, &l.totalQty, &l.rate, &l.amount, &l.discountAmount,
                                    &l.netTotal, &l.vatPercent, &l.vatAmount, &l.netAmountAfterVAT,
                                    &l.cgstPercent, &l.sgstPercent, &l.igstPercent, &l.cessPercent,
                                    &l.cgstAmount, &l.sgstAmount, &l.igstAmount, &l.cessAmount};
-        for (int i = 0; i < 18; ++i) *numbers[i] = number(q.value(9 + i));
+        for (int i = 0; i < 18; ++i) *numbers[i] = number(q.value(numberAt[i]));
         out << l;
     }
     return out;

@@ -264,11 +264,13 @@ LedgerGrid itemProfit(const QSqlDatabase& db, const QString& itemCode, const QDa
     const bool ok = db::forEachKeptRow(
         db,
         QStringLiteral("SELECT m.Date, l.Name, l.TotalQty, l.Rate, "
-                       "(SELECT p.Rate FROM PurchaseSub p WHERE p.IsInUse <> 0 AND p.ItemCode = l.ItemCode "
-                       "AND p.ExhibitionCode = l.ExhibitionCode AND (p.Name, p.SlNo) = "
-                       "(SELECT a.PurchaseSubName, a.PurchaseSubSlNo FROM SalesSubPurchase a WHERE a.IsInUse <> 0 "
-                       "AND a.Name = l.Name AND a.SlNo = l.SlNo AND a.ItemCode = l.ItemCode "
-                       "ORDER BY a.PurchaseSubName, a.PurchaseSubSlNo LIMIT 1) LIMIT 1) ") +
+                       "(SELECT p.Rate FROM ") +
+            kPurchases.lines +
+            QStringLiteral(" p WHERE p.IsInUse <> 0 AND p.ItemCode = l.ItemCode "
+                           "AND p.ExhibitionCode = l.ExhibitionCode AND (p.Name, p.SlNo) = "
+                           "(SELECT a.PurchaseSubName, a.PurchaseSubSlNo FROM SalesSubPurchase a WHERE a.IsInUse <> 0 "
+                           "AND a.Name = l.Name AND a.SlNo = l.SlNo AND a.ItemCode = l.ItemCode "
+                           "ORDER BY a.PurchaseSubName, a.PurchaseSubSlNo LIMIT 1) LIMIT 1) ") +
             inUseLinesOf(kSales) + QStringLiteral(" AND m.Date >= ? AND m.Date <= ? ORDER BY l.Name, l.SlNo"),
         {Val(itemCode), isoDate(from), isoDate(to)},
         [&](const db::SqliteStatement& r) {

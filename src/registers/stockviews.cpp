@@ -4,6 +4,7 @@
 #include "core/keptrows.h"
 #include "core/money.h"
 #include "core/text.h"
+#include "registers/documenttables.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -66,8 +67,9 @@ SaleAnalysis saleAnalysis(const QSqlDatabase& db, const QString& period, const P
     QSqlError e;
     bool ok = db::forEachKeptRow(db,
                                  QStringLiteral("SELECT ItemCode, SUM(ROUND(TotalQty, 2)), SUM(NetTotal) FROM ViewSales "
-                                                "WHERE \"SalesMain.IsInUse\" <> 0 AND Date >= ? AND Date <= ? "
-                                                "GROUP BY ItemCode"),
+                                                "WHERE \"%1.IsInUse\" <> 0 AND Date >= ? AND Date <= ? "
+                                                "GROUP BY ItemCode")
+                                     .arg(registers::documentTables(registers::Document::Sale).header),
                                  {isoDate(from), isoDate(to)},
                                  [&](const db::SqliteStatement& r) {
                                      sold.insert(r.value(0).toLongLong(), {r.value(1).toDouble(), r.value(2).toDouble()});

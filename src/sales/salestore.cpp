@@ -1,6 +1,7 @@
 #include "sales/salestore.h"
 
 #include "core/db.h"
+#include "masters/billparty.h"
 
 #include <QSqlRecord>
 
@@ -94,12 +95,6 @@ SaleLine readLine(const QSqlQuery& q)
     return l;
 }
 
-QString linesQuery(bool petrolPump)
-{
-    return namedLinesSql(QStringLiteral("SalesSub s WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY CAST(s.SlNo AS REAL)"),
-                         petrolPump ? QStringLiteral("MNozzle") : QStringLiteral("MBrand"));
-}
-
 }  // namespace
 
 QString namedLinesSql(const QString& from, const QString& brandTable)
@@ -110,10 +105,35 @@ QString namedLinesSql(const QString& from, const QString& brandTable)
                " (SELECT c.Name FROM MCategory c WHERE c.Code = s.CategoryCode LIMIT 1) AS CategoryName,"
                " (SELECT i.Name FROM MItemMaster i WHERE i.Code = s.ItemCode LIMIT 1) AS ItemName,"
                " (SELECT i.ItemCode FROM MItemMaster i WHERE i.Code = s.ItemCode LIMIT 1) AS ItemCodeText,"
+               " (SELECT i.HSNCode FROM MItemMaster i WHERE i.Code = s.ItemCode LIMIT 1) AS ItemHSNCode,"
+               " (SELECT i.MRP FROM MItemMaster i WHERE i.Code = s.ItemCode LIMIT 1) AS ItemMRP,"
                " (SELECT m.Name FROM MMeasurement m WHERE m.Code ="
                "   (SELECT i.MeasurementCode FROM MItemMaster i WHERE i.Code = s.ItemCode LIMIT 1) LIMIT 1)"
                "   AS UnitName FROM %2")
         .arg(brandTable, from);
+}
+
+db::Result readSaleHeaderRow(const QSqlDatabase& db, const QVariant& code)
+{
+    return db::exec(db, QStringLiteral("SELECT * FROM SalesMain WHERE Code = ? AND IsInUse <> 0 LIMIT 1"), {code});
+}
+
+db::Result readSaleLineRows(const QSqlDatabase& db, const QVariant& code, bool petrolPump)
+{
+    return db::exec(db,
+                    namedLinesSql(QStringLiteral("SalesSub s WHERE s.Code = ? AND s.IsInUse <> 0 "
+                                                 "ORDER BY CAST(s.SlNo AS REAL)"),
+                                  petrolPump ? QStringLiteral("MNozzle") : QStringLiteral("MBrand")),
+                    {code});
+}
+
+db::Result readSaleBillPartyRow(const QSqlDatabase& db, const QVariant& code)
+{
+    return db::exec(db,
+                    QStringLiteral("SELECT p.Name, p.Add1, p.Add2, p.Add3, p.GSTNo FROM SalesMain h "
+                                   "JOIN MParty p ON p.Code = Val(h.PartyCode) WHERE h.Code = ? AND h.IsInUse <> 0 AND ") +
+                        masters::namesPartySql(kMain, QStringLiteral("h")) + QStringLiteral(" LIMIT 1"),
+                    {code});
 }
 
 Fetched<qint64> nextSaleCode(const QSqlDatabase& db) { return nextCode(db, kMain, QStringLiteral("getNextCode")); }
@@ -129,7 +149,7 @@ LoadedBill loadSaleBill(const QSqlDatabase& db, const QString& key, bool petrolP
     LoadedBill out;
     const std::optional<qint64> code = wholeNumber(key);
     if (!code) return out;
-    db::Result head = db::exec(db, QStringLiteral("SELECT * FROM SalesMain WHERE Code = ? AND IsInUse <> 0"), {*code});
+    db::Result head = readSaleHeaderRow(db, *code);
     if (!head) {
         out.failure = sqlFailure(head.error, QStringLiteral("getDetail"));
         return out;
@@ -137,7 +157,7 @@ LoadedBill loadSaleBill(const QSqlDatabase& db, const QString& key, bool petrolP
     if (!head.query.next()) return out;
     SaleBill bill = readHeader(head.query);
 
-    db::Result lines = db::exec(db, linesQuery(petrolPump), {*code});
+    db::Result lines = readSaleLineRows(db, *code, petrolPump);
     if (!lines) {
         out.failure = sqlFailure(lines.error, QStringLiteral("getDetail"));
         return out;

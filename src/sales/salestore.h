@@ -2,6 +2,7 @@
 // The one file with the SQL of SalesMain, SalesSub and SalesSubPurchase for the GST sale
 // bill: the numbers a save takes, loading a version in use, and walking the bills of a
 // working period.
+#include "core/db.h"
 #include "core/documentstore.h"
 #include "core/failure.h"
 #include "sales/salebill.h"
@@ -20,9 +21,23 @@ Fetched<qint64> nextSaleBillNumber(const QSqlDatabase& db);
 
 // "SELECT s.*, ..." of document lines `s` (`from` names the table as s, with its
 // condition and order) with the names their keys point at: BrandName (from
-// `brandTable`), CategoryName, ItemName, ItemCodeText and UnitName; the first master row
-// of each key, "" when none, so an item that left the master keeps its key.
+// `brandTable`), CategoryName, ItemName, ItemCodeText, ItemHSNCode, ItemMRP and UnitName;
+// the first master row of each key, empty when none, so an item that left the master keeps
+// its key.
 QString namedLinesSql(const QString& from, const QString& brandTable = QStringLiteral("MBrand"));
+
+// The one read of each table of a stored bill, which loading it here and the registers'
+// printed bill both take; `code` is bound as given and a code that matches nothing reads
+// no row. The header row in use whose Code is `code`, every column.
+db::Result readSaleHeaderRow(const QSqlDatabase& db, const QVariant& code);
+
+// Its lines in use in numeric line order as namedLinesSql names them (the brand from
+// MNozzle in petrol-pump mode, else MBrand).
+db::Result readSaleLineRows(const QSqlDatabase& db, const QVariant& code, bool petrolPump);
+
+// The MParty row the bill's party code names (Name, Add1, Add2, Add3, GSTNo), where the
+// bill is the party's at all (masters/billparty.h): no row for a member's bill.
+db::Result readSaleBillPartyRow(const QSqlDatabase& db, const QVariant& code);
 
 struct LoadedBill {
     std::optional<SaleBill> bill;  // empty: no version in use has that Code
