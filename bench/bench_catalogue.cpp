@@ -25,8 +25,7 @@ QSqlDatabase& benchDb()
     static QTemporaryDir dir;
     static QSqlDatabase db;
     if (db.isOpen()) return db;
-    QString error;
-    if (!db::openDataFile(QDir(dir.path()).filePath("Stock.db"), "bench", &db, &error)) qFatal("%s", qPrintable(error));
+    if (const Failure opened = db::openDataFile(QDir(dir.path()).filePath("Stock.db"), "bench", &db)) qFatal("%s", qPrintable(opened.description));
     db::Transaction tx(db);
     for (int b = 1; b <= kBrands; ++b)
         db::exec(db, "INSERT INTO MBrand (Code, Name) VALUES (?, ?)", {b, QStringLiteral("Brand %1").arg(b)});

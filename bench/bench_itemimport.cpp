@@ -301,10 +301,10 @@ int importAndReportPeak(const QString& workbook)
 {
     QTemporaryDir dir;
     QSqlDatabase db;
-    QString error;
+    Failure opened;
     if (!dir.isValid()
-        || !db::openDataFile(QDir(dir.path()).filePath(QStringLiteral("Stock.db")), QStringLiteral("peak"), &db, &error)) {
-        std::fprintf(stderr, "cannot open the data file: %s\n", qPrintable(error));
+        || (opened = db::openDataFile(QDir(dir.path()).filePath(QStringLiteral("Stock.db")), QStringLiteral("peak"), &db)).failed()) {
+        std::fprintf(stderr, "cannot open the data file: %s\n", qPrintable(opened.description));
         return 1;
     }
     const items::ImportResult r = items::ExtractFile(db, workbook, kContext);
@@ -327,10 +327,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     QTemporaryDir dir;
-    QString error;
-    if (!dir.isValid() || !db::openDataFile(QDir(dir.path()).filePath(QStringLiteral("Stock.db")),
-                                            QStringLiteral("bench"), &g_db, &error)) {
-        std::fprintf(stderr, "cannot open the data file: %s\n", qPrintable(error));
+    Failure opened;
+    if (!dir.isValid() || (opened = db::openDataFile(QDir(dir.path()).filePath(QStringLiteral("Stock.db")),
+                                                                 QStringLiteral("bench"), &g_db)).failed()) {
+        std::fprintf(stderr, "cannot open the data file: %s\n", qPrintable(opened.description));
         return 1;
     }
     writeFiles(dir.path());

@@ -24,8 +24,7 @@ class BenchFile {
 public:
     explicit BenchFile(const char* connection)
     {
-        QString error;
-        if (!db::openDataFile(m_dir.filePath("Stock.db"), connection, &m_db, &error)) qFatal("%s", qPrintable(error));
+        if (const Failure opened = db::openDataFile(m_dir.filePath("Stock.db"), connection, &m_db)) qFatal("%s", qPrintable(opened.description));
     }
     const QSqlDatabase& db() const { return m_db; }
 

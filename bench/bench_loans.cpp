@@ -79,8 +79,7 @@ QSqlDatabase& benchDb()
     static QTemporaryDir dir;
     static QSqlDatabase db;
     if (!db.isOpen()) {
-        QString error;
-        if (!db::openDataFile(QDir(dir.path()).filePath("Stock.db"), "bench", &db, &error)) qFatal("%s", qPrintable(error));
+        if (const Failure opened = db::openDataFile(QDir(dir.path()).filePath("Stock.db"), "bench", &db)) qFatal("%s", qPrintable(opened.description));
         fill(db);
         g_cnnMain = db;
         g_strSessionCode = QStringLiteral("1");

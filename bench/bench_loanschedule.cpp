@@ -34,9 +34,8 @@ void must(const db::Result& r)
 
 void generate(const QString& file)
 {
-    QString error;
-    if (!db::openDataFile(file, QStringLiteral("bench"), &g_db, &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+    if (const Failure opened = db::openDataFile(file, QStringLiteral("bench"), &g_db)) {
+        std::fprintf(stderr, "%s\n", qPrintable(opened.description));
         std::exit(1);
     }
     db::Transaction tx(g_db);

@@ -70,11 +70,11 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     QTemporaryDir dir;
-    QString error;
+    Failure opened;
     g_workbook = QDir(dir.path()).filePath(QStringLiteral("members.xlsx"));
     if (!dir.isValid() || !writeXlsx(g_workbook, {TestSheet{QStringLiteral("Members"), memberRows()}})
-        || !db::openDataFile(QDir(dir.path()).filePath(QStringLiteral("Stock.db")), QStringLiteral("bench"), &g_db, &error)) {
-        std::fprintf(stderr, "cannot prepare: %s\n", qPrintable(error));
+        || (opened = db::openDataFile(QDir(dir.path()).filePath(QStringLiteral("Stock.db")), QStringLiteral("bench"), &g_db)).failed()) {
+        std::fprintf(stderr, "cannot prepare: %s\n", qPrintable(opened.description));
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();

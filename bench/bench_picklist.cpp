@@ -38,8 +38,7 @@ QSqlDatabase& benchDb()
     static QTemporaryDir dir;
     static QSqlDatabase db;
     if (!db.isOpen()) {
-        QString error;
-        if (!db::openDataFile(QDir(dir.path()).filePath("Stock.db"), "bench", &db, &error)) qFatal("%s", qPrintable(error));
+        if (const Failure opened = db::openDataFile(QDir(dir.path()).filePath("Stock.db"), "bench", &db)) qFatal("%s", qPrintable(opened.description));
         db::exec(db, "CREATE TABLE BenchBrand (Code INTEGER PRIMARY KEY, Name TEXT COLLATE NOCASE)");
         db::exec(db, "CREATE INDEX ix_BenchBrand_Name ON BenchBrand(Name)");
         db::Transaction tx(db);

@@ -130,8 +130,7 @@ public:
 private:
     ListingFile()
     {
-        QString error;
-        if (!db::openDataFile(m_dir.filePath("Stock.db"), "benchlisting", &m_db, &error)) qFatal("%s", qPrintable(error));
+        if (const Failure opened = db::openDataFile(m_dir.filePath("Stock.db"), "benchlisting", &m_db)) qFatal("%s", qPrintable(opened.description));
         for (const char* user : {"1", "2"}) {
             const ReportTable rows = listingRows(kRows);
             QVector<CrptRow> write;

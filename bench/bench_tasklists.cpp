@@ -90,9 +90,8 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     if (!dir.isValid()) return 1;
     const QString connection = QStringLiteral("bench");
-    QString error;
-    if (!db::openDataFile(QDir(dir.path()).filePath(QStringLiteral("Stock.db")), connection, &g_db, &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+    if (const Failure opened = db::openDataFile(QDir(dir.path()).filePath(QStringLiteral("Stock.db")), connection, &g_db)) {
+        std::fprintf(stderr, "%s\n", qPrintable(opened.description));
         return 1;
     }
     generate();

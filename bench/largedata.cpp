@@ -37,9 +37,8 @@ QString lines(int count)
 QSqlDatabase generate(const QString& file, const QString& connectionName)
 {
     QSqlDatabase db;
-    QString error;
-    if (!db::openDataFile(file, connectionName, &db, &error)) {
-        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(file), qPrintable(error));
+    if (const Failure opened = db::openDataFile(file, connectionName, &db)) {
+        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(file), qPrintable(opened.description));
         std::exit(1);
     }
     QElapsedTimer t;

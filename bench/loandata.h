@@ -46,9 +46,8 @@ inline void run(QSqlQuery& q, const QVariantList& values)
 inline QSqlDatabase openFile(const QString& file, const QString& connection)
 {
     QSqlDatabase out;
-    QString error;
-    if (!db::openDataFile(file, connection, &out, &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+    if (const Failure opened = db::openDataFile(file, connection, &out)) {
+        std::fprintf(stderr, "%s\n", qPrintable(opened.description));
         std::exit(1);
     }
     return out;

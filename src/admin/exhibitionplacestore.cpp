@@ -34,7 +34,9 @@ SaveResult saveExhibitionPlace(const QSqlDatabase& db, const ExhibitionPlace& pl
 
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
-    const qint64 code = adding ? db::nextNumber(db, table, QStringLiteral("Code")) : qint64(Val(place.code));
+    const Fetched<qint64> next = adding ? db::nextNumber(db, table, QStringLiteral("Code")) : Fetched<qint64>(qint64(Val(place.code)));
+    if (!next.ok()) return saveFailure(next.failure.description);
+    const qint64 code = next.value;
     const QVariantList values = {isoDate(place.dateFrom), isoDate(place.dateTo), place.place,
                                  qint64(Val(place.exhibitionCode)), code};
     const QString name = db::quoteName(table);

@@ -48,7 +48,7 @@ Fetched<QString> navigateExhibition(const QSqlDatabase& db, Walk move, const QSt
 
 ExhibitionProposal proposeExhibition(const QSqlDatabase& db)
 {
-    return {db::nextNumber(db, kTable, QStringLiteral("Code")), db::nextNumber(db, kTable, QStringLiteral("Name"))};
+    return {db::nextNumber(db, kTable, QStringLiteral("Code")).value, db::nextNumber(db, kTable, QStringLiteral("Name")).value};
 }
 
 Fetched<Reasons> validateExhibition(const QSqlDatabase& db, const Exhibition& period, bool adding)
@@ -79,7 +79,9 @@ SaveResult saveExhibition(const QSqlDatabase& db, const Exhibition& period, bool
     result.reasons = checked.value;
     if (!result.reasons.isEmpty()) return result;
 
-    const qint64 code = adding ? db::nextNumber(db, kTable, QStringLiteral("Code")) : qint64(Val(period.code));
+    const Fetched<qint64> next = adding ? db::nextNumber(db, kTable, QStringLiteral("Code")) : Fetched<qint64>(qint64(Val(period.code)));
+    if (!next.ok()) return saveFailure(next.failure.description);
+    const qint64 code = next.value;
     const QVariantList values = {period.name, isoDate(period.dateFrom), isoDate(period.dateTo), code};
     db::Result w = adding ? db::exec(db,
                                      QStringLiteral("INSERT INTO MExhibition (Name, DateFrom, DateTo, Code) "

@@ -70,7 +70,7 @@ Fetched<bool> userValueTaken(const QSqlDatabase& db, UserColumn column, const QS
 
 qint64 nextUserCode(const QSqlDatabase& db)
 {
-    return db::nextNumber(db, QStringLiteral("User"), QStringLiteral("Code"));
+    return db::nextNumber(db, QStringLiteral("User"), QStringLiteral("Code")).value;
 }
 
 Fetched<QVector<UserListRow>> listUsers(const QSqlDatabase& db, const QString& table)

@@ -36,17 +36,14 @@ Failure seedGSTSettings(const QSqlDatabase& d, bool billsUnderGST)
     return billsUnderGST ? admin::insertBooleanSetting(d, QStringLiteral("g_blnRoundOff"), true) : Failure();
 }
 
-bool seed(const QSqlDatabase& d, const NewDataFile& a, QString* error)
+Failure seed(const QSqlDatabase& d, const NewDataFile& a)
 {
     const QVector<admin::MenuRow> menus = menuRowsOfNewDataFile();
     QVector<admin::MenuRight> rights;
     for (const admin::MenuRow& m : menus) rights.push_back({m.code, m.name});
     const QString user = a.userName.trimmed().toUpper();
     const QString hashed = hashPassword(a.password);
-    if (hashed.isEmpty()) {
-        *error = kPasswordNotHashed;
-        return false;
-    }
+    if (hashed.isEmpty()) return plainFailure(kPasswordNotHashed);
     constexpr qint64 kFirstUser = 1;
     db::Transaction tx(d);
     // Each seed runs only while every one before it went through; the first failure stands.
@@ -64,8 +61,7 @@ bool seed(const QSqlDatabase& d, const NewDataFile& a, QString* error)
     step([&] { return loans::seedLoanCodeTables(d); });
     step([&] { return seedGSTSettings(d, a.billsUnderGST); });
     step([&] { return tx.commit() ? Failure() : sqlFailure(tx.lastError(), QString()); });
-    if (f.failed()) *error = f.description;
-    return !f.failed();
+    return f;
 }
 
 }  // namespace
@@ -102,7 +98,10 @@ Failure createDataFile(const QString& path, const NewDataFile& answers)
     bool ok = false;
     {
         QSqlDatabase d;
-        ok = db::openDataFile(temp, kConnection, &d, &reason) && seed(d, answers, &reason);
+        Failure made = db::openDataFile(temp, kConnection, &d);
+        if (!made.failed()) made = seed(d, answers);
+        ok = !made.failed();
+        if (!ok) reason = made.description;
         if (ok) {
             // One file to move: the log goes back into the file before it closes.
             QSqlQuery q(d);

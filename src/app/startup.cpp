@@ -83,10 +83,9 @@ StepResult openMainConnection(const QString& file)
     if (!QFileInfo(file).isFile())
         return StepResult::failure(db::kErrGeneral, QStringLiteral("Could not find file '%1'.").arg(file));
     QSqlDatabase d;
-    QString error;
-    if (!db::openDataFile(file, kMainConnection, &d, &error)) {
+    if (const Failure opened = db::openDataFile(file, kMainConnection, &d)) {
         db::closeConnection(kMainConnection);
-        return StepResult::failure(db::kErrGeneral, error);
+        return StepResult::failure(db::kErrGeneral, opened.description);
     }
     g_cnnMain = d;
     return {};

@@ -161,7 +161,7 @@ QString columnType(const QSqlDatabase& db, const QString& table, const QString& 
     return QString();
 }
 
-bool ensureSchema(QSqlDatabase& db, QString* error)
+Failure ensureSchema(QSqlDatabase& db)
 {
     const QStringList statements = schemaStatements();
     static const QRegularExpression createTable(
@@ -173,17 +173,14 @@ bool ensureSchema(QSqlDatabase& db, QString* error)
     {
         QSqlDatabase scratch = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), scratchName);
         scratch.setDatabaseName(QStringLiteral(":memory:"));
-        if (!scratch.open()) {
-            if (error) *error = scratch.lastError().text();
-            return false;
-        }
+        if (!scratch.open()) return plainFailure(scratch.lastError().text());
         QSqlQuery sq(scratch);
         for (const QString& s : statements) {
             if (!sq.exec(s)) {
-                if (error) *error = QStringLiteral("Schema statement refused: %1\n%2").arg(sq.lastError().text(), s.left(200));
+                const QString refused = QStringLiteral("Schema statement refused: %1\n%2").arg(sq.lastError().text(), s.left(200));
                 scratch.close();
                 QSqlDatabase::removeDatabase(scratchName);
-                return false;
+                return plainFailure(refused);
             }
         }
 
@@ -196,10 +193,7 @@ bool ensureSchema(QSqlDatabase& db, QString* error)
             if (table.startsWith(u'"') || table.startsWith(u'[')) table = table.mid(1, table.size() - 2);
             const QStringList have = columnNames(db, table);
             if (have.isEmpty()) {
-                if (!q.exec(s)) {
-                    if (error) *error = q.lastError().text();
-                    return false;
-                }
+                if (!q.exec(s)) return plainFailure(q.lastError().text());
                 continue;
             }
             QSqlQuery info(scratch);
@@ -217,10 +211,8 @@ bool ensureSchema(QSqlDatabase& db, QString* error)
                     def += QLatin1String(" COLLATE NOCASE");
                 if (info.value(3).toInt() != 0) def += QLatin1String(" NOT NULL");
                 if (!info.value(4).isNull()) def += QLatin1String(" DEFAULT ") + info.value(4).toString();
-                if (!q.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteName(table), def))) {
-                    if (error) *error = q.lastError().text();
-                    return false;
-                }
+                if (!q.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteName(table), def)))
+                    return plainFailure(q.lastError().text());
             }
         }
         for (const QString& s : statements) {
@@ -229,17 +221,13 @@ bool ensureSchema(QSqlDatabase& db, QString* error)
             // A file that already holds two in-use versions of one number keeps opening:
             // its guard is left out and start-up names the numbers (duplicateNumbers).
             if (numberGuardOf(s) && (q.lastError().nativeErrorCode().toInt() & 0xff) == SQLITE_CONSTRAINT) continue;
-            if (error) *error = q.lastError().text();
-            return false;
+            return plainFailure(q.lastError().text());
         }
-        if (!tx.commit()) {
-            if (error) *error = tx.lastError().text();
-            return false;
-        }
+        if (!tx.commit()) return plainFailure(tx.lastError().text());
         scratch.close();
     }
     QSqlDatabase::removeDatabase(scratchName);
-    return true;
+    return {};
 }
 
 namespace {
@@ -280,7 +268,7 @@ void forgetKeptStatements(const QString& connectionName)
 
 }  // namespace
 
-bool openDataFile(const QString& file, const QString& connectionName, QSqlDatabase* out, QString* error)
+Failure openDataFile(const QString& file, const QString& connectionName, QSqlDatabase* out)
 {
     QDir().mkpath(QFileInfo(file).absolutePath());
     QSqlDatabase d = QSqlDatabase::contains(connectionName)
@@ -290,21 +278,15 @@ bool openDataFile(const QString& file, const QString& connectionName, QSqlDataba
     if (d.isOpen()) d.close();
     d.setDatabaseName(file);
     d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    if (!d.open()) {
-        if (error) *error = d.lastError().text();
-        return false;
-    }
+    if (!d.open()) return plainFailure(d.lastError().text());
     QSqlQuery q(d);
     q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
     q.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
-    if (!registerFunctions(d)) {
-        if (error) *error = QStringLiteral("Cannot register SQL functions");
-        return false;
-    }
-    if (!ensureSchema(d, error)) return false;
+    if (!registerFunctions(d)) return plainFailure(QStringLiteral("Cannot register SQL functions"));
+    if (Failure schema = ensureSchema(d); schema.failed()) return schema;
     if (out) *out = d;
-    return true;
+    return {};
 }
 
 void closeConnection(const QString& connectionName)
@@ -353,15 +335,12 @@ Kept execKept(const QSqlDatabase& db, const QString& sql, const QVariantList& bi
     return Kept{kept, true, QSqlError()};
 }
 
-SqliteStatement* keptSqlite(const QSqlDatabase& db, const QString& sql, QSqlError* error)
+Fetched<SqliteStatement*> keptSqlite(const QSqlDatabase& db, const QString& sql)
 {
     SqliteStatements& mine = keptSqliteStatements()[db.connectionName()];
     if (auto it = mine.find(sql); it != mine.end()) return it->second.get();
     auto statement = std::make_unique<SqliteStatement>();
-    if (!statement->prepare(db, sql)) {
-        if (error) *error = statement->error();
-        return nullptr;
-    }
+    if (!statement->prepare(db, sql)) return fetchFailed<SqliteStatement*>(sqlFailure(statement->error(), QString()), nullptr);
     return (mine[sql] = std::move(statement)).get();
 }
 
@@ -389,8 +368,8 @@ bool holdsNumbers(const QString& declaredType)
 
 }  // namespace
 
-qint64 nextNumber(const QSqlDatabase& db, const QString& table, const QString& column,
-                  const QString& where, const QVariantList& binds, QSqlError* error)
+Fetched<qint64> nextNumber(const QSqlDatabase& db, const QString& table, const QString& column,
+                           const QString& where, const QVariantList& binds)
 {
     const QString name = quoteName(column);
     QHash<QString, bool>& known = knownNumberColumns()[db.connectionName()];
@@ -403,12 +382,9 @@ qint64 nextNumber(const QSqlDatabase& db, const QString& table, const QString& c
     QString sql = QStringLiteral("SELECT MAX(%1) FROM %2").arg(largest, quoteName(table));
     if (!where.trimmed().isEmpty()) sql += QLatin1String(" WHERE ") + where;
     Result r = exec(db, sql, binds);
-    if (!r || !r.query.next()) {
-        if (error) *error = r.error;
-        return 0;
-    }
+    if (!r || !r.query.next()) return fetchFailed<qint64>(sqlFailure(r.error, QString()), 0);
     const QVariant v = r.query.value(0);
-    if (v.isNull()) return 1;
+    if (v.isNull()) return qint64(1);
     return (v.typeId() == QMetaType::LongLong ? v.toLongLong() : qint64(v.toDouble())) + 1;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The database layer: opening a data file (created or upgraded from every area's
 // tables.sql), the SQL function Val, the transaction guard and small query helpers.
+#include "core/failure.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -21,9 +23,10 @@ qint32 errorNumber(const QSqlError& e);
 // Opens (creating when missing) the SQLite file under the connection name, sets WAL,
 // synchronous=FULL and a busy timeout, registers Val(), and brings the schema up to
 // date: missing tables, columns and indexes are added, stored rows are kept.
-// Returns false with the reason in *error.
-bool openDataFile(const QString& file, const QString& connectionName, QSqlDatabase* out,
-                  QString* error = nullptr);
+// The open connection is handed back in *out (when given) rather than returned, so that
+// no copy of it outlives closeConnection; the reason, in the failure's description,
+// when the file cannot be opened or brought up to date.
+Failure openDataFile(const QString& file, const QString& connectionName, QSqlDatabase* out = nullptr);
 
 // Closes and removes a named connection.
 void closeConnection(const QString& connectionName);
@@ -31,8 +34,9 @@ void closeConnection(const QString& connectionName);
 // Every statement of every area's tables.sql (resources :/tables/*.sql), in area order.
 QStringList schemaStatements();
 
-// Creates missing tables and indexes and adds missing columns.
-bool ensureSchema(QSqlDatabase& db, QString* error = nullptr);
+// Creates missing tables and indexes and adds missing columns; the reason, in the
+// failure's description, when a statement is refused.
+Failure ensureSchema(QSqlDatabase& db);
 
 // Registers Val() on the connection's SQLite handle.
 bool registerFunctions(QSqlDatabase& db);
@@ -54,10 +58,10 @@ QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& 
 // and its binds narrow the rows. Every store takes its codes here, inside the saving
 // transaction. A column declared as a number is read as it is, so MAX(col) is answered
 // from the column's index; only a column that holds text is read by the number each text
-// starts with (MAX(Val(col))), which visits every row. 0, with `error` set, when the
-// read fails: no code starts at 0.
-qint64 nextNumber(const QSqlDatabase& db, const QString& table, const QString& column,
-                  const QString& where = QString(), const QVariantList& binds = {}, QSqlError* error = nullptr);
+// starts with (MAX(Val(col))), which visits every row. A failed read is a failure
+// without a procedure (the caller names it) and the value 0: no code starts at 0.
+Fetched<qint64> nextNumber(const QSqlDatabase& db, const QString& table, const QString& column,
+                           const QString& where = QString(), const QVariantList& binds = {});
 
 // Quotes a table or field name that comes from code constants.
 QString quoteName(const QString& name);

@@ -107,10 +107,7 @@ namespace {
 Fetched<qint64> nextOf(const QSqlDatabase& db, const QString& table, const char* column, const QString& where,
                        const QVariantList& binds, const QString& procedure)
 {
-    QSqlError error;
-    const qint64 n = db::nextNumber(db, table, QString::fromLatin1(column), where, binds, &error);
-    if (n == 0) return fetchFailed(sqlFailure(error, procedure), qint64(0));
-    return n;
+    return inProcedure(db::nextNumber(db, table, QString::fromLatin1(column), where, binds), procedure);
 }
 
 }  // namespace

@@ -81,3 +81,11 @@ inline Failure inProcedure(Failure failure, const QString& procedure)
     if (failure.failed()) failure.procedure = procedure;
     return failure;
 }
+
+// The same for a whole look-up: its value as read, its failure under `procedure`.
+template <typename T>
+Fetched<T> inProcedure(Fetched<T> fetched, const QString& procedure)
+{
+    if (fetched.failure.failed()) fetched.failure.procedure = procedure;
+    return fetched;
+}

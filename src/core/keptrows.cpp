@@ -4,23 +4,21 @@
 
 namespace db {
 
-bool forEachKeptRow(const QSqlDatabase& db, const QString& sql, const QVariantList& binds,
-                    const std::function<void(const SqliteStatement& row)>& row, QSqlError* error)
+Failure forEachKeptRow(const QSqlDatabase& db, const QString& sql, const QVariantList& binds,
+                       const std::function<void(const SqliteStatement& row)>& row)
 {
-    QSqlError e;
-    SqliteStatement* q = keptSqlite(db, sql, &e);
-    if (!q || !q->run(binds)) {
-        if (error) *error = q ? q->error() : e;
-        return false;
-    }
+    const Fetched<SqliteStatement*> kept = keptSqlite(db, sql);
+    if (!kept.ok()) return kept.failure;
+    SqliteStatement* q = kept.value;
+    if (!q->run(binds)) return sqlFailure(q->error(), QString());
     for (bool more = q->hasRow(); more; more = q->next()) row(*q);
     if (q->error().isValid()) {
-        if (error) *error = q->error();
+        Failure failed = sqlFailure(q->error(), QString());
         q->finish();
-        return false;
+        return failed;
     }
     q->finish();
-    return true;
+    return {};
 }
 
 }  // namespace db

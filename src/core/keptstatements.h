@@ -22,8 +22,9 @@ Kept execKept(const QSqlDatabase& db, const QString& sql, const QVariantList& bi
 
 // The same statement on the connection's SQLite handle (core/sqlitestatement.h), for a
 // look-up whose columns are many beside the work of reading them; kept and dropped as
-// execKept's are. Null with *error set when it cannot be prepared. The caller runs it,
-// reads its row and calls finish().
-SqliteStatement* keptSqlite(const QSqlDatabase& db, const QString& sql, QSqlError* error);
+// execKept's are. A failure without a procedure (the caller names it) and a null
+// statement when it cannot be prepared. The caller runs it, reads its row and calls
+// finish().
+Fetched<SqliteStatement*> keptSqlite(const QSqlDatabase& db, const QString& sql);
 
 }  // namespace db

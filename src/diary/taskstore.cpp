@@ -144,19 +144,16 @@ SaveResult failed(const db::Result& r) { return saveFailure(r.error.text()); }
 
 Fetched<QString> getNextCode(const QSqlDatabase& db)
 {
-    QSqlError error;
-    const qint64 next = db::nextNumber(db, kMain, QStringLiteral("Code"), QString(), {}, &error);
-    if (next == 0) return fetchFailed(sqlFailure(error, QStringLiteral("getNextCode")), QString());
-    return QString::number(next);
+    const Fetched<qint64> next = db::nextNumber(db, kMain, QStringLiteral("Code"));
+    if (!next.ok()) return fetchFailed(inProcedure(next.failure, QStringLiteral("getNextCode")), QString());
+    return QString::number(next.value);
 }
 
 Fetched<QString> getNextSlNo(const QSqlDatabase& db, const QString& sessionCode, const QString& companyCode)
 {
-    QSqlError error;
-    const qint64 next =
-        db::nextNumber(db, kMain, QStringLiteral("Name"), kSessionAndCompany, {sessionCode, companyCode}, &error);
-    if (next == 0) return fetchFailed(sqlFailure(error, QStringLiteral("getNextSlNo")), QString());
-    return QString::number(next);
+    const Fetched<qint64> next = db::nextNumber(db, kMain, QStringLiteral("Name"), kSessionAndCompany, {sessionCode, companyCode});
+    if (!next.ok()) return fetchFailed(inProcedure(next.failure, QStringLiteral("getNextSlNo")), QString());
+    return QString::number(next.value);
 }
 
 Fetched<bool> chkDuplicateName(const QSqlDatabase& db, const QString& name, const QString& code,
@@ -351,10 +348,9 @@ Fetched<bool> isTaskClosed(const QSqlDatabase& db, const QString& taskMainCode)
 
 Fetched<QString> getNextUpdateSlNo(const QSqlDatabase& db, const QString& taskMainCode)
 {
-    QSqlError error;
-    const qint64 next = db::nextNumber(db, kSub, QStringLiteral("SlNo"), QStringLiteral("TaskMainCode = ?"), {taskMainCode}, &error);
-    if (next == 0) return fetchFailed(sqlFailure(error, QStringLiteral("getNextUpdateSlNo")), QString());
-    return QString::number(next);
+    const Fetched<qint64> next = db::nextNumber(db, kSub, QStringLiteral("SlNo"), QStringLiteral("TaskMainCode = ?"), {taskMainCode});
+    if (!next.ok()) return fetchFailed(inProcedure(next.failure, QStringLiteral("getNextUpdateSlNo")), QString());
+    return QString::number(next.value);
 }
 
 SaveResult saveFollowup(const QSqlDatabase& db, const FollowupEntry& entry, const TaskContext& context)

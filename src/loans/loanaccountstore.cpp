@@ -195,8 +195,10 @@ SaveResult saveLoanAccount(const QSqlDatabase& db, const LoanAccount& account, c
     if (!result.reasons.isEmpty()) return result;
 
     // Taken here, not when Add was pressed, so two windows adding at once get two codes.
-    const qint64 code = adding ? db::nextNumber(db, kLoanAccountTable, QStringLiteral("Code"))
-                               : qint64(Val(a.code));
+    const Fetched<qint64> next = adding ? db::nextNumber(db, kLoanAccountTable, QStringLiteral("Code"))
+                                        : Fetched<qint64>(qint64(Val(a.code)));
+    if (!next.ok()) return saveFailure(next.failure.description);
+    const qint64 code = next.value;
     db::Result written = db::exec(db, writeSql(adding), writtenValues(a, code));
     if (!written) return saveFailure(written.error.text());
     if (!adding && written.query.numRowsAffected() != 1)

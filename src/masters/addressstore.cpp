@@ -35,7 +35,7 @@ QStringList columnList()
 
 }  // namespace
 
-qint64 nextAddressCode(const QSqlDatabase& db) { return db::nextNumber(db, QStringLiteral("Address"), QStringLiteral("Code")); }
+qint64 nextAddressCode(const QSqlDatabase& db) { return db::nextNumber(db, QStringLiteral("Address"), QStringLiteral("Code")).value; }
 
 Fetched<std::optional<AddressRecord>> readAddress(const QSqlDatabase& db, const QString& code)
 {

@@ -87,7 +87,7 @@ ClientChecks quickRegistrationChecks()
     return checks;
 }
 
-qint64 nextClientCode(const QSqlDatabase& db) { return db::nextNumber(db, QStringLiteral("Client"), QStringLiteral("Code")); }
+qint64 nextClientCode(const QSqlDatabase& db) { return db::nextNumber(db, QStringLiteral("Client"), QStringLiteral("Code")).value; }
 
 Fetched<qint64> getNextClientID(const QSqlDatabase& db)
 {

@@ -275,10 +275,10 @@ private:
     // A failed statement; a write that another item's code refused says so plainly.
     bool databaseFailed(const QString& itemCode)
     {
-        const QSqlError e = m_store.lastError();
-        if (!itemCode.isEmpty() && e.text().contains(QLatin1String("MItemMaster.ItemCode")))
+        const Failure& f = m_store.failure();
+        if (!itemCode.isEmpty() && f.description.contains(QLatin1String("MItemMaster.ItemCode")))
             return refused(QStringLiteral("Item code %1 is already used by another item").arg(itemCode));
-        failed(db::errorNumber(e), e.text() + QStringLiteral(" (") + where() + QStringLiteral("). Nothing was imported."));
+        failed(f.number, f.description + QStringLiteral(" (") + where() + QStringLiteral("). Nothing was imported."));
         return false;
     }
 

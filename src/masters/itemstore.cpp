@@ -23,12 +23,6 @@ QVariant codeOrNull(const QString& code)
 
 QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
-// The next item code; nothing on a database failure.
-std::optional<qint64> nextCode(const QSqlDatabase& db, QSqlError* error)
-{
-    const qint64 code = db::nextNumber(db, kTable, QStringLiteral("Code"), QString(), {}, error);
-    return code > 0 ? std::optional<qint64>(code) : std::nullopt;
-}
 
 // The columns `take` chooses, in table order, each written as `pattern` with its name in
 // place of "%1", joined by ", ".
@@ -109,10 +103,9 @@ QVariantList lastImportedValues(const ImportedItem& item)
 
 Fetched<QString> getNextCode(const QSqlDatabase& db)
 {
-    QSqlError error;
-    const std::optional<qint64> code = nextCode(db, &error);
-    if (!code) return fetchFailed<QString>(sqlFailure(error, QStringLiteral("getNextCode")));
-    return fetched(QString::number(*code));
+    const Fetched<qint64> code = db::nextNumber(db, kTable, QStringLiteral("Code"));
+    if (!code.ok()) return fetchFailed<QString>(inProcedure(code.failure, QStringLiteral("getNextCode")));
+    return fetched(QString::number(code.value));
 }
 
 namespace {
@@ -172,10 +165,9 @@ SaveResult saveItem(const QSqlDatabase& db, const ItemRecord& item, bool adding,
 
     qint64 code = 0;
     if (adding) {
-        QSqlError error;
-        const std::optional<qint64> next = nextCode(db, &error);
-        if (!next) return saveFailure(error.text());
-        code = *next;
+        const Fetched<qint64> next = db::nextNumber(db, kTable, QStringLiteral("Code"));
+        if (!next.ok()) return saveFailure(next.failure.description);
+        code = next.value;
     } else {
         code = codeParam(item.code).toLongLong();
     }
@@ -338,18 +330,20 @@ bool ItemImportStatements::prepare()
     };
     for (const Statement& s : statements) {
         if (!s.query->prepare(m_db, QString::fromLatin1(s.sql))) {
-            m_error = s.query->error();
+            m_failure = sqlFailure(s.query->error(), QString());
             return false;
         }
     }
-    m_nextCode = db::nextNumber(m_db, kTable, QStringLiteral("Code"), QString(), {}, &m_error);
-    return m_nextCode > 0;
+    const Fetched<qint64> next = db::nextNumber(m_db, kTable, QStringLiteral("Code"));
+    m_failure = next.failure;
+    m_nextCode = next.value;
+    return next.ok();
 }
 
 bool ItemImportStatements::run(db::SqliteStatement& q, const QVariantList& values)
 {
     if (q.run(values)) return true;
-    m_error = q.error();
+    m_failure = sqlFailure(q.error(), QString());
     return false;
 }
 

@@ -143,9 +143,10 @@ class ItemImportStatements {
 public:
     explicit ItemImportStatements(const QSqlDatabase& db) : m_db(db) {}
 
-    // Prepares every statement and reads the next code; false with lastError() set.
+    // Prepares every statement and reads the next code; false with failure() set.
     bool prepare();
-    QSqlError lastError() const { return m_error; }
+    // The last statement's failure, numbered as the error box numbers it.
+    const Failure& failure() const { return m_failure; }
 
     // The first item whose Name equals the name (letter case ignored). False on a
     // database failure; *found is empty when there is none.
@@ -169,7 +170,7 @@ private:
 
     // Run once or twice per row of a file of any length: on the handle itself.
     QSqlDatabase m_db;
-    QSqlError m_error;
+    Failure m_failure;
     db::SqliteStatement m_byName;
     db::SqliteStatement m_byNameAndModel;
     db::SqliteStatement m_add;

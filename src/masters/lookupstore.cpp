@@ -48,7 +48,7 @@ QStringList lookupTableNames()
 
 qint64 nextLookupCode(const QSqlDatabase& db, const LookupTable& table)
 {
-    return db::nextNumber(db, table.name, QStringLiteral("Code"));
+    return db::nextNumber(db, table.name, QStringLiteral("Code")).value;
 }
 
 Fetched<std::optional<LookupEntry>> loadLookupEntry(const QSqlDatabase& db, const LookupTable& table,
@@ -159,9 +159,9 @@ Fetched<qint64> getOrAddMasterCode(const QSqlDatabase& db, const LookupTable& ta
     if (!found) return fetchFailed(plainFailure(found.error.text()), qint64(-1));
     if (found.query.next()) return found.query.value(0).toLongLong();
 
-    QSqlError failure;
-    const qint64 code = db::nextNumber(db, table.name, QStringLiteral("Code"), QString(), {}, &failure);
-    if (code <= 0) return fetchFailed(plainFailure(failure.text()), qint64(-1));
+    const Fetched<qint64> next = db::nextNumber(db, table.name, QStringLiteral("Code"));
+    if (!next.ok()) return fetchFailed(plainFailure(next.failure.description), qint64(-1));
+    const qint64 code = next.value;
     db::Result added = db::exec(
         db, QStringLiteral("INSERT INTO %1 (Code, Name, Tag, SessionCode, CompanyCode, UserCode) VALUES (?, ?, 0, ?, ?, ?)")
                 .arg(t),

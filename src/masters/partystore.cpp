@@ -108,7 +108,7 @@ PartyListFilter partyListFilter(const QString& sessionCode, const QString& compa
 
 qint64 nextPartyCode(const QSqlDatabase& db, PartyTable table)
 {
-    return db::nextNumber(db, partyTableName(table), QStringLiteral("Code"));
+    return db::nextNumber(db, partyTableName(table), QStringLiteral("Code")).value;
 }
 
 PartyRecord newParty(const QSqlDatabase& db, PartyTable table, const QString& sessionCode, const QString& companyCode)
@@ -244,8 +244,7 @@ Fetched<QVector<OrdinaryParty>> ordinaryParties(const QSqlDatabase& db, const Pa
     QVector<OrdinaryParty> out;
     QVariantList binds;
     const QString where = scopeCondition(scope, &binds);
-    QSqlError error;
-    const bool read = db::forEachKeptRow(
+    const Failure read = db::forEachKeptRow(
         db,
         QStringLiteral("SELECT Code, Name, (SELECT Name FROM MPartyGroup WHERE Code = MParty.PartyGroupCode) "
                        "FROM MParty ") +
@@ -253,9 +252,8 @@ Fetched<QVector<OrdinaryParty>> ordinaryParties(const QSqlDatabase& db, const Pa
         binds,
         [&out](const db::SqliteStatement& r) {
             out.push_back({r.value(0).toString(), r.value(1).toString(), r.value(2).toString()});
-        },
-        &error);
-    if (!read) return sqlFailure(error, QString());
+        });
+    if (read.failed()) return read;
     return out;
 }
 

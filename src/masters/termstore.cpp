@@ -23,7 +23,7 @@ bool isNumber(const QString& s)
 
 TermProposal proposeTerm(const QSqlDatabase& db)
 {
-    return {db::nextNumber(db, kTable, QStringLiteral("Code")), db::nextNumber(db, kTable, QStringLiteral("SlNo"))};
+    return {db::nextNumber(db, kTable, QStringLiteral("Code")).value, db::nextNumber(db, kTable, QStringLiteral("SlNo")).value};
 }
 
 Fetched<Reasons> checkTerm(const QSqlDatabase& db, const Term& term, bool adding)
@@ -45,8 +45,12 @@ SaveResult saveTerm(const QSqlDatabase& db, const Term& term, const Term& asRead
     return saveCheckedRow(
         db, [&] { return checkTerm(db, term, adding); },
         [&](db::Transaction& tx) {
-            const QVariant code =
-                adding ? QVariant(db::nextNumber(db, kTable, QStringLiteral("Code"))) : QVariant(asRead.code);
+            QVariant code = asRead.code;
+            if (adding) {
+                const Fetched<qint64> next = db::nextNumber(db, kTable, QStringLiteral("Code"));
+                if (!next.ok()) return saveFailure(next.failure.description);
+                code = next.value;
+            }
             EditedRow row = {{QStringLiteral("Name"), term.name, asRead.name},
                              {QStringLiteral("SessionCode"), term.sessionCode, asRead.sessionCode},
                              {QStringLiteral("CompanyCode"), term.companyCode, asRead.companyCode},

@@ -200,9 +200,9 @@ SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, cons
     if (!h) return saveFailure(h.error.text());
     // On the connection's handle: a bill may hold thousands of lines, and binding each
     // value through QSqlQuery costs more than writing the row.
-    QSqlError error;
-    db::SqliteStatement* insert = db::keptSqlite(db, kInsertLine, &error);
-    if (!insert) return saveFailure(error.text());
+    const Fetched<db::SqliteStatement*> kept = db::keptSqlite(db, kInsertLine);
+    if (!kept.ok()) return saveFailure(kept.failure.description);
+    db::SqliteStatement* insert = kept.value;
     qint64 serial = getMaxSlNo(bill.lines);
     for (int i = 0; i < bill.lines.size(); ++i) {
         const PurchaseLine& l = bill.lines.at(i);

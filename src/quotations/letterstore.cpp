@@ -29,10 +29,7 @@ QVariant storedText(const QString& s) { return s.isNull() ? QStringLiteral("") :
 
 Fetched<qint64> nextOf(const QSqlDatabase& db, const QString& column, const QString& procedure)
 {
-    QSqlError error;
-    const qint64 next = db::nextNumber(db, QStringLiteral("QMain"), column, QString(), {}, &error);
-    if (next <= 0) return fetchFailed<qint64>(sqlFailure(error, procedure));
-    return fetched(next);
+    return inProcedure(db::nextNumber(db, QStringLiteral("QMain"), column), procedure);
 }
 
 Fetched<qint64> countOf(const QSqlDatabase& db, const QString& sql, const QVariantList& binds, const QString& procedure)

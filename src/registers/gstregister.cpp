@@ -287,7 +287,6 @@ GstRegister buildGstRegister(const QSqlDatabase& db, const RegisterFilter& f)
 
     // The lines of every chosen bill, summed per bill and rate in one pass.
     LineSums sums(rates);
-    QSqlError error;
     {
         const QString sql =
             QStringLiteral("SELECT s.Code, s.CGSTPercent, s.SGSTPercent, s.IGSTPercent, s.CessPercent,"
@@ -296,9 +295,9 @@ GstRegister buildGstRegister(const QSqlDatabase& db, const RegisterFilter& f)
                            " FROM %1 s WHERE s.IsInUse <> 0 AND s.Code IN (SELECT h.Code FROM %2 h%3)"
                            " GROUP BY s.Code, s.CGSTPercent, s.SGSTPercent, s.IGSTPercent, s.CessPercent")
                 .arg(t.lines, t.header, where);
-        if (!db::forEachKeptRow(db, sql, binds, [&sums](const db::SqliteStatement& q) { sums.add(q); }, &error)) {
+        if (const Failure read = db::forEachKeptRow(db, sql, binds, [&sums](const db::SqliteStatement& q) { sums.add(q); })) {
             GstRegister g = layoutOf(rates);
-            g.failure = sqlFailure(error, kProc);
+            g.failure = inProcedure(read, kProc);
             return g;
         }
     }
@@ -343,8 +342,8 @@ GstRegister buildGstRegister(const QSqlDatabase& db, const RegisterFilter& f)
         row[RegType] = t.type;
         g.rows.push_back(std::move(row));
     };
-    if (!db::forEachKeptRow(db, sql, binds, addBill, &error)) {
-        g.failure = sqlFailure(error, kProc);
+    if (const Failure read = db::forEachKeptRow(db, sql, binds, addBill)) {
+        g.failure = inProcedure(read, kProc);
         return g;
     }
     if (roundHalfAway(total) > 0) {

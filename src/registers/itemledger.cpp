@@ -108,8 +108,7 @@ Fetched<Movements> movements(const QSqlDatabase& db, double item, const QDate& f
     static const QString sql = ledgerSql();
     Movements out;
     double sums[kKindCount] = {0, 0, 0, 0};
-    QSqlError e;
-    const bool ok = db::forEachKeptRow(
+    const Failure read = db::forEachKeptRow(
         db, sql, {item, isoDate(from), isoDate(to)},
         [&out, &sums](const db::SqliteStatement& r) {
             const int kind = int(r.value(0).toLongLong());
@@ -127,9 +126,8 @@ Fetched<Movements> movements(const QSqlDatabase& db, double item, const QDate& f
             out.lines[kind].push_back({storedDate(r.value(2)), name.toLongLong(), r.value(5).toLongLong(),
                                        roundHalfAway(r.value(6).toDouble(), 2), r.value(7).toString(), name,
                                        r.value(4)});
-        },
-        &e);
-    if (!ok) return Fetched<Movements>(sqlFailure(e, proc));
+        });
+    if (read.failed()) return Fetched<Movements>(inProcedure(read, proc));
     for (int k = 0; k < kKindCount; ++k) {
         out.before[k] = roundHalfAway(sums[k], 2);
         std::stable_sort(out.lines[k].begin(), out.lines[k].end(), [](const Movement& a, const Movement& b) {
@@ -260,8 +258,7 @@ LedgerGrid itemProfit(const QSqlDatabase& db, const QString& itemCode, const QDa
     // (in purchase number and line order), in the sale line's working period.
     double qtyTotal = 0, profitTotal = 0;
     int e = 0;
-    QSqlError error;
-    const bool ok = db::forEachKeptRow(
+    const Failure read = db::forEachKeptRow(
         db,
         QStringLiteral("SELECT m.Date, l.Name, l.TotalQty, l.Rate, "
                        "(SELECT p.Rate FROM ") +
@@ -283,11 +280,10 @@ LedgerGrid itemProfit(const QSqlDatabase& db, const QString& itemCode, const QDa
             profitTotal += Val(profit);
             grid.rows.push_back({QString::number(++e), dateText(storedDate(r.value(0))),
                                  r.value(1).toString(), numberText(qty), cp, numberText(sp), profit, QString()});
-        },
-        &error);
-    if (!ok) {
+        });
+    if (read.failed()) {
         grid = {};
-        grid.failure = sqlFailure(error, kProc);
+        grid.failure = inProcedure(read, kProc);
         return grid;
     }
     if (e > 0) {

@@ -16,12 +16,10 @@ QString dayAfter(const QDate& day) { return isoDate(day.addDays(1)); }
 Fetched<QHash<double, double>> groupedSums(const QSqlDatabase& db, const QString& sql, const QVariantList& binds)
 {
     QHash<double, double> out;
-    QSqlError e;
-    if (!db::forEachKeptRow(
+    if (const Failure read = db::forEachKeptRow(
             db, sql, binds,
-            [&out](const db::SqliteStatement& r) { out.insert(r.value(0).toDouble(), roundHalfAway(r.value(1).toDouble(), 2)); },
-            &e))
-        return fetchFailed(sqlFailure(e, QString()), QHash<double, double>());
+            [&out](const db::SqliteStatement& r) { out.insert(r.value(0).toDouble(), roundHalfAway(r.value(1).toDouble(), 2)); }))
+        return fetchFailed(read, QHash<double, double>());
     return out;
 }
 
@@ -58,10 +56,9 @@ Fetched<QVector<PartyDocument>> partyDocuments(const QSqlDatabase& db, stock::Pa
 {
     const stock::PartyDocsSql d = stock::partyDocsSql(kind);
     QVector<PartyDocument> out;
-    QSqlError e;
     // One party's documents are few beside a date range's: "+Date" keeps the planner on
     // the party index, never on the date index.
-    const bool ok = db::forEachKeptRow(
+    const Failure read = db::forEachKeptRow(
         db,
         QStringLiteral("SELECT Code, Date, %1, %2 ").arg(d.amount, d.columns) + d.from + QStringLiteral(" AND ") +
             d.partyValue + QStringLiteral(" = ? AND +Date >= ? AND +Date < ? ORDER BY Date, Code"),
@@ -75,9 +72,8 @@ Fetched<QVector<PartyDocument>> partyDocuments(const QSqlDatabase& db, stock::Pa
             doc.text = r.value(4).toString();
             doc.billDate = QDate::fromString(r.value(5).toString().left(10), Qt::ISODate);
             out.push_back(doc);
-        },
-        &e);
-    if (!ok) return fetchFailed(sqlFailure(e, QString()), QVector<PartyDocument>());
+        });
+    if (read.failed()) return fetchFailed(read, QVector<PartyDocument>());
     return out;
 }
 

@@ -16,8 +16,8 @@ namespace {
 // The items of the filter by name, with their quantity in hand of the period (NULL
 // without a stock row), handed to `row` as Code, ItemCode, Name, QtyInHand. The codes
 // compare as numbers.
-bool readItems(const QSqlDatabase& db, const QString& period, const ItemFilter& filter,
-               const std::function<void(const db::SqliteStatement&)>& row, QSqlError* error)
+Failure readItems(const QSqlDatabase& db, const QString& period, const ItemFilter& filter,
+                  const std::function<void(const db::SqliteStatement&)>& row)
 {
     QString sql = QStringLiteral("SELECT i.Code, i.ItemCode, i.Name, s.QtyInHand FROM MItemMaster i "
                                  "LEFT JOIN MItemStock s ON s.ExhibitionCode = ? AND s.ItemCode = i.Code");
@@ -33,7 +33,7 @@ bool readItems(const QSqlDatabase& db, const QString& period, const ItemFilter& 
     }
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY i.Name");
-    return db::forEachKeptRow(db, sql, binds, row, error);
+    return db::forEachKeptRow(db, sql, binds, row);
 }
 
 struct Sold {
@@ -45,15 +45,14 @@ struct Sold {
 StockInHand stockInHand(const QSqlDatabase& db, const QString& period, const ItemFilter& filter, bool hideNotAbove0)
 {
     StockInHand out;
-    QSqlError e;
-    const bool ok = readItems(db, period, filter, [&](const db::SqliteStatement& r) {
+    const Failure read = readItems(db, period, filter, [&](const db::SqliteStatement& r) {
         const double q = r.value(3).toDouble();
         out.total += q;
         ++out.items;
         if (hideNotAbove0 && !(q > 0)) return;
         out.rows.push_back({r.value(1).toString(), r.value(2).toString(), r.value(0).toString(), q});
-    }, &e);
-    if (!ok) out.failure = sqlFailure(e, QStringLiteral("fillStockList"));
+    });
+    if (read.failed()) out.failure = inProcedure(read, QStringLiteral("fillStockList"));
     return out;
 }
 
@@ -64,8 +63,7 @@ SaleAnalysis saleAnalysis(const QSqlDatabase& db, const QString& period, const P
     SaleAnalysis out;
     // Each line's quantity is taken to two decimals before it is added, its amount as stored.
     QHash<qint64, Sold> sold;
-    QSqlError e;
-    bool ok = db::forEachKeptRow(db,
+    Failure read = db::forEachKeptRow(db,
                                  QStringLiteral("SELECT ItemCode, SUM(ROUND(TotalQty, 2)), SUM(NetTotal) FROM ViewSales "
                                                 "WHERE \"%1.IsInUse\" <> 0 AND Date >= ? AND Date <= ? "
                                                 "GROUP BY ItemCode")
@@ -73,13 +71,12 @@ SaleAnalysis saleAnalysis(const QSqlDatabase& db, const QString& period, const P
                                  {isoDate(from), isoDate(to)},
                                  [&](const db::SqliteStatement& r) {
                                      sold.insert(r.value(0).toLongLong(), {r.value(1).toDouble(), r.value(2).toDouble()});
-                                 },
-                                 &e);
-    if (!ok) {
-        out.failure = sqlFailure(e, kProc);
+                                 });
+    if (read.failed()) {
+        out.failure = inProcedure(read, kProc);
         return out;
     }
-    ok = readItems(db, period, filter, [&](const db::SqliteStatement& r) {
+    read = readItems(db, period, filter, [&](const db::SqliteStatement& r) {
         const QString code = r.value(0).toString();
         const Sold line = sold.value(r.value(0).toLongLong());
         const double q = roundHalfAway(line.qty, 2);
@@ -93,9 +90,9 @@ SaleAnalysis saleAnalysis(const QSqlDatabase& db, const QString& period, const P
         if (q > 0) row.rate = money(a / q);
         row.stock = r.value(3).isNull() ? QStringLiteral("0") : numberText(r.value(3).toDouble());
         out.rows.push_back(row);
-    }, &e);
-    if (!ok) {
-        out.failure = sqlFailure(e, kProc);
+    });
+    if (read.failed()) {
+        out.failure = inProcedure(read, kProc);
         return out;
     }
     // The prices are looked up once the item list is read, so no read stays open meanwhile.

@@ -225,9 +225,8 @@ bool addKind(const QSqlDatabase& db, const KindRow& k, const ListFilter& f, int*
             << QString() << QString();
         list->rows.push_back(std::move(row));
     };
-    QSqlError error;
-    if (!db::forEachKeptRow(db, sql, binds, addRow, &error)) {
-        list->failure = sqlFailure(error, kProc);
+    if (const Failure read = db::forEachKeptRow(db, sql, binds, addRow)) {
+        list->failure = inProcedure(read, kProc);
         return false;
     }
     return true;

@@ -64,13 +64,13 @@ Failure replacePartyLedger(const QSqlDatabase& db, const QString& owner, const Q
                                        insertSql(kRowsPerInsert[2])};
     // A statement's failure; the caller names the procedure its box shows.
     const auto failed = [](const QSqlError& e) { return sqlFailure(e, QString()); };
-    QSqlError err;
     const ScratchWrites scratch(db);
     db::Transaction guard(db);
     if (!guard.isActive()) return failed(guard.lastError());
-    db::SqliteStatement* del =
-        db::keptSqlite(db, QStringLiteral("DELETE FROM crptPartyLedger WHERE Owner = ?"), &err);
-    if (!del || !del->run({owner})) return failed(del ? del->error() : err);
+    const Fetched<db::SqliteStatement*> kept = db::keptSqlite(db, QStringLiteral("DELETE FROM crptPartyLedger WHERE Owner = ?"));
+    if (!kept.ok()) return kept.failure;
+    db::SqliteStatement* del = kept.value;
+    if (!del->run({owner})) return failed(del->error());
     del->finish();
     QVariantList values;
     values.reserve(kRowsPerInsert[0] * 10);
@@ -79,8 +79,9 @@ Failure replacePartyLedger(const QSqlDatabase& db, const QString& owner, const Q
         int size = 0;
         while (rows.size() - first < kRowsPerInsert[size]) ++size;
         const qsizetype last = first + kRowsPerInsert[size];
-        db::SqliteStatement* insert = db::keptSqlite(db, kInserts[size], &err);
-        if (!insert) return failed(err);
+        const Fetched<db::SqliteStatement*> prepared = db::keptSqlite(db, kInserts[size]);
+        if (!prepared.ok()) return prepared.failure;
+        db::SqliteStatement* insert = prepared.value;
         values.clear();
         for (qsizetype i = first; i < last; ++i) {
             const PartyLedgerRow& r = rows[i];
@@ -107,8 +108,7 @@ Fetched<QVector<PartyLedgerRow>> readPartyLedger(const QSqlDatabase& db, const Q
         break;
     case LedgerOrder::ByParticulars: orderBy = QStringLiteral("Particulars, Seq"); break;
     }
-    QSqlError error;
-    const bool read = db::forEachKeptRow(
+    const Failure read = db::forEachKeptRow(
         db,
         QStringLiteral("SELECT PartyCode, Date, Particulars, AmountWithdrawal, AmountDeposit, Code, Type, PartyGroup "
                        "FROM crptPartyLedger WHERE Owner = ? ORDER BY ") +
@@ -125,9 +125,8 @@ Fetched<QVector<PartyLedgerRow>> readPartyLedger(const QSqlDatabase& db, const Q
             row.type = q.value(6).toString();
             row.partyGroup = q.value(7).toString();
             out.push_back(row);
-        },
-        &error);
-    if (!read) return fetchFailed<QVector<PartyLedgerRow>>(sqlFailure(error, QString()));
+        });
+    if (read.failed()) return fetchFailed<QVector<PartyLedgerRow>>(read);
     return out;
 }
 

@@ -101,7 +101,7 @@ Fetched<QVector<ListedRate>> listChangeableRates(const QSqlDatabase& db, const Q
 
 QString nextChangeableRateId(const QSqlDatabase& db)
 {
-    return QString::number(db::nextNumber(db, QStringLiteral("MItemChangeableRate"), QStringLiteral("Id")));
+    return QString::number(db::nextNumber(db, QStringLiteral("MItemChangeableRate"), QStringLiteral("Id")).value);
 }
 
 SaveResult saveChangeableRate(const QSqlDatabase& db, const ChangeableRate& rate, bool adding, bool wineShop,

@@ -104,10 +104,11 @@ Fetched<PriceSources> readPriceSources(const QSqlDatabase& db, const QVariant& p
     PriceSources out;
     // Read on the handle: for one indexed row each, the driver's cost per column would
     // outweigh the reading.
-    QSqlError e;
-    db::SqliteStatement* q = db::keptSqlite(db, sql, &e);
-    if (!q || !q->run({withOldestBatch ? 1 : 0, itemCode, period, itemCode, period, itemCode}))
-        return fetchFailed(readFailed(q ? q->error() : e), out);
+    const Fetched<db::SqliteStatement*> kept = db::keptSqlite(db, sql);
+    if (!kept.ok()) return fetchFailed(kept.failure, out);
+    db::SqliteStatement* q = kept.value;
+    if (!q->run({withOldestBatch ? 1 : 0, itemCode, period, itemCode, period, itemCode}))
+        return fetchFailed(readFailed(q->error()), out);
     if (q->hasRow()) {
         ItemRow& item = out.item;
         item.exists = !q->value(0).isNull();
@@ -236,8 +237,7 @@ Fetched<QVector<QStringList>> purchaseBarCodeLines(const QSqlDatabase& db, const
 {
     QVector<QStringList> lines;
     // A line's description is its item's name, as the purchase bill shows it.
-    QSqlError error;
-    const bool ok = db::forEachKeptRow(
+    const Failure read = db::forEachKeptRow(
         db,
         QStringLiteral("SELECT i.Name, l.Qty, l.Rate, l.Amount, l.ItemCode FROM PurchaseMain m "
                        "JOIN PurchaseSub l ON l.Code = m.Code LEFT JOIN MItemMaster i ON i.Code = l.ItemCode "
@@ -246,9 +246,8 @@ Fetched<QVector<QStringList>> purchaseBarCodeLines(const QSqlDatabase& db, const
         [&lines](const db::SqliteStatement& r) {
             lines.append({QString::number(lines.size() + 1), r.value(0).toString(), money(r.value(1).toDouble()),
                           money(r.value(2).toDouble()), money(r.value(3).toDouble()), r.value(4).toString()});
-        },
-        &error);
-    if (!ok) return fetchFailed(readFailed(error), lines);
+        });
+    if (read.failed()) return fetchFailed(read, lines);
     return lines;
 }
 

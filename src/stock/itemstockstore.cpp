@@ -28,13 +28,12 @@ Failure postQuantity(const QSqlDatabase& db, qint64 period, qint64 itemCode, dou
 {
     // One statement: the database adds to the stored value, so two postings of one
     // item never overwrite each other. On the handle: a save posts every line.
-    QSqlError error;
-    db::SqliteStatement* post = db::keptSqlite(db,
-                                               QStringLiteral("INSERT INTO MItemStock (ItemCode, ExhibitionCode, QtyInHand) "
-                                                              "VALUES (?, ?, ?) ON CONFLICT (ExhibitionCode, ItemCode) "
-                                                              "DO UPDATE SET QtyInHand = QtyInHand + excluded.QtyInHand"),
-                                               &error);
-    if (!post) return sqlFailure(error, QString());
+    const Fetched<db::SqliteStatement*> kept =
+        db::keptSqlite(db, QStringLiteral("INSERT INTO MItemStock (ItemCode, ExhibitionCode, QtyInHand) "
+                                          "VALUES (?, ?, ?) ON CONFLICT (ExhibitionCode, ItemCode) "
+                                          "DO UPDATE SET QtyInHand = QtyInHand + excluded.QtyInHand"));
+    if (!kept.ok()) return kept.failure;
+    db::SqliteStatement* post = kept.value;
     if (post->bindInteger(0, itemCode) && post->bindInteger(1, period) && post->bindReal(2, delta) && post->step())
         return {};
     return sqlFailure(post->error(), QString());

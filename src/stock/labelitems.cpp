@@ -22,20 +22,19 @@ LabelItem readRow(const db::SqliteStatement& r)
 Fetched<std::optional<LabelItem>> labelItem(const QSqlDatabase& db, const QString& period, const QVariant& code)
 {
     std::optional<LabelItem> item;
-    QSqlError error;
-    if (!db::forEachKeptRow(db, kSelect + QStringLiteral("WHERE i.Code = ? LIMIT 1"), {period, code},
-                            [&item](const db::SqliteStatement& r) { item = readRow(r); }, &error))
-        return fetchFailed(sqlFailure(error, QString()), item);
+    if (const Failure read = db::forEachKeptRow(db, kSelect + QStringLiteral("WHERE i.Code = ? LIMIT 1"), {period, code},
+                                                [&item](const db::SqliteStatement& r) { item = readRow(r); }))
+        return fetchFailed(read, item);
     return item;
 }
 
 Fetched<QVector<LabelItem>> allLabelItems(const QSqlDatabase& db, const QString& period)
 {
     QVector<LabelItem> items;
-    QSqlError error;
-    if (!db::forEachKeptRow(db, kSelect + QStringLiteral("WHERE TRIM(IFNULL(i.Name, '')) <> '' ORDER BY i.Name"),
-                            {period}, [&items](const db::SqliteStatement& r) { items.append(readRow(r)); }, &error))
-        return fetchFailed(sqlFailure(error, QString()), items);
+    if (const Failure read =
+            db::forEachKeptRow(db, kSelect + QStringLiteral("WHERE TRIM(IFNULL(i.Name, '')) <> '' ORDER BY i.Name"),
+                               {period}, [&items](const db::SqliteStatement& r) { items.append(readRow(r)); }))
+        return fetchFailed(read, items);
     return items;
 }
 

@@ -8,7 +8,7 @@ namespace stock {
 
 QString nextMarginRangeCode(const QSqlDatabase& db)
 {
-    return QString::number(db::nextNumber(db, kMarginRangeTable, QStringLiteral("Code")));
+    return QString::number(db::nextNumber(db, kMarginRangeTable, QStringLiteral("Code")).value);
 }
 
 Fetched<Reasons> marginRangeReasons(const QSqlDatabase& db, const MarginRange& range, bool adding)

@@ -61,9 +61,9 @@ SchemeSaved saveSaleScheme(const QSqlDatabase& db, const SaleScheme& scheme, boo
     if (!guard.isActive()) return out.failure = sqlFailure(guard.lastError(), kProc), out;
     qint64 code = qint64(Val(scheme.code));
     if (adding) {
-        QSqlError e;
-        code = db::nextNumber(db, QStringLiteral("MSaleScheme"), QStringLiteral("Code"), QString(), {}, &e);
-        if (code == 0) return out.failure = sqlFailure(e, QStringLiteral("getNextCode")), out;
+        const Fetched<qint64> next = db::nextNumber(db, QStringLiteral("MSaleScheme"), QStringLiteral("Code"));
+        if (!next.ok()) return out.failure = inProcedure(next.failure, QStringLiteral("getNextCode")), out;
+        code = next.value;
     }
     const QVariantList values{scheme.name, isoDate(scheme.dateFrom), isoDate(scheme.dateTo), code};
     db::Result w = adding ? db::exec(db, QStringLiteral("INSERT INTO MSaleScheme (Name, DateFrom, DateTo, Code) "

@@ -112,8 +112,8 @@ TEST_F(ItemCommandTest, ExitRemovesTheMainConnectionWithNoWindowStillUsingIt)
     grant("mnuMasterSubItem", true, true, true);
     // The windows read through the program's own connection, as they do outside tests.
     QSqlDatabase mainDb;
-    QString error;
-    ASSERT_TRUE(db::openDataFile(dataFile(), app::kMainConnection, &mainDb, &error)) << error.toStdString();
+    const Failure opened = db::openDataFile(dataFile(), app::kMainConnection, &mainDb);
+    ASSERT_FALSE(opened.failed()) << opened.description.toStdString();
     g_cnnMain = mainDb;
     mainDb = QSqlDatabase();
     g_strDataFile = dataFile();

@@ -36,8 +36,8 @@ TEST_F(DatabaseTest, OlderFileGainsMissingColumnAndKeepsRows)
     sql("INSERT INTO MExhibition (Code, Name, DateFrom) VALUES (1, '2023', '2023-04-01')");
     sql("DROP TABLE MExhibitionSub");
 
-    QString error;
-    ASSERT_TRUE(db::ensureSchema(db, &error)) << error.toStdString();
+    const Failure schema = db::ensureSchema(db);
+    ASSERT_FALSE(schema.failed()) << schema.description.toStdString();
 
     EXPECT_TRUE(db::columnNames(db, "MExhibition").contains("DateTo"));
     EXPECT_FALSE(db::columnNames(db, "MExhibitionSub").isEmpty());
@@ -78,8 +78,8 @@ TEST_F(DatabaseTest, NestedGuardRollsBackOnlyItsOwnPart)
 TEST_F(DatabaseTest, OutermostGuardHoldsTheWriteLockBeforeItWritesAndInnerGuardsDoNotTakeItAgain)
 {
     QSqlDatabase other;
-    QString error;
-    ASSERT_TRUE(db::openDataFile(dataFile(), "other", &other, &error)) << error.toStdString();
+    const Failure opened = db::openDataFile(dataFile(), "other", &other);
+    ASSERT_FALSE(opened.failed()) << opened.description.toStdString();
     ASSERT_TRUE(db::exec(other, "PRAGMA busy_timeout = 0"));
     {
         db::Transaction outer(db);
@@ -110,24 +110,25 @@ TEST_F(DatabaseTest, TextColumnsCompareWithoutCase)
 
 TEST_F(DatabaseTest, NextNumberIsLargestNumericValuePlusOne)
 {
-    EXPECT_EQ(db::nextNumber(db, "MExhibition", "Name"), 1);
+    EXPECT_EQ(db::nextNumber(db, "MExhibition", "Name").value, 1);
     sql("INSERT INTO MExhibition (Code, Name) VALUES (1, '9'), (2, '10'), (3, 'x')");
-    EXPECT_EQ(db::nextNumber(db, "MExhibition", "Name"), 11);
+    EXPECT_EQ(db::nextNumber(db, "MExhibition", "Name").value, 11);
 }
 
 TEST_F(DatabaseTest, NextNumberOfANumberColumnIsItsLargestValuePlusOne)
 {
-    EXPECT_EQ(db::nextNumber(db, "MExhibition", "Code"), 1);
+    EXPECT_EQ(db::nextNumber(db, "MExhibition", "Code").value, 1);
     sql("INSERT INTO MExhibition (Code, Name) VALUES (9, 'A'), (10, 'B'), (3, 'C')");
-    EXPECT_EQ(db::nextNumber(db, "MExhibition", "Code"), 11);
-    EXPECT_EQ(db::nextNumber(db, "MExhibition", "Code", "Code < ?", {5}), 4);
+    EXPECT_EQ(db::nextNumber(db, "MExhibition", "Code").value, 11);
+    EXPECT_EQ(db::nextNumber(db, "MExhibition", "Code", "Code < ?", {5}).value, 4);
 }
 
 TEST_F(DatabaseTest, NextNumberReportsAFailedReadInsteadOfGivingANumber)
 {
-    QSqlError error;
-    EXPECT_EQ(db::nextNumber(db, "NoSuchTable", "Code", QString(), {}, &error), 0);
-    EXPECT_TRUE(error.isValid());
+    const Fetched<qint64> next = db::nextNumber(db, "NoSuchTable", "Code");
+    EXPECT_TRUE(next.failure.failed());
+    EXPECT_TRUE(next.failure.description.contains("NoSuchTable"));
+    EXPECT_EQ(next.value, 0);
 }
 
 struct ValCase {

@@ -71,8 +71,8 @@ TEST_F(OlderFileTest, DuplicateInUseNumbersAreNamedAndLeftAsTheyAre)
         "(1, 5, 2, 1), (2, 5, 2, 1), (3, 5, 2, 0), (4, 5, 3, 1), (5, 7, 2, 1), (6, 7, 2, 1), (7, 7, 2, 1)");
     sql("INSERT INTO LoanWarrant (Code, Name, ExhibitionCode, IsInUse) VALUES (1, 9, 1, 1), (2, 9, 2, 1)");
 
-    QString error;
-    ASSERT_TRUE(db::ensureSchema(db, &error)) << error.toStdString();
+    const Failure schema = db::ensureSchema(db);
+    ASSERT_FALSE(schema.failed()) << schema.description.toStdString();
 
     EXPECT_FALSE(hasIndex(db, "ux_SaleReturnMain_Period_Name_InUse"));
     EXPECT_FALSE(hasIndex(db, "ux_LoanWarrant_NameInUse"));
@@ -98,7 +98,8 @@ TEST_F(OlderFileTest, DuplicateInUseNumbersAreNamedAndLeftAsTheyAre)
 
     // Once corrected, the next opening guards the table.
     sql("UPDATE SaleReturnMain SET IsInUse = 0 WHERE Code IN (2, 6, 7)");
-    ASSERT_TRUE(db::ensureSchema(db, &error)) << error.toStdString();
+    const Failure again = db::ensureSchema(db);
+    ASSERT_FALSE(again.failed()) << again.description.toStdString();
     EXPECT_TRUE(hasIndex(db, "ux_SaleReturnMain_Period_Name_InUse"));
     EXPECT_EQ(db::duplicateNumbers(db).value.size(), 1);
 }

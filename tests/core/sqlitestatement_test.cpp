@@ -1,6 +1,7 @@
 // Statements on the SQLite handle: values bound and read back as QSqlQuery binds and
 // reads them, failures worded as the driver words them, kept ones dropped with their
 // connection.
+#include "core/keptrows.h"
 #include "core/keptstatements.h"
 #include "core/sqlitestatement.h"
 #include "support/fixture.h"
@@ -92,22 +93,37 @@ TEST_F(SqliteStatementTest, AKeptStatementIsPreparedOnceAndDroppedWithItsConnect
 {
     // A temporary table belongs to one handle: the old one sees none of the new one's rows.
     sql("CREATE TEMP TABLE x (n)");
-    QSqlError error;
-    db::SqliteStatement* first = db::keptSqlite(db, "SELECT COUNT(*) FROM x", &error);
+    db::SqliteStatement* first = db::keptSqlite(db, "SELECT COUNT(*) FROM x").value;
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(db::keptSqlite(db, "SELECT COUNT(*) FROM x", &error), first);
-    EXPECT_EQ(db::keptSqlite(db, "SELECT nothing FROM t", &error), nullptr);
-    EXPECT_TRUE(error.text().contains("nothing"));
+    EXPECT_EQ(db::keptSqlite(db, "SELECT COUNT(*) FROM x").value, first);
+    const Fetched<db::SqliteStatement*> wrong = db::keptSqlite(db, "SELECT nothing FROM t");
+    EXPECT_EQ(wrong.value, nullptr);
+    EXPECT_TRUE(wrong.failure.description.contains("nothing"));
 
-    QString failure;
-    ASSERT_TRUE(db::openDataFile(db.databaseName(), db.connectionName(), &db, &failure)) << failure.toStdString();
+    const Failure opened = db::openDataFile(db.databaseName(), db.connectionName(), &db);
+    ASSERT_FALSE(opened.failed()) << opened.description.toStdString();
     sql("CREATE TEMP TABLE x (n)");
     sql("INSERT INTO x VALUES (1)");
-    db::SqliteStatement* again = db::keptSqlite(db, "SELECT COUNT(*) FROM x", &error);
+    db::SqliteStatement* again = db::keptSqlite(db, "SELECT COUNT(*) FROM x").value;
     ASSERT_NE(again, nullptr);
     ASSERT_TRUE(again->run({}));
     EXPECT_EQ(again->value(0).toInt(), 1);
     again->finish();
+}
+
+TEST_F(SqliteStatementTest, KeptRowsAreHandedOverInOrderAndAFailedReadIsAFailureForTheCallerToName)
+{
+    sql("INSERT INTO t (k, v) VALUES (2, 'b'), (1, 'a'), (3, 'c')");
+    QStringList seen;
+    const Failure read = db::forEachKeptRow(db, "SELECT v FROM t WHERE k >= ? ORDER BY k", {2},
+                                            [&seen](const db::SqliteStatement& r) { seen << r.value(0).toString(); });
+    EXPECT_FALSE(read.failed());
+    EXPECT_EQ(seen, QStringList({"b", "c"}));
+
+    const Failure refused = db::forEachKeptRow(db, "SELECT nothing FROM t", {}, [](const db::SqliteStatement&) {});
+    EXPECT_EQ(refused.number, db::kErrCommand);
+    EXPECT_TRUE(refused.description.contains("nothing")) << refused.description.toStdString();
+    EXPECT_TRUE(refused.procedure.isEmpty());
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ TEST_F(ConcurrentSavesTest, TwoProgramsSavingFiveHundredItemsEachAllSucceedWithU
 TEST_F(ConcurrentSavesTest, SaveLockedOutPastTheWaitSaysTheFileIsBusyAndWritesNothing)
 {
     QSqlDatabase other;
-    QString error;
-    ASSERT_TRUE(db::openDataFile(dataFile(), "other", &other, &error)) << error.toStdString();
+    const Failure opened = db::openDataFile(dataFile(), "other", &other);
+    ASSERT_FALSE(opened.failed()) << opened.description.toStdString();
     ASSERT_TRUE(db::exec(other, "BEGIN IMMEDIATE"));
     sql("PRAGMA busy_timeout = 50");  // the program waits seconds; the test need not
 

@@ -41,8 +41,8 @@ void DbTest::SetUp()
     Clock::useManual();
     static int counter = 0;
     m_connection = QStringLiteral("test%1").arg(++counter);
-    QString error;
-    ASSERT_TRUE(db::openDataFile(dataFile(), m_connection, &db, &error)) << error.toStdString();
+    const Failure opened = db::openDataFile(dataFile(), m_connection, &db);
+    ASSERT_FALSE(opened.failed()) << opened.description.toStdString();
     g_cnnMain = db;
 }
 

@@ -26,9 +26,8 @@ int main(int argc, char** argv)
         return r.defaultAnswer;
     });
     QSqlDatabase db;
-    QString error;
-    if (!db::openDataFile(args[1], QStringLiteral("saveitems"), &db, &error)) {
-        std::fprintf(stderr, "open: %s\n", qPrintable(error));
+    if (const Failure opened = db::openDataFile(args[1], QStringLiteral("saveitems"), &db)) {
+        std::fprintf(stderr, "open: %s\n", qPrintable(opened.description));
         return 1;
     }
     const int count = args[2].toInt();
