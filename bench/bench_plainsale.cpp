@@ -114,8 +114,8 @@ void BM_PlainSaleSave(benchmark::State& state)
         state.PauseTiming();
         sales::PlainSaleBill bill(settings);
         bill.startNew(QDateTime(QDate(2024, 7, 15), QTime(10, 0)));
-        bill.isCash = true;
-        bill.setBox(sales::SaleField::PartyName, QStringLiteral("RAVI"));
+        bill.header.isCash = true;
+        bill.header.partyName = QStringLiteral("RAVI");
         QVector<sales::SaleLine> lines(kLines);
         ++n;
         for (int l = 0; l < kLines; ++l) {

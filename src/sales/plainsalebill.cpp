@@ -14,11 +14,20 @@
 #include "stock/partylookups.h"
 #include "stock/prices.h"
 
+#include <array>
+
 namespace sales {
 
 namespace {
 
 double r2(double v) { return roundHalfAway(v, 2); }
+
+// An amount as its box would read it back: to the paisa, and never -0.
+double amount(double v)
+{
+    const double r = r2(v);
+    return r == 0 ? 0 : r;
+}
 
 constexpr int kAddRows = 50;
 constexpr int kRowsAfterLoad = 5;
@@ -47,18 +56,6 @@ PlainSaleBill::PlainSaleBill(PlainSaleSettings settings) : m_settings(std::move(
     m_lines.setSettings(m_settings.grid);
 }
 
-QString PlainSaleBill::box(SaleField field) const
-{
-    const auto i = size_t(field);
-    return i < m_fields.size() ? m_fields[i] : QString();
-}
-
-void PlainSaleBill::setBox(SaleField field, const QString& text)
-{
-    const auto i = size_t(field);
-    if (i < m_fields.size() && field != SaleField::Date) m_fields[i] = text;
-}
-
 QString PlainSaleBill::cellText(int row, SaleCol col) const { return m_lines.text(row, col); }
 
 void PlainSaleBill::setEditing(bool editing, bool storedVersion)
@@ -70,28 +67,25 @@ void PlainSaleBill::setEditing(bool editing, bool storedVersion)
 
 void PlainSaleBill::clearHeader(const QDateTime& now)
 {
-    m_fields.fill(QString());
-    billDate = now;
-    isCash = isCashToParty = isBankTransaction = true;
-    memberCode.clear();
+    header = {};
+    header.date = now;
+    header.isCash = header.isCashToParty = header.isBankTransaction = true;
+    totals = {};
+    amounts = PlainAmounts::None;
 }
 
 Failure PlainSaleBill::startNew(const QDateTime& now)
 {
     receiptShown = false;
-    m_fields.fill(QString());
-    billDate = now;
-    for (SaleField f : {SaleField::TotalAmount, SaleField::ConcessionPercent, SaleField::ConcessionAmount,
-                        SaleField::NetAmount})
-        setBox(f, QStringLiteral("0.00"));
+    header = {};
+    header.date = now;
+    totals = {};
+    amounts = PlainAmounts::New;
     Failure failure;
-    setBox(SaleField::Address1, takeValue(stock::getExhibitionPlace(m_settings.db, now.date()), &failure));
+    header.address1 = takeValue(stock::getExhibitionPlace(m_settings.db, now.date()), &failure);
     const bool cash = companyOption(CompanyOption::NewPlainSaleBillIsCash, m_settings.companyCode);
-    isCash = cash;
-    isCashToParty = false;
-    setBox(SaleField::PartyName, cash ? QStringLiteral("Cash") : QString());
-    isBankTransaction = false;
-    memberCode.clear();
+    header.isCash = cash;
+    header.partyName = cash ? QStringLiteral("Cash") : QString();
     setEditing(true);
     clearLines();
     m_lines.appendBlankRows(kAddRows);
@@ -102,12 +96,12 @@ Failure PlainSaleBill::startNew(const QDateTime& now)
 void PlainSaleBill::applyCashRule()
 {
     if (!editing()) return;
-    PartyBoxes boxes =
-        sales::applyCashRule(isCash, isCashToParty, {box(SaleField::PartyCode), box(SaleField::PartyName)});
+    PlainSaleHeader& h = header;
+    PartyBoxes boxes = sales::applyCashRule(h.isCash, h.isCashToParty, {h.partyCode, h.partyName});
     // A cash bill without a name is left without one: this bill does not write "Cash".
-    if (isCash && !isCashToParty && box(SaleField::PartyName).trimmed().isEmpty()) boxes = {};
-    setBox(SaleField::PartyCode, boxes.code);
-    setBox(SaleField::PartyName, boxes.name);
+    if (h.isCash && !h.isCashToParty && h.partyName.trimmed().isEmpty()) boxes = {};
+    h.partyCode = boxes.code;
+    h.partyName = boxes.name;
 }
 
 void PlainSaleBill::insertBlankRow(int row)
@@ -133,25 +127,26 @@ void PlainSaleBill::calculateLine(int row)
 
 void PlainSaleBill::calculateTotal()
 {
-    const auto val = [this](SaleField f) { return Val(box(f)); };
-    setBox(SaleField::TotalAmount, money(r2(getGridTotal(m_lines.lines()))));
-    if (val(SaleField::ConcessionPercent) > 0)
-        setBox(SaleField::ConcessionAmount,
-                     money(val(SaleField::TotalAmount) * val(SaleField::ConcessionPercent) / 100));
-    setBox(SaleField::ConcessionAmount, money(val(SaleField::ConcessionAmount)));
-    setBox(SaleField::RoundOff, money(val(SaleField::RoundOff)));
-    setBox(SaleField::NetAmount, money(val(SaleField::RoundOff) + val(SaleField::TotalAmount) -
-                                             val(SaleField::ConcessionAmount)));
+    // Every step reads the amount before it as its box shows it, to the paisa. Unlike
+    // the GST bill, the typed round-off is added into the net, and the rounding to whole
+    // rupees adds to it.
+    SaleTotals& t = totals;
+    amounts = PlainAmounts::Worked;
+    t.totalAmount = amount(getGridTotal(m_lines.lines()));
+    if (header.concessionPercent > 0) t.concessionAmount = amount(t.totalAmount * header.concessionPercent / 100);
+    t.concessionAmount = amount(t.concessionAmount);
+    t.roundOff = amount(t.roundOff);
+    t.netAmount = amount(t.roundOff + t.totalAmount - t.concessionAmount);
     if (!m_settings.roundOff) return;
-    const double net = val(SaleField::NetAmount);
+    const double net = t.netAmount;
     const double difference = roundHalfAway(net, 0) - net;
-    setBox(SaleField::RoundOff, money(val(SaleField::RoundOff) + difference));
-    setBox(SaleField::NetAmount, money(net + difference));
+    t.roundOff = amount(t.roundOff + difference);
+    t.netAmount = amount(net + difference);
 }
 
 QString PlainSaleBill::amountToReturn(const QString& cashReceived) const
 {
-    return money(Val(cashReceived) - Val(box(SaleField::NetAmount)));
+    return money(Val(cashReceived) - totals.netAmount);
 }
 
 SaleEntryContext PlainSaleBill::entryContext() const
@@ -162,11 +157,11 @@ SaleEntryContext PlainSaleBill::entryContext() const
     ctx.prices = m_settings.prices;
     // The VAT line is never split into GST, whatever the scheme.
     ctx.prices.compositeScheme = false;
-    ctx.billDate = billDate.date();
+    ctx.billDate = header.date.date();
     ctx.petrolPump = m_settings.grid.petrolPump;
     if (editingStored()) {
-        ctx.editedCode = qint64(Val(box(SaleField::Code)));
-        ctx.editedName = qint64(Val(box(SaleField::BillNo)));
+        ctx.editedCode = header.code;
+        ctx.editedName = header.billNo;
     }
     return ctx;
 }
@@ -231,7 +226,7 @@ Failure PlainSaleBill::fillItem(SaleLine& line, const items::DocumentItem& item,
     line.modelNo = item.modelNo;
     line.unit = item.unitName;
     line.rate = r2(Val(takeValue(stock::getSellingPrice(m_settings.db, m_settings.period, m_settings.prices, key,
-                                                   billDate.date(), false),
+                                                   header.date.date(), false),
                             &failure)));
     line.taxPercent = r2(Val(takeValue(stock::getVAT(m_settings.db, m_settings.prices, key, false), &failure)));
     return failure;
@@ -347,19 +342,20 @@ void PlainSaleBill::deleteKey(int row, SaleCol col)
 
 QString PlainSaleBill::partyListCondition()
 {
-    if (isCashToParty) {
-        isCash = true;
+    if (header.isCashToParty) {
+        header.isCash = true;
         return QStringLiteral("AccountTypeCode = 3");
     }
-    if (isCash || isBankTransaction) return {};
+    if (header.isCash || header.isBankTransaction) return {};
     return QStringLiteral("AccountTypeCode IN (3, 1)");
 }
 
 Failure PlainSaleBill::fillParty()
 {
-    const QString code = box(SaleField::PartyCode);
+    PlainSaleHeader& h = header;
+    const QString code = h.partyCode;
     if (code.trimmed().isEmpty()) {
-        setBox(SaleField::PartyName, QString());
+        h.partyName.clear();
         return {};
     }
     Failure failure;
@@ -369,30 +365,30 @@ Failure PlainSaleBill::fillParty()
                          &failure)
             .toText();
     };
-    setBox(SaleField::PartyName, look("Name"));
-    setBox(SaleField::Address1, look("Add1"));
-    setBox(SaleField::Address2, look("Add2"));
-    setBox(SaleField::Address3, look("Add3"));
+    h.partyName = look("Name");
+    h.address1 = look("Add1");
+    h.address2 = look("Add2");
+    h.address3 = look("Add3");
     return failure;
 }
 
 Failure PlainSaleBill::leaveBox(SaleField field)
 {
     Failure failure;
+    PlainSaleHeader& h = header;
     if (field == SaleField::PartyName) {
-        const QString code = box(SaleField::PartyCode).trimmed();
-        if (box(SaleField::PartyName).trimmed().isEmpty()) setBox(SaleField::PartyCode, QString());
-        if (!isBankTransaction && !isCash) {
+        const QString code = h.partyCode.trimmed();
+        if (h.partyName.trimmed().isEmpty()) h.partyCode.clear();
+        if (!h.isBankTransaction && !h.isCash) {
             // A credit bill takes its name only from the party list.
-            if (box(SaleField::PartyCode).trimmed().isEmpty())
-                setBox(SaleField::PartyName, QString());
+            if (h.partyCode.trimmed().isEmpty())
+                h.partyName.clear();
             else
-                setBox(SaleField::PartyName,
-                             takeValue(searchInConnection(QStringLiteral("MParty"), m_settings.db,
-                                                          QStringLiteral("Code"), code, QStringLiteral("Name"),
-                                                          QString(), true),
-                                       &failure)
-                                 .toText());
+                h.partyName = takeValue(searchInConnection(QStringLiteral("MParty"), m_settings.db,
+                                                           QStringLiteral("Code"), code, QStringLiteral("Name"),
+                                                           QString(), true),
+                                        &failure)
+                                  .toText();
         }
     } else if (field == SaleField::Reference && m_settings.useMembersInSale) {
         const auto student = [&](const QString& key, const char* keyField, const char* value) {
@@ -401,13 +397,13 @@ Failure PlainSaleBill::leaveBox(SaleField field)
                              &failure)
                 .toText();
         };
-        memberCode = student(box(SaleField::Reference), "AdmNo", "Code");
-        if (!memberCode.trimmed().isEmpty()) {
-            setBox(SaleField::PartyName,
-                         student(memberCode, "Code", "Name") + QStringLiteral(" / ") + student(memberCode, "Code", "FName"));
-            setBox(SaleField::Address1, student(memberCode, "Code", "Add1"));
-            setBox(SaleField::Address2, student(memberCode, "Code", "Add2"));
-            setBox(SaleField::Address3, student(memberCode, "Code", "Add3"));
+        h.memberCode = student(h.reference, "AdmNo", "Code");
+        if (!h.memberCode.trimmed().isEmpty()) {
+            h.partyName = student(h.memberCode, "Code", "Name") + QStringLiteral(" / ") +
+                          student(h.memberCode, "Code", "FName");
+            h.address1 = student(h.memberCode, "Code", "Add1");
+            h.address2 = student(h.memberCode, "Code", "Add2");
+            h.address3 = student(h.memberCode, "Code", "Add3");
         }
     }
     calculateTotal();
@@ -422,7 +418,7 @@ bool PlainSaleBill::numericBox(SaleField field) const
 
 Reasons PlainSaleBill::check()
 {
-    if (isCashToParty) isCash = true;
+    if (header.isCashToParty) header.isCash = true;
     SaleBill bill = toSaleBill();
     return saleReasons(bill);
 }
@@ -439,43 +435,26 @@ Failure PlainSaleBill::getDetail(const QString& code, const QDateTime& now)
     if (!loaded.ok()) return loaded.failure;
     if (!loaded.bill) {
         clearHeader(now);
-        isBankTransaction = false;
+        header.isBankTransaction = false;
         return {};
     }
     const SaleBill& b = *loaded.bill;
-    m_fields.fill(QString());
-    setBox(SaleField::Code, QString::number(b.code));
-    setBox(SaleField::BillNo, QString::number(b.name));
-    setBox(SaleField::PartyCode, b.partyCode);
-    setBox(SaleField::TotalAmount, numberText(b.totalAmount));
-    setBox(SaleField::ConcessionAmount, numberText(b.concessionAmount));
-    setBox(SaleField::ConcessionPercent, numberText(b.concessionPercent));
-    setBox(SaleField::NetAmount, numberText(b.netAmount));
-    setBox(SaleField::Reference, b.refferenceNo);
-    setBox(SaleField::PartyName, b.partyName);
-    setBox(SaleField::Address1, b.address1);
-    setBox(SaleField::Address2, b.address2);
-    setBox(SaleField::Address3, b.address3);
-    setBox(SaleField::RoundOff, numberText(b.otherExpenses));
-    billDate = QDateTime(b.date, QTime());
-    isCash = b.isCash;
-    isCashToParty = b.isCashToParty;
-    isBankTransaction = b.isBankTransaction;
-    memberCode = b.memberCode;
+    header = headerOf(b);
+    totals = {b.totalAmount, b.concessionAmount, b.otherExpenses, b.netAmount};
     m_lines.setLines(b.lines);
     m_lines.appendBlankRows(kRowsAfterLoad);
     calculateTotal();
-    if (companyOption(CompanyOption::ReceiptOnLoadedCashBill, m_settings.companyCode)) receiptShown = isCash;
+    if (companyOption(CompanyOption::ReceiptOnLoadedCashBill, m_settings.companyCode)) receiptShown = header.isCash;
     return {};
 }
 
 Failure PlainSaleBill::walk(Walk walk)
 {
     const FoundCode found = walkSaleBills(m_settings.db, qint64(Val(m_settings.period)), walk,
-                                          Val(box(SaleField::BillNo)));
+                                          double(header.billNo));
     if (found.failure.failed()) return found.failure;
     if (found.code.trimmed().isEmpty()) return {};
-    if (Val(found.code) == Val(box(SaleField::Code))) return {};
+    if (Val(found.code) == double(header.code)) return {};
     return getDetail(found.code);
 }
 
@@ -486,28 +465,53 @@ Failure PlainSaleBill::goTo(const QString& typedNumber)
     return getDetail(found.code);
 }
 
+namespace {
+
+// The header's texts and ticks as the stored bill names them, both ways.
+template <typename T>
+struct Same {
+    T PlainSaleHeader::*header;
+    T SaleBill::*stored;
+};
+constexpr std::array kSameTexts{Same<QString>{&PlainSaleHeader::partyCode, &SaleBill::partyCode},
+                                Same<QString>{&PlainSaleHeader::partyName, &SaleBill::partyName},
+                                Same<QString>{&PlainSaleHeader::address1, &SaleBill::address1},
+                                Same<QString>{&PlainSaleHeader::address2, &SaleBill::address2},
+                                Same<QString>{&PlainSaleHeader::address3, &SaleBill::address3},
+                                Same<QString>{&PlainSaleHeader::reference, &SaleBill::refferenceNo},
+                                Same<QString>{&PlainSaleHeader::memberCode, &SaleBill::memberCode}};
+constexpr std::array kSameTicks{Same<bool>{&PlainSaleHeader::isCash, &SaleBill::isCash},
+                                Same<bool>{&PlainSaleHeader::isCashToParty, &SaleBill::isCashToParty},
+                                Same<bool>{&PlainSaleHeader::isBankTransaction, &SaleBill::isBankTransaction}};
+
+}  // namespace
+
+PlainSaleHeader headerOf(const SaleBill& b)
+{
+    PlainSaleHeader h;
+    h.code = b.code;
+    h.billNo = b.name;
+    h.date = QDateTime(b.date, QTime());
+    h.concessionPercent = b.concessionPercent;
+    for (const auto& f : kSameTexts) h.*f.header = b.*f.stored;
+    for (const auto& f : kSameTicks) h.*f.header = b.*f.stored;
+    return h;
+}
+
 SaleBill PlainSaleBill::toSaleBill() const
 {
-    const auto val = [this](SaleField f) { return Val(box(f)); };
+    const PlainSaleHeader& h = header;
     SaleBill b;
-    b.code = qint64(val(SaleField::Code));
-    b.name = qint64(val(SaleField::BillNo));
-    b.partyCode = box(SaleField::PartyCode);
-    b.totalAmount = val(SaleField::TotalAmount);
-    b.concessionPercent = val(SaleField::ConcessionPercent);
-    b.concessionAmount = val(SaleField::ConcessionAmount);
-    b.netAmount = val(SaleField::NetAmount);
-    b.date = billDate.date();
-    b.partyName = box(SaleField::PartyName);
-    b.address1 = box(SaleField::Address1);
-    b.address2 = box(SaleField::Address2);
-    b.address3 = box(SaleField::Address3);
-    b.refferenceNo = box(SaleField::Reference);
-    b.isCash = isCash;
-    b.isCashToParty = isCashToParty;
-    b.isBankTransaction = isBankTransaction;
-    b.otherExpenses = val(SaleField::RoundOff);
-    b.memberCode = memberCode;
+    b.code = h.code;
+    b.name = h.billNo;
+    b.date = h.date.date();
+    b.concessionPercent = h.concessionPercent;
+    for (const auto& f : kSameTexts) b.*f.stored = h.*f.header;
+    for (const auto& f : kSameTicks) b.*f.stored = h.*f.header;
+    b.totalAmount = totals.totalAmount;
+    b.concessionAmount = totals.concessionAmount;
+    b.otherExpenses = totals.roundOff;
+    b.netAmount = totals.netAmount;
     b.lines = m_lines.lines();
     return b;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The plain (VAT) sale bill as frmSale holds it, without a window: the header boxes by
-// their numbers, the kind-of-sale ticks and the member tag, the lines and the batches as
-// models, and whether it is being edited. Item entry, first-in-first-out pricing over the
+// The plain (VAT) sale bill as frmSale holds it, without a window: the header and the
+// totals as typed values, the lines and the batches as models, and whether it is being
+// edited. Item entry, first-in-first-out pricing over the
 // purchase batches, the line and bill arithmetic, the header check, loading and walking
 // the stored bills all work here; the window shows the boxes, opens the lists and the
 // two prompts, and passes their answers in.
@@ -9,13 +9,13 @@
 #include "core/saveresult.h"
 #include "sales/salebatches.h"
 #include "sales/salebillrules.h"
+#include "sales/salecalc.h"
 #include "sales/saleentry.h"
 #include "sales/salelines.h"
 #include "stock/itemmasterreads.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
-#include <array>
 #include <optional>
 
 namespace sales {
@@ -41,22 +41,43 @@ struct TakenSize {
     QString height;
 };
 
+// The bill's header: what the header boxes, the date, the ticks and the member tag hold.
+struct PlainSaleHeader {
+    qint64 code = 0;    // the shown version's key; 0: none
+    qint64 billNo = 0;  // 0: not numbered yet
+    QString partyCode;
+    QString reference;  // "Slip No.:", or the member's admission number in member mode
+    QString partyName;
+    QString address1;
+    QString address2;
+    QString address3;
+    QDateTime date;
+    bool isCash = false;
+    bool isCashToParty = false;
+    bool isBankTransaction = false;
+    QString memberCode;  // the tag of lblMemberID
+    double concessionPercent = 0;
+    bool operator==(const PlainSaleHeader&) const = default;
+};
+
+// The header of a stored bill.
+PlainSaleHeader headerOf(const SaleBill& bill);
+
+// What the amount boxes show: nothing while no bill is shown; "0.00" on a new bill, whose
+// round-off stays empty until its totals are first worked out; else the worked totals.
+enum class PlainAmounts { None, New, Worked };
+
 class PlainSaleBill {
 public:
     explicit PlainSaleBill(PlainSaleSettings settings);
 
     const PlainSaleSettings& settings() const { return m_settings; }
 
-    // ---- header -------------------------------------------------------------------
-    // The text of a header box, as the window's txtFields number it; there is no box 12
-    // (the date), which reads "".
-    QString box(SaleField field) const;
-    void setBox(SaleField field, const QString& text);
-    QDateTime billDate;
-    bool isCash = false;
-    bool isCashToParty = false;
-    bool isBankTransaction = false;
-    QString memberCode;  // the tag of lblMemberID
+    // ---- header and totals --------------------------------------------------------
+    PlainSaleHeader header;
+    // The typed concession amount and round-off live here beside the worked amounts.
+    SaleTotals totals;
+    PlainAmounts amounts = PlainAmounts::None;
     // cmdReceipt: shown for a loaded cash bill under the company's option.
     bool receiptShown = false;
 
@@ -177,7 +198,6 @@ private:
     PlainSaleSettings m_settings;
     bool m_editing = false;
     bool m_storedVersion = false;
-    std::array<QString, 14> m_fields;
     SaleLineModel m_lines;
     SaleBatchModel m_batches;
 };

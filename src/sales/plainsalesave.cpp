@@ -8,7 +8,7 @@ namespace sales {
 
 bool takesReceipt(const PlainSaleBill& bill)
 {
-    return bill.isBankTransaction &&
+    return bill.header.isBankTransaction &&
            !companyOption(CompanyOption::BankTransferWithoutReceipt, bill.settings().companyCode);
 }
 

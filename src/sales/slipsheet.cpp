@@ -287,13 +287,14 @@ SlipSaveRun SlipSheet::save(const QDateTime& now)
         const QString slipNo = cell(r, SlipCol::SlipNo);
         // The place Add looks up is replaced by the sheet's address: its failure does not matter.
         bill.startNew(now);
-        bill.setBox(SaleField::Reference, slipNo);
-        bill.setBox(SaleField::PartyName, partyName);
-        bill.setBox(SaleField::PartyCode, partyCode);
-        bill.setBox(SaleField::Address1, address1);
-        bill.billDate = dtpDate;
+        PlainSaleHeader& h = bill.header;
+        h.reference = slipNo;
+        h.partyName = partyName;
+        h.partyCode = partyCode;
+        h.address1 = address1;
+        h.date = dtpDate;
         // The sheet has no party: its bills are cash bills whatever the firm's default.
-        bill.isCash = true;
+        h.isCash = true;
         QVector<SaleLine> lines{lineOf(r)};
         while (r < m_rows.size() && Val(cell(r + 1, SlipCol::SlipNo)) == Val(cell(r, SlipCol::SlipNo)))
             lines.push_back(lineOf(++r));

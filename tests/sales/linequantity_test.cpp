@@ -76,8 +76,8 @@ protected:
         case Bill::PlainSale: {
             plain = std::make_unique<PlainSaleBill>(settings());
             plain->startNew(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
-            plain->isCash = true;
-            plain->setBox(SaleField::PartyName, "RAVI");
+            plain->header.isCash = true;
+            plain->header.partyName = "RAVI";
             enter(*plain, lines);
             return sales::save(db, *plain);
         }

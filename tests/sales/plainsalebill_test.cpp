@@ -1,5 +1,7 @@
 #include "plainsaletest.h"
 
+#include "core/money.h"
+
 using namespace sales;
 
 namespace {
@@ -70,9 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct TotalCase {
     const char* name;
     double linesTotal;
-    const char* concessionPercent;
-    const char* concessionAmount;
-    const char* roundOffBox;
+    double concessionPercent;
+    double concessionAmount;
+    double roundOffBox;
     bool roundOff;
     // Total, Concession Amount, Round Off, Net Amount
     QStringList expected;
@@ -90,12 +92,12 @@ TEST_P(CalculateTotal, SetsConcessionRoundOffAndNetAndAgainChangesNothing)
     SaleLine l = line(7, 1);
     l.netTotal = c.linesTotal;
     bill.lines().setLines({l, SaleLine{}});
-    bill.setBox(SaleField::ConcessionPercent, c.concessionPercent);
-    bill.setBox(SaleField::ConcessionAmount, c.concessionAmount);
-    bill.setBox(SaleField::RoundOff, c.roundOffBox);
+    bill.header.concessionPercent = c.concessionPercent;
+    bill.totals.concessionAmount = c.concessionAmount;
+    bill.totals.roundOff = c.roundOffBox;
     const auto boxes = [&bill] {
-        return QStringList{bill.box(SaleField::TotalAmount), bill.box(SaleField::ConcessionAmount),
-                           bill.box(SaleField::RoundOff), bill.box(SaleField::NetAmount)};
+        const SaleTotals& t = bill.totals;
+        return QStringList{money(t.totalAmount), money(t.concessionAmount), money(t.roundOff), money(t.netAmount)};
     };
     bill.calculateTotal();
     EXPECT_EQ(boxes(), c.expected);
@@ -105,11 +107,11 @@ TEST_P(CalculateTotal, SetsConcessionRoundOffAndNetAndAgainChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CalculateTotal,
-    ::testing::Values(TotalCase{"ConcessionPercent", 100, "10", "", "0.00", false, {"100.00", "10.00", "0.00", "90.00"}},
-                      TotalCase{"TypedConcessionStands", 100, "0", "5", "", false, {"100.00", "5.00", "0.00", "95.00"}},
-                      TotalCase{"TypedRoundOffIsAdded", 100, "", "", "2", false, {"100.00", "0.00", "2.00", "102.00"}},
-                      TotalCase{"RoundsDown", 100.40, "", "", "0.00", true, {"100.40", "0.00", "-0.40", "100.00"}},
-                      TotalCase{"HalfRoundsUp", 100.50, "", "", "0.00", true, {"100.50", "0.00", "0.50", "101.00"}}),
+    ::testing::Values(TotalCase{"ConcessionPercent", 100, 10, 0, 0, false, {"100.00", "10.00", "0.00", "90.00"}},
+                      TotalCase{"TypedConcessionStands", 100, 0, 5, 0, false, {"100.00", "5.00", "0.00", "95.00"}},
+                      TotalCase{"TypedRoundOffIsAdded", 100, 0, 0, 2, false, {"100.00", "0.00", "2.00", "102.00"}},
+                      TotalCase{"RoundsDown", 100.40, 0, 0, 0, true, {"100.40", "0.00", "-0.40", "100.00"}},
+                      TotalCase{"HalfRoundsUp", 100.50, 0, 0, 0, true, {"100.50", "0.00", "0.50", "101.00"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlainSaleBillTest, ARowWithoutAnItemAddsNothingToTheTotal)
@@ -122,7 +124,7 @@ TEST_F(PlainSaleBillTest, ARowWithoutAnItemAddsNothingToTheTotal)
     kept.netTotal = 30;
     bill.lines().setLines({orphan, kept});
     bill.calculateTotal();
-    EXPECT_EQ(bill.box(SaleField::TotalAmount), "30.00");
+    EXPECT_DOUBLE_EQ(bill.totals.totalAmount, 30.00);
 }
 
 // ---- blnSave -------------------------------------------------------------------------------
@@ -142,11 +144,11 @@ TEST_P(BlnSave, RefusesABillWithoutItsCustomerAndNamesThePartyNameBox)
 {
     const CheckCase& c = GetParam();
     PlainSaleBill bill(settings());
-    bill.isCash = c.cash;
-    bill.isCashToParty = c.cashToParty;
-    bill.isBankTransaction = c.bank;
-    bill.setBox(SaleField::PartyCode, c.partyCode);
-    bill.setBox(SaleField::PartyName, c.partyName);
+    bill.header.isCash = c.cash;
+    bill.header.isCashToParty = c.cashToParty;
+    bill.header.isBankTransaction = c.bank;
+    bill.header.partyCode = c.partyCode;
+    bill.header.partyName = c.partyName;
     const Reasons reasons = bill.check();
     if (c.refused) {
         ASSERT_EQ(reasons.size(), 1);
@@ -155,7 +157,7 @@ TEST_P(BlnSave, RefusesABillWithoutItsCustomerAndNamesThePartyNameBox)
     } else {
         EXPECT_TRUE(reasons.isEmpty());
     }
-    EXPECT_EQ(bill.isCash, c.cash || c.cashToParty);
+    EXPECT_EQ(bill.header.isCash, c.cash || c.cashToParty);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,8 +188,8 @@ TEST_P(AddDefaults, StartsAnEmptyBillOfFiftyRowsAtThePlaceOfTheDay)
                                  {"ExhibitionDateFrom", "2024-03-01"}, {"ExhibitionDateTo", "2024-03-31"}});
     PlainSaleBill bill(settings(c.company));
     bill.getDetail("");
-    bill.setBox(SaleField::BillNo, "12");
-    bill.setBox(SaleField::RoundOff, "3");
+    bill.header.billNo = 12;
+    bill.totals.roundOff = 3;
     const Failure f = bill.startNew(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
     EXPECT_FALSE(f.failed());
     EXPECT_TRUE(bill.editing());
@@ -195,16 +197,16 @@ TEST_P(AddDefaults, StartsAnEmptyBillOfFiftyRowsAtThePlaceOfTheDay)
     EXPECT_TRUE(bill.lines().editing());
     EXPECT_EQ(bill.lines().lineCount(), 50);
     EXPECT_EQ(bill.cellText(50, SaleCol::SN), "50");
-    EXPECT_EQ(bill.isCash, c.cash);
-    EXPECT_FALSE(bill.isCashToParty);
-    EXPECT_FALSE(bill.isBankTransaction);
-    EXPECT_EQ(bill.box(SaleField::PartyName), c.partyName);
-    EXPECT_EQ(bill.box(SaleField::Address1), "PUNE");
-    EXPECT_EQ(bill.box(SaleField::BillNo), "");
-    EXPECT_EQ(bill.box(SaleField::RoundOff), "");
-    for (SaleField f : {SaleField::TotalAmount, SaleField::ConcessionPercent, SaleField::ConcessionAmount,
-                        SaleField::NetAmount})
-        EXPECT_EQ(bill.box(f), "0.00");
+    EXPECT_EQ(bill.header.isCash, c.cash);
+    EXPECT_FALSE(bill.header.isCashToParty);
+    EXPECT_FALSE(bill.header.isBankTransaction);
+    EXPECT_EQ(bill.header.partyName, c.partyName);
+    EXPECT_EQ(bill.header.address1, "PUNE");
+    EXPECT_EQ(bill.header.billNo, 0);
+    EXPECT_DOUBLE_EQ(bill.totals.roundOff, 0);
+    EXPECT_EQ(bill.totals, SaleTotals{});
+    EXPECT_EQ(bill.header.concessionPercent, 0);
+    EXPECT_EQ(bill.amounts, PlainAmounts::New);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AddDefaults,
@@ -231,13 +233,13 @@ TEST_P(CashRule, KeepsOnlyThePartyTheKindOfSaleAllows)
     const CashCase& c = GetParam();
     PlainSaleBill bill(settings());
     bill.setEditing(true);
-    bill.isCash = c.cash;
-    bill.isCashToParty = c.cashToParty;
-    bill.setBox(SaleField::PartyCode, c.code);
-    bill.setBox(SaleField::PartyName, c.partyName);
+    bill.header.isCash = c.cash;
+    bill.header.isCashToParty = c.cashToParty;
+    bill.header.partyCode = c.code;
+    bill.header.partyName = c.partyName;
     bill.applyCashRule();
-    EXPECT_EQ(bill.box(SaleField::PartyCode), c.expectedCode);
-    EXPECT_EQ(bill.box(SaleField::PartyName), c.expectedName);
+    EXPECT_EQ(bill.header.partyCode, c.expectedCode);
+    EXPECT_EQ(bill.header.partyName, c.expectedName);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -297,7 +299,7 @@ TEST_F(ItemEntry, ACodeFillsTheLineAndMovesToTheNextRow)
     // The prompts are asked only for a pick: a code gives the plain name.
     EXPECT_EQ(cells, QStringList({"20", "Glass", "SQFT", "12.50", "5.00", "3", "ACME", "4", "PANES", "M-9", "1.00",
                                   "13.13"}));
-    EXPECT_EQ(bill.box(SaleField::TotalAmount), "13.13");
+    EXPECT_DOUBLE_EQ(bill.totals.totalAmount, 13.13);
     EXPECT_EQ(bill.lines().lineCount(), 50);
 }
 
@@ -432,7 +434,7 @@ TEST_F(PlainSaleBillTest, InsertAndRemoveMoveTheLinesAndKeepTheNumbers)
 TEST_F(PlainSaleBillTest, CashReceivedGivesTheChangeToReturn)
 {
     PlainSaleBill bill(settings());
-    bill.setBox(SaleField::NetAmount, "432.50");
+    bill.totals.netAmount = 432.50;
     EXPECT_EQ(bill.amountToReturn("500"), "67.50");
     EXPECT_EQ(bill.amountToReturn("400"), "-32.50");
 }

@@ -100,8 +100,8 @@ TEST_F(PlainSalePricing, EditTakesWhatTheStoredVersionTookFirst)
     addBatch(1, 1, 7, 5, 50);
     PlainSaleBill bill(settings());
     bill.startNew(QDateTime(QDate(2024, 3, 5), QTime()));
-    bill.isCash = true;
-    bill.setBox(SaleField::PartyName, "RAVI");
+    bill.header.isCash = true;
+    bill.header.partyName = "RAVI";
     enter(bill, {line(7, 5, 50)});
     const SaveResult saved = saveAndShow(bill);
     ASSERT_TRUE(saved.ok) << qPrintable(saved.failure.description);

@@ -15,8 +15,8 @@ protected:
         m_bills.push_back(std::make_unique<PlainSaleBill>(settings(company)));
         PlainSaleBill& bill = *m_bills.back();
         bill.startNew(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
-        bill.isCash = true;
-        bill.setBox(SaleField::PartyName, "RAVI");
+        bill.header.isCash = true;
+        bill.header.partyName = "RAVI";
         enter(bill, lines);
         return bill;
     }
@@ -104,7 +104,7 @@ TEST_F(PlainSaveTest, BillNumbersRunOnFromEarlierPeriods)
     const SaveResult r = saveAndShow(bill);
     ASSERT_TRUE(r.ok) << qPrintable(r.failure.description);
     EXPECT_EQ(r.number, "58");
-    EXPECT_EQ(bill.box(SaleField::BillNo), "58");
+    EXPECT_EQ(bill.header.billNo, 58);
     EXPECT_FALSE(bill.editing());
 }
 
@@ -120,7 +120,32 @@ TEST_F(PlainSaveTest, AModifiedBillKeepsItsNumberUnderTheNextCodeAndRetiresTheOl
     EXPECT_EQ(r.number, "12");
     EXPECT_EQ(rows("SELECT Code, Name, IsInUse FROM SalesMain WHERE Name = 12 ORDER BY Code"),
               QStringList({"40 12 0", "58 12 1"}));
-    EXPECT_EQ(bill.box(SaleField::Code), "58");
+    EXPECT_EQ(bill.header.code, 58);
+}
+
+TEST_F(PlainSaveTest, AHeaderLoadedAndSavedAgainStoresTheSameTextsAndAmounts)
+{
+    PlainSaleBill& bill = newBill({line(7, 1)});
+    PlainSaleHeader& h = bill.header;
+    h.reference = "S-7";
+    h.address1 = "12 MG Road";
+    h.address2 = "";
+    h.address3 = "Pune";
+    h.concessionPercent = 12.5;
+    bill.totals.roundOff = 0.4;
+    bill.calculateTotal();
+    const SaveResult first = saveAndShow(bill);
+    ASSERT_TRUE(first.ok) << qPrintable(first.failure.description);
+    const QString header = QStringLiteral(
+        "SELECT Name, PartyCode, PartyName, Address1, Address2, Address3, RefferenceNo, Date, IsCash, IsCashToParty, "
+        "IsBankTransaction, TotalAmount, ConcessionPercent, ConcessionAmount, OtherExpenses, NetAmount "
+        "FROM SalesMain WHERE Code = ?");
+    const QStringList stored = rows(header, {first.code});
+    ASSERT_EQ(stored.size(), 1);
+    const SaveResult again = saveAndShow(modified(first.code));
+    ASSERT_TRUE(again.ok) << qPrintable(again.failure.description);
+    EXPECT_NE(again.code, first.code);
+    EXPECT_EQ(rows(header, {again.code}), stored);
 }
 
 TEST_F(PlainSaveTest, AVersionSavedMeanwhileInAnotherWindowIsNotSavedAgain)
@@ -140,7 +165,7 @@ TEST_F(PlainSaveTest, AVersionSavedMeanwhileInAnotherWindowIsNotSavedAgain)
 TEST_F(PlainSaveTest, ARefusedBillWritesNothing)
 {
     PlainSaleBill& bill = newBill({line(7, 1)});
-    bill.setBox(SaleField::PartyName, "");
+    bill.header.partyName = "";
     const QStringList before = everything();
     const SaveResult r = saveAndShow(bill);
     EXPECT_FALSE(r.ok);
@@ -203,8 +228,8 @@ TEST_F(PlainSaveTest, ABlankUserIsStoredAs9999)
     s.userCode = "  ";
     PlainSaleBill bill(s);
     bill.startNew(QDateTime(QDate(2024, 3, 5), QTime()));
-    bill.isCash = true;
-    bill.setBox(SaleField::PartyName, "RAVI");
+    bill.header.isCash = true;
+    bill.header.partyName = "RAVI";
     enter(bill, {line(7, 1)});
     const SaveResult r = saveAndShow(bill);
     ASSERT_TRUE(r.ok);
@@ -216,8 +241,8 @@ TEST_F(PlainSaveTest, ABlankUserIsStoredAs9999)
 TEST_F(PlainSaveTest, ABankTransferBillWritesItsReceiptWithIt)
 {
     PlainSaleBill& bill = newBill({line(7, 1)});
-    bill.isCash = false;
-    bill.isBankTransaction = true;
+    bill.header.isCash = false;
+    bill.header.isBankTransaction = true;
     const SaveResult r = saveAndShow(bill, receipt());
     ASSERT_TRUE(r.ok) << qPrintable(r.failure.description);
     EXPECT_EQ(value("SELECT COUNT(*) FROM Receipts WHERE IsInUse <> 0 AND SaleName = ?", {r.number}).toInt(), 1);
@@ -227,8 +252,8 @@ TEST_F(PlainSaveTest, AFailureAfterTheLinesLeavesNeitherBillNorReceipt)
 {
     addBatch(3, 1, 7, 4);
     PlainSaleBill& bill = newBill({line(7, 3)});
-    bill.isCash = false;
-    bill.isBankTransaction = true;
+    bill.header.isCash = false;
+    bill.header.isBankTransaction = true;
     sql("CREATE TRIGGER refuse BEFORE INSERT ON Receipts BEGIN SELECT RAISE(ABORT, 'injected'); END");
     const QStringList before = everything();
     const SaveResult r = saveAndShow(bill, receipt());
@@ -242,8 +267,8 @@ TEST_F(PlainSaveTest, AFailureAfterTheLinesLeavesNeitherBillNorReceipt)
 TEST_F(PlainSaveTest, Company2TakesNoReceipt)
 {
     PlainSaleBill& bill = newBill({line(7, 1)}, "2");
-    bill.isCash = false;
-    bill.isBankTransaction = true;
+    bill.header.isCash = false;
+    bill.header.isBankTransaction = true;
     EXPECT_FALSE(takesReceipt(bill));
     const SaveResult r = saveAndShow(bill, receipt());
     ASSERT_TRUE(r.ok) << qPrintable(r.failure.description);
@@ -258,14 +283,14 @@ TEST_F(PlainSaveTest, ABlankCodeAndAnUnknownCodeClearTheBillDifferently)
     PlainSaleBill bill(settings());
     const QDateTime now(QDate(2024, 5, 6), QTime(11, 0));
     bill.getDetail("  ", now);
-    EXPECT_TRUE(bill.isCash && bill.isCashToParty && bill.isBankTransaction);
-    EXPECT_EQ(bill.billDate, now);
+    EXPECT_TRUE(bill.header.isCash && bill.header.isCashToParty && bill.header.isBankTransaction);
+    EXPECT_EQ(bill.header.date, now);
     EXPECT_EQ(bill.lines().lineCount(), 0);
     for (const char* code : {"40", "77", "x"}) {
         bill.getDetail(code, now);
-        EXPECT_TRUE(bill.isCash && bill.isCashToParty) << code;
-        EXPECT_FALSE(bill.isBankTransaction) << code;
-        EXPECT_EQ(bill.box(SaleField::Code), "") << code;
+        EXPECT_TRUE(bill.header.isCash && bill.header.isCashToParty) << code;
+        EXPECT_FALSE(bill.header.isBankTransaction) << code;
+        EXPECT_EQ(bill.header.code, 0) << code;
     }
 }
 
@@ -284,14 +309,14 @@ TEST_F(PlainSaveTest, ALoadedBillShowsItsLinesAndTotalsFromThem)
     PlainSaleBill bill(settings("11"));
     bill.receiptShown = true;
     ASSERT_FALSE(bill.getDetail("40").failed());
-    EXPECT_EQ(bill.box(SaleField::BillNo), "12");
+    EXPECT_EQ(bill.header.billNo, 12);
     EXPECT_EQ(bill.cellText(1, SaleCol::Description), "Glass : front ( 2 * 3 )");
     EXPECT_EQ(bill.lines().line(2).itemKey, 7);
     EXPECT_EQ(bill.lines().lineCount(), 7);
-    EXPECT_EQ(bill.box(SaleField::TotalAmount), "65.50");
-    EXPECT_EQ(bill.box(SaleField::NetAmount), "65.50");
+    EXPECT_DOUBLE_EQ(bill.totals.totalAmount, 65.50);
+    EXPECT_DOUBLE_EQ(bill.totals.netAmount, 65.50);
     EXPECT_FALSE(bill.receiptShown);  // company 11 shows Receipt for cash bills only
-    EXPECT_FALSE(bill.isBankTransaction);
+    EXPECT_FALSE(bill.header.isBankTransaction);
 }
 
 TEST_F(PlainSaveTest, WalkingGoesByNumberWithinTheWorkingPeriod)
@@ -301,22 +326,22 @@ TEST_F(PlainSaveTest, WalkingGoesByNumberWithinTheWorkingPeriod)
     storedBill(3, 11, kEarlier);
     storedBill(4, 8, kPeriod, false);
     PlainSaleBill bill(settings());
-    const auto shown = [&bill] { return bill.box(SaleField::BillNo); };
+    const auto shown = [&bill] { return bill.header.billNo; };
     bill.walk(Walk::Last);
-    EXPECT_EQ(shown(), "10");
+    EXPECT_EQ(shown(), 10);
     bill.walk(Walk::Next);
-    EXPECT_EQ(shown(), "10");
+    EXPECT_EQ(shown(), 10);
     bill.walk(Walk::Previous);
-    EXPECT_EQ(shown(), "9");
+    EXPECT_EQ(shown(), 9);
     bill.walk(Walk::Previous);
-    EXPECT_EQ(shown(), "9");
+    EXPECT_EQ(shown(), 9);
     bill.walk(Walk::First);
-    EXPECT_EQ(shown(), "9");
+    EXPECT_EQ(shown(), 9);
     bill.goTo(" 10");
-    EXPECT_EQ(bill.box(SaleField::Code), "1");
+    EXPECT_EQ(bill.header.code, 1);
     bill.goTo("11");  // only in an earlier period: no bill, the blank state
-    EXPECT_EQ(bill.box(SaleField::Code), "");
-    EXPECT_TRUE(bill.isBankTransaction);
+    EXPECT_EQ(bill.header.code, 0);
+    EXPECT_TRUE(bill.header.isBankTransaction);
 }
 
 }  // namespace

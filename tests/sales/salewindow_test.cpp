@@ -87,7 +87,7 @@ TEST_F(PlainSaleWindowTest, ViewTakesNoEntryAndShowsTheChange)
     emit win.msgItem->beforeEdit(1, int(SaleCol::ItemCode), cancel);
     EXPECT_TRUE(cancel);
 
-    win.bill().setBox(SaleField::NetAmount, "432.50");
+    win.bill().totals.netAmount = 432.50;
     win.txtCashReceived->setText("500");
     EXPECT_EQ(win.txtAmountToReturn->text(), "67.50");
 }

@@ -361,11 +361,11 @@ TEST_F(PlainSaleEntryTest, AnAdmissionNumberFillsTheMemberInMemberMode)
     w->txtFields(SaleField::PartyName)->setText("Walk-in");
     w->txtFields(SaleField::Reference)->setText("99");
     w->txtFields_Validate(SaleField::Reference);
-    EXPECT_EQ(w->bill().memberCode, "");
+    EXPECT_EQ(w->bill().header.memberCode, "");
     EXPECT_EQ(box(SaleField::PartyName), "Walk-in");
     w->txtFields(SaleField::Reference)->setText("17");
     w->txtFields_Validate(SaleField::Reference);
-    EXPECT_EQ(w->bill().memberCode, "S9");
+    EXPECT_EQ(w->bill().header.memberCode, "S9");
     EXPECT_EQ(box(SaleField::PartyName), "Anu / Ravi");
     EXPECT_EQ(box(SaleField::Address3), "L3");
 }

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/keyfilters.h"
 #include "core/messages.h"
+#include "core/money.h"
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/flexgrid.h"
@@ -33,12 +34,38 @@ using namespace sales;
 
 namespace {
 
-// The header boxes the window shows and the bill holds (no box 12: the date).
+// The header boxes the window shows (no box 12: the date).
 constexpr std::array kHeaderBoxes{SaleField::Code,        SaleField::BillNo,           SaleField::PartyCode,
                                   SaleField::TotalAmount, SaleField::ConcessionPercent, SaleField::ConcessionAmount,
                                   SaleField::NetAmount,   SaleField::Reference,        SaleField::PartyName,
                                   SaleField::Address1,    SaleField::Address2,         SaleField::Address3,
                                   SaleField::RoundOff};
+
+// The header boxes that show a text of the bill's header as it is.
+struct TextBox {
+    SaleField field;
+    QString PlainSaleHeader::*text;
+};
+constexpr std::array kTextBoxes{TextBox{SaleField::PartyCode, &PlainSaleHeader::partyCode},
+                                TextBox{SaleField::Reference, &PlainSaleHeader::reference},
+                                TextBox{SaleField::PartyName, &PlainSaleHeader::partyName},
+                                TextBox{SaleField::Address1, &PlainSaleHeader::address1},
+                                TextBox{SaleField::Address2, &PlainSaleHeader::address2},
+                                TextBox{SaleField::Address3, &PlainSaleHeader::address3}};
+
+// The amount boxes; the concession amount and the round-off are also typed.
+struct AmountBox {
+    SaleField field;
+    double SaleTotals::*amount;
+    bool typed;
+};
+constexpr std::array kAmountBoxes{AmountBox{SaleField::TotalAmount, &SaleTotals::totalAmount, false},
+                                  AmountBox{SaleField::ConcessionAmount, &SaleTotals::concessionAmount, true},
+                                  AmountBox{SaleField::RoundOff, &SaleTotals::roundOff, true},
+                                  AmountBox{SaleField::NetAmount, &SaleTotals::netAmount, false}};
+
+// A key or number that may be 0 for none: empty then.
+QString numberOrEmpty(qint64 n) { return n == 0 ? QString() : QString::number(n); }
 
 QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& text)
 {
@@ -277,8 +304,8 @@ void frmSale::Form_Load()
     m_loaded = true;
     setForm(SaleMode::View);
     cmdLast_Click();
-    if (!m_bill.box(SaleField::Code).isEmpty()) return;
-    showHeader();
+    if (m_bill.header.code != 0) return;
+    showHeader(true);
 }
 
 void frmSale::setForm(SaleMode mode)
@@ -292,11 +319,11 @@ void frmSale::setForm(SaleMode mode)
 
 void frmSale::cmdAdd_Click()
 {
-    m_returnCode = m_bill.box(SaleField::Code);
+    m_returnCode = numberOrEmpty(m_bill.header.code);
     setForm(SaleMode::Add);
     showFailure(m_bill.startNew(QDateTime::currentDateTime()));
     m_addedOnce = true;
-    showHeader();
+    showHeader(true);
     txtCashReceived->clear();
     txtAmountToReturn->clear();
     msgItem->setFocus();
@@ -306,11 +333,11 @@ void frmSale::cmdAdd_Click()
 
 void frmSale::cmdModify_Click()
 {
-    const QString code = m_bill.box(SaleField::Code).trimmed();
+    const QString code = numberOrEmpty(m_bill.header.code);
     if (code.isEmpty()) return;
     m_returnCode = code;
     setForm(SaleMode::Edit);
-    if (m_bill.isCash) chkIsCash->setEnabled(false);
+    if (m_bill.header.isCash) chkIsCash->setEnabled(false);
 }
 
 void frmSale::cmdCancel_Click()
@@ -333,13 +360,12 @@ void frmSale::cmdSave_Click()
     std::optional<accounts::Voucher> receipt;
     if (takesReceipt(m_bill)) {
         // A new bill's number is taken by the save; the receipt shows the one it will get.
+        const PlainSaleHeader& h = m_bill.header;
         const QString number = m_bill.editingStored()
-                                   ? m_bill.box(SaleField::BillNo)
+                                   ? numberOrEmpty(h.billNo)
                                    : QString::number(nextSaleBillNumber(m_bill.settings().db).value);
         receipt = accounts::askBankTransferReceipt(
-            {m_bill.box(SaleField::PartyCode), m_bill.box(SaleField::PartyName),
-             m_bill.box(SaleField::Address1), m_bill.box(SaleField::Address2),
-             m_bill.box(SaleField::Address3), number, m_bill.box(SaleField::NetAmount)},
+            {h.partyCode, h.partyName, h.address1, h.address2, h.address3, number, money(m_bill.totals.netAmount)},
             this);
         // Closed unsaved: the bill stays as it is, in its mode.
         if (!receipt) return;
@@ -361,19 +387,19 @@ void frmSale::getDetail(const QString& code)
 {
     if (!m_loaded) Form_Load();
     showFailure(m_bill.getDetail(code));
-    showHeader();
+    showHeader(true);
 }
 
 void frmSale::walk(Walk which)
 {
     showFailure(m_bill.walk(which));
-    showHeader();
+    showHeader(true);
 }
 
 void frmSale::goTo(const QString& typedNumber)
 {
     showFailure(m_bill.goTo(typedNumber));
-    showHeader();
+    showHeader(true);
 }
 
 void frmSale::keyPressEvent(QKeyEvent* event)
@@ -457,21 +483,42 @@ void frmSale::Command1_Click()
 void frmSale::pullHeader()
 {
     if (m_showing) return;
-    for (SaleField field : kHeaderBoxes) m_bill.setBox(field, txtFields(field)->text());
-    m_bill.billDate = dtpDate->dateTime();
-    m_bill.isCash = chkIsCash->isChecked();
-    m_bill.isCashToParty = chkIsCashToParty->isChecked();
-    m_bill.isBankTransaction = chkIsBankTransaction->isChecked();
+    PlainSaleHeader& h = m_bill.header;
+    for (const TextBox& box : kTextBoxes) h.*box.text = txtFields(box.field)->text();
+    h.concessionPercent = Val(txtFields(SaleField::ConcessionPercent)->text());
+    for (const AmountBox& box : kAmountBoxes)
+        if (box.typed) m_bill.totals.*box.amount = Val(txtFields(box.field)->text());
+    h.date = dtpDate->dateTime();
+    h.isCash = chkIsCash->isChecked();
+    h.isCashToParty = chkIsCashToParty->isChecked();
+    h.isBankTransaction = chkIsBankTransaction->isChecked();
 }
 
-void frmSale::showHeader()
+void frmSale::showHeader(bool replaced)
 {
     m_showing = true;
-    for (SaleField field : kHeaderBoxes) txtFields(field)->setText(m_bill.box(field));
-    dtpDate->setDateTime(m_bill.billDate);
-    chkIsCash->setChecked(m_bill.isCash);
-    chkIsCashToParty->setChecked(m_bill.isCashToParty);
-    chkIsBankTransaction->setChecked(m_bill.isBankTransaction);
+    const PlainSaleHeader& h = m_bill.header;
+    txtFields(SaleField::Code)->setText(numberOrEmpty(h.code));
+    txtFields(SaleField::BillNo)->setText(numberOrEmpty(h.billNo));
+    for (const TextBox& box : kTextBoxes) txtFields(box.field)->setText(h.*box.text);
+    // The concession percent keeps its typed text while it reads the bill's number.
+    const PlainAmounts amounts = m_bill.amounts;
+    QLineEdit* percent = txtFields(SaleField::ConcessionPercent);
+    if (amounts == PlainAmounts::None)
+        percent->clear();
+    else if (amounts == PlainAmounts::New && replaced)
+        percent->setText(money(h.concessionPercent));
+    else if (replaced || Val(percent->text()) != h.concessionPercent)
+        percent->setText(numberText(h.concessionPercent));
+    for (const AmountBox& box : kAmountBoxes) {
+        const bool empty = amounts == PlainAmounts::None ||
+                           (amounts == PlainAmounts::New && box.field == SaleField::RoundOff);
+        txtFields(box.field)->setText(empty ? QString() : money(m_bill.totals.*box.amount));
+    }
+    dtpDate->setDateTime(h.date);
+    chkIsCash->setChecked(h.isCash);
+    chkIsCashToParty->setChecked(h.isCashToParty);
+    chkIsBankTransaction->setChecked(h.isBankTransaction);
     // A loaded cash bill offers its receipt to the firms that take one, when the user may add.
     cmdReceipt->setVisible(m_bill.receiptShown && m_blnAdd && !m_bill.editing());
     m_showing = false;
@@ -494,7 +541,7 @@ void frmSale::txtCashReceived_Change()
 
 void frmSale::cmdPrint_Click()
 {
-    const QString code = m_bill.box(SaleField::Code).trimmed();
+    const QString code = numberOrEmpty(m_bill.header.code);
     if (code.isEmpty()) return;
     const SalePrintChoice choice = plainSalePrintChoice(g_strSaleBillPrintingType, m_bill.settings().companyCode);
     if (choice.guarded && !m_printGuard.tryStart()) return;
@@ -508,14 +555,15 @@ void frmSale::cmdPrint_Click()
 void frmSale::cmdReceipt_Click()
 {
     // Nothing shown, or a window without the add right: no receipt is booked.
-    if (!m_blnAdd || m_bill.box(SaleField::Code).trimmed().isEmpty()) return;
+    const PlainSaleHeader& h = m_bill.header;
+    if (!m_blnAdd || h.code == 0) return;
     accounts::SaleHandOff bill;
-    bill.partyCode = m_bill.box(SaleField::PartyCode);
-    bill.partyName = m_bill.box(SaleField::PartyName);
-    bill.address1 = m_bill.box(SaleField::Address1);
-    bill.address2 = m_bill.box(SaleField::Address2);
-    bill.address3 = m_bill.box(SaleField::Address3);
-    bill.saleName = m_bill.box(SaleField::BillNo);
-    bill.netAmount = m_bill.box(SaleField::NetAmount);
+    bill.partyCode = h.partyCode;
+    bill.partyName = h.partyName;
+    bill.address1 = h.address1;
+    bill.address2 = h.address2;
+    bill.address3 = h.address3;
+    bill.saleName = numberOrEmpty(h.billNo);
+    bill.netAmount = money(m_bill.totals.netAmount);
     accounts::takeReceiptForBill(bill, this);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // frmSale: the plain (VAT) sale bill window. Every rule of the bill lives in the
-// PlainSaleBill it shows; the window copies its boxes into the bill before a step and
-// shows the bill again after it.
+// PlainSaleBill it shows; the window copies its boxes into the bill's header before a step
+// and shows the header and totals again after it, formatting them only here.
 #include "core/reprintguard.h"
 #include "core/ui/recordmode.h"
 #include "sales/plainsalebill.h"
@@ -104,7 +104,9 @@ private:
     void setForm(sales::SaleMode mode);
     void walk(Walk which);
     void pullHeader();
-    void showHeader();
+    // The bill's header and totals into the boxes; `replaced`: the bill was started,
+    // loaded or cleared, so the typed concession percent gives way too.
+    void showHeader(bool replaced = false);
     void showBatches();
     void applyWidths();
     void cashRule();
