@@ -46,7 +46,8 @@ QLabel* label(const QString& text, QWidget* parent)
     return l;
 }
 
-// A look-up's failure in the box this window has always shown for it, numbered 0.
+// A failed party or account look-up, shown as the error box of "searchInConnection"
+// with number 0: users quote that module and number when they report it.
 void showLookupFailure(const Failure& failure)
 {
     if (failure) showFailure(numberedFailure(0, failure.description, QStringLiteral("searchInConnection")));
