@@ -6,6 +6,8 @@
 #include "core/text.h"
 #include "loans/repaymentschedule.h"
 
+#include "benchmain.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QSqlDriver>
@@ -166,15 +168,8 @@ BENCHMARK(BM_BuildRepaymentSchedule)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    QTemporaryDir dir;
-    if (!dir.isValid()) return 1;
-    generate(QDir(dir.path()).filePath(QStringLiteral("Stock.db")));
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_db = QSqlDatabase();
-    db::closeConnection(QStringLiteral("bench"));
-    return 0;
+    return runBenchmarksInFolder(argc, argv, g_db, [](const QString& folder) {
+        generate(QDir(folder).filePath(QStringLiteral("Stock.db")));
+        return true;
+    });
 }

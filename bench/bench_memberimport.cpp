@@ -6,6 +6,8 @@
 #include "students/memberimport.h"
 #include "support/workbookfiles.h"
 
+#include "benchmain.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -66,20 +68,17 @@ BENCHMARK(BM_HashOnePassword)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    QTemporaryDir dir;
-    Failure opened;
-    g_workbook = QDir(dir.path()).filePath(QStringLiteral("members.xlsx"));
-    if (!dir.isValid() || !writeXlsx(g_workbook, {TestSheet{QStringLiteral("Members"), memberRows()}})
-        || (opened = db::openDataFile(QDir(dir.path()).filePath(QStringLiteral("Stock.db")), QStringLiteral("bench"), &g_db)).failed()) {
-        std::fprintf(stderr, "cannot prepare: %s\n", qPrintable(opened.description));
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_db = QSqlDatabase();
-    db::closeConnection(QStringLiteral("bench"));
-    return 0;
+    return runBenchmarksInFolder(argc, argv, g_db, [](const QString& folder) {
+        g_workbook = QDir(folder).filePath(QStringLiteral("members.xlsx"));
+        if (!writeXlsx(g_workbook, {TestSheet{QStringLiteral("Members"), memberRows()}})) {
+            std::fprintf(stderr, "cannot prepare: the workbook could not be written\n");
+            return false;
+        }
+        if (const Failure opened = db::openDataFile(QDir(folder).filePath(QStringLiteral("Stock.db")),
+                                                    QStringLiteral("bench"), &g_db)) {
+            std::fprintf(stderr, "cannot prepare: %s\n", qPrintable(opened.description));
+            return false;
+        }
+        return true;
+    });
 }

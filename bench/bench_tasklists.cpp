@@ -4,6 +4,8 @@
 #include "core/db.h"
 #include "diary/tasklists.h"
 
+#include "benchmain.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -84,20 +86,13 @@ BENCHMARK(BM_MonthNotFollowedCounts)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    QTemporaryDir dir;
-    if (!dir.isValid()) return 1;
-    const QString connection = QStringLiteral("bench");
-    if (const Failure opened = db::openDataFile(QDir(dir.path()).filePath(QStringLiteral("Stock.db")), connection, &g_db)) {
-        std::fprintf(stderr, "%s\n", qPrintable(opened.description));
-        return 1;
-    }
-    generate();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_db = QSqlDatabase();
-    db::closeConnection(connection);
-    return 0;
+    return runBenchmarksInFolder(argc, argv, g_db, [](const QString& folder) {
+        if (const Failure opened = db::openDataFile(QDir(folder).filePath(QStringLiteral("Stock.db")),
+                                                    QStringLiteral("bench"), &g_db)) {
+            std::fprintf(stderr, "%s\n", qPrintable(opened.description));
+            return false;
+        }
+        generate();
+        return true;
+    });
 }
