@@ -18,12 +18,12 @@ Fetched<QString> walkDocuments(const QSqlDatabase& db, const QString& table, con
 }
 
 VersionSlot takeVersion(const QSqlDatabase& db, const QString& table, const QString& code, const QString& name,
-                        const std::optional<QString>& period, int reasonField)
+                        const std::optional<QString>& period, int reasonField, DocumentKind kind)
 {
     VersionSlot slot;
     const bool adding = code.trimmed().isEmpty();
     if (!adding) {
-        slot.refusal = retireStoredHeader(db, table, qint64(Val(code)), DocumentKind::Voucher, reasonField);
+        slot.refusal = retireStoredHeader(db, table, qint64(Val(code)), kind, reasonField);
         if (stopped(slot.refusal)) return slot;
     }
     const Fetched<qint64> nextKey = nextCode(db, table);

@@ -28,11 +28,12 @@ struct VersionSlot {
 
 // Inside the caller's transaction: a modification (a Code given) retires that version,
 // which must still be in use (else the reason "This voucher has been saved again in
-// another window" on `reasonField`), and keeps its number `name`; a new document takes
-// the largest number of the period + 1 (`period` given) or of the whole table + 1.
-// Every version takes the largest Code of the table + 1.
+// another window" on `reasonField`, naming `kind`), and keeps its number `name`; a new
+// document takes the largest number of the period + 1 (`period` given) or of the whole
+// table + 1. Every version takes the largest Code of the table + 1.
 VersionSlot takeVersion(const QSqlDatabase& db, const QString& table, const QString& code, const QString& name,
-                        const std::optional<QString>& period, int reasonField);
+                        const std::optional<QString>& period, int reasonField,
+                        DocumentKind kind = DocumentKind::Voucher);
 
 // A number read from a table as the windows show it: whole numbers without a point.
 QString storedNumber(const QVariant& v);

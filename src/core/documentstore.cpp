@@ -81,6 +81,7 @@ const char* kindNoun(DocumentKind kind)
     case DocumentKind::Return: return "return";
     case DocumentKind::Voucher: return "voucher";
     case DocumentKind::Receipt: return "receipt";
+    case DocumentKind::Document: return "document";
     case DocumentKind::Bill: break;
     }
     return "bill";
