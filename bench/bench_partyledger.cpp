@@ -122,7 +122,7 @@ void BM_DueListRows(benchmark::State& state)
     int rows = 0;
     const auto start = BenchClock::now();
     for (auto _ : state) {
-        const auto r = accounts::partyBalanceRows(g_db, {}, false, kToday);
+        const auto r = registers::partyBalanceRows(g_db, {}, false, kToday);
         if (!r.ok()) state.SkipWithError("due list failed");
         rows = int(r.value.size());
     }
@@ -140,9 +140,9 @@ void BM_DueListShow(benchmark::State& state)
     int rows = 0;
     const auto start = BenchClock::now();
     for (auto _ : state) {
-        if (accounts::buildPartyList(g_db, owner, {.dueListMode = true}, false, kToday).failed())
+        if (registers::buildPartyList(g_db, owner, {.dueListMode = true}, false, kToday).failed())
             state.SkipWithError("due list failed");
-        rows = int(accounts::showPartyLedger(g_db, owner, accounts::PartyList::DueList).rows.size());
+        rows = int(registers::showPartyLedger(g_db, owner, registers::PartyList::DueList).rows.size());
     }
     printRatio(state, DueList, start);
     state.counters["rows"] = rows;
@@ -158,13 +158,13 @@ void BM_PartyLedger(benchmark::State& state)
     int rows = 0;
     const auto start = BenchClock::now();
     for (auto _ : state) {
-        if (accounts::buildPartyList(g_db, owner,
+        if (registers::buildPartyList(g_db, owner,
                                      {.partyCode = "4242", .partyName = "PARTY 4242", .from = QDate(2024, 10, 1),
                                       .to = kToday},
                                      false, kToday)
                 .failed())
             state.SkipWithError("ledger failed");
-        rows = int(accounts::showPartyLedger(g_db, owner, accounts::PartyList::PartyLedger).rows.size());
+        rows = int(registers::showPartyLedger(g_db, owner, registers::PartyList::PartyLedger).rows.size());
     }
     state.counters["rows"] = rows;
     reports::clearPartyLedger(g_db, owner);

@@ -106,7 +106,7 @@ void BM_SaleAnalysis(benchmark::State& state)
     double total = 0;
     const auto start = BenchClock::now();
     for (auto _ : state) {
-        const stock::SaleAnalysis a = stock::saleAnalysis(g_db, kPeriod, {}, {}, kFrom, kTo, false);
+        const registers::SaleAnalysis a = registers::saleAnalysis(g_db, kPeriod, {}, {}, kFrom, kTo, false);
         if (a.failure.failed()) state.SkipWithError("analysis failed");
         total = a.totalQty;
     }
@@ -133,7 +133,7 @@ void BM_StockInHand(benchmark::State& state)
 {
     const auto start = BenchClock::now();
     for (auto _ : state) {
-        const stock::StockInHand list = stock::stockInHand(g_db, kPeriod, {}, false);
+        const registers::StockInHand list = registers::stockInHand(g_db, kPeriod, {}, false);
         if (list.failure.failed()) state.SkipWithError("stock list failed");
         benchmark::DoNotOptimize(list.total);
     }
@@ -198,9 +198,9 @@ void BM_ItemLedger(benchmark::State& state)
     int rows = 0;
     const auto start = BenchClock::now();
     for (auto _ : state) {
-        if (stock::buildItemLedger(g_db, owner, kItem, QDate(2024, 10, 1), kTo, false).failed())
+        if (registers::buildItemLedger(g_db, owner, kItem, QDate(2024, 10, 1), kTo, false).failed())
             state.SkipWithError("ledger failed");
-        rows = int(stock::showItemLedger(g_db, owner).rows.size());
+        rows = int(registers::showItemLedger(g_db, owner).rows.size());
     }
     printRatio(state, Ledger, start);
     state.counters["rows"] = rows;
@@ -214,7 +214,7 @@ void BM_ItemLedgerReadsOnly(benchmark::State& state)
     addHeaders();
     const auto start = BenchClock::now();
     for (auto _ : state)
-        if (!stock::itemLedgerRows(g_db, kItem, QDate(2024, 10, 1), kTo, false).ok()) state.SkipWithError("failed");
+        if (!registers::itemLedgerRows(g_db, kItem, QDate(2024, 10, 1), kTo, false).ok()) state.SkipWithError("failed");
     printRatio(state, Ledger, start);
 }
 BENCHMARK(BM_ItemLedgerReadsOnly)->Unit(benchmark::kMicrosecond);

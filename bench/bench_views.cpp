@@ -107,9 +107,9 @@ void timeAgainstRaw(benchmark::State& state, double rawMs, Build build)
 
 void BM_ShowYearOfSalesWithDetail(benchmark::State& state)
 {
-    const accounts::ListFilter filter{QString(), kFrom, kTo, {accounts::ListKind::Sale}, true, QString()};
+    const registers::ListFilter filter{QString(), kFrom, kTo, {registers::ListKind::Sale}, true, QString()};
     timeAgainstRaw(state, g_rawListMs, [&filter] {
-        const auto list = accounts::buildTransactionList(g_db, filter);
+        const auto list = registers::buildTransactionList(g_db, filter);
         return list.failure.failed() ? -1L : long(list.rows.size());
     });
 }
@@ -134,10 +134,10 @@ BENCHMARK(BM_RawRegisterRows)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_GstRegisterOfAYear(benchmark::State& state)
 {
-    const accounts::RegisterFilter filter{accounts::RegisterKind::Sale, QString(), kFrom, kTo};
+    const registers::RegisterFilter filter{registers::RegisterKind::Sale, QString(), kFrom, kTo};
     size_t pairs = 0;
     timeAgainstRaw(state, g_rawRegisterMs, [&filter, &pairs] {
-        const auto reg = accounts::buildGstRegister(g_db, filter);
+        const auto reg = registers::buildGstRegister(g_db, filter);
         pairs = reg.pairs.size();
         return reg.failure.failed() ? -1L : long(reg.rows.size());
     });

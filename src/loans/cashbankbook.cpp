@@ -6,6 +6,7 @@
 #include "core/sqlitestatement.h"
 #include "core/text.h"
 #include "masters/billparty.h"
+#include "registers/documenttables.h"
 #include "reports/crptfieldsstore.h"
 
 #include <QHash>
@@ -26,7 +27,7 @@ enum class Source { Loan, Voucher, CashSale, Income, Expense };
 
 struct Kind {
     Source source;
-    const char* table;
+    const char* table;  // cash sales: the sale bills' header, named by the registers
     const char* subGroup;
     const char* prefix;
     bool deposit;
@@ -40,7 +41,7 @@ const Kind kKinds[] = {
     {Source::Loan, "LoanAmountGiven", "Loan Disbursement", "LD ", false, 0},
     {Source::Loan, "LoanInsurance", "Insurance / Expences ", "Exp. ", false, 0},
     {Source::Voucher, "Receipts", "Receipts ", "Rec. ", true, 0},
-    {Source::CashSale, "SalesMain", "Receipts ", "Sale ", true, 0},
+    {Source::CashSale, nullptr, "Receipts ", "Sale ", true, 0},
     {Source::Voucher, "Payments", "Payments ", "Pay. ", false, 0},
     {Source::Income, "IncomeMain", "Receipts ", "Inc. ", true, 255},
     {Source::Expense, "ExpenseMain", "Receipts ", "Exp. ", false, 250},
@@ -53,6 +54,12 @@ struct Scope {
     bool withoutReceipts = false;  // the company leaves general receipts and cash sales out
     QString exhibitionCode;
 };
+
+QString tableOf(const Kind& k)
+{
+    if (k.source == Source::CashSale) return registers::documentTables(registers::Document::Sale).header;
+    return QLatin1String(k.table);
+}
 
 bool listed(const Kind& k, const Scope& s)
 {
@@ -102,10 +109,10 @@ QString movementSql(const Kind& k, const QString& condition)
     if (k.source == Source::Loan)
         return QStringLiteral("SELECT x.Date, x.Name, COALESCE(a.Name, ''), x.%1 FROM %2 x LEFT JOIN MLoanAccount a "
                               "ON a.Code = x.LoanCode WHERE %3 AND x.Date >= ? AND x.Date < ? ORDER BY x.Date, x.Name")
-            .arg(amount, QLatin1String(k.table), condition);
+            .arg(amount, tableOf(k), condition);
     const QLatin1String typed(k.source == Source::Voucher ? "SalePartyName" : "PartyName");
     // A member's bill and its receipt name the member typed with them, never a party.
-    const QString table = QLatin1String(k.table);
+    const QString table = tableOf(k);
     return QStringLiteral("SELECT x.Date, x.Name, %1, x.%2, x.%3, x.Code FROM %4 x WHERE %5 AND x.Date >= ? "
                           "AND x.Date < ? ORDER BY x.Date, x.Name")
         .arg(masters::partyCodeSql(table, QStringLiteral("x"), QStringLiteral("Partycode")), typed, amount, table,
@@ -185,7 +192,7 @@ Fetched<QHash<qint64, QString>> voucherLines(const QSqlDatabase& db, const Kind&
                                       "FROM %1 s JOIN %2 x ON x.Code = s.Code LEFT JOIN MIncomeExpense h ON "
                                       "h.Code = s.IncomeExpenseCode WHERE s.IsInUse <> 0 AND %3 AND x.Date >= ? "
                                       "AND x.Date < ? ORDER BY s.Code, s.SlNo")
-                           .arg(lines, QLatin1String(k.table), condition)) ||
+                           .arg(lines, tableOf(k), condition)) ||
         !q.run(binds))
         return fetchFailed(sqlFailure(q.error(), kProcedure), out);
     for (bool row = q.hasRow(); row; row = q.next()) {
@@ -306,7 +313,7 @@ Fetched<double> openingBalance(const QSqlDatabase& db, const CashBankBookInput& 
         bool ok = false;
         const QVariant sum = db::scalar(db,
                                         QStringLiteral("SELECT TOTAL(x.%1) FROM %2 x WHERE %3 AND x.Date < ?")
-                                            .arg(QLatin1String(amountColumn(k)), QLatin1String(k.table), condition),
+                                            .arg(QLatin1String(amountColumn(k)), tableOf(k), condition),
                                         binds, &ok);
         if (!ok)
             return fetchFailed(numberedFailure(db::kErrCommand, QStringLiteral("The opening balance could not be read"),

@@ -10,6 +10,7 @@ enum class Document { Sale, Purchase, SaleReturn, PurchaseReturn };
 struct DocumentTables {
     QString header;  // one row per version of a document
     QString lines;   // its item lines, by the header's Code
+    QString batches; // which purchase batch each line drew on; purchases have none ("")
 };
 
 const DocumentTables& documentTables(Document document);

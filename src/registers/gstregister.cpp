@@ -16,7 +16,7 @@
 #include <numeric>
 #include <set>
 
-namespace accounts {
+namespace registers {
 
 namespace {
 
@@ -357,4 +357,4 @@ GstRegister buildGstRegister(const QSqlDatabase& db, const RegisterFilter& f)
     return g;
 }
 
-}  // namespace accounts
+}  // namespace registers

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QVector>
 
-namespace accounts {
+namespace registers {
 
 enum class RegisterKind { Sale, Purchase };
 enum class TaxKind { CGST, SGST, IGST, Cess };
@@ -63,4 +63,4 @@ GstRegister registerLayout(const QSqlDatabase& db);
 // the Value column and is left out when that is not above zero.
 GstRegister buildGstRegister(const QSqlDatabase& db, const RegisterFilter& filter);
 
-}  // namespace accounts
+}  // namespace registers

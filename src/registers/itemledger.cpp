@@ -10,7 +10,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 
-namespace stock {
+namespace registers {
 
 namespace {
 
@@ -265,7 +265,9 @@ LedgerGrid itemProfit(const QSqlDatabase& db, const QString& itemCode, const QDa
             kPurchases.lines +
             QStringLiteral(" p WHERE p.IsInUse <> 0 AND p.ItemCode = l.ItemCode "
                            "AND p.ExhibitionCode = l.ExhibitionCode AND (p.Name, p.SlNo) = "
-                           "(SELECT a.PurchaseSubName, a.PurchaseSubSlNo FROM SalesSubPurchase a WHERE a.IsInUse <> 0 "
+                           "(SELECT a.PurchaseSubName, a.PurchaseSubSlNo FROM ") +
+            registers::documentTables(registers::Document::Sale).batches +
+            QStringLiteral(" a WHERE a.IsInUse <> 0 "
                            "AND a.Name = l.Name AND a.SlNo = l.SlNo AND a.ItemCode = l.ItemCode "
                            "ORDER BY a.PurchaseSubName, a.PurchaseSubSlNo LIMIT 1) LIMIT 1) ") +
             inUseLinesOf(kSales) + QStringLiteral(" AND m.Date >= ? AND m.Date <= ? ORDER BY l.Name, l.SlNo"),
@@ -320,9 +322,9 @@ QVector<reports::CrptRow> ledgerPrintRows(const LedgerGrid& grid)
     return out;
 }
 
-}  // namespace stock
+}  // namespace registers
 
-namespace stock {
+namespace registers {
 
 Failure writeLedgerPrint(const QSqlDatabase& db, const QString& userCode, const LedgerGrid& grid)
 {
@@ -330,4 +332,4 @@ Failure writeLedgerPrint(const QSqlDatabase& db, const QString& userCode, const 
                        QStringLiteral("cmdPrint_Click"));
 }
 
-}  // namespace stock
+}  // namespace registers

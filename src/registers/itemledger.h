@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <QVector>
 
-namespace stock {
+namespace registers {
 
 // The kinds of ledger rows as stored in crptPartyLedger.Type.
 inline const QString kLedgerSale = QStringLiteral("Sale");
@@ -69,12 +69,12 @@ QString ledgerRowDocumentKind(const QString& type, bool useGST);
 // numbered from 1.
 QVector<reports::CrptRow> ledgerPrintRows(const LedgerGrid& grid);
 
-}  // namespace stock
+}  // namespace registers
 
-namespace stock {
+namespace registers {
 
 // Print's rows: the user's report-5 rows of crptFields replaced by the grid's data rows
 // (other users' rows stay).
 Failure writeLedgerPrint(const QSqlDatabase& db, const QString& userCode, const LedgerGrid& grid);
 
-}  // namespace stock
+}  // namespace registers

@@ -5,7 +5,7 @@
 #include "registers/partyreads.h"
 #include "stock/partylookups.h"
 
-namespace accounts {
+namespace registers {
 
 namespace {
 
@@ -190,7 +190,7 @@ Failure buildPartyList(const QSqlDatabase& db, const QString& owner, const Party
     return inProcedure(reports::replacePartyLedger(db, owner, rows.value), QStringLiteral("cmdShow_Click"));
 }
 
-stock::LedgerGrid showPartyLedger(const QSqlDatabase& db, const QString& owner, PartyList list)
+registers::LedgerGrid showPartyLedger(const QSqlDatabase& db, const QString& owner, PartyList list)
 {
     using reports::LedgerOrder;
     LedgerOrder order = LedgerOrder::ByDate;
@@ -209,11 +209,11 @@ stock::LedgerGrid showPartyLedger(const QSqlDatabase& db, const QString& owner, 
     }
     const Fetched<Rows> rows = reports::readPartyLedger(db, owner, order);
     if (!rows.ok()) {
-        stock::LedgerGrid failed;
+        registers::LedgerGrid failed;
         failed.failure = inProcedure(rows.failure, QStringLiteral("showPartyLedger"));
         return failed;
     }
-    return stock::ledgerGridOf(rows.value, balances ? stock::LedgerBalance::PerRow : stock::LedgerBalance::Running,
+    return registers::ledgerGridOf(rows.value, balances ? registers::LedgerBalance::PerRow : registers::LedgerBalance::Running,
                                balances);
 }
 
@@ -223,4 +223,4 @@ QString ledgerPrintSubHeading(const PartyLedgerChoice& choice)
            dateText(choice.to) + QStringLiteral(")");
 }
 
-}  // namespace accounts
+}  // namespace registers

@@ -17,7 +17,7 @@
 #include <QString>
 #include <QVector>
 
-namespace accounts {
+namespace registers {
 
 // The list a Show builds, and the list the grid presents.
 enum class PartyList { GroupDueList, PartyLedger, SaleTotals, DueList };
@@ -65,9 +65,9 @@ Failure buildPartyList(const QSqlDatabase& db, const QString& owner, const Party
 // The owner's rows as the grid of the list: read in the list's order; a running balance
 // in a ledger and in sale totals, each row's own in a list of balances; column 6 the
 // party's code in the due lists.
-stock::LedgerGrid showPartyLedger(const QSqlDatabase& db, const QString& owner, PartyList list);
+registers::LedgerGrid showPartyLedger(const QSqlDatabase& db, const QString& owner, PartyList list);
 
 // The print's sub-heading: party name, group name, and the two dates in brackets.
 QString ledgerPrintSubHeading(const PartyLedgerChoice& choice);
 
-}  // namespace accounts
+}  // namespace registers

@@ -5,7 +5,7 @@
 
 #include <QDate>
 
-namespace accounts {
+namespace registers {
 
 namespace {
 
@@ -41,4 +41,4 @@ QString RowTexts::day(const QString& stored)
     return cached(m_day, date, [&date] { return dateText(QDate::fromString(date, Qt::ISODate)); });
 }
 
-}  // namespace accounts
+}  // namespace registers

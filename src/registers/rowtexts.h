@@ -4,7 +4,7 @@
 #include <QHash>
 #include <QString>
 
-namespace accounts {
+namespace registers {
 
 class RowTexts {
 public:
@@ -20,4 +20,4 @@ private:
     QHash<QString, QString> m_day;
 };
 
-}  // namespace accounts
+}  // namespace registers

@@ -5,7 +5,7 @@
 #include "reports/crptfieldsstore.h"
 #include "reports/documentrange.h"
 
-namespace printing {
+namespace registers {
 
 namespace {
 const QString kProcedure = QStringLiteral("setForm");
@@ -64,4 +64,4 @@ DetailReport makeSalesDetailReport(const QSqlDatabase& db, int reportType, const
     return out;
 }
 
-}  // namespace printing
+}  // namespace registers

@@ -9,7 +9,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
-namespace printing {
+namespace registers {
 
 // The documents a detail report shows: in use, of the working period, dated from..to;
 // the selection its builder chose them by, so the window shows the same documents.
@@ -33,4 +33,4 @@ DetailReport makeSalesDetailReport(const QSqlDatabase& db, int reportType, const
                                    const QString& subHeading, const DetailSelection& selection,
                                    const QString& userCode);
 
-}  // namespace printing
+}  // namespace registers

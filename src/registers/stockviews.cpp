@@ -9,7 +9,7 @@
 #include <QHash>
 #include <QSqlQuery>
 
-namespace stock {
+namespace registers {
 
 namespace {
 
@@ -56,7 +56,7 @@ StockInHand stockInHand(const QSqlDatabase& db, const QString& period, const Ite
     return out;
 }
 
-SaleAnalysis saleAnalysis(const QSqlDatabase& db, const QString& period, const PriceSettings& settings,
+SaleAnalysis saleAnalysis(const QSqlDatabase& db, const QString& period, const stock::PriceSettings& settings,
                           const ItemFilter& filter, const QDate& from, const QDate& to, bool hideNotAbove0)
 {
     static const QString kProc = QStringLiteral("fillSaleAnalysis");
@@ -97,8 +97,8 @@ SaleAnalysis saleAnalysis(const QSqlDatabase& db, const QString& period, const P
     }
     // The prices are looked up once the item list is read, so no read stays open meanwhile.
     for (SaleAnalysisRow& row : out.rows) {
-        Fetched<QString> mrp = getMRP(db, period, settings, row.code);
-        Fetched<QString> sp = getSellingPrice(db, period, settings, row.code, QDate(), false);
+        Fetched<QString> mrp = stock::getMRP(db, period, settings, row.code);
+        Fetched<QString> sp = stock::getSellingPrice(db, period, settings, row.code, QDate(), false);
         for (const Failure* f : {&mrp.failure, &sp.failure})
             if (f->failed() && !out.failure.failed()) out.failure = *f;
         row.mrp = money(Val(mrp.value));
@@ -130,4 +130,4 @@ sheets::Sheet stockViewSheet(const QString& name, const QVector<QStringList>& ro
     return sheet;
 }
 
-}  // namespace stock
+}  // namespace registers

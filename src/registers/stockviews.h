@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <QVector>
 
-namespace stock {
+namespace registers {
 
 // The brand and category to narrow the items to; a blank code drops that filter.
 struct ItemFilter {
@@ -53,7 +53,7 @@ struct SaleAnalysis {
 // Sales of bill versions in use dated from `from` to `to` (both included) in every
 // working period; stock, MRP and SP of `period`. `hideNotAbove0` leaves out the items
 // that sold nothing above 0 in the range; they still count in the totals.
-SaleAnalysis saleAnalysis(const QSqlDatabase& db, const QString& period, const PriceSettings& settings,
+SaleAnalysis saleAnalysis(const QSqlDatabase& db, const QString& period, const stock::PriceSettings& settings,
                           const ItemFilter& filter, const QDate& from, const QDate& to, bool hideNotAbove0);
 
 // The view list as a worksheet: the shown columns packed from column B, the headings
@@ -62,4 +62,4 @@ SaleAnalysis saleAnalysis(const QSqlDatabase& db, const QString& period, const P
 sheets::Sheet stockViewSheet(const QString& name, const QVector<QStringList>& rows, const QVector<bool>& shown,
                              const QVector<bool>& numeric);
 
-}  // namespace stock
+}  // namespace registers

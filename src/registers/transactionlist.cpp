@@ -12,7 +12,7 @@
 #include <QStringBuilder>
 #include <utility>
 
-namespace accounts {
+namespace registers {
 
 namespace {
 
@@ -254,4 +254,4 @@ TransactionList buildTransactionList(const QSqlDatabase& db, const ListFilter& f
     return list;
 }
 
-}  // namespace accounts
+}  // namespace registers

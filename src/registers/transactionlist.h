@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <QVector>
 
-namespace accounts {
+namespace registers {
 
 // The kinds in the order the list takes them. Wine entries and out-passes wait for
 // their own tables.
@@ -42,4 +42,4 @@ TransactionList buildTransactionList(const QSqlDatabase& db, const ListFilter& f
 // The type word a kind's rows carry, which opening a row reads back.
 QString listTypeWord(ListKind kind);
 
-}  // namespace accounts
+}  // namespace registers

@@ -1,6 +1,6 @@
 #include "registers/viewdocuments.h"
 
-namespace accounts {
+namespace registers {
 
 namespace {
 
@@ -50,4 +50,4 @@ QString viewDocumentKind(const QString& typeWord, ViewOrigin origin, bool useGST
     return QString();
 }
 
-}  // namespace accounts
+}  // namespace registers

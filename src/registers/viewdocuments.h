@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace accounts {
+namespace registers {
 
 // The lists whose rows open documents; each recognises its own set of type words.
 enum class ViewOrigin {
@@ -20,4 +20,4 @@ enum class ViewOrigin {
 // sale opens in the GST window only from the transaction list with GST on.
 QString viewDocumentKind(const QString& typeWord, ViewOrigin origin, bool useGST);
 
-}  // namespace accounts
+}  // namespace registers

@@ -2,7 +2,7 @@
 
 #include "core/text.h"
 
-namespace accounts {
+namespace registers {
 
 namespace {
 
@@ -75,4 +75,4 @@ sheets::Sheet viewSheet(const GridSnapshot& grid, ExportRule rule, const QString
     return sheet;
 }
 
-}  // namespace accounts
+}  // namespace registers

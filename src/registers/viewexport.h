@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <QVector>
 
-namespace accounts {
+namespace registers {
 
 struct GridSnapshot {
     QVector<QStringList> rows;  // every grid row, heading rows included
@@ -34,4 +34,4 @@ QString listHeading(const QString& partyName, const QString& brand, const QStrin
 // column; every other text goes as text, so nothing is ever taken as a formula.
 sheets::Sheet viewSheet(const GridSnapshot& grid, ExportRule rule, const QString& heading);
 
-}  // namespace accounts
+}  // namespace registers

@@ -265,9 +265,9 @@ TEST_F(ReportCommandTest, DetailEntriesHandTheBuildersDocumentsToADetailWindow)
             w->cmdScreen->click();
         });
         run(e.menu);
-        const auto windows = main->findChildren<printing::ui::frmRptSalesDetail*>();
+        const auto windows = main->findChildren<registers::ui::frmRptSalesDetail*>();
         ASSERT_EQ(windows.size(), 1) << e.menu;
-        const printing::ui::frmRptSalesDetail* w = windows.first();
+        const registers::ui::frmRptSalesDetail* w = windows.first();
         EXPECT_EQ(w->intReportType, e.number);
         EXPECT_EQ(w->windowTitle(), e.title);
         EXPECT_EQ(w->report().text("txtHeading"), "SHREE TRADERS");
@@ -354,9 +354,9 @@ TEST_F(ReportCommandTest, ReturnDetailEntriesShowTheBuildersReturnsInADetailWind
     };
     for (const auto& e : entries) {
         EXPECT_TRUE(runOnScreen(e.menu, e.caption)) << e.menu;
-        const auto windows = main->findChildren<printing::ui::frmRptSalesDetail*>();
+        const auto windows = main->findChildren<registers::ui::frmRptSalesDetail*>();
         ASSERT_EQ(windows.size(), 1) << e.menu;
-        const printing::ui::frmRptSalesDetail* w = windows.first();
+        const registers::ui::frmRptSalesDetail* w = windows.first();
         EXPECT_EQ(w->intReportType, e.number);
         EXPECT_EQ(w->windowTitle(), e.title);
         const reports::ReportTable* headers = w->report().mainTable();

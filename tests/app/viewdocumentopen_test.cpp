@@ -14,7 +14,7 @@
 
 namespace {
 
-using accounts::ViewOrigin;
+using registers::ViewOrigin;
 
 class ViewDocumentOpenTest : public MenuCommandTest {
 protected:
@@ -88,7 +88,7 @@ TEST_F(ViewDocumentOpenTest, EachWordOpensItsWindowReadOnly)
         SCOPED_TRACE(c.word);
         main->mdiArea()->closeAllSubWindows();
         g_blnUseGST = c.gst;
-        EXPECT_TRUE(accounts::openViewDocument(QString::fromLatin1(c.word), "1", main.get(), c.origin));
+        EXPECT_TRUE(registers::openViewDocument(QString::fromLatin1(c.word), "1", main.get(), c.origin));
         QWidget* w = onlyWindow();
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(c.check(w));
@@ -100,18 +100,18 @@ TEST_F(ViewDocumentOpenTest, RowsWithoutADocumentOpenNothing)
 {
     // Line rows and the Total row carry no code or no type word; wine entries have no
     // window yet; an out-pass and a return from a ledger open nothing.
-    EXPECT_FALSE(accounts::openViewDocument("Sale", "  ", main.get(), ViewOrigin::TransactionList));
-    EXPECT_FALSE(accounts::openViewDocument("", "5", main.get(), ViewOrigin::TransactionList));
-    EXPECT_FALSE(accounts::openViewDocument("WineEntry", "5", main.get(), ViewOrigin::TransactionList));
-    EXPECT_FALSE(accounts::openViewDocument("StudentOutPass", "5", main.get(), ViewOrigin::TransactionList));
-    EXPECT_FALSE(accounts::openViewDocument("SaleReturn", "5", main.get(), ViewOrigin::PartyLedger));
+    EXPECT_FALSE(registers::openViewDocument("Sale", "  ", main.get(), ViewOrigin::TransactionList));
+    EXPECT_FALSE(registers::openViewDocument("", "5", main.get(), ViewOrigin::TransactionList));
+    EXPECT_FALSE(registers::openViewDocument("WineEntry", "5", main.get(), ViewOrigin::TransactionList));
+    EXPECT_FALSE(registers::openViewDocument("StudentOutPass", "5", main.get(), ViewOrigin::TransactionList));
+    EXPECT_FALSE(registers::openViewDocument("SaleReturn", "5", main.get(), ViewOrigin::PartyLedger));
     EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty());
 }
 
 TEST_F(ViewDocumentOpenTest, TheSameRowTwiceOpensTwoWindows)
 {
-    accounts::openViewDocument("Purchase", "3", main.get(), ViewOrigin::GstRegister);
-    accounts::openViewDocument("Purchase", "3", main.get(), ViewOrigin::GstRegister);
+    registers::openViewDocument("Purchase", "3", main.get(), ViewOrigin::GstRegister);
+    registers::openViewDocument("Purchase", "3", main.get(), ViewOrigin::GstRegister);
     EXPECT_EQ(main->mdiArea()->subWindowList().size(), 2);
 }
 

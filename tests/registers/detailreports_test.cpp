@@ -199,9 +199,9 @@ TEST_F(DetailReportTest, TheDetailWindowShowsExactlyTheDocumentsTheBuilderChose)
         }
         const int report = QString(table) == "SalesMain" ? kSaleDetail : kPurchaseDetail;
         const RunResult r = run(report);
-        const printing::DetailSelection selection{kFrom, kTo, kPeriod};
-        const printing::DetailReport made =
-            printing::makeSalesDetailReport(db, r.reportNo, "Firm", r.subHeading, selection, g_strUserCode);
+        const registers::DetailSelection selection{kFrom, kTo, kPeriod};
+        const registers::DetailReport made =
+            registers::makeSalesDetailReport(db, r.reportNo, "Firm", r.subHeading, selection, g_strUserCode);
         ASSERT_TRUE(made.ok) << made.failure.description.toStdString();
         const reports::ReportTable* headers = made.report.mainTable();
         ASSERT_NE(headers, nullptr);

@@ -7,6 +7,7 @@
 #include "reports/engine/painter.h"
 
 using namespace printing;
+using namespace registers;
 using namespace layouttest;
 
 // -- the detail report window ----------------------------------------------------------------
@@ -24,7 +25,7 @@ TEST_P(SalesDetailWindowTest, FilledOnceWithItsHeadingsAndCaption)
     const DetailCase& c = GetParam();
     g_strUserCode = "4";
     const QString design = loaded("crptSalesDetail").text("txtReffNoCaption");
-    ui::frmRptSalesDetail w;
+    registers::ui::frmRptSalesDetail w;
     w.intReportType = c.reportType;
     w.strHeading = "Asha Stores";
     w.strSubHeading = "Sale Report - Detail (01/03/2024 - 31/03/2024)";

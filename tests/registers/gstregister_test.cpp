@@ -5,7 +5,7 @@
 
 namespace {
 
-using accounts::RegisterKind;
+using registers::RegisterKind;
 
 class GstRegisterTest : public DbTest {
 protected:
@@ -35,16 +35,16 @@ protected:
         if (!more.contains("ExhibitionCode")) more["ExhibitionCode"] = 3;
         insertRow(table, more);
     }
-    accounts::GstRegister reg(RegisterKind kind = RegisterKind::Sale, QString party = {})
+    registers::GstRegister reg(RegisterKind kind = RegisterKind::Sale, QString party = {})
     {
-        auto g = accounts::buildGstRegister(db, {kind, party, QDate(2024, 4, 1), QDate(2025, 3, 31)});
+        auto g = registers::buildGstRegister(db, {kind, party, QDate(2024, 4, 1), QDate(2025, 3, 31)});
         EXPECT_FALSE(g.failure.failed()) << g.failure.description.toStdString();
         return g;
     }
     // The two cells of the pair captioned `label` at `rate` in a row.
-    static QStringList pair(const accounts::GstRegister& g, int row, const QString& label, const QString& rate)
+    static QStringList pair(const registers::GstRegister& g, int row, const QString& label, const QString& rate)
     {
-        for (int c = accounts::kRegisterFixedColumns; c + 1 < g.captionRow.size(); c += 2)
+        for (int c = registers::kRegisterFixedColumns; c + 1 < g.captionRow.size(); c += 2)
             if (g.kindRow[c] == label && g.captionRow[c + 1] == rate) return {g.rows[row][c], g.rows[row][c + 1]};
         return {"no pair"};
     }
@@ -62,8 +62,8 @@ TEST_F(GstRegisterTest, ABillRowCarriesItsAmountsAndTheRightGSTNumber)
     ASSERT_EQ(g.rows.size(), 4);
     EXPECT_EQ(g.rows[0].mid(0, 10), (QStringList{"1", "01/05/2024", "Walk-in", "1", "TYPED", "100.00", "-4.60",
                                                  "95.40", "1", "Sale"}));
-    EXPECT_EQ(g.rows[1][accounts::RegGSTNo], "27AAAAA0000A1Z5");  // the master's, not the typed one
-    EXPECT_EQ(g.rows[2][accounts::RegGSTNo], "");                 // a party the master does not know
+    EXPECT_EQ(g.rows[1][registers::RegGSTNo], "27AAAAA0000A1Z5");  // the master's, not the typed one
+    EXPECT_EQ(g.rows[2][registers::RegGSTNo], "");                 // a party the master does not know
     EXPECT_EQ(g.rows[3].mid(0, 10),
               (QStringList{"", "", "Total", "", "", "120.00", "", "", "", ""}));
     // One party by its numeric code.
@@ -86,7 +86,7 @@ TEST_F(GstRegisterTest, RatePairsSumTheBillsLines)
     const auto g = reg();
     QStringList cgst;
     for (const auto& p : g.pairs)
-        if (p.kind == accounts::TaxKind::CGST) cgst << QString::number(p.rate);
+        if (p.kind == registers::TaxKind::CGST) cgst << QString::number(p.rate);
     EXPECT_EQ(cgst, (QStringList{"9", "14"}));  // ascending
     EXPECT_EQ(pair(g, 0, "CGST", "9.00"), (QStringList{"123.5", "18"}));
     EXPECT_EQ(pair(g, 0, "CGST", "14.00"), (QStringList{"50", "7"}));
@@ -130,7 +130,7 @@ TEST_F(GstRegisterTest, LinesAtOneCaptionAddUpPerBill)
         SCOPED_TRACE(QString("row %1 %2 %3").arg(c.row).arg(c.label, c.rate).toStdString());
         EXPECT_EQ(pair(g, c.row, c.label, c.rate), c.cells);
     }
-    EXPECT_EQ(g.captionRow.size(), accounts::kRegisterFixedColumns + 2 * 5);  // CGST 9, SGST 2.5 and 9, IGST 0, Cess 0
+    EXPECT_EQ(g.captionRow.size(), registers::kRegisterFixedColumns + 2 * 5);  // CGST 9, SGST 2.5 and 9, IGST 0, Cess 0
 }
 
 TEST_F(GstRegisterTest, PurchasesCarryNoGSTNumberOfTheirOwn)
@@ -140,11 +140,11 @@ TEST_F(GstRegisterTest, PurchasesCarryNoGSTNumberOfTheirOwn)
     const auto g = reg(RegisterKind::Purchase);
     ASSERT_EQ(g.rows.size(), 2);  // all amounts 0: listed, no Total row
     EXPECT_FALSE(g.hasTotal);
-    EXPECT_EQ(g.rows[0][accounts::RegGSTNo], "");
-    EXPECT_EQ(g.rows[0][accounts::RegType], "Purchase");
-    EXPECT_EQ(g.rows[1][accounts::RegGSTNo], "27AAAAA0000A1Z5");
+    EXPECT_EQ(g.rows[0][registers::RegGSTNo], "");
+    EXPECT_EQ(g.rows[0][registers::RegType], "Purchase");
+    EXPECT_EQ(g.rows[1][registers::RegGSTNo], "27AAAAA0000A1Z5");
     // An item master without items: ten columns only.
-    EXPECT_EQ(g.captionRow.size(), accounts::kRegisterFixedColumns);
+    EXPECT_EQ(g.captionRow.size(), registers::kRegisterFixedColumns);
 }
 
 }  // namespace

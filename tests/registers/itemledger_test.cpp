@@ -36,18 +36,18 @@ protected:
         l.insert(line);
         addLine(kind == "Sales" ? "SalesSub" : kind + "Sub", item, qty, l);
     }
-    stock::LedgerGrid ledger(const QString& owner, const QString& item, const QDate& from = kFrom)
+    registers::LedgerGrid ledger(const QString& owner, const QString& item, const QDate& from = kFrom)
     {
-        const Failure f = stock::buildItemLedger(db, owner, item, from, kTo, false);
+        const Failure f = registers::buildItemLedger(db, owner, item, from, kTo, false);
         EXPECT_FALSE(f.failed()) << f.description.toStdString();
-        return stock::showItemLedger(db, owner);
+        return registers::showItemLedger(db, owner);
     }
 };
 
 TEST_F(ItemLedgerTest, NoMovementGivesTheOpeningRowAndZeroTotals)
 {
     makeItem(1);
-    const stock::LedgerGrid g = ledger("A", "1");
+    const registers::LedgerGrid g = ledger("A", "1");
     ASSERT_EQ(g.rows.size(), 2);
     EXPECT_EQ(g.rows[0], (QStringList{"1", "30/06/2024", "Closing Bal.", "0.00", "0.00", "0.00", "0", " "}));
     EXPECT_EQ(g.rows[1].mid(2, 4), (QStringList{"Total", "0.00", "0.00", "0.00"}));
@@ -62,8 +62,8 @@ TEST_F(ItemLedgerTest, ANegativeOpeningStandsInDebit)
     addDoc("Sales", 2, 1, kFrom.addDays(-3), 1, 6);
     addDoc("PurchaseReturn", 3, 1, kFrom.addDays(-2), 1, 1);
     addDoc("Sales", 4, 2, kFrom, 1, 9, {{"IsInUse", 0}});  // replaced version: not counted
-    EXPECT_DOUBLE_EQ(stock::getOpeningQty(db, "1", kFrom).value, -3);
-    const stock::LedgerGrid g = ledger("A", "1");
+    EXPECT_DOUBLE_EQ(registers::getOpeningQty(db, "1", kFrom).value, -3);
+    const registers::LedgerGrid g = ledger("A", "1");
     ASSERT_EQ(g.rows.size(), 2);
     EXPECT_EQ(g.rows[0].mid(3, 3), (QStringList{"3.00", "0.00", "-3.00"}));
 }
@@ -79,8 +79,8 @@ TEST_F(ItemLedgerTest, TheOpeningTakesEveryLineBeforeFromAndLinesListInBillOrder
     addDoc("Sales", 2, 1, QDate(2024, 7, 1), 1, 0.004);
     addLine("SalesSub", 1, 0.004, {{"Code", 2}, {"Name", 1}, {"SlNo", 2}});
     addDoc("Purchase", 3, 2, from, 1, 9);  // on From: a row only when To reaches it
-    EXPECT_DOUBLE_EQ(stock::getOpeningQty(db, "1", from).value, 3.99);
-    Fetched<QVector<reports::PartyLedgerRow>> rows = stock::itemLedgerRows(db, "1", from, to, false);
+    EXPECT_DOUBLE_EQ(registers::getOpeningQty(db, "1", from).value, 3.99);
+    Fetched<QVector<reports::PartyLedgerRow>> rows = registers::itemLedgerRows(db, "1", from, to, false);
     ASSERT_TRUE(rows.ok());
     ASSERT_EQ(rows.value.size(), 1);
     EXPECT_DOUBLE_EQ(rows.value[0].deposit, 3.99);
@@ -88,7 +88,7 @@ TEST_F(ItemLedgerTest, TheOpeningTakesEveryLineBeforeFromAndLinesListInBillOrder
     addDoc("Sales", 4, 3, from, 1, 1);  // one day: sales before purchases
     addLine("SalesSub", 1, 2, {{"Code", 4}, {"Name", 3}, {"SlNo", 3}});
     addLine("SalesSub", 1, 3, {{"Code", 4}, {"Name", 3}, {"SlNo", 2}});
-    const stock::LedgerGrid g = ledger("A", "1", from);
+    const registers::LedgerGrid g = ledger("A", "1", from);
     QStringList particulars, debits;
     for (const QStringList& r : g.rows) {
         particulars << r[2];
@@ -109,7 +109,7 @@ TEST_F(ItemLedgerTest, OneDateKeepsSalesPurchasesAndReturnsInOrder)
     addDoc("Sales", 5, 4, day, 1, 3);
     addDoc("Sales", 6, 2, day.addDays(-1), 1, 1);
     addDoc("Sales", 7, 3, kTo.addDays(1), 1, 50);  // after To
-    const stock::LedgerGrid g = ledger("A", "1");
+    const registers::LedgerGrid g = ledger("A", "1");
     ASSERT_EQ(g.rows.size(), 7);
     QStringList particulars, balances;
     for (const QStringList& r : g.rows) {
@@ -129,8 +129,8 @@ TEST_F(ItemLedgerTest, AServiceItemHasNoOpeningRowAndPetrolPumpShowsTheReference
     makeItem(1, {{"IsService", 1}});
     EXPECT_TRUE(ledger("A", "1").rows.isEmpty());
     addDoc("Sales", 1, 12, kFrom, 1, 1, {{"RefferenceNo", "R7"}});
-    ASSERT_FALSE(stock::buildItemLedger(db, "A", "1", kFrom, kTo, true).failed());
-    EXPECT_EQ(stock::showItemLedger(db, "A").rows[0][2], "Sale - 12 ( R7 )");
+    ASSERT_FALSE(registers::buildItemLedger(db, "A", "1", kFrom, kTo, true).failed());
+    EXPECT_EQ(registers::showItemLedger(db, "A").rows[0][2], "Sale - 12 ( R7 )");
     EXPECT_EQ(ledger("A", "1").rows[0][2], "Sale - 12");
 }
 
@@ -149,7 +149,7 @@ TEST_F(ItemLedgerTest, TwoLedgerWindowsKeepTheirOwnRows)
     }
     EXPECT_EQ(first.msgItem->rows(), 4);  // headings, opening, the sale, total
     EXPECT_EQ(second.msgItem->rows(), 3);
-    EXPECT_EQ(stock::showItemLedger(db, first.owner()).rows.size(), 3);
+    EXPECT_EQ(registers::showItemLedger(db, first.owner()).rows.size(), 3);
     EXPECT_EQ(first.msgItem->textMatrix(2, 2), "Sale - 1");
 }
 
@@ -175,12 +175,12 @@ TEST_F(ItemLedgerTest, ProfitTakesTheCostOfTheFirstAllocationsBatch)
                                    {"PurchaseSubSlNo", 1}, {"Qty", 1}, {"IsInUse", 1}});
     addDoc("Sales", 2, 2, kFrom.addDays(1), 1, 2.5, {}, {{"Rate", 16}});  // no allocation
 
-    const stock::LedgerGrid g = stock::itemProfit(db, "1", kFrom, kTo);
+    const registers::LedgerGrid g = registers::itemProfit(db, "1", kFrom, kTo);
     ASSERT_EQ(g.rows.size(), 3);
     EXPECT_EQ(g.rows[0].mid(1), (QStringList{"01/07/2024", "1", "2", "40", "50", "20", ""}));
     EXPECT_EQ(g.rows[1].mid(3, 4), (QStringList{"2.5", "", "16", "40"}));
     EXPECT_EQ(g.rows[2].mid(2), (QStringList{"Total", "4.5", "", "", "60.00", ""}));
-    EXPECT_TRUE(stock::itemProfit(db, "1", kTo, kFrom).rows.isEmpty());
+    EXPECT_TRUE(registers::itemProfit(db, "1", kTo, kFrom).rows.isEmpty());
 }
 
 struct Opened {
@@ -228,7 +228,7 @@ TEST_F(LedgerDoubleClickTest, ARowOpensItsDocumentAndOtherRowsNothing)
     EXPECT_EQ(opened[0].code, "11");
     EXPECT_EQ(opened[1].kind, documentkind::kPurchase);
     EXPECT_EQ(opened[1].code, "12");
-    EXPECT_EQ(stock::ledgerRowDocumentKind("Sale", false), documentkind::kSale);
+    EXPECT_EQ(registers::ledgerRowDocumentKind("Sale", false), documentkind::kSale);
 }
 
 TEST_F(ItemLedgerTest, PrintWritesAReportRowPerDataRowOfTheUserOnly)
@@ -238,8 +238,8 @@ TEST_F(ItemLedgerTest, PrintWritesAReportRowPerDataRowOfTheUserOnly)
     addDoc("Purchase", 2, 1, kFrom, 1, 5);
     ASSERT_FALSE(reports::replaceCrptFields(db, reports::kReportLedgerPrint, "2", {{{"Col1", "kept"}}}).failed());
     ASSERT_FALSE(reports::replaceCrptFields(db, reports::kReportLedgerPrint, "1", {{{"Col1", "old"}}}).failed());
-    const stock::LedgerGrid g = ledger("A", "1");
-    ASSERT_FALSE(stock::writeLedgerPrint(db, "1", g).failed());
+    const registers::LedgerGrid g = ledger("A", "1");
+    ASSERT_FALSE(registers::writeLedgerPrint(db, "1", g).failed());
     EXPECT_EQ(value("SELECT COUNT(*) FROM crptFields WHERE ReportType = 5 AND UserCode = 1").toInt(), 3);
     EXPECT_EQ(value("SELECT Col2 FROM crptFields WHERE ReportType = 5 AND UserCode = 1 AND Code = 3").toString(),
               "Purchase - 1 ()");

@@ -9,26 +9,26 @@
 
 namespace {
 
-using accounts::PartyList;
+using registers::PartyList;
 
 class LedgerLogicTest : public PartyLedgerTest {
 protected:
-    stock::LedgerGrid build(const accounts::PartyLedgerChoice& c, const QString& owner = QStringLiteral("A"))
+    registers::LedgerGrid build(const registers::PartyLedgerChoice& c, const QString& owner = QStringLiteral("A"))
     {
-        const Failure f = accounts::buildPartyList(db, owner, c, g_blnUseAsPetrolPump, QDate(2024, 6, 15));
+        const Failure f = registers::buildPartyList(db, owner, c, g_blnUseAsPetrolPump, QDate(2024, 6, 15));
         EXPECT_FALSE(f.failed()) << f.description.toStdString();
-        return accounts::showPartyLedger(db, owner, accounts::listToShow(c));
+        return registers::showPartyLedger(db, owner, registers::listToShow(c));
     }
-    stock::LedgerGrid ledger(const QString& party, const QDate& from = kLedgerFrom, const QDate& to = kLedgerTo)
+    registers::LedgerGrid ledger(const QString& party, const QDate& from = kLedgerFrom, const QDate& to = kLedgerTo)
     {
         return build({.partyCode = party, .partyName = QStringLiteral("Ravi"), .from = from, .to = to});
     }
-    stock::LedgerGrid dueList(const QString& groupCode = QString(), const QString& groupName = QString())
+    registers::LedgerGrid dueList(const QString& groupCode = QString(), const QString& groupName = QString())
     {
         return build({.dueListMode = true, .groupCode = groupCode, .groupName = groupName, .from = kLedgerFrom,
                       .to = kLedgerTo});
     }
-    static QStringList column(const stock::LedgerGrid& g, int c)
+    static QStringList column(const registers::LedgerGrid& g, int c)
     {
         QStringList out;
         for (const QStringList& r : g.rows) out << r.value(c);
@@ -39,7 +39,7 @@ protected:
 TEST_F(LedgerLogicTest, APartyWithoutDocumentsHasTheBalanceForwardAndTheTotal)
 {
     addParty(7, "Ravi");
-    const stock::LedgerGrid g = ledger("7");
+    const registers::LedgerGrid g = ledger("7");
     ASSERT_EQ(g.rows.size(), 2);
     EXPECT_EQ(g.rows[0], (QStringList{"1", "31/03/2024", "Closing Bal.", "0.00", "0.00", "0.00", "0", " "}));
     EXPECT_EQ(g.rows[1].mid(2, 4), (QStringList{"Total", "0.00", "0.00", "0.00"}));
@@ -52,8 +52,8 @@ TEST_F(LedgerLogicTest, ADebitBeforeFromIsBroughtForwardAsDebit)
     addSale(1, "7", kLedgerFrom.addDays(-10), 200);
     addMoney("Receipts", 1, "7", kLedgerFrom.addDays(-400), 50);  // an earlier period counts too
     addSale(2, "7", kLedgerFrom.addDays(-5), 999, {{"IsCash", 1}});
-    EXPECT_EQ(money(accounts::getOpeningBalance(db, "7", kLedgerFrom).value), "-150.00");
-    const stock::LedgerGrid g = ledger("7");
+    EXPECT_EQ(money(registers::getOpeningBalance(db, "7", kLedgerFrom).value), "-150.00");
+    const registers::LedgerGrid g = ledger("7");
     ASSERT_EQ(g.rows.size(), 2);
     EXPECT_EQ(g.rows[0].mid(2, 4), (QStringList{"Closing Bal.", "150.00", "0.00", "-150.00"}));
 }
@@ -64,10 +64,10 @@ TEST_F(LedgerLogicTest, ACreditSaleIsDebitedAtItsNetAmountAsTheDueListCountsIt)
 {
     addParty(7, "Ravi");
     addSale(1, "7", QDate(2024, 5, 2), 0, {{"TotalAmount", 100}, {"NetAmount", 95}});
-    const stock::LedgerGrid g = ledger("7");
+    const registers::LedgerGrid g = ledger("7");
     ASSERT_EQ(g.rows.size(), 3);
     EXPECT_EQ(g.rows[1].mid(2, 4), (QStringList{"Sale - 1", "95.00", "0.00", "-95.00"}));
-    const stock::LedgerGrid due = dueList();
+    const registers::LedgerGrid due = dueList();
     ASSERT_EQ(due.rows.size(), 2);
     EXPECT_EQ(due.rows[0].mid(2, 4), (QStringList{"Ravi", "95.00", "0.00", "-95.00"}));
     EXPECT_EQ(g.rows.last()[5], due.rows[0][5]);
@@ -93,7 +93,7 @@ TEST_F(LedgerLogicTest, OnlyCurrentCreditDocumentsOfTheRangeAreListedEachOnItsSi
     insertRow("SaleReturnMain", {{"Code", 13}, {"Name", 1}, {"Partycode", "7"}, {"Date", "2024-06-01"},
                                  {"TotalAmount", 5}, {"NetAmount", 5}, {"IsInUse", 1}});
     // By date; documents of one day in the order of their kinds.
-    const stock::LedgerGrid g = ledger("7");
+    const registers::LedgerGrid g = ledger("7");
     EXPECT_EQ(column(g, 2), (QStringList{"Closing Bal.", "Sale - 1", "Purchase (7) : B-12 dated 05/04/2024", "Recipt rem",
                                          "Payment cheque", "Expense made ", "Income made ", "Sale - 5", "Total"}));
     EXPECT_EQ(column(g, 3), (QStringList{"0.00", "10.00", "0.00", "0.00", "100.00", "0.00", "120.00", "50.00", "280.00"}));
@@ -110,7 +110,7 @@ TEST_F(LedgerLogicTest, FromAfterToListsOnlyTheBalanceForward)
     addParty(7, "Ravi");
     addSale(1, "7", QDate(2024, 5, 1), 10);
     addSale(2, "7", QDate(2024, 7, 1), 20);
-    const stock::LedgerGrid g = ledger("7", QDate(2024, 6, 1), QDate(2024, 5, 1));
+    const registers::LedgerGrid g = ledger("7", QDate(2024, 6, 1), QDate(2024, 5, 1));
     ASSERT_EQ(g.rows.size(), 2);
     EXPECT_EQ(g.rows[0].mid(1, 5), (QStringList{"31/05/2024", "Closing Bal.", "10.00", "0.00", "-10.00"}));
 }
@@ -122,7 +122,7 @@ TEST_F(LedgerLogicTest, APetrolPumpSaleShowsItsReferenceAfterTheBillNumber)
     addSale(2, "7", QDate(2024, 5, 2), 10, {{"Name", 124}, {"RefferenceNo", "  "}});
     EXPECT_EQ(ledger("7").rows[1][2], "Sale - 123");
     g_blnUseAsPetrolPump = true;
-    const stock::LedgerGrid g = ledger("7");
+    const registers::LedgerGrid g = ledger("7");
     EXPECT_EQ(g.rows[1][2], "Sale - 123 ( 45 )");
     EXPECT_EQ(g.rows[2][2], "Sale - 124");
 }
@@ -143,7 +143,7 @@ TEST_P(DueListSides, ABalanceStandsOnItsSide)
     addParty(7, "Ravi");
     if (GetParam().purchase) addPurchase(1, "7", QDate(2020, 1, 1), GetParam().purchase);
     if (GetParam().sale) addSale(2, "7", QDate(2030, 1, 1), GetParam().sale);
-    const stock::LedgerGrid g = dueList();
+    const registers::LedgerGrid g = dueList();
     ASSERT_EQ(g.rows.size(), 2);
     EXPECT_EQ(g.rows[0].mid(3, 3), GetParam().debitCreditBalance);
     EXPECT_EQ(g.rows[0][1], "15/06/2024");  // the day it was built
@@ -170,7 +170,7 @@ TEST_F(LedgerLogicTest, TheDueListOfEveryPartyLeavesSettledOnesOutAndSortsByPart
     addMoney("Receipts", 4, "3", QDate(2024, 5, 2), 40);
     addMoney("Receipts", 5, "4", QDate(2024, 5, 2), 40);
     addMoney("Payments", 6, "5", QDate(2024, 5, 2), 5);
-    const stock::LedgerGrid g = dueList();
+    const registers::LedgerGrid g = dueList();
     EXPECT_EQ(column(g, 2), (QStringList{"Lost group", "North - Alpha", "Zeta", "Total"}));
     EXPECT_EQ(column(g, 5), (QStringList{"-5.00", "100.00", "-300.00", "-205.00"}));  // each row its own
     EXPECT_EQ(g.rows.last().mid(3, 2), (QStringList{"305.00", "100.00"}));
@@ -186,7 +186,7 @@ TEST_F(LedgerLogicTest, AGroupsDueListHoldsEachOrdinaryPartyOfTheGroupSettledOrN
     addParty(14, "Elsewhere", 3, {{"PartyGroupCode", 2}});
     addSale(1, "11", QDate(2024, 5, 1), 60);
     addSale(2, "14", QDate(2024, 5, 1), 70);
-    const stock::LedgerGrid g = dueList("1", "North");
+    const registers::LedgerGrid g = dueList("1", "North");
     EXPECT_EQ(column(g, 2), (QStringList{"North - Owing", "North - Settled", "Total"}));
     EXPECT_EQ(g.rows[0].mid(3, 3), (QStringList{"60.00", "0.00", "-60.00"}));
     EXPECT_EQ(g.rows[1].mid(3, 3), (QStringList{"0.00", "0.00", "0.00"}));
@@ -197,7 +197,7 @@ TEST_F(LedgerLogicTest, AGroupsDueListHoldsEachOrdinaryPartyOfTheGroupSettledOrN
 TEST_F(LedgerLogicTest, AnAllSettledDueListHasNoTotalRow)
 {
     addParty(7, "Ravi");
-    const stock::LedgerGrid g = dueList();
+    const registers::LedgerGrid g = dueList();
     EXPECT_TRUE(g.rows.isEmpty());
     EXPECT_FALSE(g.hasTotal);
 }
@@ -221,7 +221,7 @@ TEST_F(LedgerLogicTest, EveryPartysDueBalanceIsItsOwnBalance)
         }
     }
     Fetched<QVector<reports::PartyLedgerRow>> rows =
-        accounts::partyBalanceRows(db, {}, true, QDate(2024, 6, 15));
+        registers::partyBalanceRows(db, {}, true, QDate(2024, 6, 15));
     ASSERT_TRUE(rows.ok());
     ASSERT_EQ(rows.value.size(), 12);
     for (const reports::PartyLedgerRow& r : rows.value) {
@@ -247,7 +247,7 @@ TEST_F(LedgerLogicTest, SaleTotalsListEveryOrdinaryPartyOnceLargestFirst)
     addSale(4, "2", QDate(2024, 5, 1), 999, {{"IsInUse", 0}});
     addSale(5, "2", kLedgerFrom.addDays(-1), 999);
     addSale(6, "4", QDate(2024, 5, 1), 999);
-    const stock::LedgerGrid g = build({.partyCode = "", .partyName = "", .from = kLedgerFrom, .to = kLedgerTo});
+    const registers::LedgerGrid g = build({.partyCode = "", .partyName = "", .from = kLedgerFrom, .to = kLedgerTo});
     EXPECT_EQ(column(g, 2), (QStringList{"Alpha", "Beta", "Gamma", "Total"}));
     EXPECT_EQ(column(g, 3), (QStringList{"400.00", "150.00", "0.00", "550.00"}));
     EXPECT_EQ(column(g, 1).mid(0, 3), (QStringList{"01/04/2024", "01/04/2024", "01/04/2024"}));
@@ -257,26 +257,26 @@ TEST_F(LedgerLogicTest, SaleTotalsListEveryOrdinaryPartyOnceLargestFirst)
 
 TEST_F(LedgerLogicTest, WhatShowBuildsFollowsTheCodesAndWhatItShowsTheNames)
 {
-    using C = accounts::PartyLedgerChoice;
-    EXPECT_EQ(accounts::listToBuild(C{.dueListMode = true, .groupCode = " 3 "}), PartyList::GroupDueList);
-    EXPECT_EQ(accounts::listToBuild(C{.partyCode = "7", .groupCode = "3"}), PartyList::GroupDueList);
-    EXPECT_EQ(accounts::listToBuild(C{.partyCode = "7"}), PartyList::PartyLedger);
-    EXPECT_EQ(accounts::listToBuild(C{.partyCode = "  "}), PartyList::SaleTotals);
-    EXPECT_EQ(accounts::listToBuild(C{.dueListMode = true, .groupCode = " "}), PartyList::DueList);
-    EXPECT_EQ(accounts::listToShow(C{.dueListMode = true, .groupName = "North"}), PartyList::GroupDueList);
-    EXPECT_EQ(accounts::listToShow(C{.partyName = "Ravi"}), PartyList::PartyLedger);
-    EXPECT_EQ(accounts::listToShow(C{.partyCode = "7"}), PartyList::SaleTotals);
-    EXPECT_EQ(accounts::listToShow(C{.dueListMode = true}), PartyList::DueList);
+    using C = registers::PartyLedgerChoice;
+    EXPECT_EQ(registers::listToBuild(C{.dueListMode = true, .groupCode = " 3 "}), PartyList::GroupDueList);
+    EXPECT_EQ(registers::listToBuild(C{.partyCode = "7", .groupCode = "3"}), PartyList::GroupDueList);
+    EXPECT_EQ(registers::listToBuild(C{.partyCode = "7"}), PartyList::PartyLedger);
+    EXPECT_EQ(registers::listToBuild(C{.partyCode = "  "}), PartyList::SaleTotals);
+    EXPECT_EQ(registers::listToBuild(C{.dueListMode = true, .groupCode = " "}), PartyList::DueList);
+    EXPECT_EQ(registers::listToShow(C{.dueListMode = true, .groupName = "North"}), PartyList::GroupDueList);
+    EXPECT_EQ(registers::listToShow(C{.partyName = "Ravi"}), PartyList::PartyLedger);
+    EXPECT_EQ(registers::listToShow(C{.partyCode = "7"}), PartyList::SaleTotals);
+    EXPECT_EQ(registers::listToShow(C{.dueListMode = true}), PartyList::DueList);
 }
 
 TEST_F(LedgerLogicTest, TheSubHeadingNamesThePartyOrGroupAndTheDates)
 {
-    EXPECT_EQ(accounts::ledgerPrintSubHeading({.partyName = "Ravi", .from = kLedgerFrom, .to = kLedgerTo}),
+    EXPECT_EQ(registers::ledgerPrintSubHeading({.partyName = "Ravi", .from = kLedgerFrom, .to = kLedgerTo}),
               "Ravi (01/04/2024 - 31/03/2025)");
-    EXPECT_EQ(accounts::ledgerPrintSubHeading(
+    EXPECT_EQ(registers::ledgerPrintSubHeading(
                   {.dueListMode = true, .groupName = "North", .from = kLedgerFrom, .to = kLedgerTo}),
               "North (01/04/2024 - 31/03/2025)");
-    EXPECT_EQ(accounts::ledgerPrintSubHeading({.from = kLedgerFrom, .to = kLedgerTo}), " (01/04/2024 - 31/03/2025)");
+    EXPECT_EQ(registers::ledgerPrintSubHeading({.from = kLedgerFrom, .to = kLedgerTo}), " (01/04/2024 - 31/03/2025)");
 }
 
 }  // namespace

@@ -34,9 +34,9 @@ protected:
         f.insert(more);
         addLine("SalesSub", item, qty, f);
     }
-    stock::SaleAnalysis analyse(const QDate& from, const QDate& to, bool hide = false)
+    registers::SaleAnalysis analyse(const QDate& from, const QDate& to, bool hide = false)
     {
-        return stock::saleAnalysis(db, kPeriod, {}, {}, from, to, hide);
+        return registers::saleAnalysis(db, kPeriod, {}, {}, from, to, hide);
     }
     static QList<frmViewItemLedger*> findLedgers()
     {
@@ -45,7 +45,7 @@ protected:
             if (auto* l = qobject_cast<frmViewItemLedger*>(w)) out << l;
         return out;
     }
-    static const stock::SaleAnalysisRow* rowOf(const stock::SaleAnalysis& a, const QString& code)
+    static const registers::SaleAnalysisRow* rowOf(const registers::SaleAnalysis& a, const QString& code)
     {
         for (const auto& r : a.rows)
             if (r.code == code) return &r;
@@ -62,13 +62,13 @@ TEST_F(StockViewTest, StockInHandHidesAnItemBelowZeroYetItLowersTheTotal)
     addStockRow(2, {{"QtyInHand", -2}});
     addStockRow(3, {{"QtyInHand", 40}}, kOtherPeriod);  // another period's stock is not this one's
 
-    const stock::StockInHand shown = stock::stockInHand(db, kPeriod, {}, false);
+    const registers::StockInHand shown = registers::stockInHand(db, kPeriod, {}, false);
     ASSERT_EQ(shown.rows.size(), 3);
     EXPECT_EQ(shown.rows[0].name, "A ITEM");
     EXPECT_DOUBLE_EQ(shown.rows[2].qty, 0);
     EXPECT_DOUBLE_EQ(shown.total, 3);
 
-    const stock::StockInHand hidden = stock::stockInHand(db, kPeriod, {}, true);
+    const registers::StockInHand hidden = registers::stockInHand(db, kPeriod, {}, true);
     ASSERT_EQ(hidden.rows.size(), 1);
     EXPECT_EQ(hidden.rows[0].code, "1");
     EXPECT_DOUBLE_EQ(hidden.total, 3);
@@ -80,10 +80,10 @@ TEST_F(StockViewTest, BrandAndCategoryTogetherNarrowTheItems)
     makeItem(1, {{"BrandCode", 1}, {"CategoryCode", 2}});
     makeItem(2, {{"BrandCode", 1}, {"CategoryCode", 3}});
     makeItem(3, {{"BrandCode", 4}, {"CategoryCode", 2}});
-    const stock::StockInHand list = stock::stockInHand(db, kPeriod, {" 1", "2 "}, false);
+    const registers::StockInHand list = registers::stockInHand(db, kPeriod, {" 1", "2 "}, false);
     ASSERT_EQ(list.rows.size(), 1);
     EXPECT_EQ(list.rows[0].code, "1");
-    EXPECT_EQ(stock::stockInHand(db, kPeriod, {"9", ""}, false).items, 0);
+    EXPECT_EQ(registers::stockInHand(db, kPeriod, {"9", ""}, false).items, 0);
 }
 
 TEST_F(StockViewTest, FreeQuantityCountsAndLowersTheRate)
@@ -92,7 +92,7 @@ TEST_F(StockViewTest, FreeQuantityCountsAndLowersTheRate)
     addStockRow(1, {{"QtyInHand", 7}});
     addBill(1, 1, kDay);
     addSale(1, 1, 3, 100, {{"Qty", 2}, {"FreeQty", 1}});
-    const stock::SaleAnalysis a = analyse(kDay, kDay);
+    const registers::SaleAnalysis a = analyse(kDay, kDay);
     const auto* r = rowOf(a, "1");
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->qty, "3.00");
@@ -127,12 +127,12 @@ TEST_F(StockViewTest, FromAfterToSellsNothingAndTheCheckBoxLeavesOnlyTheTotals)
     makeItem(1);
     addBill(1, 1, kDay);
     addSale(1, 1, 2, 200);
-    const stock::SaleAnalysis all = analyse(kDay.addDays(1), kDay);
+    const registers::SaleAnalysis all = analyse(kDay.addDays(1), kDay);
     ASSERT_EQ(all.rows.size(), 1);
     EXPECT_EQ(all.rows[0].qty, "0.00");
     EXPECT_EQ(all.rows[0].amount, "0.00");
     EXPECT_EQ(all.rows[0].rate, "");
-    const stock::SaleAnalysis hidden = analyse(kDay.addDays(1), kDay, true);
+    const registers::SaleAnalysis hidden = analyse(kDay.addDays(1), kDay, true);
     EXPECT_TRUE(hidden.rows.isEmpty());
     EXPECT_EQ(hidden.items, 1);
     EXPECT_DOUBLE_EQ(hidden.totalQty, 0);
@@ -147,13 +147,13 @@ TEST_F(StockViewTest, AQuantityNettingToZeroLeavesTheRateEmptyButAddsItsAmount)
     addSale(1, 1, 2, 50);
     addSale(1, 1, -2, 30, {{"SlNo", 2}});
     addSale(1, 2, 1.005, 10.004, {{"SlNo", 3}});
-    const stock::SaleAnalysis a = analyse(kDay, kDay);
+    const registers::SaleAnalysis a = analyse(kDay, kDay);
     const auto* r = rowOf(a, "1");
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->qty, "0.00");
     EXPECT_EQ(r->amount, "80.00");
     EXPECT_EQ(r->rate, "");
-    const stock::SaleAnalysis hidden = analyse(kDay, kDay, true);
+    const registers::SaleAnalysis hidden = analyse(kDay, kDay, true);
     ASSERT_EQ(hidden.rows.size(), 1);
     EXPECT_EQ(hidden.rows[0].code, "2");
     EXPECT_EQ(money(hidden.totalAmount), "90.00");

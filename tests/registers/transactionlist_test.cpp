@@ -5,7 +5,7 @@
 
 namespace {
 
-using accounts::ListKind;
+using registers::ListKind;
 
 class TransactionListTest : public DbTest {
 protected:
@@ -37,13 +37,13 @@ protected:
                           {"BrandCode", brand},
                           {"IsInUse", inUse ? 1 : 0}});
     }
-    accounts::TransactionList list(QList<ListKind> kinds, QDate from = QDate(2024, 4, 1),
+    registers::TransactionList list(QList<ListKind> kinds, QDate from = QDate(2024, 4, 1),
                                    QDate to = QDate(2025, 3, 31), bool detail = false, QString party = {},
                                    QString brand = {})
     {
-        return accounts::buildTransactionList(db, {party, from, to, kinds, detail, brand});
+        return registers::buildTransactionList(db, {party, from, to, kinds, detail, brand});
     }
-    static QStringList column(const accounts::TransactionList& l, int c)
+    static QStringList column(const registers::TransactionList& l, int c)
     {
         QStringList out;
         for (const QStringList& row : l.rows) out << row.value(c);

@@ -4,7 +4,7 @@
 
 namespace {
 
-using accounts::ViewOrigin;
+using registers::ViewOrigin;
 
 struct KindCase {
     const char* name;
@@ -19,7 +19,7 @@ class ViewDocumentKind : public testing::TestWithParam<KindCase> {};
 TEST_P(ViewDocumentKind, MapsTheRowsTypeWord)
 {
     const KindCase& c = GetParam();
-    EXPECT_EQ(accounts::viewDocumentKind(QString::fromUtf8(c.word), c.origin, c.useGST).toStdString(),
+    EXPECT_EQ(registers::viewDocumentKind(QString::fromUtf8(c.word), c.origin, c.useGST).toStdString(),
               c.kind.toStdString());
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-using accounts::ExportRule;
+using registers::ExportRule;
 using sheets::cellAt;
 
 // Writes the sheet and reads it back as a user's spreadsheet program would find it.
@@ -27,16 +27,16 @@ sheets::Sheet roundTrip(const sheets::Sheet& sheet)
 
 TEST(ViewExport, RegisterPacksTheShownColumnsFromB)
 {
-    accounts::GridSnapshot grid;
+    registers::GridSnapshot grid;
     // SN Date Particulars VchNo GSTNo Value AddCost Gross Code(hidden) Type, then a pair.
     grid.widths = {400, 1000, 3500, 1200, 2000, 1200, 1200, 1200, 0, 1200, 1000, 1000};
     grid.rows = {{"", "", "", "", "", "", "", "", "", "", "CGST", ""},
                  {"SN", "Date", "Particulars", "Vch. No", "GST No", "Value", "Add. Cost", "Gross Total", "Code",
                   "Type", "Taxable", "9.00"},
                  {"1", "01/05/2024", "=1+1", "12", "27AB", "100.00", "0.00", "100.00", "55", "Sale", "123.5", "18"}};
-    const QString heading = accounts::registerHeading("", "View Sales", QDate(2024, 4, 1), QDate(2025, 3, 31));
+    const QString heading = registers::registerHeading("", "View Sales", QDate(2024, 4, 1), QDate(2025, 3, 31));
     EXPECT_EQ(heading, "     (Sales Between 01/04/2024 - 31/03/2025 )");
-    const sheets::Sheet s = roundTrip(accounts::viewSheet(grid, ExportRule::Register, heading));
+    const sheets::Sheet s = roundTrip(registers::viewSheet(grid, ExportRule::Register, heading));
     ASSERT_EQ(s.rows.size(), 4);
     EXPECT_EQ(cellAt(s.rows[0], 1).toText(), heading);
     EXPECT_TRUE(cellAt(s.rows[0], 0).isEmpty());
@@ -58,18 +58,18 @@ TEST(ViewExport, RegisterPacksTheShownColumnsFromB)
 
 TEST(ViewExport, TransactionListKeepsEachColumnsPlaceAndTheDateAsText)
 {
-    accounts::GridSnapshot grid;
+    registers::GridSnapshot grid;
     grid.widths = {400, 1000, 3500, 1200, 0, 0};
     grid.rows = {{"SN", "Date", "Particulars", "Amount", "", ""},
                  {"1", "01/05/2024", "Sale - 1 : =1+1", "12.50", "77", "Sale"},
                  {"' 1", "2024", "Pen : 2", "4.00", "", ""},
                  {"", "", "Total", "16.50", "", ""}};
     const QString heading =
-        accounts::listHeading("", "", "Sale", QDate(2024, 4, 1), QDate(2025, 3, 31));
+        registers::listHeading("", "", "Sale", QDate(2024, 4, 1), QDate(2025, 3, 31));
     EXPECT_EQ(heading, "     (Sale Between 01/04/2024 - 31/03/2025 )");
-    EXPECT_EQ(accounts::listHeading("X", "Brand", "Sale Return", QDate(2024, 4, 1), QDate(2024, 4, 2)),
+    EXPECT_EQ(registers::listHeading("X", "Brand", "Sale Return", QDate(2024, 4, 1), QDate(2024, 4, 2)),
               "X    Brand (Sale Return Between 01/04/2024 - 02/04/2024 )");
-    const sheets::Sheet s = roundTrip(accounts::viewSheet(grid, ExportRule::TransactionList, heading));
+    const sheets::Sheet s = roundTrip(registers::viewSheet(grid, ExportRule::TransactionList, heading));
     ASSERT_EQ(s.rows.size(), 5);
     const sheets::Row& doc = s.rows[2];
     EXPECT_EQ(cellAt(doc, 1).toDouble(), 1);        // SN in B

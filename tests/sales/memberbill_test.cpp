@@ -118,7 +118,7 @@ QString kaveriBalance(const QSqlDatabase& db, const QString&)
 
 QString kaveriLedger(const QSqlDatabase& db, const QString&)
 {
-    const auto rows = accounts::partyLedgerRows(db, QStringLiteral("1"), kFrom, kTo, false);
+    const auto rows = registers::partyLedgerRows(db, QStringLiteral("1"), kFrom, kTo, false);
     if (!rows.ok()) return rows.failure.description;
     QStringList out;
     for (const reports::PartyLedgerRow& r : rows.value)
@@ -128,7 +128,7 @@ QString kaveriLedger(const QSqlDatabase& db, const QString&)
 
 QString kaveriDue(const QSqlDatabase& db, const QString&)
 {
-    const auto rows = accounts::partyBalanceRows(db, {}, true, kSaleDay);
+    const auto rows = registers::partyBalanceRows(db, {}, true, kSaleDay);
     if (!rows.ok()) return rows.failure.description;
     for (const reports::PartyLedgerRow& r : rows.value)
         if (r.partyCode == QLatin1String("1")) return r.particulars + u' ' + money(r.withdrawal) + u'/' + money(r.deposit);
@@ -137,7 +137,7 @@ QString kaveriDue(const QSqlDatabase& db, const QString&)
 
 QString kaveriSaleTotal(const QSqlDatabase& db, const QString&)
 {
-    const auto rows = accounts::partySaleTotalRows(db, kFrom, kTo);
+    const auto rows = registers::partySaleTotalRows(db, kFrom, kTo);
     if (!rows.ok()) return rows.failure.description;
     for (const reports::PartyLedgerRow& r : rows.value)
         if (r.partyCode == QLatin1String("1")) return money(r.withdrawal);
@@ -147,18 +147,18 @@ QString kaveriSaleTotal(const QSqlDatabase& db, const QString&)
 // "Particulars|GST No" of each bill row of the sale register.
 QString gstRegister(const QSqlDatabase& db, const QString& party)
 {
-    const accounts::GstRegister g = accounts::buildGstRegister(db, {accounts::RegisterKind::Sale, party, kFrom, kTo});
+    const registers::GstRegister g = registers::buildGstRegister(db, {registers::RegisterKind::Sale, party, kFrom, kTo});
     if (g.failure.failed()) return g.failure.description;
     QStringList out;
     for (const QStringList& row : g.rows)
-        if (row[accounts::RegParticulars] != QLatin1String("Total"))
-            out << row[accounts::RegParticulars] + u'|' + row[accounts::RegGSTNo];
+        if (row[registers::RegParticulars] != QLatin1String("Total"))
+            out << row[registers::RegParticulars] + u'|' + row[registers::RegGSTNo];
     return out.join(QStringLiteral("; "));
 }
 
-QString transactions(const QSqlDatabase& db, const QString& party, accounts::ListKind kind)
+QString transactions(const QSqlDatabase& db, const QString& party, registers::ListKind kind)
 {
-    const accounts::TransactionList l = accounts::buildTransactionList(db, {party, kFrom, kTo, {kind}});
+    const registers::TransactionList l = registers::buildTransactionList(db, {party, kFrom, kTo, {kind}});
     if (l.failure.failed()) return l.failure.description;
     QStringList out;
     for (const QStringList& row : l.rows)
@@ -226,16 +226,16 @@ const ReaderCase kReaders[] = {
     {"SaleRegisterOfKaveri", [](const QSqlDatabase& db, const QString&) { return gstRegister(db, "1"); }, "",
      "Kaveri Distributors|" + kKaveriGstNo},
     {"SalesOfKaveri",
-     [](const QSqlDatabase& db, const QString&) { return transactions(db, "1", accounts::ListKind::Sale); }, "",
+     [](const QSqlDatabase& db, const QString&) { return transactions(db, "1", registers::ListKind::Sale); }, "",
      "Sale - 1 : Kaveri Distributors"},
     {"ReceiptsInTheList",
-     [](const QSqlDatabase& db, const QString&) { return transactions(db, "", accounts::ListKind::Receipt); },
+     [](const QSqlDatabase& db, const QString&) { return transactions(db, "", registers::ListKind::Receipt); },
      "Receipt from C1 - Anil Part payment", "Receipt from Kaveri Distributors Part payment"},
     {"ReceiptsOfKaveri",
-     [](const QSqlDatabase& db, const QString&) { return transactions(db, "1", accounts::ListKind::Receipt); }, "",
+     [](const QSqlDatabase& db, const QString&) { return transactions(db, "1", registers::ListKind::Receipt); }, "",
      "Receipt from Kaveri Distributors Part payment"},
     {"SaleReturnsOfKaveri",
-     [](const QSqlDatabase& db, const QString&) { return transactions(db, "1", accounts::ListKind::SaleReturn); },
+     [](const QSqlDatabase& db, const QString&) { return transactions(db, "1", registers::ListKind::SaleReturn); },
      "", "Sale Return - 1 : Kaveri Distributors"},
     {"SaleSummaryReport",
      [](const QSqlDatabase& db, const QString&) { return summaryParties(db, reportbuilders::kSaleSummary); },

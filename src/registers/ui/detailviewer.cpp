@@ -8,7 +8,7 @@
 
 #include <QMdiSubWindow>
 
-namespace printing::ui {
+namespace registers::ui {
 
 bool frmRptSalesDetail::setForm(const DetailSelection& selection, Failure* failure, const QSqlDatabase& db)
 {
@@ -46,4 +46,4 @@ frmRptSalesDetail* openSalesDetail(int reportType, const QString& subHeading, co
     return window;
 }
 
-}  // namespace printing::ui
+}  // namespace registers::ui

@@ -7,14 +7,14 @@
 
 #include <QWidget>
 
-namespace printing::ui {
+namespace registers::ui {
 
 // The detail report of sales, purchases and returns; filled once, the caption is the
 // sub-heading.
-class frmRptSalesDetail : public RptViewerFrame {
+class frmRptSalesDetail : public printing::ui::RptViewerFrame {
     Q_OBJECT
 public:
-    explicit frmRptSalesDetail(QWidget* parent = nullptr) : RptViewerFrame(ViewerWindow::SalesDetail, parent) {}
+    explicit frmRptSalesDetail(QWidget* parent = nullptr) : printing::ui::RptViewerFrame(printing::ui::ViewerWindow::SalesDetail, parent) {}
 
     int intReportType = 0;
     QString strHeading;
@@ -35,4 +35,4 @@ private:
 frmRptSalesDetail* openSalesDetail(int reportType, const QString& subHeading, const DetailSelection& selection,
                                    const QWidget* near = nullptr, const QSqlDatabase& db = g_cnnMain);
 
-}  // namespace printing::ui
+}  // namespace registers::ui

@@ -136,17 +136,17 @@ void frmViewItemLedger::cmdShow_Click()
     setLedgerGrid();
     const QString item = txtPartyCode->text().trimmed();
     if (m_blnItemProfit) {
-        m_grid = stock::itemProfit(g_cnnMain, item, dtpFrom->date(), dtpTo->date());
+        m_grid = registers::itemProfit(g_cnnMain, item, dtpFrom->date(), dtpTo->date());
         fillGrid(2, 6);
         return;
     }
-    const Failure built = stock::buildItemLedger(g_cnnMain, m_owner, item, dtpFrom->date(), dtpTo->date(),
+    const Failure built = registers::buildItemLedger(g_cnnMain, m_owner, item, dtpFrom->date(), dtpTo->date(),
                                                  g_blnUseAsPetrolPump);
     if (built.failed()) {
         showFailure(built);
         return;
     }
-    m_grid = stock::showItemLedger(g_cnnMain, m_owner);
+    m_grid = registers::showItemLedger(g_cnnMain, m_owner);
     fillGrid(2, 5);
 }
 
@@ -154,8 +154,8 @@ QWidget* frmViewItemLedger::cmdPrint_Click()
 {
     cmdShow_Click();
     // Show without an item leaves nothing to print; an earlier list is not printed.
-    const stock::LedgerGrid printed = txtPartyCode->text().trimmed().isEmpty() ? stock::LedgerGrid{} : m_grid;
-    const Failure written = stock::writeLedgerPrint(g_cnnMain, g_strUserCode, printed);
+    const registers::LedgerGrid printed = txtPartyCode->text().trimmed().isEmpty() ? registers::LedgerGrid{} : m_grid;
+    const Failure written = registers::writeLedgerPrint(g_cnnMain, g_strUserCode, printed);
     if (written.failed()) {
         showFailure(written);
         return nullptr;
@@ -186,7 +186,7 @@ void frmViewItemLedger::msgItem_DblClick()
     if (row < 1) return;
     const QString code = msgItem->textMatrix(row, 6).trimmed();
     if (code.isEmpty()) return;
-    const QString kind = stock::ledgerRowDocumentKind(msgItem->textMatrix(row, 7), g_blnUseGST);
+    const QString kind = registers::ledgerRowDocumentKind(msgItem->textMatrix(row, 7), g_blnUseGST);
     if (!kind.isEmpty()) openDocumentWindow(kind, code, this);
 }
 

@@ -42,7 +42,7 @@ public:
     // Opens the document of the current row (sale or purchase rows of the ledger).
     void msgItem_DblClick();
 
-    const stock::LedgerGrid& shown() const { return m_grid; }
+    const registers::LedgerGrid& shown() const { return m_grid; }
     const QString& owner() const { return m_owner; }
 
 protected:
@@ -55,7 +55,7 @@ private:
     void chooseItem(int keyAscii);
 
     QString m_owner;
-    stock::LedgerGrid m_grid;
+    registers::LedgerGrid m_grid;
     bool m_loaded = false;
 };
 

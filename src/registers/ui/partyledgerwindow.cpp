@@ -110,9 +110,9 @@ void frmViewPartyLedger::setDueListMode(bool partyGrouping)
 
 bool frmViewPartyLedger::dueListMode() const { return txtPartyName->isHidden(); }
 
-accounts::PartyLedgerChoice frmViewPartyLedger::choice() const
+registers::PartyLedgerChoice frmViewPartyLedger::choice() const
 {
-    accounts::PartyLedgerChoice c;
+    registers::PartyLedgerChoice c;
     c.dueListMode = dueListMode();
     c.partyCode = txtPartyCode->text();
     c.partyName = txtPartyName->text();
@@ -176,21 +176,21 @@ void frmViewPartyLedger::cmdShow_Click()
 {
     Form_Load();
     setLedgerGrid();
-    const accounts::PartyLedgerChoice c = choice();
-    const Failure built = accounts::buildPartyList(g_cnnMain, m_owner, c, g_blnUseAsPetrolPump, Clock::today());
+    const registers::PartyLedgerChoice c = choice();
+    const Failure built = registers::buildPartyList(g_cnnMain, m_owner, c, g_blnUseAsPetrolPump, Clock::today());
     if (built.failed()) {
         showFailure(built);
         return;
     }
-    const accounts::PartyList list = accounts::listToShow(c);
-    m_grid = accounts::showPartyLedger(g_cnnMain, m_owner, list);
+    const registers::PartyList list = registers::listToShow(c);
+    m_grid = registers::showPartyLedger(g_cnnMain, m_owner, list);
     fillGrid(list);
 }
 
-void frmViewPartyLedger::fillGrid(accounts::PartyList list)
+void frmViewPartyLedger::fillGrid(registers::PartyList list)
 {
     showFailure(m_grid.failure);
-    if (list == accounts::PartyList::SaleTotals) {
+    if (list == registers::PartyList::SaleTotals) {
         msgItem->setTextMatrix(0, 3, QStringLiteral("Sale Amount"));
         msgItem->setColWidth(4, 0);
         msgItem->setColWidth(5, 0);
@@ -206,12 +206,12 @@ void frmViewPartyLedger::fillGrid(accounts::PartyList list)
 void frmViewPartyLedger::cmdPrint_Click()
 {
     cmdShow_Click();
-    const Failure written = stock::writeLedgerPrint(g_cnnMain, g_strUserCode, m_grid);
+    const Failure written = registers::writeLedgerPrint(g_cnnMain, g_strUserCode, m_grid);
     if (written.failed()) {
         showFailure(written);
         return;
     }
-    reports::ui::openGroupSubGroupListing(reports::kReportLedgerPrint, accounts::ledgerPrintSubHeading(choice()), this);
+    reports::ui::openGroupSubGroupListing(reports::kReportLedgerPrint, registers::ledgerPrintSubHeading(choice()), this);
 }
 
 void frmViewPartyLedger::msgItem_DblClick()
@@ -230,7 +230,7 @@ void frmViewPartyLedger::msgItem_DblClick()
         openPartyLedger(code, msgItem->textMatrix(row, 2), dtpFrom->date(), dtpTo->date());
         return;
     }
-    accounts::openViewDocument(type, code, this, accounts::ViewOrigin::PartyLedger);
+    registers::openViewDocument(type, code, this, registers::ViewOrigin::PartyLedger);
 }
 
 void frmViewPartyLedger::openPartyLedger(const QString& code, const QString& name, const QDate& from, const QDate& to)

@@ -46,8 +46,8 @@ public:
     void msgItem_DblClick();
 
     bool dueListMode() const;
-    accounts::PartyLedgerChoice choice() const;
-    const stock::LedgerGrid& shown() const { return m_grid; }
+    registers::PartyLedgerChoice choice() const;
+    const registers::LedgerGrid& shown() const { return m_grid; }
     const QString& owner() const { return m_owner; }
 
 protected:
@@ -55,12 +55,12 @@ protected:
 
 private:
     void setLedgerGrid();
-    void fillGrid(accounts::PartyList list);
+    void fillGrid(registers::PartyList list);
     void chooseParty(int keyAscii);
     void chooseGroup(int keyAscii);
     void openPartyLedger(const QString& code, const QString& name, const QDate& from, const QDate& to);
 
     QString m_owner;
-    stock::LedgerGrid m_grid;
+    registers::LedgerGrid m_grid;
     bool m_loaded = false;
 };

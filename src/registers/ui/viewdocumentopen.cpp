@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "core/ui/documentwindows.h"
 
-namespace accounts {
+namespace registers {
 
 bool openViewDocument(const QString& typeWord, const QString& code, QWidget* parent, ViewOrigin origin)
 {
@@ -13,4 +13,4 @@ bool openViewDocument(const QString& typeWord, const QString& code, QWidget* par
     return openDocumentWindow(kind, code, parent);
 }
 
-}  // namespace accounts
+}  // namespace registers

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace accounts {
+namespace registers {
 
 // Opens the document of a row (its type word and its Code) from the list `origin` in
 // a new window of its kind, without rights, so it shows no Add, Modify or Delete.
@@ -14,4 +14,4 @@ namespace accounts {
 // a kind whose window is not registered.
 bool openViewDocument(const QString& typeWord, const QString& code, QWidget* parent, ViewOrigin origin);
 
-}  // namespace accounts
+}  // namespace registers

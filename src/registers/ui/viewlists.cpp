@@ -77,7 +77,7 @@ bool ViewListWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == txtPartyName && event->type() == QEvent::KeyPress) {
         const int key = keyAsciiOf(static_cast<QKeyEvent*>(event));
         if (key != 0 && key != 9 && key != 27) {
-            accounts::pickViewParty(key, txtPartyCode, txtPartyName);
+            registers::pickViewParty(key, txtPartyCode, txtPartyName);
             return true;
         }
     } else if (watched == txtPartyName && event->type() == QEvent::FocusOut) {
@@ -87,7 +87,7 @@ bool ViewListWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-namespace accounts {
+namespace registers {
 
 void pickViewParty(int keyAscii, QLineEdit* codeBox, QLineEdit* nameBox)
 {
@@ -126,4 +126,4 @@ void exportToExcelFile(const GridSnapshot& grid, ExportRule rule, const QString&
     openExport(file.value, kProc);
 }
 
-}  // namespace accounts
+}  // namespace registers

@@ -41,7 +41,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-namespace accounts {
+namespace registers {
 
 // Opens the party pick list on a key typed in the name box; the list offers ordinary
 // parties (or a hostel's students) and cannot add or change one. A list left without a
@@ -56,4 +56,4 @@ GridSnapshot snapshotOf(const FlexGrid* grid);
 // "exportToExcelFile".
 void exportToExcelFile(const GridSnapshot& grid, ExportRule rule, const QString& heading, const QString& caption);
 
-}  // namespace accounts
+}  // namespace registers

@@ -97,16 +97,16 @@ void frmViewReceiptPayment::setGrid()
     const bool outPass = chkStudentOutpass->isChecked();
     layOutColumns(msgItem, outPass ? kOutPassColumns : kTransactionColumns);
     for (int c = 0; c < msgItem->cols(); ++c) msgItem->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    if (!outPass) msgItem->setColAlignment(accounts::ListAmount, Qt::AlignRight | Qt::AlignVCenter);
+    if (!outPass) msgItem->setColAlignment(registers::ListAmount, Qt::AlignRight | Qt::AlignVCenter);
     // A date is never cut short, whatever the font.
     const int dateWidth = msgItem->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 8;
     msgItem->setColWidth(1, std::max(msgItem->colWidth(1), dateWidth));
     m_list = {};
 }
 
-QList<accounts::ListKind> frmViewReceiptPayment::tickedKinds() const
+QList<registers::ListKind> frmViewReceiptPayment::tickedKinds() const
 {
-    using accounts::ListKind;
+    using registers::ListKind;
     const QList<QPair<QCheckBox*, ListKind>> flags = {
         {chkSales, ListKind::Sale},           {chkPurchase, ListKind::Purchase},
         {chkReceipts, ListKind::Receipt},     {chkPayments, ListKind::Payment},
@@ -122,13 +122,13 @@ void frmViewReceiptPayment::cmdShow_Click()
 {
     setGrid();
     if (!dtpFrom->commit() || !dtpTo->commit()) return;
-    m_list = accounts::buildTransactionList(g_cnnMain, {txtPartyCode->text(), dtpFrom->date(), dtpTo->date(),
+    m_list = registers::buildTransactionList(g_cnnMain, {txtPartyCode->text(), dtpFrom->date(), dtpTo->date(),
                                                         tickedKinds(), chkShowDetail->isChecked(), txtBrandCode->text()});
     showFailure(m_list.failure);
     for (const QStringList& row : m_list.rows) msgItem->addRow(row);
     if (m_list.hasTotal) {
         const int last = msgItem->rows() - 1;
-        for (int c : {int(accounts::ListParticulars), int(accounts::ListAmount)}) msgItem->setCellFontBold(last, c, true);
+        for (int c : {int(registers::ListParticulars), int(registers::ListAmount)}) msgItem->setCellFontBold(last, c, true);
     }
     if (msgItem->rows() > 1) msgItem->setRow(1);
 }
@@ -138,8 +138,8 @@ void frmViewReceiptPayment::msgItem_DblClick()
     if (msgItem->rows() < 2 || chkStudentOutpass->isChecked() || chkPetrolPumpAnalysis->isChecked()) return;
     const int row = msgItem->row();
     if (row < 1) return;
-    accounts::openViewDocument(msgItem->textMatrix(row, accounts::ListType), msgItem->textMatrix(row, accounts::ListCode),
-                               this, accounts::ViewOrigin::TransactionList);
+    registers::openViewDocument(msgItem->textMatrix(row, registers::ListType), msgItem->textMatrix(row, registers::ListCode),
+                               this, registers::ViewOrigin::TransactionList);
 }
 
 QString frmViewReceiptPayment::kindWord() const
@@ -151,9 +151,9 @@ QString frmViewReceiptPayment::kindWord() const
 
 void frmViewReceiptPayment::exportToExcelFile()
 {
-    accounts::exportToExcelFile(
-        accounts::snapshotOf(msgItem), accounts::ExportRule::TransactionList,
-        accounts::listHeading(txtPartyName->text(), txtBrand->text(), kindWord(), dtpFrom->date(), dtpTo->date()),
+    registers::exportToExcelFile(
+        registers::snapshotOf(msgItem), registers::ExportRule::TransactionList,
+        registers::listHeading(txtPartyName->text(), txtBrand->text(), kindWord(), dtpFrom->date(), dtpTo->date()),
         windowTitle());
 }
 

@@ -39,14 +39,14 @@ public:
     void exportToExcelFile() override;
 
     // The rows the last Show listed.
-    const accounts::TransactionList& shown() const { return m_list; }
+    const registers::TransactionList& shown() const { return m_list; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QList<accounts::ListKind> tickedKinds() const;
+    QList<registers::ListKind> tickedKinds() const;
     QString kindWord() const;
 
-    accounts::TransactionList m_list;
+    registers::TransactionList m_list;
 };

@@ -18,7 +18,7 @@ using boxes::twips;
 
 namespace {
 
-const int kFixedWidths[accounts::kRegisterFixedColumns] = {400, 1000, 3500, 1200, 2000, 1200, 1200, 1200, 0, 1200};
+const int kFixedWidths[registers::kRegisterFixedColumns] = {400, 1000, 3500, 1200, 2000, 1200, 1200, 1200, 0, 1200};
 constexpr int kHeadingRows = 2;
 
 }  // namespace
@@ -53,7 +53,7 @@ frmViewRegister::frmViewRegister(QWidget* parent) : ViewListWindow(parent)
     connectControls();
 }
 
-void frmViewRegister::layOut(const accounts::GstRegister& heading)
+void frmViewRegister::layOut(const registers::GstRegister& heading)
 {
     msgItem->setFixedRows(0);
     msgItem->setFixedCols(0);
@@ -64,25 +64,25 @@ void frmViewRegister::layOut(const accounts::GstRegister& heading)
     for (int c = 0; c < msgItem->cols(); ++c) {
         msgItem->setTextMatrix(0, c, heading.kindRow.value(c));
         msgItem->setTextMatrix(1, c, heading.captionRow.value(c));
-        msgItem->setColWidth(c, c < accounts::kRegisterFixedColumns
+        msgItem->setColWidth(c, c < registers::kRegisterFixedColumns
                                     ? (kFixedWidths[c] ? twips(kFixedWidths[c]) : 0)
                                     : pairWidth);
-        const bool number = c >= accounts::kRegisterFixedColumns ||
-                            (c >= accounts::RegValue && c <= accounts::RegGrossTotal) || c == accounts::RegSN;
+        const bool number = c >= registers::kRegisterFixedColumns ||
+                            (c >= registers::RegValue && c <= registers::RegGrossTotal) || c == registers::RegSN;
         msgItem->setColAlignment(c, (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
     // A tax kind's label stands over the start of its pair.
-    for (int c = accounts::kRegisterFixedColumns; c < msgItem->cols(); c += 2)
+    for (int c = registers::kRegisterFixedColumns; c < msgItem->cols(); c += 2)
         msgItem->setCellAlignment(0, c, Qt::AlignLeft | Qt::AlignVCenter);
     const int dateWidth = msgItem->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 8;
-    msgItem->setColWidth(accounts::RegDate, std::max(msgItem->colWidth(accounts::RegDate), dateWidth));
+    msgItem->setColWidth(registers::RegDate, std::max(msgItem->colWidth(registers::RegDate), dateWidth));
     msgItem->setFixedRows(kHeadingRows);
     msgItem->setFixedCols(1);
 }
 
 void frmViewRegister::setRegisterGrid()
 {
-    m_register = accounts::registerLayout(g_cnnMain);
+    m_register = registers::registerLayout(g_cnnMain);
     layOut(m_register);
     showFailure(m_register.failure);
 }
@@ -90,9 +90,9 @@ void frmViewRegister::setRegisterGrid()
 void frmViewRegister::cmdShow_Click()
 {
     if (!dtpFrom->commit() || !dtpTo->commit()) return;
-    const accounts::RegisterKind kind =
-        chkPurchase->isChecked() ? accounts::RegisterKind::Purchase : accounts::RegisterKind::Sale;
-    m_register = accounts::buildGstRegister(g_cnnMain, {kind, txtPartyCode->text(), dtpFrom->date(), dtpTo->date()});
+    const registers::RegisterKind kind =
+        chkPurchase->isChecked() ? registers::RegisterKind::Purchase : registers::RegisterKind::Sale;
+    m_register = registers::buildGstRegister(g_cnnMain, {kind, txtPartyCode->text(), dtpFrom->date(), dtpTo->date()});
     layOut(m_register);
     showFailure(m_register.failure);
     msgItem->setUpdatesEnabled(false);
@@ -100,7 +100,7 @@ void frmViewRegister::cmdShow_Click()
     msgItem->setUpdatesEnabled(true);
     if (m_register.hasTotal) {
         const int last = msgItem->rows() - 1;
-        for (int c : {int(accounts::RegParticulars), int(accounts::RegValue)}) msgItem->setCellFontBold(last, c, true);
+        for (int c : {int(registers::RegParticulars), int(registers::RegValue)}) msgItem->setCellFontBold(last, c, true);
     }
     if (msgItem->rows() > kHeadingRows) msgItem->setRow(kHeadingRows);
 }
@@ -109,14 +109,14 @@ void frmViewRegister::msgItem_DblClick()
 {
     const int row = msgItem->row();
     if (msgItem->rows() < 2 || row < kHeadingRows) return;
-    accounts::openViewDocument(msgItem->textMatrix(row, accounts::RegType), msgItem->textMatrix(row, accounts::RegCode),
-                               this, accounts::ViewOrigin::GstRegister);
+    registers::openViewDocument(msgItem->textMatrix(row, registers::RegType), msgItem->textMatrix(row, registers::RegCode),
+                               this, registers::ViewOrigin::GstRegister);
 }
 
 void frmViewRegister::exportToExcelFile()
 {
-    accounts::exportToExcelFile(
-        accounts::snapshotOf(msgItem), accounts::ExportRule::Register,
-        accounts::registerHeading(txtPartyName->text(), windowTitle(), dtpFrom->date(), dtpTo->date()),
+    registers::exportToExcelFile(
+        registers::snapshotOf(msgItem), registers::ExportRule::Register,
+        registers::registerHeading(txtPartyName->text(), windowTitle(), dtpFrom->date(), dtpTo->date()),
         windowTitle());
 }

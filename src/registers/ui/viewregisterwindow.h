@@ -22,10 +22,10 @@ public:
     void msgItem_DblClick() override;
     void exportToExcelFile() override;
 
-    const accounts::GstRegister& shown() const { return m_register; }
+    const registers::GstRegister& shown() const { return m_register; }
 
 private:
-    void layOut(const accounts::GstRegister& heading);
+    void layOut(const registers::GstRegister& heading);
 
-    accounts::GstRegister m_register;
+    registers::GstRegister m_register;
 };

@@ -193,25 +193,25 @@ void frmViewStock::cmdShow_Click()
 
 void frmViewStock::fillStockList()
 {
-    const stock::StockInHand list =
-        stock::stockInHand(g_cnnMain, g_strExhibitionCode, {txtBrandCode->text(), txtCategoryCode->text()},
+    const registers::StockInHand list =
+        registers::stockInHand(g_cnnMain, g_strExhibitionCode, {txtBrandCode->text(), txtCategoryCode->text()},
                            chkHideItemWithZeroQty->isChecked());
     if (list.failure.failed()) {
         showFailure(list.failure);
         return;
     }
-    for (const stock::StockInHandRow& r : list.rows)
+    for (const registers::StockInHandRow& r : list.rows)
         msgItem->addRow({QString::number(msgItem->rows()), r.itemBarCode, r.name, numberText(r.qty), r.code});
     finishFill(list.items, StQty, numberText(list.total), QString());
 }
 
 void frmViewStock::fillSaleAnalysis()
 {
-    const stock::SaleAnalysis list = stock::saleAnalysis(
+    const registers::SaleAnalysis list = registers::saleAnalysis(
         g_cnnMain, g_strExhibitionCode, stock::currentPriceSettings(), {txtBrandCode->text(), txtCategoryCode->text()},
         dtpFrom->date(), dtpTo->date(), chkHideItemWithZeroQty->isChecked());
     if (list.failure.failed()) showFailure(list.failure);
-    for (const stock::SaleAnalysisRow& r : list.rows)
+    for (const registers::SaleAnalysisRow& r : list.rows)
         msgItem->addRow({QString::number(msgItem->rows()), r.itemBarCode, r.name, r.qty, r.amount, r.rate, r.stock,
                          r.mrp, r.sp, r.code});
     finishFill(list.items, AnQty, numberText(list.totalQty), numberText(list.totalAmount));
@@ -247,7 +247,7 @@ QString frmViewStock::exportToFile()
     const QString stem = m_blnViewSaleAnalysis ? QStringLiteral("SaleAnalysis") : QStringLiteral("Stock");
     const Fetched<QString> file = sheets::newExportFile(windowTitle().isEmpty() ? stem : windowTitle());
     const Failure failure =
-        file.ok() ? sheets::writeXlsx(file.value, {stock::stockViewSheet(stem, rows, shown, numeric)}) : file.failure;
+        file.ok() ? sheets::writeXlsx(file.value, {registers::stockViewSheet(stem, rows, shown, numeric)}) : file.failure;
     if (failure) {
         showFailure(inProcedure(failure, kProc));
         return QString();

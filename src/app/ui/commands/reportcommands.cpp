@@ -22,7 +22,7 @@ reportbuilders::ui::OpenReport reportWindowNear(QWidget* chooser)
     return [main](const reportbuilders::RunResult& run, const reportbuilders::Selection& selection) {
         if (run.target == reportbuilders::Target::Detail && selection.dates) {
             // The detail window takes the very selection the builder chose its documents by.
-            printing::ui::openSalesDetail(run.reportNo, run.subHeading,
+            registers::ui::openSalesDetail(run.reportNo, run.subHeading,
                                           {selection.dates->from, selection.dates->to, selection.period}, main);
             return;
         }
