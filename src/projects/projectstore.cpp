@@ -52,8 +52,8 @@ Fetched<std::optional<T>> readVersion(const QSqlDatabase& db, ProjectTable table
 // A code box's stored number: the code's number, 0 for none.
 qint64 codeNumber(const QString& code) { return qint64(Val(code)); }
 
-// Checks, then takes the version's Code and number and writes the row, in one
-// transaction; `columns` (code constants) follow the frame's own five.
+// Checks, then writes the version in one transaction; `columns` (code constants) follow
+// the frame's own five.
 SaveResult saveVersion(const QSqlDatabase& db, ProjectTable table, const Reasons& reasons, const QString& code,
                        const QString& name, const char* columns, const QVariantList& values,
                        const ProjectContext& ctx, int reasonField)
@@ -65,19 +65,8 @@ SaveResult saveVersion(const QSqlDatabase& db, ProjectTable table, const Reasons
     }
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
-    const QString tableName = projectTableName(table);
-    const accounts::VersionSlot slot =
-        accounts::takeVersion(db, tableName, code, name, std::nullopt, reasonField, DocumentKind::Document);
-    if (!slot.ok) return slot.refusal;
-    QVariantList binds{slot.code, slot.number, true, Val(ctx.exhibitionCode), ctx.userCode};
-    binds << values;
-    const db::Result w = writeRow(db, tableName,
-                                  QStringList{"Code", "Name", "IsInUse", "ExhibitionCode", "UserCode"} +
-                                      columnsOf(columns),
-                                  binds);
-    SaveResult result = finishRowSave(w, false, tx, QString::number(slot.code), QString());
-    if (result.ok) result.number = QString::number(slot.number);
-    return result;
+    return accounts::writeVersion(db, tx, projectTableName(table), code, name, columns, values,
+                                  {ctx.exhibitionCode, ctx.userCode}, reasonField, DocumentKind::Document);
 }
 
 }  // namespace

@@ -2,39 +2,27 @@
 // The frame of the project document windows (enquiries, agreements): one document of one
 // table at a time, the modes and buttons, the walk through the current period's in-use
 // documents by number, Go to, the nature-of-work pick list and Save as a new version. A
-// window adds its fields to fraDetail and supplies the steps below.
-#include "core/saveresult.h"
-#include "core/ui/recordmode.h"
+// window adds its fields to fraDetail and supplies the steps below. Documents are never
+// deleted here: Delete follows the right and does nothing.
+#include "accounts/ui/documentframe.h"
 #include "projects/projectdocument.h"
 
-#include <QWidget>
 #include <array>
 
 class DateBox;
 class QGridLayout;
-class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QToolButton;
-enum class Walk;
 
-class ProjectDocFrame : public QWidget, public WindowRights {
+class ProjectDocFrame : public DocumentFrame {
     Q_OBJECT
 public:
-    // The opener sets these before the window shows.
-    QString m_strFormCaption;
-    QString m_strTableName;
-
     // Shows the version with that Code, whatever its period or use; a blank code reads
     // as 0; a code of no row empties every box and sets the date to today. The mode
     // stays.
-    void getDetail(const QString& strRegistrationCode);
-    void setForm(int intMode, bool blnEnableVisible);
-    // Runs the window's load (View, the period's last document) once, shown or not.
-    void ensureLoaded();
+    void getDetail(const QString& strRegistrationCode) override;
 
-    QGroupBox* fraDetail;
     // Boxes numbered as the window's fields (projects::EnquiryField, AgreementField); 0
     // (Code) and the code boxes of the pick lists are hidden, 1 (the number) is never
     // typed. The date picker is dtpDate(3).
@@ -43,13 +31,7 @@ public:
     QLineEdit* txtPartyName;
     QPlainTextEdit* txtAddress;
     QLineEdit* txtNatureOfWork;
-    QPushButton* cmdGoTo;
     QPushButton* cmdPrint;
-    QToolButton* cmdFirst;
-    QToolButton* cmdPrevious;
-    QToolButton* cmdNext;
-    QToolButton* cmdLast;
-    RecordMode* form;
 
     // The nature-of-work pick list, for the key typed into txtNatureOfWork.
     void pickNatureOfWork(int& keyAscii);
@@ -61,14 +43,12 @@ protected:
     // The steps a window supplies.
     virtual projects::ProjectTable table() const = 0;
     // Fills the window's own boxes from a stored version, or (none) empties them; the
-    // frame has set the Code, the number and the date, and shows the nature afterwards.
+    // frame shows the nature afterwards.
     virtual void showDocument(const QString& code) = 0;
-    // Saves the boxes (a blank Code for Add) as one version.
-    virtual SaveResult saveDocument(const QString& code) = 0;
     // The windows that print offer Print in View mode.
     virtual bool printable() const { return false; }
     virtual void printDocument() {}
-    virtual void focusReasons(const Reasons& reasons);
+    void focusReasons(const Reasons& reasons) override;
 
     // Rows of fraDetail: row 0 holds the number and the date; a window adds its rows.
     QGridLayout* fieldGrid() const { return m_grid; }
@@ -82,24 +62,19 @@ protected:
     void showNatureOfWork();
     // A stored version's Code, number and date.
     void showHeader(const QString& code, const QString& name, const QDate& date);
-    QString shownCode() const;
+    QString shownCode() const override;
     QDate shownDate() const;
 
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void load();
-    void walk(Walk move);
-    void onAdd();
-    void onModify();
-    void onSave();
-    void onCancel();
-    void onGoTo();
+    Fetched<QString> walkTarget(Walk move) override;
+    Fetched<QString> codeOfNumber(const QString& typed) override;
+    void emptyOnLoad() override { emptyFields(); }
+    void clearHeaderForAdd() override { emptyFields(); }
+    void clearForAdd() override {}
+    void focusFirstField() override;
+    void showSaved(const QString& code, const QString& number) override;
+    void lockMore(bool editing) override;
 
     int m_natureCodeField;
     QGridLayout* m_grid;
-    bool m_loaded = false;
-    bool m_addPressed = false;  // after the first Add the arrow keys no longer walk
-    QString m_strLastCode;
 };

@@ -117,10 +117,7 @@ void frmSearchEnquiry::searchEnquiry()
     const projects::EnquirySearchResult found = projects::searchEnquiries(
         g_cnnMain, {txtName->text(), txtAddress->text(), txtTelephoneNo->text(), txtNameOfProject->text(),
                     txtNatureOfWorkCode->text(), txtDescription->text()});
-    const int first = msgItem->rows();
-    msgItem->setRows(first + int(found.rows.size()));
-    for (int i = 0; i < found.rows.size(); ++i)
-        for (int c = 0; c < found.rows[i].size(); ++c) msgItem->setTextMatrix(first + i, c, found.rows[i][c]);
+    msgItem->setTextRows(msgItem->rows(), found.rows);
     msgItem->setFixedCols(1);
     msgItem->setRow(0);
     msgItem->setCol(0);
