@@ -43,4 +43,19 @@ VersionSlot takeVersion(const QSqlDatabase& db, const QString& table, const QStr
     return slot;
 }
 
+SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, const QString& table, const QString& code,
+                        const QString& name, const char* columns, const QVariantList& values,
+                        const VersionSaver& saver, int reasonField, DocumentKind kind)
+{
+    const VersionSlot slot = takeVersion(db, table, code, name, std::nullopt, reasonField, kind);
+    if (!slot.ok) return slot.refusal;
+    QVariantList binds{slot.code, slot.number, true, Val(saver.exhibitionCode), saver.userCode};
+    binds << values;
+    const db::Result w = writeRow(
+        db, table, QStringList{"Code", "Name", "IsInUse", "ExhibitionCode", "UserCode"} + columnsOf(columns), binds);
+    SaveResult result = finishRowSave(w, false, tx, QString::number(slot.code), QString());
+    if (result.ok) result.number = QString::number(slot.number);
+    return result;
+}
+
 }  // namespace accounts

@@ -35,6 +35,20 @@ VersionSlot takeVersion(const QSqlDatabase& db, const QString& table, const QStr
                         const std::optional<QString>& period, int reasonField,
                         DocumentKind kind = DocumentKind::Voucher);
 
+// Who saves a version: the working period and the user stored with it.
+struct VersionSaver {
+    QString exhibitionCode;
+    QString userCode;
+};
+
+// Inside the caller's transaction, ended here: takes the version's Code and number
+// (takeVersion, over the whole table) and writes the header row: Code, Name, IsInUse,
+// ExhibitionCode and UserCode, then `columns` (code constants) with `values`. The
+// result's `code` is the new Code and `number` the document's number.
+SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, const QString& table, const QString& code,
+                        const QString& name, const char* columns, const QVariantList& values,
+                        const VersionSaver& saver, int reasonField, DocumentKind kind = DocumentKind::Voucher);
+
 // A number read from a table as the windows show it: whole numbers without a point.
 QString storedNumber(const QVariant& v);
 // A text read from a table; a null reads as "".

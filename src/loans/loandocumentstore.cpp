@@ -91,23 +91,14 @@ double storedAmount(const QString& text)
     return plainNumber(text.trimmed(), &plain);
 }
 
-// Inside the caller's transaction: takes the version's Code and number and writes the
-// row; `columns` (code constants) are written after the frame's own five.
+// Inside the caller's transaction: the version written under a new Code; `columns`
+// (code constants) follow the frame's own five.
 SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, LoanDocTable table, const QString& code,
                         const QString& name, const char* columns, const QVariantList& values, const LoanDocContext& ctx,
                         int reasonField)
 {
-    const QString tableName = loanDocTableName(table);
-    const accounts::VersionSlot slot = accounts::takeVersion(db, tableName, code, name, std::nullopt, reasonField);
-    if (!slot.ok) return slot.refusal;
-    QVariantList binds{slot.code, slot.number, true, Val(ctx.exhibitionCode), ctx.userCode};
-    binds << values;
-    db::Result w = writeRow(db, tableName,
-                            QStringList{"Code", "Name", "IsInUse", "ExhibitionCode", "UserCode"} + columnsOf(columns),
-                            binds);
-    SaveResult result = finishRowSave(w, false, tx, QString::number(slot.code), QString());
-    if (result.ok) result.number = QString::number(slot.number);
-    return result;
+    return accounts::writeVersion(db, tx, loanDocTableName(table), code, name, columns, values,
+                                  {ctx.exhibitionCode, ctx.userCode}, reasonField);
 }
 
 template <typename Validate, typename Write>

@@ -74,6 +74,12 @@ const QVector<Row>& rows()
         row("MCategory", "QSub", "CategoryCode", "quotations"),
         row("MArea", "QSub", "AreaCode", "quotations"),
         row("MTermCondition", "QuotationTerms", "TermsCode", "quotations"),
+        // The architects' books: an enquiry's nature of work; an agreement's client, nature
+        // of work and nature of service.
+        row("MNatureOfWork", "MEnquiry", "NatureOfWorkCode", "enquiries"),
+        row("MNatureOfWork", "MAgreement", "NatureOfWorkCode", "agreements"),
+        row("MNatureOfArchitecturalService", "MAgreement", "NatureOfArchitecturalServiceCode", "agreements"),
+        row("MParty", "MAgreement", "Partycode", "agreements", true),
     };
     return list;
 }

@@ -36,7 +36,7 @@ frmRptLoanAccount::frmRptLoanAccount(QWidget* parent)
     setWindowTitle(QString());
 }
 
-bool frmRptLoanAccount::fill(QString* error)
+Failure frmRptLoanAccount::fill()
 {
     LoanAccountPrint p;
     p.reportType = intReportType;
@@ -46,8 +46,7 @@ bool frmRptLoanAccount::fill(QString* error)
     p.userCode = g_strUserCode;
     p.exhibitionCode = g_strExhibitionCode;
     const Failure prepared = prepareLoanAccountReport(g_cnnMain, p, &Report);
-    if (prepared.failed() && error) *error = prepared.description;
-    return !prepared.failed();
+    return prepared.failed() ? fillFailure(prepared.description) : Failure{};
 }
 
 frmRptLoanAccount* printRepaymentSchedule(double loanCode, qint16 reportType, QWidget* near)

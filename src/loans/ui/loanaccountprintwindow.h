@@ -16,7 +16,7 @@ public:
 
 protected:
     QString layoutName() const override { return QStringLiteral("crptLoanAccount"); }
-    bool fill(QString* error) override;
+    Failure fill() override;
     QString shownCaption() const override { return strSubHeading; }
 };
 

@@ -1,6 +1,6 @@
 #include "loans/ui/loandocframe.h"
 
-#include "accounts/ui/voucherfields.h"  // voucherMode, voucherToday, walkButtons, walkByArrow, goToCode
+#include "accounts/ui/voucherfields.h"  // voucherToday
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/text.h"
@@ -12,14 +12,10 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace loans;
 
@@ -28,12 +24,8 @@ loans::LoanDocTable loanTableOf(const QString& name, loans::LoanDocTable fallbac
     return loanDocTableFromName(name).value_or(fallback);
 }
 
-LoanDocFrame::LoanDocFrame(const QString& objectName, QWidget* parent) : QWidget(parent)
+LoanDocFrame::LoanDocFrame(const QString& objectName, QWidget* parent) : DocumentFrame(objectName, parent)
 {
-    setObjectName(objectName);
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    fraDetail = new QGroupBox(this);
-    fraDetail->setObjectName(QStringLiteral("fraDetail"));
     m_grid = new QGridLayout(fraDetail);
     for (int i : {int(DocField::Code), int(DocField::Name), int(DocField::LoanCode)}) addBox(i)->hide();
     txtFields[DocField::Name]->show();
@@ -47,47 +39,6 @@ LoanDocFrame::LoanDocFrame(const QString& objectName, QWidget* parent) : QWidget
     txtAddress->setReadOnly(true);
     txtAddress->setFocusPolicy(Qt::NoFocus);
     txtAddress->setFixedHeight(txtAddress->fontMetrics().lineSpacing() * 5 + 2 * txtAddress->frameWidth() + 8);
-
-    form = new RecordMode(this, this, RecordMode::Look{.icons = false, .minWidthTwips = 1095});
-    form->setStem([this] { return m_strFormCaption; });
-    cmdGoTo = new QPushButton(QStringLiteral("&Go to"), this);
-    cmdGoTo->setObjectName(QStringLiteral("cmdGoTo"));
-    cmdGoTo->setAutoDefault(false);
-    const WalkButtons walking = walkButtons(this, [this](Walk move) { walk(move); });
-    cmdFirst = walking.first;
-    cmdPrevious = walking.previous;
-    cmdNext = walking.next;
-    cmdLast = walking.last;
-    connect(cmdGoTo, &QPushButton::clicked, this, &LoanDocFrame::onGoTo);
-
-    form->setSteps({.add = [this] { onAdd(); },
-                    .modify = [this] { onModify(); },
-                    .save = [this] { onSave(); },
-                    .cancel = [this] { onCancel(); },
-                    // Only the receipts delete; for the others the button follows the
-                    // right and does nothing.
-                    .remove = [this] { removeDocument(); },
-                    .lock = [this, walking](FormMode, bool editing) {
-                        cmdGoTo->setVisible(!editing);
-                        walking.setVisible(!editing);
-                        fraDetail->setEnabled(editing);
-                    }});
-
-    m_buttons = new QVBoxLayout;
-    for (QPushButton* b : {form->cmdAdd, form->cmdModify, form->cmdSave, form->cmdDelete, cmdGoTo, form->cmdClose,
-                           form->cmdCancel})
-        m_buttons->addWidget(b);
-    m_buttons->addStretch();
-    auto* walkRow = new QHBoxLayout;
-    walkRow->setSpacing(2);
-    for (QToolButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) walkRow->addWidget(b);
-    walkRow->addStretch();
-    m_body = new QVBoxLayout;
-    m_body->addWidget(fraDetail);
-    m_body->addLayout(walkRow);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(m_body, 1);
-    layout->addLayout(m_buttons);
 
     m_grid->addWidget(new QLabel(QStringLiteral("Sl No.:"), fraDetail), 0, 0);
     m_grid->addWidget(txtFields[DocField::Name], 0, 1);
@@ -211,8 +162,6 @@ void LoanDocFrame::clearVoucherForAdd()
     dtpDate[DocField::ChequeDate]->setDate(v.chequeDate);
 }
 
-void LoanDocFrame::addButtonOnTop(QPushButton* button) { m_buttons->insertWidget(0, button); }
-
 QString LoanDocFrame::shownCode() const { return txtFields[DocField::Code]->text(); }
 
 void LoanDocFrame::showLoanHolder(bool withFHName)
@@ -229,19 +178,6 @@ void LoanDocFrame::showLoanHolder(bool withFHName)
     txtAddress->setPlainText(h.value.address);
 }
 
-void LoanDocFrame::setForm(int intMode, bool blnEnableVisible) { form->setMode(voucherMode(intMode), blnEnableVisible); }
-
-void LoanDocFrame::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    ensureLoaded();
-}
-
-void LoanDocFrame::ensureLoaded()
-{
-    if (!m_loaded) load();
-}
-
 bool LoanDocFrame::loanOpenForModify()
 {
     const Fetched<bool> cleared = isLoanCleared(g_cnnMain, txtFields[DocField::LoanCode]->text());
@@ -251,83 +187,35 @@ bool LoanDocFrame::loanOpenForModify()
     return false;
 }
 
-void LoanDocFrame::load()
-{
-    m_loaded = true;
-    showDocument(QString());
-    setForm(1, false);
-    walk(Walk::Last);
-    boxes::centreInParent(this);
-}
-
 void LoanDocFrame::getDetail(const QString& strRegistrationCode)
 {
     if (strRegistrationCode.trimmed().isEmpty()) return;
     showDocument(strRegistrationCode);
 }
 
-void LoanDocFrame::walk(Walk move)
+Fetched<QString> LoanDocFrame::walkTarget(Walk move)
 {
     // The member fees walk Next and Previous by the Code shown, the others by number.
     const QString shown = table() == LoanDocTable::MemberFee ? shownCode() : txtFields[DocField::Name]->text();
-    const Fetched<QString> found = walkLoanDocuments(g_cnnMain, table(), g_strExhibitionCode, move, shown);
-    if (!found.ok()) {
-        showFailure(found.failure);
-        return;
-    }
-    const QString& code = found.value;
-    if (code.isEmpty() || Val(code) == Val(shownCode())) return;
-    getDetail(code);
+    return walkLoanDocuments(g_cnnMain, table(), g_strExhibitionCode, move, shown);
 }
 
-void LoanDocFrame::keyPressEvent(QKeyEvent* event)
+Fetched<QString> LoanDocFrame::codeOfNumber(const QString& typed)
 {
-    if (form->escape(event)) return;
-    if (!m_addPressed && !form->editing() && walkByArrow(event, [this](Walk move) { walk(move); })) return;
-    QWidget::keyPressEvent(event);
+    return loanDocCodeByNumber(g_cnnMain, table(), g_strExhibitionCode, typed);
 }
 
-void LoanDocFrame::onAdd()
+void LoanDocFrame::clearHeaderForAdd()
 {
-    m_rememberedCode = shownCode();
     for (int i : {int(DocField::Code), int(DocField::Name), int(DocField::LoanCode)}) txtFields[size_t(i)]->clear();
     txtPartyName->clear();
     txtAddress->clear();
-    clearForAdd();
-    m_addPressed = true;
-    setForm(3, true);
-    focusFirstField();
 }
 
-void LoanDocFrame::onModify()
+void LoanDocFrame::showSaved(const QString& code, const QString& number)
 {
-    if (shownCode().trimmed().isEmpty() || !mayModify()) return;
-    m_rememberedCode = shownCode();
-    setForm(2, true);
-}
-
-void LoanDocFrame::onSave()
-{
-    const SaveResult saved = saveDocument(form->mode() == FormMode::Add ? QString() : shownCode());
-    if (showWhyNotSaved(saved, [this](const Reasons& r) { focusReasons(r); })) return;
-    txtFields[DocField::Code]->setText(saved.code);
-    txtFields[DocField::Name]->setText(saved.number);
-    m_rememberedCode = saved.code;
-    setForm(1, false);
-}
-
-void LoanDocFrame::onCancel()
-{
-    setForm(1, false);
-    getDetail(m_rememberedCode);
-}
-
-void LoanDocFrame::onGoTo()
-{
-    const std::optional<QString> code = goToCode(this, [this](const QString& typed) {
-        return loanDocCodeByNumber(g_cnnMain, table(), g_strExhibitionCode, typed);
-    });
-    if (code) getDetail(*code);
+    txtFields[DocField::Code]->setText(code);
+    txtFields[DocField::Name]->setText(number);
 }
 
 void LoanDocFrame::focusReasons(const Reasons& reasons)

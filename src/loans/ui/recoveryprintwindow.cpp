@@ -15,15 +15,13 @@ RecoveryPrintWindow::RecoveryPrintWindow(const char* objectName, const QString& 
 
 QString RecoveryPrintWindow::layoutName() const { return recoveryLayoutName(print.reportType); }
 
-bool RecoveryPrintWindow::fill(QString* error)
+Failure RecoveryPrintWindow::fill()
 {
-    if (const Failure filled = fillRecoveryReport(g_cnnMain, print, &Report); filled.failed()) {
-        if (error) *error = filled.description;
-        return false;
-    }
+    if (const Failure filled = fillRecoveryReport(g_cnnMain, print, &Report); filled.failed())
+        return fillFailure(filled.description);
     Report.setOrientation(reports::Orientation::Portrait);
     Report.setTitle(print.subHeading);
-    return true;
+    return {};
 }
 
 frmRptLoanNotice::frmRptLoanNotice(QWidget* parent)

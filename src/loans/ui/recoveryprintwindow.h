@@ -14,7 +14,7 @@ public:
 protected:
     RecoveryPrintWindow(const char* objectName, const QString& caption, const QString& shown, QWidget* parent);
     QString layoutName() const override;
-    bool fill(QString* error) override;
+    Failure fill() override;
     QString shownCaption() const override { return m_shown; }
 
 private:

@@ -1,0 +1,189 @@
+#include "projects/projectstore.h"
+
+#include "accounts/voucherframe.h"
+#include "core/db.h"
+#include "core/text.h"
+
+#include <QSqlQuery>
+
+using accounts::dateOrNull;
+using accounts::storedNumber;
+using accounts::storedText;
+
+namespace projects {
+
+namespace {
+
+struct TableName {
+    ProjectTable table;
+    const char* name;
+};
+constexpr TableName kTables[] = {{ProjectTable::Enquiry, "MEnquiry"}, {ProjectTable::Agreement, "MAgreement"}};
+
+constexpr const char* kEnquiryColumns =
+    "PartyName, Date, NatureOfWorkCode, NameOfProject, PartyAddress, Description, TelephoneNo";
+constexpr const char* kAgreementColumns =
+    "Partycode, Date, Description1, Description2, Description3, Description4, SiteAddress, NatureOfWorkCode, "
+    "NatureOfArchitecturalServiceCode, PaymentMode1, PaymentMode2, PaymentMode3, PaymentMode4, PaymentMode5, "
+    "PaymentMode6, PaymentPercent1, PaymentPercent2, PaymentPercent3, PaymentPercent4, PaymentPercent5, "
+    "PaymentPercent6";
+
+Failure readFailure(const QSqlError& e) { return plainFailure(e.text()); }
+
+QDate storedDate(const QVariant& v)
+{
+    return v.isNull() ? QDate() : QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
+// The row with that Code, any version and period: Code, Name, then `columns`.
+template <typename T, typename Read>
+Fetched<std::optional<T>> readVersion(const QSqlDatabase& db, ProjectTable table, const char* columns,
+                                      const QString& code, Read read)
+{
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT Code, Name, %1 FROM %2 WHERE Code = ?")
+                                .arg(QLatin1String(columns), projectTableName(table)),
+                            {Val(code)});
+    if (!r) return Fetched<std::optional<T>>(readFailure(r.error));
+    if (!r.query.next()) return Fetched<std::optional<T>>(std::nullopt);
+    return Fetched<std::optional<T>>(std::optional<T>(read(r.query)));
+}
+
+// A code box's stored number: the code's number, 0 for none.
+qint64 codeNumber(const QString& code) { return qint64(Val(code)); }
+
+// Checks, then writes the version in one transaction; `columns` (code constants) follow
+// the frame's own five.
+SaveResult saveVersion(const QSqlDatabase& db, ProjectTable table, const Reasons& reasons, const QString& code,
+                       const QString& name, const char* columns, const QVariantList& values,
+                       const ProjectContext& ctx, int reasonField)
+{
+    if (!reasons.isEmpty()) {
+        SaveResult refused;
+        refused.reasons = reasons;
+        return refused;
+    }
+    db::Transaction tx(db);
+    if (!tx.isActive()) return saveFailure(tx.lastError().text());
+    return accounts::writeVersion(db, tx, projectTableName(table), code, name, columns, values,
+                                  {ctx.exhibitionCode, ctx.userCode}, reasonField, DocumentKind::Document);
+}
+
+}  // namespace
+
+QString projectTableName(ProjectTable table)
+{
+    for (const TableName& t : kTables)
+        if (t.table == table) return QLatin1String(t.name);
+    return QString();
+}
+
+std::optional<ProjectTable> projectTableFromName(const QString& name)
+{
+    for (const TableName& t : kTables)
+        if (name.trimmed().compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0) return t.table;
+    return std::nullopt;
+}
+
+Fetched<std::optional<Enquiry>> loadEnquiry(const QSqlDatabase& db, const QString& code)
+{
+    return readVersion<Enquiry>(db, ProjectTable::Enquiry, kEnquiryColumns, code, [](const QSqlQuery& row) {
+        Enquiry e;
+        e.code = storedNumber(row.value(0));
+        e.name = storedNumber(row.value(1));
+        e.partyName = storedText(row.value(2));
+        e.date = storedDate(row.value(3));
+        e.natureOfWorkCode = storedNumber(row.value(4));
+        e.nameOfProject = storedText(row.value(5));
+        e.partyAddress = storedText(row.value(6));
+        e.description = storedText(row.value(7));
+        e.telephoneNo = storedText(row.value(8));
+        return e;
+    });
+}
+
+Fetched<std::optional<Agreement>> loadAgreement(const QSqlDatabase& db, const QString& code)
+{
+    return readVersion<Agreement>(db, ProjectTable::Agreement, kAgreementColumns, code, [](const QSqlQuery& row) {
+        Agreement a;
+        a.code = storedNumber(row.value(0));
+        a.name = storedNumber(row.value(1));
+        a.partyCode = storedText(row.value(2));
+        a.date = storedDate(row.value(3));
+        for (int i = 0; i < kAgreementDescriptions; ++i) a.descriptions[size_t(i)] = storedText(row.value(4 + i));
+        a.siteAddress = storedText(row.value(8));
+        a.natureOfWorkCode = storedNumber(row.value(9));
+        a.serviceCode = storedNumber(row.value(10));
+        for (int i = 0; i < kAgreementStages; ++i) {
+            a.paymentModes[size_t(i)] = storedText(row.value(11 + i));
+            a.paymentPercents[size_t(i)] = storedNumber(row.value(17 + i));
+        }
+        return a;
+    });
+}
+
+Fetched<QString> walkProjectDocuments(const QSqlDatabase& db, ProjectTable table, const QString& period, Walk move,
+                                      const QString& shownNumber)
+{
+    return accounts::walkDocuments(db, projectTableName(table), period, move, shownNumber, WalkBy::Number,
+                                   BlankShown::ReadsAsZero);
+}
+
+Fetched<QString> projectCodeByNumber(const QSqlDatabase& db, ProjectTable table, const QString& period,
+                                     const QString& typed)
+{
+    if (typed.isEmpty()) return QString();
+    return versionOfNumber(db, projectTableName(table), qint64(Val(period)), typed, NumberMatch::Text);
+}
+
+Fetched<Client> clientOf(const QSqlDatabase& db, const QString& partyCode)
+{
+    if (partyCode.trimmed().isEmpty()) return Client{};
+    db::Result r = db::exec(db, QStringLiteral("SELECT Name, Add1, Add2, Add3, City, State FROM MParty WHERE Code = ?"),
+                            {Val(partyCode)});
+    if (!r) return fetchFailed(readFailure(r.error), Client{});
+    Client c;
+    if (!r.query.next()) return c;
+    c.name = storedText(r.query.value(0));
+    for (int i = 1; i <= 5; ++i) c.address += storedText(r.query.value(i));
+    return c;
+}
+
+double percentValue(const QString& text) { return Val(text); }
+
+Reasons validateEnquiry(const Enquiry& doc)
+{
+    Reasons reasons;
+    if (doc.partyName.isEmpty()) reasons.append({EnquiryField::PartyName, QStringLiteral("Party Name cannot be blank")});
+    return reasons;
+}
+
+Reasons validateAgreement(const Agreement& doc)
+{
+    Reasons reasons;
+    if (doc.partyCode.isEmpty())
+        reasons.append({AgreementField::PartyCode, QStringLiteral("Customer Name cannot be blank")});
+    return reasons;
+}
+
+SaveResult saveEnquiry(const QSqlDatabase& db, const Enquiry& doc, const ProjectContext& ctx)
+{
+    return saveVersion(db, ProjectTable::Enquiry, validateEnquiry(doc), doc.code, doc.name, kEnquiryColumns,
+                       {typedText(doc.partyName), dateOrNull(doc.date), codeNumber(doc.natureOfWorkCode),
+                        typedText(doc.nameOfProject), typedText(doc.partyAddress), typedText(doc.description),
+                        typedText(doc.telephoneNo)},
+                       ctx, EnquiryField::PartyName);
+}
+
+SaveResult saveAgreement(const QSqlDatabase& db, const Agreement& doc, const ProjectContext& ctx)
+{
+    QVariantList values{typedText(doc.partyCode), dateOrNull(doc.date)};
+    for (const QString& d : doc.descriptions) values << typedText(d.left(kDescriptionLength));
+    values << typedText(doc.siteAddress) << codeNumber(doc.natureOfWorkCode) << codeNumber(doc.serviceCode);
+    for (const QString& m : doc.paymentModes) values << typedText(m);
+    for (const QString& p : doc.paymentPercents) values << percentValue(p);
+    return saveVersion(db, ProjectTable::Agreement, validateAgreement(doc), doc.code, doc.name, kAgreementColumns,
+                       values, ctx, AgreementField::PartyCode);
+}
+
+}  // namespace projects

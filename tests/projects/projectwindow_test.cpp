@@ -1,0 +1,232 @@
+#include "core/globals.h"
+#include "core/ui/datebox.h"
+#include "core/ui/helplist.h"
+#include "core/ui/smalldialogs.h"
+#include "projects/projectdocument.h"
+#include "projects/ui/agreementprintwindow.h"
+#include "projects/ui/agreementwindow.h"
+#include "projects/ui/enquirywindow.h"
+#include "support/fixture.h"
+#include "support/modal.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace projects;
+
+namespace {
+
+class ProjectWindowTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        g_strExhibitionCode = QStringLiteral("1");
+        g_strUserCode = QStringLiteral("7");
+        insertRow("MNatureOfWork", {{"Code", 2}, {"Name", "RESIDENCE"}});
+        insertRow("MParty", {{"Code", 50}, {"Name", "CASH"}, {"AccountTypeCode", 1}});
+        insertRow("MParty", {{"Code", 51}, {"Name", "ANIL"}, {"Add1", "12 MG ROAD "}, {"Add2", "NEAR PARK"},
+                             {"Add3", ", "}, {"City", "KOTA"}, {"State", " RAJ"}, {"AccountTypeCode", 3}});
+        insertRow("MParty", {{"Code", 52}, {"Name", "BINA"}, {"Add1", "9 LAKE VIEW"}, {"AccountTypeCode", 3}});
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<ProjectDocFrame*>(w) || qobject_cast<frmRptAgreement*>(w)) delete w;
+        g_strExhibitionCode.clear();
+        g_strUserCode.clear();
+        DbTest::TearDown();
+    }
+    template <typename W>
+    W* open(const char* caption, const char* table)
+    {
+        auto* w = new W;
+        w->m_strFormCaption = QLatin1String(caption);
+        w->m_strTableName = QLatin1String(table);
+        w->m_blnView = w->m_blnAdd = w->m_blnModify = w->m_blnDelete = true;
+        w->show();
+        return w;
+    }
+    frmEnquiryForm* enquiryWindow() { return open<frmEnquiryForm>("Enquiry Form ", "MEnquiry"); }
+    frmAgreement* agreementWindow() { return open<frmAgreement>("Agreement for Architectural Services ", "MAgreement"); }
+    void enquiryRow(qint64 code, qint64 number, qint64 period = 1, qint64 nature = 0)
+    {
+        insertRow("MEnquiry", {{"Code", code}, {"Name", number}, {"PartyName", QStringLiteral("P%1").arg(number)},
+                               {"IsInUse", true}, {"ExhibitionCode", period}, {"NatureOfWorkCode", nature},
+                               {"Date", "2024-06-05"}});
+    }
+    // The pick list opened by the first letter of `name` typed in `box`: picks the row of
+    // that name, or (none) closes the list without a choice.
+    static void pick(QLineEdit* box, const QString& name)
+    {
+        onNextModal<frmHelpMasterListNew>([name](frmHelpMasterListNew* l) {
+            if (name.isEmpty()) {
+                l->cmdCancel->click();
+                return;
+            }
+            for (const char c : name.mid(1).toLatin1()) {
+                int key = c;
+                l->txtFind_KeyPress(key);
+            }
+            l->cmdOk->click();
+        });
+        QTest::keyClick(box, name.isEmpty() ? Qt::Key_Space : Qt::Key(name.at(0).unicode()));
+    }
+    static void goTo(ProjectDocFrame* w, const QString& typed)
+    {
+        onNextModal<frmGoto>([typed](frmGoto* d) {
+            d->txtGoto->setText(typed);
+            d->cmdOk->click();
+        });
+        w->cmdGoTo->click();
+    }
+};
+
+TEST_F(ProjectWindowTest, EnquiryOffersNoPrintInAnyModeAndSavesNumberOne)
+{
+    frmEnquiryForm* w = enquiryWindow();
+    EXPECT_EQ(w->windowTitle(), "Enquiry Form  -View");
+    EXPECT_FALSE(w->cmdPrint->isVisible());
+    w->form->cmdAdd->click();
+    EXPECT_EQ(w->windowTitle(), "Enquiry Form  -Add");
+    EXPECT_FALSE(w->cmdPrint->isVisible());
+    w->form->cmdSave->click();
+    EXPECT_EQ(messages.texts(), QStringList{"Cannot save - \rParty Name cannot be blank\r"});
+    EXPECT_EQ(w->windowTitle(), "Enquiry Form  -Add");
+    messages.clear();
+    w->txtPartyName->setText("RAVI");
+    w->txtAddress->setPlainText("12 MG ROAD\nKOTA");
+    w->form->cmdSave->click();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.last().toStdString();
+    EXPECT_EQ(w->txtFields[EnquiryField::Name]->text(), "1");
+    EXPECT_EQ(w->txtFields[EnquiryField::Code]->text(), "1");
+    EXPECT_EQ(w->windowTitle(), "Enquiry Form  -View");
+    EXPECT_FALSE(w->cmdPrint->isVisible());
+    w->form->cmdModify->click();
+    EXPECT_EQ(w->windowTitle(), "Enquiry Form  -Edit");
+    EXPECT_FALSE(w->cmdPrint->isVisible());
+    w->form->cmdSave->click();
+    EXPECT_EQ(w->txtFields[EnquiryField::Code]->text(), "2");
+    EXPECT_EQ(w->txtFields[EnquiryField::Name]->text(), "1");
+    EXPECT_EQ(value("SELECT PartyAddress FROM MEnquiry WHERE IsInUse <> 0").toString(), "12 MG ROAD\nKOTA");
+}
+
+TEST_F(ProjectWindowTest, EnquiryWithoutANatureShowsAnEmptyBoxAndAPickedOneItsName)
+{
+    enquiryRow(1, 1);
+    frmEnquiryForm* w = enquiryWindow();
+    EXPECT_EQ(w->txtFields[EnquiryField::NatureOfWorkCode]->text(), "0");
+    EXPECT_EQ(w->txtNatureOfWork->text(), "");
+    w->form->cmdModify->click();
+    pick(w->txtNatureOfWork, "RES");
+    EXPECT_EQ(w->txtNatureOfWork->text(), "RESIDENCE");
+    // Closing the list keeps the choice.
+    pick(w->txtNatureOfWork, QString());
+    EXPECT_EQ(w->txtNatureOfWork->text(), "RESIDENCE");
+    w->form->cmdSave->click();
+    EXPECT_EQ(value("SELECT NatureOfWorkCode FROM MEnquiry WHERE IsInUse <> 0").toInt(), 2);
+}
+
+TEST_F(ProjectWindowTest, WindowWalksThePeriodByNumberAndArrowsStopAfterAdd)
+{
+    enquiryRow(1, 10);
+    enquiryRow(2, 9);
+    enquiryRow(3, 11, 2);
+    frmEnquiryForm* w = enquiryWindow();
+    EXPECT_EQ(w->txtFields[EnquiryField::Name]->text(), "10");
+    w->cmdNext->click();
+    EXPECT_EQ(w->txtFields[EnquiryField::Name]->text(), "10");
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_Up);
+    EXPECT_EQ(w->txtFields[EnquiryField::Name]->text(), "9");
+    w->form->cmdAdd->click();
+    w->form->cmdCancel->click();
+    EXPECT_EQ(w->txtFields[EnquiryField::Name]->text(), "9");
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_Down);
+    EXPECT_EQ(w->txtFields[EnquiryField::Name]->text(), "9");
+    w->cmdLast->click();
+    EXPECT_EQ(w->txtFields[EnquiryField::Name]->text(), "10");
+}
+
+TEST_F(ProjectWindowTest, GoToAnotherPeriodsNumberEmptiesTheWindowAndStaysInView)
+{
+    enquiryRow(1, 1);
+    enquiryRow(2, 2, 2);
+    frmEnquiryForm* w = enquiryWindow();
+    ASSERT_EQ(w->txtPartyName->text(), "P1");
+    goTo(w, "2");
+    EXPECT_EQ(w->txtPartyName->text(), "");
+    EXPECT_EQ(w->txtFields[EnquiryField::Code]->text(), "");
+    EXPECT_EQ(w->windowTitle(), "Enquiry Form  -View");
+    w->form->cmdModify->click();
+    EXPECT_EQ(w->windowTitle(), "Enquiry Form  -View");
+    // With nothing shown Next counts from number 0.
+    w->cmdNext->click();
+    EXPECT_EQ(w->txtPartyName->text(), "P1");
+    goTo(w, "01");
+    EXPECT_EQ(w->txtPartyName->text(), "");
+}
+
+TEST_F(ProjectWindowTest, AgreementClientComesOnlyFromTheListWithItsAddressRunTogether)
+{
+    frmAgreement* w = agreementWindow();
+    EXPECT_EQ(w->windowTitle(), "Agreement for Architectural Services  -View");
+    EXPECT_TRUE(w->m_blnIsPayment);
+    w->form->cmdAdd->click();
+    EXPECT_FALSE(w->cmdPrint->isVisible());
+    w->txtFields[AgreementField::SiteAddress]->setText("PLOT 4");
+    w->form->cmdSave->click();
+    EXPECT_EQ(messages.texts(), QStringList{"Cannot save - \rCustomer Name cannot be blank\r"});
+    messages.clear();
+    pick(w->txtPartyName, "ANIL");
+    EXPECT_EQ(w->txtPartyName->text(), "ANIL");
+    EXPECT_EQ(w->txtAddress->toPlainText(), "12 MG ROAD NEAR PARK, KOTA RAJ");
+    // Closing the list without a choice keeps the client.
+    pick(w->txtPartyName, QString());
+    EXPECT_EQ(w->txtPartyName->text(), "ANIL");
+    EXPECT_EQ(w->txtFields[AgreementField::PartyCode]->text(), "51");
+    EXPECT_EQ(w->txtAddress->toPlainText(), "12 MG ROAD NEAR PARK, KOTA RAJ");
+    w->txtFields[AgreementField::PaymentMode1]->setText("Advance");
+    w->txtFields[AgreementField::PaymentPercent1]->setText("12.5 %");
+    w->form->cmdSave->click();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.last().toStdString();
+    EXPECT_TRUE(w->cmdPrint->isVisible());
+    // The box keeps what was typed until the agreement is shown again.
+    EXPECT_EQ(w->txtFields[AgreementField::PaymentPercent1]->text(), "12.5 %");
+    w->getDetail(w->txtFields[AgreementField::Code]->text());
+    EXPECT_EQ(w->txtFields[AgreementField::PaymentPercent1]->text(), "12.5");
+    EXPECT_EQ(w->txtFields[AgreementField::PaymentPercent1 + 1]->text(), "0");
+}
+
+TEST_F(ProjectWindowTest, AgreementPrintOpensAViewerOfTheShownVersion)
+{
+    frmAgreement* w = agreementWindow();
+    w->form->cmdAdd->click();
+    pick(w->txtPartyName, "BINA");
+    w->form->cmdSave->click();
+    w->cmdPrint->click();
+    w->cmdPrint->click();
+    int prints = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (qobject_cast<frmRptAgreement*>(top)) ++prints;
+    EXPECT_EQ(prints, 2);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.last().toStdString();
+}
+
+TEST_F(ProjectWindowTest, DeleteIsOfferedWithTheRightAndChangesNothing)
+{
+    enquiryRow(1, 1);
+    frmEnquiryForm* w = enquiryWindow();
+    ASSERT_TRUE(w->form->cmdDelete->isVisible());
+    w->form->cmdDelete->click();
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MEnquiry WHERE IsInUse <> 0").toInt(), 1);
+    EXPECT_EQ(w->txtPartyName->text(), "P1");
+}
+
+}  // namespace
