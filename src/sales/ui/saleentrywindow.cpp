@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "core/ui/flexgrid.h"
 #include "core/ui/saveoutcome.h"
+#include "sales/ui/saleitempanel.h"
 #include "sales/ui/salegstwindow.h"
 #include "sales/ui/salelinelists.h"
 
@@ -45,15 +46,6 @@ SaleEntryContext frmSaleGST::entryContext() const
 
 double frmSaleGST::getGridTotal() const { return sales::getGridTotal(m_lines.lines()); }
 
-void frmSaleGST::showItemLabels(const std::optional<ItemLabels>& labels)
-{
-    if (!labels) return;  // a service item leaves them as they were
-    lblItemName->setText(labels->itemName);
-    lblItemBarCode->setText(labels->itemBarCode);
-    lblBalanceQty->setText(labels->balanceQty);
-    lblPurchasePrice->setText(labels->purchasePrice);
-}
-
 void frmSaleGST::msgItem_BeforeEdit(int row, int col, bool& cancel)
 {
     cancel = !saveVisible() || row < 1 || !(m_lines.flags(m_lines.index(row - 1, col)) & Qt::ItemIsEditable);
@@ -69,7 +61,7 @@ void frmSaleGST::msgItem_AfterEdit(int row, int col)
 void frmSaleGST::entryDone(const SaleEditOutcome& out, int col)
 {
     showFailure(out.failure);
-    showItemLabels(out.labels);
+    m_items->showItemLabels(out.labels);
     if (out.nextRow > 0) msgItem->setCurrentCell(out.nextRow - msgItem->fixedRows(), col);
     calculateTotal();
 }
