@@ -8,6 +8,7 @@
 #include "support/fixture.h"
 #include "support/modal.h"
 #include "support/params.h"
+#include "support/tabstops.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -89,6 +90,17 @@ TEST_F(SaleWindowTest, AddForACashFirmStartsACashBillOfFiftyRows)
     EXPECT_EQ(w->windowTitle(), "Sales  -Add");
     EXPECT_TRUE(w->cmdSave->isVisible());
     EXPECT_FALSE(w->cmdFirst->isVisible());
+}
+
+TEST_F(SaleWindowTest, TabWalksDownTheHeaderThenTheGridAndTheAmountsToTheCash)
+{
+    open().cmdAdd->click();
+    EXPECT_EQ(tabStops(w->dtpDate, 22),
+              QStringList({"txtFields7", "chkIsCashToParty", "chkIsCash", "chkIsBankTransaction",
+                           "chkIsSaleOutsideState", "chkToMembers", "txtFields8", "txtFields9", "txtFields10",
+                           "txtFields11", "txtFields14", "txtFields15", "cmdAddItem", "cmdRemoveItem", "Command1",
+                           "msgItem", "txtFields3", "txtFields4", "txtFields5", "txtFields13", "txtFields6",
+                           "txtCashReceived"}));
 }
 
 TEST_F(SaleWindowTest, AddForOtherFirmsLeavesBothBoxesClear)
