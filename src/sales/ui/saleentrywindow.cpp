@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 
 using namespace sales;

@@ -19,7 +19,6 @@
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
-#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 

@@ -23,10 +23,9 @@
 #include "stock/partylookups.h"
 
 #include <QCheckBox>
-#include <QDateTimeEdit>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +33,6 @@
 #include <QVBoxLayout>
 
 using namespace sales;
-
 
 frmSaleGST::frmSaleGST(QWidget* parent) : QWidget(parent)
 {

@@ -89,9 +89,6 @@ public:
     sales::SaleBatchModel& batches() { return m_batches; }
     sales::SaleMode mode() const { return m_mode; }
     QString memberCode() const;
-    sales::ui::GstHeaderPanel* headerPanel() const { return m_header; }
-    sales::ui::SaleItemPanel* itemPanel() const { return m_items; }
-    sales::ui::SaleTotalsPanel* totalsPanel() const { return m_totals; }
 
     // Steps the buttons and boxes run; public so that the opener and tests drive them.
     void Form_Load();

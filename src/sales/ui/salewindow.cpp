@@ -2,7 +2,6 @@
 
 #include "accounts/ui/salereceiptwindow.h"
 #include "core/globals.h"
-#include "core/keyfilters.h"
 #include "core/messages.h"
 #include "core/money.h"
 #include "core/text.h"
@@ -28,7 +27,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
