@@ -36,7 +36,7 @@ SaleEntryContext frmSaleGST::entryContext() const
     ctx.memberDiscount = txtMemberDiscount->text();
     ctx.showPurchasePrice = g_blnShowPurchasePriceOnSale;
     ctx.petrolPump = g_blnUseAsPetrolPump;
-    if (m_mode == SaleMode::Edit) {
+    if (mode() == SaleMode::Edit) {
         ctx.editedCode = qint64(Val(txtFields(SaleField::Code)->text()));
         ctx.editedName = qint64(Val(txtFields(SaleField::BillNo)->text()));
     }

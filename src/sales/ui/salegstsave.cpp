@@ -75,7 +75,7 @@ void frmSaleGST::cmdSave_Click()
     }
     if (g_blnAddMobileNoToClient) registerClient(bill);
 
-    const bool editing = m_mode == SaleMode::Edit;
+    const bool editing = mode() == SaleMode::Edit;
     std::optional<accounts::Voucher> receipt;
     if (bill.isBankTransaction && !companyOption(CompanyOption::BankTransferWithoutReceipt)) {
         // A new bill's number is taken by the save; the receipt shows the one it will get.

@@ -192,10 +192,10 @@ bool frmSaleGST::saveVisible() const { return !cmdSave->isHidden(); }
 
 void frmSaleGST::setForm(SaleMode mode, bool editing)
 {
-    m_mode = mode;
-    form->setMode(mode == SaleMode::Add ? FormMode::Add : mode == SaleMode::Edit ? FormMode::Edit : FormMode::View,
-                  editing);
+    form->setMode(ui::formMode(mode), editing);
 }
+
+SaleMode frmSaleGST::mode() const { return ui::saleMode(form->mode()); }
 
 // What the mode decides beyond the record buttons and the caption.
 void frmSaleGST::lockForMode(bool editing)
@@ -338,7 +338,7 @@ bool frmSaleGST::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         // The window sees every key first: the arrows page through bills in View.
         // The panels' own key rules come after.
-        if (auto w = arrowWalk(m_addedOnce, m_mode, key->key(), key->modifiers())) walk(*w);
+        if (auto w = arrowWalk(m_addedOnce, mode(), key->key(), key->modifiers())) walk(*w);
     }
     if (event->type() == QEvent::FocusOut) {
         if (auto* box = qobject_cast<QLineEdit*>(watched); box && box->property("index").isValid())

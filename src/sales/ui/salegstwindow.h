@@ -87,7 +87,7 @@ public:
 
     sales::SaleLineModel& lines() { return m_lines; }
     sales::SaleBatchModel& batches() { return m_batches; }
-    sales::SaleMode mode() const { return m_mode; }
+    sales::SaleMode mode() const;
     QString memberCode() const;
 
     // Steps the buttons and boxes run; public so that the opener and tests drive them.
@@ -159,7 +159,6 @@ private:
     sales::ui::GstHeaderPanel* m_header = nullptr;
     sales::ui::SaleTotalsPanel* m_totals = nullptr;
     std::array<QLineEdit*, 16> m_txtFields{};
-    sales::SaleMode m_mode = sales::SaleMode::View;
     QString m_returnCode;
     bool m_addedOnce = false;
     bool m_loaded = false;

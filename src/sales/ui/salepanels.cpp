@@ -9,6 +9,16 @@
 
 namespace sales::ui {
 
+FormMode formMode(SaleMode mode)
+{
+    return mode == SaleMode::Add ? FormMode::Add : mode == SaleMode::Edit ? FormMode::Edit : FormMode::View;
+}
+
+SaleMode saleMode(FormMode mode)
+{
+    return mode == FormMode::Add ? SaleMode::Add : mode == FormMode::Edit ? SaleMode::Edit : SaleMode::View;
+}
+
 WalkButtons makeWalkButtons(QWidget* panel)
 {
     WalkButtons w{boxes::windowButton(panel, "cmdFirst", QStringLiteral("|<")),

@@ -2,6 +2,8 @@
 // The walking buttons both sale bill windows show: under the cash boxes on the GST bill,
 // under the commands on the plain one.
 #include "core/documentstore.h"
+#include "core/ui/recordmode.h"
+#include "sales/salebillrules.h"
 
 #include <functional>
 
@@ -11,6 +13,10 @@ class QPushButton;
 class QWidget;
 
 namespace sales::ui {
+
+// The record mode a sale bill's mode runs in, and back: the window keeps its mode there.
+FormMode formMode(SaleMode mode);
+SaleMode saleMode(FormMode mode);
 
 // |<  <  >  >| in one row.
 struct WalkButtons {

@@ -205,8 +205,7 @@ void frmSale::Form_Load()
 void frmSale::setForm(SaleMode mode)
 {
     m_bill.setEditing(mode != SaleMode::View, mode == SaleMode::Edit);
-    form->setMode(mode == SaleMode::Add ? FormMode::Add : mode == SaleMode::Edit ? FormMode::Edit : FormMode::View,
-                  mode != SaleMode::View);
+    form->setMode(ui::formMode(mode), mode != SaleMode::View);
     // The Cash box is locked while a cash bill is modified; editing over, it is free again.
     if (mode == SaleMode::View) chkIsCash->setEnabled(true);
 }
@@ -307,7 +306,7 @@ bool frmSale::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         // The window sees every key first: the arrows page through bills in View.
-        if (auto w = arrowWalk(m_addedOnce, form->editing() ? SaleMode::Edit : SaleMode::View, key->key(), key->modifiers())) walk(*w);
+        if (auto w = arrowWalk(m_addedOnce, ui::saleMode(form->mode()), key->key(), key->modifiers())) walk(*w);
         if (headerBox && partyKeyPress(SaleField(box->property("index").toInt()), key)) return true;
     }
     if (event->type() == QEvent::FocusOut && box && !m_showing) {
