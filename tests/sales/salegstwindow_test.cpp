@@ -218,6 +218,8 @@ TEST_F(SaleWindowTest, AdmissionNumberFillsTheBuyerFromTheStudent)
         " VALUES ('S9', 'A-17', 'Anu', 'Ravi', 'L1', 'L2', 'L3', '98450')");
     open().cmdAdd->click();
     EXPECT_EQ(w->lblReference->text(), "Memb. Id");
+    QTest::keyClicks(w->txtFields(SaleField::Reference), "1x7");
+    EXPECT_EQ(box(SaleField::Reference), "17");  // typed, an admission number takes number keys only
     w->txtFields(SaleField::PartyName)->setText("Walk-in");
     w->txtFields(SaleField::GSTNo)->setText("GST1");
     w->txtFields(SaleField::Reference)->setText("A-99");
