@@ -8,6 +8,7 @@
 #include "support/fixture.h"
 #include "support/modal.h"
 #include "support/params.h"
+#include "support/tabstops.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -89,6 +90,17 @@ TEST_F(SaleWindowTest, AddForACashFirmStartsACashBillOfFiftyRows)
     EXPECT_EQ(w->windowTitle(), "Sales  -Add");
     EXPECT_TRUE(w->cmdSave->isVisible());
     EXPECT_FALSE(w->cmdFirst->isVisible());
+}
+
+TEST_F(SaleWindowTest, TabWalksDownTheHeaderThenTheGridAndTheAmountsToTheCash)
+{
+    open().cmdAdd->click();
+    EXPECT_EQ(tabStops(w->dtpDate, 22),
+              QStringList({"txtFields7", "chkIsCashToParty", "chkIsCash", "chkIsBankTransaction",
+                           "chkIsSaleOutsideState", "chkToMembers", "txtFields8", "txtFields9", "txtFields10",
+                           "txtFields11", "txtFields14", "txtFields15", "cmdAddItem", "cmdRemoveItem", "Command1",
+                           "msgItem", "txtFields3", "txtFields4", "txtFields5", "txtFields13", "txtFields6",
+                           "txtCashReceived"}));
 }
 
 TEST_F(SaleWindowTest, AddForOtherFirmsLeavesBothBoxesClear)
@@ -206,6 +218,8 @@ TEST_F(SaleWindowTest, AdmissionNumberFillsTheBuyerFromTheStudent)
         " VALUES ('S9', 'A-17', 'Anu', 'Ravi', 'L1', 'L2', 'L3', '98450')");
     open().cmdAdd->click();
     EXPECT_EQ(w->lblReference->text(), "Memb. Id");
+    QTest::keyClicks(w->txtFields(SaleField::Reference), "1x7");
+    EXPECT_EQ(box(SaleField::Reference), "17");  // typed, an admission number takes number keys only
     w->txtFields(SaleField::PartyName)->setText("Walk-in");
     w->txtFields(SaleField::GSTNo)->setText("GST1");
     w->txtFields(SaleField::Reference)->setText("A-99");

@@ -6,6 +6,7 @@
 #include "plainsaletest.h"
 #include "sales/ui/salewindow.h"
 #include "support/modal.h"
+#include "support/tabstops.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -109,6 +110,18 @@ TEST_F(PlainSaleWindowTest, ArrowsWalkOnlyUntilTheFirstAdd)
     EXPECT_EQ(box(SaleField::BillNo), "2");
     win.cmdFirst_Click();
     EXPECT_EQ(box(SaleField::BillNo), "1");
+}
+
+TEST_F(PlainSaleWindowTest, TabWalksFromTheGridDownTheTypedAmountsThenTheHeader)
+{
+    frmSale& win = open();
+    win.show();
+    win.cmdAdd_Click();
+    EXPECT_EQ(tabStops(win.msgItem, 21),
+              QStringList({"txtFields4", "txtFields5", "txtFields13", "txtCashReceived", "msgPurchaseDetail",
+                           "txtFields3", "txtFields6", "txtFields7", "txtFields8", "txtFields9", "txtFields10",
+                           "txtFields11", "dtpDate12", "chkIsCashToParty", "chkIsCash", "chkIsBankTransaction",
+                           "cmdAddItem", "cmdRemoveItem", "Command1", "cmdSave", "cmdCancel"}));
 }
 
 TEST_F(PlainSaleWindowTest, AWindowOpenedToShowABillOffersNoRecordCommands)

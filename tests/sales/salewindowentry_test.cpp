@@ -358,6 +358,8 @@ TEST_F(PlainSaleEntryTest, AnAdmissionNumberFillsTheMemberInMemberMode)
     s.useMembersInSale = true;
     add(s);
     EXPECT_EQ(w->lblMemberID->text(), "Memb. Id");
+    QTest::keyClicks(w->txtFields(SaleField::Reference), "1x7");
+    EXPECT_EQ(box(SaleField::Reference), "17");  // typed, an admission number takes number keys only
     w->txtFields(SaleField::PartyName)->setText("Walk-in");
     w->txtFields(SaleField::Reference)->setText("99");
     w->txtFields_Validate(SaleField::Reference);

@@ -6,13 +6,13 @@
 #include "core/text.h"
 #include "core/ui/flexgrid.h"
 #include "core/ui/saveoutcome.h"
+#include "sales/ui/saleitempanel.h"
 #include "sales/ui/salegstwindow.h"
 #include "sales/ui/salelinelists.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 
 using namespace sales;
@@ -36,7 +36,7 @@ SaleEntryContext frmSaleGST::entryContext() const
     ctx.memberDiscount = txtMemberDiscount->text();
     ctx.showPurchasePrice = g_blnShowPurchasePriceOnSale;
     ctx.petrolPump = g_blnUseAsPetrolPump;
-    if (m_mode == SaleMode::Edit) {
+    if (mode() == SaleMode::Edit) {
         ctx.editedCode = qint64(Val(txtFields(SaleField::Code)->text()));
         ctx.editedName = qint64(Val(txtFields(SaleField::BillNo)->text()));
     }
@@ -44,15 +44,6 @@ SaleEntryContext frmSaleGST::entryContext() const
 }
 
 double frmSaleGST::getGridTotal() const { return sales::getGridTotal(m_lines.lines()); }
-
-void frmSaleGST::showItemLabels(const std::optional<ItemLabels>& labels)
-{
-    if (!labels) return;  // a service item leaves them as they were
-    lblItemName->setText(labels->itemName);
-    lblItemBarCode->setText(labels->itemBarCode);
-    lblBalanceQty->setText(labels->balanceQty);
-    lblPurchasePrice->setText(labels->purchasePrice);
-}
 
 void frmSaleGST::msgItem_BeforeEdit(int row, int col, bool& cancel)
 {
@@ -69,7 +60,7 @@ void frmSaleGST::msgItem_AfterEdit(int row, int col)
 void frmSaleGST::entryDone(const SaleEditOutcome& out, int col)
 {
     showFailure(out.failure);
-    showItemLabels(out.labels);
+    m_items->showItemLabels(out.labels);
     if (out.nextRow > 0) msgItem->setCurrentCell(out.nextRow - msgItem->fixedRows(), col);
     calculateTotal();
 }

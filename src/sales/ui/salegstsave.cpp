@@ -11,12 +11,14 @@
 #include "masters/ui/clientwindows.h"
 #include "sales/salesave.h"
 #include "sales/salestore.h"
+#include "sales/ui/gstheaderpanel.h"
+#include "sales/ui/saleitempanel.h"
 #include "sales/ui/salegstwindow.h"
+#include "sales/ui/saletotalspanel.h"
 #include "sms/smssender.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
-#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -24,30 +26,14 @@ using namespace sales;
 
 SaleBill frmSaleGST::billFromWindow() const
 {
-    const auto text = [this](SaleField f) { return txtFields(f)->text(); };
     SaleBill b;
-    b.code = qint64(Val(text(SaleField::Code)));
-    b.name = qint64(Val(text(SaleField::BillNo)));
-    b.partyCode = text(SaleField::PartyCode);
-    b.totalAmount = Val(text(SaleField::TotalAmount));
-    b.concessionPercent = Val(text(SaleField::ConcessionPercent));
-    b.concessionAmount = Val(text(SaleField::ConcessionAmount));
-    b.netAmount = Val(text(SaleField::NetAmount));
-    b.date = dtpDate->date();
-    b.partyName = text(SaleField::PartyName);
-    b.address1 = text(SaleField::Address1);
-    b.address2 = text(SaleField::Address2);
-    b.address3 = text(SaleField::Address3);
-    b.mobileNo = text(SaleField::Mobile);
-    b.gstNo = text(SaleField::GSTNo);
-    b.refferenceNo = text(SaleField::Reference);
-    b.otherExpenses = Val(text(SaleField::RoundOff));
-    b.isCash = chkIsCash->isChecked();
-    b.isCashToParty = chkIsCashToParty->isChecked();
-    b.isBankTransaction = chkIsBankTransaction->isChecked();
-    b.isSaleToMember = chkToMembers->isChecked();
-    b.isSaleOutsideState = chkIsSaleOutsideState->isChecked();
-    b.memberCode = memberCode();
+    m_header->readInto(b);
+    const SaleTotals shown = m_totals->shownTotals();
+    b.totalAmount = shown.totalAmount;
+    b.concessionPercent = m_totals->typedAmounts().concessionPercent;
+    b.concessionAmount = shown.concessionAmount;
+    b.netAmount = shown.netAmount;
+    b.otherExpenses = shown.roundOff;
     b.lines = m_lines.lines();
     return b;
 }
@@ -70,14 +56,14 @@ void frmSaleGST::registerClient(SaleBill& bill)
         const QSignalBlocker quiet(chkToMembers);
         chkToMembers->setChecked(true);
     }
-    setMemberCode(code);
+    m_header->setMemberCode(code);
     bill.isSaleToMember = true;
     bill.memberCode = code;
 }
 
 void frmSaleGST::cmdSave_Click()
 {
-    emptyItemLabels();
+    m_items->emptyItemLabels();
     calculateTotal();
     SaleBill bill = billFromWindow();
     const Reasons reasons = saleReasons(bill);
@@ -89,7 +75,7 @@ void frmSaleGST::cmdSave_Click()
     }
     if (g_blnAddMobileNoToClient) registerClient(bill);
 
-    const bool editing = m_mode == SaleMode::Edit;
+    const bool editing = mode() == SaleMode::Edit;
     std::optional<accounts::Voucher> receipt;
     if (bill.isBankTransaction && !companyOption(CompanyOption::BankTransferWithoutReceipt)) {
         // A new bill's number is taken by the save; the receipt shows the one it will get.

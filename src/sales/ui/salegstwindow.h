@@ -1,7 +1,10 @@
 #pragma once
-// frmSaleGST: the GST sale bill window. The header panel (fraDetail), the item grid
-// msgItem with the batch grid, and the totals panel (fraDetailAmount). The bill's lines
-// live in a SaleLineModel; the grid only shows it and hands typed cells back to it.
+// frmSaleGST: the GST sale bill window, composed of the header panel (fraDetail), the
+// item panel (msgItem with the batch grid, the row buttons and the item labels) and the
+// totals panel (fraDetailAmount with the cash boxes). The window keeps the record mode,
+// the commands that walk, save and print, and the line entry that needs all three. The
+// bill's lines live in a SaleLineModel; the grid only shows it and hands typed cells
+// back to it.
 #include "core/reprintguard.h"
 #include "core/ui/recordmode.h"
 #include "sales/salebatches.h"
@@ -21,6 +24,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace sales::ui {
+class GstHeaderPanel;
+class SaleItemPanel;
+class SaleTotalsPanel;
+}  // namespace sales::ui
+
 // The rights (m_blnView ...) are those of "mnuTransactionSale", set by the opener;
 // a window another window opens to show a bill gets none, so it offers no Add,
 // Modify or Delete.
@@ -36,7 +45,9 @@ public:
     // Shows the version in use whose Code is the key; empties the window otherwise.
     void getDetail(const QString& strRegistrationCode);
 
-    // The header boxes by their numbers (there is no box 12: the date is dtpDate).
+    // The numbered boxes of the header and the totals panels (there is no box 12: the
+    // date is dtpDate). The members below are the panels' widgets, named as the tests
+    // and the opener reach them.
     QLineEdit* txtFields(sales::SaleField f) const { return m_txtFields[size_t(f)]; }
     QLineEdit* txtFields(int index) const { return m_txtFields[size_t(index)]; }
     QDateTimeEdit* dtpDate = nullptr;
@@ -76,7 +87,7 @@ public:
 
     sales::SaleLineModel& lines() { return m_lines; }
     sales::SaleBatchModel& batches() { return m_batches; }
-    sales::SaleMode mode() const { return m_mode; }
+    sales::SaleMode mode() const;
     QString memberCode() const;
 
     // Steps the buttons and boxes run; public so that the opener and tests drive them.
@@ -123,40 +134,31 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* buildHeader();
     QWidget* buildButtons();
-    QWidget* buildTotals();
-    void connectHeader();
-    void bindGrid();
-    void applyWidths();
+    void connectPanels();
 
     void walk(Walk which);
     void showBill(const sales::SaleBill& bill);
     void emptyWindow();
-    void emptyItemLabels();
     void lockForMode(bool editing);
     bool saveVisible() const;
-    void cashRule();
     void toMembersRule();
-    bool partyKeyPress(int index, QKeyEvent* event);
-    void fillFromParty(bool client);
-    void setMemberCode(const QString& code);
-    void connectPrinting();
     void showReceiptButton();
     sales::SaleBill billFromWindow() const;
     void registerClient(sales::SaleBill& bill);
 
     // Line entry (saleentrywindow.cpp).
     void entryDone(const sales::SaleEditOutcome& out, int col);
-    void showItemLabels(const std::optional<sales::ItemLabels>& labels);
     void openCodeList(int row, sales::SaleCol col, int keyAscii);
     void openItemList(int row, int keyAscii);
     void openModelList(int row, int keyAscii);
 
-    std::array<QLineEdit*, 16> m_txtFields{};
     sales::SaleLineModel m_lines;
     sales::SaleBatchModel m_batches;
-    sales::SaleMode m_mode = sales::SaleMode::View;
+    sales::ui::SaleItemPanel* m_items = nullptr;
+    sales::ui::GstHeaderPanel* m_header = nullptr;
+    sales::ui::SaleTotalsPanel* m_totals = nullptr;
+    std::array<QLineEdit*, 16> m_txtFields{};
     QString m_returnCode;
     bool m_addedOnce = false;
     bool m_loaded = false;

@@ -3,42 +3,20 @@
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/navigation.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <array>
 
 namespace sales::ui {
 
-CashBoxes makeCashBoxes(QWidget* panel)
+FormMode formMode(SaleMode mode)
 {
-    CashBoxes c{new QLineEdit(panel), new QLineEdit(panel), new QGridLayout};
-    c.txtCashReceived->setObjectName(QStringLiteral("txtCashReceived"));
-    c.txtAmountToReturn->setObjectName(QStringLiteral("txtAmountToReturn"));
-    // Read-only rather than disabled: the change stays dark and whole.
-    c.txtAmountToReturn->setReadOnly(true);
-    c.txtAmountToReturn->setFocusPolicy(Qt::NoFocus);
-    QFont big = panel->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.5);
-    const std::array<std::pair<QString, QLineEdit*>, 2> rows{
-        {{QStringLiteral("Cash Received:"), c.txtCashReceived}, {QStringLiteral("Amount to return:"), c.txtAmountToReturn}}};
-    for (int i = 0; i < int(rows.size()); ++i) {
-        auto* label = new QLabel(rows[size_t(i)].first, panel);
-        label->setFont(big);
-        QLineEdit* box = rows[size_t(i)].second;
-        box->setFont(big);
-        box->setAlignment(Qt::AlignRight);
-        box->setMinimumWidth(twipsToPixels(1800));
-        box->setMaximumWidth(twipsToPixels(2200));
-        c.rows->addWidget(label, i, 0);
-        c.rows->addWidget(box, i, 1);
-    }
-    c.rows->setColumnStretch(2, 1);
-    return c;
+    return mode == SaleMode::Add ? FormMode::Add : mode == SaleMode::Edit ? FormMode::Edit : FormMode::View;
+}
+
+SaleMode saleMode(FormMode mode)
+{
+    return mode == FormMode::Add ? SaleMode::Add : mode == FormMode::Edit ? SaleMode::Edit : SaleMode::View;
 }
 
 WalkButtons makeWalkButtons(QWidget* panel)
@@ -60,29 +38,14 @@ WalkButtons makeWalkButtons(QWidget* panel)
     return w;
 }
 
-QGroupBox* makeAmountFrame(QWidget* panel, const std::function<QLineEdit*(SaleField)>& box)
+void connectWalk(const WalkButtons& buttons, QObject* context, const std::function<void(Walk)>& walk)
 {
-    auto* frame = new QGroupBox(panel);
-    frame->setObjectName(QStringLiteral("fraDetailAmount"));
-    auto* t = new QGridLayout(frame);
-    t->setContentsMargins(6, 4, 6, 4);
-    t->setVerticalSpacing(2);
-    const std::array<std::pair<QString, SaleField>, 5> amounts{
-        {{QStringLiteral("Total Amount:"), SaleField::TotalAmount},
-         {QStringLiteral("Concession %"), SaleField::ConcessionPercent},
-         {QStringLiteral("Concession Amount:"), SaleField::ConcessionAmount},
-         {QStringLiteral("Round Off:"), SaleField::RoundOff},
-         {QStringLiteral("Net Amount:"), SaleField::NetAmount}}};
-    for (int i = 0; i < int(amounts.size()); ++i) {
-        QLineEdit* b = box(amounts[size_t(i)].second);
-        b->setParent(frame);
-        b->setAlignment(Qt::AlignRight);
-        b->setMinimumWidth(twipsToPixels(1400));
-        b->setMaximumWidth(twipsToPixels(1800));
-        t->addWidget(new QLabel(amounts[size_t(i)].first, frame), i, 0);
-        t->addWidget(b, i, 1);
-    }
-    return frame;
+    const std::array<std::pair<QPushButton*, Walk>, 4> ways{{{buttons.cmdFirst, Walk::First},
+                                                             {buttons.cmdPrevious, Walk::Previous},
+                                                             {buttons.cmdNext, Walk::Next},
+                                                             {buttons.cmdLast, Walk::Last}}};
+    for (const auto& [button, way] : ways)
+        QObject::connect(button, &QPushButton::clicked, context, [walk, way] { walk(way); });
 }
 
 }  // namespace sales::ui

@@ -1,27 +1,22 @@
 #pragma once
-// Panels the GST and the plain sale bill windows lay out alike: the cash boxes, the
-// walking buttons and the frame of the bill's amounts.
-#include "sales/salebill.h"
+// The walking buttons both sale bill windows show: under the cash boxes on the GST bill,
+// under the commands on the plain one.
+#include "core/documentstore.h"
+#include "core/ui/recordmode.h"
+#include "sales/salebillrules.h"
 
 #include <functional>
 
-class QGridLayout;
-class QGroupBox;
 class QHBoxLayout;
-class QLineEdit;
+class QObject;
 class QPushButton;
 class QWidget;
 
 namespace sales::ui {
 
-// "Cash Received:" and "Amount to return:" in large bold type: the clerk reads the
-// change across the counter. The change box takes no typing.
-struct CashBoxes {
-    QLineEdit* txtCashReceived;
-    QLineEdit* txtAmountToReturn;
-    QGridLayout* rows;
-};
-CashBoxes makeCashBoxes(QWidget* panel);
+// The record mode a sale bill's mode runs in, and back: the window keeps its mode there.
+FormMode formMode(SaleMode mode);
+SaleMode saleMode(FormMode mode);
 
 // |<  <  >  >| in one row.
 struct WalkButtons {
@@ -32,9 +27,7 @@ struct WalkButtons {
     QHBoxLayout* row;
 };
 WalkButtons makeWalkButtons(QWidget* panel);
-
-// The frame fraDetailAmount: Total Amount, Concession %, Concession Amount, Round Off
-// and Net Amount under their captions, right-aligned; `box` gives the window's boxes.
-QGroupBox* makeAmountFrame(QWidget* panel, const std::function<QLineEdit*(SaleField)>& box);
+// Each button walks the bills its way (the row is not needed).
+void connectWalk(const WalkButtons& buttons, QObject* context, const std::function<void(Walk)>& walk);
 
 }  // namespace sales::ui

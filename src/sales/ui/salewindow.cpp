@@ -2,7 +2,6 @@
 
 #include "accounts/ui/salereceiptwindow.h"
 #include "core/globals.h"
-#include "core/keyfilters.h"
 #include "core/messages.h"
 #include "core/money.h"
 #include "core/text.h"
@@ -17,7 +16,10 @@
 #include "sales/plainsalesave.h"
 #include "sales/saleprintchoice.h"
 #include "sales/salestore.h"
+#include "sales/ui/plainheaderpanel.h"
+#include "sales/ui/saleitempanel.h"
 #include "sales/ui/salepanels.h"
+#include "sales/ui/saletotalspanel.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -25,7 +27,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -34,45 +35,8 @@ using namespace sales;
 
 namespace {
 
-// The header boxes the window shows (no box 12: the date).
-constexpr std::array kHeaderBoxes{SaleField::Code,        SaleField::BillNo,           SaleField::PartyCode,
-                                  SaleField::TotalAmount, SaleField::ConcessionPercent, SaleField::ConcessionAmount,
-                                  SaleField::NetAmount,   SaleField::Reference,        SaleField::PartyName,
-                                  SaleField::Address1,    SaleField::Address2,         SaleField::Address3,
-                                  SaleField::RoundOff};
-
-// The header boxes that show a text of the bill's header as it is.
-struct TextBox {
-    SaleField field;
-    QString PlainSaleHeader::*text;
-};
-constexpr std::array kTextBoxes{TextBox{SaleField::PartyCode, &PlainSaleHeader::partyCode},
-                                TextBox{SaleField::Reference, &PlainSaleHeader::reference},
-                                TextBox{SaleField::PartyName, &PlainSaleHeader::partyName},
-                                TextBox{SaleField::Address1, &PlainSaleHeader::address1},
-                                TextBox{SaleField::Address2, &PlainSaleHeader::address2},
-                                TextBox{SaleField::Address3, &PlainSaleHeader::address3}};
-
-// The amount boxes; the concession amount and the round-off are also typed.
-struct AmountBox {
-    SaleField field;
-    double SaleTotals::*amount;
-    bool typed;
-};
-constexpr std::array kAmountBoxes{AmountBox{SaleField::TotalAmount, &SaleTotals::totalAmount, false},
-                                  AmountBox{SaleField::ConcessionAmount, &SaleTotals::concessionAmount, true},
-                                  AmountBox{SaleField::RoundOff, &SaleTotals::roundOff, true},
-                                  AmountBox{SaleField::NetAmount, &SaleTotals::netAmount, false}};
-
 // A key or number that may be 0 for none: empty then.
 QString numberOrEmpty(qint64 n) { return n == 0 ? QString() : QString::number(n); }
-
-QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& text)
-{
-    auto* c = new QCheckBox(text, parent);
-    c->setObjectName(QString::fromLatin1(name));
-    return c;
-}
 
 }  // namespace
 
@@ -94,10 +58,13 @@ frmSale::~frmSale()
 
 void frmSale::build()
 {
-    msgItem = new FlexGrid(this);
-    msgItem->setObjectName(QStringLiteral("msgItem"));
-    msgPurchaseDetail = new FlexGrid(this);
-    msgPurchaseDetail->setObjectName(QStringLiteral("msgPurchaseDetail"));
+    m_items = new ui::SaleItemPanel(m_bill.lines(), m_bill.batches(),
+                                    {.widths = ui::ItemWidths::WidenToTexts, .rowButtonSpacing = 6}, this);
+    msgItem = m_items->msgItem;
+    msgPurchaseDetail = m_items->msgPurchaseDetail;
+    cmdAddItem = m_items->cmdAddItem;
+    cmdRemoveItem = m_items->cmdRemoveItem;
+    Command1 = m_items->Command1;
     txtCode = new QLineEdit(this);
     txtCode->setObjectName(QStringLiteral("txtCode"));
     txtName = new QLineEdit(this);
@@ -105,18 +72,44 @@ void frmSale::build()
     txtCode->hide();
     txtName->hide();
 
-    QWidget* header = buildHeader();
+    m_header = new ui::PlainHeaderPanel(m_items->rowButtons(), m_bill.settings().useMembersInSale, this);
+    fraDetail = m_header;
+    dtpDate = m_header->dtpDate;
+    chkIsCashToParty = m_header->chkIsCashToParty;
+    chkIsCash = m_header->chkIsCash;
+    chkIsBankTransaction = m_header->chkIsBankTransaction;
+    lblMemberID = m_header->lblMemberID;
     QWidget* buttons = buildButtons();
-    QWidget* amounts = buildAmounts();
+    m_totals = new ui::SaleTotalsPanel(msgPurchaseDetail,
+                                       {.amountsLast = true, .batchWidthTwips = 6000, .workedReadOnly = true}, this);
+    fraDetailAmount = m_totals->fraDetailAmount;
+    txtCashReceived = m_totals->txtCashReceived;
+    txtAmountToReturn = m_totals->txtAmountToReturn;
+    for (int i = 0; i < int(m_txtFields.size()); ++i)
+        m_txtFields[size_t(i)] = m_header->box(SaleField(i)) ? m_header->box(SaleField(i)) : m_totals->box(SaleField(i));
+    // Tab order: the header's boxes in their numbers' order, the date, the ticks and the
+    // row buttons; from the grid down the typed amounts to the cash received.
+    QWidget* order[] = {txtFields(SaleField::Code),      txtFields(SaleField::BillNo),
+                        txtFields(SaleField::PartyCode), txtFields(SaleField::TotalAmount),
+                        txtFields(SaleField::NetAmount), txtFields(SaleField::Reference),
+                        txtFields(SaleField::PartyName), txtFields(SaleField::Address1),
+                        txtFields(SaleField::Address2),  txtFields(SaleField::Address3),
+                        dtpDate,                         chkIsCashToParty,
+                        chkIsCash,                       chkIsBankTransaction,
+                        cmdAddItem,                      cmdRemoveItem,
+                        Command1};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    m_totals->tabAfter(msgItem);
+
     auto* top = new QHBoxLayout;
-    top->addWidget(header, 1);
+    top->addWidget(m_header, 1);
     top->addWidget(buttons, 0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(top, 0);
-    layout->addWidget(msgItem, 1);
-    layout->addWidget(amounts, 0);
-    bindGrid();
+    layout->addWidget(m_items, 1);
+    layout->addWidget(m_totals, 0);
+    connectPanels();
     // Outside editing the bill is read, not typed: locked boxes keep their text dark.
     boxes::readableWhenLocked(fraDetail);
     boxes::readableWhenLocked(fraDetailAmount);
@@ -124,71 +117,12 @@ void frmSale::build()
     QPalette locked = palette();
     locked.setColor(QPalette::Disabled, QPalette::ButtonText, locked.color(QPalette::Disabled, QPalette::ButtonText));
     for (QPushButton* b : {cmdAddItem, cmdRemoveItem, Command1}) b->setPalette(locked);
-    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+    // The window sees every key first (the arrows walk in View). The frames the item
+    // panel adds around its widgets are passed by: a key goes up to the window as before.
+    const QList<QWidget*> frames{m_items, m_items->rowButtons()};
+    for (QWidget* child : findChildren<QWidget*>())
+        if (!frames.contains(child)) child->installEventFilter(this);
     boxes::selectWholeTextOnFocus(this);
-}
-
-QWidget* frmSale::buildHeader()
-{
-    fraDetail = new QGroupBox(this);
-    fraDetail->setObjectName(QStringLiteral("fraDetail"));
-    for (SaleField field : kHeaderBoxes) {
-        auto* box = new QLineEdit(fraDetail);
-        box->setObjectName(QStringLiteral("txtFields%1").arg(int(field)));
-        box->setProperty("index", int(field));
-        m_txtFields[size_t(field)] = box;
-    }
-    txtFields(SaleField::Code)->hide();
-    txtFields(SaleField::PartyCode)->hide();
-    txtFields(SaleField::BillNo)->setEnabled(false);
-    dtpDate = new QDateTimeEdit(QDateTime::currentDateTime(), fraDetail);
-    dtpDate->setObjectName(QStringLiteral("dtpDate12"));
-    dtpDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    dtpDate->setCalendarPopup(true);
-    chkIsCashToParty = makeCheck(fraDetail, "chkIsCashToParty", QStringLiteral("Cash to Party:"));
-    chkIsCash = makeCheck(fraDetail, "chkIsCash", QStringLiteral("Cash"));
-    chkIsBankTransaction = makeCheck(fraDetail, "chkIsBankTransaction", QStringLiteral("Bank Trns."));
-    lblMemberID = new QLabel(m_bill.settings().useMembersInSale ? QStringLiteral("Memb. Id") : QStringLiteral("Slip No.:"),
-                             fraDetail);
-    lblMemberID->setObjectName(QStringLiteral("lblMemberID"));
-    cmdAddItem = boxes::windowButton(fraDetail, "cmdAddItem", QStringLiteral("Add &Item"));
-    cmdRemoveItem = boxes::windowButton(fraDetail, "cmdRemoveItem", QStringLiteral("&Remove Item"));
-    Command1 = boxes::windowButton(fraDetail, "Command1", QStringLiteral("Insert &Blank Row"));
-
-    auto* g = new QGridLayout(fraDetail);
-    g->setContentsMargins(6, 4, 6, 4);
-    g->setVerticalSpacing(3);
-    g->addWidget(new QLabel(QStringLiteral("Inv. No."), fraDetail), 0, 0);
-    g->addWidget(txtFields(SaleField::BillNo), 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Date:"), fraDetail), 0, 2);
-    g->addWidget(dtpDate, 0, 3);
-    g->addWidget(lblMemberID, 0, 4);
-    g->addWidget(txtFields(SaleField::Reference), 0, 5);
-    auto* kinds = new QHBoxLayout;
-    for (QCheckBox* c : {chkIsCashToParty, chkIsCash, chkIsBankTransaction}) kinds->addWidget(c);
-    kinds->addStretch(1);
-    g->addLayout(kinds, 1, 0, 1, 6);
-    g->addWidget(new QLabel(QStringLiteral("Party Name"), fraDetail), 2, 0);
-    g->addWidget(txtFields(SaleField::PartyName), 2, 1, 1, 5);
-    g->addWidget(new QLabel(QStringLiteral("Address"), fraDetail), 3, 0);
-    g->addWidget(txtFields(SaleField::Address1), 3, 1, 1, 3);
-    g->addWidget(txtFields(SaleField::Address2), 3, 4, 1, 2);
-    g->addWidget(txtFields(SaleField::Address3), 4, 1, 1, 3);
-    auto* rowButtons = new QHBoxLayout;
-    rowButtons->setSpacing(6);
-    for (QPushButton* b : {cmdAddItem, cmdRemoveItem, Command1}) rowButtons->addWidget(b);
-    rowButtons->addStretch(1);
-    g->addLayout(rowButtons, 5, 0, 1, 6);
-    g->setColumnStretch(1, 1);
-    g->setColumnStretch(3, 1);
-    g->setColumnStretch(5, 1);
-
-    connect(chkIsCash, &QCheckBox::toggled, this, [this] { cashRule(); });
-    connect(chkIsCashToParty, &QCheckBox::toggled, this, [this] { cashRule(); });
-    connect(cmdAddItem, &QPushButton::clicked, this, [this] { cmdAddItem_Click(); });
-    connect(cmdRemoveItem, &QPushButton::clicked, this, [this] { cmdRemoveItem_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    return fraDetail;
 }
 
 QWidget* frmSale::buildButtons()
@@ -200,7 +134,7 @@ QWidget* frmSale::buildButtons()
         if (editing) cmdReceipt->hide();
         fraDetail->setEnabled(editing);
         fraDetailAmount->setEnabled(editing);
-        msgItem->setEditable(editing);
+        m_items->setEditing(editing);
     };
     makeRecordMode(this, this, RecordMode::Look{.icons = false}, RecordMode::childWindowSteps(this, lock),
                    QStringLiteral("Sales "));
@@ -229,65 +163,25 @@ QWidget* frmSale::buildButtons()
     g->addWidget(cmdReceipt, 3, 0);
     g->addLayout(walk.row, 4, 0, 1, 2);
     g->setRowStretch(5, 1);
+    return panel;
+}
 
+void frmSale::connectPanels()
+{
+    connect(chkIsCash, &QCheckBox::toggled, this, [this] { cashRule(); });
+    connect(chkIsCashToParty, &QCheckBox::toggled, this, [this] { cashRule(); });
+    connect(m_items, &ui::SaleItemPanel::removeItemClicked, this, [this] { cmdRemoveItem_Click(); });
+    connect(m_items, &ui::SaleItemPanel::insertBlankRowClicked, this, [this] { Command1_Click(); });
+    connect(m_totals, &ui::SaleTotalsPanel::cashReceivedChanged, this, [this] { txtCashReceived_Change(); });
     connect(cmdGoTo, &QPushButton::clicked, this, [this] { cmdGoTo_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdReceipt, &QPushButton::clicked, this, [this] { cmdReceipt_Click(); });
-    connect(cmdFirst, &QPushButton::clicked, this, [this] { cmdFirst_Click(); });
-    connect(cmdPrevious, &QPushButton::clicked, this, [this] { cmdPrevious_Click(); });
-    connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
-    connect(cmdLast, &QPushButton::clicked, this, [this] { cmdLast_Click(); });
-    return panel;
-}
+    ui::connectWalk({cmdFirst, cmdPrevious, cmdNext, cmdLast, nullptr}, this, [this](Walk way) { walk(way); });
 
-QWidget* frmSale::buildAmounts()
-{
-    auto* panel = new QWidget(this);
-    const ui::CashBoxes cash = ui::makeCashBoxes(panel);
-    txtCashReceived = cash.txtCashReceived;
-    txtAmountToReturn = cash.txtAmountToReturn;
-    auto* left = new QVBoxLayout;
-    left->addLayout(cash.rows);
-    left->addStretch(1);
-    fraDetailAmount = ui::makeAmountFrame(panel, [this](SaleField f) { return txtFields(f); });
-    // The totals are worked out; only the concession and the round-off are typed.
-    for (SaleField f : {SaleField::TotalAmount, SaleField::NetAmount}) txtFields(f)->setReadOnly(true);
-
-    msgPurchaseDetail->setMaximumHeight(twipsToPixels(1900));
-    msgPurchaseDetail->setMinimumWidth(twipsToPixels(6000));
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addLayout(left, 1);
-    row->addWidget(msgPurchaseDetail, 1);
-    row->addWidget(fraDetailAmount, 0);
-    setTabOrder(msgItem, txtFields(SaleField::ConcessionPercent));
-    setTabOrder(txtFields(SaleField::ConcessionPercent), txtFields(SaleField::ConcessionAmount));
-    setTabOrder(txtFields(SaleField::ConcessionAmount), txtFields(SaleField::RoundOff));
-    setTabOrder(txtFields(SaleField::RoundOff), txtCashReceived);
-    connect(txtCashReceived, &QLineEdit::textChanged, this, [this] { txtCashReceived_Change(); });
-    return panel;
-}
-
-void frmSale::bindGrid()
-{
-    msgPurchaseDetail->setFixedRows(1);
-    msgPurchaseDetail->mirror(&m_bill.batches());
-    connect(msgItem, &FlexGrid::beforeEdit, this, &frmSale::msgItem_BeforeEdit);
-    connect(msgItem, &FlexGrid::keyPressEdit, this, &frmSale::msgItem_KeyPressEdit);
-    connect(msgItem, &FlexGrid::keyDownGrid, this, &frmSale::msgItem_KeyDown);
-    connect(msgItem, &FlexGrid::afterEdit, this, &frmSale::msgItem_AfterEdit);
-    // The grid shows the bill's lines; the lines are never read back from it.
-    msgItem->setFixedRows(1);
-    msgItem->mirror(&m_bill.lines());
-    applyWidths();
-}
-
-void frmSale::applyWidths()
-{
-    const SaleGridSettings& s = m_bill.lines().settings();
-    for (int c = 0; c < msgItem->cols(); ++c) msgItem->setColWidth(c, twipsToPixels(saleColumnWidth(SaleCol(c), s)));
-    // The twip widths clip some headings in today's fonts; none shrinks.
-    msgItem->widenToTexts(0, 1);
+    // The grid shows the bill's lines; its edit hooks run line entry here.
+    m_items->bind();
+    m_items->connectEntry(this);
+    m_items->applyWidths();
 }
 
 // ---- opening and modes -------------------------------------------------------
@@ -311,8 +205,7 @@ void frmSale::Form_Load()
 void frmSale::setForm(SaleMode mode)
 {
     m_bill.setEditing(mode != SaleMode::View, mode == SaleMode::Edit);
-    form->setMode(mode == SaleMode::Add ? FormMode::Add : mode == SaleMode::Edit ? FormMode::Edit : FormMode::View,
-                  mode != SaleMode::View);
+    form->setMode(ui::formMode(mode), mode != SaleMode::View);
     // The Cash box is locked while a cash bill is modified; editing over, it is free again.
     if (mode == SaleMode::View) chkIsCash->setEnabled(true);
 }
@@ -324,8 +217,7 @@ void frmSale::cmdAdd_Click()
     showFailure(m_bill.startNew(QDateTime::currentDateTime()));
     m_addedOnce = true;
     showHeader(true);
-    txtCashReceived->clear();
-    txtAmountToReturn->clear();
+    m_totals->clearCash();
     msgItem->setFocus();
     msgItem->setRow(1);
     msgItem->setCol(int(SaleCol::ItemCode));
@@ -414,7 +306,7 @@ bool frmSale::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         // The window sees every key first: the arrows page through bills in View.
-        if (auto w = arrowWalk(m_addedOnce, form->editing() ? SaleMode::Edit : SaleMode::View, key->key(), key->modifiers())) walk(*w);
+        if (auto w = arrowWalk(m_addedOnce, ui::saleMode(form->mode()), key->key(), key->modifiers())) walk(*w);
         if (headerBox && partyKeyPress(SaleField(box->property("index").toInt()), key)) return true;
     }
     if (event->type() == QEvent::FocusOut && box && !m_showing) {
@@ -439,7 +331,7 @@ bool frmSale::partyKeyPress(SaleField field, QKeyEvent* event)
 {
     const QString text = event->text();
     if (!m_bill.editing() || text.isEmpty() || (text.at(0).unicode() < 32 && text.at(0).unicode() != 8)) return false;
-    if (m_bill.numericBox(field)) return checkForNumber(text.at(0).unicode()) == 0;
+    // The number boxes keep to number keys by their panels' own rules.
     if (field != SaleField::PartyName) return false;
     pullHeader();
     const QString condition = m_bill.partyListCondition();
@@ -483,42 +375,18 @@ void frmSale::Command1_Click()
 void frmSale::pullHeader()
 {
     if (m_showing) return;
-    PlainSaleHeader& h = m_bill.header;
-    for (const TextBox& box : kTextBoxes) h.*box.text = txtFields(box.field)->text();
-    h.concessionPercent = Val(txtFields(SaleField::ConcessionPercent)->text());
-    for (const AmountBox& box : kAmountBoxes)
-        if (box.typed) m_bill.totals.*box.amount = Val(txtFields(box.field)->text());
-    h.date = dtpDate->dateTime();
-    h.isCash = chkIsCash->isChecked();
-    h.isCashToParty = chkIsCashToParty->isChecked();
-    h.isBankTransaction = chkIsBankTransaction->isChecked();
+    m_header->readInto(m_bill.header);
+    const ui::TypedAmounts typed = m_totals->typedAmounts();
+    m_bill.header.concessionPercent = typed.concessionPercent;
+    m_bill.totals.concessionAmount = typed.concessionAmount;
+    m_bill.totals.roundOff = typed.roundOff;
 }
 
 void frmSale::showHeader(bool replaced)
 {
     m_showing = true;
-    const PlainSaleHeader& h = m_bill.header;
-    txtFields(SaleField::Code)->setText(numberOrEmpty(h.code));
-    txtFields(SaleField::BillNo)->setText(numberOrEmpty(h.billNo));
-    for (const TextBox& box : kTextBoxes) txtFields(box.field)->setText(h.*box.text);
-    // The concession percent keeps its typed text while it reads the bill's number.
-    const PlainAmounts amounts = m_bill.amounts;
-    QLineEdit* percent = txtFields(SaleField::ConcessionPercent);
-    if (amounts == PlainAmounts::None)
-        percent->clear();
-    else if (amounts == PlainAmounts::New && replaced)
-        percent->setText(money(h.concessionPercent));
-    else if (replaced || Val(percent->text()) != h.concessionPercent)
-        percent->setText(numberText(h.concessionPercent));
-    for (const AmountBox& box : kAmountBoxes) {
-        const bool empty = amounts == PlainAmounts::None ||
-                           (amounts == PlainAmounts::New && box.field == SaleField::RoundOff);
-        txtFields(box.field)->setText(empty ? QString() : money(m_bill.totals.*box.amount));
-    }
-    dtpDate->setDateTime(h.date);
-    chkIsCash->setChecked(h.isCash);
-    chkIsCashToParty->setChecked(h.isCashToParty);
-    chkIsBankTransaction->setChecked(h.isBankTransaction);
+    m_header->showHeader(m_bill.header);
+    m_totals->showAmounts(m_bill.totals, m_bill.header.concessionPercent, m_bill.amounts, replaced);
     // A loaded cash bill offers its receipt to the firms that take one, when the user may add.
     cmdReceipt->setVisible(m_bill.receiptShown && m_blnAdd && !m_bill.editing());
     m_showing = false;

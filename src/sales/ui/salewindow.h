@@ -1,7 +1,9 @@
 #pragma once
-// frmSale: the plain (VAT) sale bill window. Every rule of the bill lives in the
-// PlainSaleBill it shows; the window copies its boxes into the bill's header before a step
-// and shows the header and totals again after it, formatting them only here.
+// frmSale: the plain (VAT) sale bill window, composed of the header panel (fraDetail),
+// the item panel (msgItem with the batch grid and the row buttons) and the totals panel
+// (fraDetailAmount with the cash boxes). Every rule of the bill lives in the
+// PlainSaleBill it shows; the window reads the panels into the bill's header before a
+// step and has them show the header and totals again after it.
 #include "core/reprintguard.h"
 #include "core/ui/recordmode.h"
 #include "sales/plainsalebill.h"
@@ -18,6 +20,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace sales::ui {
+class PlainHeaderPanel;
+class SaleItemPanel;
+class SaleTotalsPanel;
+}  // namespace sales::ui
+
 // The rights are those of "mnuTransactionSale", set by the opener; a window another
 // window opens to show a bill gets none, so it offers no Add, Modify or Delete.
 class frmSale : public QWidget, public WindowRights, public RecordButtons {
@@ -29,7 +37,9 @@ public:
 
     sales::PlainSaleBill& bill() { return m_bill; }
 
-    // The header boxes by their numbers (no box 12: the date is dtpDate).
+    // The numbered boxes of the header and the totals panels (no box 12: the date is
+    // dtpDate). The members below are the panels' widgets, named as the tests and the
+    // opener reach them.
     QLineEdit* txtFields(sales::SaleField f) const { return m_txtFields[size_t(f)]; }
     QDateTimeEdit* dtpDate = nullptr;
     QCheckBox* chkIsCash = nullptr;
@@ -93,10 +103,8 @@ protected:
 
 private:
     void build();
-    QWidget* buildHeader();
-    QWidget* buildAmounts();
     QWidget* buildButtons();
-    void bindGrid();
+    void connectPanels();
     bool partyKeyPress(sales::SaleField field, QKeyEvent* event);
     void openCodeList(int row, sales::SaleCol col, int keyAscii);
     void openItemList(int row, int keyAscii);
@@ -107,11 +115,12 @@ private:
     // The bill's header and totals into the boxes; `replaced`: the bill was started,
     // loaded or cleared, so the typed concession percent gives way too.
     void showHeader(bool replaced = false);
-    void showBatches();
-    void applyWidths();
     void cashRule();
 
     sales::PlainSaleBill m_bill;
+    sales::ui::SaleItemPanel* m_items = nullptr;
+    sales::ui::PlainHeaderPanel* m_header = nullptr;
+    sales::ui::SaleTotalsPanel* m_totals = nullptr;
     std::array<QLineEdit*, 14> m_txtFields{};
     QString m_returnCode;
     bool m_addedOnce = false;
