@@ -10,11 +10,11 @@ namespace trades {
 
 namespace {
 
-using Spec = ColumnSpec<AgentCol>;
+using Column = ColumnSpec<AgentCol>;
 
 constexpr ColumnEdit kTyped = ColumnEdit::Always;
 
-const Spec kColumns[kAgentColumnCount] = {
+const Column kColumns[kAgentColumnCount] = {
     {.col = AgentCol::SlNo, .caption = "S.N.", .widthTwips = 400, .rightAligned = true},
     {.col = AgentCol::CandidateName, .caption = "Name", .widthTwips = 2000, .edit = kTyped},
     {.col = AgentCol::PassportNo, .caption = "Passport No", .widthTwips = 1500, .edit = kTyped},

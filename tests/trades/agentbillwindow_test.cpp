@@ -122,6 +122,8 @@ TEST_F(AgentBillWindow, AddPresetsThePlaceAndRefusesTheSaveUntilAnAgentIsPicked)
     window->form->cmdSave->click();
     EXPECT_EQ(messages.last(), "Cannot save - \rAgent Name cannot be blank\r");
     EXPECT_EQ(window->windowTitle(), "Agent Bill  -Add");
+    EXPECT_EQ(box(PartyNameField), "Earlier Agent");
+    EXPECT_EQ(window->msgItem->textMatrix(1, int(AgentCol::Total)), "500.00");  // worked out first
     EXPECT_EQ(value("SELECT COUNT(*) FROM AgentBillMain").toInt(), 1);
 
     messages.clear();
