@@ -64,7 +64,10 @@ AgentBillFirm currentAgentBillFirm()
             g_strCompanyDescription2};
 }
 
-QString agentBillAmountInWords(double amount) { return NumberToWordsInDecimal(amount) + QStringLiteral("Only"); }
+QString agentBillAmountInWords(double amount)
+{
+    return NumberToWordsInDecimal(amount).simplified() + QStringLiteral(" Only");
+}
 
 void printAgentBill(const AgentBill& bill, const AgentBillFirm& firm, int width, printing::PrintJob& job)
 {
@@ -124,7 +127,9 @@ Fetched<AgentBillFilled> fillAgentBill(const QSqlDatabase& db, const QString& co
 
     report->setText(QStringLiteral("CompanyNameText"), firm.companyName);
     report->setText(QStringLiteral("CompanyAddressText"), accounts::companyAddressLine(firm));
-    report->setText(QStringLiteral("CompanyPhoneText"), accounts::companyPhoneLine(firm));
+    // A firm without a phone number prints no phone line.
+    report->setText(QStringLiteral("CompanyPhoneText"),
+                    blank(firm.phone1) && blank(firm.phone2) ? QString() : accounts::companyPhoneLine(firm));
     report->setText(QStringLiteral("InvNoText"), h.name);
     report->setText(QStringLiteral("DateText"), dateText(h.date));
     report->setText(QStringLiteral("AgentNameText"), h.partyName);

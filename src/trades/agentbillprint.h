@@ -23,7 +23,7 @@ inline const QString kAgentBillLayout = QStringLiteral("crptAgentBill");
 inline const QString kReportAgentBill = QStringLiteral("ReportAgentBill");
 inline const QString kReportAgentBillUSB = QStringLiteral("ReportAgentBill_USB");
 
-// The net amount in words: rupees and paise, then "Only".
+// The net amount in words, single-spaced: rupees and paise, then "Only".
 QString agentBillAmountInWords(double amount);
 
 // The lines of the text bill `width` columns wide (40 or 34): heading, bill, agent,

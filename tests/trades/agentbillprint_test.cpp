@@ -245,7 +245,7 @@ TEST_F(AgentBillPrint, TheLayoutCarriesTheBillAndOneRowACandidate)
     EXPECT_EQ(text("RoundOffText"), "25.50");
     EXPECT_EQ(text("NetAmountText"), "1425.50");
     EXPECT_EQ(text("AmountInWordsText"), agentBillAmountInWords(1425.5));
-    EXPECT_TRUE(text("AmountInWordsText").contains("Paise Fifty Only"));
+    EXPECT_EQ(text("AmountInWordsText"), "One Thousand Four Hundred Twenty Five and Paise Fifty Only");
 }
 
 }  // namespace
