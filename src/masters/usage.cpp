@@ -53,6 +53,8 @@ const QVector<Row>& rows()
         row("MParty", "LoanInsurance", "ToPartyCode", "loan insurance"),
         row("MParty", "LoanRepayment", "ToPartyCode", "loan receipts"),
         row("MParty", "LoanMemberFee", "AccountCode", "member fees"),
+        // The agent an agent bill is made out to.
+        row("MParty", "AgentBillMain", "Partycode", "agent bills", true),
         row("MPartyGroup", "MParty", "PartyGroupCode", "parties"),
         // A task type stays while a task of the diary is of that type.
         row("MTask", "TaskMain", "TaskCode", "tasks", true),

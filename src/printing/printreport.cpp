@@ -51,7 +51,7 @@ PrintOutcome sendReportTo(PrintJob& job, int device, const QString& folder, cons
     return {PrintStatus::Printed, {}, file};
 }
 
-PrintOutcome PrintReport(int report, const DocumentRef& document, const QSqlDatabase& db)
+PrintOutcome printBill(int report, const BillProcedure& bill, const QString& companyCode)
 {
     PrintJob job;
     job.lineCount = 0;
@@ -65,6 +65,18 @@ PrintOutcome PrintReport(int report, const DocumentRef& document, const QSqlData
         return {};
     }
 
+    TextPort port;
+    if (report == kReportTextBill) {
+        const Fetched<TextPort> machinePort = textPrinterPort();
+        if (!machinePort.ok()) return failed({kErrPortAccess, machinePort.failure.description, kSendReportTo});
+        port = machinePort.value;
+    }
+    return sendReportTo(job, job.printDevice, programFolder(), kReceiptFileName, report, bill, port, companyCode);
+}
+
+PrintOutcome PrintReport(int report, const DocumentRef& document, const QSqlDatabase& db)
+{
+    if (report != kReportTextBill && report != kReportReceiptBill) return {};
     const TextBillSettings settings = currentTextBillSettings();
     // Only a sale bill's Code names a SalesMain row; a return or agent bill prints nothing.
     const QString code = document.kind == DocumentKind::SaleBill ? document.code : QString();
@@ -75,15 +87,7 @@ PrintOutcome PrintReport(int report, const DocumentRef& document, const QSqlData
         bill = [&](PrintJob& j) { return ReportSaleBillGST_USB(db, code, settings, j); };
     else
         bill = [&](PrintJob& j) { return ReportSaleBill_USB(db, code, settings, j); };
-
-    TextPort port;
-    if (report == kReportTextBill) {
-        const Fetched<TextPort> machinePort = textPrinterPort();
-        if (!machinePort.ok()) return failed({kErrPortAccess, machinePort.failure.description, kSendReportTo});
-        port = machinePort.value;
-    }
-    return sendReportTo(job, job.printDevice, programFolder(), kReceiptFileName, report, bill, port,
-                        settings.companyCode);
+    return printBill(report, bill, settings.companyCode);
 }
 
 }  // namespace printing

@@ -47,6 +47,12 @@ using BillProcedure = std::function<Failure(PrintJob&)>;
 PrintOutcome sendReportTo(PrintJob& job, int device, const QString& folder, const QString& fileName, int report,
                           const BillProcedure& bill, const TextPort& port, const QString& companyCode);
 
+// Prints the bill a procedure composes as report 107 (to this machine's text printer
+// port) or 111 (into SaleBill.txt of the program folder), ended as the firm of
+// `companyCode` ends its bills; other report numbers do nothing. The bills of other
+// areas' tables (the agent bills) come this way.
+PrintOutcome printBill(int report, const BillProcedure& bill, const QString& companyCode);
+
 // Prints the document as report 107 or 111 on the data file, with the program-wide
 // settings and this machine's text printer port.
 PrintOutcome PrintReport(int report, const DocumentRef& document, const QSqlDatabase& db);

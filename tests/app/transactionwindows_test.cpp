@@ -153,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                   [](QWidget* w) { return returnAddress(w)->text(); }},
         CloseCase{"Receipt", "mnuTransactionReceipts", false,
                   [](QWidget* w) { QTest::keyClicks(voucherRemark(w), "FOR BILL 4"); },
-                  [](QWidget* w) { return voucherRemark(w)->text(); }}),
+                  [](QWidget* w) { return voucherRemark(w)->text(); }},
+        CloseCase{"AgentBill", "mnuTransactionAgentBill", false, typeQty, typedQty}),
     caseName<CloseCase>);
 
 // ---- Close ---------------------------------------------------------------------------
@@ -209,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, FirstKeyTest,
                                            KeyboardCase{"Receipts", "mnuTransactionReceipts", false},
                                            KeyboardCase{"Payments", "mnuTransactionPayments", false},
                                            KeyboardCase{"Income", "mnuTransactionIncome", false},
-                                           KeyboardCase{"Expenses", "mnuTransactionExpenses", false}),
+                                           KeyboardCase{"Expenses", "mnuTransactionExpenses", false},
+                                           KeyboardCase{"AgentBill", "mnuTransactionAgentBill", false}),
                          caseName<KeyboardCase>);
 
 }  // namespace

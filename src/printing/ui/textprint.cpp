@@ -33,13 +33,10 @@ void printReceipt(const QString& file)
     viewer->cmdClose->click();
 }
 
-}  // namespace
-
-void setReceiptPrinterSetup(PrinterSetup setup) { printerSetup() = std::move(setup); }
-
-PrintOutcome PrintReport(int report, const DocumentRef& document, const QSqlDatabase& db)
+// The outcome as the window shows it: the failure's error box, "Nothing to print", or
+// the receipt file printed.
+PrintOutcome showOutcome(PrintOutcome outcome)
 {
-    const PrintOutcome outcome = printing::PrintReport(report, document, db);
     switch (outcome.status) {
     case PrintStatus::Ignored: break;
     case PrintStatus::Failed:
@@ -51,6 +48,20 @@ PrintOutcome PrintReport(int report, const DocumentRef& document, const QSqlData
         break;
     }
     return outcome;
+}
+
+}  // namespace
+
+void setReceiptPrinterSetup(PrinterSetup setup) { printerSetup() = std::move(setup); }
+
+PrintOutcome PrintReport(int report, const DocumentRef& document, const QSqlDatabase& db)
+{
+    return showOutcome(printing::PrintReport(report, document, db));
+}
+
+PrintOutcome PrintBill(int report, const BillProcedure& bill, const QString& companyCode)
+{
+    return showOutcome(printing::printBill(report, bill, companyCode));
 }
 
 }  // namespace printing::ui

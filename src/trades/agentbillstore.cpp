@@ -1,0 +1,180 @@
+#include "trades/agentbillstore.h"
+
+#include "accounts/voucherframe.h"
+#include "core/db.h"
+#include "core/text.h"
+#include "trades/agentbilltotals.h"
+
+namespace trades {
+
+namespace {
+
+constexpr const char* kMainColumns =
+    "Code, Name, Partycode, TotalAmount, ConcessionPercent, ConcessionAmount, NetAmount, Date, PartyName, Address1, "
+    "Address2, Address3, CompanyNameForInterview, UserCode, IsInUse, ExhibitionCode, OtherExpenses, MemberCode";
+constexpr const char* kSubColumns =
+    "Code, Name, SlNo, CandidateName, PassportNo, TravelDate, VisaDate, Flight, Cetegory, ServiceCharge, "
+    "TicketCancel, Total, Discount, Paid, Balance, Remark, IsInUse";
+
+// The grid's columns in the order of the line table, after its Code and Name.
+constexpr int kFirstLineColumn = 2;
+
+bool amountColumn(AgentCol c) { return c >= AgentCol::ServiceCharge && c <= AgentCol::Balance; }
+
+using accounts::storedNumber;
+using accounts::storedText;
+
+AgentBillHeader readHeader(const QSqlQuery& q)
+{
+    AgentBillHeader h;
+    h.code = storedNumber(q.value(0));
+    h.name = storedNumber(q.value(1));
+    h.partyCode = storedText(q.value(2));
+    h.amounts.totalAmount = storedNumber(q.value(3));
+    h.amounts.concessionPercent = storedNumber(q.value(4));
+    h.amounts.concessionAmount = storedNumber(q.value(5));
+    h.amounts.netAmount = storedNumber(q.value(6));
+    h.date = storedIsoDate(storedText(q.value(7)));
+    h.partyName = storedText(q.value(8));
+    h.address1 = storedText(q.value(9));
+    h.address2 = storedText(q.value(10));
+    h.address3 = storedText(q.value(11));
+    h.companyName = storedText(q.value(12));
+    h.amounts.roundOff = storedNumber(q.value(16));
+    h.memberCode = storedText(q.value(17));
+    return h;
+}
+
+AgentBillLine readLine(const QSqlQuery& q)
+{
+    AgentBillLine line;
+    for (int c = 0; c < kAgentColumnCount; ++c) {
+        const QVariant v = q.value(kFirstLineColumn + c);
+        line.cells[size_t(c)] = amountColumn(AgentCol(c)) ? storedNumber(v) : storedText(v);
+    }
+    return line;
+}
+
+QVariantList headerValues(const AgentBillHeader& h, const AgentBillContext& ctx, qint64 code, qint64 number)
+{
+    const AgentBillAmounts& a = h.amounts;
+    return {code,
+            number,
+            typedText(h.partyCode),
+            storedAmount(a.totalAmount),
+            Val(a.concessionPercent),
+            storedAmount(a.concessionAmount),
+            storedAmount(a.netAmount),
+            accounts::dateOrNull(h.date),
+            typedText(h.partyName),
+            typedText(h.address1),
+            typedText(h.address2),
+            typedText(h.address3),
+            typedText(h.companyName),
+            savingUser(ctx.userCode),
+            true,
+            qint64(Val(ctx.exhibitionCode)),
+            storedAmount(a.roundOff),
+            typedText(h.memberCode)};
+}
+
+QVariantList lineValues(const AgentBillLine& line, qint64 code, qint64 number)
+{
+    QVariantList values{code, number};
+    for (int c = 0; c < kAgentColumnCount; ++c) {
+        const QString& cell = line.cells[size_t(c)];
+        values << (amountColumn(AgentCol(c)) ? QVariant(storedAmount(cell)) : typedText(cell));
+    }
+    values << true;
+    return values;
+}
+
+SaveResult retireLines(const QSqlDatabase& db, const QString& code)
+{
+    const db::Result r = db::exec(
+        db, QStringLiteral("UPDATE AgentBillSub SET IsInUse = 0 WHERE Code = ? AND IsInUse <> 0"), {qint64(Val(code))});
+    return r ? SaveResult{} : saveFailure(r.error.text());
+}
+
+SaveResult saveOnce(const QSqlDatabase& db, const AgentBill& bill, const AgentBillContext& ctx)
+{
+    db::Transaction tx(db);
+    if (!tx.isActive()) return saveFailure(tx.lastError().text());
+    const AgentBillHeader& h = bill.header;
+    const bool modifying = !h.code.trimmed().isEmpty();
+    const accounts::VersionSlot slot = accounts::takeVersion(db, kAgentBillMain, h.code, h.name, std::nullopt,
+                                                             PartyNameField, DocumentKind::Bill);
+    if (!slot.ok) return slot.refusal;
+    if (modifying) {
+        const SaveResult retired = retireLines(db, h.code);
+        if (stopped(retired)) return retired;
+    }
+    const db::Result written =
+        writeRow(db, kAgentBillMain, columnsOf(kMainColumns), headerValues(h, ctx, slot.code, slot.number));
+    if (!written) return saveFailure(written.error.text());
+    RowWriter lines(db, kAgentBillSub, columnsOf(kSubColumns));
+    if (!lines.ready()) return saveFailure(lines.error().text());
+    for (const AgentBillLine& line : bill.lines) {
+        if (!line.stored()) continue;
+        if (!lines.write(lineValues(line, slot.code, slot.number))) return saveFailure(lines.error().text());
+    }
+    if (!tx.commit()) return saveFailure(tx.lastError().text());
+    SaveResult saved;
+    saved.ok = true;
+    saved.code = QString::number(slot.code);
+    saved.number = QString::number(slot.number);
+    return saved;
+}
+
+}  // namespace
+
+Fetched<std::optional<AgentBill>> loadAgentBill(const QSqlDatabase& db, const QString& code)
+{
+    using Result = std::optional<AgentBill>;
+    if (code.trimmed().isEmpty()) return Result();
+    const qint64 key = qint64(Val(code));
+    db::Result head = db::exec(
+        db, QStringLiteral("SELECT %1 FROM AgentBillMain WHERE Code = ? AND IsInUse <> 0").arg(QLatin1String(kMainColumns)),
+        {key});
+    if (!head) return fetchFailed<Result>(sqlFailure(head.error, QString()));
+    if (!head.query.next()) return Result();
+    AgentBill bill;
+    bill.header = readHeader(head.query);
+    db::Result lines = db::exec(db,
+                                QStringLiteral("SELECT %1 FROM AgentBillSub WHERE Code = ? AND IsInUse <> 0 "
+                                               "ORDER BY Val(SlNo), rowid")
+                                    .arg(QLatin1String(kSubColumns)),
+                                {key});
+    if (!lines) return fetchFailed<Result>(sqlFailure(lines.error, QString()));
+    while (lines.query.next()) bill.lines.append(readLine(lines.query));
+    return Result(bill);
+}
+
+Fetched<QString> walkAgentBills(const QSqlDatabase& db, const QString& period, Walk move, const QString& shownNumber)
+{
+    return accounts::walkDocuments(db, kAgentBillMain, period, move, shownNumber, WalkBy::Number,
+                                   BlankShown::ReadsAsZero);
+}
+
+Fetched<QString> agentBillOfNumber(const QSqlDatabase& db, const QString& period, const QString& typed)
+{
+    return versionOfNumber(db, kAgentBillMain, qint64(Val(period)), typed, NumberMatch::Value);
+}
+
+Reasons validateAgentBill(const AgentBill& bill)
+{
+    Reasons reasons;
+    if (bill.header.partyCode.trimmed().isEmpty())
+        reasons.append({PartyNameField, QStringLiteral("Agent Name cannot be blank")});
+    return reasons;
+}
+
+SaveResult saveAgentBill(const QSqlDatabase& db, const AgentBill& bill, const AgentBillContext& ctx)
+{
+    SaveResult refused;
+    refused.reasons = validateAgentBill(bill);
+    if (!refused.reasons.isEmpty()) return refused;
+    return rerunWhileBusy([&] { return saveOnce(db, bill, ctx); });
+}
+
+}  // namespace trades

@@ -1,0 +1,215 @@
+// The agent bill's store: loading a version, numbering, the versioned save in one
+// transaction, the serials and amounts stored.
+#include "support/params.h"
+#include "trades/agentbillstore.h"
+#include "trades/agentbilltotals.h"
+#include "tradestest.h"
+
+using namespace trades;
+
+namespace {
+
+class AgentBillStore : public TradesTest {
+protected:
+    // A bill as the window hands it over: agent 7, the lines given, worked out.
+    static AgentBill bill(const QVector<AgentBillLine>& lines, const QString& code = {}, const QString& number = {})
+    {
+        AgentBill b;
+        b.header.code = code;
+        b.header.name = number;
+        b.header.partyCode = "7";
+        b.header.partyName = "Gulf Links";
+        b.header.date = QDate(2024, 4, 2);
+        b.lines = lines;
+        calculateTotal(b.lines, b.header.amounts, false);
+        return b;
+    }
+    SaveResult save(const AgentBill& b) { return saveAgentBill(db, b, {kPeriod, "5"}); }
+    QString inUse(const QString& table, int code)
+    {
+        return value(QStringLiteral("SELECT group_concat(IsInUse) FROM %1 WHERE Code = ?").arg(table), {code})
+            .toString();
+    }
+};
+
+TEST_F(AgentBillStore, TheFirstBillGetsCodeAndNumberOne)
+{
+    const SaveResult saved = save(bill({candidate("1", "Anil", "500", "100", "400")}));
+    ASSERT_TRUE(saved.ok) << failureText(saved.failure).toStdString();
+    EXPECT_EQ(saved.code, "1");
+    EXPECT_EQ(saved.number, "1");
+    EXPECT_EQ(value("SELECT ExhibitionCode || '|' || UserCode || '|' || IsInUse || '|' || TotalAmount || '|' || "
+                    "NetAmount || '|' || Date FROM AgentBillMain")
+                  .toString(),
+              "3|5|1|400.0|400.0|2024-04-02");
+    EXPECT_EQ(value("SELECT SlNo || '|' || CandidateName || '|' || ServiceCharge || '|' || Total || '|' || "
+                    "Discount || '|' || Paid || '|' || Balance || '|' || IsInUse FROM AgentBillSub")
+                  .toString(),
+              "1|Anil|500.0|500.0|100.0|400.0|0.0|1");
+}
+
+TEST_F(AgentBillStore, ANewBillContinuesTheNumbersOfEveryPeriodAndRetiredVersion)
+{
+    addBill(1, 5, {{"ExhibitionCode", 2}});
+    addBill(2, 9, {{"ExhibitionCode", 2}, {"IsInUse", 0}});
+    const SaveResult saved = save(bill({candidate("1", "Anil", "500")}));
+    ASSERT_TRUE(saved.ok);
+    EXPECT_EQ(saved.code, "3");
+    EXPECT_EQ(saved.number, "10");
+}
+
+TEST_F(AgentBillStore, ModifyingABillWritesANewVersionUnderItsNumberAndRetiresTheOld)
+{
+    addBill(3, 7, {{"MemberCode", "M-12"}}, {"1", "2"});
+    const SaveResult saved = save(bill({candidate("1", "Anil", "500")}, "3", "7"));
+    ASSERT_TRUE(saved.ok) << failureText(saved.failure).toStdString();
+    EXPECT_EQ(saved.code, "4");
+    EXPECT_EQ(saved.number, "7");
+    EXPECT_EQ(inUse("AgentBillMain", 3), "0");
+    EXPECT_EQ(inUse("AgentBillSub", 3), "0,0");
+    EXPECT_EQ(inUse("AgentBillMain", 4), "1");
+    EXPECT_EQ(inUse("AgentBillSub", 4), "1");
+    const Fetched<std::optional<AgentBill>> shown = loadAgentBill(db, "4");
+    ASSERT_TRUE(shown.value);
+    EXPECT_EQ(shown.value->header.name, "7");
+    EXPECT_FALSE(loadAgentBill(db, "3").value);
+}
+
+TEST_F(AgentBillStore, AFailureMidSaveLeavesTheBillInUseAndNothingWritten)
+{
+    addBill(3, 7, {}, {"1", "2"});
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON AgentBillSub WHEN NEW.SlNo = '2' "
+        "BEGIN SELECT RAISE(ABORT, 'injected'); END");
+    const QStringList before = tableRows({"AgentBillMain", "AgentBillSub"});
+    const SaveResult saved =
+        save(bill({candidate("1", "Anil", "500"), candidate("2", "Binu", "300")}, "3", "7"));
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.failure.description.contains("injected")) << saved.failure.description.toStdString();
+    EXPECT_EQ(tableRows({"AgentBillMain", "AgentBillSub"}), before);
+    EXPECT_TRUE(loadAgentBill(db, "3").value);
+}
+
+TEST_F(AgentBillStore, TheSecondOfTwoWindowsModifyingABillIsRefused)
+{
+    addBill(3, 7, {}, {"1"});
+    const AgentBill first = bill({candidate("1", "Anil", "500")}, "3", "7");
+    const AgentBill second = bill({candidate("1", "Binu", "900")}, "3", "7");
+    ASSERT_TRUE(save(first).ok);
+    const QStringList before = tableRows({"AgentBillMain", "AgentBillSub"});
+    const SaveResult refused = save(second);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(cannotSaveText(refused.reasons),
+              "Cannot save - \rThis bill has been saved again in another window\r");
+    EXPECT_EQ(tableRows({"AgentBillMain", "AgentBillSub"}), before);
+}
+
+TEST_F(AgentBillStore, ASaveWithoutAnAgentIsRefusedOnTheAgentName)
+{
+    AgentBill b = bill({candidate("1", "Anil", "500")});
+    b.header.partyCode = " ";
+    const SaveResult refused = save(b);
+    ASSERT_EQ(refused.reasons.size(), 1);
+    EXPECT_EQ(refused.reasons.first().field, PartyNameField);
+    EXPECT_EQ(cannotSaveText(refused.reasons), "Cannot save - \rAgent Name cannot be blank\r");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM AgentBillMain").toInt(), 0);
+}
+
+TEST_F(AgentBillStore, OnlyNamedLinesAreStoredUnderTheirOwnSerials)
+{
+    AgentBillLine unnamed = candidate("2", "", "700");
+    const SaveResult saved =
+        save(bill({candidate("1", "Anil", "500"), unnamed, candidate("3", " ", "300"), candidate("4", "", "")}));
+    ASSERT_TRUE(saved.ok);
+    EXPECT_EQ(value("SELECT group_concat(SlNo, ',') FROM AgentBillSub").toString(), "1,3");
+    // The unnamed row counted in the bill's total although it is not a line.
+    EXPECT_EQ(value("SELECT TotalAmount FROM AgentBillMain").toDouble(), 1500.0);
+}
+
+TEST_F(AgentBillStore, AmountsAreStoredAsTheNumbersTheTotalsCounted)
+{
+    AgentBill b = bill({});
+    AgentBillLine line = candidate("1", "Anil", "1,250.5", "abc", "12.345");
+    b.lines << line;
+    calculateTotal(b.lines, b.header.amounts, false);
+    ASSERT_TRUE(save(b).ok);
+    EXPECT_EQ(value("SELECT ServiceCharge || '|' || Total || '|' || Discount || '|' || Paid || '|' || Balance "
+                    "FROM AgentBillSub")
+                  .toString(),
+              "1.0|1.0|0.0|12.35|-11.35");
+    EXPECT_EQ(value("SELECT SUM(Total - Discount) FROM AgentBillSub").toDouble(),
+              value("SELECT TotalAmount FROM AgentBillMain").toDouble());
+}
+
+TEST_F(AgentBillStore, LoadsTheInUseVersionWithItsLinesInSerialOrder)
+{
+    addBill(3, 7, {{"MemberCode", "M-12"}, {"OtherExpenses", 25}}, {"10", "9", "1"});
+    addBill(4, 8, {{"IsInUse", 0}}, {"1"});
+    const Fetched<std::optional<AgentBill>> read = loadAgentBill(db, "3");
+    ASSERT_TRUE(read.ok());
+    ASSERT_TRUE(read.value);
+    const AgentBill& b = *read.value;
+    EXPECT_EQ(b.header.memberCode, "M-12");
+    EXPECT_EQ(b.header.amounts.roundOff, "25");
+    EXPECT_EQ(b.header.amounts.totalAmount, "100");
+    ASSERT_EQ(b.lines.size(), 3);
+    EXPECT_EQ(b.lines[0][AgentCol::SlNo], "1");
+    EXPECT_EQ(b.lines[1][AgentCol::SlNo], "9");
+    EXPECT_EQ(b.lines[2][AgentCol::SlNo], "10");
+    EXPECT_EQ(b.lines[2][AgentCol::ServiceCharge], "100");
+    EXPECT_FALSE(loadAgentBill(db, "4").value);
+    EXPECT_FALSE(loadAgentBill(db, " ").value);
+}
+
+TEST_F(AgentBillStore, TheMemberCodeIsCarriedToTheNewVersion)
+{
+    addBill(3, 7, {{"MemberCode", "M-12"}}, {"1"});
+    AgentBill b = *loadAgentBill(db, "3").value;
+    calculateTotal(b.lines, b.header.amounts, false);
+    ASSERT_TRUE(save(b).ok);
+    EXPECT_EQ(value("SELECT MemberCode FROM AgentBillMain WHERE IsInUse <> 0").toString(), "M-12");
+}
+
+struct WalkCase {
+    const char* name;
+    Walk move;
+    const char* shownNumber;
+    const char* code;
+};
+
+class AgentBillWalk : public AgentBillStore, public ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(AgentBillWalk, FindsTheInUseBillsOfThePeriodByNumber)
+{
+    addBill(1, 2);
+    addBill(2, 10);
+    addBill(3, 4, {{"IsInUse", 0}});        // retired
+    addBill(4, 1, {{"ExhibitionCode", 2}});  // another period
+    addBill(5, 9);
+    const WalkCase& c = GetParam();
+    const Fetched<QString> found = walkAgentBills(db, kPeriod, c.move, c.shownNumber);
+    ASSERT_TRUE(found.ok());
+    EXPECT_EQ(found.value, c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, AgentBillWalk,
+                         ::testing::Values(WalkCase{"FirstIsTheLowestNumber", Walk::First, "", "1"},
+                                           WalkCase{"LastIsTheHighestNumber", Walk::Last, "", "2"},
+                                           WalkCase{"NextFromNothingIsTheLowest", Walk::Next, "", "1"},
+                                           WalkCase{"PreviousFromNothingFindsNothing", Walk::Previous, "", ""},
+                                           WalkCase{"NextComparesNumbersNotTexts", Walk::Next, "2", "5"},
+                                           WalkCase{"PreviousSkipsRetiredVersions", Walk::Previous, "9", "1"}),
+                         caseName<WalkCase>);
+
+TEST_F(AgentBillStore, GoToFindsANumberOfThePeriodOnly)
+{
+    addBill(1, 2);
+    addBill(2, 5, {{"ExhibitionCode", 2}});
+    addBill(3, 6, {{"IsInUse", 0}});
+    EXPECT_EQ(agentBillOfNumber(db, kPeriod, "2").value, "1");
+    EXPECT_EQ(agentBillOfNumber(db, kPeriod, "2.0").value, "1");
+    EXPECT_EQ(agentBillOfNumber(db, kPeriod, "5").value, "");
+    EXPECT_EQ(agentBillOfNumber(db, kPeriod, "6").value, "");
+    EXPECT_EQ(agentBillOfNumber(db, kPeriod, "2' OR 1=1 --").value, "");
+}
+
+}  // namespace
