@@ -74,6 +74,12 @@ const QVector<Row>& rows()
         row("MCategory", "QSub", "CategoryCode", "quotations"),
         row("MArea", "QSub", "AreaCode", "quotations"),
         row("MTermCondition", "QuotationTerms", "TermsCode", "quotations"),
+        // The petrol pump: a sale line in pump mode names its nozzle in BrandCode.
+        row("MNozzle", "NozzleReadingSub", "NozzleCode", "nozzle readings"),
+        row("MNozzle", "SalesSub", "BrandCode", "sale bills"),
+        row("MShift", "NozzleReadingMain", "ShiftCode", "nozzle readings"),
+        row("MItemMaster", "MNozzle", "ItemCode", "nozzles"),
+        row("MItemMaster", "NozzleReadingSub", "ItemCode", "nozzle readings"),
     };
     return list;
 }

@@ -50,15 +50,12 @@ LoanDocFrame::LoanDocFrame(const QString& objectName, QWidget* parent) : QWidget
 
     form = new RecordMode(this, this, RecordMode::Look{.icons = false, .minWidthTwips = 1095});
     form->setStem([this] { return m_strFormCaption; });
-    cmdGoTo = new QPushButton(QStringLiteral("&Go to"), this);
-    cmdGoTo->setObjectName(QStringLiteral("cmdGoTo"));
-    cmdGoTo->setAutoDefault(false);
-    const WalkButtons walking = walkButtons(this, [this](Walk move) { walk(move); });
+    const WalkButtons walking = walkButtons(this, [this](Walk move) { walk(move); }, [this] { onGoTo(); });
+    cmdGoTo = walking.goTo;
     cmdFirst = walking.first;
     cmdPrevious = walking.previous;
     cmdNext = walking.next;
     cmdLast = walking.last;
-    connect(cmdGoTo, &QPushButton::clicked, this, &LoanDocFrame::onGoTo);
 
     form->setSteps({.add = [this] { onAdd(); },
                     .modify = [this] { onModify(); },
@@ -68,23 +65,16 @@ LoanDocFrame::LoanDocFrame(const QString& objectName, QWidget* parent) : QWidget
                     // right and does nothing.
                     .remove = [this] { removeDocument(); },
                     .lock = [this, walking](FormMode, bool editing) {
-                        cmdGoTo->setVisible(!editing);
                         walking.setVisible(!editing);
                         fraDetail->setEnabled(editing);
                     }});
 
-    m_buttons = new QVBoxLayout;
-    for (QPushButton* b : {form->cmdAdd, form->cmdModify, form->cmdSave, form->cmdDelete, cmdGoTo, form->cmdClose,
-                           form->cmdCancel})
-        m_buttons->addWidget(b);
-    m_buttons->addStretch();
-    auto* walkRow = new QHBoxLayout;
-    walkRow->setSpacing(2);
-    for (QToolButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) walkRow->addWidget(b);
-    walkRow->addStretch();
+    m_buttons = documentButtonColumn(form, cmdGoTo);
+    QHBoxLayout* walkingRow = walkRow(walking);
+    walkingRow->addStretch();
     m_body = new QVBoxLayout;
     m_body->addWidget(fraDetail);
-    m_body->addLayout(walkRow);
+    m_body->addLayout(walkingRow);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(m_body, 1);
     layout->addLayout(m_buttons);
