@@ -3,6 +3,7 @@
 #include "accounts/voucherframe.h"
 #include "core/db.h"
 #include "core/documentstore.h"
+#include "core/money.h"
 #include "core/text.h"
 #include "masters/nozzlestore.h"
 
@@ -66,6 +67,15 @@ SaveResult saveOnce(const QSqlDatabase& db, const ReadingSheet& sheet, const Rea
 
 }  // namespace
 
+Fetched<QString> fuelPrice(const QSqlDatabase& db, const QString& period, const stock::PriceSettings& prices,
+                           const QString& itemCode, const QDate& date)
+{
+    if (itemCode.trimmed().isEmpty()) return money(0);
+    const Fetched<QString> price = stock::getSellingPrice(db, period, prices, itemCode, date, false);
+    if (!price.ok()) return fetchFailed(price.failure, money(0));
+    return money(Val(price.value));
+}
+
 Fetched<QVector<ReadingLine>> nozzleLines(const QSqlDatabase& db, const QString& period,
                                           const stock::PriceSettings& prices, const QDate& date)
 {
@@ -79,13 +89,9 @@ Fetched<QVector<ReadingLine>> nozzleLines(const QSqlDatabase& db, const QString&
         l.itemName = n.itemName;
         l.itemCode = n.itemCode;
         l.nozzleCode = QString::number(n.code);
-        l.rate = QStringLiteral("0.00");
-        // A nozzle without a fuel has no price to look up.
-        if (!n.itemCode.isEmpty()) {
-            const Fetched<QString> price = stock::getSellingPrice(db, period, prices, n.itemCode, date, false);
-            if (!price.ok()) return fetchFailed(price.failure, lines);
-            l.rate = price.value;
-        }
+        const Fetched<QString> price = fuelPrice(db, period, prices, n.itemCode, date);
+        if (!price.ok()) return fetchFailed(price.failure, lines);
+        l.rate = price.value;
         lines.append(l);
     }
     return lines;

@@ -16,6 +16,11 @@ namespace trades {
 // Field numbers a refusal names.
 enum ReadingField { ReadingShiftField = 8 };
 
+// A fuel's price on `date` as the pump's sheets show it, "0.00" text (tax divided out
+// where prices include it); "0.00" for a nozzle without an item.
+Fetched<QString> fuelPrice(const QSqlDatabase& db, const QString& period, const stock::PriceSettings& prices,
+                           const QString& itemCode, const QDate& date);
+
 // One line per nozzle, ordered by name, numbered from 1: its item, the item's selling
 // price on `date` (tax divided out where prices include it; "0.00" for a nozzle without
 // an item), and no operator or readings.

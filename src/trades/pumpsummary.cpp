@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "masters/nozzlestore.h"
 #include "sales/fuelsales.h"
+#include "trades/nozzlereadingstore.h"
 
 #include <QHash>
 
@@ -45,11 +46,9 @@ public:
     // "0.00" for a nozzle without an item.
     Fetched<QString> of(const QString& itemCode)
     {
-        if (itemCode.isEmpty()) return QStringLiteral("0.00");
         const auto it = m_known.constFind(itemCode);
         if (it != m_known.constEnd()) return *it;
-        const Fetched<QString> price =
-            stock::getSellingPrice(m_db, m_day.period, m_day.prices, itemCode, m_day.day, false);
+        const Fetched<QString> price = fuelPrice(m_db, m_day.period, m_day.prices, itemCode, m_day.day);
         if (price.ok()) m_known.insert(itemCode, price.value);
         return price;
     }
