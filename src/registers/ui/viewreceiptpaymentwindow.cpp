@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <algorithm>
 
@@ -172,7 +173,10 @@ void frmViewReceiptPayment::openAsPetrolPump()
 
 void frmViewReceiptPayment::showPetrolPump()
 {
-    resize(width() + twips(3000), height());
+    // A child window grows with its frame.
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QWidget* grown = frame ? static_cast<QWidget*>(frame) : this;
+    grown->resize(grown->width() + twips(3000), grown->height());
     cmdShow_Click();
 }
 

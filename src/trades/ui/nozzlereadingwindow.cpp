@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -61,7 +62,13 @@ frmNozzleReading::frmNozzleReading(QWidget* parent) : QWidget(parent)
     m_lines = new ReadingLineModel(this);
     msgItem->mirror(m_lines);
     const QVector<int> widths = readingWidths();
-    for (int c = 0; c < kReadingColumns; ++c) msgItem->setColWidth(c, boxes::twips(widths[c]));
+    int gridWidth = 0;
+    for (int c = 0; c < kReadingColumns; ++c) {
+        msgItem->setColWidth(c, boxes::twips(widths[c]));
+        gridWidth += boxes::twips(widths[c]);
+    }
+    // Every column shows whole, with room for the scroll bar.
+    msgItem->setMinimumWidth(gridWidth + msgItem->verticalScrollBar()->sizeHint().width() + 2 * msgItem->frameWidth() + 4);
     msgItem->setColAlignment(int(ReadingCol::SN), Qt::AlignRight | Qt::AlignVCenter);
     msgItem->setMinimumHeight(boxes::twips(3000));
     connect(msgItem, &FlexGrid::keyPressEdit, this, [](int, int col, int& key) {
