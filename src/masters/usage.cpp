@@ -82,6 +82,12 @@ const QVector<Row>& rows()
         row("MNatureOfWork", "MAgreement", "NatureOfWorkCode", "agreements"),
         row("MNatureOfArchitecturalService", "MAgreement", "NatureOfArchitecturalServiceCode", "agreements"),
         row("MParty", "MAgreement", "Partycode", "agreements", true),
+        // The petrol pump: a sale line in pump mode names its nozzle in BrandCode.
+        row("MNozzle", "NozzleReadingSub", "NozzleCode", "nozzle readings"),
+        row("MNozzle", "SalesSub", "BrandCode", "sale bills"),
+        row("MShift", "NozzleReadingMain", "ShiftCode", "nozzle readings"),
+        row("MItemMaster", "MNozzle", "ItemCode", "nozzles"),
+        row("MItemMaster", "NozzleReadingSub", "ItemCode", "nozzle readings"),
     };
     return list;
 }

@@ -7,6 +7,7 @@
 #include "core/ui/helplist.h"
 #include "core/ui/smalldialogs.h"
 #include "incomeexpensetest.h"
+#include "support/helppick.h"
 #include "support/modal.h"
 #include "support/params.h"
 
@@ -68,14 +69,7 @@ protected:
     // the row found is taken (an empty search leaves the list without a choice).
     void pickHead(int row, const QString& search)
     {
-        onNextModal<frmHelpMasterListNew>([search](frmHelpMasterListNew* list) {
-            if (search.isEmpty()) {
-                list->cmdCancel_Click();
-                return;
-            }
-            QTest::keyClicks(list->txtFind, search.mid(1));
-            list->cmdOk_Click();
-        });
+        answerNextHelpList(search);
         goToCell(row, IECol::Head);
         QTest::keyClicks(w->msgItem, search.isEmpty() ? QStringLiteral("x") : search.left(1));
         QCoreApplication::processEvents();

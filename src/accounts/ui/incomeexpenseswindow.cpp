@@ -89,15 +89,12 @@ frmIncomeExpenses::frmIncomeExpenses(QWidget* parent) : QWidget(parent)
 
     form = new RecordMode(this, this, RecordMode::Look{.icons = false, .minWidthTwips = 1095});
     form->setStem([this] { return incomeExpenseTables(kind()).stem; });
-    cmdGoTo = new QPushButton(QStringLiteral("&Go to"), this);
-    cmdGoTo->setObjectName(QStringLiteral("cmdGoTo"));
-    cmdGoTo->setAutoDefault(false);
-    const WalkButtons walking = walkButtons(this, [this](Walk move) { walk(move); });
+    const WalkButtons walking = walkButtons(this, [this](Walk move) { walk(move); }, [this] { onGoTo(); });
+    cmdGoTo = walking.goTo;
     cmdFirst = walking.first;
     cmdPrevious = walking.previous;
     cmdNext = walking.next;
     cmdLast = walking.last;
-    connect(cmdGoTo, &QPushButton::clicked, this, &frmIncomeExpenses::onGoTo);
     connect(fraDetail->cmdAddItem, &QPushButton::clicked, this, &frmIncomeExpenses::addItem);
     connect(fraDetail->cmdRemoveItem, &QPushButton::clicked, this, &frmIncomeExpenses::removeItem);
     connect(fraDetail->Command1, &QPushButton::clicked, this, &frmIncomeExpenses::insertBlank);
@@ -110,7 +107,6 @@ frmIncomeExpenses::frmIncomeExpenses(QWidget* parent) : QWidget(parent)
                     // users with the right, and does nothing.
                     .remove = [] {},
                     .lock = [this, walking](FormMode, bool editing) {
-                        cmdGoTo->setVisible(!editing);
                         walking.setVisible(!editing);
                         fraDetail->setEnabled(editing);
                         fraDetailAmount->setEnabled(editing);
@@ -120,14 +116,8 @@ frmIncomeExpenses::frmIncomeExpenses(QWidget* parent) : QWidget(parent)
     // Add; Modify or Save; Delete or Go to; Close or Cancel, in a column right of the
     // fields; the walking buttons under the left end of the grid, the total under its
     // right end.
-    auto* column = new QVBoxLayout;
-    for (QPushButton* b : {form->cmdAdd, form->cmdModify, form->cmdSave, form->cmdDelete, cmdGoTo, form->cmdClose,
-                           form->cmdCancel})
-        column->addWidget(b);
-    column->addStretch();
-    auto* bottom = new QHBoxLayout;
-    bottom->setSpacing(2);
-    for (QToolButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) bottom->addWidget(b);
+    QVBoxLayout* column = documentButtonColumn(form, cmdGoTo);
+    QHBoxLayout* bottom = walkRow(walking);
     bottom->addStretch();
     bottom->addWidget(fraDetailAmount);
     auto* body = new QVBoxLayout;

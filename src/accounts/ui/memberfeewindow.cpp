@@ -92,9 +92,8 @@ frmVoucher::frmVoucher(QWidget* parent) : QWidget(parent)
 
     form = new RecordMode(this, this, RecordMode::Look{.icons = false, .minWidthTwips = 1095});
     form->setStem([this] { return m_strFormCaption; });
-    cmdGoTo = button(QStringLiteral("&Go to"), "cmdGoTo", this);
-    connect(cmdGoTo, &QPushButton::clicked, this, &frmVoucher::onGoTo);
-    const WalkButtons walking = walkButtons(this, [this](Walk move) { walk(move); });
+    const WalkButtons walking = walkButtons(this, [this](Walk move) { walk(move); }, [this] { onGoTo(); });
+    cmdGoTo = walking.goTo;
     cmdFirst = walking.first;
     cmdPrevious = walking.previous;
     cmdNext = walking.next;
@@ -105,20 +104,12 @@ frmVoucher::frmVoucher(QWidget* parent) : QWidget(parent)
                     .cancel = [this] { onCancel(); },
                     .remove = [] {},  // vouchers are never deleted here
                     .lock = [this, walking](FormMode, bool editing) {
-                        cmdGoTo->setVisible(!editing);
                         walking.setVisible(!editing);
                         fraDetail->setEnabled(editing);
                     }});
 
-    auto* column = new QVBoxLayout;
-    for (QPushButton* b : {form->cmdAdd, form->cmdModify, form->cmdSave, form->cmdDelete, cmdGoTo, form->cmdClose,
-                           form->cmdCancel})
-        column->addWidget(b);
-    column->addStretch();
-    auto* walkRow = new QHBoxLayout;
-    walkRow->setSpacing(2);
-    for (QToolButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) walkRow->addWidget(b);
-    column->addLayout(walkRow);
+    QVBoxLayout* column = documentButtonColumn(form, cmdGoTo);
+    column->addLayout(walkRow(walking));
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(fraDetail, 1);
     layout->addLayout(column);

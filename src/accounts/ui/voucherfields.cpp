@@ -19,13 +19,16 @@
 #include "stock/partylookups.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace accounts;
 
@@ -62,7 +65,7 @@ FormMode voucherMode(int intMode)
 
 QDate voucherToday() { return g_dtToday.isValid() ? g_dtToday : Clock::today(); }
 
-WalkButtons walkButtons(QWidget* window, const std::function<void(Walk)>& walk)
+WalkButtons walkButtons(QWidget* window, const std::function<void(Walk)>& walk, const std::function<void()>& goTo)
 {
     const auto button = [window, walk](QStyle::StandardPixmap icon, const char* name, const QString& tip, Walk move) {
         auto* b = new QToolButton(window);
@@ -72,10 +75,35 @@ WalkButtons walkButtons(QWidget* window, const std::function<void(Walk)>& walk)
         QObject::connect(b, &QToolButton::clicked, window, [walk, move] { walk(move); });
         return b;
     };
-    return {button(QStyle::SP_MediaSkipBackward, "cmdFirst", QStringLiteral("First"), Walk::First),
-            button(QStyle::SP_MediaSeekBackward, "cmdPrevious", QStringLiteral("Previous"), Walk::Previous),
-            button(QStyle::SP_MediaSeekForward, "cmdNext", QStringLiteral("Next"), Walk::Next),
-            button(QStyle::SP_MediaSkipForward, "cmdLast", QStringLiteral("Last"), Walk::Last)};
+    WalkButtons walking{button(QStyle::SP_MediaSkipBackward, "cmdFirst", QStringLiteral("First"), Walk::First),
+                        button(QStyle::SP_MediaSeekBackward, "cmdPrevious", QStringLiteral("Previous"), Walk::Previous),
+                        button(QStyle::SP_MediaSeekForward, "cmdNext", QStringLiteral("Next"), Walk::Next),
+                        button(QStyle::SP_MediaSkipForward, "cmdLast", QStringLiteral("Last"), Walk::Last)};
+    if (goTo) {
+        walking.goTo = new QPushButton(QStringLiteral("&Go to"), window);
+        walking.goTo->setObjectName(QStringLiteral("cmdGoTo"));
+        walking.goTo->setAutoDefault(false);
+        QObject::connect(walking.goTo, &QPushButton::clicked, window, goTo);
+    }
+    return walking;
+}
+
+QVBoxLayout* documentButtonColumn(const RecordMode* form, QPushButton* goTo)
+{
+    auto* column = new QVBoxLayout;
+    for (QPushButton* b : {form->cmdAdd, form->cmdModify, form->cmdSave, form->cmdDelete, goTo, form->cmdClose,
+                           form->cmdCancel})
+        if (b) column->addWidget(b);
+    column->addStretch();
+    return column;
+}
+
+QHBoxLayout* walkRow(const WalkButtons& walking)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2);
+    for (QToolButton* b : {walking.first, walking.previous, walking.next, walking.last}) row->addWidget(b);
+    return row;
 }
 
 bool walkByArrow(const QKeyEvent* event, const std::function<void(Walk)>& walk)
@@ -101,6 +129,7 @@ std::optional<QString> goToCode(QWidget* parent, const std::function<Fetched<QSt
 void WalkButtons::setVisible(bool visible) const
 {
     for (QToolButton* b : {first, previous, next, last}) b->setVisible(visible);
+    if (goTo) goTo->setVisible(visible);
 }
 
 VoucherFields::VoucherFields(Use use, QWidget* parent) : QGroupBox(parent), m_use(use)

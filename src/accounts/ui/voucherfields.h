@@ -13,8 +13,11 @@
 #include <optional>
 
 class DateBox;
+class QHBoxLayout;
 class QKeyEvent;
+class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 enum class Walk;
 class QLabel;
 class QLineEdit;
@@ -70,15 +73,24 @@ FormMode voucherMode(int intMode);
 QDate voucherToday();
 
 // The four picture buttons that walk a voucher window's documents, named cmdFirst,
-// cmdPrevious, cmdNext and cmdLast; each press runs `walk` with its move.
+// cmdPrevious, cmdNext and cmdLast; each press runs `walk` with its move. Given `goTo`,
+// also the "&Go to" button (cmdGoTo) that runs it, shown and hidden with them.
 struct WalkButtons {
     QToolButton* first;
     QToolButton* previous;
     QToolButton* next;
     QToolButton* last;
+    QPushButton* goTo = nullptr;
     void setVisible(bool visible) const;
 };
-WalkButtons walkButtons(QWidget* window, const std::function<void(Walk)>& walk);
+WalkButtons walkButtons(QWidget* window, const std::function<void(Walk)>& walk,
+                        const std::function<void()>& goTo = {});
+
+// A document window's button column: Add, Modify, Save, Delete, Go to, Close and Cancel
+// (those it has), then a stretch.
+QVBoxLayout* documentButtonColumn(const RecordMode* form, QPushButton* goTo);
+// The walking buttons side by side.
+QHBoxLayout* walkRow(const WalkButtons& walking);
 
 // Up runs Previous and Down runs Next unless the shift state is exactly Ctrl; true
 // when the key was one of them.

@@ -80,6 +80,17 @@ int keyAsciiOf(const QKeyEvent* event)
     return t.at(0).unicode();
 }
 
+bool pickOnKey(const QEvent* event, const std::function<void(int& keyAscii)>& pick)
+{
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (swallowsCommandKey(key)) return true;
+    int ascii = keyAsciiOf(key);
+    if (ascii == 0 || ascii == 9 || ascii == 27) return false;
+    pick(ascii);
+    return true;
+}
+
 bool swallowsCommandKey(const QKeyEvent* event)
 {
     const Qt::KeyboardModifiers held = event->modifiers() & kCommandModifiers;

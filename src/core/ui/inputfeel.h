@@ -1,6 +1,9 @@
 #pragma once
 // Attachable behaviour for text boxes, so every window gets the same feel cheaply:
 // whole-text selection on focus, and the number or digit key filter.
+#include <functional>
+
+class QEvent;
 class QKeyEvent;
 class QLineEdit;
 
@@ -15,6 +18,11 @@ int keyAsciiOf(const QKeyEvent* event);
 // no shortcut took it); the filter swallows it. Ctrl keys pass: they are the box's
 // editing keys (copy, paste, undo).
 bool swallowsCommandKey(const QKeyEvent* event);
+
+// For the event filter of a box that a pick list fills: a key typed in it (not Tab or
+// Esc, nor a key that types nothing) runs `pick` with the key code, and never reaches
+// the box; a command key typed with Alt is swallowed. True when the event was used.
+bool pickOnKey(const QEvent* event, const std::function<void(int& keyAscii)>& pick);
 
 // Selects the box's whole text each time it gets the focus.
 void selectWholeTextOnFocus(QLineEdit* box);

@@ -6,10 +6,55 @@
 #include "core/ui/datagrid.h"
 #include "core/ui/navigation.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
 void BoundMasterWindow::opened()
 {
     m_fields = new BoundFields(m_primary, this);
     bindFields(*m_fields);
+    if (lblStatus) connect(m_primary, &RowSet::moveComplete, this, &BoundMasterWindow::showPosition);
+}
+
+void BoundMasterWindow::addRecordStrip()
+{
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setAlignment(Qt::AlignCenter);
+    lblStatus->setFrameShape(QFrame::StyledPanel);
+    auto* strip = new QHBoxLayout;
+    const auto button = [this, strip](QStyle::StandardPixmap icon, const QString& tip, bool (RowSet::*move)()) {
+        auto* b = new QToolButton(this);
+        b->setIcon(style()->standardIcon(icon));
+        b->setToolTip(tip);
+        b->setFocusPolicy(Qt::NoFocus);
+        strip->addWidget(b);
+        // The fields follow the record; the list selection stays where it is.
+        connect(b, &QToolButton::clicked, this, [this, move] {
+            if (!form->editing() && m_primary) (m_primary->*move)();
+        });
+        return b;
+    };
+    cmdFirst = button(QStyle::SP_MediaSkipBackward, QStringLiteral("First"), &RowSet::MoveFirst);
+    cmdPrevious = button(QStyle::SP_MediaSeekBackward, QStringLiteral("Previous"), &RowSet::MovePrevious);
+    strip->addWidget(lblStatus, 1);
+    cmdNext = button(QStyle::SP_MediaSeekForward, QStringLiteral("Next"), &RowSet::MoveNext);
+    cmdLast = button(QStyle::SP_MediaSkipForward, QStringLiteral("Last"), &RowSet::MoveLast);
+    listColumn()->addLayout(strip);
+}
+
+void BoundMasterWindow::showPosition()
+{
+    const int position = m_primary->AbsolutePosition();
+    if (position > 0) lblStatus->setText(QStringLiteral("Record: ") + QString::number(position));
+}
+
+void BoundMasterWindow::showAddRecord()
+{
+    if (lblStatus) lblStatus->setText(QStringLiteral("Add record"));
 }
 
 QVariant BoundMasterWindow::fieldValue(const char* column, Held held) const

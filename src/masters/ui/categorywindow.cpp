@@ -74,14 +74,6 @@ void frmCategory::txtGroup_KeyPress(int& keyAscii)
 
 bool frmCategory::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtGroup && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (swallowsCommandKey(key)) return true;
-        int ascii = keyAsciiOf(key);
-        if (ascii != 0 && ascii != 9 && ascii != keys::kEscape) {
-            txtGroup_KeyPress(ascii);
-            return true;
-        }
-    }
+    if (watched == txtGroup && pickOnKey(event, [this](int& key) { txtGroup_KeyPress(key); })) return true;
     return frmBrand::eventFilter(watched, event);
 }

@@ -8,13 +8,16 @@
 #include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
 #include "core/ui/saveoutcome.h"
+#include "masters/nozzlestore.h"
 #include "stock/ui/listlook.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <algorithm>
 
@@ -29,6 +32,14 @@ const Columns kTransactionColumns = {{"SN", 400}, {"Date", 1000}, {"Particulars"
 const Columns kOutPassColumns = {{"SN", 400},      {"Date", 1000},  {"OP N.", 800},     {"Student", 3000},
                                  {"Remark", 1500}, {"Class", 1500}, {"Guardian", 1500}, {"Relation", 1500},
                                  {"Time", 1000},   {"", 0},         {"", 0}};
+
+// The petrol pump's grids; a width of -1 is the grid's own default width.
+const Columns kReadingColumns = {{"SN", 400},       {"Nozzle", 1500},     {"Item", 1500},       {"Rate", 1000},
+                                 {"Operator", 1500}, {"O. Reading", 1000}, {"C. Reading", 1000}, {"Oil Cons.", 1500},
+                                 {"Amt. To Coll.", 1500}, {"", 0},          {"", 0},              {"", 0}};
+const Columns kFuelColumns = {{"SN", 400},        {"Item", 1500},      {"Rate", 1000},      {"Sold", 1000},
+                              {"Amount", 1000},   {"Cash (L)", 1000},  {"Cash Amt", -1},    {"Bank Trans. (L)", 1000},
+                              {"Bank Trans. Amt", -1}, {"Credit (L)", 1000}, {"Credit Amt", -1}, {"", 0}};
 
 QCheckBox* flag(const char* name, const char* caption, QWidget* parent)
 {
@@ -69,7 +80,11 @@ frmViewReceiptPayment::frmViewReceiptPayment(QWidget* parent) : ViewListWindow(p
     chkStudentOutpass = flag("chkStudentOutpass", "Student Out Pass", this);
     chkPetrolPumpAnalysis = flag("chkPetrolPumpAnalysis", "Petrol Pump Analysis", this);
 
-    auto* layout = new QGridLayout(this);
+    msgSaleSummary = new FlexGrid(this);
+    msgSaleSummary->setObjectName(QStringLiteral("msgSaleSummary"));
+    msgSaleSummary->setVisible(false);
+
+    auto* layout = m_layout = new QGridLayout(this);
     layout->addWidget(lblPartyName, 0, 0);
     layout->addWidget(txtPartyName, 0, 1, 1, 4);
     layout->addWidget(cmdShow, 0, 5);
@@ -83,6 +98,7 @@ frmViewReceiptPayment::frmViewReceiptPayment(QWidget* parent) : ViewListWindow(p
     layout->addWidget(dtpTo, 2, 4, Qt::AlignLeft);
     layout->addWidget(cmdExcel, 2, 6);
     layout->addWidget(msgItem, 3, 0, 1, 7);
+    layout->addWidget(msgSaleSummary, 4, 0, 1, 7);
     layout->setColumnStretch(4, 1);
     layout->setRowStretch(3, 1);
     resize(twips(9060), twips(6480));
@@ -94,6 +110,10 @@ frmViewReceiptPayment::frmViewReceiptPayment(QWidget* parent) : ViewListWindow(p
 
 void frmViewReceiptPayment::setGrid()
 {
+    if (chkPetrolPumpAnalysis->isChecked()) {
+        setPetrolGrids();
+        return;
+    }
     const bool outPass = chkStudentOutpass->isChecked();
     layOutColumns(msgItem, outPass ? kOutPassColumns : kTransactionColumns);
     for (int c = 0; c < msgItem->cols(); ++c) msgItem->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
@@ -102,6 +122,73 @@ void frmViewReceiptPayment::setGrid()
     const int dateWidth = msgItem->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 8;
     msgItem->setColWidth(1, std::max(msgItem->colWidth(1), dateWidth));
     m_list = {};
+}
+
+void frmViewReceiptPayment::setPetrolGrids()
+{
+    const auto layOut = [](FlexGrid* grid, const Columns& columns) {
+        layOutColumns(grid, columns);
+        for (int c = 0; c < grid->cols(); ++c) {
+            grid->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+            if (columns[c].second < 0) grid->setColWidth(c, grid->horizontalHeader()->defaultSectionSize());
+        }
+    };
+    layOut(msgItem, kReadingColumns);
+    msgItem->setColAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+    // The fuel grid's captions scroll with its rows.
+    layOut(msgSaleSummary, kFuelColumns);
+    msgSaleSummary->setFixedRows(0);
+    msgSaleSummary->setRows(1);
+    for (int c = 0; c < kFuelColumns.size(); ++c) msgSaleSummary->setTextMatrix(0, c, kFuelColumns[c].first);
+    msgSaleSummary->setCellAlignment(0, 0, Qt::AlignRight | Qt::AlignVCenter);
+
+    // Until Show fills it, the readings grid lists the nozzles.
+    const Fetched<QVector<masters::NozzleRow>> nozzles = masters::nozzlesByName(g_cnnMain);
+    showFailure(inProcedure(nozzles.failure, QStringLiteral("setGrid")));
+    int number = 0;
+    for (const masters::NozzleRow& n : nozzles.value) {
+        QStringList row(kReadingColumns.size());
+        row[0] = QString::number(++number);
+        row[1] = n.name;
+        row[2] = n.itemName;
+        row[10] = n.itemCode;
+        row[11] = QString::number(n.code);
+        msgItem->addRow(row);
+    }
+    msgItem->setFixedCols(2);
+    m_list = {};
+}
+
+void frmViewReceiptPayment::openAsPetrolPump()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{dtpTo, lblDateTo, lblPartyName, txtPartyName}) w->setVisible(false);
+    lblDateFrom->setText(QStringLiteral("Date"));
+    // The one date stands in the party's row.
+    m_layout->addWidget(lblDateFrom, 0, 0);
+    m_layout->addWidget(dtpFrom, 0, 1);
+    msgSaleSummary->setVisible(true);
+    resize(width(), height() + msgSaleSummary->sizeHint().height() + twips(200));
+    setGrid();
+}
+
+void frmViewReceiptPayment::showPetrolPump()
+{
+    // A child window grows with its frame.
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QWidget* grown = frame ? static_cast<QWidget*>(frame) : this;
+    grown->resize(grown->width() + twips(3000), grown->height());
+    cmdShow_Click();
+}
+
+void frmViewReceiptPayment::showPetrolPumpRows()
+{
+    if (!petrolPumpFill) return;
+    const PetrolPumpRows rows = petrolPumpFill(dtpFrom->date());
+    showFailure(rows.failure);
+    // A day's rows replace the nozzle list.
+    msgItem->setRows(1);
+    for (const QStringList& row : rows.readings) msgItem->addRow(row);
+    for (const QStringList& row : rows.sales) msgSaleSummary->addRow(row);
 }
 
 QList<registers::ListKind> frmViewReceiptPayment::tickedKinds() const
@@ -122,6 +209,10 @@ void frmViewReceiptPayment::cmdShow_Click()
 {
     setGrid();
     if (!dtpFrom->commit() || !dtpTo->commit()) return;
+    if (chkPetrolPumpAnalysis->isChecked()) {
+        showPetrolPumpRows();
+        return;
+    }
     m_list = registers::buildTransactionList(g_cnnMain, {txtPartyCode->text(), dtpFrom->date(), dtpTo->date(),
                                                         tickedKinds(), chkShowDetail->isChecked(), txtBrandCode->text()});
     showFailure(m_list.failure);

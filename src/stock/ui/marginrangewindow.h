@@ -6,33 +6,20 @@
 
 #include <array>
 
-class QLabel;
-class QToolButton;
-
 class frmMarginRange : public BoundMasterWindow {
     Q_OBJECT
 public:
     explicit frmMarginRange(QWidget* parent = nullptr);
 
     std::array<QLineEdit*, 4> txtFields{};  // Code, Name (the amount), SessionCode, CompanyCode
-    QToolButton* cmdFirst;
-    QToolButton* cmdPrevious;
-    QLabel* lblStatus;
-    QToolButton* cmdNext;
-    QToolButton* cmdLast;
 
 protected:
     bool numberedNames() const override { return true; }
     bool tableAllowed(const QString& table) const override;
-    void opened() override;
     void bindFields(BoundFields& fields) override;
     void startAdd() override;
     SaveResult saveEntry() override;
     QString enteredName() const override;
     QWidget* fieldWidget(int field) const override;
     QString countText(int rows) const override;
-
-private:
-    void buildStrip();
-    void showPosition();
 };

@@ -1,10 +1,11 @@
 // Master menu: the lookup masters (brands, categories, areas, measurements, task kinds,
 // address categories, natures of work and of architectural service, income and expense
-// heads, shifts, terms and conditions, digit codes).
+// heads, shifts, terms and conditions, digit codes) and the petrol pump's nozzles.
 #include "app/ui/commands/command.h"
 #include "masters/ui/brandwindow.h"
 #include "masters/ui/categorywindow.h"
 #include "masters/ui/incomeexpensewindow.h"
+#include "masters/ui/nozzlewindow.h"
 #include "masters/ui/numberconversionwindow.h"
 #include "masters/ui/termsandconditionswindow.h"
 #include "masters/ui/mastercommands.h"
@@ -52,6 +53,10 @@ void masterscommands(CommandTable& table)
     for (const masters::MasterCommand& row : masters::lookupMasterCommands()) table.add(rowOf(row));
     // The pick lists over these tables open the same windows for Add and Modify.
     masters::registerLookupMasters();
+    // Master > Nozzle: the window keeps MNozzle alone, and serves the nozzle pick lists.
+    table.add({.menuName = QStringLiteral("mnuMasterNozzle"), .open = windowOf<frmNozzle>(), .show = ShowAs::Dialog});
+    registerHelpMaster(QStringLiteral("MNozzle"), QStringLiteral("mnuMasterNozzle"),
+                       [](QWidget* parent) -> std::unique_ptr<HelpMaster> { return std::make_unique<frmNozzle>(parent); });
 }
 
 }  // namespace app::commands

@@ -1,0 +1,287 @@
+#include "trades/ui/nozzlereadingwindow.h"
+
+#include "accounts/ui/voucherfields.h"
+#include "core/documentstore.h"
+#include "core/globals.h"
+#include "core/keyfilters.h"
+#include "core/lookup.h"
+#include "core/text.h"
+#include "core/typeahead.h"
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/datebox.h"
+#include "core/ui/flexgrid.h"
+#include "core/ui/helplist.h"
+#include "core/ui/inputfeel.h"
+#include "core/ui/saveoutcome.h"
+#include "stock/currentlookups.h"
+#include "trades/nozzlereadingstore.h"
+#include "trades/readinglines.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace trades;
+
+frmNozzleReading::frmNozzleReading(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmNozzleReading"));
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    fraDetail = new QGroupBox(this);
+    fraDetail->setObjectName(QStringLiteral("fraDetail"));
+    const auto box = [this](int index, bool shown) {
+        auto* b = new QLineEdit(fraDetail);
+        b->setObjectName(QStringLiteral("txtFields%1").arg(index));
+        b->setVisible(shown);
+        txtFields[index] = b;
+        return b;
+    };
+    box(0, false);
+    box(1, true)->setReadOnly(true);  // the number is given at the first save
+    box(2, false);
+    box(8, true)->setPlaceholderText(tr("Type to choose"));
+    dtpDate = new DateBox(fraDetail);
+    dtpDate->setObjectName(QStringLiteral("dtpDate12"));
+    auto* fields = new QFormLayout(fraDetail);
+    fields->addRow(QStringLiteral("S. No."), txtFields[1]);
+    fields->addRow(QStringLiteral("Date:"), dtpDate);
+    fields->addRow(QStringLiteral("Shift"), txtFields[8]);
+    txtCode = new QLineEdit(this);
+    txtName = new QLineEdit(this);
+    for (QLineEdit* b : {txtCode, txtName}) b->hide();
+
+    msgItem = new FlexGrid(this);
+    msgItem->setObjectName(QStringLiteral("msgItem"));
+    msgItem->setFixedRows(1);
+    m_lines = new ReadingLineModel(this);
+    msgItem->mirror(m_lines);
+    const QVector<int> widths = readingWidths();
+    int gridWidth = 0;
+    for (int c = 0; c < kReadingColumns; ++c) {
+        msgItem->setColWidth(c, boxes::twips(widths[c]));
+        gridWidth += boxes::twips(widths[c]);
+    }
+    // Every column shows whole, with room for the scroll bar.
+    msgItem->setMinimumWidth(gridWidth + msgItem->verticalScrollBar()->sizeHint().width() + 2 * msgItem->frameWidth() + 4);
+    msgItem->setColAlignment(int(ReadingCol::SN), Qt::AlignRight | Qt::AlignVCenter);
+    msgItem->setMinimumHeight(boxes::twips(3000));
+    connect(msgItem, &FlexGrid::keyPressEdit, this, [](int, int col, int& key) {
+        if (col == int(ReadingCol::Opening) || col == int(ReadingCol::Closing)) key = checkForNumber(key);
+    });
+    connect(msgItem, &FlexGrid::afterEdit, this, [this](int row, int col) {
+        m_lines->commitEdit(row - 1, static_cast<ReadingCol>(col), msgItem->textMatrix(row, col));
+    });
+    connect(msgItem, &FlexGrid::keyDownGrid, this, &frmNozzleReading::gridKey);
+
+    form = new RecordMode(this, this, RecordMode::Look{.icons = false, .minWidthTwips = 1095});
+    form->setStem(QStringLiteral("Nozzle Reading "));
+    const WalkButtons walking = walkButtons(this, [this](Walk move) { walk(move); }, [this] { onGoTo(); });
+    cmdGoTo = walking.goTo;
+    cmdFirst = walking.first;
+    cmdPrevious = walking.previous;
+    cmdNext = walking.next;
+    cmdLast = walking.last;
+    form->setSteps({.add = [this] { onAdd(); },
+                    .modify = [this] { onModify(); },
+                    .save = [this] { onSave(); },
+                    .cancel = [this] { onCancel(); },
+                    // Sheets are never deleted: the button is offered with the right and does nothing.
+                    .remove = [] {},
+                    .lock = [this, walking](FormMode, bool editing) {
+                        walking.setVisible(!editing);
+                        fraDetail->setEnabled(editing);
+                        msgItem->setEnabled(editing);
+                        msgItem->setEditable(editing);
+                    }});
+
+    QHBoxLayout* bottom = walkRow(walking);
+    bottom->addStretch();
+    auto* body = new QVBoxLayout;
+    body->addWidget(fraDetail);
+    body->addLayout(bottom);
+    body->addWidget(msgItem, 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(body, 1);
+    layout->addLayout(documentButtonColumn(form, cmdGoTo));
+
+    txtFields[8]->installEventFilter(this);
+    boxes::selectWholeTextOnFocus(this);
+    boxes::readableWhenLocked(fraDetail);
+    resize(boxes::twips(10800), boxes::twips(6600));
+}
+
+void frmNozzleReading::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_loaded) load();
+}
+
+void frmNozzleReading::load()
+{
+    m_loaded = true;
+    form->setMode(FormMode::View, false);
+    dtpDate->setDate(voucherToday());
+    fillNozzleGrid();
+    walk(Walk::Last);
+    boxes::centreInParent(this);
+}
+
+void frmNozzleReading::fillNozzleGrid()
+{
+    const Fetched<QVector<ReadingLine>> read =
+        nozzleLines(g_cnnMain, g_strExhibitionCode, stock::currentPriceSettings(), dtpDate->date());
+    showFailure(inProcedure(read.failure, QStringLiteral("fillNozzleGrid")));
+    m_lines->setLines(read.value);
+}
+
+void frmNozzleReading::emptyHeader()
+{
+    for (int i : {0, 1, 2, 8}) txtFields[i]->clear();
+    dtpDate->setDate(voucherToday());
+}
+
+void frmNozzleReading::getDetail(const QString& strRegistrationCode)
+{
+    if (!m_loaded) load();
+    fillNozzleGrid();
+    const Fetched<std::optional<ReadingSheet>> read = loadReadingSheet(g_cnnMain, strRegistrationCode);
+    if (!read.ok()) {
+        showFailure(inProcedure(read.failure, QStringLiteral("getDetail")));
+        return;
+    }
+    if (!read.value) {
+        emptyHeader();
+        return;
+    }
+    const ReadingSheet& sheet = *read.value;
+    txtFields[0]->setText(sheet.code);
+    txtFields[1]->setText(sheet.name);
+    txtFields[2]->setText(sheet.shiftCode);
+    txtFields[8]->setText(sheet.shiftName);
+    dtpDate->setDate(sheet.date);
+    // A saved sheet shows exactly its stored lines.
+    m_lines->setLines(sheet.lines);
+}
+
+void frmNozzleReading::walk(Walk move)
+{
+    const Fetched<QString> found = walkReadingSheets(g_cnnMain, g_strExhibitionCode, move, txtFields[1]->text());
+    if (!found.ok()) {
+        showFailure(plainFailure(found.failure.description));
+        return;
+    }
+    if (found.value.isEmpty() || Val(found.value) == Val(txtFields[0]->text())) return;
+    getDetail(found.value);
+}
+
+void frmNozzleReading::onAdd()
+{
+    m_rememberedCode = txtFields[0]->text();
+    emptyHeader();
+    form->setMode(FormMode::Add, true);
+    fillNozzleGrid();
+    txtFields[8]->setFocus();
+}
+
+void frmNozzleReading::onModify()
+{
+    if (txtFields[0]->text().trimmed().isEmpty()) return;
+    m_rememberedCode = txtFields[0]->text();
+    form->setMode(FormMode::Edit, true);
+}
+
+void frmNozzleReading::onSave()
+{
+    if (!(form->mode() == FormMode::Add ? m_blnAdd : m_blnModify)) return;
+    msgItem->commitEdit();
+    if (!dtpDate->commit()) return;
+    ReadingSheet sheet;
+    if (form->mode() == FormMode::Edit) {
+        sheet.code = txtFields[0]->text();
+        sheet.name = txtFields[1]->text();
+    }
+    sheet.shiftCode = txtFields[2]->text();
+    sheet.date = dtpDate->date();
+    sheet.lines = m_lines->lines();
+    const SaveResult saved = saveReadingSheet(g_cnnMain, sheet, {g_strExhibitionCode, g_strUserCode});
+    if (showWhyNotSaved(saved, [this](const Reasons&) { txtFields[8]->setFocus(); })) return;
+    m_rememberedCode = saved.code;
+    form->setMode(FormMode::View, false);
+    getDetail(saved.code);
+}
+
+void frmNozzleReading::onCancel()
+{
+    form->setMode(FormMode::View, false);
+    getDetail(m_rememberedCode);
+}
+
+void frmNozzleReading::onGoTo()
+{
+    const std::optional<QString> code = goToCode(this, [](const QString& typed) {
+        return readingSheetOfNumber(g_cnnMain, g_strExhibitionCode, typed);
+    });
+    if (code) getDetail(*code);
+}
+
+void frmNozzleReading::pickShift(int& keyAscii)
+{
+    showHelpList(keyAscii, QStringLiteral("MShift"), txtFields[2], txtFields[8], QStringLiteral("MShift"), QString(),
+                 QStringLiteral("Name"), QStringLiteral("Name, Code"));
+    if (txtFields[2]->text().trimmed().isEmpty())
+        txtFields[8]->clear();
+    else
+        txtFields[8]->setText(shownValue(searchInConnection(QStringLiteral("MShift"), g_cnnMain,
+                                                            QStringLiteral("Code"), txtFields[2]->text(),
+                                                            QStringLiteral("Name"), QString(), true))
+                                  .toText());
+}
+
+void frmNozzleReading::pickOperator(int row, int& keyAscii)
+{
+    const int line = row - 1;
+    if (line < 0 || line >= m_lines->rowCount()) return;
+    // The list starts from this line's operator, so leaving it without a choice keeps him.
+    const ReadingLine& current = m_lines->lines().at(line);
+    txtCode->setText(current.userCode);
+    txtName->setText(current.operatorName);
+    showHelpList(keyAscii, QStringLiteral("User"), txtCode, txtName, QStringLiteral("User"), QString(),
+                 QStringLiteral("Name"), QStringLiteral("Name, Code"));
+    if (txtName->text().trimmed().isEmpty()) {
+        m_lines->setOperator(line, QString(), QString());
+        return;
+    }
+    const QString name = shownValue(searchInConnection(QStringLiteral("User"), g_cnnMain, QStringLiteral("Code"),
+                                                       txtCode->text(), QStringLiteral("Name"), QString(), true))
+                             .toText();
+    m_lines->setOperator(line, txtCode->text(), name);
+}
+
+void frmNozzleReading::gridKey(QKeyEvent* event, bool& handled)
+{
+    const int row = msgItem->row();
+    if (!form->editing() || msgItem->col() != int(ReadingCol::Operator)) return;
+    int ascii = keyAsciiOf(event);
+    if (ascii == 0 || ascii == 9 || ascii == 13 || ascii == keys::kEscape) return;
+    handled = true;
+    if (row < 1) return;  // the heading row takes no key
+    pickOperator(row, ascii);
+}
+
+bool frmNozzleReading::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtFields[8] && pickOnKey(event, [this](int& key) { pickShift(key); })) return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmNozzleReading::keyPressEvent(QKeyEvent* event)
+{
+    if (form->escape(event)) return;
+    QWidget::keyPressEvent(event);
+}
