@@ -80,6 +80,9 @@ const QVector<Row>& rows()
         row("MNatureOfWork", "MAgreement", "NatureOfWorkCode", "agreements"),
         row("MNatureOfArchitecturalService", "MAgreement", "NatureOfArchitecturalServiceCode", "agreements"),
         row("MParty", "MAgreement", "Partycode", "agreements", true),
+        // A work bar chart's client and nature of work.
+        row("MParty", "MWorkBarChart", "Partycode", "work bar charts", true),
+        row("MNatureOfWork", "MWorkBarChart", "NatureOfWorkCode", "work bar charts"),
     };
     return list;
 }
