@@ -88,6 +88,9 @@ const QVector<Row>& rows()
         row("MShift", "NozzleReadingMain", "ShiftCode", "nozzle readings"),
         row("MItemMaster", "MNozzle", "ItemCode", "nozzles"),
         row("MItemMaster", "NozzleReadingSub", "ItemCode", "nozzle readings"),
+        // A work bar chart's client and nature of work.
+        row("MParty", "MWorkBarChart", "Partycode", "work bar charts", true),
+        row("MNatureOfWork", "MWorkBarChart", "NatureOfWorkCode", "work bar charts"),
     };
     return list;
 }

@@ -12,26 +12,6 @@ namespace {
 
 QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
-// The Name of a master row by its numeric Code; "" for none.
-Fetched<QString> masterName(const QSqlDatabase& db, const char* table, const QVariant& code)
-{
-    db::Result r = db::exec(db, QStringLiteral("SELECT Name FROM %1 WHERE Code = ?").arg(QLatin1String(table)),
-                            {Val(text(code))});
-    if (!r) return fetchFailed(plainFailure(r.error.text()), QString());
-    return r.query.next() ? text(r.query.value(0)) : QString();
-}
-
-void fillFirm(const AgreementFirm& firm, reports::Report* r)
-{
-    r->setText(QStringLiteral("CompanyNameText"), firm.companyName);
-    r->setText(QStringLiteral("AddressText1"), firm.address1);
-    r->setText(QStringLiteral("AddressText2"), firm.address2.trimmed());
-    r->setText(QStringLiteral("ForCompanyText"), QStringLiteral("For ") + firm.companyName);
-    for (int i = 0; i < 4; ++i)
-        r->setText(QStringLiteral("ArchitectureText%1").arg(i + 1), firm.architecture[size_t(i)]);
-    r->setText(QStringLiteral("CompanyDescriptionText"), firm.companyDescription);
-}
-
 // The six stages and their total; a stage without a payment mode is left out of the
 // table, yet its percentage counts in the total.
 void fillStages(const QSqlQuery& row, int firstMode, reports::Report* r)
@@ -52,6 +32,24 @@ void fillStages(const QSqlQuery& row, int firstMode, reports::Report* r)
 }
 
 }  // namespace
+
+Fetched<QString> masterName(const QSqlDatabase& db, const char* table, const QVariant& code)
+{
+    db::Result r = db::exec(db, QStringLiteral("SELECT Name FROM %1 WHERE Code = ?").arg(QLatin1String(table)),
+                            {Val(text(code))});
+    if (!r) return fetchFailed(plainFailure(r.error.text()), QString());
+    return r.query.next() ? text(r.query.value(0)) : QString();
+}
+
+void fillFirmHeading(const AgreementFirm& firm, reports::Report* r)
+{
+    r->setText(QStringLiteral("CompanyNameText"), firm.companyName);
+    r->setText(QStringLiteral("AddressText1"), firm.address1);
+    r->setText(QStringLiteral("AddressText2"), firm.address2.trimmed());
+    for (int i = 0; i < 4; ++i)
+        r->setText(QStringLiteral("ArchitectureText%1").arg(i + 1), firm.architecture[size_t(i)]);
+    r->setText(QStringLiteral("CompanyDescriptionText"), firm.companyDescription);
+}
 
 QString percentText(double percent) { return numberText(percent) + QStringLiteral(" %"); }
 
@@ -76,7 +74,8 @@ Fetched<bool> fillAgreementReport(const QSqlDatabase& db, const QString& code, c
     const QString nature = takeValue(masterName(db, "MNatureOfWork", row.value(3)), &failure);
     const QString service = takeValue(masterName(db, "MNatureOfArchitecturalService", row.value(4)), &failure);
 
-    fillFirm(firm, report);
+    fillFirmHeading(firm, report);
+    report->setText(QStringLiteral("ForCompanyText"), QStringLiteral("For ") + firm.companyName);
     report->setText(QStringLiteral("DateText"), dateText(QDate::fromString(text(row.value(0)).left(10), Qt::ISODate)));
     report->setText(QStringLiteral("PartyNameText"), party);
     report->setText(QStringLiteral("SiteAddressText"), text(row.value(2)));

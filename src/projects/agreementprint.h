@@ -22,6 +22,13 @@ struct AgreementFirm {
     std::array<QString, 4> architecture;  // the four free lines of the settings
 };
 
+// The firm's heading both project prints share: CompanyNameText, AddressText1,
+// AddressText2 (trimmed), ArchitectureText1 to 4 and CompanyDescriptionText.
+void fillFirmHeading(const AgreementFirm& firm, reports::Report* report);
+
+// The Name of a master row by its numeric Code; "" for none.
+Fetched<QString> masterName(const QSqlDatabase& db, const char* table, const QVariant& code);
+
 // A percentage as the print writes it: the number in its general form (15 significant
 // digits) followed by " %".
 QString percentText(double percent);

@@ -1,8 +1,8 @@
 #pragma once
-// The project books of an architects' office: enquiries (MEnquiry) and agreements for
-// architectural services (MAgreement). A stored version is never changed: a modification
-// retires the version shown and writes a new one under a new Code with the same number
-// (Name). Code and number run over the whole table, so numbers go on from one working
+// The project books of an architects' office: enquiries (MEnquiry), agreements for
+// architectural services (MAgreement) and work bar chart headers (MWorkBarChart). A
+// stored version is never changed: a modification retires the version shown and writes a
+// new one under a new Code with the same number (Name). Code and number run over the whole table, so numbers go on from one working
 // period to the next; the windows walk only the current period's documents.
 #include <QDate>
 #include <QString>
@@ -12,9 +12,9 @@
 namespace projects {
 
 // The tables of the project documents; their names reach SQL only from here.
-enum class ProjectTable { Enquiry, Agreement };
+enum class ProjectTable { Enquiry, Agreement, WorkBarChart };
 
-// "MEnquiry", "MAgreement".
+// "MEnquiry", "MAgreement", "MWorkBarChart".
 QString projectTableName(ProjectTable table);
 // The table a window was opened on, by its name (letter case ignored); nothing for a
 // name of no project table.
@@ -33,6 +33,14 @@ struct AgreementField {
     enum : int { Code = 0, Name = 1, PartyCode = 2, Date = 3, SiteAddress = 4, Description1 = 5,
                  NatureOfWorkCode = 6, ServiceCode = 7, Description2 = 11, Description3 = 12, Description4 = 13,
                  PaymentMode1 = 14, PaymentPercent1 = 21 };
+};
+
+// The work bar chart windows' fields, numbered as their txtFields boxes (0, 2 and 5
+// hidden; the date picker is dtpDate(3)).
+struct WorkBarChartField {
+    enum : int { Code = 0, Name = 1, PartyCode = 2, Date = 3, NameOfProject = 4, NatureOfWorkCode = 5,
+                 DateOfStartingOfProject = 6, CoveredArea = 7, PlotArea = 8, Structure = 9, NameOfContractor = 10,
+                 TelephoneNo = 11 };
 };
 
 inline constexpr int kAgreementStages = 6;
@@ -65,6 +73,22 @@ struct Agreement {
     std::array<QString, kAgreementStages> paymentModes;
     // As typed ("12.5 %"); stored as the number the text starts with, 0 for none.
     std::array<QString, kAgreementStages> paymentPercents;
+};
+
+// A work bar chart's header as its window edits it; the texts as typed, unchecked.
+struct WorkBarChart {
+    QString code;
+    QString name;
+    QString partyCode;  // MParty, of the client chosen from the pick list
+    QDate date;
+    QString natureOfWorkCode;
+    QString nameOfProject;
+    QString dateOfStartingOfProject;
+    QString coveredArea;
+    QString plotArea;
+    QString structure;
+    QString nameOfContractor;
+    QString telephoneNo;
 };
 
 // Who saves: the working period and the user stored with every version.

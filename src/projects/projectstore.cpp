@@ -18,7 +18,9 @@ struct TableName {
     ProjectTable table;
     const char* name;
 };
-constexpr TableName kTables[] = {{ProjectTable::Enquiry, "MEnquiry"}, {ProjectTable::Agreement, "MAgreement"}};
+constexpr TableName kTables[] = {{ProjectTable::Enquiry, "MEnquiry"},
+                                 {ProjectTable::Agreement, "MAgreement"},
+                                 {ProjectTable::WorkBarChart, "MWorkBarChart"}};
 
 constexpr const char* kEnquiryColumns =
     "PartyName, Date, NatureOfWorkCode, NameOfProject, PartyAddress, Description, TelephoneNo";
@@ -27,6 +29,9 @@ constexpr const char* kAgreementColumns =
     "NatureOfArchitecturalServiceCode, PaymentMode1, PaymentMode2, PaymentMode3, PaymentMode4, PaymentMode5, "
     "PaymentMode6, PaymentPercent1, PaymentPercent2, PaymentPercent3, PaymentPercent4, PaymentPercent5, "
     "PaymentPercent6";
+constexpr const char* kWorkBarChartColumns =
+    "Partycode, Date, NatureOfWorkCode, NameOfProject, DateOfStartingOfProject, CoveredArea, PlotArea, Structure, "
+    "NameOfContractor, TelephoneNo";
 
 Failure readFailure(const QSqlError& e) { return plainFailure(e.text()); }
 
@@ -122,6 +127,27 @@ Fetched<std::optional<Agreement>> loadAgreement(const QSqlDatabase& db, const QS
     });
 }
 
+Fetched<std::optional<WorkBarChart>> loadWorkBarChart(const QSqlDatabase& db, const QString& code)
+{
+    return readVersion<WorkBarChart>(db, ProjectTable::WorkBarChart, kWorkBarChartColumns, code,
+                                     [](const QSqlQuery& row) {
+                                         WorkBarChart c;
+                                         c.code = storedNumber(row.value(0));
+                                         c.name = storedNumber(row.value(1));
+                                         c.partyCode = storedText(row.value(2));
+                                         c.date = storedDate(row.value(3));
+                                         c.natureOfWorkCode = storedNumber(row.value(4));
+                                         c.nameOfProject = storedText(row.value(5));
+                                         c.dateOfStartingOfProject = storedText(row.value(6));
+                                         c.coveredArea = storedText(row.value(7));
+                                         c.plotArea = storedText(row.value(8));
+                                         c.structure = storedText(row.value(9));
+                                         c.nameOfContractor = storedText(row.value(10));
+                                         c.telephoneNo = storedText(row.value(11));
+                                         return c;
+                                     });
+}
+
 Fetched<QString> walkProjectDocuments(const QSqlDatabase& db, ProjectTable table, const QString& period, Walk move,
                                       const QString& shownNumber)
 {
@@ -158,12 +184,21 @@ Reasons validateEnquiry(const Enquiry& doc)
     return reasons;
 }
 
-Reasons validateAgreement(const Agreement& doc)
+namespace {
+// No client chosen: the box's length is tested as it stands, blanks count.
+Reasons clientChosen(const QString& partyCode, int field)
 {
     Reasons reasons;
-    if (doc.partyCode.isEmpty())
-        reasons.append({AgreementField::PartyCode, QStringLiteral("Customer Name cannot be blank")});
+    if (partyCode.isEmpty()) reasons.append({field, QStringLiteral("Customer Name cannot be blank")});
     return reasons;
+}
+}  // namespace
+
+Reasons validateAgreement(const Agreement& doc) { return clientChosen(doc.partyCode, AgreementField::PartyCode); }
+
+Reasons validateWorkBarChart(const WorkBarChart& doc)
+{
+    return clientChosen(doc.partyCode, WorkBarChartField::PartyCode);
 }
 
 SaveResult saveEnquiry(const QSqlDatabase& db, const Enquiry& doc, const ProjectContext& ctx)
@@ -184,6 +219,17 @@ SaveResult saveAgreement(const QSqlDatabase& db, const Agreement& doc, const Pro
     for (const QString& p : doc.paymentPercents) values << percentValue(p);
     return saveVersion(db, ProjectTable::Agreement, validateAgreement(doc), doc.code, doc.name, kAgreementColumns,
                        values, ctx, AgreementField::PartyCode);
+}
+
+SaveResult saveWorkBarChart(const QSqlDatabase& db, const WorkBarChart& doc, const ProjectContext& ctx)
+{
+    return saveVersion(db, ProjectTable::WorkBarChart, validateWorkBarChart(doc), doc.code, doc.name,
+                       kWorkBarChartColumns,
+                       {typedText(doc.partyCode), dateOrNull(doc.date), codeNumber(doc.natureOfWorkCode),
+                        typedText(doc.nameOfProject), typedText(doc.dateOfStartingOfProject),
+                        typedText(doc.coveredArea), typedText(doc.plotArea), typedText(doc.structure),
+                        typedText(doc.nameOfContractor), typedText(doc.telephoneNo)},
+                       ctx, WorkBarChartField::PartyCode);
 }
 
 }  // namespace projects

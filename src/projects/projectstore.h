@@ -1,5 +1,5 @@
 #pragma once
-// The one file with the SQL of the enquiries and agreements: loading a version, walking
+// The one file with the SQL of the enquiries, agreements and work bar chart headers: loading a version, walking
 // the documents of a working period, Go to, the client a window shows, the checks and
 // the versioned saves.
 #include "core/documentstore.h"
@@ -15,6 +15,7 @@ namespace projects {
 // not, of any working period; nothing when there is none.
 Fetched<std::optional<Enquiry>> loadEnquiry(const QSqlDatabase& db, const QString& code);
 Fetched<std::optional<Agreement>> loadAgreement(const QSqlDatabase& db, const QString& code);
+Fetched<std::optional<WorkBarChart>> loadWorkBarChart(const QSqlDatabase& db, const QString& code);
 
 // The Code of the document First, Last, Next or Previous finds among the in-use
 // documents of the period, ordered by number; "" when there is none. Next and Previous
@@ -40,9 +41,11 @@ Fetched<Client> clientOf(const QSqlDatabase& db, const QString& partyCode);
 double percentValue(const QString& text);
 
 // The one check of each window: "Party Name cannot be blank" (an empty client name;
-// blanks count as a name), "Customer Name cannot be blank" (no client chosen).
+// blanks count as a name), "Customer Name cannot be blank" (no client chosen, for
+// agreements and work bar charts).
 Reasons validateEnquiry(const Enquiry& doc);
 Reasons validateAgreement(const Agreement& doc);
+Reasons validateWorkBarChart(const WorkBarChart& doc);
 
 // Checks and writes one version, all or nothing. A document with a Code is a
 // modification: that version must still be in use (else "This document has been saved
@@ -51,5 +54,6 @@ Reasons validateAgreement(const Agreement& doc);
 // Code + 1. The result's `code` is the new Code and `number` the document's number.
 SaveResult saveEnquiry(const QSqlDatabase& db, const Enquiry& doc, const ProjectContext& ctx);
 SaveResult saveAgreement(const QSqlDatabase& db, const Agreement& doc, const ProjectContext& ctx);
+SaveResult saveWorkBarChart(const QSqlDatabase& db, const WorkBarChart& doc, const ProjectContext& ctx);
 
 }  // namespace projects

@@ -43,6 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
                                          "Enquiry Form  -View"},
                       ProjectCommandCase{"Agreement", "mnuTransactionAgreement", "frmAgreement",
                                          "Agreement for Architectural Services  -View"},
+                      ProjectCommandCase{"WorkBarChart", "mnuTransactionWorkBarChart", "frmWorkBarChart",
+                                         "Work Bar Chart  -View"},
+                      ProjectCommandCase{"WorkBarChartDetail", "mnuTransactionWorkBarChartDetail",
+                                         "frmWorkBarChartDetail", "Work Bar Chart Detail  -Add"},
                       ProjectCommandCase{"SearchEnquiry", "mnuViewSearchEnquiry", "frmSearchEnquiry", "Search"}),
     caseName<ProjectCommandCase>);
 

@@ -4,6 +4,7 @@
 #include "projects/ui/agreementprintwindow.h"
 #include "reports/engine/pagemodel.h"
 #include "reports/ui/reportviewer.h"
+#include "projectprinttest.h"
 #include "support/fixture.h"
 
 #include <QApplication>
@@ -20,11 +21,7 @@ protected:
         insertRow("MParty", {{"Code", 51}, {"Name", "ANIL MEHTA"}, {"AccountTypeCode", 3}});
         insertRow("MNatureOfWork", {{"Code", 2}, {"Name", "RESIDENCE"}});
         insertRow("MNatureOfArchitecturalService", {{"Code", 3}, {"Name", "FULL SERVICE"}});
-        firm.companyName = QStringLiteral("DESIGN STUDIO");
-        firm.address1 = QStringLiteral(" 4 CIVIL LINES ");
-        firm.address2 = QStringLiteral("  JAIPUR  ");
-        firm.companyDescription = QStringLiteral("ARCHITECTS");
-        firm.architecture = {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A4")};
+        firm = testFirm();
     }
     void TearDown() override
     {
@@ -51,22 +48,10 @@ protected:
     // Fills and lays out the print of that code; the page model holds what prints.
     reports::PageModel print(const QString& code, bool expectFound = true)
     {
-        report = reports::Report();
-        const Failure loaded = report.load(kAgreementLayout);
-        EXPECT_FALSE(loaded.failed()) << loaded.description.toStdString();
-        const Fetched<bool> filled = fillAgreementReport(db, code, firm, &report);
-        EXPECT_TRUE(filled.ok()) << filled.failure.description.toStdString();
-        EXPECT_EQ(filled.value, expectFound);
-        reports::PageModel pages;
-        const Failure rendered = report.render(&pages);
-        EXPECT_FALSE(rendered.failed()) << rendered.description.toStdString();
-        return pages;
+        return printedPages(report, kAgreementLayout, expectFound,
+                            [&](reports::Report* r) { return fillAgreementReport(db, code, firm, r); });
     }
-    static QString textOf(const reports::PageModel& pages, const QString& object)
-    {
-        const auto items = pages.itemsOf(object);
-        return items.isEmpty() ? QString() : items.first()->text;
-    }
+    static QString textOf(const reports::PageModel& pages, const QString& object) { return printedText(pages, object); }
     static bool prints(const reports::PageModel& pages, const QString& object) { return !pages.itemsOf(object).isEmpty(); }
 
     AgreementFirm firm;

@@ -82,25 +82,18 @@ void frmAgreement::showEvent(QShowEvent* event)
 
 void frmAgreement::showDocument(const QString& code)
 {
-    const Fetched<std::optional<Agreement>> loaded = loadAgreement(g_cnnMain, code);
-    if (!loaded.ok()) {
-        showFailure(loaded.failure);
-        return;
-    }
-    if (!loaded.value) {
-        emptyFields();
-        return;
-    }
-    const Agreement& a = *loaded.value;
-    showHeader(a.code, a.name, a.date);
-    txtFields[AgreementField::PartyCode]->setText(a.partyCode);
-    for (int i = 0; i < kAgreementDescriptions; ++i) txtFields[size_t(kDescriptionBoxes[i])]->setText(a.descriptions[size_t(i)]);
-    txtFields[AgreementField::SiteAddress]->setText(a.siteAddress);
-    txtFields[AgreementField::NatureOfWorkCode]->setText(a.natureOfWorkCode);
-    txtFields[AgreementField::ServiceCode]->setText(a.serviceCode);
+    const auto loaded = loadAgreement(g_cnnMain, code);
+    const Agreement* a = versionToShow(loaded);
+    if (!a) return;
+    showHeader(a->code, a->name, a->date);
+    txtFields[AgreementField::PartyCode]->setText(a->partyCode);
+    for (int i = 0; i < kAgreementDescriptions; ++i) txtFields[size_t(kDescriptionBoxes[i])]->setText(a->descriptions[size_t(i)]);
+    txtFields[AgreementField::SiteAddress]->setText(a->siteAddress);
+    txtFields[AgreementField::NatureOfWorkCode]->setText(a->natureOfWorkCode);
+    txtFields[AgreementField::ServiceCode]->setText(a->serviceCode);
     for (int s = 0; s < kAgreementStages; ++s) {
-        txtFields[size_t(AgreementField::PaymentMode1 + s)]->setText(a.paymentModes[size_t(s)]);
-        txtFields[size_t(AgreementField::PaymentPercent1 + s)]->setText(a.paymentPercents[size_t(s)]);
+        txtFields[size_t(AgreementField::PaymentMode1 + s)]->setText(a->paymentModes[size_t(s)]);
+        txtFields[size_t(AgreementField::PaymentPercent1 + s)]->setText(a->paymentPercents[size_t(s)]);
     }
     showClient();
     showService();
@@ -128,15 +121,7 @@ void frmAgreement::printDocument() { printAgreement(shownCode(), this); }
 
 void frmAgreement::showClient()
 {
-    const QString partyCode = txtFields[AgreementField::PartyCode]->text();
-    if (partyCode.trimmed().isEmpty()) {
-        txtPartyName->clear();
-        txtAddress->clear();
-        return;
-    }
-    const Client c = shownValue(clientOf(g_cnnMain, partyCode));
-    txtPartyName->setText(c.name);
-    txtAddress->setPlainText(c.address);
+    showProjectClient(txtFields[AgreementField::PartyCode], txtPartyName, txtAddress);
 }
 
 void frmAgreement::showService()
@@ -147,12 +132,7 @@ void frmAgreement::showService()
 
 void frmAgreement::pickParty(int& key)
 {
-    showHelpList(key, QStringLiteral("MParty"), txtFields[AgreementField::PartyCode], txtPartyName, QString(),
-                 QStringLiteral("AccountTypeCode = 3"));
-    // The list gave the client's name; the address follows the code it chose.
-    const QString name = txtPartyName->text();
-    showClient();
-    if (!txtFields[AgreementField::PartyCode]->text().trimmed().isEmpty()) txtPartyName->setText(name);
+    pickProjectClient(key, txtFields[AgreementField::PartyCode], txtPartyName, txtAddress);
 }
 
 void frmAgreement::pickService(int& key)

@@ -19,41 +19,28 @@ frmEnquiryForm::frmEnquiryForm(QWidget* parent)
     setWindowTitle(QStringLiteral("Enquiry Form"));
     for (int i : {int(EnquiryField::NameOfProject), int(EnquiryField::TelephoneNo), int(EnquiryField::Description)})
         addBox(i);
-    QGridLayout* grid = fieldGrid();
-    int row = 1;
-    const auto add = [&](const char* caption, QWidget* box) {
-        grid->addWidget(new QLabel(QLatin1String(caption), fraDetail), row, 0, Qt::AlignTop);
-        grid->addWidget(box, row++, 1, 1, 3);
-    };
-    add("Name of Client:", txtPartyName);
-    add("Address", txtAddress);
-    add("Telephone No. :", txtFields[EnquiryField::TelephoneNo]);
-    add("Name of Project :", txtFields[EnquiryField::NameOfProject]);
-    add("Nature of Work :", txtNatureOfWork);
-    add("Description :", txtFields[EnquiryField::Description]);
+    addFieldRow("Name of Client:", txtPartyName);
+    addFieldRow("Address", txtAddress);
+    addFieldRow("Telephone No. :", txtFields[EnquiryField::TelephoneNo]);
+    addFieldRow("Name of Project :", txtFields[EnquiryField::NameOfProject]);
+    addFieldRow("Nature of Work :", txtNatureOfWork);
+    addFieldRow("Description :", txtFields[EnquiryField::Description]);
     finishFields({dtpDate[EnquiryField::Date], txtPartyName, txtAddress, txtFields[EnquiryField::TelephoneNo],
                   txtFields[EnquiryField::NameOfProject], txtNatureOfWork, txtFields[EnquiryField::Description]});
 }
 
 void frmEnquiryForm::showDocument(const QString& code)
 {
-    const Fetched<std::optional<Enquiry>> loaded = loadEnquiry(g_cnnMain, code);
-    if (!loaded.ok()) {
-        showFailure(loaded.failure);
-        return;
-    }
-    if (!loaded.value) {
-        emptyFields();
-        return;
-    }
-    const Enquiry& e = *loaded.value;
-    showHeader(e.code, e.name, e.date);
-    txtPartyName->setText(e.partyName);
-    txtFields[EnquiryField::NameOfProject]->setText(e.nameOfProject);
-    txtFields[EnquiryField::NatureOfWorkCode]->setText(e.natureOfWorkCode);
-    txtAddress->setPlainText(e.partyAddress);
-    txtFields[EnquiryField::TelephoneNo]->setText(e.telephoneNo);
-    txtFields[EnquiryField::Description]->setText(e.description);
+    const auto loaded = loadEnquiry(g_cnnMain, code);
+    const Enquiry* e = versionToShow(loaded);
+    if (!e) return;
+    showHeader(e->code, e->name, e->date);
+    txtPartyName->setText(e->partyName);
+    txtFields[EnquiryField::NameOfProject]->setText(e->nameOfProject);
+    txtFields[EnquiryField::NatureOfWorkCode]->setText(e->natureOfWorkCode);
+    txtAddress->setPlainText(e->partyAddress);
+    txtFields[EnquiryField::TelephoneNo]->setText(e->telephoneNo);
+    txtFields[EnquiryField::Description]->setText(e->description);
 }
 
 SaveResult frmEnquiryForm::saveDocument(const QString& code)

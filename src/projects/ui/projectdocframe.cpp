@@ -26,6 +26,28 @@ constexpr int kDate = 3;
 constexpr int kClient = 2;  // the reasons' field of the client box
 }  // namespace
 
+void showProjectClient(const QLineEdit* codeBox, QLineEdit* nameBox, QPlainTextEdit* addressBox)
+{
+    const QString partyCode = codeBox->text();
+    if (partyCode.trimmed().isEmpty()) {
+        nameBox->clear();
+        addressBox->clear();
+        return;
+    }
+    const Client c = shownValue(clientOf(g_cnnMain, partyCode));
+    nameBox->setText(c.name);
+    addressBox->setPlainText(c.address);
+}
+
+void pickProjectClient(int& key, QLineEdit* codeBox, QLineEdit* nameBox, QPlainTextEdit* addressBox)
+{
+    showHelpList(key, QStringLiteral("MParty"), codeBox, nameBox, QString(), QStringLiteral("AccountTypeCode = 3"));
+    // The list gave the client's name; the address follows the code it chose.
+    const QString name = nameBox->text();
+    showProjectClient(codeBox, nameBox, addressBox);
+    if (!codeBox->text().trimmed().isEmpty()) nameBox->setText(name);
+}
+
 ProjectDocFrame::ProjectDocFrame(const QString& objectName, int natureCodeField, QWidget* parent)
     : DocumentFrame(objectName, parent), m_natureCodeField(natureCodeField)
 {
@@ -69,6 +91,12 @@ QLineEdit* ProjectDocFrame::addBox(int index)
     box->setObjectName(QStringLiteral("txtFields%1").arg(index));
     txtFields[size_t(index)] = box;
     return box;
+}
+
+void ProjectDocFrame::addFieldRow(const char* caption, QWidget* box)
+{
+    m_grid->addWidget(new QLabel(QLatin1String(caption), fraDetail), m_nextRow, 0, Qt::AlignTop);
+    m_grid->addWidget(box, m_nextRow++, 1, 1, 3);
 }
 
 void ProjectDocFrame::finishFields(std::initializer_list<QWidget*> order)

@@ -1,19 +1,29 @@
 #pragma once
-// The frame of the project document windows (enquiries, agreements): one document of one
+// The frame of the project document windows (enquiries, agreements, work bar charts): one document of one
 // table at a time, the modes and buttons, the walk through the current period's in-use
 // documents by number, Go to, the nature-of-work pick list and Save as a new version. A
 // window adds its fields to fraDetail and supplies the steps below. Documents are never
 // deleted here: Delete follows the right and does nothing.
 #include "accounts/ui/documentframe.h"
+#include "core/ui/saveoutcome.h"
 #include "projects/projectdocument.h"
 
 #include <array>
+#include <optional>
 
 class DateBox;
 class QGridLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+
+// The client pick list of the project windows (parties of type 3), for the key typed into
+// `nameBox`; the address follows the code chosen, and closing the list without a choice
+// keeps the client.
+void pickProjectClient(int& keyAscii, QLineEdit* codeBox, QLineEdit* nameBox, QPlainTextEdit* addressBox);
+// The client's name and its address run together, from the code box; both emptied for
+// a blank code.
+void showProjectClient(const QLineEdit* codeBox, QLineEdit* nameBox, QPlainTextEdit* addressBox);
 
 class ProjectDocFrame : public DocumentFrame {
     Q_OBJECT
@@ -52,12 +62,29 @@ protected:
 
     // Rows of fraDetail: row 0 holds the number and the date; a window adds its rows.
     QGridLayout* fieldGrid() const { return m_grid; }
+    // A row of fraDetail under the last one added: the caption, then the box across.
+    void addFieldRow(const char* caption, QWidget* box);
     // A hidden or entry box of fraDetail, named txtFields<index>.
     QLineEdit* addBox(int index);
     // Entry order of the fields, then the window's layout is complete.
     void finishFields(std::initializer_list<QWidget*> order);
     // Empties every box and sets the date to today.
     void emptyFields();
+    // The loaded version to show; null when there is none (the boxes emptied) or when it
+    // could not be read (the failure shown).
+    template <typename T>
+    const T* versionToShow(const Fetched<std::optional<T>>& loaded)
+    {
+        if (!loaded.ok()) {
+            showFailure(loaded.failure);
+            return nullptr;
+        }
+        if (!loaded.value) emptyFields();
+        return loaded.value ? &*loaded.value : nullptr;
+    }
+    // The version lives in `loaded`, which must outlive the pointer.
+    template <typename T>
+    const T* versionToShow(const Fetched<std::optional<T>>&& loaded) = delete;
     // The name of the nature of work in its hidden code box ("" for none).
     void showNatureOfWork();
     // A stored version's Code, number and date.
@@ -77,4 +104,5 @@ private:
 
     int m_natureCodeField;
     QGridLayout* m_grid;
+    int m_nextRow = 1;
 };

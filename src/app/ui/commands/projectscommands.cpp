@@ -1,8 +1,11 @@
-// Projects: the enquiry register, the agreements and the enquiry search.
+// Projects: the enquiry register, the agreements, the work bar charts with their schedule
+// and the enquiry search.
 #include "app/ui/commands/command.h"
 #include "projects/ui/agreementwindow.h"
 #include "projects/ui/enquirywindow.h"
 #include "projects/ui/searchenquirywindow.h"
+#include "projects/ui/workbarchartdetailwindow.h"
+#include "projects/ui/workbarchartwindow.h"
 
 namespace app::commands {
 
@@ -22,6 +25,21 @@ void projectscommands(CommandTable& table)
                             w->m_strFormCaption = QStringLiteral("Agreement for Architectural Services ");
                             w->m_strTableName = QStringLiteral("MAgreement");
                             w->m_blnIsPayment = true;
+                        }}),
+               .show = ShowAs::Child});
+    table.add({.menuName = QStringLiteral("mnuTransactionWorkBarChart"),
+               .open = windowOf<frmWorkBarChart>({.members =
+                                                      [](frmWorkBarChart* w) {
+                                                          w->m_strFormCaption = QStringLiteral("Work Bar Chart ");
+                                                          w->m_strTableName = QStringLiteral("MWorkBarChart");
+                                                      }}),
+               .show = ShowAs::Child});
+    table.add({.menuName = QStringLiteral("mnuTransactionWorkBarChartDetail"),
+               .open = windowOf<frmWorkBarChartDetail>(
+                   {.members =
+                        [](frmWorkBarChartDetail* w) {
+                            w->m_strFormCaption = QStringLiteral("Work Bar Chart Detail ");
+                            w->m_strTableName = QStringLiteral("MWorkBarChart");
                         }}),
                .show = ShowAs::Child});
     table.add({.menuName = QStringLiteral("mnuViewSearchEnquiry"),
