@@ -13,6 +13,7 @@
 #include "core/ui/opendocument.h"
 #include "core/ui/saveoutcome.h"
 #include "core/ui/smalldialogs.h"
+#include "quotations/ui/quotationbuttons.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -39,27 +40,6 @@ const char* const kItemCaptions[kCaptionedColumns] = {"SlNo.", "Brand", "Categor
 const int kItemWidths[kLetterColumns] = {700, 2800, 2800, 2800, 1500, 1000, 1000, 1000, 0, 0, 0};
 
 bool blank(const QString& s) { return s.trimmed().isEmpty(); }
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    QPushButton* b = boxes::windowButton(parent, name, text);
-    b->setMinimumWidth(twips(1000));
-    return b;
-}
-
-QPushButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& tip)
-{
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setIcon(parent->style()->standardIcon(icon));
-    b->setToolTip(tip);
-    b->setAutoDefault(false);
-    b->setFixedWidth(twips(600));
-    // A skin's least button width would widen these four past their pictures and crowd
-    // the captions of the row out of sight.
-    b->setStyleSheet(QStringLiteral("QPushButton { min-width: 0px; padding: 2px 4px; }"));
-    return b;
-}
 
 }  // namespace
 
@@ -106,8 +86,8 @@ void frmQuotation::buildDetail()
     dtpDate = new DateBox(fraDetail);
     dtpDate->setObjectName(QStringLiteral("dtpDate"));
     dtpDate->setFixedWidth(twips(1600));
-    cmdAddItem = button(fraDetail, "cmdAddItem", QStringLiteral("Add &Item"));
-    cmdRemoveItem = button(fraDetail, "cmdRemoveItem", QStringLiteral("&Remove Item"));
+    cmdAddItem = quotationButton(fraDetail, "cmdAddItem", QStringLiteral("Add &Item"));
+    cmdRemoveItem = quotationButton(fraDetail, "cmdRemoveItem", QStringLiteral("&Remove Item"));
     txtItemCode = new QLineEdit(this);
     txtItemName = new QLineEdit(this);
     txtItemCode->setObjectName(QStringLiteral("txtItemCode"));
@@ -191,17 +171,15 @@ void frmQuotation::buildGrids()
 
 QLayout* frmQuotation::buildButtons()
 {
-    cmdGoTo = button(this, "cmdGoTo", QStringLiteral("&Go to"));
-    cmdExportToWord = button(this, "cmdExportToWord", QStringLiteral("Export To &Word"));
-    cmdFirst = pictureButton(this, "cmdFirst", QStyle::SP_MediaSkipBackward, QStringLiteral("First"));
-    cmdPrevious = pictureButton(this, "cmdPrevious", QStyle::SP_MediaSeekBackward, QStringLiteral("Previous"));
-    cmdNext = pictureButton(this, "cmdNext", QStyle::SP_MediaSeekForward, QStringLiteral("Next"));
-    cmdLast = pictureButton(this, "cmdLast", QStyle::SP_MediaSkipForward, QStringLiteral("Last"));
+    cmdGoTo = quotationButton(this, "cmdGoTo", QStringLiteral("&Go to"));
+    cmdExportToWord = quotationButton(this, "cmdExportToWord", QStringLiteral("Export To &Word"));
+    const auto walks = walkButtons(this, [this](Walk walk) { navigate(walk); });
+    cmdFirst = walks[0];
+    cmdPrevious = walks[1];
+    cmdNext = walks[2];
+    cmdLast = walks[3];
     connect(cmdGoTo, &QPushButton::clicked, this, &frmQuotation::cmdGoTo_Click);
     connect(cmdExportToWord, &QPushButton::clicked, this, &frmQuotation::cmdExportToWord_Click);
-    const std::pair<QPushButton*, Walk> walks[] = {
-        {cmdFirst, Walk::First}, {cmdPrevious, Walk::Previous}, {cmdNext, Walk::Next}, {cmdLast, Walk::Last}};
-    for (const auto& [b, walk] : walks) connect(b, &QPushButton::clicked, this, [this, walk = walk] { navigate(walk); });
 
     auto* row = new QHBoxLayout;
     for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) row->addWidget(b);
