@@ -136,6 +136,21 @@ TEST_F(ShowroomWindowTest, WithoutTheAddRightItOpensInViewOnTheHighestNumber)
     EXPECT_EQ(box(SNumberField), "8");
 }
 
+TEST_F(ShowroomWindowTest, InViewUpInTheGridShowsThePreviousQuotationUnlessCtrlIsHeld)
+{
+    addVersion(40, 8);
+    addVersion(41, 9);
+    open(false);
+    w->msgItem->setFocus();
+    QTest::keyClick(w->msgItem, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(box(SNumberField), "9");
+    QTest::keyClick(w->msgItem, Qt::Key_Up);
+    EXPECT_EQ(box(SNumberField), "8");
+    w->cmdModify_Click();
+    QTest::keyClick(w->msgItem, Qt::Key_Down);
+    EXPECT_EQ(box(SNumberField), "8");
+}
+
 TEST_F(ShowroomWindowTest, SameClientKeepsTheClientAndClearsTheRest)
 {
     addVersion(40, 8);

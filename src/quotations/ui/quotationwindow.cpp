@@ -13,7 +13,7 @@
 #include "core/ui/opendocument.h"
 #include "core/ui/saveoutcome.h"
 #include "core/ui/smalldialogs.h"
-#include "quotations/ui/quotationbuttons.h"
+#include "quotations/ui/quotationparts.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -222,29 +222,16 @@ void frmQuotation::keyPressEvent(QKeyEvent* event)
 bool frmQuotation::eventFilter(QObject* watched, QEvent* event)
 {
     // The window takes Up and Down before its controls: in View they walk the letters.
-    if (event->type() == QEvent::KeyPress && !form->editing()) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && key->modifiers() != Qt::ControlModifier) {
-            navigate(key->key() == Qt::Key_Up ? Walk::Previous : Walk::Next);
-            return true;
-        }
+    if (const std::optional<Walk> walk = walkKey(event); walk && !form->editing()) {
+        navigate(*walk);
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void frmQuotation::setItemGrid()
 {
-    msgTermsAndConditions->setFixedCols(0);
-    msgTermsAndConditions->setFixedRows(1);
-    msgTermsAndConditions->setCols(4);
-    msgTermsAndConditions->setRows(1);
-    const QStringList termCaptions = {QStringLiteral("SN."), QStringLiteral("Sel."),
-                                      QStringLiteral("Terms And Conditions"), QString()};
-    const int termWidths[] = {400, 800, 8000, 0};
-    for (int c = 0; c < 4; ++c) {
-        msgTermsAndConditions->setTextMatrix(0, c, termCaptions[c]);
-        msgTermsAndConditions->setColWidth(c, termWidths[c] ? twips(termWidths[c]) : 0);
-    }
+    layOutTermsGrid(msgTermsAndConditions, 8000);
 
     msgItem->setFixedCols(0);
     msgItem->setFixedRows(1);
@@ -545,8 +532,7 @@ void frmQuotation::addSubItem(const QString& itemCode)
 
 void frmQuotation::toggleTermTick(int row)
 {
-    if (row < 1 || row >= msgTermsAndConditions->rows()) return;
-    msgTermsAndConditions->setCellChecked(row, 1, !msgTermsAndConditions->cellChecked(row, 1));
+    quotations::toggleTermTick(msgTermsAndConditions, row);
 }
 
 void frmQuotation::toggleColumnTick(int row)

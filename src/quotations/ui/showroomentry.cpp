@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "core/ui/flexgrid.h"
 #include "core/ui/helplist.h"
+#include "core/ui/inputfeel.h"
 #include "core/ui/saveoutcome.h"
 #include "core/ui/smalldialogs.h"
 #include "quotations/showroomcalc.h"
@@ -95,6 +96,9 @@ void frmQuotationDunmora::msgItem_KeyPressEdit(int row, int col, int& keyAscii)
 
 void frmQuotationDunmora::msgItem_KeyDown(QKeyEvent* event, bool& handled)
 {
+    // In View a typed key neither edits nor searches the grid.
+    const int key = keyAsciiOf(event);
+    if (!form->editing() && key >= 32) handled = true;
     if (event->key() != Qt::Key_Delete || !form->editing()) return;
     const int row = msgItem->row();
     if (row < 1 || row > m_lines.lineCount()) return;

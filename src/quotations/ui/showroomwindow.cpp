@@ -12,7 +12,7 @@
 #include "core/ui/inputfeel.h"
 #include "core/ui/saveoutcome.h"
 #include "core/ui/smalldialogs.h"
-#include "quotations/ui/quotationbuttons.h"
+#include "quotations/ui/quotationparts.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -281,16 +281,14 @@ void frmQuotationDunmora::keyPressEvent(QKeyEvent* event)
 
 bool frmQuotationDunmora::eventFilter(QObject* watched, QEvent* event)
 {
+    // In View, Up and Down walk the quotations wherever the focus is.
+    if (const std::optional<Walk> walk = walkKey(event); walk && !form->editing()) {
+        navigate(*walk);
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        // In View, Up and Down walk the quotations wherever the focus is, unless Ctrl is held.
-        if (!form->editing() && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
-            key->modifiers() != Qt::ControlModifier) {
-            navigate(key->key() == Qt::Key_Up ? Walk::Previous : Walk::Next);
-            return true;
-        }
         if (watched == txtExecutive) {
-            int keyAscii = keyAsciiOf(key);
+            int keyAscii = keyAsciiOf(static_cast<QKeyEvent*>(event));
             if (keyAscii != 0 && keyAscii != 9 && keyAscii != 27) {
                 txtExecutive_KeyPress(keyAscii);
                 return true;
@@ -313,23 +311,13 @@ bool frmQuotationDunmora::eventFilter(QObject* watched, QEvent* event)
 
 void frmQuotationDunmora::setItemGrid()
 {
-    msgTermsAndConditions->setFixedCols(0);
-    msgTermsAndConditions->setFixedRows(1);
-    msgTermsAndConditions->setCols(4);
-    msgTermsAndConditions->setRows(1);
-    const QStringList termCaptions = {QStringLiteral("SN."), QStringLiteral("Sel."),
-                                      QStringLiteral("Terms And Conditions"), QString()};
-    const int termWidths[] = {400, 800, 6700, 0};
-    for (int c = 0; c < 4; ++c) {
-        msgTermsAndConditions->setTextMatrix(0, c, termCaptions[c]);
-        msgTermsAndConditions->setColWidth(c, twips(termWidths[c]));
-    }
+    layOutTermsGrid(msgTermsAndConditions, 6700);
 
     msgItem->setFixedCols(0);
     m_lines.setSettings(GridSettings::fromGlobals());
     m_lines.clear();
     for (int c = 0; c < kShowroomColumns; ++c)
-        msgItem->setColWidth(c, twips(showroomColumnWidth(ShowroomCol(c), m_lines.settings())));
+        msgItem->setColWidth(c, readableColumnWidth(msgItem, c, showroomColumnWidth(ShowroomCol(c), m_lines.settings())));
     msgItem->setCurrentCell(-1, 0);
 }
 
@@ -546,6 +534,5 @@ void frmQuotationDunmora::txtExecutive_Validate()
 
 void frmQuotationDunmora::toggleTermTick(int row)
 {
-    if (!form->editing() || row < 1 || row >= msgTermsAndConditions->rows()) return;
-    msgTermsAndConditions->setCellChecked(row, 1, !msgTermsAndConditions->cellChecked(row, 1));
+    if (form->editing()) quotations::toggleTermTick(msgTermsAndConditions, row);
 }

@@ -1,6 +1,9 @@
-#include "quotations/ui/quotationbuttons.h"
+#include "quotations/ui/quotationparts.h"
 
 #include "core/ui/boxbehaviour.h"
+#include "core/ui/flexgrid.h"
+
+#include <QKeyEvent>
 
 #include <QPushButton>
 #include <QStyle>
@@ -41,6 +44,36 @@ std::array<QPushButton*, 4> walkButtons(QWidget* parent, const std::function<voi
         buttons[i] = b;
     }
     return buttons;
+}
+
+std::optional<Walk> walkKey(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) return std::nullopt;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if ((key->key() != Qt::Key_Up && key->key() != Qt::Key_Down) || key->modifiers() == Qt::ControlModifier)
+        return std::nullopt;
+    return key->key() == Qt::Key_Up ? Walk::Previous : Walk::Next;
+}
+
+void layOutTermsGrid(FlexGrid* grid, int textWidthTwips)
+{
+    grid->setFixedCols(0);
+    grid->setFixedRows(1);
+    grid->setCols(4);
+    grid->setRows(1);
+    const QStringList captions = {QStringLiteral("SN."), QStringLiteral("Sel."), QStringLiteral("Terms And Conditions"),
+                                  QString()};
+    const int widths[] = {400, 800, textWidthTwips, 0};
+    for (int c = 0; c < 4; ++c) {
+        grid->setTextMatrix(0, c, captions[c]);
+        grid->setColWidth(c, boxes::twips(widths[c]));
+    }
+}
+
+void toggleTermTick(FlexGrid* grid, int row)
+{
+    if (row < 1 || row >= grid->rows()) return;
+    grid->setCellChecked(row, 1, !grid->cellChecked(row, 1));
 }
 
 }  // namespace quotations
