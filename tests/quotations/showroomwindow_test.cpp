@@ -413,6 +413,9 @@ TEST_F(ShowroomWindowTest, ADoubleClickTicksATermOnlyWhileEntering)
     w->cmdCancel_Click();
     w->toggleTermTick(2);
     EXPECT_FALSE(w->msgTermsAndConditions->cellChecked(2, 1));
+    w->cmdModify_Click();
+    w->toggleTermTick(2);
+    EXPECT_TRUE(w->msgTermsAndConditions->cellChecked(2, 1));
 }
 
 TEST_F(ShowroomWindowTest, TheExecutiveListOffersNoUserOfCodeZeroAndAnEmptyNameClearsTheCode)
