@@ -1,5 +1,6 @@
 #include "commandtest.h"
 #include "quotations/ui/quotationwindow.h"
+#include "quotations/ui/showroomwindow.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -41,13 +42,22 @@ TEST_F(QuotationsCommandTest, ViewQuotationOpensTheLetterWindowForEveryCompany)
     for (QMdiSubWindow* child : children) EXPECT_NE(qobject_cast<frmQuotation*>(child->widget()), nullptr);
 }
 
-TEST_F(QuotationsCommandTest, AShowroomFirmsTransactionQuotationDoesNotOpenTheLetterWindow)
+TEST_F(QuotationsCommandTest, AShowroomFirmsTransactionQuotationOpensTheShowroomWindow)
 {
-    g_strCompanyCode = "12";
     grant("mnuTransactionQuotation", true, true, true);
     main->show();
-    run("mnuTransactionQuotation");
-    EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty());
+    for (const char* company : {"012", "23"}) {
+        g_strCompanyCode = company;
+        run("mnuTransactionQuotation");
+    }
+    const QList<QMdiSubWindow*> children = main->mdiArea()->subWindowList();
+    ASSERT_EQ(children.size(), 2);
+    for (QMdiSubWindow* child : children) {
+        auto* showroom = qobject_cast<frmQuotationDunmora*>(child->widget());
+        ASSERT_NE(showroom, nullptr);
+        // With the add right the window starts on a new quotation.
+        EXPECT_EQ(showroom->windowTitle(), "Quotation  -Add");
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/ui/flexgrid.h"
 
+#include "core/ui/navigation.h"
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QHeaderView>
@@ -768,4 +770,13 @@ void FlexGrid::setCellChecked(int row, int col, bool checked)
         it->setFlags(it->flags() & ~Qt::ItemIsUserCheckable);
         it->setData(Qt::CheckStateRole, checked ? Qt::Checked : Qt::Unchecked);
     }
+}
+
+int readableColumnWidth(FlexGrid* grid, int col, int twips)
+{
+    if (twips <= 0) return 0;
+    QFont heading = grid->horizontalHeader()->font();
+    heading.setBold(true);
+    const int caption = QFontMetrics(heading).horizontalAdvance(grid->textMatrix(0, col)) + 16;
+    return std::max(twipsToPixels(twips), caption);
 }

@@ -159,3 +159,7 @@ private:
     QHash<int, Qt::Alignment> m_align;
     QAbstractItemModel* m_model = nullptr;
 };
+
+// A shown column's width in pixels for `twips`, widened where needed so that its heading
+// (drawn bold by the skins) is not cut off; 0 keeps the column hidden.
+int readableColumnWidth(FlexGrid* grid, int col, int twips);

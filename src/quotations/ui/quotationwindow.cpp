@@ -13,6 +13,7 @@
 #include "core/ui/opendocument.h"
 #include "core/ui/saveoutcome.h"
 #include "core/ui/smalldialogs.h"
+#include "quotations/ui/quotationparts.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -39,27 +40,6 @@ const char* const kItemCaptions[kCaptionedColumns] = {"SlNo.", "Brand", "Categor
 const int kItemWidths[kLetterColumns] = {700, 2800, 2800, 2800, 1500, 1000, 1000, 1000, 0, 0, 0};
 
 bool blank(const QString& s) { return s.trimmed().isEmpty(); }
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    QPushButton* b = boxes::windowButton(parent, name, text);
-    b->setMinimumWidth(twips(1000));
-    return b;
-}
-
-QPushButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& tip)
-{
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setIcon(parent->style()->standardIcon(icon));
-    b->setToolTip(tip);
-    b->setAutoDefault(false);
-    b->setFixedWidth(twips(600));
-    // A skin's least button width would widen these four past their pictures and crowd
-    // the captions of the row out of sight.
-    b->setStyleSheet(QStringLiteral("QPushButton { min-width: 0px; padding: 2px 4px; }"));
-    return b;
-}
 
 }  // namespace
 
@@ -106,8 +86,8 @@ void frmQuotation::buildDetail()
     dtpDate = new DateBox(fraDetail);
     dtpDate->setObjectName(QStringLiteral("dtpDate"));
     dtpDate->setFixedWidth(twips(1600));
-    cmdAddItem = button(fraDetail, "cmdAddItem", QStringLiteral("Add &Item"));
-    cmdRemoveItem = button(fraDetail, "cmdRemoveItem", QStringLiteral("&Remove Item"));
+    cmdAddItem = quotationButton(fraDetail, "cmdAddItem", QStringLiteral("Add &Item"));
+    cmdRemoveItem = quotationButton(fraDetail, "cmdRemoveItem", QStringLiteral("&Remove Item"));
     txtItemCode = new QLineEdit(this);
     txtItemName = new QLineEdit(this);
     txtItemCode->setObjectName(QStringLiteral("txtItemCode"));
@@ -191,17 +171,15 @@ void frmQuotation::buildGrids()
 
 QLayout* frmQuotation::buildButtons()
 {
-    cmdGoTo = button(this, "cmdGoTo", QStringLiteral("&Go to"));
-    cmdExportToWord = button(this, "cmdExportToWord", QStringLiteral("Export To &Word"));
-    cmdFirst = pictureButton(this, "cmdFirst", QStyle::SP_MediaSkipBackward, QStringLiteral("First"));
-    cmdPrevious = pictureButton(this, "cmdPrevious", QStyle::SP_MediaSeekBackward, QStringLiteral("Previous"));
-    cmdNext = pictureButton(this, "cmdNext", QStyle::SP_MediaSeekForward, QStringLiteral("Next"));
-    cmdLast = pictureButton(this, "cmdLast", QStyle::SP_MediaSkipForward, QStringLiteral("Last"));
+    cmdGoTo = quotationButton(this, "cmdGoTo", QStringLiteral("&Go to"));
+    cmdExportToWord = quotationButton(this, "cmdExportToWord", QStringLiteral("Export To &Word"));
+    const auto walks = walkButtons(this, [this](Walk walk) { navigate(walk); });
+    cmdFirst = walks[0];
+    cmdPrevious = walks[1];
+    cmdNext = walks[2];
+    cmdLast = walks[3];
     connect(cmdGoTo, &QPushButton::clicked, this, &frmQuotation::cmdGoTo_Click);
     connect(cmdExportToWord, &QPushButton::clicked, this, &frmQuotation::cmdExportToWord_Click);
-    const std::pair<QPushButton*, Walk> walks[] = {
-        {cmdFirst, Walk::First}, {cmdPrevious, Walk::Previous}, {cmdNext, Walk::Next}, {cmdLast, Walk::Last}};
-    for (const auto& [b, walk] : walks) connect(b, &QPushButton::clicked, this, [this, walk = walk] { navigate(walk); });
 
     auto* row = new QHBoxLayout;
     for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) row->addWidget(b);
@@ -244,29 +222,16 @@ void frmQuotation::keyPressEvent(QKeyEvent* event)
 bool frmQuotation::eventFilter(QObject* watched, QEvent* event)
 {
     // The window takes Up and Down before its controls: in View they walk the letters.
-    if (event->type() == QEvent::KeyPress && !form->editing()) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && key->modifiers() != Qt::ControlModifier) {
-            navigate(key->key() == Qt::Key_Up ? Walk::Previous : Walk::Next);
-            return true;
-        }
+    if (const std::optional<Walk> walk = walkKey(event); walk && !form->editing()) {
+        navigate(*walk);
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void frmQuotation::setItemGrid()
 {
-    msgTermsAndConditions->setFixedCols(0);
-    msgTermsAndConditions->setFixedRows(1);
-    msgTermsAndConditions->setCols(4);
-    msgTermsAndConditions->setRows(1);
-    const QStringList termCaptions = {QStringLiteral("SN."), QStringLiteral("Sel."),
-                                      QStringLiteral("Terms And Conditions"), QString()};
-    const int termWidths[] = {400, 800, 8000, 0};
-    for (int c = 0; c < 4; ++c) {
-        msgTermsAndConditions->setTextMatrix(0, c, termCaptions[c]);
-        msgTermsAndConditions->setColWidth(c, termWidths[c] ? twips(termWidths[c]) : 0);
-    }
+    layOutTermsGrid(msgTermsAndConditions, 8000);
 
     msgItem->setFixedCols(0);
     msgItem->setFixedRows(1);
@@ -567,8 +532,7 @@ void frmQuotation::addSubItem(const QString& itemCode)
 
 void frmQuotation::toggleTermTick(int row)
 {
-    if (row < 1 || row >= msgTermsAndConditions->rows()) return;
-    msgTermsAndConditions->setCellChecked(row, 1, !msgTermsAndConditions->cellChecked(row, 1));
+    quotations::toggleTermTick(msgTermsAndConditions, row);
 }
 
 void frmQuotation::toggleColumnTick(int row)

@@ -23,19 +23,6 @@ using namespace sales;
 using F = SaleReturnField;
 using C = SaleReturnCol;
 
-namespace {
-
-// A shown column at least as wide as its caption, drawn bold by the skins.
-int readableWidth(FlexGrid* grid, int col, int twips)
-{
-    if (twips <= 0) return 0;
-    QFont heading = grid->horizontalHeader()->font();
-    heading.setBold(true);
-    return std::max(twipsToPixels(twips), QFontMetrics(heading).horizontalAdvance(grid->textMatrix(0, col)) + 16);
-}
-
-}  // namespace
-
 // ---- the grid -----------------------------------------------------------------------
 
 void SaleReturnWindow::bindGrid()
@@ -57,7 +44,7 @@ void SaleReturnWindow::setGridLayout()
     m_lines.clear();
     const SaleReturnGridSettings settings = SaleReturnGridSettings::fromGlobals();
     for (int c = 0; c < columnCount(); ++c) {
-        msgItem->setColWidth(c, readableWidth(msgItem, c, saleReturnWidth(C(c), settings)));
+        msgItem->setColWidth(c, readableColumnWidth(msgItem, c, saleReturnWidth(C(c), settings)));
         if (saleReturnRightAligned(C(c))) msgItem->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
 }

@@ -1,17 +1,20 @@
-// Quotations: the letter quotation window.
+// Quotations: the showroom quotation where the firm uses it, else the letter quotation.
 #include "app/ui/commands/command.h"
 #include "core/companyoptions.h"
 #include "quotations/ui/quotationwindow.h"
+#include "quotations/ui/showroomwindow.h"
 
 namespace app::commands {
 
 void quotationscommands(CommandTable& table)
 {
-    // A showroom firm's Transaction > Quotation belongs to the showroom quotation window;
-    // until that window is at hand the entry opens nothing there.
     table.add({.menuName = QStringLiteral("mnuTransactionQuotation"),
-               .open = windowOf<frmQuotation>(
-                   {.afterRights = [](frmQuotation*) { return !companyOption(CompanyOption::ShowroomQuotation); }}),
+               .open =
+                   [](QWidget* parent) {
+                       if (companyOption(CompanyOption::ShowroomQuotation))
+                           return commandWindow(new frmQuotationDunmora(parent));
+                       return commandWindow(new frmQuotation(parent));
+                   },
                .show = ShowAs::Child});
     table.add({.menuName = QStringLiteral("mnuViewQuotation"), .open = windowOf<frmQuotation>(), .show = ShowAs::Child});
 }
