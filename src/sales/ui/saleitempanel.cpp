@@ -23,17 +23,6 @@ FlexGrid* makeGrid(QWidget* parent, const char* name)
     return grid;
 }
 
-// A shown column at least as wide as its caption, so that no heading is cut off.
-int readableWidth(FlexGrid* grid, int col, int twips)
-{
-    if (twips <= 0) return 0;
-    // Headings are drawn bold by the skins; measure them so.
-    QFont heading = grid->horizontalHeader()->font();
-    heading.setBold(true);
-    const int caption = QFontMetrics(heading).horizontalAdvance(grid->textMatrix(0, col)) + 16;
-    return std::max(twipsToPixels(twips), caption);
-}
-
 }  // namespace
 
 SaleItemPanel::SaleItemPanel(SaleLineModel& lines, SaleBatchModel& batches, const ItemPanelShape& shape,
@@ -118,7 +107,7 @@ void SaleItemPanel::applyWidths()
     const SaleGridSettings& s = m_lines.settings();
     if (m_shape.widths == ItemWidths::AtLeastCaption) {
         for (int c = 0; c < kSaleColumnCount; ++c)
-            msgItem->setColWidth(c, readableWidth(msgItem, c, saleColumnWidth(SaleCol(c), s)));
+            msgItem->setColWidth(c, readableColumnWidth(msgItem, c, saleColumnWidth(SaleCol(c), s)));
         return;
     }
     for (int c = 0; c < msgItem->cols(); ++c) msgItem->setColWidth(c, twipsToPixels(saleColumnWidth(SaleCol(c), s)));
@@ -129,7 +118,7 @@ void SaleItemPanel::applyWidths()
 void SaleItemPanel::sizeBatchColumns()
 {
     for (int c = 0; c < int(kBatchColumns.size()); ++c) {
-        msgPurchaseDetail->setColWidth(c, readableWidth(msgPurchaseDetail, c, kBatchColumns[size_t(c)].widthTwips));
+        msgPurchaseDetail->setColWidth(c, readableColumnWidth(msgPurchaseDetail, c, kBatchColumns[size_t(c)].widthTwips));
         if (kBatchColumns[size_t(c)].rightAligned) msgPurchaseDetail->setColAlignment(c, Qt::AlignRight);
     }
 }
