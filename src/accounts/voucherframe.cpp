@@ -47,7 +47,9 @@ SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, const QStri
                         const QString& name, const char* columns, const QVariantList& values,
                         const VersionSaver& saver, int reasonField, DocumentKind kind)
 {
-    const VersionSlot slot = takeVersion(db, table, code, name, std::nullopt, reasonField, kind);
+    const std::optional<QString> period =
+        saver.numberInPeriod ? std::optional<QString>(saver.exhibitionCode) : std::nullopt;
+    const VersionSlot slot = takeVersion(db, table, code, name, period, reasonField, kind);
     if (!slot.ok) return slot.refusal;
     QVariantList binds{slot.code, slot.number, true, Val(saver.exhibitionCode), saver.userCode};
     binds << values;

@@ -39,10 +39,13 @@ VersionSlot takeVersion(const QSqlDatabase& db, const QString& table, const QStr
 struct VersionSaver {
     QString exhibitionCode;
     QString userCode;
+    // A new document's number counts within the working period (from 1 in each) rather
+    // than over the whole table.
+    bool numberInPeriod = false;
 };
 
 // Inside the caller's transaction, ended here: takes the version's Code and number
-// (takeVersion, over the whole table) and writes the header row: Code, Name, IsInUse,
+// (takeVersion, over the whole table or the saver's period) and writes the header row: Code, Name, IsInUse,
 // ExhibitionCode and UserCode, then `columns` (code constants) with `values`. The
 // result's `code` is the new Code and `number` the document's number.
 SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, const QString& table, const QString& code,

@@ -80,6 +80,8 @@ const QVector<Row>& rows()
         row("MNatureOfWork", "MAgreement", "NatureOfWorkCode", "agreements"),
         row("MNatureOfArchitecturalService", "MAgreement", "NatureOfArchitecturalServiceCode", "agreements"),
         row("MParty", "MAgreement", "Partycode", "agreements", true),
+        // An out-pass outside hostel mode names a party (in hostel mode a student).
+        row("MParty", "StudentOutPass", "PartyCode", "out-passes", true),
     };
     return list;
 }
