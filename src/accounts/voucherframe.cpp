@@ -60,4 +60,19 @@ SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, const QStri
     return result;
 }
 
+SaveResult saveCheckedVersion(const QSqlDatabase& db, const Reasons& reasons, const QString& table,
+                              const QString& code, const QString& name, const char* columns,
+                              const QVariantList& values, const VersionSaver& saver, int reasonField,
+                              DocumentKind kind)
+{
+    if (!reasons.isEmpty()) {
+        SaveResult refused;
+        refused.reasons = reasons;
+        return refused;
+    }
+    db::Transaction tx(db);
+    if (!tx.isActive()) return saveFailure(tx.lastError().text());
+    return writeVersion(db, tx, table, code, name, columns, values, saver, reasonField, kind);
+}
+
 }  // namespace accounts

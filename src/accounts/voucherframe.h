@@ -52,6 +52,13 @@ SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, const QStri
                         const QString& name, const char* columns, const QVariantList& values,
                         const VersionSaver& saver, int reasonField, DocumentKind kind = DocumentKind::Voucher);
 
+// A whole save of one version: refused with `reasons` when there are any (nothing is
+// written), else writeVersion in a transaction of its own.
+SaveResult saveCheckedVersion(const QSqlDatabase& db, const Reasons& reasons, const QString& table,
+                              const QString& code, const QString& name, const char* columns,
+                              const QVariantList& values, const VersionSaver& saver, int reasonField,
+                              DocumentKind kind);
+
 // A number read from a table as the windows show it: whole numbers without a point.
 QString storedNumber(const QVariant& v);
 // A text read from a table; a null reads as "".

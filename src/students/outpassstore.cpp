@@ -89,21 +89,13 @@ Reasons validateOutPass(const OutPass& pass)
 
 SaveResult saveOutPass(const QSqlDatabase& db, const OutPass& pass, const OutPassContext& ctx)
 {
-    const Reasons reasons = validateOutPass(pass);
-    if (!reasons.isEmpty()) {
-        SaveResult refused;
-        refused.reasons = reasons;
-        return refused;
-    }
-    db::Transaction tx(db);
-    if (!tx.isActive()) return saveFailure(tx.lastError().text());
     const QVariantList values{typedText(pass.partyCode),         dateOrNull(pass.date),
                               typedText(pass.remark.left(kRemarkLength)), typedText(pass.guardian),
                               typedText(pass.relation),          typedText(pass.outGoingTime),
                               typedText(pass.contact.left(kContactLength)), typedText(pass.busNo.left(kBusNoLength))};
-    return accounts::writeVersion(db, tx, kOutPassTable, pass.code, pass.name, kColumns, values,
-                                  {ctx.exhibitionCode, ctx.userCode, true}, OutPassField::PartyName,
-                                  DocumentKind::OutPass);
+    return accounts::saveCheckedVersion(db, validateOutPass(pass), kOutPassTable, pass.code, pass.name, kColumns,
+                                        values, {ctx.exhibitionCode, ctx.userCode, true}, OutPassField::PartyName,
+                                        DocumentKind::OutPass);
 }
 
 QString outPassPhotoPath(const QString& period, const QString& number)

@@ -177,24 +177,22 @@ void frmCropImage::setUpScroll()
 {
     const QSize view = Picholder->contentsRect().size();
     const int frame = Picholder->frameWidth();
-    if (m_shown.width() >= view.width()) {
-        HScroll1->setRange(0, m_shown.width() - view.width());
-        HScroll1->setSingleStep(1);
-        HScroll1->setPageStep(10);
-        HScroll1->setEnabled(true);
-    } else {
-        pic->move(frame + (view.width() - m_shown.width()) / 2, pic->y());
-        HScroll1->setEnabled(false);
-    }
-    if (m_shown.height() >= view.height()) {
-        VScroll1->setRange(0, m_shown.height() - view.height());
-        VScroll1->setSingleStep(1);
-        VScroll1->setPageStep(10);
-        VScroll1->setEnabled(true);
-    } else {
-        pic->move(pic->x(), frame + (view.height() - m_shown.height()) / 2);
-        VScroll1->setEnabled(false);
-    }
+    // A picture as large as the viewport scrolls; a smaller one is centred. Returns
+    // where a centred picture starts, or -1 when it scrolls.
+    const auto fit = [frame](QScrollBar* bar, int picture, int viewport) {
+        if (picture >= viewport) {
+            bar->setRange(0, picture - viewport);
+            bar->setSingleStep(1);
+            bar->setPageStep(10);
+            bar->setEnabled(true);
+            return -1;
+        }
+        bar->setEnabled(false);
+        return frame + (viewport - picture) / 2;
+    };
+    const int left = fit(HScroll1, m_shown.width(), view.width());
+    const int top = fit(VScroll1, m_shown.height(), view.height());
+    pic->move(left < 0 ? pic->x() : left, top < 0 ? pic->y() : top);
 }
 
 void frmCropImage::placePicture()
