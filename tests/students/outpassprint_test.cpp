@@ -1,6 +1,7 @@
 #include "core/globals.h"
 #include "core/paths.h"
 #include "reports/crptfieldsstore.h"
+#include "reports/engine/pagemodel.h"
 #include "students/outpassprint.h"
 #include "students/outpassstore.h"
 #include "students/ui/outpassprintwindow.h"
@@ -83,6 +84,12 @@ TEST_F(OutPassPrintTest, PhotographGoesIntoTheUsersOneRow)
     EXPECT_EQ(value("SELECT COUNT(*) FROM crptFields WHERE UserCode = '8'").toInt(), 1);
     ASSERT_TRUE(report.mainTable());
     EXPECT_EQ(report.mainTable()->rowCount(), 1);
+    // Both copies print the photograph, on one page.
+    reports::PageModel pages;
+    ASSERT_FALSE(report.render(&pages).failed());
+    EXPECT_EQ(pages.pageCount(), 1);
+    EXPECT_EQ(pages.itemsOf("PhotoPicture").size(), 1);
+    EXPECT_EQ(pages.itemsOf("PhotoPictureCopy2").size(), 1);
 }
 
 TEST_F(OutPassPrintTest, WithoutPhotographTheEarlierRowsGoAndTheTextsStillFillBothCopies)

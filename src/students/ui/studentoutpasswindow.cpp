@@ -117,8 +117,9 @@ frmStudentOutPass::frmStudentOutPass(QWidget* parent) : DocumentFrame(QStringLit
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 
-    // The photograph beside the fields; it takes no mouse input.
-    auto* photoFrame = new QGroupBox(fraDetail);
+    // The photograph beside the fields, outside the locked frame so that it shows in its
+    // own colours in View mode; it takes no mouse input.
+    auto* photoFrame = new QGroupBox(this);
     photoFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
     picPhoto = new QLabel(photoFrame);
     picPhoto->setObjectName(QStringLiteral("picPhoto"));
@@ -126,9 +127,12 @@ frmStudentOutPass::frmStudentOutPass(QWidget* parent) : DocumentFrame(QStringLit
     picPhoto->setAlignment(Qt::AlignCenter);
     auto* photoBox = new QVBoxLayout(photoFrame);
     photoBox->addWidget(picPhoto);
-    auto* detail = new QHBoxLayout(fraDetail);
-    detail->addLayout(grid, 1);
-    detail->addWidget(photoFrame, 0, Qt::AlignTop);
+    fraDetail->setLayout(grid);
+    bodyLayout()->removeWidget(fraDetail);
+    auto* detailRow = new QHBoxLayout;
+    detailRow->addWidget(fraDetail, 1);
+    detailRow->addWidget(photoFrame, 0, Qt::AlignTop);
+    bodyLayout()->insertLayout(0, detailRow);
 
     QWidget* order[] = {dtpDate, txtPartyName, txtRemark, txtGuardian, txtRelation, txtTime, txtContact, txtBusNo};
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
