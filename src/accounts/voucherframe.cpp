@@ -47,7 +47,9 @@ SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, const QStri
                         const QString& name, const char* columns, const QVariantList& values,
                         const VersionSaver& saver, int reasonField, DocumentKind kind)
 {
-    const VersionSlot slot = takeVersion(db, table, code, name, std::nullopt, reasonField, kind);
+    const std::optional<QString> period =
+        saver.numberInPeriod ? std::optional<QString>(saver.exhibitionCode) : std::nullopt;
+    const VersionSlot slot = takeVersion(db, table, code, name, period, reasonField, kind);
     if (!slot.ok) return slot.refusal;
     QVariantList binds{slot.code, slot.number, true, Val(saver.exhibitionCode), saver.userCode};
     binds << values;
@@ -56,6 +58,21 @@ SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, const QStri
     SaveResult result = finishRowSave(w, false, tx, QString::number(slot.code), QString());
     if (result.ok) result.number = QString::number(slot.number);
     return result;
+}
+
+SaveResult saveCheckedVersion(const QSqlDatabase& db, const Reasons& reasons, const QString& table,
+                              const QString& code, const QString& name, const char* columns,
+                              const QVariantList& values, const VersionSaver& saver, int reasonField,
+                              DocumentKind kind)
+{
+    if (!reasons.isEmpty()) {
+        SaveResult refused;
+        refused.reasons = reasons;
+        return refused;
+    }
+    db::Transaction tx(db);
+    if (!tx.isActive()) return saveFailure(tx.lastError().text());
+    return writeVersion(db, tx, table, code, name, columns, values, saver, reasonField, kind);
 }
 
 }  // namespace accounts

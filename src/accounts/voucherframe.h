@@ -39,15 +39,25 @@ VersionSlot takeVersion(const QSqlDatabase& db, const QString& table, const QStr
 struct VersionSaver {
     QString exhibitionCode;
     QString userCode;
+    // A new document's number counts within the working period (from 1 in each) rather
+    // than over the whole table.
+    bool numberInPeriod = false;
 };
 
 // Inside the caller's transaction, ended here: takes the version's Code and number
-// (takeVersion, over the whole table) and writes the header row: Code, Name, IsInUse,
+// (takeVersion, over the whole table or the saver's period) and writes the header row: Code, Name, IsInUse,
 // ExhibitionCode and UserCode, then `columns` (code constants) with `values`. The
 // result's `code` is the new Code and `number` the document's number.
 SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, const QString& table, const QString& code,
                         const QString& name, const char* columns, const QVariantList& values,
                         const VersionSaver& saver, int reasonField, DocumentKind kind = DocumentKind::Voucher);
+
+// A whole save of one version: refused with `reasons` when there are any (nothing is
+// written), else writeVersion in a transaction of its own.
+SaveResult saveCheckedVersion(const QSqlDatabase& db, const Reasons& reasons, const QString& table,
+                              const QString& code, const QString& name, const char* columns,
+                              const QVariantList& values, const VersionSaver& saver, int reasonField,
+                              DocumentKind kind);
 
 // A number read from a table as the windows show it: whole numbers without a point.
 QString storedNumber(const QVariant& v);

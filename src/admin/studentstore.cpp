@@ -28,6 +28,28 @@ Fetched<std::optional<Student>> readStudent(const QSqlDatabase& db, const QStrin
                    text(q.value(4)), text(q.value(5)), text(q.value(6)), text(q.value(7))});
 }
 
+Fetched<QString> studentClassName(const QSqlDatabase& db, const QString& studentCode, const QString& year)
+{
+    const QString column = studentClassColumn(db, year);
+    if (column.isEmpty()) return QString();
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT c.Name FROM StudentSchool s JOIN ClassSchool c "
+                                           "ON c.Code = CAST(s.\"%1\" AS TEXT) AND TRIM(IFNULL(s.\"%1\", '')) <> '' "
+                                           "WHERE s.Code = ? LIMIT 1")
+                                .arg(column),
+                            {studentCode});
+    if (!r) return fetchFailed<QString>(sqlFailure(r.error, QString()));
+    return r.query.next() ? text(r.query.value(0)) : QString();
+}
+
+QString studentClassColumn(const QSqlDatabase& db, const QString& year)
+{
+    const QString wanted = QStringLiteral("ClassID") + year;
+    for (const QString& c : db::columnNames(db, QStringLiteral("StudentSchool")))
+        if (c.compare(wanted, Qt::CaseInsensitive) == 0) return c;
+    return QString();
+}
+
 QString studentPickFields()
 {
     return QStringLiteral("IFNULL(Name, '') || ' / ' || IFNULL(FName, '') || ' - ' || IFNULL(AdmNo, '') AS Name, Code");

@@ -21,6 +21,14 @@ struct Student {
 // (a failed read carries the database's words).
 Fetched<std::optional<Student>> readStudent(const QSqlDatabase& db, const QString& code);
 
+// The name of a student's class in a working year: the student's column "ClassID" and
+// the year names a ClassSchool Code (compared as text). "" when the school's data has no
+// such column, the value is empty or names no class, or there is no such student.
+Fetched<QString> studentClassName(const QSqlDatabase& db, const QString& studentCode, const QString& year);
+// StudentSchool's class column of a year as the table spells it ("ClassID2019"); "" when
+// the school's data has none. Only such a name may be written into a statement.
+QString studentClassColumn(const QSqlDatabase& db, const QString& year);
+
 // The pick list's columns: "Name / FName - AdmNo" as Name, and Code.
 QString studentPickFields();
 

@@ -82,6 +82,7 @@ const char* kindNoun(DocumentKind kind)
     case DocumentKind::Voucher: return "voucher";
     case DocumentKind::Receipt: return "receipt";
     case DocumentKind::Document: return "document";
+    case DocumentKind::OutPass: return "out-pass";
     case DocumentKind::Bill: break;
     }
     return "bill";

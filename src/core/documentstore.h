@@ -81,10 +81,10 @@ Fetched<QString> versionOfNumber(const QSqlDatabase& db, const QString& table, q
                                  NumberMatch match, const QString& procedure = QString());
 
 // The document a refusal names.
-enum class DocumentKind { Bill, Return, Voucher, Receipt, Document };
+enum class DocumentKind { Bill, Return, Voucher, Receipt, Document, OutPass };
 
 // "This bill has been saved again in another window" (return, voucher, receipt: the loan
-// receipt; document: the project books): the refusal of a modification whose stored version another window replaced
+// receipt; document: the project books; out-pass: the students' out-passes): the refusal of a modification whose stored version another window replaced
 // meanwhile (savedElsewhereText in core/saveresult.h, by kind).
 QString savedElsewhereText(DocumentKind kind);
 

@@ -91,6 +91,8 @@ const QVector<Row>& rows()
         // A work bar chart's client and nature of work.
         row("MParty", "MWorkBarChart", "Partycode", "work bar charts", true),
         row("MNatureOfWork", "MWorkBarChart", "NatureOfWorkCode", "work bar charts"),
+        // An out-pass outside hostel mode names a party (in hostel mode a student).
+        row("MParty", "StudentOutPass", "PartyCode", "out-passes", true),
     };
     return list;
 }

@@ -63,15 +63,8 @@ SaveResult saveVersion(const QSqlDatabase& db, ProjectTable table, const Reasons
                        const QString& name, const char* columns, const QVariantList& values,
                        const ProjectContext& ctx, int reasonField)
 {
-    if (!reasons.isEmpty()) {
-        SaveResult refused;
-        refused.reasons = reasons;
-        return refused;
-    }
-    db::Transaction tx(db);
-    if (!tx.isActive()) return saveFailure(tx.lastError().text());
-    return accounts::writeVersion(db, tx, projectTableName(table), code, name, columns, values,
-                                  {ctx.exhibitionCode, ctx.userCode}, reasonField, DocumentKind::Document);
+    return accounts::saveCheckedVersion(db, reasons, projectTableName(table), code, name, columns, values,
+                                        {ctx.exhibitionCode, ctx.userCode}, reasonField, DocumentKind::Document);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "registers/transactionlist.h"
 
+#include "admin/studentstore.h"
 #include "core/db.h"
 #include "core/keptrows.h"
 #include "core/money.h"
@@ -232,9 +233,55 @@ bool addKind(const QSqlDatabase& db, const KindRow& k, const ListFilter& f, int*
     return true;
 }
 
+const QString kOutPassType = QStringLiteral("StudentOutPass");
+
+// Out-passes: the pass, its student ("Name / FName - AdmNo") and the student's class of
+// the year, the guardian and the time of leaving. No amount: they add nothing to the Total.
+bool addOutPasses(const QSqlDatabase& db, const ListFilter& f, int* number, RowTexts& texts, TransactionList* list)
+{
+    const QString classColumn = studentClassColumn(db, f.classYear);
+    QString sql = QStringLiteral(
+        "SELECT o.Code, o.Date, o.Name, CASE WHEN s.rowid IS NULL THEN '' ELSE IFNULL(s.Name, '') || ' / ' || "
+        "IFNULL(s.FName, '') || ' - ' || IFNULL(s.AdmNo, '') END, o.Remark, %1, o.Guardian, o.RelationWithStudent, "
+        "o.OutGoingTime FROM StudentOutPass o LEFT JOIN StudentSchool s ON s.Code = o.PartyCode%2 "
+        "WHERE o.IsInUse <> 0 AND o.Date >= ? AND o.Date < ?");
+    sql = classColumn.isEmpty()
+              ? sql.arg(QStringLiteral("NULL"), QString())
+              : sql.arg(QStringLiteral("(SELECT c.Name FROM ClassSchool c WHERE c.Code = CAST(s.\"%1\" AS TEXT) "
+                                       "LIMIT 1)")
+                            .arg(classColumn),
+                        QString());
+    QVariantList binds{isoDate(f.from), isoDate(f.to.addDays(1))};
+    if (!f.partyCode.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND CAST(o.PartyCode AS REAL) = ?");
+        binds << Val(f.partyCode);
+    }
+    sql += QStringLiteral(" ORDER BY o.Date");
+    const auto text = [](const db::SqliteStatement& q, int c) {
+        const QVariant v = q.value(c);
+        return v.isNull() ? QString() : v.toString();
+    };
+    const auto addRow = [&](const db::SqliteStatement& q) {
+        QStringList row;
+        row.reserve(kOutPassListColumns);
+        row << QString::number(++*number) << texts.day(text(q, 1)) << text(q, 2) << text(q, 3) << text(q, 4)
+            << text(q, 5) << text(q, 6) << text(q, 7) << text(q, 8) << text(q, 0) << kOutPassType;
+        list->rows.push_back(std::move(row));
+    };
+    if (const Failure read = db::forEachKeptRow(db, sql, binds, addRow)) {
+        list->failure = inProcedure(read, kProc);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-QString listTypeWord(ListKind kind) { return QString::fromLatin1(rowOf(kind).typeWord); }
+QString listTypeWord(ListKind kind)
+{
+    if (kind == ListKind::StudentOutPass) return kOutPassType;
+    return QString::fromLatin1(rowOf(kind).typeWord);
+}
 
 TransactionList buildTransactionList(const QSqlDatabase& db, const ListFilter& filter)
 {
@@ -246,6 +293,8 @@ TransactionList buildTransactionList(const QSqlDatabase& db, const ListFilter& f
         if (!filter.kinds.contains(k.kind)) continue;
         if (!addKind(db, k, filter, &number, &total, texts, &list)) return list;
     }
+    if (filter.kinds.contains(ListKind::StudentOutPass) && !addOutPasses(db, filter, &number, texts, &list))
+        return list;
     // Rounded first, so that amounts adding up to nothing leave no Total row.
     if (roundHalfAway(total) > 0) {
         list.rows.push_back({QString(), QString(), QStringLiteral("Total"), money(total), QString(), QString()});

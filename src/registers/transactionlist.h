@@ -12,13 +12,19 @@
 
 namespace registers {
 
-// The kinds in the order the list takes them. Wine entries and out-passes wait for
-// their own tables.
-enum class ListKind { Sale, Purchase, Receipt, Payment, Expense, Income, SaleReturn, PurchaseReturn };
+// The kinds in the order the list takes them. Wine entries wait for their own table.
+enum class ListKind { Sale, Purchase, Receipt, Payment, Expense, Income, SaleReturn, PurchaseReturn, StudentOutPass };
 
 // Columns of a transaction-list row.
 enum ListColumn { ListSN = 0, ListDate = 1, ListParticulars = 2, ListAmount = 3, ListCode = 4, ListType = 5 };
 constexpr int kListColumns = 6;
+
+// Columns of an out-pass row (the out-pass layout: eleven columns).
+enum OutPassColumn {
+    OutPassSN = 0, OutPassDate, OutPassNumber, OutPassStudent, OutPassRemark, OutPassClass, OutPassGuardian,
+    OutPassRelation, OutPassTime, OutPassCode, OutPassType
+};
+constexpr int kOutPassListColumns = 11;
 
 struct ListFilter {
     QString partyCode;  // blank: every party; compared by its numeric value, never matching a member's bill
@@ -27,10 +33,11 @@ struct ListFilter {
     QList<ListKind> kinds;
     bool showDetail = false;  // item lines under sales, sale returns and purchase returns
     QString brandCode;        // blank: every brand; narrows the item lines only
+    QString classYear;        // the working year whose class an out-pass's student shows
 };
 
 struct TransactionList {
-    QVector<QStringList> rows;  // below the heading row, kListColumns cells each
+    QVector<QStringList> rows;  // below the heading row, kListColumns cells each (out-passes kOutPassListColumns)
     bool hasTotal = false;      // the last row is the Total row
     Failure failure;            // the rows read before it stand
 };

@@ -25,6 +25,8 @@ constexpr int kReportSaleDetailVatFree = 108;
 constexpr int kReportPurchaseDetail = 205;
 constexpr int kReportSaleReturnDetail = 261;
 constexpr int kReportPurchaseReturnDetail = 281;
+// The out-pass print: one row, the guardian's photograph.
+constexpr int kReportStudentOutPass = 1008;
 
 // One row to write: column name (one of crptFields' own) -> value; the partition's two
 // key columns are set by the store.

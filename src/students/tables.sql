@@ -65,3 +65,26 @@ CREATE TABLE Student (
 CREATE UNIQUE INDEX IF NOT EXISTS ix_Student_Code ON Student(Code);
 CREATE INDEX IF NOT EXISTS ix_Student_AdmNo ON Student(AdmNo);
 CREATE INDEX IF NOT EXISTS ix_Student_Name ON Student(Name);
+
+-- Out-passes of hostel students: one row per version. A save writes a new Code (over the
+-- whole table) under the pass's number (Name), counted within the working period; a
+-- modification retires the version it replaces (IsInUse 0). PartyCode is a student's
+-- StudentSchool Code in hostel mode, else a party's MParty Code; it is held as text.
+CREATE TABLE StudentOutPass (
+    Code INTEGER NOT NULL,
+    Name INTEGER,
+    PartyCode TEXT COLLATE NOCASE,
+    "Date" TEXT,
+    Remark TEXT COLLATE NOCASE,
+    Guardian TEXT COLLATE NOCASE,
+    RelationWithStudent TEXT COLLATE NOCASE,
+    OutGoingTime TEXT COLLATE NOCASE,
+    GuardianContact TEXT COLLATE NOCASE,
+    BusNo TEXT COLLATE NOCASE,
+    IsInUse BOOLEAN NOT NULL DEFAULT 0,
+    ExhibitionCode INTEGER,
+    UserCode TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_StudentOutPass_Code ON StudentOutPass(Code);
+CREATE INDEX IF NOT EXISTS ix_StudentOutPass_ExhibitionCode_Name ON StudentOutPass(ExhibitionCode, Name);
+CREATE INDEX IF NOT EXISTS ix_StudentOutPass_Date ON StudentOutPass("Date");

@@ -3,6 +3,11 @@
 #include "commandtest.h"
 #include "core/globals.h"
 #include "students/ui/importmemberswindow.h"
+#include "students/ui/studentoutpasswindow.h"
+
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
 
 #include <QApplication>
 #include <QDir>
@@ -86,6 +91,32 @@ TEST_F(StudentsCommandTest, InHostelModeAMissingSchoolIsReportedAndNothingChange
     EXPECT_TRUE(messages.last().contains("School.db")) << qPrintable(messages.last());
     EXPECT_EQ(messages.requests().first().icon, MsgIcon::Critical);
     EXPECT_EQ(both(), before);
+}
+
+TEST_F(StudentsCommandTest, OutPassWindowTakesItsMembersRightsAndTheHostelLabel)
+{
+    main->show();
+    grant("mnuTransactionStudentOutPass", false, true, true, true);
+    run("mnuTransactionStudentOutPass");
+    EXPECT_EQ(messages.texts(), QStringList{"To use this option contact Administrator"});
+    EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty());
+
+    g_blnUseAsHostelSoftware = true;
+    sql("DELETE FROM UserRights");
+    grant("mnuTransactionStudentOutPass", true, true, false, false);
+    run("mnuTransactionStudentOutPass");
+    run("mnuTransactionStudentOutPass");
+    const QList<QMdiSubWindow*> children = main->mdiArea()->subWindowList();
+    ASSERT_EQ(children.size(), 2);
+    auto* w = qobject_cast<frmStudentOutPass*>(children.first()->widget());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->m_strTableName, "StudentOutPass");
+    EXPECT_FALSE(w->m_blnIsPayment);
+    EXPECT_EQ(w->windowTitle(), "Student Out Pass  -View");
+    EXPECT_EQ(w->lblPartyName->text(), "Student Name");
+    EXPECT_TRUE(w->form->cmdAdd->isVisible());
+    EXPECT_FALSE(w->form->cmdModify->isVisible());
+    EXPECT_TRUE(w->cmdPrint->isVisible());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "commandtest.h"
 #include "core/clock.h"
 #include "core/ui/datebox.h"
+#include "core/ui/flexgrid.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -125,6 +126,38 @@ TEST_F(ViewListCommandTest, RegistersOpenUnderTheirOwnRightsNames)
     ASSERT_NE(purchases, nullptr);
     EXPECT_EQ(purchases->windowTitle(), "View Purchase");
     EXPECT_TRUE(purchases->chkPurchase->isChecked());
+}
+
+TEST_F(ViewListCommandTest, StudentOutPassListShowsItsHeadingsAndOpensNothing)
+{
+    g_blnUseAsHostelSoftware = true;
+    g_strCompanyCode = "22";
+    // The rights row differs from the menu entry in letter case only.
+    grant("mnuViewStudentOutPass", true, false, false);
+    auto* w = openedWindow<frmViewReceiptPayment>("mnuViewStudentOutpass");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "View Student Out Pass");
+    EXPECT_TRUE(w->chkStudentOutpass->isChecked());
+    EXPECT_EQ(w->dtpFrom->date(), Clock::today());
+    EXPECT_EQ(w->lblPartyName->text(), "Student Name");
+    ASSERT_EQ(w->msgItem->cols(), 11);
+    const QStringList headings{"SN", "Date", "OP N.", "Student", "Remark", "Class", "Guardian", "Relation", "Time"};
+    for (int c = 0; c < headings.size(); ++c) EXPECT_EQ(w->msgItem->textMatrix(0, c), headings[c]);
+
+    insertRow("StudentSchool", {{"Code", "S1"}, {"Name", "ASHA"}, {"FName", "MOHAN"}, {"AdmNo", "A17"}});
+    insertRow("StudentOutPass", {{"Code", 9}, {"Name", 1}, {"PartyCode", "S1"}, {"Guardian", "RAMESH"},
+                                 {"RelationWithStudent", "UNCLE"}, {"OutGoingTime", "10:00 AM"}, {"IsInUse", 1},
+                                 {"Date", Clock::today().toString(Qt::ISODate)}});
+    w->cmdShow->click();
+    ASSERT_EQ(w->msgItem->rows(), 2);
+    EXPECT_EQ(w->msgItem->textMatrix(1, 3), "ASHA / MOHAN - A17");
+    EXPECT_EQ(w->msgItem->textMatrix(1, 6), "RAMESH");
+    EXPECT_EQ(w->msgItem->textMatrix(1, 7), "UNCLE");
+    EXPECT_EQ(w->msgItem->textMatrix(1, 8), "10:00 AM");
+    w->msgItem->setRow(1);
+    w->msgItem_DblClick();
+    EXPECT_EQ(main->mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(messages.count(), 0);
 }
 
 }  // namespace

@@ -190,3 +190,41 @@ TEST_F(TransactionListTest, NoTotalRowUnlessTheSumIsAboveZero)
 }
 
 }  // namespace
+
+namespace {
+
+// Out-passes: the eleven cells of the out-pass layout, the student with father and
+// admission number, the class of the working year, no amount and so no Total.
+TEST_F(TransactionListTest, OutPassRowsNameTheStudentClassGuardianAndTime)
+{
+    sql("ALTER TABLE StudentSchool ADD COLUMN ClassID2019 TEXT");
+    insertRow("ClassSchool", {{"Code", "4"}, {"Name", "IV-A"}});
+    insertRow("StudentSchool", {{"Code", "S1"}, {"Name", "ASHA"}, {"FName", "MOHAN"}, {"AdmNo", "A17"},
+                                {"ClassID2019", "4"}});
+    insertRow("StudentSchool", {{"Code", "S2"}, {"Name", "BINA"}, {"FName", "RAM"}, {"AdmNo", "A18"},
+                                {"ClassID2019", ""}});
+    const auto pass = [this](int code, const char* date, const char* student, bool inUse) {
+        header("StudentOutPass", code, date,
+               {{"Name", code * 10}, {"PartyCode", student}, {"Remark", "HOME"}, {"Guardian", "RAMESH"},
+                {"RelationWithStudent", "UNCLE"}, {"OutGoingTime", "03:05 PM"}, {"IsInUse", inUse ? 1 : 0}});
+    };
+    pass(1, "2019-08-05T15:05:00", "S1", true);
+    pass(2, "2019-08-04", "S2", true);
+    pass(3, "2019-08-05", "S1", false);
+    pass(4, "2019-08-07", "S1", true);
+    const registers::TransactionList l = registers::buildTransactionList(
+        db, {QString(), QDate(2019, 8, 4), QDate(2019, 8, 5), {ListKind::StudentOutPass}, false, QString(), "2019"});
+    EXPECT_FALSE(l.failure.failed()) << l.failure.description.toStdString();
+    EXPECT_FALSE(l.hasTotal);
+    ASSERT_EQ(l.rows.size(), 2);
+    EXPECT_EQ(l.rows[0], (QStringList{"1", "04/08/2019", "20", "BINA / RAM - A18", "HOME", "", "RAMESH", "UNCLE",
+                                      "03:05 PM", "2", "StudentOutPass"}));
+    EXPECT_EQ(l.rows[1].mid(0, 6), (QStringList{"2", "05/08/2019", "10", "ASHA / MOHAN - A17", "HOME", "IV-A"}));
+    // A year without a class column in the school's data lists no class, and no failure.
+    const registers::TransactionList other = registers::buildTransactionList(
+        db, {QString(), QDate(2019, 8, 4), QDate(2019, 8, 5), {ListKind::StudentOutPass}, false, QString(), "2020"});
+    EXPECT_FALSE(other.failure.failed());
+    EXPECT_EQ(other.rows[1].value(registers::OutPassClass), "");
+}
+
+}  // namespace

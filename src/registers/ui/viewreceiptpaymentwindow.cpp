@@ -198,7 +198,8 @@ QList<registers::ListKind> frmViewReceiptPayment::tickedKinds() const
         {chkSales, ListKind::Sale},           {chkPurchase, ListKind::Purchase},
         {chkReceipts, ListKind::Receipt},     {chkPayments, ListKind::Payment},
         {chkExpense, ListKind::Expense},      {chkIncome, ListKind::Income},
-        {chkSaleReturn, ListKind::SaleReturn}, {chkPurchaseReturn, ListKind::PurchaseReturn}};
+        {chkSaleReturn, ListKind::SaleReturn}, {chkPurchaseReturn, ListKind::PurchaseReturn},
+        {chkStudentOutpass, ListKind::StudentOutPass}};
     QList<ListKind> kinds;
     for (const auto& f : flags)
         if (f.first->isChecked()) kinds << f.second;
@@ -214,7 +215,8 @@ void frmViewReceiptPayment::cmdShow_Click()
         return;
     }
     m_list = registers::buildTransactionList(g_cnnMain, {txtPartyCode->text(), dtpFrom->date(), dtpTo->date(),
-                                                        tickedKinds(), chkShowDetail->isChecked(), txtBrandCode->text()});
+                                                        tickedKinds(), chkShowDetail->isChecked(), txtBrandCode->text(),
+                                                        g_strYear});
     showFailure(m_list.failure);
     for (const QStringList& row : m_list.rows) msgItem->addRow(row);
     if (m_list.hasTotal) {

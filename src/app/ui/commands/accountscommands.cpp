@@ -83,6 +83,8 @@ struct ViewList {
     bool periodOption;  // the working period for the firms that open lists on it, else today
     bool extras;        // Show Detail, Excel and the brand filter
     bool hostelLabel;   // a hostel's list names students
+    const char* rightsEntry = nullptr;  // the rights row, where it is not the entry's own name
+    bool layOutAfterShow = false;       // the list's own headings show before the first Show
 };
 
 const ViewList kViewLists[] = {
@@ -94,6 +96,8 @@ const ViewList kViewLists[] = {
     {"mnuViewPurchaseReturn", "View Purchase Return", &frmViewReceiptPayment::chkPurchaseReturn, true, true, false},
     {"mnuViewIncome", "View Income", &frmViewReceiptPayment::chkIncome, true, false, false},
     {"mnuViewExpense", "View Expense", &frmViewReceiptPayment::chkExpense, true, false, false},
+    {"mnuViewStudentOutpass", "View Student Out Pass", &frmViewReceiptPayment::chkStudentOutpass, false, false, true,
+     "mnuViewStudentOutPass", true},
 };
 
 WindowFactory viewListWindow(const ViewList& list)
@@ -115,6 +119,7 @@ WindowFactory viewListWindow(const ViewList& list)
              [list](frmViewReceiptPayment* w) {
                  if (list.hostelLabel && g_blnUseAsHostelSoftware)
                      w->lblPartyName->setText(QStringLiteral("Student Name"));
+                 if (list.layOutAfterShow) w->setGrid();
              }});
 }
 
@@ -155,7 +160,10 @@ void accountscommands(CommandTable& table)
                .show = ShowAs::Child});
     registerVoucherWindows();
     for (const ViewList& list : kViewLists)
-        table.add({.menuName = QString::fromLatin1(list.menuName), .open = viewListWindow(list), .show = ShowAs::Child});
+        table.add({.menuName = QString::fromLatin1(list.menuName),
+                   .open = viewListWindow(list),
+                   .access = Access::asked(list.rightsEntry ? QString::fromLatin1(list.rightsEntry) : QString()),
+                   .show = ShowAs::Child});
     table.add({.menuName = QStringLiteral("mnuGSTRegister"),
                .index = 0,
                .open = registerWindow(true),

@@ -1,5 +1,5 @@
 // File > Import Members: in hostel mode the copy of the school's students and classes,
-// otherwise the member import window.
+// otherwise the member import window. Transaction > Student Out Pass.
 #include "admin/studentstore.h"
 #include "app/ui/commands/command.h"
 #include "core/globals.h"
@@ -7,6 +7,9 @@
 #include "core/ui/busycursor.h"
 #include "core/ui/saveoutcome.h"
 #include "students/ui/importmemberswindow.h"
+#include "students/ui/studentoutpasswindow.h"
+
+#include <QLabel>
 
 namespace app::commands {
 
@@ -39,6 +42,20 @@ void studentscommands(CommandTable& table)
                    else
                        runCommand(importWindow, main);
                }});
+    table.add({.menuName = QStringLiteral("mnuTransactionStudentOutPass"),
+               .open = windowOf<frmStudentOutPass>({.members =
+                                                        [](frmStudentOutPass* w) {
+                                                            w->m_strFormCaption = QStringLiteral("Student Out Pass ");
+                                                            w->m_strTableName = QStringLiteral("StudentOutPass");
+                                                            w->m_blnIsPayment = false;
+                                                        },
+                                                    // A hostel's out-passes name students.
+                                                    .afterShow =
+                                                        [](frmStudentOutPass* w) {
+                                                            if (g_blnUseAsHostelSoftware)
+                                                                w->lblPartyName->setText(QStringLiteral("Student Name"));
+                                                        }}),
+               .show = ShowAs::Child});
 }
 
 }  // namespace app::commands

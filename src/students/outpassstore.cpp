@@ -1,0 +1,118 @@
+#include "students/outpassstore.h"
+
+#include "accounts/voucherframe.h"
+#include "accounts/voucherparty.h"
+#include "admin/studentstore.h"
+#include "core/db.h"
+#include "core/paths.h"
+#include "core/text.h"
+
+#include <QDir>
+#include <QSqlQuery>
+
+using accounts::dateOrNull;
+using accounts::storedNumber;
+using accounts::storedText;
+
+namespace students {
+
+namespace {
+
+constexpr const char* kColumns =
+    "PartyCode, Date, Remark, Guardian, RelationWithStudent, OutGoingTime, GuardianContact, BusNo";
+
+const QString kPhotoFolder = QStringLiteral("OutpassPictures");
+
+}  // namespace
+
+QString outGoingTimeText(const QTime& time) { return time.toString(QStringLiteral("hh:mm AP")); }
+
+Fetched<std::optional<OutPass>> loadOutPass(const QSqlDatabase& db, const QString& code)
+{
+    using Found = std::optional<OutPass>;
+    db::Result r = db::exec(db,
+                            QStringLiteral("SELECT Code, Name, ExhibitionCode, %1 FROM StudentOutPass WHERE Code = ?")
+                                .arg(QLatin1String(kColumns)),
+                            {Val(code)});
+    if (!r) return fetchFailed<Found>(plainFailure(r.error.text()));
+    if (!r.query.next()) return Found();
+    const QSqlQuery& q = r.query;
+    OutPass p;
+    p.code = storedNumber(q.value(0));
+    p.name = storedNumber(q.value(1));
+    p.exhibitionCode = storedNumber(q.value(2));
+    p.partyCode = storedText(q.value(3));
+    p.date = q.value(4).isNull() ? QDate() : QDate::fromString(q.value(4).toString().left(10), Qt::ISODate);
+    p.remark = storedText(q.value(5));
+    p.guardian = storedText(q.value(6));
+    p.relation = storedText(q.value(7));
+    p.outGoingTime = storedText(q.value(8));
+    p.contact = storedText(q.value(9));
+    p.busNo = storedText(q.value(10));
+    return Found(p);
+}
+
+Fetched<QString> walkOutPasses(const QSqlDatabase& db, const QString& period, Walk move, const QString& shownNumber)
+{
+    return accounts::walkDocuments(db, kOutPassTable, period, move, shownNumber, WalkBy::Number,
+                                   BlankShown::ReadsAsZero);
+}
+
+Fetched<QString> outPassCodeByNumber(const QSqlDatabase& db, const QString& period, const QString& typed)
+{
+    if (typed.isEmpty()) return QString();
+    return versionOfNumber(db, kOutPassTable, qint64(Val(period)), typed, NumberMatch::Text);
+}
+
+Fetched<OutPassParty> outPassParty(const QSqlDatabase& db, const QString& partyCode, bool hostel, const QString& year)
+{
+    if (partyCode.trimmed().isEmpty()) return OutPassParty{};
+    const Fetched<accounts::ShownParty> shown =
+        hostel ? accounts::pickedStudent(db, partyCode) : accounts::pickedParty(db, partyCode);
+    if (!shown.ok()) return fetchFailed<OutPassParty>(shown.failure);
+    OutPassParty party{shown.value.name, shown.value.address, QString()};
+    if (!hostel) return party;
+    const Fetched<QString> className = studentClassName(db, partyCode, year);
+    if (!className.ok()) return fetchFailed(className.failure, party);
+    party.className = className.value;
+    return party;
+}
+
+Reasons validateOutPass(const OutPass& pass)
+{
+    Reasons reasons;
+    if (pass.partyCode.isEmpty())
+        reasons.append({OutPassField::PartyName, QStringLiteral("Customer Name cannot be blank")});
+    if (pass.remark.isEmpty()) reasons.append({OutPassField::Remark, QStringLiteral("Narration cannot be blank")});
+    return reasons;
+}
+
+SaveResult saveOutPass(const QSqlDatabase& db, const OutPass& pass, const OutPassContext& ctx)
+{
+    const QVariantList values{typedText(pass.partyCode),         dateOrNull(pass.date),
+                              typedText(pass.remark.left(kRemarkLength)), typedText(pass.guardian),
+                              typedText(pass.relation),          typedText(pass.outGoingTime),
+                              typedText(pass.contact.left(kContactLength)), typedText(pass.busNo.left(kBusNoLength))};
+    return accounts::saveCheckedVersion(db, validateOutPass(pass), kOutPassTable, pass.code, pass.name, kColumns,
+                                        values, {ctx.exhibitionCode, ctx.userCode, true}, OutPassField::PartyName,
+                                        DocumentKind::OutPass);
+}
+
+QString outPassPhotoPath(const QString& period, const QString& number)
+{
+    if (number.trimmed().isEmpty()) return QString();
+    return pathInside(kPhotoFolder, period.trimmed() + u'_' + number.trimmed() + QStringLiteral(".jpg"));
+}
+
+QString workingPhotoPath() { return pathInside(kPhotoFolder, QStringLiteral("current.jpg")); }
+
+QString cameraPhotoPath() { return pathInside(QStringLiteral("Photographs"), QStringLiteral("current.jpg")); }
+
+Failure ensurePhotoFolder()
+{
+    const QString folder = programPath(kPhotoFolder);
+    if (QDir().mkpath(folder)) return {};
+    return plainFailure(QStringLiteral("Could not create the folder %1").arg(QDir::toNativeSeparators(folder)));
+}
+
+}  // namespace students
