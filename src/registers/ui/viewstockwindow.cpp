@@ -260,10 +260,10 @@ void frmViewStock::msgItem_DblClick()
     if (msgItem->rows() < 2) return;
     const int row = msgItem->row();
     if (row < 1) return;
-    const QString code = msgItem->textMatrix(row, m_blnViewSaleAnalysis ? AnCode : StCode).trimmed();
+    const QString code = msgItem->textMatrix(row, m_blnViewSaleAnalysis ? int(AnCode) : int(StCode)).trimmed();
     if (code.isEmpty()) return;
     if (m_blnViewSaleAnalysis)
-        openItemLedger(this, code, msgItem->textMatrix(row, StName), dtpFrom->date(), dtpTo->date());
+        openItemLedger(this, code, msgItem->textMatrix(row, AnName), dtpFrom->date(), dtpTo->date());
     else
         openItemLedger(this, code, msgItem->textMatrix(row, StName));
 }
