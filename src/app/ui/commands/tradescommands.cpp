@@ -15,6 +15,7 @@
 #include "trades/ui/wineentrywindow.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 
 namespace app::commands {
 
