@@ -315,6 +315,8 @@ void frmWineEntry::getDetail(const QString& strRegistrationCode)
         txtFields[10]->setText(e.add2);
         txtFields[11]->setText(e.add3);
     }
+    // The first category becomes current and its sheet loads once, whichever row was current.
+    m_categoryRow = 1;
     if (msgCategory->rows() > 1) msgCategory->setRow(1);
     loadCategory(1);
 }
