@@ -88,6 +88,12 @@ const QVector<Row>& rows()
         row("MShift", "NozzleReadingMain", "ShiftCode", "nozzle readings"),
         row("MItemMaster", "MNozzle", "ItemCode", "nozzles"),
         row("MItemMaster", "NozzleReadingSub", "ItemCode", "nozzle readings"),
+        // The wine register's outlets, and the categories, items and heads of its sheets.
+        row("MParty", "WineMain", "Partycode", "wine entries", true),
+        row("MCategory", "WineSub", "CategoryCode", "wine entries"),
+        row("MCategory", "WineSubExpenses", "CategoryCode", "wine entries"),
+        row("MItemMaster", "WineSub", "ItemCode", "wine entries"),
+        row("MIncomeExpense", "WineSubExpenses", "ExpenseCode", "wine entries"),
         // A work bar chart's client and nature of work.
         row("MParty", "MWorkBarChart", "Partycode", "work bar charts", true),
         row("MNatureOfWork", "MWorkBarChart", "NatureOfWorkCode", "work bar charts"),

@@ -233,6 +233,36 @@ bool addKind(const QSqlDatabase& db, const KindRow& k, const ListFilter& f, int*
     return true;
 }
 
+const QString kWineType = QStringLiteral("WineEntry");
+
+// Wine register entries of every working period: "Wine Entry - " number " : " outlet, with
+// no amount, so they add nothing to the Total.
+bool addWineEntries(const QSqlDatabase& db, const ListFilter& f, int* number, RowTexts& texts, TransactionList* list)
+{
+    QString sql = QStringLiteral(
+        "SELECT w.Code, w.Date, w.Name, (SELECT p.Name FROM MParty p WHERE p.Code = CAST(w.Partycode AS REAL) "
+        "LIMIT 1) FROM WineMain w WHERE w.Date >= ? AND w.Date < ?");
+    QVariantList binds{isoDate(f.from), isoDate(f.to.addDays(1))};
+    if (!f.partyCode.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND CAST(w.Partycode AS REAL) = ?");
+        binds << Val(f.partyCode);
+    }
+    sql += QStringLiteral(" ORDER BY w.Date, CAST(w.Name AS REAL)");
+    const auto addRow = [&](const db::SqliteStatement& q) {
+        QStringList row;
+        row.reserve(kListColumns);
+        row << QString::number(++*number) << texts.day(q.value(1).toString())
+            << QLatin1String("Wine Entry - ") % q.value(2).toString() % QLatin1String(" : ") % q.value(3).toString()
+            << QString() << q.value(0).toString() << kWineType;
+        list->rows.push_back(std::move(row));
+    };
+    if (const Failure read = db::forEachKeptRow(db, sql, binds, addRow)) {
+        list->failure = inProcedure(read, kProc);
+        return false;
+    }
+    return true;
+}
+
 const QString kOutPassType = QStringLiteral("StudentOutPass");
 
 // Out-passes: the pass, its student ("Name / FName - AdmNo") and the student's class of
@@ -280,6 +310,7 @@ bool addOutPasses(const QSqlDatabase& db, const ListFilter& f, int* number, RowT
 QString listTypeWord(ListKind kind)
 {
     if (kind == ListKind::StudentOutPass) return kOutPassType;
+    if (kind == ListKind::WineEntry) return kWineType;
     return QString::fromLatin1(rowOf(kind).typeWord);
 }
 
@@ -293,6 +324,7 @@ TransactionList buildTransactionList(const QSqlDatabase& db, const ListFilter& f
         if (!filter.kinds.contains(k.kind)) continue;
         if (!addKind(db, k, filter, &number, &total, texts, &list)) return list;
     }
+    if (filter.kinds.contains(ListKind::WineEntry) && !addWineEntries(db, filter, &number, texts, &list)) return list;
     if (filter.kinds.contains(ListKind::StudentOutPass) && !addOutPasses(db, filter, &number, texts, &list))
         return list;
     // Rounded first, so that amounts adding up to nothing leave no Total row.

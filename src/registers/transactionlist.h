@@ -12,8 +12,10 @@
 
 namespace registers {
 
-// The kinds in the order the list takes them. Wine entries wait for their own table.
-enum class ListKind { Sale, Purchase, Receipt, Payment, Expense, Income, SaleReturn, PurchaseReturn, StudentOutPass };
+// The kinds in the order the list takes them.
+enum class ListKind {
+    Sale, Purchase, Receipt, Payment, Expense, Income, SaleReturn, PurchaseReturn, WineEntry, StudentOutPass
+};
 
 // Columns of a transaction-list row.
 enum ListColumn { ListSN = 0, ListDate = 1, ListParticulars = 2, ListAmount = 3, ListCode = 4, ListType = 5 };

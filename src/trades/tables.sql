@@ -77,3 +77,64 @@ CREATE TABLE NozzleReadingSub (
 );
 CREATE INDEX IF NOT EXISTS ix_NozzleReadingSub_Code ON NozzleReadingSub(Code, SlNo);
 CREATE INDEX IF NOT EXISTS ix_NozzleReadingSub_Nozzle ON NozzleReadingSub(NozzleCode);
+-- The wine register: one entry per outlet and day, rewritten in place when modified. Every
+-- entry stays in use (IsInUse is always 1), so the document walks serve them. A category's
+-- sheet is its item lines and its expense lines, replaced whole at each category save.
+CREATE TABLE WineMain (
+    Code INTEGER NOT NULL,
+    Name INTEGER,
+    Partycode TEXT COLLATE NOCASE,
+    Date DATE,
+    UserCode TEXT COLLATE NOCASE,
+    ExhibitionCode INTEGER,
+    IsInUse BOOLEAN NOT NULL DEFAULT 1
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_WineMain_Code ON WineMain(Code);
+CREATE INDEX IF NOT EXISTS ix_WineMain_Partycode ON WineMain(Partycode);
+CREATE INDEX IF NOT EXISTS ix_WineMain_Period_Name ON WineMain(ExhibitionCode, Name);
+CREATE INDEX IF NOT EXISTS ix_WineMain_Date ON WineMain(Date);
+CREATE TABLE WineSub (
+    Code INTEGER NOT NULL,
+    Name INTEGER,
+    CategoryCode INTEGER,
+    ExhibitionCode INTEGER,
+    SlNo INTEGER,
+    ItemCode INTEGER,
+    Opening1 REAL NOT NULL DEFAULT 0,
+    Opening2 REAL NOT NULL DEFAULT 0,
+    Opening3 REAL NOT NULL DEFAULT 0,
+    Arrival1 REAL NOT NULL DEFAULT 0,
+    Arrival2 REAL NOT NULL DEFAULT 0,
+    Arrival3 REAL NOT NULL DEFAULT 0,
+    Departure1 REAL NOT NULL DEFAULT 0,
+    Departure2 REAL NOT NULL DEFAULT 0,
+    Departure3 REAL NOT NULL DEFAULT 0,
+    Total1 REAL NOT NULL DEFAULT 0,
+    Total2 REAL NOT NULL DEFAULT 0,
+    Total3 REAL NOT NULL DEFAULT 0,
+    Balance1 REAL NOT NULL DEFAULT 0,
+    Balance2 REAL NOT NULL DEFAULT 0,
+    Balance3 REAL NOT NULL DEFAULT 0,
+    Sale1 REAL NOT NULL DEFAULT 0,
+    Sale2 REAL NOT NULL DEFAULT 0,
+    Sale3 REAL NOT NULL DEFAULT 0,
+    Rate1 REAL DEFAULT 0,
+    Rate2 REAL DEFAULT 0,
+    Rate3 REAL DEFAULT 0,
+    SaleAmount1 REAL DEFAULT 0,
+    SaleAmount2 REAL DEFAULT 0,
+    SaleAmount3 REAL DEFAULT 0,
+    NetSaleAmount REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_WineSub_Code_Category ON WineSub(Code, CategoryCode);
+CREATE INDEX IF NOT EXISTS ix_WineSub_Item ON WineSub(ItemCode);
+CREATE TABLE WineSubExpenses (
+    Code INTEGER NOT NULL,
+    Name INTEGER,
+    CategoryCode INTEGER,
+    ExhibitionCode INTEGER,
+    ExpenseCode INTEGER,
+    ExpenseAmount REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_WineSubExpenses_Code_Category ON WineSubExpenses(Code, CategoryCode);
+CREATE INDEX IF NOT EXISTS ix_WineSubExpenses_Expense ON WineSubExpenses(ExpenseCode);

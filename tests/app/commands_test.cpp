@@ -81,7 +81,7 @@ TEST_F(CommandTest, EveryMenuEntryIsEnabledExactlyWhenItHasACommand)
         ASSERT_NE(a, nullptr) << e.name.toStdString();
         EXPECT_EQ(a->isEnabled(), app::commandTable().find(e.name, e.index) != nullptr) << e.name.toStdString();
     }
-    EXPECT_FALSE(main->menuEntry("mnuTransactionWineEntry")->isEnabled());
+    EXPECT_TRUE(main->menuEntry("mnuTransactionWineEntry")->isEnabled());
     EXPECT_TRUE(main->menuEntry("mnuMasterExhibition")->isEnabled());
 }
 

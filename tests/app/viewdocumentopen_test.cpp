@@ -7,10 +7,12 @@
 #include "sales/ui/salegstwindow.h"
 #include "sales/ui/salereturnwindow.h"
 #include "sales/ui/salewindow.h"
+#include "trades/ui/wineentrywindow.h"
 
 #include <QAbstractButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 namespace {
 
@@ -83,6 +85,11 @@ TEST_F(ViewDocumentOpenTest, EachWordOpensItsWindowReadOnly)
              auto* v = qobject_cast<frmIncomeExpenses*>(w);
              return v && !v->m_blnIsIncome;
          }},
+        {"WineEntry", ViewOrigin::TransactionList, false,
+         [](QWidget* w) {
+             auto* v = qobject_cast<frmWineEntry*>(w);
+             return v && !v->cmdModifyCategory->isVisible();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
@@ -98,11 +105,10 @@ TEST_F(ViewDocumentOpenTest, EachWordOpensItsWindowReadOnly)
 
 TEST_F(ViewDocumentOpenTest, RowsWithoutADocumentOpenNothing)
 {
-    // Line rows and the Total row carry no code or no type word; wine entries have no
-    // window yet; an out-pass and a return from a ledger open nothing.
+    // Line rows and the Total row carry no code or no type word;
+    // an out-pass and a return from a ledger open nothing.
     EXPECT_FALSE(registers::openViewDocument("Sale", "  ", main.get(), ViewOrigin::TransactionList));
     EXPECT_FALSE(registers::openViewDocument("", "5", main.get(), ViewOrigin::TransactionList));
-    EXPECT_FALSE(registers::openViewDocument("WineEntry", "5", main.get(), ViewOrigin::TransactionList));
     EXPECT_FALSE(registers::openViewDocument("StudentOutPass", "5", main.get(), ViewOrigin::TransactionList));
     EXPECT_FALSE(registers::openViewDocument("SaleReturn", "5", main.get(), ViewOrigin::PartyLedger));
     EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty());

@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/ui/datebox.h"
 #include "core/ui/flexgrid.h"
+#include "trades/ui/wineentrywindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -60,6 +62,7 @@ TEST_F(ViewListCommandTest, EachListOpensPresetToItsKind)
         {"mnuViewPurchaseReturn", "View Purchase Return", "chkPurchaseReturn", true, true},
         {"mnuViewIncome", "View Income", "chkIncome", true, false},
         {"mnuViewExpense", "View Expense", "chkExpense", true, false},
+        {"mnuViewWineEntry", "View Wine Entry", "chkWineEntry", false, false},
     };
     const QDate today = Clock::today();
     for (const char* company : {"22", "5"}) {
@@ -158,6 +161,41 @@ TEST_F(ViewListCommandTest, StudentOutPassListShowsItsHeadingsAndOpensNothing)
     w->msgItem_DblClick();
     EXPECT_EQ(main->mdiArea()->subWindowList().size(), 1);
     EXPECT_EQ(messages.count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewListCommandTest, WineEntryListOpensTheEntryForViewingInTheCurrentPeriod)
+{
+    g_strExhibitionCode = "1";
+    grant("mnuViewWineEntry", true, false, false);
+    auto* w = openedWindow<frmViewReceiptPayment>("mnuViewWineEntry");
+    ASSERT_NE(w, nullptr);
+    insertRow("MParty", {{"Code", 4}, {"Name", "Outlet"}, {"AccountTypeCode", 3}});
+    const QString today = Clock::today().toString(Qt::ISODate);
+    insertRow("WineMain", {{"Code", 1}, {"Name", 7}, {"Partycode", "4"}, {"Date", today}, {"ExhibitionCode", 2}});
+    insertRow("WineMain", {{"Code", 2}, {"Name", 1}, {"Partycode", "4"}, {"Date", today}, {"ExhibitionCode", 1}});
+    w->cmdShow->click();
+    ASSERT_EQ(w->msgItem->rows(), 3);  // no Total row
+    EXPECT_EQ(w->msgItem->textMatrix(1, 2), "Wine Entry - 1 : Outlet");
+    EXPECT_EQ(w->msgItem->textMatrix(2, 2), "Wine Entry - 7 : Outlet");
+    EXPECT_EQ(w->msgItem->textMatrix(2, 3), "");
+    w->msgItem->setRow(2);
+    w->msgItem_DblClick();
+    const auto windows = main->mdiArea()->subWindowList();
+    frmWineEntry* entry = nullptr;
+    for (QMdiSubWindow* s : windows)
+        if (auto* e = qobject_cast<frmWineEntry*>(s->widget())) entry = e;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->txtFields[1]->text(), "7");
+    for (QPushButton* b : {entry->form->cmdAdd, entry->form->cmdModify, entry->form->cmdDelete,
+                           entry->cmdModifyCategory})
+        EXPECT_FALSE(b->isVisible()) << b->objectName().toStdString();
+    entry->cmdLast->click();  // walking keeps to the current period
+    EXPECT_EQ(entry->txtFields[0]->text(), "2");
+    g_strExhibitionCode.clear();
 }
 
 }  // namespace

@@ -228,3 +228,32 @@ TEST_F(TransactionListTest, OutPassRowsNameTheStudentClassGuardianAndTime)
 }
 
 }  // namespace
+
+namespace {
+
+// Wine entries of every working period, by date then number, without an amount or Total.
+TEST_F(TransactionListTest, WineEntriesListByDateThenNumberWithoutAmountOrTotal)
+{
+    const auto entry = [this](int code, int number, const QString& date, const QString& party, int period) {
+        insertRow("WineMain", {{"Code", code}, {"Name", number}, {"Date", date}, {"Partycode", party},
+                               {"ExhibitionCode", period}});
+    };
+    entry(1, 10, "2024-05-02", "7", 3);
+    entry(2, 7, "2024-05-02", "8", 3);
+    entry(3, 2, "2024-05-01", "7", 2);  // an earlier period's entry is listed too
+    entry(4, 3, "2024-06-01", "7", 3);  // after the last day
+    header("SalesMain", 9, "2024-05-01", {{"Name", 1}, {"PartyName", "X"}, {"NetAmount", 0}, {"Partycode", "7"}});
+    const auto l = list({ListKind::WineEntry}, QDate(2024, 5, 1), QDate(2024, 5, 2));
+    ASSERT_TRUE(l.failure.description.isEmpty()) << l.failure.description.toStdString();
+    EXPECT_FALSE(l.hasTotal);
+    ASSERT_EQ(l.rows.size(), 3);
+    EXPECT_EQ(l.rows[0], QStringList({"1", "01/05/2024", "Wine Entry - 2 : X", "", "3", "WineEntry"}));
+    EXPECT_EQ(column(l, registers::ListParticulars),
+              QStringList({"Wine Entry - 2 : X", "Wine Entry - 7 : Y", "Wine Entry - 10 : X"}));
+    EXPECT_EQ(column(l, registers::ListCode), QStringList({"3", "2", "1"}));
+    EXPECT_EQ(registers::listTypeWord(ListKind::WineEntry), "WineEntry");
+    const auto one = list({ListKind::WineEntry}, QDate(2024, 5, 1), QDate(2024, 5, 2), false, "8");
+    EXPECT_EQ(column(one, registers::ListCode), QStringList({"2"}));
+}
+
+}  // namespace

@@ -199,7 +199,7 @@ QList<registers::ListKind> frmViewReceiptPayment::tickedKinds() const
         {chkReceipts, ListKind::Receipt},     {chkPayments, ListKind::Payment},
         {chkExpense, ListKind::Expense},      {chkIncome, ListKind::Income},
         {chkSaleReturn, ListKind::SaleReturn}, {chkPurchaseReturn, ListKind::PurchaseReturn},
-        {chkStudentOutpass, ListKind::StudentOutPass}};
+        {chkWineEntry, ListKind::WineEntry},  {chkStudentOutpass, ListKind::StudentOutPass}};
     QList<ListKind> kinds;
     for (const auto& f : flags)
         if (f.first->isChecked()) kinds << f.second;

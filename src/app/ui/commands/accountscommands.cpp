@@ -96,6 +96,7 @@ const ViewList kViewLists[] = {
     {"mnuViewPurchaseReturn", "View Purchase Return", &frmViewReceiptPayment::chkPurchaseReturn, true, true, false},
     {"mnuViewIncome", "View Income", &frmViewReceiptPayment::chkIncome, true, false, false},
     {"mnuViewExpense", "View Expense", &frmViewReceiptPayment::chkExpense, true, false, false},
+    {"mnuViewWineEntry", "View Wine Entry", &frmViewReceiptPayment::chkWineEntry, false, false, false},
     {"mnuViewStudentOutpass", "View Student Out Pass", &frmViewReceiptPayment::chkStudentOutpass, false, false, true,
      "mnuViewStudentOutPass", true},
 };

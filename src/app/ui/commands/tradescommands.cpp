@@ -1,7 +1,10 @@
-// Books of particular trades: Transaction > Agent Bill and Nozzle Reading, View > Petrol
-// Pump Analysis.
+// Books of particular trades: Transaction > Agent Bill, Nozzle Reading and Wine Entry,
+// View > Petrol Pump Analysis.
 #include "app/ui/commands/command.h"
 #include "core/clock.h"
+#include "core/documentkinds.h"
+#include "core/ui/childwindow.h"
+#include "core/ui/documentwindows.h"
 #include "core/globals.h"
 #include "core/ui/datebox.h"
 #include "registers/ui/viewreceiptpaymentwindow.h"
@@ -9,8 +12,10 @@
 #include "trades/pumpsummary.h"
 #include "trades/ui/agentbillwindow.h"
 #include "trades/ui/nozzlereadingwindow.h"
+#include "trades/ui/wineentrywindow.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 
 namespace app::commands {
 
@@ -53,6 +58,16 @@ void tradescommands(CommandTable& table)
                                                             },
                                                         .afterShow = [](frmViewReceiptPayment* w) { w->showPetrolPump(); }}),
                .show = ShowAs::Child});
+    // The wine register; lists open an entry without rights, so without Add, Modify, Delete
+    // or the category's Modify.
+    table.add({.menuName = QStringLiteral("mnuTransactionWineEntry"), .open = windowOf<frmWineEntry>(),
+               .show = ShowAs::Child});
+    registerDocumentWindow(documentkind::kWineEntry, [](QWidget* near, const QString& code) {
+        auto* w = new frmWineEntry();
+        showChildWindow(w, near);
+        w->getDetail(code);
+        w->cmdModifyCategory->hide();
+    });
 }
 
 }  // namespace app::commands

@@ -1,0 +1,438 @@
+#include "trades/ui/wineentrywindow.h"
+
+#include "accounts/ui/voucherfields.h"
+#include "core/documentstore.h"
+#include "core/globals.h"
+#include "core/keyfilters.h"
+#include "core/lookup.h"
+#include "core/text.h"
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/datebox.h"
+#include "core/ui/flexgrid.h"
+#include "core/ui/helplist.h"
+#include "core/ui/inputfeel.h"
+#include "core/ui/saveoutcome.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace trades;
+
+namespace {
+
+enum CategoryCol { CategorySN = 0, CategoryName = 1, CategoryCode = 2 };
+enum ExpenseCol { ExpenseSN = 0, ExpenseName = 1, ExpenseCode = 2, ExpenseAmount = 3 };
+
+}  // namespace
+
+frmWineEntry::frmWineEntry(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmWineEntry"));
+    fraDetail = new QGroupBox(this);
+    fraDetail->setObjectName(QStringLiteral("fraDetail"));
+    for (int i : {0, 1, 2, 8, 9, 10, 11}) {
+        auto* b = new QLineEdit(fraDetail);
+        b->setObjectName(QStringLiteral("txtFields%1").arg(i));
+        txtFields[i] = b;
+    }
+    txtFields[0]->hide();
+    txtFields[2]->hide();
+    txtFields[1]->setReadOnly(true);  // the number is given at the first save
+    dtpDate = new DateBox(fraDetail);
+    dtpDate->setObjectName(QStringLiteral("dtpDate12"));
+    auto* fields = new QFormLayout(fraDetail);
+    fields->addRow(QStringLiteral("No."), txtFields[1]);
+    fields->addRow(QStringLiteral("Date"), dtpDate);
+    fields->addRow(QStringLiteral("Customer Name"), txtFields[8]);
+    fields->addRow(QStringLiteral("Address"), txtFields[9]);
+    fields->addRow(QString(), txtFields[10]);
+    fields->addRow(QString(), txtFields[11]);
+
+    msgCategory = new FlexGrid(this);
+    msgCategory->setObjectName(QStringLiteral("msgCategory"));
+    msgItem = new FlexGrid(this);
+    msgItem->setObjectName(QStringLiteral("msgItem"));
+    fraDetailAmount = new QGroupBox(this);
+    fraDetailAmount->setObjectName(QStringLiteral("fraDetailAmount"));
+    msgExpenses = new FlexGrid(fraDetailAmount);
+    msgExpenses->setObjectName(QStringLiteral("msgExpenses"));
+    (new QVBoxLayout(fraDetailAmount))->addWidget(msgExpenses);
+
+    connect(msgCategory, &FlexGrid::rowColChanged, this, [this] {
+        if (msgCategory->row() != m_categoryRow) loadCategory(msgCategory->row());
+    });
+    connect(msgItem, &FlexGrid::keyPressEdit, this, [](int row, int col, int& key) {
+        if (!wineItemKeyAllowed(row, col)) key = 0;
+    });
+    connect(msgItem, &FlexGrid::beforeEdit, this, [](int row, int col, bool& cancel) {
+        if (!wineItemKeyAllowed(row, col)) cancel = true;
+    });
+    connect(msgItem, &FlexGrid::afterEdit, this, [this](int row, int col) {
+        const int line = row - kWineCaptionRows;
+        if (line >= 0 && line < m_sheet.lines.size()) m_sheet.lines[line][col] = msgItem->textMatrix(row, col);
+    });
+    connect(msgExpenses, &FlexGrid::keyPressEdit, this, [](int, int, int& key) { key = checkForNumber(key); });
+    connect(msgExpenses, &FlexGrid::beforeEdit, this, [this](int row, int col, bool& cancel) {
+        if (col != ExpenseAmount || row < 1 || row > m_sheet.expenses.size()) cancel = true;
+    });
+    connect(msgExpenses, &FlexGrid::afterEdit, this, [this](int row, int col) {
+        if (col == ExpenseAmount && row >= 1 && row <= m_sheet.expenses.size())
+            m_sheet.expenses[row - 1].amount = msgExpenses->textMatrix(row, col);
+    });
+
+    form = new RecordMode(this, this, RecordMode::Look{.icons = false, .minWidthTwips = 1095});
+    form->setStem(QStringLiteral("Wine "));
+    const WalkButtons walking = walkButtons(this, [this](Walk move) { walk(move); }, [this] { onGoTo(); });
+    cmdGoTo = walking.goTo;
+    cmdFirst = walking.first;
+    cmdPrevious = walking.previous;
+    cmdNext = walking.next;
+    cmdLast = walking.last;
+    m_showWalking = [walking](bool shown) { walking.setVisible(shown); };
+    cmdModifyCategory = boxes::windowButton(this, "cmdModifyCategory", QStringLiteral("&Modify"));
+    cmdSaveCategory = boxes::windowButton(this, "cmdSaveCategory", QStringLiteral("&Save"));
+    cmdCancelCategory = boxes::windowButton(this, "cmdCancelCategory", QStringLiteral("&Cancel"));
+    connect(cmdModifyCategory, &QPushButton::clicked, this, [this] { setCategoryEdit(true); });
+    connect(cmdSaveCategory, &QPushButton::clicked, this, [this] { saveCategory(); });
+    connect(cmdCancelCategory, &QPushButton::clicked, this, [this] { cancelCategory(); });
+    form->setSteps({.add = [this] { onAdd(); },
+                    .modify = [this] { onModify(); },
+                    .save = [this] { onSave(); },
+                    .cancel = [this] { onCancel(); },
+                    // Entries are never deleted: the button is offered with the right and does nothing.
+                    .remove = [] {},
+                    .addShown = [this] { return !m_categoryEditing; },
+                    .modifyShown = [this] { return !m_categoryEditing; },
+                    .lock = [this](FormMode, bool) { refreshButtons(); }});
+
+    QHBoxLayout* bottom = walkRow(walking);
+    bottom->addStretch();
+    for (QPushButton* b : {cmdModifyCategory, cmdSaveCategory, cmdCancelCategory}) bottom->addWidget(b);
+    auto* sheetRow = new QHBoxLayout;
+    sheetRow->addWidget(msgCategory);
+    sheetRow->addWidget(fraDetailAmount);
+    auto* body = new QVBoxLayout;
+    body->addWidget(fraDetail);
+    body->addLayout(bottom);
+    body->addLayout(sheetRow);
+    body->addWidget(msgItem, 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(body, 1);
+    layout->addLayout(documentButtonColumn(form, cmdGoTo));
+
+    for (QLineEdit* box : txtFields)
+        if (box) box->installEventFilter(this);
+    boxes::selectWholeTextOnFocus(this);
+    boxes::readableWhenLocked(fraDetail);
+    resize(boxes::twips(14000), boxes::twips(8000));
+}
+
+void frmWineEntry::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_loaded) load();
+}
+
+void frmWineEntry::load()
+{
+    m_loaded = true;
+    m_categoryEditing = false;
+    setForm(1, false);
+    setCategoryGrid();
+    setExpensesGrid();
+    setItemGrid();
+    walk(Walk::Last);
+    boxes::centreInParent(this);
+}
+
+void frmWineEntry::setForm(int intMode, bool editable)
+{
+    form->setMode(voucherMode(intMode), editable);
+}
+
+// Which buttons and grids the header's mode and the category editing leave open. While a
+// category is edited the walks are hidden too, so a walk cannot drop the typing.
+void frmWineEntry::refreshButtons()
+{
+    const bool viewing = !form->editing();
+    fraDetail->setEnabled(form->editing());
+    msgCategory->setEnabled(viewing && !m_categoryEditing);
+    m_showWalking(viewing && !m_categoryEditing);
+    cmdModifyCategory->setVisible(viewing && !m_categoryEditing && m_blnModify);
+    cmdSaveCategory->setVisible(viewing && m_categoryEditing);
+    cmdCancelCategory->setVisible(viewing && m_categoryEditing);
+    fraDetailAmount->setEnabled(viewing && m_categoryEditing);
+    msgItem->setEditable(viewing && m_categoryEditing);
+    msgExpenses->setEditable(viewing && m_categoryEditing);
+}
+
+void frmWineEntry::setCategoryEdit(bool editing)
+{
+    m_categoryEditing = editing;
+    form->setMode(form->mode(), form->editing());
+}
+
+void frmWineEntry::setCategoryGrid()
+{
+    msgCategory->setFixedRows(1);
+    msgCategory->setCols(3);
+    msgCategory->clearRows();
+    const QStringList captions = {QStringLiteral("S.N."), QStringLiteral("Category"), QStringLiteral("Code")};
+    const int widths[] = {300, 2100, 0};
+    for (int c = 0; c < 3; ++c) {
+        msgCategory->setTextMatrix(0, c, captions[c]);
+        msgCategory->setColWidth(c, boxes::twips(widths[c]));
+    }
+    const Fetched<QVector<WineCategory>> read = wineCategories(g_cnnMain);
+    showFailure(inProcedure(read.failure, QStringLiteral("setCategoryGrid")));
+    QVector<QStringList> rows;
+    for (const WineCategory& c : read.value) rows.append({QString::number(rows.size() + 1), c.name, c.code});
+    msgCategory->setTextRows(1, rows);
+    msgCategory->setFixedCols(1);
+}
+
+void frmWineEntry::setExpensesGrid()
+{
+    msgExpenses->setFixedRows(1);
+    msgExpenses->setCols(4);
+    const QStringList captions = {QStringLiteral("S.N."), QStringLiteral("Category"), QStringLiteral("Code"),
+                                  QStringLiteral("Amount")};
+    const int widths[] = {300, 1700, 0, 1000};
+    for (int c = 0; c < 4; ++c) {
+        msgExpenses->setTextMatrix(0, c, captions[c]);
+        msgExpenses->setColWidth(c, boxes::twips(widths[c]));
+    }
+    const Fetched<QVector<WineExpense>> read = wineExpenseHeads(g_cnnMain);
+    showFailure(inProcedure(read.failure, QStringLiteral("setExpensesGrid")));
+    m_heads = read.value;
+    m_sheet.expenses = m_heads;
+    m_sheet.expensesTotal.clear();
+    msgExpenses->setFixedCols(2);
+    showSheet();
+}
+
+void frmWineEntry::setItemGrid()
+{
+    m_sheet.lines.clear();
+    msgItem->setFixedRows(kWineCaptionRows);
+    msgItem->setCols(kWineColumns);
+    msgItem->setRows(kWineCaptionRows);
+    const QStringList groups = wineGroupCaptions();
+    const QStringList packs = winePackCaptions();
+    const QVector<int> widths = wineWidths();
+    for (int c = 0; c < kWineColumns; ++c) {
+        msgItem->setTextMatrix(0, c, groups[c]);
+        msgItem->setTextMatrix(1, c, packs[c]);
+        msgItem->setColWidth(c, boxes::twips(widths[c]));
+    }
+    msgItem->setMergeCells(FlexGrid::Merge::FixedOnly);
+    msgItem->setMergeRow(0, true);
+    msgItem->setColAlignment(WineSN, Qt::AlignRight | Qt::AlignVCenter);
+    msgItem->setFixedCols(2);
+}
+
+// The grids from the sheet: the item rows under the captions, the heads' amounts.
+void frmWineEntry::showSheet()
+{
+    msgItem->setRows(kWineCaptionRows);
+    QVector<QStringList> rows;
+    for (const WineLine& l : m_sheet.lines) rows.append(QStringList(l.begin(), l.end()));
+    msgItem->setTextRows(kWineCaptionRows, rows);
+    msgExpenses->clearRows();
+    QVector<QStringList> heads;
+    for (const WineExpense& e : m_sheet.expenses) heads.append({e.slNo, e.name, e.code, e.amount});
+    heads.append({QString(), QStringLiteral("     Total"), QString(), m_sheet.expensesTotal});
+    msgExpenses->setTextRows(1, heads);
+}
+
+WineEntry frmWineEntry::shownEntry() const
+{
+    WineEntry e;
+    e.code = txtFields[0]->text().trimmed();
+    e.name = txtFields[1]->text().trimmed();
+    e.partyCode = txtFields[2]->text().trimmed();
+    e.date = dtpDate->date();
+    return e;
+}
+
+void frmWineEntry::loadCategory(int row)
+{
+    m_categoryRow = row;
+    setItemGrid();
+    const QString category = row >= 1 && row < msgCategory->rows() ? msgCategory->textMatrix(row, CategoryCode) : QString();
+    const WineEntry entry = shownEntry();
+    if (category.trimmed().isEmpty() || entry.code.isEmpty()) {
+        m_sheet.expenses = m_heads;
+        m_sheet.expensesTotal.clear();
+        showSheet();
+        return;
+    }
+    const Fetched<WineSheet> read = loadWineSheet(g_cnnMain, entry.code, entry.partyCode, category, m_heads);
+    m_sheet = read.value;
+    if (!read.ok()) {
+        showSheet();
+        showFailure(inProcedure(read.failure, QStringLiteral("msgCategory_AfterRowColChange")));
+        return;
+    }
+    computeWineGrid();
+}
+
+void frmWineEntry::computeWineGrid()
+{
+    const Failure failed = trades::computeWineGrid(m_sheet, wineRates(g_cnnMain, shownEntry()));
+    showSheet();
+    showFailure(inProcedure(failed, QStringLiteral("computeWineGrid")));
+}
+
+void frmWineEntry::emptyHeader()
+{
+    for (int i : {0, 1, 2, 8, 9, 10, 11}) txtFields[i]->clear();
+    dtpDate->setDate(voucherToday());
+}
+
+void frmWineEntry::getDetail(const QString& strRegistrationCode)
+{
+    if (!m_loaded) load();
+    setItemGrid();
+    const Fetched<std::optional<WineEntry>> read = loadWineEntry(g_cnnMain, strRegistrationCode);
+    showFailure(inProcedure(read.failure, QStringLiteral("getDetail")));
+    if (!read.value) {
+        emptyHeader();
+    } else {
+        const WineEntry& e = *read.value;
+        txtFields[0]->setText(e.code);
+        txtFields[1]->setText(e.name);
+        txtFields[2]->setText(e.partyCode);
+        dtpDate->setDate(e.date);
+        txtFields[8]->setText(e.partyName);
+        txtFields[9]->setText(e.add1);
+        txtFields[10]->setText(e.add2);
+        txtFields[11]->setText(e.add3);
+    }
+    // The first category becomes current and its sheet loads once, whichever row was current.
+    m_categoryRow = 1;
+    if (msgCategory->rows() > 1) msgCategory->setRow(1);
+    loadCategory(1);
+}
+
+void frmWineEntry::walk(Walk move)
+{
+    const Fetched<QString> found = walkWineEntries(g_cnnMain, g_strExhibitionCode, move, txtFields[1]->text());
+    if (!found.ok()) {
+        showFailure(plainFailure(found.failure.description));
+        return;
+    }
+    if (found.value.isEmpty() || Val(found.value) == Val(txtFields[0]->text())) return;
+    getDetail(found.value);
+}
+
+void frmWineEntry::onAdd()
+{
+    m_rememberedCode = txtFields[0]->text();
+    emptyHeader();
+    setForm(3, true);
+    setItemGrid();
+    m_sheet.expenses = m_heads;
+    m_sheet.expensesTotal.clear();
+    showSheet();
+    txtFields[8]->setFocus();
+}
+
+void frmWineEntry::onModify()
+{
+    if (txtFields[0]->text().trimmed().isEmpty()) return;
+    m_rememberedCode = txtFields[0]->text();
+    setForm(2, true);
+}
+
+void frmWineEntry::onSave()
+{
+    if (!(form->mode() == FormMode::Add ? m_blnAdd : m_blnModify)) return;
+    if (!dtpDate->commit()) return;
+    WineEntry entry = shownEntry();
+    if (form->mode() != FormMode::Edit) {
+        entry.code.clear();
+        entry.name.clear();
+    }
+    const SaveResult saved = saveWineEntry(g_cnnMain, entry, {g_strExhibitionCode, g_strUserCode});
+    if (showWhyNotSaved(saved, [this](const Reasons&) { txtFields[8]->setFocus(); })) return;
+    m_rememberedCode = saved.code;
+    setForm(1, false);
+    getDetail(saved.code);
+}
+
+void frmWineEntry::onCancel()
+{
+    setForm(1, false);
+    getDetail(m_rememberedCode);
+}
+
+void frmWineEntry::onGoTo()
+{
+    const std::optional<QString> code = goToCode(this, [](const QString& typed) {
+        return wineEntryOfNumber(g_cnnMain, g_strExhibitionCode, typed);
+    });
+    if (code) getDetail(*code);
+}
+
+void frmWineEntry::saveCategory()
+{
+    msgItem->commitEdit();
+    msgExpenses->commitEdit();
+    computeWineGrid();
+    const QString category = msgCategory->textMatrix(m_categoryRow, CategoryCode);
+    const SaveResult saved = saveWineSheet(g_cnnMain, shownEntry(), category, m_sheet, g_strExhibitionCode);
+    if (showWhyNotSaved(saved, [this](const Reasons&) { txtFields[8]->setFocus(); })) return;
+    setCategoryEdit(false);
+}
+
+void frmWineEntry::cancelCategory()
+{
+    msgItem->discardEdit();
+    msgExpenses->discardEdit();
+    loadCategory(m_categoryRow);
+    setCategoryEdit(false);
+}
+
+void frmWineEntry::pickParty(int& keyAscii)
+{
+    showHelpList(keyAscii, QStringLiteral("MParty"), txtFields[2], txtFields[8], QString(),
+                 QStringLiteral("AccountTypeCode = 3"), QStringLiteral("Name"), QStringLiteral("Name, Code"));
+    WineEntry e = shownEntry();
+    const Failure failed = fillWineParty(g_cnnMain, e);
+    showFailure(inProcedure(failed, QStringLiteral("txtFields_KeyPress")));
+    if (e.partyCode.isEmpty()) {
+        txtFields[8]->clear();
+        return;
+    }
+    txtFields[8]->setText(e.partyName);
+    txtFields[9]->setText(e.add1);
+    txtFields[10]->setText(e.add2);
+    txtFields[11]->setText(e.add3);
+}
+
+bool frmWineEntry::eventFilter(QObject* watched, QEvent* event)
+{
+    for (QLineEdit* box : txtFields)
+        if (box && watched == box && form->editing() && pickOnKey(event, [this](int& key) { pickParty(key); }))
+            return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmWineEntry::keyPressEvent(QKeyEvent* event)
+{
+    // Esc while a category is edited cancels that editing rather than closing the window
+    // over the typing.
+    if (m_categoryEditing && event->key() == Qt::Key_Escape) {
+        cancelCategory();
+        return;
+    }
+    if (form->escape(event)) return;
+    QWidget::keyPressEvent(event);
+}

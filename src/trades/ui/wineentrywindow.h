@@ -1,0 +1,89 @@
+#pragma once
+// frmWineEntry: the wine register (Transaction > Wine Entry). The header is one outlet on
+// one date, numbered at its first save and rewritten in place; below it the category
+// list, and for the chosen category its sheet of items in three pack sizes with the
+// expense heads. The category's Modify makes the sheet editable; its Save recomputes
+// the sheet and replaces the category's rows. Openings come from the outlet's entry
+// before this one. Delete does nothing.
+#include "core/ui/recordmode.h"
+#include "trades/winestore.h"
+
+#include <QWidget>
+#include <array>
+
+class DateBox;
+class FlexGrid;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+enum class Walk;
+
+class frmWineEntry : public QWidget, public WindowRights {
+    Q_OBJECT
+public:
+    explicit frmWineEntry(QWidget* parent = nullptr);
+
+    // Shows the entry with that Code and the sheet of the first category; an empty
+    // window for a blank or unknown code.
+    void getDetail(const QString& strRegistrationCode);
+    // 1 View, 2 Edit, 3 Add, and whether the header is editable.
+    void setForm(int intMode, bool editable);
+    // Enters or leaves the editing of the shown category's sheet.
+    void setCategoryEdit(bool editing);
+    bool categoryEditing() const { return m_categoryEditing; }
+
+    const trades::WineSheet& sheet() const { return m_sheet; }
+
+    QGroupBox* fraDetail;
+    // 0 Code (hidden), 1 number, 2 party code (hidden), 8 party name, 9 to 11 address.
+    std::array<QLineEdit*, 12> txtFields{};
+    DateBox* dtpDate;
+    FlexGrid* msgCategory;
+    FlexGrid* msgItem;
+    QGroupBox* fraDetailAmount;
+    FlexGrid* msgExpenses;
+    QPushButton* cmdModifyCategory;
+    QPushButton* cmdSaveCategory;
+    QPushButton* cmdCancelCategory;
+    QPushButton* cmdGoTo;
+    QToolButton* cmdFirst;
+    QToolButton* cmdPrevious;
+    QToolButton* cmdNext;
+    QToolButton* cmdLast;
+    RecordMode* form;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void load();
+    void setCategoryGrid();
+    void setExpensesGrid();
+    void setItemGrid();
+    void loadCategory(int row);
+    void computeWineGrid();
+    void showSheet();
+    trades::WineEntry shownEntry() const;
+    void emptyHeader();
+    void walk(Walk move);
+    void onAdd();
+    void onModify();
+    void onSave();
+    void onCancel();
+    void onGoTo();
+    void saveCategory();
+    void cancelCategory();
+    void pickParty(int& keyAscii);
+    void refreshButtons();
+
+    QVector<trades::WineExpense> m_heads;
+    trades::WineSheet m_sheet;
+    bool m_loaded = false;
+    bool m_categoryEditing = false;
+    int m_categoryRow = 0;  // the category row whose sheet is shown
+    QString m_rememberedCode;
+    std::function<void(bool)> m_showWalking;
+};

@@ -1,0 +1,86 @@
+#pragma once
+// The wine register's store: entries (one per outlet and day, rewritten in place), the
+// categories and heads the sheets list, a category's sheet with the openings carried
+// from the outlet's entry before it, and the two saves, each one transaction.
+#include "core/documentstore.h"
+#include "core/saveresult.h"
+#include "trades/winesheet.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <optional>
+
+namespace trades {
+
+inline const QString kWineMain = QStringLiteral("WineMain");
+
+// Field numbers a refusal names.
+enum WineField { WinePartyField = 8 };
+
+struct WineEntry {
+    QString code;       // "" for an entry not saved yet
+    QString name;       // the entry number
+    QString partyCode;  // the outlet
+    QDate date;
+    QString partyName;  // the outlet's name and address lines, looked up
+    QString add1;
+    QString add2;
+    QString add3;
+};
+
+struct WineCategory {
+    QString code;
+    QString name;
+};
+
+// The outlet's name and address lines from MParty (a missing party leaves them empty).
+Failure fillWineParty(const QSqlDatabase& db, WineEntry& entry);
+
+// The entry with that Code, its outlet looked up; nothing for a blank or unknown code.
+Fetched<std::optional<WineEntry>> loadWineEntry(const QSqlDatabase& db, const QString& code);
+
+// The Code of the period's entry that First, Previous, Next or Last finds from the number
+// shown (blank counts as 0); "" when there is none.
+Fetched<QString> walkWineEntries(const QSqlDatabase& db, const QString& period, Walk walk, const QString& shown);
+
+// The Code of the period's entry with that number; "" when there is none.
+Fetched<QString> wineEntryOfNumber(const QSqlDatabase& db, const QString& period, const QString& typed);
+
+// "Customer Name cannot be blank" when no outlet is chosen.
+Reasons wineEntryReasons(const QString& partyCode);
+
+struct WineContext {
+    QString period;    // the working period the entry is stored under
+    QString userCode;  // the saving user ("9999" when blank)
+};
+
+// Saves the header: a new entry (blank code) takes the next Code of the table and the
+// next number of the period inside the transaction; a stored one keeps both. Its sheets
+// are never touched.
+SaveResult saveWineEntry(const QSqlDatabase& db, const WineEntry& entry, const WineContext& context);
+
+// Every category and every expense head, ordered by name, numbered from 1.
+Fetched<QVector<WineCategory>> wineCategories(const QSqlDatabase& db);
+Fetched<QVector<WineExpense>> wineExpenseHeads(const QSqlDatabase& db);
+
+// The Code of the outlet's entry just before this one (the largest Code below it); 0 when
+// there is none.
+Fetched<qint64> previousWineEntry(const QSqlDatabase& db, const QString& entryCode, const QString& partyCode);
+
+// The sheet of the entry and category, in whichever working period it was stored: the
+// heads with their stored amounts, and one line per item of the category by name with its
+// stored values, or, without a stored line, the openings carried from the balances of the
+// outlet's entry before it. Not yet computed. Empty for a blank entry or category code.
+Fetched<WineSheet> loadWineSheet(const QSqlDatabase& db, const QString& entryCode, const QString& partyCode,
+                                 const QString& categoryCode, const QVector<WineExpense>& heads);
+
+// The rates a sheet of the entry fetches: the item's changeable rate for the entry's outlet
+// at the entry's date.
+WineRateSource wineRates(const QSqlDatabase& db, const WineEntry& entry);
+
+// Replaces the category's lines of the entry: one expense row per head (empty as 0) and
+// one item row per item line, as one transaction; other categories stay as they are.
+SaveResult saveWineSheet(const QSqlDatabase& db, const WineEntry& entry, const QString& categoryCode,
+                         const WineSheet& sheet, const QString& period);
+
+}  // namespace trades
