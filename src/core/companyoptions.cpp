@@ -27,6 +27,7 @@ QList<int> companyOptionCodes(CompanyOption option)
     case CompanyOption::LabelSheetThreeBy14: return {3};
     case CompanyOption::StorePriceLabelCaptions: return {1};
     case CompanyOption::ShowroomQuotation: return {12, 23};
+    case CompanyOption::HideOptionalQuotationText: return {12};
     }
     return {};
 }

@@ -36,6 +36,7 @@ enum class CompanyOption {
     StorePriceLabelCaptions,  // labels read "MRP: " and "Quembo Store Price : "
     // Quotations
     ShowroomQuotation,    // Transaction > Quotation opens the showroom quotation, not the letter
+    HideOptionalQuotationText,  // the printed showroom quotation leaves out its optional text
 
 };
 

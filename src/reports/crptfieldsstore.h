@@ -27,6 +27,9 @@ constexpr int kReportSaleReturnDetail = 261;
 constexpr int kReportPurchaseReturnDetail = 281;
 // The out-pass print: one row, the guardian's photograph.
 constexpr int kReportStudentOutPass = 1008;
+// The showroom quotation prints: its lines here, its ticked terms in crptFields2.
+constexpr int kReportQuotationLines = 180;
+constexpr int kReportQuotationTerms = 181;
 
 // One row to write: column name (one of crptFields' own) -> value; the partition's two
 // key columns are set by the store.

@@ -80,3 +80,14 @@ CREATE TABLE crptPartyLedger (
     PartyGroup TEXT COLLATE NOCASE
 );
 CREATE INDEX IF NOT EXISTS ix_crptPartyLedger_Owner ON crptPartyLedger(Owner, Date, Seq);
+
+-- The second report table: rows of a report's second list (the terms of a quotation),
+-- kept per report number and user as crptFields keeps its rows.
+CREATE TABLE crptFields2 (
+    ReportType INTEGER,
+    UserCode INTEGER,
+    "Group" TEXT COLLATE NOCASE,
+    Col1 TEXT COLLATE NOCASE,
+    Col2 TEXT COLLATE NOCASE
+);
+CREATE INDEX IF NOT EXISTS ix_crptFields2_ReportType_UserCode ON crptFields2(ReportType, UserCode);

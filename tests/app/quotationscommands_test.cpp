@@ -1,5 +1,6 @@
 #include "commandtest.h"
 #include "quotations/ui/quotationwindow.h"
+#include "quotations/ui/searchquotationwindow.h"
 #include "quotations/ui/showroomwindow.h"
 
 #include <QMdiArea>
@@ -58,6 +59,23 @@ TEST_F(QuotationsCommandTest, AShowroomFirmsTransactionQuotationOpensTheShowroom
         // With the add right the window starts on a new quotation.
         EXPECT_EQ(showroom->windowTitle(), "Quotation  -Add");
     }
+}
+
+TEST_F(QuotationsCommandTest, SearchQuotationOpensOnlyWithItsOwnViewRight)
+{
+    // The enquiry search's right beside it opens nothing.
+    grant("mnuViewSearchEnquiry", true, true, true);
+    run("mnuViewSearchQuotation");
+    EXPECT_EQ(messages.texts(), QStringList{"To use this option contact Administrator"});
+    EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty());
+    grant("mnuViewSearchQuotation", true, false, false);
+    main->show();
+    run("mnuViewSearchQuotation");
+    const QList<QMdiSubWindow*> children = main->mdiArea()->subWindowList();
+    ASSERT_EQ(children.size(), 1);
+    auto* search = qobject_cast<frmSearchQuotation*>(children.first()->widget());
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->windowTitle(), "Search Quotation");
 }
 
 }  // namespace

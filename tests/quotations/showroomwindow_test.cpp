@@ -5,12 +5,15 @@
 #include "core/ui/flexgrid.h"
 #include "core/ui/helplist.h"
 #include "core/ui/smalldialogs.h"
+#include "quotations/ui/quotationprintwindow.h"
 #include "quotations/ui/showroomwindow.h"
+#include "reports/ui/reportviewer.h"
 #include "quotationtest.h"
 #include "support/gridtyping.h"
 #include "support/modal.h"
 #include "support/params.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -243,6 +246,47 @@ TEST_F(ShowroomWindowTest, AnEmptyPartyNameIsRefusedAndTheWindowStaysInAdd)
     EXPECT_EQ(messages.last(), "Cannot save - \rCustomer Name cannot be blank\r");
     EXPECT_EQ(w->windowTitle(), "Quotation  -Add");
     EXPECT_EQ(column("SELECT COUNT(*) FROM QMain"), "0");
+}
+
+// ---- printing ----------------------------------------------------------------------------
+
+// The print windows the buttons opened, newest last.
+static QList<frmRptQuotation*> quotationPrints()
+{
+    QList<frmRptQuotation*> out;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<frmRptQuotation*>(t)) out << p;
+    return out;
+}
+
+TEST_F(ShowroomWindowTest, ThePrintButtonsPrintTheShownQuotationWithOrWithoutAreas)
+{
+    addVersion(40, 8);
+    open(false);
+    ASSERT_TRUE(w->cmdPrint->isEnabled());
+    w->cmdPrint->click();
+    w->cmdPrintSimple->click();
+    const QList<frmRptQuotation*> prints = quotationPrints();
+    ASSERT_EQ(prints.size(), 2);
+    EXPECT_EQ(column("SELECT COUNT(*) FROM crptFields WHERE ReportType = 180 AND UserCode = 1"), "1");
+    qDeleteAll(prints);
+}
+
+TEST_F(ShowroomWindowTest, SaveAndPrintPrintsTheSavedVersionAndARefusedSavePrintsNothing)
+{
+    addVersion(40, 8);
+    open();
+    w->cmdSaveAndPrint->click();  // no party name: refused
+    EXPECT_TRUE(quotationPrints().isEmpty());
+    messages.clear();
+    w->cmdCancel_Click();
+    w->cmdModify_Click();
+    w->cmdSaveAndPrint->click();
+    EXPECT_EQ(box(SCodeField), "41");
+    const QList<frmRptQuotation*> prints = quotationPrints();
+    ASSERT_EQ(prints.size(), 1);
+    EXPECT_EQ(column("SELECT COUNT(*) FROM crptFields WHERE ReportType = 180 AND UserCode = 1"), "1");
+    qDeleteAll(prints);
 }
 
 // ---- entry -------------------------------------------------------------------------------

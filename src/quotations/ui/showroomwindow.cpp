@@ -13,6 +13,7 @@
 #include "core/ui/saveoutcome.h"
 #include "core/ui/smalldialogs.h"
 #include "quotations/ui/quotationparts.h"
+#include "quotations/ui/quotationprintwindow.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -232,8 +233,9 @@ QLayout* frmQuotationDunmora::buildButtons()
     cmdPrint = quotationButton(this, "cmdPrint", QStringLiteral("&Print with Area"));
     cmdPrintSimple = quotationButton(this, "cmdPrintSimple", QStringLiteral("P&rint"));
     cmdSaveAndPrint = quotationButton(this, "cmdSaveAndPrint", QStringLiteral("Save && &Print"));
-    // The quotation prints come with their own viewer; until then the buttons stand idle.
-    for (QPushButton* b : {cmdPrint, cmdPrintSimple, cmdSaveAndPrint}) b->setEnabled(false);
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { printShown(false); });
+    connect(cmdPrintSimple, &QPushButton::clicked, this, [this] { printShown(true); });
+    connect(cmdSaveAndPrint, &QPushButton::clicked, this, &frmQuotationDunmora::cmdSaveAndPrint_Click);
     const auto walks = walkButtons(this, [this](Walk walk) { navigate(walk); });
     cmdFirst = walks[0];
     cmdPrevious = walks[1];
@@ -471,6 +473,19 @@ void frmQuotationDunmora::cmdSave_Click()
     form->setMode(FormMode::View, false);
     setItemGrid();
     getDetail(saved.code);
+}
+
+void frmQuotationDunmora::printShown(bool withoutAreas)
+{
+    printQuotation(txtFields[SCodeField]->text(), withoutAreas, this);
+}
+
+void frmQuotationDunmora::cmdSaveAndPrint_Click()
+{
+    cmdSave_Click();
+    // A refused save keeps the window editing: nothing new to print.
+    if (form->editing()) return;
+    printShown(false);
 }
 
 void frmQuotationDunmora::cmdAddItem_Click() { m_lines.cmdAddItem_Click(); }

@@ -36,6 +36,10 @@ public:
     void cmdCancel_Click();
     void cmdDelete_Click() {}  // quotations are never deleted here
     void cmdGoTo_Click();
+    // "&Print with Area" (false) and "P&rint" (true): the shown quotation in a new print
+    // window; nothing while no quotation is shown.
+    void printShown(bool withoutAreas);
+    void cmdSaveAndPrint_Click();
     void navigate(quotations::Walk walk);
     void cmdAddItem_Click();
     void cmdRemoveItem_Click();

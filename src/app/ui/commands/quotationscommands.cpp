@@ -2,6 +2,7 @@
 #include "app/ui/commands/command.h"
 #include "core/companyoptions.h"
 #include "quotations/ui/quotationwindow.h"
+#include "quotations/ui/searchquotationwindow.h"
 #include "quotations/ui/showroomwindow.h"
 
 namespace app::commands {
@@ -17,6 +18,9 @@ void quotationscommands(CommandTable& table)
                    },
                .show = ShowAs::Child});
     table.add({.menuName = QStringLiteral("mnuViewQuotation"), .open = windowOf<frmQuotation>(), .show = ShowAs::Child});
+    table.add({.menuName = QStringLiteral("mnuViewSearchQuotation"),
+               .open = windowOf<frmSearchQuotation>(),
+               .show = ShowAs::Child});
 }
 
 }  // namespace app::commands
