@@ -56,24 +56,21 @@ TEST_F(MenuTest, MenuBarHoldsEveryEntryByItsControlNameAndCaption)
     EXPECT_EQ(w.menuBar()->actions().size(), 9);
 }
 
-TEST_F(MenuTest, CommandsWithoutTheirWindowsAreDisabled)
+TEST_F(MenuTest, EveryEntryHasItsCommandAndRunsWhatIsSetOnIt)
 {
     frmMdiMain w;
-    // Entries whose windows are not built yet have no command row.
-    QString missing;
+    // Every window is built now: an entry without a command row would stay disabled.
+    QStringList missing;
     for (const app::MenuEntry& e : app::menuTree())
-        if (!e.hasChildren && !app::commandTable().find(e.name, e.index)) missing = e.name;
-    ASSERT_FALSE(missing.isEmpty());
-    EXPECT_FALSE(w.menuEntry(missing)->isEnabled());
-    EXPECT_TRUE(w.menuEntry("mnuReportSale")->isEnabled());
-    EXPECT_TRUE(w.menuEntry("mnuFile")->isEnabled());
-    EXPECT_TRUE(w.menuEntry("mnuFileExit")->isEnabled());
-    EXPECT_TRUE(w.menuEntry("mnuFileChangeExhibition")->isEnabled());
+        if (!e.hasChildren && !app::commandTable().find(e.name, e.index)) missing << e.name;
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+    for (const char* name : {"mnuReportSale", "mnuFile", "mnuFileExit", "mnuFileChangeExhibition",
+                             "mnuTransactionWineEntry", "mnuViewSearchQuotation"})
+        EXPECT_TRUE(w.menuEntry(name)->isEnabled()) << name;
 
     int runs = 0;
-    w.setCommand(missing, [&runs]() { ++runs; });
-    EXPECT_TRUE(w.menuEntry(missing)->isEnabled());
-    w.menuEntry(missing)->trigger();
+    w.setCommand("mnuViewSearchQuotation", [&runs]() { ++runs; });
+    w.menuEntry("mnuViewSearchQuotation")->trigger();
     EXPECT_EQ(runs, 1);
 }
 
