@@ -32,7 +32,7 @@ const QStringList kHeaderColumns = {"Col13", "Col23", "Col24", "Col25", "Col26",
 
 // One line in use with what its item, area and unit are called.
 struct LineRead {
-    QString slNo, area, itemName, modelNo, unit, spec, spec1, itemPicture, takeDescription;
+    QString slNo, area, itemName, modelNo, unit, specification, specification1, itemPicture, takeDescription;
     double qty = 0, freeQty = 0, totalQty = 0, amount = 0, discount = 0, vat = 0, net = 0, itemVat = 0;
 };
 
@@ -63,8 +63,8 @@ Fetched<QVector<LineRead>> readLines(const QSqlDatabase& db, qint64 code)
         l.itemName = st.value(2).toString();
         l.modelNo = st.value(3).toString();
         l.unit = st.value(4).toString();
-        l.spec = st.value(5).toString();
-        l.spec1 = st.value(6).toString();
+        l.specification = st.value(5).toString();
+        l.specification1 = st.value(6).toString();
         l.itemPicture = st.value(7).toString();
         l.takeDescription = st.value(8).toString();
         l.qty = Val(st.value(9).toString());
@@ -142,10 +142,10 @@ Failure writeLines(reports::CrptPartitionWriter& writer, const QVector<LineRead>
 
         QString longText, rest;
         if (header) {
-            longText = l.itemName + QStringLiteral(" - ") + l.spec;
+            longText = l.itemName + QStringLiteral(" - ") + l.specification;
             rest = header->whosBathroom;
         } else {
-            const QString full = l.itemName + QStringLiteral(" - ") + l.spec + l.spec1;
+            const QString full = l.itemName + QStringLiteral(" - ") + l.specification + l.specification1;
             longText = full.left(kTextColumnLength);
             rest = full.mid(kTextColumnLength);
             if (rest.isNull()) rest = QString("");

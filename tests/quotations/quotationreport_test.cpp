@@ -27,11 +27,11 @@ protected:
         item(1, "BASIN");
         item(2, "TAP");
     }
-    void item(int code, const QString& name, const QString& spec = "", const QString& spec1 = "",
+    void item(int code, const QString& name, const QString& specification = "", const QString& specification1 = "",
               const QString& picture = "")
     {
-        insertRow("MItemMaster", {{"Code", code}, {"Name", name}, {"MeasurementCode", 1}, {"Specification", spec},
-                                  {"Specification1", spec1}, {"VAT", 12.5}, {"ItemPicture", picture}});
+        insertRow("MItemMaster", {{"Code", code}, {"Name", name}, {"MeasurementCode", 1}, {"Specification", specification},
+                                  {"Specification1", specification1}, {"VAT", 12.5}, {"ItemPicture", picture}});
     }
     void header(int code, int number, const QVariantMap& more = {})
     {
