@@ -1,5 +1,6 @@
 #include "core/ui/flexgrid.h"
 
+#include "core/ui/boxbehaviour.h"
 #include "core/ui/navigation.h"
 
 #include <QAbstractItemModel>
@@ -779,4 +780,18 @@ int readableColumnWidth(FlexGrid* grid, int col, int twips)
     heading.setBold(true);
     const int caption = QFontMetrics(heading).horizontalAdvance(grid->textMatrix(0, col)) + 16;
     return std::max(twipsToPixels(twips), caption);
+}
+
+void layOutColumns(FlexGrid* grid, const QVector<QPair<QString, int>>& columns, bool fitWidth)
+{
+    grid->setFixedRows(1);
+    grid->setCols(int(columns.size()));
+    grid->clearRows();
+    int width = 2 * grid->frameWidth() + 40;
+    for (int c = 0; c < columns.size(); ++c) {
+        grid->setTextMatrix(0, c, columns[c].first);
+        grid->setColWidth(c, columns[c].second ? boxes::twips(columns[c].second) : 0);
+        width += grid->colWidth(c);
+    }
+    if (fitWidth) grid->setMinimumWidth(width);
 }

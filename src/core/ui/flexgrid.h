@@ -6,7 +6,10 @@
 // shaded as headings and never selected; there, rows switched to merging show equal
 // neighbouring texts as one wide cell. Those fixed rows, and fixed columns, stay in view
 // while the data scrolls under them (frozen bands laid over the grid's corner and edges).
+#include <QPair>
 #include <QSet>
+#include <QString>
+#include <QVector>
 #include <QTableWidget>
 #include <functional>
 
@@ -163,3 +166,7 @@ private:
 // A shown column's width in pixels for `twips`, widened where needed so that its heading
 // (drawn bold by the skins) is not cut off; 0 keeps the column hidden.
 int readableColumnWidth(FlexGrid* grid, int col, int twips);
+
+// A list grid's heading row and column widths in twips (0 hides a column): the grid is
+// emptied to its headings. With `fitWidth`, the grid is at least as wide as its columns.
+void layOutColumns(FlexGrid* grid, const QVector<QPair<QString, int>>& columns, bool fitWidth = false);

@@ -15,11 +15,8 @@
 
 namespace {
 
-struct Heading {
-    const char* caption;
-    int width;  // twips
-};
-const Heading kHeadings[loans::kLoanSearchColumns] = {
+// Captions and widths in twips.
+const QVector<QPair<QString, int>> kHeadings = {
     {"SN", 600},        {"Loan No", 1000}, {"Name", 2000},       {"F/H Name", 2000}, {"Address", 3000},
     {"Amount", 1000},   {"Dt. Of Bond", 1000}, {"Dt. Disb.", 1000}, {"ROI", 600},     {"Repy. Met.", 1000},
     {"Due Date", 1000}, {"Purpose", 1200}, {"Close Dt.", 1200}};
@@ -91,13 +88,7 @@ void frmSearchLoan::setGridLayout()
 {
     // The heading row stays the grid's column headings, found lines or none.
     msgItem->setFixedCols(0);
-    msgItem->setFixedRows(1);
-    msgItem->setRows(1);
-    msgItem->setCols(loans::kLoanSearchColumns);
-    for (int c = 0; c < loans::kLoanSearchColumns; ++c) {
-        msgItem->setTextMatrix(0, c, QLatin1String(kHeadings[c].caption));
-        msgItem->setColWidth(c, boxes::twips(kHeadings[c].width));
-    }
+    layOutColumns(msgItem, kHeadings);
 }
 
 void frmSearchLoan::searchLoan()

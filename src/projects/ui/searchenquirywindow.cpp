@@ -17,11 +17,8 @@
 
 namespace {
 
-struct Heading {
-    const char* caption;
-    int width;  // twips
-};
-const Heading kHeadings[projects::kEnquirySearchColumns] = {
+// Captions and widths in twips.
+const QVector<QPair<QString, int>> kHeadings = {
     {"SN", 600},       {"Enq. No", 800},         {"Client Name", 1500},    {"Tel. No.", 1500},
     {"Address", 3000}, {"Name Of Project", 2000}, {"Nature Of Work", 2000}, {"Description", 3000}};
 
@@ -101,13 +98,7 @@ void frmSearchEnquiry::setSearchGrid()
 {
     // The heading row stays the grid's column headings, found rows or none.
     msgItem->setFixedCols(0);
-    msgItem->setFixedRows(1);
-    msgItem->setRows(1);
-    msgItem->setCols(projects::kEnquirySearchColumns);
-    for (int c = 0; c < projects::kEnquirySearchColumns; ++c) {
-        msgItem->setTextMatrix(0, c, QLatin1String(kHeadings[c].caption));
-        msgItem->setColWidth(c, boxes::twips(kHeadings[c].width));
-    }
+    layOutColumns(msgItem, kHeadings);
 }
 
 void frmSearchEnquiry::searchEnquiry()

@@ -24,11 +24,8 @@ using namespace quotations;
 
 namespace {
 
-struct Heading {
-    const char* caption;
-    int width;  // twips
-};
-const Heading kHeadings[kQuotationSearchColumns] = {
+// Captions and widths in twips.
+const QVector<QPair<QString, int>> kHeadings = {
     {"SN", 600},          {"Print", 800},       {"Q. No", 800},    {"Q. Date", 1000}, {"Client Name", 2500},
     {"Tel. No.", 1500},   {"Mobile No.", 1500}, {"Address", 4500}, {"Range", 1500},   {"", 0}};
 
@@ -131,13 +128,7 @@ void frmSearchQuotation::showEvent(QShowEvent* event)
 void frmSearchQuotation::setGrid()
 {
     msgItem->setFixedCols(0);
-    msgItem->setFixedRows(1);
-    msgItem->setRows(1);
-    msgItem->setCols(kQuotationSearchColumns);
-    for (int c = 0; c < kQuotationSearchColumns; ++c) {
-        msgItem->setTextMatrix(0, c, QLatin1String(kHeadings[c].caption));
-        msgItem->setColWidth(c, boxes::twips(kHeadings[c].width));
-    }
+    layOutColumns(msgItem, kHeadings);
     msgItem->setColumnHidden(kQuotationSearchCodeColumn, true);
 }
 

@@ -42,20 +42,6 @@ void setupNameList(DataGrid* grid, int nameWidth)
     grid->setFixedWidth(serialWidth + nameWidth + 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width());
 }
 
-void layOutColumns(FlexGrid* grid, const QVector<QPair<QString, int>>& columns, bool fitWidth)
-{
-    grid->setFixedRows(1);
-    grid->setCols(int(columns.size()));
-    grid->clearRows();
-    int width = 2 * grid->frameWidth() + 40;
-    for (int c = 0; c < columns.size(); ++c) {
-        grid->setTextMatrix(0, c, columns[c].first);
-        grid->setColWidth(c, columns[c].second ? boxes::twips(columns[c].second) : 0);
-        width += grid->colWidth(c);
-    }
-    if (fitWidth) grid->setMinimumWidth(width);
-}
-
 QGridLayout* layOutLedger(QWidget* window, const LedgerFace& face)
 {
     face.grid->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -1,9 +1,10 @@
 #pragma once
 // The look of the name lists of the rate windows: a right-aligned serial number, the
 // name, and the code out of view; and the common face of the ledger windows.
+#include "core/ui/flexgrid.h"  // layOutColumns, which the list windows use with these
+
 class DataGrid;
 class DateBox;
-class FlexGrid;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -18,10 +19,6 @@ class QWidget;
 // width of the two columns and the current column is the name, so typing a letter in
 // the list jumps to the first name that begins with it.
 void setupNameList(DataGrid* grid, int nameWidth);
-
-// A list grid's heading row and column widths in twips (0 hides a column): the grid is
-// emptied to its headings. With `fitWidth`, the grid is at least as wide as its columns.
-void layOutColumns(FlexGrid* grid, const QVector<QPair<QString, int>>& columns, bool fitWidth = false);
 
 // The boxes every ledger window (party, item) shows.
 struct LedgerFace {
