@@ -471,6 +471,15 @@ void LoanAccountPanel::showMovements()
 {
     const QString code = txtFields[CodeField]->text();
     if (code.trimmed().isEmpty()) return;
+    showMovementGrids();
+    showPanel(false);
+    fraMulti->reset(shownValue(loadCoBorrowers(g_cnnMain, code)));
+}
+
+void LoanAccountPanel::showMovementGrids()
+{
+    const QString code = txtFields[CodeField]->text();
+    if (code.trimmed().isEmpty()) return;
     const struct {
         FlexGrid* grid;
         Movement movement;
@@ -479,8 +488,6 @@ void LoanAccountPanel::showMovements()
                  {msgInterestRate, Movement::InterestRate},
                  {msgInsurance, Movement::Insurance}};
     for (const auto& g : grids) fillGrid(g.grid, shownValue(movementRows(g_cnnMain, g.movement, code)));
-    showPanel(false);
-    fraMulti->reset(shownValue(loadCoBorrowers(g_cnnMain, code)));
 }
 
 bool LoanAccountPanel::eventFilter(QObject* watched, QEvent* event)

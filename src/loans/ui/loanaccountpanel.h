@@ -34,6 +34,8 @@ public:
     loans::LoanAccount readAccount() const;
     // The movements and co-borrowers of the account in the code box.
     void showMovements();
+    // Its movement grids alone, read again; the co-borrowers being typed stay.
+    void showMovementGrids();
     // The boxes take input only while editing; the mode decides what opening the
     // co-borrowers brings in.
     void lock(FormMode mode, bool editing);
