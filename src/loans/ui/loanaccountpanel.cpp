@@ -265,13 +265,18 @@ QWidget* LoanAccountPanel::buildGrids()
 
 void LoanAccountPanel::setGrids()
 {
+    layMovementGrids();
+    fraMulti->reset();
+}
+
+void LoanAccountPanel::layMovementGrids()
+{
     const QStringList voucherHeadings = {QStringLiteral("S.N."), QStringLiteral("Date"), QStringLiteral("Amount"),
                                          QStringLiteral("Detail")};
     // Dates get the room "dd/MM/yyyy" needs in the window's font.
     layGrid(msgInterestRate, {QStringLiteral("S.N."), QStringLiteral("Date"), QStringLiteral("ROI")}, {400, 1300, 800},
             false);
     for (FlexGrid* g : {msgShareCapital, msgLoanGiven, msgInsurance}) layGrid(g, voucherHeadings, {400, 1300, 1000, 3800}, true);
-    fraMulti->reset();
 }
 
 void LoanAccountPanel::fillAccount(const LoanAccount& a)
@@ -480,6 +485,7 @@ void LoanAccountPanel::showMovementGrids()
 {
     const QString code = txtFields[CodeField]->text();
     if (code.trimmed().isEmpty()) return;
+    layMovementGrids();
     const struct {
         FlexGrid* grid;
         Movement movement;

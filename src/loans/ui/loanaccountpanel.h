@@ -64,6 +64,8 @@ protected:
 private:
     QWidget* buildTerms();
     QWidget* buildGrids();
+    // The movement grids emptied under their headings.
+    void layMovementGrids();
     loans::CoBorrower holder() const;
     void pickCode(QLineEdit* nameBox, int keyAscii);
     void setDueDate();
