@@ -124,8 +124,8 @@ TEST_F(PreparedCategoryTest, AMonthsDisbursementInAPreparedCategoryIsListed)
               {{"Code", 1}, {"Name", 1}, {"LoanCode", 1}, {"Amount", 25000}, {"Date", "2011-05-10"}, {"IsInUse", true},
                {"ExhibitionCode", 1}});
     for (const QString& category : {QString(), dairy}) {
-        ASSERT_TRUE(crptLoanMonthlyProgressReport(db, {"3", QDate(2011, 4, 1), QDate(2011, 5, 1), QDate(2011, 5, 31), category})
-                        .ok());
+        const ProgressInput month{"3", QDate(2011, 4, 1), QDate(2011, 5, 1), QDate(2011, 5, 31), category};
+        ASSERT_TRUE(crptLoanMonthlyProgressReport(db, month).ok());
         const LoanList list = progressGrid(db, "3");
         ASSERT_EQ(list.rows.size(), 1) << category.toStdString();
         EXPECT_EQ(list.rows[0].mid(1, 5), (QStringList{"L-1", "0", "0", "1", "25000"}));
