@@ -17,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <algorithm>
 
@@ -171,14 +170,7 @@ void frmViewReceiptPayment::openAsPetrolPump()
     setGrid();
 }
 
-void frmViewReceiptPayment::showPetrolPump()
-{
-    // A child window grows with its frame.
-    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    QWidget* grown = frame ? static_cast<QWidget*>(frame) : this;
-    grown->resize(grown->width() + twips(3000), grown->height());
-    cmdShow_Click();
-}
+void frmViewReceiptPayment::showPetrolPump() { cmdShow_Click(); }
 
 void frmViewReceiptPayment::showPetrolPumpRows()
 {
