@@ -2,6 +2,7 @@
 #include "core/text.h"
 #include "trades/nozzlereadingstore.h"
 #include "pumptest.h"
+#include "support/params.h"
 
 #include <QSqlQuery>
 
@@ -141,5 +142,53 @@ TEST_F(ReadingStore, WalkAndGoToStayInThePeriod)
     EXPECT_EQ(readingSheetOfNumber(db, "1", "2").value, "2");
     EXPECT_EQ(readingSheetOfNumber(db, "2", "2").value, "");
 }
+
+// A typed rate or reading that is not a number, is below 0 or is beyond the bills' bound
+// stores nothing, and its reason names the cell; a closing reading below the opening is a
+// replaced meter and stays allowed.
+struct ReadingCase {
+    const char* name;
+    ReadingCol column;  // the second line's cell
+    const char* text;
+    const char* reason;  // "" when the sheet is saved
+};
+void PrintTo(const ReadingCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadingNumberTest : public ReadingStore, public ::testing::WithParamInterface<ReadingCase> {};
+
+TEST_P(ReadingNumberTest, ABadTypedNumberIsRefusedWithItsCellAndNothingIsWritten)
+{
+    const ReadingCase& c = GetParam();
+    ReadingSheet sheet = newSheet();
+    sheet.lines[1].opening = "500";
+    QString ReadingLine::*const cell = c.column == ReadingCol::Rate      ? &ReadingLine::rate
+                                       : c.column == ReadingCol::Opening ? &ReadingLine::opening
+                                                                         : &ReadingLine::closing;
+    sheet.lines[1].*cell = QString::fromUtf8(c.text);
+    const QStringList before = tableRows({kReadingMain, kReadingSub});
+    const SaveResult r = saveReadingSheet(db, sheet, context);
+    if (QString::fromUtf8(c.reason).isEmpty()) {
+        EXPECT_TRUE(r.ok) << qPrintable(cannotSaveText(r.reasons) + failureText(r.failure));
+        return;
+    }
+    EXPECT_FALSE(r.ok);
+    ASSERT_EQ(r.reasons.size(), 1) << qPrintable(cannotSaveText(r.reasons));
+    EXPECT_EQ(r.reasons.first().text, QString::fromUtf8(c.reason));
+    EXPECT_EQ(r.reasons.first().line, 1);
+    EXPECT_EQ(r.reasons.first().column, int(c.column));
+    EXPECT_EQ(tableRows({kReadingMain, kReadingSub}), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, ReadingNumberTest,
+    ::testing::Values(ReadingCase{"LettersAfterTheClosing", ReadingCol::Closing, "12abc",
+                                  "C. Reading of line 2 is not a number"},
+                      ReadingCase{"OnlyLettersRate", ReadingCol::Rate, "abc", "Rate of line 2 is not a number"},
+                      ReadingCase{"HugeOpening", ReadingCol::Opening, "1e15",
+                                  "O. Reading of line 2 cannot be more than 1000000000"},
+                      ReadingCase{"NegativeClosing", ReadingCol::Closing, "-5",
+                                  "C. Reading of line 2 cannot be negative"},
+                      ReadingCase{"ClosingBelowTheOpeningSaves", ReadingCol::Closing, "20", ""}),
+    caseName<ReadingCase>);
 
 }  // namespace

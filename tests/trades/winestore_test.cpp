@@ -2,6 +2,7 @@
 
 #include "core/money.h"
 #include "core/text.h"
+#include "support/params.h"
 
 using namespace trades;
 
@@ -310,5 +311,56 @@ INSTANTIATE_TEST_SUITE_P(Keys, WineKeyTest,
                                            KeyCase{"NetAmount", 2, WineNetAmount, false},
                                            KeyCase{"HiddenCode", 2, WineItemCode, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A number typed into a sheet that is not a number, is below 0 or is beyond the bills'
+// bound stores nothing, and its reason names the cell; an opening carried from a balance
+// below 0 stays allowed.
+struct WineNumberCase {
+    const char* name;
+    int column;    // Lager's cell (the sheet's second line), or -1 for Rent's amount
+    const char* text;
+    const char* reason;  // "" when the sheet is saved
+};
+void PrintTo(const WineNumberCase& c, std::ostream* os) { *os << c.name; }
+
+class WineNumberTest : public WineStoreTest, public ::testing::WithParamInterface<WineNumberCase> {};
+
+TEST_P(WineNumberTest, ABadTypedNumberIsRefusedWithItsCellAndNothingIsWritten)
+{
+    const WineNumberCase& c = GetParam();
+    const WineEntry e = saveEntry("7");
+    WineSheet s = sheetOf(e, "1");
+    ASSERT_EQ(s.lines.at(1)[WineName], "Lager");
+    ASSERT_EQ(s.expenses.at(1).name, "Rent");
+    if (c.column >= 0) s.lines[1][c.column] = QString::fromUtf8(c.text);
+    else s.expenses[1].amount = QString::fromUtf8(c.text);
+    ASSERT_FALSE(computeWineGrid(s, wineRates(db, e)).failed());
+    const QStringList before = tableRows({"WineSub", "WineSubExpenses"});
+    const SaveResult r = saveWineSheet(db, e, "1", s, "1");
+    if (QString::fromUtf8(c.reason).isEmpty()) {
+        EXPECT_TRUE(r.ok) << qPrintable(cannotSaveText(r.reasons) + failureText(r.failure));
+        return;
+    }
+    EXPECT_FALSE(r.ok);
+    ASSERT_EQ(r.reasons.size(), 1) << qPrintable(cannotSaveText(r.reasons));
+    EXPECT_EQ(r.reasons.first().text, QString::fromUtf8(c.reason));
+    EXPECT_EQ(r.reasons.first().line, 1);
+    EXPECT_EQ(r.reasons.first().column, c.column >= 0 ? c.column : kWineExpenseAmountColumn);
+    EXPECT_EQ(r.reasons.first().field, c.column >= 0 ? -1 : int(WineExpensesGrid));
+    EXPECT_EQ(tableRows({"WineSub", "WineSubExpenses"}), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, WineNumberTest,
+    ::testing::Values(
+        WineNumberCase{"LettersAfterTheArrival", WineArrival1, "12abc", "Arrival Bottle of line 2 is not a number"},
+        WineNumberCase{"OnlyLettersSale", WineSale1 + 1, "abc", "Sale 1/2 of line 2 is not a number"},
+        WineNumberCase{"HugeDeparture", WineDeparture1 + 2, "1e15",
+                       "Dep. 1/4 of line 2 cannot be more than 1000000000"},
+        WineNumberCase{"NegativeArrival", WineArrival1, "-5", "Arrival Bottle of line 2 cannot be negative"},
+        WineNumberCase{"LettersInAHeadsAmount", -1, "abc", "Amount of line 2 is not a number"},
+        WineNumberCase{"NegativeHeadsAmount", -1, "-5", "Amount of line 2 cannot be negative"},
+        WineNumberCase{"AnOpeningBelowZeroSaves", WineOpening1, "-3", ""}),
+    caseName<WineNumberCase>);
 
 }  // namespace
