@@ -14,6 +14,7 @@ struct GuardCase {
     bool restartsPerPeriod;  // numbers start again in each working period
     const char* caption;     // the number's caption in the document's window
 };
+void PrintTo(const GuardCase& c, std::ostream* os) { *os << c.name; }
 
 class InUseNumberGuardTest : public DbTest, public ::testing::WithParamInterface<GuardCase> {
 protected:

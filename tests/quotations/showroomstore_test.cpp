@@ -4,6 +4,7 @@
 #include "quotations/showroomstore.h"
 #include "quotationtest.h"
 #include "support/params.h"
+#include "support/refusal.h"
 
 using namespace quotations;
 using C = ShowroomCol;
@@ -275,18 +276,8 @@ TEST_P(ShowroomNumberTest, ABadTypedNumberIsRefusedWithItsCellAndNothingIsWritte
     if (c.column >= 0) q.lines[1].cells[size_t(c.column)] = QString::fromUtf8(c.text);
     if (c.field >= 0) q.header.fields[size_t(c.field)] = QString::fromUtf8(c.text);
     const QStringList before = tableRows({"QMain", "QSub", "QuotationTerms"});
-    const SaveResult r = saveShowroom(db, q, adding());
-    if (QString::fromUtf8(c.reason).isEmpty()) {
-        EXPECT_TRUE(r.ok) << qPrintable(cannotSaveText(r.reasons) + failureText(r.failure));
-        return;
-    }
-    EXPECT_FALSE(r.ok);
-    ASSERT_EQ(r.reasons.size(), 1) << qPrintable(cannotSaveText(r.reasons) + failureText(r.failure));
-    EXPECT_EQ(r.reasons.first().text, QString::fromUtf8(c.reason));
-    EXPECT_EQ(r.reasons.first().line, c.column >= 0 ? 1 : -1);
-    EXPECT_EQ(r.reasons.first().column, c.column);
-    EXPECT_EQ(r.reasons.first().field, c.field);
-    EXPECT_EQ(tableRows({"QMain", "QSub", "QuotationTerms"}), before);
+    if (expectRefusal(saveShowroom(db, q, adding()), c.reason, c.column >= 0 ? 1 : -1, c.column, c.field))
+        EXPECT_EQ(tableRows({"QMain", "QSub", "QuotationTerms"}), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

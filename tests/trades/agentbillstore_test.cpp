@@ -1,6 +1,7 @@
 // The agent bill's store: loading a version, numbering, the versioned save in one
 // transaction, the serials and amounts stored.
 #include "support/params.h"
+#include "support/refusal.h"
 #include "trades/agentbillstore.h"
 #include "trades/agentbilltotals.h"
 #include "tradestest.h"
@@ -233,18 +234,8 @@ TEST_P(AgentBillAmountTest, ABadTypedAmountIsRefusedWithItsCellAndNothingIsWritt
     if (c.field == ConcessionPercentField) b.header.amounts.concessionPercent = QString::fromUtf8(c.text);
     if (c.field == RoundOffField) b.header.amounts.roundOff = QString::fromUtf8(c.text);
     const QStringList before = tableRows({kAgentBillMain, kAgentBillSub});
-    const SaveResult r = save(b);
-    if (QString::fromUtf8(c.reason).isEmpty()) {
-        EXPECT_TRUE(r.ok) << qPrintable(cannotSaveText(r.reasons) + failureText(r.failure));
-        return;
-    }
-    EXPECT_FALSE(r.ok);
-    ASSERT_EQ(r.reasons.size(), 1) << qPrintable(cannotSaveText(r.reasons) + failureText(r.failure));
-    EXPECT_EQ(r.reasons.first().text, QString::fromUtf8(c.reason));
-    EXPECT_EQ(r.reasons.first().line, c.column >= 0 ? 1 : -1);
-    EXPECT_EQ(r.reasons.first().column, c.column);
-    EXPECT_EQ(r.reasons.first().field, c.field);
-    EXPECT_EQ(tableRows({kAgentBillMain, kAgentBillSub}), before);
+    if (expectRefusal(save(b), c.reason, c.column >= 0 ? 1 : -1, c.column, c.field))
+        EXPECT_EQ(tableRows({kAgentBillMain, kAgentBillSub}), before);
 }
 
 constexpr int kSC = int(AgentCol::ServiceCharge);

@@ -3,6 +3,7 @@
 #include "trades/nozzlereadingstore.h"
 #include "pumptest.h"
 #include "support/params.h"
+#include "support/refusal.h"
 
 #include <QSqlQuery>
 
@@ -166,17 +167,8 @@ TEST_P(ReadingNumberTest, ABadTypedNumberIsRefusedWithItsCellAndNothingIsWritten
                                                                          : &ReadingLine::closing;
     sheet.lines[1].*cell = QString::fromUtf8(c.text);
     const QStringList before = tableRows({kReadingMain, kReadingSub});
-    const SaveResult r = saveReadingSheet(db, sheet, context);
-    if (QString::fromUtf8(c.reason).isEmpty()) {
-        EXPECT_TRUE(r.ok) << qPrintable(cannotSaveText(r.reasons) + failureText(r.failure));
-        return;
-    }
-    EXPECT_FALSE(r.ok);
-    ASSERT_EQ(r.reasons.size(), 1) << qPrintable(cannotSaveText(r.reasons));
-    EXPECT_EQ(r.reasons.first().text, QString::fromUtf8(c.reason));
-    EXPECT_EQ(r.reasons.first().line, 1);
-    EXPECT_EQ(r.reasons.first().column, int(c.column));
-    EXPECT_EQ(tableRows({kReadingMain, kReadingSub}), before);
+    if (expectRefusal(saveReadingSheet(db, sheet, context), c.reason, 1, int(c.column), -1))
+        EXPECT_EQ(tableRows({kReadingMain, kReadingSub}), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

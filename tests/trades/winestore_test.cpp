@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "core/text.h"
 #include "support/params.h"
+#include "support/refusal.h"
 
 using namespace trades;
 
@@ -336,18 +337,10 @@ TEST_P(WineNumberTest, ABadTypedNumberIsRefusedWithItsCellAndNothingIsWritten)
     else s.expenses[1].amount = QString::fromUtf8(c.text);
     ASSERT_FALSE(computeWineGrid(s, wineRates(db, e)).failed());
     const QStringList before = tableRows({"WineSub", "WineSubExpenses"});
-    const SaveResult r = saveWineSheet(db, e, "1", s, "1");
-    if (QString::fromUtf8(c.reason).isEmpty()) {
-        EXPECT_TRUE(r.ok) << qPrintable(cannotSaveText(r.reasons) + failureText(r.failure));
-        return;
-    }
-    EXPECT_FALSE(r.ok);
-    ASSERT_EQ(r.reasons.size(), 1) << qPrintable(cannotSaveText(r.reasons));
-    EXPECT_EQ(r.reasons.first().text, QString::fromUtf8(c.reason));
-    EXPECT_EQ(r.reasons.first().line, 1);
-    EXPECT_EQ(r.reasons.first().column, c.column >= 0 ? c.column : kWineExpenseAmountColumn);
-    EXPECT_EQ(r.reasons.first().field, c.column >= 0 ? -1 : int(WineExpensesGrid));
-    EXPECT_EQ(tableRows({"WineSub", "WineSubExpenses"}), before);
+    const bool head = c.column < 0;
+    if (expectRefusal(saveWineSheet(db, e, "1", s, "1"), c.reason, 1, head ? kWineExpenseAmountColumn : c.column,
+                      head ? int(WineExpensesGrid) : -1))
+        EXPECT_EQ(tableRows({"WineSub", "WineSubExpenses"}), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
