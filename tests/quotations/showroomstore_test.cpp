@@ -258,14 +258,7 @@ TEST_F(ShowroomLoadTest, TheDescriptionListIsNarrowedByBoundBrandAndCategory)
 
 // A number typed into a stored line or the header that is not a number, is below 0 or is
 // beyond the bills' bound stores nothing, and its reason names the cell or the box.
-struct ShowroomNumberCase {
-    const char* name;
-    int column;  // the second line's cell, or -1
-    int field;   // the header box, or -1
-    const char* text;
-    const char* reason;  // "" when the quotation is saved
-};
-void PrintTo(const ShowroomNumberCase& c, std::ostream* os) { *os << c.name; }
+using ShowroomNumberCase = TypedCellCase;  // a cell of the second line, or a header box
 
 class ShowroomNumberTest : public ShowroomStoreTest, public ::testing::WithParamInterface<ShowroomNumberCase> {};
 

@@ -6,6 +6,18 @@
 
 #include <gtest/gtest.h>
 
+// A row of a table of typed numbers: the cell (its column on the line a test picks) or
+// the header box (column -1 and the box's field) that takes `text`, and the reason the
+// save gives ("" when it goes through).
+struct TypedCellCase {
+    const char* name;
+    int column;
+    int field;
+    const char* text;
+    const char* reason;
+};
+inline void PrintTo(const TypedCellCase& c, std::ostream* os) { *os << c.name; }
+
 // True when the save was refused as expected, so the caller goes on to check that
 // nothing was written.
 inline bool expectRefusal(const SaveResult& r, const char* reason, int line, int column, int field)

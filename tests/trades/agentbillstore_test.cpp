@@ -215,14 +215,7 @@ TEST_F(AgentBillStore, GoToFindsANumberOfThePeriodOnly)
 
 // A typed amount that is not a number, is below 0 or is beyond the bills' bound stores
 // nothing, and its reason names the cell; the round-off alone may lower the net.
-struct AgentAmountCase {
-    const char* name;
-    int column;  // the grid column of the second line, or -1 for the header box
-    int field;   // the header box, or -1
-    const char* text;
-    const char* reason;  // "" when the bill is saved
-};
-void PrintTo(const AgentAmountCase& c, std::ostream* os) { *os << c.name; }
+using AgentAmountCase = TypedCellCase;  // a cell of the second line, or a header box
 
 class AgentBillAmountTest : public AgentBillStore, public ::testing::WithParamInterface<AgentAmountCase> {};
 

@@ -147,13 +147,7 @@ TEST_F(ReadingStore, WalkAndGoToStayInThePeriod)
 // A typed rate or reading that is not a number, is below 0 or is beyond the bills' bound
 // stores nothing, and its reason names the cell; a closing reading below the opening is a
 // replaced meter and stays allowed.
-struct ReadingCase {
-    const char* name;
-    ReadingCol column;  // the second line's cell
-    const char* text;
-    const char* reason;  // "" when the sheet is saved
-};
-void PrintTo(const ReadingCase& c, std::ostream* os) { *os << c.name; }
+using ReadingCase = TypedCellCase;  // a cell of the second line
 
 class ReadingNumberTest : public ReadingStore, public ::testing::WithParamInterface<ReadingCase> {};
 
@@ -162,25 +156,26 @@ TEST_P(ReadingNumberTest, ABadTypedNumberIsRefusedWithItsCellAndNothingIsWritten
     const ReadingCase& c = GetParam();
     ReadingSheet sheet = newSheet();
     sheet.lines[1].opening = "500";
-    QString ReadingLine::*const cell = c.column == ReadingCol::Rate      ? &ReadingLine::rate
-                                       : c.column == ReadingCol::Opening ? &ReadingLine::opening
-                                                                         : &ReadingLine::closing;
+    QString ReadingLine::*const cell = ReadingCol(c.column) == ReadingCol::Rate      ? &ReadingLine::rate
+                                       : ReadingCol(c.column) == ReadingCol::Opening ? &ReadingLine::opening
+                                                                                     : &ReadingLine::closing;
     sheet.lines[1].*cell = QString::fromUtf8(c.text);
     const QStringList before = tableRows({kReadingMain, kReadingSub});
-    if (expectRefusal(saveReadingSheet(db, sheet, context), c.reason, 1, int(c.column), -1))
+    if (expectRefusal(saveReadingSheet(db, sheet, context), c.reason, 1, c.column, -1))
         EXPECT_EQ(tableRows({kReadingMain, kReadingSub}), before);
 }
 
+constexpr int kClosing = int(ReadingCol::Closing);
+
 INSTANTIATE_TEST_SUITE_P(
     Readings, ReadingNumberTest,
-    ::testing::Values(ReadingCase{"LettersAfterTheClosing", ReadingCol::Closing, "12abc",
+    ::testing::Values(ReadingCase{"LettersAfterTheClosing", kClosing, -1, "12abc",
                                   "C. Reading of line 2 is not a number"},
-                      ReadingCase{"OnlyLettersRate", ReadingCol::Rate, "abc", "Rate of line 2 is not a number"},
-                      ReadingCase{"HugeOpening", ReadingCol::Opening, "1e15",
+                      ReadingCase{"OnlyLettersRate", int(ReadingCol::Rate), -1, "abc", "Rate of line 2 is not a number"},
+                      ReadingCase{"HugeOpening", int(ReadingCol::Opening), -1, "1e15",
                                   "O. Reading of line 2 cannot be more than 1000000000"},
-                      ReadingCase{"NegativeClosing", ReadingCol::Closing, "-5",
-                                  "C. Reading of line 2 cannot be negative"},
-                      ReadingCase{"ClosingBelowTheOpeningSaves", ReadingCol::Closing, "20", ""}),
+                      ReadingCase{"NegativeClosing", kClosing, -1, "-5", "C. Reading of line 2 cannot be negative"},
+                      ReadingCase{"ClosingBelowTheOpeningSaves", kClosing, -1, "20", ""}),
     caseName<ReadingCase>);
 
 }  // namespace

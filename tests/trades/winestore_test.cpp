@@ -316,13 +316,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, WineKeyTest,
 // A number typed into a sheet that is not a number, is below 0 or is beyond the bills'
 // bound stores nothing, and its reason names the cell; an opening carried from a balance
 // below 0 stays allowed.
-struct WineNumberCase {
-    const char* name;
-    int column;    // Lager's cell (the sheet's second line), or -1 for Rent's amount
-    const char* text;
-    const char* reason;  // "" when the sheet is saved
-};
-void PrintTo(const WineNumberCase& c, std::ostream* os) { *os << c.name; }
+using WineNumberCase = TypedCellCase;  // a cell of Lager (the second line) or of Rent (the second head)
 
 class WineNumberTest : public WineStoreTest, public ::testing::WithParamInterface<WineNumberCase> {};
 
@@ -333,27 +327,27 @@ TEST_P(WineNumberTest, ABadTypedNumberIsRefusedWithItsCellAndNothingIsWritten)
     WineSheet s = sheetOf(e, "1");
     ASSERT_EQ(s.lines.at(1)[WineName], "Lager");
     ASSERT_EQ(s.expenses.at(1).name, "Rent");
-    if (c.column >= 0) s.lines[1][c.column] = QString::fromUtf8(c.text);
-    else s.expenses[1].amount = QString::fromUtf8(c.text);
+    if (c.field == WineExpensesGrid) s.expenses[1].amount = QString::fromUtf8(c.text);
+    else s.lines[1][c.column] = QString::fromUtf8(c.text);
     ASSERT_FALSE(computeWineGrid(s, wineRates(db, e)).failed());
     const QStringList before = tableRows({"WineSub", "WineSubExpenses"});
-    const bool head = c.column < 0;
-    if (expectRefusal(saveWineSheet(db, e, "1", s, "1"), c.reason, 1, head ? kWineExpenseAmountColumn : c.column,
-                      head ? int(WineExpensesGrid) : -1))
+    if (expectRefusal(saveWineSheet(db, e, "1", s, "1"), c.reason, 1, c.column, c.field))
         EXPECT_EQ(tableRows({"WineSub", "WineSubExpenses"}), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, WineNumberTest,
     ::testing::Values(
-        WineNumberCase{"LettersAfterTheArrival", WineArrival1, "12abc", "Arrival Bottle of line 2 is not a number"},
-        WineNumberCase{"OnlyLettersSale", WineSale1 + 1, "abc", "Sale 1/2 of line 2 is not a number"},
-        WineNumberCase{"HugeDeparture", WineDeparture1 + 2, "1e15",
+        WineNumberCase{"LettersAfterTheArrival", WineArrival1, -1, "12abc", "Arrival Bottle of line 2 is not a number"},
+        WineNumberCase{"OnlyLettersSale", WineSale1 + 1, -1, "abc", "Sale 1/2 of line 2 is not a number"},
+        WineNumberCase{"HugeDeparture", WineDeparture1 + 2, -1, "1e15",
                        "Dep. 1/4 of line 2 cannot be more than 1000000000"},
-        WineNumberCase{"NegativeArrival", WineArrival1, "-5", "Arrival Bottle of line 2 cannot be negative"},
-        WineNumberCase{"LettersInAHeadsAmount", -1, "abc", "Amount of line 2 is not a number"},
-        WineNumberCase{"NegativeHeadsAmount", -1, "-5", "Amount of line 2 cannot be negative"},
-        WineNumberCase{"AnOpeningBelowZeroSaves", WineOpening1, "-3", ""}),
+        WineNumberCase{"NegativeArrival", WineArrival1, -1, "-5", "Arrival Bottle of line 2 cannot be negative"},
+        WineNumberCase{"LettersInAHeadsAmount", kWineExpenseAmountColumn, WineExpensesGrid, "abc",
+                       "Amount of line 2 is not a number"},
+        WineNumberCase{"NegativeHeadsAmount", kWineExpenseAmountColumn, WineExpensesGrid, "-5",
+                       "Amount of line 2 cannot be negative"},
+        WineNumberCase{"AnOpeningBelowZeroSaves", WineOpening1, -1, "-3", ""}),
     caseName<WineNumberCase>);
 
 }  // namespace
