@@ -465,8 +465,9 @@ void frmQuotationDunmora::cmdSave_Click()
                                   .adding = form->mode() == FormMode::Add};
     const SaveResult saved = saveShowroom(g_cnnMain, quotationOnScreen(), ctx);
     const bool notSaved = showWhyNotSaved(saved, [this](const Reasons& reasons) {
-        for (const Reason& r : reasons)
-            if (r.field == SPartyNameField) txtFields[SPartyNameField]->setFocus();
+        if (reasons.isEmpty() || focusReasonCell(msgItem, reasons.first())) return;
+        const int field = reasons.first().field;
+        if (field >= 0 && field < kShowroomFields && txtFields[size_t(field)]) txtFields[size_t(field)]->setFocus();
     });
     if (notSaved) return;
     m_lastCode = saved.code;

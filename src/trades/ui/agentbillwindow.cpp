@@ -301,8 +301,9 @@ void frmAgentBill::cmdSave_Click()
     if (form->mode() == FormMode::Add) bill.header.code.clear();
     const SaveResult saved = saveAgentBill(g_cnnMain, bill, {g_strExhibitionCode, g_strUserCode});
     if (showWhyNotSaved(saved, [this](const Reasons& reasons) {
-            if (!reasons.isEmpty() && txtFields[size_t(reasons.first().field)])
-                txtFields[size_t(reasons.first().field)]->setFocus();
+            if (reasons.isEmpty() || focusReasonCell(msgItem, reasons.first())) return;
+            const int field = reasons.first().field;
+            if (field >= 0 && field < kAgentFieldCount && txtFields[size_t(field)]) txtFields[size_t(field)]->setFocus();
         }))
         return;
     m_returnCode = saved.code;
