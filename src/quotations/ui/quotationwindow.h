@@ -56,9 +56,8 @@ public:
 
     FormMode mode() const { return form->mode(); }
 
-    // Where the exported letter is written, and what opens it (the desktop's program;
-    // tests record the path instead).
-    QString exportFolder;
+    // What opens the exported letter (the desktop's program; tests record the path
+    // instead).
     std::function<bool(const QString&)> openExported;
 
     RecordMode* form;
