@@ -229,7 +229,7 @@ TEST_F(AgentBillWindow, RemovingRowTwoOfSixWorksTheTotalsOutAgain)
     window->form->cmdAdd->click();
     window->lines().clear();
     window->cmdAddItem->click();
-    window->lines().appendRows(1);
+    window->lines().appendBlankRows(1);
     for (int r = 1; r <= 6; ++r) typeIntoCell(window->msgItem, r, int(AgentCol::ServiceCharge), QString::number(r * 100));
     window->calculateTotal();
     ASSERT_EQ(box(TotalAmountField), "2100.00");

@@ -355,7 +355,7 @@ void frmQuotationDunmora::getDetail(const QString& code)
     dtpDate->setDate(q.header.date);
     txtExecutive->setText(q.header.executiveName);
     m_lines.setLines(q.lines);
-    m_lines.cmdAddItem_Click();
+    m_lines.addItemRows();
     msgItem->setFixedCols(1);
     listTerms(q.terms);
     calcTotals();
@@ -488,12 +488,12 @@ void frmQuotationDunmora::cmdSaveAndPrint_Click()
     printShown(false);
 }
 
-void frmQuotationDunmora::cmdAddItem_Click() { m_lines.cmdAddItem_Click(); }
+void frmQuotationDunmora::cmdAddItem_Click() { m_lines.addItemRows(); }
 
 void frmQuotationDunmora::cmdRemoveItem_Click()
 {
     if (m_lines.lineCount() < 1) return;
-    m_lines.removeItemRow(msgItem->row());
+    m_lines.removeGridRow(msgItem->row());
     calcTotals();
 }
 
