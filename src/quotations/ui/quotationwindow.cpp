@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/globals.h"
 #include "core/messages.h"
+#include "core/sheets/xlsxwriter.h"
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/datebox.h"
@@ -16,7 +17,7 @@
 #include "quotations/ui/quotationparts.h"
 
 #include <QCheckBox>
-#include <QDir>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -27,7 +28,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyle>
-#include <QTemporaryFile>
 #include <QVBoxLayout>
 
 using boxes::twips;
@@ -46,7 +46,6 @@ frmQuotation::frmQuotation(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmQuotation"));
     setWindowTitle(QStringLiteral("Quotation"));
-    exportFolder = QDir::tempPath();
     openExported = openDocument;
     buildDetail();
     buildGrids();
@@ -562,17 +561,15 @@ void frmQuotation::cmdExportToWord_Click()
         msgBox(QStringLiteral("Select at least one column to export"));
         return;
     }
-    QTemporaryFile file(QDir(exportFolder).filePath(QStringLiteral("Quotation-XXXXXX.odt")));
-    file.setAutoRemove(false);
-    QString error;
-    if (!file.open()) error = file.errorString();
-    const QString path = file.fileName();
-    file.close();
-    if (error.isEmpty() && !writeLetterDocument(path, letter, &error)) QFile::remove(path);
+    // Beside the spreadsheets, named after the quotation, where the user finds it again.
+    const Fetched<QString> made =
+        sheets::newExportFile(QStringLiteral("Quotation ") + txtFields[NumberField]->text().trimmed(), QStringLiteral("odt"));
+    QString error = made.failure.description;
+    const QString& path = made.value;
+    if (made.ok() && !writeLetterDocument(path, letter, &error)) QFile::remove(path);
     if (!error.isEmpty()) {
         msgBox(error, MsgButtons::Ok, MsgIcon::Critical);
         return;
     }
-    if (openExported && !openExported(path))
-        msgBox(QStringLiteral("The letter was written to %1 but could not be opened.").arg(QDir::toNativeSeparators(path)));
+    if (openExported) openExport(path, QStringLiteral("cmdExportToWord_Click"), openExported);
 }

@@ -59,9 +59,8 @@ public:
     // The item lines the grid shows and the save stores.
     quotations::LetterLineModel& lines() { return m_lines; }
 
-    // Where the exported letter is written, and what opens it (the desktop's program;
-    // tests record the path instead).
-    QString exportFolder;
+    // What opens the exported letter (the desktop's program; tests record the path
+    // instead).
     std::function<bool(const QString&)> openExported;
 
     RecordMode* form;
