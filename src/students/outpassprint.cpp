@@ -90,7 +90,7 @@ Fetched<bool> fillOutPassReport(const QSqlDatabase& db, const QString& code, con
     const QString period = text(q.value(9));
 
     QVector<reports::CrptRow> rows;
-    const QByteArray photo = photoBytes(outPassPhotoPath(period, number));
+    const QByteArray photo = photoBytes(storedPhotoPath(period, number));
     if (!photo.isEmpty()) {
         reports::CrptRow row;
         row.insert(QStringLiteral("Group"), QStringLiteral(""));

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 using namespace students;
 
@@ -90,6 +91,30 @@ TEST_F(OutPassPrintTest, PhotographGoesIntoTheUsersOneRow)
     EXPECT_EQ(pages.pageCount(), 1);
     EXPECT_EQ(pages.itemsOf("PhotoPicture").size(), 1);
     EXPECT_EQ(pages.itemsOf("PhotoPictureCopy2").size(), 1);
+}
+
+// A link in OutpassPictures that leads to a picture elsewhere is no photograph: the
+// pass prints without one and nothing of that file reaches crptFields.
+TEST_F(OutPassPrintTest, APhotographLinkLeadingOutsideTheFolderPrintsNoPhotograph)
+{
+    const QString code = savedPass();
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString outside = elsewhere.filePath("guardian.bmp");
+    QImage image(40, 50, QImage::Format_RGB32);
+    image.fill(Qt::darkRed);
+    ASSERT_TRUE(image.save(outside, "BMP"));
+    ASSERT_FALSE(ensurePhotoFolder().failed());
+    ASSERT_TRUE(QFile::link(outside, outPassPhotoPath("1", "1")));
+
+    const Fetched<bool> filled = fill(code);
+    EXPECT_TRUE(filled.ok()) << filled.failure.description.toStdString();
+    EXPECT_TRUE(filled.value);
+    EXPECT_EQ(userRows(), 0);
+    reports::PageModel pages;
+    ASSERT_FALSE(report.render(&pages).failed());
+    EXPECT_TRUE(pages.itemsOf("PhotoPicture").isEmpty());
+    EXPECT_TRUE(pages.itemsOf("PhotoPictureCopy2").isEmpty());
 }
 
 TEST_F(OutPassPrintTest, WithoutPhotographTheEarlierRowsGoAndTheTextsStillFillBothCopies)
