@@ -272,4 +272,12 @@ SaveResult writeSaleVersion(const QSqlDatabase& db, const SaleBill& bill, const 
     return rerunWhileBusy([&] { return saveOnce(db, bill, ctx, receipt); });
 }
 
+Fetched<QString> receiptBillNumber(const QSqlDatabase& db, bool editing, const QString& storedNumber)
+{
+    if (editing) return storedNumber;
+    const Fetched<qint64> next = nextSaleBillNumber(db);
+    if (!next.ok()) return fetchFailed(next.failure, QString());
+    return QString::number(next.value);
+}
+
 }  // namespace sales

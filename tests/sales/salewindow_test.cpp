@@ -8,11 +8,13 @@
 #include "support/modal.h"
 #include "support/tabstops.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace sales;
 
@@ -169,6 +171,35 @@ TEST_F(PlainSaleWindowTest, ClosingTheReceiptOfABankTransferBillWritesNothing)
     win.cmdSave_Click();
     EXPECT_EQ(count("SalesMain"), 0);
     EXPECT_EQ(count("Receipts"), 0);
+    EXPECT_TRUE(win.bill().editing());
+    EXPECT_FALSE(win.bill().editingStored());
+}
+
+// The number a new bank-transfer bill's receipt would show cannot be read: the error box,
+// no receipt window with a number 0, nothing stored.
+TEST_F(PlainSaleWindowTest, AFailedReceiptNumberReadRefusesTheSave)
+{
+    addBatch(1, 1, 7, 10, 20);
+    frmSale& win = open();
+    win.cmdAdd_Click();
+    win.chkIsBankTransaction->setChecked(true);
+    win.txtFields(SaleField::PartyName)->setText("RAVI");
+    enter(win.bill(), {line(7, 1)});
+    sql("ALTER TABLE SalesMain RENAME TO SalesMainAway");
+    bool receiptOpened = false;
+    QTimer::singleShot(0, &win, [&receiptOpened] {
+        if (auto* r = qobject_cast<frmReciptsPaymentsFromSale*>(QApplication::activeModalWidget())) {
+            receiptOpened = true;
+            r->reject();
+        }
+    });
+    const QStringList before = tableRows({"SalesMainAway", "SalesSub", "Receipts", "MItemStock", "PurchaseSub"});
+    messages.clear();
+    win.cmdSave_Click();
+    EXPECT_FALSE(receiptOpened);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().startsWith("Error No.: ")) << qPrintable(messages.last());
+    EXPECT_EQ(tableRows({"SalesMainAway", "SalesSub", "Receipts", "MItemStock", "PurchaseSub"}), before);
     EXPECT_TRUE(win.bill().editing());
     EXPECT_FALSE(win.bill().editingStored());
 }

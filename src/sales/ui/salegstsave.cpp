@@ -78,11 +78,13 @@ void frmSaleGST::cmdSave_Click()
     const bool editing = mode() == SaleMode::Edit;
     std::optional<accounts::Voucher> receipt;
     if (bill.isBankTransaction && !companyOption(CompanyOption::BankTransferWithoutReceipt)) {
-        // A new bill's number is taken by the save; the receipt shows the one it will get.
-        const QString number =
-            editing ? txtFields(SaleField::BillNo)->text() : QString::number(nextSaleBillNumber(g_cnnMain).value);
+        const Fetched<QString> number = receiptBillNumber(g_cnnMain, editing, txtFields(SaleField::BillNo)->text());
+        if (!number.ok()) {
+            showFailure(number.failure);
+            return;
+        }
         receipt = accounts::askBankTransferReceipt(
-            {bill.partyCode, bill.partyName, bill.address1, bill.address2, bill.address3, number,
+            {bill.partyCode, bill.partyName, bill.address1, bill.address2, bill.address3, number.value,
              txtFields(SaleField::NetAmount)->text()},
             this);
         if (!receipt) return;
