@@ -218,7 +218,7 @@ public:
             return failed(db::kErrGeneral, QStringLiteral("Cannot open %1: it is not an Excel workbook").arg(path));
         sheets::OpenedWorkbook opened = sheets::openWorkbook(path);
         if (!opened.ok()) return failed(db::kErrGeneral, opened.failure.description);
-        const std::unique_ptr<sheets::WorkbookReader> reader = std::move(opened.value);
+        const std::unique_ptr<sheets::WorkbookReader> reader = std::move(opened.value());
         if (reader->sheetNames().isEmpty()) return failed(db::kErrGeneral, QStringLiteral("The workbook holds no sheet"));
 
         // The sheet is read whole first: the passwords are hashed before the transaction

@@ -51,7 +51,7 @@ Failure fillStudent(const QSqlDatabase& db, const QString& partyCode, const QStr
     const Fetched<QString> className = studentClassName(db, partyCode, year);
     setBoth(r, QStringLiteral("StudentNameText"), text(q.value(0)));
     setBoth(r, QStringLiteral("FatherNameText"), text(q.value(1)));
-    setBoth(r, QStringLiteral("ClassText"), className.value);
+    setBoth(r, QStringLiteral("ClassText"), className.value());
     setBoth(r, QStringLiteral("StudentAddressText1"), text(q.value(2)) + u' ' + text(q.value(3)));
     setBoth(r, QStringLiteral("StudentAddressText2"), text(q.value(4)) + u' ' + text(q.value(5)));
     setBoth(r, QStringLiteral("StateText"), text(q.value(6)));
@@ -102,7 +102,7 @@ Fetched<bool> fillOutPassReport(const QSqlDatabase& db, const QString& code, con
         return fetchFailed(f, false);
     Fetched<reports::ReportTable> bound = reports::readCrptFields(db, reports::kReportStudentOutPass, printer.userCode);
     if (!bound.ok()) return fetchFailed(bound.failure, false);
-    report->setData(std::move(bound.value));
+    report->setData(std::move(bound.value()));
 
     if (Failure f = fillStudent(db, partyCode, printer.year, report)) return fetchFailed(f, true);
     return true;

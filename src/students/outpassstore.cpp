@@ -72,11 +72,11 @@ Fetched<OutPassParty> outPassParty(const QSqlDatabase& db, const QString& partyC
     const Fetched<accounts::ShownParty> shown =
         hostel ? accounts::pickedStudent(db, partyCode) : accounts::pickedParty(db, partyCode);
     if (!shown.ok()) return fetchFailed<OutPassParty>(shown.failure);
-    OutPassParty party{shown.value.name, shown.value.address, QString()};
+    OutPassParty party{shown.value().name, shown.value().address, QString()};
     if (!hostel) return party;
     const Fetched<QString> className = studentClassName(db, partyCode, year);
     if (!className.ok()) return fetchFailed(className.failure, party);
-    party.className = className.value;
+    party.className = className.value();
     return party;
 }
 

@@ -41,6 +41,17 @@ protected:
                                 {"Date", "2024-03-01"}});
     }
     QString box(SaleField f) const { return w->txtFields(f)->text(); }
+    // A new bill for RAVI with one line of item 7, ticked as the box given says.
+    frmSale& newBill(QCheckBox* frmSale::*tick)
+    {
+        addBatch(1, 1, 7, 10, 20);
+        frmSale& win = open();
+        win.cmdAdd_Click();
+        (win.*tick)->setChecked(true);
+        win.txtFields(SaleField::PartyName)->setText("RAVI");
+        enter(win.bill(), {line(7, 1)});
+        return win;
+    }
     int count(const char* table) { return value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt(); }
 
     std::unique_ptr<frmSale> w;
@@ -138,12 +149,7 @@ TEST_F(PlainSaleWindowTest, AWindowOpenedToShowABillOffersNoRecordCommands)
 
 TEST_F(PlainSaleWindowTest, AModifiedCashBillFreesTheCashBoxWhenSaved)
 {
-    addBatch(1, 1, 7, 10, 20);
-    frmSale& win = open();
-    win.cmdAdd_Click();
-    win.chkIsCash->setChecked(true);
-    win.txtFields(SaleField::PartyName)->setText("RAVI");
-    enter(win.bill(), {line(7, 1)});
+    frmSale& win = newBill(&frmSale::chkIsCash);
     win.cmdSave_Click();
     ASSERT_EQ(count("SalesMain"), 1);
     EXPECT_FALSE(win.bill().editing());
@@ -161,12 +167,7 @@ TEST_F(PlainSaleWindowTest, AModifiedCashBillFreesTheCashBoxWhenSaved)
 
 TEST_F(PlainSaleWindowTest, ClosingTheReceiptOfABankTransferBillWritesNothing)
 {
-    addBatch(1, 1, 7, 10, 20);
-    frmSale& win = open();
-    win.cmdAdd_Click();
-    win.chkIsBankTransaction->setChecked(true);
-    win.txtFields(SaleField::PartyName)->setText("RAVI");
-    enter(win.bill(), {line(7, 1)});
+    frmSale& win = newBill(&frmSale::chkIsBankTransaction);
     onNextModal<frmReciptsPaymentsFromSale>([](frmReciptsPaymentsFromSale* r) { r->reject(); });
     win.cmdSave_Click();
     EXPECT_EQ(count("SalesMain"), 0);
@@ -179,12 +180,7 @@ TEST_F(PlainSaleWindowTest, ClosingTheReceiptOfABankTransferBillWritesNothing)
 // no receipt window with a number 0, nothing stored.
 TEST_F(PlainSaleWindowTest, AFailedReceiptNumberReadRefusesTheSave)
 {
-    addBatch(1, 1, 7, 10, 20);
-    frmSale& win = open();
-    win.cmdAdd_Click();
-    win.chkIsBankTransaction->setChecked(true);
-    win.txtFields(SaleField::PartyName)->setText("RAVI");
-    enter(win.bill(), {line(7, 1)});
+    frmSale& win = newBill(&frmSale::chkIsBankTransaction);
     sql("ALTER TABLE SalesMain RENAME TO SalesMainAway");
     bool receiptOpened = false;
     QTimer::singleShot(0, &win, [&receiptOpened] {

@@ -75,7 +75,7 @@ TEST_F(OutPassPrintTest, PhotographGoesIntoTheUsersOneRow)
     const QByteArray bytes = writePhoto("1", "1");
     const Fetched<bool> filled = fill(code);
     EXPECT_TRUE(filled.ok()) << filled.failure.description.toStdString();
-    EXPECT_TRUE(filled.value);
+    EXPECT_TRUE(filled.value());
     EXPECT_EQ(userRows(), 1);
     EXPECT_EQ(value("SELECT \"Group\" || '|' || SubGroup FROM crptFields WHERE ReportType = 1008 AND UserCode = '7'")
                   .toString(),
@@ -109,7 +109,7 @@ TEST_F(OutPassPrintTest, APhotographLinkLeadingOutsideTheFolderPrintsNoPhotograp
 
     const Fetched<bool> filled = fill(code);
     EXPECT_TRUE(filled.ok()) << filled.failure.description.toStdString();
-    EXPECT_TRUE(filled.value);
+    EXPECT_TRUE(filled.value());
     EXPECT_EQ(userRows(), 0);
     reports::PageModel pages;
     ASSERT_FALSE(report.render(&pages).failed());
@@ -123,7 +123,7 @@ TEST_F(OutPassPrintTest, WithoutPhotographTheEarlierRowsGoAndTheTextsStillFillBo
     // Out-pass 1 of another period has a photograph: it is not this pass's.
     writePhoto("2", "1");
     const Fetched<bool> filled = fill(code);
-    EXPECT_TRUE(filled.value);
+    EXPECT_TRUE(filled.value());
     EXPECT_EQ(userRows(), 0);
     for (const char* copy : {"", "Copy2"}) {
         const QString c = QLatin1String(copy);
@@ -145,7 +145,7 @@ TEST_F(OutPassPrintTest, RetiredCodeSaysNothingToPrintAndOpensNoWindow)
     sql("UPDATE StudentOutPass SET IsInUse = 0");
     const Fetched<bool> filled = fill(code);
     EXPECT_TRUE(filled.ok());
-    EXPECT_FALSE(filled.value);
+    EXPECT_FALSE(filled.value());
     EXPECT_EQ(userRows(), 1);  // nothing written or deleted
 
     g_strUserCode = QStringLiteral("7");

@@ -320,6 +320,7 @@ void frmQuotation::navigate(Walk walk)
 
 void frmQuotation::cmdAdd_Click()
 {
+    if (!form->allows(RecordAction::Add)) return;
     m_lastCode = txtFields[CodeField]->text();
     // The box shows a proposal; the save takes the numbers again.
     const Fetched<qint64> code = getNextCode(g_cnnMain);
@@ -329,8 +330,8 @@ void frmQuotation::cmdAdd_Click()
         return;
     }
     emptyHeader();
-    txtFields[CodeField]->setText(QString::number(code.value));
-    txtFields[NumberField]->setText(QString::number(number.value));
+    txtFields[CodeField]->setText(QString::number(code.value()));
+    txtFields[NumberField]->setText(QString::number(number.value()));
     form->setMode(FormMode::Add, true);
     setItemGrid();
     for (int i = 0; i < 5; ++i) appendItemRow();
@@ -341,7 +342,7 @@ void frmQuotation::cmdAdd_Click()
 
 void frmQuotation::cmdModify_Click()
 {
-    if (blank(txtFields[CodeField]->text())) return;
+    if (!form->allows(RecordAction::Modify) || blank(txtFields[CodeField]->text())) return;
     m_lastCode = txtFields[CodeField]->text();
     form->setMode(FormMode::Edit, true);
 }
@@ -375,6 +376,7 @@ LetterQuotation frmQuotation::readQuotation() const
 
 void frmQuotation::cmdSave_Click()
 {
+    if (!form->allows(RecordAction::Save)) return;
     msgItem->commitEdit();
     if (!dtpDate->commit()) return;
     const bool adding = form->mode() == FormMode::Add;

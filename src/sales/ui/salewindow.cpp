@@ -260,7 +260,7 @@ void frmSale::cmdSave_Click()
             return;
         }
         receipt = accounts::askBankTransferReceipt(
-            {h.partyCode, h.partyName, h.address1, h.address2, h.address3, number.value, money(m_bill.totals.netAmount)},
+            {h.partyCode, h.partyName, h.address1, h.address2, h.address3, number.value(), money(m_bill.totals.netAmount)},
             this);
         // Closed unsaved: the bill stays as it is, in its mode.
         if (!receipt) return;

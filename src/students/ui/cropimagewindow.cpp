@@ -484,7 +484,7 @@ void frmCropImage::save()
         showFailure(cleared.failure);
         return;
     }
-    const QString& target = cleared.value;
+    const QString& target = cleared.value();
     QSaveFile file(target);
     const bool written = file.open(QIODevice::WriteOnly) && m_shown.save(&file, "BMP") && file.commit();
     if (!written) {

@@ -196,12 +196,12 @@ void frmStudentOutPass::getDetail(const QString& strRegistrationCode)
         showFailure(loaded.failure);
         return;
     }
-    if (!loaded.value) {
+    if (!loaded.value()) {
         emptyBoxes();
         dtpDate->setDate(Clock::today());
         return;
     }
-    const OutPass& p = *loaded.value;
+    const OutPass& p = *loaded.value();
     txtCode->setText(p.code);
     txtSlNo->setText(p.name);
     txtPartyCode->setText(p.partyCode);
