@@ -111,7 +111,7 @@ bool fillLoanHeader(const QSqlDatabase& db, const LoanAccountPrint& p, int shift
         *error = borrower.failure.description;
         return false;
     }
-    const PrintedBorrower& b = borrower.value;
+    const PrintedBorrower& b = borrower.value();
     const auto lead = [](const BorrowerText& t) { return BorrowerText{u' ' + t.text, t.hindi}; };
     setInItsFont(r, QStringLiteral("txtHindiNames"), lead(joinedNames(b)));
     setInItsFont(r, QStringLiteral("txtHindiAddress1"), lead(b.add1));

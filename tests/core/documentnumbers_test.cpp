@@ -164,14 +164,14 @@ TEST_F(OlderFileTest, AnOlderFileOfQuotationsAndOutPassesGetsItsGuardsOrNamesIts
     EXPECT_FALSE(hasIndex(db, "ux_StudentOutPass_Period_Name_InUse"));
     const Fetched<QVector<db::DuplicateNumber>> found = db::duplicateNumbers(db);
     ASSERT_TRUE(found.ok());
-    EXPECT_EQ(db::duplicateNumbersText(found.value),
+    EXPECT_EQ(db::duplicateNumbersText(found.value()),
               "These numbers are in use in more than one version; correct them so that each number is kept once:"
               "\rStudentOutPass No. 1 (working period 3): 2 versions");
 
     sql("UPDATE StudentOutPass SET IsInUse = 0 WHERE Code = 1");
     ASSERT_FALSE(db::ensureSchema(db).failed());
     EXPECT_TRUE(hasIndex(db, "ux_StudentOutPass_Period_Name_InUse"));
-    EXPECT_TRUE(db::duplicateNumbers(db).value.isEmpty());
+    EXPECT_TRUE(okValue(db::duplicateNumbers(db)).isEmpty());
 }
 
 }  // namespace
