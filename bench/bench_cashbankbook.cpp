@@ -106,7 +106,7 @@ void BM_CashBankBook(benchmark::State& state)
         const auto t0 = BenchClock::now();
         const auto built = loans::cashBankBookRows(g_db, in);
         if (!built.ok()) state.SkipWithError("build failed");
-        const loans::CashBookGrid grid = loans::cashBankBookGrid(built.value);
+        const loans::CashBookGrid grid = loans::cashBankBookGrid(built.value());
         rows = int(grid.rows.size());
         if (firstMs == 0) firstMs = std::chrono::duration<double, std::milli>(BenchClock::now() - t0).count();
     }
@@ -122,7 +122,7 @@ void BM_CashBankBookFill(benchmark::State& state)
 {
     const auto built = loans::cashBankBookRows(g_db, bookInput());
     for (auto _ : state)
-        benchmark::DoNotOptimize(loans::cashBankBookGrid(built.value).rows.size());
+        benchmark::DoNotOptimize(loans::cashBankBookGrid(built.value()).rows.size());
 }
 BENCHMARK(BM_CashBankBookFill)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -227,7 +227,7 @@ void BM_ReadRows(benchmark::State& state)
 {
     for (auto _ : state) {
         const sheets::OpenedWorkbook opened = state.range(0) == 0 ? sheets::openCsv(g_csv) : sheets::openWorkbook(g_xlsx);
-        const auto& reader = opened.value;
+        const auto& reader = opened.value();
         int rows = 0;
         if (!reader || !reader->forEachRow(0, [&](int, const sheets::Row&) { return ++rows, true; }) || rows != kRows + 1)
             state.SkipWithError("cannot read the rows");

@@ -124,7 +124,7 @@ void BM_DueListRows(benchmark::State& state)
     for (auto _ : state) {
         const auto r = registers::partyBalanceRows(g_db, {}, false, kToday);
         if (!r.ok()) state.SkipWithError("due list failed");
-        rows = int(r.value.size());
+        rows = int(r.value().size());
     }
     printRatio(state, DueList, start);
     state.counters["rows"] = rows;

@@ -63,7 +63,7 @@ void BM_PetrolPumpDaySummary(benchmark::State& state)
         const auto readings = trades::fillNozzleReadingSummary(g_db, day);
         const auto sales = trades::fillFuelSaleSummary(g_db, day);
         if (!readings.ok() || !sales.ok()) state.SkipWithError("the summary failed");
-        rows = long(readings.value.size() + sales.value.size());
+        rows = long(readings.value().size() + sales.value().size());
     }
     state.counters["rows"] = double(rows);
 }

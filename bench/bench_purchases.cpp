@@ -208,7 +208,7 @@ BENCHMARK(BM_RawModifiedPurchase)->Unit(benchmark::kMillisecond)->MinTime(3);
 void BM_SaveModifiedPurchase(benchmark::State& state)
 {
     const SaveResult first = purchases::savePurchase(g_db, bigBill(), kAdd);
-    auto shown = purchases::loadPurchase(g_db, first.code).value;
+    auto shown = purchases::loadPurchase(g_db, first.code).take(nullptr);
     if (!first.ok || !shown) {
         state.SkipWithError("first save failed");
         return;

@@ -175,7 +175,7 @@ void BM_ListingRawReadAndRender(benchmark::State& state)
     for (auto _ : state) {
         Fetched<ReportTable> rows =
             ReportTable::fromSql(file.db(), "SELECT * FROM crptFields WHERE ReportType = ? AND UserCode = ?", {101, 1});
-        report.setData(std::move(rows.value));
+        report.setData(std::move(rows.value()));
         PageModel model;
         report.render(&model);
         pages = model.pageCount();

@@ -102,7 +102,7 @@ void BM_GetSellingPrice(benchmark::State& state)
     const auto start = BenchClock::now();
     for (auto _ : state) {
         const QString code = QString::number((i++ * 7) % kItems + 1);
-        benchmark::DoNotOptimize(stock::getSellingPrice(g_db, kPeriod, settings, code, date, false).value);
+        benchmark::DoNotOptimize(stock::getSellingPrice(g_db, kPeriod, settings, code, date, false).take(nullptr));
     }
     printRatio(state, start);
     if (g_rawPriceNs[state.range(0)] > 0) state.counters["x_raw_rows"] = nsPerCall(start, state) / g_rawPriceNs[state.range(0)];
@@ -116,7 +116,7 @@ void BM_GetQtyInHand(benchmark::State& state)
     const auto start = BenchClock::now();
     for (auto _ : state) {
         const QString code = QString::number((i++ * 7) % kItems + 1);
-        benchmark::DoNotOptimize(stock::getQtyInHand(g_db, kPeriod, code).value);
+        benchmark::DoNotOptimize(stock::getQtyInHand(g_db, kPeriod, code).take(nullptr));
     }
     printRatio(state, start);
 }

@@ -65,7 +65,7 @@ void run(benchmark::State& state, const diary::TaskFilter& f)
         const Fetched<QVector<diary::TaskCount>> counts = diary::countTasks(g_db, f);
         if (!counts.ok()) state.SkipWithError("counts failed");
         rows = 0;
-        for (const diary::TaskCount& c : counts.value) rows += c.count;
+        for (const diary::TaskCount& c : counts.value()) rows += c.count;
     }
     state.counters["rows"] = rows;
 }

@@ -224,7 +224,7 @@ private:
             m_result.failures.append(prepared.failure);
             return;
         }
-        db::SqliteStatement* stmt = prepared.value;
+        db::SqliteStatement* stmt = prepared.value();
         if (!stmt->run(bindsFor(q))) {
             m_result.failures.append(sqlFailure(stmt->error(), kFillData));
             return;
@@ -432,7 +432,7 @@ Fetched<QStringList> collectCategories(const QSqlDatabase& db, const QStringList
             const QString code = stack.takeLast();
             if (code.isEmpty() || seen.contains(code)) continue;
             seen.insert(code);
-            collected.value.append(code);
+            collected.value().append(code);
             const QStringList& below = children.value(code);
             for (auto it = below.crbegin(); it != below.crend(); ++it) stack.append(it->trimmed());
         }
@@ -443,7 +443,7 @@ Fetched<QStringList> collectCategories(const QSqlDatabase& db, const QStringList
 CatalogueResult searchCatalogue(const QSqlDatabase& db, const CatalogueFilter& filter)
 {
     const Fetched<QStringList> categories = collectCategories(db, filter.categoryCodes);
-    CatalogueResult result = Search(db, filter).run(categories.value);
+    CatalogueResult result = Search(db, filter).run(categories.value());
     if (!categories.ok()) result.failures.prepend(categories.failure);
     return result;
 }

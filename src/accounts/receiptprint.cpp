@@ -38,13 +38,13 @@ Fetched<PrintedParty> partyOf(const QSqlDatabase& db, const Voucher& r, ReceiptL
     if (layout == ReceiptLayout::Single && hostel) {
         const Fetched<std::optional<Student>> read = readStudent(db, r.partyCode);
         if (!read.ok()) return fetchFailed<PrintedParty>(plainFailure(read.failure.description));
-        const std::optional<Student>& s = read.value;
+        const std::optional<Student>& s = read.value();
         return PrintedParty{(s ? s->name : QString()) + QStringLiteral(" / Shri. ") + (s ? s->fName : QString()), {},
                             {}};
     }
     const auto read = masters::readParty(db, masters::PartyTable::Party, r.partyCode);
     if (!read.ok()) return fetchFailed<PrintedParty>(plainFailure(read.failure.description));
-    const auto& p = read.value;
+    const auto& p = read.value();
     if (!p) return PrintedParty{};
     return PrintedParty{p->name, p->add1, joinedAddress({p->add2, p->add3})};
 }
@@ -90,13 +90,13 @@ Fetched<ReceiptFilled> fillReceipt(const QSqlDatabase& db, const QString& receip
 {
     const Fetched<std::optional<Voucher>> receipt = loadPrintableReceipt(db, receiptCode, ctx.exhibitionCode);
     if (!receipt.ok()) return fetchFailed(receipt.failure, ReceiptFilled::NotFound);
-    if (!receipt.value) return ReceiptFilled::NotFound;
-    const Voucher& r = *receipt.value;
+    if (!receipt.value()) return ReceiptFilled::NotFound;
+    const Voucher& r = *receipt.value();
     const double amount = r.amount.value_or(0);
 
     const Fetched<PrintedParty> read = partyOf(db, r, layout, ctx.hostel);
     if (!read.ok()) return fetchFailed(read.failure, ReceiptFilled::NotFound);
-    const PrintedParty& party = read.value;
+    const PrintedParty& party = read.value();
 
     setBoth(report, layout, QStringLiteral("CompanyNameText"), ctx.firm.companyName);
     setBoth(report, layout, QStringLiteral("CompanyAddressText"), companyAddressLine(ctx.firm));

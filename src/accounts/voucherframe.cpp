@@ -30,8 +30,8 @@ VersionSlot takeVersion(const QSqlDatabase& db, const QString& table, const QStr
     Fetched<qint64> number = qint64(Val(name));
     if (nextKey.ok() && adding)
         number = nextDocumentNumber(db, table, period ? std::optional<qint64>(qint64(Val(*period))) : std::nullopt);
-    slot.code = nextKey.value;
-    slot.number = number.value;
+    slot.code = nextKey.value();
+    slot.number = number.value();
     if (slot.code <= 0 || slot.number <= 0) {
         // A modified version whose stored number is not a number reads no error, yet must
         // still stop the save, or the caller would take the empty failure for success.

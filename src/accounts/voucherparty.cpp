@@ -20,8 +20,8 @@ Fetched<ShownParty> pickedParty(const QSqlDatabase& db, const QString& partyCode
 {
     const auto party = partyRow(db, partyCode);
     if (!party.ok()) return fetchFailed<ShownParty>(party.failure);
-    if (!party.value) return ShownParty{};
-    const masters::PartyRecord& p = *party.value;
+    if (!party.value()) return ShownParty{};
+    const masters::PartyRecord& p = *party.value();
     return ShownParty{p.name, joinedAddress({p.add1, p.add2, p.add3, p.city, p.state})};
 }
 
@@ -29,7 +29,7 @@ Fetched<ShownParty> pickedStudent(const QSqlDatabase& db, const QString& student
 {
     const Fetched<std::optional<Student>> read = readStudent(db, studentCode);
     if (!read.ok()) return fetchFailed<ShownParty>(read.failure);
-    const std::optional<Student>& s = read.value;
+    const std::optional<Student>& s = read.value();
     if (!s) return ShownParty{};
     return ShownParty{s->name + QStringLiteral(" - ") + s->admNo,
                       joinedAddress({s->fName, s->add1, s->add2, s->add3, s->phone})};
@@ -49,7 +49,7 @@ Fetched<QString> accountName(const QSqlDatabase& db, const QString& accountCode)
     if (accountCode.trimmed().isEmpty()) return QString();
     const Fetched<ShownParty> account = pickedParty(db, accountCode);
     if (!account.ok()) return fetchFailed<QString>(account.failure);
-    return account.value.name;
+    return account.value().name;
 }
 
 Fetched<ShownParty> voucherAccount(const QSqlDatabase& db, const QString& accountCode)
@@ -57,8 +57,8 @@ Fetched<ShownParty> voucherAccount(const QSqlDatabase& db, const QString& accoun
     if (accountCode.trimmed().isEmpty()) return ShownParty{};
     const auto party = partyRow(db, accountCode);
     if (!party.ok()) return fetchFailed<ShownParty>(party.failure);
-    if (!party.value) return ShownParty{};
-    return ShownParty{party.value->name, joinedAddress({party.value->add1, party.value->add2})};
+    if (!party.value()) return ShownParty{};
+    return ShownParty{party.value()->name, joinedAddress({party.value()->add1, party.value()->add2})};
 }
 
 }  // namespace accounts

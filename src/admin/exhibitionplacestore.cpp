@@ -36,7 +36,7 @@ SaveResult saveExhibitionPlace(const QSqlDatabase& db, const ExhibitionPlace& pl
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
     const Fetched<qint64> next = adding ? db::nextNumber(db, table, QStringLiteral("Code")) : Fetched<qint64>(qint64(Val(place.code)));
     if (!next.ok()) return saveFailure(next.failure.description);
-    const qint64 code = next.value;
+    const qint64 code = next.value();
     const QVariantList values = {isoDate(place.dateFrom), isoDate(place.dateTo), place.place,
                                  qint64(Val(place.exhibitionCode)), code};
     const QString name = db::quoteName(table);

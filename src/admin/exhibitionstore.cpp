@@ -46,9 +46,13 @@ Fetched<QString> navigateExhibition(const QSqlDatabase& db, Walk move, const QSt
     return r.query.next() ? r.query.value(0).toString() : QString();
 }
 
-ExhibitionProposal proposeExhibition(const QSqlDatabase& db)
+Fetched<ExhibitionProposal> proposeExhibition(const QSqlDatabase& db)
 {
-    return {db::nextNumber(db, kTable, QStringLiteral("Code")).value, db::nextNumber(db, kTable, QStringLiteral("Name")).value};
+    Failure failure;
+    const qint64 code = db::nextNumber(db, kTable, QStringLiteral("Code")).take(&failure);
+    const qint64 name = db::nextNumber(db, kTable, QStringLiteral("Name")).take(&failure);
+    if (failure) return fetchFailed(failure, ExhibitionProposal{});
+    return ExhibitionProposal{code, name};
 }
 
 Fetched<Reasons> validateExhibition(const QSqlDatabase& db, const Exhibition& period, bool adding)
@@ -76,12 +80,12 @@ SaveResult saveExhibition(const QSqlDatabase& db, const Exhibition& period, bool
     SaveResult result;
     const Fetched<Reasons> checked = validateExhibition(db, period, adding);
     if (!checked.ok()) return saveFailure(checked.failure.description);
-    result.reasons = checked.value;
+    result.reasons = checked.value();
     if (!result.reasons.isEmpty()) return result;
 
     const Fetched<qint64> next = adding ? db::nextNumber(db, kTable, QStringLiteral("Code")) : Fetched<qint64>(qint64(Val(period.code)));
     if (!next.ok()) return saveFailure(next.failure.description);
-    const qint64 code = next.value;
+    const qint64 code = next.value();
     const QVariantList values = {period.name, isoDate(period.dateFrom), isoDate(period.dateTo), code};
     db::Result w = adding ? db::exec(db,
                                      QStringLiteral("INSERT INTO MExhibition (Name, DateFrom, DateTo, Code) "
@@ -98,7 +102,7 @@ SaveResult saveExhibition(const QSqlDatabase& db, const Exhibition& period, bool
 Fetched<QString> exhibitionCodeByName(const QSqlDatabase& db, const QString& name)
 {
     const Fetched<Value> v = searchInConnection(kTable, db, QStringLiteral("Name"), name, QStringLiteral("Code"));
-    return {v.failure, v.value.toText()};
+    return {v.failure, v.value().toText()};
 }
 
 Fetched<QVector<ExhibitionListRow>> listExhibitionsNewestFirst(const QSqlDatabase& db, const QString& table)

@@ -32,7 +32,7 @@ struct ExhibitionProposal {
     qint64 code = 1;  // largest numeric Code + 1
     qint64 name = 1;  // largest numeric Name + 1 (names that are not numbers count as 0)
 };
-ExhibitionProposal proposeExhibition(const QSqlDatabase& db);
+Fetched<ExhibitionProposal> proposeExhibition(const QSqlDatabase& db);
 
 // "Code cannot be blank", "Name cannot be blank", "This Name already exists" (a period
 // keeps its own name when changed). A failed read comes back with the reasons found so far.

@@ -16,7 +16,7 @@ LoginResult checkLogin(const QSqlDatabase& db, const QString& userName, const QS
         out.failure.procedure = QStringLiteral("cmdOK_Click");
         return out;
     }
-    const std::optional<LoginRow>& row = found.value;
+    const std::optional<LoginRow>& row = found.value();
     if (!row) {
         out.status = LoginStatus::InvalidUser;
         return out;

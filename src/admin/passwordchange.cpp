@@ -22,7 +22,7 @@ PasswordChangeResult changePassword(const QSqlDatabase& db, const QString& userC
         r.error = found.failure.description;
         return r;
     }
-    const std::optional<LoginRow>& row = found.value;
+    const std::optional<LoginRow>& row = found.value();
     if (!row) {
         r.outcome = PasswordChange::NoUser;
         return r;

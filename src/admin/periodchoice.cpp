@@ -11,7 +11,7 @@ Fetched<WorkingPeriod> readWorkingPeriod(const QSqlDatabase& db, const QString& 
     const Fetched<Value> from = searchInConnection(table, db, key, code, QStringLiteral("DateFrom"), QString(), true);
     if (!from.ok()) return fetchFailed(from.failure, WorkingPeriod{code, {}, {}});
     const Fetched<Value> to = searchInConnection(table, db, key, code, QStringLiteral("DateTo"), QString(), true);
-    return {to.failure, WorkingPeriod{code, from.value.toDate(), to.value.toDate()}};
+    return {to.failure, WorkingPeriod{code, from.value().toDate(), to.value().toDate()}};
 }
 
 void applyWorkingPeriod(const WorkingPeriod& period, bool atStartUp)

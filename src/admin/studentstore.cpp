@@ -167,8 +167,8 @@ Failure copyTables(const QSqlDatabase& db, const QSqlDatabase& school)
     for (const auto& t : tables) {
         const Fetched<QList<SchoolColumn>> columns = schoolColumns(school, QLatin1String(t.source));
         if (!columns.ok()) return columns.failure;
-        if (Failure f = addMissingColumns(db, QLatin1String(t.target), columns.value)) return f;
-        if (Failure f = copyRows(db, school, QLatin1String(t.source), QLatin1String(t.target), columns.value,
+        if (Failure f = addMissingColumns(db, QLatin1String(t.target), columns.value())) return f;
+        if (Failure f = copyRows(db, school, QLatin1String(t.source), QLatin1String(t.target), columns.value(),
                                  t.nullTextsEmpty))
             return f;
     }

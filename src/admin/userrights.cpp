@@ -12,9 +12,9 @@ Fetched<QVector<RightsLine>> loadRightsLines(const QSqlDatabase& db, qint64 user
     if (!entries.ok()) return fetchFailed(entries.failure, lines);
     const Fetched<QHash<QString, StoredRights>> stored = readRightsOfUser(db, userCode);
     if (!stored.ok()) return fetchFailed(stored.failure, lines);
-    lines.reserve(entries.value.size());
-    for (const MenuRow& m : entries.value)
-        lines.push_back({m.code, m.name, m.caption, stored.value.value(m.name.toLower())});
+    lines.reserve(entries.value().size());
+    for (const MenuRow& m : entries.value())
+        lines.push_back({m.code, m.name, m.caption, stored.value().value(m.name.toLower())});
     return lines;
 }
 

@@ -59,7 +59,7 @@ SaveResult saveUser(const QSqlDatabase& db, const UserDetail& d, const UserDetai
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
     const Fetched<Reasons> checked = validateUser(db, d);
     if (!checked.ok()) return saveFailure(checked.failure.description);
-    const Reasons& reasons = checked.value;
+    const Reasons& reasons = checked.value();
     if (!reasons.isEmpty()) {
         SaveResult refused;
         refused.reasons = reasons;
@@ -72,7 +72,9 @@ SaveResult saveUser(const QSqlDatabase& db, const UserDetail& d, const UserDetai
     QVariant code = asRead.text[UserCode];
     if (adding) {
         // The code shown at Add is only a proposal: another user may have taken it since.
-        code = nextUserCode(db);
+        const Fetched<qint64> next = nextUserCode(db);
+        if (!next.ok()) return saveFailure(next.failure);
+        code = next.value();
         const QString hashed = hashPassword(d.text[UserLogin]);
         if (hashed.isEmpty()) return saveFailure(kPasswordNotHashed);
         row.append({userColumn(UserCode), code, QVariant()});

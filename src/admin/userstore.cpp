@@ -68,9 +68,9 @@ Fetched<bool> userValueTaken(const QSqlDatabase& db, UserColumn column, const QS
     return false;
 }
 
-qint64 nextUserCode(const QSqlDatabase& db)
+Fetched<qint64> nextUserCode(const QSqlDatabase& db)
 {
-    return db::nextNumber(db, QStringLiteral("User"), QStringLiteral("Code")).value;
+    return db::nextNumber(db, QStringLiteral("User"), QStringLiteral("Code"));
 }
 
 Fetched<QVector<UserListRow>> listUsers(const QSqlDatabase& db, const QString& table)

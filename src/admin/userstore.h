@@ -40,7 +40,7 @@ Fetched<bool> userValueTaken(const QSqlDatabase& db, UserColumn column, const QS
 
 // The largest code of the whole table plus 1 (1 for an empty table); rows hidden from
 // the lists count too. Taken inside the saving transaction.
-qint64 nextUserCode(const QSqlDatabase& db);
+Fetched<qint64> nextUserCode(const QSqlDatabase& db);
 
 struct UserListRow {
     QString code;

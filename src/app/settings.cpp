@@ -103,7 +103,7 @@ QVector<Failure> setSettings(const QSqlDatabase& db)
     const auto read = [&](const QString& key, const char* column) {
         Fetched<Value> v = lookUp(db, key, column);
         if (!v.ok()) failures << v.failure;
-        return v.value;
+        return v.value();
     };
     for (const SettingKey& k : kKeys) {
         const QString key = QString::fromLatin1(k.key);

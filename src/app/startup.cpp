@@ -107,7 +107,7 @@ void closeMainConnection()
 StepResult readOrganisations(QVector<admin::Organisation>* out)
 {
     const Fetched<QVector<admin::Organisation>> listed = admin::listOrganisations(g_cnnMain);
-    *out = listed.value;
+    *out = listed.value();
     return listed.ok() ? StepResult{} : StepResult::failure(listed.failure.number, listed.failure.description);
 }
 
@@ -115,7 +115,7 @@ StepResult readCompanyRecord()
 {
     const Fetched<std::optional<QSqlRecord>> read = admin::readCompInfo(g_cnnMain);
     if (!read.ok()) return StepResult::failure(read.failure.number, read.failure.description);
-    const std::optional<QSqlRecord>& rec = read.value;
+    const std::optional<QSqlRecord>& rec = read.value();
     if (!rec)
         return StepResult::failure(kErrInvalidNull, QStringLiteral("The data file holds no company record (CompInfo)."));
     const auto v = [&](const char* field) { return rec->value(QString::fromLatin1(field)); };
@@ -174,8 +174,8 @@ Failure useFixedWorkingPeriod()
 {
     g_strExhibitionCode = QStringLiteral("1");
     const Fetched<WorkingPeriod> p = readWorkingPeriod(g_cnnMain, g_strExhibitionCode);
-    g_dtDateFrom = p.value.dateFrom;
-    g_dtDateTo = p.value.dateTo;
+    g_dtDateFrom = p.value().dateFrom;
+    g_dtDateTo = p.value().dateTo;
     return p.failure;
 }
 
@@ -191,7 +191,7 @@ StatusTexts statusTexts()
     StatusTexts t;
     t.failure = period.failure;
     t.user = QStringLiteral("User: ") + g_strUserName;
-    const QString name = period.value.toText();
+    const QString name = period.value().toText();
     t.period = (g_blnForStockOnly ? QStringLiteral("Year: ") : QStringLiteral("Exhibition: ")) + name;
     t.caption = g_strCompanyName + QStringLiteral(" : ") + name;
     return t;

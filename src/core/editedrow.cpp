@@ -62,7 +62,7 @@ SaveResult saveCheckedRow(const QSqlDatabase& db, const std::function<Fetched<Re
     Fetched<Reasons> checked = check();
     if (!checked.ok()) return saveFailure(checked.failure);
     SaveResult refused;
-    refused.reasons = std::move(checked.value);
+    refused.reasons = std::move(checked.value());
     if (!refused.reasons.isEmpty()) return refused;
     return write(tx);
 }

@@ -38,16 +38,48 @@ Failure plainFailure(const QString& description);
 
 // What a look-up hands back: the value read, or (when `failure` is set) the failure
 // and the look-up's default value, which the caller must not take as an answer.
+//
+// The value is never read on the spot: `lookUp(db).value()` does not compile, so a
+// failure cannot pass unseen. The caller names the result and checks ok() before it
+// reads value(), or takes the value and the failure together (take), or, in a window,
+// shows the failure first (shownValue, core/ui/saveoutcome.h).
 template <typename T>
-struct Fetched {
-    T value{};
+class Fetched {
+public:
     Failure failure;
 
     Fetched() = default;
-    Fetched(T v) : value(std::move(v)) {}  // a value read: a look-up returns it as it is
-    Fetched(Failure f, T fallback = T{}) : value(std::move(fallback)), failure(std::move(f)) {}
+    Fetched(T v) : m_value(std::move(v)) {}  // a value read: a look-up returns it as it is
+    Fetched(Failure f, T fallback = T{}) : failure(std::move(f)), m_value(std::move(fallback)) {}
 
     bool ok() const { return !failure.failed(); }
+
+    // The value read; after a failure the look-up's default (read only once ok() said
+    // which it is).
+    const T& value() const& { return m_value; }
+    T& value() & { return m_value; }
+    const T& value() const&& = delete;
+
+    // The value (the default after a failure), the failure kept in `*failure` unless a
+    // failure is there already.
+    T take(Failure* into) const&
+    {
+        keep(into);
+        return m_value;
+    }
+    T take(Failure* into) &&
+    {
+        keep(into);
+        return std::move(m_value);
+    }
+
+private:
+    void keep(Failure* into) const
+    {
+        if (failure.failed() && into && !into->failed()) *into = failure;
+    }
+
+    T m_value{};
 };
 
 template <typename T>
@@ -70,8 +102,7 @@ inline void keepFirstFailure(const Failure& f, Failure* failure)
 template <typename T>
 T takeValue(const Fetched<T>& f, Failure* failure)
 {
-    keepFirstFailure(f.failure, failure);
-    return f.value;
+    return f.take(failure);
 }
 
 // A look-up's failure as the error box of `procedure` shows it: the store reports what

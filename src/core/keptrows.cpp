@@ -9,7 +9,7 @@ Failure forEachKeptRow(const QSqlDatabase& db, const QString& sql, const QVarian
 {
     const Fetched<SqliteStatement*> kept = keptSqlite(db, sql);
     if (!kept.ok()) return kept.failure;
-    SqliteStatement* q = kept.value;
+    SqliteStatement* q = kept.value();
     if (!q->run(binds)) return sqlFailure(q->error(), QString());
     for (bool more = q->hasRow(); more; more = q->next()) row(*q);
     if (q->error().isValid()) {

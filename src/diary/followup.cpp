@@ -21,7 +21,7 @@ Fetched<QString> nameOf(const QSqlDatabase& db, const QString& table, const QStr
         if (!number) return QString();
     }
     const Fetched<Value> v = searchInConnection(table, db, QStringLiteral("Code"), code.trimmed(), QStringLiteral("Name"), QString(), numeric);
-    return {v.failure, v.value.toText()};
+    return {v.failure, v.value().toText()};
 }
 
 }  // namespace
@@ -50,31 +50,36 @@ Fetched<FollowupParty> followupParty(const QSqlDatabase& db, PartyTable table, c
     if (table == PartyTable::Client) {
         const Fetched<std::optional<masters::ClientRecord>> read = masters::readClient(db, code);
         if (!read.ok()) return fetchFailed(inProcedure(read.failure, QStringLiteral("fillClientDetail")), party);
-        const std::optional<masters::ClientRecord>& c = read.value;
+        const std::optional<masters::ClientRecord>& c = read.value();
         if (!c) return party;
         party.found = true;
         party.address = joinedAddress({c->fathersName, c->add1, c->add2, c->add3, c->city, c->state, c->phone});
         party.mobile = c->mobile;
         const Fetched<QString> category = nameOf(db, QStringLiteral("ClientCategory"), c->categoryCode, true);
-        party.category = category.value;
+        party.category = category.value();
         if (!category.ok()) return fetchFailed(category.failure, party);
         return party;
     }
     if (table == PartyTable::Party) return party;
     const Fetched<std::optional<Student>> read = readStudent(db, code);
     if (!read.ok()) return fetchFailed(inProcedure(read.failure, QStringLiteral("fillClientDetail")), party);
-    const std::optional<Student>& s = read.value;
+    const std::optional<Student>& s = read.value();
     if (!s) return party;
     party.found = true;
     party.address = joinedAddress({s->fName, s->add1, s->add2, s->add3, s->phone});
+    Failure failure;
     party.mobile = searchInConnection(QStringLiteral("StudentSchool"), db, QStringLiteral("Code"), code,
-                                      QStringLiteral("MobileNo")).value.toText();
+                                      QStringLiteral("MobileNo"))
+                       .take(&failure)
+                       .toText();
     // The class column of the working period exists only once the school's data holds it.
     if (db::columnNames(db, QStringLiteral("StudentSchool")).contains(classColumn, Qt::CaseInsensitive)) {
         const Fetched<Value> classCode =
             searchInConnection(QStringLiteral("StudentSchool"), db, QStringLiteral("Code"), code, classColumn);
-        party.category = nameOf(db, QStringLiteral("ClassSchool"), classCode.value.toText(), true).value;
+        party.category =
+            nameOf(db, QStringLiteral("ClassSchool"), classCode.take(&failure).toText(), true).take(&failure);
     }
+    if (failure) return fetchFailed(inProcedure(failure, QStringLiteral("fillClientDetail")), party);
     return party;
 }
 

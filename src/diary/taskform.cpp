@@ -35,7 +35,7 @@ Fetched<QString> nameByNumber(const QSqlDatabase& db, const QString& table, cons
     code.trimmed().toDouble(&number);
     if (!number) return QString();
     const Fetched<Value> v = searchInConnection(table, db, QStringLiteral("Code"), code, QStringLiteral("Name"), QString(), true);
-    return {v.failure, v.value.toText()};
+    return {v.failure, v.value().toText()};
 }
 
 // The fields a stored row gives both the shown and the loaded task.
@@ -128,9 +128,9 @@ Fetched<TaskEntry> showTaskDetail(const QSqlDatabase& db, const QString& code, c
     if (code.trimmed().isEmpty()) return clearTaskDetail(db, context, entry);
     const Fetched<std::optional<TaskRow>> row = readTask(db, code.trimmed(), context.sessionCode, context.companyCode);
     Failure failure = row.failure;
-    if (!row.value) return {failure, entry};
+    if (!row.value()) return {failure, entry};
     TaskEntry e = entry;
-    fillShownFields(db, *row.value, context, e, &failure);
+    fillShownFields(db, *row.value(), context, e, &failure);
     return {failure, e};
 }
 
@@ -139,8 +139,8 @@ Fetched<std::optional<TaskEntry>> getDetailForModification(const QSqlDatabase& d
 {
     const Fetched<std::optional<TaskRow>> read = readTask(db, code, context.sessionCode, context.companyCode);
     Failure failure = read.failure;
-    if (!read.value) return {failure, std::optional<TaskEntry>()};
-    const TaskRow& row = *read.value;
+    if (!read.value()) return {failure, std::optional<TaskEntry>()};
+    const TaskRow& row = *read.value();
     TaskEntry e;
     fillShownFields(db, row, context, e, &failure);
     e.address = takeValue(partyAddress(db, context.parties, row.partyCode), &failure);
@@ -177,7 +177,7 @@ Fetched<Reasons> blnSave(const QSqlDatabase& db, const TaskEntry& entry, bool ad
     const Fetched<bool> duplicate =
         chkDuplicateName(db, entry.name, entry.code, context.sessionCode, context.companyCode);
     if (!duplicate.ok()) return fetchFailed(duplicate.failure, reasons);
-    if (duplicate.value) reasons.append(Reason{TaskNameField, QStringLiteral("This Name already exists")});
+    if (duplicate.value()) reasons.append(Reason{TaskNameField, QStringLiteral("This Name already exists")});
     // The start-up date has no time of day, so any time on that date passes.
     if (adding && entry.nextDate.isValid() && entry.nextDate < context.today)
         reasons.append(Reason{TaskNextDateField, QStringLiteral("Next date cannot be before the current date")});
@@ -256,13 +256,13 @@ Fetched<QString> partyName(const QSqlDatabase& db, PartyTable table, const QStri
     case PartyTable::Client: {
         const Fetched<std::optional<masters::ClientRecord>> read = masters::readClient(db, code);
         if (!read.ok()) return fetchFailed(inProcedure(read.failure, QStringLiteral("searchInConnection")), QString());
-        const std::optional<masters::ClientRecord>& c = read.value;
+        const std::optional<masters::ClientRecord>& c = read.value();
         return c ? c->name : QString();
     }
     case PartyTable::Student: {
         const Fetched<std::optional<Student>> read = readStudent(db, code);
         if (!read.ok()) return fetchFailed(inProcedure(read.failure, QStringLiteral("searchInConnection")), QString());
-        const std::optional<Student>& s = read.value;
+        const std::optional<Student>& s = read.value();
         if (!s) return QString();
         return u' ' + s->admNo + QStringLiteral(" - ") + s->name + QStringLiteral(" / ") + s->fName;
     }
@@ -279,13 +279,13 @@ Fetched<QString> partyAddress(const QSqlDatabase& db, PartyTable table, const QS
     case PartyTable::Client: {
         const Fetched<std::optional<masters::ClientRecord>> read = masters::readClient(db, code);
         if (!read.ok()) return fetchFailed(inProcedure(read.failure, QStringLiteral("searchInConnection")), QString());
-        const masters::ClientRecord c = read.value.value_or(masters::ClientRecord{});
+        const masters::ClientRecord c = read.value().value_or(masters::ClientRecord{});
         return joinedAddress({c.fathersName, c.add1, c.add2, c.add3, c.city, c.state, c.phone, c.mobile});
     }
     case PartyTable::Student: {
         const Fetched<std::optional<Student>> read = readStudent(db, code);
         if (!read.ok()) return fetchFailed(inProcedure(read.failure, QStringLiteral("searchInConnection")), QString());
-        const Student s = read.value.value_or(Student{});
+        const Student s = read.value().value_or(Student{});
         return joinedAddress({s.fName, s.add1, s.add2, s.add3, s.phone});
     }
     case PartyTable::Party:

@@ -115,13 +115,13 @@ Fetched<QString> listPartyText(const QSqlDatabase& db, PartyTable table, const Q
     case PartyTable::Client: {
         const Fetched<std::optional<masters::ClientRecord>> read = masters::readClient(db, code);
         if (!read.ok()) return fetchFailed(inProcedure(read.failure, QStringLiteral("searchInConnection")), QString());
-        const masters::ClientRecord c = read.value.value_or(masters::ClientRecord{});
+        const masters::ClientRecord c = read.value().value_or(masters::ClientRecord{});
         return u' ' + c.name + QStringLiteral(" / ") + c.fathersName;
     }
     case PartyTable::Student: {
         const Fetched<std::optional<Student>> read = readStudent(db, code);
         if (!read.ok()) return fetchFailed(inProcedure(read.failure, QStringLiteral("searchInConnection")), QString());
-        const Student s = read.value.value_or(Student{});
+        const Student s = read.value().value_or(Student{});
         return u' ' + s.admNo + QStringLiteral(" - ") + s.name + QStringLiteral(" / ") + s.fName;
     }
     case PartyTable::Party:

@@ -146,14 +146,14 @@ Fetched<QString> getNextCode(const QSqlDatabase& db)
 {
     const Fetched<qint64> next = db::nextNumber(db, kMain, QStringLiteral("Code"));
     if (!next.ok()) return fetchFailed(inProcedure(next.failure, QStringLiteral("getNextCode")), QString());
-    return QString::number(next.value);
+    return QString::number(next.value());
 }
 
 Fetched<QString> getNextSlNo(const QSqlDatabase& db, const QString& sessionCode, const QString& companyCode)
 {
     const Fetched<qint64> next = db::nextNumber(db, kMain, QStringLiteral("Name"), kSessionAndCompany, {sessionCode, companyCode});
     if (!next.ok()) return fetchFailed(inProcedure(next.failure, QStringLiteral("getNextSlNo")), QString());
-    return QString::number(next.value);
+    return QString::number(next.value());
 }
 
 Fetched<bool> chkDuplicateName(const QSqlDatabase& db, const QString& name, const QString& code,
@@ -192,7 +192,7 @@ Fetched<std::optional<TaskRow>> readTask(const QSqlDatabase& db, const QString& 
 Fetched<QString> remarkName(const QSqlDatabase& db, const QString& table, const QString& code)
 {
     const Fetched<Value> v = searchInConnection(table, db, QStringLiteral("Code"), code, QStringLiteral("Name"));
-    return {v.failure, v.value.toText()};
+    return {v.failure, v.value().toText()};
 }
 
 SaveResult saveTask(const QSqlDatabase& db, const TaskEntry& entry, bool adding, const TaskContext& context)
@@ -207,13 +207,13 @@ SaveResult saveTask(const QSqlDatabase& db, const TaskEntry& entry, bool adding,
         if (!code.ok()) return saveFailure(code.failure);
         const Fetched<QString> name = getNextSlNo(db, context.sessionCode, context.companyCode);
         if (!name.ok()) return saveFailure(name.failure);
-        task.code = code.value;
-        task.name = name.value;
+        task.code = code.value();
+        task.name = name.value();
     }
     const Fetched<Reasons> checked = blnSave(db, task, adding, context);
     if (!checked.ok()) return saveFailure(checked.failure);
     SaveResult result;
-    result.reasons = checked.value;
+    result.reasons = checked.value();
     if (!result.reasons.isEmpty()) return result;
 
     const TaskRow row = taskRow(task, adding, context);
@@ -224,7 +224,7 @@ SaveResult saveTask(const QSqlDatabase& db, const TaskEntry& entry, bool adding,
     } else {
         const Fetched<bool> wasFollowed = rowOneFollowed(db, row.code);
         if (!wasFollowed.ok()) return saveFailure(wasFollowed.failure);
-        followed = followed || wasFollowed.value;
+        followed = followed || wasFollowed.value();
         const db::Result main = updateTask(db, row);
         if (!main) return failed(main);
         if (main.query.numRowsAffected() != 1) return saveFailure(QStringLiteral("This task is no longer stored; it was not changed."));
@@ -350,7 +350,7 @@ Fetched<QString> getNextUpdateSlNo(const QSqlDatabase& db, const QString& taskMa
 {
     const Fetched<qint64> next = db::nextNumber(db, kSub, QStringLiteral("SlNo"), QStringLiteral("TaskMainCode = ?"), {taskMainCode});
     if (!next.ok()) return fetchFailed(inProcedure(next.failure, QStringLiteral("getNextUpdateSlNo")), QString());
-    return QString::number(next.value);
+    return QString::number(next.value());
 }
 
 SaveResult saveFollowup(const QSqlDatabase& db, const FollowupEntry& entry, const TaskContext& context)
@@ -359,7 +359,7 @@ SaveResult saveFollowup(const QSqlDatabase& db, const FollowupEntry& entry, cons
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
     const Fetched<QString> serial = getNextUpdateSlNo(db, entry.taskMainCode);
     if (!serial.ok()) return saveFailure(serial.failure);
-    const qint64 slNo = serial.value.toLongLong();
+    const qint64 slNo = serial.value().toLongLong();
     const db::Result added = insertFollowup(db, entry, slNo, context);
     if (!added) return failed(added);
     if (slNo > 1) {
@@ -381,7 +381,7 @@ SaveResult saveFollowup(const QSqlDatabase& db, const FollowupEntry& entry, cons
     SaveResult result;
     result.ok = true;
     result.code = entry.taskMainCode;
-    result.number = serial.value;
+    result.number = serial.value();
     return result;
 }
 

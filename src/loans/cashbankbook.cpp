@@ -274,13 +274,13 @@ Failure appendKind(const QSqlDatabase& db, const Kind& k, const CashBankBookInpu
         const QByteArrayView loanName = loan ? q.utf8(ColLoanName) : QByteArrayView();
         // Made at its length at once: a book is tens of thousands of these.
         QString particulars;
-        particulars.reserve(prefix.size() + number.size() + between.size() + party.value.size() + loanName.size());
+        particulars.reserve(prefix.size() + number.size() + between.size() + party.value().size() + loanName.size());
         particulars += prefix;
         appendUtf8(particulars, number);
         particulars += between;
         if (loan) appendUtf8(particulars, loanName);
-        else particulars += party.value;
-        if (k.cut) particulars = (particulars + u' ' + lines.value.value(q.value(ColCode).toLongLong())).left(k.cut);
+        else particulars += party.value();
+        if (k.cut) particulars = (particulars + u' ' + lines.value().value(q.value(ColCode).toLongLong())).left(k.cut);
         const double amount = q.real(loan ? ColLoanAmount : ColAmount);
         out.append({dates.key(), subGroup, dates.text(), particulars, k.deposit ? 0 : amount, k.deposit ? amount : 0});
     }
@@ -331,7 +331,7 @@ Fetched<double> getCashBankOpeningBalance(const QSqlDatabase& db, const CashBank
 {
     const Fetched<Scope> s = scopeOf(db, in);
     if (!s.ok()) return fetchFailed(s.failure, 0.0);
-    return openingBalance(db, in, s.value);
+    return openingBalance(db, in, s.value());
 }
 
 Fetched<QVector<CashBookRow>> cashBankBookRows(const QSqlDatabase& db, const CashBankBookInput& in)
@@ -340,16 +340,16 @@ Fetched<QVector<CashBookRow>> cashBankBookRows(const QSqlDatabase& db, const Cas
     const Fetched<Scope> s = scopeOf(db, in);
     if (!s.ok()) return fetchFailed(s.failure, rows);
     if (in.showOpeningBalance) {
-        const Fetched<double> b = openingBalance(db, in, s.value);
+        const Fetched<double> b = openingBalance(db, in, s.value());
         if (!b.ok()) return fetchFailed(b.failure, rows);
         rows.append({dateKey(in.from.addDays(-1)), QStringLiteral("Opening Balance"),
                      in.from.toString(QStringLiteral("dd/MM/yy")), QStringLiteral("Opening Bal."),
-                     b.value < 0 ? -b.value : 0, b.value < 0 ? 0 : b.value});
+                     b.value() < 0 ? -b.value() : 0, b.value() < 0 ? 0 : b.value()});
     }
     PartyNames parties(db);
     for (const Kind& k : kKinds) {
-        if (!listed(k, s.value)) continue;
-        if (const Failure f = appendKind(db, k, in, s.value, parties, rows))
+        if (!listed(k, s.value())) continue;
+        if (const Failure f = appendKind(db, k, in, s.value(), parties, rows))
             return fetchFailed(f, QVector<CashBookRow>());
     }
     return fetched(rows);
@@ -385,7 +385,7 @@ Fetched<int> crptLoanCashBankBook(const QSqlDatabase& db, const CashBankBookInpu
 {
     const Fetched<QVector<CashBookRow>> rows = cashBankBookRows(db, in);
     if (!rows.ok()) return fetchFailed(rows.failure, 0);
-    return writeCashBankBook(db, rows.value, in.userCode, reportType);
+    return writeCashBankBook(db, rows.value(), in.userCode, reportType);
 }
 
 namespace {

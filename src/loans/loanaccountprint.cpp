@@ -99,7 +99,7 @@ bool fillLoanHeader(const QSqlDatabase& db, const LoanAccountPrint& p, int shift
     r->setText(QStringLiteral("txtPhones"), u' ' + text(l, "Phone").trimmed() + QStringLiteral("  ") + text(l, "Mobile").trimmed());
     r->setText(QStringLiteral("txtCategoryName"),
                u' ' + lookUp("SELECT Name FROM MLoanCategory WHERE Code = ?", text(l, "LoanCategoryCode")));
-    r->setText(QStringLiteral("txtAmountAndRate"), u' ' + numberText(given.value) + QStringLiteral(" @ ") + rate);
+    r->setText(QStringLiteral("txtAmountAndRate"), u' ' + numberText(given.value()) + QStringLiteral(" @ ") + rate);
     r->setText(QStringLiteral("txtRepaymentPeriod"), u' ' + period);
     r->setText(QStringLiteral("txtRepaymentMethod"),
                u' ' + lookUp("SELECT Name FROM MRepaymentMethod WHERE Code = ?", text(l, "MethodOfRepayment")));
@@ -111,7 +111,7 @@ bool fillLoanHeader(const QSqlDatabase& db, const LoanAccountPrint& p, int shift
         *error = borrower.failure.description;
         return false;
     }
-    const PrintedBorrower& b = borrower.value;
+    const PrintedBorrower& b = borrower.value();
     const auto lead = [](const BorrowerText& t) { return BorrowerText{u' ' + t.text, t.hindi}; };
     setInItsFont(r, QStringLiteral("txtHindiNames"), lead(joinedNames(b)));
     setInItsFont(r, QStringLiteral("txtHindiAddress1"), lead(b.add1));
@@ -149,7 +149,7 @@ Failure prepareLoanAccountReport(const QSqlDatabase& db, const LoanAccountPrint&
     if (!rows.ok()) return numberedFailure(db::kErrGeneral, rows.failure.description, QString());
     if (!fillLoanHeader(db, p, statement ? kStatementHeaderShift : 0, r, &e))
         return numberedFailure(db::kErrGeneral, e, QString());
-    r->setData(std::move(rows.value));
+    r->setData(std::move(rows.value()));
     r->setText(QStringLiteral("txtHeading"), p.heading);
     r->setText(QStringLiteral("txtSubHeading"), p.subHeading);
     r->setTitle(p.subHeading);

@@ -177,7 +177,7 @@ Fetched<Reasons> validateLoanAccount(const QSqlDatabase& db, const LoanAccount& 
     if (!adding && account.code.isEmpty()) reasons.append({CodeField, QStringLiteral("Code cannot be blank")});
     if (account.name.isEmpty()) reasons.append({NameField, QStringLiteral("Name cannot be blank")});
     const Fetched<bool> duplicate = chkDuplicateName(db, account);
-    if (duplicate.value) reasons.append({NameField, QStringLiteral("This Name already exists")});
+    if (duplicate.value()) reasons.append({NameField, QStringLiteral("This Name already exists")});
     return Fetched<Reasons>(duplicate.failure, reasons);
 }
 
@@ -191,14 +191,14 @@ SaveResult saveLoanAccount(const QSqlDatabase& db, const LoanAccount& account, c
     SaveResult result;
     const Fetched<Reasons> checked = validateLoanAccount(db, a, adding);
     if (!checked.ok()) return saveFailure(checked.failure.description);
-    result.reasons = checked.value;
+    result.reasons = checked.value();
     if (!result.reasons.isEmpty()) return result;
 
     // Taken here, not when Add was pressed, so two windows adding at once get two codes.
     const Fetched<qint64> next = adding ? db::nextNumber(db, kLoanAccountTable, QStringLiteral("Code"))
                                         : Fetched<qint64>(qint64(Val(a.code)));
     if (!next.ok()) return saveFailure(next.failure.description);
-    const qint64 code = next.value;
+    const qint64 code = next.value();
     db::Result written = db::exec(db, writeSql(adding), writtenValues(a, code));
     if (!written) return saveFailure(written.error.text());
     if (!adding && written.query.numRowsAffected() != 1)

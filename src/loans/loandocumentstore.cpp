@@ -49,8 +49,8 @@ Fetched<std::optional<QSqlQuery>> readVersion(const QSqlDatabase& db, LoanDocTab
 template <typename T, typename Read>
 Fetched<std::optional<T>> versionOf(Fetched<std::optional<QSqlQuery>> q, Read read)
 {
-    if (!q.ok() || !q.value) return Fetched<std::optional<T>>(q.failure);
-    return Fetched<std::optional<T>>(std::optional<T>(read(*q.value)));
+    if (!q.ok() || !q.value()) return Fetched<std::optional<T>>(q.failure);
+    return Fetched<std::optional<T>>(std::optional<T>(read(*q.value())));
 }
 
 // One value of the row with that Code (compared as a number); "" when there is none.
@@ -109,9 +109,9 @@ SaveResult saveInTransaction(const QSqlDatabase& db, Validate validate, Write wr
     // Checked inside the transaction: a loan cleared meanwhile is seen.
     Fetched<Reasons> reasons = validate();
     if (!reasons.ok()) return saveFailure(reasons.failure);
-    if (!reasons.value.isEmpty()) {
+    if (!reasons.value().isEmpty()) {
         SaveResult refused;
-        refused.reasons = reasons.value;
+        refused.reasons = reasons.value();
         return refused;
     }
     return write(tx);
@@ -256,7 +256,7 @@ Fetched<Holder> loanHolder(const QSqlDatabase& db, const QString& loanCode, bool
 {
     const Fetched<QStringList> read =
         rowTexts(db, "MLoanAccount", "Name, ContactPerson, FHName, Add1, Add2, Add3, City, State", 8, loanCode);
-    const QStringList& t = read.value;
+    const QStringList& t = read.value();
     Holder h{t[0], t[1]};
     for (int i = withFHName ? 2 : 3; i < t.size(); ++i)
         if (!t[i].trimmed().isEmpty()) h.address += QStringLiteral("\r\n") + t[i];
@@ -267,13 +267,13 @@ Fetched<Holder> memberHolder(const QSqlDatabase& db, const QString& memberCode)
 {
     const Fetched<QStringList> read =
         rowTexts(db, "MLoanMembers", "Name, ContactPerson, Add1, Add2, Add3, City, State", 7, memberCode);
-    return Fetched<Holder>(read.failure, Holder{read.value[0], joinedAddress(read.value.mid(1))});
+    return Fetched<Holder>(read.failure, Holder{read.value()[0], joinedAddress(read.value().mid(1))});
 }
 
 Fetched<QString> partyName(const QSqlDatabase& db, const QString& partyCode)
 {
     const Fetched<QStringList> read = rowTexts(db, "MParty", "Name", 1, partyCode);
-    return Fetched<QString>(read.failure, read.value.first());
+    return Fetched<QString>(read.failure, read.value().first());
 }
 
 Fetched<bool> isLoanCleared(const QSqlDatabase& db, const QString& loanCode)
@@ -291,7 +291,7 @@ Fetched<Reasons> validateLoanVoucher(const QSqlDatabase& db, const LoanVoucher& 
     } else {
         const Fetched<bool> cleared = isLoanCleared(db, doc.loanCode);
         if (!cleared.ok()) return fetchFailed(cleared.failure, Reasons{});
-        if (cleared.value) reasons.append({DocField::LoanCode, QStringLiteral("Loan Cleared. Cannot save.")});
+        if (cleared.value()) reasons.append({DocField::LoanCode, QStringLiteral("Loan Cleared. Cannot save.")});
     }
     if (doc.toPartyCode.trimmed().isEmpty()) reasons.append({DocField::Party, QStringLiteral("Cash/Bank cannot be blank")});
     const QString amount = amountReason(doc.amount, QStringLiteral("Amount"));

@@ -331,7 +331,7 @@ bool DuesCalculator::principalPaidCredit(const ScheduleRow& r, const QDate& f, c
     if (!m_paidTillReceipt) {
         const Fetched<double> paid = getPrincipalPaidTillReceipt(m_db, m_period, m_loan, m_r);
         if (!paid.ok()) return fail(paid.failure);
-        m_paidTillReceipt = paid.value;
+        m_paidTillReceipt = paid.value();
     }
     m_cp = *m_paidTillReceipt > 0 ? -*m_paidTillReceipt : *m_paidTillReceipt;
     m_ci = interest(m_cp, f, e);
@@ -504,7 +504,7 @@ DuesOutcome DuesCalculator::run()
         fail(rates.failure);
         return std::move(m_out);
     }
-    m_rates = std::move(rates.value);
+    m_rates = std::move(rates.value());
     if (!readSchedule()) return std::move(m_out);
     std::optional<PrincipalRow> latest;
     if (!readLatestPrincipal(latest)) return std::move(m_out);
@@ -679,8 +679,8 @@ LoanDues duesAt(const QSqlDatabase& db, const QString& exhibitionCode, const QSt
         dues.failure = share.failure;
         return dues;
     }
-    dues.shareCapital = share.value;
-    dues.shareCapitalText = QStringLiteral("SC ") + numberText(share.value);
+    dues.shareCapital = share.value();
+    dues.shareCapitalText = QStringLiteral("SC ") + numberText(share.value());
     dues.ok = true;
     return dues;
 }

@@ -58,7 +58,7 @@ Fetched<double> inUseAmount(const QSqlDatabase& db, const QString& table, const 
                   .arg(table),
               loanAndPeriod(loanCode, exhibitionCode), procedure);
     if (!v.ok()) return fetchFailed(v.failure, 0.0);
-    return fetched(v.value.toDouble());
+    return fetched(v.value().toDouble());
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ Fetched<double> calcInterest(const QSqlDatabase& db, const QString& exhibitionCo
 {
     const Fetched<RateHistory> rates = readRateHistory(db, exhibitionCode, loanCode);
     if (!rates.ok()) return fetchFailed(rates.failure, 0.0);
-    return fetched(interestOver(rates.value, principal, from, to));
+    return fetched(interestOver(rates.value(), principal, from, to));
 }
 
 QDate getMonthEnd(const QDate& date)
@@ -148,7 +148,7 @@ Fetched<bool> hasRecoveryChargeOnPrincipal(const QSqlDatabase& db, const QString
                              "InstalmentNo = ? AND InterestType = 3 LIMIT 1"),
               binds, QStringLiteral("hasRecoveryChargeOnPrincipal"));
     if (!v.ok()) return fetchFailed(v.failure, false);
-    return fetched(!v.value.isNull());
+    return fetched(!v.value().isNull());
 }
 
 Fetched<std::optional<QDate>> getInstalmentDueDate(const QSqlDatabase& db, const QString& exhibitionCode,
@@ -190,7 +190,7 @@ Fetched<double> getShareCapital(const QSqlDatabase& db, const QString& exhibitio
     const Fetched<Value> cleared = searchInConnection(QStringLiteral("MLoanAccount"), db, QStringLiteral("Code"),
                                                       loanCode, QStringLiteral("IsLoanCleared"), QString(), true);
     if (!cleared.ok()) return fetchFailed(cleared.failure, 0.0);
-    if (cleared.value.toBool()) return fetched(0.0);
+    if (cleared.value().toBool()) return fetched(0.0);
     return inUseAmount(db, QStringLiteral("LoanShareCapital"), exhibitionCode, loanCode,
                        QStringLiteral("getShareCapital"));
 }
@@ -202,7 +202,7 @@ Fetched<qint32> getLastPaidInstalmentNo(const QSqlDatabase& db, const QString& e
         QStringLiteral("SELECT MAX(InstalmentNo) FROM LoanInterestAmount WHERE LoanCode = ? AND ExhibitionCode = ?"),
         loanAndPeriod(loanCode, exhibitionCode), QStringLiteral("getLastPaidInstalmentNo"));
     if (!v.ok()) return fetchFailed(v.failure, qint32(0));
-    return fetched(qint32(v.value.toInt()));
+    return fetched(qint32(v.value().toInt()));
 }
 
 Fetched<double> getPrincipalPaidTillReceipt(const QSqlDatabase& db, const QString& exhibitionCode,
@@ -215,7 +215,7 @@ Fetched<double> getPrincipalPaidTillReceipt(const QSqlDatabase& db, const QStrin
                                                      "AND ExhibitionCode = ? AND IsInUse <> 0 AND Name <= ?"),
                                       binds, QStringLiteral("getPrincipalPaidTillReceipt"));
     if (!v.ok()) return fetchFailed(v.failure, 0.0);
-    return fetched(v.value.toDouble());
+    return fetched(v.value().toDouble());
 }
 
 }  // namespace loans

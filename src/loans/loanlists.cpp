@@ -281,7 +281,7 @@ LoanList fillDueList(const QSqlDatabase& db, const LoanListInput& in)
     LoanList list;
     const Fetched<QVector<DueLoan>> selected = uncleared(db, in);
     list.failure = selected.failure;
-    for (const DueLoan& loan : selected.value) {
+    for (const DueLoan& loan : selected.value()) {
         const ScheduleOutcome schedule = buildRepaymentSchedule(db, in.exhibitionCode, loan.code, in.to);
         if (schedule.failure) {
             list.failure = schedule.failure;
@@ -294,7 +294,7 @@ LoanList fillDueList(const QSqlDatabase& db, const LoanListInput& in)
             list.failure = lastPaid.ok() ? due.failure : lastPaid.failure;
             break;
         }
-        if (!due.value.found || lastPaid.value >= due.value.number) continue;
+        if (!due.value().found || lastPaid.value() >= due.value().number) continue;
 
         // The schedule was just rebuilt at To: the dues read it as the service would.
         const DuesOutcome outcome = calculateLoanDues(db, in.exhibitionCode, loan.code, in.to);
@@ -308,8 +308,8 @@ LoanList fillDueList(const QSqlDatabase& db, const LoanListInput& in)
         sumDues(dues, duesRows);
 
         list.rows.append(QStringList{QString::number(list.rows.size() + 1)} + loan.cells +
-                         QStringList{QString::number(lastPaid.value), QString::number(due.value.number),
-                                     dateText(due.value.dueDate)} +
+                         QStringList{QString::number(lastPaid.value()), QString::number(due.value().number),
+                                     dateText(due.value().dueDate)} +
                          dueCells(dues));
     }
     addTotals(list, kDueListColumns, dueColumns, 0);
@@ -400,11 +400,11 @@ LoanSearchResult searchLoans(const QSqlDatabase& db, const LoanSearch& search)
             result.failure = loan.ok() ? names.failure : loan.failure;
             break;
         }
-        if (!loan.value.isEmpty()) {
+        if (!loan.value().isEmpty()) {
             ++serial;
-            result.rows.append(loan.value);
+            result.rows.append(loan.value());
         }
-        result.rows += names.value;
+        result.rows += names.value();
     }
     return result;
 }

@@ -30,7 +30,7 @@ bool fillBorrower(const QSqlDatabase& db, double loanCode, reports::Report* repo
         if (error) *error = read.failure.description;
         return false;
     }
-    const PrintedBorrower& b = read.value;
+    const PrintedBorrower& b = read.value();
     if (!b.found) return true;
     setBoth(report, QStringLiteral("txtLoanNo"), b.loanNo);
     setBoth(report, QStringLiteral("txtHindiName"), b.name);

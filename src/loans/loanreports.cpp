@@ -188,7 +188,7 @@ Failure replacePartition(const QSqlDatabase& db, const Fetched<QVector<reports::
                          const QString& userCode, const QString& procedure)
 {
     if (!rows.ok()) return rows.failure;
-    return inProcedure(reports::replaceCrptFields(db, reportType, userCode, rows.value), procedure);
+    return inProcedure(reports::replaceCrptFields(db, reportType, userCode, rows.value()), procedure);
 }
 
 }  // namespace

@@ -91,11 +91,11 @@ Failure fillRecoveryReport(const QSqlDatabase& db, const RecoveryPrint& print, r
 {
     const Fetched<PrintedBorrower> read = readPrintedBorrower(db, print.loanCode);
     if (!read.ok()) return plainFailure(read.failure.description);
-    if (!read.value.found) return {};
+    if (!read.value().found) return {};
     switch (print.reportType) {
-    case kLoanNotice: fillNotice(print, read.value, report); break;
-    case kLoanOrder: fillOrder(print, read.value, report); break;
-    case kLoanWarrant: fillWarrant(print, read.value, report); break;
+    case kLoanNotice: fillNotice(print, read.value(), report); break;
+    case kLoanOrder: fillOrder(print, read.value(), report); break;
+    case kLoanWarrant: fillWarrant(print, read.value(), report); break;
     default: break;
     }
     return {};

@@ -269,7 +269,7 @@ LoanList fillDCBStatement(const QSqlDatabase& db, const StatementInput& in)
         list.failure = loans.failure;
         return list;
     }
-    for (const StatementLoan& loan : loans.value) {
+    for (const StatementLoan& loan : loans.value()) {
         LoanFigures f;
         const StatementDues dues = getLoanDuesAtDate(db, in.exhibitionCode, loan.code.toString(), duesDate);
         if (dues.failure) {
@@ -287,7 +287,7 @@ LoanList fillDCBStatement(const QSqlDatabase& db, const StatementInput& in)
             list.failure = read.failure;
             return list;
         }
-        for (const Receipt& r : read.value) {
+        for (const Receipt& r : read.value()) {
             const bool collection = r.date >= collectFrom && r.date <= collectTo;
             const bool lateTo = collection && r.date >= lateToFrom;
             const bool lateFrom = r.date >= lateFromFrom && r.date <= lateFromTo && r.amount > 1;
@@ -298,8 +298,8 @@ LoanList fillDCBStatement(const QSqlDatabase& db, const StatementInput& in)
                 list.failure = extra.failure;
                 return list;
             }
-            if (lateTo) extraTo += extra.value;
-            if (lateFrom) extraFrom += extra.value;
+            if (lateTo) extraTo += extra.value();
+            if (lateFrom) extraFrom += extra.value();
         }
         f.CIc = f.CIc + extraFrom - extraTo;
         list.rows.append(sharedCells(int(list.rows.size()) + 1, loan, f));
@@ -324,7 +324,7 @@ LoanList fillMRSStatement(const QSqlDatabase& db, const StatementInput& in)
         list.failure = loans.failure;
         return list;
     }
-    for (const StatementLoan& loan : loans.value) {
+    for (const StatementLoan& loan : loans.value()) {
         LoanFigures f;
         const StatementDues dues = getLoanDuesAtDate(db, in.exhibitionCode, loan.code.toString(), in.to);
         if (dues.failure) {
@@ -339,7 +339,7 @@ LoanList fillMRSStatement(const QSqlDatabase& db, const StatementInput& in)
             return list;
         }
         double odPrev = 0, cPrev = 0, odCurr = 0, cCurr = 0;
-        for (const Receipt& r : read.value) {
+        for (const Receipt& r : read.value()) {
             if (r.date >= in.from) f.collect(r);
             const double overdue = r.demandPrincipal + r.interest;
             const double current = r.currentPrincipal + r.currentInterest;

@@ -85,16 +85,16 @@ Fetched<LoanData> readLoan(const QSqlDatabase& db, const QString& exhibitionCode
     LoanData data;
     Fetched<LoanFigures> figures = readFigures(db, loanCode);
     if (!figures.ok()) return fetchFailed(figures.failure, LoanData{});
-    data.figures = figures.value;
+    data.figures = figures.value();
     Fetched<RateHistory> rates = readRateHistory(db, exhibitionCode, loanCode);
     if (!rates.ok()) return fetchFailed(rates.failure, LoanData{});
-    data.rates = rates.value;
+    data.rates = rates.value();
     Fetched<QVector<Lent>> given = readLent(db, QStringLiteral("LoanAmountGiven"), exhibitionCode, loanCode);
     if (!given.ok()) return fetchFailed(given.failure, LoanData{});
-    data.disbursements = given.value;
+    data.disbursements = given.value();
     Fetched<QVector<Lent>> insurance = readLent(db, QStringLiteral("LoanInsurance"), exhibitionCode, loanCode);
     if (!insurance.ok()) return fetchFailed(insurance.failure, LoanData{});
-    data.insurance = insurance.value;
+    data.insurance = insurance.value();
     return fetched(std::move(data));
 }
 
@@ -564,7 +564,7 @@ ScheduleOutcome buildRepaymentSchedule(const QSqlDatabase& db, const QString& ex
         out.failure = data.failure;
         return out;
     }
-    ScheduleBuilder builder(data.value);
+    ScheduleBuilder builder(data.value());
     out.refusal = builder.instalmentsAndDemandPrincipal();
     if (!out.refusal.isEmpty()) return out;
     out.refusal = builder.build(asOf);

@@ -163,11 +163,11 @@ bool clearWhenPaidOff(const QSqlDatabase& db, const LoanReceipt& receipt, const 
         out.failure = last.failure;
         return false;
     }
-    out.invalidData = !last.value.has_value();
+    out.invalidData = !last.value().has_value();
     // Rows of headings alone carry no instalment: read as 0.
     const std::optional<qint32> rowsLast =
         rows.isEmpty() ? std::nullopt : std::optional<qint32>(qint32(Val(rows.last().value(IgInstNo))));
-    if (!receiptClearsLoan(balance, rowsLast, last.value.value_or(0))) return true;
+    if (!receiptClearsLoan(balance, rowsLast, last.value().value_or(0))) return true;
     db::Result r = db::exec(db, QStringLiteral("UPDATE MLoanAccount SET IsLoanCleared = 1, LoanClearedDate = ? "
                                                "WHERE Code = ?"),
                             {dateOrNull(receipt.date), Val(receipt.loanCode)});
@@ -185,13 +185,13 @@ Fetched<std::optional<LoanReceipt>> loadLoanReceipt(const QSqlDatabase& db, cons
 {
     using Loaded = Fetched<std::optional<LoanReceipt>>;
     const Fetched<std::optional<LoanVoucher>> voucher = loadLoanVoucher(db, LoanDocTable::Repayment, code);
-    if (!voucher.ok() || !voucher.value) return Loaded(voucher.failure);
+    if (!voucher.ok() || !voucher.value()) return Loaded(voucher.failure);
     db::Result r = db::exec(db, QStringLiteral("SELECT %1 FROM LoanRepayment WHERE Code = ?").arg(headColumns(false)),
                             {Val(code)});
     if (!r) return Loaded(plainFailure(r.error.text()));
     if (!r.query.next()) return Loaded(std::nullopt);
     LoanReceipt t;
-    static_cast<LoanVoucher&>(t) = *voucher.value;
+    static_cast<LoanVoucher&>(t) = *voucher.value();
     for (int h = 0; h < kDueHeads; ++h) t.dues[size_t(h)] = storedNumber(r.query.value(h));
     return Loaded(std::optional<LoanReceipt>(t));
 }
@@ -245,7 +245,7 @@ ReceiptSaveResult saveLoanReceipt(const QSqlDatabase& db, const LoanReceipt& rec
         out.failure = reasons.failure;
         return out;
     }
-    if (!reasons.value.isEmpty()) return refused(reasons.value);
+    if (!reasons.value().isEmpty()) return refused(reasons.value());
 
     QString number = receipt.name;
     const bool adding = receipt.code.trimmed().isEmpty();
@@ -262,7 +262,7 @@ ReceiptSaveResult saveLoanReceipt(const QSqlDatabase& db, const LoanReceipt& rec
         out.failure = plainFailure((nextKey.ok() ? nextName : nextKey).failure.description);
         return out;
     }
-    const qint64 code = nextKey.value, name = nextName.value;
+    const qint64 code = nextKey.value(), name = nextName.value();
     if (code <= 0 || name <= 0) {
         // A stored version without a number cannot be kept under one.
         out.failure = plainFailure(QStringLiteral("This receipt has no number to keep"));

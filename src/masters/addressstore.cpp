@@ -35,7 +35,7 @@ QStringList columnList()
 
 }  // namespace
 
-qint64 nextAddressCode(const QSqlDatabase& db) { return db::nextNumber(db, QStringLiteral("Address"), QStringLiteral("Code")).value; }
+Fetched<qint64> nextAddressCode(const QSqlDatabase& db) { return db::nextNumber(db, QStringLiteral("Address"), QStringLiteral("Code")); }
 
 Fetched<std::optional<AddressRecord>> readAddress(const QSqlDatabase& db, const QString& code)
 {
@@ -72,11 +72,15 @@ SaveResult saveAddress(const QSqlDatabase& db, const AddressRecord& record, bool
     SaveResult result;
     const Fetched<Reasons> checked = validateAddress(db, record, adding);
     if (!checked.ok()) return saveFailure(checked.failure.description);
-    result.reasons = checked.value;
+    result.reasons = checked.value();
     if (!result.reasons.isEmpty()) return result;
 
     AddressRecord row = record;
-    if (adding) row.code = QString::number(nextAddressCode(db));
+    if (adding) {
+        const Fetched<qint64> next = nextAddressCode(db);
+        if (!next.ok()) return saveFailure(next.failure);
+        row.code = QString::number(next.value());
+    }
     const QStringList names = columnList();
     QVariantList values;
     for (const Column& c : kColumns) values << row.*(c.field);

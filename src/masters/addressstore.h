@@ -30,7 +30,7 @@ struct AddressRecord {
 enum AddressField { AddressCodeField, AddressNameField, AddressAdd1Field };
 
 // The largest numeric Code plus 1.
-qint64 nextAddressCode(const QSqlDatabase& db);
+Fetched<qint64> nextAddressCode(const QSqlDatabase& db);
 
 // The address with that Code; none for no such row (a failed read carries the database's words).
 Fetched<std::optional<AddressRecord>> readAddress(const QSqlDatabase& db, const QString& code);

@@ -87,7 +87,7 @@ ClientChecks quickRegistrationChecks()
     return checks;
 }
 
-qint64 nextClientCode(const QSqlDatabase& db) { return db::nextNumber(db, QStringLiteral("Client"), QStringLiteral("Code")).value; }
+Fetched<qint64> nextClientCode(const QSqlDatabase& db) { return db::nextNumber(db, QStringLiteral("Client"), QStringLiteral("Code")); }
 
 Fetched<qint64> getNextClientID(const QSqlDatabase& db)
 {
@@ -97,11 +97,13 @@ Fetched<qint64> getNextClientID(const QSqlDatabase& db)
     return qint64(roundHalfEven(max.isNull() ? 0.0 : max.toDouble(), 0)) + 1;
 }
 
-ClientRecord newClient(const QSqlDatabase& db)
+Fetched<ClientRecord> newClient(const QSqlDatabase& db)
 {
+    Failure failure;
     ClientRecord r;
-    r.code = QString::number(nextClientCode(db));
-    r.clientID = QString::number(getNextClientID(db).value);
+    r.code = QString::number(nextClientCode(db).take(&failure));
+    r.clientID = QString::number(getNextClientID(db).take(&failure));
+    if (failure) return fetchFailed(failure, ClientRecord{});
     return r;
 }
 
@@ -164,15 +166,19 @@ SaveResult saveClient(const QSqlDatabase& db, const ClientRecord& record, bool a
     if (adding && !proposedClientID.isEmpty() && row.clientID == proposedClientID) {
         const Fetched<qint64> id = getNextClientID(db);
         if (!id.ok()) return saveFailure(id.failure.description);
-        row.clientID = QString::number(id.value);
+        row.clientID = QString::number(id.value());
     }
     const Fetched<Reasons> checked = validateClient(db, row, adding, checks);
     if (!checked.ok()) return saveFailure(checked.failure.description);
     SaveResult result;
-    result.reasons = checked.value;
+    result.reasons = checked.value();
     if (!result.reasons.isEmpty()) return result;
 
-    if (adding) row.code = QString::number(nextClientCode(db));
+    if (adding) {
+        const Fetched<qint64> next = nextClientCode(db);
+        if (!next.ok()) return saveFailure(next.failure);
+        row.code = QString::number(next.value());
+    }
     const QStringList names = columnList();
     QVariantList values;
     for (const Column& c : kTextColumns) values << columnValue(c, row);

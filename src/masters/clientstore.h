@@ -43,13 +43,13 @@ ClientChecks clientWindowChecks(const QString& companyCode);
 ClientChecks quickRegistrationChecks();
 
 // The largest numeric Code plus 1.
-qint64 nextClientCode(const QSqlDatabase& db);
+Fetched<qint64> nextClientCode(const QSqlDatabase& db);
 // The largest numeric ClientID, rounded to a whole number (halves to even), plus 1;
 // IDs that are not numbers count as 0, so "7", "12" and "A5" give 13.
 Fetched<qint64> getNextClientID(const QSqlDatabase& db);
 
 // A new client as Add shows it: proposed Code and ClientID, every other field empty.
-ClientRecord newClient(const QSqlDatabase& db);
+Fetched<ClientRecord> newClient(const QSqlDatabase& db);
 
 Fetched<std::optional<ClientRecord>> readClient(const QSqlDatabase& db, const QString& code);
 

@@ -53,7 +53,7 @@ DeleteResult deleteCodes(const QSqlDatabase& db, const QVector<qint64>& codes)
         } else {
             const Fetched<int> removed = removeItemRow(db, code);
             if (!removed.ok()) return failed(removed.failure);
-            result.deleted += removed.value;
+            result.deleted += removed.value();
         }
     }
     if (!tx.commit()) return failed(tx.lastError());
@@ -81,7 +81,7 @@ Fetched<int> countUnusedItems(const QSqlDatabase& db)
     const Fetched<QVector<qint64>> codes = itemCodesInStoredOrder(db);
     if (!codes.ok()) return fetchFailed(codes.failure, -1);
     int unused = 0;
-    for (qint64 code : codes.value)
+    for (qint64 code : codes.value())
         if (!used.contains(code)) ++unused;
     return unused;
 }
@@ -97,13 +97,13 @@ DeleteResult deleteUnusedItems(const QSqlDatabase& db)
     const Fetched<QVector<qint64>> codes = itemCodesInStoredOrder(db);
     if (!codes.ok()) return failed(codes.failure);
     DeleteResult result;
-    for (qint64 code : codes.value) {
+    for (qint64 code : codes.value()) {
         if (used.contains(code)) {
             ++result.kept;
         } else {
             const Fetched<int> removed = removeItemRow(db, code);
             if (!removed.ok()) return failed(removed.failure);
-            result.deleted += removed.value;
+            result.deleted += removed.value();
         }
     }
     if (!tx.commit()) return failed(tx.lastError());

@@ -137,7 +137,7 @@ private:
         else
             opened = sheets::openWorkbook(path);
         if (!opened.ok()) failed(opened.failure.number, opened.failure.description);
-        return std::move(opened.value);
+        return std::move(opened.value());
     }
 
     bool importRow(const sheets::Row& cells, const QList<Column>& columns)
@@ -249,7 +249,7 @@ private:
             return failed(db::kErrGeneral,
                           c.failure.description + QStringLiteral(" (") + where() + QStringLiteral("). Nothing was imported."))
                 .ok;
-        *code = double(c.value);
+        *code = double(c.value());
         return true;
     }
 

@@ -53,7 +53,7 @@ LinkResult link(const QSqlDatabase& db, bool shortenChr)
         result.failure = items.failure;
         return result;
     }
-    for (const auto& [code, name] : items.value) {
+    for (const auto& [code, name] : items.value()) {
         const QString lookedFor = shortenChr ? withoutChr(name) : name;
         if (!isSafeFileName(name) || !isSafeFileName(lookedFor)) {
             ++result.refusedNames;

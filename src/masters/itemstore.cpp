@@ -105,7 +105,7 @@ Fetched<QString> getNextCode(const QSqlDatabase& db)
 {
     const Fetched<qint64> code = db::nextNumber(db, kTable, QStringLiteral("Code"));
     if (!code.ok()) return fetchFailed<QString>(inProcedure(code.failure, QStringLiteral("getNextCode")));
-    return fetched(QString::number(code.value));
+    return fetched(QString::number(code.value()));
 }
 
 namespace {
@@ -146,10 +146,10 @@ Fetched<Reasons> validateItem(const QSqlDatabase& db, const ItemRecord& item, bo
     if (item.name.isEmpty()) reasons.append({NameField, QStringLiteral("Name cannot be blank")});
     const Fetched<bool> nameTaken = chkDupItemName(db, item.name, self);
     if (!nameTaken.ok()) return fetchFailed<Reasons>(nameTaken.failure);
-    if (nameTaken.value) reasons.append({NameField, QStringLiteral("Item Name already exists")});
+    if (nameTaken.value()) reasons.append({NameField, QStringLiteral("Item Name already exists")});
     const Fetched<bool> codeTaken = chkDupItemCode(db, item.itemCode, self);
     if (!codeTaken.ok()) return fetchFailed<Reasons>(codeTaken.failure);
-    if (codeTaken.value) reasons.append({ItemCodeField, QStringLiteral("Item code already exists")});
+    if (codeTaken.value()) reasons.append({ItemCodeField, QStringLiteral("Item code already exists")});
     return fetched(reasons);
 }
 
@@ -160,14 +160,14 @@ SaveResult saveItem(const QSqlDatabase& db, const ItemRecord& item, bool adding,
     const Fetched<Reasons> checked = validateItem(db, item, adding);
     if (!checked.ok()) return saveFailure(checked.failure);
     SaveResult result;
-    result.reasons = checked.value;
+    result.reasons = checked.value();
     if (!result.reasons.isEmpty()) return result;
 
     qint64 code = 0;
     if (adding) {
         const Fetched<qint64> next = db::nextNumber(db, kTable, QStringLiteral("Code"));
         if (!next.ok()) return saveFailure(next.failure.description);
-        code = next.value;
+        code = next.value();
     } else {
         code = codeParam(item.code).toLongLong();
     }
@@ -208,7 +208,7 @@ ItemListFilter itemListFilter(const QString& brandCode, const QString& categoryC
 Fetched<QString> itemKeyByItemCode(const QSqlDatabase& db, const QString& itemCode)
 {
     const Fetched<Value> v = searchInConnection(kTable, db, QStringLiteral("ItemCode"), itemCode, QStringLiteral("Code"));
-    return {v.failure, v.value.toText()};
+    return {v.failure, v.value().toText()};
 }
 
 QString itemName(const QSqlDatabase& db, const QString& code)
@@ -254,7 +254,7 @@ Fetched<bool> getWhetherItemExcluded(const QSqlDatabase& db, const QString& code
     if (code.trimmed().isEmpty()) return false;
     const Fetched<Value> v = searchInConnection(kTable, db, QStringLiteral("Code"), code, QStringLiteral("ExcludeFromSearch"),
                                                 QString(), true);
-    return {v.failure, v.value.toBool()};
+    return {v.failure, v.value().toBool()};
 }
 
 Failure saveExclusions(const QSqlDatabase& db, const QVector<QPair<QString, bool>>& flags)
@@ -336,7 +336,7 @@ bool ItemImportStatements::prepare()
     }
     const Fetched<qint64> next = db::nextNumber(m_db, kTable, QStringLiteral("Code"));
     m_failure = next.failure;
-    m_nextCode = next.value;
+    m_nextCode = next.value();
     return next.ok();
 }
 

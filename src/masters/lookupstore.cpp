@@ -46,9 +46,9 @@ QStringList lookupTableNames()
     return names;
 }
 
-qint64 nextLookupCode(const QSqlDatabase& db, const LookupTable& table)
+Fetched<qint64> nextLookupCode(const QSqlDatabase& db, const LookupTable& table)
 {
-    return db::nextNumber(db, table.name, QStringLiteral("Code")).value;
+    return db::nextNumber(db, table.name, QStringLiteral("Code"));
 }
 
 Fetched<std::optional<LookupEntry>> loadLookupEntry(const QSqlDatabase& db, const LookupTable& table,
@@ -77,7 +77,7 @@ LookupCheck checkLookupEntry(const QSqlDatabase& db, const LookupTable& table, c
     const QVariant ownCode = adding ? QVariant() : QVariant(Val(entry.code));
     const Fetched<bool> held =
         heldInCompany(db, table.name, QStringLiteral("Name"), entry.name, entry.sessionCode, entry.companyCode, ownCode);
-    if (held.value) reasons.append({LookupNameField, QStringLiteral("This Name already exists")});
+    if (held.value()) reasons.append({LookupNameField, QStringLiteral("This Name already exists")});
     if (!held.ok()) {
         checked.failure = plainFailure(held.failure.description);
         return checked;
@@ -86,7 +86,7 @@ LookupCheck checkLookupEntry(const QSqlDatabase& db, const LookupTable& table, c
     // A new category cannot lie above its group yet; only a loop already above it counts.
     const Fetched<bool> cycle = createsCycle(db, adding ? QString() : entry.code, entry.groupCode);
     checked.chainFailure = cycle.failure;
-    if (cycle.value) reasons.append({LookupGroupField, QStringLiteral("This is creating Cyclic Group")});
+    if (cycle.value()) reasons.append({LookupGroupField, QStringLiteral("This is creating Cyclic Group")});
     return checked;
 }
 
@@ -106,7 +106,12 @@ LookupSaveResult saveLookupEntry(const QSqlDatabase& db, const LookupTable& tabl
     result.reasons = checked.reasons;
     if (!result.reasons.isEmpty()) return result;
 
-    const qint64 code = adding ? nextLookupCode(db, table) : qint64(Val(entry.code));
+    qint64 code = qint64(Val(entry.code));
+    if (adding) {
+        const Fetched<qint64> next = nextLookupCode(db, table);
+        if (!next.ok()) return finished(saveFailure(next.failure));
+        code = next.value();
+    }
     const QString name = db::quoteName(table.name);
     QVariantList values = {entry.name, entry.sessionCode, entry.companyCode};
     QString setGroup, insertGroup, groupMark;
@@ -141,7 +146,12 @@ SaveResult saveShownLookupEntry(const QSqlDatabase& db, const LookupTable& table
             return checked.reasons;
         },
         [&](db::Transaction& tx) {
-            const QVariant code = adding ? QVariant(nextLookupCode(db, table)) : QVariant(asRead.code);
+            QVariant code = asRead.code;
+            if (adding) {
+                const Fetched<qint64> next = nextLookupCode(db, table);
+                if (!next.ok()) return saveFailure(next.failure);
+                code = next.value();
+            }
             EditedRow row = {{QStringLiteral("Name"), entry.name, asRead.name},
                              {QStringLiteral("SessionCode"), entry.sessionCode, asRead.sessionCode},
                              {QStringLiteral("CompanyCode"), entry.companyCode, asRead.companyCode}};
@@ -161,7 +171,7 @@ Fetched<qint64> getOrAddMasterCode(const QSqlDatabase& db, const LookupTable& ta
 
     const Fetched<qint64> next = db::nextNumber(db, table.name, QStringLiteral("Code"));
     if (!next.ok()) return fetchFailed(plainFailure(next.failure.description), qint64(-1));
-    const qint64 code = next.value;
+    const qint64 code = next.value();
     db::Result added = db::exec(
         db, QStringLiteral("INSERT INTO %1 (Code, Name, Tag, SessionCode, CompanyCode, UserCode) VALUES (?, ?, 0, ?, ?, ?)")
                 .arg(t),
@@ -175,7 +185,7 @@ Fetched<QString> categoryName(const QSqlDatabase& db, const QString& code)
     if (code.trimmed().isEmpty()) return QString();
     const Fetched<Value> v = searchInConnection(QStringLiteral("MCategory"), db, QStringLiteral("Code"), code.trimmed(),
                                                 QStringLiteral("Name"), QString(), true);
-    return {v.failure, v.value.toText()};
+    return {v.failure, v.value().toText()};
 }
 
 }  // namespace masters

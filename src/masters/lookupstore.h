@@ -34,7 +34,7 @@ struct LookupEntry {
 };
 
 // The largest numeric Code of the whole table (every company) plus 1.
-qint64 nextLookupCode(const QSqlDatabase& db, const LookupTable& table);
+Fetched<qint64> nextLookupCode(const QSqlDatabase& db, const LookupTable& table);
 
 // The entry with that Code (compared as a number); nothing for a blank or unknown code.
 Fetched<std::optional<LookupEntry>> loadLookupEntry(const QSqlDatabase& db, const LookupTable& table,

@@ -16,9 +16,11 @@ QVariant itemOrNull(const QString& itemCode)
 
 }  // namespace
 
-QString nextNozzleCode(const QSqlDatabase& db)
+Fetched<QString> nextNozzleCode(const QSqlDatabase& db)
 {
-    return QString::number(db::nextNumber(db, kNozzleTable, QStringLiteral("Code")).value);
+    const Fetched<qint64> next = db::nextNumber(db, kNozzleTable, QStringLiteral("Code"));
+    if (!next.ok()) return fetchFailed(next.failure, QString());
+    return QString::number(next.value());
 }
 
 Fetched<Reasons> nozzleReasons(const QSqlDatabase& db, const Nozzle& nozzle, bool adding)
@@ -31,7 +33,7 @@ Fetched<Reasons> nozzleReasons(const QSqlDatabase& db, const Nozzle& nozzle, boo
         const Fetched<bool> held =
             heldInCompany(db, kNozzleTable, QStringLiteral("Name"), nozzle.name, nozzle.sessionCode,
                           nozzle.companyCode, adding ? QVariant() : QVariant(nozzle.code));
-        if (held.value) reasons.append({NozzleNameField, QStringLiteral("This Name already exists")});
+        if (held.value()) reasons.append({NozzleNameField, QStringLiteral("This Name already exists")});
         if (!held.ok()) return fetchFailed(plainFailure(held.failure.description), reasons);
     }
     return reasons;
@@ -44,10 +46,15 @@ SaveResult saveNozzle(const QSqlDatabase& db, const Nozzle& nozzle, const Nozzle
         [&]() -> Fetched<Reasons> {
             const Fetched<Reasons> reasons = nozzleReasons(db, nozzle, adding);
             if (!reasons.ok()) return plainFailure(reasons.failure.description);
-            return reasons.value;
+            return reasons.value();
         },
         [&](db::Transaction& tx) {
-            const QVariant code = adding ? QVariant(nextNozzleCode(db)) : QVariant(asRead.code);
+            QVariant code = asRead.code;
+            if (adding) {
+                const Fetched<QString> next = nextNozzleCode(db);
+                if (!next.ok()) return saveFailure(next.failure);
+                code = next.value();
+            }
             EditedRow row = {{QStringLiteral("Name"), nozzle.name, asRead.name},
                              {QStringLiteral("ItemCode"), itemOrNull(nozzle.itemCode), itemOrNull(asRead.itemCode)},
                              {QStringLiteral("SessionCode"), nozzle.sessionCode, asRead.sessionCode},

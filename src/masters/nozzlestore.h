@@ -22,7 +22,7 @@ struct Nozzle {
 
 // The code a new nozzle gets: the largest over the whole table, every company's rows
 // included, plus 1. The save takes it again inside its transaction.
-QString nextNozzleCode(const QSqlDatabase& db);
+Fetched<QString> nextNozzleCode(const QSqlDatabase& db);
 
 // Fields a refusal points at (the window's txtFields numbers).
 enum NozzleField { NozzleCodeField = 0, NozzleNameField = 1, NozzleItemField = 4 };

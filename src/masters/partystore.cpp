@@ -106,18 +106,21 @@ PartyListFilter partyListFilter(const QString& sessionCode, const QString& compa
     return {QStringLiteral(" SessionCode = ? AND CompanyCode = ? "), {sessionCode, companyCode}};
 }
 
-qint64 nextPartyCode(const QSqlDatabase& db, PartyTable table)
+Fetched<qint64> nextPartyCode(const QSqlDatabase& db, PartyTable table)
 {
-    return db::nextNumber(db, partyTableName(table), QStringLiteral("Code")).value;
+    return db::nextNumber(db, partyTableName(table), QStringLiteral("Code"));
 }
 
-PartyRecord newParty(const QSqlDatabase& db, PartyTable table, const QString& sessionCode, const QString& companyCode)
+Fetched<PartyRecord> newParty(const QSqlDatabase& db, PartyTable table, const QString& sessionCode,
+                              const QString& companyCode)
 {
     PartyRecord r;
-    r.code = QString::number(nextPartyCode(db, table));
     r.sessionCode = sessionCode;
     r.companyCode = companyCode;
     r.accountTypeCode = QStringLiteral("3");
+    const Fetched<qint64> code = nextPartyCode(db, table);
+    if (!code.ok()) return fetchFailed(code.failure, r);
+    r.code = QString::number(code.value());
     return r;
 }
 
@@ -174,11 +177,15 @@ SaveResult saveParty(const QSqlDatabase& db, PartyTable table, const PartyRecord
     const Fetched<Reasons> checked = validateParty(db, table, record, adding);
     if (!checked.ok()) return saveFailure(checked.failure.description);
     SaveResult result;
-    result.reasons = checked.value;
+    result.reasons = checked.value();
     if (!result.reasons.isEmpty()) return result;
 
     PartyRecord row = record;
-    if (adding) row.code = QString::number(nextPartyCode(db, table));
+    if (adding) {
+        const Fetched<qint64> next = nextPartyCode(db, table);
+        if (!next.ok()) return saveFailure(next.failure);
+        row.code = QString::number(next.value());
+    }
     const QVector<const Column*> cols = writtenColumns(table);
     QStringList names;
     QVariantList values;

@@ -50,10 +50,11 @@ struct PartyListFilter {
 PartyListFilter partyListFilter(const QString& sessionCode, const QString& companyCode);
 
 // The largest numeric Code of the whole table plus 1.
-qint64 nextPartyCode(const QSqlDatabase& db, PartyTable table);
+Fetched<qint64> nextPartyCode(const QSqlDatabase& db, PartyTable table);
 
-// A new row's values: the proposed code, the working period and company, account type 3.
-PartyRecord newParty(const QSqlDatabase& db, PartyTable table, const QString& sessionCode,
+// A new row's values: the proposed code, the working period and company, account type 3;
+// a failed read of the code is the failure, with those values and no code.
+Fetched<PartyRecord> newParty(const QSqlDatabase& db, PartyTable table, const QString& sessionCode,
                      const QString& companyCode);
 
 // The row with that Code (compared as a number); nothing when there is none.

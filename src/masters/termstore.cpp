@@ -21,9 +21,13 @@ bool isNumber(const QString& s)
 
 }  // namespace
 
-TermProposal proposeTerm(const QSqlDatabase& db)
+Fetched<TermProposal> proposeTerm(const QSqlDatabase& db)
 {
-    return {db::nextNumber(db, kTable, QStringLiteral("Code")).value, db::nextNumber(db, kTable, QStringLiteral("SlNo")).value};
+    Failure failure;
+    const qint64 code = db::nextNumber(db, kTable, QStringLiteral("Code")).take(&failure);
+    const qint64 slNo = db::nextNumber(db, kTable, QStringLiteral("SlNo")).take(&failure);
+    if (failure) return fetchFailed(failure, TermProposal{});
+    return TermProposal{code, slNo};
 }
 
 Fetched<Reasons> checkTerm(const QSqlDatabase& db, const Term& term, bool adding)
@@ -34,7 +38,7 @@ Fetched<Reasons> checkTerm(const QSqlDatabase& db, const Term& term, bool adding
     const QVariant ownCode = adding ? QVariant() : QVariant(Val(term.code));
     const Fetched<bool> held =
         heldInCompany(db, kTable, QStringLiteral("Name"), term.name, term.sessionCode, term.companyCode, ownCode);
-    if (held.value) reasons.append({TermNameField, QStringLiteral("This Name already exists")});
+    if (held.value()) reasons.append({TermNameField, QStringLiteral("This Name already exists")});
     if (!isNumber(term.slNo)) reasons.append({TermSlNoField, QStringLiteral("SlNo must be a number")});
     if (!held.ok()) return fetchFailed(held.failure, reasons);
     return reasons;
@@ -49,7 +53,7 @@ SaveResult saveTerm(const QSqlDatabase& db, const Term& term, const Term& asRead
             if (adding) {
                 const Fetched<qint64> next = db::nextNumber(db, kTable, QStringLiteral("Code"));
                 if (!next.ok()) return saveFailure(next.failure.description);
-                code = next.value;
+                code = next.value();
             }
             EditedRow row = {{QStringLiteral("Name"), term.name, asRead.name},
                              {QStringLiteral("SessionCode"), term.sessionCode, asRead.sessionCode},

@@ -15,7 +15,7 @@ struct TermProposal {
     qint64 code = 1;  // largest Code of the whole table plus 1
     qint64 slNo = 1;  // largest SlNo of the whole table plus 1
 };
-TermProposal proposeTerm(const QSqlDatabase& db);
+Fetched<TermProposal> proposeTerm(const QSqlDatabase& db);
 
 // One term as the window shows it.
 struct Term {

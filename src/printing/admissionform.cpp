@@ -21,7 +21,7 @@ AdmissionForm admissionFormTexts(const QSqlDatabase& db, qint64 clientCode, cons
         form.failure = inProcedure(read.failure, QStringLiteral("frmRptFormForAdmission.setForm"));
         return form;
     }
-    const std::optional<masters::ClientRecord>& client = read.value;
+    const std::optional<masters::ClientRecord>& client = read.value();
     if (!client) return form;
     form.clientFound = true;
     QString category;
@@ -32,7 +32,7 @@ AdmissionForm admissionFormTexts(const QSqlDatabase& db, qint64 clientCode, cons
             form.failure = name.failure;
             return form;
         }
-        category = name.value.toText();
+        category = name.value().toText();
     }
     const std::pair<const char*, QString> texts[] = {
         {"ClientNameText", client->name},

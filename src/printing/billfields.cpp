@@ -91,8 +91,8 @@ Failure MakeSaleBillFields(const QSqlDatabase& db, const QString& billCode, cons
     const Fetched<QVector<BillFieldLine>> lines = readBillFieldLines(db, billCode, kProcedure);
     if (!lines.ok()) return lines.failure;
     QVector<reports::CrptRow> rows;
-    rows.reserve(lines.value.size());
-    for (const BillFieldLine& l : lines.value) rows << saleBillFieldRow(l, settings);
+    rows.reserve(lines.value().size());
+    for (const BillFieldLine& l : lines.value()) rows << saleBillFieldRow(l, settings);
     return inProcedure(reports::replaceCrptFields(db, reports::kReportSaleBillRows, userCode, rows), kProcedure);
 }
 

@@ -123,7 +123,7 @@ BillReport makeSalesSlipReport(const QSqlDatabase& db, qint64 code)
         QString slipNo = loaded.bill->refferenceNo;
         const Fetched<QString> bars = stock::getBarCode(db, slipNo);
         if (!bars.ok()) out.notices << bars.failure;
-        barCode = bars.value;
+        barCode = bars.value();
     }
     fillSalesSlip(out.report, loaded.bill ? &*loaded.bill : nullptr, barCode, line.line ? &*line.line : nullptr);
     if (loaded.bill) out.report.setTitle(QStringLiteral("Slip %1").arg(loaded.bill->billNo));

@@ -69,7 +69,7 @@ PrintOutcome printBill(int report, const BillProcedure& bill, const QString& com
     if (report == kReportTextBill) {
         const Fetched<TextPort> machinePort = textPrinterPort();
         if (!machinePort.ok()) return failed({kErrPortAccess, machinePort.failure.description, kSendReportTo});
-        port = machinePort.value;
+        port = machinePort.value();
     }
     return sendReportTo(job, job.printDevice, programFolder(), kReceiptFileName, report, bill, port, companyCode);
 }

@@ -37,7 +37,7 @@ void readBuyer(const QSqlDatabase& db, const QString& table, const QString& keyF
     for (int i = 0; i < 4; ++i) {
         const Fetched<Value> v = searchInConnection(table, db, keyField, code, QString::fromLatin1(fields[i]));
         if (!v.ok()) notices << v.failure;
-        else values[i] = v.value.toText();
+        else values[i] = v.value().toText();
     }
     memo.hasBuyer = true;
     memo.buyerName = values[0];

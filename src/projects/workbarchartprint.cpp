@@ -50,7 +50,7 @@ Fetched<bool> fillWorkBarChartReport(const QSqlDatabase& db, const QString& char
     report->setText(QStringLiteral("NatureOfWorkText"), nature);
     report->setText(QStringLiteral("PartyNameText"), party);
     for (const auto& t : kHeaderTexts) report->setText(QLatin1String(t.object), text(row.value(t.column)));
-    report->setData(std::move(lines.value));
+    report->setData(std::move(lines.value()));
     return Fetched<bool>(failure, true);
 }
 

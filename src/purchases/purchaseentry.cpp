@@ -17,7 +17,7 @@ template <typename T>
 T take(const Fetched<T>& f, Failure* failure)
 {
     if (!f.ok() && failure && !failure->failed()) *failure = f.failure;
-    return f.value;
+    return f.value();
 }
 
 // "CP" from the item's cost: "0.00" formatted, also for an item without one.

@@ -422,11 +422,11 @@ SaveResult saveOnce(const QSqlDatabase& db, PurchaseReturn ret, const SaveContex
     if (SaveResult r = checkBatches(db, ret.lines); stopped(r)) return r;
     const Fetched<qint64> next = getNextCode(db);
     if (!next.ok()) return saveFailure(next.failure.description);
-    const qint64 code = next.value;
+    const qint64 code = next.value();
     if (!ctx.editing) {
         const Fetched<qint64> number = getNextName(db, ctx.period);
         if (!number.ok()) return saveFailure(number.failure.description);
-        name = number.value;
+        name = number.value();
     }
     if (SaveResult r = writeVersion(db, poster, ret, code, name, ctx); stopped(r)) return r;
     if (!tx.commit()) return saveFailure(tx.lastError().text());

@@ -202,7 +202,7 @@ SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, cons
     // value through QSqlQuery costs more than writing the row.
     const Fetched<db::SqliteStatement*> kept = db::keptSqlite(db, kInsertLine);
     if (!kept.ok()) return saveFailure(kept.failure.description);
-    db::SqliteStatement* insert = kept.value;
+    db::SqliteStatement* insert = kept.value();
     qint64 serial = getMaxSlNo(bill.lines);
     for (int i = 0; i < bill.lines.size(); ++i) {
         const PurchaseLine& l = bill.lines.at(i);
@@ -244,9 +244,9 @@ SaveResult saveOnce(const QSqlDatabase& db, PurchaseBill bill, const SaveContext
     }
     const Fetched<Reasons> checked = purchaseReasons(db, bill.header);
     if (!checked.ok()) return saveFailure(checked.failure);
-    if (!checked.value.isEmpty()) {
+    if (!checked.value().isEmpty()) {
         SaveResult r;
-        r.reasons = checked.value;
+        r.reasons = checked.value();
         return r;
     }
     if (ctx.editing) {
@@ -258,11 +258,11 @@ SaveResult saveOnce(const QSqlDatabase& db, PurchaseBill bill, const SaveContext
 
     const Fetched<qint64> next = getNextCode(db);
     if (!next.ok()) return saveFailure(next.failure.description);
-    const qint64 code = next.value;
+    const qint64 code = next.value();
     if (!ctx.editing) {
         const Fetched<qint64> number = getNextName(db, ctx.period);
         if (!number.ok()) return saveFailure(number.failure.description);
-        name = number.value;
+        name = number.value();
     }
     if (SaveResult r = writeVersion(db, poster, bill, code, name, ctx); stopped(r)) return r;
     if (!tx.commit()) return saveFailure(tx.lastError().text());
@@ -307,7 +307,7 @@ Fetched<Reasons> purchaseReasons(const QSqlDatabase& db, const PurchaseHeader& h
     if (header.partyName.isEmpty() && header.isCash) reasons.append({BoxPartyName, blankName});
     const Fetched<bool> dup = chkDupPartyBillNo(db, header.purchaseBillNo, header.partyCode, header.code);
     if (!dup.ok()) return fetchFailed<Reasons>(dup.failure);
-    if (dup.value) reasons.append({BoxPurchaseBillNo, QStringLiteral("Party's Bill No already exists")});
+    if (dup.value()) reasons.append({BoxPurchaseBillNo, QStringLiteral("Party's Bill No already exists")});
     return fetched(reasons);
 }
 

@@ -130,9 +130,9 @@ SaveResult saveOnce(const QSqlDatabase& db, const LetterQuotation& q, bool addin
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
     const Fetched<Reasons> checked = validateLetter(db, q.header, adding);
     if (!checked.ok()) return saveFailure(checked.failure);
-    if (!checked.value.isEmpty()) {
+    if (!checked.value().isEmpty()) {
         SaveResult refused;
-        refused.reasons = checked.value;
+        refused.reasons = checked.value();
         return refused;
     }
     qint64 code = wholeNumber(q.header.code);
@@ -143,8 +143,8 @@ SaveResult saveOnce(const QSqlDatabase& db, const LetterQuotation& q, bool addin
         if (!nextCode.ok()) return saveFailure(nextCode.failure);
         const Fetched<qint64> nextName = getNextName(db);
         if (!nextName.ok()) return saveFailure(nextName.failure);
-        code = nextCode.value;
-        number = nextName.value;
+        code = nextCode.value();
+        number = nextName.value();
     }
     const QString key = QString::number(code);
     Failure f = writeHeader(db, q.header, adding, code, number);
@@ -172,12 +172,12 @@ Fetched<bool> blnQuotationNoExists(const QSqlDatabase& db, const QString& name, 
     const Fetched<qint64> withNumber =
         countOf(db, QStringLiteral("SELECT COUNT(*) FROM QMain WHERE Name = ?"), {Val(name)}, procedure);
     if (!withNumber.ok()) return fetchFailed<bool>(withNumber.failure);
-    if (withNumber.value == 0) return fetched(false);
+    if (withNumber.value() == 0) return fetched(false);
     // The quotation's own row does not make its number taken.
     const Fetched<qint64> own = countOf(db, QStringLiteral("SELECT COUNT(*) FROM QMain WHERE Name = ? AND Code = ?"),
                                         {Val(name), Val(code)}, procedure);
     if (!own.ok()) return fetchFailed<bool>(own.failure);
-    return fetched(own.value == 0);
+    return fetched(own.value() == 0);
 }
 
 Fetched<Reasons> validateLetter(const QSqlDatabase& db, const LetterHeader& header, bool adding)
@@ -189,7 +189,7 @@ Fetched<Reasons> validateLetter(const QSqlDatabase& db, const LetterHeader& head
     } else if (!adding) {
         const Fetched<bool> taken = blnQuotationNoExists(db, header.number, header.code);
         if (!taken.ok()) return fetchFailed<Reasons>(taken.failure);
-        if (taken.value) reasons.append({NumberField, QStringLiteral("This Q. No. already exists")});
+        if (taken.value()) reasons.append({NumberField, QStringLiteral("This Q. No. already exists")});
     }
     if (header.partyName.isEmpty()) reasons.append({PartyNameField, QStringLiteral("Customer Name cannot be blank")});
     return fetched(reasons);
@@ -267,7 +267,7 @@ Fetched<std::optional<ShownLetter>> loadLetter(const QSqlDatabase& db, const QSt
     }
     const Fetched<QVector<TermRow>> terms = readTerms(db, key);
     if (!terms.ok()) return fetchFailed<Result>(terms.failure);
-    shown.terms = terms.value;
+    shown.terms = terms.value();
     return fetched(Result(shown));
 }
 

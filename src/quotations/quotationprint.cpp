@@ -28,9 +28,9 @@ Failure bindRows(const QSqlDatabase& db, const QString& userCode, reports::Repor
     if (!rows.ok()) return rows.failure;
     Fetched<reports::ReportTable> terms = reports::readCrptFields2(db, reports::kReportQuotationTerms, userCode);
     if (!terms.ok()) return terms.failure;
-    if (lines) *lines = rows.value;
-    report->setData(std::move(rows.value));
-    report->setTable(kQuotationTermsTable, std::move(terms.value));
+    if (lines) *lines = rows.value();
+    report->setData(std::move(rows.value()));
+    report->setTable(kQuotationTermsTable, std::move(terms.value()));
     return {};
 }
 

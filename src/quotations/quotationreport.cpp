@@ -231,7 +231,7 @@ Failure reportQuotation(const QSqlDatabase& db, qint64 code, bool suppressGroup,
     if (Failure f = writer.clear()) return inProcedure(f, kSingle);
     Fetched<QVector<LineRead>> lines = readLines(db, code);
     if (!lines.ok()) return inProcedure(lines.failure, kSingle);
-    if (Failure f = writeLines(writer, lines.value, suppressGroup, nullptr)) return inProcedure(f, kSingle);
+    if (Failure f = writeLines(writer, lines.value(), suppressGroup, nullptr)) return inProcedure(f, kSingle);
     if (Failure f = writer.flush()) return inProcedure(f, kSingle);
     if (Failure f = reports::clearCrptFields2(db, reports::kReportQuotationTerms, userCode))
         return inProcedure(f, kSingle);
@@ -253,8 +253,8 @@ Failure reportQuotationMulti(const QSqlDatabase& db, const QVector<qint64>& code
         if (!header.ok()) return inProcedure(header.failure, kMulti);
         Fetched<QVector<LineRead>> lines = readLines(db, code);
         if (!lines.ok()) return inProcedure(lines.failure, kMulti);
-        if (Failure f = writeLines(writer, lines.value, false, &header.value)) return inProcedure(f, kMulti);
-        if (Failure f = writeTerms(db, code, header.value.number, userCode)) return inProcedure(f, kMulti);
+        if (Failure f = writeLines(writer, lines.value(), false, &header.value())) return inProcedure(f, kMulti);
+        if (Failure f = writeTerms(db, code, header.value().number, userCode)) return inProcedure(f, kMulti);
     }
     if (Failure f = writer.flush()) return inProcedure(f, kMulti);
     if (!tx.commit()) return sqlFailure(tx.lastError(), kMulti);

@@ -148,7 +148,7 @@ SaveResult saveOnce(const QSqlDatabase& db, const ShowroomQuotation& q, const Sh
     if (ctx.adding) {
         const Fetched<qint64> next = nextDocumentNumber(db, kTable, ctx.period, QStringLiteral("getNextQuotationNo"));
         if (!next.ok()) return saveFailure(next.failure);
-        number = next.value;
+        number = next.value();
     } else {
         const qint64 shown = wholeNumber(q.header[SCodeField]);
         const SaveResult retired = retireStoredHeader(db, kTable, shown, "quotation");
@@ -157,14 +157,14 @@ SaveResult saveOnce(const QSqlDatabase& db, const ShowroomQuotation& q, const Sh
     }
     const Fetched<qint64> code = nextCode(db, kTable, QStringLiteral("getNextCode"));
     if (!code.ok()) return saveFailure(code.failure);
-    Failure f = writeHeader(db, q.header, code.value, number, ctx);
-    if (!f) f = writeLines(db, q.lines, code.value, number, ctx.period);
-    if (!f) f = writeTerms(db, q.terms, code.value, number);
+    Failure f = writeHeader(db, q.header, code.value(), number, ctx);
+    if (!f) f = writeLines(db, q.lines, code.value(), number, ctx.period);
+    if (!f) f = writeTerms(db, q.terms, code.value(), number);
     if (f) return saveFailure(f);
     if (!tx.commit()) return saveFailure(tx.lastError().text());
     SaveResult saved;
     saved.ok = true;
-    saved.code = QString::number(code.value);
+    saved.code = QString::number(code.value());
     saved.number = QString::number(number);
     return saved;
 }
@@ -286,10 +286,10 @@ Fetched<std::optional<ShowroomQuotation>> loadShowroom(const QSqlDatabase& db, c
     const qint64 key = wholeNumber(q.header[SCodeField]);
     const Fetched<QVector<ShowroomLine>> lines = readLines(db, key);
     if (!lines.ok()) return fetchFailed<Result>(lines.failure);
-    q.lines = lines.value;
+    q.lines = lines.value();
     const Fetched<QVector<ShowroomTerm>> terms = readTerms(db, QString::number(key));
     if (!terms.ok()) return fetchFailed<Result>(terms.failure);
-    q.terms = terms.value;
+    q.terms = terms.value();
     return fetched(Result(q));
 }
 
@@ -306,7 +306,7 @@ Fetched<QString> walkShowroom(const QSqlDatabase& db, qint64 period, Walk walk, 
     Fetched<QString> found = walkVersions(db, kTable, period, kitWalk, walkFrom(shownNumber, BlankShown::ReadsAsZero));
     if (!found.ok()) return found;
     // The quotation on show is not read again.
-    const QString candidate = found.value;
+    const QString candidate = found.value();
     if (candidate.trimmed().isEmpty() || Val(candidate) == Val(shownCode)) return fetched(QString());
     return found;
 }

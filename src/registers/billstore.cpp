@@ -147,7 +147,7 @@ bool readLines(const QSqlDatabase& db, TextBill& bill, QSqlError* error)
         const Fetched<QString> mrp = stock::getSaleLineMRP(db, l.billNo, QString::number(l.slNo), l.itemKey);
         // A bill with an unreadable batch price is not printed with a wrong one.
         if (!mrp.ok()) return *error = QSqlError(mrp.failure.description, QString(), QSqlError::StatementError), false;
-        l.batchMRP = Val(mrp.value);
+        l.batchMRP = Val(mrp.value());
     }
     return true;
 }

@@ -154,7 +154,7 @@ Fetched<double> getOpeningQty(const QSqlDatabase& db, const QString& itemCode, c
     // The day before From as To: no line in range, only the sums before From.
     const Fetched<Movements> m = movements(db, Val(itemCode), from, from.addDays(-1), QStringLiteral("getOpeningQty"));
     if (!m.ok()) return Fetched<double>(m.failure, 0.0);
-    return openingOf(m.value);
+    return openingOf(m.value());
 }
 
 Fetched<QVector<reports::PartyLedgerRow>> itemLedgerRows(const QSqlDatabase& db, const QString& itemCode,
@@ -165,8 +165,8 @@ Fetched<QVector<reports::PartyLedgerRow>> itemLedgerRows(const QSqlDatabase& db,
     Rows out;
     const Fetched<Movements> moved = movements(db, item, from, to, kProc);
     if (!moved.ok()) return Fetched<Rows>(moved.failure);
-    if (!moved.value.service) {
-        const double opening = openingOf(moved.value);
+    if (!moved.value().service) {
+        const double opening = openingOf(moved.value());
         reports::PartyLedgerRow row;
         row.partyCode = itemCode;
         row.date = from.addDays(-1);
@@ -191,7 +191,7 @@ Fetched<QVector<reports::PartyLedgerRow>> itemLedgerRows(const QSqlDatabase& db,
     };
     for (int k = 0; k < kKindCount; ++k) {
         const Step& s = steps[k];
-        const QVector<Movement>& lines = moved.value.lines[k];
+        const QVector<Movement>& lines = moved.value().lines[k];
         for (const Movement& m : lines) {
             if (s.skipZero && !(m.qty > 0)) continue;
             reports::PartyLedgerRow row;
@@ -216,7 +216,7 @@ Failure buildItemLedger(const QSqlDatabase& db, const QString& owner, const QStr
 {
     Fetched<QVector<reports::PartyLedgerRow>> rows = itemLedgerRows(db, itemCode, from, to, petrolPump);
     if (!rows.ok()) return rows.failure;
-    return inProcedure(reports::replacePartyLedger(db, owner, rows.value), kProc);
+    return inProcedure(reports::replacePartyLedger(db, owner, rows.value()), kProc);
 }
 
 LedgerGrid showItemLedger(const QSqlDatabase& db, const QString& owner)
@@ -227,7 +227,7 @@ LedgerGrid showItemLedger(const QSqlDatabase& db, const QString& owner)
         grid.failure = inProcedure(rows.failure, QStringLiteral("showItemLedger"));
         return grid;
     }
-    return ledgerGridOf(rows.value);
+    return ledgerGridOf(rows.value());
 }
 
 LedgerGrid ledgerGridOf(const QVector<reports::PartyLedgerRow>& rows, LedgerBalance balance, bool partyInCode)

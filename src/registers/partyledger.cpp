@@ -94,14 +94,14 @@ Fetched<Rows> partyLedgerRows(const QSqlDatabase& db, const QString& partyCode, 
     forward.date = from.addDays(-1);
     forward.particulars = QStringLiteral("Closing Bal.");
     forward.type = kBlankType;
-    putBalance(forward, opening.value);
+    putBalance(forward, opening.value());
     out.push_back(forward);
 
     const double party = Val(partyCode);
     for (const LedgerKind& k : kLedgerKinds) {
         const Fetched<QVector<registers::PartyDocument>> docs = registers::partyDocuments(db, k.kind, party, from, to);
         if (!docs.ok()) return Fetched<Rows>(inProcedure(docs.failure, QStringLiteral("buildPartyLedger")));
-        for (const registers::PartyDocument& doc : docs.value) {
+        for (const registers::PartyDocument& doc : docs.value()) {
             reports::PartyLedgerRow row;
             row.partyCode = partyCode;
             row.date = doc.date;
@@ -120,12 +120,12 @@ Fetched<Rows> partyBalanceRows(const QSqlDatabase& db, const masters::PartyScope
     const QString proc = QStringLiteral("addPartyBalanceRows");
     const Fetched<QVector<masters::OrdinaryParty>> read = masters::ordinaryParties(db, scope);
     if (!read.ok()) return Fetched<Rows>(inProcedure(read.failure, proc));
-    const QVector<masters::OrdinaryParty>& parties = read.value;
+    const QVector<masters::OrdinaryParty>& parties = read.value();
     QHash<double, double> sums[6];
     for (int k = 0; k < 6; ++k) {
         Fetched<QHash<double, double>> totals = registers::partyTotals(db, PartyTotal(k), scope);
         if (!totals.ok()) return Fetched<Rows>(inProcedure(totals.failure, proc));
-        sums[k] = std::move(totals.value);
+        sums[k] = std::move(totals.value());
     }
     const auto sum = [&sums](PartyTotal k, double party) { return sums[int(k)].value(party, 0.0); };
     Rows out;
@@ -154,10 +154,10 @@ Fetched<Rows> partySaleTotalRows(const QSqlDatabase& db, const QDate& from, cons
     const QString proc = QStringLiteral("addPartySaleTotals");
     const Fetched<QVector<masters::OrdinaryParty>> read = masters::ordinaryParties(db, {});
     if (!read.ok()) return Fetched<Rows>(inProcedure(read.failure, proc));
-    const QVector<masters::OrdinaryParty>& parties = read.value;
+    const QVector<masters::OrdinaryParty>& parties = read.value();
     const Fetched<QHash<double, double>> sold = registers::partySaleTotals(db, from, to);
     if (!sold.ok()) return Fetched<Rows>(inProcedure(sold.failure, proc));
-    const QHash<double, double>& totals = sold.value;
+    const QHash<double, double>& totals = sold.value();
     Rows out;
     for (const masters::OrdinaryParty& p : parties) {
         reports::PartyLedgerRow row;
@@ -187,7 +187,7 @@ Failure buildPartyList(const QSqlDatabase& db, const QString& owner, const Party
     case PartyList::DueList: rows = partyBalanceRows(db, {}, false, today); break;
     }
     if (!rows.ok()) return rows.failure;
-    return inProcedure(reports::replacePartyLedger(db, owner, rows.value), QStringLiteral("cmdShow_Click"));
+    return inProcedure(reports::replacePartyLedger(db, owner, rows.value()), QStringLiteral("cmdShow_Click"));
 }
 
 registers::LedgerGrid showPartyLedger(const QSqlDatabase& db, const QString& owner, PartyList list)
@@ -213,7 +213,7 @@ registers::LedgerGrid showPartyLedger(const QSqlDatabase& db, const QString& own
         failed.failure = inProcedure(rows.failure, QStringLiteral("showPartyLedger"));
         return failed;
     }
-    return registers::ledgerGridOf(rows.value, balances ? registers::LedgerBalance::PerRow : registers::LedgerBalance::Running,
+    return registers::ledgerGridOf(rows.value(), balances ? registers::LedgerBalance::PerRow : registers::LedgerBalance::Running,
                                balances);
 }
 

@@ -239,8 +239,8 @@ QString Lookups::qtyInHand(const QVariant& itemCode)
         failure = q.failure;
         return QStringLiteral("0");
     }
-    m_cache->qty.insert(*key, q.value);
-    return q.value;
+    m_cache->qty.insert(*key, q.value());
+    return q.value();
 }
 
 // ---- rows

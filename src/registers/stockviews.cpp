@@ -101,8 +101,8 @@ SaleAnalysis saleAnalysis(const QSqlDatabase& db, const QString& period, const s
         Fetched<QString> sp = stock::getSellingPrice(db, period, settings, row.code, QDate(), false);
         for (const Failure* f : {&mrp.failure, &sp.failure})
             if (f->failed() && !out.failure.failed()) out.failure = *f;
-        row.mrp = money(Val(mrp.value));
-        row.sp = money(Val(sp.value));
+        row.mrp = money(Val(mrp.value()));
+        row.sp = money(Val(sp.value()));
     }
     return out;
 }

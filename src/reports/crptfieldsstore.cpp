@@ -172,7 +172,7 @@ Fetched<ReportTable> readCrptFields(const QSqlDatabase& db, int reportType, cons
                                  .arg(selected),
                              {reportType, userKey(userCode)});
     if (!rows.ok() || order.isEmpty()) return rows;
-    if (Failure f = putInOrder(&rows.value, order)) return fetchFailed<ReportTable>(f);
+    if (Failure f = putInOrder(&rows.value(), order)) return fetchFailed<ReportTable>(f);
     return rows;
 }
 

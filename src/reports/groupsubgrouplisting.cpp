@@ -354,7 +354,7 @@ Fetched<Report> makeListingReport(const QSqlDatabase& db, int reportNo, const QS
     if (const ListingDispatch* d = listingDispatch(reportNo)) {
         Fetched<ReportTable> read = readCrptFields(db, reportNo, userCode, d->order, columnsRead(report.layout()));
         if (!read.ok()) return fetchFailed<Report>(read.failure);
-        rows = std::move(read.value);
+        rows = std::move(read.value());
     }
     report.setData(std::move(rows));
     report.setText(QStringLiteral("HeadingText"), heading);

@@ -69,7 +69,7 @@ Failure replacePartyLedger(const QSqlDatabase& db, const QString& owner, const Q
     if (!guard.isActive()) return failed(guard.lastError());
     const Fetched<db::SqliteStatement*> kept = db::keptSqlite(db, QStringLiteral("DELETE FROM crptPartyLedger WHERE Owner = ?"));
     if (!kept.ok()) return kept.failure;
-    db::SqliteStatement* del = kept.value;
+    db::SqliteStatement* del = kept.value();
     if (!del->run({owner})) return failed(del->error());
     del->finish();
     QVariantList values;
@@ -81,7 +81,7 @@ Failure replacePartyLedger(const QSqlDatabase& db, const QString& owner, const Q
         const qsizetype last = first + kRowsPerInsert[size];
         const Fetched<db::SqliteStatement*> prepared = db::keptSqlite(db, kInserts[size]);
         if (!prepared.ok()) return prepared.failure;
-        db::SqliteStatement* insert = prepared.value;
+        db::SqliteStatement* insert = prepared.value();
         values.clear();
         for (qsizetype i = first; i < last; ++i) {
             const PartyLedgerRow& r = rows[i];

@@ -169,7 +169,7 @@ SaleEntryContext PlainSaleBill::entryContext() const
 Fetched<bool> PlainSaleBill::isService(qint64 key) const
 {
     const Fetched<stock::ItemRow> item = itemFlags(key);
-    return {item.failure, item.value.isService};
+    return {item.failure, item.value().isService};
 }
 
 Fetched<stock::ItemRow> PlainSaleBill::itemFlags(qint64 key) const

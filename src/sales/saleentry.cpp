@@ -23,7 +23,7 @@ stock::ItemRow readItem(const SaleEntryContext& ctx, qint64 key, Failure* failur
 {
     const Fetched<stock::ItemRow> item = stock::readItem(ctx.db, key);
     keepFirstFailure(inProcedure(item.failure, QStringLiteral("searchInConnection")), failure);
-    return item.value;
+    return item.value();
 }
 
 // Unit, rate at the bill date, discount and the tax rates of an item entered into a
@@ -55,7 +55,7 @@ bool fillItemByCode(SaleLine& line, const SaleEntryContext& ctx, Failure* failur
 {
     const Fetched<stock::ItemRow> read = stock::readItemByItemCode(ctx.db, line.itemCode);
     keepFirstFailure(inProcedure(read.failure, QStringLiteral("msgItem_AfterEdit")), failure);
-    const stock::ItemRow& found = read.value;
+    const stock::ItemRow& found = read.value();
     if (!found.exists) {
         line.itemCode.clear();
         return false;
@@ -130,7 +130,7 @@ Failure allocateBatches(SaleLineModel& lines, SaleBatchModel& batches, qint64 ke
         for (const StoredAllocation& a : stored.rows) add(a.purchaseName, a.purchaseSlNo, a.qty);
     }
     const Fetched<QVector<stock::OpenBatch>> open = stock::openBatches(ctx.db, ctx.period, key);
-    for (const stock::OpenBatch& b : open.value) add(b.name.toLongLong(), b.slNo.toLongLong(), b.balanceQty);
+    for (const stock::OpenBatch& b : open.value()) add(b.name.toLongLong(), b.slNo.toLongLong(), b.balanceQty);
     keepFirstFailure(inProcedure(open.failure, QStringLiteral("allocateBatches")), &failure);
 
     QVector<SaleLine> allLines = lines.lines();
@@ -188,7 +188,7 @@ SaleEditOutcome msgItem_AfterEdit(SaleLineModel& lines, SaleBatchModel& batches,
     lines.setLine(out.row, line);
     const Fetched<std::optional<ItemLabels>> labels = calculateRow(lines, out.row, ctx);
     keepFirstFailure(labels.failure, &out.failure);
-    out.labels = labels.value;
+    out.labels = labels.value();
     return out;
 }
 
@@ -199,7 +199,7 @@ Failure defaultQty(SaleLine& line, bool isService, const SaleEntryContext& ctx)
         return {};
     }
     const Fetched<QString> inHand = stock::getQtyInHand(ctx.db, ctx.period, QString::number(line.itemKey));
-    if (Val(inHand.value) >= 1) line.qty = 1;
+    if (Val(inHand.value()) >= 1) line.qty = 1;
     return inHand.failure;
 }
 

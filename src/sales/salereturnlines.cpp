@@ -77,8 +77,8 @@ void priceItem(SaleReturnLine& line, const items::DocumentItem& item, const Sale
     const Fetched<QString> vat = stock::getVAT(ctx.db, ctx.prices, key, false);
     for (const Failure& f : {price.failure, vat.failure})
         if (f.failed() && failure && !failure->failed()) *failure = f;
-    line.rate = roundHalfAway(Val(price.value), 2);
-    line.taxPercent = roundHalfAway(Val(vat.value), 2);
+    line.rate = roundHalfAway(Val(price.value()), 2);
+    line.taxPercent = roundHalfAway(Val(vat.value()), 2);
 }
 
 }  // namespace

@@ -555,11 +555,11 @@ SaveResult saveOnce(const QSqlDatabase& db, const SaleReturn& r, const SaleRetur
     if (SaveResult s = checkReturnable(db, r); stopped(s)) return s;
     const Fetched<qint64> nextKey = nextSaleReturnCode(db);
     if (!nextKey.ok()) return saveFailure(nextKey.failure);
-    const qint64 code = nextKey.value;
+    const qint64 code = nextKey.value();
     if (!ctx.editing) {
         const Fetched<qint64> number = nextSaleReturnNumber(db, ctx.period);
         if (!number.ok()) return saveFailure(number.failure);
-        name = number.value;
+        name = number.value();
     }
     if (SaveResult s = writeVersion(db, poster, r, code, name, ctx); stopped(s)) return s;
     if (!tx.commit()) return saveFailure(tx.lastError().text());

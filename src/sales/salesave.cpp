@@ -145,7 +145,7 @@ SaveResult allocate(const QSqlDatabase& db, QSqlQuery& insert, const SaleLine& l
     const Fetched<QVector<stock::OpenBatch>> batches = stock::openBatches(db, period, l.itemKey);
     if (!batches.ok()) return saveFailure(batches.failure.description);
     QVector<stock::fifo::Batch> open;
-    for (const stock::OpenBatch& b : batches.value)
+    for (const stock::OpenBatch& b : batches.value())
         open.push_back({period, b.name.toLongLong(), b.slNo.toLongLong(), b.balanceQty});
     for (const stock::fifo::Pick& p : stock::fifo::allocate(open, l.totalQty).picks) {
         const stock::fifo::Batch& b = open.at(p.index);
@@ -195,11 +195,11 @@ SaveResult saveOnce(const QSqlDatabase& db, const SaleBill& bill, const SaleSave
     }
     const Fetched<qint64> nextKey = nextSaleCode(db);
     if (!nextKey.ok()) return saveFailure(nextKey.failure);
-    const qint64 code = nextKey.value;
+    const qint64 code = nextKey.value();
     if (!ctx.editing) {
         const Fetched<qint64> number = nextSaleBillNumber(db);
         if (!number.ok()) return saveFailure(number.failure);
-        name = number.value;
+        name = number.value();
     }
     if (SaveResult r = writeVersion(db, poster, bill, code, name, ctx); stopped(r)) return r;
     if (receipt) {
@@ -270,6 +270,14 @@ SaveResult writeSaleVersion(const QSqlDatabase& db, const SaleBill& bill, const 
                             const std::optional<accounts::Voucher>& receipt)
 {
     return rerunWhileBusy([&] { return saveOnce(db, bill, ctx, receipt); });
+}
+
+Fetched<QString> receiptBillNumber(const QSqlDatabase& db, bool editing, const QString& storedNumber)
+{
+    if (editing) return storedNumber;
+    const Fetched<qint64> next = nextSaleBillNumber(db);
+    if (!next.ok()) return fetchFailed(next.failure, QString());
+    return QString::number(next.value());
 }
 
 }  // namespace sales

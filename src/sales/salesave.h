@@ -55,4 +55,10 @@ SaveResult saveSale(const QSqlDatabase& db, const SaleBill& bill, const SaleSave
 SaveResult writeSaleVersion(const QSqlDatabase& db, const SaleBill& bill, const SaleSaveContext& ctx,
                             const std::optional<accounts::Voucher>& receipt = std::nullopt);
 
+// The bill number a bank-transfer receipt shows while the user confirms it, before the
+// save: a stored bill's own number in Edit, else the number the save is to take. Only a
+// preview: the save takes the number again inside its transaction and gives the receipt
+// that one. A failed read is the failure, never a number: the save must stop.
+Fetched<QString> receiptBillNumber(const QSqlDatabase& db, bool editing, const QString& storedNumber);
+
 }  // namespace sales

@@ -184,7 +184,7 @@ StoredAllocations storedAllocations(const QSqlDatabase& db, qint64 code, qint64 
     return out;
 }
 
-FoundCode foundCode(const Fetched<QString>& found) { return {found.value, found.failure}; }
+FoundCode foundCode(const Fetched<QString>& found) { return {found.value(), found.failure}; }
 
 FoundCode walkSaleBills(const QSqlDatabase& db, qint64 period, Walk walk, double shownNumber)
 {

@@ -24,7 +24,7 @@ Fetched<QList<BulkRow>> loadBulkSheet(const QString& path, int mobileColumn, int
         return unreadable(QStringLiteral("it is not an Excel workbook"));
     sheets::OpenedWorkbook opened = sheets::openWorkbook(path);
     if (!opened.ok()) return unreadable(opened.failure.description);
-    const std::unique_ptr<sheets::WorkbookReader> reader = std::move(opened.value);
+    const std::unique_ptr<sheets::WorkbookReader> reader = std::move(opened.value());
     if (reader->sheetNames().isEmpty()) return unreadable(QStringLiteral("the workbook holds no sheet"));
 
     Rows rows;

@@ -16,7 +16,7 @@ Fetched<QString> getBarCode(const QSqlDatabase& db, QString& text)
             f.procedure = QStringLiteral("getBarCode");
             return Fetched<QString>(f, QString());
         }
-        out += code.value.toText();
+        out += code.value().toText();
     }
     return out;
 }

@@ -99,9 +99,11 @@ Fetched<QVector<ListedRate>> listChangeableRates(const QSqlDatabase& db, const Q
     return out;
 }
 
-QString nextChangeableRateId(const QSqlDatabase& db)
+Fetched<QString> nextChangeableRateId(const QSqlDatabase& db)
 {
-    return QString::number(db::nextNumber(db, QStringLiteral("MItemChangeableRate"), QStringLiteral("Id")).value);
+    const Fetched<qint64> next = db::nextNumber(db, QStringLiteral("MItemChangeableRate"), QStringLiteral("Id"));
+    if (!next.ok()) return fetchFailed(next.failure, QString());
+    return QString::number(next.value());
 }
 
 SaveResult saveChangeableRate(const QSqlDatabase& db, const ChangeableRate& rate, bool adding, bool wineShop,
@@ -118,7 +120,12 @@ SaveResult saveChangeableRate(const QSqlDatabase& db, const ChangeableRate& rate
 
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
-    const qint64 id = adding ? qint64(Val(nextChangeableRateId(db))) : qint64(Val(rate.id));
+    qint64 id = qint64(Val(rate.id));
+    if (adding) {
+        const Fetched<QString> next = nextChangeableRateId(db);
+        if (!next.ok()) return saveFailure(next.failure);
+        id = qint64(Val(next.value()));
+    }
     // Columns of the current mode only; the other mode's columns keep what they hold.
     QStringList columns{QStringLiteral("ItemCode"), QStringLiteral("ExhibitionCode")};
     QVariantList values{detail::key(rate.itemCode), detail::key(period)};

@@ -48,7 +48,7 @@ Fetched<QVector<ListedRate>> listChangeableRates(const QSqlDatabase& db, const Q
 
 // The Id a new row gets: the largest over the whole table plus 1 ("1" when empty). The
 // save takes it again inside its transaction.
-QString nextChangeableRateId(const QSqlDatabase& db);
+Fetched<QString> nextChangeableRateId(const QSqlDatabase& db);
 
 // What the window saves: its boxes as typed.
 struct ChangeableRate {

@@ -106,7 +106,7 @@ Fetched<PriceSources> readPriceSources(const QSqlDatabase& db, const QVariant& p
     // outweigh the reading.
     const Fetched<db::SqliteStatement*> kept = db::keptSqlite(db, sql);
     if (!kept.ok()) return fetchFailed(kept.failure, out);
-    db::SqliteStatement* q = kept.value;
+    db::SqliteStatement* q = kept.value();
     if (!q->run({withOldestBatch ? 1 : 0, itemCode, period, itemCode, period, itemCode}))
         return fetchFailed(readFailed(q->error()), out);
     if (q->hasRow()) {

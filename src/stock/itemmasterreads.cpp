@@ -53,7 +53,7 @@ Fetched<bool> readIsService(const QSqlDatabase& db, qint64 code)
     const Fetched<db::SqliteStatement*> kept = db::keptSqlite(
         db, QStringLiteral("SELECT IsService FROM MItemMaster INDEXED BY ix_MItemMaster_Code_Service WHERE Code = ? LIMIT 1"));
     if (!kept.ok()) return fetchFailed(kept.failure, false);
-    db::SqliteStatement* read = kept.value;
+    db::SqliteStatement* read = kept.value();
     if (!read->run({code})) return fetchFailed(sqlFailure(read->error(), QString()), false);
     // A flag is true as the item's row reads it: a number other than 0.
     const bool service = read->hasRow() && read->value(0).toDouble() != 0;
@@ -67,7 +67,7 @@ Fetched<QHash<qint64, bool>> readServiceFlags(const QSqlDatabase& db)
     const Fetched<db::SqliteStatement*> kept =
         db::keptSqlite(db, QStringLiteral("SELECT Code, IsService FROM MItemMaster INDEXED BY ix_MItemMaster_Code_Service"));
     if (!kept.ok()) return fetchFailed(kept.failure, out);
-    db::SqliteStatement* read = kept.value;
+    db::SqliteStatement* read = kept.value();
     if (!read->run({})) return fetchFailed(sqlFailure(read->error(), QString()), out);
     if (read->hasRow()) {
         do out.insert(read->value(0).toLongLong(), read->value(1).toDouble() != 0);

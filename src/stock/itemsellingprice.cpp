@@ -22,7 +22,7 @@ ItemPrice fill(const QSqlDatabase& db, const QString& period, const PriceSetting
         out.failure = inProcedure(read.failure, kProc);
         return out;
     }
-    const ItemRow& item = read.value;
+    const ItemRow& item = read.value();
     if (!item.exists) return out;
     out.found = true;
     out.code = QString::number(item.code);
@@ -33,14 +33,14 @@ ItemPrice fill(const QSqlDatabase& db, const QString& period, const PriceSetting
     out.vat = storedText(item.vat, QStringLiteral("0"));
     const Fetched<QString> price = getSellingPrice(db, period, settings, out.code, QDate(), false);
     out.failure = price.failure;
-    out.sellingPrice = money(Val(price.value));
+    out.sellingPrice = money(Val(price.value()));
     // The period's own price, once one is set, is what the window edits. A row that
     // only postings created holds none and keeps the looked-up price.
     const Fetched<StockRow> stock = readStockRow(db, key(period), item.code);
     if (!stock.ok()) {
         keepFirstFailure(inProcedure(stock.failure, kProc), &out.failure);
-    } else if (stock.value.exists && !detail::isBlank(stock.value.sellingPrice))
-        out.sellingPrice = storedText(stock.value.sellingPrice, QString());
+    } else if (stock.value().exists && !detail::isBlank(stock.value().sellingPrice))
+        out.sellingPrice = storedText(stock.value().sellingPrice, QString());
     return out;
 }
 

@@ -33,7 +33,7 @@ Failure postQuantity(const QSqlDatabase& db, qint64 period, qint64 itemCode, dou
                                           "VALUES (?, ?, ?) ON CONFLICT (ExhibitionCode, ItemCode) "
                                           "DO UPDATE SET QtyInHand = QtyInHand + excluded.QtyInHand"));
     if (!kept.ok()) return kept.failure;
-    db::SqliteStatement* post = kept.value;
+    db::SqliteStatement* post = kept.value();
     if (post->bindInteger(0, itemCode) && post->bindInteger(1, period) && post->bindReal(2, delta) && post->step())
         return {};
     return sqlFailure(post->error(), QString());

@@ -6,9 +6,11 @@
 
 namespace stock {
 
-QString nextMarginRangeCode(const QSqlDatabase& db)
+Fetched<QString> nextMarginRangeCode(const QSqlDatabase& db)
 {
-    return QString::number(db::nextNumber(db, kMarginRangeTable, QStringLiteral("Code")).value);
+    const Fetched<qint64> next = db::nextNumber(db, kMarginRangeTable, QStringLiteral("Code"));
+    if (!next.ok()) return fetchFailed(next.failure, QString());
+    return QString::number(next.value());
 }
 
 Fetched<Reasons> marginRangeReasons(const QSqlDatabase& db, const MarginRange& range, bool adding)
@@ -21,7 +23,7 @@ Fetched<Reasons> marginRangeReasons(const QSqlDatabase& db, const MarginRange& r
         const Fetched<bool> held = masters::heldInCompany(db, kMarginRangeTable, QStringLiteral("Name"), range.name,
                                                           range.sessionCode, range.companyCode,
                                                           adding ? QVariant() : QVariant(range.code));
-        if (held.value) reasons.append({MarginNameField, QStringLiteral("This Amount already exists")});
+        if (held.value()) reasons.append({MarginNameField, QStringLiteral("This Amount already exists")});
         if (!held.ok()) return fetchFailed(plainFailure(held.failure.description), reasons);
     }
     return reasons;
@@ -34,10 +36,15 @@ SaveResult saveMarginRange(const QSqlDatabase& db, const MarginRange& range, con
         [&]() -> Fetched<Reasons> {
             const Fetched<Reasons> reasons = marginRangeReasons(db, range, adding);
             if (!reasons.ok()) return plainFailure(reasons.failure.description);
-            return reasons.value;
+            return reasons.value();
         },
         [&](db::Transaction& tx) {
-            const QVariant code = adding ? QVariant(nextMarginRangeCode(db)) : QVariant(asRead.code);
+            QVariant code = asRead.code;
+            if (adding) {
+                const Fetched<QString> next = nextMarginRangeCode(db);
+                if (!next.ok()) return saveFailure(next.failure);
+                code = next.value();
+            }
             EditedRow row = {{QStringLiteral("Name"), range.name, asRead.name},
                              {QStringLiteral("SessionCode"), range.sessionCode, asRead.sessionCode},
                              {QStringLiteral("CompanyCode"), range.companyCode, asRead.companyCode}};

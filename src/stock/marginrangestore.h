@@ -19,7 +19,7 @@ struct MarginRange {
 
 // The code a new range gets: the largest over the whole table, every company's rows
 // included, plus 1. The save takes it again inside its transaction.
-QString nextMarginRangeCode(const QSqlDatabase& db);
+Fetched<QString> nextMarginRangeCode(const QSqlDatabase& db);
 
 // Fields a refusal points at (the window's txtFields numbers).
 enum MarginRangeField { MarginCodeField = 0, MarginNameField = 1 };

@@ -42,8 +42,8 @@ Fetched<QString> datedRate(const QSqlDatabase& db, const QVariant& item, const s
 {
     const Fetched<QVector<DatedRate>> rates = readDatedRates(db, item, party, column);
     if (!rates.ok()) return fetchFailed(rates.failure, QStringLiteral("0"));
-    if (rates.value.isEmpty()) return QStringLiteral("0");
-    return storedText(chooseDatedRate(rates.value, rateDateKey(date)), QString());
+    if (rates.value().isEmpty()) return QStringLiteral("0");
+    return storedText(chooseDatedRate(rates.value(), rateDateKey(date)), QString());
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ Fetched<QString> getSellingPrice(const QSqlDatabase& db, const QString& period, 
     const QVariant code = key(itemCode);
     const Fetched<PriceSources> read = readPriceSources(db, key(period), code, s.useSPFromPurchase);
     if (!read.ok()) return fetchFailed(inProcedure(read.failure, kProc), QString());
-    const PriceSources& sources = read.value;
+    const PriceSources& sources = read.value();
     const ItemRow& item = sources.item;
     QSqlError e;
 
@@ -64,7 +64,7 @@ Fetched<QString> getSellingPrice(const QSqlDatabase& db, const QString& period, 
     if (item.spChangeable) {
         const Fetched<QString> rate = datedRate(db, code, std::nullopt, date, RateColumn::Rate);
         if (!rate.ok()) return Fetched<QString>(inProcedure(rate.failure, kProc), QString());
-        price = rate.value;
+        price = rate.value();
         found = true;
     } else if (s.useSPFromPurchase && !item.isService && storedNumber(sources.oldestBatchPrice) != 0) {
         price = storedText(sources.oldestBatchPrice, QString());
@@ -102,13 +102,13 @@ Fetched<QString> getBatchSellingPrice(const QSqlDatabase& db, const QString& per
     static const QString kProc = QStringLiteral("getBatchSellingPrice");
     const Fetched<std::optional<BatchRow>> read = batchByKey(db, key(period), key(purchaseNo), key(lineNo), key(itemCode));
     if (!read.ok()) return fetchFailed(inProcedure(read.failure, kProc), QStringLiteral("0"));
-    const std::optional<BatchRow>& batch = read.value;
+    const std::optional<BatchRow>& batch = read.value();
     if (!batch) return QStringLiteral("0");
     QString price = storedText(batch->sellingPrice, QString());
     if (dividesTax(s)) {
         const Fetched<ItemRow> item = readItem(db, key(itemCode));
         if (!item.ok()) return Fetched<QString>(inProcedure(item.failure, kProc), QStringLiteral("0"));
-        price = divideTax(price, item.value, s.useGST);
+        price = divideTax(price, item.value(), s.useGST);
     }
     return price;
 }
@@ -118,19 +118,19 @@ Fetched<QString> getMRP(const QSqlDatabase& db, const QString& period, const Pri
     static const QString kProc = QStringLiteral("getMRP");
     const QVariant code = key(itemCode);
     const Fetched<ItemRow> read = readItem(db, code);
-    const ItemRow& item = read.value;
+    const ItemRow& item = read.value();
     Failure failure = read.failure;
     QString price = itemNumber(item, item.mrp);
     if (!failure.failed() && !item.isService) {
         if (s.useSPFromPurchase) {
             const Fetched<std::optional<BatchRow>> batch = oldestOpenBatch(db, key(period), code);
             if (!batch.ok()) return fetchFailed(inProcedure(batch.failure, kProc), QString());
-            if (batch.value && storedNumber(batch.value->mrp) != 0) price = storedText(batch.value->mrp, QString());
+            if (batch.value() && storedNumber(batch.value()->mrp) != 0) price = storedText(batch.value()->mrp, QString());
         } else {
             const Fetched<StockRow> stock = readStockRow(db, key(period), code);
             failure = stock.failure;
-            if (stock.value.exists && !isBlank(stock.value.mrp) && storedNumber(stock.value.mrp) != 0)
-                price = storedText(stock.value.mrp, QString());
+            if (stock.value().exists && !isBlank(stock.value().mrp) && storedNumber(stock.value().mrp) != 0)
+                price = storedText(stock.value().mrp, QString());
         }
     }
     if (failure.failed()) return Fetched<QString>(inProcedure(failure, kProc), QString());
@@ -144,18 +144,18 @@ Fetched<QString> getSaleLineMRP(const QSqlDatabase& db, const QString& saleNo, c
     static const QString kProc = QStringLiteral("getSaleLineMRP");
     const Fetched<std::optional<Allocation>> alloc = firstSaleAllocation(db, key(saleNo), key(lineNo), key(itemCode));
     if (!alloc.ok()) return fetchFailed(inProcedure(alloc.failure, kProc), QStringLiteral("0"));
-    if (!alloc.value) return QStringLiteral("0");
-    const Allocation& a = *alloc.value;
+    if (!alloc.value()) return QStringLiteral("0");
+    const Allocation& a = *alloc.value();
     const Fetched<std::optional<BatchRow>> batch = batchByKey(db, a.period, a.purchaseName, a.purchaseSlNo, key(itemCode));
     if (!batch.ok()) return fetchFailed(inProcedure(batch.failure, kProc), QStringLiteral("0"));
-    return batch.value ? storedText(batch.value->mrp, QStringLiteral("0")) : QStringLiteral("0");
+    return batch.value() ? storedText(batch.value()->mrp, QStringLiteral("0")) : QStringLiteral("0");
 }
 
 Fetched<QString> getNLC(const QSqlDatabase& db, const QString& itemCode)
 {
     const Fetched<ItemRow> item = readItem(db, key(itemCode));
     if (!item.ok()) return Fetched<QString>(inProcedure(item.failure, QStringLiteral("getNLC")), QString());
-    return itemNumber(item.value, item.value.nlc);
+    return itemNumber(item.value(), item.value().nlc);
 }
 
 Fetched<QString> getVAT(const QSqlDatabase& db, const PriceSettings& s, const QString& itemCode, bool evenIfComposite)
@@ -163,7 +163,7 @@ Fetched<QString> getVAT(const QSqlDatabase& db, const PriceSettings& s, const QS
     if (s.compositeScheme && !evenIfComposite) return QStringLiteral("0");
     const Fetched<ItemRow> item = readItem(db, key(itemCode));
     if (!item.ok()) return Fetched<QString>(inProcedure(item.failure, QStringLiteral("getVAT")), QString());
-    return itemNumber(item.value, item.value.vat);
+    return itemNumber(item.value(), item.value().vat);
 }
 
 double gstTaxPercent(double gst, double cess) { return roundHalfAway(gst * (100 + cess) / 100, 2); }
@@ -172,7 +172,7 @@ Fetched<GstRates> getGSTRates(const QSqlDatabase& db, const QString& itemCode)
 {
     const Fetched<ItemRow> read = readItem(db, key(itemCode));
     if (!read.ok()) return Fetched<GstRates>(inProcedure(read.failure, QStringLiteral("getGSTRates")));
-    const ItemRow& item = read.value;
+    const ItemRow& item = read.value();
     if (!item.exists) return GstRates{};
     return GstRates{storedNumber(item.cgst), storedNumber(item.sgst), storedNumber(item.igst), storedNumber(item.cess)};
 }
@@ -182,7 +182,7 @@ Fetched<QString> getLastPurchaseCost(const QSqlDatabase& db, const QString& peri
     const Fetched<std::optional<BatchRow>> read = latestPurchaseLine(db, key(period), key(itemCode));
     if (!read.ok())
         return fetchFailed(inProcedure(read.failure, QStringLiteral("getLastPurchaseCost")), QStringLiteral("0"));
-    const std::optional<BatchRow>& line = read.value;
+    const std::optional<BatchRow>& line = read.value();
     // A line of free quantity only has no cost per unit to show.
     if (!line || line->qty == 0) return QStringLiteral("0");
     return money(line->netTotal / line->qty) + QLatin1String(" + ") + money(line->vatAmount / line->qty)

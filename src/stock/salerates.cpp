@@ -63,7 +63,7 @@ SchemeSaved saveSaleScheme(const QSqlDatabase& db, const SaleScheme& scheme, boo
     if (adding) {
         const Fetched<qint64> next = db::nextNumber(db, QStringLiteral("MSaleScheme"), QStringLiteral("Code"));
         if (!next.ok()) return out.failure = inProcedure(next.failure, QStringLiteral("getNextCode")), out;
-        code = next.value;
+        code = next.value();
     }
     const QVariantList values{scheme.name, isoDate(scheme.dateFrom), isoDate(scheme.dateTo), code};
     db::Result w = adding ? db::exec(db, QStringLiteral("INSERT INTO MSaleScheme (Name, DateFrom, DateTo, Code) "
@@ -103,8 +103,8 @@ Fetched<QVector<RateItem>> schemeItems(const QSqlDatabase& db, const QString& pe
         Fetched<QString> mrp = getMRP(db, period, settings, item.code);
         if (!sp.ok()) failure = sp.failure;
         if (!mrp.ok()) failure = mrp.failure;
-        item.rate = money(Val(sp.value));
-        item.mrp = money(Val(mrp.value));
+        item.rate = money(Val(sp.value()));
+        item.mrp = money(Val(mrp.value()));
         out.push_back(item);
     }
     if (failure.failed()) return Fetched<QVector<RateItem>>(failure, out);

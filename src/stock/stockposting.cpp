@@ -31,12 +31,12 @@ Fetched<bool> StockPoster::isService(qint64 itemCode)
     if (m_isService.size() >= kItemsReadOneByOne) {
         Fetched<QHash<qint64, bool>> all = readServiceFlags(m_db);
         if (!all.ok()) return fetchFailed(all.failure, false);
-        m_isService = std::move(all.value);
+        m_isService = std::move(all.value());
         m_allRead = true;
         return m_isService.value(itemCode);
     }
     const Fetched<bool> service = readIsService(m_db, itemCode);
-    if (service.ok()) m_isService.insert(itemCode, service.value);
+    if (service.ok()) m_isService.insert(itemCode, service.value());
     return service;
 }
 
@@ -44,7 +44,7 @@ Failure StockPoster::post(qint64 period, qint64 itemCode, double qty, bool decre
 {
     const Fetched<bool> service = isService(itemCode);
     if (!service.ok()) return inProcedure(service.failure, kUpdateStock);
-    if (service.value) return {};
+    if (service.value()) return {};
     return inProcedure(postQuantity(m_db, period, itemCode, decrease ? -qty : qty), kUpdateStock);
 }
 
@@ -84,15 +84,15 @@ Failure recalculateStock(const QSqlDatabase& db, const QString& period, const Pr
     for (size_t i = 0; i < kTables.size(); ++i) {
         Fetched<QHash<qint64, double>> read = periodQuantities(db, kTables[i], periodKey);
         if (!read.ok()) return inProcedure(read.failure, kProc);
-        sums[i] = std::move(read.value);
+        sums[i] = std::move(read.value());
         if (progress) progress(++done, total);
     }
     const Fetched<QVector<ItemKind>> kinds = readItemKinds(db);
     if (!kinds.ok()) return inProcedure(kinds.failure, kProc);
-    const QVector<ItemKind>& items = kinds.value;
+    const QVector<ItemKind>& items = kinds.value();
     const Fetched<QSet<qint64>> stockedRows = stockedItemCodes(db, periodKey);
     if (!stockedRows.ok()) return inProcedure(stockedRows.failure, kProc);
-    const QSet<qint64>& stocked = stockedRows.value;
+    const QSet<qint64>& stocked = stockedRows.value();
     total += items.size();
     if (progress) progress(++done, total);
 
@@ -120,7 +120,7 @@ Fetched<QString> getQtyInHand(const QSqlDatabase& db, const QString& period, con
     if (itemCode.trimmed().isEmpty()) return QStringLiteral("0");
     const Fetched<StockRow> row = readStockRow(db, key(period), key(itemCode));
     if (!row.ok()) return Fetched<QString>(inProcedure(row.failure, QStringLiteral("getQtyInHand")), QStringLiteral("0"));
-    return row.value.exists ? numberText(row.value.qtyInHand) : QStringLiteral("0");
+    return row.value().exists ? numberText(row.value().qtyInHand) : QStringLiteral("0");
 }
 
 Failure updateStock(const QString& itemCode, double qty, bool decrease)

@@ -4,7 +4,9 @@
 #include "core/db.h"
 #include "core/sheets/workbook.h"
 
+#include <QDate>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QHash>
 #include <QSqlQuery>
 #include <QStringList>
@@ -102,18 +104,34 @@ constexpr MemberField kFields[] = {
     {"TempID", "TempID", Fill::Cell},
 };
 constexpr int kFieldCount = int(std::size(kFields));
+constexpr int fieldOf(std::string_view column)
+{
+    for (int i = 0; i < kFieldCount; ++i)
+        if (column == kFields[i].column) return i;
+    return -1;
+}
 constexpr int kCode = 0;
 constexpr int kName = 1;
 constexpr int kPassword = kFieldCount - 2;
+constexpr int kAdmDate = fieldOf("AdmDate");
+constexpr int kAdmMonth = fieldOf("AdmMonth");
+constexpr int kAdmYear = fieldOf("AdmYear");
 static_assert(std::string_view(kFields[kCode].column) == "Code" && std::string_view(kFields[kName].column) == "Name");
 static_assert(kFields[kPassword].fill == Fill::Hash);
+static_assert(kAdmDate >= 0 && kAdmMonth >= 0 && kAdmYear >= 0);
 
-// One member row of the sheet: its number (counted from 1), its cells by field, and its
-// password's hash once made.
+// Without a code a member gets no admission number either, and no bill could find it.
+const QString kNoCodeColumn = QStringLiteral(
+    "The sheet has no Code column: its first row must name one, left of any column without a heading. "
+    "Nothing was imported.");
+
+// One member row of the sheet: its number (counted from 1), its cells by field, its
+// password's hash once made, and whether its admission date was left empty.
 struct MemberRow {
     int number = 0;
     QString values[kFieldCount];
     QString hash;
+    bool admissionDateEmptied = false;
 };
 
 // The field of each accepted heading, by the heading in small letters.
@@ -152,6 +170,30 @@ QList<std::pair<int, int>> readHeadings(const sheets::Row& cells)
     return columns;
 }
 
+// The admission date's three parts form a real date: a day that its month has, a month 1-12
+// and a year of four digits.
+bool isRealDate(const QString& day, const QString& month, const QString& year)
+{
+    static const QRegularExpression dayOrMonth(QStringLiteral("^[0-9]{1,2}$"));
+    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+    return dayOrMonth.match(day).hasMatch() && dayOrMonth.match(month).hasMatch() && fourDigits.match(year).hasMatch()
+           && QDate::isValid(year.toInt(), month.toInt(), day.toInt());
+}
+
+// A row's admission date parts that do not form a real date are all left empty; true
+// when they were. A row without any of them has nothing to leave.
+bool emptyUnrealAdmissionDate(QString* values)
+{
+    QString& day = values[kAdmDate];
+    QString& month = values[kAdmMonth];
+    QString& year = values[kAdmYear];
+    if ((day.isEmpty() && month.isEmpty() && year.isEmpty()) || isRealDate(day, month, year)) return false;
+    day.clear();
+    month.clear();
+    year.clear();
+    return true;
+}
+
 // "True" or "False" in any case, or a number (0 false); an empty cell is false.
 std::optional<int> truthValue(const QString& text)
 {
@@ -176,30 +218,36 @@ public:
             return failed(db::kErrGeneral, QStringLiteral("Cannot open %1: it is not an Excel workbook").arg(path));
         sheets::OpenedWorkbook opened = sheets::openWorkbook(path);
         if (!opened.ok()) return failed(db::kErrGeneral, opened.failure.description);
-        const std::unique_ptr<sheets::WorkbookReader> reader = std::move(opened.value);
+        const std::unique_ptr<sheets::WorkbookReader> reader = std::move(opened.value());
         if (reader->sheetNames().isEmpty()) return failed(db::kErrGeneral, QStringLiteral("The workbook holds no sheet"));
 
         // The sheet is read whole first: the passwords are hashed before the transaction
         // begins, so the slow hashing never holds the data file's write lock.
         QList<std::pair<int, int>> columns;
         QList<MemberRow> rows;
+        bool withCode = false;
         const bool read = reader->forEachRow(0, [&](int number, const sheets::Row& cells) {
             if (number == 1) {
                 columns = readHeadings(cells);
-                return true;
+                withCode = std::any_of(columns.cbegin(), columns.cend(), [](const auto& c) { return c.second == kCode; });
+                return withCode;
             }
-            MemberRow row{number, {}, {}};
+            MemberRow row{number, {}, {}, false};
             for (const auto& [column, field] : columns) {
                 const Value cell = sheets::cellAt(cells, column);
                 row.values[field] = kFields[field].fill == Fill::Untrimmed ? cell.toText() : cell.toText().trimmed();
             }
-            if (!row.values[kCode].isEmpty() || !row.values[kName].trimmed().isEmpty()) rows.append(std::move(row));
+            if (row.values[kCode].isEmpty() && row.values[kName].trimmed().isEmpty()) return true;
+            row.admissionDateEmptied = emptyUnrealAdmissionDate(row.values);
+            rows.append(std::move(row));
             return true;
         });
         if (!read) {
             if (!reader->error().isEmpty()) failed(db::kErrGeneral, reader->error());
+            if (!withCode && reader->error().isEmpty()) failed(db::kErrGeneral, kNoCodeColumn);
             return m_result;
         }
+        if (!withCode) return failed(db::kErrGeneral, kNoCodeColumn);
 
         if (!prepare()) {
             databaseFailed(m_insert.lastError().isValid() ? m_insert.lastError() : m_exists.lastError());
@@ -307,6 +355,7 @@ private:
             }
             if (failedRead) return false;
         }
+        if (row.admissionDateEmptied) ++m_result.admissionDatesEmptied;
         for (int i = 0; i < kFieldCount; ++i) {
             QVariant bound;
             if (!fieldValue(i, row, &bound)) return false;
@@ -386,7 +435,11 @@ MemberImportResult ExtractFile(const QSqlDatabase& db, const QString& path, cons
 
 QString membersImportedMessage(const MemberImportResult& result)
 {
-    return QStringLiteral("Members Imported\rAdded : %1\rAlready present : %2").arg(result.added).arg(result.alreadyPresent);
+    QString text =
+        QStringLiteral("Members Imported\rAdded : %1\rAlready present : %2").arg(result.added).arg(result.alreadyPresent);
+    if (result.admissionDatesEmptied > 0)
+        text += QStringLiteral("\rAdmission date left empty : %1").arg(result.admissionDatesEmptied);
+    return text;
 }
 
 }  // namespace students

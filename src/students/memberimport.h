@@ -19,15 +19,19 @@ struct MemberImportResult {
     bool ok = false;         // false: nothing was written; failure says why
     int added = 0;           // members written
     int alreadyPresent = 0;  // rows whose Code Student held already
+    int admissionDatesEmptied = 0;  // members written with their admission date left empty
     Failure failure;         // under the procedure "ExtractFile"
 };
 
 // Reads the first sheet: the first row names the columns (matched without regard to
 // case, columns from the first unnamed one or one named "F" and a number on not read),
-// every later row with a name or a code is one member.
+// every later row with a name or a code is one member. A sheet whose read columns hold
+// no Code is refused before anything is written. A member's AdmDate, AdmMonth and AdmYear
+// that form no real date are written empty, and counted.
 MemberImportResult ExtractFile(const QSqlDatabase& db, const QString& path, const MemberProgress& progress = {});
 
-// "Members Imported", then the two counts, lines ended by a carriage return.
+// "Members Imported", then the two counts and, when there are any, the members whose
+// admission date was left empty; lines parted by a carriage return.
 QString membersImportedMessage(const MemberImportResult& result);
 
 }  // namespace students

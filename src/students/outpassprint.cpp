@@ -59,8 +59,8 @@ Failure fillParty(const QSqlDatabase& db, const QString& partyCode, reports::Rep
     const Fetched<std::optional<masters::PartyRecord>> read =
         masters::readParty(db, masters::PartyTable::Party, partyCode);
     if (!read.ok()) return read.failure;
-    if (!read.value) return {};
-    const masters::PartyRecord& p = *read.value;
+    if (!read.value()) return {};
+    const masters::PartyRecord& p = *read.value();
     setHolder(r, {p.name, QString(), QString(), joinedAddress({p.add1, p.add2}), joinedAddress({p.add3, p.city}),
                   p.state, p.phone});
     return {};
@@ -82,7 +82,7 @@ Failure fillStudent(const QSqlDatabase& db, const QString& partyCode, const QStr
     if (!s.query.next()) return {};
     const QSqlQuery& q = s.query;
     const Fetched<QString> className = studentClassName(db, partyCode, year);
-    setHolder(r, {text(q.value(0)), text(q.value(1)), className.value, joinedAddress({text(q.value(2)), text(q.value(3))}),
+    setHolder(r, {text(q.value(0)), text(q.value(1)), className.value(), joinedAddress({text(q.value(2)), text(q.value(3))}),
                   joinedAddress({text(q.value(4)), text(q.value(5))}), text(q.value(6)), text(q.value(7))});
     return className.failure;
 }
@@ -118,7 +118,7 @@ Fetched<bool> fillOutPassReport(const QSqlDatabase& db, const QString& code, con
     const QString period = text(q.value(9));
 
     QVector<reports::CrptRow> rows;
-    const QByteArray photo = photoBytes(outPassPhotoPath(period, number));
+    const QByteArray photo = photoBytes(storedPhotoPath(period, number));
     if (!photo.isEmpty()) {
         reports::CrptRow row;
         row.insert(QStringLiteral("Group"), QStringLiteral(""));
@@ -130,7 +130,7 @@ Fetched<bool> fillOutPassReport(const QSqlDatabase& db, const QString& code, con
         return fetchFailed(f, false);
     Fetched<reports::ReportTable> bound = reports::readCrptFields(db, reports::kReportStudentOutPass, printer.userCode);
     if (!bound.ok()) return fetchFailed(bound.failure, false);
-    report->setData(std::move(bound.value));
+    report->setData(std::move(bound.value()));
 
     const Failure holder =
         printer.hostel ? fillStudent(db, partyCode, printer.year, report) : fillParty(db, partyCode, report);

@@ -8,6 +8,8 @@
 #include "core/text.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 
 using accounts::dateOrNull;
@@ -70,11 +72,11 @@ Fetched<OutPassParty> outPassParty(const QSqlDatabase& db, const QString& partyC
     const Fetched<accounts::ShownParty> shown =
         hostel ? accounts::pickedStudent(db, partyCode) : accounts::pickedParty(db, partyCode);
     if (!shown.ok()) return fetchFailed<OutPassParty>(shown.failure);
-    OutPassParty party{shown.value.name, shown.value.address, QString()};
+    OutPassParty party{shown.value().name, shown.value().address, QString()};
     if (!hostel) return party;
     const Fetched<QString> className = studentClassName(db, partyCode, year);
     if (!className.ok()) return fetchFailed(className.failure, party);
-    party.className = className.value;
+    party.className = className.value();
     return party;
 }
 
@@ -102,6 +104,22 @@ QString outPassPhotoPath(const QString& period, const QString& number)
 {
     if (number.trimmed().isEmpty()) return QString();
     return pathInside(kPhotoFolder, period.trimmed() + u'_' + number.trimmed() + QStringLiteral(".jpg"));
+}
+
+QString storedPhotoPath(const QString& period, const QString& number)
+{
+    return existingFileInside(outPassPhotoPath(period, number), programPath(kPhotoFolder));
+}
+
+Fetched<QString> photoPathToWrite(const QString& period, const QString& number)
+{
+    const QString path = outPassPhotoPath(period, number);
+    if (path.isEmpty()) return plainFailure(QStringLiteral("This out-pass has no number to name its photograph by"));
+    const QFileInfo there(path);
+    const bool occupied = there.exists() || there.isSymLink();
+    if (occupied && storedPhotoPath(period, number).isEmpty() && !QFile::remove(path))
+        return plainFailure(QStringLiteral("The photograph %1 cannot be replaced").arg(QDir::toNativeSeparators(path)));
+    return path;
 }
 
 QString workingPhotoPath() { return pathInside(kPhotoFolder, QStringLiteral("current.jpg")); }

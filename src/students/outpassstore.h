@@ -49,6 +49,15 @@ SaveResult saveOutPass(const QSqlDatabase& db, const OutPass& pass, const OutPas
 // number alone would give next year's pass this year's guardian. "" for a name that
 // would leave the folder.
 QString outPassPhotoPath(const QString& period, const QString& number);
+// The pass's photograph when its file is there and lies, every link resolved, inside
+// OutpassPictures; "" otherwise. A link leading elsewhere is no photograph: nothing is
+// read through it.
+QString storedPhotoPath(const QString& period, const QString& number);
+// Where the cropper writes the pass's photograph, ready for writing: a link there that
+// leads outside OutpassPictures is removed (the link, not what it leads to), so the new
+// file takes its place and nothing is written through the link. The failure when the
+// pass has no number or the way cannot be cleared.
+Fetched<QString> photoPathToWrite(const QString& period, const QString& number);
 // The picture the photograph step hands to the cropper.
 QString workingPhotoPath();
 // The picture a camera program leaves for the program (Photographs/current.jpg).

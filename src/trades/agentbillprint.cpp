@@ -108,9 +108,9 @@ printing::BillProcedure agentBillProcedure(int report, const QSqlDatabase& db, c
     return [db, code, firm, width, procedure](printing::PrintJob& job) -> Failure {
         const Fetched<std::optional<AgentBill>> read = loadAgentBill(db, code);
         if (!read.ok()) return inProcedure(read.failure, procedure);
-        if (!read.value) return {};
+        if (!read.value()) return {};
         job.reportHasData = true;
-        printAgentBill(*read.value, firm, width, job);
+        printAgentBill(*read.value(), firm, width, job);
         return {};
     };
 }
@@ -120,8 +120,8 @@ Fetched<AgentBillFilled> fillAgentBill(const QSqlDatabase& db, const QString& co
 {
     const Fetched<std::optional<AgentBill>> read = loadAgentBill(db, code);
     if (!read.ok()) return fetchFailed(read.failure, AgentBillFilled::NotFound);
-    if (!read.value) return AgentBillFilled::NotFound;
-    const AgentBill& bill = *read.value;
+    if (!read.value()) return AgentBillFilled::NotFound;
+    const AgentBill& bill = *read.value();
     const AgentBillHeader& h = bill.header;
     const AgentBillAmounts& a = h.amounts;
 

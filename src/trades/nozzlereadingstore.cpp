@@ -32,8 +32,8 @@ SaveResult saveOnce(const QSqlDatabase& db, const ReadingSheet& sheet, const Rea
         if (!nextKey.ok()) return saveFailure(nextKey.failure);
         const Fetched<qint64> nextNumber = nextDocumentNumber(db, kReadingMain, period);
         if (!nextNumber.ok()) return saveFailure(nextNumber.failure);
-        code = nextKey.value;
-        number = nextNumber.value;
+        code = nextKey.value();
+        number = nextNumber.value();
     }
     const QVariantList header = {code,          number, qint64(Val(sheet.shiftCode)), isoDate(sheet.date),
                                  qint64(Val(savingUser(context.userCode))), period};
@@ -74,7 +74,7 @@ Fetched<QString> fuelPrice(const QSqlDatabase& db, const QString& period, const 
     if (itemCode.trimmed().isEmpty()) return money(0);
     const Fetched<QString> price = stock::getSellingPrice(db, period, prices, itemCode, date, false);
     if (!price.ok()) return fetchFailed(price.failure, money(0));
-    return money(Val(price.value));
+    return money(Val(price.value()));
 }
 
 Fetched<QVector<ReadingLine>> nozzleLines(const QSqlDatabase& db, const QString& period,
@@ -83,7 +83,7 @@ Fetched<QVector<ReadingLine>> nozzleLines(const QSqlDatabase& db, const QString&
     const Fetched<QVector<masters::NozzleRow>> nozzles = masters::nozzlesByName(db);
     if (!nozzles.ok()) return fetchFailed(nozzles.failure, QVector<ReadingLine>());
     QVector<ReadingLine> lines;
-    for (const masters::NozzleRow& n : nozzles.value) {
+    for (const masters::NozzleRow& n : nozzles.value()) {
         ReadingLine l;
         l.slNo = QString::number(lines.size() + 1);
         l.nozzleName = n.name;
@@ -92,7 +92,7 @@ Fetched<QVector<ReadingLine>> nozzleLines(const QSqlDatabase& db, const QString&
         l.nozzleCode = QString::number(n.code);
         const Fetched<QString> price = fuelPrice(db, period, prices, n.itemCode, date);
         if (!price.ok()) return fetchFailed(price.failure, lines);
-        l.rate = price.value;
+        l.rate = price.value();
         lines.append(l);
     }
     return lines;

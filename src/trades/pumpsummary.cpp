@@ -49,7 +49,7 @@ public:
         const auto it = m_known.constFind(itemCode);
         if (it != m_known.constEnd()) return *it;
         const Fetched<QString> price = fuelPrice(m_db, m_day.period, m_day.prices, itemCode, m_day.day);
-        if (price.ok()) m_known.insert(itemCode, price.value);
+        if (price.ok()) m_known.insert(itemCode, price.value());
         return price;
     }
 
@@ -120,15 +120,15 @@ Fetched<SummaryRows> fillNozzleReadingSummary(const QSqlDatabase& db, const Summ
     DayPrices prices(db, day);
     double fuelTotal = 0;
     int number = 0;
-    for (const Fuel& f : fuels.value) {
+    for (const Fuel& f : fuels.value()) {
         const Fetched<QString> price = prices.of(f.code);
         if (!price.ok()) return fetchFailed(price.failure, rows);
         const double litres = litresOf.value(f.code);
-        const double amount = Val(price.value) * litres;
+        const double amount = Val(price.value()) * litres;
         QStringList row = blankRow();
         row[0] = QString::number(++number);
         row[2] = f.name;
-        row[3] = price.value;
+        row[3] = price.value();
         row[7] = numberText(litres);
         row[8] = numberText(amount);
         row[10] = f.code;
@@ -147,17 +147,17 @@ Fetched<SummaryRows> fillFuelSaleSummary(const QSqlDatabase& db, const SummaryDa
     if (!sold.ok()) return fetchFailed(sold.failure, rows);
     const Fetched<QVector<Fuel>> fuels = fuelsOfNozzles(db);
     if (!fuels.ok()) return fetchFailed(fuels.failure, rows);
-    const sales::FuelSalesOfDay& s = sold.value;
+    const sales::FuelSalesOfDay& s = sold.value();
     DayPrices prices(db, day);
     double amountTotal = 0, cashTotal = 0, bankTotal = 0, creditTotal = 0;
     int number = 0;
-    for (const Fuel& f : fuels.value) {
+    for (const Fuel& f : fuels.value()) {
         const Fetched<QString> price = prices.of(f.code);
         if (!price.ok()) return fetchFailed(price.failure, rows);
-        const double rate = Val(price.value);
+        const double rate = Val(price.value());
         const double litres[4] = {s.getSoldQtyOnDate(f.code), s.getCashSoldQtyOnDate(f.code),
                                   s.getBankSoldQtyOnDate(f.code), s.getCreditSoldQtyOnDate(f.code)};
-        rows.append({QString::number(++number), f.name, price.value, numberText(litres[0]),
+        rows.append({QString::number(++number), f.name, price.value(), numberText(litres[0]),
                      numberText(rate * litres[0]), numberText(litres[1]), numberText(rate * litres[1]),
                      numberText(litres[2]), numberText(rate * litres[2]), numberText(litres[3]),
                      numberText(rate * litres[3]), f.code});
@@ -174,15 +174,15 @@ Fetched<SummaryRows> fillFuelSaleSummary(const QSqlDatabase& db, const SummaryDa
     if (!nozzles.ok()) return fetchFailed(nozzles.failure, rows);
     double nozzleTotal = 0;
     number = 0;
-    for (const masters::NozzleRow& n : nozzles.value) {
+    for (const masters::NozzleRow& n : nozzles.value()) {
         const Fetched<QString> price = prices.of(n.itemCode);
         if (!price.ok()) return fetchFailed(price.failure, rows);
         const double litres = s.getNozzleSoldQtyOnDate(QString::number(n.code));
-        const double amount = Val(price.value) * litres;
+        const double amount = Val(price.value()) * litres;
         QStringList row = blankRow();
         row[0] = QString::number(++number);
         row[1] = n.name + QStringLiteral(" ( ") + n.itemName + QStringLiteral(" )");
-        row[2] = price.value;
+        row[2] = price.value();
         row[3] = numberText(litres);
         row[4] = numberText(amount);
         row[11] = n.itemCode;

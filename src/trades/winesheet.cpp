@@ -58,7 +58,7 @@ Failure computeWineGrid(WineSheet& sheet, const WineRateSource& rates)
             if (cell(line, WineRate1 + n) == 0) {
                 const Fetched<QString> rate = rates(line[WineItemCode], kRateColumns[n]);
                 if (!rate.ok()) return rate.failure;
-                line[WineRate1 + n] = rate.value;
+                line[WineRate1 + n] = rate.value();
             }
             line[WineAmount1 + n] = money(cell(line, WineSale1 + n) * cell(line, WineRate1 + n));
         }

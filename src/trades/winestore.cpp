@@ -41,8 +41,8 @@ SaveResult saveEntryOnce(const QSqlDatabase& db, const WineEntry& entry, const W
         if (!nextKey.ok()) return saveFailure(nextKey.failure);
         const Fetched<qint64> nextNumber = nextDocumentNumber(db, kWineMain, period);
         if (!nextNumber.ok()) return saveFailure(nextNumber.failure);
-        code = nextKey.value;
-        number = nextNumber.value;
+        code = nextKey.value();
+        number = nextNumber.value();
     }
     const QVariantList header = {code, number, entry.partyCode.trimmed(), isoDate(entry.date),
                                  savingUser(context.userCode), period};
@@ -235,7 +235,7 @@ Fetched<WineSheet> loadWineSheet(const QSqlDatabase& db, const QString& entryCod
                        "LEFT JOIN WineSub p ON p.ItemCode = i.Code AND p.Code = ? AND p.CategoryCode = ? "
                        "WHERE i.CategoryCode = ? GROUP BY i.Code ORDER BY i.Name, i.Code")
             .arg(storedFieldsOf(QStringLiteral("s."))),
-        {code, category, previous.value, category, category});
+        {code, category, previous.value(), category, category});
     if (!q) return fetchFailed(sqlFailure(q.error, QString()), sheet);
     constexpr int kFirstField = 3;
     constexpr int kPrevious = kFirstField + (WineNetAmount - WineOpening1 + 1);

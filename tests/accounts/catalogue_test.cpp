@@ -191,7 +191,7 @@ TEST_F(CatalogueTest, TickedCategoryBringsEachDescendantsItemsOnce)
     addItem(3, "Oven", {{"CategoryCode", 13}});
     addItem(4, "Hose", {{"CategoryCode", 20}});
     addItem(5, "Stove", {{"CategoryCode", 10}});
-    EXPECT_EQ(collectCategories(db, {"10"}).value, QStringList({"10", "11", "12", "13"}));
+    EXPECT_EQ(okValue(collectCategories(db, {"10"})), QStringList({"10", "11", "12", "13"}));
     CatalogueFilter f;
     f.categoryCodes = {"10"};
     EXPECT_EQ(codes(searchCatalogue(db, f)), QStringList({"5", "2", "1", "3"}));
@@ -213,8 +213,8 @@ TEST_F(CatalogueTest, CycleOfCategoryLinksEndsTheWalk)
     addItem(2, "Two", {{"CategoryCode", 2}});
     addItem(3, "Three", {{"CategoryCode", 3}});
     addItem(4, "Four", {{"CategoryCode", 4}});
-    EXPECT_EQ(collectCategories(db, {"2"}).value, QStringList({"2", "3", "1"}));
-    EXPECT_EQ(collectCategories(db, {"4"}).value, QStringList({"4"}));
+    EXPECT_EQ(okValue(collectCategories(db, {"2"})), QStringList({"2", "3", "1"}));
+    EXPECT_EQ(okValue(collectCategories(db, {"4"})), QStringList({"4"}));
     CatalogueFilter f;
     f.categoryCodes = {"1", "4"};
     EXPECT_EQ(codes(searchCatalogue(db, f)), QStringList({"1", "2", "3", "4"}));

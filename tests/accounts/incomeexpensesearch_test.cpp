@@ -36,7 +36,7 @@ protected:
         addHeader(false, 2, 2, {{"PartyName", "Rent Old"}, {"IsInUse", 0}});
         addLine(false, 2, 1, 1, "old rent", 5, 0);
     }
-    QVector<QStringList> gridFor(const QString& text) { return foundGridRows(searchIncomeExpense(db, text).value); }
+    QVector<QStringList> gridFor(const QString& text) { return foundGridRows(okValue(searchIncomeExpense(db, text))); }
 };
 
 TEST_F(IncomeExpenseSearch, LinesThenThePartyNameRowThenVouchersNumberedAcrossIt)
@@ -67,7 +67,7 @@ TEST_F(IncomeExpenseSearch, ThreeLinesAndTwoVouchersGiveOneToThreeThenFiveAndSix
 
 TEST_F(IncomeExpenseSearch, BlankTextListsEveryInUseLineAndVoucher)
 {
-    const IncomeExpenseFound found = searchIncomeExpense(db, "   ").value;
+    const IncomeExpenseFound found = okValue(searchIncomeExpense(db, "   "));
     EXPECT_EQ(found.lines.size(), 3);
     EXPECT_EQ(found.vouchers.size(), 2);
 }

@@ -83,7 +83,7 @@ TEST_F(IncomeExpenseStore, SavedVoucherHoldsItsFieldsTheLinesSumAndOnlyLinesWith
               "1:1,3:2,4:3");
     EXPECT_EQ(rows("IncomeMain"), 0) << "an expense never touches the income tables";
     const std::optional<IncomeExpenseVoucher> stored =
-        loadIncomeExpense(db, IncomeExpenseKind::Expense, saved.code).value;
+        okValue(loadIncomeExpense(db, IncomeExpenseKind::Expense, saved.code));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->partyName, "Ravi Stores");
     EXPECT_EQ(stored->address1, "Market Road");
@@ -132,7 +132,7 @@ TEST_F(IncomeExpenseStore, ModifyingVoucherFourRetiresHeaderAndLinesAndKeepsItsN
         addLine(false, n, 1, 1, "rent", 10 * n);
     }
     addLine(false, 4, 2, 2, "wages", 5);
-    std::optional<IncomeExpenseVoucher> shown = loadIncomeExpense(db, IncomeExpenseKind::Expense, "4").value;
+    std::optional<IncomeExpenseVoucher> shown = okValue(loadIncomeExpense(db, IncomeExpenseKind::Expense, "4"));
     ASSERT_TRUE(shown);
     ASSERT_EQ(shown->lines.size(), 2);
     shown->lines[0].amount = 70;
@@ -145,15 +145,15 @@ TEST_F(IncomeExpenseStore, ModifyingVoucherFourRetiresHeaderAndLinesAndKeepsItsN
     EXPECT_EQ(rows("ExpenseSub", "Code = 3 AND IsInUse = 1"), 1) << "other vouchers keep their lines";
     EXPECT_EQ(rows("ExpenseSub", "Code = 5 AND IsInUse = 1 AND Name = 4"), 2);
     EXPECT_EQ(value("SELECT TotalAmount FROM ExpenseMain WHERE Code = 5").toDouble(), 75.0);
-    EXPECT_FALSE(loadIncomeExpense(db, IncomeExpenseKind::Expense, "4").value) << "a replaced version is not shown";
-    const QString code = walkIncomeExpense(db, IncomeExpenseKind::Expense, kPeriod, Walk::Last, "").value;
+    EXPECT_FALSE(okValue(loadIncomeExpense(db, IncomeExpenseKind::Expense, "4"))) << "a replaced version is not shown";
+    const QString code = okValue(walkIncomeExpense(db, IncomeExpenseKind::Expense, kPeriod, Walk::Last, ""));
     EXPECT_EQ(code, "5");
 }
 
 TEST_F(IncomeExpenseStore, ModifyingAVersionSavedAgainElsewhereIsRefusedAndWritesNothing)
 {
     addHeader(false, 1, 1);
-    std::optional<IncomeExpenseVoucher> shown = loadIncomeExpense(db, IncomeExpenseKind::Expense, "1").value;
+    std::optional<IncomeExpenseVoucher> shown = okValue(loadIncomeExpense(db, IncomeExpenseKind::Expense, "1"));
     ASSERT_TRUE(shown);
     ASSERT_TRUE(saveIncomeExpense(db, *shown, expenses()).ok);
     const SaveResult again = saveIncomeExpense(db, *shown, expenses());
@@ -169,7 +169,7 @@ TEST_F(IncomeExpenseStore, AFailingLineWriteLeavesTheOldVersionInUseAndNothingNe
     addLine(false, 1, 1, 1, "rent", 10);
     sql("CREATE TRIGGER refuse BEFORE INSERT ON ExpenseSub WHEN NEW.IncomeExpenseCode = 2 "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    std::optional<IncomeExpenseVoucher> shown = loadIncomeExpense(db, IncomeExpenseKind::Expense, "1").value;
+    std::optional<IncomeExpenseVoucher> shown = okValue(loadIncomeExpense(db, IncomeExpenseKind::Expense, "1"));
     ASSERT_TRUE(shown);
     shown->lines.append(ieLine(2, 5));
     const SaveResult saved = saveIncomeExpense(db, *shown, expenses());
@@ -187,7 +187,7 @@ TEST_F(IncomeExpenseStore, LinesComeBackInSerialOrderWhateverTheirInUseFlag)
     addLine(true, 7, 1, 1, "first", 1, 0);
     addLine(true, 7, 3, 2, "third", 3);
     addLine(true, 8, 2, 2, "another voucher", 99);
-    const std::optional<IncomeExpenseVoucher> v = loadIncomeExpense(db, IncomeExpenseKind::Income, "7").value;
+    const std::optional<IncomeExpenseVoucher> v = okValue(loadIncomeExpense(db, IncomeExpenseKind::Income, "7"));
     ASSERT_TRUE(v);
     QStringList descriptions;
     for (const IncomeExpenseLine& l : v->lines) descriptions << l.description;
@@ -219,7 +219,7 @@ protected:
 
 TEST_P(IncomeExpenseWalk, FindsTheInUseVoucherOfThePeriod)
 {
-    EXPECT_EQ(walkIncomeExpense(db, IncomeExpenseKind::Expense, kPeriod, GetParam().move, GetParam().shownNumber).value,
+    EXPECT_EQ(okValue(walkIncomeExpense(db, IncomeExpenseKind::Expense, kPeriod, GetParam().move, GetParam().shownNumber)),
               GetParam().expectedCode);
 }
 
@@ -237,9 +237,9 @@ TEST_F(IncomeExpenseStore, GoToComparesTheTypedNumberAsANumberWithinThePeriod)
 {
     addHeader(false, 1, 4);
     addHeader(false, 2, 5, {{"ExhibitionCode", 1}});
-    EXPECT_EQ(incomeExpenseCodeByNumber(db, IncomeExpenseKind::Expense, kPeriod, "04").value, "1");
-    EXPECT_EQ(incomeExpenseCodeByNumber(db, IncomeExpenseKind::Expense, kPeriod, "5").value, "");
-    EXPECT_EQ(incomeExpenseCodeByNumber(db, IncomeExpenseKind::Income, kPeriod, "4").value, "");
+    EXPECT_EQ(okValue(incomeExpenseCodeByNumber(db, IncomeExpenseKind::Expense, kPeriod, "04")), "1");
+    EXPECT_EQ(okValue(incomeExpenseCodeByNumber(db, IncomeExpenseKind::Expense, kPeriod, "5")), "");
+    EXPECT_EQ(okValue(incomeExpenseCodeByNumber(db, IncomeExpenseKind::Income, kPeriod, "4")), "");
 }
 
 }  // namespace

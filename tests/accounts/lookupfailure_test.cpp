@@ -65,8 +65,8 @@ TEST_F(AccountsTest, ASearchThatFailsPartWayKeepsTheRowsFoundBeforeIt)
     sql("DROP TABLE ExpenseSub");
     const Fetched<IncomeExpenseFound> found = searchIncomeExpense(db, "");
     EXPECT_FALSE(found.ok());
-    ASSERT_EQ(found.value.lines.size(), 1);
-    EXPECT_EQ(found.value.lines.first().description, "rent");
+    ASSERT_EQ(found.value().lines.size(), 1);
+    EXPECT_EQ(found.value().lines.first().description, "rent");
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(MemberFees, NumbersContinueAcrossPeriodsAndTheSaveChecksNothing)
 TEST_F(MemberFees, ModifyingRetiresTheShownVersionAndKeepsItsNumber)
 {
     addFee(12, 7);
-    std::optional<MemberFeeVoucher> shown = loadMemberFee(db, "12").value;
+    std::optional<MemberFeeVoucher> shown = okValue(loadMemberFee(db, "12"));
     ASSERT_TRUE(shown);
     shown->remark = "corrected";
     const SaveResult saved = saveMemberFee(db, *shown, kPeriod, "5");
@@ -83,7 +83,7 @@ protected:
 
 TEST_P(MemberFeeWalk, NextAndPreviousFollowTheCodeShown)
 {
-    EXPECT_EQ(walkMemberFees(db, kPeriod, GetParam().move, GetParam().shownCode).value, GetParam().expectedCode);
+    EXPECT_EQ(okValue(walkMemberFees(db, kPeriod, GetParam().move, GetParam().shownCode)), GetParam().expectedCode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MemberFeeWalk,

@@ -24,7 +24,7 @@ protected:
         const Failure loaded = report.load(receiptLayoutName(layout));
         EXPECT_FALSE(loaded.failed()) << loaded.description.toStdString();
         const Fetched<ReceiptFilled> filled = fillReceipt(db, code, layout, ctx, &report);
-        EXPECT_EQ(filled.value, ReceiptFilled::Filled) << filled.failure.description.toStdString();
+        EXPECT_EQ(filled.value(), ReceiptFilled::Filled) << filled.failure.description.toStdString();
         reports::PageModel pages;
         const Failure rendered = report.render(&pages);
         EXPECT_FALSE(rendered.failed()) << rendered.description.toStdString();
@@ -168,7 +168,7 @@ TEST_F(ReceiptPrint, OnlyAnInUseReceiptOfThePeriodIsPrinted)
         ASSERT_FALSE(r.load("crptReceipt").failed());
         const Fetched<ReceiptFilled> filled = fillReceipt(db, code, ReceiptLayout::TwoCopies, ctx, &r);
         EXPECT_TRUE(filled.ok()) << code.toStdString();
-        EXPECT_EQ(filled.value, ReceiptFilled::NotFound) << code.toStdString();
+        EXPECT_EQ(filled.value(), ReceiptFilled::NotFound) << code.toStdString();
     }
 }
 

@@ -143,7 +143,7 @@ TEST_F(SaleReceipt, TheReceiptCommandWritesAFurtherReceiptWithTheAmountOpen)
         w->form->cmdSave->click();
     });
     takeReceiptForBill(bill, nullptr);
-    EXPECT_EQ(receiptsOfSale(db, "88").value, (QStringList{"5", "7"}));
+    EXPECT_EQ(okValue(receiptsOfSale(db, "88")), (QStringList{"5", "7"}));
     EXPECT_EQ(value("SELECT Name || ':' || Amount || ':' || SalePartyName FROM Receipts WHERE Code = 7").toString(),
               "21:500.0:Ravi Stores");
 }

@@ -30,7 +30,7 @@ TEST_F(VoucherStore, ASavedReceiptHoldsTheWindowsFieldsThePeriodAndTheUser)
     v.chequeDate = QDate(2024, 3, 30);
     const SaveResult saved = saveVoucher(db, v, receiptContext());
     ASSERT_TRUE(saved.ok);
-    const std::optional<Voucher> stored = loadVoucher(db, VoucherTable::Receipts, saved.code).value;
+    const std::optional<Voucher> stored = okValue(loadVoucher(db, VoucherTable::Receipts, saved.code));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->partyCode, "7");
     EXPECT_EQ(stored->amount, 0);
@@ -50,7 +50,7 @@ TEST_F(VoucherStore, ASavedReceiptHoldsTheWindowsFieldsThePeriodAndTheUser)
 TEST_F(VoucherStore, ModifyingReceiptSevenRetiresTheOldRowWhichOnlyItsCodeStillReaches)
 {
     for (int n = 1; n <= 7; ++n) addVoucher(n, n);
-    std::optional<Voucher> shown = loadVoucher(db, VoucherTable::Receipts, "7").value;
+    std::optional<Voucher> shown = okValue(loadVoucher(db, VoucherTable::Receipts, "7"));
     ASSERT_TRUE(shown);
     shown->partyCode = "7";
     shown->accountCode = "1";
@@ -63,11 +63,11 @@ TEST_F(VoucherStore, ModifyingReceiptSevenRetiresTheOldRowWhichOnlyItsCodeStillR
     EXPECT_EQ(rows("Receipts", "Name = 7 AND IsInUse <> 0"), 1);
     EXPECT_EQ(value("SELECT IsInUse FROM Receipts WHERE Code = 7").toInt(), 0);
 
-    EXPECT_EQ(walkVouchers(db, VoucherTable::Receipts, kPeriod, Walk::Next, "6").value, "8");
-    EXPECT_EQ(walkVouchers(db, VoucherTable::Receipts, kPeriod, Walk::Last, "").value, "8");
-    EXPECT_EQ(walkVouchers(db, VoucherTable::Receipts, kPeriod, Walk::Previous, "7").value, "6");
-    EXPECT_EQ(voucherCodeByNumber(db, VoucherTable::Receipts, kPeriod, "7").value, "8");
-    const std::optional<Voucher> old = loadVoucher(db, VoucherTable::Receipts, "7").value;
+    EXPECT_EQ(okValue(walkVouchers(db, VoucherTable::Receipts, kPeriod, Walk::Next, "6")), "8");
+    EXPECT_EQ(okValue(walkVouchers(db, VoucherTable::Receipts, kPeriod, Walk::Last, "")), "8");
+    EXPECT_EQ(okValue(walkVouchers(db, VoucherTable::Receipts, kPeriod, Walk::Previous, "7")), "6");
+    EXPECT_EQ(okValue(voucherCodeByNumber(db, VoucherTable::Receipts, kPeriod, "7")), "8");
+    const std::optional<Voucher> old = okValue(loadVoucher(db, VoucherTable::Receipts, "7"));
     ASSERT_TRUE(old);
     EXPECT_FALSE(old->isInUse);
     EXPECT_EQ(old->amount, 100);
@@ -76,7 +76,7 @@ TEST_F(VoucherStore, ModifyingReceiptSevenRetiresTheOldRowWhichOnlyItsCodeStillR
 TEST_F(VoucherStore, AVersionRetiredMeanwhileByAnotherWindowIsRefusedAndNothingChanges)
 {
     addVoucher(1, 1);
-    std::optional<Voucher> shown = loadVoucher(db, VoucherTable::Receipts, "1").value;
+    std::optional<Voucher> shown = okValue(loadVoucher(db, VoucherTable::Receipts, "1"));
     ASSERT_TRUE(shown);
     shown->partyCode = "7";
     shown->accountCode = "1";
@@ -92,7 +92,7 @@ TEST_F(VoucherStore, AVersionRetiredMeanwhileByAnotherWindowIsRefusedAndNothingC
 TEST_F(VoucherStore, AModifiedVersionWithoutANumberStopsTheSaveAndKeepsTheStoredOne)
 {
     addVoucher(1, 1);
-    std::optional<Voucher> shown = loadVoucher(db, VoucherTable::Receipts, "1").value;
+    std::optional<Voucher> shown = okValue(loadVoucher(db, VoucherTable::Receipts, "1"));
     ASSERT_TRUE(shown);
     shown->partyCode = "7";
     shown->accountCode = "1";
@@ -109,7 +109,7 @@ TEST_F(VoucherStore, AFailedWriteLeavesTheVersionItWouldReplaceInUse)
 {
     addVoucher(1, 1);
     sql("CREATE TRIGGER refuse BEFORE INSERT ON Receipts BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-    Voucher shown = *loadVoucher(db, VoucherTable::Receipts, "1").value;
+    Voucher shown = *okValue(loadVoucher(db, VoucherTable::Receipts, "1"));
     shown.partyCode = "7";
     shown.accountCode = "1";
     const SaveResult saved = saveVoucher(db, shown, receiptContext());
@@ -215,7 +215,7 @@ TEST_F(VoucherStore, WalkingKeepsToTheInUseDocumentsOfThePeriodByNumber)
     addVoucher(4, 6, {{"IsInUse", 0}});         // a replaced version
     addVoucher(5, 1);
     const auto walk = [&](Walk m, const QString& shown) {
-        return walkVouchers(db, VoucherTable::Receipts, kPeriod, m, shown).value;
+        return okValue(walkVouchers(db, VoucherTable::Receipts, kPeriod, m, shown));
     };
     EXPECT_EQ(walk(Walk::First, ""), "5");
     EXPECT_EQ(walk(Walk::Last, ""), "2");
@@ -224,7 +224,7 @@ TEST_F(VoucherStore, WalkingKeepsToTheInUseDocumentsOfThePeriodByNumber)
     EXPECT_EQ(walk(Walk::Previous, "1"), "");
     EXPECT_EQ(walk(Walk::Previous, "10"), "1");
     EXPECT_EQ(walk(Walk::Next, ""), "");
-    EXPECT_EQ(walkVouchers(db, VoucherTable::Payments, kPeriod, Walk::Last, "").value, "");
+    EXPECT_EQ(okValue(walkVouchers(db, VoucherTable::Payments, kPeriod, Walk::Last, "")), "");
 }
 
 TEST_F(VoucherStore, TheSaleReceiptWindowWalksByCode)
@@ -232,8 +232,8 @@ TEST_F(VoucherStore, TheSaleReceiptWindowWalksByCode)
     addVoucher(1, 9);
     addVoucher(2, 3);
     addVoucher(3, 5);
-    EXPECT_EQ(walkVouchers(db, VoucherTable::Receipts, kPeriod, Walk::Next, "1", WalkBy::Code).value, "2");
-    EXPECT_EQ(walkVouchers(db, VoucherTable::Receipts, kPeriod, Walk::Previous, "3", WalkBy::Code).value, "1");
+    EXPECT_EQ(okValue(walkVouchers(db, VoucherTable::Receipts, kPeriod, Walk::Next, "1", WalkBy::Code)), "2");
+    EXPECT_EQ(okValue(walkVouchers(db, VoucherTable::Receipts, kPeriod, Walk::Previous, "3", WalkBy::Code)), "1");
 }
 
 TEST_F(VoucherStore, GoToComparesTheNumberAsText)
@@ -242,7 +242,7 @@ TEST_F(VoucherStore, GoToComparesTheNumberAsText)
     addVoucher(2, 6, {{"IsInUse", 0}});
     addVoucher(3, 7, {{"ExhibitionCode", 9}});
     const auto go = [&](const QString& typed) {
-        return voucherCodeByNumber(db, VoucherTable::Receipts, kPeriod, typed).value;
+        return okValue(voucherCodeByNumber(db, VoucherTable::Receipts, kPeriod, typed));
     };
     EXPECT_EQ(go("5"), "1");
     EXPECT_EQ(go("05"), "");
@@ -265,7 +265,7 @@ TEST_F(VoucherStore, ASaleReceiptIsNumberedOneAboveTheWholeTablesLargest)
     const QString number = saved.number;
     ASSERT_TRUE(saved.ok);
     EXPECT_EQ(number, "32");
-    EXPECT_EQ(receiptsOfSale(db, "88").value, QStringList{saved.code});
+    EXPECT_EQ(okValue(receiptsOfSale(db, "88")), QStringList{saved.code});
 }
 
 TEST_F(VoucherStore, TheFirstSaleReceiptEverIsOne)
@@ -297,7 +297,7 @@ TEST_F(VoucherStore, TheReceiptsOfASaleAreItsInUseOnesOfEveryPeriodComparedAsTex
     addVoucher(3, 3, {{"SaleName", "12"}, {"ExhibitionCode", 1}});
     addVoucher(4, 4, {{"SaleName", "012"}});
     addVoucher(5, 5, {{"SaleName", "120"}});
-    EXPECT_EQ(receiptsOfSale(db, "12").value, (QStringList{"1", "3"}));
+    EXPECT_EQ(okValue(receiptsOfSale(db, "12")), (QStringList{"1", "3"}));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(PlaceStoreTest, PlacesAreListedByTheirFirstDay)
     addPlace(3, 6, "Other period", "2024-01-01", "2024-01-02");
     addPlace(4, 5, "Satara", "2024-05-20", "2024-05-22");
     QStringList names;
-    for (const ExhibitionPlace& p : placesOfExhibition(db, "5").value) names << p.place;
+    for (const ExhibitionPlace& p : okValue(placesOfExhibition(db, "5"))) names << p.place;
     EXPECT_EQ(names, (QStringList{"Pune", "Satara", "Goa"}));
 }
 

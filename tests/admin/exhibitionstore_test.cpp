@@ -12,7 +12,7 @@ Exhibition period(const QString& code, const QString& name)
 
 TEST_F(ExhibitionStoreTest, EmptyTableProposesCodeOneAndNameOne)
 {
-    const ExhibitionProposal p = proposeExhibition(db);
+    const ExhibitionProposal p = okValue(proposeExhibition(db));
     EXPECT_EQ(p.code, 1);
     EXPECT_EQ(p.name, 1);
 }
@@ -21,7 +21,7 @@ TEST_F(ExhibitionStoreTest, NamesSevenAndEightProposeNine)
 {
     addPeriod(3, "7");
     addPeriod(4, "8");
-    const ExhibitionProposal p = proposeExhibition(db);
+    const ExhibitionProposal p = okValue(proposeExhibition(db));
     EXPECT_EQ(p.code, 5);
     EXPECT_EQ(p.name, 9);
 }
@@ -29,7 +29,7 @@ TEST_F(ExhibitionStoreTest, NamesSevenAndEightProposeNine)
 TEST_F(ExhibitionStoreTest, OnlyNamesThatAreNotNumbersProposeOne)
 {
     addPeriod(1, "Spring fair");
-    EXPECT_EQ(proposeExhibition(db).name, 1);
+    EXPECT_EQ(okValue(proposeExhibition(db)).name, 1);
 }
 
 TEST_F(ExhibitionStoreTest, NameDifferingOnlyInCaseIsRefused)
@@ -63,10 +63,10 @@ TEST_F(ExhibitionStoreTest, ChangedPeriodMayNotTakeAnotherPeriodsName)
 
 TEST_F(ExhibitionStoreTest, BlankCodeAndNameAreReportedInOrderAndBlanksAreAName)
 {
-    const Reasons both = validateExhibition(db, period("", ""), false).value;
+    const Reasons both = okValue(validateExhibition(db, period("", ""), false));
     ASSERT_EQ(both.size(), 2);
     EXPECT_EQ(cannotSaveText(both), "Cannot save - \rCode cannot be blank\rName cannot be blank\r");
-    EXPECT_TRUE(validateExhibition(db, period("1", "  "), true).value.isEmpty());
+    EXPECT_TRUE(okValue(validateExhibition(db, period("1", "  "), true)).isEmpty());
 }
 
 TEST_F(ExhibitionStoreTest, NewPeriodTakesItsCodeWhenSavedAndKeepsDatesAsEntered)
@@ -88,19 +88,19 @@ TEST_F(ExhibitionStoreTest, NavigationFollowsTheNumericCode)
     addPeriod(2, "Two");
     addPeriod(10, "Ten");
     addPeriod(9, "Nine");
-    EXPECT_EQ(navigateExhibition(db, Walk::First, "").value, "2");
-    EXPECT_EQ(navigateExhibition(db, Walk::Last, "").value, "10");
-    EXPECT_EQ(navigateExhibition(db, Walk::Next, "2").value, "9");
-    EXPECT_EQ(navigateExhibition(db, Walk::Previous, "10").value, "9");
-    EXPECT_EQ(navigateExhibition(db, Walk::Next, "10").value, "");
-    EXPECT_EQ(navigateExhibition(db, Walk::Previous, "2").value, "");
+    EXPECT_EQ(okValue(navigateExhibition(db, Walk::First, "")), "2");
+    EXPECT_EQ(okValue(navigateExhibition(db, Walk::Last, "")), "10");
+    EXPECT_EQ(okValue(navigateExhibition(db, Walk::Next, "2")), "9");
+    EXPECT_EQ(okValue(navigateExhibition(db, Walk::Previous, "10")), "9");
+    EXPECT_EQ(okValue(navigateExhibition(db, Walk::Next, "10")), "");
+    EXPECT_EQ(okValue(navigateExhibition(db, Walk::Previous, "2")), "");
 }
 
 TEST_F(ExhibitionStoreTest, NameWithAnApostropheIsFoundByGoTo)
 {
     addPeriod(4, "Diwali '24");
-    EXPECT_EQ(exhibitionCodeByName(db, "Diwali '24").value, "4");
-    EXPECT_EQ(exhibitionCodeByName(db, "99").value, "");
+    EXPECT_EQ(okValue(exhibitionCodeByName(db, "Diwali '24")), "4");
+    EXPECT_EQ(okValue(exhibitionCodeByName(db, "99")), "");
     EXPECT_EQ(messages.count(), 0);
 }
 

@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PeriodChoiceTest, PeriodNoLongerStoredGivesEmptyDates)
 {
-    const WorkingPeriod p = readWorkingPeriod(db, "77").value;
+    const WorkingPeriod p = okValue(readWorkingPeriod(db, "77"));
     EXPECT_EQ(p.code, "77");
     EXPECT_FALSE(p.dateFrom.isValid());
     EXPECT_FALSE(p.dateTo.isValid());

@@ -93,7 +93,7 @@ TEST_P(UserDuplicateTest, NamesOtherUsersHoldAreRefused)
     d.text[admin::UserLogin] = QString::fromUtf8(c.typedLogin);
     const Fetched<Reasons> checked = admin::validateUser(db, d);
     QStringList reasons;
-    for (const Reason& r : checked.value) reasons << r.text;
+    for (const Reason& r : checked.value()) reasons << r.text;
     EXPECT_TRUE(checked.ok());
     EXPECT_EQ(reasons.join(u'|'), QString::fromUtf8(c.reasons));
 }

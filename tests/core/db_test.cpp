@@ -110,17 +110,17 @@ TEST_F(DatabaseTest, TextColumnsCompareWithoutCase)
 
 TEST_F(DatabaseTest, NextNumberIsLargestNumericValuePlusOne)
 {
-    EXPECT_EQ(db::nextNumber(db, "MExhibition", "Name").value, 1);
+    EXPECT_EQ(okValue(db::nextNumber(db, "MExhibition", "Name")), 1);
     sql("INSERT INTO MExhibition (Code, Name) VALUES (1, '9'), (2, '10'), (3, 'x')");
-    EXPECT_EQ(db::nextNumber(db, "MExhibition", "Name").value, 11);
+    EXPECT_EQ(okValue(db::nextNumber(db, "MExhibition", "Name")), 11);
 }
 
 TEST_F(DatabaseTest, NextNumberOfANumberColumnIsItsLargestValuePlusOne)
 {
-    EXPECT_EQ(db::nextNumber(db, "MExhibition", "Code").value, 1);
+    EXPECT_EQ(okValue(db::nextNumber(db, "MExhibition", "Code")), 1);
     sql("INSERT INTO MExhibition (Code, Name) VALUES (9, 'A'), (10, 'B'), (3, 'C')");
-    EXPECT_EQ(db::nextNumber(db, "MExhibition", "Code").value, 11);
-    EXPECT_EQ(db::nextNumber(db, "MExhibition", "Code", "Code < ?", {5}).value, 4);
+    EXPECT_EQ(okValue(db::nextNumber(db, "MExhibition", "Code")), 11);
+    EXPECT_EQ(okValue(db::nextNumber(db, "MExhibition", "Code", "Code < ?", {5})), 4);
 }
 
 TEST_F(DatabaseTest, NextNumberReportsAFailedReadInsteadOfGivingANumber)
@@ -128,7 +128,7 @@ TEST_F(DatabaseTest, NextNumberReportsAFailedReadInsteadOfGivingANumber)
     const Fetched<qint64> next = db::nextNumber(db, "NoSuchTable", "Code");
     EXPECT_TRUE(next.failure.failed());
     EXPECT_TRUE(next.failure.description.contains("NoSuchTable"));
-    EXPECT_EQ(next.value, 0);
+    EXPECT_EQ(next.value(), 0);
 }
 
 struct ValCase {

@@ -117,16 +117,16 @@ TEST_F(OlderFileTest, DuplicateInUseNumbersAreNamedAndLeftAsTheyAre)
 
     const Fetched<QVector<db::DuplicateNumber>> found = db::duplicateNumbers(db);
     ASSERT_TRUE(found.ok());
-    ASSERT_EQ(found.value.size(), 3);
-    EXPECT_EQ(found.value[0].table, "SaleReturnMain");
-    EXPECT_EQ(found.value[0].period, "2");
-    EXPECT_EQ(found.value[0].number, "5");
-    EXPECT_EQ(found.value[0].versions, 2);
-    EXPECT_EQ(found.value[1].number, "7");
-    EXPECT_EQ(found.value[1].versions, 3);
-    EXPECT_EQ(found.value[2].table, "LoanWarrant");
-    EXPECT_EQ(found.value[2].period, "");
-    EXPECT_EQ(db::duplicateNumbersText(found.value),
+    ASSERT_EQ(found.value().size(), 3);
+    EXPECT_EQ(found.value()[0].table, "SaleReturnMain");
+    EXPECT_EQ(found.value()[0].period, "2");
+    EXPECT_EQ(found.value()[0].number, "5");
+    EXPECT_EQ(found.value()[0].versions, 2);
+    EXPECT_EQ(found.value()[1].number, "7");
+    EXPECT_EQ(found.value()[1].versions, 3);
+    EXPECT_EQ(found.value()[2].table, "LoanWarrant");
+    EXPECT_EQ(found.value()[2].period, "");
+    EXPECT_EQ(db::duplicateNumbersText(found.value()),
               "These numbers are in use in more than one version; correct them so that each number is kept once:"
               "\rSaleReturnMain No. 5 (working period 2): 2 versions"
               "\rSaleReturnMain No. 7 (working period 2): 3 versions"
@@ -137,14 +137,14 @@ TEST_F(OlderFileTest, DuplicateInUseNumbersAreNamedAndLeftAsTheyAre)
     const Failure again = db::ensureSchema(db);
     ASSERT_FALSE(again.failed()) << again.description.toStdString();
     EXPECT_TRUE(hasIndex(db, "ux_SaleReturnMain_Period_Name_InUse"));
-    EXPECT_EQ(db::duplicateNumbers(db).value.size(), 1);
+    EXPECT_EQ(okValue(db::duplicateNumbers(db)).size(), 1);
 }
 
 TEST_F(OlderFileTest, AGuardedFileHasNoDuplicatesToName)
 {
     const Fetched<QVector<db::DuplicateNumber>> found = db::duplicateNumbers(db);
     ASSERT_TRUE(found.ok());
-    EXPECT_TRUE(found.value.isEmpty());
+    EXPECT_TRUE(found.value().isEmpty());
 }
 
 // The two newest guards come to an older file too: one that holds a number twice opens,
@@ -164,14 +164,14 @@ TEST_F(OlderFileTest, AnOlderFileOfQuotationsAndOutPassesGetsItsGuardsOrNamesIts
     EXPECT_FALSE(hasIndex(db, "ux_StudentOutPass_Period_Name_InUse"));
     const Fetched<QVector<db::DuplicateNumber>> found = db::duplicateNumbers(db);
     ASSERT_TRUE(found.ok());
-    EXPECT_EQ(db::duplicateNumbersText(found.value),
+    EXPECT_EQ(db::duplicateNumbersText(found.value()),
               "These numbers are in use in more than one version; correct them so that each number is kept once:"
               "\rStudentOutPass No. 1 (working period 3): 2 versions");
 
     sql("UPDATE StudentOutPass SET IsInUse = 0 WHERE Code = 1");
     ASSERT_FALSE(db::ensureSchema(db).failed());
     EXPECT_TRUE(hasIndex(db, "ux_StudentOutPass_Period_Name_InUse"));
-    EXPECT_TRUE(db::duplicateNumbers(db).value.isEmpty());
+    EXPECT_TRUE(okValue(db::duplicateNumbers(db)).isEmpty());
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_P(WalkVersionsTest, FindsTheInUseVersionOfThePeriod)
     const WalkCase& c = GetParam();
     const Fetched<QString> found = walkVersions(db, kTable, c.period, c.walk, c.shown, c.by);
     ASSERT_TRUE(found.ok()) << found.failure.description.toStdString();
-    EXPECT_EQ(found.value, c.code);
+    EXPECT_EQ(found.value(), c.code);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,13 +71,13 @@ TEST(WalkFrom, BlankReadsAsZeroOrFindsNothing)
 
 TEST_F(KitTest, GoToComparesTheNumberAsEachWindowDoes)
 {
-    EXPECT_EQ(versionOfNumber(db, kTable, 1, "05", NumberMatch::Value).value, "2");
-    EXPECT_EQ(versionOfNumber(db, kTable, 1, "05", NumberMatch::Text).value, "");
-    EXPECT_EQ(versionOfNumber(db, kTable, 1, "5", NumberMatch::Text).value, "2");
-    EXPECT_EQ(versionOfNumber(db, kTable, 1, "5a", NumberMatch::Value).value, "");
-    EXPECT_EQ(versionOfNumber(db, kTable, 1, "5a", NumberMatch::LeadingNumber).value, "2");
-    EXPECT_EQ(versionOfNumber(db, kTable, 2, "5", NumberMatch::Value).value, "") << "another period";
-    EXPECT_EQ(versionOfNumber(db, kTable, 1, "2", NumberMatch::Value).value, "") << "only a retired version";
+    EXPECT_EQ(okValue(versionOfNumber(db, kTable, 1, "05", NumberMatch::Value)), "2");
+    EXPECT_EQ(okValue(versionOfNumber(db, kTable, 1, "05", NumberMatch::Text)), "");
+    EXPECT_EQ(okValue(versionOfNumber(db, kTable, 1, "5", NumberMatch::Text)), "2");
+    EXPECT_EQ(okValue(versionOfNumber(db, kTable, 1, "5a", NumberMatch::Value)), "");
+    EXPECT_EQ(okValue(versionOfNumber(db, kTable, 1, "5a", NumberMatch::LeadingNumber)), "2");
+    EXPECT_EQ(okValue(versionOfNumber(db, kTable, 2, "5", NumberMatch::Value)), "") << "another period";
+    EXPECT_EQ(okValue(versionOfNumber(db, kTable, 1, "2", NumberMatch::Value)), "") << "only a retired version";
 }
 
 TEST_F(KitTest, AFailedWalkCarriesTheDatabaseWordsOrTheProcedure)
@@ -137,25 +137,25 @@ TEST_F(KitTest, RetiringFromAMissingTableIsAFailureNotARefusal)
 
 TEST_F(DocumentKitTest, NextCodeAndNumberOfAnEmptyTableAreOne)
 {
-    EXPECT_EQ(nextCode(db, kTable).value, 1);
-    EXPECT_EQ(nextDocumentNumber(db, kTable, 1).value, 1);
-    EXPECT_EQ(nextDocumentNumber(db, kTable, std::nullopt).value, 1);
+    EXPECT_EQ(okValue(nextCode(db, kTable)), 1);
+    EXPECT_EQ(okValue(nextDocumentNumber(db, kTable, 1)), 1);
+    EXPECT_EQ(okValue(nextDocumentNumber(db, kTable, std::nullopt)), 1);
 }
 
 TEST_F(KitTest, NextCodeRunsOverEveryVersionAndNumbersRestartPerPeriodWhereAsked)
 {
-    EXPECT_EQ(nextCode(db, kTable).value, 8);
-    EXPECT_EQ(nextDocumentNumber(db, kTable, 1).value, 9) << "retired versions count too";
-    EXPECT_EQ(nextDocumentNumber(db, kTable, 2).value, 10);
-    EXPECT_EQ(nextDocumentNumber(db, kTable, 3).value, 1);
-    EXPECT_EQ(nextDocumentNumber(db, kTable, std::nullopt).value, 10);
+    EXPECT_EQ(okValue(nextCode(db, kTable)), 8);
+    EXPECT_EQ(okValue(nextDocumentNumber(db, kTable, 1)), 9) << "retired versions count too";
+    EXPECT_EQ(okValue(nextDocumentNumber(db, kTable, 2)), 10);
+    EXPECT_EQ(okValue(nextDocumentNumber(db, kTable, 3)), 1);
+    EXPECT_EQ(okValue(nextDocumentNumber(db, kTable, std::nullopt)), 10);
 }
 
 TEST_F(DocumentKitTest, NextNumberOfAMissingTableIsAFailureUnderItsProcedure)
 {
     const Fetched<qint64> n = nextCode(db, "NoSuchTable", "getNextCode");
     EXPECT_FALSE(n.ok());
-    EXPECT_EQ(n.value, 0);
+    EXPECT_EQ(n.value(), 0);
     EXPECT_EQ(n.failure.procedure, "getNextCode");
 }
 

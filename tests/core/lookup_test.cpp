@@ -87,7 +87,7 @@ TEST_P(SearchInConnection, ReturnsTheFieldOfTheFirstMatchingRow)
     const SearchCase& c = GetParam();
     const Fetched<Value> f = searchInConnection(c.table, db, c.keyField, QString::fromUtf8(c.key), c.returnField,
                                                 QString::fromUtf8(c.extra), c.numeric);
-    const Value& v = f.value;
+    const Value& v = f.value();
     EXPECT_EQ(v.kind(), c.expected.kind());
     EXPECT_EQ(v, c.expected) << v.toText().toStdString();
     EXPECT_EQ(f.ok(), !c.reported) << failureText(f.failure).toStdString();
@@ -134,7 +134,7 @@ TEST_F(LookupTest, KeyIsNeverSplicedIntoTheStatement)
 {
     const Fetched<Value> v = searchInConnection("Scratch", db, "Name", "x' OR '1'='1", "Code");
     EXPECT_TRUE(v.ok());
-    EXPECT_TRUE(v.value.isEmpty());
+    EXPECT_TRUE(v.value().isEmpty());
     EXPECT_EQ(messages.count(), 0);
 }
 

@@ -1,5 +1,6 @@
 // The workbook readers: checked-in files made by libxlsxwriter and LibreOffice, small
 // workbooks built here to reach the corners of the format, and comma-separated text.
+#include "support/fixture.h"
 #include "core/sheets/csv.h"
 #include "core/sheets/numberformats.h"
 #include "core/sheets/workbook.h"
@@ -243,7 +244,7 @@ class CsvText : public ::testing::TestWithParam<CsvCase> {};
 TEST_P(CsvText, SplitsLinesAndFields)
 {
     QStringList lines;
-    for (const QStringList& fields : sheets::parseCsv(QString::fromUtf8(GetParam().text)).value) lines << fields.join(u'|');
+    for (const QStringList& fields : okValue(sheets::parseCsv(QString::fromUtf8(GetParam().text)))) lines << fields.join(u'|');
     EXPECT_EQ(lines.join(u'/'), QString::fromUtf8(GetParam().expected));
 }
 
@@ -324,7 +325,7 @@ TEST_P(CsvUnclosedQuote, IsAnErrorNamingItsLine)
 {
     const auto parsed = sheets::parseCsv(QString::fromUtf8(GetParam().text));
     const QString error = parsed.failure.description;
-    EXPECT_TRUE(parsed.value.isEmpty());
+    EXPECT_TRUE(parsed.value().isEmpty());
     EXPECT_TRUE(error.contains(QStringLiteral("line %1 ").arg(GetParam().line))) << error.toStdString();
 }
 
@@ -679,7 +680,7 @@ TEST_P(CsvChunkEnd, ReadsAsTheWholeTextReads)
 
     const auto parsed = sheets::parseCsv(sheets::decodeText(bytes));
     ASSERT_TRUE(parsed.ok());
-    const QList<QStringList>& whole = parsed.value;
+    const QList<QStringList>& whole = parsed.value();
     QString error;
     QStringList expected;
     for (const QStringList& line : whole) expected << line.join(u'|');
@@ -727,7 +728,7 @@ TEST(WorkbookReader, RowsAreHandedOnInOrderWithTheirNumbersAndTheWalkStopsWhenAs
 {
     QTemporaryDir dir;
     const QString path = writeBook(dir, xlsxParts({TestSheet{"S", {{T("a")}, {}, {T("b"), N(2)}, {T("c")}, {T("d")}}}}));
-    auto reader = std::move(sheets::openWorkbook(path).value);
+    auto reader = std::move(okValue(sheets::openWorkbook(path)));
     ASSERT_TRUE(reader);
     QStringList seen;
     EXPECT_FALSE(reader->forEachRow(0, [&](int number, const Row& cells) {
@@ -743,7 +744,7 @@ TEST(WorkbookReader, ASheetThatBreaksAfterItsFirstRowsFailsWithTheRowsHandedBefo
     QTemporaryDir dir;
     QMap<QString, QByteArray> parts = xlsxParts({TestSheet{"S", {{T("a")}, {T("b")}, {T("c")}}}});
     parts["xl/worksheets/sheet1.xml"].replace("<c r=\"A3\"", "<c r=\"B9\"");
-    auto reader = std::move(sheets::openWorkbook(writeBook(dir, parts)).value);
+    auto reader = std::move(okValue(sheets::openWorkbook(writeBook(dir, parts))));
     ASSERT_TRUE(reader);
     int rows = 0;
     EXPECT_FALSE(reader->forEachRow(0, [&](int, const Row&) { return ++rows, true; }));
@@ -764,7 +765,7 @@ TEST_P(XlsxRowCountHint, IsTheRangesLastRowOrTheRowsCounted)
     QTemporaryDir dir;
     QMap<QString, QByteArray> parts = xlsxParts({TestSheet{"S", {{T("a")}, {T("b")}, {}, {T("d")}}}});
     parts["xl/worksheets/sheet1.xml"].replace("<sheetData>", QByteArray(GetParam().dimension) + "<sheetData>");
-    auto reader = std::move(sheets::openWorkbook(writeBook(dir, parts)).value);
+    auto reader = std::move(okValue(sheets::openWorkbook(writeBook(dir, parts))));
     ASSERT_TRUE(reader);
     EXPECT_EQ(reader->rowCountHint(0), GetParam().hint);
 }

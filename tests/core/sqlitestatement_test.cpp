@@ -93,18 +93,18 @@ TEST_F(SqliteStatementTest, AKeptStatementIsPreparedOnceAndDroppedWithItsConnect
 {
     // A temporary table belongs to one handle: the old one sees none of the new one's rows.
     sql("CREATE TEMP TABLE x (n)");
-    db::SqliteStatement* first = db::keptSqlite(db, "SELECT COUNT(*) FROM x").value;
+    db::SqliteStatement* first = okValue(db::keptSqlite(db, "SELECT COUNT(*) FROM x"));
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(db::keptSqlite(db, "SELECT COUNT(*) FROM x").value, first);
+    EXPECT_EQ(okValue(db::keptSqlite(db, "SELECT COUNT(*) FROM x")), first);
     const Fetched<db::SqliteStatement*> wrong = db::keptSqlite(db, "SELECT nothing FROM t");
-    EXPECT_EQ(wrong.value, nullptr);
+    EXPECT_EQ(wrong.value(), nullptr);
     EXPECT_TRUE(wrong.failure.description.contains("nothing"));
 
     const Failure opened = db::openDataFile(db.databaseName(), db.connectionName(), &db);
     ASSERT_FALSE(opened.failed()) << opened.description.toStdString();
     sql("CREATE TEMP TABLE x (n)");
     sql("INSERT INTO x VALUES (1)");
-    db::SqliteStatement* again = db::keptSqlite(db, "SELECT COUNT(*) FROM x").value;
+    db::SqliteStatement* again = okValue(db::keptSqlite(db, "SELECT COUNT(*) FROM x"));
     ASSERT_NE(again, nullptr);
     ASSERT_TRUE(again->run({}));
     EXPECT_EQ(again->value(0).toInt(), 1);

@@ -1,5 +1,6 @@
 // The .xlsx writer, read back with the program's own reader: every cell keeps its kind,
 // and nothing is written as a formula.
+#include "support/fixture.h"
 #include "core/sheets/xlsxwriter.h"
 
 #include "core/clock.h"
@@ -81,10 +82,10 @@ TEST_F(XlsxWriterTest, ExportFilesAreNamedByCaptionAndTimeInTheProgramsExportsFo
     setProgramFolder(dir.path());
     Clock::useManual(QDateTime(QDate(2026, 12, 18), QTime(9, 5, 7)));
 
-    const QString a = sheets::newExportFile(QStringLiteral("View Sales")).value;
-    const QString b = sheets::newExportFile(QStringLiteral("View Sales")).value;
-    const QString c = sheets::newExportFile(QStringLiteral("../Sale/Return: A*B"), QStringLiteral("odt")).value;
-    const QString d = sheets::newExportFile(QStringLiteral("  ")).value;
+    const QString a = okValue(sheets::newExportFile(QStringLiteral("View Sales")));
+    const QString b = okValue(sheets::newExportFile(QStringLiteral("View Sales")));
+    const QString c = okValue(sheets::newExportFile(QStringLiteral("../Sale/Return: A*B"), QStringLiteral("odt")));
+    const QString d = okValue(sheets::newExportFile(QStringLiteral("  ")));
     const QString exports = path("Exports");
     EXPECT_EQ(a, exports + "/View Sales 18-12-2026 09.05.07.xlsx");
     EXPECT_EQ(b, exports + "/View Sales 18-12-2026 09.05.07 (2).xlsx") << "a name taken is never written over";

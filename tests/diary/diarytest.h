@@ -34,7 +34,7 @@ protected:
     // A new task as the window prepares it, with a party and the task type CALL.
     diary::TaskEntry newTask()
     {
-        diary::TaskEntry e = diary::clearTaskDetail(db, context(), {}).value;
+        diary::TaskEntry e = okValue(diary::clearTaskDetail(db, context(), {}));
         e.party = "RAVI";
         e.partyCode = "7";
         e.task = "CALL";
@@ -48,7 +48,7 @@ protected:
     {
         const SaveResult saved = add(newTask());
         EXPECT_TRUE(saved.ok) << failureText(saved.failure).toStdString();
-        return *diary::getDetailForModification(db, saved.code, context()).value;
+        return *okValue(diary::getDetailForModification(db, saved.code, context()));
     }
 
     // Every column of one row, by name.

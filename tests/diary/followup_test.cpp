@@ -65,7 +65,7 @@ TEST_P(FollowupSerialTest, NextRowFollowsTheLargestAndMarksIt)
     const SerialCase& c = GetParam();
     const QString code = storeTask(c.laterRows);
     g_strCompanyCode = QLatin1String(c.windowCompany);
-    EXPECT_EQ(getNextUpdateSlNo(db, code).value, QString::number(c.expected));
+    EXPECT_EQ(okValue(getNextUpdateSlNo(db, code)), QString::number(c.expected));
     const SaveResult saved = saveFollowup(db, followup(code), context());
     ASSERT_TRUE(saved.ok) << failureText(saved.failure).toStdString();
     EXPECT_EQ(saved.number, QString::number(c.expected));
@@ -106,7 +106,7 @@ TEST_F(FollowupTest, NoNextDateStoresSixEmptyTextsAndTheHistoryShowsSlashes)
         EXPECT_EQ(text(r, column), "") << column;
         EXPECT_FALSE(r.value(QLatin1String(column)).isNull()) << column;
     }
-    const QVector<FollowupRow> history = followupHistory(db, code).value;
+    const QVector<FollowupRow> history = okValue(followupHistory(db, code));
     ASSERT_EQ(history.size(), 2);
     EXPECT_EQ(history.first().nextDate, "//");
     EXPECT_EQ(history.first().staff, "");  // no User 1 stored
@@ -129,7 +129,7 @@ TEST_F(FollowupTest, CloseTaskClosesItOnTheFollowupsDateAndKeepsTheRest)
     QVariantMap unchanged = before;
     for (const char* changed : {"IsClosed", "CloseDateDay", "CloseDateMonth", "CloseDateYear"}) unchanged.remove(changed);
     EXPECT_EQ(after, unchanged);
-    EXPECT_TRUE(isTaskClosed(db, code).value);
+    EXPECT_TRUE(okValue(isTaskClosed(db, code)));
 }
 
 TEST_F(FollowupTest, SuccessfulWithoutCloseChangesNothingInTheTask)
@@ -167,7 +167,7 @@ TEST_F(FollowupTest, ChecksNameEveryBlankAndABlankDescriptionIsEmpty)
 TEST_F(FollowupTest, PartyTasksListTheHighestJobNumberFirst)
 {
     for (int i = 0; i < 10; ++i) add(newTask());
-    const QVector<PartyTask> tasks = partyTasks(db, "7").value;
+    const QVector<PartyTask> tasks = okValue(partyTasks(db, "7"));
     ASSERT_EQ(tasks.size(), 10);
     EXPECT_EQ(tasks.first().name, "10");
     EXPECT_EQ(tasks.at(1).name, "9");

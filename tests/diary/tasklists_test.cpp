@@ -59,13 +59,13 @@ protected:
     QStringList counts(const TaskFilter& f)
     {
         QStringList out;
-        for (const TaskCount& c : countTasks(db, f).value) out << c.taskName + "=" + QString::number(c.count);
+        for (const TaskCount& c : okValue(countTasks(db, f))) out << c.taskName + "=" + QString::number(c.count);
         return out;
     }
     QStringList codes(const TaskFilter& f)
     {
         QStringList out;
-        for (const TaskListRow& r : listTasks(db, f, PartyTable::Party).value) out << r.code;
+        for (const TaskListRow& r : okValue(listTasks(db, f, PartyTable::Party))) out << r.code;
         return out;
     }
     template <typename W>

@@ -30,8 +30,8 @@ TEST_P(TaskNumberingTest, NewTaskTakesTheNextCodeAndJobNumberWhenSaved)
     for (const StoredTask& t : c.stored)
         sql("INSERT INTO TaskMain (Code, Name, SessionCode, CompanyCode) VALUES (?, ?, '1', ?)", {t.code, t.name, t.company});
     g_strCompanyCode = QLatin1String(c.company);
-    EXPECT_EQ(getNextCode(db).value, c.nextCode);
-    EXPECT_EQ(getNextSlNo(db, "1", c.company).value, c.nextJob);
+    EXPECT_EQ(okValue(getNextCode(db)), c.nextCode);
+    EXPECT_EQ(okValue(getNextSlNo(db, "1", c.company)), c.nextJob);
 
     const SaveResult saved = add(newTask());
     ASSERT_TRUE(saved.ok) << failureText(saved.failure).toStdString();
@@ -70,8 +70,8 @@ TEST_F(DiaryTest, EmptyPartyAndTaskAreBothNamedAndThePartyIsFocused)
     e.task.clear();
     const Fetched<Reasons> reasons = blnSave(db, e, true, context());
     ASSERT_TRUE(reasons.ok());
-    EXPECT_EQ(cannotSaveText(reasons.value), "Cannot save - \rParty cannot be blank\rTask cannot be blank\r");
-    EXPECT_EQ(reasons.value.first().field, TaskPartyField);
+    EXPECT_EQ(cannotSaveText(reasons.value()), "Cannot save - \rParty cannot be blank\rTask cannot be blank\r");
+    EXPECT_EQ(reasons.value().first().field, TaskPartyField);
     EXPECT_EQ(add(e).reasons.size(), 2);
     EXPECT_EQ(value("SELECT COUNT(*) FROM TaskMain").toInt(), 0);
 }
@@ -81,8 +81,8 @@ TEST_F(DiaryTest, AJobNumberOfAnotherTaskIsRefusedButATasksOwnPasses)
     const TaskEntry stored = added();
     TaskEntry other = newTask();
     other.name = stored.name;
-    EXPECT_EQ(cannotSaveText(blnSave(db, other, true, context()).value), "Cannot save - \rThis Name already exists\r");
-    EXPECT_TRUE(blnSave(db, stored, false, context()).value.isEmpty());
+    EXPECT_EQ(cannotSaveText(okValue(blnSave(db, other, true, context()))), "Cannot save - \rThis Name already exists\r");
+    EXPECT_TRUE(okValue(blnSave(db, stored, false, context())).isEmpty());
 }
 
 struct NextDateCase {
@@ -100,7 +100,7 @@ TEST_P(NextDateTest, NextDateBeforeTheStartUpDateIsRefusedOnlyInAdd)
     TaskEntry e = c.adding ? newTask() : added();
     g_dtToday = QDate(2024, 4, 10);
     e.nextDate = g_dtToday.addDays(c.daysFromStartUp);
-    const Reasons reasons = blnSave(db, e, c.adding, context()).value;
+    const Reasons reasons = okValue(blnSave(db, e, c.adding, context()));
     if (c.refused) {
         EXPECT_EQ(cannotSaveText(reasons), "Cannot save - \rNext date cannot be before the current date\r");
         EXPECT_EQ(reasons.first().field, TaskNextDateField);
@@ -253,7 +253,7 @@ TEST_F(TaskEditTest, UnchangedEditStoresTheTaskColumnForColumnAsBefore)
     const QVariantMap second = subRow(code, 2);
 
     Clock::advance(3 * 3600 * 1000);  // a new task now would get other times
-    const std::optional<TaskEntry> loaded = getDetailForModification(db, code, context()).value;
+    const std::optional<TaskEntry> loaded = okValue(getDetailForModification(db, code, context()));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->user, "MEENA");
     EXPECT_EQ(loaded->remarkText, "INTERESTED");
@@ -269,7 +269,7 @@ TEST_F(TaskEditTest, UnchangedEditStoresTheTaskColumnForColumnAsBefore)
 TEST_F(TaskEditTest, EditWritesTheChangesAndKeepsWhatAnEditNeverChanges)
 {
     const QString code = storeFullTask();
-    TaskEntry e = *getDetailForModification(db, code, context()).value;
+    TaskEntry e = *okValue(getDetailForModification(db, code, context()));
     e.remark = "Visit instead";
     e.time = QTime(20, 0);
     e.closed = true;
@@ -291,7 +291,7 @@ TEST_F(TaskEditTest, AFollowedFirstRowStaysFollowed)
 {
     const QString code = storeFullTask();
     sql("UPDATE TaskSub SET IsNextDateUpdated = 1 WHERE TaskMainCode = ? AND SlNo = 1", {code});
-    ASSERT_TRUE(saveTask(db, *getDetailForModification(db, code, context()).value, false, context()).ok);
+    ASSERT_TRUE(saveTask(db, *okValue(getDetailForModification(db, code, context())), false, context()).ok);
     EXPECT_EQ(subRow(code, 1).value("IsNextDateUpdated").toInt(), 1);
     EXPECT_EQ(subRow(code, 2).value("IsNextDateUpdated").toInt(), 0);
 }
@@ -303,7 +303,7 @@ TEST_F(TaskEditTest, FailedFirstRowLeavesTheTablesAsTheyWere)
     const QVariantMap first = subRow(code, 1);
     sql("CREATE TRIGGER forced BEFORE INSERT ON TaskSub BEGIN SELECT RAISE(ABORT, 'forced'); END");
 
-    TaskEntry e = *getDetailForModification(db, code, context()).value;
+    TaskEntry e = *okValue(getDetailForModification(db, code, context()));
     e.remark = "changed";
     const SaveResult edited = saveTask(db, e, false, context());
     EXPECT_FALSE(edited.ok);
@@ -324,7 +324,7 @@ TEST_F(DiaryTest, TaskWithoutCloseDateLoadsNoneAndItsTicks)
     TaskEntry e = newTask();
     e.successful = true;
     const QString code = add(e).code;
-    const TaskEntry loaded = *getDetailForModification(db, code, context()).value;
+    const TaskEntry loaded = *okValue(getDetailForModification(db, code, context()));
     EXPECT_FALSE(loaded.closeDate.isValid());
     EXPECT_FALSE(loaded.closed);
     EXPECT_TRUE(loaded.successful);
@@ -338,14 +338,14 @@ TEST_F(DiaryTest, ShownTaskFillsItsOwnFieldsAndABlankCodeStartsANewTask)
     TaskEntry shown = newTask();
     shown.address = "kept";
     shown.contactedPerson = "kept too";
-    shown = showTaskDetail(db, code, context(), shown).value;
+    shown = okValue(showTaskDetail(db, code, context(), shown));
     EXPECT_EQ(shown.code, code);
     EXPECT_EQ(shown.party, "RAVI");
     EXPECT_EQ(shown.remark, "first");
     EXPECT_EQ(shown.address, "kept");
     EXPECT_EQ(shown.contactedPerson, "kept too");
-    EXPECT_EQ(showTaskDetail(db, "99", context(), shown).value.remark, "first");
-    const TaskEntry fresh = showTaskDetail(db, "  ", context(), shown).value;
+    EXPECT_EQ(okValue(showTaskDetail(db, "99", context(), shown)).remark, "first");
+    const TaskEntry fresh = okValue(showTaskDetail(db, "  ", context(), shown));
     EXPECT_EQ(fresh.code, "2");
     EXPECT_EQ(fresh.remark, "");
 }
@@ -353,16 +353,16 @@ TEST_F(DiaryTest, ShownTaskFillsItsOwnFieldsAndABlankCodeStartsANewTask)
 TEST_F(DiaryTest, UnknownOrForeignCodeLoadsNothing)
 {
     const QString code = add(newTask()).code;
-    EXPECT_FALSE(getDetailForModification(db, "99", context()).value);
+    EXPECT_FALSE(okValue(getDetailForModification(db, "99", context())));
     g_strCompanyCode = "2";
-    EXPECT_FALSE(getDetailForModification(db, code, context()).value);
+    EXPECT_FALSE(okValue(getDetailForModification(db, code, context())));
 }
 
 TEST_F(DiaryTest, MissingRemarkKeepsItsCodeWithAnEmptyName)
 {
     TaskEntry e = newTask();
     e.remarkCode = "R9";
-    const TaskEntry loaded = *getDetailForModification(db, add(e).code, context()).value;
+    const TaskEntry loaded = *okValue(getDetailForModification(db, add(e).code, context()));
     EXPECT_EQ(loaded.remarkCode, "R9");
     EXPECT_EQ(loaded.remarkText, "");
 }
@@ -395,7 +395,7 @@ TEST_P(PartyLoadTest, PartyIsNamedAndAddressedFromTheTableInUse)
     g_blnUseAsHostelSoftware = c.hostel;
     TaskEntry e = newTask();
     e.partyCode = QLatin1String(c.code);
-    const TaskEntry loaded = *getDetailForModification(db, add(e).code, context()).value;
+    const TaskEntry loaded = *okValue(getDetailForModification(db, add(e).code, context()));
     EXPECT_EQ(loaded.party, c.shown);
     EXPECT_EQ(loaded.address, c.address);
 }

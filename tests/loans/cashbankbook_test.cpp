@@ -74,11 +74,11 @@ protected:
         EXPECT_TRUE(built.ok()) << built.failure.description.toStdString();
         const Fetched<int> written = crptLoanCashBankBook(db, in);
         EXPECT_TRUE(written.ok()) << written.failure.description.toStdString();
-        EXPECT_EQ(written.value, built.value.size());
+        EXPECT_EQ(written.value(), built.value().size());
         QSqlQuery q = sql("SELECT \"Group\", SubGroup, Col1, Col2, Col11, Col12 FROM crptFields WHERE ReportType = 4 "
                           "AND UserCode = ? ORDER BY rowid",
                           {in.userCode.toInt()});
-        for (const CashBookRow& r : built.value) {
+        for (const CashBookRow& r : built.value()) {
             EXPECT_TRUE(q.next());
             EXPECT_EQ(q.value(0).isNull(), r.group.isNull());
             EXPECT_EQ(QStringList({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
@@ -89,7 +89,7 @@ protected:
         }
         EXPECT_FALSE(q.next());
         QVector<CashBookRow> ordered;
-        for (const int i : bookOrder(built.value)) ordered.append(built.value[i]);
+        for (const int i : bookOrder(built.value())) ordered.append(built.value()[i]);
         return ordered;
     }
     static QStringList particulars(const QVector<CashBookRow>& rows)
@@ -123,7 +123,7 @@ TEST_F(CashBookTest, OpeningBalanceCountsTheKindsBeforeFrom)
     rows = build(input());
     ASSERT_EQ(rows.size(), 1);
     EXPECT_DOUBLE_EQ(rows[0].withdrawal, 100);
-    EXPECT_DOUBLE_EQ(getCashBankOpeningBalance(db, input()).value, -100);
+    EXPECT_DOUBLE_EQ(okValue(getCashBankOpeningBalance(db, input())), -100);
 
     EXPECT_TRUE(build(input(QStringLiteral("50"), false)).isEmpty());
 }
@@ -314,7 +314,7 @@ TEST_F(CashBookTest, RecordsWithMissingValuesAndAFailedBuild)
                            {"AccountCode", 50}, {"IsInUse", true}});
     const Fetched<int> written = crptLoanCashBankBook(db, input(QStringLiteral("50"), false));
     ASSERT_TRUE(written.ok()) << written.failure.description.toStdString();
-    EXPECT_EQ(written.value, 3);
+    EXPECT_EQ(written.value(), 3);
     QSqlQuery q = sql("SELECT \"Group\", Col1, Col2, Col11, Col12, Col3, Col30 FROM crptFields WHERE ReportType = 4 "
                       "AND UserCode = 3 ORDER BY rowid");
     struct Expected {

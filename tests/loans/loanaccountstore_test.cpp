@@ -79,7 +79,7 @@ TEST_F(LoanAccountStoreTest, CoBorrowersAreStoredNumberedWithTheirHindiTextsAndR
     ASSERT_TRUE(saveLoanAccount(db, a, pairs.pairs(), false).ok);
     EXPECT_EQ(value("SELECT COUNT(*) FROM MLoanAccountMultipleName").toInt(), 3);
 
-    const QVector<CoBorrower> read = loadCoBorrowers(db, a.code).value;
+    const QVector<CoBorrower> read = okValue(loadCoBorrowers(db, a.code));
     ASSERT_EQ(read.size(), 3);
     EXPECT_EQ(read[2].hindiName, "राधा");
     EXPECT_EQ(read[2].casteCode, "0");
@@ -214,17 +214,17 @@ TEST_F(LoanDisplayTest, AClearedAccountSaysSinceWhen)
     LoanAccount a = account("1");
     a.sanctionedDate = QDate();
     const QString code = add(a);
-    std::optional<LoanAccount> shown = loadLoanAccount(db, code).value;
+    std::optional<LoanAccount> shown = okValue(loadLoanAccount(db, code));
     ASSERT_TRUE(shown);
     EXPECT_FALSE(shown->loanCleared);
     EXPECT_EQ(clearedText(*shown), "");
     EXPECT_FALSE(shown->sanctionedDate.isValid());
 
     sql("UPDATE MLoanAccount SET IsLoanCleared = 1, LoanClearedDate = '2024-01-05'");
-    shown = loadLoanAccount(db, code).value;
+    shown = okValue(loadLoanAccount(db, code));
     EXPECT_EQ(clearedText(*shown), "Loan Cleared on 05/01/2024");
     sql("UPDATE MLoanAccount SET LoanClearedDate = NULL");
-    EXPECT_EQ(clearedText(*loadLoanAccount(db, code).value), "Loan Cleared on ");
+    EXPECT_EQ(clearedText(*okValue(loadLoanAccount(db, code))), "Loan Cleared on ");
 }
 
 TEST_F(LoanDisplayTest, AmountsShowAsStoredAndNullsAsEmpty)
@@ -234,13 +234,13 @@ TEST_F(LoanDisplayTest, AmountsShowAsStoredAndNullsAsEmpty)
     a.rateOfInterest = "12.5";
     const QString code = add(a);
     sql("UPDATE MLoanAccount SET Pin = NULL");
-    const std::optional<LoanAccount> shown = loadLoanAccount(db, code).value;
+    const std::optional<LoanAccount> shown = okValue(loadLoanAccount(db, code));
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->amountSanctioned, "500");
     EXPECT_EQ(shown->rateOfInterest, "12.5");
     EXPECT_EQ(shown->pin, "");
     EXPECT_EQ(shown->landMortgaged, "KHS.NO. ");
-    EXPECT_FALSE(loadLoanAccount(db, "99").value);
+    EXPECT_FALSE(okValue(loadLoanAccount(db, "99")));
 }
 
 TEST_F(LoanDisplayTest, VoucherDetailNamesNumberChequeAndCashOrBank)
@@ -252,10 +252,10 @@ TEST_F(LoanDisplayTest, VoucherDetailNamesNumberChequeAndCashOrBank)
     voucher("LoanAmountGiven", 4, 2, 1, 100, "2024-04-03", "", 4);         // another loan
     voucher("LoanInsurance", 5, 1, 3, 20, "2024-04-03", "", 99, true, "");
 
-    EXPECT_EQ(movementRows(db, Movement::Disbursement, "1").value,
+    EXPECT_EQ(okValue(movementRows(db, Movement::Disbursement, "1")),
               (QVector<QStringList>{{"1", "02/04/2024", "500", "7 - 512 Cash"}, {"2", "03/04/2024", "250", "8 - Cash"}}));
     // No such party and an empty remark: the detail ends with one blank each.
-    EXPECT_EQ(movementRows(db, Movement::Insurance, "1").value,
+    EXPECT_EQ(okValue(movementRows(db, Movement::Insurance, "1")),
               (QVector<QStringList>{{"1", "03/04/2024", "20", "3 -  "}}));
 }
 

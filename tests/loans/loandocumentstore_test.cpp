@@ -65,7 +65,7 @@ TEST_F(LoanDocumentTest, EmptyTableSavesCodeOneNumberOneAndStoresEveryColumn)
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.code, "1");
     EXPECT_EQ(r.number, "1");
-    const std::optional<LoanVoucher> back = loadLoanVoucher(db, LoanDocTable::AmountGiven, r.code).value;
+    const std::optional<LoanVoucher> back = okValue(loadLoanVoucher(db, LoanDocTable::AmountGiven, r.code));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->amount, "1250.5");
     EXPECT_EQ(back->date, QDate(2024, 5, 2));
@@ -87,22 +87,22 @@ TEST_F(LoanDocumentTest, NewPeriodContinuesTheNumberAndWalksOnlyItsOwnVouchers)
     EXPECT_EQ(third.number, "3");
     const QString fourth = saved(voucher(), kPeriod2);
     for (Walk move : {Walk::First, Walk::Last})
-        EXPECT_NE(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", move, QString()).value, QString())
+        EXPECT_NE(okValue(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", move, QString())), QString())
             << "period 2 has documents";
-    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", Walk::First, QString()).value, third.code);
-    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", Walk::Last, QString()).value, fourth);
-    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", Walk::Previous, "3").value, QString());
+    EXPECT_EQ(okValue(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", Walk::First, QString())), third.code);
+    EXPECT_EQ(okValue(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", Walk::Last, QString())), fourth);
+    EXPECT_EQ(okValue(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", Walk::Previous, "3")), QString());
     // Go to a number of another period finds nothing; an empty entry or number neither.
-    EXPECT_EQ(loanDocCodeByNumber(db, LoanDocTable::AmountGiven, "2", "1").value, QString());
-    EXPECT_EQ(loanDocCodeByNumber(db, LoanDocTable::AmountGiven, "2", "").value, QString());
-    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", Walk::Next, "").value, QString());
-    EXPECT_EQ(loanDocCodeByNumber(db, LoanDocTable::AmountGiven, "2", "4").value, fourth);
+    EXPECT_EQ(okValue(loanDocCodeByNumber(db, LoanDocTable::AmountGiven, "2", "1")), QString());
+    EXPECT_EQ(okValue(loanDocCodeByNumber(db, LoanDocTable::AmountGiven, "2", "")), QString());
+    EXPECT_EQ(okValue(walkLoanDocuments(db, LoanDocTable::AmountGiven, "2", Walk::Next, "")), QString());
+    EXPECT_EQ(okValue(loanDocCodeByNumber(db, LoanDocTable::AmountGiven, "2", "4")), fourth);
 }
 
 TEST_F(LoanDocumentTest, ModifyRetiresTheVersionAndKeepsTheNumber)
 {
     for (int i = 0; i < 7; ++i) saved(voucher());
-    LoanVoucher v = *loadLoanVoucher(db, LoanDocTable::AmountGiven, "7").value;
+    LoanVoucher v = *okValue(loadLoanVoucher(db, LoanDocTable::AmountGiven, "7"));
     v.amount = QStringLiteral("900");
     const SaveResult r = save(v);
     ASSERT_TRUE(r.ok);
@@ -111,15 +111,15 @@ TEST_F(LoanDocumentTest, ModifyRetiresTheVersionAndKeepsTheNumber)
     EXPECT_EQ(count("Code = 7 AND IsInUse = 0"), 1);
     EXPECT_EQ(count("Name = 7 AND IsInUse <> 0"), 1);
     // Paging shows number 7 once, as its new version; Go to the retired one finds the new.
-    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "1", Walk::Next, "6").value, "8");
-    EXPECT_EQ(walkLoanDocuments(db, LoanDocTable::AmountGiven, "1", Walk::Previous, "7").value, "6");
-    EXPECT_EQ(loanDocCodeByNumber(db, LoanDocTable::AmountGiven, "1", "7").value, "8");
+    EXPECT_EQ(okValue(walkLoanDocuments(db, LoanDocTable::AmountGiven, "1", Walk::Next, "6")), "8");
+    EXPECT_EQ(okValue(walkLoanDocuments(db, LoanDocTable::AmountGiven, "1", Walk::Previous, "7")), "6");
+    EXPECT_EQ(okValue(loanDocCodeByNumber(db, LoanDocTable::AmountGiven, "1", "7")), "8");
 }
 
 TEST_F(LoanDocumentTest, SecondWindowsSaveOfTheSameVersionIsRefusedAndWritesNothing)
 {
     for (int i = 0; i < 7; ++i) saved(voucher());
-    const LoanVoucher shown = *loadLoanVoucher(db, LoanDocTable::AmountGiven, "7").value;
+    const LoanVoucher shown = *okValue(loadLoanVoucher(db, LoanDocTable::AmountGiven, "7"));
     saved(shown);
     const SaveResult again = save(shown);
     EXPECT_FALSE(again.ok);
@@ -131,7 +131,7 @@ TEST_F(LoanDocumentTest, FailureAfterTheRetireLeavesTheOldVersionInUse)
 {
     saved(voucher());
     sql("CREATE TRIGGER fail_insert BEFORE INSERT ON LoanAmountGiven BEGIN SELECT RAISE(ABORT, 'forced'); END");
-    LoanVoucher v = *loadLoanVoucher(db, LoanDocTable::AmountGiven, "1").value;
+    LoanVoucher v = *okValue(loadLoanVoucher(db, LoanDocTable::AmountGiven, "1"));
     const SaveResult r = save(v);
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.failure.failed());
@@ -156,8 +156,8 @@ TEST_F(LoanDocumentTest, ClearedLoanIsRefused)
     LoanVoucher v = voucher();
     v.loanCode = QStringLiteral("2");
     EXPECT_EQ(reasonsText(save(v).reasons), "Cannot save - \rLoan Cleared. Cannot save.\r");
-    EXPECT_TRUE(isLoanCleared(db, "2").value);
-    EXPECT_FALSE(isLoanCleared(db, "1").value);
+    EXPECT_TRUE(okValue(isLoanCleared(db, "2")));
+    EXPECT_FALSE(okValue(isLoanCleared(db, "1")));
 }
 
 struct AmountCase {
@@ -189,12 +189,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, AmountReasonTest,
 
 TEST_F(LoanDocumentTest, AddressBlockLeavesBlankPartsOutAndTheFHLineOnRequest)
 {
-    const Holder with = loanHolder(db, "1", true).value;
+    const Holder with = okValue(loanHolder(db, "1", true));
     EXPECT_EQ(with.name, "L-1");
     EXPECT_EQ(with.address, "RAM LAL\r\nSHYAM LAL\r\n12 MAIN ROAD\r\n WARD 4 \r\nKOTA");
-    EXPECT_EQ(loanHolder(db, "1", false).value.address, "RAM LAL\r\n12 MAIN ROAD\r\n WARD 4 \r\nKOTA");
-    EXPECT_EQ(loanHolder(db, "99", true).value.address, QString());
-    EXPECT_EQ(partyName(db, "50").value, "CASH");
+    EXPECT_EQ(okValue(loanHolder(db, "1", false)).address, "RAM LAL\r\n12 MAIN ROAD\r\n WARD 4 \r\nKOTA");
+    EXPECT_EQ(okValue(loanHolder(db, "99", true)).address, QString());
+    EXPECT_EQ(okValue(partyName(db, "50")), "CASH");
 }
 
 TEST_F(LoanDocumentTest, RateChecksNameTheLoanFirst)
@@ -214,7 +214,7 @@ TEST_F(LoanDocumentTest, SavedRateChangeSplitsTheInterest)
     // 15 days at 12 % (49) and 15 days at 15 % (62).
     const Fetched<double> interest = calcInterest(db, "1", "1", 10000, QDate(2024, 1, 1), QDate(2024, 1, 31));
     ASSERT_TRUE(interest.ok());
-    EXPECT_EQ(money(interest.value), "111.00");
+    EXPECT_EQ(money(interest.value()), "111.00");
 }
 
 TEST_F(LoanDocumentTest, RateChangesOfAprilAndOctoberCountButNotThoseOfAnotherPeriod)
@@ -230,9 +230,9 @@ TEST_F(LoanDocumentTest, RateChangesOfAprilAndOctoberCountButNotThoseOfAnotherPe
     change(QDate(2024, 7, 1), QStringLiteral("30"), kPeriod2);
     const Fetched<RateHistory> h = readRateHistory(db, "1", "1");
     ASSERT_TRUE(h.ok());
-    ASSERT_EQ(h.value.changes.size(), 2);
-    EXPECT_EQ(h.value.changes[0].first, QDate(2024, 4, 1));
-    EXPECT_EQ(h.value.changes[1].second, 14.0);
+    ASSERT_EQ(h.value().changes.size(), 2);
+    EXPECT_EQ(h.value().changes[0].first, QDate(2024, 4, 1));
+    EXPECT_EQ(h.value().changes[1].second, 14.0);
 }
 
 TEST_F(LoanDocumentTest, MemberFeeNeedsOnlyTheMemberAndJoinsTheAddressParts)
@@ -243,12 +243,12 @@ TEST_F(LoanDocumentTest, MemberFeeNeedsOnlyTheMemberAndJoinsTheAddressParts)
     f.memberCode = QStringLiteral("3");
     const SaveResult r = saveMemberFee(db, f, kPeriod1);
     ASSERT_TRUE(r.ok);
-    const std::optional<MemberFee> back = loadMemberFee(db, r.code).value;
+    const std::optional<MemberFee> back = okValue(loadMemberFee(db, r.code));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->amount, "0");
     EXPECT_EQ(back->accountCode, QString());
-    EXPECT_EQ(memberHolder(db, "3").value.address, "SITA DEVI, NEAR TEMPLE");
-    EXPECT_EQ(memberHolder(db, "3").value.name, "SITA");
+    EXPECT_EQ(okValue(memberHolder(db, "3")).address, "SITA DEVI, NEAR TEMPLE");
+    EXPECT_EQ(okValue(memberHolder(db, "3")).name, "SITA");
     // The member and the account of a fee stay while it is kept.
     EXPECT_EQ(masters::usesOf(db, "MLoanMembers", 3).uses, QStringList{"member fees"});
     EXPECT_TRUE(masters::usesOf(db, "MLoanMembers", 4).uses.isEmpty());

@@ -93,7 +93,7 @@ TEST_P(CalcInterestTest, GivesWholeRupeesPerRateSegment)
     for (const RateChange& r : c.changes) rateChange(++code, r.loanCode, r.rate, r.dateFrom, r.period, r.inUse);
     const Fetched<double> interest = calcInterest(db, kPeriod, "1", 10000, c.from, c.to);
     ASSERT_TRUE(interest.ok()) << interest.failure.description.toStdString();
-    EXPECT_EQ(fixed(interest.value), c.expected);
+    EXPECT_EQ(fixed(interest.value()), c.expected);
 }
 
 const QDate kJan1(2024, 1, 1), kJan31(2024, 1, 31);
@@ -138,9 +138,9 @@ TEST_F(LoanFiguresTest, ShareCapitalIsZeroOnceTheLoanIsCleared)
     movement("LoanShareCapital", 3, 2, 200);
     movement("LoanShareCapital", 4, 2, 900, 2);         // another period
     movement("LoanShareCapital", 5, 2, 900, 1, false);  // a replaced version
-    EXPECT_EQ(getShareCapital(db, kPeriod, "1").value, 0);
-    EXPECT_EQ(fixed(getShareCapital(db, kPeriod, "2").value), "500.00");
-    EXPECT_EQ(getShareCapital(db, kPeriod, "3").value, 0);  // no such loan
+    EXPECT_EQ(okValue(getShareCapital(db, kPeriod, "1")), 0);
+    EXPECT_EQ(fixed(okValue(getShareCapital(db, kPeriod, "2"))), "500.00");
+    EXPECT_EQ(okValue(getShareCapital(db, kPeriod, "3")), 0);  // no such loan
 }
 
 TEST_F(LoanFiguresTest, AmountGivenSumsTheInUseDisbursementsOfThePeriod)
@@ -150,8 +150,8 @@ TEST_F(LoanFiguresTest, AmountGivenSumsTheInUseDisbursementsOfThePeriod)
     movement("LoanAmountGiven", 3, 1, 900, 2);
     movement("LoanAmountGiven", 4, 1, 900, 1, false);
     movement("LoanAmountGiven", 5, 2, 900);
-    EXPECT_EQ(fixed(getLoanAmountGiven(db, kPeriod, "1").value), "10000.50");
-    EXPECT_EQ(getLoanAmountGiven(db, kPeriod, "3").value, 0);
+    EXPECT_EQ(fixed(okValue(getLoanAmountGiven(db, kPeriod, "1"))), "10000.50");
+    EXPECT_EQ(okValue(getLoanAmountGiven(db, kPeriod, "3")), 0);
 }
 
 TEST_F(LoanFiguresTest, PrincipalPaidTillAReceiptIncludesItAndSkipsReplacedVersions)
@@ -163,22 +163,22 @@ TEST_F(LoanFiguresTest, PrincipalPaidTillAReceiptIncludesItAndSkipsReplacedVersi
     receipt(4, 4, 1, 400);
     receipt(5, 3, 2, 800);     // another loan
     receipt(6, 5, 1, 800, 2);  // another period
-    EXPECT_EQ(fixed(getPrincipalPaidTillReceipt(db, kPeriod, "1", 2).value), "300.00");
-    EXPECT_EQ(fixed(getPrincipalPaidTillReceipt(db, kPeriod, "1", 3).value), "300.00");
-    EXPECT_EQ(fixed(getPrincipalPaidTillReceipt(db, kPeriod, "1", 4).value), "700.00");
-    EXPECT_EQ(fixed(getPrincipalPaidTillReceipt(db, kPeriod, "1", 5).value), "700.00");
-    EXPECT_EQ(getPrincipalPaidTillReceipt(db, kPeriod, "1", 0).value, 0);
+    EXPECT_EQ(fixed(okValue(getPrincipalPaidTillReceipt(db, kPeriod, "1", 2))), "300.00");
+    EXPECT_EQ(fixed(okValue(getPrincipalPaidTillReceipt(db, kPeriod, "1", 3))), "300.00");
+    EXPECT_EQ(fixed(okValue(getPrincipalPaidTillReceipt(db, kPeriod, "1", 4))), "700.00");
+    EXPECT_EQ(fixed(okValue(getPrincipalPaidTillReceipt(db, kPeriod, "1", 5))), "700.00");
+    EXPECT_EQ(okValue(getPrincipalPaidTillReceipt(db, kPeriod, "1", 0)), 0);
 }
 
 TEST_F(LoanFiguresTest, ScheduleQuestionsReportAMissingRow)
 {
     const Fetched<std::optional<qint32>> none = getLastInstalmentNo(db, kPeriod, "1");
     ASSERT_TRUE(none.ok());
-    EXPECT_FALSE(none.value.has_value());
-    EXPECT_EQ(none.value.value_or(0), 0);
+    EXPECT_FALSE(none.value().has_value());
+    EXPECT_EQ(none.value().value_or(0), 0);
     const Fetched<std::optional<QDate>> noDate = getInstalmentDueDate(db, kPeriod, "1", 1);
     ASSERT_TRUE(noDate.ok());
-    EXPECT_FALSE(noDate.value.has_value());
+    EXPECT_FALSE(noDate.value().has_value());
     EXPECT_EQ(messages.count(), 0);  // the caller shows kInvalidDataText
 }
 
@@ -191,23 +191,23 @@ TEST_F(LoanFiguresTest, ScheduleQuestionsReadTheLoansRowsOfThePeriod)
     scheduleRow(1, 2, "2024-01-31", "2024-02-29");
     scheduleRow(1, 9, "2025-01-31", "2025-02-28", 2);  // another period
     scheduleRow(2, 7, "2025-01-31", "2025-02-28");     // another loan
-    EXPECT_EQ(getLastInstalmentNo(db, kPeriod, "1").value, std::optional<qint32>(2));
-    EXPECT_EQ(getInstalmentDueDate(db, kPeriod, "1", 1).value, std::optional<QDate>(QDate(2024, 1, 31)));
-    EXPECT_EQ(getInstalmentDueDate(db, kPeriod, "1", 2).value, std::optional<QDate>(QDate(2024, 2, 29)));
+    EXPECT_EQ(okValue(getLastInstalmentNo(db, kPeriod, "1")), std::optional<qint32>(2));
+    EXPECT_EQ(okValue(getInstalmentDueDate(db, kPeriod, "1", 1)), std::optional<QDate>(QDate(2024, 1, 31)));
+    EXPECT_EQ(okValue(getInstalmentDueDate(db, kPeriod, "1", 2)), std::optional<QDate>(QDate(2024, 2, 29)));
 }
 
 TEST_F(LoanFiguresTest, PaidInstalmentsAndRecoveryChargesReadTheDuesRows)
 {
-    EXPECT_EQ(getLastPaidInstalmentNo(db, kPeriod, "1").value, 0);
+    EXPECT_EQ(okValue(getLastPaidInstalmentNo(db, kPeriod, "1")), 0);
     duesRow(1, 2, 1);
     duesRow(1, 3, 3);
     duesRow(1, 40000, 1, 2);  // another period
     duesRow(2, 50000, 3);     // another loan
     duesRow(1, 5, 3, 2);
-    EXPECT_EQ(getLastPaidInstalmentNo(db, kPeriod, "1").value, 3);
-    EXPECT_TRUE(hasRecoveryChargeOnPrincipal(db, kPeriod, "1", 3).value);
-    EXPECT_FALSE(hasRecoveryChargeOnPrincipal(db, kPeriod, "1", 2).value);
-    EXPECT_FALSE(hasRecoveryChargeOnPrincipal(db, kPeriod, "1", 5).value);
+    EXPECT_EQ(okValue(getLastPaidInstalmentNo(db, kPeriod, "1")), 3);
+    EXPECT_TRUE(okValue(hasRecoveryChargeOnPrincipal(db, kPeriod, "1", 3)));
+    EXPECT_FALSE(okValue(hasRecoveryChargeOnPrincipal(db, kPeriod, "1", 2)));
+    EXPECT_FALSE(okValue(hasRecoveryChargeOnPrincipal(db, kPeriod, "1", 5)));
 }
 
 TEST_F(LoanFiguresTest, ABrokenTableComesBackAsTheFunctionsFailure)

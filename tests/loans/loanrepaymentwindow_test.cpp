@@ -150,6 +150,7 @@ TEST_F(RepaymentWindowTest, DrivenUnseenItWorksTheDuesOutAndSaves)
     const QString loan = lentAccount();
     auto* w = new frmLoanRepayment;
     setLoanDocMembers(w, kRepaymentEntry);
+    w->m_blnView = w->m_blnAdd = w->m_blnModify = true;  // as the menu's opener sets them
     w->ensureLoaded();
     w->form->cmdAdd->click();
     w->dtpDate[DocField::Date]->setDate(QDate(2024, 2, 5));

@@ -35,7 +35,7 @@ protected:
     {
         const Fetched<reports::ReportTable> t = reports::readCrptFields(db, report, user);
         EXPECT_TRUE(t.ok()) << t.failure.description.toStdString();
-        return t.value;
+        return t.value();
     }
     static QStringList column(const reports::ReportTable& t, const char* name)
     {

@@ -47,7 +47,7 @@ TEST_F(LoanStatementTest, InterestArrearsRunWithinAReceiptAndStartAgainAtTheNext
     receipt(4, 4, 1, 2);
     receipt(5, 5, 1, 1, false);
 
-    const QVector<QStringList> rows = loanStatementRows(db, "1", "1").value;
+    const QVector<QStringList> rows = okValue(loanStatementRows(db, "1", "1"));
     ASSERT_EQ(rows.size(), 6);
     EXPECT_EQ(columns(rows, 0), QStringList({"1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(columns(rows, 3), QStringList({"0.00", "10.00", "", "30.00", "0.00", "30.00"}));
@@ -69,7 +69,7 @@ TEST_F(LoanStatementTest, DemandPrincipalCarriesAcrossReceipts)
     line(2, 2, 1, "Over", 10, 1000, 300);
     line(2, 3, 1, "Over", 0, 1000, 300);  // no interest: a row, but no demand principal
     receipt(2, 2);
-    const QVector<QStringList> rows = loanStatementRows(db, "1", "1").value;
+    const QVector<QStringList> rows = okValue(loanStatementRows(db, "1", "1"));
     ASSERT_EQ(rows.size(), 6);
     EXPECT_EQ(columns(rows, 5), QStringList({"", "0.00", "500.00", "700.00", "", "0.00"}));
     EXPECT_EQ(columns(rows, 6), QStringList({"", "500.00", "200.00", "300.00", "", "0.00"}));
@@ -83,7 +83,7 @@ TEST_F(LoanStatementTest, PenaltyAndChargeLinesFillTheirOwnColumnsAndEmptyLinesA
     line(1, 3, 4, "Over", 8);
     line(1, 4, 1, "Over", 0, 0);  // nothing due: no row
     receipt(1, 1);
-    const QVector<QStringList> rows = loanStatementRows(db, "1", "1").value;
+    const QVector<QStringList> rows = okValue(loanStatementRows(db, "1", "1"));
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(columns(rows, 7), QStringList({"4.00", "", "", "0.00"}));
     EXPECT_EQ(columns(rows, 8), QStringList({"", "6.00", "8.00", "0.00"}));
@@ -96,7 +96,7 @@ TEST_F(LoanStatementTest, NullsReadAsZeroAndEmptyAndNumberingGoesOnFromTheGrid)
         "VALUES (1, 1, 1, 1, 1, NULL, NULL)");
     sql("INSERT INTO LoanInterestAmount (LoanRepaymentName, LoanCode, ExhibitionCode, SlNo, InterestType, Interest) "
         "VALUES (1, 1, 1, 1, 1, 5)");
-    const QVector<QStringList> rows = loanStatementRows(db, "1", "1", 40).value;
+    const QVector<QStringList> rows = okValue(loanStatementRows(db, "1", "1", 40));
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0][0], "41");
     EXPECT_EQ(rows[0][1], "");
@@ -110,7 +110,7 @@ TEST_F(LoanStatementTest, NullsReadAsZeroAndEmptyAndNumberingGoesOnFromTheGrid)
 TEST_F(LoanStatementTest, ABlankCodeGivesNoRows)
 {
     receipt(1, 1);
-    EXPECT_TRUE(loanStatementRows(db, "  ", "1").value.isEmpty());
+    EXPECT_TRUE(okValue(loanStatementRows(db, "  ", "1")).isEmpty());
     EXPECT_EQ(statementHeadings().size(), kStatementColumns);
     EXPECT_EQ(statementHeadings()[13], "Int. ");
 }

@@ -135,7 +135,7 @@ TEST_F(RecoveryAmountsTest, AnUnknownLoanGivesZerosAndNothingIsStored)
 {
     const Fetched<RecoveryAmounts> a = recoveryAmountsAt(db, "1", "77", QDate(2024, 4, 30));
     ASSERT_TRUE(a.ok());
-    EXPECT_EQ(a.value.total(), 0);
+    EXPECT_EQ(a.value().total(), 0);
     EXPECT_EQ(value("SELECT (SELECT COUNT(*) FROM LoanNotice) + (SELECT COUNT(*) FROM LoanOrder) + "
                     "(SELECT COUNT(*) FROM LoanWarrant)").toInt(), 0);
 }

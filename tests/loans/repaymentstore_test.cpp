@@ -380,7 +380,7 @@ TEST_F(RepaymentTest, FailedDeleteRemovesNothing)
 TEST_F(RepaymentTest, StoredVersionAndItsRowsReadBackAsTheGridShowedThem)
 {
     const QString code = saved(receipt("1000"));
-    const std::optional<LoanReceipt> r = loadLoanReceipt(db, code).value;
+    const std::optional<LoanReceipt> r = okValue(loadLoanReceipt(db, code));
     ASSERT_TRUE(r);
     EXPECT_EQ(r->name, "1");
     EXPECT_EQ(r->amount, "1000");
@@ -389,11 +389,11 @@ TEST_F(RepaymentTest, StoredVersionAndItsRowsReadBackAsTheGridShowedThem)
     const DueTexts dues = usualDues();
     EXPECT_EQ(QStringList(r->dues.begin(), r->dues.end()), QStringList(dues.begin(), dues.end()));
     insertRow("LoanInterestAmount", {{"LoanRepaymentName", 1}, {"SlNo", 0}, {"Particular", "nulls"}});
-    const QVector<QStringList> shown = storedDuesRows(db, "1").value;
+    const QVector<QStringList> shown = okValue(storedDuesRows(db, "1"));
     ASSERT_EQ(shown.size(), 3);
     EXPECT_EQ(shown[0].join('|'), "1|0||||0.00|nulls||0||0|");
     EXPECT_EQ(shown[1].join('|'), "2|5000|01/05/2024|31/05/2024|30|49.50|Demand Interest|1|0|Over|100|1");
-    EXPECT_FALSE(loadLoanReceipt(db, "99").value.has_value());
+    EXPECT_FALSE(okValue(loadLoanReceipt(db, "99")).has_value());
 }
 
 }  // namespace

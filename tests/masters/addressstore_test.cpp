@@ -9,7 +9,7 @@ class AddressStoreTest : public PartiesTest {};
 
 TEST_F(AddressStoreTest, AnEmptyBookGivesCodeOneAndCodesAreTakenAtSave)
 {
-    EXPECT_EQ(nextAddressCode(db), 1);
+    EXPECT_EQ(okValue(nextAddressCode(db)), 1);
     AddressRecord r;
     r.name = "DR RAO";
     r.add1 = "MG ROAD";
@@ -23,7 +23,7 @@ TEST_F(AddressStoreTest, AnEmptyBookGivesCodeOneAndCodesAreTakenAtSave)
 TEST_F(AddressStoreTest, HiddenColumnsKeepWhatIsStoredWhenAnAddressChanges)
 {
     insertRow("Address", {{"Code", "1"}, {"Name", "DR RAO"}, {"Add1", "X"}, {"Digree", "MBBS"}, {"RegNo", "R-9"}});
-    AddressRecord r = *readAddress(db, "1").value;
+    AddressRecord r = *okValue(readAddress(db, "1"));
     r.city = "PUNE";
     ASSERT_TRUE(saveAddress(db, r, false).ok);
     EXPECT_EQ(value("SELECT Digree || RegNo || City FROM Address").toString(), "MBBSR-9PUNE");

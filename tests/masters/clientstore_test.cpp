@@ -16,7 +16,7 @@ protected:
     }
     ClientRecord typed(const QString& name, const QString& add1, const QString& clientID, const QString& mobile)
     {
-        ClientRecord r = newClient(db);
+        ClientRecord r = okValue(newClient(db));
         r.name = name;
         r.add1 = add1;
         r.clientID = clientID;
@@ -27,7 +27,7 @@ protected:
 
 TEST_F(ClientStoreTest, AnEmptyTableGivesCodeOneAndClientIdOne)
 {
-    const ClientRecord r = newClient(db);
+    const ClientRecord r = okValue(newClient(db));
     EXPECT_EQ(r.code, "1");
     EXPECT_EQ(r.clientID, "1");
 }
@@ -37,16 +37,16 @@ TEST_F(ClientStoreTest, ClientIdsSevenTwelveAndA5GiveThirteen)
     addClient(1, "7", "A", "1");
     addClient(2, "12", "B", "2");
     addClient(3, "A5", "C", "3");
-    EXPECT_EQ(getNextClientID(db).value, 13);
-    EXPECT_EQ(newClient(db).code, "4");
+    EXPECT_EQ(okValue(getNextClientID(db)), 13);
+    EXPECT_EQ(okValue(newClient(db)).code, "4");
 }
 
 TEST_F(ClientStoreTest, TheNextIdRoundsHalvesToEvenAndGoesPastThirtyTwoBits)
 {
     addClient(1, "12.5", "A", "1");
-    EXPECT_EQ(getNextClientID(db).value, 13);
+    EXPECT_EQ(okValue(getNextClientID(db)), 13);
     addClient(2, "4000000000", "B", "2");
-    EXPECT_EQ(getNextClientID(db).value, 4000000001LL);
+    EXPECT_EQ(okValue(getNextClientID(db)), 4000000001LL);
 }
 
 struct ChecksCase {
@@ -62,12 +62,12 @@ class ClientChecksInOrder : public ClientStoreTest, public ::testing::WithParamI
 TEST_P(ClientChecksInOrder, AreEveryFailedCheckInTheirOrder)
 {
     addClient(1, "5", "RAVI", "");  // a client stored without a mobile number
-    ClientRecord r = *readClient(db, "1").value;
+    ClientRecord r = *okValue(readClient(db, "1"));
     r.code.clear();
     r.add1 = " ";
     r.clientID = "  ";
     r.mobile = "";
-    EXPECT_EQ(texts(validateClient(db, r, false, clientWindowChecks(GetParam().companyCode)).value), GetParam().reasons);
+    EXPECT_EQ(texts(okValue(validateClient(db, r, false, clientWindowChecks(GetParam().companyCode)))), GetParam().reasons);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,21 +84,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ClientStoreTest, AnEmptyNameIsRefusedButANameOfBlanksIsNot)
 {
     ClientRecord r = typed("", "MG ROAD", "1", "98");
-    EXPECT_EQ(texts(validateClient(db, r, true, clientWindowChecks("2")).value), QStringList{"Name cannot be blank"});
+    EXPECT_EQ(texts(okValue(validateClient(db, r, true, clientWindowChecks("2")))), QStringList{"Name cannot be blank"});
     r.name = "  ";
-    EXPECT_TRUE(validateClient(db, r, true, clientWindowChecks("2")).value.isEmpty());
+    EXPECT_TRUE(okValue(validateClient(db, r, true, clientWindowChecks("2"))).isEmpty());
 }
 
 TEST_F(ClientStoreTest, AClientKeepsItsOwnValuesButASecondClientCannotTakeItsId)
 {
     addClient(1, "5", "RAVI", "981");
     addClient(2, "6", "ASHA", "982");
-    ClientRecord ravi = *readClient(db, "1").value;
+    ClientRecord ravi = *okValue(readClient(db, "1"));
     ravi.add1 = "MG ROAD";
-    EXPECT_TRUE(validateClient(db, ravi, false, clientWindowChecks("2")).value.isEmpty());
+    EXPECT_TRUE(okValue(validateClient(db, ravi, false, clientWindowChecks("2"))).isEmpty());
     ravi.clientID = "6";
     ravi.mobile = "982";
-    EXPECT_EQ(texts(validateClient(db, ravi, false, clientWindowChecks("2")).value),
+    EXPECT_EQ(texts(okValue(validateClient(db, ravi, false, clientWindowChecks("2")))),
               (QStringList{"This ID already exists", "This Mobile No. already exists"}));
 }
 
@@ -106,14 +106,14 @@ TEST_F(ClientStoreTest, TheQuickRegistrationChecksNoMobileNumber)
 {
     addClient(1, "5", "RAVI", "981");
     const ClientRecord r = typed("ASHA", "MG ROAD", "6", "981");
-    EXPECT_TRUE(validateClient(db, r, true, quickRegistrationChecks()).value.isEmpty());
-    EXPECT_FALSE(validateClient(db, r, true, clientWindowChecks("2")).value.isEmpty());
+    EXPECT_TRUE(okValue(validateClient(db, r, true, quickRegistrationChecks())).isEmpty());
+    EXPECT_FALSE(okValue(validateClient(db, r, true, clientWindowChecks("2"))).isEmpty());
 }
 
 TEST_F(ClientStoreTest, TwoWindowsAddingAtOnceGetDistinctCodesAndIds)
 {
     // Both windows pressed Add before either saved: both propose Code 1 and ID 1.
-    const QString proposed = newClient(db).clientID;
+    const QString proposed = okValue(newClient(db)).clientID;
     const ClientRecord first = typed("RAVI", "MG ROAD", proposed, "981");
     const ClientRecord second = typed("ASHA", "MG ROAD", proposed, "982");
     const SaveResult a = saveClient(db, first, true, clientWindowChecks("2"), proposed);
@@ -138,8 +138,8 @@ TEST_F(ClientStoreTest, ATypedIdThatAnotherClientHoldsIsRefused)
 TEST_F(ClientStoreTest, TheBillFindsAClientByItsMobileNumber)
 {
     addClient(1, "1", "RAVI", "9810012345");
-    EXPECT_EQ(clientCodeByMobile(db, "9810012345").value, "1");
-    EXPECT_EQ(clientCodeByMobile(db, "98100").value, "");
+    EXPECT_EQ(okValue(clientCodeByMobile(db, "9810012345")), "1");
+    EXPECT_EQ(okValue(clientCodeByMobile(db, "98100")), "");
 }
 
 // ---- search ----
@@ -160,7 +160,7 @@ protected:
     {
         const Fetched<QVector<ClientSearchRow>> found = searchClients(db, c);
         QStringList out;
-        for (const ClientSearchRow& r : found.value) out << r.name + "/" + r.fathersName;
+        for (const ClientSearchRow& r : found.value()) out << r.name + "/" + r.fathersName;
         EXPECT_TRUE(found.ok()) << found.failure.description.toStdString();
         return out;
     }
@@ -190,7 +190,7 @@ TEST_F(ClientSearchTest, AddressTextIsLookedForInEveryAddressColumnAndTheCategor
     EXPECT_EQ(names(c), QStringList{"RAVI KUMAR/MOHAN"});
     c.address.clear();
     c.categoryCode = "3";
-    const QVector<ClientSearchRow> rows = searchClients(db, c).value;
+    const QVector<ClientSearchRow> rows = okValue(searchClients(db, c));
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].category, "SCIENCE");
 }

@@ -209,9 +209,9 @@ TEST_F(QuickRegistrationTest, SavingTheBuyerUnchangedRegistersHimUnderTheNextNum
     });
     EXPECT_TRUE(registerBuyerAsClient(nullptr, buyer));
     EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
-    const QString code = clientCodeByMobile(db, "9810012345").value;
+    const QString code = okValue(clientCodeByMobile(db, "9810012345"));
     ASSERT_EQ(code, "8");
-    const ClientRecord r = *readClient(db, code).value;
+    const ClientRecord r = *okValue(readClient(db, code));
     EXPECT_EQ(r.salutation, "Dr.");
     EXPECT_EQ(r.name, "Sunil Verma");
     EXPECT_EQ(r.add1, "12 Station Road");

@@ -67,7 +67,7 @@ class NextCodeTest : public ItemStoreTest, public ::testing::WithParamInterface<
 TEST_P(NextCodeTest, IsTheLargestCodeNumericallyPlusOne)
 {
     for (qint64 c : GetParam().stored) makeItem(c, QString("ITEM %1").arg(c));
-    EXPECT_EQ(getNextCode(db).value, GetParam().next);
+    EXPECT_EQ(okValue(getNextCode(db)), GetParam().next);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, NextCodeTest,
@@ -82,7 +82,7 @@ TEST_F(ItemStoreTest, NewItemsTakeTheirCodesAtSaveSoTwoWindowsNeverShareOne)
     ItemRecord first = item("FIRST");
     ItemRecord second = item("SECOND");
     // Both windows pressed Add before either saved: both were offered 5.
-    first.code = second.code = getNextCode(db).value;
+    first.code = second.code = okValue(getNextCode(db));
     const SaveResult a = add(first);
     const SaveResult b = add(second);
     ASSERT_TRUE(a.ok) << a.failure.description.toStdString();
@@ -205,7 +205,7 @@ TEST_F(ItemStoreTest, TheNextCodeThatCannotBeReadIsAFailure)
 {
     sql("DROP TABLE MItemMaster");
     const Fetched<QString> next = getNextCode(db);
-    EXPECT_EQ(next.value, "");
+    EXPECT_EQ(next.value(), "");
     EXPECT_EQ(next.failure.procedure, "getNextCode");
     EXPECT_TRUE(next.failure.description.contains("MItemMaster")) << next.failure.description.toStdString();
     EXPECT_EQ(messages.count(), 0);
@@ -247,7 +247,7 @@ TEST_P(ItemColumnTest, IsWrittenToItsColumnAndLoadedBack)
         // An insert stores 0 for no brand, category or unit; an update stores none.
         for (QString* code : {&expected.brandCode, &expected.categoryCode, &expected.measurementCode})
             if (adding && code->isEmpty()) *code = "0";
-        const std::optional<ItemRecord> back = loadItem(db, "1").value;
+        const std::optional<ItemRecord> back = okValue(loadItem(db, "1"));
         ASSERT_TRUE(back.has_value());
         EXPECT_EQ(*back, expected);
     }
@@ -302,7 +302,7 @@ TEST(ItemColumns, EveryWrittenColumnHasItsCaseAbove)
 TEST_F(ItemStoreTest, TheHiddenMarkIsLoadedButNeverWritten)
 {
     makeItem(1, "A", {{"Tag", 1}});
-    std::optional<ItemRecord> r = loadItem(db, "1").value;
+    std::optional<ItemRecord> r = okValue(loadItem(db, "1"));
     ASSERT_TRUE(r.has_value());
     EXPECT_TRUE(r->tag);
     r->tag = false;
@@ -357,7 +357,7 @@ TEST_F(ItemStoreTest, ASavedItemLoadsBackAsTyped)
     r.isService = r.takeWidthHeight = true;
     ASSERT_TRUE(saveItem(db, r, true, "7").ok);
 
-    const std::optional<ItemRecord> back = loadItem(db, "1").value;
+    const std::optional<ItemRecord> back = okValue(loadItem(db, "1"));
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->code, "1");
     EXPECT_EQ(back->name, "STEEL BOWL");
@@ -372,7 +372,7 @@ TEST_F(ItemStoreTest, ASavedItemLoadsBackAsTyped)
     EXPECT_TRUE(back->isService);
     EXPECT_TRUE(back->takeWidthHeight);
     EXPECT_FALSE(back->isVATFree);
-    EXPECT_FALSE(loadItem(db, "99").value.has_value());
+    EXPECT_FALSE(okValue(loadItem(db, "99")).has_value());
 }
 
 // --- the item list ---
@@ -415,8 +415,8 @@ TEST_F(ItemStoreTest, SearchByItemCodeFindsTheItemAsTyped)
 {
     makeItem(1, "CUP", {{"ItemCode", "AB1"}});
     makeItem(2, "CUP", {{"ItemCode", "AB2"}});
-    EXPECT_EQ(itemKeyByItemCode(db, "AB2").value, "2");
-    EXPECT_EQ(itemKeyByItemCode(db, "ZZ").value, "");
+    EXPECT_EQ(okValue(itemKeyByItemCode(db, "AB2")), "2");
+    EXPECT_EQ(okValue(itemKeyByItemCode(db, "ZZ")), "");
 }
 
 // --- exclusion from search ---
@@ -426,15 +426,15 @@ TEST_F(ItemStoreTest, ExclusionListShowsOneBrandAndCategoryWithTheirFlags)
     makeItem(1, "CUP", {{"BrandCode", 1}, {"CategoryCode", 2}, {"ModelNo", "C1"}, {"ExcludeFromSearch", 1}});
     makeItem(2, "BOWL", {{"BrandCode", 1}, {"CategoryCode", 2}});
     makeItem(3, "PLATE", {{"BrandCode", 1}, {"CategoryCode", 3}});
-    const QVector<ExclusionRow> rows = itemsOfBrandAndCategory(db, "1", "2").value;
+    const QVector<ExclusionRow> rows = okValue(itemsOfBrandAndCategory(db, "1", "2"));
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].name, "BOWL");
     EXPECT_FALSE(rows[0].excluded);
     EXPECT_EQ(rows[1].modelNo, "C1");
     EXPECT_TRUE(rows[1].excluded);
-    EXPECT_TRUE(getWhetherItemExcluded(db, "1").value);
-    EXPECT_FALSE(getWhetherItemExcluded(db, "").value);
-    EXPECT_FALSE(getWhetherItemExcluded(db, "42").value);
+    EXPECT_TRUE(okValue(getWhetherItemExcluded(db, "1")));
+    EXPECT_FALSE(okValue(getWhetherItemExcluded(db, "")));
+    EXPECT_FALSE(okValue(getWhetherItemExcluded(db, "42")));
 }
 
 TEST_F(ItemStoreTest, SavingExclusionsWritesEveryListedItemAndNoOther)

@@ -228,7 +228,7 @@ TEST_P(TypedNumberTest, IsStoredAsTheNumberItStartsWith)
         EXPECT_DOUBLE_EQ(v.toDouble(), GetParam().stored) << col;
     }
     // Shown again as plain numbers.
-    panel.showItem(*items::loadItem(db, "1").value);
+    panel.showItem(*okValue(items::loadItem(db, "1")));
     for (ItemBox box : amounts) EXPECT_EQ(panel.txtFields.at(box)->text(), numberText(GetParam().stored));
 }
 

@@ -41,7 +41,7 @@ TEST_F(LookupStoreTest, OnlyTheTablesOfTheListCanBeKept)
 
 TEST_F(LookupStoreTest, AnEmptyTableStartsAtOne)
 {
-    EXPECT_EQ(nextLookupCode(db, table("MArea")), 1);
+    EXPECT_EQ(okValue(nextLookupCode(db, table("MArea"))), 1);
     const SaveResult saved = saveLookupEntry(db, table("MArea"), entry("NORTH", "1"), true);
     ASSERT_TRUE(saved.ok) << saved.failure.description.toStdString();
     EXPECT_EQ(saved.code, "1");
@@ -59,7 +59,7 @@ TEST_F(LookupStoreTest, CodesCountOverEveryCompany)
 TEST_F(LookupStoreTest, TwoAddsFromOneProposalStoreTwoCodes)
 {
     // Two windows pressed Add at the same moment and both were offered code 1.
-    const QString proposal = QString::number(nextLookupCode(db, table("MTask")));
+    const QString proposal = QString::number(okValue(nextLookupCode(db, table("MTask"))));
     ASSERT_TRUE(saveLookupEntry(db, table("MTask"), entry("CALL", proposal), true).ok);
     const SaveResult second = saveLookupEntry(db, table("MTask"), entry("VISIT", proposal), true);
     ASSERT_TRUE(second.ok) << second.failure.description.toStdString();
@@ -69,7 +69,7 @@ TEST_F(LookupStoreTest, TwoAddsFromOneProposalStoreTwoCodes)
 
 TEST_F(LookupStoreTest, ShownHeadTakesItsCodeAtSave)
 {
-    const QString proposal = QString::number(nextLookupCode(db, table("MShift")));
+    const QString proposal = QString::number(okValue(nextLookupCode(db, table("MShift"))));
     addRow("MShift", 1, "MORNING");  // another window saved first
     const SaveResult saved = saveShownLookupEntry(db, table("MShift"), entry("NIGHT", proposal), LookupEntry(), true);
     ASSERT_TRUE(saved.ok) << saved.failure.description.toStdString();
@@ -224,7 +224,7 @@ TEST_F(LookupStoreTest, LoopAlreadyAboveANewCategoryIsRefused)
 {
     addRow("MCategory", 1, "X", "1", "2");
     addRow("MCategory", 2, "Y", "1", "1");
-    EXPECT_TRUE(createsCycle(db, QString(), "1").value);
+    EXPECT_TRUE(okValue(createsCycle(db, QString(), "1")));
 }
 
 // ---- deleting ----

@@ -44,7 +44,7 @@ TEST_P(NozzleCheck, RefusesWithTheReason)
     const NozzleCase& c = GetParam();
     const Fetched<Reasons> reasons = masters::nozzleReasons(db, {c.code, c.nozzle, "", "1", "1"}, c.adding);
     ASSERT_TRUE(reasons.ok());
-    EXPECT_EQ(reasons.value.isEmpty() ? QString() : cannotSaveText(reasons.value), c.message);
+    EXPECT_EQ(reasons.value().isEmpty() ? QString() : cannotSaveText(reasons.value()), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,7 +63,7 @@ TEST_F(NozzleTest, NewNozzleTakesTheLargestCodeOfEveryCompanyPlusOne)
     addNozzle(1, "P1");
     addNozzle(2, "P2");
     addNozzle(10, "X1", QVariant(), "2");
-    EXPECT_EQ(masters::nextNozzleCode(db), "11");
+    EXPECT_EQ(okValue(masters::nextNozzleCode(db)), "11");
     const SaveResult saved = masters::saveNozzle(db, {"", "P3", "", "1", "1"}, {}, true);
     ASSERT_TRUE(saved.ok) << saved.failure.description.toStdString();
     EXPECT_EQ(saved.code, "11");

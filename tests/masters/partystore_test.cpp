@@ -10,7 +10,7 @@ class PartyStoreTest : public PartiesTest {
 protected:
     PartyRecord fresh(PartyTable table = PartyTable::Party)
     {
-        return newParty(db, table, g_strSessionCode, g_strCompanyCode);
+        return okValue(newParty(db, table, g_strSessionCode, g_strCompanyCode));
     }
     SaveResult save(const PartyRecord& r, bool adding, PartyTable table = PartyTable::Party)
     {
@@ -78,16 +78,16 @@ TEST_F(PartyStoreTest, ANameIsUniqueWithinItsCompanyWithoutRegardToCase)
     addParty(2, "GUPTA STORES", {{"CompanyCode", "9"}});
     PartyRecord r = fresh();
     r.name = "SHARMA TRADERS";
-    EXPECT_EQ(texts(validateParty(db, PartyTable::Party, r, true).value), QStringList{"This Name already exists"});
+    EXPECT_EQ(texts(okValue(validateParty(db, PartyTable::Party, r, true))), QStringList{"This Name already exists"});
     r.name = "GUPTA STORES";
-    EXPECT_TRUE(validateParty(db, PartyTable::Party, r, true).value.isEmpty());
+    EXPECT_TRUE(okValue(validateParty(db, PartyTable::Party, r, true)).isEmpty());
 }
 
 TEST_F(PartyStoreTest, AChangedPartyKeepsItsOwnNameButCannotTakeAnother)
 {
     addParty(1, "SHARMA TRADERS");
     addParty(2, "GUPTA STORES");
-    PartyRecord r = *readParty(db, PartyTable::Party, "2").value;
+    PartyRecord r = *okValue(readParty(db, PartyTable::Party, "2"));
     EXPECT_TRUE(save(r, false).ok);
     r.name = "sharma traders";
     const SaveResult refused = save(r, false);
@@ -102,9 +102,9 @@ TEST_F(PartyStoreTest, BlankBarCodesNameNoOtherPartyButATypedOneIsUnique)
     addParty(2, "B", {{"BarCode", "8901"}});
     PartyRecord r = fresh();
     r.name = "C";
-    EXPECT_TRUE(validateParty(db, PartyTable::Party, r, true).value.isEmpty());
+    EXPECT_TRUE(okValue(validateParty(db, PartyTable::Party, r, true)).isEmpty());
     r.barCode = "8901";
-    const Reasons reasons = validateParty(db, PartyTable::Party, r, true).value;
+    const Reasons reasons = okValue(validateParty(db, PartyTable::Party, r, true));
     ASSERT_EQ(reasons.size(), 1);
     EXPECT_EQ(reasons[0].text, "This Bar Code already exists");
     EXPECT_EQ(reasons[0].field, PartyBarCodeField);
@@ -113,10 +113,10 @@ TEST_F(PartyStoreTest, BlankBarCodesNameNoOtherPartyButATypedOneIsUnique)
 TEST_F(PartyStoreTest, EveryFailedCheckIsGivenInOrder)
 {
     addParty(1, "");
-    PartyRecord r = *readParty(db, PartyTable::Party, "1").value;
+    PartyRecord r = *okValue(readParty(db, PartyTable::Party, "1"));
     r.code.clear();
     r.name = "";
-    EXPECT_EQ(texts(validateParty(db, PartyTable::Party, r, false).value),
+    EXPECT_EQ(texts(okValue(validateParty(db, PartyTable::Party, r, false))),
               (QStringList{"Code cannot be blank", "Name cannot be blank", "This Name already exists"}));
 }
 

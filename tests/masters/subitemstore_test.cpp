@@ -43,7 +43,7 @@ TEST_F(SubItemStoreTest, LinesWithAnEmptyOneBetweenKeepTheirNumbersAndLoadRenumb
     ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
     EXPECT_EQ(stored(10), (QStringList{"1:11", "3:12", "4:13"}));
 
-    const QVector<SubItemLine> lines = loadSubItems(db, "10").value;
+    const QVector<SubItemLine> lines = okValue(loadSubItems(db, "10"));
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0].slNo, "1");
     EXPECT_EQ(lines[1].slNo, "2");
@@ -63,7 +63,7 @@ TEST_F(SubItemStoreTest, LinesLoadInNumericOrderOfTheirSerials)
 {
     insertRow("MSubItem", {{"MainItemCode", 10}, {"SlNo", 10}, {"ItemCode", 12}});
     insertRow("MSubItem", {{"MainItemCode", 10}, {"SlNo", 9}, {"ItemCode", 11}});
-    const QVector<SubItemLine> lines = loadSubItems(db, "10").value;
+    const QVector<SubItemLine> lines = okValue(loadSubItems(db, "10"));
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0].itemCode, "11");
     EXPECT_EQ(lines[1].itemCode, "12");
@@ -100,7 +100,7 @@ TEST_F(SubItemStoreTest, WithoutAMainItemNothingIsWritten)
 TEST_F(SubItemStoreTest, ALineWhoseItemWasDeletedKeepsItsCodeWithEmptyNames)
 {
     insertRow("MSubItem", {{"MainItemCode", 10}, {"SlNo", 1}, {"ItemCode", 99}});
-    const QVector<SubItemLine> lines = loadSubItems(db, "10").value;
+    const QVector<SubItemLine> lines = okValue(loadSubItems(db, "10"));
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0].itemCode, "99");
     EXPECT_EQ(lines[0].itemName, "");

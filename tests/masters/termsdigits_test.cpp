@@ -12,7 +12,7 @@ class TermStoreTest : public MastersTest {
 protected:
     void startTerm(const QString& name, const QVariant& slNo)
     {
-        const TermProposal p = proposeTerm(db);
+        const TermProposal p = okValue(proposeTerm(db));
         term = Term{QString::number(p.code), name, "1", "1", slNo.toString(), false, false};
     }
     SaveResult saveNew() { return saveTerm(db, term, Term(), true); }
@@ -21,7 +21,7 @@ protected:
 
 TEST_F(TermStoreTest, FirstTermGetsCodeAndSerialOne)
 {
-    const TermProposal p = proposeTerm(db);
+    const TermProposal p = okValue(proposeTerm(db));
     EXPECT_EQ(p.code, 1);
     EXPECT_EQ(p.slNo, 1);
     startTerm("Goods once sold will not be taken back", p.slNo);
@@ -33,7 +33,7 @@ TEST_F(TermStoreTest, FirstTermGetsCodeAndSerialOne)
 TEST_F(TermStoreTest, NumbersCountTheTermsOfEveryCompany)
 {
     sql("INSERT INTO MTermCondition (Code, Name, SlNo, SessionCode, CompanyCode) VALUES (4, 'X', 9, '1', '2')");
-    const TermProposal p = proposeTerm(db);
+    const TermProposal p = okValue(proposeTerm(db));
     EXPECT_EQ(p.code, 5);
     EXPECT_EQ(p.slNo, 10);
 }

@@ -53,7 +53,7 @@ protected:
     {
         const Fetched<reports::ReportTable> t = reports::readCrptFields(db, reportType, user);
         EXPECT_TRUE(t.ok()) << t.failure.description.toStdString();
-        return t.value;
+        return t.value();
     }
 };
 

@@ -156,8 +156,8 @@ TEST_P(PortSettingTest, ReadsTheMachinesPortSetting)
     const Fetched<TextPort> port = textPrinterPort();
     EXPECT_EQ(port.ok(), c.valid) << port.failure.description.toStdString();
     if (!c.valid) return;
-    EXPECT_EQ(port.value.kind, c.kind);
-    EXPECT_EQ(port.value.target, c.target);
+    EXPECT_EQ(port.value().kind, c.kind);
+    EXPECT_EQ(port.value().target, c.target);
 }
 
 INSTANTIATE_TEST_SUITE_P(

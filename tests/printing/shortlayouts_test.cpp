@@ -306,7 +306,7 @@ TEST(BarCodeTextTest, ShortTextsArePaddedToFourAndLongOnesKeptWhole)
     const Fetched<QString> failed = stock::getBarCode(QSqlDatabase(), t);
     EXPECT_EQ(t, "0007");
     EXPECT_EQ(failed.failure.procedure, "getBarCode");
-    EXPECT_EQ(failed.value, "");
+    EXPECT_EQ(failed.value(), "");
     QString longer = "12345";
     stock::getBarCode(QSqlDatabase(), longer);
     EXPECT_EQ(longer, "12345");

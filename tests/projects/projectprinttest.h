@@ -36,7 +36,7 @@ reports::PageModel printedPages(reports::Report& report, const QString& layout, 
     EXPECT_FALSE(loaded.failed()) << loaded.description.toStdString();
     const Fetched<bool> filled = fill(&report);
     EXPECT_TRUE(filled.ok()) << filled.failure.description.toStdString();
-    EXPECT_EQ(filled.value, expectFound);
+    EXPECT_EQ(filled.value(), expectFound);
     reports::PageModel pages;
     const Failure rendered = report.render(&pages);
     EXPECT_FALSE(rendered.failed()) << rendered.description.toStdString();

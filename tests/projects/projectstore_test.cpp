@@ -46,11 +46,11 @@ protected:
     {
         const Fetched<QString> f = walkProjectDocuments(db, ProjectTable::Enquiry, period, move, shown);
         EXPECT_TRUE(f.ok()) << f.failure.description.toStdString();
-        return f.value;
+        return f.value();
     }
     QString goTo(const QString& typed, const QString& period = QStringLiteral("1"))
     {
-        return projectCodeByNumber(db, ProjectTable::Enquiry, period, typed).value;
+        return okValue(projectCodeByNumber(db, ProjectTable::Enquiry, period, typed));
     }
 };
 
@@ -61,7 +61,7 @@ TEST_F(ProjectStoreTest, FirstSaveTakesCodeOneNumberOneAndStoresEveryColumn)
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.code, "1");
     EXPECT_EQ(r.number, "1");
-    const std::optional<Enquiry> back = loadEnquiry(db, "1").value;
+    const std::optional<Enquiry> back = okValue(loadEnquiry(db, "1"));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->partyName, "RAVI");
     EXPECT_EQ(back->date, QDate(2024, 6, 5));
@@ -118,16 +118,16 @@ TEST_F(ProjectStoreTest, LoadReadsAnyVersionAndABlankCodeAsZero)
 {
     enquiryRow(0, 5, 1);
     enquiryRow(3, 6, 2, false);
-    EXPECT_EQ(loadEnquiry(db, "  ").value->name, "5");
-    EXPECT_EQ(loadEnquiry(db, "3").value->name, "6");
-    EXPECT_FALSE(loadEnquiry(db, "99").value);
+    EXPECT_EQ(okValue(loadEnquiry(db, "  "))->name, "5");
+    EXPECT_EQ(okValue(loadEnquiry(db, "3"))->name, "6");
+    EXPECT_FALSE(okValue(loadEnquiry(db, "99")));
 }
 
 TEST_F(ProjectStoreTest, ModificationWritesANewCodeUnderTheSameNumberAndRetiresTheOld)
 {
     saved(enquiry());
     saved(enquiry(QStringLiteral("SITA")));
-    Enquiry e = *loadEnquiry(db, "1").value;
+    Enquiry e = *okValue(loadEnquiry(db, "1"));
     e.partyName = QStringLiteral("RAVI KUMAR");
     const SaveResult r = saveEnquiry(db, e, kPeriod1);
     ASSERT_TRUE(r.ok);
@@ -141,7 +141,7 @@ TEST_F(ProjectStoreTest, ModificationWritesANewCodeUnderTheSameNumberAndRetiresT
 TEST_F(ProjectStoreTest, SecondOfTwoWindowsModifyingOneVersionIsRefused)
 {
     saved(enquiry());
-    const Enquiry shown = *loadEnquiry(db, "1").value;
+    const Enquiry shown = *okValue(loadEnquiry(db, "1"));
     saved(shown);
     const SaveResult again = saveEnquiry(db, shown, kPeriod1);
     EXPECT_FALSE(again.ok);
@@ -159,8 +159,8 @@ TEST_F(ProjectStoreTest, FailureAfterTheRetireLeavesTheOldVersionInUse)
     const QStringList before = tableRows({"MEnquiry", "MAgreement"});
     sql("CREATE TRIGGER fail_enquiry BEFORE INSERT ON MEnquiry BEGIN SELECT RAISE(ABORT, 'forced'); END");
     sql("CREATE TRIGGER fail_agreement BEFORE INSERT ON MAgreement BEGIN SELECT RAISE(ABORT, 'forced'); END");
-    const SaveResult e = saveEnquiry(db, *loadEnquiry(db, "1").value, kPeriod1);
-    const SaveResult g = saveAgreement(db, *loadAgreement(db, first.code).value, kPeriod1);
+    const SaveResult e = saveEnquiry(db, *okValue(loadEnquiry(db, "1")), kPeriod1);
+    const SaveResult g = saveAgreement(db, *okValue(loadAgreement(db, first.code)), kPeriod1);
     for (const SaveResult* r : {&e, &g}) {
         EXPECT_FALSE(r->ok);
         EXPECT_TRUE(r->failure.failed());
@@ -203,7 +203,7 @@ TEST_F(ProjectStoreTest, AgreementStoresEveryColumnAndADescriptionOfAHundredChar
     a.paymentPercents[0] = QStringLiteral("10");
     const SaveResult r = saveAgreement(db, a, kPeriod1);
     ASSERT_TRUE(r.ok);
-    const Agreement back = *loadAgreement(db, r.code).value;
+    const Agreement back = *okValue(loadAgreement(db, r.code));
     EXPECT_EQ(back.partyCode, "51");
     EXPECT_EQ(back.siteAddress, "PLOT 4");
     EXPECT_EQ(back.natureOfWorkCode, "2");
@@ -242,10 +242,10 @@ TEST_F(ProjectStoreTest, ClientAddressJoinsTheFiveParts)
 {
     insertRow("MParty", {{"Code", 51}, {"Name", "ANIL"}, {"Add1", "12 MG ROAD "}, {"Add2", "NEAR PARK"},
                          {"City", " KOTA"}, {"State", "RAJ"}, {"AccountTypeCode", 3}});
-    const Client c = clientOf(db, "51").value;
+    const Client c = okValue(clientOf(db, "51"));
     EXPECT_EQ(c.name, "ANIL");
     EXPECT_EQ(c.address, "12 MG ROAD, NEAR PARK, KOTA, RAJ");
-    EXPECT_EQ(clientOf(db, "52").value.name, "");
+    EXPECT_EQ(okValue(clientOf(db, "52")).name, "");
 }
 
 TEST_F(ProjectStoreTest, StoredDocumentsKeepTheirMastersFromDeletion)

@@ -45,7 +45,7 @@ protected:
         const Fetched<QVector<ListedChart>> f = chartsOfClient(db, party, period);
         EXPECT_TRUE(f.ok()) << f.failure.description.toStdString();
         QStringList out;
-        for (const ListedChart& c : f.value) out << c.name + u':' + c.code;
+        for (const ListedChart& c : f.value()) out << c.name + u':' + c.code;
         return out;
     }
     // The chart's lines in use, "SlNo/date/description/remark" by SlNo.
@@ -77,7 +77,7 @@ TEST_F(WorkBarChartStoreTest, HeaderStoresTheTextsAsTypedAndNoNatureAsZero)
     const SaveResult r = saved(chart());
     EXPECT_EQ(r.code, "1");
     EXPECT_EQ(r.number, "1");
-    const WorkBarChart back = *loadWorkBarChart(db, r.code).value;
+    const WorkBarChart back = *okValue(loadWorkBarChart(db, r.code));
     EXPECT_EQ(back.partyCode, "51");
     EXPECT_EQ(back.date, QDate(2024, 6, 5));
     EXPECT_EQ(back.dateOfStartingOfProject, "first week of July");
@@ -93,7 +93,7 @@ TEST_F(WorkBarChartStoreTest, NumbersRunAcrossPeriodsAndAModificationKeepsNumber
     const SaveResult second = saved(chart(), kPeriod2);
     EXPECT_EQ(second.number, "2");
     ASSERT_TRUE(saveSchedule(db, "2", "51", grid({{"1", "1 Jul", "Footing", ""}}), "7").ok);
-    WorkBarChart shown = *loadWorkBarChart(db, second.code).value;
+    WorkBarChart shown = *okValue(loadWorkBarChart(db, second.code));
     shown.nameOfProject = QStringLiteral("VILLA 2");
     const SaveResult modified = saved(shown, kPeriod2);
     EXPECT_EQ(modified.code, "3");
@@ -117,7 +117,7 @@ TEST_F(WorkBarChartStoreTest, ChartListHasTheClientsInUseChartsOfThePeriodByNumb
     EXPECT_EQ(listed(), (QStringList{"9:3", "10:2", "1:1"}));
     EXPECT_TRUE(listed(QString()).isEmpty());
     EXPECT_TRUE(listed("53").isEmpty());
-    const ListedChart first = chartsOfClient(db, "51", "1").value.first();
+    const ListedChart first = okValue(chartsOfClient(db, "51", "1")).first();
     EXPECT_EQ(first.date, QDate(2024, 6, 5));
     EXPECT_EQ(first.nameOfProject, "P9");
 }
@@ -128,13 +128,13 @@ TEST_F(WorkBarChartStoreTest, GridPutsAnEmptyNextLineOverTheStoredOnesNumberedBy
     lineRow(4, 7, "Roof");  // numbers left by an older save count by position
     lineRow(4, 2, "Walls");
     lineRow(4, 3, "Old", false);
-    const QVector<ScheduleLine> stored = scheduleLines(db, "4").value;
+    const QVector<ScheduleLine> stored = okValue(scheduleLines(db, "4"));
     const QVector<ScheduleLine> shown = scheduleGrid(stored);
     QStringList texts;
     for (const ScheduleLine& l : shown) texts << l.slNo + u':' + l.description;
     EXPECT_EQ(texts, (QStringList{"4:", "3:Roof", "2:Walls", "1:Footing"}));
     EXPECT_EQ(shown[1].scheduleDate, "1 Jul");
-    const QVector<ScheduleLine> none = scheduleGrid(scheduleLines(db, "5").value);
+    const QVector<ScheduleLine> none = scheduleGrid(okValue(scheduleLines(db, "5")));
     ASSERT_EQ(none.size(), 1);
     EXPECT_EQ(none[0].slNo, "1");
 }
@@ -145,7 +145,7 @@ TEST_F(WorkBarChartStoreTest, SaveRetiresTheChartsLinesAndWritesTheGridsEmptyTop
     lineRow(4, 2, "Walls");
     lineRow(4, 3, "Roof");
     lineRow(5, 1, "Other chart");
-    const QVector<ScheduleLine> shown = scheduleGrid(scheduleLines(db, "4").value);
+    const QVector<ScheduleLine> shown = scheduleGrid(okValue(scheduleLines(db, "4")));
     const SaveResult r = saveSchedule(db, "4", "51", shown, "7");
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(linesInUse(4), "1/1 Jul/Footing/ | 2/1 Jul/Walls/ | 3/1 Jul/Roof/ | 4///");
@@ -176,7 +176,7 @@ TEST_F(WorkBarChartStoreTest, FailureAtTheThirdLineKeepsTheEarlierLinesInUse)
     const QStringList before = tableRows({"MWorkBarChartDetail"});
     sql("CREATE TRIGGER fail_third BEFORE INSERT ON MWorkBarChartDetail WHEN NEW.SlNo = 1 "
         "BEGIN SELECT RAISE(ABORT, 'forced'); END");
-    const SaveResult r = saveSchedule(db, "4", "51", scheduleGrid(scheduleLines(db, "4").value), "7");
+    const SaveResult r = saveSchedule(db, "4", "51", scheduleGrid(okValue(scheduleLines(db, "4"))), "7");
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.failure.failed());
     EXPECT_EQ(tableRows({"MWorkBarChartDetail"}), before);

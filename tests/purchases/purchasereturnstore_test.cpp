@@ -66,7 +66,7 @@ protected:
     SaveResult modify(const PurchaseReturn& r) { return pr::savePurchaseReturn(db, r, {pr::ReturnKind::GST, true, kPeriod, "1"}); }
     PurchaseReturn shown(const QString& code)
     {
-        const auto r = pr::loadPurchaseReturn(db, code).value;
+        const auto r = okValue(pr::loadPurchaseReturn(db, code));
         EXPECT_TRUE(r.has_value()) << qPrintable(code);
         return r.value_or(PurchaseReturn{});
     }
@@ -172,7 +172,7 @@ TEST_F(PurchaseReturnStoreTest, AnUneditedRowMovesNothing)
 {
     insertRow("MItemMaster", {{"Code", 9}, {"Name", "NAIL"}, {"ItemCode", "IC9"}});
     addBillLine(40, 9, {{"Name", 4}, {"SlNo", 3}, {"Qty", 5}, {"TotalQty", 5}, {"BalanceQty", 5}, {"FreeQty", 1}});
-    const auto purchase = pr::readPurchaseForReturn(db, kPeriod, "4").value;
+    const auto purchase = okValue(pr::readPurchaseForReturn(db, kPeriod, "4"));
     ASSERT_TRUE(purchase.has_value());
     const QStringList before = everything();
     ASSERT_TRUE(add(*purchase).ok);
@@ -309,7 +309,7 @@ TEST_F(PurchaseReturnStoreTest, AWholePurchaseLoadsEveryInUseLineUsedUpOnesWithN
 {
     sql("UPDATE PurchaseSub SET BalanceQty = 0, SoldQty = 6 WHERE Code = 40 AND SlNo = 2");
     addBillLine(40, 8, {{"Name", 4}, {"SlNo", 3}, {"IsInUse", 0}, {"BalanceQty", 9}});
-    const auto p = pr::readPurchaseForReturn(db, kPeriod, "4").value;
+    const auto p = okValue(pr::readPurchaseForReturn(db, kPeriod, "4"));
     ASSERT_TRUE(p.has_value());
     EXPECT_EQ(p->header.partyName, "SUPPLIER");
     ASSERT_EQ(p->lines.size(), 2);
@@ -325,17 +325,17 @@ TEST_F(PurchaseReturnStoreTest, AWholePurchaseLoadsEveryInUseLineUsedUpOnesWithN
 
 TEST_F(PurchaseReturnStoreTest, ANumberNamesThisPeriodsPurchaseElseTheLatestEarlierOne)
 {
-    EXPECT_EQ(pr::readPurchaseForReturn(db, kPeriod, "4").value->header.partyName, "SUPPLIER");
+    EXPECT_EQ(okValue(pr::readPurchaseForReturn(db, kPeriod, "4"))->header.partyName, "SUPPLIER");
     sql("UPDATE PurchaseMain SET IsInUse = 0 WHERE Code = 40");
-    const auto earlier = pr::readPurchaseForReturn(db, kPeriod, "4").value;
+    const auto earlier = okValue(pr::readPurchaseForReturn(db, kPeriod, "4"));
     ASSERT_TRUE(earlier.has_value());
     EXPECT_EQ(earlier->header.partyName, "OLD SUPPLIER");
     ASSERT_EQ(earlier->lines.size(), 1);
     EXPECT_EQ(earlier->lines[0].batchPeriod, kOtherPeriod);
     // A later period's purchase is no earlier one.
-    EXPECT_FALSE(pr::readPurchaseForReturn(db, QStringLiteral("1"), "4").value.has_value());
-    EXPECT_FALSE(pr::readPurchaseForReturn(db, kPeriod, "4x").value.has_value());
-    EXPECT_FALSE(pr::readPurchaseForReturn(db, kPeriod, "99").value.has_value());
+    EXPECT_FALSE(okValue(pr::readPurchaseForReturn(db, QStringLiteral("1"), "4")).has_value());
+    EXPECT_FALSE(okValue(pr::readPurchaseForReturn(db, kPeriod, "4x")).has_value());
+    EXPECT_FALSE(okValue(pr::readPurchaseForReturn(db, kPeriod, "99")).has_value());
 }
 
 TEST_F(PurchaseReturnStoreTest, ThePickerListsOpenLinesOfEveryPeriodAndRereadsThePickedOne)
@@ -343,17 +343,17 @@ TEST_F(PurchaseReturnStoreTest, ThePickerListsOpenLinesOfEveryPeriodAndRereadsTh
     addBillLine(40, 7, {{"Name", 4}, {"SlNo", 3}, {"BalanceQty", 0}});
     addBill(41, 5);
     addBillLine(41, 7, {{"Name", 5}, {"SlNo", 1}, {"BalanceQty", 2}, {"IsInUse", 0}});
-    const auto open = pr::openPurchaseLines(db, "7").value;
+    const auto open = okValue(pr::openPurchaseLines(db, "7"));
     ASSERT_EQ(open.size(), 2);
     QStringList codes;
     for (const auto& l : open) codes << l.code + ":" + l.balanceQty;
     EXPECT_EQ(codes.join(','), "40:10,20:8");
-    const auto picked = pr::readPurchaseLine(db, "20", "1", "7").value;
+    const auto picked = okValue(pr::readPurchaseLine(db, "20", "1", "7"));
     ASSERT_TRUE(picked.has_value());
     EXPECT_EQ(picked->qtyInHand.text(), "8");
     EXPECT_EQ(picked->purchaseMainCode.text(), "20");
     EXPECT_EQ(picked->batchPeriod, kOtherPeriod);
-    EXPECT_FALSE(pr::readPurchaseLine(db, "20", "1", "8").value.has_value());
+    EXPECT_FALSE(okValue(pr::readPurchaseLine(db, "20", "1", "8")).has_value());
     EXPECT_EQ(pr::getPurchaseBalanceQty(db, kPeriod, "4", "9", "7"), "0");
     EXPECT_EQ(pr::getPurchaseBalanceQty(db, kOtherPeriod, "4", "1", "7"), "8");
 }
@@ -452,11 +452,11 @@ TEST_F(PlainPurchaseReturnTest, AStaleOrFailingModificationChangesNothing)
 
 TEST_F(PlainPurchaseReturnTest, CodesRunOnOverEveryVersionAndPeriodWhileTheFirstNumberOfAPeriodIsOne)
 {
-    EXPECT_EQ(pr::getNextCode(db).value, 1);
+    EXPECT_EQ(okValue(pr::getNextCode(db)), 1);
     insertRow("PurchaseReturnMain", {{"Code", 9}, {"Name", 30}, {"IsInUse", 0}, {"ExhibitionCode", kOtherPeriod}});
     insertRow("PurchaseReturnMain", {{"Code", 10}, {"Name", 31}, {"IsInUse", 1}, {"ExhibitionCode", kOtherPeriod}});
-    EXPECT_EQ(pr::getNextCode(db).value, 11);
-    EXPECT_EQ(pr::getNextName(db, kPeriod).value, 1);
+    EXPECT_EQ(okValue(pr::getNextCode(db)), 11);
+    EXPECT_EQ(okValue(pr::getNextName(db, kPeriod)), 1);
     const SaveResult saved = addPlain(ret({}));
     EXPECT_EQ(saved.code, "11");
     EXPECT_EQ(saved.number, "1");
@@ -466,11 +466,11 @@ TEST_F(PlainPurchaseReturnTest, GoToComparesTheTypedNumberAsText)
 {
     ASSERT_TRUE(addPlain(ret({})).ok);
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(addPlain(ret({})).ok);
-    EXPECT_EQ(pr::findPurchaseReturnByText(db, kPeriod, "5").value, "5");
-    EXPECT_EQ(pr::findPurchaseReturnByText(db, kPeriod, "05").value, "");
-    EXPECT_EQ(pr::findPurchaseReturnByText(db, kPeriod, "5.0").value, "");
-    EXPECT_EQ(pr::findPurchaseReturnByText(db, kOtherPeriod, "5").value, "");
-    EXPECT_EQ(pr::findPurchaseReturnByNumber(db, kPeriod, "05").value, "5");
+    EXPECT_EQ(okValue(pr::findPurchaseReturnByText(db, kPeriod, "5")), "5");
+    EXPECT_EQ(okValue(pr::findPurchaseReturnByText(db, kPeriod, "05")), "");
+    EXPECT_EQ(okValue(pr::findPurchaseReturnByText(db, kPeriod, "5.0")), "");
+    EXPECT_EQ(okValue(pr::findPurchaseReturnByText(db, kOtherPeriod, "5")), "");
+    EXPECT_EQ(okValue(pr::findPurchaseReturnByNumber(db, kPeriod, "05")), "5");
 }
 
 }  // namespace

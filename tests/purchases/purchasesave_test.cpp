@@ -49,7 +49,7 @@ protected:
     // The stored bill as the window shows it before Modify.
     PurchaseBill shown(const QString& code)
     {
-        const auto b = loadPurchase(db, code).value;
+        const auto b = okValue(loadPurchase(db, code));
         EXPECT_TRUE(b.has_value()) << qPrintable(code);
         return b.value_or(PurchaseBill{});
     }
@@ -171,7 +171,7 @@ TEST_P(PurchaseDuplicates, CountInUseBillsOfTheSupplierInEveryPeriod)
     const DupCase& c = GetParam();
     const Fetched<bool> dup = chkDupPartyBillNo(db, c.billNo, c.partyCode, c.code);
     ASSERT_TRUE(dup.ok());
-    EXPECT_EQ(dup.value, c.duplicate);
+    EXPECT_EQ(dup.value(), c.duplicate);
 }
 
 const DupCase kDupCases[] = {

@@ -21,7 +21,7 @@ TEST_F(PurchaseStoreTest, LinesComeInNumericOrderWithTheirSerialsAndStoredValues
     addBillLine(1, 7, {{"OrderBy", 1}, {"SlNo", 4}});
     addBillLine(1, 7, {{"OrderBy", 3}, {"SlNo", 9}, {"IsInUse", 0}});
 
-    const auto bill = loadPurchase(db, " 1 ").value;
+    const auto bill = okValue(loadPurchase(db, " 1 "));
     ASSERT_TRUE(bill);
     ASSERT_EQ(bill->lines.size(), 3);
     EXPECT_EQ(cellText(bill->lines[0], PurchaseCol::SlNo), "4");
@@ -43,11 +43,11 @@ TEST_F(PurchaseStoreTest, BlankRetiredAndUnknownCodesShowNothing)
 {
     addBill(1, 1, {{"IsInUse", 0}});
     addBill(2, 1);
-    EXPECT_FALSE(loadPurchase(db, "  ").value);
-    EXPECT_FALSE(loadPurchase(db, "1").value);
-    EXPECT_FALSE(loadPurchase(db, "99").value);
-    EXPECT_FALSE(loadPurchase(db, "abc").value);
-    EXPECT_TRUE(loadPurchase(db, "2").value);
+    EXPECT_FALSE(okValue(loadPurchase(db, "  ")));
+    EXPECT_FALSE(okValue(loadPurchase(db, "1")));
+    EXPECT_FALSE(okValue(loadPurchase(db, "99")));
+    EXPECT_FALSE(okValue(loadPurchase(db, "abc")));
+    EXPECT_TRUE(okValue(loadPurchase(db, "2")));
 }
 
 class PurchaseWalkTest : public PurchaseTest {
@@ -77,7 +77,7 @@ class PurchaseWalk : public PurchaseWalkTest, public ::testing::WithParamInterfa
 TEST_P(PurchaseWalk, GoesByNumberAmongInUseBillsOfThePeriod)
 {
     const WalkCase& c = GetParam();
-    EXPECT_EQ(walkPurchase(db, kPeriod, c.step, c.shown).value, c.code);
+    EXPECT_EQ(okValue(walkPurchase(db, kPeriod, c.step, c.shown)), c.code);
 }
 
 INSTANTIATE_TEST_SUITE_P(Purchase, PurchaseWalk,
@@ -96,18 +96,18 @@ INSTANTIATE_TEST_SUITE_P(Purchase, PurchaseWalk,
 
 TEST_F(PurchaseWalkTest, GoToComparesTheNumber)
 {
-    EXPECT_EQ(findPurchaseByNumber(db, kPeriod, "05").value, "5");
-    EXPECT_EQ(findPurchaseByNumber(db, kPeriod, "5.0").value, "5");
-    EXPECT_EQ(findPurchaseByNumber(db, kPeriod, "7").value, "") << "only a retired version has 7";
-    EXPECT_EQ(findPurchaseByNumber(db, kPeriod, "50").value, "") << "50 is of another period";
+    EXPECT_EQ(okValue(findPurchaseByNumber(db, kPeriod, "05")), "5");
+    EXPECT_EQ(okValue(findPurchaseByNumber(db, kPeriod, "5.0")), "5");
+    EXPECT_EQ(okValue(findPurchaseByNumber(db, kPeriod, "7")), "") << "only a retired version has 7";
+    EXPECT_EQ(okValue(findPurchaseByNumber(db, kPeriod, "50")), "") << "50 is of another period";
     for (const char* notANumber : {"", "-", ".", "1.2.3"})
-        EXPECT_EQ(findPurchaseByNumber(db, kPeriod, notANumber).value, "") << notANumber;
+        EXPECT_EQ(okValue(findPurchaseByNumber(db, kPeriod, notANumber)), "") << notANumber;
 }
 
 TEST_F(PurchaseWalkTest, EmptyPeriodWalksNowhere)
 {
     for (Walk w : {Walk::First, Walk::Previous, Walk::Next, Walk::Last})
-        EXPECT_EQ(walkPurchase(db, "77", w, "").value, "");
+        EXPECT_EQ(okValue(walkPurchase(db, "77", w, "")), "");
 }
 
 TEST_F(PurchaseStoreTest, ModifyIsRefusedForGstBillsInThePlainWindowAndOtherPeriods)
@@ -118,7 +118,7 @@ TEST_F(PurchaseStoreTest, ModifyIsRefusedForGstBillsInThePlainWindowAndOtherPeri
     addBillLine(2, 7, {{"CessPercent", 12}});
     addBill(3, 3, {{"IsFromOtherState", 1}});
     addBill(4, 4, {{"ExhibitionCode", kOtherPeriod}});
-    auto refusal = [&](int code, PurchaseKind kind) { return modifyRefusal(*loadPurchase(db, QString::number(code)).value, kind, kPeriod); };
+    auto refusal = [&](int code, PurchaseKind kind) { return modifyRefusal(*okValue(loadPurchase(db, QString::number(code))), kind, kPeriod); };
     EXPECT_EQ(refusal(1, PurchaseKind::Plain), "");
     EXPECT_EQ(refusal(2, PurchaseKind::Plain), "Cannot modify - this bill was saved with GST");
     EXPECT_EQ(refusal(3, PurchaseKind::Plain), "Cannot modify - this bill was saved with GST");

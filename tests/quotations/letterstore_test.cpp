@@ -29,8 +29,8 @@ TEST_P(NumberingTest, NextCodeAndNumberAreTheLargestOfEveryHeaderPlusOne)
     const Fetched<qint64> code = getNextCode(db);
     const Fetched<qint64> number = getNextName(db);
     ASSERT_TRUE(code.ok() && number.ok());
-    EXPECT_EQ(code.value, GetParam().code);
-    EXPECT_EQ(number.value, GetParam().number);
+    EXPECT_EQ(code.value(), GetParam().code);
+    EXPECT_EQ(number.value(), GetParam().number);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,7 +94,7 @@ TEST_F(LetterSaveTest, EveryTermIsStoredTickedOrNotAndFreeTextsComeBackAsTyped)
     EXPECT_EQ(column("SELECT Selected FROM QuotationTerms WHERE Code = '1_1'"), "0");
     EXPECT_EQ(column("SELECT Selected FROM QuotationTerms WHERE Code = '1_2'"), "1");
     EXPECT_EQ(column("SELECT typeof(Rate) FROM QSub WHERE Code = '1_1'"), "text");
-    const std::optional<ShownLetter> shown = loadLetter(db, "1").value;
+    const std::optional<ShownLetter> shown = okValue(loadLetter(db, "1"));
     ASSERT_TRUE(shown);
     ASSERT_EQ(shown->lines.size(), 1);
     EXPECT_EQ(shown->lines[0].qty, "2 Nos");
@@ -200,7 +200,7 @@ TEST_F(LetterSaveTest, ShownLinesAreNumberedInSerialOrderWithTheMastersNames)
     addLetterLine(2, 10, 1, "ten");
     addLetterLine(2, 1, 1, "one");
     addLetterLine(2, 3, 99, "three");  // its item is gone
-    const std::optional<ShownLetter> shown = loadLetter(db, "2").value;
+    const std::optional<ShownLetter> shown = okValue(loadLetter(db, "2"));
     ASSERT_TRUE(shown);
     ASSERT_EQ(shown->lines.size(), 3);
     EXPECT_EQ(shown->lines[0].qty, "one");
@@ -220,7 +220,7 @@ TEST_F(LetterSaveTest, ATermAddedAfterSavingIsListedUnticked)
     q.terms = {{"1", "1", true}, {"2", "2", true}};
     add(q);
     addTerm(3, "Installation extra", 0);  // listed first by its serial
-    const std::optional<ShownLetter> shown = loadLetter(db, "1").value;
+    const std::optional<ShownLetter> shown = okValue(loadLetter(db, "1"));
     ASSERT_TRUE(shown);
     ASSERT_EQ(shown->terms.size(), 3);
     EXPECT_EQ(shown->terms[0].name, "Installation extra");
@@ -232,9 +232,9 @@ TEST_F(LetterSaveTest, ATermAddedAfterSavingIsListedUnticked)
 TEST_F(LetterSaveTest, ShowroomCodesAndUnknownCodesLoadNothing)
 {
     addShowroom(3, 3, 1);
-    EXPECT_FALSE(loadLetter(db, "3").value);
-    EXPECT_FALSE(loadLetter(db, "44").value);
-    EXPECT_FALSE(loadLetter(db, "").value);
+    EXPECT_FALSE(okValue(loadLetter(db, "3")));
+    EXPECT_FALSE(okValue(loadLetter(db, "44")));
+    EXPECT_FALSE(okValue(loadLetter(db, "")));
 }
 
 class LetterWalkTest : public QuotationTest {
@@ -248,7 +248,7 @@ protected:
         addShowroom(5, 1, 1);   // between the letters, passed over
         addShowroom(11, 2, 1);  // above them, passed over
     }
-    QString walk(Walk w, const QString& from) { return walkLetter(db, w, from).value; }
+    QString walk(Walk w, const QString& from) { return okValue(walkLetter(db, w, from)); }
 };
 
 TEST_F(LetterWalkTest, LettersAreWalkedByNumericCodePassingOverShowroomHeaders)
@@ -273,11 +273,11 @@ TEST_F(LetterWalkTest, WalkingFromNothingCountsFromZeroAndTheShownLetterIsNotRel
 
 TEST_F(LetterWalkTest, GoToFindsALetterByItsNumberOnly)
 {
-    EXPECT_EQ(findLetterByNumber(db, "3").value, "10");
-    EXPECT_EQ(findLetterByNumber(db, " 2 ").value, "9");
-    EXPECT_EQ(findLetterByNumber(db, "1").value, "2") << "the showroom quotation number 1 is not a letter";
-    EXPECT_EQ(findLetterByNumber(db, "7").value, "");
-    EXPECT_EQ(findLetterByNumber(db, "1' OR '1'='1").value, "");
+    EXPECT_EQ(okValue(findLetterByNumber(db, "3")), "10");
+    EXPECT_EQ(okValue(findLetterByNumber(db, " 2 ")), "9");
+    EXPECT_EQ(okValue(findLetterByNumber(db, "1")), "2") << "the showroom quotation number 1 is not a letter";
+    EXPECT_EQ(okValue(findLetterByNumber(db, "7")), "");
+    EXPECT_EQ(okValue(findLetterByNumber(db, "1' OR '1'='1")), "");
 }
 
 struct PickCase {

@@ -64,7 +64,7 @@ protected:
         EXPECT_FALSE(report.load(kQuotationLayout));
         const Fetched<bool> filled = fillQuotationReport(db, code, suppressGroup, "1", firm, &report);
         EXPECT_TRUE(filled.ok()) << filled.failure.description.toStdString();
-        EXPECT_EQ(filled.value, expectFound);
+        EXPECT_EQ(filled.value(), expectFound);
         reports::PageModel pages;
         const Failure rendered = report.render(&pages);
         EXPECT_FALSE(rendered) << rendered.description.toStdString();

@@ -60,7 +60,7 @@ protected:
         const Fetched<QVector<QStringList>> r = searchQuotations(db, s);
         EXPECT_TRUE(r.ok()) << r.failure.description.toStdString();
         QStringList out;
-        for (const QStringList& row : r.value) out << row[kQuotationSearchCodeColumn];
+        for (const QStringList& row : r.value()) out << row[kQuotationSearchCodeColumn];
         return out.join(u',');
     }
     static QuotationSearch by(QString QuotationSearch::*field, const QString& text)
@@ -75,8 +75,8 @@ TEST_F(QuotationSearchTest, BlankBoxesListEveryQuotationInUseByNumberThenClient)
 {
     EXPECT_EQ(codes({}), "4,3,2,5");
     const Fetched<QVector<QStringList>> r = searchQuotations(db, {});
-    ASSERT_EQ(r.value.size(), 4);
-    EXPECT_EQ(r.value[0], (QStringList{"1", "", "2", "10/04/2024", "ANIL", "", "98290", "   axb lane", "", "4"}));
+    ASSERT_EQ(r.value().size(), 4);
+    EXPECT_EQ(r.value()[0], (QStringList{"1", "", "2", "10/04/2024", "ANIL", "", "98290", "   axb lane", "", "4"}));
 }
 
 struct SearchCase {

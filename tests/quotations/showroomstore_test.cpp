@@ -196,8 +196,8 @@ TEST_F(ShowroomLoadTest, LinesComeInSerialOrderWithTheirNamesAndStoredTexts)
     addLine(9, 7, "  ");
     const auto loaded = loadShowroom(db, "40");
     ASSERT_TRUE(loaded.ok());
-    ASSERT_TRUE(loaded.value.has_value());
-    const ShowroomQuotation& q = *loaded.value;
+    ASSERT_TRUE(loaded.value().has_value());
+    const ShowroomQuotation& q = *loaded.value();
     ASSERT_EQ(q.lines.size(), 4);
     EXPECT_EQ(q.lines[0][C::Description], "BASIN - WHITE : corner fit");
     EXPECT_EQ(q.lines[0][C::TakenDescription], "corner fit");
@@ -229,7 +229,7 @@ TEST_F(ShowroomLoadTest, ABlankUnknownOrRetiredCodeFindsNothing)
     for (const char* code : {"", "  ", "77", "41"}) {
         const auto loaded = loadShowroom(db, code);
         EXPECT_TRUE(loaded.ok()) << code;
-        EXPECT_FALSE(loaded.value.has_value()) << code;
+        EXPECT_FALSE(loaded.value().has_value()) << code;
     }
 }
 
@@ -238,14 +238,14 @@ TEST_F(ShowroomLoadTest, WalkingGoesByNumberAmongThePeriodsVersionsInUse)
     insertRow("QMain", {{"Code", 41}, {"Name", 9}, {"IsInUse", 0}, {"ExhibitionCode", 1}});
     insertRow("QMain", {{"Code", 42}, {"Name", 10}, {"IsInUse", 1}, {"ExhibitionCode", 1}});
     insertRow("QMain", {{"Code", 43}, {"Name", 11}, {"IsInUse", 1}, {"ExhibitionCode", 2}});
-    EXPECT_EQ(walkShowroom(db, 1, Walk::Next, "8", "40").value, "42");
-    EXPECT_EQ(walkShowroom(db, 1, Walk::Last, "8", "40").value, "42");
-    EXPECT_EQ(walkShowroom(db, 1, Walk::Next, "10", "42").value, "");  // at the end
-    EXPECT_EQ(walkShowroom(db, 1, Walk::First, "8", "40").value, "");   // already shown
-    EXPECT_EQ(walkShowroom(db, 1, Walk::Next, "", "").value, "40");     // blank reads as 0
-    EXPECT_EQ(showroomOfNumber(db, 1, "10").value, "42");
-    EXPECT_EQ(showroomOfNumber(db, 1, "9").value, "");
-    EXPECT_EQ(showroomOfNumber(db, 1, "x").value, "");
+    EXPECT_EQ(okValue(walkShowroom(db, 1, Walk::Next, "8", "40")), "42");
+    EXPECT_EQ(okValue(walkShowroom(db, 1, Walk::Last, "8", "40")), "42");
+    EXPECT_EQ(okValue(walkShowroom(db, 1, Walk::Next, "10", "42")), "");  // at the end
+    EXPECT_EQ(okValue(walkShowroom(db, 1, Walk::First, "8", "40")), "");   // already shown
+    EXPECT_EQ(okValue(walkShowroom(db, 1, Walk::Next, "", "")), "40");     // blank reads as 0
+    EXPECT_EQ(okValue(showroomOfNumber(db, 1, "10")), "42");
+    EXPECT_EQ(okValue(showroomOfNumber(db, 1, "9")), "");
+    EXPECT_EQ(okValue(showroomOfNumber(db, 1, "x")), "");
 }
 
 TEST_F(ShowroomLoadTest, TheDescriptionListIsNarrowedByBoundBrandAndCategory)

@@ -62,7 +62,7 @@ TEST_F(ItemLedgerTest, ANegativeOpeningStandsInDebit)
     addDoc("Sales", 2, 1, kFrom.addDays(-3), 1, 6);
     addDoc("PurchaseReturn", 3, 1, kFrom.addDays(-2), 1, 1);
     addDoc("Sales", 4, 2, kFrom, 1, 9, {{"IsInUse", 0}});  // replaced version: not counted
-    EXPECT_DOUBLE_EQ(registers::getOpeningQty(db, "1", kFrom).value, -3);
+    EXPECT_DOUBLE_EQ(okValue(registers::getOpeningQty(db, "1", kFrom)), -3);
     const registers::LedgerGrid g = ledger("A", "1");
     ASSERT_EQ(g.rows.size(), 2);
     EXPECT_EQ(g.rows[0].mid(3, 3), (QStringList{"3.00", "0.00", "-3.00"}));
@@ -79,11 +79,11 @@ TEST_F(ItemLedgerTest, TheOpeningTakesEveryLineBeforeFromAndLinesListInBillOrder
     addDoc("Sales", 2, 1, QDate(2024, 7, 1), 1, 0.004);
     addLine("SalesSub", 1, 0.004, {{"Code", 2}, {"Name", 1}, {"SlNo", 2}});
     addDoc("Purchase", 3, 2, from, 1, 9);  // on From: a row only when To reaches it
-    EXPECT_DOUBLE_EQ(registers::getOpeningQty(db, "1", from).value, 3.99);
+    EXPECT_DOUBLE_EQ(okValue(registers::getOpeningQty(db, "1", from)), 3.99);
     Fetched<QVector<reports::PartyLedgerRow>> rows = registers::itemLedgerRows(db, "1", from, to, false);
     ASSERT_TRUE(rows.ok());
-    ASSERT_EQ(rows.value.size(), 1);
-    EXPECT_DOUBLE_EQ(rows.value[0].deposit, 3.99);
+    ASSERT_EQ(rows.value().size(), 1);
+    EXPECT_DOUBLE_EQ(rows.value()[0].deposit, 3.99);
 
     addDoc("Sales", 4, 3, from, 1, 1);  // one day: sales before purchases
     addLine("SalesSub", 1, 2, {{"Code", 4}, {"Name", 3}, {"SlNo", 3}});

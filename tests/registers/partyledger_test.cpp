@@ -52,7 +52,7 @@ TEST_F(LedgerLogicTest, ADebitBeforeFromIsBroughtForwardAsDebit)
     addSale(1, "7", kLedgerFrom.addDays(-10), 200);
     addMoney("Receipts", 1, "7", kLedgerFrom.addDays(-400), 50);  // an earlier period counts too
     addSale(2, "7", kLedgerFrom.addDays(-5), 999, {{"IsCash", 1}});
-    EXPECT_EQ(money(registers::getOpeningBalance(db, "7", kLedgerFrom).value), "-150.00");
+    EXPECT_EQ(money(okValue(registers::getOpeningBalance(db, "7", kLedgerFrom))), "-150.00");
     const registers::LedgerGrid g = ledger("7");
     ASSERT_EQ(g.rows.size(), 2);
     EXPECT_EQ(g.rows[0].mid(2, 4), (QStringList{"Closing Bal.", "150.00", "0.00", "-150.00"}));
@@ -223,10 +223,10 @@ TEST_F(LedgerLogicTest, EveryPartysDueBalanceIsItsOwnBalance)
     Fetched<QVector<reports::PartyLedgerRow>> rows =
         registers::partyBalanceRows(db, {}, true, QDate(2024, 6, 15));
     ASSERT_TRUE(rows.ok());
-    ASSERT_EQ(rows.value.size(), 12);
-    for (const reports::PartyLedgerRow& r : rows.value) {
+    ASSERT_EQ(rows.value().size(), 12);
+    for (const reports::PartyLedgerRow& r : rows.value()) {
         SCOPED_TRACE(r.particulars.toStdString());
-        EXPECT_EQ(money(r.deposit - r.withdrawal), money(stock::getPartyBalance(db, r.partyCode).value));
+        EXPECT_EQ(money(r.deposit - r.withdrawal), money(okValue(stock::getPartyBalance(db, r.partyCode))));
         // The ledger over all time closes on the same balance.
         EXPECT_EQ(ledger(r.partyCode, QDate(2000, 1, 1), QDate(2100, 1, 1)).rows.last()[5],
                   money(r.deposit - r.withdrawal));

@@ -153,7 +153,7 @@ TEST(ReportPictureTest, PictureFromAColumnOfBytesPrintsPerRow)
         {"kind": "picture", "name": "picPhoto", "field": "Photo", "left": 0, "top": 0, "width": 1000, "height": 1000}]}]})",
                                    "Photos");
     ASSERT_TRUE(read.ok()) << read.failure.description.toStdString();
-    Layout layout = read.value;
+    Layout layout = read.value();
     QImage photo(50, 100, QImage::Format_RGB32);
     photo.fill(Qt::blue);
     QByteArray bytes;
@@ -187,7 +187,7 @@ TEST(ReportPictureTest, PictureFileUnderTheProgramFolderIsDrawnAndAMissingOneIsL
         {"kind": "picture", "name": "picSeal", "file": "Pictures/seal.png", "left": 2000, "top": 0, "width": 1000, "height": 1000}]}]})",
                                    "Logo");
     ASSERT_TRUE(read.ok()) << read.failure.description.toStdString();
-    Layout layout = read.value;
+    Layout layout = read.value();
     const PageModel pages = render(Report(layout));
     setProgramFolder(QString());
     const auto logos = pages.itemsOf("picLogo");

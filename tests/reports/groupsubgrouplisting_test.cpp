@@ -202,7 +202,7 @@ protected:
     {
         const Fetched<Report> r = makeListingReport(db, reportNo, g_strUserCode, g_strCompanyName, subHeading);
         EXPECT_TRUE(r.ok()) << r.failure.description.toStdString();
-        const PageModel pages = render(r.value);
+        const PageModel pages = render(r.value());
         savePng(pages, 0, QStringLiteral("listing-%1").arg(reportNo));
         return pages;
     }
@@ -341,7 +341,7 @@ TEST_F(ListingRowsTest, ReplacingAPartitionLeavesTheOthersAndAFailureKeepsTheEar
     const auto col2 = [&](int reportNo, const char* user) {
         const Fetched<ReportTable> read = readCrptFields(db, reportNo, user);
         EXPECT_TRUE(read.ok());
-        const ReportTable& t = read.value;
+        const ReportTable& t = read.value();
         QStringList out;
         for (int i = 0; i < t.rowCount(); ++i) out << t.value(i, "Col2").toString();
         return out;

@@ -77,7 +77,7 @@ TEST(LabelSheetTest, ValueTheSymbologyCannotCarryPrintsAsTextOnly)
         {"kind": "barcode", "name": "bc", "field": "Code", "symbology": "ean13", "left": 0, "top": 0, "width": 2000, "height": 800}]}]})",
                                    "Ean");
     ASSERT_TRUE(read.ok()) << read.failure.description.toStdString();
-    Layout layout = read.value;
+    Layout layout = read.value();
     Report report(layout);
     ReportTable t(QStringList{"Code"});
     t.addRow({QStringLiteral("ABC")});

@@ -146,7 +146,7 @@ TEST(LayoutFileTest, TextOnlyLayoutWithoutRowsPrintsItsForm)
         {"kind": "detail", "height": 300, "objects": []}]})",
                                    "Form");
     ASSERT_TRUE(read.ok()) << read.failure.description.toStdString();
-    Layout layout = read.value;
+    Layout layout = read.value();
     Report report(layout);
     ASSERT_TRUE(report.setText("txtLoanNo", " 17/2024"));
     const PageModel pages = render(report);

@@ -49,7 +49,7 @@ protected:
         const Fetched<ReportTable> table =
             ReportTable::fromSql(db, "SELECT * FROM rptScratch ORDER BY \"Group\", SubGroup, rowid", {});
         ASSERT_TRUE(table.ok()) << table.failure.description.toStdString();
-        report.setData(table.value);
+        report.setData(table.value());
         ASSERT_TRUE(report.setText("txtTitle", "Vessaro Traders"));
         pages = render(report);
         savePng(pages, 0, "listing-page1");

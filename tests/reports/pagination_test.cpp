@@ -16,7 +16,7 @@ Report smallReport(const QString& groupOptions, const QString& sections)
                              .arg(groupOptions, sections);
     const Fetched<Layout> read = loadLayoutFromJson(json.toUtf8(), "Small");
     EXPECT_TRUE(read.ok()) << read.failure.description.toStdString();
-    Layout layout = read.value;
+    Layout layout = read.value();
     return Report(layout);
 }
 

@@ -27,7 +27,7 @@ protected:
         const Fetched<QVector<PartyLedgerRow>> rows = readPartyLedger(db, owner);
         EXPECT_TRUE(rows.ok());
         QStringList out;
-        for (const PartyLedgerRow& r : rows.value) out << r.date.toString("dd") + r.particulars;
+        for (const PartyLedgerRow& r : rows.value()) out << r.date.toString("dd") + r.particulars;
         return out;
     }
 };

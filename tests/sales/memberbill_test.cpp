@@ -113,7 +113,7 @@ void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
 QString kaveriBalance(const QSqlDatabase& db, const QString&)
 {
     const Fetched<double> b = stock::getPartyBalance(db, QStringLiteral("1"));
-    return b.ok() ? money(b.value) : b.failure.description;
+    return b.ok() ? money(b.value()) : b.failure.description;
 }
 
 QString kaveriLedger(const QSqlDatabase& db, const QString&)
@@ -121,7 +121,7 @@ QString kaveriLedger(const QSqlDatabase& db, const QString&)
     const auto rows = registers::partyLedgerRows(db, QStringLiteral("1"), kFrom, kTo, false);
     if (!rows.ok()) return rows.failure.description;
     QStringList out;
-    for (const reports::PartyLedgerRow& r : rows.value)
+    for (const reports::PartyLedgerRow& r : rows.value())
         out << r.particulars + u' ' + money(r.withdrawal) + u'/' + money(r.deposit);
     return out.join(QStringLiteral("; "));
 }
@@ -130,7 +130,7 @@ QString kaveriDue(const QSqlDatabase& db, const QString&)
 {
     const auto rows = registers::partyBalanceRows(db, {}, true, kSaleDay);
     if (!rows.ok()) return rows.failure.description;
-    for (const reports::PartyLedgerRow& r : rows.value)
+    for (const reports::PartyLedgerRow& r : rows.value())
         if (r.partyCode == QLatin1String("1")) return r.particulars + u' ' + money(r.withdrawal) + u'/' + money(r.deposit);
     return QStringLiteral("no row");
 }
@@ -139,7 +139,7 @@ QString kaveriSaleTotal(const QSqlDatabase& db, const QString&)
 {
     const auto rows = registers::partySaleTotalRows(db, kFrom, kTo);
     if (!rows.ok()) return rows.failure.description;
-    for (const reports::PartyLedgerRow& r : rows.value)
+    for (const reports::PartyLedgerRow& r : rows.value())
         if (r.partyCode == QLatin1String("1")) return money(r.withdrawal);
     return QStringLiteral("no row");
 }
@@ -204,7 +204,7 @@ QString printedReceipt(const QSqlDatabase& db, const QString&)
     ctx.exhibitionCode = QString::number(kPeriod);
     const Fetched<accounts::ReceiptFilled> filled =
         accounts::fillReceipt(db, QStringLiteral("1"), accounts::ReceiptLayout::Single, ctx, &r);
-    if (filled.value != accounts::ReceiptFilled::Filled) return filled.failure.description;
+    if (filled.value() != accounts::ReceiptFilled::Filled) return filled.failure.description;
     return r.text("PartyNameText");
 }
 

@@ -33,25 +33,25 @@ protected:
 
 TEST_F(SaleStoreTest, EmptyTableGivesCodeOneAndBillOne)
 {
-    EXPECT_EQ(nextSaleCode(db).value, 1);
-    EXPECT_EQ(nextSaleBillNumber(db).value, 1);
+    EXPECT_EQ(okValue(nextSaleCode(db)), 1);
+    EXPECT_EQ(okValue(nextSaleBillNumber(db)), 1);
 }
 
 TEST_F(SaleStoreTest, LargestNumberOfAnOutOfUseVersionOrAnotherPeriodCounts)
 {
     addBill(1, 4, 1);
     addBill(2, 7, 1, /*inUse=*/false);  // an older version still holds the number
-    EXPECT_EQ(nextSaleBillNumber(db).value, 8);
+    EXPECT_EQ(okValue(nextSaleBillNumber(db)), 8);
     addBill(3, 12, 2);  // another working period continues the series
-    EXPECT_EQ(nextSaleBillNumber(db).value, 13);
-    EXPECT_EQ(nextSaleCode(db).value, 4);
+    EXPECT_EQ(okValue(nextSaleBillNumber(db)), 13);
+    EXPECT_EQ(okValue(nextSaleCode(db)), 4);
 }
 
 TEST_F(SaleStoreTest, NumbersAreSixtyFourBit)
 {
     addBill(5'000'000'000LL, 6'000'000'000LL);
-    EXPECT_EQ(nextSaleCode(db).value, 5'000'000'001LL);
-    EXPECT_EQ(nextSaleBillNumber(db).value, 6'000'000'001LL);
+    EXPECT_EQ(okValue(nextSaleCode(db)), 5'000'000'001LL);
+    EXPECT_EQ(okValue(nextSaleBillNumber(db)), 6'000'000'001LL);
 }
 
 TEST_F(SaleStoreTest, TwoVersionsInUseCannotShareABillNumber)

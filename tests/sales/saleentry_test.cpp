@@ -226,10 +226,10 @@ TEST_F(SaleEntryTest, TheItemListKeepsTheLinesKeysAndNothingChangesWithoutAChoic
     line.brand = QStringLiteral("OTHER");
     line.qty = 4;
     SaleLine before = line;
-    EXPECT_FALSE(applyItemPick(line, "", "", ctx).value.chosen);
+    EXPECT_FALSE(okValue(applyItemPick(line, "", "", ctx)).chosen);
     EXPECT_EQ(line, before);
 
-    const PickedItem picked = applyItemPick(line, "7", "HAMMER", ctx).value;
+    const PickedItem picked = okValue(applyItemPick(line, "7", "HAMMER", ctx));
     EXPECT_TRUE(picked.chosen);
     EXPECT_FALSE(picked.isService);
     EXPECT_EQ(line.brandKey, 9);

@@ -10,10 +10,12 @@
 #include "support/loopbackgateway.h"
 #include "support/modal.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace sales;
 
@@ -93,6 +95,29 @@ TEST_F(SaleWindowSaveTest, AReceiptNotConfirmedWritesNothing)
     w->cmdSave_Click();
     EXPECT_EQ(rows("SalesMain"), 0);
     EXPECT_EQ(rows("Receipts"), 0);
+    EXPECT_EQ(w->mode(), SaleMode::Add);
+}
+
+// The number a new bank-transfer bill's receipt would show cannot be read: the error box,
+// no receipt window with a number 0, nothing stored.
+TEST_F(SaleWindowSaveTest, AFailedReceiptNumberReadRefusesTheSave)
+{
+    bankTransfer();
+    sql("ALTER TABLE SalesMain RENAME TO SalesMainAway");
+    bool receiptOpened = false;
+    QTimer::singleShot(0, w.get(), [&receiptOpened] {
+        if (auto* r = qobject_cast<frmReciptsPaymentsFromSale*>(QApplication::activeModalWidget())) {
+            receiptOpened = true;
+            r->reject();
+        }
+    });
+    const QStringList before = tableRows({"SalesMainAway", "SalesSub", "Receipts", "MItemStock"});
+    w->cmdSave_Click();
+    EXPECT_FALSE(receiptOpened);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().startsWith("Error No.: ")) << qPrintable(messages.last());
+    EXPECT_TRUE(messages.last().contains("getNextName")) << qPrintable(messages.last());
+    EXPECT_EQ(tableRows({"SalesMainAway", "SalesSub", "Receipts", "MItemStock"}), before);
     EXPECT_EQ(w->mode(), SaleMode::Add);
 }
 

@@ -13,8 +13,8 @@ TEST_F(SaleReturnTest, ReturnsInUseOfTheBillLowerWhatItsLineStillAllows)
     addStoredReturn(2, 2, kPeriod, "10", {{7, 1}});
     addStoredReturn(3, 3, kPeriod, "10", {{7, 4}}, false);  // a replaced version
     addStoredReturn(4, 4, kPeriod, "11", {{7, 4}});         // another bill
-    EXPECT_EQ(getReturnableQty(db, "10", 1, 7).value, "2");
-    EXPECT_EQ(getReturnableQty(db, "10", 2, 8).value, "4");
+    EXPECT_EQ(okValue(getReturnableQty(db, "10", 1, 7)), "2");
+    EXPECT_EQ(okValue(getReturnableQty(db, "10", 2, 8)), "4");
 }
 
 TEST_F(SaleReturnTest, AnItemOnTwoLinesHasItsReturnsHandedToTheLinesInOrder)
@@ -34,8 +34,8 @@ TEST_F(SaleReturnTest, AReturnOfAnotherPeriodBearingTheSameNumberDoesNotCount)
     addSale(11, {{1, 7, 5}});
     addStoredReturn(1, 1, kPeriod, "10", {{7, 1}});
     addStoredReturn(2, 1, kEarlier, "11", {{7, 2}});  // return number 1 too, of bill 11
-    EXPECT_EQ(getReturnableQty(db, "10", 1, 7).value, "4");
-    EXPECT_EQ(getReturnableQty(db, "11", 1, 7).value, "3");
+    EXPECT_EQ(okValue(getReturnableQty(db, "10", 1, 7)), "4");
+    EXPECT_EQ(okValue(getReturnableQty(db, "11", 1, 7)), "3");
 }
 
 TEST_F(SaleReturnTest, ALoadedLineShowsItsOwnQuantityAddedBackInSaleQty)

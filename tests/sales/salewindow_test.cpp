@@ -8,11 +8,13 @@
 #include "support/modal.h"
 #include "support/tabstops.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace sales;
 
@@ -39,6 +41,17 @@ protected:
                                 {"Date", "2024-03-01"}});
     }
     QString box(SaleField f) const { return w->txtFields(f)->text(); }
+    // A new bill for RAVI with one line of item 7, ticked as the box given says.
+    frmSale& newBill(QCheckBox* frmSale::*tick)
+    {
+        addBatch(1, 1, 7, 10, 20);
+        frmSale& win = open();
+        win.cmdAdd_Click();
+        (win.*tick)->setChecked(true);
+        win.txtFields(SaleField::PartyName)->setText("RAVI");
+        enter(win.bill(), {line(7, 1)});
+        return win;
+    }
     int count(const char* table) { return value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt(); }
 
     std::unique_ptr<frmSale> w;
@@ -136,12 +149,7 @@ TEST_F(PlainSaleWindowTest, AWindowOpenedToShowABillOffersNoRecordCommands)
 
 TEST_F(PlainSaleWindowTest, AModifiedCashBillFreesTheCashBoxWhenSaved)
 {
-    addBatch(1, 1, 7, 10, 20);
-    frmSale& win = open();
-    win.cmdAdd_Click();
-    win.chkIsCash->setChecked(true);
-    win.txtFields(SaleField::PartyName)->setText("RAVI");
-    enter(win.bill(), {line(7, 1)});
+    frmSale& win = newBill(&frmSale::chkIsCash);
     win.cmdSave_Click();
     ASSERT_EQ(count("SalesMain"), 1);
     EXPECT_FALSE(win.bill().editing());
@@ -159,16 +167,35 @@ TEST_F(PlainSaleWindowTest, AModifiedCashBillFreesTheCashBoxWhenSaved)
 
 TEST_F(PlainSaleWindowTest, ClosingTheReceiptOfABankTransferBillWritesNothing)
 {
-    addBatch(1, 1, 7, 10, 20);
-    frmSale& win = open();
-    win.cmdAdd_Click();
-    win.chkIsBankTransaction->setChecked(true);
-    win.txtFields(SaleField::PartyName)->setText("RAVI");
-    enter(win.bill(), {line(7, 1)});
+    frmSale& win = newBill(&frmSale::chkIsBankTransaction);
     onNextModal<frmReciptsPaymentsFromSale>([](frmReciptsPaymentsFromSale* r) { r->reject(); });
     win.cmdSave_Click();
     EXPECT_EQ(count("SalesMain"), 0);
     EXPECT_EQ(count("Receipts"), 0);
+    EXPECT_TRUE(win.bill().editing());
+    EXPECT_FALSE(win.bill().editingStored());
+}
+
+// The number a new bank-transfer bill's receipt would show cannot be read: the error box,
+// no receipt window with a number 0, nothing stored.
+TEST_F(PlainSaleWindowTest, AFailedReceiptNumberReadRefusesTheSave)
+{
+    frmSale& win = newBill(&frmSale::chkIsBankTransaction);
+    sql("ALTER TABLE SalesMain RENAME TO SalesMainAway");
+    bool receiptOpened = false;
+    QTimer::singleShot(0, &win, [&receiptOpened] {
+        if (auto* r = qobject_cast<frmReciptsPaymentsFromSale*>(QApplication::activeModalWidget())) {
+            receiptOpened = true;
+            r->reject();
+        }
+    });
+    const QStringList before = tableRows({"SalesMainAway", "SalesSub", "Receipts", "MItemStock", "PurchaseSub"});
+    messages.clear();
+    win.cmdSave_Click();
+    EXPECT_FALSE(receiptOpened);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().startsWith("Error No.: ")) << qPrintable(messages.last());
+    EXPECT_EQ(tableRows({"SalesMainAway", "SalesSub", "Receipts", "MItemStock", "PurchaseSub"}), before);
     EXPECT_TRUE(win.bill().editing());
     EXPECT_FALSE(win.bill().editingStored());
 }

@@ -38,7 +38,7 @@ TEST_P(BulkLoading, ListsTheFirstSheetFromRowTwoToTheFirstEmptyMobile)
     const Fetched<QList<BulkRow>> loaded =
         loadBulkSheet(fixture("bulk.xls"), bulkColumn(c.mobileBox, 1), bulkColumn(c.messageBox, 2));
     ASSERT_TRUE(loaded.ok()) << qPrintable(loaded.failure.description);
-    EXPECT_EQ(listed(loaded.value), c.rows);
+    EXPECT_EQ(listed(loaded.value()), c.rows);
 }
 
 const QStringList kColumnsAB = {"9876543210|Hi A", "9876543211|Hi B", "12345|"};

@@ -101,12 +101,12 @@ class SaleTemplateTest : public DbTest {};
 
 TEST_F(SaleTemplateTest, TheTemplateIsTheSaleBillRowOrNothing)
 {
-    EXPECT_EQ(saleSMSTemplate(db).value, "");
+    EXPECT_EQ(okValue(saleSMSTemplate(db)), "");
     insertRow("WordDoc", {{"Code", 1}, {"Name", "Other"}, {"Particular", "x"}});
     insertRow("WordDoc", {{"Code", 2}, {"Name", "SMSSaleBill"}, {"Particular", "Bill $BillNo$"}});
     const Fetched<QString> t = saleSMSTemplate(db);
     ASSERT_TRUE(t.ok());
-    EXPECT_EQ(t.value, "Bill $BillNo$");
+    EXPECT_EQ(t.value(), "Bill $BillNo$");
 }
 
 }  // namespace

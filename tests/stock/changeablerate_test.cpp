@@ -36,18 +36,18 @@ protected:
 
 TEST_F(ChangeableRateStore, EmptyTableGivesIdOneAndEachSaveTakesTheNext)
 {
-    EXPECT_EQ(stock::nextChangeableRateId(db), "1");
+    EXPECT_EQ(okValue(stock::nextChangeableRateId(db)), "1");
     const SaveResult first = save({"", "7", "", QDate(2024, 3, 5), "12.345", "", ""}, true);
     ASSERT_TRUE(first.ok) << first.failure.description.toStdString();
     EXPECT_EQ(first.code, "1");
-    EXPECT_EQ(stock::nextChangeableRateId(db), "2");
+    EXPECT_EQ(okValue(stock::nextChangeableRateId(db)), "2");
 }
 
 TEST_F(ChangeableRateStore, RateIsStoredRoundedWithATwoDigitDayAndMonth)
 {
     ASSERT_TRUE(save({"", "7", "", QDate(2024, 3, 5), "12.345", "", ""}, true).ok);
     EXPECT_EQ(row(1), "7|-|3|12.35|-|-|-|05032024");
-    const QVector<stock::ListedRate> listed = stock::listChangeableRates(db, "7", false, "").value;
+    const QVector<stock::ListedRate> listed = okValue(stock::listChangeableRates(db, "7", false, ""));
     ASSERT_EQ(listed.size(), 1);
     EXPECT_EQ(listed[0].dateText, "05/03/2024");
     EXPECT_EQ(listed[0].rate1, "12.35");
@@ -58,13 +58,13 @@ TEST_F(ChangeableRateStore, WineShopRowHoldsThreeRatesOfOneParty)
     ASSERT_TRUE(save({"", "7", "4", QDate(2024, 6, 10), "100", "", "abc"}, true, true).ok);
     EXPECT_EQ(row(1), "7|4|3|-|100.0|0.0|0.0|10062024");
     // Outside wine-shop mode the row is listed with an empty rate.
-    const QVector<stock::ListedRate> plain = stock::listChangeableRates(db, "7", false, "").value;
+    const QVector<stock::ListedRate> plain = okValue(stock::listChangeableRates(db, "7", false, ""));
     ASSERT_EQ(plain.size(), 1);
     EXPECT_EQ(plain[0].rate1, "");
-    const QVector<stock::ListedRate> wine = stock::listChangeableRates(db, "7", true, "4").value;
+    const QVector<stock::ListedRate> wine = okValue(stock::listChangeableRates(db, "7", true, "4"));
     ASSERT_EQ(wine.size(), 1);
     EXPECT_EQ(wine[0].rate1 + "/" + wine[0].rate2 + "/" + wine[0].rate3, "100.00/0.00/0.00");
-    EXPECT_TRUE(stock::listChangeableRates(db, "7", true, "5").value.isEmpty());
+    EXPECT_TRUE(okValue(stock::listChangeableRates(db, "7", true, "5")).isEmpty());
 }
 
 TEST_F(ChangeableRateStore, PartyIsNeededOnlyInWineShopMode)
@@ -122,7 +122,7 @@ TEST_F(ChangeableRateStore, RatesOfOneDateAreAllListedLatestDateFirst)
     addRate(3, 7, QDate(2024, 1, 5), {{"Rate", 101}});
     addRate(4, 8, QDate(2024, 12, 1), {{"Rate", 5}});
     QStringList shown;
-    for (const stock::ListedRate& r : stock::listChangeableRates(db, "7", false, "").value)
+    for (const stock::ListedRate& r : okValue(stock::listChangeableRates(db, "7", false, "")))
         shown << r.id + ":" + r.dateText;
     EXPECT_EQ(shown, (QStringList{"2:20/10/2024", "3:05/01/2024", "1:05/01/2024"}));
 }

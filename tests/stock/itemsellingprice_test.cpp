@@ -82,9 +82,9 @@ TEST_F(ItemSellingPrice, SavingCreatesTheRowThatLaterPostingsCountFromZero)
     const Failure failure = stock::saveItemSellingPrice(db, kPeriod, "1", "125.50");
     ASSERT_FALSE(failure.failed()) << failure.description.toStdString();
     EXPECT_EQ(value("SELECT SellingPrice FROM MItemStock WHERE ItemCode = 1 AND ExhibitionCode = 3").toDouble(), 125.5);
-    EXPECT_EQ(stock::getQtyInHand(db, kPeriod, "1").value, "0");
+    EXPECT_EQ(okValue(stock::getQtyInHand(db, kPeriod, "1")), "0");
     ASSERT_FALSE(stock::updateStock(db, kPeriod, "1", 3, false).failed());
-    EXPECT_EQ(stock::getQtyInHand(db, kPeriod, "1").value, "3");
+    EXPECT_EQ(okValue(stock::getQtyInHand(db, kPeriod, "1")), "3");
 }
 
 TEST_F(ItemSellingPrice, SavingKeepsTheQuantityAndOtherPeriods)

@@ -33,7 +33,7 @@ TEST_P(MarginRangeCheck, RefusesWithTheReason)
     addRange("1", "100");
     addRange("2", "200", "2");
     const RangeCase& c = GetParam();
-    const Reasons reasons = stock::marginRangeReasons(db, {c.code, c.amount, "1", "1"}, c.adding).value;
+    const Reasons reasons = okValue(stock::marginRangeReasons(db, {c.code, c.amount, "1", "1"}, c.adding));
     EXPECT_EQ(reasons.isEmpty() ? QString() : cannotSaveText(reasons), c.message);
 }
 
@@ -53,7 +53,7 @@ class MarginRangeSave : public StockWindowTest {};
 
 TEST_F(MarginRangeSave, NewRangeTakesItsCodeAtSave)
 {
-    const QString proposal = stock::nextMarginRangeCode(db);
+    const QString proposal = okValue(stock::nextMarginRangeCode(db));
     addRange("1", "100");  // another window saved first
     const SaveResult saved = stock::saveMarginRange(db, {proposal, "250", "1", "1"}, {}, true);
     ASSERT_TRUE(saved.ok) << saved.failure.description.toStdString();

@@ -55,7 +55,7 @@ protected:
 TEST_P(PartyBalance, IsWhatTheFirmOwesLessWhatThePartyOwes)
 {
     for (const Entry& e : GetParam().entries) add(e);
-    EXPECT_EQ(money(stock::getPartyBalance(db, "7").value), GetParam().expected);
+    EXPECT_EQ(money(okValue(stock::getPartyBalance(db, "7"))), GetParam().expected);
     EXPECT_EQ(messages.count(), 0);
 }
 
@@ -82,7 +82,7 @@ using PartyLookupTest = StockTest;
 TEST_F(PartyLookupTest, BlankPartyCodeHasNoBalance)
 {
     insertRow("Receipts", {{"Code", 1}, {"Name", 1}, {"Partycode", ""}, {"Amount", 80}, {"IsInUse", 1}});
-    EXPECT_EQ(stock::getPartyBalance(db, " ").value, 0);
+    EXPECT_EQ(okValue(stock::getPartyBalance(db, " ")), 0);
 }
 
 // ---- exhibition place ---------------------------------------------------------------
@@ -112,7 +112,7 @@ protected:
 
 TEST_P(ExhibitionPlace, IsThePlaceWhoseDaysCoverTheDate)
 {
-    EXPECT_EQ(stock::getExhibitionPlace(db, GetParam().date).value, GetParam().expected);
+    EXPECT_EQ(okValue(stock::getExhibitionPlace(db, GetParam().date)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExhibitionPlace,

@@ -13,7 +13,7 @@ class PriceTest : public StockTest {
 protected:
     QString price(const QString& code, const QDate& date = QDate(), bool keepTax = false)
     {
-        return stock::getSellingPrice(db, kPeriod, settings, code, date, keepTax).value;
+        return okValue(stock::getSellingPrice(db, kPeriod, settings, code, date, keepTax));
     }
     PriceSettings settings;
 };
@@ -74,11 +74,11 @@ TEST_F(PriceTest, PartyRatesComeFromTheNamedColumnOfThatParty)
     addRate(2, 1, QDate(2024, 5, 1), {{"Rate1", 320}, {"Rate2", 170}, {"Rate3", 90}}, 7);
     addRate(3, 1, QDate(2024, 5, 1), {{"Rate1", 999}, {"Rate2", 999}, {"Rate3", 999}}, 8);
     const QDate april(2024, 4, 30);
-    EXPECT_EQ(stock::getChangeableRate(db, "1", april, stock::RateColumn::Rate2, "7").value, "160");
-    EXPECT_EQ(stock::getChangeableRate(db, "1", QDate(2024, 5, 1), stock::RateColumn::Rate3, "7").value, "90");
-    EXPECT_EQ(stock::getChangeableRate(db, "1", april, stock::RateColumn::Rate1, "9").value, "0");
-    EXPECT_EQ(stock::getChangeableRate(db, "1", april, stock::RateColumn::Rate1, " ").value, "0");
-    EXPECT_EQ(stock::getChangeableRate(db, "", april, stock::RateColumn::Rate1, "7").value, "0");
+    EXPECT_EQ(okValue(stock::getChangeableRate(db, "1", april, stock::RateColumn::Rate2, "7")), "160");
+    EXPECT_EQ(okValue(stock::getChangeableRate(db, "1", QDate(2024, 5, 1), stock::RateColumn::Rate3, "7")), "90");
+    EXPECT_EQ(okValue(stock::getChangeableRate(db, "1", april, stock::RateColumn::Rate1, "9")), "0");
+    EXPECT_EQ(okValue(stock::getChangeableRate(db, "1", april, stock::RateColumn::Rate1, " ")), "0");
+    EXPECT_EQ(okValue(stock::getChangeableRate(db, "", april, stock::RateColumn::Rate1, "7")), "0");
 }
 
 // ---- where the price comes from -----------------------------------------------------
@@ -178,8 +178,8 @@ TEST_P(TaxDivision, DividesTaxOutOfStoredPricesThatIncludeIt)
     EXPECT_EQ(price("1", QDate(), c.keepTax), c.expected);
     if (!c.keepTax) {
         // The MRP and a batch's price are divided by the same rule.
-        EXPECT_EQ(stock::getMRP(db, kPeriod, settings, "1").value, c.expected);
-        EXPECT_EQ(stock::getBatchSellingPrice(db, kPeriod, settings, "1", "1", "1").value, c.expected);
+        EXPECT_EQ(okValue(stock::getMRP(db, kPeriod, settings, "1")), c.expected);
+        EXPECT_EQ(okValue(stock::getBatchSellingPrice(db, kPeriod, settings, "1", "1", "1")), c.expected);
     }
 }
 
@@ -211,10 +211,10 @@ TEST_F(PriceTest, BatchPriceIsFoundByItsKeyInThePeriodAmongInUseRows)
     addBatch(4, 2, 1, 5, {{"SellingPrice", 80}});
     addBatch(4, 3, 1, 5, {{"SellingPrice", 81}, {"IsInUse", 0}});
     addBatch(4, 4, 1, 5, {{"SellingPrice", 82}, {"ExhibitionCode", kOtherPeriod}});
-    EXPECT_EQ(stock::getBatchSellingPrice(db, kPeriod, settings, "4", "2", "1").value, "80");
-    EXPECT_EQ(stock::getBatchSellingPrice(db, kPeriod, settings, "4", "3", "1").value, "0");
-    EXPECT_EQ(stock::getBatchSellingPrice(db, kPeriod, settings, "4", "4", "1").value, "0");
-    EXPECT_EQ(stock::getBatchSellingPrice(db, kPeriod, settings, "4", "2", "2").value, "0");
+    EXPECT_EQ(okValue(stock::getBatchSellingPrice(db, kPeriod, settings, "4", "2", "1")), "80");
+    EXPECT_EQ(okValue(stock::getBatchSellingPrice(db, kPeriod, settings, "4", "3", "1")), "0");
+    EXPECT_EQ(okValue(stock::getBatchSellingPrice(db, kPeriod, settings, "4", "4", "1")), "0");
+    EXPECT_EQ(okValue(stock::getBatchSellingPrice(db, kPeriod, settings, "4", "2", "2")), "0");
 }
 
 TEST_F(PriceTest, MrpOfTheOldestOpenBatchOrTheItem)
@@ -222,25 +222,25 @@ TEST_F(PriceTest, MrpOfTheOldestOpenBatchOrTheItem)
     settings.useSPFromPurchase = true;
     makeItem(1, {{"MRP", 236}});
     addBatch(2, 1, 1, 5, {{"MRP", 0}});
-    EXPECT_EQ(stock::getMRP(db, kPeriod, settings, "1").value, "236");
+    EXPECT_EQ(okValue(stock::getMRP(db, kPeriod, settings, "1")), "236");
     addBatch(1, 1, 1, 5, {{"MRP", 240}});
-    EXPECT_EQ(stock::getMRP(db, kPeriod, settings, "1").value, "240");
+    EXPECT_EQ(okValue(stock::getMRP(db, kPeriod, settings, "1")), "240");
     makeItem(2, {{"MRP", 300}, {"IsService", 1}});
     addBatch(3, 1, 2, 5, {{"MRP", 310}});
-    EXPECT_EQ(stock::getMRP(db, kPeriod, settings, "2").value, "300");
+    EXPECT_EQ(okValue(stock::getMRP(db, kPeriod, settings, "2")), "300");
 }
 
 TEST_F(PriceTest, MrpOfThePeriodStockRowOnlyWhenNotZero)
 {
     makeItem(1, {{"MRP", 236}});
     addStockRow(1, {{"MRP", 0}});
-    EXPECT_EQ(stock::getMRP(db, kPeriod, settings, "1").value, "236");
+    EXPECT_EQ(okValue(stock::getMRP(db, kPeriod, settings, "1")), "236");
     sql("UPDATE MItemStock SET MRP = 250");
-    EXPECT_EQ(stock::getMRP(db, kPeriod, settings, "1").value, "250");
+    EXPECT_EQ(okValue(stock::getMRP(db, kPeriod, settings, "1")), "250");
     settings = kGstIncl;
     sql("UPDATE MItemStock SET MRP = 0");
     sql("UPDATE MItemMaster SET CGST = 9, SGST = 9");
-    EXPECT_EQ(stock::getMRP(db, kPeriod, settings, "1").value, "200.00");
+    EXPECT_EQ(okValue(stock::getMRP(db, kPeriod, settings, "1")), "200.00");
 }
 
 TEST_F(PriceTest, SaleLineMrpComesFromItsFirstAllocationsBatch)
@@ -257,9 +257,9 @@ TEST_F(PriceTest, SaleLineMrpComesFromItsFirstAllocationsBatch)
     addBatch(2, 2, 1, 5, {{"MRP", 120}});
     addBatch(2, 2, 1, 5, {{"MRP", 999}, {"ExhibitionCode", kOtherPeriod}});  // same key, last period
 
-    EXPECT_EQ(stock::getSaleLineMRP(db, "5", "1", "1").value, "120");
-    EXPECT_EQ(stock::getSaleLineMRP(db, "5", "2", "1").value, "0");  // no allocation
-    EXPECT_EQ(stock::getSaleLineMRP(db, "6", "1", "1").value, "0");
+    EXPECT_EQ(okValue(stock::getSaleLineMRP(db, "5", "1", "1")), "120");
+    EXPECT_EQ(okValue(stock::getSaleLineMRP(db, "5", "2", "1")), "0");  // no allocation
+    EXPECT_EQ(okValue(stock::getSaleLineMRP(db, "6", "1", "1")), "0");
 }
 
 // ---- item values --------------------------------------------------------------------
@@ -267,20 +267,20 @@ TEST_F(PriceTest, SaleLineMrpComesFromItsFirstAllocationsBatch)
 TEST_F(PriceTest, CostAndTaxRatesOfTheItem)
 {
     makeItem(1, {{"NLC", 80.5}, {"VAT", 5}, {"CGST", 6}, {"SGST", 6}, {"IGST", 12}, {"CessTax", QVariant()}});
-    EXPECT_EQ(stock::getNLC(db, "1").value, "80.5");
-    EXPECT_EQ(stock::getNLC(db, "2").value, "");
-    EXPECT_EQ(stock::getVAT(db, settings, "1", false).value, "5");
+    EXPECT_EQ(okValue(stock::getNLC(db, "1")), "80.5");
+    EXPECT_EQ(okValue(stock::getNLC(db, "2")), "");
+    EXPECT_EQ(okValue(stock::getVAT(db, settings, "1", false)), "5");
 
     settings.compositeScheme = true;
-    EXPECT_EQ(stock::getVAT(db, settings, "1", false).value, "0");
-    EXPECT_EQ(stock::getVAT(db, settings, "1", true).value, "5");
+    EXPECT_EQ(okValue(stock::getVAT(db, settings, "1", false)), "0");
+    EXPECT_EQ(okValue(stock::getVAT(db, settings, "1", true)), "5");
 
-    const stock::GstRates r = stock::getGSTRates(db, "1").value;
+    const stock::GstRates r = okValue(stock::getGSTRates(db, "1"));
     EXPECT_EQ(r.cgst, 6);
     EXPECT_EQ(r.sgst, 6);
     EXPECT_EQ(r.igst, 12);
     EXPECT_EQ(r.cess, 0);
-    const stock::GstRates none = stock::getGSTRates(db, "2").value;
+    const stock::GstRates none = okValue(stock::getGSTRates(db, "2"));
     EXPECT_EQ(none.cgst + none.sgst + none.igst + none.cess, 0);
 }
 
@@ -300,7 +300,7 @@ TEST_P(LastPurchaseCost, IsTheLatestLinesCostPerUnit)
 {
     makeItem(1);
     for (const QVariantMap& l : GetParam().lines) addBatch(l.value("Name").toLongLong(), 1, 1, 1, l);
-    EXPECT_EQ(stock::getLastPurchaseCost(db, kPeriod, "1").value, GetParam().expected);
+    EXPECT_EQ(okValue(stock::getLastPurchaseCost(db, kPeriod, "1")), GetParam().expected);
 }
 
 QVariantMap costLine(int name, double qty, double net, double tax, double total, const QVariantMap& more = {})

@@ -33,7 +33,7 @@ TEST_P(LookUpsFollowTheSettings, SellingPriceOfTheCurrentPeriod)
     makeItem(1, {{"SP", 50}, {"CGST", 9}, {"SGST", 9}, {"VAT", 5}});
     addStockRow(1, {{"SellingPrice", 118}});
     addStockRow(1, {{"SellingPrice", 236}}, kOtherPeriod);
-    EXPECT_EQ(stock::getSellingPrice("1", QDate(), false).value, c.price);
+    EXPECT_EQ(okValue(stock::getSellingPrice("1", QDate(), false)), c.price);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, LookUpsFollowTheSettings,

@@ -239,7 +239,7 @@ TEST_P(QuantityInHand, ReadsTheStoredNumberAsText)
     makeItem(1);
     if (c.stored) addStockRow(1, {{"QtyInHand", *c.stored}});
     addStockRow(1, {{"QtyInHand", 99}}, kOtherPeriod);
-    EXPECT_EQ(stock::getQtyInHand(db, kPeriod, c.code).value, c.expected);
+    EXPECT_EQ(okValue(stock::getQtyInHand(db, kPeriod, c.code)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuantityInHand,

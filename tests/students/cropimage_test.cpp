@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
@@ -202,6 +204,41 @@ TEST_F(DbTest, CropperReportsAnUnreadablePictureAndAFailedWrite)
     w.cmdSave->click();
     EXPECT_EQ(messages.count(), 1);
     EXPECT_NE(w.result(), QDialog::Accepted);
+}
+
+// A link in the photograph's place that leads outside OutpassPictures (to a file, or to
+// none yet) is not written through: the saved photograph takes the link's place and the
+// file elsewhere stays as it was.
+TEST_F(DbTest, CropperSaveDoesNotWriteThroughALinkLeadingOutsideTheFolder)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    ASSERT_FALSE(ensurePhotoFolder().failed());
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(workingPhotoPath(), "BMP"));
+    const QString existing = elsewhere.filePath("kept.txt");
+    QFile kept(existing);
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("not the program's");
+    kept.close();
+    for (const QString& target : {existing, elsewhere.filePath("none-yet.jpg")}) {
+        const QString photo = outPassPhotoPath("1", "12");
+        QFile::remove(photo);
+        ASSERT_TRUE(QFile::link(target, photo));
+        frmCropImage w;
+        w.strAdmNo = QStringLiteral("12");
+        w.strPeriod = QStringLiteral("1");
+        ASSERT_TRUE(w.openPicture(workingPhotoPath()));
+        w.cmdSave->click();
+        EXPECT_EQ(w.result(), QDialog::Accepted) << qPrintable(target);
+        EXPECT_FALSE(QFileInfo(photo).isSymLink()) << qPrintable(target);
+        EXPECT_EQ(QImageReader(photo).size(), QSize(30, 20)) << qPrintable(target);
+    }
+    QFile after(existing);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), "not the program's");
+    EXPECT_FALSE(QFile::exists(elsewhere.filePath("none-yet.jpg")));
 }
 
 }  // namespace

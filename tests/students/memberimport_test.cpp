@@ -153,12 +153,87 @@ INSTANTIATE_TEST_SUITE_P(
                       true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MemberImportTest, AnEmptyFirstHeadingImportsNothing)
+// A sheet whose read columns hold no Code would give members no code and no admission
+// number: it is refused before anything is written, naming the column.
+struct NoCodeCase {
+    const char* name;
+    QList<QList<Value>> rows;
+};
+void PrintTo(const NoCodeCase& c, std::ostream* os) { *os << c.name; }
+
+class MemberImportWithoutCode : public MemberImportTest, public ::testing::WithParamInterface<NoCodeCase> {};
+
+TEST_P(MemberImportWithoutCode, IsRefusedNamingTheColumnAndStoresNothing)
 {
-    const MemberImportResult r = ExtractFile(db, sheet({{Value(), T("Code"), T("Name")}, {T("x"), T("1"), T("Asha")}}));
-    ASSERT_TRUE(r.ok);
+    insertRow("Student", {{"Code", "900"}, {"Name", "Kept"}});
+    const QStringList before = tableRows({"Student"});
+    const MemberImportResult r = ExtractFile(db, sheet(GetParam().rows));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.failure.procedure, "ExtractFile");
+    EXPECT_EQ(r.failure.description,
+              "The sheet has no Code column: its first row must name one, left of any column without a heading. "
+              "Nothing was imported.");
     EXPECT_EQ(r.added, 0);
-    EXPECT_EQ(members(), 0);
+    EXPECT_EQ(tableRows({"Student"}), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MemberImportWithoutCode,
+    ::testing::Values(
+        NoCodeCase{"NoCodeHeading", {{T("Name"), T("FName")}, {T("Asha"), T("Ravi")}, {T("Binu"), T("Mohan")}}},
+        NoCodeCase{"CodeRightOfAnEmptyFirstHeading", {{Value(), T("Code"), T("Name")}, {T("x"), T("1"), T("Asha")}}},
+        NoCodeCase{"CodeRightOfAnF2Heading", {{T("Name"), T("F2"), T("Code")}, {T("Asha"), T("x"), T("1")}}},
+        NoCodeCase{"AnEmptySheet", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MemberImportTest, ASheetWithoutANameColumnStillImports)
+{
+    const MemberImportResult r = ExtractFile(db, sheet({{T("Code"), T("FName")}, {T("11"), T("Ravi")}, {T("12")}}));
+    ASSERT_TRUE(r.ok) << qPrintable(r.failure.description);
+    EXPECT_EQ(r.added, 2);
+    EXPECT_EQ(field("11", "FName").toString(), "Ravi");
+    EXPECT_EQ(field("11", "Name").toString(), "");
+    EXPECT_EQ(field("12", "AdmNo").toString(), "12");
+}
+
+// Admission date parts that form no real date are stored empty, the member imported and
+// counted in the end message; a real date, and a row without one, stay as the sheet has
+// them.
+TEST_F(MemberImportTest, AnUnrealAdmissionDateIsStoredEmptyAndCounted)
+{
+    struct Row {
+        const char* code;
+        Value day, month, year;
+        const char* stored;  // day/month/year as written
+    };
+    const Row rows[] = {
+        {"1", N(29), N(2), N(2024), "29/2/2024"},   // a leap day
+        {"2", T("05"), T("11"), T("1999"), "05/11/1999"},
+        {"3", Value(), Value(), Value(), "//"},     // no date at all
+        {"4", N(32), N(1), N(2024), "//"},          // no such day
+        {"5", N(10), N(13), N(2024), "//"},         // no such month
+        {"6", N(10), N(3), T("abcd"), "//"},
+        {"7", N(29), N(2), N(2023), "//"},          // no leap day that year
+        {"8", N(1), N(1), N(24), "//"},             // a year of two digits
+        {"9", N(12), Value(), N(2024), "//"},       // a part missing
+        {"10", N(0), N(5), N(2024), "//"},
+    };
+    QList<QList<Value>> sheetRows{{T("Code"), T("Name"), T("AdmDate"), T("AdmMonth"), T("AdmYear"), T("DOBDate")}};
+    for (const Row& r : rows) sheetRows.append({T(r.code), T("M"), r.day, r.month, r.year, N(31)});
+    const MemberImportResult r = ExtractFile(db, sheet(sheetRows));
+    ASSERT_TRUE(r.ok) << qPrintable(r.failure.description);
+    EXPECT_EQ(r.added, 10);
+    EXPECT_EQ(r.admissionDatesEmptied, 7);
+    EXPECT_EQ(membersImportedMessage(r), "Members Imported\rAdded : 10\rAlready present : 0\rAdmission date left empty : 7");
+    for (const Row& row : rows) {
+        EXPECT_EQ(value("SELECT IFNULL(AdmDate, '') || '/' || IFNULL(AdmMonth, '') || '/' || IFNULL(AdmYear, '') "
+                        "FROM Student WHERE Code = ?",
+                        {row.code})
+                      .toString(),
+                  QString(row.stored))
+            << row.code;
+        EXPECT_EQ(field(row.code, "DOBDate").toString(), "31") << row.code;  // the other dates as they are
+    }
 }
 
 TEST_F(MemberImportTest, AFileThatIsNoWorkbookStoresNothing)

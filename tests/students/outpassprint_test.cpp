@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 using namespace students;
 
@@ -75,7 +76,7 @@ TEST_F(OutPassPrintTest, PhotographGoesIntoTheUsersOneRow)
     const QByteArray bytes = writePhoto("1", "1");
     const Fetched<bool> filled = fill(code);
     EXPECT_TRUE(filled.ok()) << filled.failure.description.toStdString();
-    EXPECT_TRUE(filled.value);
+    EXPECT_TRUE(filled.value());
     EXPECT_EQ(userRows(), 1);
     EXPECT_EQ(value("SELECT \"Group\" || '|' || SubGroup FROM crptFields WHERE ReportType = 1008 AND UserCode = '7'")
                   .toString(),
@@ -93,13 +94,37 @@ TEST_F(OutPassPrintTest, PhotographGoesIntoTheUsersOneRow)
     EXPECT_EQ(pages.itemsOf("PhotoPictureCopy2").size(), 1);
 }
 
+// A link in OutpassPictures that leads to a picture elsewhere is no photograph: the
+// pass prints without one and nothing of that file reaches crptFields.
+TEST_F(OutPassPrintTest, APhotographLinkLeadingOutsideTheFolderPrintsNoPhotograph)
+{
+    const QString code = savedPass();
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString outside = elsewhere.filePath("guardian.bmp");
+    QImage image(40, 50, QImage::Format_RGB32);
+    image.fill(Qt::darkRed);
+    ASSERT_TRUE(image.save(outside, "BMP"));
+    ASSERT_FALSE(ensurePhotoFolder().failed());
+    ASSERT_TRUE(QFile::link(outside, outPassPhotoPath("1", "1")));
+
+    const Fetched<bool> filled = fill(code);
+    EXPECT_TRUE(filled.ok()) << filled.failure.description.toStdString();
+    EXPECT_TRUE(filled.value());
+    EXPECT_EQ(userRows(), 0);
+    reports::PageModel pages;
+    ASSERT_FALSE(report.render(&pages).failed());
+    EXPECT_TRUE(pages.itemsOf("PhotoPicture").isEmpty());
+    EXPECT_TRUE(pages.itemsOf("PhotoPictureCopy2").isEmpty());
+}
+
 TEST_F(OutPassPrintTest, WithoutPhotographTheEarlierRowsGoAndTheTextsStillFillBothCopies)
 {
     const QString code = savedPass();
     // Out-pass 1 of another period has a photograph: it is not this pass's.
     writePhoto("2", "1");
     const Fetched<bool> filled = fill(code);
-    EXPECT_TRUE(filled.value);
+    EXPECT_TRUE(filled.value());
     EXPECT_EQ(userRows(), 0);
     for (const char* copy : {"", "Copy2"}) {
         const QString c = QLatin1String(copy);
@@ -122,7 +147,7 @@ TEST_F(OutPassPrintTest, RetiredCodeSaysNothingToPrintAndOpensNoWindow)
     sql("UPDATE StudentOutPass SET IsInUse = 0");
     const Fetched<bool> filled = fill(code);
     EXPECT_TRUE(filled.ok());
-    EXPECT_FALSE(filled.value);
+    EXPECT_FALSE(filled.value());
     EXPECT_EQ(userRows(), 1);  // nothing written or deleted
 
     g_strUserCode = QStringLiteral("7");
@@ -171,7 +196,7 @@ TEST_P(OutPassHolderTest, PrintsTheOneThePassWasWrittenFor)
     const QString code = savedPass(c.hostel ? QStringLiteral("S1") : QStringLiteral("5"));
     const Fetched<bool> filled = fill(code, c.hostel);
     ASSERT_TRUE(filled.ok()) << filled.failure.description.toStdString();
-    ASSERT_TRUE(filled.value);
+    ASSERT_TRUE(filled.value());
     for (const char* copy : {"", "Copy2"}) {
         const QString s = QLatin1String(copy);
         EXPECT_EQ(report.text("StudentNameText" + s), c.student) << copy;

@@ -43,7 +43,7 @@ protected:
     }
     QString walk(Walk move, const QString& shown = QString(), const QString& period = QStringLiteral("1"))
     {
-        return walkOutPasses(db, period, move, shown).value;
+        return okValue(walkOutPasses(db, period, move, shown));
     }
     // A student of the school copy, with the class columns of 2019 and 2020.
     void student(const QString& code, const QVariant& class2019)
@@ -75,7 +75,7 @@ TEST_F(OutPassStoreTest, SaveNeedsStudentAndNarrationButTakesBlanks)
 
     const SaveResult blanks = save(pass(QStringLiteral("   ")));
     EXPECT_TRUE(blanks.ok);
-    const std::optional<OutPass> back = loadOutPass(db, blanks.code).value;
+    const std::optional<OutPass> back = okValue(loadOutPass(db, blanks.code));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->remark, "   ");
     EXPECT_EQ(back->date, QDate(2019, 8, 5));
@@ -97,9 +97,9 @@ TEST_F(OutPassStoreTest, ModifyingTwiceKeepsOneInUseVersionUnderTheNumber)
     EXPECT_EQ(value("SELECT MAX(Code) FROM StudentOutPass").toString(), third.code);
     EXPECT_EQ(walk(Walk::Last), third.code);
     EXPECT_EQ(walk(Walk::Next, "4"), third.code);
-    EXPECT_EQ(outPassCodeByNumber(db, "1", "5").value, third.code);
+    EXPECT_EQ(okValue(outPassCodeByNumber(db, "1", "5")), third.code);
     // The number is typed text: "05" finds nothing.
-    EXPECT_EQ(outPassCodeByNumber(db, "1", "05").value, "");
+    EXPECT_EQ(okValue(outPassCodeByNumber(db, "1", "05")), "");
 
     // A window still showing the retired version is refused.
     const SaveResult stale = saveOutPass(db, [&] {
@@ -125,7 +125,7 @@ TEST_F(OutPassStoreTest, EachPeriodNumbersFromOneWhileCodesRunOn)
     // Next with nothing shown counts from 0.
     EXPECT_EQ(walk(Walk::Next, QString(), "1"), "1");
     EXPECT_EQ(walk(Walk::Previous, QString(), "1"), "");
-    EXPECT_EQ(outPassCodeByNumber(db, "2", "2").value, "");
+    EXPECT_EQ(okValue(outPassCodeByNumber(db, "2", "2")), "");
 }
 
 TEST_F(OutPassStoreTest, FailureAfterTheRetireKeepsTheOldVersionInUse)
@@ -148,23 +148,23 @@ TEST_F(OutPassStoreTest, HostelStudentShowsNameAddressAndTheYearsClass)
     insertRow("ClassSchool", {{"Code", "4"}, {"Name", "IV-A"}});
     student("S1", "4");
     student("S2", "");
-    const OutPassParty shown = outPassParty(db, "S1", true, "2019").value;
+    const OutPassParty shown = okValue(outPassParty(db, "S1", true, "2019"));
     EXPECT_EQ(shown.name, "ASHA - A17");
     EXPECT_EQ(shown.address, "MOHAN, 12 MG ROAD, KOTA, 0744");
     EXPECT_EQ(shown.className, "IV-A");
-    EXPECT_EQ(outPassParty(db, "S2", true, "2019").value.className, "");
+    EXPECT_EQ(okValue(outPassParty(db, "S2", true, "2019")).className, "");
     // A year the school's data has no column for shows no class, and no failure.
     const Fetched<OutPassParty> otherYear = outPassParty(db, "S1", true, "2020");
     EXPECT_TRUE(otherYear.ok());
-    EXPECT_EQ(otherYear.value.className, "");
-    EXPECT_EQ(outPassParty(db, "", true, "2019").value.name, "");
+    EXPECT_EQ(otherYear.value().className, "");
+    EXPECT_EQ(okValue(outPassParty(db, "", true, "2019")).name, "");
 }
 
 TEST_F(OutPassStoreTest, PartyOutsideHostelModeShowsTheMasterAddress)
 {
     insertRow("MParty", {{"Code", 51}, {"Name", "ANIL"}, {"Add1", "12 MG ROAD "}, {"Add2", "NEAR PARK"},
                          {"City", "KOTA"}, {"State", "RAJ"}, {"AccountTypeCode", 3}});
-    const OutPassParty shown = outPassParty(db, "51", false, "2019").value;
+    const OutPassParty shown = okValue(outPassParty(db, "51", false, "2019"));
     EXPECT_EQ(shown.name, "ANIL");
     EXPECT_EQ(shown.address, "12 MG ROAD, NEAR PARK, KOTA, RAJ");
     EXPECT_EQ(shown.className, "");

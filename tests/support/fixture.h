@@ -33,6 +33,21 @@ private:
     std::deque<MsgAnswer> m_script;
 };
 
+// A look-up's value in a test: a failed look-up is a failure of the test, never its
+// default taken for the answer.
+template <typename T>
+T okValue(const Fetched<T>& fetched)
+{
+    EXPECT_TRUE(fetched.ok()) << fetched.failure.description.toStdString();
+    return fetched.value();
+}
+template <typename T>
+T okValue(Fetched<T>&& fetched)
+{
+    EXPECT_TRUE(fetched.ok()) << fetched.failure.description.toStdString();
+    return std::move(fetched).take(nullptr);
+}
+
 // A fresh program folder with data/Stock.db holding every declared table. g_cnnMain
 // points at it; the clock is manual; message boxes are recorded.
 class DbTest : public ::testing::Test {

@@ -30,7 +30,7 @@ inline Value N(double d) { return Value::number(d); }
 inline bool readBook(const QString& path, QList<sheets::Sheet>* book, QString* error = nullptr)
 {
     Fetched<QList<sheets::Sheet>> read = sheets::readWorkbook(path);
-    *book = std::move(read.value);
+    *book = std::move(read.value());
     if (error) *error = read.failure.description;
     return read.ok();
 }

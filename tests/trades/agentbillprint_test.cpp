@@ -218,7 +218,7 @@ TEST_F(AgentBillPrint, TheLayoutCarriesTheBillAndOneRowACandidate)
     ASSERT_FALSE(report.load(kAgentBillLayout).failed());
     const Fetched<AgentBillFilled> filled = fillAgentBill(db, "1", currentAgentBillFirm(), &report);
     ASSERT_TRUE(filled.ok());
-    ASSERT_EQ(filled.value, AgentBillFilled::Filled);
+    ASSERT_EQ(filled.value(), AgentBillFilled::Filled);
     reports::PageModel pages;
     const Failure rendered = report.render(&pages);
     ASSERT_FALSE(rendered.failed()) << rendered.description.toStdString();

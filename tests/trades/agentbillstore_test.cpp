@@ -71,9 +71,9 @@ TEST_F(AgentBillStore, ModifyingABillWritesANewVersionUnderItsNumberAndRetiresTh
     EXPECT_EQ(inUse("AgentBillMain", 4), "1");
     EXPECT_EQ(inUse("AgentBillSub", 4), "1");
     const Fetched<std::optional<AgentBill>> shown = loadAgentBill(db, "4");
-    ASSERT_TRUE(shown.value);
-    EXPECT_EQ(shown.value->header.name, "7");
-    EXPECT_FALSE(loadAgentBill(db, "3").value);
+    ASSERT_TRUE(shown.value());
+    EXPECT_EQ(shown.value()->header.name, "7");
+    EXPECT_FALSE(okValue(loadAgentBill(db, "3")));
 }
 
 TEST_F(AgentBillStore, AFailureMidSaveLeavesTheBillInUseAndNothingWritten)
@@ -87,7 +87,7 @@ TEST_F(AgentBillStore, AFailureMidSaveLeavesTheBillInUseAndNothingWritten)
     EXPECT_FALSE(saved.ok);
     EXPECT_TRUE(saved.failure.description.contains("injected")) << saved.failure.description.toStdString();
     EXPECT_EQ(tableRows({"AgentBillMain", "AgentBillSub"}), before);
-    EXPECT_TRUE(loadAgentBill(db, "3").value);
+    EXPECT_TRUE(okValue(loadAgentBill(db, "3")));
 }
 
 TEST_F(AgentBillStore, TheSecondOfTwoWindowsModifyingABillIsRefused)
@@ -147,8 +147,8 @@ TEST_F(AgentBillStore, LoadsTheInUseVersionWithItsLinesInSerialOrder)
     addBill(4, 8, {{"IsInUse", 0}}, {"1"});
     const Fetched<std::optional<AgentBill>> read = loadAgentBill(db, "3");
     ASSERT_TRUE(read.ok());
-    ASSERT_TRUE(read.value);
-    const AgentBill& b = *read.value;
+    ASSERT_TRUE(read.value());
+    const AgentBill& b = *read.value();
     EXPECT_EQ(b.header.memberCode, "M-12");
     EXPECT_EQ(b.header.amounts.roundOff, "25");
     EXPECT_EQ(b.header.amounts.totalAmount, "100");
@@ -157,14 +157,14 @@ TEST_F(AgentBillStore, LoadsTheInUseVersionWithItsLinesInSerialOrder)
     EXPECT_EQ(b.lines[1][AgentCol::SlNo], "9");
     EXPECT_EQ(b.lines[2][AgentCol::SlNo], "10");
     EXPECT_EQ(b.lines[2][AgentCol::ServiceCharge], "100");
-    EXPECT_FALSE(loadAgentBill(db, "4").value);
-    EXPECT_FALSE(loadAgentBill(db, " ").value);
+    EXPECT_FALSE(okValue(loadAgentBill(db, "4")));
+    EXPECT_FALSE(okValue(loadAgentBill(db, " ")));
 }
 
 TEST_F(AgentBillStore, TheMemberCodeIsCarriedToTheNewVersion)
 {
     addBill(3, 7, {{"MemberCode", "M-12"}}, {"1"});
-    AgentBill b = *loadAgentBill(db, "3").value;
+    AgentBill b = *okValue(loadAgentBill(db, "3"));
     calculateTotal(b.lines, b.header.amounts, false);
     ASSERT_TRUE(save(b).ok);
     EXPECT_EQ(value("SELECT MemberCode FROM AgentBillMain WHERE IsInUse <> 0").toString(), "M-12");
@@ -189,7 +189,7 @@ TEST_P(AgentBillWalk, FindsTheInUseBillsOfThePeriodByNumber)
     const WalkCase& c = GetParam();
     const Fetched<QString> found = walkAgentBills(db, kPeriod, c.move, c.shownNumber);
     ASSERT_TRUE(found.ok());
-    EXPECT_EQ(found.value, c.code);
+    EXPECT_EQ(found.value(), c.code);
 }
 
 INSTANTIATE_TEST_SUITE_P(Walks, AgentBillWalk,
@@ -206,11 +206,11 @@ TEST_F(AgentBillStore, GoToFindsANumberOfThePeriodOnly)
     addBill(1, 2);
     addBill(2, 5, {{"ExhibitionCode", 2}});
     addBill(3, 6, {{"IsInUse", 0}});
-    EXPECT_EQ(agentBillOfNumber(db, kPeriod, "2").value, "1");
-    EXPECT_EQ(agentBillOfNumber(db, kPeriod, "2.0").value, "1");
-    EXPECT_EQ(agentBillOfNumber(db, kPeriod, "5").value, "");
-    EXPECT_EQ(agentBillOfNumber(db, kPeriod, "6").value, "");
-    EXPECT_EQ(agentBillOfNumber(db, kPeriod, "2' OR 1=1 --").value, "");
+    EXPECT_EQ(okValue(agentBillOfNumber(db, kPeriod, "2")), "1");
+    EXPECT_EQ(okValue(agentBillOfNumber(db, kPeriod, "2.0")), "1");
+    EXPECT_EQ(okValue(agentBillOfNumber(db, kPeriod, "5")), "");
+    EXPECT_EQ(okValue(agentBillOfNumber(db, kPeriod, "6")), "");
+    EXPECT_EQ(okValue(agentBillOfNumber(db, kPeriod, "2' OR 1=1 --")), "");
 }
 
 // A typed amount that is not a number, is below 0 or is beyond the bills' bound stores

@@ -28,7 +28,7 @@ protected:
         ReadingSheet sheet;
         sheet.shiftCode = shift;
         sheet.date = kDay;
-        sheet.lines = nozzleLines(db, "1", {}, kDay).value;
+        sheet.lines = okValue(nozzleLines(db, "1", {}, kDay));
         return sheet;
     }
     QStringList storedLines(int code)
@@ -53,7 +53,7 @@ TEST_F(ReadingStore, NewSheetListsEveryNozzleByNameWithTheDaysPrice)
     const Fetched<QVector<ReadingLine>> lines = nozzleLines(db, "1", {}, kDay);
     ASSERT_TRUE(lines.ok()) << lines.failure.description.toStdString();
     QStringList shown;
-    for (const ReadingLine& l : lines.value)
+    for (const ReadingLine& l : lines.value())
         shown << QStringList{l.slNo, l.nozzleName, l.itemName, l.rate, l.operatorName, l.opening, l.closing,
                              l.itemCode, l.nozzleCode}
                      .join('|');
@@ -91,7 +91,7 @@ TEST_F(ReadingStore, ModificationKeepsCodeAndNumberAndReplacesTheLines)
 {
     const SaveResult first = saveReadingSheet(db, newSheet(), context);
     ASSERT_TRUE(first.ok);
-    ReadingSheet sheet = *loadReadingSheet(db, first.code).value;
+    ReadingSheet sheet = *okValue(loadReadingSheet(db, first.code));
     EXPECT_EQ(sheet.lines.size(), 3);
     sheet.lines.removeLast();
     sheet.lines[1].closing = "55";
@@ -122,7 +122,7 @@ TEST_F(ReadingStore, FailureAtTheThirdLineKeepsTheStoredSheet)
     const QStringList before = tableRows({"NozzleReadingMain", "NozzleReadingSub"});
     sql("CREATE TRIGGER fail_third BEFORE INSERT ON NozzleReadingSub WHEN NEW.SlNo = 3 "
         "BEGIN SELECT RAISE(ABORT, 'forced'); END");
-    ReadingSheet changed = *loadReadingSheet(db, first.code).value;
+    ReadingSheet changed = *okValue(loadReadingSheet(db, first.code));
     changed.shiftCode = "2";
     changed.lines[0].opening = "20";
     const SaveResult saved = saveReadingSheet(db, changed, context);
@@ -136,12 +136,12 @@ TEST_F(ReadingStore, WalkAndGoToStayInThePeriod)
     addSheet(1, 1, 1, kDay, 1);
     addSheet(2, 2, 1, kDay, 1);
     addSheet(3, 1, 1, kDay, 2);  // another period's first sheet
-    EXPECT_EQ(walkReadingSheets(db, "1", Walk::Last, "").value, "2");
-    EXPECT_EQ(walkReadingSheets(db, "1", Walk::Next, "").value, "1");  // nothing shown counts as 0
-    EXPECT_EQ(walkReadingSheets(db, "1", Walk::Next, "2").value, "");
-    EXPECT_EQ(walkReadingSheets(db, "2", Walk::First, "").value, "3");
-    EXPECT_EQ(readingSheetOfNumber(db, "1", "2").value, "2");
-    EXPECT_EQ(readingSheetOfNumber(db, "2", "2").value, "");
+    EXPECT_EQ(okValue(walkReadingSheets(db, "1", Walk::Last, "")), "2");
+    EXPECT_EQ(okValue(walkReadingSheets(db, "1", Walk::Next, "")), "1");  // nothing shown counts as 0
+    EXPECT_EQ(okValue(walkReadingSheets(db, "1", Walk::Next, "2")), "");
+    EXPECT_EQ(okValue(walkReadingSheets(db, "2", Walk::First, "")), "3");
+    EXPECT_EQ(okValue(readingSheetOfNumber(db, "1", "2")), "2");
+    EXPECT_EQ(okValue(readingSheetOfNumber(db, "2", "2")), "");
 }
 
 // A typed rate or reading that is not a number, is below 0 or is beyond the bills' bound

@@ -23,13 +23,13 @@ protected:
     {
         const Fetched<SummaryRows> rows = fillNozzleReadingSummary(db, {kDay, "1", {}});
         EXPECT_TRUE(rows.ok()) << rows.failure.description.toStdString();
-        return rows.value;
+        return rows.value();
     }
     SummaryRows sales()
     {
         const Fetched<SummaryRows> rows = fillFuelSaleSummary(db, {kDay, "1", {}});
         EXPECT_TRUE(rows.ok()) << rows.failure.description.toStdString();
-        return rows.value;
+        return rows.value();
     }
     // The cells of a row that matter, joined; trailing empty cells dropped.
     static QString joined(const QStringList& row)

@@ -72,9 +72,9 @@ TEST_F(WineStoreTest, HeaderEditKeepsCodeNumberAndEverySheet)
     EXPECT_EQ(value("SELECT Partycode || ' ' || Date FROM WineMain").toString(), "8 2026-12-17");
     EXPECT_EQ(tableRows({"WineSub", "WineSubExpenses"}), sheets);
     const auto loaded = loadWineEntry(db, "1");
-    ASSERT_TRUE(loaded.ok() && loaded.value);
-    EXPECT_EQ(loaded.value->partyName, "Harbour Bar");
-    EXPECT_EQ(loaded.value->add1, "Harbour Bar Road");
+    ASSERT_TRUE(loaded.ok() && loaded.value());
+    EXPECT_EQ(loaded.value()->partyName, "Harbour Bar");
+    EXPECT_EQ(loaded.value()->add1, "Harbour Bar Road");
 }
 
 TEST_F(WineStoreTest, EntryWithoutOutletIsRefused)

@@ -63,10 +63,10 @@ protected:
     {
         const Fetched<QVector<trades::WineExpense>> heads = trades::wineExpenseHeads(db);
         EXPECT_TRUE(heads.ok());
-        Fetched<trades::WineSheet> sheet = trades::loadWineSheet(db, e.code, e.partyCode, category, heads.value);
+        Fetched<trades::WineSheet> sheet = trades::loadWineSheet(db, e.code, e.partyCode, category, heads.value());
         EXPECT_TRUE(sheet.ok()) << sheet.failure.description.toStdString();
-        EXPECT_FALSE(trades::computeWineGrid(sheet.value, trades::wineRates(db, e)).failed());
-        return sheet.value;
+        EXPECT_FALSE(trades::computeWineGrid(sheet.value(), trades::wineRates(db, e)).failed());
+        return sheet.value();
     }
 
     // Computes the sheet and saves it under the category, as the category Save does.

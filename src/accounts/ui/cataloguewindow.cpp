@@ -88,7 +88,7 @@ void fillTickList(FlexGrid* grid, const QString& table)
         showFailure(inProcedure(read.failure, QStringLiteral("Form_Load")));
         return;
     }
-    const QVector<TickRow>& rows = read.value;
+    const QVector<TickRow>& rows = read.value();
     grid->setRows(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         grid->setTextMatrix(r, frmView::ColName, rows[r].description);
@@ -317,7 +317,7 @@ void frmView::exportTo(const QString& stem, const QString& suffix, const QString
 {
     showWhenEmpty();
     const Fetched<QString> made = sheets::newExportFile(windowTitle().isEmpty() ? stem : windowTitle(), suffix);
-    const QString& file = made.value;
+    const QString& file = made.value();
     QString error;
     QStringList refused;
     if (!made.ok()) error = made.failure.description;

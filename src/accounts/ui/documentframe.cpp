@@ -36,7 +36,9 @@ DocumentFrame::DocumentFrame(const QString& objectName, QWidget* parent) : QWidg
                     .modify = [this] { onModify(); },
                     .save = [this] { onSave(); },
                     .cancel = [this] { onCancel(); },
-                    .remove = [this] { removeDocument(); },
+                    .remove = [this] {
+                        if (form->allows(RecordAction::Delete)) removeDocument();
+                    },
                     .lock = [this, walking](FormMode, bool editing) {
                         cmdGoTo->setVisible(!editing);
                         walking.setVisible(!editing);
@@ -97,7 +99,7 @@ void DocumentFrame::walk(Walk move)
         showFailure(found.failure);
         return;
     }
-    const QString& code = found.value;
+    const QString& code = found.value();
     if (code.trimmed().isEmpty() || Val(code) == Val(shownCode())) return;
     getDetail(code);
 }
@@ -111,6 +113,7 @@ void DocumentFrame::keyPressEvent(QKeyEvent* event)
 
 void DocumentFrame::onAdd()
 {
+    if (!form->allows(RecordAction::Add)) return;
     m_rememberedCode = shownCode();
     clearHeaderForAdd();
     clearForAdd();
@@ -121,13 +124,14 @@ void DocumentFrame::onAdd()
 
 void DocumentFrame::onModify()
 {
-    if (shownCode().trimmed().isEmpty() || !mayModify()) return;
+    if (!form->allows(RecordAction::Modify) || shownCode().trimmed().isEmpty() || !mayModify()) return;
     m_rememberedCode = shownCode();
     setForm(2, true);
 }
 
 void DocumentFrame::onSave()
 {
+    if (!form->allows(RecordAction::Save)) return;
     const SaveResult saved = saveDocument(form->mode() == FormMode::Add ? QString() : shownCode());
     if (showWhyNotSaved(saved, [this](const Reasons& r) { focusReasons(r); })) return;
     showSaved(saved.code, saved.number);

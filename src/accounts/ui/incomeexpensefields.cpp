@@ -163,6 +163,6 @@ void IncomeExpenseFields::showAccount(const QString& code)
     const Fetched<ShownParty> account = voucherAccount(g_cnnMain, code);
     if (!account.ok())
         showFailure(numberedFailure(0, account.failure.description, QStringLiteral("searchInConnection")));
-    txtAccountName->setText(account.value.name);
-    txtAccountAddress->setText(account.value.address);
+    txtAccountName->setText(account.value().name);
+    txtAccountAddress->setText(account.value().address);
 }

@@ -173,7 +173,7 @@ void frmIncomeExpenses::getDetail(const QString& strRegistrationCode)
         showFailure(read.failure);
         return;
     }
-    const std::optional<IncomeExpenseVoucher>& doc = read.value;
+    const std::optional<IncomeExpenseVoucher>& doc = read.value();
     if (!doc) {
         fraDetail->emptyHeader(false);
         return;
@@ -191,7 +191,7 @@ void frmIncomeExpenses::walk(Walk move)
         showFailure(found.failure);
         return;
     }
-    const QString& code = found.value;
+    const QString& code = found.value();
     if (code.isEmpty() || Val(code) == Val(fraDetail->code())) return;
     getDetail(code);
 }

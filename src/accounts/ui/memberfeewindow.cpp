@@ -198,7 +198,7 @@ void frmVoucher::getDetail(const QString& strRegistrationCode)
         showFailure(read.failure);
         return;
     }
-    const std::optional<MemberFeeVoucher>& doc = read.value;
+    const std::optional<MemberFeeVoucher>& doc = read.value();
     txtFields[CodeField]->setText(doc ? doc->code : QString());
     txtFields[NameField]->setText(doc ? doc->name : QString());
     txtFields[RemarkField]->setText(doc ? doc->remark : QString());
@@ -212,7 +212,7 @@ void frmVoucher::walk(Walk move)
         showFailure(found.failure);
         return;
     }
-    const QString& code = found.value;
+    const QString& code = found.value();
     if (code.isEmpty() || Val(code) == Val(txtFields[CodeField]->text())) return;
     getDetail(code);
 }

@@ -50,7 +50,7 @@ bool ReceiptPrintWindow::SetData(const QString& strReceiptCode)
         showFailure(numberedFailure(db::kErrGeneral, filled.failure.description, kProcedure));
         return false;
     }
-    if (filled.value == accounts::ReceiptFilled::NotFound) {
+    if (filled.value() == accounts::ReceiptFilled::NotFound) {
         msgBox(QStringLiteral("Nothing to print"));
         return false;
     }

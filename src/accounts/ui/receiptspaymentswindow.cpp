@@ -76,7 +76,7 @@ void frmReciptsPayments::getDetail(const QString& strRegistrationCode)
         showFailure(doc.failure);
         return;
     }
-    fraDetail->showVoucher(doc.value);
+    fraDetail->showVoucher(doc.value());
 }
 
 void frmReciptsPayments::keyPressEvent(QKeyEvent* event)

@@ -82,7 +82,7 @@ void frmReciptsPaymentsFromSale::getDetail(QString& strRegistrationCode)
         showFailure(doc.failure);
         return;
     }
-    fraDetail->showVoucher(doc.value);
+    fraDetail->showVoucher(doc.value());
     m_rememberedCode = fraDetail->code();
 }
 
@@ -220,7 +220,7 @@ std::optional<Voucher> askBankTransferReceipt(const SaleHandOff& bill, QWidget* 
         showFailure(found.failure);
         return std::nullopt;
     }
-    QStringList codes = found.value;
+    QStringList codes = found.value();
     if (codes.size() > 1) {
         msgBox(QStringLiteral("Error : Only one record should be found"));
         codes.clear();

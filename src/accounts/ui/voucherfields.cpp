@@ -123,7 +123,7 @@ std::optional<QString> goToCode(QWidget* parent, const std::function<Fetched<QSt
     // The box has always numbered a failed go-to as a general failure, whatever the cause.
     if (!code.ok())
         showFailure(numberedFailure(db::kErrGeneral, code.failure.description, QStringLiteral("searchInConnection")));
-    return code.value;
+    return code.value();
 }
 
 void WalkButtons::setVisible(bool visible) const
@@ -262,7 +262,7 @@ void VoucherFields::showVoucher(const std::optional<Voucher>& doc)
     const Fetched<QString> account = accountName(g_cnnMain, doc->accountCode);
     // The account's failure is the one shown when both look-ups fail, as it always was.
     if (!account.ok()) failure = account.failure;
-    txtAccount->setText(account.value);
+    txtAccount->setText(account.value());
     if (!isPayment) {
         txtFields[SaleNameField]->setText(doc->saleName);
         txtFields[SalePartyNameField]->setText(doc->salePartyName);
@@ -325,7 +325,7 @@ void VoucherFields::pickParty(int& key)
             showParty(QString(), QString());
         } else {
             const Fetched<ShownParty> student = pickedStudent(g_cnnMain, code->text());
-            txtAddress->setPlainText(student.value.address);
+            txtAddress->setPlainText(student.value().address);
             showLookupFailure(student.failure);
         }
         return;
@@ -346,12 +346,12 @@ void VoucherFields::pickParty(int& key)
         return;
     }
     const Fetched<ShownParty> party = pickedParty(g_cnnMain, code->text());
-    txtAddress->setPlainText(party.value.address);
+    txtAddress->setPlainText(party.value().address);
     showLookupFailure(party.failure);
     if (m_use == Use::FromSale) return;
     const Fetched<double> due = stock::getPartyBalance(g_cnnMain, code->text());
     showFailure(due.failure);
-    lblAmountDue->setText(money(due.value));
+    lblAmountDue->setText(money(due.value()));
     lblAmountDue->setVisible(true);
     txtPartyName->setFocus();
 }
@@ -361,6 +361,6 @@ void VoucherFields::pickAccount(int& key)
     QLineEdit* code = txtFields[AccountCodeField];
     pickCashOrBankAccount(key, code, txtAccount);
     const Fetched<QString> account = accountName(g_cnnMain, code->text());
-    txtAccount->setText(account.value);
+    txtAccount->setText(account.value());
     showLookupFailure(account.failure);
 }

@@ -37,7 +37,7 @@ void VoucherViewCommands::walk(Walk move)
         showFailure(found.failure);
         return;
     }
-    const QString& code = found.value;
+    const QString& code = found.value();
     if (code.isEmpty() || Val(code) == Val(m_fields->code())) return;
     m_show(code);
 }

@@ -56,7 +56,7 @@ frmChangeOrganisation::frmChangeOrganisation(QWidget* parent) : QDialog(parent)
 void frmChangeOrganisation::loadList()
 {
     const Fetched<QVector<admin::Organisation>> listed = admin::listOrganisations(g_cnnMain);
-    const QVector<admin::Organisation>& rows = listed.value;
+    const QVector<admin::Organisation>& rows = listed.value();
     if (!listed.ok()) {
         showError(listed.failure.number, listed.failure.description, QStringLiteral("Form_Load"));
         cmdOpen->setEnabled(false);

@@ -58,7 +58,7 @@ void frmExhibitionList::fillList(const QString& keepCode)
 {
     const Fetched<QVector<ExhibitionListRow>> listed = listExhibitionsNewestFirst(g_cnnMain);
     if (!listed.ok()) msgBox(listed.failure.description);
-    const QVector<ExhibitionListRow>& rows = listed.value;
+    const QVector<ExhibitionListRow>& rows = listed.value();
     dtLstContract->clear();
     for (const ExhibitionListRow& row : rows) {
         auto* item = new QListWidgetItem(row.name, dtLstContract);

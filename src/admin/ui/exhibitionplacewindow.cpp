@@ -130,7 +130,7 @@ void frmExhibitionPlace::getData()
 {
     const Fetched<QVector<ExhibitionListRow>> listed = listExhibitionsNewestFirst(g_cnnMain, strTableCategoryName);
     if (!listed.ok()) msgBox(listed.failure.description);
-    const QVector<ExhibitionListRow>& rows = listed.value;
+    const QVector<ExhibitionListRow>& rows = listed.value();
     m_filling = true;
     msgList->clearRows();
     int serial = 0;
@@ -186,7 +186,7 @@ void frmExhibitionPlace::showPlaces()
     }
     const Fetched<QVector<ExhibitionPlace>> listed = placesOfExhibition(g_cnnMain, period, strTableSubcategoryName);
     if (!listed.ok()) msgBox(listed.failure.description);
-    const QVector<ExhibitionPlace>& places = listed.value;
+    const QVector<ExhibitionPlace>& places = listed.value();
     m_filling = true;
     int serial = 0;
     for (const ExhibitionPlace& p : places)

@@ -148,7 +148,7 @@ void frmExhibition::showPeriod(const QString& code)
         msgBox(loaded.failure.description);
         return;
     }
-    const std::optional<Exhibition>& period = loaded.value;
+    const std::optional<Exhibition>& period = loaded.value();
     if (!period) {
         clearPeriod();
         return;
@@ -167,7 +167,7 @@ void frmExhibition::navigate(Walk move)
         msgBox(reached.failure.description);
         return;
     }
-    const QString& code = reached.value;
+    const QString& code = reached.value();
     if (code.isEmpty() || code == shown) return;
     showPeriod(code);
 }
@@ -197,7 +197,7 @@ void frmExhibition::cmdAdd_Click()
 {
     if (!m_blnAdd) return;
     m_rememberedCode = txtFields[0]->text();
-    const ExhibitionProposal proposal = proposeExhibition(g_cnnMain);
+    const ExhibitionProposal proposal = shownValue(proposeExhibition(g_cnnMain));
     txtFields[0]->setText(QString::number(proposal.code));
     txtFields[1]->setText(QString::number(proposal.name));
     dtpDateFrom->setDate(Clock::today());

@@ -148,7 +148,7 @@ void frmUserRights::fillUsers()
 {
     const Fetched<QVector<admin::UserListRow>> listed = admin::listUsers(g_cnnMain, strTableCategoryName);
     if (!listed.ok()) reportFailure(listed.failure.description);
-    const QVector<admin::UserListRow>& users = listed.value;
+    const QVector<admin::UserListRow>& users = listed.value();
     const QSignalBlocker quiet(msgList);
     msgList->clearRows();
     for (int i = 0; i < users.size(); ++i) msgList->addRow({QString::number(i + 1), users[i].name, users[i].code});
@@ -168,7 +168,7 @@ void frmUserRights::loadRights()
     if (!user.isEmpty()) {
         const Fetched<QVector<admin::RightsLine>> loaded = admin::loadRightsLines(g_cnnMain, user.toLongLong());
         if (!loaded.ok()) reportFailure(loaded.failure.description);
-        const QVector<admin::RightsLine>& lines = loaded.value;
+        const QVector<admin::RightsLine>& lines = loaded.value();
         msgRemark->setRows(int(lines.size()) + 1);
         for (int i = 0; i < lines.size(); ++i) {
             const int row = i + 1;

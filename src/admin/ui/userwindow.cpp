@@ -229,7 +229,7 @@ void frmUser::cmdAdd_Click()
     if (!m_blnAdd) return;
     m_rememberedText = msgName->row() >= 0 ? msgName->textMatrix(msgName->row(), 0) : QString();
     for (QLineEdit* box : txtFields) box->clear();
-    txtFields[admin::UserCode]->setText(QString::number(admin::nextUserCode(g_cnnMain)));
+    txtFields[admin::UserCode]->setText(QString::number(shownValue(admin::nextUserCode(g_cnnMain))));
     chkTag->setChecked(false);
     lblStatus->setText(QStringLiteral("Add record"));
     form->setMode(FormMode::Add, true);

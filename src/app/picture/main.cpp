@@ -69,15 +69,24 @@ sales::SaleLine line(const QString& itemKey, const QString& code, const QString&
 // The first day's records, saved through the stores the windows use; the bill's Code.
 QString firstDay(QString* error)
 {
-    const ExhibitionProposal next = proposeExhibition(g_cnnMain);
-    Exhibition period{QString::number(next.code), QStringLiteral("1"), QDate(2026, 4, 1),
+    const Fetched<ExhibitionProposal> next = proposeExhibition(g_cnnMain);
+    if (!next.ok()) {
+        *error = next.failure.description;
+        return {};
+    }
+    Exhibition period{QString::number(next.value().code), QStringLiteral("1"), QDate(2026, 4, 1),
                              QDate(2027, 3, 31)};
     const SaveResult year = saveExhibition(g_cnnMain, period, true);
     if (!ok(year, QStringLiteral("working period"), error)) return {};
     g_strExhibitionCode = year.code;
 
-    masters::PartyRecord party =
+    const Fetched<masters::PartyRecord> proposed =
         masters::newParty(g_cnnMain, masters::PartyTable::Party, g_strSessionCode, g_strCompanyCode);
+    if (!proposed.ok()) {
+        *error = proposed.failure.description;
+        return {};
+    }
+    masters::PartyRecord party = proposed.value();
     party.name = QStringLiteral("RAVI STORES");
     party.add1 = QStringLiteral("12 MARKET ROAD");
     party.city = QStringLiteral("KOCHI");

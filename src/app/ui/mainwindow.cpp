@@ -59,7 +59,7 @@ void frmMdiMain::setMenu()
 {
     const Fetched<QHash<QString, bool>> read = app::menuRows(g_cnnMain);
     showFailure(read.failure);
-    const QHash<QString, bool>& rows = read.value;
+    const QHash<QString, bool>& rows = read.value();
     for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
         const bool visible = app::entryVisible(rows, it.key(), g_blnUseGST);
         for (QAction* a : it.value()) a->setVisible(visible);

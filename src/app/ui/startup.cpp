@@ -102,8 +102,8 @@ void reportDuplicateNumbers()
     const Fetched<QVector<db::DuplicateNumber>> found = db::duplicateNumbers(g_cnnMain);
     if (!found.ok())
         showFailure(found.failure);
-    else if (!found.value.isEmpty())
-        msgBox(db::duplicateNumbersText(found.value), MsgButtons::Ok, MsgIcon::Exclamation);
+    else if (!found.value().isEmpty())
+        msgBox(db::duplicateNumbersText(found.value()), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ Fetched<QList<Sheet>> readWorkbook(const QString& path)
 {
     OpenedWorkbook opened = openWorkbook(path);
     if (!opened.ok()) return opened.failure;
-    WorkbookReader& reader = *opened.value;
+    WorkbookReader& reader = *opened.value();
     QList<Sheet> sheets;
     const QStringList names = reader.sheetNames();
     for (int i = 0; i < names.size(); ++i) {

@@ -58,7 +58,7 @@ void frmMultipleSelect::fillSelection(const QString& mainItemCode)
 {
     const Fetched<QVector<SubItemRow>> rows = readSubItems(g_cnnMain, mainItemCode);
     msgName->clearRows();
-    for (const SubItemRow& r : rows.value) {
+    for (const SubItemRow& r : rows.value()) {
         const int row = msgName->addRow({QString(), r.name, r.itemCode});
         msgName->setCellChecked(row, 0, false);
     }

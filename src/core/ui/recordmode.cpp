@@ -127,6 +127,20 @@ QString modeSuffix(FormMode mode)
     return QString();
 }
 
+bool rightAllows(const WindowRights* rights, RecordAction action, FormMode mode, bool editing)
+{
+    const bool all = rights == nullptr;
+    switch (action) {
+    case RecordAction::Add: return !editing && (all || rights->m_blnAdd);
+    case RecordAction::Modify: return !editing && (all || rights->m_blnModify);
+    case RecordAction::Delete: return !editing && (all || rights->m_blnDelete);
+    case RecordAction::Save:
+        if (!editing || mode == FormMode::View) return false;
+        return all || (mode == FormMode::Add ? rights->m_blnAdd : rights->m_blnModify);
+    }
+    return false;
+}
+
 bool pressForEscape(const QKeyEvent* event, bool editing, QPushButton* cancel, QPushButton* close)
 {
     if (event->key() != Qt::Key_Escape) return false;

@@ -53,6 +53,16 @@ struct WindowRights {
     bool m_blnDelete = false;
 };
 
+// The record steps a right guards.
+enum class RecordAction { Add, Modify, Delete, Save };
+
+// True when `action` may run now: Add, Modify and Delete need their own right and no
+// record being edited; Save needs a record being edited and the right of its mode (Add
+// or Modify). Every record handler asks this itself, so a handler reached some other
+// way than its shown button does nothing for a user without the right. Null rights: a
+// window open to every user.
+bool rightAllows(const WindowRights* rights, RecordAction action, FormMode mode, bool editing);
+
 // Esc presses Cancel while editing and Close otherwise. True when the key was
 // Esc.
 bool pressForEscape(const QKeyEvent* event, bool editing, QPushButton* cancel, QPushButton* close);
@@ -131,6 +141,8 @@ public:
     // Enters a mode: the buttons, the caption and the window's lock step. What the
     // window shows now is what was saved or loaded: nothing is typed yet.
     void setMode(FormMode mode, bool editing);
+    // The window's rights allow `action` in the present mode (rightAllows).
+    bool allows(RecordAction action) const { return rightAllows(m_rights, action, m_mode, m_editing); }
     FormMode mode() const { return m_mode; }
     bool editing() const { return m_editing; }
 

@@ -31,5 +31,5 @@ template <typename T>
 T shownValue(Fetched<T> fetched)
 {
     showFailure(fetched.failure);
-    return std::move(fetched.value);
+    return std::move(fetched).take(nullptr);
 }

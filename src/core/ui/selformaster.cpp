@@ -56,7 +56,7 @@ void clsSelForMasterCon::fillSelection(const QString& table, const QString& desc
     if (!condition.trimmed().isEmpty()) clauses += QStringLiteral(" WHERE ") + condition.trimmed();
     if (!orderBy.trimmed().isEmpty()) clauses += QStringLiteral(" ORDER BY ") + orderBy.trimmed();
     const Fetched<QVector<TickRow>> read = readTickRows(cn, table, descriptionField, idField, clauses, binds);
-    const QVector<TickRow>& rows = read.value;
+    const QVector<TickRow>& rows = read.value();
 
     grid->setFixedRows(0);
     grid->clearRows();
@@ -87,7 +87,7 @@ void clsSelForMasterCon::fillSelectionForEntry(const QString& table, const QStri
     if (!grid) return;
     const Fetched<QVector<TickRow>> read =
         readTickRows(cn, table, descriptionField, idField, u' ' + condition.trimmed() + u' ' + orderBy, binds);
-    const QVector<TickRow>& rows = read.value;
+    const QVector<TickRow>& rows = read.value();
     grid->setFixedRows(0);
     grid->clearRows();
     grid->setCols(2);

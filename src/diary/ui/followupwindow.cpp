@@ -254,10 +254,10 @@ void frmFollowup::fillTaskList(const QString& partyCode)
 {
     const Fetched<QVector<PartyTask>> tasks = partyTasks(g_cnnMain, partyCode);
     showFailure(tasks.failure);
-    if (tasks.value.isEmpty()) return;
+    if (tasks.value().isEmpty()) return;
     QSignalBlocker quiet(msgTask);
     int sn = 0;
-    for (const PartyTask& t : tasks.value)
+    for (const PartyTask& t : tasks.value())
         msgTask->addRow({QString::number(++sn), t.date, t.taskName, t.taskCode, t.code, t.name});
     msgTask->setRow(1);
     quiet.unblock();
@@ -282,7 +282,7 @@ void frmFollowup::fillFollowupGrid(const QString& taskMainCode)
     const Fetched<QVector<FollowupRow>> history = followupHistory(g_cnnMain, taskMainCode);
     showFailure(history.failure);
     int sn = 0;
-    for (const FollowupRow& f : history.value) {
+    for (const FollowupRow& f : history.value()) {
         const int r = msgFollowup->addRow({QString::number(++sn), f.date, f.description, f.nextDate, f.contactedPerson,
                                            f.association, f.staff});
         msgFollowup->setRowHeightOf(r, twips(750));
@@ -320,7 +320,8 @@ void frmFollowup::focusField(int field)
 
 void frmFollowup::cmdSave_Click()
 {
-    if (!m_blnAdd || !cmdSave->isVisible()) return;
+    // Every follow-up saved is a new row: the add right.
+    if (!rightAllows(this, RecordAction::Save, FormMode::Add, true) || !cmdSave->isVisible()) return;
     const FollowupEntry e = entry();
     const Reasons reasons = chkToSave(e, msgTask->rows() > 1);
     if (!reasons.isEmpty()) {

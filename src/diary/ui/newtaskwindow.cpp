@@ -327,8 +327,10 @@ void frmNewTask::cmdAdd_Click()
 {
     const TaskEntry fresh = shownValue(clearTaskDetail(g_cnnMain, currentTaskContext(), entry()));
     showEntry(fresh);
-    // Without the add right the window only shows; it offers no Save.
-    form->setMode(m_blnAdd ? FormMode::Add : FormMode::View, m_blnAdd);
+    // Without the add right the window only shows; it offers no Save. Add follows a save
+    // too, so the right is asked whatever the window was doing.
+    const bool adding = rightAllows(this, RecordAction::Add, FormMode::View, false);
+    form->setMode(adding ? FormMode::Add : FormMode::View, adding);
     if (m_shown && isVisible() && form->editing()) txtParty->setFocus();
 }
 
@@ -355,10 +357,9 @@ void frmNewTask::focusField(int field)
 
 void frmNewTask::cmdSave_Click()
 {
-    if (!form->editing()) return;
-    const bool adding = form->mode() == FormMode::Add;
     // Every way into a save holds its right.
-    if (adding ? !m_blnAdd : !m_blnModify) return;
+    if (!form->allows(RecordAction::Save)) return;
+    const bool adding = form->mode() == FormMode::Add;
     TaskEntry e = entry();
     prepareForSave(e);
     txtPartyCode->setText(e.partyCode);

@@ -117,7 +117,7 @@ void frmTaskPartyList::ShowData(const TaskFilter& filter)
     const Fetched<QVector<TaskListRow>> rows = listTasks(g_cnnMain, filter, currentTaskContext().parties);
     showFailure(rows.failure);
     int sn = 0;
-    for (const TaskListRow& r : rows.value)
+    for (const TaskListRow& r : rows.value())
         msgStatus->addRow({QString::number(++sn), r.taskName, r.party, r.date, r.code, r.partyCode, r.taskCode});
     if (msgStatus->rows() > 1) msgStatus->setRow(1);
     msgStatus->setCol(ColTask);
@@ -167,7 +167,7 @@ void frmTaskListCount::ShowData(const TaskFilter& filter)
     const Fetched<QVector<TaskCount>> counts = countTasks(g_cnnMain, filter);
     showFailure(counts.failure);
     int sn = 0;
-    for (const TaskCount& c : counts.value)
+    for (const TaskCount& c : counts.value())
         msgStatus->addRow({QString::number(++sn), c.taskName, QString::number(c.count), c.taskCode});
     if (msgStatus->rows() > 1) msgStatus->setRow(1);
     msgStatus->setCol(ColTask);

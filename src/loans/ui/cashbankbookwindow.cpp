@@ -62,7 +62,7 @@ bool frmLoanCashBankBook::crptLoanCashBankBook(double cashBankCode, QVector<Cash
     in.companyCode = g_strCompanyCode;
     Fetched<QVector<CashBookRow>> built = cashBankBookRows(g_cnnMain, in);
     if (!built.ok()) showFailure(built.failure);
-    *rows = std::move(built.value);
+    *rows = std::move(built.value());
     return built.ok();
 }
 

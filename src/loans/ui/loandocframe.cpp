@@ -146,7 +146,7 @@ void LoanDocFrame::showVoucher(const LoanVoucher& v)
     txtFields[DocField::Party]->setText(v.toPartyCode);
     const Fetched<QString> account =
         v.toPartyCode.trimmed().isEmpty() ? Fetched<QString>() : partyName(g_cnnMain, v.toPartyCode);
-    m_accountBox->setText(account.value);
+    m_accountBox->setText(account.value());
     txtFields[DocField::ChequeNo]->setText(v.chequeNo);
     dtpDate[DocField::ChequeDate]->setDate(v.chequeDate.isValid() ? v.chequeDate : voucherToday());
     if (!account.ok()) showError(0, account.failure.description, QStringLiteral("searchInConnection"));
@@ -174,15 +174,15 @@ void LoanDocFrame::showLoanHolder(bool withFHName)
     }
     const Fetched<Holder> h = loanHolder(g_cnnMain, loan, withFHName);
     if (!h.ok()) showError(0, h.failure.description, QStringLiteral("searchInConnection"));
-    txtPartyName->setText(h.value.name);
-    txtAddress->setPlainText(h.value.address);
+    txtPartyName->setText(h.value().name);
+    txtAddress->setPlainText(h.value().address);
 }
 
 bool LoanDocFrame::loanOpenForModify()
 {
     const Fetched<bool> cleared = isLoanCleared(g_cnnMain, txtFields[DocField::LoanCode]->text());
     showFailure(cleared.failure);
-    if (!cleared.value) return true;
+    if (!cleared.value()) return true;
     msgBox(QStringLiteral("Loan Cleared. Cannot be modified."));
     return false;
 }

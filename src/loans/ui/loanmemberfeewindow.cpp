@@ -23,7 +23,7 @@ template <typename T>
 T shownLookup(const Fetched<T>& found)
 {
     if (!found.ok()) showError(0, found.failure.description, QStringLiteral("searchInConnection"));
-    return found.value;
+    return found.value();
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ void frmLoanMemberFee::showDocument(const QString& code)
         showFailure(loaded.failure);
         return;
     }
-    const std::optional<MemberFee>& f = loaded.value;
+    const std::optional<MemberFee>& f = loaded.value();
     if (!f) {
         emptyFields();
         return;

@@ -71,7 +71,7 @@ void frmLoanNotice::showDocument(const QString& code)
         showFailure(loaded.failure);
         return;
     }
-    const std::optional<RecoveryDocument>& d = loaded.value;
+    const std::optional<RecoveryDocument>& d = loaded.value();
     if (!d) {
         for (QLineEdit* box : txtFields)
             if (box) box->clear();
@@ -144,10 +144,10 @@ void frmLoanNotice::fillLoanDues(const QString& loanCode, const QDate& duesDate)
         showFailure(a.failure);
         return;
     }
-    txtFields[RecoveryField::Principal]->setText(numberText(a.value.principal));
-    txtFields[RecoveryField::Interest]->setText(numberText(a.value.interest));
-    txtFields[RecoveryField::Penalty]->setText(numberText(a.value.penalty));
-    txtFields[RecoveryField::RC]->setText(numberText(a.value.rc));
+    txtFields[RecoveryField::Principal]->setText(numberText(a.value().principal));
+    txtFields[RecoveryField::Interest]->setText(numberText(a.value().interest));
+    txtFields[RecoveryField::Penalty]->setText(numberText(a.value().penalty));
+    txtFields[RecoveryField::RC]->setText(numberText(a.value().rc));
     dtpDate[RecoveryField::CalDate]->setDate(duesDate);
 }
 

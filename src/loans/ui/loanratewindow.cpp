@@ -37,7 +37,7 @@ void frmLoanChangeInterestRate::showDocument(const QString& code)
         showFailure(loaded.failure);
         return;
     }
-    const std::optional<LoanRateChange>& r = loaded.value;
+    const std::optional<LoanRateChange>& r = loaded.value();
     if (!r) {
         for (QLineEdit* box : txtFields)
             if (box) box->clear();

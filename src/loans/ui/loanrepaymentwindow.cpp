@@ -191,7 +191,7 @@ void frmLoanRepayment::showShareCapital()
 {
     const Fetched<double> share = getShareCapital(g_cnnMain, g_strExhibitionCode, txtFields[DocField::LoanCode]->text());
     showFailure(share.failure);
-    lblShareCapital->setText(QStringLiteral("SC ") + numberText(share.value));
+    lblShareCapital->setText(QStringLiteral("SC ") + numberText(share.value()));
 }
 
 void frmLoanRepayment::duesStep()
@@ -237,7 +237,7 @@ void frmLoanRepayment::showDocument(const QString& code)
         showFailure(loaded.failure);
         return;
     }
-    const std::optional<LoanReceipt>& r = loaded.value;
+    const std::optional<LoanReceipt>& r = loaded.value();
     if (!code.trimmed().isEmpty()) {
         lblTotal->show();
         lblTotal->clear();
@@ -255,7 +255,7 @@ void frmLoanRepayment::showDocument(const QString& code)
     showShareCapital();
     const Fetched<QVector<QStringList>> rows = storedDuesRows(g_cnnMain, r->name);
     showFailure(rows.failure);
-    showRows(rows.value);
+    showRows(rows.value());
 }
 
 void frmLoanRepayment::clearForAdd()

@@ -37,7 +37,7 @@ void frmLoanReceiptPayment::showDocument(const QString& code)
         showFailure(loaded.failure);
         return;
     }
-    const std::optional<LoanVoucher>& v = loaded.value;
+    const std::optional<LoanVoucher>& v = loaded.value();
     if (!v) {
         emptyFields();
         return;

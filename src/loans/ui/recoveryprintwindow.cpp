@@ -60,6 +60,6 @@ RecoveryPrintWindow* printRecoveryDocument(const QString& loanCode, int kind, co
         return nullptr;
     }
     const std::optional<RecoveryPrint> p =
-        recoveryPrint(kind, Val(loanCode), g_strCompanyName, a.value, a.value.total(), duesDate);
+        recoveryPrint(kind, Val(loanCode), g_strCompanyName, a.value(), a.value().total(), duesDate);
     return p ? openRecoveryPrint(*p, near) : nullptr;
 }

@@ -127,7 +127,7 @@ void frmAddress::showCurrentRow()
     }
     const Fetched<std::optional<AddressRecord>> read = readAddress(g_cnnMain, fraName->currentCode());
     if (!read.ok()) msgBox(read.failure.description);
-    const std::optional<AddressRecord>& r = read.value;
+    const std::optional<AddressRecord>& r = read.value();
     if (r) fillFields(*r);
 }
 
@@ -171,7 +171,7 @@ AddressRecord frmAddress::readFields() const
 void frmAddress::cmdAdd_Click()
 {
     AddressRecord r;
-    r.code = QString::number(nextAddressCode(g_cnnMain));
+    r.code = QString::number(shownValue(nextAddressCode(g_cnnMain)));
     fillFields(r);
     cboSalutation->setSalutation(QStringLiteral("Dr."));
     m_returnName = fraName->currentName();

@@ -38,7 +38,7 @@ void frmBrand::showEntry(const QString& code)
         showFailure(read.failure);
         return;
     }
-    const std::optional<masters::LookupEntry>& entry = read.value;
+    const std::optional<masters::LookupEntry>& entry = read.value();
     if (!entry) {
         clearEntry();
         return;
@@ -60,7 +60,7 @@ void frmBrand::startAdd()
 {
     const masters::LookupTable* table = masters::lookupTable(tableName());
     // The code shown here is a proposal: the save takes the next free one.
-    txtFields[0]->setText(QString::number(masters::nextLookupCode(g_cnnMain, *table)));
+    txtFields[0]->setText(QString::number(shownValue(masters::nextLookupCode(g_cnnMain, *table))));
     txtFields[1]->clear();
     txtFields[2]->setText(g_strSessionCode);
     txtFields[3]->setText(g_strCompanyCode);

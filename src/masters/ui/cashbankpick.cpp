@@ -9,7 +9,7 @@
 void pickCashOrBankAccount(int& keyAscii, QLineEdit* codeBox, QLineEdit* nameBox, bool offerNewAndModify)
 {
     const Fetched<bool> any = masters::anyCashOrBankAccount(g_cnnMain);
-    if (!any.value) {
+    if (!any.value()) {
         keyAscii = 0;
         if (!any.ok())
             showError(any.failure.number, any.failure.description, QStringLiteral("showHelpList"));

@@ -178,7 +178,7 @@ void ClientForm::showClient(const QString& code)
 {
     const Fetched<std::optional<ClientRecord>> read = readClient(g_cnnMain, code);
     showFailure(read.failure);
-    const std::optional<ClientRecord>& r = read.value;
+    const std::optional<ClientRecord>& r = read.value();
     if (r) fillFields(*r);
 }
 
@@ -255,7 +255,7 @@ void ClientForm::cmdAddCategory_Click()
 
 void ClientForm::cmdAdd_Click()
 {
-    fillFields(newClient(g_cnnMain));
+    fillFields(shownValue(newClient(g_cnnMain)));
     m_proposedClientID = m_record.clientID;
     cboSalutation->setSalutation(QStringLiteral("Dr."));
     m_returnName = fraName->currentName();

@@ -1,5 +1,6 @@
 #include "masters/ui/incomeexpensewindow.h"
 
+#include "core/ui/saveoutcome.h"
 #include "core/datasources.h"
 #include "core/globals.h"
 #include "core/ui/boundfields.h"
@@ -37,7 +38,7 @@ void frmIncomeExpense::startAdd()
 {
     const masters::LookupTable* table = masters::lookupTable(tableName());
     // The code is a proposal: the save takes the next free one.
-    m_fields->show({{QStringLiteral("Code"), masters::nextLookupCode(g_cnnMain, *table)},
+    m_fields->show({{QStringLiteral("Code"), shownValue(masters::nextLookupCode(g_cnnMain, *table))},
                     {QStringLiteral("SessionCode"), g_strSessionCode},
                     {QStringLiteral("CompanyCode"), g_strCompanyCode}});
 }

@@ -193,7 +193,7 @@ void frmItemExcludeInSearch::FillItem()
         showError(db::kErrGeneral, listed.failure.description, QStringLiteral("FillItem"));
         return;
     }
-    const QVector<ExclusionRow>& rows = listed.value;
+    const QVector<ExclusionRow>& rows = listed.value();
     msgName->clearRows();
     // In the delete use nothing starts ticked: an item left out of the search is not
     // thereby chosen for deletion.

@@ -1,5 +1,6 @@
 #include "masters/ui/itemlistpanel.h"
 
+#include "core/ui/saveoutcome.h"
 #include "core/globals.h"
 #include "core/ui/datagrid.h"
 #include "masters/brandcategorylists.h"
@@ -93,7 +94,7 @@ void ItemListPanel::open()
     applyFilter();
 }
 
-void ItemListPanel::fillBrands(bool all) { fill(dbcboBrand, all ? brandsByName(g_cnnMain).value : QVector<CodeName>{}); }
+void ItemListPanel::fillBrands(bool all) { fill(dbcboBrand, all ? shownValue(brandsByName(g_cnnMain)) : QVector<CodeName>{}); }
 
 void ItemListPanel::fillCategories(bool ticked, bool opening)
 {
@@ -101,7 +102,7 @@ void ItemListPanel::fillCategories(bool ticked, bool opening)
     if (!ticked)
         fill(dbcboCategory, {});
     else
-        fill(dbcboCategory, opening ? categoriesByName(g_cnnMain).value : categoriesInStoredOrder(g_cnnMain).value);
+        fill(dbcboCategory, shownValue(opening ? categoriesByName(g_cnnMain) : categoriesInStoredOrder(g_cnnMain)));
 }
 
 void ItemListPanel::applyFilter()

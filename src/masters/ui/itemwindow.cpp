@@ -128,7 +128,7 @@ void frmItem::loadCurrentItem()
         showError(db::kErrGeneral, loaded.failure.description, QStringLiteral("setValues"));
         return;
     }
-    const std::optional<ItemRecord>& item = loaded.value;
+    const std::optional<ItemRecord>& item = loaded.value();
     if (item) fraDetail->showItem(*item);
 }
 
@@ -144,7 +144,7 @@ void frmItem::cmdAdd_Click()
     fraDetail->clearItem();
     const Fetched<QString> next = getNextCode(g_cnnMain);
     showFailure(next.failure);
-    fraDetail->txtFields.at(ItemBox::Code)->setText(next.value);
+    fraDetail->txtFields.at(ItemBox::Code)->setText(next.value());
     // A filtered list suggests its brand and category for the new item.
     if (fraName->chkSelectBrand->isChecked()) fraDetail->setBrand(fraName->chosenBrandCode(), fraName->chosenBrandName());
     if (fraName->chkSelectCategory->isChecked())
@@ -242,7 +242,7 @@ void frmItem::cmdDeleteUnusedItem_Click()
         showFailure(counted.failure);
         return;
     }
-    const int unused = counted.value;
+    const int unused = counted.value();
     if (unused == 0) {
         msgBox(QStringLiteral("No unused item to delete."));
         return;

@@ -63,7 +63,7 @@ void frmNozzle::clearEntry()
 void frmNozzle::startAdd()
 {
     // The code is a proposal: the save takes the next free one.
-    m_fields->show({{QStringLiteral("Code"), masters::nextNozzleCode(g_cnnMain)},
+    m_fields->show({{QStringLiteral("Code"), shownValue(masters::nextNozzleCode(g_cnnMain))},
                     {QStringLiteral("SessionCode"), g_strSessionCode},
                     {QStringLiteral("CompanyCode"), g_strCompanyCode}});
     txtGroup->clear();

@@ -166,7 +166,7 @@ void frmParty::showRecord(const QString& code)
     if (code.trimmed().isEmpty()) return;
     const Fetched<std::optional<PartyRecord>> read = readParty(g_cnnMain, m_table, code);
     showFailure(read.failure);
-    const std::optional<PartyRecord>& r = read.value;
+    const std::optional<PartyRecord>& r = read.value();
     if (!r) return;
     fillBoxes(*r);
 }
@@ -220,7 +220,7 @@ PartyRecord frmParty::readBoxes() const
 void frmParty::cmdAdd_Click()
 {
     ensureLoaded();
-    m_record = newParty(g_cnnMain, m_table, g_strSessionCode, g_strCompanyCode);
+    m_record = shownValue(newParty(g_cnnMain, m_table, g_strSessionCode, g_strCompanyCode));
     fillBoxes(m_record);
     m_returnName = fraName->currentName();
     form->setMode(FormMode::Add, true);

@@ -195,7 +195,7 @@ void frmSearchClient::cmdShow_Click()
     criteria.studentConfirmed = chkStudentConfirmed->isChecked();
 
     const Fetched<QVector<ClientSearchRow>> found = searchClients(g_cnnMain, criteria);
-    const QVector<ClientSearchRow>& rows = found.value;
+    const QVector<ClientSearchRow>& rows = found.value();
     setGrid(true);
     if (!found.ok()) {
         showFailure(found.failure);

@@ -161,7 +161,7 @@ void frmSubItem::showSubItems(const QString& mainItemCode)
     }
     const Fetched<QVector<SubItemLine>> loaded = loadSubItems(g_cnnMain, mainItemCode);
     if (!loaded.ok()) msgBox(loaded.failure.description);
-    const QVector<SubItemLine>& lines = loaded.value;
+    const QVector<SubItemLine>& lines = loaded.value();
     for (const SubItemLine& l : lines)
         appendLine({l.slNo, l.brandName, l.categoryName, l.itemName, l.modelNo, l.categoryCode, l.brandCode, l.itemCode});
     if (msgItem->rows() > 1) msgItem->setRow(1);

@@ -1,5 +1,6 @@
 #include "masters/ui/termsandconditionswindow.h"
 
+#include "core/ui/saveoutcome.h"
 #include "core/datasources.h"
 #include "core/globals.h"
 #include "core/ui/boundfields.h"
@@ -87,7 +88,7 @@ void frmTermsAndConditions::limitName()
 
 void frmTermsAndConditions::startAdd()
 {
-    const masters::TermProposal proposal = masters::proposeTerm(g_cnnMain);
+    const masters::TermProposal proposal = shownValue(masters::proposeTerm(g_cnnMain));
     m_fields->show({{QStringLiteral("Code"), proposal.code},
                     {QStringLiteral("SessionCode"), g_strSessionCode},
                     {QStringLiteral("CompanyCode"), g_strCompanyCode},

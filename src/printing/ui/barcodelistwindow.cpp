@@ -154,7 +154,7 @@ void frmRptViewBarCode::cmdAddToList_Click()
         if (!found.ok()) {
             showFailure(inProcedure(found.failure, QStringLiteral("cmdAddToList_Click")));
         } else {
-            const std::optional<stock::LabelItem>& item = found.value;
+            const std::optional<stock::LabelItem>& item = found.value();
             const int row = appendRow();
             msgItem->setTextMatrix(row, ColItemName, txtItemName->text());
             msgItem->setTextMatrix(row, ColQty, txtQuantity->text());
@@ -177,7 +177,7 @@ void frmRptViewBarCode::Command1_Click()
         showFailure(inProcedure(all.failure, QStringLiteral("Command1_Click")));
         return;
     }
-    const QVector<stock::LabelItem>& items = all.value;
+    const QVector<stock::LabelItem>& items = all.value();
     msgItem->setRows(1 + int(items.size()));
     int row = 0;
     for (const stock::LabelItem& item : items) {
@@ -249,13 +249,13 @@ void frmRptViewBarCode::fillRowWithItem(int row, const QString& code)
         showFailure(inProcedure(read.failure, QStringLiteral("msgItem_Validate")));
         return;
     }
-    const stock::ItemRow& item = read.value;
+    const stock::ItemRow& item = read.value();
     const Fetched<QString> sp = stock::getSellingPrice(code, QDate(), false);
     if (!sp.ok()) showFailure(sp.failure);
     msgItem->setTextMatrix(row, ColCode, code);
     msgItem->setTextMatrix(row, ColItemName, item.name);
     msgItem->setTextMatrix(row, ColMRP, money(item.mrp.toDouble()));
-    msgItem->setTextMatrix(row, ColSP, sp.value);
+    msgItem->setTextMatrix(row, ColSP, sp.value());
     msgItem->setTextMatrix(row, ColBarCode, item.itemCode);
 }
 
@@ -275,7 +275,7 @@ void frmRptViewBarCode::barCodeEntered(int row)
 {
     const Fetched<stock::ItemRow> read = stock::readItemByItemCode(g_cnnMain, msgItem->textMatrix(row, ColBarCode));
     if (!read.ok()) showFailure(inProcedure(read.failure, QStringLiteral("msgItem_Validate")));
-    const stock::ItemRow& item = read.value;
+    const stock::ItemRow& item = read.value();
     if (!item.exists) {
         msgItem->setTextMatrix(row, ColBarCode, QString());
         return;

@@ -56,7 +56,7 @@ Failure frmRptAddressLabel::setForm(const QSqlDatabase& db, const QString& userC
             QApplication::restoreOverrideCursor();
             return numberedFailure(5, read.failure.description, proc);
         }
-        stored = read.value;
+        stored = read.value();
     }
     // By list position as a number (row 10 after row 9), copies of one row in their order.
     reports::ReportTable rows(stored.columns());

@@ -55,7 +55,7 @@ Failure frmViewBarCode::getDetail(const QString& code, const QSqlDatabase& db)
     setGridLayout();
     const Fetched<QVector<QStringList>> read = stock::purchaseBarCodeLines(db, code);
     if (!read.ok()) return inProcedure(read.failure, QStringLiteral("getDetail"));
-    const QVector<QStringList>& lines = read.value;
+    const QVector<QStringList>& lines = read.value();
     for (const QStringList& line : lines) msgItem->addRow(line);
     if (!lines.isEmpty()) msgItem->setFixedCols(1);
     return {};

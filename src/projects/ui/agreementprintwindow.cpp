@@ -25,7 +25,7 @@ Failure frmRptAgreement::fill()
     const AgreementFirm firm{g_strCompanyName, g_strAddress1, g_strAddress2, g_strCompanyDescription,
                              {g_strArchitecture1, g_strArchitecture2, g_strArchitecture3, g_strArchitecture4}};
     const Fetched<bool> filled = fillAgreementReport(g_cnnMain, m_code, firm, &Report);
-    if (!filled.value) {
+    if (!filled.value()) {
         if (!filled.ok()) return numberedFailure(db::kErrGeneral, filled.failure.description, procedure());
         return plainFailure(QStringLiteral("Nothing to print"));
     }

@@ -79,8 +79,8 @@ protected:
             showFailure(loaded.failure);
             return nullptr;
         }
-        if (!loaded.value) emptyFields();
-        return loaded.value ? &*loaded.value : nullptr;
+        if (!loaded.value()) emptyFields();
+        return loaded.value() ? &*loaded.value() : nullptr;
     }
     // The version lives in `loaded`, which must outlive the pointer.
     template <typename T>

@@ -221,13 +221,13 @@ void frmWorkBarChartDetail::fillChartList()
     const Fetched<QVector<ListedChart>> charts =
         chartsOfClient(g_cnnMain, txtFields[F::PartyCode]->text(), g_strExhibitionCode);
     showFailure(charts.failure);
-    if (charts.value.isEmpty()) {
+    if (charts.value().isEmpty()) {
         // No chart of this client: the header of another client's chart would mislead.
         emptyHeader();
         return;
     }
     int sn = 0;
-    for (const ListedChart& c : charts.value)
+    for (const ListedChart& c : charts.value())
         vsfgWorkList->addRow({QString::number(++sn), c.name, c.date.toString(QStringLiteral("dd/MM/yy")),
                               c.nameOfProject, c.code, c.name});
     vsfgWorkList->setRow(1);
@@ -254,12 +254,12 @@ void frmWorkBarChartDetail::getDetail(const QString& strRegistrationCode)
     const QString code = strRegistrationCode.trimmed().isEmpty() ? QStringLiteral("0") : strRegistrationCode;
     const Fetched<std::optional<WorkBarChart>> loaded = loadWorkBarChart(g_cnnMain, code);
     showFailure(loaded.failure);
-    if (!loaded.value) {
+    if (!loaded.value()) {
         emptyHeader();
         txtAddress->clear();
         return;
     }
-    showChartFields(*loaded.value, {txtFields, dtpDate[F::Date]});
+    showChartFields(*loaded.value(), {txtFields, dtpDate[F::Date]});
     txtNatureOfWork->setText(codeName(QStringLiteral("MNatureOfWork"), txtFields[F::NatureOfWorkCode]->text()));
 }
 
@@ -276,7 +276,7 @@ void frmWorkBarChartDetail::fillScheduleGrid(const QString& chartNumber)
         m_shownChart.clear();
         return;
     }
-    for (const ScheduleLine& line : scheduleGrid(stored.value)) {
+    for (const ScheduleLine& line : scheduleGrid(stored.value())) {
         const int r = vsfgDetail->addRow({line.slNo, line.scheduleDate, line.description, line.remark});
         vsfgDetail->setRowHeightOf(r, boxes::twips(kLineHeight));
     }
@@ -284,7 +284,10 @@ void frmWorkBarChartDetail::fillScheduleGrid(const QString& chartNumber)
 
 void frmWorkBarChartDetail::save()
 {
-    if (m_shownChart.isEmpty() || !(m_blnAdd || m_blnModify)) return;
+    // The schedule is written in place of the shown one: the add or the modify right.
+    const bool allowed = rightAllows(this, RecordAction::Save, FormMode::Add, true)
+                         || rightAllows(this, RecordAction::Save, FormMode::Edit, true);
+    if (m_shownChart.isEmpty() || !allowed) return;
     if (vsfgDetail->isEditing()) vsfgDetail->commitEdit();
     QVector<ScheduleLine> lines;
     for (int r = 1; r < vsfgDetail->rows(); ++r)

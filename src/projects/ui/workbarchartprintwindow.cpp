@@ -27,7 +27,7 @@ Failure frmRptWorkBarChart::fill()
                              {g_strArchitecture1, g_strArchitecture2, g_strArchitecture3, g_strArchitecture4}};
     const Fetched<bool> filled =
         fillWorkBarChartReport(g_cnnMain, m_chartNumber, g_strExhibitionCode, firm, Clock::today(), &Report);
-    if (!filled.value) {
+    if (!filled.value()) {
         if (!filled.ok()) return numberedFailure(db::kErrGeneral, filled.failure.description, procedure());
         return plainFailure(QStringLiteral("Nothing to print"));
     }

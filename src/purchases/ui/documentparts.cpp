@@ -1,5 +1,6 @@
 #include "purchases/ui/documentparts.h"
 
+#include "core/ui/saveoutcome.h"
 #include "core/globals.h"
 #include "core/keyfilters.h"
 #include "core/money.h"
@@ -37,7 +38,7 @@ QPushButton* walkButton(const QString& name, const QString& tip, const QString& 
 
 void fillParty(const PartyBoxes& p)
 {
-    const auto party = masters::readParty(g_cnnMain, masters::PartyTable::Party, p.code->text().trimmed()).value;
+    const auto party = shownValue(masters::readParty(g_cnnMain, masters::PartyTable::Party, p.code->text().trimmed()));
     p.name->setText(party ? party->name : QString());
     p.address[0]->setText(party ? party->add1 : QString());
     p.address[1]->setText(party ? party->add2 : QString());
@@ -140,7 +141,7 @@ void partyCheck(const PartyBoxes& p)
         p.name->clear();
         return;
     }
-    const auto party = masters::readParty(g_cnnMain, masters::PartyTable::Party, p.code->text().trimmed()).value;
+    const auto party = shownValue(masters::readParty(g_cnnMain, masters::PartyTable::Party, p.code->text().trimmed()));
     p.name->setText(party ? party->name : QString());
 }
 

@@ -124,7 +124,7 @@ void PurchaseReturnWindow::itemTyped(int line)
     if (m_lines->line(line).itemCodeText.trimmed().isEmpty()) return;
     const auto read = pr::readItemByOwnCode(g_cnnMain, m_lines->line(line).itemCodeText);
     showFailure(read.failure);
-    const auto& item = read.value;
+    const auto& item = read.value();
     if (!item) {
         m_lines->updateLine(line, [](ReturnLine& l) { l.itemCodeText.clear(); }, ReturnCol::ItemCodeText);
         return;
@@ -144,7 +144,7 @@ void PurchaseReturnWindow::itemListed(int line, int key)
     if (chosen.isEmpty()) return;
     const auto read = pr::readItem(g_cnnMain, chosen);
     showFailure(read.failure);
-    const auto& item = read.value;
+    const auto& item = read.value();
     if (!item) return;
     m_lines->updateLine(line, [&](ReturnLine& l) { pr::applyListedItem(l, *item); }, ReturnCol::Description);
     offerPurchaseLines(item->code, item->isService);
@@ -188,7 +188,7 @@ void PurchaseReturnWindow::fillPurchaseList(const QString& itemCode)
 {
     const Fetched<QVector<pr::OpenPurchaseLine>> listed = pr::openPurchaseLines(g_cnnMain, itemCode);
     showFailure(listed.failure);
-    m_picker->setLines(listed.value);
+    m_picker->setLines(listed.value());
 }
 
 void PurchaseReturnWindow::showPurchaseList(bool show)
@@ -213,7 +213,7 @@ void PurchaseReturnWindow::takePickedLine(int pickerRow)
     if (target < 1 || target > m_lines->rowCount()) return;
     const auto read = pr::readPurchaseLine(g_cnnMain, open->code, open->slNo, open->itemCode);
     showFailure(read.failure);
-    const auto& picked = read.value;
+    const auto& picked = read.value();
     if (!picked) return;
     // The row keeps the code the user typed; the picker stays open and the totals wait
     // for the next edit.

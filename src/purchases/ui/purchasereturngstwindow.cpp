@@ -323,7 +323,7 @@ void PurchaseReturnWindow::getDetail(const QString& code)
         showFailure(loaded.failure);
         return;
     }
-    const auto& ret = loaded.value;
+    const auto& ret = loaded.value();
     if (!ret) {
         clearHeader(false);
         return;
@@ -368,7 +368,7 @@ void PurchaseReturnWindow::walk(int step)
         showFailure(found.failure);
         return;
     }
-    const QString& code = found.value;
+    const QString& code = found.value();
     if (code.trimmed().isEmpty() || Val(code) == Val(txtFields[RetBoxCode]->text())) return;
     setGridLayout();
     getDetail(code);
@@ -390,7 +390,7 @@ void PurchaseReturnWindow::goTo()
                                              : pr::findPurchaseReturnByNumber(g_cnnMain, g_strExhibitionCode, typed);
     showFailure(found.failure);
     setGridLayout();
-    getDetail(found.value);
+    getDetail(found.value());
 }
 
 // ---- Header boxes: the party, the cash ticks, the purchase number
@@ -423,7 +423,7 @@ void PurchaseReturnWindow::fillFromPurchase(const QString& number)
     if (number.trimmed().isEmpty()) return;
     const auto read = pr::readPurchaseForReturn(g_cnnMain, g_strExhibitionCode, number);
     showFailure(read.failure);
-    const auto& purchase = read.value;
+    const auto& purchase = read.value();
     if (!purchase) {
         for (int i : {2, 8, 9, 10, 11, 13, 3, 4, 5, 6, 15}) txtFields[i]->clear();
         chkIsCash->setChecked(false);

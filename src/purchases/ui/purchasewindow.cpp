@@ -272,7 +272,7 @@ void PurchaseWindow::onModify()
 {
     const QString code = txtFields[BoxCode]->text().trimmed();
     if (code.isEmpty()) return;
-    const auto bill = loadPurchase(g_cnnMain, code).value;
+    const auto bill = shownValue(loadPurchase(g_cnnMain, code));
     if (bill) {
         const QString refusal = modifyRefusal(*bill, m_kind, g_strExhibitionCode);
         if (!refusal.isEmpty()) {
@@ -349,12 +349,12 @@ void PurchaseWindow::exportToExcelFile()
                               m_kind,
                               GridSettings::fromGlobals()};
     const Fetched<QString> file = sheets::newExportFile(windowTitle());
-    const Failure failure = file.ok() ? sheets::writeXlsx(file.value, {purchaseSheet(bill)}) : file.failure;
+    const Failure failure = file.ok() ? sheets::writeXlsx(file.value(), {purchaseSheet(bill)}) : file.failure;
     if (failure) {
         showFailure(inProcedure(failure, kProc));
         return;
     }
-    openExport(file.value, kProc);
+    openExport(file.value(), kProc);
 }
 
 // ---- Showing a stored bill
@@ -381,7 +381,7 @@ void PurchaseWindow::getDetail(const QString& code)
         showFailure(loaded.failure);
         return;
     }
-    const std::optional<PurchaseBill>& bill = loaded.value;
+    const std::optional<PurchaseBill>& bill = loaded.value();
     if (!bill) {
         clearHeader();
         return;
@@ -425,7 +425,7 @@ void PurchaseWindow::walk(int step)
         showFailure(found.failure);
         return;
     }
-    const QString& code = found.value;
+    const QString& code = found.value();
     if (code.isEmpty() || Val(code) == Val(txtFields[BoxCode]->text())) return;
     getDetail(code);
 }
@@ -442,7 +442,7 @@ void PurchaseWindow::goTo()
     if (!dialog.confirmed()) return;
     const Fetched<QString> found = findPurchaseByNumber(g_cnnMain, g_strExhibitionCode, dialog.txtGoto->text());
     showFailure(found.failure);
-    getDetail(found.value);
+    getDetail(found.value());
 }
 
 // ---- The three row buttons

@@ -28,7 +28,7 @@ Failure frmRptQuotation::fill()
     const Fetched<bool> filled = fillQuotationReport(g_cnnMain, m_code.trimmed().toLongLong(), m_suppressGroup, g_strUserCode,
                                                      QuotationFirm::fromGlobals(), &Report);
     if (!filled.ok()) return inProcedure(filled.failure, procedure());
-    if (!filled.value) return plainFailure(QStringLiteral("Nothing to print"));
+    if (!filled.value()) return plainFailure(QStringLiteral("Nothing to print"));
     return {};
 }
 

@@ -308,6 +308,7 @@ void frmQuotation::navigate(Walk walk)
 
 void frmQuotation::cmdAdd_Click()
 {
+    if (!form->allows(RecordAction::Add)) return;
     m_lastCode = txtFields[CodeField]->text();
     // The box shows a proposal; the save takes the numbers again.
     const Fetched<qint64> code = getNextCode(g_cnnMain);
@@ -317,8 +318,8 @@ void frmQuotation::cmdAdd_Click()
         return;
     }
     emptyHeader();
-    txtFields[CodeField]->setText(QString::number(code.value));
-    txtFields[NumberField]->setText(QString::number(number.value));
+    txtFields[CodeField]->setText(QString::number(code.value()));
+    txtFields[NumberField]->setText(QString::number(number.value()));
     form->setMode(FormMode::Add, true);
     setItemGrid();
     m_lines.appendBlankRows(5);
@@ -329,7 +330,7 @@ void frmQuotation::cmdAdd_Click()
 
 void frmQuotation::cmdModify_Click()
 {
-    if (blank(txtFields[CodeField]->text())) return;
+    if (!form->allows(RecordAction::Modify) || blank(txtFields[CodeField]->text())) return;
     m_lastCode = txtFields[CodeField]->text();
     form->setMode(FormMode::Edit, true);
 }
@@ -360,6 +361,7 @@ LetterQuotation frmQuotation::readQuotation() const
 
 void frmQuotation::cmdSave_Click()
 {
+    if (!form->allows(RecordAction::Save)) return;
     msgItem->commitEdit();
     if (!dtpDate->commit()) return;
     const bool adding = form->mode() == FormMode::Add;
@@ -565,7 +567,7 @@ void frmQuotation::cmdExportToWord_Click()
     const Fetched<QString> made =
         sheets::newExportFile(QStringLiteral("Quotation ") + txtFields[NumberField]->text().trimmed(), QStringLiteral("odt"));
     QString error = made.failure.description;
-    const QString& path = made.value;
+    const QString& path = made.value();
     if (made.ok() && !writeLetterDocument(path, letter, &error)) QFile::remove(path);
     if (!error.isEmpty()) {
         msgBox(error, MsgButtons::Ok, MsgIcon::Critical);

@@ -154,7 +154,7 @@ void frmSearchQuotation::searchQuotation()
         showFailure(inProcedure(found.failure, QStringLiteral("searchQuotation")));
         return;
     }
-    msgItem->setTextRows(msgItem->rows(), found.value);
+    msgItem->setTextRows(msgItem->rows(), found.value());
     msgItem->setFixedCols(1);
     msgItem->setRow(0);
     msgItem->setCol(0);

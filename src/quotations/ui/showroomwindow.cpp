@@ -345,11 +345,11 @@ void frmQuotationDunmora::getDetail(const QString& code)
     setItemGrid();
     const Fetched<std::optional<ShowroomQuotation>> loaded = loadShowroom(g_cnnMain, code);
     showFailure(loaded.failure);
-    if (!loaded.value) {
+    if (!loaded.value()) {
         clearHeader();
         return;
     }
-    const ShowroomQuotation& q = *loaded.value;
+    const ShowroomQuotation& q = *loaded.value();
     for (int i = 0; i < kShowroomFields; ++i)
         if (txtFields[size_t(i)]) txtFields[size_t(i)]->setText(q.header.fields[size_t(i)]);
     dtpDate->setDate(q.header.date);
@@ -369,9 +369,9 @@ void frmQuotationDunmora::navigate(Walk walk)
         msgBox(code.failure.description);
         return;
     }
-    if (code.value.isEmpty()) return;
+    if (code.value().isEmpty()) return;
     setItemGrid();
-    getDetail(code.value);
+    getDetail(code.value());
 }
 
 void frmQuotationDunmora::cmdGoTo_Click()
@@ -386,6 +386,7 @@ void frmQuotationDunmora::cmdGoTo_Click()
 
 void frmQuotationDunmora::cmdAdd_Click()
 {
+    if (!form->allows(RecordAction::Add)) return;
     m_lastCode = txtFields[SCodeField]->text();
     dtpDate->setDate(Clock::today());
     txtFields[SCodeField]->clear();
@@ -411,7 +412,7 @@ void frmQuotationDunmora::cmdAdd_Click()
 
 void frmQuotationDunmora::cmdModify_Click()
 {
-    if (blank(txtFields[SCodeField]->text())) return;
+    if (!form->allows(RecordAction::Modify) || blank(txtFields[SCodeField]->text())) return;
     m_lastCode = txtFields[SCodeField]->text();
     form->setMode(FormMode::Edit, true);
 }
@@ -457,6 +458,7 @@ ShowroomQuotation frmQuotationDunmora::quotationOnScreen() const
 
 void frmQuotationDunmora::cmdSave_Click()
 {
+    if (!form->allows(RecordAction::Save)) return;
     msgItem->commitEdit();
     if (!dtpDate->commit()) return;
     calcTotals();

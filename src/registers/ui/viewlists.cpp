@@ -118,12 +118,12 @@ void exportToExcelFile(const GridSnapshot& grid, ExportRule rule, const QString&
 {
     static const QString kProc = QStringLiteral("exportToExcelFile");
     const Fetched<QString> file = sheets::newExportFile(caption);
-    const Failure failure = file.ok() ? sheets::writeXlsx(file.value, {viewSheet(grid, rule, heading)}) : file.failure;
+    const Failure failure = file.ok() ? sheets::writeXlsx(file.value(), {viewSheet(grid, rule, heading)}) : file.failure;
     if (failure) {
         showFailure(inProcedure(failure, kProc));
         return;
     }
-    openExport(file.value, kProc);
+    openExport(file.value(), kProc);
 }
 
 }  // namespace registers

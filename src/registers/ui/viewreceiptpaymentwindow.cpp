@@ -143,7 +143,7 @@ void frmViewReceiptPayment::setPetrolGrids()
     const Fetched<QVector<masters::NozzleRow>> nozzles = masters::nozzlesByName(g_cnnMain);
     showFailure(inProcedure(nozzles.failure, QStringLiteral("setGrid")));
     int number = 0;
-    for (const masters::NozzleRow& n : nozzles.value) {
+    for (const masters::NozzleRow& n : nozzles.value()) {
         QStringList row(kReadingColumns.size());
         row[0] = QString::number(++number);
         row[1] = n.name;

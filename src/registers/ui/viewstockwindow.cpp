@@ -247,12 +247,12 @@ QString frmViewStock::exportToFile()
     const QString stem = m_blnViewSaleAnalysis ? QStringLiteral("SaleAnalysis") : QStringLiteral("Stock");
     const Fetched<QString> file = sheets::newExportFile(windowTitle().isEmpty() ? stem : windowTitle());
     const Failure failure =
-        file.ok() ? sheets::writeXlsx(file.value, {registers::stockViewSheet(stem, rows, shown, numeric)}) : file.failure;
+        file.ok() ? sheets::writeXlsx(file.value(), {registers::stockViewSheet(stem, rows, shown, numeric)}) : file.failure;
     if (failure) {
         showFailure(inProcedure(failure, kProc));
         return QString();
     }
-    return file.value;
+    return file.value();
 }
 
 void frmViewStock::msgItem_DblClick()

@@ -8,7 +8,7 @@ namespace reports {
 Failure Report::load(const QString& layoutName)
 {
     Fetched<Layout> read = loadLayout(layoutName);
-    m_layout = std::move(read.value);
+    m_layout = std::move(read.value());
     return read.failure;
 }
 

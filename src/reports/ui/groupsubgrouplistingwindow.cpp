@@ -34,7 +34,7 @@ bool frmRptGroupSubGroupListing::setForm(int intReport, const QSqlDatabase& db)
     QString error = made.failure.description;
     bool ok = made.ok();
     if (ok) {
-        m_report = std::move(made.value);
+        m_report = std::move(made.value());
         ok = CRViewer91->showReport(m_report, &error);
     }
     if (!ok) {

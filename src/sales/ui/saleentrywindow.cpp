@@ -108,7 +108,7 @@ void frmSaleGST::openItemList(int row, int keyAscii)
     SaleLine line = m_lines.line(row);
     const Fetched<PickedItem> pick = applyItemPick(line, txtCode->text(), txtName->text(), ctx);
     Failure failure = pick.failure;
-    const PickedItem& picked = pick.value;
+    const PickedItem& picked = pick.value();
     txtCode->clear();
     txtName->clear();
     if (!picked.chosen) return;

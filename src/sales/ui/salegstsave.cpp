@@ -46,11 +46,11 @@ void frmSaleGST::registerClient(SaleBill& bill)
     const QString mobile = txtFields(SaleField::Mobile)->text().trimmed();
     if (mobile.isEmpty()) return;
     const Fetched<QString> known = masters::clientCodeByMobile(g_cnnMain, mobile);
-    if (!known.value.trimmed().isEmpty() || !known.ok()) return;
+    if (!known.value().trimmed().isEmpty() || !known.ok()) return;
     registerBuyerAsClient(this, {txtFields(SaleField::PartyName)->text(), txtFields(SaleField::Address1)->text(),
                                  txtFields(SaleField::Address2)->text(), txtFields(SaleField::Address3)->text(),
                                  mobile});
-    const QString code = masters::clientCodeByMobile(g_cnnMain, mobile).value.trimmed();
+    const QString code = shownValue(masters::clientCodeByMobile(g_cnnMain, mobile)).trimmed();
     if (code.isEmpty()) return;
     {
         const QSignalBlocker quiet(chkToMembers);
@@ -78,11 +78,13 @@ void frmSaleGST::cmdSave_Click()
     const bool editing = mode() == SaleMode::Edit;
     std::optional<accounts::Voucher> receipt;
     if (bill.isBankTransaction && !companyOption(CompanyOption::BankTransferWithoutReceipt)) {
-        // A new bill's number is taken by the save; the receipt shows the one it will get.
-        const QString number =
-            editing ? txtFields(SaleField::BillNo)->text() : QString::number(nextSaleBillNumber(g_cnnMain).value);
+        const Fetched<QString> number = receiptBillNumber(g_cnnMain, editing, txtFields(SaleField::BillNo)->text());
+        if (!number.ok()) {
+            showFailure(number.failure);
+            return;
+        }
         receipt = accounts::askBankTransferReceipt(
-            {bill.partyCode, bill.partyName, bill.address1, bill.address2, bill.address3, number,
+            {bill.partyCode, bill.partyName, bill.address1, bill.address2, bill.address3, number.value(),
              txtFields(SaleField::NetAmount)->text()},
             this);
         if (!receipt) return;
@@ -120,9 +122,9 @@ void frmSaleGST::sendSaleSMS()
         showFailure(templ.failure);
         return;
     }
-    if (templ.value.trimmed().isEmpty()) return;
+    if (templ.value().trimmed().isEmpty()) return;
     const QString message =
-        sms::fillSaleSMS(templ.value, {txtFields(SaleField::PartyName)->text(), dtpDate->date(),
+        sms::fillSaleSMS(templ.value(), {txtFields(SaleField::PartyName)->text(), dtpDate->date(),
                                        txtFields(SaleField::BillNo)->text(), txtFields(SaleField::NetAmount)->text()});
     // The gateway's answer is not shown: the bill is saved whatever it says.
     sms::sendSMS(txtFields(SaleField::Mobile)->text().trimmed(), message);

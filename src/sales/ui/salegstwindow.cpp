@@ -221,7 +221,7 @@ void frmSaleGST::cmdAdd_Click()
     // A failed look-up is shown and leaves the line empty; Add goes on.
     const Fetched<QString> place = stock::getExhibitionPlace(g_cnnMain, QDate::currentDate());
     showFailure(place.failure);
-    m_header->startNew(place.value, newBillStart(g_strCompanyCode));
+    m_header->startNew(place.value(), newBillStart(g_strCompanyCode));
     m_addedOnce = true;
     setForm(SaleMode::Add, true);
     setGrid();

@@ -297,7 +297,7 @@ void SaleReturnWindow::cmdAdd_Click()
     txtFields(F::PartyName)->clear();
     const Fetched<QString> place = stock::getExhibitionPlace(g_cnnMain, dtpDate->date());
     showFailure(place.failure);
-    txtFields(F::Address1)->setText(place.value);
+    txtFields(F::Address1)->setText(place.value());
     for (F f : {F::Address2, F::Address3, F::OtherExpenses}) txtFields(f)->clear();
     // The member comes with the sold bill; one left from the return shown would be stored.
     setMemberCode(QString());

@@ -14,6 +14,7 @@
 #include "printing/ui/billviewers.h"
 #include "printing/ui/textprint.h"
 #include "sales/plainsalesave.h"
+#include "sales/salesave.h"
 #include "sales/saleprintchoice.h"
 #include "sales/salestore.h"
 #include "sales/ui/plainheaderpanel.h"
@@ -251,13 +252,15 @@ void frmSale::cmdSave_Click()
     }
     std::optional<accounts::Voucher> receipt;
     if (takesReceipt(m_bill)) {
-        // A new bill's number is taken by the save; the receipt shows the one it will get.
         const PlainSaleHeader& h = m_bill.header;
-        const QString number = m_bill.editingStored()
-                                   ? numberOrEmpty(h.billNo)
-                                   : QString::number(nextSaleBillNumber(m_bill.settings().db).value);
+        const Fetched<QString> number =
+            receiptBillNumber(m_bill.settings().db, m_bill.editingStored(), numberOrEmpty(h.billNo));
+        if (!number.ok()) {
+            showFailure(number.failure);
+            return;
+        }
         receipt = accounts::askBankTransferReceipt(
-            {h.partyCode, h.partyName, h.address1, h.address2, h.address3, number, money(m_bill.totals.netAmount)},
+            {h.partyCode, h.partyName, h.address1, h.address2, h.address3, number.value(), money(m_bill.totals.netAmount)},
             this);
         // Closed unsaved: the bill stays as it is, in its mode.
         if (!receipt) return;

@@ -72,7 +72,7 @@ void frmSale::openItemList(int row, int keyAscii)
     if (key.trimmed().isEmpty()) return;
     const Fetched<stock::ItemRow> found = m_bill.itemFlags(qint64(Val(key)));
     showFailure(found.failure);
-    const stock::ItemRow& flags = found.value;
+    const stock::ItemRow& flags = found.value();
     // The prompts start from what the line took before.
     const SaleLine& line = m_bill.lines().line(row);
     std::optional<QString> description;

@@ -137,7 +137,7 @@ void frmSendSMS::chooseFile()
         return;
     }
     txtExcelFilePath->setText(path);
-    showRows(loaded.value);
+    showRows(loaded.value());
 }
 
 void frmSendSMS::showRows(const QList<sms::BulkRow>& rows)

@@ -96,8 +96,8 @@ void frmCategoryItemRate::showItems()
     Fetched<QVector<stock::RateItem>> items =
         stock::brandSellingPrices(g_cnnMain, g_strExhibitionCode, fraRemarkCategory->currentCode());
     showFailure(items.failure);
-    m_stored = items.value;
-    for (const stock::RateItem& i : items.value)
+    m_stored = items.value();
+    for (const stock::RateItem& i : items.value())
         grid->addRow({QString::number(grid->rows()), i.name, i.code, i.newRate, i.mrp, i.nlc, i.vat});
 }
 
@@ -109,13 +109,13 @@ void frmCategoryItemRate::takeStoredChanges()
     Fetched<QVector<stock::RateItem>> now =
         stock::brandSellingPrices(g_cnnMain, g_strExhibitionCode, fraRemarkCategory->currentCode());
     showFailure(now.failure);
-    if (!now.ok() || now.value.size() != m_stored.size()) return showItems();
+    if (!now.ok() || now.value().size() != m_stored.size()) return showItems();
     FlexGrid* grid = fraRemark->msgRemark;
-    for (int i = 0; i < now.value.size(); ++i) {
-        if (now.value[i].code != m_stored[i].code) return showItems();
-        if (now.value[i].newRate != m_stored[i].newRate) grid->setTextMatrix(i + 1, ColSP, now.value[i].newRate);
+    for (int i = 0; i < now.value().size(); ++i) {
+        if (now.value()[i].code != m_stored[i].code) return showItems();
+        if (now.value()[i].newRate != m_stored[i].newRate) grid->setTextMatrix(i + 1, ColSP, now.value()[i].newRate);
     }
-    m_stored = now.value;
+    m_stored = now.value();
 }
 
 void frmCategoryItemRate::cmdModify_Click()

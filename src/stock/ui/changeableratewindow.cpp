@@ -253,7 +253,7 @@ void frmChangeableRate::showRates()
     const Fetched<QVector<stock::ListedRate>> listed =
         stock::listChangeableRates(g_cnnMain, item, m_wineShop, currentParty());
     showFailure(listed.failure);
-    const QVector<stock::ListedRate>& rates = listed.value;
+    const QVector<stock::ListedRate>& rates = listed.value();
     if (rates.isEmpty()) {
         clearDetail();
         return;
@@ -310,7 +310,7 @@ void frmChangeableRate::cmdAdd_Click()
     if (!m_blnAdd || form->editing() || currentItem().isEmpty() || (m_wineShop && currentParty().isEmpty())) return;
     for (QLineEdit* box : {txtSNo, txtItemCode, txtRate, txtRate2, txtRate3, txtID}) box->clear();
     dtpDate->setDate(Clock::today());
-    txtID->setText(stock::nextChangeableRateId(g_cnnMain));
+    txtID->setText(shownValue(stock::nextChangeableRateId(g_cnnMain)));
     form->setMode(FormMode::Add, true);
     dtpDate->setFocus();
 }

@@ -1,5 +1,6 @@
 #include "stock/ui/marginrangewindow.h"
 
+#include "core/ui/saveoutcome.h"
 #include "core/datasources.h"
 #include "core/globals.h"
 #include "core/ui/boundfields.h"
@@ -36,7 +37,7 @@ void frmMarginRange::bindFields(BoundFields& fields)
 void frmMarginRange::startAdd()
 {
     // The code is a proposal: the save takes the next free one.
-    m_fields->show({{QStringLiteral("Code"), stock::nextMarginRangeCode(g_cnnMain)},
+    m_fields->show({{QStringLiteral("Code"), shownValue(stock::nextMarginRangeCode(g_cnnMain))},
                     {QStringLiteral("SessionCode"), g_strSessionCode},
                     {QStringLiteral("CompanyCode"), g_strCompanyCode}});
     showAddRecord();

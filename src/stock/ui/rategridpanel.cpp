@@ -124,7 +124,7 @@ bool BrandListFrame::load()
     msgList->setRows(0);
     Fetched<QVector<stock::NamedCode>> brands = stock::brandList(g_cnnMain);
     showFailure(brands.failure);
-    for (const stock::NamedCode& b : brands.value) {
+    for (const stock::NamedCode& b : brands.value()) {
         QStringList row(3);
         row[0] = QString::number(msgList->rows() + 1);
         row[m_codeCol] = b.code;

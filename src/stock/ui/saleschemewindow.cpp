@@ -162,8 +162,8 @@ void frmSaleScheme::loadSchemeList(const QString& select)
     dtLstSaleScheme->clear();
     Fetched<QVector<stock::SaleScheme>> schemes = stock::saleSchemes(g_cnnMain);
     showFailure(schemes.failure);
-    int selected = schemes.value.isEmpty() ? -1 : 0;
-    for (const stock::SaleScheme& s : schemes.value) {
+    int selected = schemes.value().isEmpty() ? -1 : 0;
+    for (const stock::SaleScheme& s : schemes.value()) {
         auto* entry = new QListWidgetItem(s.name, dtLstSaleScheme);
         entry->setData(Qt::UserRole, s.code);
         if (!select.isEmpty() && s.code == select) selected = dtLstSaleScheme->count() - 1;
@@ -177,11 +177,11 @@ void frmSaleScheme::chooseScheme(const QString& code)
 {
     Fetched<std::optional<stock::SaleScheme>> scheme = stock::readSaleScheme(g_cnnMain, code);
     showFailure(scheme.failure);
-    if (scheme.value) {
-        txtFields[0]->setText(scheme.value->code);
-        txtFields[1]->setText(scheme.value->name);
-        dtpDateFrom->setDate(scheme.value->dateFrom);
-        dtpDateTo->setDate(scheme.value->dateTo);
+    if (scheme.value()) {
+        txtFields[0]->setText(scheme.value()->code);
+        txtFields[1]->setText(scheme.value()->name);
+        dtpDateFrom->setDate(scheme.value()->dateFrom);
+        dtpDateTo->setDate(scheme.value()->dateTo);
     } else {
         txtFields[0]->clear();
         txtFields[1]->clear();
@@ -217,7 +217,7 @@ void frmSaleScheme::showItems()
         stock::schemeItems(g_cnnMain, g_strExhibitionCode, stock::currentPriceSettings(),
                            fraRemarkCategory->currentCode(), txtFields[0]->text());
     showFailure(items.failure);
-    m_items = items.value;
+    m_items = items.value();
     for (const stock::RateItem& i : m_items)
         grid->addRow({QString::number(grid->rows()), i.name, i.barCode, i.code, i.rate, i.mrp, i.newRate});
 }

@@ -475,15 +475,16 @@ void frmCropImage::reset()
 
 void frmCropImage::save()
 {
-    const QString target = students::outPassPhotoPath(strPeriod, strAdmNo);
-    if (target.isEmpty()) {
-        showFailure(plainFailure(QStringLiteral("This out-pass has no number to name its photograph by")));
-        return;
-    }
     if (Failure f = students::ensurePhotoFolder()) {
         showFailure(f);
         return;
     }
+    const Fetched<QString> cleared = students::photoPathToWrite(strPeriod, strAdmNo);
+    if (!cleared.ok()) {
+        showFailure(cleared.failure);
+        return;
+    }
+    const QString& target = cleared.value();
     QSaveFile file(target);
     const bool written = file.open(QIODevice::WriteOnly) && m_shown.save(&file, "BMP") && file.commit();
     if (!written) {

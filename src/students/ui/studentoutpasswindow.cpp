@@ -196,12 +196,12 @@ void frmStudentOutPass::getDetail(const QString& strRegistrationCode)
         showFailure(loaded.failure);
         return;
     }
-    if (!loaded.value) {
+    if (!loaded.value()) {
         emptyBoxes();
         dtpDate->setDate(Clock::today());
         return;
     }
-    const OutPass& p = *loaded.value;
+    const OutPass& p = *loaded.value();
     txtCode->setText(p.code);
     txtSlNo->setText(p.name);
     txtPartyCode->setText(p.partyCode);
@@ -228,8 +228,8 @@ void frmStudentOutPass::showParty()
 
 void frmStudentOutPass::showPhoto()
 {
-    const QString path = outPassPhotoPath(photoPeriod(), txtSlNo->text());
-    const QImage photo = path.isEmpty() || !QFile::exists(path) ? QImage() : readPicture(path);
+    const QString path = storedPhotoPath(photoPeriod(), txtSlNo->text());
+    const QImage photo = path.isEmpty() ? QImage() : readPicture(path);
     if (photo.isNull()) {
         picPhoto->clear();
         return;
@@ -318,8 +318,8 @@ void frmStudentOutPass::takePhoto()
     }
     // The cropper starts from the pass's own photograph; a pass without one from the
     // camera's picture, else from a picture file the user chooses.
-    const QString own = outPassPhotoPath(photoPeriod(), number);
-    QString source = QFile::exists(own) ? own : cameraPhotoPath();
+    const QString own = storedPhotoPath(photoPeriod(), number);
+    QString source = own.isEmpty() ? cameraPhotoPath() : own;
     if (source.isEmpty() || !QFile::exists(source)) {
         source = openFileChooser()(this, QStringLiteral("Pictures (*.jpg *.jpeg *.bmp *.png *.gif)"));
         if (source.isEmpty()) return;

@@ -40,7 +40,7 @@ bool frmRptAgentBill::SetData(const QString& strBillCode)
         showFailure(numberedFailure(db::kErrGeneral, filled.failure.description, kProcedure));
         return false;
     }
-    if (filled.value == trades::AgentBillFilled::NotFound) {
+    if (filled.value() == trades::AgentBillFilled::NotFound) {
         msgBox(printing::kNothingToPrint);
         return false;
     }

@@ -189,11 +189,11 @@ void frmAgentBill::getDetail(const QString& code)
     m_lines.clear();
     const Fetched<std::optional<AgentBill>> read = loadAgentBill(g_cnnMain, code);
     showFailure(inProcedure(read.failure, QStringLiteral("getDetail")));
-    if (!read.value) {
+    if (!read.value()) {
         clearWindow();
         return;
     }
-    showBill(*read.value);
+    showBill(*read.value());
 }
 
 AgentBillAmounts frmAgentBill::shownAmounts() const
@@ -248,7 +248,7 @@ void frmAgentBill::walk(Walk move)
         showFailure(found.failure);
         return;
     }
-    const QString& code = found.value;
+    const QString& code = found.value();
     if (code.trimmed().isEmpty() || Val(code) == Val(txtFields[CodeField]->text())) return;
     getDetail(code);
 }
@@ -263,6 +263,7 @@ void frmAgentBill::cmdGoTo_Click()
 
 void frmAgentBill::cmdAdd_Click()
 {
+    if (!form->allows(RecordAction::Add)) return;
     m_returnCode = txtFields[CodeField]->text();
     const QDate today = Clock::now().date();
     dtpDate->setDate(today);
@@ -282,7 +283,7 @@ void frmAgentBill::cmdAdd_Click()
 
 void frmAgentBill::cmdModify_Click()
 {
-    if (txtFields[CodeField]->text().trimmed().isEmpty()) return;
+    if (!form->allows(RecordAction::Modify) || txtFields[CodeField]->text().trimmed().isEmpty()) return;
     m_returnCode = txtFields[CodeField]->text();
     setForm(2, true);
 }
@@ -295,6 +296,7 @@ void frmAgentBill::cmdCancel_Click()
 
 void frmAgentBill::cmdSave_Click()
 {
+    if (!form->allows(RecordAction::Save)) return;
     msgItem->commitEdit();
     calculateTotal();
     AgentBill bill = shownBill();
@@ -348,7 +350,7 @@ void frmAgentBill::pickAgent(int keyAscii)
     const Fetched<std::optional<masters::PartyRecord>> read =
         masters::readParty(g_cnnMain, masters::PartyTable::Party, code->text());
     showFailure(inProcedure(read.failure, QStringLiteral("searchInConnection")));
-    const masters::PartyRecord party = read.value.value_or(masters::PartyRecord{});
+    const masters::PartyRecord party = read.value().value_or(masters::PartyRecord{});
     name->setText(party.name);
     txtFields[Address1Field]->setText(party.add1);
     txtFields[Address2Field]->setText(party.add2);

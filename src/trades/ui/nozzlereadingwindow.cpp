@@ -137,7 +137,7 @@ void frmNozzleReading::fillNozzleGrid()
     const Fetched<QVector<ReadingLine>> read =
         nozzleLines(g_cnnMain, g_strExhibitionCode, stock::currentPriceSettings(), dtpDate->date());
     showFailure(inProcedure(read.failure, QStringLiteral("fillNozzleGrid")));
-    m_lines->setLines(read.value);
+    m_lines->setLines(read.value());
 }
 
 void frmNozzleReading::emptyHeader()
@@ -155,11 +155,11 @@ void frmNozzleReading::getDetail(const QString& strRegistrationCode)
         showFailure(inProcedure(read.failure, QStringLiteral("getDetail")));
         return;
     }
-    if (!read.value) {
+    if (!read.value()) {
         emptyHeader();
         return;
     }
-    const ReadingSheet& sheet = *read.value;
+    const ReadingSheet& sheet = *read.value();
     txtFields[0]->setText(sheet.code);
     txtFields[1]->setText(sheet.name);
     txtFields[2]->setText(sheet.shiftCode);
@@ -176,12 +176,13 @@ void frmNozzleReading::walk(Walk move)
         showFailure(plainFailure(found.failure.description));
         return;
     }
-    if (found.value.isEmpty() || Val(found.value) == Val(txtFields[0]->text())) return;
-    getDetail(found.value);
+    if (found.value().isEmpty() || Val(found.value()) == Val(txtFields[0]->text())) return;
+    getDetail(found.value());
 }
 
 void frmNozzleReading::onAdd()
 {
+    if (!form->allows(RecordAction::Add)) return;
     m_rememberedCode = txtFields[0]->text();
     emptyHeader();
     form->setMode(FormMode::Add, true);
@@ -191,14 +192,14 @@ void frmNozzleReading::onAdd()
 
 void frmNozzleReading::onModify()
 {
-    if (txtFields[0]->text().trimmed().isEmpty()) return;
+    if (!form->allows(RecordAction::Modify) || txtFields[0]->text().trimmed().isEmpty()) return;
     m_rememberedCode = txtFields[0]->text();
     form->setMode(FormMode::Edit, true);
 }
 
 void frmNozzleReading::onSave()
 {
-    if (!(form->mode() == FormMode::Add ? m_blnAdd : m_blnModify)) return;
+    if (!form->allows(RecordAction::Save)) return;
     msgItem->commitEdit();
     if (!dtpDate->commit()) return;
     ReadingSheet sheet;

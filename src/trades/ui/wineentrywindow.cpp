@@ -192,7 +192,7 @@ void frmWineEntry::setCategoryGrid()
     const Fetched<QVector<WineCategory>> read = wineCategories(g_cnnMain);
     showFailure(inProcedure(read.failure, QStringLiteral("setCategoryGrid")));
     QVector<QStringList> rows;
-    for (const WineCategory& c : read.value) rows.append({QString::number(rows.size() + 1), c.name, c.code});
+    for (const WineCategory& c : read.value()) rows.append({QString::number(rows.size() + 1), c.name, c.code});
     msgCategory->setTextRows(1, rows);
     msgCategory->setFixedCols(1);
 }
@@ -210,7 +210,7 @@ void frmWineEntry::setExpensesGrid()
     }
     const Fetched<QVector<WineExpense>> read = wineExpenseHeads(g_cnnMain);
     showFailure(inProcedure(read.failure, QStringLiteral("setExpensesGrid")));
-    m_heads = read.value;
+    m_heads = read.value();
     m_sheet.expenses = m_heads;
     m_sheet.expensesTotal.clear();
     msgExpenses->setFixedCols(2);
@@ -274,7 +274,7 @@ void frmWineEntry::loadCategory(int row)
         return;
     }
     const Fetched<WineSheet> read = loadWineSheet(g_cnnMain, entry.code, entry.partyCode, category, m_heads);
-    m_sheet = read.value;
+    m_sheet = read.value();
     if (!read.ok()) {
         showSheet();
         showFailure(inProcedure(read.failure, QStringLiteral("msgCategory_AfterRowColChange")));
@@ -302,10 +302,10 @@ void frmWineEntry::getDetail(const QString& strRegistrationCode)
     setItemGrid();
     const Fetched<std::optional<WineEntry>> read = loadWineEntry(g_cnnMain, strRegistrationCode);
     showFailure(inProcedure(read.failure, QStringLiteral("getDetail")));
-    if (!read.value) {
+    if (!read.value()) {
         emptyHeader();
     } else {
-        const WineEntry& e = *read.value;
+        const WineEntry& e = *read.value();
         txtFields[0]->setText(e.code);
         txtFields[1]->setText(e.name);
         txtFields[2]->setText(e.partyCode);
@@ -328,12 +328,13 @@ void frmWineEntry::walk(Walk move)
         showFailure(plainFailure(found.failure.description));
         return;
     }
-    if (found.value.isEmpty() || Val(found.value) == Val(txtFields[0]->text())) return;
-    getDetail(found.value);
+    if (found.value().isEmpty() || Val(found.value()) == Val(txtFields[0]->text())) return;
+    getDetail(found.value());
 }
 
 void frmWineEntry::onAdd()
 {
+    if (!form->allows(RecordAction::Add)) return;
     m_rememberedCode = txtFields[0]->text();
     emptyHeader();
     setForm(3, true);
@@ -346,14 +347,14 @@ void frmWineEntry::onAdd()
 
 void frmWineEntry::onModify()
 {
-    if (txtFields[0]->text().trimmed().isEmpty()) return;
+    if (!form->allows(RecordAction::Modify) || txtFields[0]->text().trimmed().isEmpty()) return;
     m_rememberedCode = txtFields[0]->text();
     setForm(2, true);
 }
 
 void frmWineEntry::onSave()
 {
-    if (!(form->mode() == FormMode::Add ? m_blnAdd : m_blnModify)) return;
+    if (!form->allows(RecordAction::Save)) return;
     if (!dtpDate->commit()) return;
     WineEntry entry = shownEntry();
     if (form->mode() != FormMode::Edit) {
@@ -383,6 +384,8 @@ void frmWineEntry::onGoTo()
 
 void frmWineEntry::saveCategory()
 {
+    // A category's rows are changed in place: the modify right, the entry itself not being edited.
+    if (!rightAllows(this, RecordAction::Modify, form->mode(), form->editing())) return;
     msgItem->commitEdit();
     msgExpenses->commitEdit();
     computeWineGrid();

@@ -1,5 +1,6 @@
 // Diary: the task and follow-up windows and the task lists.
 #include "app/ui/commands/command.h"
+#include "core/ui/saveoutcome.h"
 #include "core/globals.h"
 #include "core/ui/documentwindows.h"
 #include "masters/clientstore.h"
@@ -25,7 +26,7 @@ void diarycommands(CommandTable& table)
                    .show = ShowAs::TopLevel});
     // The client search's double-click: the client's follow-ups.
     registerDocumentWindow(documentkind::kClientFollowup, [](QWidget* near, const QString& code) {
-        const std::optional<masters::ClientRecord> client = masters::readClient(g_cnnMain, code).value;
+        const std::optional<masters::ClientRecord> client = shownValue(masters::readClient(g_cnnMain, code));
         openFollowupFor(near, code.trimmed(), client ? client->name : QString());
     });
 }

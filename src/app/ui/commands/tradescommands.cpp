@@ -27,11 +27,11 @@ frmViewReceiptPayment::PetrolPumpRows petrolPumpRows(const QDate& day)
     const trades::SummaryDay summary{day, g_strExhibitionCode, stock::currentPriceSettings()};
     frmViewReceiptPayment::PetrolPumpRows rows;
     const Fetched<trades::SummaryRows> readings = trades::fillNozzleReadingSummary(g_cnnMain, summary);
-    rows.readings = readings.value;
+    rows.readings = readings.value();
     rows.failure = inProcedure(readings.failure, QStringLiteral("fillNozzleReadingSummary"));
     if (rows.failure) return rows;
     const Fetched<trades::SummaryRows> sales = trades::fillFuelSaleSummary(g_cnnMain, summary);
-    rows.sales = sales.value;
+    rows.sales = sales.value();
     rows.failure = inProcedure(sales.failure, QStringLiteral("fillFuelSaleSummary"));
     return rows;
 }
