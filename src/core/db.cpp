@@ -1,4 +1,5 @@
 #include "core/db.h"
+#include "core/busyturns.h"
 #include "core/busywait.h"
 #include "core/documentnumbers.h"
 #include "core/keptstatements.h"
@@ -339,7 +340,10 @@ Failure openDataFile(const QString& file, const QString& connectionName, QSqlDat
                          ? QSqlDatabase::database(connectionName, false)
                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     forgetKeptStatements(connectionName);
-    if (d.isOpen()) d.close();
+    if (d.isOpen()) {
+        forgetBusyHandler(d);
+        d.close();
+    }
     d.setDatabaseName(file);
     if (!d.open()) return plainFailure(d.lastError().text());
     installBusyHandler(d);
@@ -358,7 +362,10 @@ void closeConnection(const QString& connectionName)
     forgetKeptStatements(connectionName);
     {
         QSqlDatabase d = QSqlDatabase::database(connectionName, false);
-        if (d.isOpen()) d.close();
+        if (d.isOpen()) {
+            forgetBusyHandler(d);
+            d.close();
+        }
     }
     QSqlDatabase::removeDatabase(connectionName);
 }
@@ -462,7 +469,10 @@ Transaction::Transaction(const QSqlDatabase& db) : m_db(db)
     if (!m_outermost) m_savepoint = QStringLiteral("sp%1").arg(++g_savepointCounter);
     QSqlQuery q(m_db);
     m_active = q.exec(m_outermost ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT ") + m_savepoint);
-    if (m_active) return;
+    if (m_active) {
+        if (m_outermost) tookWriteLock();
+        return;
+    }
     m_error = sayingBusy(q.lastError());
 }
 
@@ -481,7 +491,10 @@ bool Transaction::commit()
         return false;
     }
     m_active = false;
-    if (m_outermost) noteCommit();
+    if (m_outermost) {
+        noteCommit();
+        yieldToWaiters(m_db);
+    }
     return true;
 }
 
