@@ -50,7 +50,7 @@ void notify(bool waiting)
 // polls for it waits out the whole burst. So a program that waits says so with a shared
 // lock on byte kWaiting of the file beside the data file ("<data file>-turns"), and a
 // program that has just committed, seeing that, holds back (byte kYielding, so that the
-// waiter looks often) until the waiter has saved, for at most kLongestYieldMs.
+// waiter looks often) until the waiter has taken the lock, for at most kLongestYieldMs.
 constexpr off_t kWaiting = 0;
 constexpr off_t kYielding = 1;
 constexpr int kLongestYieldMs = 250;

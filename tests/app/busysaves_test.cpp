@@ -3,6 +3,7 @@
 // write ends. The lock is let go when the save says it waits, so a save that did not run
 // again (SQLite's own wait alone) would give up and fail its row.
 #include "accounts/voucher.h"
+#include "commandtest.h"
 #include "accounts/voucherstore.h"
 #include "core/busywait.h"
 #include "core/globals.h"
@@ -23,6 +24,7 @@
 #include "trades/agentbilltotals.h"
 
 #include <QDir>
+#include <QStatusBar>
 #include <functional>
 
 namespace {
@@ -212,5 +214,35 @@ const BusyCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryStore, BusySavesTest, ::testing::ValuesIn(kCases), caseName<BusyCase>);
+
+}  // namespace
+
+namespace {
+
+using MainWindowBusyTest = MenuCommandTest;
+
+TEST_F(MainWindowBusyTest, StatusLineSaysWhileASaveWaitsAndShowsItsPanelsAgainAfter)
+{
+    main->refreshStatusBar();
+    main->show();
+    QSqlDatabase other;
+    ASSERT_FALSE(db::openDataFile(dataFile(), QStringLiteral("other"), &other).failed());
+    ASSERT_TRUE(db::exec(other, QStringLiteral("BEGIN IMMEDIATE")));
+    QStringList shown;
+    QObject::connect(main->statusBar(), &QStatusBar::messageChanged, [&](const QString& text) { shown << text; });
+    const ShortBusyWait wait(300);
+
+    items::ItemRecord item;
+    item.name = QStringLiteral("RICE");
+    const SaveResult saved = items::saveItem(db, item, true, QStringLiteral("1"));
+
+    EXPECT_EQ(saved.failure.description, db::busyText());
+    EXPECT_EQ(shown, (QStringList{frmMdiMain::saveWaitingText(), QString()}));
+    EXPECT_EQ(main->statusBar()->currentMessage(), QString());
+    EXPECT_EQ(messages.count(), 0);
+    db::exec(other, QStringLiteral("ROLLBACK"));
+    other = QSqlDatabase();
+    db::closeConnection(QStringLiteral("other"));
+}
 
 }  // namespace
