@@ -10,6 +10,7 @@
 #include "core/lookup.h"
 #include "core/messages.h"
 #include "core/paths.h"
+#include "loans/loanaccountstore.h"
 
 #include <QFileInfo>
 #include <QSqlField>
@@ -86,6 +87,12 @@ StepResult openMainConnection(const QString& file)
     if (const Failure opened = db::openDataFile(file, kMainConnection, &d)) {
         db::closeConnection(kMainConnection);
         return StepResult::failure(db::kErrGeneral, opened.description);
+    }
+    // A file made before the loan categories were prepared gets them now: without one
+    // no loan has a purpose and the progress report stays empty.
+    if (const Failure prepared = loans::prepareLoanCategories(d)) {
+        db::closeConnection(kMainConnection);
+        return StepResult::failure(db::kErrGeneral, prepared.description);
     }
     g_cnnMain = d;
     return {};

@@ -2,6 +2,7 @@
 
 #include "core/db.h"
 #include "core/text.h"
+#include "loans/borrowerprint.h"
 #include "loans/loaninterest.h"
 #include "loans/loanreports.h"
 #include "reports/crptfieldsstore.h"
@@ -105,23 +106,17 @@ bool fillLoanHeader(const QSqlDatabase& db, const LoanAccountPrint& p, int shift
     r->setText(QStringLiteral("txtDueDate"), u' ' + dateText(parseDate(text(l, "DueDate"))));
     r->setText(QStringLiteral("txtSanctionDate"), sanctioned.isNull() ? QString() : dateText(parseDate(sanctioned.toString())));
 
-    db::Result names = db::exec(db,
-                                QStringLiteral("SELECT HindiName, HindiFHName, HindiAdd1, HindiAdd2, HindiAdd3 FROM "
-                                               "MLoanAccountMultipleName WHERE LoanCode = ? ORDER BY Val(SlNo), SlNo "
-                                               "LIMIT 1"),
-                                {Val(p.loanCode)});
-    if (!names) {
-        *error = names.error.text();
+    const Fetched<PrintedBorrower> borrower = readPrintedBorrower(db, Val(p.loanCode));
+    if (!borrower.ok()) {
+        *error = borrower.failure.description;
         return false;
     }
-    if (names.query.next()) {
-        const QSqlQuery& n = names.query;
-        r->setText(QStringLiteral("txtHindiNames"),
-                   u' ' + text(n, "HindiName").trimmed() + QStringLiteral("  @  ") + text(n, "HindiFHName").trimmed());
-        r->setText(QStringLiteral("txtHindiAddress1"), u' ' + text(n, "HindiAdd1"));
-        r->setText(QStringLiteral("txtHindiAddress2"), u' ' + text(n, "HindiAdd2"));
-        r->setText(QStringLiteral("txtHindiAddress3"), u' ' + text(n, "HindiAdd3"));
-    }
+    const PrintedBorrower& b = borrower.value;
+    const auto lead = [](const BorrowerText& t) { return BorrowerText{u' ' + t.text, t.hindi}; };
+    setInItsFont(r, QStringLiteral("txtHindiNames"), lead(joinedNames(b)));
+    setInItsFont(r, QStringLiteral("txtHindiAddress1"), lead(b.add1));
+    setInItsFont(r, QStringLiteral("txtHindiAddress2"), lead(b.add2));
+    setInItsFont(r, QStringLiteral("txtHindiAddress3"), lead(b.add3));
     if (shift > 0) {
         for (const char* o : {"txtRightCaption1", "txtRightCaption2", "txtRightCaption3", "txtRightCaption4",
                               "txtHindiAddress1", "txtHindiAddress2", "txtHindiAddress3", "txtDueDate",

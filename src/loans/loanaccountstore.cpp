@@ -394,6 +394,32 @@ AddressDefaults addressDefaults(const QSqlDatabase& db, const QString& companyCo
     return d;
 }
 
+namespace {
+
+// The purposes a credit society lends for; the progress report goes category by category.
+const char* const kLoanCategories[] = {"Agriculture",   "Dairy and Animal Husbandry", "Small Business",
+                                       "Housing",       "Education",                  "Consumer Goods"};
+
+Failure insertLoanCategories(const QSqlDatabase& db)
+{
+    int code = 0;
+    for (const char* name : kLoanCategories) {
+        db::Result r = db::exec(db,
+                                QStringLiteral("INSERT INTO MLoanCategory (Code, Name, CalDemandPrincipalAfterMonth) "
+                                               "VALUES (?, ?, 0)"),
+                                {++code, QLatin1String(name)});
+        if (!r) return plainFailure(r.error.text());
+    }
+    return {};
+}
+
+bool noLoanCategory(const QSqlDatabase& db, bool* ok)
+{
+    return db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM MLoanCategory"), {}, ok).toLongLong() == 0;
+}
+
+}  // namespace
+
 Failure seedLoanCodeTables(const QSqlDatabase& db)
 {
     const struct {
@@ -408,7 +434,20 @@ Failure seedLoanCodeTables(const QSqlDatabase& db)
                                 {row.code, QLatin1String(row.name)});
         if (!r) return plainFailure(r.error.text());
     }
-    return {};
+    return insertLoanCategories(db);
+}
+
+Failure prepareLoanCategories(const QSqlDatabase& db)
+{
+    bool ok = true;
+    // Read first: a file that has its categories opens without taking the write lock.
+    if (!noLoanCategory(db, &ok)) return ok ? Failure() : plainFailure(QStringLiteral("MLoanCategory cannot be read"));
+    db::Transaction tx(db);
+    if (!tx.isActive()) return plainFailure(tx.lastError().text());
+    // Another copy of the program may have prepared them meanwhile.
+    if (!noLoanCategory(db, &ok)) return ok ? Failure() : plainFailure(QStringLiteral("MLoanCategory cannot be read"));
+    if (const Failure f = insertLoanCategories(db)) return f;
+    return tx.commit() ? Failure() : plainFailure(tx.lastError().text());
 }
 
 }  // namespace loans

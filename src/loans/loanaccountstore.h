@@ -77,7 +77,11 @@ inline const QString kDefaultDistrictSetting = QStringLiteral("LoanDefaultDistri
 inline const QString kDefaultStateSetting = QStringLiteral("LoanDefaultState");
 AddressDefaults addressDefaults(const QSqlDatabase& db, const QString& companyCode);
 
-// The repayment methods and castes a new data file starts with.
+// The repayment methods, castes and loan categories a new data file starts with.
 Failure seedLoanCodeTables(const QSqlDatabase& db);
+
+// Gives a file without any loan category the categories a new file starts with; a
+// file that has one is left as it is.
+Failure prepareLoanCategories(const QSqlDatabase& db);
 
 }  // namespace loans

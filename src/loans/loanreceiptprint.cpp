@@ -3,6 +3,7 @@
 #include "core/db.h"
 #include "core/text.h"
 #include "core/textlayout.h"
+#include "loans/borrowerprint.h"
 
 namespace loans {
 
@@ -10,51 +11,34 @@ namespace {
 
 const QString kSecondCopy = QStringLiteral("Copy2");
 
-// The objects written for the Hindi font.
-const char* const kHindiObjects[] = {"txtBranch",        "txtHindiName",     "txtHindiFHName",  "txtCaste",
-                                     "txtHindiAddress1", "txtHindiAddress2", "txtHindiAddress3"};
-
 void setBoth(reports::Report* report, const QString& object, const QString& text)
 {
     report->setText(object, text);
     report->setText(object + kSecondCopy, text);
 }
 
-void useHindiFont(reports::Report* report, const QString& family)
+void setBoth(reports::Report* report, const QString& object, const BorrowerText& text)
 {
-    if (family.trimmed().isEmpty()) return;
-    for (const char* name : kHindiObjects)
-        for (const QString& object : {QString::fromLatin1(name), QString::fromLatin1(name) + kSecondCopy}) {
-            const reports::ReportObject* o = report->layout().object(object);
-            if (!o) continue;
-            reports::TextFont font = o->font;
-            font.family = family;
-            report->setFont(object, font);
-        }
+    setInItsFont(report, object, text);
+    setInItsFont(report, object + kSecondCopy, text);
 }
 
 bool fillBorrower(const QSqlDatabase& db, double loanCode, reports::Report* report, QString* error)
 {
-    db::Result names = db::exec(db,
-                                QStringLiteral("SELECT HindiName, HindiFHName, CasteCode, HindiAdd1, HindiAdd2, HindiAdd3, "
-                                               "(SELECT Name FROM MLoanAccount WHERE Code = n.LoanCode), "
-                                               "(SELECT NameHindi FROM MCasteSubCaste WHERE Code = n.CasteCode) "
-                                               "FROM MLoanAccountMultipleName n WHERE LoanCode = ? "
-                                               "ORDER BY SlNo, rowid LIMIT 1"),
-                                {loanCode});
-    if (!names) {
-        if (error) *error = names.error.text();
+    const Fetched<PrintedBorrower> read = readPrintedBorrower(db, loanCode);
+    if (!read.ok()) {
+        if (error) *error = read.failure.description;
         return false;
     }
-    if (!names.query.next()) return true;
-    const auto text = [&names](int c) { return names.query.value(c).toString(); };
-    setBoth(report, QStringLiteral("txtLoanNo"), text(6));
-    setBoth(report, QStringLiteral("txtHindiName"), text(0).trimmed());
-    setBoth(report, QStringLiteral("txtHindiFHName"), text(1).trimmed());
-    setBoth(report, QStringLiteral("txtCaste"), text(7));
-    setBoth(report, QStringLiteral("txtHindiAddress1"), text(3));
-    setBoth(report, QStringLiteral("txtHindiAddress2"), text(4));
-    setBoth(report, QStringLiteral("txtHindiAddress3"), text(5));
+    const PrintedBorrower& b = read.value;
+    if (!b.found) return true;
+    setBoth(report, QStringLiteral("txtLoanNo"), b.loanNo);
+    setBoth(report, QStringLiteral("txtHindiName"), b.name);
+    setBoth(report, QStringLiteral("txtHindiFHName"), b.fhName);
+    if (b.hasNameRow) setBoth(report, QStringLiteral("txtCaste"), b.casteInHindi);
+    setBoth(report, QStringLiteral("txtHindiAddress1"), b.add1);
+    setBoth(report, QStringLiteral("txtHindiAddress2"), b.add2);
+    setBoth(report, QStringLiteral("txtHindiAddress3"), b.add3);
     return true;
 }
 
@@ -100,8 +84,13 @@ bool fillParts(const QSqlDatabase& db, double receiptCode, reports::Report* repo
 Failure fillLoanReceipt(const QSqlDatabase& db, double loanCode, double receiptCode, const LoanReceiptPrintContext& ctx,
                         reports::Report* report)
 {
-    setBoth(report, QStringLiteral("txtBranch"), kBranchCaption + ctx.branchNameInHindi);
     useHindiFont(report, ctx.hindiFontName);
+    if (hindiFontUsable(ctx.hindiFontName)) {
+        setBoth(report, QStringLiteral("txtBranch"), kBranchCaption + ctx.branchNameInHindi);
+    } else {
+        const QString branch = ctx.branchName.trimmed().isEmpty() ? ctx.branchNameInHindi : ctx.branchName;
+        setBoth(report, QStringLiteral("txtBranch"), BorrowerText{kEnglishBranchCaption + branch, false});
+    }
     QString error;
     if (fillBorrower(db, loanCode, report, &error) && fillParts(db, receiptCode, report, &error)) return {};
     return numberedFailure(db::kErrGeneral, error, QString());

@@ -2,6 +2,7 @@
 
 #include "core/db.h"
 #include "core/text.h"
+#include "loans/borrowerprint.h"
 
 namespace loans {
 
@@ -36,52 +37,18 @@ QString recoveryLayoutName(int kind)
 
 namespace {
 
-// The family the layouts give their Hindi style.
-const QString kLayoutHindiFamily = QStringLiteral("Noto Sans Devanagari");
-
-struct NameRow {
-    QString name, fhName, add1, add2, add3, casteCode;
-};
-
-// The loan's first name row; nothing when it has none. SlNo is text, so it is ordered
-// by its number: row 10 never comes before row 2.
-std::optional<NameRow> firstNameRow(const QSqlDatabase& db, double loanCode, QString* error)
+void fillNotice(const RecoveryPrint& p, const PrintedBorrower& b, reports::Report* r)
 {
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT HindiName, HindiFHName, HindiAdd1, HindiAdd2, HindiAdd3, CasteCode "
-                                           "FROM MLoanAccountMultipleName WHERE LoanCode = ? ORDER BY Val(SlNo), SlNo "
-                                           "LIMIT 1"),
-                            {loanCode});
-    if (!r) {
-        if (error) *error = r.error.text();
-        return std::nullopt;
-    }
-    if (!r.query.next()) return std::nullopt;
-    const auto text = [&](int c) { return r.query.value(c).isNull() ? QString() : r.query.value(c).toString(); };
-    return NameRow{text(0).trimmed(), text(1).trimmed(), text(2), text(3), text(4), text(5)};
-}
-
-QString lookUp(const QSqlDatabase& db, const char* sql, const QVariant& key, QString* error)
-{
-    bool ok = true;
-    const QVariant v = db::scalar(db, QLatin1String(sql), {key}, &ok);
-    if (!ok && error) *error = QStringLiteral("Look-up failed");
-    return v.isNull() ? QString() : v.toString();
-}
-
-void fillNotice(const QSqlDatabase& db, const RecoveryPrint& p, const NameRow& n, reports::Report* r, QString* error)
-{
-    r->setText(QStringLiteral("txtLoanNo"), lookUp(db, "SELECT Name FROM MLoanAccount WHERE Code = ?", p.loanCode, error));
-    r->setText(QStringLiteral("txtHindiNames"), n.name + QStringLiteral("  @  ") + n.fhName);
-    const QString lines[] = {n.add1, n.add2, n.add3};
+    r->setText(QStringLiteral("txtLoanNo"), b.loanNo);
+    setInItsFont(r, QStringLiteral("txtHindiNames"), joinedNames(b));
+    const BorrowerText* lines[] = {&b.add1, &b.add2, &b.add3};
     for (int i = 0; i < 3; ++i) {
-        r->setText(QStringLiteral("txtHindiAddress%1").arg(i + 1), lines[i]);
-        r->setText(QStringLiteral("txtBodyAddress%1").arg(i + 1), lines[i]);
+        setInItsFont(r, QStringLiteral("txtHindiAddress%1").arg(i + 1), *lines[i]);
+        setInItsFont(r, QStringLiteral("txtBodyAddress%1").arg(i + 1), *lines[i]);
     }
-    r->setText(QStringLiteral("txtBodyHindiName"), n.name);
-    r->setText(QStringLiteral("txtBodyHindiFHName"), n.fhName);
-    r->setText(QStringLiteral("txtBodyCaste"),
-               lookUp(db, "SELECT NameHindi FROM MCasteSubCaste WHERE Code = ?", Val(n.casteCode), error));
+    setInItsFont(r, QStringLiteral("txtBodyHindiName"), b.name);
+    setInItsFont(r, QStringLiteral("txtBodyHindiFHName"), b.fhName);
+    r->setText(QStringLiteral("txtBodyCaste"), b.casteInHindi);
     r->setText(QStringLiteral("txtPrincipal"), numberText(p.principal));
     r->setText(QStringLiteral("txtInterest"), numberText(p.interest));
     r->setText(QStringLiteral("txtPenalty"), numberText(p.penalty));
@@ -89,26 +56,26 @@ void fillNotice(const QSqlDatabase& db, const RecoveryPrint& p, const NameRow& n
     r->setText(QStringLiteral("txtTotal"), numberText(p.total));
 }
 
-void fillWarrant(const RecoveryPrint& p, const NameRow& n, reports::Report* r)
+void fillWarrant(const RecoveryPrint& p, const PrintedBorrower& b, reports::Report* r)
 {
-    r->setText(QStringLiteral("txtBodyHindiName"), n.name);
-    r->setText(QStringLiteral("txtSecondHindiName"), n.name);
-    r->setText(QStringLiteral("txtBodyHindiFHName"), n.fhName);
+    setInItsFont(r, QStringLiteral("txtBodyHindiName"), b.name);
+    setInItsFont(r, QStringLiteral("txtSecondHindiName"), b.name);
+    setInItsFont(r, QStringLiteral("txtBodyHindiFHName"), b.fhName);
     for (const char* o : {"txtPrincipal", "txtSecondPrincipal"}) r->setText(QLatin1String(o), numberText(p.principal));
     for (const char* o : {"txtInterest", "txtSecondInterest"}) r->setText(QLatin1String(o), numberText(p.interest));
     r->setText(QStringLiteral("txtPrincipalPlusInterest"), numberText(p.interest + p.principal));
     r->setText(QStringLiteral("txtPenaltyPlusRC"), numberText(p.rc + p.penalty));
 }
 
-void fillOrder(const RecoveryPrint& p, const NameRow& n, reports::Report* r)
+void fillOrder(const RecoveryPrint& p, const PrintedBorrower& b, reports::Report* r)
 {
     for (int i = 1; i <= 7; ++i) {
-        r->setText(QStringLiteral("txtHindiName%1").arg(i), n.name);
-        r->setText(QStringLiteral("txtHindiFHName%1").arg(i), n.fhName);
+        setInItsFont(r, QStringLiteral("txtHindiName%1").arg(i), b.name);
+        setInItsFont(r, QStringLiteral("txtHindiFHName%1").arg(i), b.fhName);
     }
-    r->setText(QStringLiteral("txtHindiAdd1"), n.add1);
-    r->setText(QStringLiteral("txtHindiAdd2"), n.add2);
-    r->setText(QStringLiteral("txtHindiAdd3"), n.add3);
+    setInItsFont(r, QStringLiteral("txtHindiAdd1"), b.add1);
+    setInItsFont(r, QStringLiteral("txtHindiAdd2"), b.add2);
+    setInItsFont(r, QStringLiteral("txtHindiAdd3"), b.add3);
     for (int set = 1; set <= 2; ++set) {
         r->setText(QStringLiteral("txtPrincipal%1").arg(set), numberText(p.principal));
         r->setText(QStringLiteral("txtInterest%1").arg(set), numberText(p.interest));
@@ -122,26 +89,16 @@ void fillOrder(const RecoveryPrint& p, const NameRow& n, reports::Report* r)
 
 Failure fillRecoveryReport(const QSqlDatabase& db, const RecoveryPrint& print, reports::Report* report)
 {
-    QString readError;
-    const std::optional<NameRow> row = firstNameRow(db, print.loanCode, &readError);
-    if (!readError.isEmpty()) return plainFailure(readError);
-    if (!row) return {};
+    const Fetched<PrintedBorrower> read = readPrintedBorrower(db, print.loanCode);
+    if (!read.ok()) return plainFailure(read.failure.description);
+    if (!read.value.found) return {};
     switch (print.reportType) {
-    case kLoanNotice: fillNotice(db, print, *row, report, &readError); break;
-    case kLoanOrder: fillOrder(print, *row, report); break;
-    case kLoanWarrant: fillWarrant(print, *row, report); break;
+    case kLoanNotice: fillNotice(print, read.value, report); break;
+    case kLoanOrder: fillOrder(print, read.value, report); break;
+    case kLoanWarrant: fillWarrant(print, read.value, report); break;
     default: break;
     }
-    if (!readError.isEmpty()) return plainFailure(readError);
     return {};
-}
-
-void useHindiFont(reports::Report* report, const QString& family)
-{
-    if (family.trimmed().isEmpty()) return;
-    for (reports::Section& s : report->layout().body.sections)
-        for (reports::ReportObject& o : s.objects)
-            if (o.font.family == kLayoutHindiFamily) o.font.family = family;
 }
 
 }  // namespace loans

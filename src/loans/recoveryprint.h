@@ -29,13 +29,9 @@ std::optional<RecoveryPrint> recoveryPrint(int kind, double loanCode, const QStr
 // "crptLoanNotice", "crptLoanOrder", "crptLoanWarrant"; "" for no kind.
 QString recoveryLayoutName(int kind);
 
-// Fills the loaded layout of the print's kind from the print and the loan's first name
-// row (lowest SlNo). A loan without name rows fills nothing: the layout's own texts
-// show. A failed read is reported in the database's words.
+// Fills the loaded layout of the print's kind from the print and the loan's borrower
+// (borrowerprint.h). A code of no loan fills nothing: the layout's own texts show. A
+// failed read is reported in the database's words.
 Failure fillRecoveryReport(const QSqlDatabase& db, const RecoveryPrint& print, reports::Report* report);
-
-// Objects drawn in the layout's Hindi font take the user's Hindi font instead, when one
-// is set; texts stored for that font then print as they were typed.
-void useHindiFont(reports::Report* report, const QString& family);
 
 }  // namespace loans

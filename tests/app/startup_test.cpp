@@ -167,6 +167,9 @@ TEST_F(StartupTest, FirstStartMakesTheDataFileRunsAndBacksUpAtShutDown)
               "1Yearly,2Monthly");
     EXPECT_EQ(value("SELECT group_concat(Code || Name, ',') FROM (SELECT * FROM MCaste ORDER BY Code)").toString(),
               "1SC,2ST,3OBC");
+    EXPECT_EQ(value("SELECT group_concat(Code || Name || CalDemandPrincipalAfterMonth, ',') FROM "
+                    "(SELECT * FROM MLoanCategory ORDER BY Code)").toString(),
+              "1Agriculture0,2Dairy and Animal Husbandry0,3Small Business0,4Housing0,5Education0,6Consumer Goods0");
     EXPECT_FALSE(QFileInfo::exists(path("data/Stock.db.new")));
 
     main.close();
@@ -380,6 +383,16 @@ TEST_F(StartupTest, OlderFileHoldingANumberTwiceOpensAndNamesIt)
     EXPECT_EQ(messages.requests().first().icon, MsgIcon::Exclamation);
     EXPECT_TRUE(messages.last().endsWith("\rPayments No. 12 (working period 1): 2 versions")) << messages.last().toStdString();
     EXPECT_EQ(value("SELECT COUNT(*) FROM Payments WHERE IsInUse <> 0").toInt(), 2);
+}
+
+TEST_F(StartupTest, OlderFileWithoutLoanCategoriesGetsThePreparedOnes)
+{
+    makeDataFile(path("data/Stock.db"), "Main Firm");
+    onDataFile(path("data/Stock.db"), "DELETE FROM MLoanCategory");
+    frmMdiMain main;
+    ASSERT_EQ(app::runStartup(main, hooks), app::StartupResult::Running);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MLoanCategory").toInt(), 6);
+    EXPECT_EQ(value("SELECT Name FROM MLoanCategory WHERE Code = 1").toString(), "Agriculture");
 }
 
 TEST_F(StartupTest, MissingOrganisationFileFailsAndTheShutDownRuns)

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -146,7 +147,7 @@ TEST(FlexGridTest, CellFontsAlignmentAndRowHeights)
 void longList(FlexGrid& g)
 {
     titleBlock(g, 12);
-    for (int c = 0; c < 12; ++c) g.setColWidth(c, c == 0 ? 40 : 140);
+    for (int c = 0; c < 12; ++c) g.setColWidth(c, c == 0 ? 60 : 140);  // wide enough for its caption
     for (int i = 1; i <= 200; ++i) g.addRow({QString::number(i), QStringLiteral("L-%1").arg(i), "x"});
     g.resize(700, 420);
     g.show();
@@ -179,9 +180,9 @@ TEST(FlexGridTest, FixedRowsAndColumnsStayInViewWhileTheDataScrolls)
     const QRect vp = g.viewport()->geometry();
     const int titleHeight = 3 * 37 + g.rowHeightOf(3) + g.rowHeightOf(4);
     ASSERT_EQ(g.frozenHeight(), titleHeight);
-    EXPECT_EQ(g.frozenWidth(), 40);
+    EXPECT_EQ(g.frozenWidth(), 60);
     const QRect top(vp.x(), vp.y(), vp.width(), 3 * 37);  // the titles; captions scroll sideways
-    const QRect left(vp.x(), vp.y(), 40, vp.height());
+    const QRect left(vp.x(), vp.y(), 60, vp.height());
     const QImage titles = area(g, top);
     const QImage firstColumn = area(g, left);
 
@@ -267,6 +268,187 @@ QString run(const QString& program, const QStringList& args)
     p.start(program, args);
     p.waitForFinished();
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// ---- readable widths -----------------------------------------------------------------
+
+// A skin's heading: bold, 10 pixels of padding on either side and a border of 1.
+const QString kSkin = QStringLiteral("QHeaderView::section { padding: 2px 10px; border: 1px solid gray; "
+                                     "font-weight: bold; }");
+constexpr int kSkinRoom = 2 * 10 + 2;
+
+int boldAdvance(const FlexGrid& g, const QString& text)
+{
+    QFont bold = g.horizontalHeader()->font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(text);
+}
+
+struct HeadingCase {
+    const char* name;
+    void (*build)(FlexGrid& g);  // lays out column 1, 20 pixels wide, headed "O. Reading"
+};
+
+void PrintTo(const HeadingCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadableHeadingTest : public ::testing::TestWithParam<HeadingCase> {};
+
+TEST_P(ReadableHeadingTest, HeadingShowsWholeInTheSkinsBoldAndPadding)
+{
+    FlexGrid g;
+    g.setStyleSheet(kSkin);
+    g.setCols(3);
+    GetParam().build(g);
+    EXPECT_GE(g.colWidth(1), boldAdvance(g, "O. Reading") + kSkinRoom);
+    EXPECT_EQ(g.colWidth(2), g.horizontalHeader()->defaultSectionSize());  // no heading, as it was
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ReadableHeadingTest,
+    ::testing::Values(
+        HeadingCase{"WidthBeforeHeading",
+                    [](FlexGrid& g) {
+                        g.setFixedRows(1);
+                        g.setColWidth(1, 20);
+                        g.setTextMatrix(0, 1, "O. Reading");
+                    }},
+        HeadingCase{"HeadingBeforeWidth",
+                    [](FlexGrid& g) {
+                        g.setFixedRows(1);
+                        g.setTextMatrix(0, 1, "O. Reading");
+                        g.setColWidth(1, 20);
+                    }},
+        HeadingCase{"FromAMirroredModel",
+                    [](FlexGrid& g) {
+                        static QStandardItemModel model(2, 3);
+                        model.setHorizontalHeaderLabels({"SN", "O. Reading", ""});
+                        g.setFixedRows(1);
+                        g.setColWidth(1, 20);
+                        g.mirror(&model);
+                        g.mirror(nullptr);
+                    }},
+        HeadingCase{"CaptionUnderAMergedGroup",
+                    [](FlexGrid& g) {
+                        g.setRows(2);
+                        g.setFixedRows(2);
+                        g.setMergeCells(FlexGrid::Merge::FixedOnly);
+                        g.setMergeRow(0, true);
+                        g.setTextMatrix(0, 1, "Opening");
+                        g.setTextMatrix(0, 2, "Opening");
+                        g.setTextMatrix(1, 1, "O. Reading");
+                        g.setColWidth(1, 20);
+                    }},
+        HeadingCase{"SkinAppliedAfterTheLayout",
+                    [](FlexGrid& g) {
+                        g.setStyleSheet(QString());
+                        g.setFixedRows(1);
+                        g.setTextMatrix(0, 1, "O. Reading");
+                        g.setColWidth(1, 20);
+                        g.setStyleSheet(kSkin);
+                    }},
+        HeadingCase{"ShownAgainAfterHiding",
+                    [](FlexGrid& g) {
+                        g.setFixedRows(1);
+                        g.setColWidth(1, 0);
+                        g.setTextMatrix(0, 1, "O. Reading");
+                        g.setColHidden(1, false);
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadableWidthTest, AWidthOnlyGrowsAndZeroStillHides)
+{
+    FlexGrid g;
+    g.setFixedRows(1);
+    g.setCols(3);
+    g.setTextMatrix(0, 0, "SN");
+    g.setColWidth(0, 300);
+    EXPECT_EQ(g.colWidth(0), 300);
+    g.setTextMatrix(0, 0, "S");
+    EXPECT_EQ(g.colWidth(0), 300);
+    g.setTextMatrix(0, 1, "Ticket Cancel");
+    g.setColWidth(1, 0);
+    EXPECT_TRUE(g.colHidden(1));
+    EXPECT_EQ(readableColumnWidth(&g, 1, 0), 0);
+}
+
+// A list's title runs merged across the columns; it widens none of them.
+TEST(ReadableWidthTest, MergedTitlesWidenNoColumn)
+{
+    FlexGrid g;
+    titleBlock(g, 4);
+    for (int c = 0; c < 4; ++c) g.setColWidth(c, 20);
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_GE(g.colWidth(c), boldAdvance(g, QStringLiteral("Head%1").arg(c))) << c;
+        EXPECT_LT(g.colWidth(c), boldAdvance(g, "From 01/04/2024 To 30/06/2024")) << c;
+    }
+}
+
+struct DateCase {
+    const char* name;
+    void (*show)(FlexGrid& g, const QString& text);  // shows the text in data row 1, column 1
+};
+
+void PrintTo(const DateCase& c, std::ostream* os) { *os << c.name; }
+
+class DateColumnTest : public ::testing::TestWithParam<DateCase> {
+protected:
+    void SetUp() override
+    {
+        g.setFixedRows(1);
+        g.setCols(3);
+        g.setTextMatrix(0, 1, "Dt");
+        g.setColWidth(1, 20);
+    }
+    int dateWidth() const { return g.fontMetrics().horizontalAdvance("05/01/2026"); }
+    FlexGrid g;
+};
+
+TEST_P(DateColumnTest, AColumnShowingADateShowsItWholeFromThenOn)
+{
+    GetParam().show(g, "05/01/2026");
+    EXPECT_GE(g.colWidth(1), dateWidth() + 6);
+    EXPECT_TRUE(g.colHoldsDates(1));
+    // The next bill's layout keeps the room; another heading is another column.
+    g.setColWidth(1, 20);
+    EXPECT_GE(g.colWidth(1), dateWidth() + 6);
+    g.setTextMatrix(0, 1, "Qty");
+    g.setColWidth(1, 20);
+    EXPECT_LT(g.colWidth(1), dateWidth());
+}
+
+TEST_P(DateColumnTest, OtherTextsLeaveTheWidthAsGiven)
+{
+    for (const char* text : {"5/1/26", "Total Amount", "05-01-2026", "12345678901"}) GetParam().show(g, text);
+    EXPECT_FALSE(g.colHoldsDates(1));
+    EXPECT_LT(g.colWidth(1), dateWidth());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, DateColumnTest,
+    ::testing::Values(DateCase{"OneCell", [](FlexGrid& g, const QString& t) { g.addRow({"1", t}); }},
+                      DateCase{"ManyRowsAtOnce", [](FlexGrid& g, const QString& t) { g.setTextRows(1, {{"1", t}}); }},
+                      DateCase{"FromAMirroredModel",
+                               [](FlexGrid& g, const QString& t) {
+                                   static QStandardItemModel model(1, 3);
+                                   model.setHorizontalHeaderLabels({"", "Dt", ""});
+                                   model.setItem(0, 1, new QStandardItem(t));
+                                   g.mirror(&model);
+                                   g.mirror(nullptr);
+                               }},
+                      DateCase{"TypedIntoTheCell",
+                               [](FlexGrid& g, const QString& t) {
+                                   g.setRows(2);
+                                   g.setTextMatrix(1, 0, "1");
+                                   g.item(0, 1) ? g.item(0, 1)->setText(t) : g.setItem(0, 1, new QTableWidgetItem(t));
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadableWidthTest, ADateInTheFixedRowsIsATitle)
+{
+    FlexGrid g;
+    titleBlock(g, 3);
+    g.setTextMatrix(3, 1, "05/01/2026");
+    EXPECT_FALSE(g.colHoldsDates(1));
 }
 
 TEST(GridPrinterTest, PdfIsLandscapeWithTitlesHeadingsAndTotalsAndNoHiddenColumn)

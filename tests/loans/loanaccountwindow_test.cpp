@@ -344,4 +344,21 @@ TEST_F(LoanAccountWindowTest, PickingTheRepaymentMethodSetsTheFirstDueDate)
     EXPECT_EQ(window->fraDetail->dtpDate[34]->date(), QDate(2024, 3, 31));
 }
 
+// Texts typed for a Hindi font show in it only where the machine has it; a font it lacks
+// would be substituted by one that garbles them, so the ordinary font stays.
+TEST(HindiFontTest, IsTheSettingsFontOnlyWhereTheMachineHasIt)
+{
+    const QFont base(QStringLiteral("Liberation Sans"), 10);
+    g_strHindiFontSize = 14;
+    for (const char* missing : {"", "Kruti Dev 010"}) {
+        g_strHindiFontName = QLatin1String(missing);
+        EXPECT_EQ(hindiFont(base), base) << missing;
+    }
+    g_strHindiFontName = QStringLiteral("Noto Sans Devanagari");
+    EXPECT_EQ(hindiFont(base).family(), "Noto Sans Devanagari");
+    EXPECT_EQ(hindiFont(base).pointSize(), 14);
+    g_strHindiFontName.clear();
+    g_strHindiFontSize = 0;
+}
+
 }  // namespace

@@ -4,6 +4,9 @@
 #include "core/ui/helplist.h"
 #include "core/ui/smalldialogs.h"
 #include "loans/loandocument.h"
+#include "core/ui/flexgrid.h"
+#include "loans/loanaccount.h"
+#include "loans/ui/loanaccountpanel.h"
 #include "loans/ui/loanaccountwindow.h"
 #include "loans/ui/loandocentries.h"
 #include "loans/ui/loanmemberfeewindow.h"
@@ -15,6 +18,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -212,6 +216,44 @@ TEST_F(LoanDocWindowTest, LoanAccountButtonWithoutTheViewRightIsRefused)
     EXPECT_FALSE(opened->form->cmdAdd->isVisible());
     EXPECT_FALSE(opened->form->cmdModify->isVisible());
     delete account;
+}
+
+TEST_F(LoanDocWindowTest, ADisbursementFromTheAccountsButtonShowsInItsGridOnSaveAndOnClose)
+{
+    sql("UPDATE MLoanAccount SET SessionCode = '1', CompanyCode = '2'");
+    g_strSessionCode = QStringLiteral("1");
+    g_strCompanyCode = QStringLiteral("2");
+    sql("INSERT INTO UserRights (UserCode, MMenuName, AllowView, AllowAdd, AllowModify, AllowDelete) "
+        "VALUES (1, 'mnuLoanDisbursement', 1, 1, 1, 1)");
+    auto* account = new frmLoanAccount;
+    account->show();
+    ASSERT_EQ(account->fraDetail->txtFields[CodeField]->text(), "1");
+    FlexGrid* grid = account->fraDetail->msgLoanGiven;
+    const int heading = grid->rows();
+
+    account->cmdDisbursement->click();
+    QPointer<frmLoanReceiptPayment> opened;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<frmLoanReceiptPayment*>(w)) opened = v;
+    ASSERT_TRUE(opened);
+    opened->form->cmdAdd->click();
+    pickFirst(opened->txtPartyName, Qt::Key_L);
+    pickFirst(opened->txtCashBank, Qt::Key_C);
+    opened->txtFields[DocField::Amount]->setText("2500");
+    opened->form->cmdSave->click();
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.last().toStdString();
+    ASSERT_EQ(grid->rows(), heading + 1);
+    EXPECT_EQ(grid->textMatrix(heading, 2), "2500");
+
+    // Written while the window is open (another window, a delete there): shown once it closes.
+    voucherRow(9, 2);
+    opened->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(grid->rows(), heading + 2);
+    delete account;
+    g_strSessionCode.clear();
+    g_strCompanyCode.clear();
 }
 
 TEST_F(LoanDocWindowTest, RateWindowChecksAndShowsTheAddressWithoutTheFHLine)

@@ -7,7 +7,8 @@ using namespace loans;
 
 namespace {
 
-const LoanReceiptPrintContext kCtx{QStringLiteral("dksVk"), QStringLiteral("Kruti Dev 010")};
+// A font the machine has stands for the Hindi font.
+const LoanReceiptPrintContext kCtx{QStringLiteral("dksVk"), QStringLiteral("Liberation Serif")};
 
 class LoanReceiptPrintTest : public DbTest {
 protected:
@@ -35,12 +36,11 @@ protected:
         parts.insert("IsInUse", inUse);
         insertRow("LoanRepayment", parts);
     }
-    reports::PageModel print(double receiptCode, double loanCode = 4)
+    reports::PageModel print(double receiptCode, double loanCode = 4, const LoanReceiptPrintContext& ctx = kCtx)
     {
-        reports::Report report;
         const Failure loaded = report.load(kLoanReceiptLayout);
         EXPECT_FALSE(loaded.failed()) << loaded.description.toStdString();
-        const Failure filled = fillLoanReceipt(db, loanCode, receiptCode, kCtx, &report);
+        const Failure filled = fillLoanReceipt(db, loanCode, receiptCode, ctx, &report);
         EXPECT_FALSE(filled.failed()) << filled.description.toStdString();
         fonts = report.layout().object("txtHindiNameCopy2")->font.family;
         reports::PageModel pages;
@@ -59,6 +59,7 @@ protected:
         return texts.join(" / ").toStdString();
     }
     QString fonts;
+    reports::Report report;
 };
 
 struct AmountCase {
@@ -118,7 +119,7 @@ TEST_F(LoanReceiptPrintTest, PrintsTheFirstNameRowOnlyInTheHindiFont)
     EXPECT_EQ(pages.itemsOf("txtHindiAddress1").first()->text, " xk¡o ");
     EXPECT_EQ(both(pages, "txtHindiAddress2"), "dksVk / dksVk");
     EXPECT_EQ(pages.pageWithText("second"), -1);
-    EXPECT_EQ(fonts, "Kruti Dev 010");
+    EXPECT_EQ(fonts, "Liberation Serif");
 }
 
 TEST_F(LoanReceiptPrintTest, ReplacedVersionPrintsItsOwnValues)
@@ -130,13 +131,47 @@ TEST_F(LoanReceiptPrintTest, ReplacedVersionPrintsItsOwnValues)
     EXPECT_EQ(both(pages, "txtPenalty"), "7 / 7");
 }
 
-TEST_F(LoanReceiptPrintTest, LoanWithoutNameRowsStillPrintsTheReceipt)
+TEST_F(LoanReceiptPrintTest, LoanWithoutNameRowsPrintsItsNumberAndHolderWithTheReceipt)
 {
-    insertRow("MLoanAccount", {{"Code", 5}, {"Name", "L-5"}});
+    insertRow("MLoanAccount", {{"Code", 5}, {"Name", "L-5"}, {"ContactPerson", "SITA DEVI"}});
     receiptRow(1, 250);
     const reports::PageModel pages = print(1, 5);
-    EXPECT_EQ(both(pages, "txtLoanNo"), "<none> / <none>");
+    EXPECT_EQ(both(pages, "txtLoanNo"), "L-5 / L-5");
+    EXPECT_EQ(both(pages, "txtHindiName"), "SITA DEVI / SITA DEVI");
     EXPECT_EQ(both(pages, "txtAmount"), "250/-  / 250/- ");
 }
+
+struct BranchCase {
+    const char* name;
+    const char* hindiFont;
+    const char* branchName;
+    const char* caption;
+    const char* family;  // of the caption; "" the layout's ordinary font
+};
+
+class ReceiptBranchTest : public LoanReceiptPrintTest, public ::testing::WithParamInterface<BranchCase> {};
+
+// The caption is typed for the Hindi font: without that font it would print as Latin
+// letters, so it prints in English.
+TEST_P(ReceiptBranchTest, CaptionIsHindiOnlyInAFontTheMachineHas)
+{
+    const BranchCase& c = GetParam();
+    receiptRow(1, 100);
+    const reports::PageModel pages =
+        print(1, 4, {QStringLiteral("dksVk"), QLatin1String(c.hindiFont), QLatin1String(c.branchName)});
+    EXPECT_EQ(both(pages, "txtBranch"), std::string(c.caption) + " / " + c.caption);
+    const QString family = *c.family ? QLatin1String(c.family) : report.layout().font.family;
+    EXPECT_EQ(report.layout().object("txtBranch")->font.family, family);
+    EXPECT_EQ(report.layout().object("txtBranchCopy2")->font.family, family);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReceiptBranchTest,
+    ::testing::Values(BranchCase{"NoFontSet", "", "KOTA", "Branch : KOTA", ""},
+                      BranchCase{"FontNotOnThisMachine", "Kruti Dev 010", "KOTA", "Branch : KOTA", ""},
+                      BranchCase{"NoEnglishBranchName", "", "", "Branch : dksVk", ""},
+                      BranchCase{"FontOnThisMachine", "Liberation Serif", "KOTA", "\u2019kk[kk % dksVk",
+                                 "Liberation Serif"}),
+    caseName<BranchCase>);
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/text.h"
+#include "loans/loanaccountstore.h"
 #include "loans/progressreport.h"
 #include "support/fixture.h"
 
@@ -108,6 +109,34 @@ TEST_F(ProgressTest, NoDisbursementGivesTheTotalLineAlone)
     for (int c = 2; c < kProgressColumns; ++c) EXPECT_TRUE(list.totals[c].isEmpty()) << c;
     EXPECT_EQ(progressTitles("SOCIETY", " ", QDate(2011, 5, 1), QDate(2011, 5, 31))[1],
               "Monthly Progress Report for Loan : ");
+}
+
+// A file without categories gets the prepared ones; its loans then reach the report.
+class PreparedCategoryTest : public DbTest {};
+
+TEST_F(PreparedCategoryTest, AMonthsDisbursementInAPreparedCategoryIsListed)
+{
+    ASSERT_FALSE(prepareLoanCategories(db).failed());
+    const QString dairy = value("SELECT Code FROM MLoanCategory WHERE Name = 'Dairy and Animal Husbandry'").toString();
+    ASSERT_FALSE(dairy.isEmpty());
+    insertRow("MLoanAccount", {{"Code", 1}, {"Name", "L-1"}, {"LoanCategoryCode", dairy}});
+    insertRow("LoanAmountGiven",
+              {{"Code", 1}, {"Name", 1}, {"LoanCode", 1}, {"Amount", 25000}, {"Date", "2011-05-10"}, {"IsInUse", true},
+               {"ExhibitionCode", 1}});
+    for (const QString& category : {QString(), dairy}) {
+        const ProgressInput month{"3", QDate(2011, 4, 1), QDate(2011, 5, 1), QDate(2011, 5, 31), category};
+        ASSERT_TRUE(crptLoanMonthlyProgressReport(db, month).ok());
+        const LoanList list = progressGrid(db, "3");
+        ASSERT_EQ(list.rows.size(), 1) << category.toStdString();
+        EXPECT_EQ(list.rows[0].mid(1, 5), (QStringList{"L-1", "0", "0", "1", "25000"}));
+    }
+}
+
+TEST_F(PreparedCategoryTest, AFileWithItsOwnCategoriesKeepsThem)
+{
+    insertRow("MLoanCategory", {{"Code", 7}, {"Name", "CROP"}});
+    ASSERT_FALSE(prepareLoanCategories(db).failed());
+    EXPECT_EQ(value("SELECT group_concat(Code || Name) FROM MLoanCategory").toString(), "7CROP");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "loans/borrowerprint.h"
 #include "loans/recoveryprint.h"
 #include "reports/engine/pagemodel.h"
 #include "support/fixture.h"
@@ -89,13 +90,22 @@ TEST_F(RecoveryPrintTest, OrderPrintsTheDateAndPlainAmountsInBothSets)
     EXPECT_EQ(report.text("txtHindiAdd1"), " गांधी नगर ");
 }
 
-TEST_F(RecoveryPrintTest, ALoanWithoutNameRowsFillsNothing)
+TEST_F(RecoveryPrintTest, ACodeOfNoLoanFillsNothing)
 {
-    insertRow("MLoanAccount", {{"Code", 2}, {"Name", "L-18"}});
     print(figures(kLoanNotice, 2, {300, 12.5, 0, 0}, 312.5));
     EXPECT_EQ(report.text("txtLoanNo"), "");
     EXPECT_EQ(report.text("txtPrincipal"), "");
     EXPECT_EQ(report.text("txtTotal"), "");
+}
+
+TEST_F(RecoveryPrintTest, ALoanWithoutNameRowsPrintsItsHolderAndTheAmounts)
+{
+    insertRow("MLoanAccount", {{"Code", 2}, {"Name", "L-18"}, {"ContactPerson", "SITA DEVI"}});
+    print(figures(kLoanNotice, 2, {300, 12.5, 0, 0}, 312.5));
+    EXPECT_EQ(report.text("txtLoanNo"), "L-18");
+    EXPECT_EQ(report.text("txtBodyHindiName"), "SITA DEVI");
+    EXPECT_EQ(report.text("txtPrincipal"), "300");
+    EXPECT_EQ(report.text("txtTotal"), "312.5");
 }
 
 TEST_F(RecoveryPrintTest, OnlyTheOrderIsHandedTheDate)
@@ -106,12 +116,17 @@ TEST_F(RecoveryPrintTest, OnlyTheOrderIsHandedTheDate)
     EXPECT_FALSE(recoveryPrint(1006, 1, "FIRM", {}, 0, {}));
 }
 
-TEST_F(RecoveryPrintTest, HindiObjectsTakeTheUsersHindiFont)
+TEST_F(RecoveryPrintTest, HindiObjectsTakeTheUsersHindiFontWhenTheMachineHasIt)
 {
     ASSERT_FALSE(report.load("crptLoanNotice").failed());
-    useHindiFont(&report, "Kruti Dev 010");
-    EXPECT_EQ(report.layout().object("txtBodyHindiName")->font.family, "Kruti Dev 010");
+    useHindiFont(&report, "Liberation Serif");
+    EXPECT_EQ(report.layout().object("txtBodyHindiName")->font.family, "Liberation Serif");
     EXPECT_EQ(report.layout().object("txtPrincipal")->font.family, "Noto Sans");
+
+    reports::Report missing;
+    ASSERT_FALSE(missing.load("crptLoanNotice").failed());
+    useHindiFont(&missing, "Kruti Dev 010");  // not on this machine: the layout's stays
+    EXPECT_EQ(missing.layout().object("txtBodyHindiName")->font.family, "Noto Sans Devanagari");
 }
 
 class RecoveryAmountsTest : public DbTest {};

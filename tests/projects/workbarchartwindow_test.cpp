@@ -102,6 +102,20 @@ TEST_F(WorkBarChartWindowTest, ChartWindowPrintsTheWorkBarChartOfTheShownChart)
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.last().toStdString();
 }
 
+// A schedule line's date, stored as typed, shows whole; the list's short dates too.
+TEST_F(WorkBarChartWindowTest, ScheduleDatesShowWhole)
+{
+    chartRow(3, 9);
+    lineRow(9, 1, "Footing", "05/01/2026");
+    frmWorkBarChartDetail* w = scheduleWindow();
+    pick(w->txtPartyName, "ANIL");
+    ASSERT_EQ(w->vsfgDetail->textMatrix(2, ScheduleDate), "05/01/2026");
+    const QFontMetrics metrics = w->vsfgDetail->fontMetrics();
+    EXPECT_GE(w->vsfgDetail->colWidth(ScheduleDate), metrics.horizontalAdvance("05/01/2026") + 6);
+    EXPECT_GE(w->vsfgWorkList->colWidth(WorkListDate),
+              w->vsfgWorkList->fontMetrics().horizontalAdvance(w->vsfgWorkList->textMatrix(1, WorkListDate)) + 6);
+}
+
 TEST_F(WorkBarChartWindowTest, ScheduleWindowListsTheClientsChartsNineTenOneAndShowsNine)
 {
     chartRow(1, 1);

@@ -165,6 +165,33 @@ TEST(ReportViewerWindowTest, ServesAsAChildWindowOfTheMainWindow)
     EXPECT_TRUE(area.subWindowList().isEmpty());
 }
 
+// Openers fill the viewer before its window shows and grows to the work area: however
+// it grows, it opens on the top of the first page at page width.
+TEST(ReportViewerOpeningTest, OpensAtTheTopOfTheFirstPageWhateverSizeItGrowsTo)
+{
+    for (const QSize size : {QSize(1000, 700), QSize(1600, 1000), QSize(700, 500)}) {
+        SCOPED_TRACE(size.width());
+        QMdiArea area;
+        area.resize(size);
+        auto* viewer = new ReportViewer;
+        Report report = loadReport("TestLabelSheet");
+        ReportTable rows(QStringList{"Col1", "Col2", "Col3", "Col4"});
+        rows.addRow({"Tea", "8901", "M.R.P. (Rs.) : 10.00", "Our price: 9.00"});
+        report.setData(rows);
+        ASSERT_TRUE(viewer->showReport(report));
+        QMdiSubWindow* sub = area.addSubWindow(viewer);
+        area.show();
+        sub->showMaximized();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(viewer->pageCount(), 1);
+        auto* view = viewer->findChild<QGraphicsView*>();
+        ASSERT_TRUE(view);
+        EXPECT_GT(view->verticalScrollBar()->maximum(), 0);  // the page is taller than the view
+        EXPECT_EQ(view->verticalScrollBar()->value(), view->verticalScrollBar()->minimum());
+        EXPECT_EQ(view->horizontalScrollBar()->value(), view->horizontalScrollBar()->minimum());
+    }
+}
+
 TEST_F(ReportViewerTest, ReportThatCannotBeLaidOutLeavesTheViewerEmpty)
 {
     report.setData(ReportTable(QStringList{"Group"}));

@@ -14,6 +14,7 @@
 #include "support/params.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -275,8 +276,14 @@ TEST_P(PlainSaleLayout, TheBillingTypeAndThePumpSetTheColumns)
     g_blnUseAsPetrolPump = c.petrolPump;
     add(shown());
     EXPECT_EQ(cell(0, SaleCol::Brand), c.brandCaption);
-    // A narrow column still shows its whole heading.
-    EXPECT_NEAR(w->msgItem->colWidth(int(SaleCol::Description)), twipsToPixels(c.descriptionTwips), 10);
+    // The setting's width, where the heading fits it; a narrow column still shows its
+    // whole heading, in bold.
+    QFont bold = w->msgItem->horizontalHeader()->font();
+    bold.setBold(true);
+    const int heading = QFontMetrics(bold).horizontalAdvance(cell(0, SaleCol::Description)) + 12;
+    const int width = w->msgItem->colWidth(int(SaleCol::Description));
+    EXPECT_GE(width, std::max(heading, twipsToPixels(c.descriptionTwips)));
+    EXPECT_NEAR(width, std::max(heading, twipsToPixels(c.descriptionTwips)), 10);
     for (SaleCol col : {SaleCol::DiscountPercent, SaleCol::DiscountAmount, SaleCol::NetAmount, SaleCol::TaxPercent,
                         SaleCol::TaxAmount, SaleCol::NetTotal})
         EXPECT_EQ(w->msgItem->colWidth(int(col)) == 0, c.amountsHidden) << int(col);

@@ -13,6 +13,11 @@ QMdiArea* mainWorkArea(const QWidget* near = nullptr);
 // and returns its frame; without a work area it shows as a window of its own.
 QMdiSubWindow* showChildWindow(QWidget* window, const QWidget* near = nullptr);
 
+// Widens the frame, as far as the work area holds it, until every grid of its window shows
+// all its columns without scrolling sideways; a widened frame keeps its centre where the
+// area allows.
+void fitChildWindowToGrids(QMdiSubWindow* frame);
+
 // Makes the frame the work area's active window and gives the keyboard to its window
 // (the control the window chose, else its first control that takes Tab), so its keys
 // (Alt+A for Add) work at once, however it was opened.

@@ -10,9 +10,24 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
 namespace {
+
+// The program's own date text, dd/MM/yyyy.
+bool looksLikeDate(const QString& text)
+{
+    if (text.size() != 10 || text.at(2) != u'/' || text.at(5) != u'/') return false;
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (!text.at(i).isDigit()) return false;
+    return true;
+}
+
+// What a cell's text needs besides its own width, in widenToTexts as in a date column.
+constexpr int kCellPadding = 12;
+// What a heading needs at least besides its bold text, whatever the style.
+constexpr int kHeadingPadding = 16;
 
 // The editor of a FlexGrid cell: a line box whose keys go through the grid's
 // keyPressEdit hook first, and whose text, once written, fires afterEdit.
@@ -137,6 +152,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
     horizontalHeader()->setHighlightSections(false);
     setAlternatingRowColors(true);
     connect(this, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) { emit rowColChanged(); });
+    connect(this, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem* it) { noteDate(it->row(), it->column(), it->text()); });
     setItemDelegate(new FlexGridDelegate(this));
     m_horizontalMode = horizontalScrollMode();
     m_bandMouse = new FlexGridBandMouse(this);
@@ -414,7 +431,9 @@ void FlexGrid::mirrorCells(int firstRow, int lastRow)
         for (int c = 0; c < columns; ++c) {
             const QModelIndex i = m_model->index(r, c);
             QTableWidgetItem* it = itemAt(r + m_fixedRows, c, true);
-            it->setText(i.data().toString());
+            const QString text = i.data().toString();
+            it->setText(text);
+            noteDate(it->row(), c, text);
             const Qt::ItemFlags f = m_model->flags(i);
             it->setFlags(f & (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable));
         }
@@ -458,6 +477,7 @@ void FlexGrid::setFixedRows(int n)
     setRows(std::max(total, n));
     restyleFixedCells(previous, m_fixedCols);
     updateBands();
+    fitColumns();
 }
 
 void FlexGrid::setFixedCols(int n)
@@ -601,8 +621,16 @@ QString FlexGrid::textMatrix(int row, int col) const
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text)
 {
-    if (QTableWidgetItem* it = itemAt(row, col, true)) it->setText(text);
+    QTableWidgetItem* it = itemAt(row, col, true);
+    if (!it) return;
+    const bool heading = row < m_fixedRows && it->text() != text;
+    it->setText(text);
     if (!m_mergeRows.isEmpty() && m_mergeRows.contains(row)) mergeTexts(row);
+    if (heading) {
+        // Another heading is another column: what it held before says nothing of it now.
+        m_dateCols.remove(col);
+        fitColumn(col);
+    }
 }
 
 QFont FlexGrid::cellFont(int row, int col) const
@@ -665,8 +693,15 @@ void FlexGrid::setTextRows(int firstRow, const QVector<QStringList>& rows)
             }
         }
     }
-    for (int i = 0; i < rows.size(); ++i)
-        if (m_mergeRows.contains(firstRow + i)) mergeTexts(firstRow + i);
+    for (int i = 0; i < rows.size(); ++i) {
+        const int row = firstRow + i;
+        if (m_mergeRows.contains(row)) mergeTexts(row);
+        const int columns = std::min(columnCount(), int(rows[i].size()));
+        if (row < m_fixedRows)
+            for (int c = 0; c < columns; ++c) fitColumn(c);
+        else
+            for (int c = 0; c < columns; ++c) noteDate(row - offset(), c, rows[i][c]);
+    }
     viewport()->update();
     for (QTableView* b : bands()) b->viewport()->update();
 }
@@ -685,8 +720,100 @@ void FlexGrid::setColWidth(int col, int width)
         setColumnHidden(col, true);
     } else {
         setColumnHidden(col, false);
-        setColumnWidth(col, width);
+        setColumnWidth(col, readableColumnWidth(col, width));
     }
+}
+
+void FlexGrid::setColHidden(int col, bool hidden)
+{
+    setColumnHidden(col, hidden);
+    if (!hidden) fitColumn(col);
+}
+
+QString FlexGrid::headingOf(int col, QFont* font) const
+{
+    auto* self = const_cast<FlexGrid*>(this);
+    if (m_fixedRows == 1) {
+        const QTableWidgetItem* h = self->itemAt(0, col, false);
+        *font = h ? h->font().resolve(horizontalHeader()->font()) : horizontalHeader()->font();
+        return h ? h->text() : QString();
+    }
+    // Titles above stand in merged runs; a caption that only overflows into empty
+    // neighbours is the column's own.
+    for (int row = m_fixedRows - 1; row >= 0; --row) {
+        const QString text = textMatrix(row, col);
+        if (text.trimmed().isEmpty()) continue;
+        if (mergedSpan(row, col) > 1) return QString();
+        *font = cellFont(row, col);
+        return text;
+    }
+    return QString();
+}
+
+int FlexGrid::readableColumnWidth(int col, int width) const
+{
+    if (width <= 0) return 0;
+    QFont font;
+    const QString heading = headingOf(col, &font);
+    if (!heading.isEmpty()) {
+        font.setBold(true);
+        const QFontMetrics metrics(font);
+        QStyleOptionHeader option;
+        option.initFrom(horizontalHeader());
+        option.orientation = Qt::Horizontal;
+        option.section = col;
+        option.text = heading;
+        option.fontMetrics = metrics;
+        const int styled =
+            horizontalHeader()->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), horizontalHeader())
+                .width();
+        width = std::max({width, styled, metrics.horizontalAdvance(heading) + kHeadingPadding});
+    }
+    if (m_dateCols.contains(col))
+        width = std::max(width, fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + kCellPadding);
+    return width;
+}
+
+void FlexGrid::fitColumn(int col)
+{
+    if (col < 0 || col >= columnCount() || isColumnHidden(col)) return;
+    const int width = readableColumnWidth(col, columnWidth(col));
+    if (width > columnWidth(col)) setColumnWidth(col, width);
+}
+
+void FlexGrid::fitColumns()
+{
+    for (int c = 0; c < columnCount(); ++c) fitColumn(c);
+}
+
+void FlexGrid::setColHoldsDates(int col)
+{
+    m_dateCols.insert(col);
+    fitColumn(col);
+}
+
+void FlexGrid::noteDate(int tableRow, int col, const QString& text)
+{
+    if (tableRow + offset() < m_fixedRows || m_dateCols.contains(col) || !looksLikeDate(text)) return;
+    setColHoldsDates(col);
+}
+
+int FlexGrid::fullWidth() const
+{
+    int width = 2 * frameWidth();
+    for (int c = 0; c < columnCount(); ++c)
+        if (!isColumnHidden(c)) width += columnWidth(c);
+    if (verticalHeader()->isVisible()) width += verticalHeader()->width();
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        width += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    return width;
+}
+
+void FlexGrid::changeEvent(QEvent* event)
+{
+    QTableWidget::changeEvent(event);
+    // A skin applied to the window can draw the headings larger than they were measured.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) fitColumns();
 }
 
 void FlexGrid::widenToTexts(int firstRow, int count)
@@ -698,7 +825,7 @@ void FlexGrid::widenToTexts(int firstRow, int count)
         for (int r = std::max(0, firstRow); r < last; ++r) {
             const QString text = textMatrix(r, c);
             if (text.isEmpty() || mergedSpan(r, c) > 1) continue;
-            width = std::max(width, QFontMetrics(cellFont(r, c)).horizontalAdvance(text) + 12);
+            width = std::max(width, QFontMetrics(cellFont(r, c)).horizontalAdvance(text) + kCellPadding);
         }
         if (width != colWidth(c)) setColumnWidth(c, width);
     }
@@ -775,11 +902,7 @@ void FlexGrid::setCellChecked(int row, int col, bool checked)
 
 int readableColumnWidth(FlexGrid* grid, int col, int twips)
 {
-    if (twips <= 0) return 0;
-    QFont heading = grid->horizontalHeader()->font();
-    heading.setBold(true);
-    const int caption = QFontMetrics(heading).horizontalAdvance(grid->textMatrix(0, col)) + 16;
-    return std::max(twipsToPixels(twips), caption);
+    return twips <= 0 ? 0 : grid->readableColumnWidth(col, twipsToPixels(twips));
 }
 
 void layOutColumns(FlexGrid* grid, const QVector<QPair<QString, int>>& columns, bool fitWidth)

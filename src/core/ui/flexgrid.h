@@ -60,9 +60,23 @@ public:
     void clearRows() { setRows(m_fixedRows); }
 
     int colWidth(int col) const { return columnWidth(col); }
-    void setColWidth(int col, int width);  // 0 hides the column
+    // 0 hides the column; a shown one gets at least its readable width.
+    void setColWidth(int col, int width);
     bool colHidden(int col) const { return isColumnHidden(col); }
-    void setColHidden(int col, bool hidden) { setColumnHidden(col, hidden); }
+    void setColHidden(int col, bool hidden);
+    // The width, at least `width` pixels, at which a column shows its heading whole (drawn
+    // bold by the skins, inside the style's padding) and, where it holds dates, a date.
+    // Every shown column keeps to it as its heading, its texts and the style change, so a
+    // width only grows. The heading is the heading row's caption, or in a grid of several
+    // fixed rows the lowest caption of the column that no merged run spans.
+    int readableColumnWidth(int col, int width) const;
+    // A column holds dates once a data cell shows one ("05/01/2026"), until its heading
+    // changes; a column can also be told so before it has any.
+    void setColHoldsDates(int col);
+    bool colHoldsDates(int col) const { return m_dateCols.contains(col); }
+    // The width that shows every shown column without scrolling sideways, room for the
+    // vertical scroll bar included.
+    int fullWidth() const;
     void setColAlignment(int col, Qt::Alignment a);
     // Every shown column grows, where needed, to show whole the texts of `count` rows
     // from `firstRow` (merged runs aside); none shrinks and hidden ones stay hidden.
@@ -127,6 +141,7 @@ signals:
     void afterEdit(int row, int col);
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void updateGeometries() override;
@@ -153,6 +168,11 @@ private:
     void shadeFixed(QTableWidgetItem* it, int tableRow, int col) const;
     void restyleFixedCells(int previousRows, int previousCols);
     void mergeTexts(int row);
+    QString headingOf(int col, QFont* font) const;
+    void fitColumn(int col);
+    void fitColumns();
+    void noteDate(int tableRow, int col, const QString& text);
+    QSet<int> m_dateCols;
     int m_fixedRows = 0;
     int m_fixedCols = 0;
     Merge m_merge = Merge::Never;
@@ -163,8 +183,7 @@ private:
     QAbstractItemModel* m_model = nullptr;
 };
 
-// A shown column's width in pixels for `twips`, widened where needed so that its heading
-// (drawn bold by the skins) is not cut off; 0 keeps the column hidden.
+// A shown column's readable width in pixels for `twips`; 0 keeps the column hidden.
 int readableColumnWidth(FlexGrid* grid, int col, int twips);
 
 // A list grid's heading row and column widths in twips (0 hides a column): the grid is

@@ -6,6 +6,7 @@
 #include "core/ui/flexgrid.h"
 #include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
+#include "loans/borrowerprint.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -44,8 +45,10 @@ const int kWidths[CoBorrowerPairs::kColumns] = {400, 2000, 2000, 1500, 1500, 150
 
 QFont hindiFont(const QFont& base)
 {
+    // Without the font the machine would substitute one that garbles the typed texts.
+    if (!loans::hindiFontUsable(g_strHindiFontName)) return base;
     QFont f = base;
-    if (!g_strHindiFontName.trimmed().isEmpty()) f.setFamily(g_strHindiFontName);
+    f.setFamily(g_strHindiFontName.trimmed());
     if (g_strHindiFontSize > 0) f.setPointSize(g_strHindiFontSize);
     return f;
 }

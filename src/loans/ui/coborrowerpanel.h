@@ -75,5 +75,6 @@ private:
     bool m_editable = true;
 };
 
-// The font of the co-borrowers' Hindi texts: the settings' font and size, where set.
+// The font of the co-borrowers' Hindi texts: the settings' font and size when the
+// machine has that font; else the ordinary font.
 QFont hindiFont(const QFont& base);

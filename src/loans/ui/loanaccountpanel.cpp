@@ -265,13 +265,18 @@ QWidget* LoanAccountPanel::buildGrids()
 
 void LoanAccountPanel::setGrids()
 {
+    layMovementGrids();
+    fraMulti->reset();
+}
+
+void LoanAccountPanel::layMovementGrids()
+{
     const QStringList voucherHeadings = {QStringLiteral("S.N."), QStringLiteral("Date"), QStringLiteral("Amount"),
                                          QStringLiteral("Detail")};
     // Dates get the room "dd/MM/yyyy" needs in the window's font.
     layGrid(msgInterestRate, {QStringLiteral("S.N."), QStringLiteral("Date"), QStringLiteral("ROI")}, {400, 1300, 800},
             false);
     for (FlexGrid* g : {msgShareCapital, msgLoanGiven, msgInsurance}) layGrid(g, voucherHeadings, {400, 1300, 1000, 3800}, true);
-    fraMulti->reset();
 }
 
 void LoanAccountPanel::fillAccount(const LoanAccount& a)
@@ -471,6 +476,16 @@ void LoanAccountPanel::showMovements()
 {
     const QString code = txtFields[CodeField]->text();
     if (code.trimmed().isEmpty()) return;
+    showMovementGrids();
+    showPanel(false);
+    fraMulti->reset(shownValue(loadCoBorrowers(g_cnnMain, code)));
+}
+
+void LoanAccountPanel::showMovementGrids()
+{
+    const QString code = txtFields[CodeField]->text();
+    if (code.trimmed().isEmpty()) return;
+    layMovementGrids();
     const struct {
         FlexGrid* grid;
         Movement movement;
@@ -479,8 +494,6 @@ void LoanAccountPanel::showMovements()
                  {msgInterestRate, Movement::InterestRate},
                  {msgInsurance, Movement::Insurance}};
     for (const auto& g : grids) fillGrid(g.grid, shownValue(movementRows(g_cnnMain, g.movement, code)));
-    showPanel(false);
-    fraMulti->reset(shownValue(loadCoBorrowers(g_cnnMain, code)));
 }
 
 bool LoanAccountPanel::eventFilter(QObject* watched, QEvent* event)

@@ -34,6 +34,8 @@ public:
     loans::LoanAccount readAccount() const;
     // The movements and co-borrowers of the account in the code box.
     void showMovements();
+    // Its movement grids alone, read again; the co-borrowers being typed stay.
+    void showMovementGrids();
     // The boxes take input only while editing; the mode decides what opening the
     // co-borrowers brings in.
     void lock(FormMode mode, bool editing);
@@ -62,6 +64,8 @@ protected:
 private:
     QWidget* buildTerms();
     QWidget* buildGrids();
+    // The movement grids emptied under their headings.
+    void layMovementGrids();
     loans::CoBorrower holder() const;
     void pickCode(QLineEdit* nameBox, int keyAscii);
     void setDueDate();

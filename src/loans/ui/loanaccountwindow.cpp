@@ -15,6 +15,7 @@
 #include "loans/repaymentschedule.h"
 #include "loans/ui/coborrowerpanel.h"
 #include "loans/ui/loanaccountpanel.h"
+#include "loans/ui/loandocframe.h"
 #include "loans/ui/loanrepaymentwindow.h"
 #include "loans/ui/loanaccountprintwindow.h"
 #include "loans/ui/recoveryprintwindow.h"
@@ -127,10 +128,17 @@ void frmLoanAccount::buildButtons()
     cmdChangeInterestRate = action("cmdChangeInterestRate", QStringLiteral("&Change Int. Rate"));
     cmdRepaymentSchedule = action("cmdRepaymentSchedule", QStringLiteral("&Repayment Schedule"));
     cmdLoanStatement = action("cmdLoanStatement", QStringLiteral("S&tatement"));
-    // The four document entries open as from the Loan menu, with its rights.
+    // The four document entries open as from the Loan menu, with its rights. What they
+    // save shows in the account's grids at once, and again when they close (a delete).
     const auto opens = [this](QPushButton* b, const LoanDocEntry& entry) {
         b->setEnabled(true);
-        connect(b, &QPushButton::clicked, this, [this, entry] { openLoanDocEntry(entry, this); });
+        connect(b, &QPushButton::clicked, this, [this, entry] {
+            LoanDocFrame* w = openLoanDocEntry(entry, this);
+            if (!w) return;
+            const auto refresh = [this] { fraDetail->showMovementGrids(); };
+            connect(w, &LoanDocFrame::documentSaved, this, refresh);
+            connect(w, &QObject::destroyed, this, refresh);
+        });
     };
     opens(cmdDisbursement, kDisbursementEntry);
     opens(cmdGetShareCapital, kShareCapitalEntry);

@@ -12,7 +12,7 @@
 namespace {
 
 template <typename W>
-void openWith(const LoanDocEntry& entry, QWidget* near)
+LoanDocFrame* openWith(const LoanDocEntry& entry, QWidget* near)
 {
     auto* w = new W;
     setLoanDocMembers(w, entry);
@@ -20,17 +20,16 @@ void openWith(const LoanDocEntry& entry, QWidget* near)
     if (!w->m_blnView) {
         refuseForRights();
         delete w;
-        return;
+        return nullptr;
     }
     showChildWindow(w, near);
+    return w;
 }
 
 }  // namespace
 
-void openLoanDocEntry(const LoanDocEntry& entry, QWidget* near)
+LoanDocFrame* openLoanDocEntry(const LoanDocEntry& entry, QWidget* near)
 {
-    if (std::strcmp(entry.table, kChangeRateEntry.table) == 0)
-        openWith<frmLoanChangeInterestRate>(entry, near);
-    else
-        openWith<frmLoanReceiptPayment>(entry, near);
+    if (std::strcmp(entry.table, kChangeRateEntry.table) == 0) return openWith<frmLoanChangeInterestRate>(entry, near);
+    return openWith<frmLoanReceiptPayment>(entry, near);
 }

@@ -4,6 +4,7 @@
 // keep their trailing blank: the window appends its mode to them.
 #include <QString>
 
+class LoanDocFrame;
 class QWidget;
 
 struct LoanDocEntry {
@@ -21,8 +22,9 @@ inline constexpr LoanDocEntry kRepaymentEntry{"mnuLoanRepayment", "Loan Repaymen
 
 // Opens a new window of the entry with the user's rights on it, as the menu does:
 // without the view right the user is told "To use this option contact Administrator"
-// and no window opens. The window shows as a child of `near`'s work area.
-void openLoanDocEntry(const LoanDocEntry& entry, QWidget* near);
+// and no window opens. The window shows as a child of `near`'s work area; it is
+// returned, nullptr when refused.
+LoanDocFrame* openLoanDocEntry(const LoanDocEntry& entry, QWidget* near);
 
 // Sets the opening members of a window of the entry.
 template <typename W>

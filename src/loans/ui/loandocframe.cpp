@@ -216,6 +216,7 @@ void LoanDocFrame::showSaved(const QString& code, const QString& number)
 {
     txtFields[DocField::Code]->setText(code);
     txtFields[DocField::Name]->setText(number);
+    emit documentSaved();
 }
 
 void LoanDocFrame::focusReasons(const Reasons& reasons)

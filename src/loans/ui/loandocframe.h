@@ -27,6 +27,10 @@ public:
     QLineEdit* txtPartyName;
     QPlainTextEdit* txtAddress;
 
+signals:
+    // A document was saved (its new version is shown).
+    void documentSaved();
+
 protected:
     explicit LoanDocFrame(const QString& objectName, QWidget* parent);
 

@@ -34,7 +34,7 @@ void frmRptLoanReceipt::setForm()
         return;
     }
     showFailure(loans::fillLoanReceipt(g_cnnMain, dblLoanCode, dblReceiptCode,
-                                       {g_strBranchNameInHindi, g_strHindiFontName}, &Report));
+                                       {g_strBranchNameInHindi, g_strHindiFontName, g_strBranchName}, &Report));
     Report.setOrientation(reports::Orientation::Portrait);
     Report.setTitle(QStringLiteral("Loan Receipt"));
     QString error;

@@ -2,7 +2,7 @@
 
 #include "core/db.h"
 #include "core/globals.h"
-#include "loans/recoveryprint.h"
+#include "loans/borrowerprint.h"
 
 void LoanViewerWindow::prepare() { loans::useHindiFont(&Report, g_strHindiFontName); }
 

@@ -177,11 +177,7 @@ void frmSearchClient::setGrid(bool reset)
     msgItem->setFixedRows(1);
     for (int c = 0; c < ColumnCount; ++c) {
         msgItem->setTextMatrix(0, c, QLatin1String(kHeadings[c].text));
-        // A heading is never cut, even in a skin's bold: the narrow columns widen to show theirs.
-        QFont bold = msgItem->horizontalHeader()->font();
-        bold.setBold(true);
-        const int heading = QFontMetrics(bold).horizontalAdvance(QLatin1String(kHeadings[c].text)) + 16;
-        msgItem->setColWidth(c, kHeadings[c].width == 0 ? 0 : std::max(twips(kHeadings[c].width), heading));
+        msgItem->setColWidth(c, kHeadings[c].width == 0 ? 0 : twips(kHeadings[c].width));
     }
 }
 

@@ -24,17 +24,6 @@
 using namespace purchases;
 namespace pr = purchasereturns;
 
-namespace {
-
-// The width a column gets: its own, never narrower than its caption in the grid's font.
-int shownWidth(const QFontMetrics& heading, int twips, const QString& caption)
-{
-    const int width = twipsToPixels(twips);
-    return width > 0 ? std::max(width, heading.horizontalAdvance(caption) + 12) : 0;
-}
-
-}  // namespace
-
 void PurchaseReturnWindow::buildPicker()
 {
     fraPurchaseList = new QGroupBox(this);
@@ -71,20 +60,15 @@ void PurchaseReturnWindow::setGridLayout()
 {
     m_lines->clear();
     const GridSettings settings = GridSettings::fromGlobals();
-    const QFontMetrics heading(msgItem->horizontalHeader()->font());
     const QVector<ReturnColumn>& columns = m_lines->columns();
-    for (int c = 0; c < columns.size(); ++c)
-        msgItem->setColWidth(c, shownWidth(heading, columns[c].width(settings),
-                                           QString::fromLatin1(columns[c].caption)));
+    for (int c = 0; c < columns.size(); ++c) msgItem->setColWidth(c, twipsToPixels(columns[c].width(settings)));
 }
 
 void PurchaseReturnWindow::setPurchaseListGrid()
 {
     m_picker->setLines({});
-    const QFontMetrics heading(msgPurchaseDetail->horizontalHeader()->font());
     const QVector<OpenPurchaseLineModel::Column>& columns = OpenPurchaseLineModel::columns();
-    for (int c = 0; c < columns.size(); ++c)
-        msgPurchaseDetail->setColWidth(c, shownWidth(heading, columns[c].widthTwips, columns[c].captionFor()));
+    for (int c = 0; c < columns.size(); ++c) msgPurchaseDetail->setColWidth(c, twipsToPixels(columns[c].widthTwips));
 }
 
 void PurchaseReturnWindow::fixFirstRow()

@@ -228,14 +228,8 @@ void PurchaseWindow::setGridLayout()
 {
     m_lines->clear();
     const GridSettings settings = GridSettings::fromGlobals();
-    const QFontMetrics heading(msgItem->horizontalHeader()->font());
-    for (int c = 0; c < columnCount(m_kind); ++c) {
-        const auto column = static_cast<PurchaseCol>(c);
-        int width = twipsToPixels(columnWidthTwips(column, settings));
-        // A shown column is never narrower than its caption, whatever the font.
-        if (width > 0) width = std::max(width, heading.horizontalAdvance(columnCaption(column, m_kind)) + 12);
-        msgItem->setColWidth(c, width);
-    }
+    for (int c = 0; c < columnCount(m_kind); ++c)
+        msgItem->setColWidth(c, twipsToPixels(columnWidthTwips(static_cast<PurchaseCol>(c), settings)));
 }
 
 EntryContext PurchaseWindow::entryContext() const

@@ -92,9 +92,7 @@ void frmViewItemLedger::setLedgerGrid()
 {
     layOutColumns(msgItem, m_blnItemProfit ? kProfitColumns : kLedgerColumns);
     for (int c = 0; c < 8; ++c) msgItem->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    // A date is never cut short, whatever the font.
-    const int dateWidth = msgItem->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 8;
-    msgItem->setColWidth(1, std::max(msgItem->colWidth(1), dateWidth));
+    msgItem->setColHoldsDates(1);
     for (int c : {1, 3, 4, 5}) msgItem->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     if (m_blnItemProfit) msgItem->setColAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
     m_grid = {};

@@ -17,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <algorithm>
 
@@ -118,9 +117,7 @@ void frmViewReceiptPayment::setGrid()
     layOutColumns(msgItem, outPass ? kOutPassColumns : kTransactionColumns);
     for (int c = 0; c < msgItem->cols(); ++c) msgItem->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
     if (!outPass) msgItem->setColAlignment(registers::ListAmount, Qt::AlignRight | Qt::AlignVCenter);
-    // A date is never cut short, whatever the font.
-    const int dateWidth = msgItem->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 8;
-    msgItem->setColWidth(1, std::max(msgItem->colWidth(1), dateWidth));
+    msgItem->setColHoldsDates(1);
     m_list = {};
 }
 
@@ -171,14 +168,7 @@ void frmViewReceiptPayment::openAsPetrolPump()
     setGrid();
 }
 
-void frmViewReceiptPayment::showPetrolPump()
-{
-    // A child window grows with its frame.
-    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    QWidget* grown = frame ? static_cast<QWidget*>(frame) : this;
-    grown->resize(grown->width() + twips(3000), grown->height());
-    cmdShow_Click();
-}
+void frmViewReceiptPayment::showPetrolPump() { cmdShow_Click(); }
 
 void frmViewReceiptPayment::showPetrolPumpRows()
 {

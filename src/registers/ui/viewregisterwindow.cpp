@@ -74,8 +74,7 @@ void frmViewRegister::layOut(const registers::GstRegister& heading)
     // A tax kind's label stands over the start of its pair.
     for (int c = registers::kRegisterFixedColumns; c < msgItem->cols(); c += 2)
         msgItem->setCellAlignment(0, c, Qt::AlignLeft | Qt::AlignVCenter);
-    const int dateWidth = msgItem->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 8;
-    msgItem->setColWidth(registers::RegDate, std::max(msgItem->colWidth(registers::RegDate), dateWidth));
+    msgItem->setColHoldsDates(registers::RegDate);
     msgItem->setFixedRows(kHeadingRows);
     msgItem->setFixedCols(1);
 }

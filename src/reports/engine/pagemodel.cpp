@@ -1,5 +1,6 @@
 #include "reports/engine/pagemodel.h"
 
+#include <QFontDatabase>
 #include <algorithm>
 #include <cmath>
 
@@ -56,6 +57,11 @@ QFont qfont(const TextFont& font)
     // Measured and drawn alike on screen, printer and PDF.
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
+}
+
+bool fontInstalled(const QString& family)
+{
+    return !family.isEmpty() && QFontDatabase::families().contains(family, Qt::CaseInsensitive);
 }
 
 }  // namespace reports

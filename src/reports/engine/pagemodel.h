@@ -63,4 +63,7 @@ struct PageModel {
 // painter scaled to twips draws it at its point size on every device.
 QFont qfont(const TextFont& font);
 
+// Whether the machine has a font of that family (letter case ignored); never for "".
+bool fontInstalled(const QString& family);
+
 }  // namespace reports

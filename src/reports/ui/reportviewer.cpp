@@ -6,12 +6,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -97,6 +99,13 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent)
     layout->addLayout(bar);
     layout->addWidget(m_preview, 1);
 
+    // The preview's own view, whose scroll bars tell a user's move.
+    m_view = m_preview->findChild<QGraphicsView*>();
+    if (m_view) {
+        for (QScrollBar* bar : {m_view->verticalScrollBar(), m_view->horizontalScrollBar()})
+            connect(bar, &QAbstractSlider::actionTriggered, this, [this] { m_atStart = false; });
+    }
+
     connect(m_preview, &QPrintPreviewWidget::paintRequested, this, &ReportViewer::paintAll);
     connect(m_preview, &QPrintPreviewWidget::previewChanged, this, &ReportViewer::updateControls);
     connect(m_first, &QToolButton::clicked, this, &ReportViewer::firstPage);
@@ -151,7 +160,30 @@ void ReportViewer::setPages(PageModel pages)
     m_zoom->setCurrentIndex(ZoomWidth);
     m_preview->fitToWidth();
     m_preview->setCurrentPage(1);
+    m_atStart = true;
+    keepAtStart();
     updateControls();
+}
+
+// The layout has resized the preview, and the preview refitted its page, by the time
+// the viewer itself hears of its new size or its showing.
+void ReportViewer::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    keepAtStart();
+}
+
+void ReportViewer::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    keepAtStart();
+}
+
+void ReportViewer::keepAtStart()
+{
+    if (!m_atStart || !m_view || m_pages.pages.isEmpty()) return;
+    m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->minimum());
+    m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->minimum());
 }
 
 void ReportViewer::paintAll(QPrinter* printer)
@@ -244,6 +276,7 @@ void ReportViewer::setCurrentPage(int page)
 {
     if (m_pages.pages.isEmpty()) return;
     page = qBound(1, page, m_pages.pageCount());
+    m_atStart = false;
     drawAround(page - 1);
     m_preview->setCurrentPage(page);
     updateControls();

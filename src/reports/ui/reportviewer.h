@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QGraphicsView;
 class QLabel;
 class QPrintPreviewWidget;
 class QPrinter;
@@ -54,8 +55,16 @@ public slots:
     void nextPage();
     void lastPage();
 
+protected:
+    // The preview fits the page again as it grows, around the view's middle: the top of
+    // a report not yet moved is restored after it.
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void paintAll(QPrinter* printer);
+    // Scrolls to the top left of the first page while the user has not moved.
+    void keepAtStart();
     void updateControls();
     void drawAround(int page);  // 0-based
     bool isDrawnAround(int page) const;
@@ -64,6 +73,10 @@ private:
     PageModel m_pages;
     int m_drawnFirst = 0, m_drawnLast = -1;  // 0-based
     bool m_redrawQueued = false;
+    // A report opens on the top of its first page, kept there until the user scrolls or
+    // turns a page.
+    bool m_atStart = true;
+    QGraphicsView* m_view = nullptr;
     QPrinter* m_previewPrinter = nullptr;
     QPrintPreviewWidget* m_preview = nullptr;
     QToolButton* m_first = nullptr;

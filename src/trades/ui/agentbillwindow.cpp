@@ -80,7 +80,6 @@ frmAgentBill::frmAgentBill(QWidget* parent) : QWidget(parent)
     msgItem->mirror(&m_lines);
     for (int c = 0; c < kAgentColumnCount; ++c)
         msgItem->setColWidth(c, twipsToPixels(agentColumn(AgentCol(c)).widthTwips));
-    msgItem->widenToTexts(0, 1);
     msgItem->setFixedCols(1);
     connect(msgItem, &FlexGrid::beforeEdit, this, [this](int row, int col, bool& cancel) {
         cancel = !form->editing() || row < 1 || row > m_lines.lineCount()

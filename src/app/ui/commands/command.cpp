@@ -57,10 +57,13 @@ void showWindow(const Command& c, const CommandWindow& w, Discard& discard, frmM
     case ShowAs::Child: {
         discard.window = nullptr;
         w.widget->setAttribute(Qt::WA_DeleteOnClose);
-        QMdiSubWindow* frame = main.mdiArea()->addSubWindow(w.widget);
+        QPointer<QMdiSubWindow> frame = main.mdiArea()->addSubWindow(w.widget);
         frame->show();
         giveChildWindowTheKeyboard(frame);
-        break;
+        if (w.afterShow) w.afterShow();
+        // What the window showed on opening decides how wide its grids are.
+        fitChildWindowToGrids(frame);
+        return;
     }
     }
     if (w.afterShow) w.afterShow();
