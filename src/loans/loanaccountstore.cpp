@@ -437,7 +437,9 @@ Failure seedLoanCodeTables(const QSqlDatabase& db)
     return insertLoanCategories(db);
 }
 
-Failure prepareLoanCategories(const QSqlDatabase& db)
+namespace {
+
+Failure prepareLoanCategoriesOnce(const QSqlDatabase& db)
 {
     bool ok = true;
     // Read first: a file that has its categories opens without taking the write lock.
@@ -448,6 +450,13 @@ Failure prepareLoanCategories(const QSqlDatabase& db)
     if (!noLoanCategory(db, &ok)) return ok ? Failure() : plainFailure(QStringLiteral("MLoanCategory cannot be read"));
     if (const Failure f = insertLoanCategories(db)) return f;
     return tx.commit() ? Failure() : plainFailure(tx.lastError().text());
+}
+
+}  // namespace
+
+Failure prepareLoanCategories(const QSqlDatabase& db)
+{
+    return rerunWhileBusy([&] { return prepareLoanCategoriesOnce(db); });
 }
 
 }  // namespace loans
