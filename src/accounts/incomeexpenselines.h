@@ -4,35 +4,41 @@
 // of the grid (row 0 there holds the captions); "S.N." is always the row's position,
 // so removing or inserting rows never leaves a gap in the serials.
 #include "accounts/incomeexpense.h"
+#include "core/linemodel.h"
 
-#include <QAbstractTableModel>
 
 namespace accounts {
 
-class IncomeExpenseLineModel : public QAbstractTableModel {
-    Q_OBJECT
+struct IncomeExpenseGrid {
+    using Line = IncomeExpenseLine;
+    using Col = IECol;
+    static constexpr int kFirstRow = 0;
+    // Insert may open a row after the last.
+    static constexpr BlankRowAt kBlankRowAt = BlankRowAt::OrAtTheEnd;
+
+    QString headCaption;  // "Income" or "Expense"
+
+    int columnCount() const { return kIEColumns; }
+    QString caption(IECol c) const;
+    bool rightAligned(IECol c) const { return c == IECol::SN || c == IECol::Amount; }
+    bool editable(IECol c, const IncomeExpenseLine&) const
+    {
+        return c == IECol::Head || c == IECol::Description || c == IECol::Amount;
+    }
+    QString text(const IncomeExpenseLine& line, IECol c, int row) const;
+};
+
+// Rows count from 0 (Add's five blank rows, Add Item's five); removing or inserting a row
+// moves every column but "S.N.".
+class IncomeExpenseLineModel : public LineModel<IncomeExpenseGrid> {
 public:
-    IncomeExpenseLineModel(const QString& headCaption, QObject* parent = nullptr);
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-
-    const QVector<IncomeExpenseLine>& lines() const { return m_lines; }
-    QString text(int row, IECol c) const;
+    explicit IncomeExpenseLineModel(const QString& headCaption, QObject* parent = nullptr)
+        : LineModel({headCaption}, parent)
+    {
+    }
 
     // The head column's caption ("Income" or "Expense"); the rows are emptied.
     void setHeadCaption(const QString& caption);
-    void setLines(const QVector<IncomeExpenseLine>& lines);
-    void clear() { setLines({}); }
-    // Appends `count` blank rows (Add's five, Add Item's five).
-    void appendBlankRows(int count);
-    // Takes a row out; the rows below move up with every column but "S.N.".
-    void removeGridRow(int row);
-    // Puts a blank row at `row`; the rows from there move down.
-    void insertBlankRow(int row);
 
     // A committed cell edit: the description as typed, the amount as the number the
     // text starts with ("12abc" is 12, letters alone 0). The head is set by its pick
@@ -43,13 +49,7 @@ public:
     // The Delete key: empties the cell; emptying the head empties its code too.
     void emptyCell(int row, IECol c);
 
-    double total() const { return linesTotal(m_lines); }
-
-private:
-    void changed(int row);
-
-    QString m_headCaption;
-    QVector<IncomeExpenseLine> m_lines;
+    double total() const { return linesTotal(lines()); }
 };
 
 }  // namespace accounts

@@ -23,12 +23,6 @@ struct PrintedParty {
     QString line2;
 };
 
-// The second address line: line 2, then ", " and line 3 when it holds more than blanks.
-QString secondLine(const QString& line2, const QString& line3)
-{
-    return holdsMoreThanBlanks(line3) ? line2 + QStringLiteral(", ") + line3 : line2;
-}
-
 // The two copies' names of one text object: "X" and "X2".
 void setBoth(reports::Report* report, ReceiptLayout layout, const QString& object, const QString& value)
 {
@@ -39,7 +33,7 @@ void setBoth(reports::Report* report, ReceiptLayout layout, const QString& objec
 Fetched<PrintedParty> partyOf(const QSqlDatabase& db, const Voucher& r, ReceiptLayout layout, bool hostel)
 {
     if (!holdsMoreThanBlanks(r.partyCode)) {
-        return PrintedParty{r.salePartyName, r.saleAddress1, secondLine(r.saleAddress2, r.saleAddress3)};
+        return PrintedParty{r.salePartyName, r.saleAddress1, joinedAddress({r.saleAddress2, r.saleAddress3})};
     }
     if (layout == ReceiptLayout::Single && hostel) {
         const Fetched<std::optional<Student>> read = readStudent(db, r.partyCode);
@@ -52,7 +46,7 @@ Fetched<PrintedParty> partyOf(const QSqlDatabase& db, const Voucher& r, ReceiptL
     if (!read.ok()) return fetchFailed<PrintedParty>(plainFailure(read.failure.description));
     const auto& p = read.value;
     if (!p) return PrintedParty{};
-    return PrintedParty{p->name, p->add1, secondLine(p->add2, p->add3)};
+    return PrintedParty{p->name, p->add1, joinedAddress({p->add2, p->add3})};
 }
 
 QString paymentPhrase(const Voucher& r)

@@ -1,6 +1,7 @@
 #include "accounts/voucherparty.h"
 
 #include "admin/studentstore.h"
+#include "core/text.h"
 #include "masters/partystore.h"
 
 namespace accounts {
@@ -21,7 +22,7 @@ Fetched<ShownParty> pickedParty(const QSqlDatabase& db, const QString& partyCode
     if (!party.ok()) return fetchFailed<ShownParty>(party.failure);
     if (!party.value) return ShownParty{};
     const masters::PartyRecord& p = *party.value;
-    return ShownParty{p.name, p.add1 + p.add2 + p.add3 + p.city + p.state};
+    return ShownParty{p.name, joinedAddress({p.add1, p.add2, p.add3, p.city, p.state})};
 }
 
 Fetched<ShownParty> pickedStudent(const QSqlDatabase& db, const QString& studentCode)
@@ -31,7 +32,7 @@ Fetched<ShownParty> pickedStudent(const QSqlDatabase& db, const QString& student
     const std::optional<Student>& s = read.value;
     if (!s) return ShownParty{};
     return ShownParty{s->name + QStringLiteral(" - ") + s->admNo,
-                      QStringList{s->fName, s->add1, s->add2, s->add3, s->phone}.join(u' ')};
+                      joinedAddress({s->fName, s->add1, s->add2, s->add3, s->phone})};
 }
 
 Fetched<ShownParty> storedParty(const QSqlDatabase& db, const Voucher& doc, bool hostel)
@@ -57,7 +58,7 @@ Fetched<ShownParty> voucherAccount(const QSqlDatabase& db, const QString& accoun
     const auto party = partyRow(db, accountCode);
     if (!party.ok()) return fetchFailed<ShownParty>(party.failure);
     if (!party.value) return ShownParty{};
-    return ShownParty{party.value->name, party.value->add1 + u' ' + party.value->add2};
+    return ShownParty{party.value->name, joinedAddress({party.value->add1, party.value->add2})};
 }
 
 }  // namespace accounts

@@ -15,13 +15,13 @@ struct ShownParty {
     QString address;
 };
 
-// A party picked from the party master: its address lines, city and state run together
-// with no separator; empty texts for an unknown code.
+// A party picked from the party master: its address lines, city and state on one line
+// (joinedAddress); empty texts for an unknown code.
 Fetched<ShownParty> pickedParty(const QSqlDatabase& db, const QString& partyCode);
 
 // A student picked in hostel mode: the address box holds the father's name, the three
-// address lines and the phone joined by single blanks; the name is the student's name
-// and admission number ("Name - AdmNo").
+// address lines and the phone on one line (joinedAddress); the name is the student's
+// name and admission number ("Name - AdmNo").
 Fetched<ShownParty> pickedStudent(const QSqlDatabase& db, const QString& studentCode);
 
 // The party of a stored document: its party (or, in hostel mode, student) when it has
@@ -33,8 +33,8 @@ Fetched<ShownParty> storedParty(const QSqlDatabase& db, const Voucher& doc, bool
 // a blank or unknown code.
 Fetched<QString> accountName(const QSqlDatabase& db, const QString& accountCode);
 
-// The account of an income or expense voucher: its name, and Add1, a blank and Add2 as
-// its address; nothing for a blank code.
+// The account of an income or expense voucher: its name, and Add1 and Add2 as its
+// address (joinedAddress); nothing for a blank code.
 Fetched<ShownParty> voucherAccount(const QSqlDatabase& db, const QString& accountCode);
 
 }  // namespace accounts

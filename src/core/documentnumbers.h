@@ -9,7 +9,9 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
+#include <QSqlError>
 #include <optional>
 
 namespace db {
@@ -37,5 +39,16 @@ struct DuplicateNumber {
 Fetched<QVector<DuplicateNumber>> duplicateNumbers(const QSqlDatabase& db);
 // What start-up tells the user about them: one line per number.
 QString duplicateNumbersText(const QVector<DuplicateNumber>& numbers);
+
+// The words for a write that a number guard refused, in the terms of the document's
+// window: "Inv. No. 5 already exists". `columns` and `values` are the row that was being
+// written to `table`; nothing when the failure is not another in-use version holding the
+// row's number (the failure then stands as it is).
+std::optional<QString> numberTakenText(const QSqlDatabase& db, const QString& table, const QStringList& columns,
+                                       const QVariantList& values, const QSqlError& error);
+
+// Whether a failure's description is such words, so that a save hands them back as its
+// reason rather than as a failure.
+bool isNumberTakenText(const QString& description);
 
 }  // namespace db

@@ -1,5 +1,6 @@
 #include "core/documentstore.h"
 
+#include "core/documentnumbers.h"
 #include "core/text.h"
 
 QVariant typedText(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
@@ -146,7 +147,12 @@ db::Result writeRow(const QSqlDatabase& db, const QString& table, const QStringL
                     const QVariantList& values)
 {
     Q_ASSERT(columns.size() == values.size());
-    return db::exec(db, insertStatement(table, columns), values);
+    db::Result r = db::exec(db, insertStatement(table, columns), values);
+    // A number another in-use version holds is refused in the user's words, never SQLite's.
+    if (!r)
+        if (const std::optional<QString> taken = db::numberTakenText(db, table, columns, values, r.error))
+            r.error = QSqlError(*taken, QString(), QSqlError::StatementError, r.error.nativeErrorCode());
+    return r;
 }
 
 RowWriter::RowWriter(const QSqlDatabase& db, const QString& table, const QStringList& columns) : m_query(db)

@@ -109,7 +109,9 @@ QStringList columnsOf(const char* list);
 // "INSERT INTO table (a, b) VALUES (?, ?)" for the columns (code constants).
 QString insertStatement(const QString& table, const QStringList& columns);
 
-// Writes one row: the columns take the values in order.
+// Writes one row: the columns take the values in order. A header whose number another
+// in-use version holds fails with the window's words ("Inv. No. 5 already exists"),
+// which a save hands back as its reason (core/documentnumbers.h).
 db::Result writeRow(const QSqlDatabase& db, const QString& table, const QStringList& columns,
                     const QVariantList& values);
 

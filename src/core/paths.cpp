@@ -25,6 +25,8 @@ void setProgramFolder(const QString& folder) { overrideFolder() = folder; }
 
 QString programPath(const QString& relative) { return QDir(programFolder()).filePath(relative); }
 
+QString exportsFolder() { return programPath(QStringLiteral("Exports")); }
+
 bool isSafeFileName(const QString& name)
 {
     const QString n = name.trimmed();

@@ -9,6 +9,9 @@ void setProgramFolder(const QString& folder);  // tests
 // programPath("data") -> <program folder>/data
 QString programPath(const QString& relative);
 
+// <program folder>/Exports: where exports are written and every save-file chooser starts.
+QString exportsFolder();
+
 // A name taken from data (an organisation code, an item name, a skin) may become part
 // of a file name only when it has no path separator, no ".." and no drive colon.
 bool isSafeFileName(const QString& name);

@@ -2,21 +2,61 @@
 
 #include "core/text.h"
 
+#include <QRegularExpression>
 #include <cmath>
+#include <limits>
+
+namespace {
+
+// What is wrong with a value, as the rest of the reason after the cell's name; "" when
+// nothing is.
+QString problemOf(double value, bool mayBeNegative)
+{
+    if (!std::isfinite(value)) return QStringLiteral(" is not a number");
+    if (value < 0 && !mayBeNegative) return QStringLiteral(" cannot be negative");
+    if (std::fabs(value) > kMaxLineQuantity)
+        return QStringLiteral(" cannot be more than ") + numberText(kMaxLineQuantity);
+    return QString();
+}
+
+QString cellName(const QString& caption, int line)
+{
+    if (line < 0) return caption;
+    return QStringLiteral("%1 of line %2").arg(caption).arg(line + 1);
+}
+
+}  // namespace
 
 Reasons lineQuantityReasons(const QVector<LineQuantity>& quantities)
 {
     Reasons reasons;
     for (const LineQuantity& q : quantities) {
-        const QString cell = QStringLiteral("%1 of line %2").arg(q.caption).arg(q.line + 1);
-        QString problem;
-        if (!std::isfinite(q.value))
-            problem = QStringLiteral(" is not a number");
-        else if (q.value < 0)
-            problem = QStringLiteral(" cannot be negative");
-        else if (q.value > kMaxLineQuantity)
-            problem = QStringLiteral(" cannot be more than ") + numberText(kMaxLineQuantity);
-        if (!problem.isEmpty()) reasons.append(Reason{-1, cell + problem, q.line, q.column});
+        const QString problem = problemOf(q.value, false);
+        if (!problem.isEmpty()) reasons.append(Reason{-1, cellName(q.caption, q.line) + problem, q.line, q.column});
+    }
+    return reasons;
+}
+
+std::optional<double> typedNumberValue(const QString& text)
+{
+    // Val's own form (sign, digits, one point, an exponent), and nothing after it.
+    static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return 0.0;
+    if (!number.match(t).hasMatch()) return std::nullopt;
+    const double v = Val(t);
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+Reasons typedNumberReasons(const QVector<TypedNumber>& numbers)
+{
+    Reasons reasons;
+    for (const TypedNumber& n : numbers) {
+        const std::optional<double> value = typedNumberValue(n.text);
+        const QString problem = problemOf(value ? *value : std::numeric_limits<double>::quiet_NaN(), n.mayBeNegative);
+        if (!problem.isEmpty())
+            reasons.append(Reason{n.field, cellName(n.caption, n.line) + problem, n.line, n.column});
     }
     return reasons;
 }

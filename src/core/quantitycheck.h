@@ -1,12 +1,14 @@
 #pragma once
-// The check every bill save makes of its lines' quantities before it writes anything: a
-// quantity reaches stock and the batches as it is, so one below 0, one that is not a
-// finite number, or one too large for the amounts to stay exact would leave stock and
-// batches disagreeing, or amounts no one can read. Returns keep their own limits.
+// The check every document save makes of the numbers typed into it before it writes
+// anything: a quantity reaches stock and the batches as it is, so one below 0, one that is
+// not a finite number, or one too large for the amounts to stay exact would leave stock
+// and batches disagreeing, or amounts no one can read. Rates, readings and amounts typed
+// into the newer documents keep the same rule. Returns keep their own limits.
 #include "core/saveresult.h"
 
 #include <QString>
 #include <QVector>
+#include <optional>
 
 // The largest quantity a line may carry: a thousand million. Amounts are floating point
 // and hold whole paise exactly up to 2^53 of them, so at this bound any rate below 90,000
@@ -26,3 +28,24 @@ struct LineQuantity {
 // is below 0, not a finite number, or above kMaxLineQuantity; none when all are good.
 // Each reason carries the line and column, so the window focuses that cell.
 Reasons lineQuantityReasons(const QVector<LineQuantity>& quantities);
+
+// One number as the user typed it, in a grid cell (line and column) or a header box
+// (line -1 and the box's field number). Its text must be a number as a whole.
+struct TypedNumber {
+    int line = -1;  // 0-based; -1 for a header box
+    int column = -1;
+    int field = -1;
+    QString caption;  // the column's or the box's caption ("Rate", "Round Off")
+    QString text;
+    bool mayBeNegative = false;  // a round-off, or an opening carried from a balance below 0
+};
+
+// The number a typed text spells as a whole (blanks around it allowed): an empty text
+// is 0, as an empty cell is stored; nothing for "12abc", "abc" or digits beyond any
+// number.
+std::optional<double> typedNumberValue(const QString& text);
+
+// The reason for each typed number that is not a number, is below 0 (unless it may be),
+// or is beyond kMaxLineQuantity either way, in the bills' words: "Rate of line 2 is not a
+// number", "Round Off cannot be more than 1000000000".
+Reasons typedNumberReasons(const QVector<TypedNumber>& numbers);

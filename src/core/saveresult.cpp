@@ -1,6 +1,7 @@
 #include "core/saveresult.h"
 
 #include "core/db.h"
+#include "core/documentnumbers.h"
 
 QString cannotSaveText(const Reasons& reasons)
 {
@@ -14,7 +15,9 @@ SaveResult saveFailure(const QString& description) { return saveFailure(plainFai
 SaveResult saveFailure(const Failure& failure)
 {
     SaveResult r;
-    r.failure = failure;
+    // A number the data file found in use is the user's to change: a reason, not a failure.
+    if (db::isNumberTakenText(failure.description)) r.reasons.append(Reason{-1, failure.description});
+    else r.failure = failure;
     return r;
 }
 

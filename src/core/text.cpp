@@ -124,3 +124,18 @@ QString likeEscape(const QString& text)
     }
     return out;
 }
+
+QString joinedAddress(const QStringList& parts)
+{
+    // A comma a user typed at either end of a part (to keep parts apart where they ran
+    // together) is the separator's own; it would stand doubled.
+    const auto edge = [](QChar c) { return c.isSpace() || c == u','; };
+    QStringList kept;
+    for (const QString& part : parts) {
+        qsizetype from = 0, to = part.size();
+        while (from < to && edge(part.at(from))) ++from;
+        while (to > from && edge(part.at(to - 1))) --to;
+        if (to > from) kept << part.mid(from, to - from);
+    }
+    return kept.join(QStringLiteral(", "));
+}

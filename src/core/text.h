@@ -1,8 +1,9 @@
 #pragma once
 // Small text conversions shared by every area: the number at the start of a text,
-// the program's date format, and a number's ordinary text.
+// the program's date format, a number's ordinary text, and an address on one line.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 // The number at the start of a text (leading blanks skipped, optional sign, digits,
 // one point, an exponent); 0 when the text does not start with a number.
@@ -23,3 +24,8 @@ QDate storedIsoDate(QStringView text);
 
 // A LIKE pattern that matches the text literally, for `LIKE ? ESCAPE '\'`.
 QString likeEscape(const QString& text);
+
+// An address on one line, as every box and print shows a party's or student's: the
+// parts that hold more than blanks and commas, each without blanks or commas at its
+// ends, separated by ", " ("12 Market Road, Bengaluru"); "" when none holds anything.
+QString joinedAddress(const QStringList& parts);

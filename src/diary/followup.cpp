@@ -3,6 +3,7 @@
 #include "admin/studentstore.h"
 #include "core/db.h"
 #include "core/lookup.h"
+#include "core/text.h"
 #include "masters/clientstore.h"
 
 #include <QStringList>
@@ -10,13 +11,6 @@
 namespace diary {
 
 namespace {
-
-QString blanksBefore(const QStringList& parts)
-{
-    QString line;
-    for (const QString& p : parts) line += u' ' + p;
-    return line;
-}
 
 Fetched<QString> nameOf(const QSqlDatabase& db, const QString& table, const QString& code, bool numeric)
 {
@@ -59,7 +53,7 @@ Fetched<FollowupParty> followupParty(const QSqlDatabase& db, PartyTable table, c
         const std::optional<masters::ClientRecord>& c = read.value;
         if (!c) return party;
         party.found = true;
-        party.address = blanksBefore({c->fathersName, c->add1, c->add2, c->add3, c->city, c->state, c->phone});
+        party.address = joinedAddress({c->fathersName, c->add1, c->add2, c->add3, c->city, c->state, c->phone});
         party.mobile = c->mobile;
         const Fetched<QString> category = nameOf(db, QStringLiteral("ClientCategory"), c->categoryCode, true);
         party.category = category.value;
@@ -72,7 +66,7 @@ Fetched<FollowupParty> followupParty(const QSqlDatabase& db, PartyTable table, c
     const std::optional<Student>& s = read.value;
     if (!s) return party;
     party.found = true;
-    party.address = blanksBefore({s->fName, s->add1, s->add2, s->add3, s->phone});
+    party.address = joinedAddress({s->fName, s->add1, s->add2, s->add3, s->phone});
     party.mobile = searchInConnection(QStringLiteral("StudentSchool"), db, QStringLiteral("Code"), code,
                                       QStringLiteral("MobileNo")).value.toText();
     // The class column of the working period exists only once the school's data holds it.

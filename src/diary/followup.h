@@ -35,7 +35,7 @@ QString followupReasonsText(const Reasons& reasons);
 // A party as the follow-up window shows it.
 struct FollowupParty {
     bool found = false;
-    QString address;  // each part after one blank
+    QString address;  // on one line (joinedAddress)
     QString mobile;
     QString category;  // a client's category or a student's class
 };

@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/globals.h"
 #include "core/lookup.h"
+#include "core/text.h"
 #include "diary/taskstore.h"
 #include "masters/clientstore.h"
 
@@ -35,13 +36,6 @@ Fetched<QString> nameByNumber(const QSqlDatabase& db, const QString& table, cons
     if (!number) return QString();
     const Fetched<Value> v = searchInConnection(table, db, QStringLiteral("Code"), code, QStringLiteral("Name"), QString(), true);
     return {v.failure, v.value.toText()};
-}
-
-QString withBlanks(const QStringList& parts)
-{
-    QString line;
-    for (const QString& p : parts) line += u' ' + p;
-    return line;
 }
 
 // The fields a stored row gives both the shown and the loaded task.
@@ -286,13 +280,13 @@ Fetched<QString> partyAddress(const QSqlDatabase& db, PartyTable table, const QS
         const Fetched<std::optional<masters::ClientRecord>> read = masters::readClient(db, code);
         if (!read.ok()) return fetchFailed(inProcedure(read.failure, QStringLiteral("searchInConnection")), QString());
         const masters::ClientRecord c = read.value.value_or(masters::ClientRecord{});
-        return withBlanks({c.fathersName, c.add1, c.add2, c.add3, c.city, c.state, c.phone, c.mobile});
+        return joinedAddress({c.fathersName, c.add1, c.add2, c.add3, c.city, c.state, c.phone, c.mobile});
     }
     case PartyTable::Student: {
         const Fetched<std::optional<Student>> read = readStudent(db, code);
         if (!read.ok()) return fetchFailed(inProcedure(read.failure, QStringLiteral("searchInConnection")), QString());
         const Student s = read.value.value_or(Student{});
-        return withBlanks({s.fName, s.add1, s.add2, s.add3, s.phone});
+        return joinedAddress({s.fName, s.add1, s.add2, s.add3, s.phone});
     }
     case PartyTable::Party:
         break;

@@ -54,9 +54,9 @@ TaskRow taskRow(const TaskEntry& entry, bool adding, const TaskContext& context)
 // FName"; an MParty Name. "" when there is none.
 Fetched<QString> partyName(const QSqlDatabase& db, PartyTable table, const QString& code);
 
-// A party's address line, each part after one blank, nothing trimmed: a client's father's
-// name, Add1, Add2, Add3, City, State, Phone and Mobile; a student's father's name, Add1,
-// Add2, Add3 and Phone; "" for MParty.
+// A party's address line (joinedAddress): a client's father's name, Add1, Add2, Add3,
+// City, State, Phone and Mobile; a student's father's name, Add1, Add2, Add3 and Phone;
+// "" for MParty.
 Fetched<QString> partyAddress(const QSqlDatabase& db, PartyTable table, const QString& code);
 
 // The party pick list: table, shown fields (null parts as empty text) and condition.

@@ -273,7 +273,7 @@ Fetched<Holder> memberHolder(const QSqlDatabase& db, const QString& memberCode)
 {
     const Fetched<QStringList> read =
         rowTexts(db, "MLoanMembers", "Name, ContactPerson, Add1, Add2, Add3, City, State", 7, memberCode);
-    return Fetched<Holder>(read.failure, Holder{read.value[0], read.value.mid(1).join(QString())});
+    return Fetched<Holder>(read.failure, Holder{read.value[0], joinedAddress(read.value.mid(1))});
 }
 
 Fetched<QString> partyName(const QSqlDatabase& db, const QString& partyCode)

@@ -40,7 +40,8 @@ struct Holder {
 // Add2, Add3, City and State, each on a line of its own (CR LF) and left out when it is
 // blank; values keep their own blanks. An unknown loan gives empty texts.
 Fetched<Holder> loanHolder(const QSqlDatabase& db, const QString& loanCode, bool withFHName);
-// The member's Name, and ContactPerson, Add1, Add2, Add3, City and State run together.
+// The member's Name, and ContactPerson, Add1, Add2, Add3, City and State on one line
+// (joinedAddress).
 Fetched<Holder> memberHolder(const QSqlDatabase& db, const QString& memberCode);
 // The Name of the party with that Code; "" for none.
 Fetched<QString> partyName(const QSqlDatabase& db, const QString& partyCode);

@@ -1,31 +1,40 @@
 #pragma once
 // Rows of a loan grid held as their cell texts under fixed headings: the schedule and
 // the interest grid show what their builders wrote, and nothing edits them.
-#include <QAbstractTableModel>
+#include "core/linemodel.h"
+
 #include <QHash>
 #include <QStringList>
 #include <QVector>
 
 namespace loans {
 
-class TextGridModel : public QAbstractTableModel {
-    Q_OBJECT
+struct TextGrid {
+    using Line = QStringList;
+    using Col = int;
+    static constexpr int kFirstRow = 0;
+
+    QStringList headings;
+    QHash<int, Qt::Alignment> alignments;  // the columns that have one (the grid keeps its own for the rest)
+
+    int columnCount() const { return int(headings.size()); }
+    QString caption(int col) const { return headings[col]; }
+    QString text(const QStringList& row, int col, int) const { return row.value(col); }
+    QVariant alignment(int col) const
+    {
+        return alignments.contains(col) ? QVariant::fromValue(alignments.value(col)) : QVariant();
+    }
+};
+
+class TextGridModel : public LineModel<TextGrid> {
 public:
-    // Alignments of the columns that have one (the grid keeps its own for the rest).
-    TextGridModel(QStringList headings, QHash<int, Qt::Alignment> alignments, QObject* parent = nullptr);
+    TextGridModel(QStringList headings, QHash<int, Qt::Alignment> alignments, QObject* parent = nullptr)
+        : LineModel({std::move(headings), std::move(alignments)}, parent)
+    {
+    }
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-    void setRows(QVector<QStringList> rows);
-    const QVector<QStringList>& rows() const { return m_rows; }
-
-private:
-    const QStringList m_headings;
-    const QHash<int, Qt::Alignment> m_alignments;
-    QVector<QStringList> m_rows;
+    void setRows(const QVector<QStringList>& rows) { setLines(rows); }
+    const QVector<QStringList>& rows() const { return lines(); }
 };
 
 }  // namespace loans

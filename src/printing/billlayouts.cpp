@@ -50,11 +50,8 @@ QString companyPhones(const BillLayoutSettings& s)
     return p;
 }
 
-// The second address line with the third joined to it when the third has text.
-QString secondLine(const Buyer& b)
-{
-    return b.address3.trimmed().isEmpty() ? b.address2 : b.address2 + QStringLiteral(", ") + b.address3;
-}
+// The second address line with the third joined to it.
+QString secondLine(const Buyer& b) { return joinedAddress({b.address2, b.address3}); }
 
 double columnTotal(const ReportTable& rows, const QString& column)
 {

@@ -27,15 +27,6 @@ bool hasCode(const QVariant& v)
     return !number || n != 0;
 }
 
-// "a, b, c": a line after the first only when it has more than blanks, kept untrimmed.
-QString oneLineAddress(const QString& add1, const QString& add2, const QString& add3)
-{
-    QString a = add1;
-    for (const QString& more : {add2, add3})
-        if (!more.trimmed().isEmpty()) a += QStringLiteral(", ") + more;
-    return a;
-}
-
 // Name, Add1, Add2 and Add3 of the buyer's row; a missing row or a failed read gives
 // empty texts (the failure is kept to be shown).
 void readBuyer(const QSqlDatabase& db, const QString& table, const QString& keyField, const QString& code,
@@ -50,7 +41,7 @@ void readBuyer(const QSqlDatabase& db, const QString& table, const QString& keyF
     }
     memo.hasBuyer = true;
     memo.buyerName = values[0];
-    memo.buyerAddress = oneLineAddress(values[1], values[2], values[3]);
+    memo.buyerAddress = joinedAddress({values[1], values[2], values[3]});
 }
 
 // The memo's lines in the columns the bill layouts print, each with its stock row's name.

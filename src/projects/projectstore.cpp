@@ -164,7 +164,9 @@ Fetched<Client> clientOf(const QSqlDatabase& db, const QString& partyCode)
     Client c;
     if (!r.query.next()) return c;
     c.name = storedText(r.query.value(0));
-    for (int i = 1; i <= 5; ++i) c.address += storedText(r.query.value(i));
+    QStringList parts;
+    for (int i = 1; i <= 5; ++i) parts << storedText(r.query.value(i));
+    c.address = joinedAddress(parts);
     return c;
 }
 

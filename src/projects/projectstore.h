@@ -31,7 +31,7 @@ Fetched<QString> projectCodeByNumber(const QSqlDatabase& db, ProjectTable table,
 // A client as the agreement window shows it.
 struct Client {
     QString name;
-    QString address;  // Add1, Add2, Add3, City and State run together, nothing between
+    QString address;  // Add1, Add2, Add3, City and State on one line (joinedAddress)
 };
 // The MParty row of that Code (compared as a number); empty texts for none or a blank code.
 Fetched<Client> clientOf(const QSqlDatabase& db, const QString& partyCode);

@@ -2,30 +2,36 @@
 // The purchase lines a return may be made against, as the return window's picker lists
 // them: the picker shows this model and a double-click takes the line by its row here.
 #include "core/columnspec.h"
+#include "core/linemodel.h"
 #include "purchases/purchasereturnstore.h"
 
-#include <QAbstractTableModel>
 
 namespace purchases {
 
-class OpenPurchaseLineModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    using Column = ColumnSpec<int, purchasereturns::OpenPurchaseLine>;
+struct OpenPurchaseGrid {
+    using Line = purchasereturns::OpenPurchaseLine;
+    using Col = int;
+    using Column = ColumnSpec<int, Line>;
+    static constexpr int kFirstRow = 0;
     static const QVector<Column>& columns();
 
-    explicit OpenPurchaseLineModel(QObject* parent = nullptr);
+    int columnCount() const { return int(columns().size()); }
+    QString caption(int c) const { return columns().at(c).captionFor(); }
+    bool rightAligned(int c) const { return columns().at(c).rightAligned; }
+    QString text(const Line& line, int c, int row) const
+    {
+        const Column& column = columns().at(c);
+        return column.text ? line.*(column.text) : QString::number(row + 1);
+    }
+};
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+// Rows count from 0; nothing is typed into them.
+class OpenPurchaseLineModel : public LineModel<OpenPurchaseGrid> {
+public:
+    using Column = OpenPurchaseGrid::Column;
+    static const QVector<Column>& columns() { return OpenPurchaseGrid::columns(); }
 
-    void setLines(const QVector<purchasereturns::OpenPurchaseLine>& lines);
-    const purchasereturns::OpenPurchaseLine* line(int row) const;
-
-private:
-    QVector<purchasereturns::OpenPurchaseLine> m_lines;
+    using LineModel::LineModel;
 };
 
 }  // namespace purchases

@@ -40,9 +40,12 @@ void computeAmount(PurchaseLine& line)
 QString guardSoldQuantity(PurchaseLine& line)
 {
     if (!(line.qty.value < line.soldQty.value)) return {};
-    const QString sold = line.soldQty.text();
-    line.qty = N::fromText(sold);  // an empty sold quantity reads 0
-    return QStringLiteral("Sold Qty is ") + sold;
+    const bool negative = line.qty.value < 0;
+    // An empty sold quantity (every new line) reads 0, and the message says so.
+    const QString sold = line.soldQty.text().trimmed().isEmpty() ? QStringLiteral("0") : line.soldQty.text();
+    line.qty = N::fromText(sold);
+    const QString message = QStringLiteral("Sold Qty is ") + sold;
+    return negative ? QStringLiteral("Qty cannot be negative\r") + message : message;
 }
 
 void retotalTaxPercent(PurchaseLine& line, bool fromOtherState)

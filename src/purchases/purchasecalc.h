@@ -18,7 +18,9 @@ void formatEditedNumber(PurchaseLine& line, PurchaseCol edited);
 void computeAmount(PurchaseLine& line);
 
 // When "Qty" falls below the quantity already sold, puts the sold quantity back and
-// returns the message "Sold Qty is " with it; otherwise an empty text.
+// returns the message "Sold Qty is " with it ("Sold Qty is 0" for a new line), after
+// "Qty cannot be negative" and a carriage return when the typed quantity is below 0;
+// otherwise an empty text.
 QString guardSoldQuantity(PurchaseLine& line);
 
 // A rate typed into the tax split sets "TAX %" again from the split, so that the tax

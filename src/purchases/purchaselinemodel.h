@@ -2,56 +2,53 @@
 // The lines of the purchase bill on screen: the one working copy that entry edits, the
 // grid shows and the save and the export read. Row i of the model is line row i + 1 of
 // the grid (row 0 there holds the captions); "S.N." is always the row's position.
+#include "core/linemodel.h"
 #include "purchases/purchase.h"
+#include "purchases/purchasecolumns.h"
 #include "purchases/purchaseentry.h"
 
-#include <QAbstractTableModel>
 #include <functional>
 
 namespace purchases {
 
-class PurchaseLineModel : public QAbstractTableModel {
-    Q_OBJECT
+struct PurchaseGrid {
+    using Line = PurchaseLine;
+    using Col = PurchaseCol;
+    static constexpr int kFirstRow = 0;
+    // Insert may open a row after the last.
+    static constexpr BlankRowAt kBlankRowAt = BlankRowAt::OrAtTheEnd;
+
+    PurchaseKind kind = PurchaseKind::GST;
+
+    int columnCount() const { return purchases::columnCount(kind); }
+    QString caption(PurchaseCol c) const { return columnCaption(c, kind); }
+    bool rightAligned(PurchaseCol c) const { return columnRightAligned(c); }
+    bool editable(PurchaseCol c, const PurchaseLine&) const { return purchaseColumn(c).editable(); }
+    QString text(const PurchaseLine& line, PurchaseCol c, int row) const
+    {
+        return c == PurchaseCol::SN ? QString::number(row + 1) : cellText(line, c);
+    }
+};
+
+// Rows count from 0; removing or inserting a row moves every column but "S.N.".
+class PurchaseLineModel : public LineModel<PurchaseGrid> {
 public:
-    explicit PurchaseLineModel(PurchaseKind kind, QObject* parent = nullptr);
+    explicit PurchaseLineModel(PurchaseKind kind, QObject* parent = nullptr) : LineModel({kind}, parent) {}
 
-    PurchaseKind kind() const { return m_kind; }
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-
-    const QVector<PurchaseLine>& lines() const { return m_lines; }
-    const PurchaseLine& line(int row) const { return m_lines.at(row); }
-    QString text(int row, PurchaseCol c) const;
-
-    // The rows as a stored bill gives them, or none.
-    void setLines(const QVector<PurchaseLine>& lines);
-    void clear() { setLines({}); }
-    // Appends `count` blank rows (a new bill's 50, Add Item's 5).
-    void appendBlankRows(int count);
-    // Takes a row out; the rows below move up with every column but "S.N.".
-    void removeGridRow(int row);
-    // Puts a blank row at `row`; the rows from there move down.
-    void insertBlankRow(int row);
+    PurchaseKind kind() const { return grid().kind; }
     // A line that sales have drawn on cannot be removed.
-    bool isSold(int row) const { return m_lines.at(row).soldQty.value != 0; }
+    bool isSold(int row) const { return line(row).soldQty.value != 0; }
 
     // A committed edit: the typed text goes into the cell and line entry follows.
     EditOutcome commitEdit(int row, PurchaseCol c, const QString& text, const EntryContext& ctx);
     // Any other change of one line (a pick, the Delete key).
-    void updateLine(int row, const std::function<void(PurchaseLine&)>& change);
+    void updateLine(int row, const std::function<void(PurchaseLine&)>& change) { changeLine(row, change); }
 
     // Every bill line computed again from its cells, before a save.
     void recomputeBillLines(bool fromOtherState);
 
     // The sum of the bill lines' "Net Tot. Amt".
     double total() const;
-
-private:
-    PurchaseKind m_kind;
-    QVector<PurchaseLine> m_lines;
 };
 
 }  // namespace purchases

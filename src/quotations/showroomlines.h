@@ -5,8 +5,8 @@
 // Rows are grid rows 1..n (model row r is grid row r + 1); "S.N." is the row's own number,
 // so the numbers run 1 to n whatever the row operations do.
 #include "core/columnspec.h"
+#include "core/linemodel.h"
 
-#include <QAbstractTableModel>
 #include <QString>
 #include <QVector>
 #include <array>
@@ -59,48 +59,42 @@ int showroomColumnWidth(ShowroomCol col, const GridSettings& settings);
 // the rate only with g_blnSalePriceEditable.
 bool showroomColumnEditable(ShowroomCol col, const GridSettings& settings);
 
-class ShowroomLineModel : public QAbstractTableModel {
-    Q_OBJECT
+// The item grid: every cell is the line's text; "S.N." is the row's own number.
+struct ShowroomGrid {
+    using Line = ShowroomLine;
+    using Col = ShowroomCol;
+    static constexpr int kFirstRow = 1;
+    static constexpr bool kLockedOutsideEditing = true;
+    // Insert Row below the first row opens at row 1, past the last appends.
+    static constexpr BlankRowAt kBlankRowAt = BlankRowAt::Clamped;
+
+    GridSettings settings;
+
+    int columnCount() const { return kShowroomColumns; }
+    QString caption(ShowroomCol col) const { return QString::fromLatin1(showroomColumn(col).caption); }
+    bool rightAligned(ShowroomCol col) const { return showroomColumn(col).rightAligned; }
+    bool editable(ShowroomCol col, const ShowroomLine&) const { return showroomColumnEditable(col, settings); }
+    QString text(const ShowroomLine& line, ShowroomCol col, int gridRow) const
+    {
+        return col == ShowroomCol::SN ? QString::number(gridRow) : line[col];
+    }
+    bool setText(ShowroomLine& line, ShowroomCol col, const QString& text) const
+    {
+        if (col == ShowroomCol::SN) return false;
+        line[col] = text;
+        return true;
+    }
+};
+
+class ShowroomLineModel : public LineModel<ShowroomGrid> {
 public:
-    explicit ShowroomLineModel(QObject* parent = nullptr);
+    using LineModel::LineModel;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-
-    void setSettings(const GridSettings& settings);
-    const GridSettings& settings() const { return m_settings; }
-    // Whether the user may edit cells at all (Add and Edit).
-    void setEditing(bool editing);
-
-    // Grid rows, counting from 1.
-    int lineCount() const { return int(m_lines.size()); }
-    const ShowroomLine& line(int gridRow) const;
-    void setLine(int gridRow, const ShowroomLine& line);
-    const QVector<ShowroomLine>& lines() const { return m_lines; }
-    QString text(int gridRow, ShowroomCol col) const;
-
-    void clear() { setLines({}); }
-    void setLines(const QVector<ShowroomLine>& lines);
-    void appendBlankRows(int count);
-    // "Add &Item": five blank rows at the end.
-    void cmdAddItem_Click() { appendBlankRows(5); }
-    // An empty line at `gridRow` (at row 1 for a row below 1), the lines from there one
-    // row lower.
-    void insertBlankRow(int gridRow);
-    // Takes the line at `gridRow` out; the lines below move up. A row outside 1..n is
-    // left alone.
-    void removeItemRow(int gridRow);
-
-private:
-    bool valid(int gridRow) const { return gridRow >= 1 && gridRow <= lineCount(); }
-
-    QVector<ShowroomLine> m_lines;
-    GridSettings m_settings;
-    bool m_editing = false;
+    void setSettings(const GridSettings& settings)
+    {
+        changeGrid([&](ShowroomGrid& g) { g.settings = settings; });
+    }
+    const GridSettings& settings() const { return grid().settings; }
 };
 
 }  // namespace quotations

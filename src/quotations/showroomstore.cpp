@@ -2,6 +2,7 @@
 
 #include "core/db.h"
 #include "core/documentstore.h"
+#include "core/quantitycheck.h"
 #include "core/text.h"
 
 namespace quotations {
@@ -139,7 +140,7 @@ Failure retireLinesAndTerms(const QSqlDatabase& db, qint64 code)
 SaveResult saveOnce(const QSqlDatabase& db, const ShowroomQuotation& q, const ShowroomSaveContext& ctx)
 {
     SaveResult refused;
-    refused.reasons = validateShowroom(q.header);
+    refused.reasons = validateShowroom(q.header) + showroomNumberReasons(q);
     if (!refused.reasons.isEmpty()) return refused;
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
@@ -175,6 +176,25 @@ Reasons validateShowroom(const ShowroomHeader& header)
     Reasons reasons;
     if (header[SPartyNameField].isEmpty()) reasons.append({SPartyNameField, QStringLiteral("Customer Name cannot be blank")});
     return reasons;
+}
+
+Reasons showroomNumberReasons(const ShowroomQuotation& quotation)
+{
+    QVector<TypedNumber> typed;
+    // Only a line with an item is stored; amounts, T. Qty and the line totals are worked out.
+    for (int i = 0; i < quotation.lines.size(); ++i) {
+        const ShowroomLine& l = quotation.lines.at(i);
+        if (Val(l[C::ItemKey]) <= 0) continue;
+        for (C c : {C::Qty, C::Rate, C::FreeQty, C::DiscountPercent, C::DiscountAmount})
+            typed.append({i, int(c), -1, QString::fromLatin1(showroomColumn(c).caption), l[c]});
+    }
+    const ShowroomHeader& h = quotation.header;
+    const std::pair<ShowroomField, const char*> boxes[] = {{SConcessionPercentField, "Concession %"},
+                                                           {SConcessionAmountField, "Concession Amount"},
+                                                           {SVATPercentField, "VAT %"}};
+    for (const auto& [field, caption] : boxes) typed.append({-1, -1, int(field), QString::fromLatin1(caption), h[field]});
+    typed.append({-1, -1, int(SRoundOffField), QStringLiteral("Round Off"), h[SRoundOffField], true});
+    return typedNumberReasons(typed);
 }
 
 SaveResult saveShowroom(const QSqlDatabase& db, const ShowroomQuotation& quotation, const ShowroomSaveContext& ctx)

@@ -70,6 +70,11 @@ struct ShowroomSaveContext {
 // The quotation's reasons not to be saved: a Party Name is needed.
 Reasons validateShowroom(const ShowroomHeader& header);
 
+// The numbers typed into the quotation that cannot be stored: a stored line's Qty, Rate,
+// Free Qty, Disc. % and Disc. Amt, and the header's Concession %, Concession Amount,
+// VAT % and Round Off (which alone may be below 0), each with its cell or box.
+Reasons showroomNumberReasons(const ShowroomQuotation& quotation);
+
 // Saves the quotation as a new version, in one transaction: a modification first retires
 // the version shown (refused when another window saved it again meanwhile), then a new
 // Code (the whole table's largest + 1) and, when adding, a number (the period's largest +

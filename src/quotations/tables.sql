@@ -40,6 +40,9 @@ CREATE TABLE QMain (
 CREATE UNIQUE INDEX IF NOT EXISTS ux_QMain_Code ON QMain(Code);
 CREATE INDEX IF NOT EXISTS ix_QMain_ExhibitionCode_Name ON QMain(ExhibitionCode, Name);
 CREATE INDEX IF NOT EXISTS ix_QMain_IsInUse ON QMain(IsInUse);
+-- One in-use showroom version per number of a working period; letter quotations are
+-- never in use, so their own numbering is not held to it.
+CREATE UNIQUE INDEX IF NOT EXISTS ux_QMain_Period_Name_InUse ON QMain(ExhibitionCode, Name) WHERE IsInUse <> 0;
 
 CREATE TABLE QSub (
     Code,

@@ -111,10 +111,10 @@ void PlainSaleBill::insertBlankRow(int row)
         m_lines.appendBlankRows(1);
         return;
     }
-    m_lines.insertGridRow(std::max(row, 1));
+    m_lines.insertBlankRow(std::max(row, 1));
 }
 
-void PlainSaleBill::removeGridRow(int row) { m_lines.deleteGridRow(row); }
+void PlainSaleBill::removeGridRow(int row) { m_lines.removeGridRow(row); }
 
 void PlainSaleBill::calculateLine(int row)
 {
@@ -250,7 +250,7 @@ PlainSaleBill::EditOutcome PlainSaleBill::afterEdit(int row, SaleCol col)
             keepFirstFailure(fillItem(line, item, false), &out.failure);
             line.qty = 1;
             m_lines.setLine(row, line);
-            if (row == m_lines.lineCount()) m_lines.cmdAddItem_Click();
+            if (row == m_lines.lineCount()) m_lines.addItemRows();
             out.nextRow = row + 1;
         }
     }
@@ -305,7 +305,7 @@ PlainSaleBill::EditOutcome PlainSaleBill::pickDescription(int row, const QString
     const EditOutcome edited = afterEdit(row, SaleCol::Description);
     keepFirstFailure(edited.failure, &out.failure);
     out.row = edited.row;
-    if (out.row == m_lines.lineCount()) m_lines.cmdAddItem_Click();
+    if (out.row == m_lines.lineCount()) m_lines.addItemRows();
     out.nextRow = out.row + 1;
     return out;
 }

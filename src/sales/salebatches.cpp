@@ -40,39 +40,12 @@ void setQty(SaleLine& line, double qty)
 
 }  // namespace
 
-SaleBatchModel::SaleBatchModel(QObject* parent) : QAbstractTableModel(parent) {}
+int SaleBatchGrid::columnCount() const { return int(kBatchColumns.size()); }
 
-int SaleBatchModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_batches.size()); }
+QString SaleBatchGrid::caption(int col) const { return QString::fromLatin1(kBatchColumns[size_t(col)].caption); }
 
-int SaleBatchModel::columnCount(const QModelIndex& parent) const
+QString SaleBatchGrid::text(const SaleBatch& b, int col, int gridRow) const
 {
-    return parent.isValid() ? 0 : int(kBatchColumns.size());
-}
-
-QVariant SaleBatchModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || role != Qt::DisplayRole) return {};
-    return text(index.row() + 1, index.column());
-}
-
-QVariant SaleBatchModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
-        return {};
-    return QString::fromLatin1(kBatchColumns[size_t(section)].caption);
-}
-
-void SaleBatchModel::setBatches(const QVector<SaleBatch>& batches)
-{
-    beginResetModel();
-    m_batches = batches;
-    endResetModel();
-}
-
-QString SaleBatchModel::text(int gridRow, int col) const
-{
-    if (gridRow < 1 || gridRow > m_batches.size()) return {};
-    const SaleBatch& b = m_batches[gridRow - 1];
     switch (col) {
     case 0: return QString::number(gridRow);
     case 2: return QString::number(b.purchaseName);

@@ -3,9 +3,9 @@
 // given to the item's purchase batches first in first out and cut where a batch runs
 // out, so each part carries its batch's price; neighbouring parts of the same item,
 // rate and description are joined again. Pure: the batch rows come in from the caller.
+#include "core/linemodel.h"
 #include "sales/salebill.h"
 
-#include <QAbstractTableModel>
 #include <QVector>
 
 namespace sales {
@@ -22,26 +22,24 @@ struct SaleBatch {
     bool operator==(const SaleBatch&) const = default;
 };
 
-// The rows of the batch grid (msgPurchaseDetail); the grid shows them, grid row r + 1
-// for row r.
-class SaleBatchModel : public QAbstractTableModel {
-    Q_OBJECT
+// The batch grid (msgPurchaseDetail); its window aligns the columns.
+struct SaleBatchGrid {
+    using Line = SaleBatch;
+    using Col = int;
+    static constexpr int kFirstRow = 1;
+
+    int columnCount() const;
+    QString caption(int col) const;
+    QString text(const SaleBatch& batch, int col, int gridRow) const;
+};
+
+// The rows of the batch grid; the grid shows them, grid row r + 1 for row r.
+class SaleBatchModel : public LineModel<SaleBatchGrid> {
 public:
-    explicit SaleBatchModel(QObject* parent = nullptr);
+    using LineModel::LineModel;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-    const QVector<SaleBatch>& batches() const { return m_batches; }
-    void setBatches(const QVector<SaleBatch>& batches);
-    void clear() { setBatches({}); }
-    // The text of a cell by grid row (1 for the first batch) and column.
-    QString text(int gridRow, int col) const;
-
-private:
-    QVector<SaleBatch> m_batches;
+    const QVector<SaleBatch>& batches() const { return lines(); }
+    void setBatches(const QVector<SaleBatch>& batches) { setLines(batches); }
 };
 
 // Gives every line of item `key` to the batches: the batch rows of the item are

@@ -161,7 +161,7 @@ SaleEditOutcome msgItem_AfterEdit(SaleLineModel& lines, SaleBatchModel& batches,
         const bool found = fillItemByCode(line, ctx, &out.failure);
         lines.setLine(row, line);
         if (found) {
-            if (row == lines.lineCount()) lines.cmdAddItem_Click();
+            if (row == lines.lineCount()) lines.addItemRows();
             out.nextRow = row + 1;
         }
     }

@@ -126,117 +126,6 @@ void setSaleReturnCellText(SaleReturnLine& line, SaleReturnCol col, const QStrin
     else if (c.key) line.*(c.key) = qint64(Val(text));
 }
 
-// ---- the model --------------------------------------------------------------------
-
-SaleReturnLineModel::SaleReturnLineModel(QObject* parent) : QAbstractTableModel(parent) {}
-
-int SaleReturnLineModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : lineCount(); }
-
-int SaleReturnLineModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : saleReturnColumnCount(!m_plain);
-}
-
-QVariant SaleReturnLineModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || !valid(index.row() + 1)) return {};
-    const auto col = SaleReturnCol(index.column());
-    if (role == Qt::DisplayRole || role == Qt::EditRole) return text(index.row() + 1, col);
-    if (role == Qt::TextAlignmentRole && saleReturnRightAligned(col))
-        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    return {};
-}
-
-bool SaleReturnLineModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (role != Qt::EditRole || !index.isValid() || !valid(index.row() + 1)) return false;
-    const auto col = SaleReturnCol(index.column());
-    if (col == C::SN) return false;
-    setSaleReturnCellText(m_lines[index.row()], col, value.toString());
-    emit dataChanged(index, index);
-    return true;
-}
-
-QVariant SaleReturnLineModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
-    if (role == Qt::DisplayRole) return saleReturnCaption(SaleReturnCol(section), !m_plain);
-    return {};
-}
-
-Qt::ItemFlags SaleReturnLineModel::flags(const QModelIndex& index) const
-{
-    if (!index.isValid() || !valid(index.row() + 1)) return Qt::NoItemFlags;
-    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (m_editing && saleReturnEditable(SaleReturnCol(index.column()), m_lines[index.row()])) f |= Qt::ItemIsEditable;
-    return f;
-}
-
-const SaleReturnLine& SaleReturnLineModel::line(int gridRow) const
-{
-    static const SaleReturnLine blank;
-    return valid(gridRow) ? m_lines[gridRow - 1] : blank;
-}
-
-void SaleReturnLineModel::setLine(int gridRow, const SaleReturnLine& line)
-{
-    if (!valid(gridRow)) return;
-    m_lines[gridRow - 1] = line;
-    emit dataChanged(index(gridRow - 1, 0), index(gridRow - 1, columnCount() - 1));
-}
-
-void SaleReturnLineModel::setEditing(bool editing)
-{
-    if (editing == m_editing) return;
-    m_editing = editing;
-    if (lineCount() > 0) emit dataChanged(index(0, 0), index(lineCount() - 1, columnCount() - 1));
-}
-
-void SaleReturnLineModel::setPlain(bool plain)
-{
-    if (plain == m_plain) return;
-    beginResetModel();
-    m_plain = plain;
-    endResetModel();
-}
-
-QString SaleReturnLineModel::text(int gridRow, SaleReturnCol col) const
-{
-    return valid(gridRow) ? saleReturnCellText(m_lines[gridRow - 1], col, gridRow) : QString();
-}
-
-void SaleReturnLineModel::setLines(const QVector<SaleReturnLine>& lines)
-{
-    beginResetModel();
-    m_lines = lines;
-    endResetModel();
-}
-
-void SaleReturnLineModel::appendBlankRows(int count)
-{
-    if (count <= 0) return;
-    beginInsertRows({}, lineCount(), lineCount() + count - 1);
-    m_lines.insert(m_lines.size(), count, SaleReturnLine{});
-    endInsertRows();
-}
-
-void SaleReturnLineModel::removeGridRow(int gridRow)
-{
-    if (!valid(gridRow)) return;
-    // The lines below move up; S.N. is the row's own number, so the numbering stays 1 to n - 1.
-    beginResetModel();
-    m_lines.removeAt(gridRow - 1);
-    endResetModel();
-}
-
-void SaleReturnLineModel::insertBlankRow(int gridRow)
-{
-    if (!valid(gridRow)) return;
-    beginResetModel();
-    m_lines.insert(gridRow - 1, SaleReturnLine{});
-    endResetModel();
-}
-
 // ---- line entry -------------------------------------------------------------------
 
 SaleReturnEditOutcome afterReturnEdit(SaleReturnLineModel& lines, int row, SaleReturnCol col,
@@ -265,7 +154,7 @@ SaleReturnEditOutcome afterReturnEdit(SaleReturnLineModel& lines, int row, SaleR
     calculateLine(line);
     line.asStored = false;
     lines.setLine(row, line);
-    if (out.nextRow > lines.lineCount()) lines.cmdAddItem_Click();
+    if (out.nextRow > lines.lineCount()) lines.addItemRows();
     return out;
 }
 

@@ -4,11 +4,11 @@
 // writes, the Delete key). Grid rows count from 1; model row r is grid row r + 1.
 #include "core/columnspec.h"
 #include "core/failure.h"
+#include "core/linemodel.h"
 #include "masters/documentitem.h"
 #include "sales/salereturn.h"
 #include "stock/prices.h"
 
-#include <QAbstractTableModel>
 #include <QDate>
 #include <QSqlDatabase>
 
@@ -34,42 +34,42 @@ QString saleReturnCellText(const SaleReturnLine& line, SaleReturnCol col, int gr
 // A typed text into the line: texts as typed, numbers by their leading number.
 void setSaleReturnCellText(SaleReturnLine& line, SaleReturnCol col, const QString& text);
 
-class SaleReturnLineModel : public QAbstractTableModel {
-    Q_OBJECT
+// The return's item grid: the GST window's 31 columns, or the plain (VAT) window's first 23.
+struct SaleReturnGrid {
+    using Line = SaleReturnLine;
+    using Col = SaleReturnCol;
+    static constexpr int kFirstRow = 1;
+    static constexpr bool kLockedOutsideEditing = true;
+
+    bool plain = false;
+
+    int columnCount() const { return saleReturnColumnCount(!plain); }
+    QString caption(SaleReturnCol col) const { return saleReturnCaption(col, !plain); }
+    bool rightAligned(SaleReturnCol col) const { return saleReturnRightAligned(col); }
+    bool editable(SaleReturnCol col, const SaleReturnLine& line) const { return saleReturnEditable(col, line); }
+    QString text(const SaleReturnLine& line, SaleReturnCol col, int gridRow) const
+    {
+        return saleReturnCellText(line, col, gridRow);
+    }
+    bool setText(SaleReturnLine& line, SaleReturnCol col, const QString& text) const
+    {
+        if (col == SaleReturnCol::SN) return false;
+        setSaleReturnCellText(line, col, text);
+        return true;
+    }
+};
+
+// Remove Item: the line goes and the lines below move up. Insert Blank Row: an empty
+// line at the row, the line there and those below move down. Totals are the caller's.
+class SaleReturnLineModel : public LineModel<SaleReturnGrid> {
 public:
-    explicit SaleReturnLineModel(QObject* parent = nullptr);
+    using LineModel::LineModel;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-
-    // Which cells take typing follows the mode.
-    void setEditing(bool editing);
     // The plain (VAT) return: its first 23 columns, the tax columns captioned for VAT.
-    void setPlain(bool plain);
-    int lineCount() const { return int(m_lines.size()); }
-    const SaleReturnLine& line(int gridRow) const;
-    void setLine(int gridRow, const SaleReturnLine& line);
-    const QVector<SaleReturnLine>& lines() const { return m_lines; }
-    QString text(int gridRow, SaleReturnCol col) const;
-    void setLines(const QVector<SaleReturnLine>& lines);
-    void clear() { setLines({}); }
-    void appendBlankRows(int count);
-    // The Add Item operation: five blank rows at the end.
-    void cmdAddItem_Click() { appendBlankRows(5); }
-    // Remove Item: the line goes and the lines below move up. Insert Blank Row: an empty
-    // line at the row, the line there and those below move down. Totals are the caller's.
-    void removeGridRow(int gridRow);
-    void insertBlankRow(int gridRow);
-
-private:
-    bool valid(int gridRow) const { return gridRow >= 1 && gridRow <= lineCount(); }
-    QVector<SaleReturnLine> m_lines;
-    bool m_editing = false;
-    bool m_plain = false;
+    void setPlain(bool plain)
+    {
+        changeGrid([&](SaleReturnGrid& g) { g.plain = plain; });
+    }
 };
 
 // What line entry reads besides the lines.

@@ -50,49 +50,7 @@ size_t at(SlipCol col) { return size_t(col); }
 
 const SlipColumn& slipColumn(SlipCol col) { return kColumns[at(col)]; }
 
-int SlipSheetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_sheet.rowCount(); }
-
-int SlipSheetModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kSlipColumnCount; }
-
-QVariant SlipSheetModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-    return m_sheet.cell(index.row() + 1, SlipCol(index.column()));
-}
-
-QVariant SlipSheetModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kSlipColumnCount)
-        return {};
-    return QString::fromLatin1(slipColumn(SlipCol(section)).caption);
-}
-
-Qt::ItemFlags SlipSheetModel::flags(const QModelIndex& index) const
-{
-    if (!index.isValid()) return Qt::NoItemFlags;
-    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (slipColumn(SlipCol(index.column())).editable()) f |= Qt::ItemIsEditable;
-    return f;
-}
-
 SlipSheet::SlipSheet(PlainSaleSettings settings) : m_settings(std::move(settings)) {}
-
-void SlipSheet::rowChanged(int row)
-{
-    emit m_model.dataChanged(m_model.index(row - 1, 0), m_model.index(row - 1, kSlipColumnCount - 1));
-}
-
-SlipSheet::Row SlipSheet::blankRow(int number) const
-{
-    Row r;
-    r[at(SlipCol::SN)] = QString::number(number);
-    return r;
-}
-
-void SlipSheet::renumber()
-{
-    for (int i = 0; i < m_rows.size(); ++i) m_rows[i][at(SlipCol::SN)] = QString::number(i + 1);
-}
 
 Failure SlipSheet::clearForm(const QDateTime& now)
 {
@@ -101,24 +59,19 @@ Failure SlipSheet::clearForm(const QDateTime& now)
     partyName = QStringLiteral("Cash");
     Failure failure;
     address1 = takeValue(stock::getExhibitionPlace(m_settings.db, now.date()), &failure);
-    reshape([this] {
-        m_rows.clear();
-        for (int i = 1; i <= kSheetRows; ++i) m_rows.push_back(blankRow(i));
-    });
+    m_model.setLines(QVector<Row>(kSheetRows));
     return failure;
 }
 
 QString SlipSheet::cell(int row, SlipCol col) const
 {
-    if (row < 1 || row > m_rows.size()) return {};
-    return m_rows[row - 1][at(col)];
+    return m_model.text(row, col);
 }
 
 void SlipSheet::setCell(int row, SlipCol col, const QString& text)
 {
-    if (row < 1 || row > m_rows.size() || col == SlipCol::SN) return;
-    m_rows[row - 1][at(col)] = text;
-    rowChanged(row);
+    if (col == SlipCol::SN) return;
+    m_model.changeLine(row, [&](Row& r) { r[at(col)] = text; });
 }
 
 bool SlipSheet::isItemRow(int row) const
@@ -128,8 +81,8 @@ bool SlipSheet::isItemRow(int row) const
 
 void SlipSheet::calculateRow(int row, SlipCol edited)
 {
-    if (row < 1 || row > m_rows.size()) return;
-    Row& r = m_rows[row - 1];
+    if (!m_model.valid(row)) return;
+    Row& r = m_model.lineAt(row);
     const auto num = [&r](SlipCol c) { return Val(r[at(c)]); };
     if (edited == SlipCol::Qty) r[at(SlipCol::Qty)] = money(num(SlipCol::Qty));
     if (edited == SlipCol::Qty || edited == SlipCol::FreeQty) {
@@ -140,14 +93,14 @@ void SlipSheet::calculateRow(int row, SlipCol edited)
     const double vat = num(SlipCol::VATPercent) > 0 ? num(SlipCol::NetAmount) * num(SlipCol::VATPercent) / 100 : 0;
     r[at(SlipCol::VATAmount)] = money(vat);
     r[at(SlipCol::NetTotal)] = money(num(SlipCol::NetAmount) + num(SlipCol::VATAmount));
-    rowChanged(row);
+    m_model.rowChanged(row);
 }
 
 Failure SlipSheet::fillFromItem(int row, const QString& key)
 {
     Failure failure;
     const items::DocumentItem item = takeValue(items::readDocumentItem(m_settings.db, qint64(Val(key))), &failure);
-    Row& r = m_rows[row - 1];
+    Row& r = m_model.lineAt(row);
     if (r[at(SlipCol::BrandKey)].isEmpty()) {
         r[at(SlipCol::BrandKey)] = item.brandCode.isNull() ? QString() : item.brandCode.toString();
         r[at(SlipCol::Brand)] = item.brandName;
@@ -169,8 +122,8 @@ Failure SlipSheet::fillFromItem(int row, const QString& key)
 
 Failure SlipSheet::pickItem(int row, const QString& key, const QString& name)
 {
-    if (row < 1 || row > m_rows.size()) return {};
-    Row& r = m_rows[row - 1];
+    if (!m_model.valid(row)) return {};
+    Row& r = m_model.lineAt(row);
     r[at(SlipCol::ItemKey)] = key;
     r[at(SlipCol::Description)] = key.isEmpty() ? QString() : name;
     Failure failure;
@@ -181,8 +134,8 @@ Failure SlipSheet::pickItem(int row, const QString& key, const QString& name)
 
 Failure SlipSheet::pickModelNo(int row, const QString& key, const QString& modelNo)
 {
-    if (row < 1 || row > m_rows.size()) return {};
-    Row& r = m_rows[row - 1];
+    if (!m_model.valid(row)) return {};
+    Row& r = m_model.lineAt(row);
     r[at(SlipCol::ItemKey)] = key;
     r[at(SlipCol::ModelNo)] = key.isEmpty() ? QString() : modelNo;
     Failure failure;
@@ -218,37 +171,11 @@ void SlipSheet::fillSlipNo()
 {
     // Slip numbers are whole numbers of any size.
     auto next = qint64(roundHalfEven(Val(txtSlipNoStart), 0));
-    for (Row& r : m_rows) {
+    for (Row& r : m_model.mutableLines()) {
         r[at(SlipCol::SlipNo)] = QString::number(next++);
         r[at(SlipCol::Qty)] = QStringLiteral("1.00");
     }
-    if (!m_rows.isEmpty())
-        emit m_model.dataChanged(m_model.index(0, 0), m_model.index(rowCount() - 1, kSlipColumnCount - 1));
-}
-
-void SlipSheet::cmdAddItem_Click()
-{
-    reshape([this] {
-        for (int i = 0; i < 5; ++i) m_rows.push_back(blankRow(int(m_rows.size()) + 1));
-    });
-}
-
-void SlipSheet::insertBlankRow(int row)
-{
-    if (row < 1 || row > m_rows.size()) return;
-    reshape([&] {
-        m_rows.insert(row - 1, Row{});
-        renumber();
-    });
-}
-
-void SlipSheet::removeGridRow(int row)
-{
-    if (row < 1 || row > m_rows.size()) return;
-    reshape([&] {
-        m_rows.remove(row - 1);
-        renumber();
-    });
+    m_model.allChanged();
 }
 
 SaleLine SlipSheet::lineOf(int row) const
@@ -282,7 +209,7 @@ SlipSaveRun SlipSheet::save(const QDateTime& now)
     saveShown = false;
     SlipSaveRun run;
     PlainSaleBill bill(m_settings);
-    for (int r = 1; r <= m_rows.size(); ++r) {
+    for (int r = 1; r <= rowCount(); ++r) {
         if (!isItemRow(r)) continue;
         const QString slipNo = cell(r, SlipCol::SlipNo);
         // The place Add looks up is replaced by the sheet's address: its failure does not matter.
@@ -296,7 +223,7 @@ SlipSaveRun SlipSheet::save(const QDateTime& now)
         // The sheet has no party: its bills are cash bills whatever the firm's default.
         h.isCash = true;
         QVector<SaleLine> lines{lineOf(r)};
-        while (r < m_rows.size() && Val(cell(r + 1, SlipCol::SlipNo)) == Val(cell(r, SlipCol::SlipNo)))
+        while (r < rowCount() && Val(cell(r + 1, SlipCol::SlipNo)) == Val(cell(r, SlipCol::SlipNo)))
             lines.push_back(lineOf(++r));
         bill.lines().setLines(lines);
         const SaveResult saved = sales::save(m_settings.db, bill);

@@ -4,9 +4,9 @@
 // every run of rows with one slip number into a plain sale bill of its own.
 #include "core/columnspec.h"
 #include "core/failure.h"
+#include "core/linemodel.h"
 #include "sales/plainsalebill.h"
 
-#include <QAbstractTableModel>
 #include <QDateTime>
 #include <QStringList>
 #include <array>
@@ -44,24 +44,32 @@ inline constexpr int kSlipColumnCount = 21;
 using SlipColumn = ColumnSpec<SlipCol>;
 const SlipColumn& slipColumn(SlipCol col);
 
-class SlipSheet;
+// One row of the sheet: its cells as texts; "S.N." is the row's place, never stored.
+using SlipRow = std::array<QString, kSlipColumnCount>;
 
 // The sheet's rows as its grid shows them: the texts as the sheet holds them, the
-// captions above. The sheet announces every change it makes through it.
-class SlipSheetModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    explicit SlipSheetModel(const SlipSheet& sheet) : m_sheet(sheet) {}
+// captions above.
+struct SlipGrid {
+    using Line = SlipRow;
+    using Col = SlipCol;
+    static constexpr int kFirstRow = 1;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    int columnCount() const { return kSlipColumnCount; }
+    QString caption(SlipCol col) const { return QString::fromLatin1(slipColumn(col).caption); }
+    bool editable(SlipCol col, const SlipRow&) const { return slipColumn(col).editable(); }
+    QString text(const SlipRow& row, SlipCol col, int gridRow) const
+    {
+        return col == SlipCol::SN ? QString::number(gridRow) : row[size_t(col)];
+    }
+};
+
+// The sheet announces every change it makes through its model.
+class SlipSheetModel : public LineModel<SlipGrid> {
+public:
+    using LineModel::LineModel;
 
 private:
     friend class SlipSheet;
-    const SlipSheet& m_sheet;
 };
 
 // What one save of the sheet made.
@@ -87,7 +95,7 @@ public:
     // place look-up is handed back; the sheet is ready all the same.
     Failure clearForm(const QDateTime& now);
 
-    int rowCount() const { return int(m_rows.size()); }
+    int rowCount() const { return m_model.lineCount(); }
     // What the grid shows.
     SlipSheetModel& model() { return m_model; }
     QString cell(int row, SlipCol col) const;
@@ -111,9 +119,10 @@ public:
     // Slip numbers from the start (a whole number, halves to even) down every row, and
     // every Qty "1.00"; amounts stay as they were.
     void fillSlipNo();
-    void cmdAddItem_Click();
-    void insertBlankRow(int row);
-    void removeGridRow(int row);
+    // "Add Item": five blank rows at the end.
+    void addItemRows() { m_model.addItemRows(); }
+    void insertBlankRow(int row) { m_model.insertBlankRow(row); }
+    void removeGridRow(int row) { m_model.removeGridRow(row); }
 
     // Saves one plain sale bill per run of rows with equal slip numbers that starts at
     // an item row. Each is a cash bill of the sheet's name, address and date with the
@@ -122,24 +131,12 @@ public:
     SlipSaveRun save(const QDateTime& now = QDateTime::currentDateTime());
 
 private:
-    using Row = std::array<QString, kSlipColumnCount>;
-    Row blankRow(int number) const;
-    void renumber();
+    using Row = SlipRow;
     Failure fillFromItem(int row, const QString& key);
     SaleLine lineOf(int row) const;
-    // Tells the grid that `row` changed, or that rows came or went around `change`.
-    void rowChanged(int row);
-    template <class Change>
-    void reshape(Change change)
-    {
-        m_model.beginResetModel();
-        change();
-        m_model.endResetModel();
-    }
 
     PlainSaleSettings m_settings;
-    QVector<Row> m_rows;
-    SlipSheetModel m_model{*this};
+    SlipSheetModel m_model;
 };
 
 }  // namespace sales

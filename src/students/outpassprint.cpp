@@ -3,6 +3,7 @@
 #include "admin/studentstore.h"
 #include "core/db.h"
 #include "core/text.h"
+#include "masters/partystore.h"
 #include "reports/crptfieldsstore.h"
 #include "students/outpassstore.h"
 
@@ -33,6 +34,38 @@ QByteArray photoBytes(const QString& path)
     return QImage::fromData(bytes).isNull() ? QByteArray() : bytes;
 }
 
+// The texts of the one who goes out, in both copies; the address in two lines and the state.
+struct PassHolder {
+    QString name, father, className;
+    QString address1, address2, state;
+    QString phone;
+};
+
+void setHolder(reports::Report* r, const PassHolder& h)
+{
+    setBoth(r, QStringLiteral("StudentNameText"), h.name);
+    setBoth(r, QStringLiteral("FatherNameText"), h.father);
+    setBoth(r, QStringLiteral("ClassText"), h.className);
+    setBoth(r, QStringLiteral("StudentAddressText1"), h.address1);
+    setBoth(r, QStringLiteral("StudentAddressText2"), h.address2);
+    setBoth(r, QStringLiteral("StateText"), h.state);
+    setBoth(r, QStringLiteral("StudentPhoneText"), h.phone);
+}
+
+// Outside hostel mode: the party picked in the student's place. An unknown party leaves
+// the layout's own texts, as an unknown student does.
+Failure fillParty(const QSqlDatabase& db, const QString& partyCode, reports::Report* r)
+{
+    const Fetched<std::optional<masters::PartyRecord>> read =
+        masters::readParty(db, masters::PartyTable::Party, partyCode);
+    if (!read.ok()) return read.failure;
+    if (!read.value) return {};
+    const masters::PartyRecord& p = *read.value;
+    setHolder(r, {p.name, QString(), QString(), joinedAddress({p.add1, p.add2}), joinedAddress({p.add3, p.city}),
+                  p.state, p.phone});
+    return {};
+}
+
 Failure fillStudent(const QSqlDatabase& db, const QString& partyCode, const QString& year, reports::Report* r)
 {
     // City and State come only with a school whose students carry them.
@@ -49,13 +82,8 @@ Failure fillStudent(const QSqlDatabase& db, const QString& partyCode, const QStr
     if (!s.query.next()) return {};
     const QSqlQuery& q = s.query;
     const Fetched<QString> className = studentClassName(db, partyCode, year);
-    setBoth(r, QStringLiteral("StudentNameText"), text(q.value(0)));
-    setBoth(r, QStringLiteral("FatherNameText"), text(q.value(1)));
-    setBoth(r, QStringLiteral("ClassText"), className.value);
-    setBoth(r, QStringLiteral("StudentAddressText1"), text(q.value(2)) + u' ' + text(q.value(3)));
-    setBoth(r, QStringLiteral("StudentAddressText2"), text(q.value(4)) + u' ' + text(q.value(5)));
-    setBoth(r, QStringLiteral("StateText"), text(q.value(6)));
-    setBoth(r, QStringLiteral("StudentPhoneText"), text(q.value(7)));
+    setHolder(r, {text(q.value(0)), text(q.value(1)), className.value, joinedAddress({text(q.value(2)), text(q.value(3))}),
+                  joinedAddress({text(q.value(4)), text(q.value(5))}), text(q.value(6)), text(q.value(7))});
     return className.failure;
 }
 
@@ -104,7 +132,9 @@ Fetched<bool> fillOutPassReport(const QSqlDatabase& db, const QString& code, con
     if (!bound.ok()) return fetchFailed(bound.failure, false);
     report->setData(std::move(bound.value));
 
-    if (Failure f = fillStudent(db, partyCode, printer.year, report)) return fetchFailed(f, true);
+    const Failure holder =
+        printer.hostel ? fillStudent(db, partyCode, printer.year, report) : fillParty(db, partyCode, report);
+    if (holder) return fetchFailed(holder, true);
     return true;
 }
 

@@ -88,3 +88,4 @@ CREATE TABLE StudentOutPass (
 CREATE UNIQUE INDEX IF NOT EXISTS ux_StudentOutPass_Code ON StudentOutPass(Code);
 CREATE INDEX IF NOT EXISTS ix_StudentOutPass_ExhibitionCode_Name ON StudentOutPass(ExhibitionCode, Name);
 CREATE INDEX IF NOT EXISTS ix_StudentOutPass_Date ON StudentOutPass("Date");
+CREATE UNIQUE INDEX IF NOT EXISTS ux_StudentOutPass_Period_Name_InUse ON StudentOutPass(ExhibitionCode, Name) WHERE IsInUse <> 0;

@@ -2,6 +2,7 @@
 
 #include "accounts/voucherframe.h"
 #include "core/db.h"
+#include "core/quantitycheck.h"
 #include "core/text.h"
 #include "trades/agentbilltotals.h"
 
@@ -161,11 +162,39 @@ Fetched<QString> agentBillOfNumber(const QSqlDatabase& db, const QString& period
     return versionOfNumber(db, kAgentBillMain, qint64(Val(period)), typed, NumberMatch::Value);
 }
 
+namespace {
+
+// The amounts the user types: a stored line's charges, discount and payment, and the
+// header's concession and round-off (which may lower the net). Total and balance are
+// worked out, so a balance below 0 (paid above the total) stays.
+QVector<TypedNumber> typedAmounts(const AgentBill& bill)
+{
+    const AgentBillAmounts& a = bill.header.amounts;
+    QVector<TypedNumber> typed;
+    for (int i = 0; i < bill.lines.size(); ++i) {
+        const AgentBillLine& line = bill.lines.at(i);
+        if (!line.stored()) continue;
+        const std::pair<AgentCol, const char*> cells[] = {{AgentCol::ServiceCharge, "SC"},
+                                                          {AgentCol::TicketCancel, "Ticket Cancel"},
+                                                          {AgentCol::Discount, "Disc."},
+                                                          {AgentCol::Paid, "Paid"}};
+        for (const auto& [col, caption] : cells)
+            typed.append({i, int(col), -1, QString::fromLatin1(caption), line[col]});
+    }
+    typed.append({-1, -1, ConcessionPercentField, QStringLiteral("Concession %"), a.concessionPercent});
+    typed.append({-1, -1, ConcessionAmountField, QStringLiteral("Concession Amount"), a.concessionAmount});
+    typed.append({-1, -1, RoundOffField, QStringLiteral("Round Off"), a.roundOff, true});
+    return typed;
+}
+
+}  // namespace
+
 Reasons validateAgentBill(const AgentBill& bill)
 {
     Reasons reasons;
     if (bill.header.partyCode.trimmed().isEmpty())
         reasons.append({PartyNameField, QStringLiteral("Agent Name cannot be blank")});
+    reasons << typedNumberReasons(typedAmounts(bill));
     return reasons;
 }
 

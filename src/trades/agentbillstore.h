@@ -33,7 +33,10 @@ Fetched<QString> walkAgentBills(const QSqlDatabase& db, const QString& period, W
 // that is not a number finds none).
 Fetched<QString> agentBillOfNumber(const QSqlDatabase& db, const QString& period, const QString& typed);
 
-// An agent must be chosen: "Agent Name cannot be blank" on the agent name box.
+// An agent must be chosen: "Agent Name cannot be blank" on the agent name box. Every
+// amount typed into a stored line or the header must be a number within the bills'
+// bound, and none but the round-off below 0 ("SC of line 2 is not a number"), with its
+// cell or box to focus.
 Reasons validateAgentBill(const AgentBill& bill);
 
 // Saves the bill as a new version, all or nothing: a modification (a Code given) retires

@@ -4,6 +4,7 @@
 #include "core/db.h"
 #include "core/documentstore.h"
 #include "core/money.h"
+#include "core/quantitycheck.h"
 #include "core/text.h"
 #include "masters/nozzlestore.h"
 
@@ -145,6 +146,13 @@ Reasons readingReasons(const ReadingSheet& sheet)
 {
     Reasons reasons;
     if (sheet.shiftCode.trimmed().isEmpty()) reasons.append({ReadingShiftField, QStringLiteral("Shift cannot be blank")});
+    // A closing reading below the opening is a replaced meter, and stays allowed.
+    const QStringList headings = readingHeadings();
+    QVector<TypedNumber> typed;
+    for (int i = 0; i < sheet.lines.size(); ++i)
+        for (ReadingCol c : {ReadingCol::Rate, ReadingCol::Opening, ReadingCol::Closing})
+            typed.append({i, int(c), -1, headings.at(int(c)), sheet.lines.at(i).text(c)});
+    reasons << typedNumberReasons(typed);
     return reasons;
 }
 

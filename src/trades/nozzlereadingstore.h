@@ -38,7 +38,8 @@ Fetched<QString> walkReadingSheets(const QSqlDatabase& db, const QString& period
 // The Code of the period's sheet with that number; "" when there is none.
 Fetched<QString> readingSheetOfNumber(const QSqlDatabase& db, const QString& period, const QString& typed);
 
-// "Shift cannot be blank" when no shift is chosen.
+// "Shift cannot be blank" when no shift is chosen; a line's Rate, O. Reading or C. Reading
+// that is not a number, is below 0 or is beyond the bills' bound, with its cell.
 Reasons readingReasons(const ReadingSheet& sheet);
 
 struct ReadingContext {

@@ -3,6 +3,7 @@
 #include "accounts/voucherframe.h"
 #include "core/db.h"
 #include "core/money.h"
+#include "core/quantitycheck.h"
 #include "core/text.h"
 #include "stock/prices.h"
 
@@ -262,10 +263,32 @@ WineRateSource wineRates(const QSqlDatabase& db, const WineEntry& entry)
     };
 }
 
+Reasons wineSheetReasons(const WineSheet& sheet)
+{
+    const QStringList groups = wineGroupCaptions();
+    const QStringList packs = winePackCaptions();
+    QVector<TypedNumber> typed;
+    for (int i = 0; i < sheet.lines.size(); ++i) {
+        const WineLine& l = sheet.lines.at(i);
+        if (!isItemLine(l)) continue;
+        for (int group : {WineOpening1, WineArrival1, WineDeparture1, WineSale1})
+            for (int c = group; c < group + 3; ++c) {
+                // An opening is carried from the outlet's last balance, which a sale above
+                // the stock leaves below 0.
+                typed.append({i, c, -1, groups.at(c) + u' ' + packs.at(c), l[c], group == WineOpening1});
+            }
+    }
+    Reasons reasons = typedNumberReasons(typed);
+    typed.clear();
+    for (int i = 0; i < sheet.expenses.size(); ++i)
+        typed.append({i, kWineExpenseAmountColumn, WineExpensesGrid, QStringLiteral("Amount"), sheet.expenses.at(i).amount});
+    return reasons + typedNumberReasons(typed);
+}
+
 SaveResult saveWineSheet(const QSqlDatabase& db, const WineEntry& entry, const QString& categoryCode,
                          const WineSheet& sheet, const QString& period)
 {
-    const Reasons reasons = wineEntryReasons(entry.partyCode);
+    const Reasons reasons = wineEntryReasons(entry.partyCode) + wineSheetReasons(sheet);
     if (!reasons.isEmpty()) {
         SaveResult refused;
         refused.reasons = reasons;

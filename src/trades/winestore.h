@@ -14,8 +14,10 @@ namespace trades {
 
 inline const QString kWineMain = QStringLiteral("WineMain");
 
-// Field numbers a refusal names.
-enum WineField { WinePartyField = 8 };
+// Field numbers a refusal names; a reason about a head's amount names the expenses grid.
+enum WineField { WinePartyField = 8, WineExpensesGrid = 100 };
+// The expenses grid's amount column.
+constexpr int kWineExpenseAmountColumn = 3;
 
 struct WineEntry {
     QString code;       // "" for an entry not saved yet
@@ -77,6 +79,11 @@ Fetched<WineSheet> loadWineSheet(const QSqlDatabase& db, const QString& entryCod
 // The rates a sheet of the entry fetches: the item's changeable rate for the entry's outlet
 // at the entry's date.
 WineRateSource wineRates(const QSqlDatabase& db, const WineEntry& entry);
+
+// The numbers typed into a sheet that cannot be stored, each with its line and column:
+// an item line's Opening, Arrival, Dep. or Sale ("Sale 1/2 of line 3 is not a number"),
+// none but an opening below 0, and a head's Amount (on WineExpensesGrid).
+Reasons wineSheetReasons(const WineSheet& sheet);
 
 // Replaces the category's lines of the entry: one expense row per head (empty as 0) and
 // one item row per item line, as one transaction; other categories stay as they are.

@@ -264,7 +264,7 @@ TEST_F(IncomeExpensesWindow, AReplacedVersionEmptiesTheHeaderButKeepsAccountAndC
     addLine(false, 2, 1, 1, "rent", 10);
     open();
     EXPECT_EQ(w->fraDetail->txtAccountName->text(), "Ravi Stores") << "any party can be the account";
-    EXPECT_EQ(w->fraDetail->txtAccountAddress->text(), "Market Rd Kochi");
+    EXPECT_EQ(w->fraDetail->txtAccountAddress->text(), "Market Rd, Kochi");
     w->getDetail("1");
     EXPECT_EQ(w->fraDetail->code(), "");
     EXPECT_EQ(box(IEPartyName)->text(), "");
@@ -303,7 +303,7 @@ TEST_F(IncomeExpensesWindow, AccountListOffersEveryParty)
     QTest::keyClick(w->fraDetail->txtAccountName, Qt::Key_C);
     EXPECT_EQ(listed, 3);
     EXPECT_EQ(box(IEAccountCode)->text(), "7");
-    EXPECT_EQ(w->fraDetail->txtAccountAddress->text(), "A1 ");
+    EXPECT_EQ(w->fraDetail->txtAccountAddress->text(), "A1");
 }
 
 TEST_F(IncomeExpensesWindow, ArrowsWalkFromAnyControlUntilTheFirstAdd)

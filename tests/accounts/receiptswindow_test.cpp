@@ -166,7 +166,7 @@ TEST_F(ReceiptsWindow, PickingTheCustomerShowsTheAddressAndWhatIsDue)
     QTest::keyClick(window->fraDetail->txtPartyName, Qt::Key_R);
     EXPECT_EQ(window->fraDetail->txtPartyName->text(), "Ravi Stores");
     EXPECT_EQ(window->fraDetail->txtFields[PartyCodeField]->text(), "7");
-    EXPECT_EQ(window->fraDetail->txtAddress->toPlainText(), "Market RoadKochi");
+    EXPECT_EQ(window->fraDetail->txtAddress->toPlainText(), "Market Road, Kochi");
     EXPECT_EQ(window->fraDetail->lblAmountDue->text(), "-600.00");
     EXPECT_TRUE(window->fraDetail->lblAmountDue->isVisible());
 

@@ -1,8 +1,16 @@
 #include "core/ui/recordmode.h"
+#include "support/fixture.h"
+#include "support/params.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -92,5 +100,86 @@ TEST(RecordButtonsTest, CloseClosesTheChildWindowItSitsIn)
     w->cmdClose->click();
     EXPECT_FALSE(sub->isVisible());
 }
+
+// A record window with a box of each kind, in a frame whose close box is pressed.
+class EditedWindow : public BillWindow {
+public:
+    EditedWindow()
+    {
+        auto* layout = new QVBoxLayout(this);
+        for (QWidget* box : {static_cast<QWidget*>(name), static_cast<QWidget*>(shown), static_cast<QWidget*>(paid),
+                             static_cast<QWidget*>(kind)})
+            layout->addWidget(box);
+        form->addTo(layout);
+        shown->setReadOnly(true);
+        kind->addItems({"Cash", "Credit"});
+    }
+    QLineEdit* name = new QLineEdit(this);
+    QLineEdit* shown = new QLineEdit(this);
+    QCheckBox* paid = new QCheckBox(QStringLiteral("Paid"), this);
+    QComboBox* kind = new QComboBox(this);
+};
+
+struct TypedCase {
+    const char* name;
+    void (*act)(EditedWindow*);
+    bool asks;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+
+class CloseBoxQuestionTest : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(CloseBoxQuestionTest, AsksOnlyForWhatWasTypedSinceTheModeWasSet)
+{
+    MessageRecorder messages;
+    QMdiArea area;
+    auto* w = new EditedWindow;
+    QMdiSubWindow* frame = area.addSubWindow(w);
+    frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    area.show();
+    frame->show();
+    QApplication::setActiveWindow(&area);
+    w->cmdAdd->click();
+    GetParam().act(w);
+
+    messages.answer(MsgAnswer::No);
+    frame->close();
+    if (GetParam().asks) {
+        EXPECT_EQ(messages.texts(), QStringList{"Discard the record being edited in Sales  -Add?"});
+        EXPECT_TRUE(frame->isVisible());
+    } else {
+        EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+        EXPECT_FALSE(frame->isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, CloseBoxQuestionTest,
+    ::testing::Values(
+        TypedCase{"NothingTyped", [](EditedWindow*) {}, false},
+        TypedCase{"TextTheWindowFilledIn", [](EditedWindow* w) { w->name->setText("RAVI"); }, false},
+        TypedCase{"KeysTypedIntoABox", [](EditedWindow* w) { QTest::keyClicks(w->name, "RAVI"); }, true},
+        TypedCase{"ABackspace", [](EditedWindow* w) { QTest::keyClick(w->name, Qt::Key_Backspace); }, true},
+        TypedCase{"KeysIntoAReadOnlyBox", [](EditedWindow* w) { QTest::keyClicks(w->shown, "RAVI"); }, false},
+        TypedCase{"AnAltShortcut", [](EditedWindow* w) { QTest::keyClick(w->name, Qt::Key_S, Qt::AltModifier); },
+                  false},
+        TypedCase{"ATickClicked", [](EditedWindow* w) { QTest::mouseClick(w->paid, Qt::LeftButton, {}, QPoint(6, w->paid->height() / 2)); },
+                  true},
+        TypedCase{"AListStepped", [](EditedWindow* w) { QTest::keyClick(w->kind, Qt::Key_Down); }, true},
+        TypedCase{"TypedThenSavedIntoTheNextNewRecord",
+                  [](EditedWindow* w) {
+                      QTest::keyClicks(w->name, "RAVI");
+                      w->form->setMode(FormMode::Add, true);
+                  },
+                  false},
+        TypedCase{"TypedAgainAfterTheSave",
+                  [](EditedWindow* w) {
+                      QTest::keyClicks(w->name, "RAVI");
+                      w->form->setMode(FormMode::Add, true);
+                      QTest::keyClicks(w->name, "MEENA");
+                  },
+                  true}),
+    caseName<TypedCase>);
 
 }  // namespace

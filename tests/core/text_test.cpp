@@ -1,5 +1,7 @@
-// Texts of dates as lists show them and as the data file stores them.
+// Texts of dates as lists show them and as the data file stores them; an address on one
+// line.
 #include "core/text.h"
+#include "support/params.h"
 
 #include <gtest/gtest.h>
 
@@ -29,5 +31,35 @@ TEST(DateText, StoredDatesReadAsQtReadsTheirFirstTenCharacters)
     }
     EXPECT_EQ(storedIsoDate(u"2024-07-15 10:30"), QDate(2024, 7, 15));
 }
+
+struct AddressCase {
+    const char* name;
+    QStringList parts;
+    const char* joined;
+};
+
+void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.name; }
+
+class JoinedAddress : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(JoinedAddress, SeparatesTheNonEmptyPartsWithACommaAndABlank)
+{
+    EXPECT_EQ(joinedAddress(GetParam().parts), QString::fromUtf8(GetParam().joined));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, JoinedAddress,
+    ::testing::Values(
+        AddressCase{"LineAndCity", {"12 Market Road", "", "", "Bengaluru", ""}, "12 Market Road, Bengaluru"},
+        AddressCase{"EveryPart", {"12 Market Road", "Jayanagar", "4th Block", "Bengaluru", "Karnataka"},
+                    "12 Market Road, Jayanagar, 4th Block, Bengaluru, Karnataka"},
+        AddressCase{"BlanksCountAsEmpty", {"  ", "Flat 3 ", " Pune", "\t"}, "Flat 3, Pune"},
+        AddressCase{"OnlyTheLastPart", {"", "", "", "", "Kerala"}, "Kerala"},
+        AddressCase{"NothingAtAll", {"", " ", ""}, ""},
+        AddressCase{"NoParts", {}, ""},
+        AddressCase{"CommaInsideAPartStays", {"Shop 4, Main Bazar", "Kota"}, "Shop 4, Main Bazar, Kota"},
+        AddressCase{"TypedSeparatorsAreNotDoubled", {"12 Market Road,", ", ", " ,Jayanagar , ", "Bengaluru"},
+                    "12 Market Road, Jayanagar, Bengaluru"}),
+    caseName<AddressCase>);
 
 }  // namespace

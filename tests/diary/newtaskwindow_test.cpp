@@ -7,7 +7,10 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimeEdit>
@@ -191,7 +194,7 @@ TEST_F(TaskWindowTest, ClientWithoutAFathersNameIsListedAndChosen)
     EXPECT_TRUE(names.contains("RAVI / ")) << names.join('|').toStdString();
     EXPECT_EQ(w->txtParty->text(), "RAVI / ");
     EXPECT_EQ(w->txtPartyCode->text(), "7");
-    EXPECT_EQ(w->txtAddress->toPlainText(), "  MG ROAD   KOCHI   ");
+    EXPECT_EQ(w->txtAddress->toPlainText(), "MG ROAD, KOCHI");
 }
 
 TEST_F(TaskWindowTest, CancelledPartyListKeepsThePartyAndRebuildsItsAddress)
@@ -203,7 +206,7 @@ TEST_F(TaskWindowTest, CancelledPartyListKeepsThePartyAndRebuildsItsAddress)
     w->txtPartyCode->setText("S1");
     listed(w->txtParty, 'z', false);
     EXPECT_EQ(w->txtParty->text(), "Ravi / Mohan - 1045");
-    EXPECT_EQ(w->txtAddress->toPlainText(), " Mohan HOSTEL   ");
+    EXPECT_EQ(w->txtAddress->toPlainText(), "Mohan, HOSTEL");
 }
 
 // ---- field rules -------------------------------------------------------------------
@@ -236,6 +239,50 @@ TEST_F(TaskWindowTest, StampsTakeTheClocksTime)
     Clock::advance(60 * 1000);
     w->cmdEndTime->click();
     EXPECT_EQ(w->dtpTimeEnd->time(), QTime(12, 6, 7));
+}
+
+// The frame's close box asks only for what was typed since the last save: the window
+// stays in Add after a save, with nothing of the user's in it.
+TEST_F(TaskWindowTest, CloseBoxAsksOnlyAfterSomethingIsTypedSinceTheSave)
+{
+    QMdiArea area;
+    auto* task = new frmNewTask;
+    task->m_blnView = task->m_blnAdd = task->m_blnModify = true;
+    QPointer<QMdiSubWindow> frame = area.addSubWindow(task);
+    area.show();
+    frame->show();
+    QApplication::setActiveWindow(&area);
+    const auto typeATask = [task](const char* person) {
+        task->txtParty->setText("RAVI");
+        task->txtPartyCode->setText("7");
+        task->txtTask->setText("CALL");
+        task->txtTaskCode->setText("1");
+        QTest::keyClicks(task->txtContactedPerson, person);
+    };
+
+    typeATask("MEENA");
+    task->form->cmdSave->click();
+    ASSERT_EQ(tasks(), 1);
+    ASSERT_TRUE(task->form->editing());
+    QTest::keyClicks(task->txtContactedPerson, "GOPAL");
+    messages.answer(MsgAnswer::No);
+    frame->close();
+    ASSERT_EQ(messages.texts(), QStringList{"Discard the record being edited in Task  -Add?"});
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(task->txtContactedPerson->text(), "GOPAL");
+
+    messages.clear();
+    typeATask("SITA");
+    task->form->cmdSave->click();
+    ASSERT_EQ(tasks(), 2);
+    ASSERT_TRUE(task->form->editing());
+    frame->close();
+    EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+    EXPECT_FALSE(frame->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frame.isNull());
+    EXPECT_EQ(tasks(), 2);
 }
 
 }  // namespace

@@ -403,10 +403,10 @@ TEST_P(PartyLoadTest, PartyIsNamedAndAddressedFromTheTableInUse)
 INSTANTIATE_TEST_SUITE_P(
     Cases, PartyLoadTest,
     ::testing::Values(
-        PartyCase{"ClientKeepsTheBlanksOfEmptyParts", true, true, "7", "RAVI", " MOHAN MAIN ROAD   KOCHI KERALA 0484 98470"},
-        PartyCase{"HostelStudentShowsAdmissionNumberFirst", false, true, "7", " 1045 - Ravi / Mohan", " Mohan HOSTEL  B 12"},
+        PartyCase{"ClientLeavesEmptyPartsOut", true, true, "7", "RAVI", "MOHAN, MAIN ROAD, KOCHI, KERALA, 0484, 98470"},
+        PartyCase{"HostelStudentShowsAdmissionNumberFirst", false, true, "7", " 1045 - Ravi / Mohan", "Mohan, HOSTEL, B, 12"},
         PartyCase{"OtherwiseThePartyMaster", false, false, "7", "RAVI", ""},
-        PartyCase{"UnknownClientGivesBlanksOnly", true, false, "8", "", "        "}),
+        PartyCase{"UnknownClientGivesNoAddress", true, false, "8", "", ""}),
     caseName<PartyCase>);
 
 TEST_F(DiaryTest, TaskTypeInUseIsNotDeleted)

@@ -235,7 +235,7 @@ TEST_F(LoanDocumentTest, RateChangesOfAprilAndOctoberCountButNotThoseOfAnotherPe
     EXPECT_EQ(h.value.changes[1].second, 14.0);
 }
 
-TEST_F(LoanDocumentTest, MemberFeeNeedsOnlyTheMemberAndRunsTheAddressTogether)
+TEST_F(LoanDocumentTest, MemberFeeNeedsOnlyTheMemberAndJoinsTheAddressParts)
 {
     insertRow("MLoanMembers", {{"Code", 3}, {"Name", "SITA"}, {"ContactPerson", "SITA DEVI"}, {"Add1", "NEAR TEMPLE"}});
     MemberFee f = newMemberFee(QDate(2024, 6, 1));
@@ -247,7 +247,7 @@ TEST_F(LoanDocumentTest, MemberFeeNeedsOnlyTheMemberAndRunsTheAddressTogether)
     ASSERT_TRUE(back);
     EXPECT_EQ(back->amount, "0");
     EXPECT_EQ(back->accountCode, QString());
-    EXPECT_EQ(memberHolder(db, "3").value.address, "SITA DEVINEAR TEMPLE");
+    EXPECT_EQ(memberHolder(db, "3").value.address, "SITA DEVI, NEAR TEMPLE");
     EXPECT_EQ(memberHolder(db, "3").value.name, "SITA");
     // The member and the account of a fee stay while it is kept.
     EXPECT_EQ(masters::usesOf(db, "MLoanMembers", 3).uses, QStringList{"member fees"});

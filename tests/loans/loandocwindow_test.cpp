@@ -277,7 +277,7 @@ TEST_F(LoanDocWindowTest, RateWindowChecksAndShowsTheAddressWithoutTheFHLine)
     EXPECT_EQ(value("SELECT RateOfInterest || ' ' || DateFrom FROM LoanInterestRate").toString(), "15.0 2024-01-16");
 }
 
-TEST_F(LoanDocWindowTest, MemberFeeNeedsTheMemberRunsTheAddressTogetherAndNeverOffersDelete)
+TEST_F(LoanDocWindowTest, MemberFeeNeedsTheMemberJoinsTheAddressPartsAndNeverOffersDelete)
 {
     insertRow("MLoanMembers", {{"Code", 3}, {"Name", "SITA"}, {"ContactPerson", "SITA DEVI"}, {"Add1", "NEAR TEMPLE"}});
     auto* w = new frmLoanMemberFee;
@@ -289,7 +289,7 @@ TEST_F(LoanDocWindowTest, MemberFeeNeedsTheMemberRunsTheAddressTogetherAndNeverO
     w->form->cmdSave->click();
     EXPECT_EQ(messages.texts(), QStringList{"Cannot save - \rCustomer Name cannot be blank\r"});
     pickFirst(w->txtPartyName, Qt::Key_S);
-    EXPECT_EQ(w->txtAddress->toPlainText(), "SITA DEVINEAR TEMPLE");
+    EXPECT_EQ(w->txtAddress->toPlainText(), "SITA DEVI, NEAR TEMPLE");
     EXPECT_EQ(pickListNames(w->txtAccount), "CASH");
     w->form->cmdSave->click();
     EXPECT_EQ(messages.count(), 1);

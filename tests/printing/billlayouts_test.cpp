@@ -123,7 +123,7 @@ TEST(SaleBillLayoutTest, FirmBuyerAndGstinInBothCopies)
     EXPECT_BOTH(r, "txtCompanyAddress", QString("Main Road, Thrissur"));
     EXPECT_BOTH(r, "txtCompanyPhones", QString("Ph.: 9447000001"));
     EXPECT_BOTH(r, "txtCompanyGSTIN", QString("GSTIN : 32ABCDE1234F1Z5"));
-    EXPECT_BOTH(r, "txtPartyAddress2", QString(", Kochi"));
+    EXPECT_BOTH(r, "txtPartyAddress2", QString("Kochi"));
     EXPECT_BOTH(r, "txtBillDate", QString("05/03/2024"));
 
     Report blank = loaded("crptBillMainPreprintedWithDisc");
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BuyerCase{"Member", true, true, false, {"Anil", "Member ID  :  M-44", "Mobile No.  :  9400011111", "GST No. : "}, true},
         BuyerCase{"MemberWithMembersInSale", true, true, true, {"", "", "", "GST No. : "}, true},
-        BuyerCase{"Cash", true, false, false, {"Ravi Kumar", "12 Temple St", ", Kochi", "GST No. : 32CASH"}, true},
+        BuyerCase{"Cash", true, false, false, {"Ravi Kumar", "12 Temple St", "Kochi", "GST No. : 32CASH"}, true},
         BuyerCase{"Credit", false, false, false, {"Mohan Traders", "Market Rd", "Kochi", "GST No.:  32PARTY"}, true}),
     [](const auto& i) { return std::string(i.param.name); });
 

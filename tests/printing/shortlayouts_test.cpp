@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(
             ShortBuyerCase{"CashWithABlankThirdLine", true, "", {"Ravi", "1 Hill Rd", "Kochi", "  "}, "Ravi", "1 Hill Rd", "Kochi"},
             ShortBuyerCase{"CashWithOnlyTheThirdLine", true, "", {"Ravi", "1 Hill Rd", "", "Kerala"}, "Ravi", "1 Hill Rd",
-                      ", Kerala"},
+                      "Kerala"},
             ShortBuyerCase{"CreditLikeCash", false, "3", {"Ravi", "1 Hill Rd", "Kochi", "Kerala"}, "Ravi", "1 Hill Rd",
                       "Kochi, Kerala"},
             ShortBuyerCase{"CreditWithAMissingParty", false, "99", {}, "", "", ""},
@@ -350,7 +350,7 @@ TEST_F(MemoTest, StudentWinsAndLinesComeInNumericOrderOnEveryLayout)
         EXPECT_EQ(r.text("txtBillNo"), "M1");
         EXPECT_EQ(r.text("txtBillDate"), "5/4/2011");
         EXPECT_EQ(r.text("txtPartyName"), "Anu");
-        EXPECT_EQ(r.text("txtPartyAddress1"), ", Hostel 2");
+        EXPECT_EQ(r.text("txtPartyAddress1"), "Hostel 2");
         EXPECT_EQ(r.text("txtNetAmount"), "250.00");
         EXPECT_EQ(r.text("txtAmountInWords"), NumberToWords(250) + " Only");
         int changed = 0;

@@ -238,13 +238,13 @@ INSTANTIATE_TEST_SUITE_P(Percentages, PercentTest,
                                            PercentCase{"LeadingBlanks", "  7.5%", 7.5}),
                          caseName<PercentCase>);
 
-TEST_F(ProjectStoreTest, ClientAddressRunsTheFivePartsTogether)
+TEST_F(ProjectStoreTest, ClientAddressJoinsTheFiveParts)
 {
     insertRow("MParty", {{"Code", 51}, {"Name", "ANIL"}, {"Add1", "12 MG ROAD "}, {"Add2", "NEAR PARK"},
                          {"City", " KOTA"}, {"State", "RAJ"}, {"AccountTypeCode", 3}});
     const Client c = clientOf(db, "51").value;
     EXPECT_EQ(c.name, "ANIL");
-    EXPECT_EQ(c.address, "12 MG ROAD NEAR PARK KOTARAJ");
+    EXPECT_EQ(c.address, "12 MG ROAD, NEAR PARK, KOTA, RAJ");
     EXPECT_EQ(clientOf(db, "52").value.name, "");
 }
 

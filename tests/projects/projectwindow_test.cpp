@@ -99,7 +99,7 @@ TEST_F(ProjectWindowTest, GoToAnotherPeriodsNumberEmptiesTheWindowAndStaysInView
     EXPECT_EQ(w->txtPartyName->text(), "");
 }
 
-TEST_F(ProjectWindowTest, AgreementClientComesOnlyFromTheListWithItsAddressRunTogether)
+TEST_F(ProjectWindowTest, AgreementClientComesOnlyFromTheListWithItsAddress)
 {
     frmAgreement* w = agreementWindow();
     EXPECT_EQ(w->windowTitle(), "Agreement for Architectural Services  -View");
@@ -112,12 +112,12 @@ TEST_F(ProjectWindowTest, AgreementClientComesOnlyFromTheListWithItsAddressRunTo
     messages.clear();
     pick(w->txtPartyName, "ANIL");
     EXPECT_EQ(w->txtPartyName->text(), "ANIL");
-    EXPECT_EQ(w->txtAddress->toPlainText(), "12 MG ROAD NEAR PARK, KOTA RAJ");
+    EXPECT_EQ(w->txtAddress->toPlainText(), "12 MG ROAD, NEAR PARK, KOTA, RAJ");
     // Closing the list without a choice keeps the client.
     pick(w->txtPartyName, QString());
     EXPECT_EQ(w->txtPartyName->text(), "ANIL");
     EXPECT_EQ(w->txtFields[AgreementField::PartyCode]->text(), "51");
-    EXPECT_EQ(w->txtAddress->toPlainText(), "12 MG ROAD NEAR PARK, KOTA RAJ");
+    EXPECT_EQ(w->txtAddress->toPlainText(), "12 MG ROAD, NEAR PARK, KOTA, RAJ");
     w->txtFields[AgreementField::PaymentMode1]->setText("Advance");
     w->txtFields[AgreementField::PaymentPercent1]->setText("12.5 %");
     w->form->cmdSave->click();

@@ -68,7 +68,7 @@ TEST_F(WorkBarChartWindowTest, ChartNeedsAClientAndAModificationKeepsItsNumber)
     EXPECT_EQ(w->windowTitle(), "Work Bar Chart  -Add");
     messages.clear();
     pick(w->txtPartyName, "ANIL");
-    EXPECT_EQ(w->txtAddress->toPlainText(), "12 MG ROAD NEAR PARK, KOTA RAJ");
+    EXPECT_EQ(w->txtAddress->toPlainText(), "12 MG ROAD, NEAR PARK, KOTA, RAJ");
     w->txtFields[F::DateOfStartingOfProject]->setText("after the rains");
     w->form->cmdSave->click();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.last().toStdString();
@@ -132,7 +132,7 @@ TEST_F(WorkBarChartWindowTest, ScheduleWindowListsTheClientsChartsNineTenOneAndS
     EXPECT_EQ(w->vsfgWorkList->rows(), 1);
     EXPECT_EQ(w->vsfgDetail->rows(), 1);
     pick(w->txtPartyName, "ANIL");
-    EXPECT_EQ(w->txtAddress->toPlainText(), "12 MG ROAD NEAR PARK, KOTA RAJ");
+    EXPECT_EQ(w->txtAddress->toPlainText(), "12 MG ROAD, NEAR PARK, KOTA, RAJ");
     EXPECT_EQ(column(w->vsfgWorkList, WorkListSN), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(column(w->vsfgWorkList, WorkListID), (QStringList{"9", "10", "1"}));
     EXPECT_EQ(column(w->vsfgWorkList, WorkListDate).first(), "05/06/24");

@@ -110,9 +110,13 @@ TEST(PurchaseLine, QuantityBelowTheSoldQuantityIsPutBack)
 
     PurchaseLine fresh;
     fresh.qty = CellNumber::fromText("-1");
-    EXPECT_EQ(guardSoldQuantity(fresh), "Sold Qty is ");
+    EXPECT_EQ(guardSoldQuantity(fresh), "Qty cannot be negative\rSold Qty is 0");
     formatEditedNumber(fresh, PurchaseCol::Qty);
     EXPECT_EQ(fresh.qty.text(), "0.00");
+
+    l.qty = CellNumber::fromText("-2");
+    EXPECT_EQ(guardSoldQuantity(l), "Qty cannot be negative\rSold Qty is 8");
+    EXPECT_EQ(l.qty.text(), "8");
 }
 
 TEST(PurchaseLine, TotalQuantityIsPlainAndFreeGoodsAreNotCharged)

@@ -1,9 +1,12 @@
 // The exported letter, read back from the .odt with odfpy: its paragraphs in order with
 // their emphasis, the table of the ticked columns, the numbered terms and the signature.
+#include "core/clock.h"
 #include "core/ui/datebox.h"
 #include "quotationwindowtest.h"
 #include "support/pythonreader.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 
 using namespace quotations;
@@ -99,7 +102,8 @@ TEST_F(LetterExportTest, TheLetterReadsInOrderWithItsEmphasis)
     SKIP_WITHOUT_PYTHON();
     const QJsonObject d = exported();
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_TRUE(opened[0].startsWith(folder()));
+    // In Exports/ of the program folder, named after the quotation and the time.
+    EXPECT_EQ(opened[0], folder() + "/Exports/Quotation 7 " + Clock::now().toString("dd-MM-yyyy HH.mm.ss") + ".odt");
     QStringList shown;
     for (const QJsonValue& p : d["paragraphs"].toArray()) {
         const QJsonArray a = p.toArray();
@@ -182,12 +186,15 @@ TEST_F(LetterExportTest, AnEmptyWindowOrNoColumnWritesNothing)
     w->cmdExportToWord_Click();
     EXPECT_EQ(messages.last(), "Qutation does not exist");
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_TRUE(QDir(folder()).entryList({"*.odt"}).isEmpty());
+    EXPECT_TRUE(QDir(folder() + "/Exports").entryList({"*.odt"}).isEmpty());
 }
 
 TEST_F(LetterExportTest, AFolderThatCannotBeWrittenIsReported)
 {
-    w->exportFolder = folder() + "/missing/deeper";
+    // A file where the folder would be.
+    QFile blocker(folder() + "/Exports");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
     w->cmdExportToWord_Click();
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(messages.count(), 1);

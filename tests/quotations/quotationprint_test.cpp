@@ -87,7 +87,7 @@ protected:
 TEST_F(QuotationPrintTest, AmountsPrintGroupedWithTwoDecimalsAndTheTotalsBlockOnlyWithAConcession)
 {
     header(5, {{"ConcessionPercent", 2.5}, {"ConcessionAmount", 250.5}, {"NetAmount", 1249.5}});
-    header(6);
+    header(6, {{"Name", 32}});
     const reports::PageModel with = print(5);
     EXPECT_EQ(textOf(with, "TextTotalAmount"), "1,500.00");
     EXPECT_EQ(textOf(with, "TextConcessionAmount"), "250.50");

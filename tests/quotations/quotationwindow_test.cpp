@@ -103,6 +103,31 @@ TEST_F(LetterWindowTest, SaveStoresTheLinesWithAnItemAndReturnsToView)
     EXPECT_EQ(column("SELECT COUNT(*) FROM QSub"), "1");
 }
 
+TEST_F(LetterWindowTest, SaveStoresWhatItsLinesHoldNotWhatTheGridShows)
+{
+    addItem(5, "Fan");
+    open();
+    w->cmdAdd_Click();
+    w->txtFields[PartyNameField]->setText("RAVI");
+    ShownLine fan;
+    fan.itemCode = "5";
+    fan.item = "Fan";
+    fan.qty = "2 Nos";
+    fan.rate = "900";
+    fan.total = "1800";
+    w->lines().setLine(3, fan);
+    {
+        // Cells changed behind the lines' back are nothing the save reads.
+        const QSignalBlocker quiet(w->msgItem);
+        w->msgItem->setTextMatrix(3, ColQty, "grid only");
+        w->msgItem->setTextMatrix(1, ColItemCode, "5");
+    }
+    w->form->cmdSave->click();
+    ASSERT_EQ(w->mode(), FormMode::View) << messages.last().toStdString();
+    EXPECT_EQ(column("SELECT COUNT(*) FROM QSub"), "1");
+    EXPECT_EQ(column("SELECT SlNo || '|' || Qty || '|' || Rate || '|' || Total FROM QSub"), "3|2 Nos|900|1800");
+}
+
 TEST_F(LetterWindowTest, StoredSerialsOneThreeTenShowAsOneTwoThree)
 {
     addItem(5, "Fan");
@@ -163,7 +188,7 @@ TEST_F(LetterWindowTest, RemoveItemMovesTheLinesBelowUpAndKeepsTheNumbers)
 {
     open();
     w->cmdAdd_Click();
-    w->msgItem->setRows(5);
+    w->lines().setLines(QVector<ShownLine>(4));
     for (int r = 1; r <= 4; ++r) w->msgItem->setTextMatrix(r, ColItem, QString("item %1").arg(r));
     w->msgItem->setRow(2);
     messages.answer(MsgAnswer::No);

@@ -1,6 +1,6 @@
 #pragma once
-// A letter quotation window over the test's data file, with every right, exporting into
-// the test's folder and recording what it would open.
+// A letter quotation window over the test's data file, with every right, recording what
+// it would open.
 #include "core/ui/flexgrid.h"
 #include "quotations/ui/quotationwindow.h"
 #include "quotationtest.h"
@@ -21,7 +21,6 @@ protected:
     {
         w = std::make_unique<frmQuotation>();
         w->m_blnView = w->m_blnAdd = w->m_blnModify = w->m_blnDelete = true;
-        w->exportFolder = folder();
         w->openExported = [this](const QString& path) {
             opened << path;
             return true;

@@ -3,6 +3,8 @@
 #include "core/saveresult.h"
 #include "quotations/showroomstore.h"
 #include "quotationtest.h"
+#include "support/params.h"
+#include "support/refusal.h"
 
 using namespace quotations;
 using C = ShowroomCol;
@@ -252,6 +254,52 @@ TEST_F(ShowroomLoadTest, TheDescriptionListIsNarrowedByBoundBrandAndCategory)
     const PickCondition both = brandCategoryCondition("3", "4");
     EXPECT_EQ(both.condition, " BrandCode = ? AND  CategoryCode = ?");
     EXPECT_EQ(both.binds, QVariantList({qint64(3), qint64(4)}));
+}
+
+// A number typed into a stored line or the header that is not a number, is below 0 or is
+// beyond the bills' bound stores nothing, and its reason names the cell or the box.
+using ShowroomNumberCase = TypedCellCase;  // a cell of the second line, or a header box
+
+class ShowroomNumberTest : public ShowroomStoreTest, public ::testing::WithParamInterface<ShowroomNumberCase> {};
+
+TEST_P(ShowroomNumberTest, ABadTypedNumberIsRefusedWithItsCellAndNothingIsWritten)
+{
+    const ShowroomNumberCase& c = GetParam();
+    ShowroomQuotation q = quotation({{1, ""}, {1, ""}});
+    if (c.column >= 0) q.lines[1].cells[size_t(c.column)] = QString::fromUtf8(c.text);
+    if (c.field >= 0) q.header.fields[size_t(c.field)] = QString::fromUtf8(c.text);
+    const QStringList before = tableRows({"QMain", "QSub", "QuotationTerms"});
+    if (expectRefusal(saveShowroom(db, q, adding()), c.reason, c.column >= 0 ? 1 : -1, c.column, c.field))
+        EXPECT_EQ(tableRows({"QMain", "QSub", "QuotationTerms"}), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, ShowroomNumberTest,
+    ::testing::Values(
+        ShowroomNumberCase{"LettersAfterTheQty", int(C::Qty), -1, "12abc", "Qty of line 2 is not a number"},
+        ShowroomNumberCase{"OnlyLettersRate", int(C::Rate), -1, "abc", "Rate of line 2 is not a number"},
+        ShowroomNumberCase{"HugeFreeQty", int(C::FreeQty), -1, "1e15",
+                           "Free Qty of line 2 cannot be more than 1000000000"},
+        ShowroomNumberCase{"NegativeDiscount", int(C::DiscountPercent), -1, "-5",
+                           "Disc. % of line 2 cannot be negative"},
+        ShowroomNumberCase{"LettersInTheConcession", -1, SConcessionAmountField, "abc",
+                           "Concession Amount is not a number"},
+        ShowroomNumberCase{"NegativeVAT", -1, SVATPercentField, "-1", "VAT % cannot be negative"},
+        ShowroomNumberCase{"RoundOffBelowZeroSaves", -1, SRoundOffField, "-0.50", ""},
+        ShowroomNumberCase{"TheBoundItselfSaves", int(C::Qty), -1, "1000000000", ""}),
+    caseName<ShowroomNumberCase>);
+
+// A store call carrying the number another in-use quotation of the period holds: the
+// guard refuses it in the user's words and the shown version stays in use.
+TEST_F(ShowroomStoreTest, ANumberAnotherQuotationHoldsIsRefusedInTheUsersWords)
+{
+    addShowroom(40, 8, 1);
+    addShowroom(41, 9, 1);
+    const QStringList before = tableRows({"QMain", "QSub", "QuotationTerms"});
+    const SaveResult r = saveShowroom(db, version("41", "8"), modifying());
+    EXPECT_FALSE(r.failure.failed()) << failureText(r.failure).toStdString();
+    EXPECT_EQ(cannotSaveText(r.reasons), "Cannot save - \rQuotation. No. 8 already exists\r");
+    EXPECT_EQ(tableRows({"QMain", "QSub", "QuotationTerms"}), before);
 }
 
 }  // namespace

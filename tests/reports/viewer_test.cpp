@@ -1,5 +1,7 @@
 // The report viewer window, driven offscreen: pages, navigation, zoom, printing a page
 // range and exporting PDF.
+#include "core/paths.h"
+#include "core/ui/savefilechooser.h"
 #include "helpers.h"
 #include "reports/engine/reporttable.h"
 #include "reports/ui/reportviewer.h"
@@ -143,6 +145,30 @@ TEST_F(ReportViewerTest, ExportsPdfAndReportsAFileItCannotWrite)
     EXPECT_FALSE(viewer.exportPdf("/nonexistent-folder/export.pdf"));
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().startsWith("The PDF file could not be written")) << messages.last().toStdString();
+}
+
+TEST_F(ReportViewerTest, ExportPdfAsStartsInExportsOfTheProgramFolderAndAddsTheSuffix)
+{
+    QTemporaryDir home;
+    setProgramFolder(home.path());
+    const SaveFileChooser previous = saveFileChooser();
+    QString caption, start, filter;
+    saveFileChooser() = [&](QWidget*, const QString& c, const QString& s, const QString& f) {
+        caption = c;
+        start = s;
+        filter = f;
+        return home.filePath("Exports/chosen");
+    };
+    button("Export PDF...")->click();
+    saveFileChooser() = previous;
+    setProgramFolder(QString());
+
+    EXPECT_EQ(caption, "Export PDF");
+    EXPECT_EQ(start, home.filePath("Exports/Sales by Region.pdf"));
+    EXPECT_EQ(filter, "PDF files (*.pdf)");
+    QFile f(home.filePath("Exports/chosen.pdf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5).startsWith("%PDF"));
 }
 
 TEST(ReportViewerWindowTest, ServesAsAChildWindowOfTheMainWindow)

@@ -342,7 +342,7 @@ QStringList numbers(const SaleLineModel& m)
 TEST(SaleLineModel, InsertBlankRowOnRowThreeMovesTheRestDown)
 {
     SaleLineModel m;
-    fiveLines(m).insertGridRow(3);
+    fiveLines(m).insertBlankRow(3);
     EXPECT_EQ(keys(m), (QList<qint64>{1, 2, 0, 3, 4, 5}));
     EXPECT_EQ(numbers(m), (QStringList{"1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(m.text(3, SaleCol::Qty), "");
@@ -351,27 +351,27 @@ TEST(SaleLineModel, InsertBlankRowOnRowThreeMovesTheRestDown)
 TEST(SaleLineModel, InsertBlankRowOnTheLastRowMovesItIntoTheNewLastRow)
 {
     SaleLineModel m;
-    fiveLines(m).insertGridRow(5);
+    fiveLines(m).insertBlankRow(5);
     EXPECT_EQ(keys(m), (QList<qint64>{1, 2, 3, 4, 0, 5}));
 }
 
 TEST(SaleLineModel, RemoveItemMovesRowsUpAndNumbersStayInOrder)
 {
     SaleLineModel m;
-    fiveLines(m).deleteGridRow(2);
+    fiveLines(m).removeGridRow(2);
     EXPECT_EQ(keys(m), (QList<qint64>{1, 3, 4, 5}));
-    m.deleteGridRow(4);
+    m.removeGridRow(4);
     EXPECT_EQ(keys(m), (QList<qint64>{1, 3, 4}));
     EXPECT_EQ(numbers(m), (QStringList{"1", "2", "3"}));
-    m.deleteGridRow(0);  // the caption row is no line
-    m.deleteGridRow(9);
+    m.removeGridRow(0);  // the caption row is no line
+    m.removeGridRow(9);
     EXPECT_EQ(m.lineCount(), 3);
 }
 
 TEST(SaleLineModel, AddItemAppendsFiveNumberedRows)
 {
     SaleLineModel m;
-    fiveLines(m).cmdAddItem_Click();
+    fiveLines(m).addItemRows();
     EXPECT_EQ(m.lineCount(), 10);
     EXPECT_EQ(m.text(10, SaleCol::SN), "10");
     EXPECT_TRUE(m.line(10).isBlank());

@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SlipSheetTest, ALongSlipIsOneBillAndEveryBillIsCashForAFirmWithoutTheCashDefault)
 {
     SlipSheet& s = sheet("5");
-    s.cmdAddItem_Click();
+    s.addItemRows();
     ASSERT_EQ(s.rowCount(), 55);
     for (int r = 1; r <= 51; ++r) slipRow(r, "9");
     const SlipSaveRun run = s.save();

@@ -6,6 +6,7 @@
 #include "students/outpassstore.h"
 #include "students/ui/outpassprintwindow.h"
 #include "support/fixture.h"
+#include "support/params.h"
 
 #include <QApplication>
 #include <QFile>
@@ -35,10 +36,10 @@ protected:
             if (qobject_cast<frmRptStudentOutPass*>(w)) delete w;
         DbTest::TearDown();
     }
-    QString savedPass()
+    QString savedPass(const QString& partyCode = QStringLiteral("S1"))
     {
         OutPass p;
-        p.partyCode = QStringLiteral("S1");
+        p.partyCode = partyCode;
         p.date = QDate(2019, 8, 5);
         p.remark = QStringLiteral("HOME");
         p.guardian = QStringLiteral("RAMESH");
@@ -56,11 +57,11 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll();
     }
-    Fetched<bool> fill(const QString& code)
+    Fetched<bool> fill(const QString& code, bool hostel = true)
     {
         report = reports::Report();
         EXPECT_FALSE(report.load(kOutPassLayout).failed());
-        return fillOutPassReport(db, code, firm, {QStringLiteral("7"), QStringLiteral("2019")}, &report);
+        return fillOutPassReport(db, code, firm, {QStringLiteral("7"), QStringLiteral("2019"), hostel}, &report);
     }
     int userRows() { return value("SELECT COUNT(*) FROM crptFields WHERE ReportType = 1008 AND UserCode = '7'").toInt(); }
 
@@ -108,7 +109,8 @@ TEST_F(OutPassPrintTest, WithoutPhotographTheEarlierRowsGoAndTheTextsStillFillBo
         EXPECT_EQ(report.text("StudentNameText" + c), "ASHA");
         EXPECT_EQ(report.text("FatherNameText" + c), "");
         EXPECT_EQ(report.text("ClassText" + c), "");
-        EXPECT_EQ(report.text("StudentAddressText1" + c), "12 MG ROAD ");
+        EXPECT_EQ(report.text("StudentAddressText1" + c), "12 MG ROAD");
+        EXPECT_EQ(report.text("StudentAddressText2" + c), "KOTA");
         EXPECT_EQ(report.text("CompanyNameText" + c), "SUNRISE HOSTEL");
         EXPECT_EQ(report.text("PhoneText" + c), "Phone : 0744 0745");
     }
@@ -140,5 +142,56 @@ TEST_F(OutPassPrintTest, CodeAboveSixteenBitsPrints)
     EXPECT_EQ(w->windowTitle(), "");
     g_strUserCode.clear();
 }
+
+// Who stands where the student does: hostel mode prints the StudentSchool row of the
+// pass's code; otherwise the party picked in the student's place, whatever student
+// happens to share its code.
+struct HolderCase {
+    const char* name;
+    bool hostel;
+    bool strangerSharesTheCode;
+    const char* student, *father, *className, *address1, *address2, *state, *phone;
+};
+
+void PrintTo(const HolderCase& c, std::ostream* os) { *os << c.name; }
+
+class OutPassHolderTest : public OutPassPrintTest, public ::testing::WithParamInterface<HolderCase> {};
+
+TEST_P(OutPassHolderTest, PrintsTheOneThePassWasWrittenFor)
+{
+    const HolderCase& c = GetParam();
+    sql("UPDATE StudentSchool SET ClassID2019 = '4', FName = 'MOHAN', Add2 = 'NEAR FORT', Phone = '98290' "
+        "WHERE Code = 'S1'");
+    insertRow("MParty", {{"Code", 5}, {"Name", "RAJU TRADERS"}, {"Add1", "12 Market Road"}, {"Add2", ""},
+                         {"Add3", "Jayanagar"}, {"City", "Bengaluru"}, {"State", "Karnataka"}, {"Phone", "080 2663"},
+                         {"AccountTypeCode", 3}});
+    if (c.strangerSharesTheCode)
+        insertRow("StudentSchool", {{"Code", "5"}, {"Name", "STRANGER"}, {"FName", "SOMEONE"}, {"AdmNo", "A99"},
+                                    {"Add1", "FAR AWAY"}, {"ClassID2019", "4"}});
+    const QString code = savedPass(c.hostel ? QStringLiteral("S1") : QStringLiteral("5"));
+    const Fetched<bool> filled = fill(code, c.hostel);
+    ASSERT_TRUE(filled.ok()) << filled.failure.description.toStdString();
+    ASSERT_TRUE(filled.value);
+    for (const char* copy : {"", "Copy2"}) {
+        const QString s = QLatin1String(copy);
+        EXPECT_EQ(report.text("StudentNameText" + s), c.student) << copy;
+        EXPECT_EQ(report.text("FatherNameText" + s), c.father) << copy;
+        EXPECT_EQ(report.text("ClassText" + s), c.className) << copy;
+        EXPECT_EQ(report.text("StudentAddressText1" + s), c.address1) << copy;
+        EXPECT_EQ(report.text("StudentAddressText2" + s), c.address2) << copy;
+        EXPECT_EQ(report.text("StateText" + s), c.state) << copy;
+        EXPECT_EQ(report.text("StudentPhoneText" + s), c.phone) << copy;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, OutPassHolderTest,
+    ::testing::Values(HolderCase{"HostelPrintsTheStudent", true, true, "ASHA", "MOHAN", "IV-A", "12 MG ROAD, NEAR FORT",
+                                 "KOTA", "", "98290"},
+                      HolderCase{"OutsideHostelPrintsTheParty", false, false, "RAJU TRADERS", "", "",
+                                 "12 Market Road", "Jayanagar, Bengaluru", "Karnataka", "080 2663"},
+                      HolderCase{"OutsideHostelAStudentSharingTheCodeStaysOut", false, true, "RAJU TRADERS", "", "",
+                                 "12 Market Road", "Jayanagar, Bengaluru", "Karnataka", "080 2663"}),
+    caseName<HolderCase>);
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST_F(OutPassStoreTest, HostelStudentShowsNameAddressAndTheYearsClass)
     student("S2", "");
     const OutPassParty shown = outPassParty(db, "S1", true, "2019").value;
     EXPECT_EQ(shown.name, "ASHA - A17");
-    EXPECT_EQ(shown.address, "MOHAN 12 MG ROAD  KOTA 0744");
+    EXPECT_EQ(shown.address, "MOHAN, 12 MG ROAD, KOTA, 0744");
     EXPECT_EQ(shown.className, "IV-A");
     EXPECT_EQ(outPassParty(db, "S2", true, "2019").value.className, "");
     // A year the school's data has no column for shows no class, and no failure.
@@ -166,7 +166,7 @@ TEST_F(OutPassStoreTest, PartyOutsideHostelModeShowsTheMasterAddress)
                          {"City", "KOTA"}, {"State", "RAJ"}, {"AccountTypeCode", 3}});
     const OutPassParty shown = outPassParty(db, "51", false, "2019").value;
     EXPECT_EQ(shown.name, "ANIL");
-    EXPECT_EQ(shown.address, "12 MG ROAD NEAR PARKKOTARAJ");
+    EXPECT_EQ(shown.address, "12 MG ROAD, NEAR PARK, KOTA, RAJ");
     EXPECT_EQ(shown.className, "");
 }
 

@@ -134,7 +134,7 @@ TEST_F(OutPassWindowTest, ModifiedPassShowsItsLastVersionAndGoToComparesText)
     EXPECT_EQ(w->txtRemark->toPlainText(), "THIRD");
     // Hostel display of the student.
     EXPECT_EQ(w->txtPartyName->text(), "ASHA - A17");
-    EXPECT_EQ(w->txtAddress->toPlainText(), "MOHAN    ");
+    EXPECT_EQ(w->txtAddress->toPlainText(), "MOHAN");
 }
 
 TEST_F(OutPassWindowTest, GuardianPhotoGoesThroughTheCropperUnderThePeriodsName)

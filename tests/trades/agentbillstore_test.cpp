@@ -1,6 +1,7 @@
 // The agent bill's store: loading a version, numbering, the versioned save in one
 // transaction, the serials and amounts stored.
 #include "support/params.h"
+#include "support/refusal.h"
 #include "trades/agentbillstore.h"
 #include "trades/agentbilltotals.h"
 #include "tradestest.h"
@@ -128,7 +129,7 @@ TEST_F(AgentBillStore, OnlyNamedLinesAreStoredUnderTheirOwnSerials)
 TEST_F(AgentBillStore, AmountsAreStoredAsTheNumbersTheTotalsCounted)
 {
     AgentBill b = bill({});
-    AgentBillLine line = candidate("1", "Anil", "1,250.5", "abc", "12.345");
+    AgentBillLine line = candidate("1", "Anil", "1", "", "12.345");
     b.lines << line;
     calculateTotal(b.lines, b.header.amounts, false);
     ASSERT_TRUE(save(b).ok);
@@ -210,6 +211,59 @@ TEST_F(AgentBillStore, GoToFindsANumberOfThePeriodOnly)
     EXPECT_EQ(agentBillOfNumber(db, kPeriod, "5").value, "");
     EXPECT_EQ(agentBillOfNumber(db, kPeriod, "6").value, "");
     EXPECT_EQ(agentBillOfNumber(db, kPeriod, "2' OR 1=1 --").value, "");
+}
+
+// A typed amount that is not a number, is below 0 or is beyond the bills' bound stores
+// nothing, and its reason names the cell; the round-off alone may lower the net.
+using AgentAmountCase = TypedCellCase;  // a cell of the second line, or a header box
+
+class AgentBillAmountTest : public AgentBillStore, public ::testing::WithParamInterface<AgentAmountCase> {};
+
+TEST_P(AgentBillAmountTest, ABadTypedAmountIsRefusedWithItsCellAndNothingIsWritten)
+{
+    const AgentAmountCase& c = GetParam();
+    AgentBill b = bill({candidate("1", "Anil", "500"), candidate("2", "Ravi", "300", "10", "20")});
+    if (c.column >= 0) b.lines[1].cells[size_t(c.column)] = QString::fromUtf8(c.text);
+    if (c.field == ConcessionPercentField) b.header.amounts.concessionPercent = QString::fromUtf8(c.text);
+    if (c.field == RoundOffField) b.header.amounts.roundOff = QString::fromUtf8(c.text);
+    const QStringList before = tableRows({kAgentBillMain, kAgentBillSub});
+    if (expectRefusal(save(b), c.reason, c.column >= 0 ? 1 : -1, c.column, c.field))
+        EXPECT_EQ(tableRows({kAgentBillMain, kAgentBillSub}), before);
+}
+
+constexpr int kSC = int(AgentCol::ServiceCharge);
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, AgentBillAmountTest,
+    ::testing::Values(
+        AgentAmountCase{"LettersAfterTheCharge", kSC, -1, "12abc", "SC of line 2 is not a number"},
+        AgentAmountCase{"OnlyLettersPaid", int(AgentCol::Paid), -1, "abc", "Paid of line 2 is not a number"},
+        AgentAmountCase{"HugeTicketCancel", int(AgentCol::TicketCancel), -1, "1e15",
+                        "Ticket Cancel of line 2 cannot be more than 1000000000"},
+        AgentAmountCase{"NegativeDiscount", int(AgentCol::Discount), -1, "-5", "Disc. of line 2 cannot be negative"},
+        AgentAmountCase{"GroupedDigitsAreNotOneNumber", kSC, -1, "1,250.5", "SC of line 2 is not a number"},
+        AgentAmountCase{"LettersInTheConcessionPercent", -1, ConcessionPercentField, "5x",
+                        "Concession % is not a number"},
+        AgentAmountCase{"HugeRoundOffBelowZero", -1, RoundOffField, "-1e15",
+                        "Round Off cannot be more than 1000000000"},
+        AgentAmountCase{"RoundOffBelowZeroSaves", -1, RoundOffField, "-0.40", ""},
+        AgentAmountCase{"BlanksAroundANumberSave", kSC, -1, " 300 ", ""},
+        AgentAmountCase{"TheBoundItselfSaves", kSC, -1, "1000000000", ""}),
+    caseName<AgentAmountCase>);
+
+// The window's bill number cannot be typed, but a store call may still carry another bill's
+// number: the data file's guard refuses it, in the user's words.
+TEST_F(AgentBillStore, ANumberAnotherBillHoldsIsRefusedInTheUsersWords)
+{
+    addBill(3, 7, {}, {"1"});
+    addBill(4, 8, {}, {"1"});
+    const QStringList before = tableRows({kAgentBillMain, kAgentBillSub});
+    const SaveResult r = save(bill({candidate("1", "Anil", "500")}, "4", "7"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.failure.failed()) << failureText(r.failure).toStdString();
+    ASSERT_EQ(r.reasons.size(), 1);
+    EXPECT_EQ(cannotSaveText(r.reasons), "Cannot save - \rInv. No. 7 already exists\r");
+    EXPECT_EQ(tableRows({kAgentBillMain, kAgentBillSub}), before);
 }
 
 }  // namespace

@@ -141,6 +141,25 @@ TEST_F(AgentBillWindow, AddPresetsThePlaceAndRefusesTheSaveUntilAnAgentIsPicked)
               "Anil|500.0");
 }
 
+// The grid's key filter lets a minus sign through; the store refuses the amount and the
+// window puts the cursor on its cell, as the bills do.
+TEST_F(AgentBillWindow, ANegativeDiscountIsRefusedWithTheCursorOnItsCell)
+{
+    open();
+    window->form->cmdAdd->click();
+    pickAgent();
+    typeIntoCell(window->msgItem, 1, int(AgentCol::CandidateName), "Anil");
+    typeIntoCell(window->msgItem, 1, int(AgentCol::ServiceCharge), "500");
+    typeIntoCell(window->msgItem, 2, int(AgentCol::CandidateName), "Ravi");
+    typeIntoCell(window->msgItem, 2, int(AgentCol::Discount), "-5");
+    window->form->cmdSave->click();
+    EXPECT_EQ(messages.last(), "Cannot save - \rDisc. of line 2 cannot be negative\r");
+    EXPECT_EQ(window->windowTitle(), "Agent Bill  -Add");
+    EXPECT_EQ(window->msgItem->row(), 2);
+    EXPECT_EQ(window->msgItem->col(), int(AgentCol::Discount));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM AgentBillMain").toInt(), 0);
+}
+
 TEST_F(AgentBillWindow, TheAgentListOffersPartiesAndCashButNotBanks)
 {
     open();
@@ -229,7 +248,7 @@ TEST_F(AgentBillWindow, RemovingRowTwoOfSixWorksTheTotalsOutAgain)
     window->form->cmdAdd->click();
     window->lines().clear();
     window->cmdAddItem->click();
-    window->lines().appendRows(1);
+    window->lines().appendBlankRows(1);
     for (int r = 1; r <= 6; ++r) typeIntoCell(window->msgItem, r, int(AgentCol::ServiceCharge), QString::number(r * 100));
     window->calculateTotal();
     ASSERT_EQ(box(TotalAmountField), "2100.00");

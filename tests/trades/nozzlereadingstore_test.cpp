@@ -2,6 +2,8 @@
 #include "core/text.h"
 #include "trades/nozzlereadingstore.h"
 #include "pumptest.h"
+#include "support/params.h"
+#include "support/refusal.h"
 
 #include <QSqlQuery>
 
@@ -141,5 +143,39 @@ TEST_F(ReadingStore, WalkAndGoToStayInThePeriod)
     EXPECT_EQ(readingSheetOfNumber(db, "1", "2").value, "2");
     EXPECT_EQ(readingSheetOfNumber(db, "2", "2").value, "");
 }
+
+// A typed rate or reading that is not a number, is below 0 or is beyond the bills' bound
+// stores nothing, and its reason names the cell; a closing reading below the opening is a
+// replaced meter and stays allowed.
+using ReadingCase = TypedCellCase;  // a cell of the second line
+
+class ReadingNumberTest : public ReadingStore, public ::testing::WithParamInterface<ReadingCase> {};
+
+TEST_P(ReadingNumberTest, ABadTypedNumberIsRefusedWithItsCellAndNothingIsWritten)
+{
+    const ReadingCase& c = GetParam();
+    ReadingSheet sheet = newSheet();
+    sheet.lines[1].opening = "500";
+    QString ReadingLine::*const cell = ReadingCol(c.column) == ReadingCol::Rate      ? &ReadingLine::rate
+                                       : ReadingCol(c.column) == ReadingCol::Opening ? &ReadingLine::opening
+                                                                                     : &ReadingLine::closing;
+    sheet.lines[1].*cell = QString::fromUtf8(c.text);
+    const QStringList before = tableRows({kReadingMain, kReadingSub});
+    if (expectRefusal(saveReadingSheet(db, sheet, context), c.reason, 1, c.column, -1))
+        EXPECT_EQ(tableRows({kReadingMain, kReadingSub}), before);
+}
+
+constexpr int kClosing = int(ReadingCol::Closing);
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, ReadingNumberTest,
+    ::testing::Values(ReadingCase{"LettersAfterTheClosing", kClosing, -1, "12abc",
+                                  "C. Reading of line 2 is not a number"},
+                      ReadingCase{"OnlyLettersRate", int(ReadingCol::Rate), -1, "abc", "Rate of line 2 is not a number"},
+                      ReadingCase{"HugeOpening", int(ReadingCol::Opening), -1, "1e15",
+                                  "O. Reading of line 2 cannot be more than 1000000000"},
+                      ReadingCase{"NegativeClosing", kClosing, -1, "-5", "C. Reading of line 2 cannot be negative"},
+                      ReadingCase{"ClosingBelowTheOpeningSaves", kClosing, -1, "20", ""}),
+    caseName<ReadingCase>);
 
 }  // namespace

@@ -72,11 +72,19 @@ TEST_F(WineWindow, AddSavesTheHeaderAndTheCategorySheetStoresTheTyping)
     ASSERT_TRUE(w->categoryEditing());
     typeIntoCell(w->msgItem, kFirstItemRow, WineArrival1, "10");
     typeIntoCell(w->msgItem, kFirstItemRow, WineSale1, "4");
-    typeIntoCell(w->msgItem, kFirstItemRow, WineOpening1 + 1, "a");  // goes through, reads 0
+    typeIntoCell(w->msgItem, kFirstItemRow, WineOpening1 + 1, "a");  // the grid lets it through
     EXPECT_EQ(typeIntoCell(w->msgItem, kFirstItemRow, WineTotal1, "5"), "");
     EXPECT_EQ(typeIntoCell(w->msgItem, kFirstItemRow, WineRate1, "5"), "");
     EXPECT_EQ(typeIntoCell(w->msgExpenses, 1, 3, "x"), "");  // a letter in an amount is dropped
     typeIntoCell(w->msgExpenses, 2, 3, "12.5");
+    // The store refuses the letter and the window puts the cursor on it; nothing is stored.
+    w->cmdSaveCategory->click();
+    EXPECT_TRUE(w->categoryEditing());
+    EXPECT_EQ(messages.requests().last().text, "Cannot save - \rOpening 1/2 of line 1 is not a number\r");
+    EXPECT_EQ(w->msgItem->row(), kFirstItemRow);
+    EXPECT_EQ(w->msgItem->col(), WineOpening1 + 1);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM WineSub").toInt(), 0);
+    typeIntoCell(w->msgItem, kFirstItemRow, WineOpening1 + 1, "0");
     w->cmdSaveCategory->click();
     EXPECT_FALSE(w->categoryEditing());
     EXPECT_EQ(value("SELECT Total1 || ' ' || Balance1 || ' ' || Opening2 FROM WineSub WHERE ItemCode = 11")

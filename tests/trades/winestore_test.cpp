@@ -2,6 +2,8 @@
 
 #include "core/money.h"
 #include "core/text.h"
+#include "support/params.h"
+#include "support/refusal.h"
 
 using namespace trades;
 
@@ -310,5 +312,42 @@ INSTANTIATE_TEST_SUITE_P(Keys, WineKeyTest,
                                            KeyCase{"NetAmount", 2, WineNetAmount, false},
                                            KeyCase{"HiddenCode", 2, WineItemCode, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A number typed into a sheet that is not a number, is below 0 or is beyond the bills'
+// bound stores nothing, and its reason names the cell; an opening carried from a balance
+// below 0 stays allowed.
+using WineNumberCase = TypedCellCase;  // a cell of Lager (the second line) or of Rent (the second head)
+
+class WineNumberTest : public WineStoreTest, public ::testing::WithParamInterface<WineNumberCase> {};
+
+TEST_P(WineNumberTest, ABadTypedNumberIsRefusedWithItsCellAndNothingIsWritten)
+{
+    const WineNumberCase& c = GetParam();
+    const WineEntry e = saveEntry("7");
+    WineSheet s = sheetOf(e, "1");
+    ASSERT_EQ(s.lines.at(1)[WineName], "Lager");
+    ASSERT_EQ(s.expenses.at(1).name, "Rent");
+    if (c.field == WineExpensesGrid) s.expenses[1].amount = QString::fromUtf8(c.text);
+    else s.lines[1][c.column] = QString::fromUtf8(c.text);
+    ASSERT_FALSE(computeWineGrid(s, wineRates(db, e)).failed());
+    const QStringList before = tableRows({"WineSub", "WineSubExpenses"});
+    if (expectRefusal(saveWineSheet(db, e, "1", s, "1"), c.reason, 1, c.column, c.field))
+        EXPECT_EQ(tableRows({"WineSub", "WineSubExpenses"}), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, WineNumberTest,
+    ::testing::Values(
+        WineNumberCase{"LettersAfterTheArrival", WineArrival1, -1, "12abc", "Arrival Bottle of line 2 is not a number"},
+        WineNumberCase{"OnlyLettersSale", WineSale1 + 1, -1, "abc", "Sale 1/2 of line 2 is not a number"},
+        WineNumberCase{"HugeDeparture", WineDeparture1 + 2, -1, "1e15",
+                       "Dep. 1/4 of line 2 cannot be more than 1000000000"},
+        WineNumberCase{"NegativeArrival", WineArrival1, -1, "-5", "Arrival Bottle of line 2 cannot be negative"},
+        WineNumberCase{"LettersInAHeadsAmount", kWineExpenseAmountColumn, WineExpensesGrid, "abc",
+                       "Amount of line 2 is not a number"},
+        WineNumberCase{"NegativeHeadsAmount", kWineExpenseAmountColumn, WineExpensesGrid, "-5",
+                       "Amount of line 2 cannot be negative"},
+        WineNumberCase{"AnOpeningBelowZeroSaves", WineOpening1, -1, "-3", ""}),
+    caseName<WineNumberCase>);
 
 }  // namespace

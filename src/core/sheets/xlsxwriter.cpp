@@ -190,7 +190,7 @@ QString exportStem(const QString& caption)
 
 Fetched<QString> newExportFile(const QString& caption, const QString& suffix)
 {
-    const QString folder = programPath(QStringLiteral("Exports"));
+    const QString folder = exportsFolder();
     if (!QDir().mkpath(folder))
         return fileFailure(QStringLiteral("Cannot make the folder %1").arg(QDir::toNativeSeparators(folder)));
     const QString base =

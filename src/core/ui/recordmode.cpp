@@ -5,13 +5,20 @@
 
 #include "core/messages.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -19,7 +26,92 @@ namespace {
 // Closes the program makes itself, or that the user has agreed to already.
 int g_settledClosings = 0;
 
+bool readOnly(const QObject* o)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(o)) return e->isReadOnly();
+    if (auto* e = qobject_cast<const QPlainTextEdit*>(o)) return e->isReadOnly();
+    if (auto* e = qobject_cast<const QTextEdit*>(o)) return e->isReadOnly();
+    if (auto* e = qobject_cast<const QAbstractSpinBox*>(o)) return e->isReadOnly();
+    return false;
+}
+
+// A key that changes what an input box holds: a character, a deletion, a paste or cut;
+// Enter in a box of several lines; a step through a list or a spin box.
+bool editingKey(QObject* receiver, const QKeyEvent* key)
+{
+    const bool box = qobject_cast<QLineEdit*>(receiver) || qobject_cast<QPlainTextEdit*>(receiver) ||
+                     qobject_cast<QTextEdit*>(receiver) || qobject_cast<QAbstractSpinBox*>(receiver);
+    const bool list = qobject_cast<QComboBox*>(receiver) || qobject_cast<QAbstractItemView*>(receiver);
+    if ((!box && !list && !qobject_cast<QAbstractButton*>(receiver)) || readOnly(receiver)) return false;
+    if (key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut)) return box;
+    const bool bare = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!bare) return false;
+    switch (key->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete: return box || list;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return qobject_cast<QPlainTextEdit*>(receiver) || qobject_cast<QTextEdit*>(receiver);
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return qobject_cast<QComboBox*>(receiver) || qobject_cast<QAbstractSpinBox*>(receiver);
+    default: break;
+    }
+    const QString text = key->text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+
+// A click that may change the record: a button other than the record buttons (a tick, a
+// pick list's button), a list or grid, a list that drops down.
+bool editingClick(QObject* receiver, const RecordMode* form)
+{
+    auto* w = qobject_cast<QWidget*>(receiver);
+    if (!w || !w->isEnabled()) return false;
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b != form->cmdAdd && b != form->cmdModify && b != form->cmdSave && b != form->cmdDelete &&
+               b != form->cmdCancel && b != form->cmdClose;
+    if (qobject_cast<QComboBox*>(w)) return true;
+    QWidget* parent = w->parentWidget();
+    return parent && qobject_cast<QAbstractItemView*>(parent) && static_cast<QAbstractItemView*>(parent)->viewport() == w;
+}
+
 }  // namespace
+
+// Sees every key and click of the program and marks the record typed when one edits a
+// box of this window, or of a list dropped down from one.
+class RecordMode::TypingWatch : public QObject {
+public:
+    explicit TypingWatch(RecordMode* form) : QObject(form), m_form(form) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::MouseButtonRelease) return false;
+        if (!m_form->m_editing || m_form->m_typed || !inWindow(watched)) return false;
+        if (type == QEvent::KeyPress ? editingKey(watched, static_cast<QKeyEvent*>(event))
+                                     : editingClick(watched, m_form))
+            m_form->m_typed = true;
+        return false;
+    }
+
+private:
+    bool inWindow(QObject* watched) const
+    {
+        auto* w = qobject_cast<QWidget*>(watched);
+        QWidget* window = m_form->m_window;
+        while (w) {
+            if (w == window || window->isAncestorOf(w)) return true;
+            // A list dropped down from a box belongs to the box's window.
+            QWidget* top = w->window();
+            w = top->windowType() == Qt::Popup ? top->parentWidget() : nullptr;
+        }
+        return false;
+    }
+
+    RecordMode* m_form;
+};
 
 RecordMode::ClosingSettled::ClosingSettled() { ++g_settledClosings; }
 
@@ -75,6 +167,7 @@ RecordMode::RecordMode(QWidget* window, const WindowRights* rights, const Look& 
     });
     m_window->installEventFilter(this);
     watchFrame();
+    new TypingWatch(this);
 }
 
 void RecordMode::watchFrame()
@@ -86,7 +179,7 @@ void RecordMode::watchFrame()
 
 bool RecordMode::mayDiscard() const
 {
-    if (!m_editing) return true;
+    if (!m_editing || !m_typed) return true;
     // The user sees which window the question is about, and No leaves them there.
     if (auto* frame = qobject_cast<QMdiSubWindow*>(m_window->parentWidget()); frame && frame->mdiArea())
         frame->mdiArea()->setActiveSubWindow(frame);
@@ -173,6 +266,7 @@ void RecordMode::setMode(FormMode mode, bool editing)
 {
     m_mode = mode;
     m_editing = editing;
+    m_typed = false;
     const auto shown = [](bool right, const std::function<bool()>& further) {
         return right && (!further || further());
     };

@@ -20,7 +20,9 @@
 // A button press runs the window's step; a step left empty does nothing (Close
 // defaults to closing the window, its child-window frame with it). Closing the
 // window any other way while a record is being edited (the frame's close box, the
-// window's own) first asks whether to discard it, No by default. The window's `lock` step runs on every mode
+// window's own) first asks whether to discard it, No by default, once something was
+// typed or picked in the window since the mode was last set (a save, a load, Add or
+// Modify). The window's `lock` step runs on every mode
 // change for what else the mode enables (its frames, list, other buttons).
 // Where a button needs more than its right to show (a company option, the
 // window's use), `addShown`, `modifyShown` and `deleteShown` add that
@@ -126,7 +128,8 @@ public:
     void setStem(const QString& stem);
     void setStem(std::function<QString()> stem);
 
-    // Enters a mode: the buttons, the caption and the window's lock step.
+    // Enters a mode: the buttons, the caption and the window's lock step. What the
+    // window shows now is what was saved or loaded: nothing is typed yet.
     void setMode(FormMode mode, bool editing);
     FormMode mode() const { return m_mode; }
     bool editing() const { return m_editing; }
@@ -134,9 +137,12 @@ public:
     // Esc: Cancel while editing, Close otherwise. True when the key was Esc.
     bool escape(const QKeyEvent* event) const;
 
-    // True when the window may close now: always while viewing; while editing, when the
-    // user agrees to discard the record ("Discard the record being edited in
-    // <caption>?", No by default).
+    // Something was typed or picked in the window since the mode was last set.
+    bool typed() const { return m_typed; }
+
+    // True when the window may close now: always while viewing or when nothing was
+    // typed; otherwise when the user agrees to discard the record ("Discard the record
+    // being edited in <caption>?", No by default).
     bool mayDiscard() const;
 
     // While one lives, closing an edited window asks nothing: the program's own step
@@ -162,6 +168,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class TypingWatch;
     static std::function<void()> closeChild(QWidget* window);
     void watchFrame();
     QPushButton* button(const char* name, const QString& text, int icon);
@@ -174,6 +181,7 @@ private:
     std::function<QString()> m_stem;
     FormMode m_mode = FormMode::View;
     bool m_editing = false;
+    bool m_typed = false;
 };
 
 // The record buttons under the window's own names (w->cmdSave), for a window whose

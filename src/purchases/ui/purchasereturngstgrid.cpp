@@ -208,8 +208,8 @@ void PurchaseReturnWindow::showPurchaseList(bool show)
 void PurchaseReturnWindow::takePickedLine(int pickerRow)
 {
     const int target = m_pickRow >= 1 ? m_pickRow : msgItem->row();
-    const pr::OpenPurchaseLine* open = m_picker->line(pickerRow - 1);
-    if (!open) return;
+    if (!m_picker->valid(pickerRow - 1)) return;
+    const pr::OpenPurchaseLine* open = &m_picker->line(pickerRow - 1);
     if (target < 1 || target > m_lines->rowCount()) return;
     const auto read = pr::readPurchaseLine(g_cnnMain, open->code, open->slNo, open->itemCode);
     showFailure(read.failure);

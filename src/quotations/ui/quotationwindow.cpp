@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/globals.h"
 #include "core/messages.h"
+#include "core/sheets/xlsxwriter.h"
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/datebox.h"
@@ -16,7 +17,7 @@
 #include "quotations/ui/quotationparts.h"
 
 #include <QCheckBox>
-#include <QDir>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -27,7 +28,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyle>
-#include <QTemporaryFile>
 #include <QVBoxLayout>
 
 using boxes::twips;
@@ -35,7 +35,6 @@ using namespace quotations;
 
 namespace {
 
-const char* const kItemCaptions[kCaptionedColumns] = {"SlNo.", "Brand", "Category", "Item", "Model", "Qty", "Rate", "Amount"};
 // "SlNo." is wider than its 500 twips in this program's font; 700 shows the heading whole.
 const int kItemWidths[kLetterColumns] = {700, 2800, 2800, 2800, 1500, 1000, 1000, 1000, 0, 0, 0};
 
@@ -47,7 +46,6 @@ frmQuotation::frmQuotation(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmQuotation"));
     setWindowTitle(QStringLiteral("Quotation"));
-    exportFolder = QDir::tempPath();
     openExported = openDocument;
     buildDetail();
     buildGrids();
@@ -147,6 +145,14 @@ void frmQuotation::buildGrids()
     const int lowerHeight = msgSelColToPrint->verticalHeader()->defaultSectionSize() * 8 + scroll;
     for (FlexGrid* g : {msgTermsAndConditions, msgSelColToPrint}) g->setMinimumHeight(lowerHeight);
 
+    msgItem->mirror(&m_lines);
+    // What is typed into a cell goes into its line; the grid's own showing of the lines
+    // is silent, so only edits arrive here.
+    connect(msgItem, &QTableWidget::cellChanged, this, [this](int tableRow, int col) {
+        const int row = tableRow + msgItem->offset();
+        const QString typed = msgItem->textMatrix(row, col);
+        if (typed != m_lines.text(row, LetterColumn(col))) m_lines.setCell(row, LetterColumn(col), typed);
+    });
     connect(msgItem, &FlexGrid::keyDownGrid, this, [this](QKeyEvent* event, bool& handled) {
         int key = keyAsciiOf(event);
         // Tab and Esc belong to the window; arrows and other keys that type nothing move.
@@ -194,6 +200,7 @@ void frmQuotation::lock(bool editing)
 {
     for (QPushButton* b : {cmdGoTo, cmdExportToWord, cmdFirst, cmdPrevious, cmdNext, cmdLast}) b->setVisible(!editing);
     fraDetail->setEnabled(editing);
+    m_lines.setEditing(editing);
     msgItem->setEditable(editing);
 }
 
@@ -235,14 +242,8 @@ void frmQuotation::setItemGrid()
 
     msgItem->setFixedCols(0);
     msgItem->setFixedRows(1);
-    msgItem->setCols(kLetterColumns);
-    msgItem->setRows(1);
-    for (int c = 0; c < kLetterColumns; ++c) {
-        msgItem->setTextMatrix(0, c, c < kCaptionedColumns ? QLatin1String(kItemCaptions[c]) : QString());
-        msgItem->setColWidth(c, kItemWidths[c] ? twips(kItemWidths[c]) : 0);
-        const bool right = c == ColSlNo || c == ColQty || c == ColAmount;
-        msgItem->setColAlignment(c, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    }
+    m_lines.clear();
+    for (int c = 0; c < kLetterColumns; ++c) msgItem->setColWidth(c, kItemWidths[c] ? twips(kItemWidths[c]) : 0);
 
     msgSelColToPrint->setFixedRows(0);
     msgSelColToPrint->setFixedCols(0);
@@ -252,8 +253,9 @@ void frmQuotation::setItemGrid()
     msgSelColToPrint->setColWidth(1, twips(4500));
     msgSelColToPrint->horizontalHeader()->setVisible(false);
     for (int c = 0; c < kLetterColumns; ++c) {
-        if (blank(msgItem->textMatrix(0, c))) continue;
-        const int row = msgSelColToPrint->addRow({QString(), msgItem->textMatrix(0, c)});
+        const QString caption = m_lines.grid().caption(LetterColumn(c));
+        if (blank(caption)) continue;
+        const int row = msgSelColToPrint->addRow({QString(), caption});
         msgSelColToPrint->setCellChecked(row, 0, true);
     }
 }
@@ -285,32 +287,18 @@ void frmQuotation::showQuotation(const QString& code)
                               &h.address[1], &h.address[2], &h.address[3], &h.subject};
     for (int i = 0; i < 9; ++i) txtFields[i]->setText(*texts[i]);
     dtpDate->setDate(h.date);
-    for (const ShownLine& l : shown->lines) {
-        const int row = appendItemRow();
-        const QString cells[] = {l.brand, l.category, l.item,     l.model,     l.qty,
-                                 l.rate,  l.total,    l.itemCode, l.brandCode, l.categoryCode};
-        for (int c = ColBrand; c < kLetterColumns; ++c) msgItem->setTextMatrix(row, c, cells[c - 1]);
-    }
+    m_lines.setLines(shown->lines);
     msgItem->setFixedCols(1);
     listTerms(shown->terms);
 }
 
 int frmQuotation::appendItemRow()
 {
-    const int row = msgItem->rows();
-    msgItem->setRows(row + 1);
-    msgItem->setTextMatrix(row, ColSlNo, QString::number(row));
-    return row;
+    m_lines.appendBlankRows(1);
+    return m_lines.lineCount();
 }
 
-void frmQuotation::removeItemRow(int row)
-{
-    const int rows = msgItem->rows();
-    if (row < 1 || row >= rows) return;
-    for (int r = row; r < rows - 1; ++r)
-        for (int c = ColBrand; c < kLetterColumns; ++c) msgItem->setTextMatrix(r, c, msgItem->textMatrix(r + 1, c));
-    msgItem->setRows(rows - 1);
-}
+void frmQuotation::removeItemRow(int row) { m_lines.removeGridRow(row); }
 
 void frmQuotation::navigate(Walk walk)
 {
@@ -333,7 +321,7 @@ void frmQuotation::cmdAdd_Click()
     txtFields[NumberField]->setText(QString::number(number.value));
     form->setMode(FormMode::Add, true);
     setItemGrid();
-    for (int i = 0; i < 5; ++i) appendItemRow();
+    m_lines.appendBlankRows(5);
     msgItem->setFixedCols(1);
     listTerms(shownValue(quotations::listTerms(g_cnnMain)));
     txtFields[RefNoField]->setFocus();
@@ -363,10 +351,7 @@ LetterQuotation frmQuotation::readQuotation() const
     for (int i = 0; i < 4; ++i) h.address[i] = txtFields[FirstAddressField + i]->text();
     h.subject = txtFields[SubjectField]->text();
     h.date = dtpDate->date();
-    for (int r = 1; r < msgItem->rows(); ++r)
-        q.lines.append({msgItem->textMatrix(r, ColSlNo), msgItem->textMatrix(r, ColItemCode),
-                        msgItem->textMatrix(r, ColModel), msgItem->textMatrix(r, ColQty),
-                        msgItem->textMatrix(r, ColRate), msgItem->textMatrix(r, ColAmount)});
+    q.lines = m_lines.savedLines();
     for (int r = 1; r < msgTermsAndConditions->rows(); ++r)
         q.terms.append({msgTermsAndConditions->textMatrix(r, 0), msgTermsAndConditions->textMatrix(r, 3),
                         msgTermsAndConditions->cellChecked(r, 1)});
@@ -407,7 +392,7 @@ void frmQuotation::cmdAddItem_Click() { appendItemRow(); }
 void frmQuotation::cmdRemoveItem_Click()
 {
     const int row = msgItem->row();
-    if (msgItem->rows() < 2 || row < 1) return;
+    if (m_lines.lineCount() < 1 || row < 1) return;
     if (msgBox(QStringLiteral("Remove this item"), MsgButtons::YesNo, MsgIcon::None, QString(), MsgAnswer::No) !=
         MsgAnswer::Yes)
         return;
@@ -432,8 +417,8 @@ void frmQuotation::pickMaster(int& keyAscii, const QString& table, const QString
     showHelpList(keyAscii, table, txtItemCode, txtItemName, master, QString(), QString(), QString(), 0, QString(),
                  false, false);
     const int row = msgItem->row();
-    msgItem->setTextMatrix(row, nameCol, txtItemName->text());
-    msgItem->setTextMatrix(row, codeCol, txtItemCode->text());
+    m_lines.setCell(row, LetterColumn(nameCol), txtItemName->text());
+    m_lines.setCell(row, LetterColumn(codeCol), txtItemCode->text());
     txtItemCode->clear();
     txtItemName->clear();
     cursorStep();
@@ -442,23 +427,22 @@ void frmQuotation::pickMaster(int& keyAscii, const QString& table, const QString
 void frmQuotation::fillLine(int row, const ItemForLine& item)
 {
     // A cell that already holds text keeps it.
-    if (blank(msgItem->textMatrix(row, ColQty)) && !blank(item.qtyText)) msgItem->setTextMatrix(row, ColQty, item.qtyText);
-    if (blank(msgItem->textMatrix(row, ColAmount)) && !blank(item.totalText))
-        msgItem->setTextMatrix(row, ColAmount, item.totalText);
+    const ShownLine line = m_lines.line(row);
+    if (blank(line.qty) && !blank(item.qtyText)) m_lines.setCell(row, ColQty, item.qtyText);
+    if (blank(line.total) && !blank(item.totalText)) m_lines.setCell(row, ColAmount, item.totalText);
 }
 
 void frmQuotation::pickItem(int& keyAscii)
 {
     const int row = msgItem->row();
-    const PickCondition where =
-        itemPickCondition(msgItem->textMatrix(row, ColCategoryCode), msgItem->textMatrix(row, ColBrandCode));
+    const PickCondition where = itemPickCondition(m_lines.line(row).categoryCode, m_lines.line(row).brandCode);
     showHelpList(keyAscii, QStringLiteral("MItemMaster"), txtItemCode, txtItemName, QStringLiteral("MItemMaster"),
                  where.condition, QString(), QString(), 0, QString(), false, false, 0, where.binds);
     const QString code = txtItemCode->text();
     if (!blank(code)) {
         const std::optional<ItemForLine> item = shownValue(itemForLine(g_cnnMain, code));
-        msgItem->setTextMatrix(row, ColItem, txtItemName->text());
-        msgItem->setTextMatrix(row, ColItemCode, code);
+        m_lines.setCell(row, ColItem, txtItemName->text());
+        m_lines.setCell(row, ColItemCode, code);
         const bool hasSubItems = getWhetherSubItemExist(code);
         if (item) fillLine(row, *item);
         if (hasSubItems) chooseSubItems(code);
@@ -482,7 +466,7 @@ void frmQuotation::cursorStep()
     const int col = msgItem->col();
     if (col == ColAmount) {
         msgItem->setCol(ColBrand);
-        if (msgItem->row() == msgItem->rows() - 1) {
+        if (msgItem->row() == m_lines.lineCount()) {
             const int row = appendItemRow();
             msgItem->setRow(row);
         } else {
@@ -501,33 +485,26 @@ bool frmQuotation::getWhetherSubItemExist(const QString& itemCode)
 
 bool frmQuotation::blnSubItemNotFound(const QString& itemCode) const
 {
-    for (int r = 0; r < msgItem->rows(); ++r)
-        if (msgItem->textMatrix(r, ColItemCode) == itemCode) return false;
-    return true;
+    // The heading row's empty cell matches an empty code.
+    return !itemCode.isEmpty() && !m_lines.holdsItem(itemCode);
 }
 
 void frmQuotation::addSubItem(const QString& itemCode)
 {
     if (!blnSubItemNotFound(itemCode)) return;
-    int target = -1;
-    for (int r = 1; r < msgItem->rows() && target < 0; ++r) {
-        bool empty = true;
-        for (int c = ColBrand; c < kLetterColumns && empty; ++c) empty = blank(msgItem->textMatrix(r, c));
-        if (empty) target = r;
-    }
-    if (target < 0) target = appendItemRow();
-    msgItem->setTextMatrix(target, ColSlNo, QString::number(target));
+    int target = m_lines.firstEmptyRow();
+    if (target < 1) target = appendItemRow();
     const std::optional<ItemForLine> item = shownValue(itemForLine(g_cnnMain, itemCode));
     if (item) {
-        msgItem->setTextMatrix(target, ColCategory, item->categoryName);
-        msgItem->setTextMatrix(target, ColBrand, item->brandName);
-        msgItem->setTextMatrix(target, ColItem, item->name);
-        msgItem->setTextMatrix(target, ColModel, item->modelNo);
+        m_lines.setCell(target, ColCategory, item->categoryName);
+        m_lines.setCell(target, ColBrand, item->brandName);
+        m_lines.setCell(target, ColItem, item->name);
+        m_lines.setCell(target, ColModel, item->modelNo);
         fillLine(target, *item);
-        msgItem->setTextMatrix(target, ColCategoryCode, item->categoryCode);
-        msgItem->setTextMatrix(target, ColBrandCode, item->brandCode);
+        m_lines.setCell(target, ColCategoryCode, item->categoryCode);
+        m_lines.setCell(target, ColBrandCode, item->brandCode);
     }
-    msgItem->setTextMatrix(target, ColItemCode, itemCode);
+    m_lines.setCell(target, ColItemCode, itemCode);
 }
 
 void frmQuotation::toggleTermTick(int row)
@@ -555,9 +532,9 @@ LetterDocument frmQuotation::letterOnScreen() const
             columns << r;
             letter.captions << msgSelColToPrint->textMatrix(r, 1);
         }
-    for (int r = 1; r < msgItem->rows(); ++r) {
+    for (int r = 1; r <= m_lines.lineCount(); ++r) {
         QStringList cells;
-        for (int c : columns) cells << msgItem->textMatrix(r, c);
+        for (int c : columns) cells << m_lines.text(r, LetterColumn(c));
         letter.rows.append(cells);
     }
     const QVector<TermRow> terms = shownValue(quotations::listTerms(g_cnnMain));
@@ -584,17 +561,15 @@ void frmQuotation::cmdExportToWord_Click()
         msgBox(QStringLiteral("Select at least one column to export"));
         return;
     }
-    QTemporaryFile file(QDir(exportFolder).filePath(QStringLiteral("Quotation-XXXXXX.odt")));
-    file.setAutoRemove(false);
-    QString error;
-    if (!file.open()) error = file.errorString();
-    const QString path = file.fileName();
-    file.close();
-    if (error.isEmpty() && !writeLetterDocument(path, letter, &error)) QFile::remove(path);
+    // Beside the spreadsheets, named after the quotation, where the user finds it again.
+    const Fetched<QString> made =
+        sheets::newExportFile(QStringLiteral("Quotation ") + txtFields[NumberField]->text().trimmed(), QStringLiteral("odt"));
+    QString error = made.failure.description;
+    const QString& path = made.value;
+    if (made.ok() && !writeLetterDocument(path, letter, &error)) QFile::remove(path);
     if (!error.isEmpty()) {
         msgBox(error, MsgButtons::Ok, MsgIcon::Critical);
         return;
     }
-    if (openExported && !openExported(path))
-        msgBox(QStringLiteral("The letter was written to %1 but could not be opened.").arg(QDir::toNativeSeparators(path)));
+    if (openExported) openExport(path, QStringLiteral("cmdExportToWord_Click"), openExported);
 }

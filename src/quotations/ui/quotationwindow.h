@@ -5,6 +5,7 @@
 // letter shows. Letters are walked by their Code, found by number, added and modified;
 // never deleted.
 #include "core/ui/recordmode.h"
+#include "quotations/letterlines.h"
 #include "quotations/letterstore.h"
 #include "quotations/ui/letterdocument.h"
 
@@ -55,10 +56,11 @@ public:
     void toggleColumnTick(int row);
 
     FormMode mode() const { return form->mode(); }
+    // The item lines the grid shows and the save stores.
+    quotations::LetterLineModel& lines() { return m_lines; }
 
-    // Where the exported letter is written, and what opens it (the desktop's program;
-    // tests record the path instead).
-    QString exportFolder;
+    // What opens the exported letter (the desktop's program; tests record the path
+    // instead).
     std::function<bool(const QString&)> openExported;
 
     RecordMode* form;
@@ -99,6 +101,7 @@ private:
     quotations::LetterQuotation readQuotation() const;
     quotations::LetterDocument letterOnScreen() const;
 
+    quotations::LetterLineModel m_lines;
     QString m_lastCode;
     bool m_shown = false;
 };

@@ -355,7 +355,7 @@ void frmQuotationDunmora::getDetail(const QString& code)
     dtpDate->setDate(q.header.date);
     txtExecutive->setText(q.header.executiveName);
     m_lines.setLines(q.lines);
-    m_lines.cmdAddItem_Click();
+    m_lines.addItemRows();
     msgItem->setFixedCols(1);
     listTerms(q.terms);
     calcTotals();
@@ -465,8 +465,9 @@ void frmQuotationDunmora::cmdSave_Click()
                                   .adding = form->mode() == FormMode::Add};
     const SaveResult saved = saveShowroom(g_cnnMain, quotationOnScreen(), ctx);
     const bool notSaved = showWhyNotSaved(saved, [this](const Reasons& reasons) {
-        for (const Reason& r : reasons)
-            if (r.field == SPartyNameField) txtFields[SPartyNameField]->setFocus();
+        if (reasons.isEmpty() || focusReasonCell(msgItem, reasons.first())) return;
+        const int field = reasons.first().field;
+        if (field >= 0 && field < kShowroomFields && txtFields[size_t(field)]) txtFields[size_t(field)]->setFocus();
     });
     if (notSaved) return;
     m_lastCode = saved.code;
@@ -488,12 +489,12 @@ void frmQuotationDunmora::cmdSaveAndPrint_Click()
     printShown(false);
 }
 
-void frmQuotationDunmora::cmdAddItem_Click() { m_lines.cmdAddItem_Click(); }
+void frmQuotationDunmora::cmdAddItem_Click() { m_lines.addItemRows(); }
 
 void frmQuotationDunmora::cmdRemoveItem_Click()
 {
     if (m_lines.lineCount() < 1) return;
-    m_lines.removeItemRow(msgItem->row());
+    m_lines.removeGridRow(msgItem->row());
     calcTotals();
 }
 

@@ -1,11 +1,10 @@
 #include "reports/ui/reportviewer.h"
 
 #include "core/messages.h"
+#include "core/ui/savefilechooser.h"
 #include "reports/engine/painter.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFileDialog>
 #include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,7 +15,6 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -262,10 +260,8 @@ bool ReportViewer::exportPdf(const QString& file)
 void ReportViewer::exportPdfAs()
 {
     if (m_pages.pages.isEmpty()) return;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString file = QFileDialog::getSaveFileName(this, tr("Export PDF"),
-                                                      QDir(folder).filePath(suggestedFileName(m_pages.title)),
-                                                      tr("PDF files (*.pdf)"));
+    const QString file =
+        chooseSaveFile(this, tr("Export PDF"), suggestedFileName(m_pages.title), tr("PDF files (*.pdf)"));
     if (file.isEmpty()) return;
     exportPdf(file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? file : file + QStringLiteral(".pdf"));
 }

@@ -283,7 +283,7 @@ void frmSaleGST::showBill(const SaleBill& b)
     m_header->showBill(b);
     m_totals->showStored({b.totalAmount, b.concessionAmount, b.otherExpenses, b.netAmount}, b.concessionPercent);
     m_lines.setLines(b.lines);
-    m_lines.cmdAddItem_Click();
+    m_lines.addItemRows();
     calculateTotal();
     showReceiptButton();
 }
@@ -364,13 +364,13 @@ void frmSaleGST::fillBatchDetail()
 
 void frmSaleGST::Command1_Click()
 {
-    if (msgItem->row() > 0) m_lines.insertGridRow(msgItem->row());
+    if (msgItem->row() > 0) m_lines.insertBlankRow(msgItem->row());
 }
 
 void frmSaleGST::cmdRemoveItem_Click()
 {
     if (m_lines.lineCount() < 1) return;
-    m_lines.deleteGridRow(msgItem->row());
+    m_lines.removeGridRow(msgItem->row());
     calculateTotal();
 }
 

@@ -109,7 +109,7 @@ public:
     void cmdNext_Click() { walk(Walk::Next); }
     void cmdLast_Click() { walk(Walk::Last); }
     void cmdGoTo_Click();
-    void cmdAddItem_Click() { m_lines.cmdAddItem_Click(); }
+    void cmdAddItem_Click() { m_lines.addItemRows(); }
     void Command1_Click();
     void cmdRemoveItem_Click();
     void txtFields_Validate(int index);

@@ -47,7 +47,7 @@ SaleItemPanel::SaleItemPanel(SaleLineModel& lines, SaleBatchModel& batches, cons
     if (shape.rowButtonSpacing >= 0) row->setSpacing(shape.rowButtonSpacing);
     for (QPushButton* b : {cmdAddItem, cmdRemoveItem, Command1}) row->addWidget(b);
     row->addStretch(1);
-    connect(cmdAddItem, &QPushButton::clicked, this, [this] { m_lines.cmdAddItem_Click(); });
+    connect(cmdAddItem, &QPushButton::clicked, this, [this] { m_lines.addItemRows(); });
     connect(cmdRemoveItem, &QPushButton::clicked, this, &SaleItemPanel::removeItemClicked);
     connect(Command1, &QPushButton::clicked, this, &SaleItemPanel::insertBlankRowClicked);
 

@@ -154,7 +154,7 @@ QWidget* SaleReturnWindow::buildRowButtons()
     return panel;
 }
 
-void SaleReturnWindow::cmdAddItem_Click() { m_lines.cmdAddItem_Click(); }
+void SaleReturnWindow::cmdAddItem_Click() { m_lines.addItemRows(); }
 
 void SaleReturnWindow::cmdRemoveItem_Click()
 {
@@ -374,7 +374,7 @@ void SaleReturnWindow::getDetail(const QString& strRegistrationCode)
     if (m_kind == SaleReturnKind::Plain)
         for (SaleReturnLine& l : lines) l.asStored = true;
     m_lines.setLines(lines);
-    m_lines.cmdAddItem_Click();
+    m_lines.addItemRows();
     calculateTotal();
 }
 

@@ -354,7 +354,7 @@ void frmSale::cmdGoTo_Click()
     if (dialog.confirmed()) goTo(dialog.txtGoto->text());
 }
 
-void frmSale::cmdAddItem_Click() { m_bill.lines().cmdAddItem_Click(); }
+void frmSale::cmdAddItem_Click() { m_bill.lines().addItemRows(); }
 
 void frmSale::cmdRemoveItem_Click()
 {

@@ -110,7 +110,7 @@ frmSaleShortcutMethod::frmSaleShortcutMethod(PlainSaleSettings settings, QWidget
         showSheet();
     });
     connect(cmdAddItem, &QPushButton::clicked, this, [this] {
-        m_sheet.cmdAddItem_Click();
+        m_sheet.addItemRows();
         showSheet();
     });
     connect(cmdRemoveItem, &QPushButton::clicked, this, [this] { cmdRemoveItem_Click(); });

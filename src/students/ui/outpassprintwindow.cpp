@@ -23,7 +23,7 @@ bool frmRptStudentOutPass::setForm(const QString& code)
 Failure frmRptStudentOutPass::fill()
 {
     const OutPassFirm firm{g_strCompanyName, g_strAddress1, g_strAddress2, g_strAddress3, g_strPhone1, g_strPhone2};
-    const Fetched<bool> filled = fillOutPassReport(g_cnnMain, m_code, firm, {g_strUserCode, g_strYear}, &Report);
+    const Fetched<bool> filled = fillOutPassReport(g_cnnMain, m_code, firm, {g_strUserCode, g_strYear, g_blnUseAsHostelSoftware}, &Report);
     if (!filled.value) {
         if (!filled.ok()) return numberedFailure(db::kErrGeneral, filled.failure.description, procedure());
         return plainFailure(QStringLiteral("Nothing to print"));

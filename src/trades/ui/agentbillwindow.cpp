@@ -180,7 +180,7 @@ void frmAgentBill::showBill(const AgentBill& bill)
     txtFields[Address3Field]->setText(h.address3);
     m_memberCode = h.memberCode;
     m_lines.setLines(bill.lines);
-    m_lines.addItem();
+    m_lines.addItemRows();
     calculateTotal();
 }
 
@@ -276,7 +276,7 @@ void frmAgentBill::cmdAdd_Click()
     txtFields[Address1Field]->setText(shownValue(stock::getExhibitionPlace(today)));
     setForm(3, true);
     m_lines.clear();
-    m_lines.appendRows(50);
+    m_lines.appendBlankRows(50);
     msgItem->setFocus();
 }
 
@@ -301,8 +301,9 @@ void frmAgentBill::cmdSave_Click()
     if (form->mode() == FormMode::Add) bill.header.code.clear();
     const SaveResult saved = saveAgentBill(g_cnnMain, bill, {g_strExhibitionCode, g_strUserCode});
     if (showWhyNotSaved(saved, [this](const Reasons& reasons) {
-            if (!reasons.isEmpty() && txtFields[size_t(reasons.first().field)])
-                txtFields[size_t(reasons.first().field)]->setFocus();
+            if (reasons.isEmpty() || focusReasonCell(msgItem, reasons.first())) return;
+            const int field = reasons.first().field;
+            if (field >= 0 && field < kAgentFieldCount && txtFields[size_t(field)]) txtFields[size_t(field)]->setFocus();
         }))
         return;
     m_returnCode = saved.code;
@@ -312,7 +313,7 @@ void frmAgentBill::cmdSave_Click()
 
 // ---- the grid's row commands ---------------------------------------------------------
 
-void frmAgentBill::cmdAddItem_Click() { m_lines.addItem(); }
+void frmAgentBill::cmdAddItem_Click() { m_lines.addItemRows(); }
 
 void frmAgentBill::Command1_Click()
 {

@@ -210,7 +210,10 @@ void frmNozzleReading::onSave()
     sheet.date = dtpDate->date();
     sheet.lines = m_lines->lines();
     const SaveResult saved = saveReadingSheet(g_cnnMain, sheet, {g_strExhibitionCode, g_strUserCode});
-    if (showWhyNotSaved(saved, [this](const Reasons&) { txtFields[8]->setFocus(); })) return;
+    if (showWhyNotSaved(saved, [this](const Reasons& reasons) {
+            if (reasons.isEmpty() || !focusReasonCell(msgItem, reasons.first())) txtFields[8]->setFocus();
+        }))
+        return;
     m_rememberedCode = saved.code;
     form->setMode(FormMode::View, false);
     getDetail(saved.code);

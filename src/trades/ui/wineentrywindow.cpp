@@ -388,8 +388,24 @@ void frmWineEntry::saveCategory()
     computeWineGrid();
     const QString category = msgCategory->textMatrix(m_categoryRow, CategoryCode);
     const SaveResult saved = saveWineSheet(g_cnnMain, shownEntry(), category, m_sheet, g_strExhibitionCode);
-    if (showWhyNotSaved(saved, [this](const Reasons&) { txtFields[8]->setFocus(); })) return;
+    if (showWhyNotSaved(saved, [this](const Reasons& reasons) {
+            if (!reasons.isEmpty()) focusSheetReason(reasons.first());
+        })) return;
     setCategoryEdit(false);
+}
+
+// A sheet's reason names a cell of the items grid (under its two caption rows) or of the
+// expenses grid; the outlet's reason names the party box.
+void frmWineEntry::focusSheetReason(const Reason& reason)
+{
+    if (reason.line < 0) {
+        txtFields[8]->setFocus();
+        return;
+    }
+    FlexGrid* grid = reason.field == WineExpensesGrid ? msgExpenses : msgItem;
+    grid->setRow(reason.line + (reason.field == WineExpensesGrid ? 1 : kWineCaptionRows));
+    grid->setCol(reason.column);
+    grid->setFocus();
 }
 
 void frmWineEntry::cancelCategory()

@@ -76,6 +76,7 @@ private:
     void onGoTo();
     void saveCategory();
     void cancelCategory();
+    void focusSheetReason(const Reason& reason);
     void pickParty(int& keyAscii);
     void refreshButtons();
 
