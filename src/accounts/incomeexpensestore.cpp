@@ -137,7 +137,9 @@ Failure writeLines(const QSqlDatabase& db, const QString& table, const IncomeExp
 
 }  // namespace
 
-SaveResult saveIncomeExpense(const QSqlDatabase& db, const IncomeExpenseVoucher& doc, const IncomeExpenseContext& ctx)
+namespace {
+
+SaveResult saveIncomeExpenseOnce(const QSqlDatabase& db, const IncomeExpenseVoucher& doc, const IncomeExpenseContext& ctx)
 {
     SaveResult result;
     result.reasons = validateIncomeExpense(doc);
@@ -162,6 +164,13 @@ SaveResult saveIncomeExpense(const QSqlDatabase& db, const IncomeExpenseVoucher&
     result.code = QString::number(code);
     result.number = QString::number(number);
     return result;
+}
+
+}  // namespace
+
+SaveResult saveIncomeExpense(const QSqlDatabase& db, const IncomeExpenseVoucher& doc, const IncomeExpenseContext& ctx)
+{
+    return rerunWhileBusy([&] { return saveIncomeExpenseOnce(db, doc, ctx); });
 }
 
 namespace {

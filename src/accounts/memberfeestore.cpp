@@ -36,8 +36,10 @@ Fetched<QString> memberFeeCodeByNumber(const QSqlDatabase& db, const QString& pe
     return versionOfNumber(db, kTable, qint64(Val(period)), typed, NumberMatch::Text);
 }
 
-SaveResult saveMemberFee(const QSqlDatabase& db, const MemberFeeVoucher& doc, const QString& exhibitionCode,
-                         const QString& userCode)
+namespace {
+
+SaveResult saveMemberFeeOnce(const QSqlDatabase& db, const MemberFeeVoucher& doc, const QString& exhibitionCode,
+                             const QString& userCode)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
@@ -50,6 +52,14 @@ SaveResult saveMemberFee(const QSqlDatabase& db, const MemberFeeVoucher& doc, co
     SaveResult result = finishRowSave(w, false, tx, QString::number(code), QString());
     if (result.ok) result.number = QString::number(number);
     return result;
+}
+
+}  // namespace
+
+SaveResult saveMemberFee(const QSqlDatabase& db, const MemberFeeVoucher& doc, const QString& exhibitionCode,
+                         const QString& userCode)
+{
+    return rerunWhileBusy([&] { return saveMemberFeeOnce(db, doc, exhibitionCode, userCode); });
 }
 
 }  // namespace accounts

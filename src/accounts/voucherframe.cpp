@@ -60,10 +60,12 @@ SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, const QStri
     return result;
 }
 
-SaveResult saveCheckedVersion(const QSqlDatabase& db, const Reasons& reasons, const QString& table,
-                              const QString& code, const QString& name, const char* columns,
-                              const QVariantList& values, const VersionSaver& saver, int reasonField,
-                              DocumentKind kind)
+namespace {
+
+SaveResult saveCheckedVersionOnce(const QSqlDatabase& db, const Reasons& reasons, const QString& table,
+                                  const QString& code, const QString& name, const char* columns,
+                                  const QVariantList& values, const VersionSaver& saver, int reasonField,
+                                  DocumentKind kind)
 {
     if (!reasons.isEmpty()) {
         SaveResult refused;
@@ -73,6 +75,16 @@ SaveResult saveCheckedVersion(const QSqlDatabase& db, const Reasons& reasons, co
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
     return writeVersion(db, tx, table, code, name, columns, values, saver, reasonField, kind);
+}
+
+}  // namespace
+
+SaveResult saveCheckedVersion(const QSqlDatabase& db, const Reasons& reasons, const QString& table,
+                              const QString& code, const QString& name, const char* columns,
+                              const QVariantList& values, const VersionSaver& saver, int reasonField,
+                              DocumentKind kind)
+{
+    return rerunWhileBusy([&] { return saveCheckedVersionOnce(db, reasons, table, code, name, columns, values, saver, reasonField, kind); });
 }
 
 }  // namespace accounts

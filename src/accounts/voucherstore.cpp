@@ -171,7 +171,9 @@ QVariantList storedValues(const Voucher& doc, const VoucherContext& ctx, qint64 
 
 }  // namespace
 
-SaveResult saveVoucher(const QSqlDatabase& db, const Voucher& doc, const VoucherContext& ctx)
+namespace {
+
+SaveResult saveVoucherOnce(const QSqlDatabase& db, const Voucher& doc, const VoucherContext& ctx)
 {
     SaveResult result;
     result.reasons = validateVoucher(doc, ctx);
@@ -190,6 +192,13 @@ SaveResult saveVoucher(const QSqlDatabase& db, const Voucher& doc, const Voucher
     result = finishRowSave(w, false, tx, QString::number(code), QString());
     if (result.ok) result.number = QString::number(name);
     return result;
+}
+
+}  // namespace
+
+SaveResult saveVoucher(const QSqlDatabase& db, const Voucher& doc, const VoucherContext& ctx)
+{
+    return rerunWhileBusy([&] { return saveVoucherOnce(db, doc, ctx); });
 }
 
 }  // namespace accounts

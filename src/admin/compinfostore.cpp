@@ -54,7 +54,9 @@ Reasons validateCompanyDetail(const CompanyDetail& detail)
     return reasons;
 }
 
-SaveResult saveCompanyDetail(const QSqlDatabase& db, const CompanyDetail& detail)
+namespace {
+
+SaveResult saveCompanyDetailOnce(const QSqlDatabase& db, const CompanyDetail& detail)
 {
     SaveResult result;
     result.reasons = validateCompanyDetail(detail);
@@ -83,6 +85,13 @@ SaveResult saveCompanyDetail(const QSqlDatabase& db, const CompanyDetail& detail
                                   values);
     return finishRowSave(w, stored, tx, detail.fields[CompanyCoCode],
                          QStringLiteral("The company record was not found."));
+}
+
+}  // namespace
+
+SaveResult saveCompanyDetail(const QSqlDatabase& db, const CompanyDetail& detail)
+{
+    return rerunWhileBusy([&] { return saveCompanyDetailOnce(db, detail); });
 }
 
 namespace admin {

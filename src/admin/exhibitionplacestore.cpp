@@ -26,7 +26,9 @@ Reasons validateExhibitionPlace(const ExhibitionPlace& place)
     return reasons;
 }
 
-SaveResult saveExhibitionPlace(const QSqlDatabase& db, const ExhibitionPlace& place, bool adding, const QString& table)
+namespace {
+
+SaveResult saveExhibitionPlaceOnce(const QSqlDatabase& db, const ExhibitionPlace& place, bool adding, const QString& table)
 {
     SaveResult result;
     result.reasons = validateExhibitionPlace(place);
@@ -52,4 +54,11 @@ SaveResult saveExhibitionPlace(const QSqlDatabase& db, const ExhibitionPlace& pl
                                      values);
     return finishRowSave(w, !adding, tx, QString::number(code),
                          QStringLiteral("This place is no longer stored; it was not changed."));
+}
+
+}  // namespace
+
+SaveResult saveExhibitionPlace(const QSqlDatabase& db, const ExhibitionPlace& place, bool adding, const QString& table)
+{
+    return rerunWhileBusy([&] { return saveExhibitionPlaceOnce(db, place, adding, table); });
 }

@@ -73,7 +73,9 @@ Fetched<Reasons> validateExhibition(const QSqlDatabase& db, const Exhibition& pe
     return reasons;
 }
 
-SaveResult saveExhibition(const QSqlDatabase& db, const Exhibition& period, bool adding)
+namespace {
+
+SaveResult saveExhibitionOnce(const QSqlDatabase& db, const Exhibition& period, bool adding)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
@@ -97,6 +99,13 @@ SaveResult saveExhibition(const QSqlDatabase& db, const Exhibition& period, bool
                                      values);
     return finishRowSave(w, !adding, tx, QString::number(code),
                          QStringLiteral("This period is no longer stored; it was not changed."));
+}
+
+}  // namespace
+
+SaveResult saveExhibition(const QSqlDatabase& db, const Exhibition& period, bool adding)
+{
+    return rerunWhileBusy([&] { return saveExhibitionOnce(db, period, adding); });
 }
 
 Fetched<QString> exhibitionCodeByName(const QSqlDatabase& db, const QString& name)

@@ -1,5 +1,6 @@
 #include "admin/studentstore.h"
 
+#include "core/busywait.h"
 #include "core/db.h"
 #include "core/paths.h"
 #include "core/text.h"
@@ -151,7 +152,7 @@ Failure copyRows(const QSqlDatabase& db, const QSqlDatabase& school, const QStri
     return {};
 }
 
-Failure copyTables(const QSqlDatabase& db, const QSqlDatabase& school)
+Failure copyTablesOnce(const QSqlDatabase& db, const QSqlDatabase& school)
 {
     const struct {
         const char* source;
@@ -174,6 +175,11 @@ Failure copyTables(const QSqlDatabase& db, const QSqlDatabase& school)
     }
     if (!tx.commit()) return sqlFailure(tx.lastError(), kCopyProcedure);
     return {};
+}
+
+Failure copyTables(const QSqlDatabase& db, const QSqlDatabase& school)
+{
+    return rerunWhileBusy([&] { return copyTablesOnce(db, school); });
 }
 
 }  // namespace

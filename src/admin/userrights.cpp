@@ -1,6 +1,7 @@
 #include "admin/userrights.h"
 
 #include "admin/mmenustore.h"
+#include "core/busywait.h"
 #include "core/db.h"
 
 namespace admin {
@@ -18,7 +19,9 @@ Fetched<QVector<RightsLine>> loadRightsLines(const QSqlDatabase& db, qint64 user
     return lines;
 }
 
-QString saveRightsLines(const QSqlDatabase& db, qint64 userCode, const QVector<RightsLine>& lines)
+namespace {
+
+QString saveRightsLinesOnce(const QSqlDatabase& db, qint64 userCode, const QVector<RightsLine>& lines)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return tx.lastError().text();
@@ -28,6 +31,13 @@ QString saveRightsLines(const QSqlDatabase& db, qint64 userCode, const QVector<R
     if (const Failure replaced = replaceRights(db, userCode, entries); replaced.failed()) return replaced.description;
     if (!tx.commit()) return tx.lastError().text();
     return QString();
+}
+
+}  // namespace
+
+QString saveRightsLines(const QSqlDatabase& db, qint64 userCode, const QVector<RightsLine>& lines)
+{
+    return rerunWhileBusy([&] { return saveRightsLinesOnce(db, userCode, lines); });
 }
 
 }  // namespace admin

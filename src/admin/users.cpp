@@ -53,7 +53,9 @@ Fetched<Reasons> validateUser(const QSqlDatabase& db, const UserDetail& d)
     return reasons;
 }
 
-SaveResult saveUser(const QSqlDatabase& db, const UserDetail& d, const UserDetail& asRead, bool adding)
+namespace {
+
+SaveResult saveUserOnce(const QSqlDatabase& db, const UserDetail& d, const UserDetail& asRead, bool adding)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
@@ -83,7 +85,16 @@ SaveResult saveUser(const QSqlDatabase& db, const UserDetail& d, const UserDetai
     return writeEditedRow(db, tx, QStringLiteral("User"), row, adding, code);
 }
 
-QString deleteUser(const QSqlDatabase& db, const QString& code)
+}  // namespace
+
+SaveResult saveUser(const QSqlDatabase& db, const UserDetail& d, const UserDetail& asRead, bool adding)
+{
+    return rerunWhileBusy([&] { return saveUserOnce(db, d, asRead, adding); });
+}
+
+namespace {
+
+QString deleteUserOnce(const QSqlDatabase& db, const QString& code)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return tx.lastError().text();
@@ -93,6 +104,13 @@ QString deleteUser(const QSqlDatabase& db, const QString& code)
     if (r.query.numRowsAffected() != 1) return kRowChangedMeanwhile;
     if (!tx.commit()) return tx.lastError().text();
     return QString();
+}
+
+}  // namespace
+
+QString deleteUser(const QSqlDatabase& db, const QString& code)
+{
+    return rerunWhileBusy([&] { return deleteUserOnce(db, code); });
 }
 
 }  // namespace admin

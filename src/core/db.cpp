@@ -1,4 +1,6 @@
 #include "core/db.h"
+#include "core/busyturns.h"
+#include "core/busywait.h"
 #include "core/documentnumbers.h"
 #include "core/keptstatements.h"
 
@@ -10,6 +12,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
+#include <QSet>
 #include <QSqlRecord>
 #include <algorithm>
 #include <atomic>
@@ -75,7 +78,8 @@ std::atomic<int> g_savepointCounter{0};
 
 QString busyText()
 {
-    return QStringLiteral("The data file is busy: another window or program is saving. Try again.");
+    return QStringLiteral("The data file stayed busy for over a minute: another window or program kept saving. "
+                          "Nothing was saved; save again when it has finished.");
 }
 
 bool isBusy(const QSqlError& e)
@@ -84,17 +88,14 @@ bool isBusy(const QSqlError& e)
     return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
-namespace {
-
-// A statement still locked out after the busy timeout wrote nothing; the user is told
-// so in words, and may try again.
+// A statement still locked out after the busy wait wrote nothing; the save's rerun is
+// told, and the user reads it in words should the rerun give up.
 QSqlError sayingBusy(const QSqlError& e)
 {
     if (!isBusy(e)) return e;
+    noteBusy();
     return QSqlError(busyText(), QString(), QSqlError::ConnectionError, e.nativeErrorCode());
 }
-
-}  // namespace
 
 qint32 errorNumber(const QSqlError& e)
 {
@@ -161,73 +162,137 @@ QString columnType(const QSqlDatabase& db, const QString& table, const QString& 
     return QString();
 }
 
-Failure ensureSchema(QSqlDatabase& db)
+namespace {
+
+const QRegularExpression& createTablePattern()
 {
-    const QStringList statements = schemaStatements();
     static const QRegularExpression createTable(
         QStringLiteral(R"(^\s*CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?("[^"]+"|\[[^\]]+\]|\w+))"),
         QRegularExpression::CaseInsensitiveOption);
+    return createTable;
+}
 
+// The table a CREATE TABLE statement declares, unquoted; "" for any other statement.
+QString declaredTable(const QString& statement)
+{
+    const auto m = createTablePattern().match(statement);
+    if (!m.hasMatch()) return QString();
+    QString table = m.captured(1);
+    if (table.startsWith(u'"') || table.startsWith(u'[')) table = table.mid(1, table.size() - 2);
+    return table;
+}
+
+// The columns the scratch copy declares for `table` that the data file lacks.
+QList<QSqlRecord> missingColumns(const QSqlDatabase& scratch, const QString& table, const QStringList& have)
+{
+    QList<QSqlRecord> missing;
+    QSqlQuery info(scratch);
+    info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoteName(table)));
+    while (info.next()) {
+        const QString col = info.value(1).toString();
+        const bool present = std::any_of(have.cbegin(), have.cend(), [&](const QString& h) {
+            return h.compare(col, Qt::CaseInsensitive) == 0;
+        });
+        if (!present) missing << info.record();
+    }
+    return missing;
+}
+
+// Whether the data file already holds everything the statements declare, read without
+// taking the write lock: every table with every column, every index and view named,
+// none of the indexes a statement drops. A statement of any other kind counts as a change.
+bool schemaIsCurrent(const QSqlDatabase& db, const QSqlDatabase& scratch, const QStringList& statements)
+{
+    static const QRegularExpression named(
+        QStringLiteral(R"(^\s*(CREATE(?:\s+UNIQUE)?\s+(?:INDEX|VIEW|TRIGGER)\s+IF\s+NOT\s+EXISTS|DROP\s+(?:INDEX|VIEW|TRIGGER)\s+IF\s+EXISTS)\s+("[^"]+"|\w+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> objects;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master"))) return false;
+    while (q.next()) objects.insert(q.value(0).toString().toLower());
+    for (const QString& s : statements) {
+        if (const QString table = declaredTable(s); !table.isEmpty()) {
+            const QStringList have = columnNames(db, table);
+            if (have.isEmpty() || !missingColumns(scratch, table, have).isEmpty()) return false;
+            continue;
+        }
+        const auto m = named.match(s);
+        if (!m.hasMatch()) return false;
+        QString name = m.captured(2);
+        if (name.startsWith(u'"')) name = name.mid(1, name.size() - 2);
+        const bool dropping = m.captured(1).startsWith(QLatin1String("DROP"), Qt::CaseInsensitive);
+        if (objects.contains(name.toLower()) == dropping) return false;
+    }
+    return true;
+}
+
+// One run of the changes, in one transaction: what another program added meanwhile is
+// found present and left alone.
+Failure applySchema(QSqlDatabase& db, const QSqlDatabase& scratch, const QStringList& statements)
+{
+    Transaction tx(db);
+    if (!tx.isActive()) return plainFailure(tx.lastError().text());
+    QSqlQuery q(db);
+    for (const QString& s : statements) {
+        const QString table = declaredTable(s);
+        if (table.isEmpty()) continue;
+        const QStringList have = columnNames(db, table);
+        if (have.isEmpty()) {
+            if (!q.exec(s)) return plainFailure(sayingBusy(q.lastError()).text());
+            continue;
+        }
+        for (const QSqlRecord& info : missingColumns(scratch, table, have)) {
+            const QString col = info.value(1).toString();
+            const QString type = info.value(2).toString();
+            QString def = quoteName(col) + u' ' + type;
+            if (type.contains(QLatin1String("TEXT"), Qt::CaseInsensitive)
+                || type.contains(QLatin1String("CHAR"), Qt::CaseInsensitive))
+                def += QLatin1String(" COLLATE NOCASE");
+            if (info.value(3).toInt() != 0) def += QLatin1String(" NOT NULL");
+            if (!info.value(4).isNull()) def += QLatin1String(" DEFAULT ") + info.value(4).toString();
+            if (!q.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteName(table), def)))
+                return plainFailure(sayingBusy(q.lastError()).text());
+        }
+    }
+    for (const QString& s : statements) {
+        if (!declaredTable(s).isEmpty()) continue;
+        if (q.exec(s)) continue;
+        // A file that already holds two in-use versions of one number keeps opening:
+        // its guard is left out and start-up names the numbers (duplicateNumbers).
+        if (numberGuardOf(s) && (q.lastError().nativeErrorCode().toInt() & 0xff) == SQLITE_CONSTRAINT) continue;
+        return plainFailure(sayingBusy(q.lastError()).text());
+    }
+    if (!tx.commit()) return plainFailure(tx.lastError().text());
+    return {};
+}
+
+}  // namespace
+
+Failure ensureSchema(QSqlDatabase& db)
+{
+    const QStringList statements = schemaStatements();
     // Learn the declared tables from a scratch in-memory database.
     const QString scratchName = QStringLiteral("schema_scratch_%1").arg(++g_savepointCounter);
+    Failure failure;
     {
         QSqlDatabase scratch = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), scratchName);
         scratch.setDatabaseName(QStringLiteral(":memory:"));
-        if (!scratch.open()) return plainFailure(scratch.lastError().text());
-        QSqlQuery sq(scratch);
-        for (const QString& s : statements) {
-            if (!sq.exec(s)) {
-                const QString refused = QStringLiteral("Schema statement refused: %1\n%2").arg(sq.lastError().text(), s.left(200));
-                scratch.close();
-                QSqlDatabase::removeDatabase(scratchName);
-                return plainFailure(refused);
+        if (!scratch.open()) {
+            failure = plainFailure(scratch.lastError().text());
+        } else {
+            QSqlQuery sq(scratch);
+            for (const QString& s : statements) {
+                if (sq.exec(s)) continue;
+                failure = plainFailure(QStringLiteral("Schema statement refused: %1\n%2").arg(sq.lastError().text(), s.left(200)));
+                break;
             }
         }
-
-        Transaction tx(db);
-        QSqlQuery q(db);
-        for (const QString& s : statements) {
-            const auto m = createTable.match(s);
-            if (!m.hasMatch()) continue;
-            QString table = m.captured(1);
-            if (table.startsWith(u'"') || table.startsWith(u'[')) table = table.mid(1, table.size() - 2);
-            const QStringList have = columnNames(db, table);
-            if (have.isEmpty()) {
-                if (!q.exec(s)) return plainFailure(q.lastError().text());
-                continue;
-            }
-            QSqlQuery info(scratch);
-            info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoteName(table)));
-            while (info.next()) {
-                const QString col = info.value(1).toString();
-                bool present = false;
-                for (const QString& h : have)
-                    if (h.compare(col, Qt::CaseInsensitive) == 0) present = true;
-                if (present) continue;
-                const QString type = info.value(2).toString();
-                QString def = quoteName(col) + u' ' + type;
-                if (type.contains(QLatin1String("TEXT"), Qt::CaseInsensitive)
-                    || type.contains(QLatin1String("CHAR"), Qt::CaseInsensitive))
-                    def += QLatin1String(" COLLATE NOCASE");
-                if (info.value(3).toInt() != 0) def += QLatin1String(" NOT NULL");
-                if (!info.value(4).isNull()) def += QLatin1String(" DEFAULT ") + info.value(4).toString();
-                if (!q.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteName(table), def)))
-                    return plainFailure(q.lastError().text());
-            }
-        }
-        for (const QString& s : statements) {
-            if (createTable.match(s).hasMatch()) continue;
-            if (q.exec(s)) continue;
-            // A file that already holds two in-use versions of one number keeps opening:
-            // its guard is left out and start-up names the numbers (duplicateNumbers).
-            if (numberGuardOf(s) && (q.lastError().nativeErrorCode().toInt() & 0xff) == SQLITE_CONSTRAINT) continue;
-            return plainFailure(q.lastError().text());
-        }
-        if (!tx.commit()) return plainFailure(tx.lastError().text());
+        if (!failure.failed() && !schemaIsCurrent(db, scratch, statements))
+            failure = rerunWhileBusy([&] { return applySchema(db, scratch, statements); });
         scratch.close();
     }
     QSqlDatabase::removeDatabase(scratchName);
-    return {};
+    return failure;
 }
 
 namespace {
@@ -275,10 +340,13 @@ Failure openDataFile(const QString& file, const QString& connectionName, QSqlDat
                          ? QSqlDatabase::database(connectionName, false)
                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     forgetKeptStatements(connectionName);
-    if (d.isOpen()) d.close();
+    if (d.isOpen()) {
+        forgetBusyHandler(d);
+        d.close();
+    }
     d.setDatabaseName(file);
-    d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!d.open()) return plainFailure(d.lastError().text());
+    installBusyHandler(d);
     QSqlQuery q(d);
     q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
@@ -294,7 +362,10 @@ void closeConnection(const QString& connectionName)
     forgetKeptStatements(connectionName);
     {
         QSqlDatabase d = QSqlDatabase::database(connectionName, false);
-        if (d.isOpen()) d.close();
+        if (d.isOpen()) {
+            forgetBusyHandler(d);
+            d.close();
+        }
     }
     QSqlDatabase::removeDatabase(connectionName);
 }
@@ -398,7 +469,10 @@ Transaction::Transaction(const QSqlDatabase& db) : m_db(db)
     if (!m_outermost) m_savepoint = QStringLiteral("sp%1").arg(++g_savepointCounter);
     QSqlQuery q(m_db);
     m_active = q.exec(m_outermost ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT ") + m_savepoint);
-    if (m_active) return;
+    if (m_active) {
+        if (m_outermost) tookWriteLock();
+        return;
+    }
     m_error = sayingBusy(q.lastError());
 }
 
@@ -417,6 +491,10 @@ bool Transaction::commit()
         return false;
     }
     m_active = false;
+    if (m_outermost) {
+        noteCommit();
+        yieldToWaiters(m_db);
+    }
     return true;
 }
 

@@ -21,8 +21,10 @@ constexpr qint32 kErrTypeMismatch = -2147217913;  // a value of the wrong type i
 qint32 errorNumber(const QSqlError& e);
 
 // Opens (creating when missing) the SQLite file under the connection name, sets WAL,
-// synchronous=FULL and a busy timeout, registers Val(), and brings the schema up to
-// date: missing tables, columns and indexes are added, stored rows are kept.
+// synchronous=FULL and the busy policy's handler (core/busywait.h), registers Val(), and
+// brings the schema up to date: missing tables, columns and indexes are added, stored
+// rows are kept. The schema is read first; the write lock is taken only when something
+// must change, so a start does not wait for another program's save.
 // The open connection is handed back in *out (when given) rather than returned, so that
 // no copy of it outlives closeConnection; the reason, in the failure's description,
 // when the file cannot be opened or brought up to date.
@@ -34,7 +36,8 @@ void closeConnection(const QString& connectionName);
 // Every statement of every area's tables.sql (resources :/tables/*.sql), in area order.
 QStringList schemaStatements();
 
-// Creates missing tables and indexes and adds missing columns; the reason, in the
+// Creates missing tables and indexes and adds missing columns (in one transaction,
+// rerun while the file is busy, and only when something is missing); the reason, in the
 // failure's description, when a statement is refused.
 Failure ensureSchema(QSqlDatabase& db);
 
@@ -72,16 +75,20 @@ QStringList columnNames(const QSqlDatabase& db, const QString& table);
 QString columnType(const QSqlDatabase& db, const QString& table, const QString& column);
 
 // What a save says when another connection kept the data file locked for the whole busy
-// timeout; nothing was written.
+// wait (core/busywait.h); nothing was written.
 QString busyText();
 
 // True when the failure is the data file being locked by another connection.
 bool isBusy(const QSqlError& e);
 
+// A busy failure in busyText()'s words (the rerun of the save under way is told of it);
+// any other failure as it is.
+QSqlError sayingBusy(const QSqlError& e);
+
 // Scope guard of one transaction: commit() makes it stick; leaving the scope without
 // commit() rolls every change back. The outermost guard begins IMMEDIATE, taking the
-// write lock first (waiting the busy timeout for it, then failing with busyText());
-// inner guards are savepoints.
+// write lock first (failing with busyText() when it stays locked; the save's rerun then
+// runs it again); inner guards are savepoints.
 class Transaction {
 public:
     explicit Transaction(const QSqlDatabase& db);

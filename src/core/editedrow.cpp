@@ -54,8 +54,10 @@ SaveResult writeEditedRow(const QSqlDatabase& db, db::Transaction& tx, const QSt
     return finishRowSave(w, true, tx, code.toString(), kRowChangedMeanwhile);
 }
 
-SaveResult saveCheckedRow(const QSqlDatabase& db, const std::function<Fetched<Reasons>()>& check,
-                          const std::function<SaveResult(db::Transaction& tx)>& write)
+namespace {
+
+SaveResult saveCheckedRowOnce(const QSqlDatabase& db, const std::function<Fetched<Reasons>()>& check,
+                              const std::function<SaveResult(db::Transaction& tx)>& write)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
@@ -65,4 +67,12 @@ SaveResult saveCheckedRow(const QSqlDatabase& db, const std::function<Fetched<Re
     refused.reasons = std::move(checked.value());
     if (!refused.reasons.isEmpty()) return refused;
     return write(tx);
+}
+
+}  // namespace
+
+SaveResult saveCheckedRow(const QSqlDatabase& db, const std::function<Fetched<Reasons>()>& check,
+                          const std::function<SaveResult(db::Transaction& tx)>& write)
+{
+    return rerunWhileBusy([&] { return saveCheckedRowOnce(db, check, write); });
 }

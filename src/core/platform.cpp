@@ -1,5 +1,6 @@
 #include "core/platform.h"
 
+#include "core/busywait.h"
 #include "core/db.h"
 #include "core/text.h"
 
@@ -80,7 +81,9 @@ bool setShortDateStyle(const QString& format)
     return normalisedDatePattern(format) == kDateFormat;
 }
 
-Failure checkForNull(const QSqlDatabase& db)
+namespace {
+
+Failure checkForNullOnce(const QSqlDatabase& db)
 {
     static const QString kProc = QStringLiteral("checkForNull");
     const auto fail = [](const QSqlError& e) { return sqlFailure(e, kProc); };
@@ -104,4 +107,11 @@ Failure checkForNull(const QSqlDatabase& db)
     }
     if (!tx.commit()) return fail(tx.lastError());
     return {};
+}
+
+}  // namespace
+
+Failure checkForNull(const QSqlDatabase& db)
+{
+    return rerunWhileBusy([&] { return checkForNullOnce(db); });
 }

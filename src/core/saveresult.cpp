@@ -62,14 +62,3 @@ SaveResult retireStoredHeader(const QSqlDatabase& db, const QString& table, cons
     if (r.query.numRowsAffected() != 1) return staleVersionRefusal(db, table, code, document);
     return {};
 }
-
-SaveResult rerunWhileBusy(const std::function<SaveResult()>& saveOnce)
-{
-    constexpr int attempts = 3;
-    SaveResult r;
-    for (int attempt = 1; attempt <= attempts; ++attempt) {
-        r = saveOnce();
-        if (r.failure.description != db::busyText()) break;
-    }
-    return r;
-}

@@ -2,6 +2,7 @@
 // What a store's validation and save hand back to their window: the reasons a save is
 // refused (each with the field, or the grid line and column, to focus), or the failure
 // (core/failure.h: the window shows it once), or the code and number saved.
+#include "core/busywait.h"
 #include "core/failure.h"
 
 #include <QSqlDatabase>
@@ -62,8 +63,7 @@ SaveResult staleVersionRefusal(const QSqlDatabase& db, const QString& table, con
 SaveResult retireStoredHeader(const QSqlDatabase& db, const QString& table, const QVariant& code,
                               const char* document = "bill");
 
-// Runs a whole save (one transaction) again while the data file stays busy, a few times.
-SaveResult rerunWhileBusy(const std::function<SaveResult()>& saveOnce);
+// rerunWhileBusy (core/busywait.h) runs a whole save again while the data file is busy.
 
 // True when the save stopped: refused for reasons or failed.
 inline bool stopped(const SaveResult& r) { return !r.reasons.isEmpty() || r.failure.failed(); }

@@ -1,5 +1,6 @@
 #include "core/tickstore.h"
 
+#include "core/busywait.h"
 #include "core/db.h"
 #include "core/text.h"
 
@@ -25,10 +26,13 @@ Fetched<QVector<TickRow>> readTickRows(const QSqlDatabase& db, const QString& ta
     return rows;
 }
 
-Failure writeTicks(const QSqlDatabase& db, const QString& table, const QString& codeField, const QStringList& ids,
-                   bool ticked)
+namespace {
+
+Failure writeTicksOnce(const QSqlDatabase& db, const QString& table, const QString& codeField, const QStringList& ids,
+                       bool ticked)
 {
     db::Transaction tx(db);
+    if (!tx.isActive()) return sqlFailure(tx.lastError(), QString());
     // A few hundred ids per statement: one pass over the table for each chunk.
     constexpr int kChunk = 500;
     for (int start = 0; start < ids.size(); start += kChunk) {
@@ -46,6 +50,14 @@ Failure writeTicks(const QSqlDatabase& db, const QString& table, const QString& 
     }
     if (!tx.commit()) return sqlFailure(tx.lastError(), QString());
     return {};
+}
+
+}  // namespace
+
+Failure writeTicks(const QSqlDatabase& db, const QString& table, const QString& codeField, const QStringList& ids,
+                   bool ticked)
+{
+    return rerunWhileBusy([&] { return writeTicksOnce(db, table, codeField, ids, ticked); });
 }
 
 Failure clearTicks(const QSqlDatabase& db, const QString& table)

@@ -195,7 +195,9 @@ Fetched<QString> remarkName(const QSqlDatabase& db, const QString& table, const 
     return {v.failure, v.value().toText()};
 }
 
-SaveResult saveTask(const QSqlDatabase& db, const TaskEntry& entry, bool adding, const TaskContext& context)
+namespace {
+
+SaveResult saveTaskOnce(const QSqlDatabase& db, const TaskEntry& entry, bool adding, const TaskContext& context)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
@@ -239,6 +241,13 @@ SaveResult saveTask(const QSqlDatabase& db, const TaskEntry& entry, bool adding,
     result.code = row.code;
     result.number = row.name;
     return result;
+}
+
+}  // namespace
+
+SaveResult saveTask(const QSqlDatabase& db, const TaskEntry& entry, bool adding, const TaskContext& context)
+{
+    return rerunWhileBusy([&] { return saveTaskOnce(db, entry, adding, context); });
 }
 
 // ---- follow-ups ----
@@ -353,7 +362,9 @@ Fetched<QString> getNextUpdateSlNo(const QSqlDatabase& db, const QString& taskMa
     return QString::number(next.value());
 }
 
-SaveResult saveFollowup(const QSqlDatabase& db, const FollowupEntry& entry, const TaskContext& context)
+namespace {
+
+SaveResult saveFollowupOnce(const QSqlDatabase& db, const FollowupEntry& entry, const TaskContext& context)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
@@ -383,6 +394,13 @@ SaveResult saveFollowup(const QSqlDatabase& db, const FollowupEntry& entry, cons
     result.code = entry.taskMainCode;
     result.number = serial.value();
     return result;
+}
+
+}  // namespace
+
+SaveResult saveFollowup(const QSqlDatabase& db, const FollowupEntry& entry, const TaskContext& context)
+{
+    return rerunWhileBusy([&] { return saveFollowupOnce(db, entry, context); });
 }
 
 }  // namespace diary

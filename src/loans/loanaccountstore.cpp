@@ -181,8 +181,10 @@ Fetched<Reasons> validateLoanAccount(const QSqlDatabase& db, const LoanAccount& 
     return Fetched<Reasons>(duplicate.failure, reasons);
 }
 
-SaveResult saveLoanAccount(const QSqlDatabase& db, const LoanAccount& account, const QVector<CoBorrower>& coBorrowers,
-                           bool adding)
+namespace {
+
+SaveResult saveLoanAccountOnce(const QSqlDatabase& db, const LoanAccount& account, const QVector<CoBorrower>& coBorrowers,
+                               bool adding)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
@@ -211,7 +213,17 @@ SaveResult saveLoanAccount(const QSqlDatabase& db, const LoanAccount& account, c
     return result;
 }
 
-SaveResult deleteLoanAccount(const QSqlDatabase& db, const QString& code)
+}  // namespace
+
+SaveResult saveLoanAccount(const QSqlDatabase& db, const LoanAccount& account, const QVector<CoBorrower>& coBorrowers,
+                           bool adding)
+{
+    return rerunWhileBusy([&] { return saveLoanAccountOnce(db, account, coBorrowers, adding); });
+}
+
+namespace {
+
+SaveResult deleteLoanAccountOnce(const QSqlDatabase& db, const QString& code)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
@@ -227,6 +239,13 @@ SaveResult deleteLoanAccount(const QSqlDatabase& db, const QString& code)
     result.ok = true;
     result.code = code;
     return result;
+}
+
+}  // namespace
+
+SaveResult deleteLoanAccount(const QSqlDatabase& db, const QString& code)
+{
+    return rerunWhileBusy([&] { return deleteLoanAccountOnce(db, code); });
 }
 
 Fetched<std::optional<LoanAccount>> loadLoanAccount(const QSqlDatabase& db, const QString& code)
@@ -418,7 +437,9 @@ Failure seedLoanCodeTables(const QSqlDatabase& db)
     return insertLoanCategories(db);
 }
 
-Failure prepareLoanCategories(const QSqlDatabase& db)
+namespace {
+
+Failure prepareLoanCategoriesOnce(const QSqlDatabase& db)
 {
     bool ok = true;
     // Read first: a file that has its categories opens without taking the write lock.
@@ -429,6 +450,13 @@ Failure prepareLoanCategories(const QSqlDatabase& db)
     if (!noLoanCategory(db, &ok)) return ok ? Failure() : plainFailure(QStringLiteral("MLoanCategory cannot be read"));
     if (const Failure f = insertLoanCategories(db)) return f;
     return tx.commit() ? Failure() : plainFailure(tx.lastError().text());
+}
+
+}  // namespace
+
+Failure prepareLoanCategories(const QSqlDatabase& db)
+{
+    return rerunWhileBusy([&] { return prepareLoanCategoriesOnce(db); });
 }
 
 }  // namespace loans

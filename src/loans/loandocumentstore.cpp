@@ -102,7 +102,7 @@ SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, LoanDocTabl
 }
 
 template <typename Validate, typename Write>
-SaveResult saveInTransaction(const QSqlDatabase& db, Validate validate, Write write)
+SaveResult saveInTransactionOnce(const QSqlDatabase& db, Validate validate, Write write)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
@@ -115,6 +115,12 @@ SaveResult saveInTransaction(const QSqlDatabase& db, Validate validate, Write wr
         return refused;
     }
     return write(tx);
+}
+
+template <typename Validate, typename Write>
+SaveResult saveInTransaction(const QSqlDatabase& db, Validate validate, Write write)
+{
+    return rerunWhileBusy([&] { return saveInTransactionOnce(db, validate, write); });
 }
 
 }  // namespace

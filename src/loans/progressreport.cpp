@@ -1,5 +1,6 @@
 #include "loans/progressreport.h"
 
+#include "core/busywait.h"
 #include "core/db.h"
 #include "core/text.h"
 
@@ -19,7 +20,9 @@ struct Parts {
 
 }  // namespace
 
-Fetched<int> crptLoanMonthlyProgressReport(const QSqlDatabase& db, const ProgressInput& in)
+namespace {
+
+Fetched<int> crptLoanMonthlyProgressReportOnce(const QSqlDatabase& db, const ProgressInput& in)
 {
     const bool oneCategory = !in.categoryCode.trimmed().isEmpty();
     QVariantList binds{isoDate(in.periodFrom), isoDate(in.to.addDays(1))};
@@ -83,6 +86,13 @@ Fetched<int> crptLoanMonthlyProgressReport(const QSqlDatabase& db, const Progres
     }
     if (!guard.commit()) return fetchFailed(sqlFailure(guard.lastError(), kBuild), 0);
     return fetched(serial);
+}
+
+}  // namespace
+
+Fetched<int> crptLoanMonthlyProgressReport(const QSqlDatabase& db, const ProgressInput& in)
+{
+    return rerunWhileBusy([&] { return crptLoanMonthlyProgressReportOnce(db, in); });
 }
 
 LoanList progressGrid(const QSqlDatabase& db, const QString& userCode)

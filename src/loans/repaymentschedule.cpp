@@ -1,5 +1,6 @@
 #include "loans/repaymentschedule.h"
 
+#include "core/busywait.h"
 #include "core/db.h"
 #include "core/keptstatements.h"
 #include "core/money.h"
@@ -514,8 +515,8 @@ private:
 };
 
 // Replaces the loan's rows of the period with the built ones, all or nothing.
-Failure storeSchedule(const QSqlDatabase& db, const QString& exhibitionCode, const QString& loanCode,
-                      const QVector<StoredRow>& rows)
+Failure storeScheduleOnce(const QSqlDatabase& db, const QString& exhibitionCode, const QString& loanCode,
+                          const QVector<StoredRow>& rows)
 {
     const double loan = Val(loanCode);
     const double period = Val(exhibitionCode);
@@ -532,6 +533,12 @@ Failure storeSchedule(const QSqlDatabase& db, const QString& exhibitionCode, con
         if (!writer.write(loan, period, r)) return writer.failure();
     if (!tx.commit()) return sqlFailure(tx.lastError(), kProcedure);
     return Failure{};
+}
+
+Failure storeSchedule(const QSqlDatabase& db, const QString& exhibitionCode, const QString& loanCode,
+                      const QVector<StoredRow>& rows)
+{
+    return rerunWhileBusy([&] { return storeScheduleOnce(db, exhibitionCode, loanCode, rows); });
 }
 
 }  // namespace

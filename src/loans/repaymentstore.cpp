@@ -233,8 +233,10 @@ Fetched<Reasons> validateLoanReceipt(const QSqlDatabase& db, const LoanReceipt& 
     return validateLoanVoucher(db, receipt);
 }
 
-ReceiptSaveResult saveLoanReceipt(const QSqlDatabase& db, const LoanReceipt& receipt, const QVector<QStringList>& rows,
-                                  const LoanDocContext& ctx)
+namespace {
+
+ReceiptSaveResult saveLoanReceiptOnce(const QSqlDatabase& db, const LoanReceipt& receipt, const QVector<QStringList>& rows,
+                                      const LoanDocContext& ctx)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return failed(tx.lastError());
@@ -307,7 +309,17 @@ ReceiptSaveResult saveLoanReceipt(const QSqlDatabase& db, const LoanReceipt& rec
     return out;
 }
 
-SaveResult deleteLoanReceipt(const QSqlDatabase& db, const QString& receiptName)
+}  // namespace
+
+ReceiptSaveResult saveLoanReceipt(const QSqlDatabase& db, const LoanReceipt& receipt, const QVector<QStringList>& rows,
+                                  const LoanDocContext& ctx)
+{
+    return rerunWhileBusy([&] { return saveLoanReceiptOnce(db, receipt, rows, ctx); });
+}
+
+namespace {
+
+SaveResult deleteLoanReceiptOnce(const QSqlDatabase& db, const QString& receiptName)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
@@ -338,6 +350,13 @@ SaveResult deleteLoanReceipt(const QSqlDatabase& db, const QString& receiptName)
     done.ok = true;
     done.number = receiptName;
     return done;
+}
+
+}  // namespace
+
+SaveResult deleteLoanReceipt(const QSqlDatabase& db, const QString& receiptName)
+{
+    return rerunWhileBusy([&] { return deleteLoanReceiptOnce(db, receiptName); });
 }
 
 }  // namespace loans

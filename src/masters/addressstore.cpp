@@ -65,7 +65,9 @@ Fetched<Reasons> validateAddress(const QSqlDatabase& db, const AddressRecord& re
     return reasons;
 }
 
-SaveResult saveAddress(const QSqlDatabase& db, const AddressRecord& record, bool adding)
+namespace {
+
+SaveResult saveAddressOnce(const QSqlDatabase& db, const AddressRecord& record, bool adding)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
@@ -87,6 +89,13 @@ SaveResult saveAddress(const QSqlDatabase& db, const AddressRecord& record, bool
     const db::Result written = writeMasterRow(db, QStringLiteral("Address"), names, values, adding, record.code);
     return finishRowSave(written, !adding, tx, row.code,
                          QStringLiteral("This address is no longer stored; it was not changed."));
+}
+
+}  // namespace
+
+SaveResult saveAddress(const QSqlDatabase& db, const AddressRecord& record, bool adding)
+{
+    return rerunWhileBusy([&] { return saveAddressOnce(db, record, adding); });
 }
 
 DeleteResult deleteAddress(const QSqlDatabase& db, const QString& code)
@@ -135,7 +144,9 @@ bool isAddressColumn(const QString& name)
 
 QString addressGroupTable(AddressLabelKind kind) { return QLatin1String(labelGroup(kind).table); }
 
-AddressGroupRebuild rebuildAddressGroup(const QSqlDatabase& db, AddressLabelKind kind)
+namespace {
+
+AddressGroupRebuild rebuildAddressGroupOnce(const QSqlDatabase& db, AddressLabelKind kind)
 {
     const QString proc = QStringLiteral("rebuildAddressGroup");
     AddressGroupRebuild result;
@@ -158,6 +169,13 @@ AddressGroupRebuild rebuildAddressGroup(const QSqlDatabase& db, AddressLabelKind
         result.failure = sqlFailure(tx.lastError(), proc);
     }
     return result;
+}
+
+}  // namespace
+
+AddressGroupRebuild rebuildAddressGroup(const QSqlDatabase& db, AddressLabelKind kind)
+{
+    return rerunWhileBusy([&] { return rebuildAddressGroupOnce(db, kind); });
 }
 
 AddressLabelRows readAddressLabels(const QSqlDatabase& db, AddressLabelKind kind)
@@ -194,7 +212,9 @@ AddressLabelRows readAddressLabels(const QSqlDatabase& db, AddressLabelKind kind
     return labels;
 }
 
-Failure setAddressTags(const QSqlDatabase& db, const QString& column, const QStringList& names)
+namespace {
+
+Failure setAddressTagsOnce(const QSqlDatabase& db, const QString& column, const QStringList& names)
 {
     const QString proc = QStringLiteral("setAddressTags");
     if (!isAddressColumn(column))
@@ -210,6 +230,13 @@ Failure setAddressTags(const QSqlDatabase& db, const QString& column, const QStr
     }
     if (!tx.commit()) return sqlFailure(tx.lastError(), proc);
     return {};
+}
+
+}  // namespace
+
+Failure setAddressTags(const QSqlDatabase& db, const QString& column, const QStringList& names)
+{
+    return rerunWhileBusy([&] { return setAddressTagsOnce(db, column, names); });
 }
 
 }  // namespace masters

@@ -157,8 +157,10 @@ Fetched<Reasons> validateClient(const QSqlDatabase& db, const ClientRecord& reco
     return reasons;
 }
 
-SaveResult saveClient(const QSqlDatabase& db, const ClientRecord& record, bool adding, const ClientChecks& checks,
-                      const QString& proposedClientID)
+namespace {
+
+SaveResult saveClientOnce(const QSqlDatabase& db, const ClientRecord& record, bool adding, const ClientChecks& checks,
+                          const QString& proposedClientID)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
@@ -186,6 +188,14 @@ SaveResult saveClient(const QSqlDatabase& db, const ClientRecord& record, bool a
     const db::Result written = writeMasterRow(db, QStringLiteral("Client"), names, values, adding, qint64(Val(record.code)));
     return finishRowSave(written, !adding, tx, row.code,
                          QStringLiteral("This client is no longer stored; it was not changed."));
+}
+
+}  // namespace
+
+SaveResult saveClient(const QSqlDatabase& db, const ClientRecord& record, bool adding, const ClientChecks& checks,
+                      const QString& proposedClientID)
+{
+    return rerunWhileBusy([&] { return saveClientOnce(db, record, adding, checks, proposedClientID); });
 }
 
 Fetched<QVector<ClientSearchRow>> searchClients(const QSqlDatabase& db, const ClientSearchCriteria& c)

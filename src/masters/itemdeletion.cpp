@@ -1,5 +1,6 @@
 #include "masters/itemdeletion.h"
 
+#include "core/busywait.h"
 #include "core/db.h"
 #include "core/text.h"
 #include "masters/itemstore.h"
@@ -39,7 +40,7 @@ DeleteResult failed(const Failure& f)
 
 DeleteResult failed(const QSqlError& e) { return failed(sqlFailure(e, QString())); }
 
-DeleteResult deleteCodes(const QSqlDatabase& db, const QVector<qint64>& codes)
+DeleteResult deleteCodesOnce(const QSqlDatabase& db, const QVector<qint64>& codes)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return failed(tx.lastError());
@@ -59,6 +60,11 @@ DeleteResult deleteCodes(const QSqlDatabase& db, const QVector<qint64>& codes)
     if (!tx.commit()) return failed(tx.lastError());
     result.ok = true;
     return result;
+}
+
+DeleteResult deleteCodes(const QSqlDatabase& db, const QVector<qint64>& codes)
+{
+    return rerunWhileBusy([&] { return deleteCodesOnce(db, codes); });
 }
 
 }  // namespace
@@ -86,7 +92,9 @@ Fetched<int> countUnusedItems(const QSqlDatabase& db)
     return unused;
 }
 
-DeleteResult deleteUnusedItems(const QSqlDatabase& db)
+namespace {
+
+DeleteResult deleteUnusedItemsOnce(const QSqlDatabase& db)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return failed(tx.lastError());
@@ -109,6 +117,13 @@ DeleteResult deleteUnusedItems(const QSqlDatabase& db)
     if (!tx.commit()) return failed(tx.lastError());
     result.ok = true;
     return result;
+}
+
+}  // namespace
+
+DeleteResult deleteUnusedItems(const QSqlDatabase& db)
+{
+    return rerunWhileBusy([&] { return deleteUnusedItemsOnce(db); });
 }
 
 DeleteResult deleteItems(const QSqlDatabase& db, const QStringList& codes)

@@ -1,5 +1,6 @@
 #include "masters/itemimport.h"
 
+#include "core/busywait.h"
 #include "core/db.h"
 #include "core/paths.h"
 #include "core/sheets/workbook.h"
@@ -302,24 +303,31 @@ private:
     QStringList m_lines;
 };
 
+// One import, run again whole while the data file is busy.
+ImportResult importFile(const QSqlDatabase& db, Kind kind, const QString& path, const ImportContext& context,
+                        const ImportProgress& progress)
+{
+    return rerunWhileBusy([&] { return ImportRun(db, kind, context, progress).run(path); });
+}
+
 }  // namespace
 
 ImportResult ExtractFile(const QSqlDatabase& db, const QString& path, const ImportContext& context,
                          const ImportProgress& progress)
 {
-    return ImportRun(db, Kind::Workbook, context, progress).run(path);
+    return importFile(db, Kind::Workbook, path, context, progress);
 }
 
 ImportResult ExtractCsvFile(const QSqlDatabase& db, const QString& path, const ImportContext& context,
                             const ImportProgress& progress)
 {
-    return ImportRun(db, Kind::Csv, context, progress).run(path);
+    return importFile(db, Kind::Csv, path, context, progress);
 }
 
 ImportResult ExtractFileWithNames(const QSqlDatabase& db, const QString& path, const ImportContext& context,
                                   const ImportProgress& progress)
 {
-    return ImportRun(db, Kind::Names, context, progress).run(path);
+    return importFile(db, Kind::Names, path, context, progress);
 }
 
 QString countsMessage(int added, int updated)

@@ -1,5 +1,6 @@
 #include "masters/itempictures.h"
 
+#include "core/busywait.h"
 #include "core/db.h"
 #include "core/paths.h"
 #include "masters/itemstore.h"
@@ -40,7 +41,7 @@ QString withoutChr(const QString& name)
     return n;
 }
 
-LinkResult link(const QSqlDatabase& db, bool shortenChr)
+LinkResult linkOnce(const QSqlDatabase& db, bool shortenChr)
 {
     LinkResult result;
     db::Transaction tx(db);
@@ -85,6 +86,11 @@ LinkResult link(const QSqlDatabase& db, bool shortenChr)
     }
     result.ok = true;
     return result;
+}
+
+LinkResult link(const QSqlDatabase& db, bool shortenChr)
+{
+    return rerunWhileBusy([&] { return linkOnce(db, shortenChr); });
 }
 
 }  // namespace

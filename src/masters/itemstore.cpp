@@ -153,7 +153,9 @@ Fetched<Reasons> validateItem(const QSqlDatabase& db, const ItemRecord& item, bo
     return fetched(reasons);
 }
 
-SaveResult saveItem(const QSqlDatabase& db, const ItemRecord& item, bool adding, const QString& userCode)
+namespace {
+
+SaveResult saveItemOnce(const QSqlDatabase& db, const ItemRecord& item, bool adding, const QString& userCode)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
@@ -174,6 +176,13 @@ SaveResult saveItem(const QSqlDatabase& db, const ItemRecord& item, bool adding,
     db::Result w = db::exec(db, writeStatement(adding), writtenValues(item, adding, userCode, code));
     return finishRowSave(w, !adding, tx, QString::number(code),
                          QStringLiteral("This item is no longer stored; it was not changed."));
+}
+
+}  // namespace
+
+SaveResult saveItem(const QSqlDatabase& db, const ItemRecord& item, bool adding, const QString& userCode)
+{
+    return rerunWhileBusy([&] { return saveItemOnce(db, item, adding, userCode); });
 }
 
 Fetched<std::optional<ItemRecord>> loadItem(const QSqlDatabase& db, const QString& code)
@@ -257,7 +266,9 @@ Fetched<bool> getWhetherItemExcluded(const QSqlDatabase& db, const QString& code
     return {v.failure, v.value().toBool()};
 }
 
-Failure saveExclusions(const QSqlDatabase& db, const QVector<QPair<QString, bool>>& flags)
+namespace {
+
+Failure saveExclusionsOnce(const QSqlDatabase& db, const QVector<QPair<QString, bool>>& flags)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return readFailure(tx.lastError());
@@ -270,6 +281,13 @@ Failure saveExclusions(const QSqlDatabase& db, const QVector<QPair<QString, bool
     }
     if (!tx.commit()) return readFailure(tx.lastError());
     return {};
+}
+
+}  // namespace
+
+Failure saveExclusions(const QSqlDatabase& db, const QVector<QPair<QString, bool>>& flags)
+{
+    return rerunWhileBusy([&] { return saveExclusionsOnce(db, flags); });
 }
 
 Fetched<QVector<QPair<qint64, QString>>> itemNamesByName(const QSqlDatabase& db)

@@ -90,8 +90,10 @@ LookupCheck checkLookupEntry(const QSqlDatabase& db, const LookupTable& table, c
     return checked;
 }
 
-LookupSaveResult saveLookupEntry(const QSqlDatabase& db, const LookupTable& table, const LookupEntry& entry,
-                                 bool adding)
+namespace {
+
+LookupSaveResult saveLookupEntryOnce(const QSqlDatabase& db, const LookupTable& table, const LookupEntry& entry,
+                                     bool adding)
 {
     LookupSaveResult result;
     const auto finished = [&result](const SaveResult& saved) {
@@ -133,6 +135,14 @@ LookupSaveResult saveLookupEntry(const QSqlDatabase& db, const LookupTable& tabl
                           values);
     return finished(finishRowSave(w, !adding, tx, QString::number(code),
                                   QStringLiteral("This entry is no longer stored; it was not changed.")));
+}
+
+}  // namespace
+
+LookupSaveResult saveLookupEntry(const QSqlDatabase& db, const LookupTable& table, const LookupEntry& entry,
+                                 bool adding)
+{
+    return rerunWhileBusy([&] { return saveLookupEntryOnce(db, table, entry, adding); });
 }
 
 SaveResult saveShownLookupEntry(const QSqlDatabase& db, const LookupTable& table, const LookupEntry& entry,

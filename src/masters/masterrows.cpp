@@ -43,7 +43,9 @@ db::Result writeMasterRow(const QSqlDatabase& db, const QString& table, const QS
                     values);
 }
 
-DeleteResult deleteMasterRow(const QSqlDatabase& db, const QString& table, const QVariant& code)
+namespace {
+
+DeleteResult deleteMasterRowOnce(const QSqlDatabase& db, const QString& table, const QVariant& code)
 {
     const auto fail = [](const QString& text) {
         DeleteResult failed;
@@ -66,6 +68,13 @@ DeleteResult deleteMasterRow(const QSqlDatabase& db, const QString& table, const
     DeleteResult deleted;
     deleted.ok = true;
     return deleted;
+}
+
+}  // namespace
+
+DeleteResult deleteMasterRow(const QSqlDatabase& db, const QString& table, const QVariant& code)
+{
+    return rerunWhileBusy([&] { return deleteMasterRowOnce(db, table, code); });
 }
 
 }  // namespace masters

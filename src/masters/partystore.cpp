@@ -170,7 +170,9 @@ Fetched<Reasons> validateParty(const QSqlDatabase& db, PartyTable table, const P
     return reasons;
 }
 
-SaveResult saveParty(const QSqlDatabase& db, PartyTable table, const PartyRecord& record, bool adding)
+namespace {
+
+SaveResult savePartyOnce(const QSqlDatabase& db, PartyTable table, const PartyRecord& record, bool adding)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
@@ -198,7 +200,16 @@ SaveResult saveParty(const QSqlDatabase& db, PartyTable table, const PartyRecord
                          QStringLiteral("This entry is no longer stored; it was not changed."));
 }
 
-DeleteResult deleteParty(const QSqlDatabase& db, PartyTable table, const QString& code)
+}  // namespace
+
+SaveResult saveParty(const QSqlDatabase& db, PartyTable table, const PartyRecord& record, bool adding)
+{
+    return rerunWhileBusy([&] { return savePartyOnce(db, table, record, adding); });
+}
+
+namespace {
+
+DeleteResult deletePartyOnce(const QSqlDatabase& db, PartyTable table, const QString& code)
 {
     DeleteResult result;
     db::Transaction tx(db);
@@ -227,6 +238,13 @@ DeleteResult deleteParty(const QSqlDatabase& db, PartyTable table, const QString
     }
     result.ok = true;
     return result;
+}
+
+}  // namespace
+
+DeleteResult deleteParty(const QSqlDatabase& db, PartyTable table, const QString& code)
+{
+    return rerunWhileBusy([&] { return deletePartyOnce(db, table, code); });
 }
 
 namespace {

@@ -40,7 +40,9 @@ Fetched<QVector<SubItemLine>> loadSubItems(const QSqlDatabase& db, const QString
     return lines;
 }
 
-SaveResult saveSubItems(const QSqlDatabase& db, const QString& mainItemCode, const QVector<SubItemLine>& lines)
+namespace {
+
+SaveResult saveSubItemsOnce(const QSqlDatabase& db, const QString& mainItemCode, const QVector<SubItemLine>& lines)
 {
     if (mainItemCode.isEmpty()) {
         SaveResult refused;
@@ -66,6 +68,13 @@ SaveResult saveSubItems(const QSqlDatabase& db, const QString& mainItemCode, con
     saved.ok = true;
     saved.code = mainItemCode;
     return saved;
+}
+
+}  // namespace
+
+SaveResult saveSubItems(const QSqlDatabase& db, const QString& mainItemCode, const QVector<SubItemLine>& lines)
+{
+    return rerunWhileBusy([&] { return saveSubItemsOnce(db, mainItemCode, lines); });
 }
 
 }  // namespace items

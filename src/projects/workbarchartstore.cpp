@@ -75,8 +75,10 @@ Reasons validateSchedule(const QString& partyCode)
     return reasons;
 }
 
-SaveResult saveSchedule(const QSqlDatabase& db, const QString& chartNumber, const QString& partyCode,
-                        const QVector<ScheduleLine>& lines, const QString& userCode)
+namespace {
+
+SaveResult saveScheduleOnce(const QSqlDatabase& db, const QString& chartNumber, const QString& partyCode,
+                            const QVector<ScheduleLine>& lines, const QString& userCode)
 {
     SaveResult result;
     result.reasons = validateSchedule(partyCode);
@@ -104,6 +106,14 @@ SaveResult saveSchedule(const QSqlDatabase& db, const QString& chartNumber, cons
     result.ok = true;
     result.number = QString::number(chart);
     return result;
+}
+
+}  // namespace
+
+SaveResult saveSchedule(const QSqlDatabase& db, const QString& chartNumber, const QString& partyCode,
+                        const QVector<ScheduleLine>& lines, const QString& userCode)
+{
+    return rerunWhileBusy([&] { return saveScheduleOnce(db, chartNumber, partyCode, lines, userCode); });
 }
 
 }  // namespace projects

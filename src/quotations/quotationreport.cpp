@@ -1,5 +1,6 @@
 #include "quotations/quotationreport.h"
 
+#include "core/busywait.h"
 #include "core/db.h"
 #include "core/money.h"
 #include "core/paths.h"
@@ -223,7 +224,9 @@ QByteArray quotationPhoto(const QString& itemPicture, const QString& itemName)
     return bytes;
 }
 
-Failure reportQuotation(const QSqlDatabase& db, qint64 code, bool suppressGroup, const QString& userCode)
+namespace {
+
+Failure reportQuotationOnce(const QSqlDatabase& db, qint64 code, bool suppressGroup, const QString& userCode)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return sqlFailure(tx.lastError(), kSingle);
@@ -240,7 +243,16 @@ Failure reportQuotation(const QSqlDatabase& db, qint64 code, bool suppressGroup,
     return {};
 }
 
-Failure reportQuotationMulti(const QSqlDatabase& db, const QVector<qint64>& codes, const QString& userCode)
+}  // namespace
+
+Failure reportQuotation(const QSqlDatabase& db, qint64 code, bool suppressGroup, const QString& userCode)
+{
+    return rerunWhileBusy([&] { return reportQuotationOnce(db, code, suppressGroup, userCode); });
+}
+
+namespace {
+
+Failure reportQuotationMultiOnce(const QSqlDatabase& db, const QVector<qint64>& codes, const QString& userCode)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return sqlFailure(tx.lastError(), kMulti);
@@ -259,6 +271,13 @@ Failure reportQuotationMulti(const QSqlDatabase& db, const QVector<qint64>& code
     if (Failure f = writer.flush()) return inProcedure(f, kMulti);
     if (!tx.commit()) return sqlFailure(tx.lastError(), kMulti);
     return {};
+}
+
+}  // namespace
+
+Failure reportQuotationMulti(const QSqlDatabase& db, const QVector<qint64>& codes, const QString& userCode)
+{
+    return rerunWhileBusy([&] { return reportQuotationMultiOnce(db, codes, userCode); });
 }
 
 }  // namespace quotations

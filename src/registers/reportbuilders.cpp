@@ -1,5 +1,6 @@
 #include "registers/reportbuilders.h"
 
+#include "core/busywait.h"
 #include "core/db.h"
 #include "core/sqlitestatement.h"
 #include "core/text.h"
@@ -305,7 +306,9 @@ RunResult runReport(const QSqlDatabase& db, int reportNo, const Selection& selec
     return r;
 }
 
-RunResult runReport(const QSqlDatabase& db, const ReportDefinition& def, const Selection& selection)
+namespace {
+
+RunResult runReportOnce(const QSqlDatabase& db, const ReportDefinition& def, const Selection& selection)
 {
     RunResult result;
     result.reportNo = def.number;
@@ -348,6 +351,13 @@ RunResult runReport(const QSqlDatabase& db, const ReportDefinition& def, const S
     if (!tx.commit()) return failSql(tx.lastError());
     result.ok = true;
     return result;
+}
+
+}  // namespace
+
+RunResult runReport(const QSqlDatabase& db, const ReportDefinition& def, const Selection& selection)
+{
+    return rerunWhileBusy([&] { return runReportOnce(db, def, selection); });
 }
 
 }  // namespace reportbuilders

@@ -1,5 +1,6 @@
 #include "reports/crptfieldsstore.h"
 
+#include "core/busywait.h"
 #include "core/db.h"
 #include "core/sqlitestatement.h"
 #include "core/text.h"
@@ -32,8 +33,10 @@ Failure refused(const QString& text)
 
 }  // namespace
 
-Failure replaceCrptFields(const QSqlDatabase& db, int reportType, const QString& userCode,
-                          const QVector<CrptRow>& rows)
+namespace {
+
+Failure replaceCrptFieldsOnce(const QSqlDatabase& db, int reportType, const QString& userCode,
+                              const QVector<CrptRow>& rows)
 {
     QSet<QString> known;
     for (const QString& c : db::columnNames(db, kTable)) known.insert(c.toLower());
@@ -70,6 +73,14 @@ Failure replaceCrptFields(const QSqlDatabase& db, int reportType, const QString&
     }
     if (!guard.commit()) return failed(guard.lastError());
     return {};
+}
+
+}  // namespace
+
+Failure replaceCrptFields(const QSqlDatabase& db, int reportType, const QString& userCode,
+                          const QVector<CrptRow>& rows)
+{
+    return rerunWhileBusy([&] { return replaceCrptFieldsOnce(db, reportType, userCode, rows); });
 }
 
 Fetched<ReportTable> readCrptFields(const QSqlDatabase& db, int reportType, const QString& userCode)
@@ -471,7 +482,10 @@ CrptPartitionReplacement::~CrptPartitionReplacement() = default;
 Failure CrptPartitionReplacement::begin()
 {
     if (Failure f = knownColumns(m_db, m_columns + m_empty)) return f;
-    m_st->tx = std::make_unique<db::Transaction>(m_db);
+    rerunWhileBusy([&] {
+        m_st->tx = std::make_unique<db::Transaction>(m_db);
+        return m_st->tx->isActive();
+    });
     if (!m_st->tx->isActive()) return failed(m_st->tx->lastError());
     m_st->rows = std::make_unique<CrptPartitionWriter>(m_db, m_type.toInt(), m_userCode, m_columns, m_empty);
     if (Failure f = m_st->rows->clear()) return f;

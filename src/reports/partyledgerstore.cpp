@@ -1,5 +1,6 @@
 #include "reports/partyledgerstore.h"
 
+#include "core/busywait.h"
 #include "core/db.h"
 #include "core/keptrows.h"
 #include "core/keptstatements.h"
@@ -58,7 +59,9 @@ QString insertSql(int rows)
 
 }  // namespace
 
-Failure replacePartyLedger(const QSqlDatabase& db, const QString& owner, const QVector<PartyLedgerRow>& rows)
+namespace {
+
+Failure replacePartyLedgerOnce(const QSqlDatabase& db, const QString& owner, const QVector<PartyLedgerRow>& rows)
 {
     static const QString kInserts[] = {insertSql(kRowsPerInsert[0]), insertSql(kRowsPerInsert[1]),
                                        insertSql(kRowsPerInsert[2])};
@@ -94,6 +97,13 @@ Failure replacePartyLedger(const QSqlDatabase& db, const QString& owner, const Q
     }
     if (!guard.commit()) return failed(guard.lastError());
     return {};
+}
+
+}  // namespace
+
+Failure replacePartyLedger(const QSqlDatabase& db, const QString& owner, const QVector<PartyLedgerRow>& rows)
+{
+    return rerunWhileBusy([&] { return replacePartyLedgerOnce(db, owner, rows); });
 }
 
 Fetched<QVector<PartyLedgerRow>> readPartyLedger(const QSqlDatabase& db, const QString& owner, LedgerOrder order)

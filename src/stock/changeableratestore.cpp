@@ -106,8 +106,10 @@ Fetched<QString> nextChangeableRateId(const QSqlDatabase& db)
     return QString::number(next.value());
 }
 
-SaveResult saveChangeableRate(const QSqlDatabase& db, const ChangeableRate& rate, bool adding, bool wineShop,
-                              const QString& period)
+namespace {
+
+SaveResult saveChangeableRateOnce(const QSqlDatabase& db, const ChangeableRate& rate, bool adding, bool wineShop,
+                                  const QString& period)
 {
     SaveResult result;
     if (rate.itemCode.trimmed().isEmpty())
@@ -156,6 +158,14 @@ SaveResult saveChangeableRate(const QSqlDatabase& db, const ChangeableRate& rate
     const db::Result written = db::exec(db, sql, values);
     return finishRowSave(written, !adding, tx, QString::number(id),
                          QStringLiteral("This rate is no longer stored; it was not changed."));
+}
+
+}  // namespace
+
+SaveResult saveChangeableRate(const QSqlDatabase& db, const ChangeableRate& rate, bool adding, bool wineShop,
+                              const QString& period)
+{
+    return rerunWhileBusy([&] { return saveChangeableRateOnce(db, rate, adding, wineShop, period); });
 }
 
 }  // namespace stock

@@ -1,5 +1,6 @@
 #include "stock/salerates.h"
 
+#include "core/busywait.h"
 #include "core/db.h"
 #include "core/money.h"
 #include "core/text.h"
@@ -53,7 +54,9 @@ Fetched<std::optional<SaleScheme>> readSaleScheme(const QSqlDatabase& db, const 
                           parseDate(r.query.value(2).toString()), parseDate(r.query.value(3).toString())});
 }
 
-SchemeSaved saveSaleScheme(const QSqlDatabase& db, const SaleScheme& scheme, bool adding)
+namespace {
+
+SchemeSaved saveSaleSchemeOnce(const QSqlDatabase& db, const SaleScheme& scheme, bool adding)
 {
     static const QString kProc = QStringLiteral("cmdSaveSaleScheme_Click");
     SchemeSaved out;
@@ -78,6 +81,13 @@ SchemeSaved saveSaleScheme(const QSqlDatabase& db, const SaleScheme& scheme, boo
     if (!guard.commit()) return out.failure = sqlFailure(guard.lastError(), kProc), out;
     out.code = QString::number(code);
     return out;
+}
+
+}  // namespace
+
+SchemeSaved saveSaleScheme(const QSqlDatabase& db, const SaleScheme& scheme, bool adding)
+{
+    return rerunWhileBusy([&] { return saveSaleSchemeOnce(db, scheme, adding); });
 }
 
 Fetched<QVector<RateItem>> schemeItems(const QSqlDatabase& db, const QString& period, const PriceSettings& settings,
@@ -111,8 +121,10 @@ Fetched<QVector<RateItem>> schemeItems(const QSqlDatabase& db, const QString& pe
     return out;
 }
 
-Failure saveSchemeRates(const QSqlDatabase& db, const QString& schemeCode,
-                        const QVector<QPair<QString, QString>>& itemRates)
+namespace {
+
+Failure saveSchemeRatesOnce(const QSqlDatabase& db, const QString& schemeCode,
+                            const QVector<QPair<QString, QString>>& itemRates)
 {
     static const QString kProc = QStringLiteral("cmdSave_Click");
     if (schemeCode.trimmed().isEmpty()) return {};
@@ -130,6 +142,14 @@ Failure saveSchemeRates(const QSqlDatabase& db, const QString& schemeCode,
     }
     if (!guard.commit()) return sqlFailure(guard.lastError(), kProc);
     return {};
+}
+
+}  // namespace
+
+Failure saveSchemeRates(const QSqlDatabase& db, const QString& schemeCode,
+                        const QVector<QPair<QString, QString>>& itemRates)
+{
+    return rerunWhileBusy([&] { return saveSchemeRatesOnce(db, schemeCode, itemRates); });
 }
 
 Fetched<QVector<RateItem>> brandSellingPrices(const QSqlDatabase& db, const QString& period, const QString& brandCode)
@@ -155,8 +175,10 @@ Fetched<QVector<RateItem>> brandSellingPrices(const QSqlDatabase& db, const QStr
     return out;
 }
 
-Failure saveSellingPrices(const QSqlDatabase& db, const QString& period,
-                          const QVector<QPair<QString, QString>>& itemPrices)
+namespace {
+
+Failure saveSellingPricesOnce(const QSqlDatabase& db, const QString& period,
+                              const QVector<QPair<QString, QString>>& itemPrices)
 {
     static const QString kProc = QStringLiteral("cmdSave_Click");
     db::Transaction guard(db);
@@ -167,6 +189,14 @@ Failure saveSellingPrices(const QSqlDatabase& db, const QString& period,
     }
     if (!guard.commit()) return sqlFailure(guard.lastError(), kProc);
     return {};
+}
+
+}  // namespace
+
+Failure saveSellingPrices(const QSqlDatabase& db, const QString& period,
+                          const QVector<QPair<QString, QString>>& itemPrices)
+{
+    return rerunWhileBusy([&] { return saveSellingPricesOnce(db, period, itemPrices); });
 }
 
 QString updatePercent(const QString& percentText, const QString& discountText)

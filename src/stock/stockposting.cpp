@@ -1,5 +1,6 @@
 #include "stock/stockposting.h"
 
+#include "core/busywait.h"
 #include "core/db.h"
 #include "core/globals.h"
 #include "core/text.h"
@@ -65,7 +66,9 @@ Failure updateStock(const QSqlDatabase& db, const QString& period, const QString
     return updateStock(db, qint64(Val(period)), qint64(code), qty, decrease);
 }
 
-Failure recalculateStock(const QSqlDatabase& db, const QString& period, const Progress& progress)
+namespace {
+
+Failure recalculateStockOnce(const QSqlDatabase& db, const QString& period, const Progress& progress)
 {
     static const QString kProc = QStringLiteral("recalculateStock");
     const QVariant periodKey = key(period);
@@ -113,6 +116,13 @@ Failure recalculateStock(const QSqlDatabase& db, const QString& period, const Pr
     }
     if (!tx.commit()) return fail(tx.lastError());
     return {};
+}
+
+}  // namespace
+
+Failure recalculateStock(const QSqlDatabase& db, const QString& period, const Progress& progress)
+{
+    return rerunWhileBusy([&] { return recalculateStockOnce(db, period, progress); });
 }
 
 Fetched<QString> getQtyInHand(const QSqlDatabase& db, const QString& period, const QString& itemCode)

@@ -1,6 +1,7 @@
 #include "students/memberimport.h"
 
 #include "admin/password.h"
+#include "core/busywait.h"
 #include "core/db.h"
 #include "core/sheets/workbook.h"
 
@@ -254,7 +255,18 @@ public:
             return m_result;
         }
         if (!hashPasswords(rows)) return m_result;
+        const int hashed = m_done;
+        return rerunWhileBusy([&] {
+            m_result = MemberImportResult{};
+            m_done = hashed;
+            return storeRows(rows);
+        });
+    }
 
+private:
+    // The rows in one transaction: every one of them or none.
+    MemberImportResult storeRows(const QList<MemberRow>& rows)
+    {
         db::Transaction tx(m_db);
         if (!tx.isActive()) return failed(db::errorNumber(tx.lastError()), tx.lastError().text());
         for (const MemberRow& row : rows) {
@@ -268,7 +280,6 @@ public:
         return m_result;
     }
 
-private:
     bool prepare()
     {
         QStringList names, marks;

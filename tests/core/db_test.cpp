@@ -1,6 +1,7 @@
 #include "core/db.h"
 #include "core/text.h"
 #include "support/fixture.h"
+#include "support/shortbusywait.h"
 
 #include <QSqlRecord>
 
@@ -100,6 +101,66 @@ TEST_F(DatabaseTest, OutermostGuardHoldsTheWriteLockBeforeItWritesAndInnerGuards
     other = QSqlDatabase();
     db::closeConnection("other");
     EXPECT_EQ(value("SELECT group_concat(Name) FROM MExhibition").toString(), "A,B");
+}
+
+// Another program's write under way on the file a second copy opens.
+class OpenWhileWritingTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        const Failure opened = db::openDataFile(dataFile(), "writer", &writer);
+        ASSERT_FALSE(opened.failed()) << opened.description.toStdString();
+    }
+    void TearDown() override
+    {
+        db::setBusyNotifier(nullptr);
+        if (writing) db::exec(writer, "ROLLBACK");
+        writer = QSqlDatabase();
+        db::closeConnection("writer");
+        db::closeConnection("second");
+        DbTest::TearDown();
+    }
+    void startWriting()
+    {
+        ASSERT_TRUE(db::exec(writer, "BEGIN IMMEDIATE"));
+        ASSERT_TRUE(db::exec(writer, "INSERT INTO MExhibition (Code, Name) VALUES (5, 'WRITING')"));
+        writing = true;
+    }
+    Failure openSecond()
+    {
+        QSqlDatabase second;
+        return db::openDataFile(dataFile(), "second", &second);
+    }
+
+    QSqlDatabase writer;
+    bool writing = false;
+};
+
+TEST_F(OpenWhileWritingTest, UpToDateFileOpensWithoutWaitingForTheWriteLock)
+{
+    startWriting();
+    const ShortBusyWait wait(200, 100000);  // a start that took the lock would give up
+    const Failure opened = openSecond();
+    EXPECT_FALSE(opened.failed()) << opened.description.toStdString();
+    EXPECT_TRUE(writing);
+}
+
+TEST_F(OpenWhileWritingTest, OlderFileWaitsForTheWriteThenGainsWhatItLacks)
+{
+    sql("DROP INDEX ix_MItemMaster_ItemCode");
+    startWriting();
+    const ShortBusyWait wait(3000);
+    QList<bool> notices;
+    db::setBusyNotifier([&](bool waiting) {
+        notices << waiting;
+        if (waiting && writing) writing = !db::exec(writer, "COMMIT").ok;
+    });
+    const Failure opened = openSecond();
+    EXPECT_FALSE(opened.failed()) << opened.description.toStdString();
+    EXPECT_EQ(notices, (QList<bool>{true, false}));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM sqlite_master WHERE name = 'ix_MItemMaster_ItemCode'").toInt(), 1);
+    EXPECT_EQ(value("SELECT Name FROM MExhibition WHERE Code = 5").toString(), "WRITING");
 }
 
 TEST_F(DatabaseTest, TextColumnsCompareWithoutCase)

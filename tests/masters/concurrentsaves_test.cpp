@@ -3,6 +3,7 @@
 #include "core/db.h"
 #include "itemstest.h"
 #include "masters/itemstore.h"
+#include "support/shortbusywait.h"
 
 #include <QProcess>
 
@@ -36,7 +37,7 @@ TEST_F(ConcurrentSavesTest, SaveLockedOutPastTheWaitSaysTheFileIsBusyAndWritesNo
     const Failure opened = db::openDataFile(dataFile(), "other", &other);
     ASSERT_FALSE(opened.failed()) << opened.description.toStdString();
     ASSERT_TRUE(db::exec(other, "BEGIN IMMEDIATE"));
-    sql("PRAGMA busy_timeout = 50");  // the program waits seconds; the test need not
+    const ShortBusyWait wait(200, 100000);  // the program waits over a minute; the test need not
 
     items::ItemRecord item;
     item.name = "RICE";
@@ -44,7 +45,8 @@ TEST_F(ConcurrentSavesTest, SaveLockedOutPastTheWaitSaysTheFileIsBusyAndWritesNo
 
     EXPECT_FALSE(saved.ok);
     EXPECT_TRUE(saved.reasons.isEmpty());
-    EXPECT_EQ(saved.failure.description, "The data file is busy: another window or program is saving. Try again.");
+    EXPECT_EQ(saved.failure.description, "The data file stayed busy for over a minute: another window or program kept "
+                                         "saving. Nothing was saved; save again when it has finished.");
     EXPECT_EQ(messages.count(), 0);
     ASSERT_TRUE(db::exec(other, "ROLLBACK"));
     other = QSqlDatabase();

@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "app/ui/backupnotice.h"
 #include "app/ui/commands/command.h"
+#include "core/busywait.h"
 #include "core/clock.h"
 #include "core/globals.h"
 #include "core/text.h"
@@ -31,9 +32,28 @@ frmMdiMain::frmMdiMain(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiAre
     resize(1024, 700);
 
     app::installCommands(*this);
+    db::setBusyNotifier([this](bool waiting) { showSaveWaiting(waiting); });
 }
 
-frmMdiMain::~frmMdiMain() { Clock::cancel(m_tick); }
+frmMdiMain::~frmMdiMain()
+{
+    db::setBusyNotifier(nullptr);
+    Clock::cancel(m_tick);
+}
+
+QString frmMdiMain::saveWaitingText()
+{
+    return QStringLiteral("Waiting for another window or program to finish saving; this save goes on by itself.");
+}
+
+// The save holds the event loop while it waits, so the status line is painted at once.
+void frmMdiMain::showSaveWaiting(bool waiting)
+{
+    QStatusBar* bar = statusBar();
+    if (waiting) bar->showMessage(saveWaitingText());
+    else bar->clearMessage();
+    bar->repaint();
+}
 
 QAction* frmMdiMain::menuEntry(const QString& name) const
 {

@@ -33,6 +33,10 @@ public:
     void refreshStatusBar();
     // Status bar panel 1 (user), 2 (period), 3 (date) or 4 (time).
     QString panelText(int panel) const;
+    // What the status line says while a save waits for another program's write, and
+    // showing it (true) or taking it away (false).
+    static QString saveWaitingText();
+    void showSaveWaiting(bool waiting);
 
     // Closes the connection, copies the data file into Backup/ under the notice, and
     // ends the program. Runs once.

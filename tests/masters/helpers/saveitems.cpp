@@ -3,42 +3,21 @@
 // concurrent saves.
 //   saveitems <data file> <count> <name prefix>
 // Exits 0 when every save went through; otherwise prints each failure and exits 1.
-#include "core/failure.h"
-#include "core/db.h"
-#include "core/messages.h"
+#include "../../support/helperprogram.h"
 #include "masters/itemstore.h"
-
-#include <QCoreApplication>
-#include <cstdio>
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 4) {
-        std::fprintf(stderr, "usage: saveitems <data file> <count> <name prefix>\n");
-        return 2;
-    }
-    int failures = 0;
-    setMessageSink([&failures](const MessageRequest& r) {
-        ++failures;
-        std::fprintf(stderr, "message: %s\n", qPrintable(r.text));
-        return r.defaultAnswer;
-    });
-    QSqlDatabase db;
-    if (const Failure opened = db::openDataFile(args[1], QStringLiteral("saveitems"), &db)) {
-        std::fprintf(stderr, "open: %s\n", qPrintable(opened.description));
-        return 1;
-    }
+    HelperProgram run(args, 4, "saveitems <data file> <count> <name prefix>", QStringLiteral("saveitems"));
+    if (!run.started()) return run.exitCode();
     const int count = args[2].toInt();
     for (int i = 1; i <= count; ++i) {
         items::ItemRecord item;
         item.name = args[3] + QString::number(i);
-        const SaveResult saved = items::saveItem(db, item, true, QStringLiteral("1"));
-        if (!saved.ok) {
-            ++failures;
-            std::fprintf(stderr, "save %d: %s\n", i, qPrintable(failureText(saved.failure)));
-        }
+        const SaveResult saved = items::saveItem(run.db, item, true, QStringLiteral("1"));
+        if (!saved.ok) run.failed("save", i, saved.failure);
     }
-    return failures == 0 ? 0 : 1;
+    return run.exitCode();
 }

@@ -1,0 +1,236 @@
+#include "core/busywait.h"
+#include "core/busyturns.h"
+
+#include <QFile>
+#include <QSqlDriver>
+#include <QVariant>
+#include <algorithm>
+#include <chrono>
+#include <fcntl.h>
+#include <mutex>
+#include <sqlite3.h>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <unordered_map>
+
+namespace db {
+
+namespace {
+
+std::mutex g_mutex;
+BusyPatience g_patience;
+BusyNotifier g_notifier;
+
+// Connections belong to the thread that opened them, and so does a save's rerun.
+thread_local int t_reruns = 0;       // reruns under way, outermost first
+thread_local bool t_busyMet = false;  // within the current try
+thread_local bool t_committed = false;
+
+qint64 steadyMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+void notify(bool waiting)
+{
+    BusyNotifier notifier;
+    {
+        const std::lock_guard<std::mutex> lock(g_mutex);
+        notifier = g_notifier;
+    }
+    if (notifier) notifier(waiting);
+}
+
+// Turns between programs. SQLite's lock gives no turns: a program saving one record
+// after another takes the lock again the moment it lets go, and another program that
+// polls for it waits out the whole burst. So a program that waits says so with a shared
+// lock on byte kWaiting of the file beside the data file ("<data file>-turns"), and a
+// program that has just committed, seeing that, holds back (byte kYielding, so that the
+// waiter looks often) until the waiter has taken the lock, for at most kLongestYieldMs.
+constexpr off_t kWaiting = 0;
+constexpr off_t kYielding = 1;
+constexpr int kLongestYieldMs = 250;
+constexpr int kMarkedStepMs = 2;
+
+std::mutex g_turnsMutex;
+// Open for the life of the process: closing any descriptor of a file drops every lock
+// the process holds on it.
+std::unordered_map<std::string, int> g_turnFiles;
+std::unordered_map<sqlite3*, int> g_turnFileOf;  // connection handle -> its turn file
+
+thread_local int t_waitingMark = -1;  // the turn file this thread's save marked as waiting
+
+int turnFileOf(sqlite3* h)
+{
+    const std::lock_guard<std::mutex> lock(g_turnsMutex);
+    const auto it = g_turnFileOf.find(h);
+    return it == g_turnFileOf.end() ? -1 : it->second;
+}
+
+bool setLock(int fd, short type, off_t byte)
+{
+    struct flock fl = {};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = byte;
+    fl.l_len = 1;
+    return fcntl(fd, F_SETLK, &fl) == 0;
+}
+
+// Whether another program holds a lock on the byte (this one's own locks do not count).
+bool othersHold(int fd, off_t byte)
+{
+    struct flock fl = {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = byte;
+    fl.l_len = 1;
+    return fcntl(fd, F_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+}
+
+void markWaiting(sqlite3* h)
+{
+    if (t_waitingMark >= 0 || t_reruns == 0) return;
+    const int fd = turnFileOf(h);
+    if (fd >= 0 && setLock(fd, F_RDLCK, kWaiting)) t_waitingMark = fd;
+}
+
+void unmarkWaiting()
+{
+    if (t_waitingMark < 0) return;
+    setLock(t_waitingMark, F_UNLCK, kWaiting);
+    t_waitingMark = -1;
+}
+
+// SQLite's busy callback: `count` is how often it was called for this lock; the wait
+// starts at 0. Short steps first, as a save usually waits for another save's commit.
+int waitForLock(void* handle, int count)
+{
+    static constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    auto* h = static_cast<sqlite3*>(handle);
+    markWaiting(h);
+    thread_local qint64 since = 0;
+    const qint64 now = steadyMs();
+    if (count == 0) since = now;
+    const BusyPatience p = busyPatience();
+    const qint64 limit = t_reruns > 0 ? p.perTryMs : p.totalMs;
+    const qint64 waited = now - since;
+    if (waited >= limit) {
+        t_busyMet = true;
+        return 0;
+    }
+    // A save marked as waiting looks often: the other program holds back for it.
+    int step = kSteps[std::min<size_t>(size_t(count), std::size(kSteps) - 1)];
+    if (t_waitingMark >= 0) step = othersHold(t_waitingMark, kYielding) ? 1 : std::min(step, kMarkedStepMs);
+    sleepMs(int(std::min<qint64>(step, limit - waited)));
+    return 1;
+}
+
+sqlite3* handleOf(const QSqlDatabase& db)
+{
+    const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(v.data());
+}
+
+}  // namespace
+
+BusyPatience busyPatience()
+{
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    return g_patience;
+}
+
+void setBusyPatience(const BusyPatience& patience)
+{
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    g_patience = patience;
+}
+
+void setBusyNotifier(BusyNotifier notifier)
+{
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    g_notifier = std::move(notifier);
+}
+
+void installBusyHandler(const QSqlDatabase& db)
+{
+    sqlite3* h = handleOf(db);
+    if (!h) return;
+    sqlite3_busy_handler(h, &waitForLock, h);
+    const std::string turns = QFile::encodeName(db.databaseName() + QStringLiteral("-turns")).toStdString();
+    const std::lock_guard<std::mutex> lock(g_turnsMutex);
+    auto it = g_turnFiles.find(turns);
+    if (it == g_turnFiles.end()) {
+        // A folder that cannot hold it (read-only) leaves the saves without turns only.
+        const int fd = ::open(turns.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) return;
+        it = g_turnFiles.emplace(turns, fd).first;
+    }
+    g_turnFileOf[h] = it->second;
+}
+
+void forgetBusyHandler(const QSqlDatabase& db)
+{
+    sqlite3* h = handleOf(db);
+    if (!h) return;
+    const std::lock_guard<std::mutex> lock(g_turnsMutex);
+    g_turnFileOf.erase(h);
+}
+
+void noteBusy() { t_busyMet = true; }
+
+void noteCommit() { t_committed = true; }
+
+void tookWriteLock() { unmarkWaiting(); }
+
+void yieldToWaiters(const QSqlDatabase& db)
+{
+    const int fd = turnFileOf(handleOf(db));
+    if (fd < 0 || !othersHold(fd, kWaiting)) return;
+    setLock(fd, F_WRLCK, kYielding);
+    const qint64 until = steadyMs() + kLongestYieldMs;
+    while (othersHold(fd, kWaiting) && steadyMs() < until) sleepMs(1);
+    setLock(fd, F_UNLCK, kYielding);
+}
+
+BusyTurns::BusyTurns() : m_outermost(t_reruns == 0)
+{
+    ++t_reruns;
+    if (!m_outermost) return;
+    m_startedMs = steadyMs();
+    m_pauseMs = busyPatience().firstPauseMs;
+    t_busyMet = false;
+    t_committed = false;
+}
+
+BusyTurns::~BusyTurns()
+{
+    --t_reruns;
+    if (m_outermost) unmarkWaiting();
+    if (m_noticed) notify(false);
+}
+
+bool BusyTurns::again()
+{
+    if (!m_outermost || !t_busyMet || t_committed) return false;
+    const BusyPatience p = busyPatience();
+    const qint64 waited = steadyMs() - m_startedMs;
+    if (waited >= p.totalMs) return false;
+    if (!m_noticed && waited >= p.noticeAfterMs) {
+        m_noticed = true;
+        notify(true);
+    }
+    const int pause = t_waitingMark >= 0 ? std::min(m_pauseMs, kMarkedStepMs) : m_pauseMs;
+    sleepMs(int(std::min<qint64>(pause, p.totalMs - waited)));
+    m_pauseMs = std::min(m_pauseMs * 2, std::max(p.longestPauseMs, p.firstPauseMs));
+    t_busyMet = false;
+    t_committed = false;
+    return true;
+}
+
+}  // namespace db
