@@ -56,7 +56,7 @@ bool savedParty(const QSqlDatabase& db, const QString&)
 bool savedTask(const QSqlDatabase& db, const QString&)
 {
     diary::TaskContext context = diary::currentTaskContext();
-    diary::TaskEntry e = diary::clearTaskDetail(db, context, {}).value;
+    diary::TaskEntry e = okValue(diary::clearTaskDetail(db, context, {}));
     e.party = QStringLiteral("RAVI");
     e.partyCode = QStringLiteral("7");
     e.task = QStringLiteral("CALL");
