@@ -14,19 +14,19 @@ constexpr const char* kHeaderColumns =
 IncomeExpenseVoucher readHeader(const QSqlQuery& q)
 {
     IncomeExpenseVoucher v;
-    v.code = storedNumber(q.value(0));
-    v.name = storedNumber(q.value(1));
-    v.partyCode = storedText(q.value(2));
-    v.partyName = storedText(q.value(3));
-    v.address1 = storedText(q.value(4));
-    v.address2 = storedText(q.value(5));
-    v.address3 = storedText(q.value(6));
-    v.date = parseDate(storedText(q.value(8)));
-    v.accountCode = storedText(q.value(9));
-    v.chequeNo = storedText(q.value(10));
-    v.chequeDate = parseDate(storedText(q.value(11)));
-    v.chequeBank = storedText(q.value(12));
-    v.chequeCity = storedText(q.value(13));
+    v.code = readNumberText(q.value(0));
+    v.name = readNumberText(q.value(1));
+    v.partyCode = readText(q.value(2));
+    v.partyName = readText(q.value(3));
+    v.address1 = readText(q.value(4));
+    v.address2 = readText(q.value(5));
+    v.address3 = readText(q.value(6));
+    v.date = parseDate(readText(q.value(8)));
+    v.accountCode = readText(q.value(9));
+    v.chequeNo = readText(q.value(10));
+    v.chequeDate = parseDate(readText(q.value(11)));
+    v.chequeBank = readText(q.value(12));
+    v.chequeCity = readText(q.value(13));
     return v;
 }
 
@@ -42,8 +42,8 @@ Failure readLines(const QSqlDatabase& db, const QString& table, const QString& c
     while (r.query.next()) {
         IncomeExpenseLine line;
         line.headCode = r.query.value(0).toLongLong();
-        line.headName = storedText(r.query.value(1));
-        line.description = storedText(r.query.value(2));
+        line.headName = readText(r.query.value(1));
+        line.description = readText(r.query.value(2));
         line.amount = r.query.value(3).toDouble();
         lines->append(line);
     }
@@ -149,8 +149,7 @@ SaveResult saveIncomeExpenseOnce(const QSqlDatabase& db, const IncomeExpenseVouc
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
     const IncomeExpenseTables t = incomeExpenseTables(ctx.kind);
     if (!doc.code.trimmed().isEmpty()) {
-        db::Result lines = db::exec(db, QStringLiteral("UPDATE %1 SET IsInUse = 0 WHERE Code = ?").arg(t.lines),
-                                    {qint64(Val(doc.code))});
+        const db::Result lines = retireLines(db, t.lines, qint64(Val(doc.code)));
         if (!lines) return saveFailure(lines.error.text());
     }
     const VersionSlot slot = takeVersion(db, t.header, doc.code, doc.name, ctx.exhibitionCode, IEPartyName);
@@ -185,13 +184,13 @@ Failure collect(const QSqlDatabase& db, const QString& statement, const QString&
         const QSqlQuery& q = r.query;
         FoundVoucherRow row;
         row.income = income;
-        row.number = storedNumber(q.value(0));
-        row.date = dateText(parseDate(storedText(q.value(1))));
+        row.number = readNumberText(q.value(0));
+        row.date = dateText(parseDate(readText(q.value(1))));
         row.description = voucherRows ? QStringLiteral("%1 - %2 %3 %4")
-                                            .arg(storedText(q.value(2)), storedText(q.value(3)), storedText(q.value(4)), storedText(q.value(5)))
-                                      : storedText(q.value(2));
-        row.amount = storedNumber(q.value(voucherRows ? 6 : 3));
-        row.code = storedNumber(q.value(voucherRows ? 7 : 4));
+                                            .arg(readText(q.value(2)), readText(q.value(3)), readText(q.value(4)), readText(q.value(5)))
+                                      : readText(q.value(2));
+        row.amount = readNumberText(q.value(voucherRows ? 6 : 3));
+        row.code = readNumberText(q.value(voucherRows ? 7 : 4));
         rows->append(row);
     }
     return {};

@@ -3,7 +3,7 @@
 // loading a version with its lines, walking the vouchers of a working period, Go to,
 // validation, the versioned save of header and lines, and the search by text.
 #include "accounts/incomeexpense.h"
-#include "accounts/voucherframe.h"
+#include "core/documentstore.h"
 #include "core/saveresult.h"
 
 #include <QSqlDatabase>

@@ -19,8 +19,8 @@ Fetched<std::optional<MemberFeeVoucher>> loadMemberFee(const QSqlDatabase& db, c
     if (!r) return fetchFailed<Found>(sqlFailure(r.error, QString()));
     if (!r.query.next()) return Found();
     MemberFeeVoucher v;
-    v.code = storedNumber(r.query.value(0));
-    v.name = storedNumber(r.query.value(1));
+    v.code = readNumberText(r.query.value(0));
+    v.name = readNumberText(r.query.value(1));
     v.date = parseDate(r.query.value(2).toString());
     v.remark = r.query.value(3).toString();
     return Found(std::move(v));

@@ -2,7 +2,7 @@
 // The one file with the SQL of ReceiptsMembers: the member fee vouchers, a header
 // alone (number, date, remark). Numbers run over the whole table; Next and Previous
 // select by Code; the save checks nothing.
-#include "accounts/voucherframe.h"
+#include "core/documentstore.h"
 #include "core/saveresult.h"
 
 #include <QDate>

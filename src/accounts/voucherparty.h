@@ -4,25 +4,17 @@
 // sale bill the receipt was taken from; and the name of the cash or bank account.
 #include "accounts/voucher.h"
 #include "core/failure.h"
+#include "masters/shownparty.h"
 
 #include <QSqlDatabase>
 #include <QString>
 
 namespace accounts {
 
-struct ShownParty {
-    QString name;
-    QString address;
-};
-
-// A party picked from the party master: its address lines, city and state on one line
-// (joinedAddress); empty texts for an unknown code.
-Fetched<ShownParty> pickedParty(const QSqlDatabase& db, const QString& partyCode);
-
-// A student picked in hostel mode: the address box holds the father's name, the three
-// address lines and the phone on one line (joinedAddress); the name is the student's
-// name and admission number ("Name - AdmNo").
-Fetched<ShownParty> pickedStudent(const QSqlDatabase& db, const QString& studentCode);
+// The party and student look-ups are the masters' own (masters/shownparty.h).
+using masters::pickedParty;
+using masters::pickedStudent;
+using masters::ShownParty;
 
 // The party of a stored document: its party (or, in hostel mode, student) when it has
 // a code; else the customer written on its sale bill (the name, and the three address

@@ -17,25 +17,25 @@ QVariant textOrNull(const QString& s) { return s.isNull() ? QVariant(QMetaType(Q
 Voucher readVoucher(const QSqlQuery& q)
 {
     Voucher v;
-    v.code = storedNumber(q.value(0));
-    v.name = storedNumber(q.value(1));
-    v.partyCode = storedText(q.value(2));
+    v.code = readNumberText(q.value(0));
+    v.name = readNumberText(q.value(1));
+    v.partyCode = readText(q.value(2));
     v.amount = q.value(3).isNull() ? std::nullopt : std::optional(q.value(3).toDouble());
-    v.date = parseDate(storedText(q.value(4)));
-    v.remark = storedText(q.value(5));
+    v.date = parseDate(readText(q.value(4)));
+    v.remark = readText(q.value(5));
     v.isInUse = q.value(6).toDouble() != 0;
-    v.exhibitionCode = storedNumber(q.value(7));
-    v.userCode = storedText(q.value(8));
-    v.chequeNo = storedText(q.value(9));
-    v.accountCode = storedNumber(q.value(10));
-    v.chequeDate = parseDate(storedText(q.value(11)));
-    v.chequeBank = storedText(q.value(12));
-    v.chequeCity = storedText(q.value(13));
-    v.saleName = storedText(q.value(14));
-    v.salePartyName = storedText(q.value(15));
-    v.saleAddress1 = storedText(q.value(16));
-    v.saleAddress2 = storedText(q.value(17));
-    v.saleAddress3 = storedText(q.value(18));
+    v.exhibitionCode = readNumberText(q.value(7));
+    v.userCode = readText(q.value(8));
+    v.chequeNo = readText(q.value(9));
+    v.accountCode = readNumberText(q.value(10));
+    v.chequeDate = parseDate(readText(q.value(11)));
+    v.chequeBank = readText(q.value(12));
+    v.chequeCity = readText(q.value(13));
+    v.saleName = readText(q.value(14));
+    v.salePartyName = readText(q.value(15));
+    v.saleAddress1 = readText(q.value(16));
+    v.saleAddress2 = readText(q.value(17));
+    v.saleAddress3 = readText(q.value(18));
     return v;
 }
 
@@ -126,7 +126,7 @@ Fetched<QStringList> receiptsOfSale(const QSqlDatabase& db, const QString& saleN
                             QStringLiteral("SELECT Code FROM Receipts WHERE SaleName = ? AND IsInUse <> 0 ORDER BY Code"),
                             {saleName});
     if (!r) return fetchFailed(sqlFailure(r.error, QString()), codes);
-    while (r.query.next()) codes << storedNumber(r.query.value(0));
+    while (r.query.next()) codes << readNumberText(r.query.value(0));
     return codes;
 }
 

@@ -3,7 +3,7 @@
 // documents of a working period, Go to, the receipts of a sale bill, validation and the
 // versioned save.
 #include "accounts/voucher.h"
-#include "accounts/voucherframe.h"
+#include "core/documentstore.h"
 #include "core/saveresult.h"
 
 #include <QSqlDatabase>

@@ -3,6 +3,7 @@
 #include "core/busywait.h"
 #include "core/db.h"
 #include "core/paths.h"
+#include "core/storedvalues.h"
 #include "core/text.h"
 
 #include <QFileInfo>
@@ -11,7 +12,6 @@
 
 namespace {
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 }  // namespace
 
@@ -25,8 +25,8 @@ Fetched<std::optional<Student>> readStudent(const QSqlDatabase& db, const QStrin
     if (!r) return fetchFailed<Found>(sqlFailure(r.error, QString()));
     if (!r.query.next()) return Found();
     const QSqlQuery& q = r.query;
-    return Found(Student{text(q.value(0)), text(q.value(1)), text(q.value(2)), text(q.value(3)),
-                   text(q.value(4)), text(q.value(5)), text(q.value(6)), text(q.value(7))});
+    return Found(Student{readText(q.value(0)), readText(q.value(1)), readText(q.value(2)), readText(q.value(3)),
+                   readText(q.value(4)), readText(q.value(5)), readText(q.value(6)), readText(q.value(7))});
 }
 
 Fetched<QString> studentClassName(const QSqlDatabase& db, const QString& studentCode, const QString& year)
@@ -40,7 +40,7 @@ Fetched<QString> studentClassName(const QSqlDatabase& db, const QString& student
                                 .arg(column),
                             {studentCode});
     if (!r) return fetchFailed<QString>(sqlFailure(r.error, QString()));
-    return r.query.next() ? text(r.query.value(0)) : QString();
+    return r.query.next() ? readText(r.query.value(0)) : QString();
 }
 
 QString studentClassColumn(const QSqlDatabase& db, const QString& year)

@@ -25,10 +25,8 @@ namespace db {
 
 namespace {
 
-// The order in which areas' tables are created (the order of the build).
-const QStringList kAreaOrder = {"core", "admin", "masters", "stock", "sales", "purchases",
-                                "accounts", "printing", "reports", "loans", "diary",
-                                "quotations", "projects", "trades", "students", "sms", "app"};
+// The order in which areas' tables are created: the build's order of areas (VESSARO_AREAS).
+const QStringList kAreaOrder = QString::fromLatin1(VESSARO_AREA_ORDER).split(u',');
 
 void sqlVal(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {

@@ -3,8 +3,6 @@
 #include "core/documentnumbers.h"
 #include "core/text.h"
 
-QVariant typedText(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
-
 QString savingUser(const QString& userCode)
 {
     return userCode.trimmed().isEmpty() ? QStringLiteral("9999") : userCode.trimmed();
@@ -18,16 +16,13 @@ std::optional<double> walkFrom(const QString& shown, BlankShown blank)
 
 namespace {
 
-// A Code read back as the windows show it: a whole number without a point.
-QString codeText(const QVariant& v) { return v.isNull() ? QString() : numberText(v.toDouble()); }
-
 Fetched<QString> firstCode(const QSqlDatabase& db, const QString& sql, const QVariantList& binds,
                            const QString& procedure = QString())
 {
     db::Result r = db::exec(db, sql, binds);
     if (!r)
         return fetchFailed(procedure.isEmpty() ? plainFailure(r.error.text()) : sqlFailure(r.error, procedure), QString());
-    return r.query.next() ? codeText(r.query.value(0)) : QString();
+    return r.query.next() ? readNumberText(r.query.value(0)) : QString();
 }
 
 }  // namespace
@@ -164,4 +159,151 @@ bool RowWriter::write(const QVariantList& values)
 {
     for (qsizetype i = 0; i < values.size(); ++i) m_query.bindValue(int(i), values.at(i));
     return m_query.exec();
+}
+
+Fetched<QString> walkDocuments(const QSqlDatabase& db, const QString& table, const QString& period, Walk move,
+                               const QString& shown, WalkBy by, BlankShown blank)
+{
+    return walkVersions(db, table, qint64(Val(period)), move, walkFrom(shown, blank), by);
+}
+
+VersionSlot takeVersion(const QSqlDatabase& db, const QString& table, const QString& code, const QString& name,
+                        const std::optional<QString>& period, int reasonField, DocumentKind kind)
+{
+    VersionSlot slot;
+    const bool adding = code.trimmed().isEmpty();
+    if (!adding) {
+        slot.refusal = retireStoredHeader(db, table, qint64(Val(code)), kind, reasonField);
+        if (stopped(slot.refusal)) return slot;
+    }
+    const Fetched<qint64> nextKey = nextCode(db, table);
+    Fetched<qint64> number = qint64(Val(name));
+    if (nextKey.ok() && adding)
+        number = nextDocumentNumber(db, table, period ? std::optional<qint64>(qint64(Val(*period))) : std::nullopt);
+    slot.code = nextKey.value();
+    slot.number = number.value();
+    if (slot.code <= 0 || slot.number <= 0) {
+        // A modified version whose stored number is not a number reads no error, yet must
+        // still stop the save, or the caller would take the empty failure for success.
+        const Failure& failed = !nextKey.ok() ? nextKey.failure : number.failure;
+        slot.refusal = saveFailure(failed.failed() ? failed.description : QStringLiteral("This voucher has no number to keep"));
+        return slot;
+    }
+    slot.ok = true;
+    return slot;
+}
+
+SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, const QString& table, const QString& code,
+                        const QString& name, const char* columns, const QVariantList& values,
+                        const VersionSaver& saver, int reasonField, DocumentKind kind)
+{
+    const std::optional<QString> period =
+        saver.numberInPeriod ? std::optional<QString>(saver.exhibitionCode) : std::nullopt;
+    const VersionSlot slot = takeVersion(db, table, code, name, period, reasonField, kind);
+    if (!slot.ok) return slot.refusal;
+    QVariantList binds{slot.code, slot.number, true, Val(saver.exhibitionCode), saver.userCode};
+    binds << values;
+    const db::Result w = writeRow(
+        db, table, QStringList{"Code", "Name", "IsInUse", "ExhibitionCode", "UserCode"} + columnsOf(columns), binds);
+    SaveResult result = finishRowSave(w, false, tx, QString::number(slot.code), QString());
+    if (result.ok) result.number = QString::number(slot.number);
+    return result;
+}
+
+namespace {
+
+SaveResult saveCheckedVersionOnce(const QSqlDatabase& db, const Reasons& reasons, const QString& table,
+                                  const QString& code, const QString& name, const char* columns,
+                                  const QVariantList& values, const VersionSaver& saver, int reasonField,
+                                  DocumentKind kind)
+{
+    if (!reasons.isEmpty()) {
+        SaveResult refused;
+        refused.reasons = reasons;
+        return refused;
+    }
+    db::Transaction tx(db);
+    if (!tx.isActive()) return saveFailure(tx.lastError().text());
+    return writeVersion(db, tx, table, code, name, columns, values, saver, reasonField, kind);
+}
+
+}  // namespace
+
+SaveResult saveCheckedVersion(const QSqlDatabase& db, const Reasons& reasons, const QString& table,
+                              const QString& code, const QString& name, const char* columns,
+                              const QVariantList& values, const VersionSaver& saver, int reasonField,
+                              DocumentKind kind)
+{
+    return rerunWhileBusy([&] {
+        return saveCheckedVersionOnce(db, reasons, table, code, name, columns, values, saver, reasonField, kind);
+    });
+}
+
+db::Result retireLines(const QSqlDatabase& db, const QString& table, const QVariant& key, const QString& column)
+{
+    return db::exec(db, QStringLiteral("UPDATE %1 SET IsInUse = 0 WHERE %2 = ? AND IsInUse <> 0").arg(table, column),
+                    {key});
+}
+
+Fetched<std::pair<qint64, qint64>> inPlaceSlot(const QSqlDatabase& db, const QString& table, bool adding,
+                                               const QString& code, const QString& name,
+                                               const InPlaceNumbers& numbers)
+{
+    using Slot = std::pair<qint64, qint64>;
+    if (!adding) return Slot{qint64(Val(code)), qint64(Val(name))};
+    const Fetched<qint64> nextKey = nextCode(db, table, numbers.codeProcedure);
+    if (!nextKey.ok()) return fetchFailed<Slot>(nextKey.failure);
+    const Fetched<qint64> nextNumber = nextDocumentNumber(db, table, numbers.period, numbers.numberProcedure);
+    if (!nextNumber.ok()) return fetchFailed<Slot>(nextNumber.failure);
+    return Slot{nextKey.value(), nextNumber.value()};
+}
+
+db::Result updateRow(const QSqlDatabase& db, const QString& table, const QStringList& columns,
+                     const QVariantList& values, const QVariant& keyValue, const QString& condition,
+                     const QString& key)
+{
+    Q_ASSERT(columns.size() == values.size());
+    QStringList sets;
+    sets.reserve(columns.size());
+    for (const QString& c : columns) sets << c + QStringLiteral(" = ?");
+    QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, sets.join(QStringLiteral(", ")), key);
+    if (!condition.isEmpty()) sql += QStringLiteral(" AND ") + condition;
+    return db::exec(db, sql, values + QVariantList{keyValue});
+}
+
+Failure writeInPlace(const QSqlDatabase& db, const QString& table, bool adding, const QStringList& columns,
+                     const QVariantList& values, const QString& goneText, const QString& condition,
+                     const QString& procedure)
+{
+    const db::Result w = adding ? writeRow(db, table, columns, values)
+                                : updateRow(db, table, columns.mid(1), values.mid(1), values.value(0), condition,
+                                            columns.value(0));
+    if (!w) return sqlFailure(w.error, procedure);
+    if (!adding && w.query.numRowsAffected() != 1) return plainFailure(goneText);
+    return {};
+}
+
+db::Result clearLines(const QSqlDatabase& db, const QString& table, const QString& condition,
+                      const QVariantList& binds)
+{
+    return db::exec(db, QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, condition), binds);
+}
+
+Fetched<QString> walkByCode(const QSqlDatabase& db, const QString& table, const QString& condition, Walk walk,
+                            const QString& shown, const QString& procedure)
+{
+    QStringList where;
+    if (!condition.isEmpty()) where << condition;
+    QVariantList binds;
+    if (walk == Walk::Next || walk == Walk::Previous) {
+        where << (walk == Walk::Next ? QStringLiteral("Code > ?") : QStringLiteral("Code < ?"));
+        binds << qint64(Val(shown));
+    }
+    const bool descending = walk == Walk::Last || walk == Walk::Previous;
+    QString sql = QStringLiteral("SELECT Code FROM %1").arg(table);
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    sql += descending ? QStringLiteral(" ORDER BY Code DESC LIMIT 1") : QStringLiteral(" ORDER BY Code ASC LIMIT 1");
+    db::Result r = db::exec(db, sql, binds);
+    if (!r) return fetchFailed<QString>(sqlFailure(r.error, procedure));
+    return r.query.next() ? readText(r.query.value(0)) : QString();
 }

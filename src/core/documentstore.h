@@ -1,32 +1,45 @@
 #pragma once
-// The document kit: the steps every versioned document's store shares, one copy each.
+// The document kit: the steps every document's store shares, one copy each.
 //
-// A versioned document (a bill, a return, a voucher, a loan document) is a header row
-// with a Code (one per version, the largest + 1) and a number Name (kept by every version
-// of one document), IsInUse, and usually ExhibitionCode and lines. A modification never
-// changes a stored row: it retires the version shown and writes a new one under a new
-// Code with the same number; the database keeps one in-use version per number (a partial
-// unique index in the area's tables.sql, per working period where numbers restart).
+// A versioned document (a bill, a return, a voucher, a loan document, a project book) is
+// a header row with a Code (one per version, the largest + 1) and a number Name (kept by
+// every version of one document), IsInUse, and usually ExhibitionCode and lines. A
+// modification never changes a stored row: it retires the version shown, with its lines,
+// and writes a new one under a new Code with the same number; the database keeps one
+// in-use version per number (a partial unique index in the area's tables.sql, per working
+// period where numbers restart).
 //
-// A new document's store is its columns, its calculation and its steps; for the rest it
-// calls these, inside its own saving transaction (db::Transaction):
-// - `typedText(text)`: how a typed text is stored (an empty text as "", never NULL);
+// A document edited in place (a nozzle reading sheet, a wine entry, a letter quotation,
+// a diary task) keeps one header row: Add takes its Code and number inside the saving
+// transaction, a modification updates that row, which must still be stored, and writes
+// its lines again after clearing them.
+//
+// A document's store is its columns, its calculation and its steps; for the rest it calls
+// these, inside its own saving transaction (db::Transaction):
+// - stored values (core/storedvalues.h): `readText`, `readNumberText`, `readDate` for what
+//   a row holds, `typedText`, `dateOrNull`, `wholeNumber` for what a row is given;
 // - `savingUser(userCode)`: the user a version is saved with ("9999" when none);
-// - `retireStoredHeader(db, table, code, kind)`: the version shown goes out of use, or
-//   the save is refused with "This <kind> has been saved again in another window";
-// - `nextCode(db, table)` and `nextDocumentNumber(db, table, period)`: the Code and the
-//   number of a new version, taken inside the transaction;
-// - `writeRow(db, table, columns, values)`: the header written from its column list (a
-//   code constant) and its values in the same order; `RowWriter` does the same for the
-//   lines, prepared once per save;
-// - `walkVersions(db, table, period, walk, shown)` and `versionOfNumber(...)`: the walking
-//   buttons and "go to a number" among the in-use versions of a working period.
+// - versions: `takeVersion` (retire the version shown, take the Code and number),
+//   `writeVersion` and `saveCheckedVersion` (a header written as a new version),
+//   `retireStoredHeader(db, table, code, kind)` (refused with "This <kind> has been saved
+//   again in another window"), `retireLines` (the retired version's lines);
+// - in place: `inPlaceSlot` (the Code and number), `writeInPlace` (insert or update the
+//   header; a row gone is refused), `updateRow`, `clearLines`;
+// - numbers: `nextCode(db, table)` and `nextDocumentNumber(db, table, period)`;
+// - rows: `writeRow(db, table, columns, values)`, the header from its column list (a code
+//   constant) and its values in the same order; `RowWriter` does the same for the lines,
+//   prepared once per save;
+// - walking: `walkVersions` / `walkDocuments` and `versionOfNumber(...)` among the in-use
+//   versions of a working period, `walkByCode` among the rows of a table without one.
 // The store then adds only what is its own: validation, the lines' and batches' steps,
 // stock posting and the look-ups its window needs. Results follow core/failure.h: a
-// look-up returns `Fetched<T>`, a step `Failure`, a save `SaveResult`.
+// look-up returns `Fetched<T>`, a step `Failure`, a save `SaveResult`. The windows' side
+// (the frame, the walking buttons, Go to) is core/ui/documentframe.h and
+// core/ui/documentwalk.h.
 #include "core/db.h"
 #include "core/failure.h"
 #include "core/saveresult.h"
+#include "core/storedvalues.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -34,10 +47,6 @@
 #include <QStringList>
 #include <QVariant>
 #include <optional>
-
-// A typed text as a document stores it: an empty one as "" (not NULL), so that an empty
-// text meets a stored empty one.
-QVariant typedText(const QString& text);
 
 // The user code a version is saved with: "9999" when none is logged in.
 QString savingUser(const QString& userCode);
@@ -76,7 +85,7 @@ enum class NumberMatch { Value, Text, LeadingNumber };
 // The Code of the in-use version of the period whose number is the typed one; "" when
 // none, or when a number compared by value is not a number.
 // A failure carries the database's words alone, or the error box of `procedure` where
-// the window has always named one.
+// the window names one.
 Fetched<QString> versionOfNumber(const QSqlDatabase& db, const QString& table, qint64 period, const QString& typed,
                                  NumberMatch match, const QString& procedure = QString());
 
@@ -129,3 +138,100 @@ private:
     QSqlQuery m_query;
     bool m_ready = false;
 };
+
+// ---- versions ----
+
+// The Code (as text) of the document First, Last, Next or Previous finds among the in-use
+// documents of `table` in the working period `period` (a code box's text), from the
+// number (or Code) `shown`; "" when there is none.
+Fetched<QString> walkDocuments(const QSqlDatabase& db, const QString& table, const QString& period, Walk move,
+                               const QString& shown, WalkBy by, BlankShown blank);
+
+// The Code and number a save writes a version under.
+struct VersionSlot {
+    bool ok = false;
+    qint64 code = 0;
+    qint64 number = 0;
+    SaveResult refusal;  // when not ok: the reason or the failure to hand back
+};
+
+// Inside the caller's transaction: a modification (a Code given) retires that version,
+// which must still be in use (else the reason "This voucher has been saved again in
+// another window" on `reasonField`, naming `kind`), and keeps its number `name`; a new
+// document takes the largest number of the period + 1 (`period` given) or of the whole
+// table + 1. Every version takes the largest Code of the table + 1.
+VersionSlot takeVersion(const QSqlDatabase& db, const QString& table, const QString& code, const QString& name,
+                        const std::optional<QString>& period, int reasonField,
+                        DocumentKind kind = DocumentKind::Voucher);
+
+// Who saves a version: the working period and the user stored with it.
+struct VersionSaver {
+    QString exhibitionCode;
+    QString userCode;
+    // A new document's number counts within the working period (from 1 in each) rather
+    // than over the whole table.
+    bool numberInPeriod = false;
+};
+
+// Inside the caller's transaction, ended here: takes the version's Code and number
+// (takeVersion, over the whole table or the saver's period) and writes the header row:
+// Code, Name, IsInUse, ExhibitionCode and UserCode, then `columns` (code constants) with
+// `values`. The result's `code` is the new Code and `number` the document's number.
+SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, const QString& table, const QString& code,
+                        const QString& name, const char* columns, const QVariantList& values,
+                        const VersionSaver& saver, int reasonField, DocumentKind kind = DocumentKind::Voucher);
+
+// A whole save of one version: refused with `reasons` when there are any (nothing is
+// written), else writeVersion in a transaction of its own.
+SaveResult saveCheckedVersion(const QSqlDatabase& db, const Reasons& reasons, const QString& table,
+                              const QString& code, const QString& name, const char* columns,
+                              const QVariantList& values, const VersionSaver& saver, int reasonField,
+                              DocumentKind kind);
+
+// The lines of a retired version go out of use with it: the in-use rows of `table` whose
+// `column` (a code constant; the version's Code for most documents) holds `key`.
+db::Result retireLines(const QSqlDatabase& db, const QString& table, const QVariant& key,
+                       const QString& column = QStringLiteral("Code"));
+
+// ---- documents edited in place ----
+
+// The Code and number a document edited in place is saved under: Add takes the table's
+// largest Code + 1 and the largest number + 1 of the period (or, with none, of the whole
+// table), inside the saving transaction; a modification keeps the Code and number shown.
+// A failed read is reported under the procedure given for each.
+struct InPlaceNumbers {
+    std::optional<qint64> period;
+    QString codeProcedure;
+    QString numberProcedure;
+};
+Fetched<std::pair<qint64, qint64>> inPlaceSlot(const QSqlDatabase& db, const QString& table, bool adding,
+                                               const QString& code, const QString& name,
+                                               const InPlaceNumbers& numbers = {});
+
+// Updates the row of `table` whose `key` column holds `keyValue` (and that meets
+// `condition`, a code constant, where given): the columns take the values in order.
+db::Result updateRow(const QSqlDatabase& db, const QString& table, const QStringList& columns,
+                     const QVariantList& values, const QVariant& keyValue,
+                     const QString& condition = QString(), const QString& key = QStringLiteral("Code"));
+
+// The header of a document edited in place, inside the caller's transaction: Add inserts
+// the row (`columns` start with the key), a modification updates the stored row of that
+// key (every column but the first), which must still be there: else the failure
+// `goneText`. A failed statement is reported under `procedure`.
+Failure writeInPlace(const QSqlDatabase& db, const QString& table, bool adding, const QStringList& columns,
+                     const QVariantList& values, const QString& goneText, const QString& condition = QString(),
+                     const QString& procedure = QString());
+
+// The lines of a document edited in place, before they are written again: the rows of
+// `table` that meet `condition` (a code constant) with `binds`.
+db::Result clearLines(const QSqlDatabase& db, const QString& table, const QString& condition,
+                      const QVariantList& binds);
+
+// ---- walking without a working period ----
+
+// The Code (as text) First, Last, Next or Previous finds among the rows of `table` that
+// meet `condition` (a code constant; "" for every row), ordered and compared by Code
+// from the Code `shown` (a blank one reads as 0). "" when there is none. A failure is
+// reported under `procedure`.
+Fetched<QString> walkByCode(const QSqlDatabase& db, const QString& table, const QString& condition, Walk walk,
+                            const QString& shown, const QString& procedure);

@@ -10,7 +10,7 @@
 // called shows it once through `showFailure` (core/ui/saveoutcome.h):
 // - with a procedure, as the error box: "Error No.: <number>", "Error: <description>",
 //   "in module:<procedure>" (three lines, critical icon); users quote the number and
-//   the procedure, so both stay as the box has always named them;
+//   the procedure, so both stay fixed for each failure;
 // - without one, as a plain box holding the description (a save refused by a row
 //   changed meanwhile, a commit that failed).
 #include <QSqlError>

@@ -1,6 +1,7 @@
 #include "diary/taskstore.h"
 
 #include "core/db.h"
+#include "core/documentstore.h"
 #include "core/lookup.h"
 #include "diary/taskform.h"
 
@@ -80,17 +81,10 @@ struct Assignments {
     void add(const char* column, const QString& value)
     {
         columns << QLatin1String(column);
-        values << (value.isNull() ? QString("") : value);
+        values << typedText(value);
     }
 };
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
-QString insertStatement(const QString& table, const QStringList& columns)
-{
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(table, columns.join(QStringLiteral(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-}
 
 db::Result insertTask(const QSqlDatabase& db, const TaskRow& row)
 {
@@ -98,7 +92,7 @@ db::Result insertTask(const QSqlDatabase& db, const TaskRow& row)
     for (const TextColumn& c : kTextColumns) a.add(c.name, row.*c.member);
     a.add("IsClosed", row.isClosed);
     a.add("IsSuccessful", row.isSuccessful);
-    return db::exec(db, insertStatement(kMain, a.columns), a.values);
+    return writeRow(db, kMain, a.columns, a.values);
 }
 
 db::Result updateTask(const QSqlDatabase& db, const TaskRow& row)
@@ -108,11 +102,7 @@ db::Result updateTask(const QSqlDatabase& db, const TaskRow& row)
         if (c.edited) a.add(c.name, row.*c.member);
     a.add("IsClosed", row.isClosed);
     a.add("IsSuccessful", row.isSuccessful);
-    QStringList sets;
-    for (const QString& c : a.columns) sets << c + QStringLiteral(" = ?");
-    a.values << row.code;
-    return db::exec(db, QStringLiteral("UPDATE TaskMain SET %1 WHERE Code = ?").arg(sets.join(QStringLiteral(", "))),
-                    a.values);
+    return updateRow(db, kMain, a.columns, a.values, row.code);
 }
 
 // Row 1 carries the task as the window holds it: its own time, the current user and the
@@ -126,7 +116,7 @@ db::Result insertRowOne(const QSqlDatabase& db, const TaskRow& row, bool followe
     for (const TextColumn& c : kTextColumns)
         if (c.inRowOne) a.add(c.name, row.*c.member);
     a.add("IsNextDateUpdated", followed);
-    return db::exec(db, insertStatement(kSub, a.columns), a.values);
+    return writeRow(db, kSub, a.columns, a.values);
 }
 
 // Whether row 1 was followed up already; such a row stays followed.
@@ -144,8 +134,8 @@ SaveResult failed(const db::Result& r) { return saveFailure(r.error.text()); }
 
 Fetched<QString> getNextCode(const QSqlDatabase& db)
 {
-    const Fetched<qint64> next = db::nextNumber(db, kMain, QStringLiteral("Code"));
-    if (!next.ok()) return fetchFailed(inProcedure(next.failure, QStringLiteral("getNextCode")), QString());
+    const Fetched<qint64> next = nextCode(db, kMain, QStringLiteral("getNextCode"));
+    if (!next.ok()) return fetchFailed(next.failure, QString());
     return QString::number(next.value());
 }
 
@@ -183,7 +173,7 @@ Fetched<std::optional<TaskRow>> readTask(const QSqlDatabase& db, const QString& 
     if (!r.query.next()) return std::optional<TaskRow>();
     TaskRow row;
     int i = 0;
-    for (const TextColumn& c : kTextColumns) row.*c.member = text(r.query.value(i++));
+    for (const TextColumn& c : kTextColumns) row.*c.member = readText(r.query.value(i++));
     row.isClosed = r.query.value(i++).toInt() != 0;
     row.isSuccessful = r.query.value(i++).toInt() != 0;
     return std::optional<TaskRow>(row);
@@ -230,8 +220,7 @@ SaveResult saveTaskOnce(const QSqlDatabase& db, const TaskEntry& entry, bool add
         const db::Result main = updateTask(db, row);
         if (!main) return failed(main);
         if (main.query.numRowsAffected() != 1) return saveFailure(QStringLiteral("This task is no longer stored; it was not changed."));
-        const db::Result removed =
-            db::exec(db, QStringLiteral("DELETE FROM TaskSub WHERE TaskMainCode = ? AND SlNo = 1"), {row.code});
+        const db::Result removed = clearLines(db, kSub, QStringLiteral("TaskMainCode = ? AND SlNo = 1"), {row.code});
         if (!removed) return failed(removed);
     }
     const db::Result sub = insertRowOne(db, row, followed);
@@ -254,9 +243,9 @@ SaveResult saveTask(const QSqlDatabase& db, const TaskEntry& entry, bool adding,
 
 namespace {
 
-QString storedDate(const QSqlQuery& q, int first)
+QString dayMonthYear(const QSqlQuery& q, int first)
 {
-    return text(q.value(first)) + u'/' + text(q.value(first + 1)) + u'/' + text(q.value(first + 2));
+    return readText(q.value(first)) + u'/' + readText(q.value(first + 1)) + u'/' + readText(q.value(first + 2));
 }
 
 // The hour, minutes and designator of a time of day, the hour as given.
@@ -307,7 +296,7 @@ db::Result insertFollowup(const QSqlDatabase& db, const FollowupEntry& e, qint64
     a.add("ActivityByCode", e.staffCode);
     a.add("ContactedPerson", e.contactedPerson);
     a.add("AssocationOfContactPerson", e.association);
-    return db::exec(db, insertStatement(kSub, a.columns), a.values);
+    return writeRow(db, kSub, a.columns, a.values);
 }
 
 }  // namespace
@@ -323,7 +312,7 @@ Fetched<QVector<PartyTask>> partyTasks(const QSqlDatabase& db, const QString& pa
     QVector<PartyTask> tasks;
     while (r.query.next()) {
         const QSqlQuery& q = r.query;
-        tasks.append({storedDate(q, 0), text(q.value(3)), text(q.value(4)), text(q.value(5)), text(q.value(6)),
+        tasks.append({dayMonthYear(q, 0), readText(q.value(3)), readText(q.value(4)), readText(q.value(5)), readText(q.value(6)),
                       q.value(7).toInt() != 0});
     }
     return tasks;
@@ -342,8 +331,8 @@ Fetched<QVector<FollowupRow>> followupHistory(const QSqlDatabase& db, const QStr
     QVector<FollowupRow> rows;
     while (r.query.next()) {
         const QSqlQuery& q = r.query;
-        rows.append({storedDate(q, 0), text(q.value(3)), storedDate(q, 4), text(q.value(7)), text(q.value(8)),
-                     text(q.value(9))});
+        rows.append({dayMonthYear(q, 0), readText(q.value(3)), dayMonthYear(q, 4), readText(q.value(7)), readText(q.value(8)),
+                     readText(q.value(9))});
     }
     return rows;
 }

@@ -2,6 +2,7 @@
 
 #include "core/companyoptions.h"
 #include "core/db.h"
+#include "core/storedvalues.h"
 #include "core/text.h"
 
 namespace loans {
@@ -9,8 +10,6 @@ namespace loans {
 namespace {
 
 // Texts are stored as typed; an empty one as "" (never as no value).
-QVariant storedText(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
-QVariant storedDate(const QDate& d) { return d.isValid() ? QVariant(isoDate(d)) : QVariant(QMetaType(QMetaType::QString)); }
 QVariant codeValue(const QString& code) { return Val(code); }
 
 // A stored value as the display shows it: a number in its plain form, Null as "".
@@ -45,42 +44,42 @@ const QStringList& writtenColumns()
 QVariantList writtenValues(const LoanAccount& a, qint64 code)
 {
     return {a.minority,
-            storedText(a.name),
-            storedText(a.add1),
-            storedText(a.add2),
-            storedText(a.add3),
-            storedText(a.city),
-            storedText(a.state),
-            storedText(a.pin),
-            storedText(a.phone),
-            storedText(a.fax),
-            storedText(a.email),
-            storedText(a.mobile),
-            storedText(a.sessionCode),
-            storedText(a.companyCode),
-            storedText(a.contactPerson),
-            storedText(a.fhName),
+            typedText(a.name),
+            typedText(a.add1),
+            typedText(a.add2),
+            typedText(a.add3),
+            typedText(a.city),
+            typedText(a.state),
+            typedText(a.pin),
+            typedText(a.phone),
+            typedText(a.fax),
+            typedText(a.email),
+            typedText(a.mobile),
+            typedText(a.sessionCode),
+            typedText(a.companyCode),
+            typedText(a.contactPerson),
+            typedText(a.fhName),
             Val(a.amountSanctioned),
-            storedDate(a.dateOfBond),
-            storedDate(a.dateOfDisbursement),
+            dateOrNull(a.dateOfBond),
+            dateOrNull(a.dateOfDisbursement),
             Val(a.periodOfRepayment),
             Val(a.rateOfInterest),
-            storedText(a.methodOfRepayment),
+            typedText(a.methodOfRepayment),
             Val(a.amountOfInstalment),
-            storedDate(a.dueDate),
-            storedDate(a.sanctionedDate),
+            dateOrNull(a.dueDate),
+            dateOrNull(a.sanctionedDate),
             Val(a.loanCategoryCode),
-            storedText(a.loanApplicationNo),
-            storedText(a.tarvelLoanNo),
-            storedText(a.loanSanctionOrderNo),
-            storedText(a.loanCaseNo),
-            storedText(a.landMortgaged),
-            storedText(a.lvoValuation),
-            storedText(a.directorValuation),
-            storedText(a.dischargedVoucherFolioNo),
-            storedText(a.folioOfRegisterOfMortgage),
-            storedText(a.remark),
-            storedText(a.sex),
+            typedText(a.loanApplicationNo),
+            typedText(a.tarvelLoanNo),
+            typedText(a.loanSanctionOrderNo),
+            typedText(a.loanCaseNo),
+            typedText(a.landMortgaged),
+            typedText(a.lvoValuation),
+            typedText(a.directorValuation),
+            typedText(a.dischargedVoucherFolioNo),
+            typedText(a.folioOfRegisterOfMortgage),
+            typedText(a.remark),
+            typedText(a.sex),
             Val(a.casteCode),
             code};
 }
@@ -115,14 +114,14 @@ bool writeCoBorrowers(const QSqlDatabase& db, const LoanAccount& a, qint64 code,
     }
     for (const CoBorrower& p : people) {
         if (p.name.trimmed().isEmpty()) continue;
-        const QVariantList values = {storedText(p.slNo),      code,
-                                     storedText(p.name),      storedText(p.add1),
-                                     storedText(p.add2),      storedText(p.add3),
-                                     storedText(a.sessionCode), storedText(a.companyCode),
-                                     storedText(p.fhName),    storedText(p.sex),
-                                     Val(p.casteCode),        storedText(p.hindiName),
-                                     storedText(p.hindiAdd1), storedText(p.hindiAdd2),
-                                     storedText(p.hindiAdd3), storedText(p.hindiFHName)};
+        const QVariantList values = {typedText(p.slNo),      code,
+                                     typedText(p.name),      typedText(p.add1),
+                                     typedText(p.add2),      typedText(p.add3),
+                                     typedText(a.sessionCode), typedText(a.companyCode),
+                                     typedText(p.fhName),    typedText(p.sex),
+                                     Val(p.casteCode),        typedText(p.hindiName),
+                                     typedText(p.hindiAdd1), typedText(p.hindiAdd2),
+                                     typedText(p.hindiAdd3), typedText(p.hindiFHName)};
         for (int i = 0; i < values.size(); ++i) q.bindValue(i, values[i]);
         if (!q.exec()) {
             *error = q.lastError();
@@ -150,7 +149,7 @@ ListFilter loanAccountFilter(const QString& sessionCode, const QString& companyC
 {
     ListFilter f;
     f.condition = QStringLiteral("tb.SessionCode = ? AND tb.CompanyCode = ?");
-    f.binds = {storedText(sessionCode), storedText(companyCode)};
+    f.binds = {typedText(sessionCode), typedText(companyCode)};
     if (!categoryCode.trimmed().isEmpty()) {
         f.condition = QStringLiteral("tb.LoanCategoryCode = ? AND ") + f.condition;
         f.binds.prepend(Val(categoryCode));
@@ -164,7 +163,7 @@ Fetched<bool> chkDuplicateName(const QSqlDatabase& db, const LoanAccount& accoun
     db::Result r = db::exec(db,
                             QStringLiteral("SELECT COUNT(*) FROM MLoanAccount WHERE Name = ? AND SessionCode = ? "
                                            "AND CompanyCode = ? AND (? IS NULL OR Code <> ?)"),
-                            {storedText(account.name), storedText(account.sessionCode), storedText(account.companyCode),
+                            {typedText(account.name), typedText(account.sessionCode), typedText(account.companyCode),
                              account.code.trimmed().isEmpty() ? QVariant() : codeValue(account.code),
                              codeValue(account.code)});
     if (!r) return fetchFailed(readFailure(r.error), false);

@@ -1,15 +1,12 @@
 #include "loans/loandocumentstore.h"
 
-#include "accounts/voucherframe.h"
+#include "core/documentstore.h"
 #include "core/db.h"
 #include "core/text.h"
 
 #include <QSqlQuery>
 #include <cmath>
 
-using accounts::dateOrNull;
-using accounts::storedNumber;
-using accounts::storedText;
 
 namespace loans {
 
@@ -30,7 +27,6 @@ constexpr TableName kTables[] = {
 // A look-up's failure as the loan windows show it: the database's words.
 Failure readFailure(const QSqlError& e) { return plainFailure(e.text()); }
 
-QDate storedDate(const QVariant& v) { return v.isNull() ? QDate() : QDate::fromString(v.toString().left(10), Qt::ISODate); }
 
 // The row with that Code, any version and period; `columns` is a code constant.
 Fetched<std::optional<QSqlQuery>> readVersion(const QSqlDatabase& db, LoanDocTable table, const char* columns,
@@ -64,7 +60,7 @@ Fetched<QStringList> rowTexts(const QSqlDatabase& db, const char* table, const c
                             {Val(code)});
     if (!r) return fetchFailed(readFailure(r.error), texts);
     if (r.query.next())
-        for (int i = 0; i < count; ++i) texts[i] = storedText(r.query.value(i));
+        for (int i = 0; i < count; ++i) texts[i] = readText(r.query.value(i));
     return texts;
 }
 
@@ -97,7 +93,7 @@ SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, LoanDocTabl
                         const QString& name, const char* columns, const QVariantList& values, const LoanDocContext& ctx,
                         int reasonField)
 {
-    return accounts::writeVersion(db, tx, loanDocTableName(table), code, name, columns, values,
+    return writeVersion(db, tx, loanDocTableName(table), code, name, columns, values,
                                   {ctx.exhibitionCode, ctx.userCode}, reasonField);
 }
 
@@ -193,15 +189,15 @@ Fetched<std::optional<LoanVoucher>> loadLoanVoucher(const QSqlDatabase& db, Loan
         readVersion(db, table, "Code, Name, LoanCode, Amount, Date, Remark, ToPartyCode, ChequeNo, ChequeDate", code),
         [](const QSqlQuery& row) {
             LoanVoucher v;
-            v.code = storedNumber(row.value(0));
-            v.name = storedNumber(row.value(1));
-            v.loanCode = storedNumber(row.value(2));
-            v.amount = storedNumber(row.value(3));
-            v.date = storedDate(row.value(4));
-            v.remark = storedText(row.value(5));
-            v.toPartyCode = storedNumber(row.value(6));
-            v.chequeNo = storedText(row.value(7));
-            v.chequeDate = storedDate(row.value(8));
+            v.code = readNumberText(row.value(0));
+            v.name = readNumberText(row.value(1));
+            v.loanCode = readNumberText(row.value(2));
+            v.amount = readNumberText(row.value(3));
+            v.date = readDate(row.value(4));
+            v.remark = readText(row.value(5));
+            v.toPartyCode = readNumberText(row.value(6));
+            v.chequeNo = readText(row.value(7));
+            v.chequeDate = readDate(row.value(8));
             return v;
         });
 }
@@ -212,11 +208,11 @@ Fetched<std::optional<LoanRateChange>> loadLoanRateChange(const QSqlDatabase& db
         readVersion(db, LoanDocTable::InterestRate, "Code, Name, LoanCode, RateOfInterest, DateFrom", code),
         [](const QSqlQuery& row) {
             LoanRateChange r;
-            r.code = storedNumber(row.value(0));
-            r.name = storedNumber(row.value(1));
-            r.loanCode = storedNumber(row.value(2));
-            r.rate = storedNumber(row.value(3));
-            r.dateFrom = storedDate(row.value(4));
+            r.code = readNumberText(row.value(0));
+            r.name = readNumberText(row.value(1));
+            r.loanCode = readNumberText(row.value(2));
+            r.rate = readNumberText(row.value(3));
+            r.dateFrom = readDate(row.value(4));
             return r;
         });
 }
@@ -228,15 +224,15 @@ Fetched<std::optional<MemberFee>> loadMemberFee(const QSqlDatabase& db, const QS
                     "Code, Name, MemberCode, Amount, Date, Remark, AccountCode, ChequeNo, ChequeDate", code),
         [](const QSqlQuery& row) {
             MemberFee f;
-            f.code = storedNumber(row.value(0));
-            f.name = storedNumber(row.value(1));
-            f.memberCode = storedNumber(row.value(2));
-            f.amount = storedNumber(row.value(3));
-            f.date = storedDate(row.value(4));
-            f.remark = storedText(row.value(5));
-            f.accountCode = storedNumber(row.value(6));
-            f.chequeNo = storedText(row.value(7));
-            f.chequeDate = storedDate(row.value(8));
+            f.code = readNumberText(row.value(0));
+            f.name = readNumberText(row.value(1));
+            f.memberCode = readNumberText(row.value(2));
+            f.amount = readNumberText(row.value(3));
+            f.date = readDate(row.value(4));
+            f.remark = readText(row.value(5));
+            f.accountCode = readNumberText(row.value(6));
+            f.chequeNo = readText(row.value(7));
+            f.chequeDate = readDate(row.value(8));
             return f;
         });
 }
@@ -371,16 +367,16 @@ Fetched<std::optional<RecoveryDocument>> loadRecoveryDocument(const QSqlDatabase
         readVersion(db, table, "Code, Name, LoanCode, Principal, Interest, Penalty, RC, Date, CalDate, Remark", code),
         [](const QSqlQuery& row) {
             RecoveryDocument d;
-            d.code = storedNumber(row.value(0));
-            d.name = storedNumber(row.value(1));
-            d.loanCode = storedNumber(row.value(2));
-            d.principal = storedNumber(row.value(3));
-            d.interest = storedNumber(row.value(4));
-            d.penalty = storedNumber(row.value(5));
-            d.rc = storedNumber(row.value(6));
-            d.date = storedDate(row.value(7));
-            d.calDate = storedDate(row.value(8));
-            d.remark = storedText(row.value(9));
+            d.code = readNumberText(row.value(0));
+            d.name = readNumberText(row.value(1));
+            d.loanCode = readNumberText(row.value(2));
+            d.principal = readNumberText(row.value(3));
+            d.interest = readNumberText(row.value(4));
+            d.penalty = readNumberText(row.value(5));
+            d.rc = readNumberText(row.value(6));
+            d.date = readDate(row.value(7));
+            d.calDate = readDate(row.value(8));
+            d.remark = readText(row.value(9));
             return d;
         });
 }

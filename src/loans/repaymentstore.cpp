@@ -1,6 +1,6 @@
 #include "loans/repaymentstore.h"
 
-#include "accounts/voucherframe.h"
+#include "core/documentstore.h"
 #include "core/db.h"
 #include "core/money.h"
 #include "core/text.h"
@@ -10,9 +10,6 @@
 
 #include <QSqlQuery>
 
-using accounts::dateOrNull;
-using accounts::storedNumber;
-using accounts::storedText;
 
 namespace loans {
 
@@ -122,7 +119,7 @@ std::optional<QString> retireVersion(const QSqlDatabase& db, const QString& code
         out = failed(error);
         return std::nullopt;
     }
-    return storedNumber(name);
+    return readNumberText(name);
 }
 
 bool writeDuesRows(const QSqlDatabase& db, const QVector<QStringList>& rows, const QVariant& loan,
@@ -192,7 +189,7 @@ Fetched<std::optional<LoanReceipt>> loadLoanReceipt(const QSqlDatabase& db, cons
     if (!r.query.next()) return Loaded(std::nullopt);
     LoanReceipt t;
     static_cast<LoanVoucher&>(t) = *voucher.value();
-    for (int h = 0; h < kDueHeads; ++h) t.dues[size_t(h)] = storedNumber(r.query.value(h));
+    for (int h = 0; h < kDueHeads; ++h) t.dues[size_t(h)] = readNumberText(r.query.value(h));
     return Loaded(std::optional<LoanReceipt>(t));
 }
 
@@ -211,17 +208,17 @@ Fetched<QVector<QStringList>> storedDuesRows(const QSqlDatabase& db, const QStri
         QStringList t(kInterestGridColumns);
         const QDate from = isoStored(v(1)), to = isoStored(v(2));
         t[IgSN] = QString::number(rows.size() + 1);
-        t[IgPrincipal] = storedNumber(v(0));
+        t[IgPrincipal] = readNumberText(v(0));
         t[IgDateFrom] = dateText(from);
         t[IgDateTo] = dateText(to);
         t[IgDays] = from.isValid() && to.isValid() ? QString::number(from.daysTo(to)) : QString();
         t[IgInterest] = v(3).isNull() ? QString() : money(v(3).toDouble());
-        t[IgParticular] = storedText(v(4));
-        t[IgIntType] = storedNumber(v(5));
-        t[IgPrincipalToAdd] = storedNumber(v(6));
-        t[IgDueStatus] = storedText(v(7));
-        t[IgDemPrin] = storedNumber(v(8));
-        t[IgInstNo] = storedNumber(v(9));
+        t[IgParticular] = readText(v(4));
+        t[IgIntType] = readNumberText(v(5));
+        t[IgPrincipalToAdd] = readNumberText(v(6));
+        t[IgDueStatus] = readText(v(7));
+        t[IgDemPrin] = readNumberText(v(8));
+        t[IgInstNo] = readNumberText(v(9));
         rows.append(t);
     }
     return rows;

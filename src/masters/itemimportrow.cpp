@@ -41,8 +41,9 @@ bool readBy(Kind kind, Field f)
     return f != Field::Name && f != Field::BrandCode && f != Field::CategoryCode;
 }
 
-// A spreadsheet column whose header cell is empty has no name; the old spreadsheet
-// driver called it "F" and its number. Workbook columns are read up to the first such.
+// A spreadsheet column whose header cell is empty has no name, and a heading of "F" and
+// a number is such a column as a database driver names it. Workbook columns are read up
+// to the first such.
 bool isUnnamedColumn(const QString& header)
 {
     static const QRegularExpression driverName(QStringLiteral("^F[0-9]+$"));

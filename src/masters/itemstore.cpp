@@ -2,6 +2,7 @@
 
 #include "core/db.h"
 #include "core/lookup.h"
+#include "core/storedvalues.h"
 #include "core/text.h"
 
 namespace items {
@@ -21,7 +22,6 @@ QVariant codeOrNull(const QString& code)
     return code.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::LongLong)) : codeParam(code);
 }
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 
 // The columns `take` chooses, in table order, each written as `pattern` with its name in
@@ -80,22 +80,21 @@ QVariantList writtenValues(const ItemRecord& item, bool adding, const QString& u
 // Sets one loaded column into the item.
 void readColumn(const ItemColumn& c, const QVariant& v, ItemRecord* item)
 {
-    if (c.text) item->*c.text = text(v);
+    if (c.text) item->*c.text = readText(v);
     if (c.amount) item->*c.amount = v.toDouble();
     if (c.flag) item->*c.flag = v.toDouble() != 0;
 }
 
 // Texts are stored as texts, an empty one as "" (never as no value).
-QVariant storedText(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
-QVariant head(const QString& s) { return storedText(s.left(kSpecificationLength)); }
-QVariant rest(const QString& s) { return storedText(s.mid(kSpecificationLength)); }
+QVariant head(const QString& s) { return typedText(s.left(kSpecificationLength)); }
+QVariant rest(const QString& s) { return typedText(s.mid(kSpecificationLength)); }
 
 // The values both import writes end with: SessionCode, CompanyCode, UserCode,
 // MeasurementCode, QuotationQtyCol, QuotationTotalCol, IsService, VAT.
 QVariantList lastImportedValues(const ImportedItem& item)
 {
-    return {storedText(item.sessionCode), storedText(item.companyCode), storedText(item.userCode),
-            item.measurementCode, storedText(item.quotationQtyCol), storedText(item.quotationTotalCol),
+    return {typedText(item.sessionCode), typedText(item.companyCode), typedText(item.userCode),
+            item.measurementCode, typedText(item.quotationQtyCol), typedText(item.quotationTotalCol),
             item.isService, item.vat};
 }
 
@@ -224,7 +223,7 @@ QString itemName(const QSqlDatabase& db, const QString& code)
 {
     if (code.trimmed().isEmpty()) return QString();
     db::Result r = db::exec(db, QStringLiteral("SELECT Name FROM MItemMaster WHERE Code = ?"), {codeParam(code)});
-    return (r && r.query.next()) ? text(r.query.value(0)) : QString();
+    return (r && r.query.next()) ? readText(r.query.value(0)) : QString();
 }
 
 Fetched<QVector<qint64>> itemCodesInStoredOrder(const QSqlDatabase& db)
@@ -253,7 +252,7 @@ Fetched<QVector<ExclusionRow>> itemsOfBrandAndCategory(const QSqlDatabase& db, c
                             {codeParam(brandCode), codeParam(categoryCode)});
     if (!r) return fetchFailed(readFailure(r.error), rows);
     while (r.query.next())
-        rows.append({text(r.query.value(0)), text(r.query.value(1)), text(r.query.value(2)),
+        rows.append({readText(r.query.value(0)), readText(r.query.value(1)), readText(r.query.value(2)),
                      r.query.value(3).toDouble() != 0});
     return rows;
 }
@@ -295,7 +294,7 @@ Fetched<QVector<QPair<qint64, QString>>> itemNamesByName(const QSqlDatabase& db)
     QVector<QPair<qint64, QString>> rows;
     db::Result r = db::exec(db, QStringLiteral("SELECT Code, Name FROM MItemMaster ORDER BY Name"));
     if (!r) return fetchFailed(readFailure(r.error), rows);
-    while (r.query.next()) rows.append({r.query.value(0).toLongLong(), text(r.query.value(1))});
+    while (r.query.next()) rows.append({r.query.value(0).toLongLong(), readText(r.query.value(1))});
     return rows;
 }
 
@@ -388,21 +387,21 @@ bool ItemImportStatements::findByNameAndModel(const QString& name, const QString
 
 bool ItemImportStatements::addImportedItem(const ImportedItem& item)
 {
-    return run(m_add, QVariantList{item.code, storedText(item.name), item.brandCode, storedText(item.itemCode),
-                                   storedText(item.modelNo), head(item.specification), rest(item.specification),
-                                   storedText(item.capacity), item.mrp, item.nlc,
+    return run(m_add, QVariantList{item.code, typedText(item.name), item.brandCode, typedText(item.itemCode),
+                                   typedText(item.modelNo), head(item.specification), rest(item.specification),
+                                   typedText(item.capacity), item.mrp, item.nlc,
                                    item.mrp,  // the selling price starts at the MRP
-                                   item.categoryCode, storedText(item.picture), item.tag}
+                                   item.categoryCode, typedText(item.picture), item.tag}
                           + lastImportedValues(item));
 }
 
 bool ItemImportStatements::updateImportedItem(const ImportedItem& item)
 {
     const bool split = item.specification.size() > kSpecificationLength;
-    return run(m_update, QVariantList{storedText(item.name), item.brandCode, storedText(item.itemCode),
-                                      storedText(item.modelNo), head(item.specification), split,
-                                      rest(item.specification), storedText(item.capacity), item.mrp, item.categoryCode,
-                                      item.nlc, storedText(item.picture)}
+    return run(m_update, QVariantList{typedText(item.name), item.brandCode, typedText(item.itemCode),
+                                      typedText(item.modelNo), head(item.specification), split,
+                                      rest(item.specification), typedText(item.capacity), item.mrp, item.categoryCode,
+                                      item.nlc, typedText(item.picture)}
                              + lastImportedValues(item) + QVariantList{item.code});
 }
 

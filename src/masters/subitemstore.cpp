@@ -1,6 +1,7 @@
 #include "masters/subitemstore.h"
 
 #include "core/db.h"
+#include "core/storedvalues.h"
 #include "core/text.h"
 
 #include <QSqlQuery>
@@ -9,7 +10,6 @@ namespace items {
 
 namespace {
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 }  // namespace
 
@@ -34,8 +34,8 @@ Fetched<QVector<SubItemLine>> loadSubItems(const QSqlDatabase& db, const QString
     if (!r) return fetchFailed(sqlFailure(r.error, QString()), lines);
     while (r.query.next()) {
         const QSqlQuery& q = r.query;
-        lines.append({QString::number(lines.size() + 1), text(q.value(0)), text(q.value(1)), text(q.value(2)),
-                      text(q.value(3)), text(q.value(4)), text(q.value(5)), text(q.value(6))});
+        lines.append({QString::number(lines.size() + 1), readText(q.value(0)), readText(q.value(1)), readText(q.value(2)),
+                      readText(q.value(3)), readText(q.value(4)), readText(q.value(5)), readText(q.value(6))});
     }
     return lines;
 }

@@ -3,6 +3,7 @@
 #include "core/db.h"
 #include "core/lookup.h"
 #include "core/money.h"
+#include "core/storedvalues.h"
 #include "core/text.h"
 #include "core/textlayout.h"
 
@@ -15,12 +16,11 @@ using reports::ReportTable;
 
 const QString kProcedure = QStringLiteral("setDataSaleReturn");
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 // A buyer code of the memo: Null, blank or zero means none.
 bool hasCode(const QVariant& v)
 {
-    const QString t = text(v).trimmed();
+    const QString t = readText(v).trimmed();
     if (t.isEmpty()) return false;
     bool number = false;
     const double n = t.toDouble(&number);
@@ -108,12 +108,12 @@ BillReport makeSaleReturnMemoReport(const QSqlDatabase& db, BillLayout layout, c
         return out;
     }
     Memo memo;
-    memo.name = text(h.query.value(0));
-    memo.date = text(h.query.value(1)) + u'/' + text(h.query.value(2)) + u'/' + text(h.query.value(3));
+    memo.name = readText(h.query.value(0));
+    memo.date = readText(h.query.value(1)) + u'/' + readText(h.query.value(2)) + u'/' + readText(h.query.value(3));
     memo.totalAmount = h.query.value(6).toDouble();
     const QVariant student = h.query.value(4), party = h.query.value(5);
-    if (hasCode(student)) readBuyer(db, QStringLiteral("Student"), QStringLiteral("Code"), text(student), memo, out.notices);
-    else if (hasCode(party)) readBuyer(db, QStringLiteral("GLMast"), QStringLiteral("code"), text(party), memo, out.notices);
+    if (hasCode(student)) readBuyer(db, QStringLiteral("Student"), QStringLiteral("Code"), readText(student), memo, out.notices);
+    else if (hasCode(party)) readBuyer(db, QStringLiteral("GLMast"), QStringLiteral("code"), readText(party), memo, out.notices);
 
     Failure failed;
     const ReportTable read = takeValue(ReportTable::fromSql(db, QString::fromLatin1(kLinesSql), {memoNo}), &failed);

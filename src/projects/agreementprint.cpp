@@ -1,6 +1,7 @@
 #include "projects/agreementprint.h"
 
 #include "core/db.h"
+#include "core/storedvalues.h"
 #include "core/text.h"
 #include "projects/projectdocument.h"
 
@@ -10,7 +11,6 @@ namespace projects {
 
 namespace {
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 // The six stages and their total; a stage without a payment mode is left out of the
 // table, yet its percentage counts in the total.
@@ -19,7 +19,7 @@ void fillStages(const QSqlQuery& row, int firstMode, reports::Report* r)
     double total = 0;
     for (int i = 0; i < kAgreementStages; ++i) {
         const QString n = QString::number(i + 1);
-        const QString mode = text(row.value(firstMode + i));
+        const QString mode = readText(row.value(firstMode + i));
         const double percent = row.value(firstMode + kAgreementStages + i).toDouble();
         total += percent;
         r->setText(QStringLiteral("StageModeText") + n, mode);
@@ -36,9 +36,9 @@ void fillStages(const QSqlQuery& row, int firstMode, reports::Report* r)
 Fetched<QString> masterName(const QSqlDatabase& db, const char* table, const QVariant& code)
 {
     db::Result r = db::exec(db, QStringLiteral("SELECT Name FROM %1 WHERE Code = ?").arg(QLatin1String(table)),
-                            {Val(text(code))});
+                            {Val(readText(code))});
     if (!r) return fetchFailed(plainFailure(r.error.text()), QString());
-    return r.query.next() ? text(r.query.value(0)) : QString();
+    return r.query.next() ? readText(r.query.value(0)) : QString();
 }
 
 void fillFirmHeading(const AgreementFirm& firm, reports::Report* r)
@@ -76,15 +76,15 @@ Fetched<bool> fillAgreementReport(const QSqlDatabase& db, const QString& code, c
 
     fillFirmHeading(firm, report);
     report->setText(QStringLiteral("ForCompanyText"), QStringLiteral("For ") + firm.companyName);
-    report->setText(QStringLiteral("DateText"), dateText(QDate::fromString(text(row.value(0)).left(10), Qt::ISODate)));
+    report->setText(QStringLiteral("DateText"), dateText(QDate::fromString(readText(row.value(0)).left(10), Qt::ISODate)));
     report->setText(QStringLiteral("PartyNameText"), party);
-    report->setText(QStringLiteral("SiteAddressText"), text(row.value(2)));
+    report->setText(QStringLiteral("SiteAddressText"), readText(row.value(2)));
     report->setText(QStringLiteral("NatureOfWorkText"), nature);
     report->setText(QStringLiteral("ServiceText"), service);
     report->setText(QStringLiteral("ServiceDetailsText"),
                     QStringLiteral("Details of - ") + service + QStringLiteral(" given below : - "));
     for (int i = 0; i < kAgreementDescriptions; ++i)
-        report->setText(QStringLiteral("DescriptionText%1").arg(i + 1), text(row.value(5 + i)));
+        report->setText(QStringLiteral("DescriptionText%1").arg(i + 1), readText(row.value(5 + i)));
     fillStages(row, 9, report);
     return Fetched<bool>(failure, true);
 }

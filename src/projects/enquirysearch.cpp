@@ -1,6 +1,7 @@
 #include "projects/enquirysearch.h"
 
 #include "core/db.h"
+#include "core/storedvalues.h"
 #include "core/text.h"
 
 #include <QSqlQuery>
@@ -9,7 +10,6 @@ namespace projects {
 
 namespace {
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 }  // namespace
 
@@ -46,7 +46,7 @@ EnquirySearchResult searchEnquiries(const QSqlDatabase& db, const EnquirySearch&
     nature.prepare(QStringLiteral("SELECT Name FROM MNatureOfWork WHERE Code = ?"));
     while (r.query.next()) {
         QStringList row{QString::number(result.rows.size() + 1)};
-        for (int c = 0; c < 5; ++c) row << text(r.query.value(c));
+        for (int c = 0; c < 5; ++c) row << readText(r.query.value(c));
         // One look-up per row: a nature that cannot be read leaves its cell empty and the
         // list goes on.
         nature.bindValue(0, r.query.value(5).toLongLong());
@@ -54,10 +54,10 @@ EnquirySearchResult searchEnquiries(const QSqlDatabase& db, const EnquirySearch&
         if (!nature.exec()) {
             keepFirstFailure(plainFailure(nature.lastError().text()), &result.failure);
         } else if (nature.next()) {
-            natureName = text(nature.value(0));
+            natureName = readText(nature.value(0));
         }
         nature.finish();
-        row << natureName << text(r.query.value(6));
+        row << natureName << readText(r.query.value(6));
         result.rows << row;
     }
     return result;

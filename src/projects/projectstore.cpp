@@ -1,14 +1,11 @@
 #include "projects/projectstore.h"
 
-#include "accounts/voucherframe.h"
+#include "core/documentstore.h"
 #include "core/db.h"
 #include "core/text.h"
 
 #include <QSqlQuery>
 
-using accounts::dateOrNull;
-using accounts::storedNumber;
-using accounts::storedText;
 
 namespace projects {
 
@@ -35,11 +32,6 @@ constexpr const char* kWorkBarChartColumns =
 
 Failure readFailure(const QSqlError& e) { return plainFailure(e.text()); }
 
-QDate storedDate(const QVariant& v)
-{
-    return v.isNull() ? QDate() : QDate::fromString(v.toString().left(10), Qt::ISODate);
-}
-
 // The row with that Code, any version and period: Code, Name, then `columns`.
 template <typename T, typename Read>
 Fetched<std::optional<T>> readVersion(const QSqlDatabase& db, ProjectTable table, const char* columns,
@@ -54,16 +46,13 @@ Fetched<std::optional<T>> readVersion(const QSqlDatabase& db, ProjectTable table
     return Fetched<std::optional<T>>(std::optional<T>(read(r.query)));
 }
 
-// A code box's stored number: the code's number, 0 for none.
-qint64 codeNumber(const QString& code) { return qint64(Val(code)); }
-
 // Checks, then writes the version in one transaction; `columns` (code constants) follow
 // the frame's own five.
 SaveResult saveVersion(const QSqlDatabase& db, ProjectTable table, const Reasons& reasons, const QString& code,
                        const QString& name, const char* columns, const QVariantList& values,
                        const ProjectContext& ctx, int reasonField)
 {
-    return accounts::saveCheckedVersion(db, reasons, projectTableName(table), code, name, columns, values,
+    return saveCheckedVersion(db, reasons, projectTableName(table), code, name, columns, values,
                                         {ctx.exhibitionCode, ctx.userCode}, reasonField, DocumentKind::Document);
 }
 
@@ -87,15 +76,15 @@ Fetched<std::optional<Enquiry>> loadEnquiry(const QSqlDatabase& db, const QStrin
 {
     return readVersion<Enquiry>(db, ProjectTable::Enquiry, kEnquiryColumns, code, [](const QSqlQuery& row) {
         Enquiry e;
-        e.code = storedNumber(row.value(0));
-        e.name = storedNumber(row.value(1));
-        e.partyName = storedText(row.value(2));
-        e.date = storedDate(row.value(3));
-        e.natureOfWorkCode = storedNumber(row.value(4));
-        e.nameOfProject = storedText(row.value(5));
-        e.partyAddress = storedText(row.value(6));
-        e.description = storedText(row.value(7));
-        e.telephoneNo = storedText(row.value(8));
+        e.code = readNumberText(row.value(0));
+        e.name = readNumberText(row.value(1));
+        e.partyName = readText(row.value(2));
+        e.date = readDate(row.value(3));
+        e.natureOfWorkCode = readNumberText(row.value(4));
+        e.nameOfProject = readText(row.value(5));
+        e.partyAddress = readText(row.value(6));
+        e.description = readText(row.value(7));
+        e.telephoneNo = readText(row.value(8));
         return e;
     });
 }
@@ -104,17 +93,17 @@ Fetched<std::optional<Agreement>> loadAgreement(const QSqlDatabase& db, const QS
 {
     return readVersion<Agreement>(db, ProjectTable::Agreement, kAgreementColumns, code, [](const QSqlQuery& row) {
         Agreement a;
-        a.code = storedNumber(row.value(0));
-        a.name = storedNumber(row.value(1));
-        a.partyCode = storedText(row.value(2));
-        a.date = storedDate(row.value(3));
-        for (int i = 0; i < kAgreementDescriptions; ++i) a.descriptions[size_t(i)] = storedText(row.value(4 + i));
-        a.siteAddress = storedText(row.value(8));
-        a.natureOfWorkCode = storedNumber(row.value(9));
-        a.serviceCode = storedNumber(row.value(10));
+        a.code = readNumberText(row.value(0));
+        a.name = readNumberText(row.value(1));
+        a.partyCode = readText(row.value(2));
+        a.date = readDate(row.value(3));
+        for (int i = 0; i < kAgreementDescriptions; ++i) a.descriptions[size_t(i)] = readText(row.value(4 + i));
+        a.siteAddress = readText(row.value(8));
+        a.natureOfWorkCode = readNumberText(row.value(9));
+        a.serviceCode = readNumberText(row.value(10));
         for (int i = 0; i < kAgreementStages; ++i) {
-            a.paymentModes[size_t(i)] = storedText(row.value(11 + i));
-            a.paymentPercents[size_t(i)] = storedNumber(row.value(17 + i));
+            a.paymentModes[size_t(i)] = readText(row.value(11 + i));
+            a.paymentPercents[size_t(i)] = readNumberText(row.value(17 + i));
         }
         return a;
     });
@@ -125,18 +114,18 @@ Fetched<std::optional<WorkBarChart>> loadWorkBarChart(const QSqlDatabase& db, co
     return readVersion<WorkBarChart>(db, ProjectTable::WorkBarChart, kWorkBarChartColumns, code,
                                      [](const QSqlQuery& row) {
                                          WorkBarChart c;
-                                         c.code = storedNumber(row.value(0));
-                                         c.name = storedNumber(row.value(1));
-                                         c.partyCode = storedText(row.value(2));
-                                         c.date = storedDate(row.value(3));
-                                         c.natureOfWorkCode = storedNumber(row.value(4));
-                                         c.nameOfProject = storedText(row.value(5));
-                                         c.dateOfStartingOfProject = storedText(row.value(6));
-                                         c.coveredArea = storedText(row.value(7));
-                                         c.plotArea = storedText(row.value(8));
-                                         c.structure = storedText(row.value(9));
-                                         c.nameOfContractor = storedText(row.value(10));
-                                         c.telephoneNo = storedText(row.value(11));
+                                         c.code = readNumberText(row.value(0));
+                                         c.name = readNumberText(row.value(1));
+                                         c.partyCode = readText(row.value(2));
+                                         c.date = readDate(row.value(3));
+                                         c.natureOfWorkCode = readNumberText(row.value(4));
+                                         c.nameOfProject = readText(row.value(5));
+                                         c.dateOfStartingOfProject = readText(row.value(6));
+                                         c.coveredArea = readText(row.value(7));
+                                         c.plotArea = readText(row.value(8));
+                                         c.structure = readText(row.value(9));
+                                         c.nameOfContractor = readText(row.value(10));
+                                         c.telephoneNo = readText(row.value(11));
                                          return c;
                                      });
 }
@@ -144,7 +133,7 @@ Fetched<std::optional<WorkBarChart>> loadWorkBarChart(const QSqlDatabase& db, co
 Fetched<QString> walkProjectDocuments(const QSqlDatabase& db, ProjectTable table, const QString& period, Walk move,
                                       const QString& shownNumber)
 {
-    return accounts::walkDocuments(db, projectTableName(table), period, move, shownNumber, WalkBy::Number,
+    return walkDocuments(db, projectTableName(table), period, move, shownNumber, WalkBy::Number,
                                    BlankShown::ReadsAsZero);
 }
 
@@ -163,9 +152,9 @@ Fetched<Client> clientOf(const QSqlDatabase& db, const QString& partyCode)
     if (!r) return fetchFailed(readFailure(r.error), Client{});
     Client c;
     if (!r.query.next()) return c;
-    c.name = storedText(r.query.value(0));
+    c.name = readText(r.query.value(0));
     QStringList parts;
-    for (int i = 1; i <= 5; ++i) parts << storedText(r.query.value(i));
+    for (int i = 1; i <= 5; ++i) parts << readText(r.query.value(i));
     c.address = joinedAddress(parts);
     return c;
 }
@@ -199,7 +188,7 @@ Reasons validateWorkBarChart(const WorkBarChart& doc)
 SaveResult saveEnquiry(const QSqlDatabase& db, const Enquiry& doc, const ProjectContext& ctx)
 {
     return saveVersion(db, ProjectTable::Enquiry, validateEnquiry(doc), doc.code, doc.name, kEnquiryColumns,
-                       {typedText(doc.partyName), dateOrNull(doc.date), codeNumber(doc.natureOfWorkCode),
+                       {typedText(doc.partyName), dateOrNull(doc.date), wholeNumber(doc.natureOfWorkCode),
                         typedText(doc.nameOfProject), typedText(doc.partyAddress), typedText(doc.description),
                         typedText(doc.telephoneNo)},
                        ctx, EnquiryField::PartyName);
@@ -209,7 +198,7 @@ SaveResult saveAgreement(const QSqlDatabase& db, const Agreement& doc, const Pro
 {
     QVariantList values{typedText(doc.partyCode), dateOrNull(doc.date)};
     for (const QString& d : doc.descriptions) values << typedText(d.left(kDescriptionLength));
-    values << typedText(doc.siteAddress) << codeNumber(doc.natureOfWorkCode) << codeNumber(doc.serviceCode);
+    values << typedText(doc.siteAddress) << wholeNumber(doc.natureOfWorkCode) << wholeNumber(doc.serviceCode);
     for (const QString& m : doc.paymentModes) values << typedText(m);
     for (const QString& p : doc.paymentPercents) values << percentValue(p);
     return saveVersion(db, ProjectTable::Agreement, validateAgreement(doc), doc.code, doc.name, kAgreementColumns,
@@ -220,7 +209,7 @@ SaveResult saveWorkBarChart(const QSqlDatabase& db, const WorkBarChart& doc, con
 {
     return saveVersion(db, ProjectTable::WorkBarChart, validateWorkBarChart(doc), doc.code, doc.name,
                        kWorkBarChartColumns,
-                       {typedText(doc.partyCode), dateOrNull(doc.date), codeNumber(doc.natureOfWorkCode),
+                       {typedText(doc.partyCode), dateOrNull(doc.date), wholeNumber(doc.natureOfWorkCode),
                         typedText(doc.nameOfProject), typedText(doc.dateOfStartingOfProject),
                         typedText(doc.coveredArea), typedText(doc.plotArea), typedText(doc.structure),
                         typedText(doc.nameOfContractor), typedText(doc.telephoneNo)},

@@ -1,6 +1,7 @@
 #include "projects/workbarchartprint.h"
 
 #include "core/db.h"
+#include "core/storedvalues.h"
 #include "core/text.h"
 #include "reports/engine/reporttable.h"
 
@@ -10,7 +11,6 @@ namespace projects {
 
 namespace {
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 // The header's texts as stored, object by column.
 constexpr struct {
@@ -49,7 +49,7 @@ Fetched<bool> fillWorkBarChartReport(const QSqlDatabase& db, const QString& char
     report->setText(QStringLiteral("PrintDateText"), dateText(today));
     report->setText(QStringLiteral("NatureOfWorkText"), nature);
     report->setText(QStringLiteral("PartyNameText"), party);
-    for (const auto& t : kHeaderTexts) report->setText(QLatin1String(t.object), text(row.value(t.column)));
+    for (const auto& t : kHeaderTexts) report->setText(QLatin1String(t.object), readText(row.value(t.column)));
     report->setData(std::move(lines.value()));
     return Fetched<bool>(failure, true);
 }

@@ -1,6 +1,6 @@
 #include "projects/workbarchartstore.h"
 
-#include "accounts/voucherframe.h"
+#include "core/documentstore.h"
 #include "core/db.h"
 #include "core/documentstore.h"
 #include "core/text.h"
@@ -8,8 +8,6 @@
 
 #include <QSqlQuery>
 
-using accounts::storedNumber;
-using accounts::storedText;
 
 namespace projects {
 
@@ -30,11 +28,11 @@ Fetched<QVector<ListedChart>> chartsOfClient(const QSqlDatabase& db, const QStri
     if (!r) return fetchFailed(readFailure(r.error), charts);
     while (r.query.next()) {
         ListedChart c;
-        c.code = storedNumber(r.query.value(0));
-        c.name = storedNumber(r.query.value(1));
-        const QString date = storedText(r.query.value(2));
+        c.code = readNumberText(r.query.value(0));
+        c.name = readNumberText(r.query.value(1));
+        const QString date = readText(r.query.value(2));
         c.date = QDate::fromString(date.left(10), Qt::ISODate);
-        c.nameOfProject = storedText(r.query.value(3));
+        c.nameOfProject = readText(r.query.value(3));
         charts.append(c);
     }
     return charts;
@@ -50,8 +48,8 @@ Fetched<QVector<ScheduleLine>> scheduleLines(const QSqlDatabase& db, const QStri
                             {qint64(Val(chartNumber))});
     if (!r) return fetchFailed(readFailure(r.error), lines);
     while (r.query.next())
-        lines.append({storedNumber(r.query.value(0)), storedText(r.query.value(1)), storedText(r.query.value(2)),
-                      storedText(r.query.value(3))});
+        lines.append({readNumberText(r.query.value(0)), readText(r.query.value(1)), readText(r.query.value(2)),
+                      readText(r.query.value(3))});
     return lines;
 }
 
@@ -87,7 +85,7 @@ SaveResult saveScheduleOnce(const QSqlDatabase& db, const QString& chartNumber, 
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
     const db::Result retired =
-        db::exec(db, QStringLiteral("UPDATE MWorkBarChartDetail SET IsInUse = 0 WHERE WorkBarChartName = ?"), {chart});
+        retireLines(db, QStringLiteral("MWorkBarChartDetail"), chart, QStringLiteral("WorkBarChartName"));
     if (!retired) return saveFailure(retired.error.text());
     QSqlQuery insert(db);
     if (!insert.prepare(QStringLiteral("INSERT INTO MWorkBarChartDetail (WorkBarChartName, SlNo, ScheduleDate, "

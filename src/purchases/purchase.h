@@ -1,6 +1,6 @@
 #pragma once
 // A purchase bill as the purchase windows hold it: the header, its lines, and the
-// grid's columns by the numbers the windows have always used.
+// grid's columns by the numbers the windows use.
 //
 // A line keeps each number as a number together with how its cell shows it: a cell
 // may be empty, show the value as stored ("250", "12.5"), show it with two decimals

@@ -53,14 +53,14 @@ const QString kPurchaseLineSelect = QStringLiteral(
 ReturnLine purchaseLineRow(const QSqlQuery& q)
 {
     ReturnLine l;
-    l.brand = storedText(q.value(0));
-    l.category = storedText(q.value(1));
-    l.description = storedText(q.value(2));
+    l.brand = readValueText(q.value(0));
+    l.category = readValueText(q.value(1));
+    l.description = readValueText(q.value(2));
     l.purchaseQty = storedNumber(q.value(3));
     l.qtyInHand = storedNumber(q.value(4));
-    l.unit = storedText(q.value(5));
-    l.modelNo = storedText(q.value(6));
-    l.serialNo = storedText(q.value(7));
+    l.unit = readValueText(q.value(5));
+    l.modelNo = readValueText(q.value(6));
+    l.serialNo = readValueText(q.value(7));
     l.rate = storedNumber(q.value(8));
     l.sp = storedNumber(q.value(9));
     l.freeQty = storedNumber(q.value(10));
@@ -78,7 +78,7 @@ ReturnLine purchaseLineRow(const QSqlQuery& q)
     for (CellNumber* n : gst) *n = storedNumber(q.value(column++));
     l.purchaseMainName = storedNumber(q.value(26));
     l.purchaseMainCode = storedNumber(q.value(27));
-    l.batchPeriod = storedText(q.value(28));
+    l.batchPeriod = readValueText(q.value(28));
     // Nothing is returned until a quantity is typed, so nothing leaves stock either.
     l.retQty = CellNumber::fixed(0);
     l.totalQty = CellNumber::plain(0);
@@ -97,13 +97,13 @@ const QString kPartyAndAmounts = QStringLiteral(
 void readPartyAndAmounts(const QSqlQuery& q, int first, ReturnHeader& h)
 {
     int column = first;
-    h.partyCode = storedText(q.value(column++));
+    h.partyCode = readValueText(q.value(column++));
     for (double* n : {&h.totalAmount, &h.concessionAmount, &h.concessionPercent, &h.netAmount})
         *n = q.value(column++).toDouble();
     h.isCash = q.value(column++).toDouble() != 0;
     h.isCashFromParty = q.value(column++).toDouble() != 0;
     for (QString* t : {&h.partyName, &h.address1, &h.address2, &h.address3, &h.purchaseBillNo})
-        *t = storedText(q.value(column++));
+        *t = readValueText(q.value(column++));
     h.purchaseDate = parseDate(q.value(column++).toString());
     h.otherExpenses = q.value(column).toDouble();
 }
@@ -119,10 +119,10 @@ bool readReturnHeader(const QSqlDatabase& db, const QString& code, ReturnHeader&
     found = r.query.next();
     if (!found) return true;
     const QSqlQuery& q = r.query;
-    h.code = storedText(q.value(0));
-    h.name = storedText(q.value(1));
+    h.code = readValueText(q.value(0));
+    h.name = readValueText(q.value(1));
     h.date = parseDate(q.value(2).toString());
-    h.purchaseMainName = storedText(q.value(3));
+    h.purchaseMainName = readValueText(q.value(3));
     readPartyAndAmounts(q, 4, h);
     return true;
 }
@@ -170,14 +170,14 @@ bool readReturnLines(const QSqlDatabase& db, const QString& code, QVector<Return
             if (n) *n = storedNumber(q.value(column));
             ++column;
         }
-        l.modelNo = storedText(q.value(1));
-        l.serialNo = storedText(q.value(15));
-        l.batchPeriod = storedText(q.value(31));
-        l.brand = storedText(q.value(32));
-        l.category = storedText(q.value(33));
-        l.itemCodeText = storedText(q.value(34));
-        l.description = storedText(q.value(35));
-        l.unit = storedText(q.value(36));
+        l.modelNo = readValueText(q.value(1));
+        l.serialNo = readValueText(q.value(15));
+        l.batchPeriod = readValueText(q.value(31));
+        l.brand = readValueText(q.value(32));
+        l.category = readValueText(q.value(33));
+        l.itemCodeText = readValueText(q.value(34));
+        l.description = readValueText(q.value(35));
+        l.unit = readValueText(q.value(36));
         balances.append(q.value(37).toDouble());
         lines.append(l);
     }
@@ -209,7 +209,7 @@ Fetched<std::optional<ReturnItem>> readItemWhere(const QSqlDatabase& db, const Q
     QString* texts[] = {&item.code, &item.name, &item.itemCode, &item.brandCode, &item.brand,
                         &item.categoryCode, &item.category, &item.modelNo, &item.unit};
     int column = 0;
-    for (QString* t : texts) *t = storedText(q.value(column++));
+    for (QString* t : texts) *t = readValueText(q.value(column++));
     item.isService = q.value(9).toDouble() != 0;
     if (item.code.trimmed().isEmpty()) return std::optional<ReturnItem>();
     return std::optional(item);
@@ -398,7 +398,7 @@ SaveResult retireStoredVersion(const QSqlDatabase& db, stock::StockPoster& poste
 {
     if (const Failure f = reverseStock(db, poster, stockPeriod(ctx), code); f.failed()) return saveFailure(f);
     if (const Failure f = reversePurchaseQty(db, code); f.failed()) return saveFailure(f);
-    db::Result sub = db::exec(db, QStringLiteral("UPDATE PurchaseReturnSub SET IsInUse = 0 WHERE Code = ?"), {Val(code)});
+    const db::Result sub = retireLines(db, QStringLiteral("PurchaseReturnSub"), Val(code));
     if (!sub) return saveFailure(sub.error.text());
     return retireStoredHeader(db, kMain, Val(code), DocumentKind::Return, -1);
 }
@@ -517,8 +517,8 @@ Fetched<QVector<OpenPurchaseLine>> openPurchaseLines(const QSqlDatabase& db, con
     if (failed(r, &failure, QStringLiteral("fillPurchaseList"))) return {failure, out};
     while (r.query.next()) {
         const QSqlQuery& q = r.query;
-        out.append({storedText(q.value(0)), storedText(q.value(1)), storedText(q.value(2)), storedText(q.value(3)),
-                    storedText(q.value(4)), storedText(q.value(5)), storedText(q.value(6))});
+        out.append({readValueText(q.value(0)), readValueText(q.value(1)), readValueText(q.value(2)), readValueText(q.value(3)),
+                    readValueText(q.value(4)), readValueText(q.value(5)), readValueText(q.value(6))});
     }
     return out;
 }

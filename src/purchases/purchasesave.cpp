@@ -222,7 +222,7 @@ SaveResult retireStoredVersion(const QSqlDatabase& db, stock::StockPoster& poste
     const Failure reversed = reverseStock(db, poster, stockPeriod(ctx), code);
     if (reversed.failed()) return saveFailure(reversed);
     if (SaveResult r = retireStoredHeader(db, kMain, Val(code)); stopped(r)) return r;
-    db::Result sub = db::exec(db, QStringLiteral("UPDATE PurchaseSub SET IsInUse = 0 WHERE Code = ?"), {Val(code)});
+    const db::Result sub = retireLines(db, QStringLiteral("PurchaseSub"), Val(code));
     if (!sub) return saveFailure(sub.error.text());
     return {};
 }

@@ -24,9 +24,9 @@ bool readHeader(const QSqlDatabase& db, const QString& code, PurchaseHeader& h, 
     found = r.query.next();
     if (!found) return true;
     const QSqlQuery& q = r.query;
-    h.code = storedText(q.value(0));
-    h.name = storedText(q.value(1));
-    h.partyCode = storedText(q.value(2));
+    h.code = readValueText(q.value(0));
+    h.name = readValueText(q.value(1));
+    h.partyCode = readValueText(q.value(2));
     h.totalAmount = q.value(3).toDouble();
     h.date = parseDate(q.value(4).toString());
     h.concessionAmount = q.value(5).toDouble();
@@ -35,15 +35,15 @@ bool readHeader(const QSqlDatabase& db, const QString& code, PurchaseHeader& h, 
     h.isCash = q.value(8).toDouble() != 0;
     h.isCashFromParty = q.value(9).toDouble() != 0;
     h.isFromOtherState = q.value(10).toDouble() != 0;
-    h.refferenceNo = storedText(q.value(11));
-    h.partyName = storedText(q.value(12));
-    h.address1 = storedText(q.value(13));
-    h.address2 = storedText(q.value(14));
-    h.address3 = storedText(q.value(15));
-    h.purchaseBillNo = storedText(q.value(16));
+    h.refferenceNo = readValueText(q.value(11));
+    h.partyName = readValueText(q.value(12));
+    h.address1 = readValueText(q.value(13));
+    h.address2 = readValueText(q.value(14));
+    h.address3 = readValueText(q.value(15));
+    h.purchaseBillNo = readValueText(q.value(16));
     h.purchaseDate = parseDate(q.value(17).toString());
     h.otherExpenses = q.value(18).toDouble();
-    h.exhibitionCode = storedText(q.value(19));
+    h.exhibitionCode = readValueText(q.value(19));
     return true;
 }
 
@@ -72,14 +72,14 @@ bool readLines(const QSqlDatabase& db, const QString& code, QVector<PurchaseLine
     while (r.query.next()) {
         const QSqlQuery& q = r.query;
         PurchaseLine l;
-        l.itemCodeText = storedText(q.value(0));
-        l.brand = storedText(q.value(1));
-        l.category = storedText(q.value(2));
-        l.description = storedText(q.value(3));
+        l.itemCodeText = readValueText(q.value(0));
+        l.brand = readValueText(q.value(1));
+        l.category = readValueText(q.value(2));
+        l.description = readValueText(q.value(3));
         l.qty = storedNumber(q.value(4));
-        l.unit = storedText(q.value(5));
-        l.modelNo = storedText(q.value(6));
-        l.serialNo = storedText(q.value(7));
+        l.unit = readValueText(q.value(5));
+        l.modelNo = readValueText(q.value(6));
+        l.serialNo = readValueText(q.value(7));
         CellNumber* numbers[] = {&l.mrp,        &l.cp,          &l.sp,          &l.amount,      &l.freeQty,
                                  &l.totalQty,   &l.discPercent, &l.discAmount,  &l.netAmount,   &l.brandCode,
                                  &l.categoryCode, &l.itemCode,  &l.taxPercent,  &l.taxAmount,   &l.netTotal,

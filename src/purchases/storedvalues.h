@@ -2,6 +2,7 @@
 // How the purchase stores hand stored values to the windows (typed texts reach SQL
 // through the document kit's typedText).
 #include "core/documentstore.h"
+#include "core/storedvalues.h"
 #include "core/text.h"
 #include "purchases/purchase.h"
 
@@ -14,14 +15,6 @@ inline CellNumber storedNumber(const QVariant& v)
 {
     if (v.isNull()) return {};
     return CellNumber::plain(v.toDouble());
-}
-
-// A stored value as a box shows it: a real as a plain number, empty for a null.
-inline QString storedText(const QVariant& v)
-{
-    if (v.isNull()) return {};
-    if (v.typeId() == QMetaType::Double) return numberText(v.toDouble());
-    return v.toString();
 }
 
 }  // namespace purchases

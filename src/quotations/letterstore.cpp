@@ -1,13 +1,19 @@
 #include "quotations/letterstore.h"
 
 #include "core/db.h"
+#include "core/documentstore.h"
 #include "core/text.h"
 
 namespace quotations {
 
 namespace {
 
-// A letter header has no working period; showroom headers always have one.
+const QString kMainTable = QStringLiteral("QMain");
+// The header columns a letter writes after its Code, in the order of headerValues.
+constexpr const char* kHeaderColumns =
+    "Name, RefNo, PartyName, PartyAdd1, PartyAdd2, PartyAdd3, PartyAdd4, Subject, \"Date\"";
+
+// A letter header has no working period; every showroom header has one.
 const QString kLetterHeader = QStringLiteral("(ExhibitionCode IS NULL OR ExhibitionCode = 0)");
 // A letter's own lines or terms: Name is its code and Code is that code, "_" and a serial.
 // A showroom line keeps its header's Code as a number, which this never matches.
@@ -16,21 +22,13 @@ QString letterRows(const QString& alias = QString())
     return QStringLiteral("%1Name = ? AND %1Code LIKE ? ESCAPE '\\'").arg(alias);
 }
 
-qint64 wholeNumber(const QString& text) { return qint64(Val(text)); }
 
 // The code as the letter's rows carry it ("12"), whatever the box held (" 12").
 QString keyText(const QString& code) { return QString::number(wholeNumber(code)); }
 
 QVariantList letterRowBinds(const QString& key) { return {key, likeEscape(key + u'_') + u'%'}; }
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 // Texts are stored as typed, an empty one as "" (never as no value).
-QVariant storedText(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
-
-Fetched<qint64> nextOf(const QSqlDatabase& db, const QString& column, const QString& procedure)
-{
-    return inProcedure(db::nextNumber(db, QStringLiteral("QMain"), column), procedure);
-}
 
 Fetched<qint64> countOf(const QSqlDatabase& db, const QString& sql, const QVariantList& binds, const QString& procedure)
 {
@@ -49,48 +47,39 @@ Failure run(const QSqlDatabase& db, const QString& sql, const QVariantList& bind
 QVariantList headerValues(const LetterHeader& h, qint64 number)
 {
     return {number,
-            storedText(h.refNo),
-            storedText(h.partyName),
-            storedText(h.address[0]),
-            storedText(h.address[1]),
-            storedText(h.address[2]),
-            storedText(h.address[3]),
-            storedText(h.subject),
-            h.date.isValid() ? QVariant(isoDate(h.date)) : QVariant(QMetaType(QMetaType::QString))};
+            typedText(h.refNo),
+            typedText(h.partyName),
+            typedText(h.address[0]),
+            typedText(h.address[1]),
+            typedText(h.address[2]),
+            typedText(h.address[3]),
+            typedText(h.subject),
+            dateOrNull(h.date)};
 }
 
-// Writes the header: a new row, or the stored letter's row in place. A letter that is no
-// longer stored (or a showroom header) is refused.
+// Writes the header: a new row, or the stored letter's row in place (its IsInUse and
+// ExhibitionCode stay as stored). A letter that is no longer stored (or a showroom
+// header) is refused.
 Failure writeHeader(const QSqlDatabase& db, const LetterHeader& h, bool adding, qint64 code, qint64 number)
 {
+    const QString procedure = QStringLiteral("cmdSave_Click");
+    QStringList columns = QStringList{QStringLiteral("Code")} + columnsOf(kHeaderColumns);
     QVariantList values = headerValues(h, number);
+    values.prepend(code);
     if (adding) {
-        values.prepend(code);
-        return run(db,
-                   QStringLiteral("INSERT INTO QMain (Code, Name, RefNo, PartyName, PartyAdd1, PartyAdd2, PartyAdd3, "
-                                  "PartyAdd4, Subject, \"Date\", IsInUse, ExhibitionCode) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, NULL)"),
-                   values, QStringLiteral("cmdSave_Click"));
+        columns << QStringLiteral("IsInUse") << QStringLiteral("ExhibitionCode");
+        values << 0 << QVariant(QMetaType(QMetaType::LongLong));
     }
-    values << code;
-    db::Result r = db::exec(db,
-                            QStringLiteral("UPDATE QMain SET Name = ?, RefNo = ?, PartyName = ?, PartyAdd1 = ?, "
-                                           "PartyAdd2 = ?, PartyAdd3 = ?, PartyAdd4 = ?, Subject = ?, \"Date\" = ? "
-                                           "WHERE Code = ? AND ") +
-                                kLetterHeader,
-                            values);
-    if (!r) return sqlFailure(r.error, QStringLiteral("cmdSave_Click"));
-    if (r.query.numRowsAffected() != 1)
-        return plainFailure(QStringLiteral("This quotation is no longer stored; it was not changed."));
-    return {};
+    return writeInPlace(db, kMainTable, adding, columns, values,
+                        QStringLiteral("This quotation is no longer stored; it was not changed."), kLetterHeader,
+                        procedure);
 }
 
 Failure removeLetterRows(const QSqlDatabase& db, const QString& key)
 {
     for (const char* table : {"QSub", "QuotationTerms"}) {
-        const Failure f = run(db, QStringLiteral("DELETE FROM %1 WHERE ").arg(QLatin1String(table)) + letterRows(),
-                              letterRowBinds(key), QStringLiteral("cmdSave_Click"));
-        if (f) return f;
+        const db::Result r = clearLines(db, QLatin1String(table), letterRows(), letterRowBinds(key));
+        if (!r) return sqlFailure(r.error, QStringLiteral("cmdSave_Click"));
     }
     return {};
 }
@@ -103,7 +92,7 @@ Failure writeLines(const QSqlDatabase& db, const QString& key, const QVector<Let
                               QStringLiteral("INSERT INTO QSub (Code, Name, SlNo, ItemCode, ModelNo, Qty, Rate, Total) "
                                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                               {key + u'_' + l.slNo.trimmed(), key, wholeNumber(l.slNo), wholeNumber(l.itemCode),
-                               storedText(l.modelNo), storedText(l.qty), storedText(l.rate), storedText(l.total)},
+                               typedText(l.modelNo), typedText(l.qty), typedText(l.rate), typedText(l.total)},
                               QStringLiteral("saveSubMasterData"));
         if (f) return f;
     }
@@ -162,9 +151,12 @@ SaveResult saveOnce(const QSqlDatabase& db, const LetterQuotation& q, bool addin
 
 }  // namespace
 
-Fetched<qint64> getNextCode(const QSqlDatabase& db) { return nextOf(db, QStringLiteral("Code"), QStringLiteral("getNextCode")); }
+Fetched<qint64> getNextCode(const QSqlDatabase& db) { return nextCode(db, kMainTable, QStringLiteral("getNextCode")); }
 
-Fetched<qint64> getNextName(const QSqlDatabase& db) { return nextOf(db, QStringLiteral("Name"), QStringLiteral("getNextName")); }
+Fetched<qint64> getNextName(const QSqlDatabase& db)
+{
+    return nextDocumentNumber(db, kMainTable, std::nullopt, QStringLiteral("getNextName"));
+}
 
 Fetched<bool> blnQuotationNoExists(const QSqlDatabase& db, const QString& name, const QString& code)
 {
@@ -214,7 +206,7 @@ Fetched<QVector<TermRow>> readTerms(const QSqlDatabase& db, const QString& key)
     if (!r) return fetchFailed<QVector<TermRow>>(sqlFailure(r.error, QStringLiteral("showQuotation")));
     QVector<TermRow> terms;
     while (r.query.next())
-        terms.append({text(r.query.value(0)), text(r.query.value(1)), r.query.value(2).toDouble() != 0,
+        terms.append({readText(r.query.value(0)), readText(r.query.value(1)), r.query.value(2).toDouble() != 0,
                       r.query.value(3).toDouble() != 0});
     return fetched(terms);
 }
@@ -237,13 +229,13 @@ Fetched<std::optional<ShownLetter>> loadLetter(const QSqlDatabase& db, const QSt
     if (!h.query.next()) return fetched(Result());
     ShownLetter shown;
     LetterHeader& header = shown.header;
-    header.code = text(h.query.value(0));
-    header.number = text(h.query.value(1));
-    header.refNo = text(h.query.value(2));
-    header.partyName = text(h.query.value(3));
-    for (int i = 0; i < 4; ++i) header.address[i] = text(h.query.value(4 + i));
-    header.subject = text(h.query.value(8));
-    header.date = storedIsoDate(text(h.query.value(9)));
+    header.code = readText(h.query.value(0));
+    header.number = readText(h.query.value(1));
+    header.refNo = readText(h.query.value(2));
+    header.partyName = readText(h.query.value(3));
+    for (int i = 0; i < 4; ++i) header.address[i] = readText(h.query.value(4 + i));
+    header.subject = readText(h.query.value(8));
+    header.date = storedIsoDate(readText(h.query.value(9)));
     const QString key = keyText(header.code);
 
     // The names and the model come from the masters as they are now; a line whose item is
@@ -262,7 +254,7 @@ Fetched<std::optional<ShownLetter>> loadLetter(const QSqlDatabase& db, const QSt
         ShownLine line;
         QString* fields[] = {&line.brand, &line.category, &line.item,   &line.model,     &line.qty,
                              &line.rate,  &line.total,    &line.itemCode, &line.brandCode, &line.categoryCode};
-        for (int i = 0; i < 10; ++i) *fields[i] = text(l.query.value(i));
+        for (int i = 0; i < 10; ++i) *fields[i] = readText(l.query.value(i));
         shown.lines.append(line);
     }
     const Fetched<QVector<TermRow>> terms = readTerms(db, key);
@@ -273,25 +265,14 @@ Fetched<std::optional<ShownLetter>> loadLetter(const QSqlDatabase& db, const QSt
 
 Fetched<QString> walkLetter(const QSqlDatabase& db, Walk walk, const QString& shownCode)
 {
-    const qint64 shown = wholeNumber(shownCode);
-    QString where = kLetterHeader;
-    QVariantList binds;
-    if (walk == Walk::Next || walk == Walk::Previous) {
-        where += walk == Walk::Next ? QStringLiteral(" AND Code > ?") : QStringLiteral(" AND Code < ?");
-        binds << shown;
-    }
-    const bool descending = walk == Walk::Last || walk == Walk::Previous;
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT Code FROM QMain WHERE %1 ORDER BY Code %2 LIMIT 1")
-                                .arg(where, descending ? QStringLiteral("DESC") : QStringLiteral("ASC")),
-                            binds);
-    if (!r) return fetchFailed<QString>(sqlFailure(r.error, QStringLiteral("cmdNavigate_Click")));
-    if (!r.query.next()) return fetched(QString());
-    const QString candidate = text(r.query.value(0));
+    const Fetched<QString> found = walkByCode(db, kMainTable, kLetterHeader, walk, shownCode,
+                                              QStringLiteral("cmdNavigate_Click"));
+    if (!found.ok()) return found;
+    const QString& candidate = found.value();
     // The quotation already shown is not loaded again.
-    if (candidate.trimmed().isEmpty() || (!shownCode.trimmed().isEmpty() && wholeNumber(candidate) == shown))
+    if (candidate.trimmed().isEmpty() || (!shownCode.trimmed().isEmpty() && wholeNumber(candidate) == wholeNumber(shownCode)))
         return fetched(QString());
-    return fetched(candidate);
+    return found;
 }
 
 Fetched<QString> findLetterByNumber(const QSqlDatabase& db, const QString& typed)
@@ -304,7 +285,7 @@ Fetched<QString> findLetterByNumber(const QSqlDatabase& db, const QString& typed
                                 QStringLiteral(" ORDER BY rowid LIMIT 1"),
                             {number});
     if (!r) return fetchFailed<QString>(sqlFailure(r.error, QStringLiteral("searchInConnection")));
-    return fetched(r.query.next() ? text(r.query.value(0)) : QString());
+    return fetched(r.query.next() ? readText(r.query.value(0)) : QString());
 }
 
 Fetched<std::optional<ItemForLine>> itemForLine(const QSqlDatabase& db, const QString& itemCode)
@@ -323,7 +304,7 @@ Fetched<std::optional<ItemForLine>> itemForLine(const QSqlDatabase& db, const QS
     QString* fields[] = {&item.code,         &item.name,         &item.modelNo, &item.brandCode,
                          &item.brandName,    &item.categoryCode, &item.categoryName,
                          &item.qtyText,      &item.totalText};
-    for (int i = 0; i < 9; ++i) *fields[i] = text(r.query.value(i));
+    for (int i = 0; i < 9; ++i) *fields[i] = readText(r.query.value(i));
     return fetched(Result(item));
 }
 

@@ -3,6 +3,7 @@
 // QMain row without a working period; its lines and terms are the rows whose Name is its
 // Code and whose Code is that code, "_" and a serial. Nothing here reads or writes a
 // showroom quotation's rows.
+#include "core/documentstore.h"
 #include "core/failure.h"
 #include "core/saveresult.h"
 #include "quotations/letterquotation.h"
@@ -57,7 +58,8 @@ Fetched<std::optional<ShownLetter>> loadLetter(const QSqlDatabase& db, const QSt
 // Every term of the terms master in its order, unticked.
 Fetched<QVector<TermRow>> listTerms(const QSqlDatabase& db);
 
-enum class Walk { First, Previous, Next, Last };
+// The letters walk with the walking buttons of every document window.
+using ::Walk;
 // The Code a walk lands on among letter headers by numeric Code, from the code shown
 // (blank counts as 0); "" when there is none.
 Fetched<QString> walkLetter(const QSqlDatabase& db, Walk walk, const QString& shownCode);

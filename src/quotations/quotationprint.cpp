@@ -3,6 +3,7 @@
 #include "core/companyoptions.h"
 #include "core/db.h"
 #include "core/globals.h"
+#include "core/storedvalues.h"
 #include "core/text.h"
 #include "printing/billlayouts.h"
 #include "reports/crptfields2store.h"
@@ -18,7 +19,6 @@ namespace {
 const QString kAmountFormat = QStringLiteral("###,##0.00");
 
 QString amountText(double v) { return reports::formatValue(v, kAmountFormat); }
-QString text(const QVariant& v) { return v.isNull() ? QString("") : v.toString(); }
 
 // Binds the user's rows of 180 as the main table and of 181 as the terms.
 Failure bindRows(const QSqlDatabase& db, const QString& userCode, reports::Report* report,
@@ -92,20 +92,20 @@ Fetched<bool> fillQuotationReport(const QSqlDatabase& db, qint64 code, bool supp
     reports::Report& rep = *report;
 
     fillLetterhead(firm, report);
-    rep.setText(QStringLiteral("TextQuotationNo"), text(q.value(0)));
-    rep.setText(QStringLiteral("TextQuotationDate"), dateText(storedIsoDate(text(q.value(1)))));
+    rep.setText(QStringLiteral("TextQuotationNo"), readText(q.value(0)));
+    rep.setText(QStringLiteral("TextQuotationDate"), dateText(storedIsoDate(readText(q.value(1)))));
     rep.setText(QStringLiteral("TextCompanyContact"), firmContactLine(firm));
-    rep.setText(QStringLiteral("TextPartyName"), text(q.value(2)));
-    for (int i = 0; i < 3; ++i) rep.setText(QStringLiteral("TextPartyAdd%1").arg(i + 1), text(q.value(3 + i)));
-    rep.setText(QStringLiteral("TextWhosBathroom"), text(q.value(9)));
-    rep.setText(QStringLiteral("TextRange"), text(q.value(10)));
-    rep.setText(QStringLiteral("TextEMail"), text(q.value(8)));
+    rep.setText(QStringLiteral("TextPartyName"), readText(q.value(2)));
+    for (int i = 0; i < 3; ++i) rep.setText(QStringLiteral("TextPartyAdd%1").arg(i + 1), readText(q.value(3 + i)));
+    rep.setText(QStringLiteral("TextWhosBathroom"), readText(q.value(9)));
+    rep.setText(QStringLiteral("TextRange"), readText(q.value(10)));
+    rep.setText(QStringLiteral("TextEMail"), readText(q.value(8)));
     if (firm.hideOptionalText) rep.setSuppressed(QStringLiteral("TextOptional"), true);
-    rep.setText(QStringLiteral("TextPhone"), clientPhoneText(text(q.value(6)), text(q.value(7))));
+    rep.setText(QStringLiteral("TextPhone"), clientPhoneText(readText(q.value(6)), readText(q.value(7))));
 
     if (!q.value(11).isNull() && number(11) > 0) {
-        rep.setText(QStringLiteral("TextExecutive"), text(q.value(12)));
-        rep.setText(QStringLiteral("TextExecutivePhone"), text(q.value(13)));
+        rep.setText(QStringLiteral("TextExecutive"), readText(q.value(12)));
+        rep.setText(QStringLiteral("TextExecutivePhone"), readText(q.value(13)));
     } else {
         for (const char* o : {"TextExecutive", "TextExecutivePhone", "TextExecutiveLabel"})
             rep.setSuppressed(QLatin1String(o), true);

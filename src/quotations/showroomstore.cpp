@@ -13,8 +13,6 @@ using C = ShowroomCol;
 
 const QString kTable = QStringLiteral("QMain");
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-qint64 wholeNumber(const QString& s) { return qint64(Val(s)); }
 
 // A saving user is a number where it is one (9999 for none).
 QVariant userValue(const QString& userCode)
@@ -130,10 +128,9 @@ Failure writeTerms(const QSqlDatabase& db, const QVector<ShowroomTerm>& terms, q
 // The shown version's lines and terms go out of use with its header.
 Failure retireLinesAndTerms(const QSqlDatabase& db, qint64 code)
 {
-    db::Result r = db::exec(db, QStringLiteral("UPDATE QSub SET IsInUse = 0 WHERE Code = ? AND IsInUse <> 0"), {code});
+    db::Result r = retireLines(db, QStringLiteral("QSub"), code);
     if (!r) return sqlFailure(r.error, QStringLiteral("cmdSave_Click"));
-    r = db::exec(db, QStringLiteral("UPDATE QuotationTerms SET IsInUse = 0 WHERE Code = ? AND IsInUse <> 0"),
-                 {QString::number(code)});
+    r = retireLines(db, QStringLiteral("QuotationTerms"), QString::number(code));
     return r ? Failure{} : sqlFailure(r.error, QStringLiteral("cmdSave_Click"));
 }
 
@@ -214,7 +211,7 @@ Fetched<QVector<ShowroomTerm>> readTerms(const QSqlDatabase& db, const QString& 
     if (!r) return fetchFailed<QVector<ShowroomTerm>>(sqlFailure(r.error, QStringLiteral("getDetail")));
     QVector<ShowroomTerm> terms;
     while (r.query.next())
-        terms.append({text(r.query.value(0)), text(r.query.value(1)), r.query.value(2).toDouble() != 0});
+        terms.append({readText(r.query.value(0)), readText(r.query.value(1)), r.query.value(2).toDouble() != 0});
     return fetched(terms);
 }
 
@@ -245,14 +242,14 @@ Fetched<QVector<ShowroomLine>> readLines(const QSqlDatabase& db, qint64 code)
         ShowroomLine l;
         int i = 0;
         // A stored number that is empty shows as an empty cell.
-        for (C c : kStoredCells) l[c] = text(r.query.value(i++));
-        l[C::Area] = text(r.query.value(i++));
-        l[C::ItemCode] = text(r.query.value(i++));
-        l[C::Brand] = text(r.query.value(i++));
-        l[C::Category] = text(r.query.value(i++));
-        const QString name = text(r.query.value(i++));
-        const QString specification = text(r.query.value(i++));
-        l[C::Unit] = text(r.query.value(i++));
+        for (C c : kStoredCells) l[c] = readText(r.query.value(i++));
+        l[C::Area] = readText(r.query.value(i++));
+        l[C::ItemCode] = readText(r.query.value(i++));
+        l[C::Brand] = readText(r.query.value(i++));
+        l[C::Category] = readText(r.query.value(i++));
+        const QString name = readText(r.query.value(i++));
+        const QString specification = readText(r.query.value(i++));
+        l[C::Unit] = readText(r.query.value(i++));
         l[C::Description] = name + QStringLiteral(" - ") + specification;
         if (!l[C::TakenDescription].trimmed().isEmpty()) l[C::Description] += QStringLiteral(" : ") + l[C::TakenDescription];
         lines << l;
@@ -280,9 +277,9 @@ Fetched<std::optional<ShowroomQuotation>> loadShowroom(const QSqlDatabase& db, c
     if (!h.query.next()) return fetched(Result());
     ShowroomQuotation q;
     for (int f = 0; f < kShowroomFields; ++f)
-        if (f != SDateField) q.header.fields[size_t(f)] = text(h.query.value(f));
-    q.header.date = storedIsoDate(text(h.query.value(SDateField)));
-    if (!q.header[SExecutiveCodeField].trimmed().isEmpty()) q.header.executiveName = text(h.query.value(kShowroomFields));
+        if (f != SDateField) q.header.fields[size_t(f)] = readText(h.query.value(f));
+    q.header.date = storedIsoDate(readText(h.query.value(SDateField)));
+    if (!q.header[SExecutiveCodeField].trimmed().isEmpty()) q.header.executiveName = readText(h.query.value(kShowroomFields));
     const qint64 key = wholeNumber(q.header[SCodeField]);
     const Fetched<QVector<ShowroomLine>> lines = readLines(db, key);
     if (!lines.ok()) return fetchFailed<Result>(lines.failure);
@@ -296,14 +293,7 @@ Fetched<std::optional<ShowroomQuotation>> loadShowroom(const QSqlDatabase& db, c
 Fetched<QString> walkShowroom(const QSqlDatabase& db, qint64 period, Walk walk, const QString& shownNumber,
                               const QString& shownCode)
 {
-    ::Walk kitWalk = ::Walk::First;
-    switch (walk) {
-    case Walk::First: kitWalk = ::Walk::First; break;
-    case Walk::Previous: kitWalk = ::Walk::Previous; break;
-    case Walk::Next: kitWalk = ::Walk::Next; break;
-    case Walk::Last: kitWalk = ::Walk::Last; break;
-    }
-    Fetched<QString> found = walkVersions(db, kTable, period, kitWalk, walkFrom(shownNumber, BlankShown::ReadsAsZero));
+    Fetched<QString> found = walkVersions(db, kTable, period, walk, walkFrom(shownNumber, BlankShown::ReadsAsZero));
     if (!found.ok()) return found;
     // The quotation on show is not read again.
     const QString candidate = found.value();
@@ -321,7 +311,7 @@ Fetched<QString> itemKeyOfCode(const QSqlDatabase& db, const QString& typedCode)
     db::Result r = db::exec(db, QStringLiteral("SELECT Code FROM MItemMaster WHERE ItemCode = ? ORDER BY rowid LIMIT 1"),
                             {typedCode});
     if (!r) return fetchFailed<QString>(sqlFailure(r.error, QStringLiteral("searchInConnection")));
-    return fetched(r.query.next() ? text(r.query.value(0)) : QString());
+    return fetched(r.query.next() ? readText(r.query.value(0)) : QString());
 }
 
 Fetched<std::optional<ShowroomItem>> showroomItem(const QSqlDatabase& db, const QString& key)
@@ -340,7 +330,7 @@ Fetched<std::optional<ShowroomItem>> showroomItem(const QSqlDatabase& db, const 
     ShowroomItem item;
     QString* fields[] = {&item.key,       &item.name,         &item.specification, &item.itemCode, &item.modelNo,
                          &item.brandCode, &item.brandName,    &item.categoryCode,  &item.categoryName, &item.unit};
-    for (int i = 0; i < 10; ++i) *fields[i] = text(r.query.value(i));
+    for (int i = 0; i < 10; ++i) *fields[i] = readText(r.query.value(i));
     // A missing brand or category reads as 0, as a number field does.
     for (QString* number : {&item.brandCode, &item.categoryCode})
         if (number->isEmpty()) *number = QStringLiteral("0");
@@ -368,7 +358,7 @@ Fetched<QString> executiveName(const QSqlDatabase& db, const QString& code)
     if (code.trimmed().isEmpty()) return fetched(QString());
     db::Result r = db::exec(db, QStringLiteral("SELECT Name FROM \"User\" WHERE Code = ? LIMIT 1"), {Val(code)});
     if (!r) return fetchFailed<QString>(sqlFailure(r.error, QStringLiteral("searchInConnection")));
-    return fetched(r.query.next() ? text(r.query.value(0)) : QString());
+    return fetched(r.query.next() ? readText(r.query.value(0)) : QString());
 }
 
 }  // namespace quotations

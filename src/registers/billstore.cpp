@@ -1,5 +1,6 @@
 #include "registers/billstore.h"
 
+#include "core/storedvalues.h"
 #include "printing/billfields.h"
 
 #include "core/db.h"
@@ -21,7 +22,6 @@ using printing::TextBillLine;
 
 namespace {
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 // Stored numbers as numbers; a text column is read by its leading number.
 double number(const QVariant& v)
@@ -36,7 +36,7 @@ QDateTime dateTime(const QVariant& v)
 {
     if (v.typeId() == QMetaType::QDateTime) return v.toDateTime();
     if (v.typeId() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
-    const QString s = text(v).trimmed();
+    const QString s = readText(v).trimmed();
     for (const char* format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm",
                                "yyyy-MM-ddTHH:mm", "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-ddTHH:mm:ss.zzz"}) {
         const QDateTime d = QDateTime::fromString(s, QString::fromLatin1(format));
@@ -69,20 +69,20 @@ bool readHeader(const QSqlDatabase& db, const QString& code, LoadedBill& out, QS
     if (!r.query.next()) return true;
     const QSqlQuery& q = r.query;
     TextBill b;
-    b.code = text(q.value("Code"));
-    b.billNo = text(q.value("Name"));
+    b.code = readText(q.value("Code"));
+    b.billNo = readText(q.value("Name"));
     b.date = dateTime(q.value("Date"));
     b.isCash = number(q.value("IsCash")) != 0;
     b.isSaleToMember = number(q.value("IsSaleToMember")) != 0;
-    *partyCode = text(q.value("PartyCode"));
+    *partyCode = readText(q.value("PartyCode"));
     b.partyCode = *partyCode;
-    b.cashBuyer = {text(q.value("PartyName")), text(q.value("Address1")), text(q.value("Address2")),
-                   text(q.value("Address3")), {}, {}, text(q.value("GSTNo"))};
+    b.cashBuyer = {readText(q.value("PartyName")), readText(q.value("Address1")), readText(q.value("Address2")),
+                   readText(q.value("Address3")), {}, {}, readText(q.value("GSTNo"))};
     b.concession = number(q.value("ConcessionAmount"));
     b.otherExpenses = number(q.value("OtherExpenses"));
     b.netAmount = number(q.value("NetAmount"));
     b.totalAmount = number(q.value("TotalAmount"));
-    b.refferenceNo = text(q.value("RefferenceNo"));
+    b.refferenceNo = readText(q.value("RefferenceNo"));
     out.bill = b;
     return true;
 }
@@ -95,15 +95,15 @@ bool readBuyers(const QSqlDatabase& db, const QString& partyCode, TextBill& bill
         db::Result r = sales::readSaleBillPartyRow(db, codeKey(bill.code));
         if (!r) return *error = r.error, false;
         if (r.query.next())
-            bill.party = {text(r.query.value(0)), text(r.query.value(1)), text(r.query.value(2)),
-                          text(r.query.value(3)), {}, {}, text(r.query.value(4))};
+            bill.party = {readText(r.query.value(0)), readText(r.query.value(1)), readText(r.query.value(2)),
+                          readText(r.query.value(3)), {}, {}, readText(r.query.value(4))};
     }
     if (bill.isSaleToMember) {
         db::Result r = db::exec(db, QStringLiteral("SELECT Name, ClientID, Mobile FROM Client WHERE Code = ? LIMIT 1"),
                                 {codeKey(partyCode)});
         if (!r) return *error = r.error, false;
         if (r.query.next())
-            bill.member = {text(r.query.value(0)), {}, {}, {}, text(r.query.value(1)), text(r.query.value(2))};
+            bill.member = {readText(r.query.value(0)), {}, {}, {}, readText(r.query.value(1)), readText(r.query.value(2))};
         // Where a layout prints a credit bill's party, a member's bill prints the member as
         // the bill stored it, else by the Client row's name.
         bill.party = bill.cashBuyer;
@@ -130,16 +130,16 @@ bool readLines(const QSqlDatabase& db, TextBill& bill, QSqlError* error)
     const auto numberAt = columnsOf(q, kNumbers);
     while (q.next()) {
         TextBillLine l;
-        l.billNo = text(q.value("Name"));
+        l.billNo = readText(q.value("Name"));
         l.slNo = qint64(number(q.value("SlNo")));
-        l.itemKey = text(q.value("ItemCode"));
+        l.itemKey = readText(q.value("ItemCode"));
         double* const numbers[] = {&l.qty, &l.rate, &l.amount, &l.netTotal, &l.vatPercent, &l.vatAmount,
                                    &l.netAmountAfterVAT, &l.cgstPercent, &l.sgstPercent, &l.igstPercent,
                                    &l.cessPercent, &l.cgstAmount, &l.sgstAmount, &l.igstAmount, &l.cessAmount};
         for (int i = 0; i < 15; ++i) *numbers[i] = number(q.value(numberAt[i]));
-        l.itemCode = text(q.value("ItemCodeText"));
-        l.itemName = text(q.value("ItemName"));
-        l.hsnCode = text(q.value("ItemHSNCode"));
+        l.itemCode = readText(q.value("ItemCodeText"));
+        l.itemName = readText(q.value("ItemName"));
+        l.hsnCode = readText(q.value("ItemHSNCode"));
         l.itemMRP = number(q.value("ItemMRP"));
         bill.lines << l;
     }
@@ -157,7 +157,7 @@ bool readNotes(const QSqlDatabase& db, int noteType, TextBill& bill, QSqlError* 
     if (noteType == 0) return true;
     db::Result r = db::exec(db, QStringLiteral("SELECT Name FROM MNote WHERE NoteType = ? ORDER BY SlNo"), {noteType});
     if (!r) return *error = r.error, false;
-    while (r.query.next()) bill.notes << text(r.query.value(0));
+    while (r.query.next()) bill.notes << readText(r.query.value(0));
     return true;
 }
 
@@ -197,7 +197,7 @@ LoadedSlipLine loadSlipLine(const QSqlDatabase& db, const QString& code)
         out.error = r.error;
         return out;
     }
-    if (r.query.next()) out.line = SlipLine{text(r.query.value("BrandName")), text(r.query.value("ModelNo"))};
+    if (r.query.next()) out.line = SlipLine{readText(r.query.value("BrandName")), readText(r.query.value("ModelNo"))};
     return out;
 }
 
@@ -221,7 +221,7 @@ Fetched<QVector<BillFieldLine>> readBillFieldLines(const QSqlDatabase& db, const
         l.slNo = qint64(number(q.value("SlNo")));
         QString* const texts[] = {&l.modelNo, &l.serialNo, &l.description, &l.takeWidth, &l.takeHeight,
                                   &l.itemName, &l.unitName, &l.hsnCode};
-        for (int i = 0; i < 8; ++i) *texts[i] = text(q.value(textAt[i]));
+        for (int i = 0; i < 8; ++i) *texts[i] = readText(q.value(textAt[i]));
         double* const numbers[] = {&l.qty, &l.freeQty, &l.totalQty, &l.rate, &l.amount, &l.discountAmount,
                                    &l.netTotal, &l.vatPercent, &l.vatAmount, &l.netAmountAfterVAT,
                                    &l.cgstPercent, &l.sgstPercent, &l.igstPercent, &l.cessPercent,

@@ -17,7 +17,6 @@ namespace {
 const QString kProc = QStringLiteral("buildItemLedger");
 
 // A stored ISO date; read without the format parsing that typed dates need.
-QDate storedDate(const QVariant& v) { return storedIsoDate(v.toString()); }
 
 // One kind of document: its line and header tables and how its rows read.
 struct DocKind {
@@ -123,7 +122,7 @@ Fetched<Movements> movements(const QSqlDatabase& db, double item, const QDate& f
                 return;
             }
             const QVariant name = r.value(3);
-            out.lines[kind].push_back({storedDate(r.value(2)), name.toLongLong(), r.value(5).toLongLong(),
+            out.lines[kind].push_back({storedIsoDate(r.value(2).toString()), name.toLongLong(), r.value(5).toLongLong(),
                                        roundHalfAway(r.value(6).toDouble(), 2), r.value(7).toString(), name,
                                        r.value(4)});
         });
@@ -280,7 +279,7 @@ LedgerGrid itemProfit(const QSqlDatabase& db, const QString& itemCode, const QDa
             const QString profit = numberText(roundHalfAway(qty * (sp - Val(cp)), 10));
             qtyTotal += qty;
             profitTotal += Val(profit);
-            grid.rows.push_back({QString::number(++e), dateText(storedDate(r.value(0))),
+            grid.rows.push_back({QString::number(++e), dateText(storedIsoDate(r.value(0).toString())),
                                  r.value(1).toString(), numberText(qty), cp, numberText(sp), profit, QString()});
         });
     if (read.failed()) {

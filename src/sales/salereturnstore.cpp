@@ -1,6 +1,7 @@
 #include "sales/salereturnstore.h"
 
 #include "core/db.h"
+#include "core/documentstore.h"
 #include "core/money.h"
 #include "core/text.h"
 #include "sales/documentstock.h"
@@ -396,8 +397,7 @@ SaveResult reverseBatchQty(const QSqlDatabase& db, qint64 code, qint64 name, qin
         if (f.failed()) return saveFailure(f);
     }
     for (const char* table : {"SaleReturnSubPurchase", "SaleReturnSub"}) {
-        db::Result r = db::exec(db, QStringLiteral("UPDATE %1 SET IsInUse = 0 WHERE Code = ?").arg(QLatin1String(table)),
-                                {code});
+        const db::Result r = retireLines(db, QLatin1String(table), code);
         if (!r) return failed(r.error);
     }
     return {};

@@ -69,8 +69,7 @@ SaveResult giveBackStoredVersion(const QSqlDatabase& db, stock::StockPoster& pos
     if (SaveResult r = reverseStock(db, poster, code, period); stopped(r)) return r;
     if (SaveResult r = reverseBatchQty(db, code, period); stopped(r)) return r;
     for (const char* table : {"SalesSubPurchase", "SalesSub"}) {
-        db::Result r = db::exec(db, QStringLiteral("UPDATE %1 SET IsInUse = 0 WHERE Code = ?").arg(QLatin1String(table)),
-                                {code});
+        const db::Result r = retireLines(db, QLatin1String(table), code);
         if (!r) return failed(r.error);
     }
     return {};

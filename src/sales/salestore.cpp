@@ -11,7 +11,7 @@ namespace {
 const QString kMain = QStringLiteral("SalesMain");
 
 // A key typed or held as text, as the whole number it stands for.
-std::optional<qint64> wholeNumber(const QString& text)
+std::optional<qint64> exactWholeNumber(const QString& text)
 {
     bool ok = false;
     const qint64 n = text.trimmed().toLongLong(&ok);
@@ -147,7 +147,7 @@ Fetched<qint64> nextSaleBillNumber(const QSqlDatabase& db)
 LoadedBill loadSaleBill(const QSqlDatabase& db, const QString& key, bool petrolPump)
 {
     LoadedBill out;
-    const std::optional<qint64> code = wholeNumber(key);
+    const std::optional<qint64> code = exactWholeNumber(key);
     if (!code) return out;
     db::Result head = readSaleHeaderRow(db, *code);
     if (!head) {

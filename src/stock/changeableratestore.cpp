@@ -2,6 +2,7 @@
 
 #include "core/db.h"
 #include "core/money.h"
+#include "core/storedvalues.h"
 #include "core/text.h"
 #include "stock/stockdetail.h"
 
@@ -85,7 +86,7 @@ Fetched<QVector<ListedRate>> listChangeableRates(const QSqlDatabase& db, const Q
     while (r.query.next()) {
         const QSqlQuery& q = r.query;
         ListedRate row;
-        row.id = detail::storedText(q.value(0), QString());
+        row.id = readValueText(q.value(0), QString());
         row.dateText = q.value(1).toString() + u'/' + q.value(2).toString() + u'/' + q.value(3).toString();
         if (wineShop) {
             row.rate1 = shownRate(q.value(5));

@@ -1,6 +1,7 @@
 #include "stock/itemsellingprice.h"
 
 #include "core/money.h"
+#include "core/storedvalues.h"
 #include "core/text.h"
 #include "stock/itemmasterreads.h"
 #include "stock/itemstockstore.h"
@@ -9,7 +10,6 @@
 namespace stock {
 
 using detail::key;
-using detail::storedText;
 
 namespace {
 
@@ -28,9 +28,9 @@ ItemPrice fill(const QSqlDatabase& db, const QString& period, const PriceSetting
     out.code = QString::number(item.code);
     out.itemCode = item.itemCode;
     out.name = item.name;
-    out.mrp = storedText(item.mrp, QStringLiteral("0"));
-    out.nlc = storedText(item.nlc, QStringLiteral("0"));
-    out.vat = storedText(item.vat, QStringLiteral("0"));
+    out.mrp = readValueText(item.mrp, QStringLiteral("0"));
+    out.nlc = readValueText(item.nlc, QStringLiteral("0"));
+    out.vat = readValueText(item.vat, QStringLiteral("0"));
     const Fetched<QString> price = getSellingPrice(db, period, settings, out.code, QDate(), false);
     out.failure = price.failure;
     out.sellingPrice = money(Val(price.value()));
@@ -40,7 +40,7 @@ ItemPrice fill(const QSqlDatabase& db, const QString& period, const PriceSetting
     if (!stock.ok()) {
         keepFirstFailure(inProcedure(stock.failure, kProc), &out.failure);
     } else if (stock.value().exists && !detail::isBlank(stock.value().sellingPrice))
-        out.sellingPrice = storedText(stock.value().sellingPrice, QString());
+        out.sellingPrice = readValueText(stock.value().sellingPrice, QString());
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "stock/prices.h"
 
 #include "core/money.h"
+#include "core/storedvalues.h"
 #include "core/text.h"
 #include "stock/documentreads.h"
 #include "stock/itemmasterreads.h"
@@ -12,7 +13,6 @@ namespace stock {
 using detail::isBlank;
 using detail::key;
 using detail::storedNumber;
-using detail::storedText;
 
 namespace {
 
@@ -20,7 +20,7 @@ namespace {
 // "0" when the column is empty.
 QString itemNumber(const ItemRow& item, const QVariant& v)
 {
-    return item.exists ? storedText(v, QStringLiteral("0")) : QString();
+    return item.exists ? readValueText(v, QStringLiteral("0")) : QString();
 }
 
 // The price divided by the item's tax factor, formatted "0.00". The factor always uses
@@ -43,7 +43,7 @@ Fetched<QString> datedRate(const QSqlDatabase& db, const QVariant& item, const s
     const Fetched<QVector<DatedRate>> rates = readDatedRates(db, item, party, column);
     if (!rates.ok()) return fetchFailed(rates.failure, QStringLiteral("0"));
     if (rates.value().isEmpty()) return QStringLiteral("0");
-    return storedText(chooseDatedRate(rates.value(), rateDateKey(date)), QString());
+    return readValueText(chooseDatedRate(rates.value(), rateDateKey(date)), QString());
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ Fetched<QString> getSellingPrice(const QSqlDatabase& db, const QString& period, 
         price = rate.value();
         found = true;
     } else if (s.useSPFromPurchase && !item.isService && storedNumber(sources.oldestBatchPrice) != 0) {
-        price = storedText(sources.oldestBatchPrice, QString());
+        price = readValueText(sources.oldestBatchPrice, QString());
         found = true;
     }
     if (!found) {
@@ -75,9 +75,9 @@ Fetched<QString> getSellingPrice(const QSqlDatabase& db, const QString& period, 
         price = itemNumber(item, item.sp);
         if (item.isService) {
             // A service's period price counts even when it is 0.
-            if (stock.exists && !isBlank(stock.sellingPrice)) price = storedText(stock.sellingPrice, QString());
+            if (stock.exists && !isBlank(stock.sellingPrice)) price = readValueText(stock.sellingPrice, QString());
         } else if (stock.exists && !isBlank(stock.sellingPrice) && storedNumber(stock.sellingPrice) != 0) {
-            price = storedText(stock.sellingPrice, QString());
+            price = readValueText(stock.sellingPrice, QString());
         }
     }
     if (e.isValid()) {
@@ -104,7 +104,7 @@ Fetched<QString> getBatchSellingPrice(const QSqlDatabase& db, const QString& per
     if (!read.ok()) return fetchFailed(inProcedure(read.failure, kProc), QStringLiteral("0"));
     const std::optional<BatchRow>& batch = read.value();
     if (!batch) return QStringLiteral("0");
-    QString price = storedText(batch->sellingPrice, QString());
+    QString price = readValueText(batch->sellingPrice, QString());
     if (dividesTax(s)) {
         const Fetched<ItemRow> item = readItem(db, key(itemCode));
         if (!item.ok()) return Fetched<QString>(inProcedure(item.failure, kProc), QStringLiteral("0"));
@@ -125,12 +125,12 @@ Fetched<QString> getMRP(const QSqlDatabase& db, const QString& period, const Pri
         if (s.useSPFromPurchase) {
             const Fetched<std::optional<BatchRow>> batch = oldestOpenBatch(db, key(period), code);
             if (!batch.ok()) return fetchFailed(inProcedure(batch.failure, kProc), QString());
-            if (batch.value() && storedNumber(batch.value()->mrp) != 0) price = storedText(batch.value()->mrp, QString());
+            if (batch.value() && storedNumber(batch.value()->mrp) != 0) price = readValueText(batch.value()->mrp, QString());
         } else {
             const Fetched<StockRow> stock = readStockRow(db, key(period), code);
             failure = stock.failure;
             if (stock.value().exists && !isBlank(stock.value().mrp) && storedNumber(stock.value().mrp) != 0)
-                price = storedText(stock.value().mrp, QString());
+                price = readValueText(stock.value().mrp, QString());
         }
     }
     if (failure.failed()) return Fetched<QString>(inProcedure(failure, kProc), QString());
@@ -148,7 +148,7 @@ Fetched<QString> getSaleLineMRP(const QSqlDatabase& db, const QString& saleNo, c
     const Allocation& a = *alloc.value();
     const Fetched<std::optional<BatchRow>> batch = batchByKey(db, a.period, a.purchaseName, a.purchaseSlNo, key(itemCode));
     if (!batch.ok()) return fetchFailed(inProcedure(batch.failure, kProc), QStringLiteral("0"));
-    return batch.value() ? storedText(batch.value()->mrp, QStringLiteral("0")) : QStringLiteral("0");
+    return batch.value() ? readValueText(batch.value()->mrp, QStringLiteral("0")) : QStringLiteral("0");
 }
 
 Fetched<QString> getNLC(const QSqlDatabase& db, const QString& itemCode)

@@ -3,6 +3,7 @@
 #include "core/busywait.h"
 #include "core/db.h"
 #include "core/money.h"
+#include "core/storedvalues.h"
 #include "core/text.h"
 #include "stock/itemstockstore.h"
 
@@ -18,7 +19,6 @@ QVariant rateValue(const QString& text)
     return text.trimmed().isEmpty() ? QVariant() : QVariant(Val(text));
 }
 
-QString storedNumber(const QVariant& v) { return v.isNull() ? QString() : numberText(v.toDouble()); }
 
 }  // namespace
 
@@ -107,8 +107,8 @@ Fetched<QVector<RateItem>> schemeItems(const QSqlDatabase& db, const QString& pe
         item.code = r.query.value(0).toString();
         item.name = r.query.value(1).toString();
         item.barCode = r.query.value(2).toString();
-        item.nlc = storedNumber(r.query.value(3));
-        item.newRate = storedNumber(r.query.value(4));
+        item.nlc = readNumberText(r.query.value(3));
+        item.newRate = readNumberText(r.query.value(4));
         Fetched<QString> sp = getSellingPrice(db, period, settings, item.code, QDate(), false);
         Fetched<QString> mrp = getMRP(db, period, settings, item.code);
         if (!sp.ok()) failure = sp.failure;
@@ -166,10 +166,10 @@ Fetched<QVector<RateItem>> brandSellingPrices(const QSqlDatabase& db, const QStr
         item.code = r.query.value(0).toString();
         item.name = r.query.value(1).toString();
         item.barCode = r.query.value(2).toString();
-        item.mrp = storedNumber(r.query.value(3));
-        item.nlc = storedNumber(r.query.value(4));
-        item.vat = storedNumber(r.query.value(5));
-        item.newRate = storedNumber(r.query.value(6));
+        item.mrp = readNumberText(r.query.value(3));
+        item.nlc = readNumberText(r.query.value(4));
+        item.vat = readNumberText(r.query.value(5));
+        item.newRate = readNumberText(r.query.value(6));
         out.push_back(item);
     }
     return out;

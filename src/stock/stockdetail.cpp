@@ -1,5 +1,6 @@
 #include "stock/stockdetail.h"
 
+#include "core/storedvalues.h"
 #include "core/text.h"
 
 #include <cmath>
@@ -14,33 +15,10 @@ bool codeNumber(const QString& text, double* number)
     return ok;
 }
 
-namespace {
-bool isNumeric(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-        return true;
-    default:
-        return false;
-    }
-}
-}  // namespace
-
-QString storedText(const QVariant& v, const QString& ifNull)
-{
-    if (v.isNull()) return ifNull;
-    if (isNumeric(v)) return numberText(v.toDouble());
-    return v.toString();
-}
-
 double storedNumber(const QVariant& v)
 {
     if (v.isNull()) return 0;
-    if (isNumeric(v)) return v.toDouble();
+    if (isStoredNumber(v)) return v.toDouble();
     return Val(v.toString());
 }
 

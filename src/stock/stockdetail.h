@@ -10,10 +10,6 @@ namespace stock::detail {
 // The number a code text holds; false when the trimmed text is not a number.
 bool codeNumber(const QString& text, double* number);
 
-// A stored number as the look-ups hand it out: the number's ordinary text ("12.5",
-// "-3"); a text value as it stands; NULL as `ifNull`.
-QString storedText(const QVariant& v, const QString& ifNull);
-
 // The numeric value of a stored value (numbers as they are, text through Val, NULL 0).
 double storedNumber(const QVariant& v);
 

@@ -2,6 +2,7 @@
 
 #include "admin/studentstore.h"
 #include "core/db.h"
+#include "core/storedvalues.h"
 #include "core/text.h"
 #include "masters/partystore.h"
 #include "reports/crptfieldsstore.h"
@@ -15,7 +16,6 @@ namespace students {
 
 namespace {
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 // Each text stands in both copies; the second copy's objects end in "Copy2".
 void setBoth(reports::Report* r, const QString& object, const QString& value)
@@ -82,8 +82,8 @@ Failure fillStudent(const QSqlDatabase& db, const QString& partyCode, const QStr
     if (!s.query.next()) return {};
     const QSqlQuery& q = s.query;
     const Fetched<QString> className = studentClassName(db, partyCode, year);
-    setHolder(r, {text(q.value(0)), text(q.value(1)), className.value(), joinedAddress({text(q.value(2)), text(q.value(3))}),
-                  joinedAddress({text(q.value(4)), text(q.value(5))}), text(q.value(6)), text(q.value(7))});
+    setHolder(r, {readText(q.value(0)), readText(q.value(1)), className.value(), joinedAddress({readText(q.value(2)), readText(q.value(3))}),
+                  joinedAddress({readText(q.value(4)), readText(q.value(5))}), readText(q.value(6)), readText(q.value(7))});
     return className.failure;
 }
 
@@ -105,17 +105,17 @@ Fetched<bool> fillOutPassReport(const QSqlDatabase& db, const QString& code, con
     setBoth(report, QStringLiteral("AddressText"),
             firm.address1 + u' ' + firm.address2 + u' ' + firm.address3);
     setBoth(report, QStringLiteral("PhoneText"), QStringLiteral("Phone : ") + firm.phone1 + u' ' + firm.phone2);
-    const QString number = text(q.value(0));
+    const QString number = readText(q.value(0));
     setBoth(report, QStringLiteral("PassNoText"), number);
-    setBoth(report, QStringLiteral("DateText"), dateText(QDate::fromString(text(q.value(1)).left(10), Qt::ISODate)));
-    setBoth(report, QStringLiteral("RemarkText"), text(q.value(2)));
-    setBoth(report, QStringLiteral("GuardianText"), text(q.value(3)));
-    setBoth(report, QStringLiteral("RelationText"), text(q.value(4)));
-    setBoth(report, QStringLiteral("TimeText"), text(q.value(5)));
-    setBoth(report, QStringLiteral("ContactText"), text(q.value(6)));
-    setBoth(report, QStringLiteral("BusNoText"), text(q.value(7)));
-    const QString partyCode = text(q.value(8));
-    const QString period = text(q.value(9));
+    setBoth(report, QStringLiteral("DateText"), dateText(QDate::fromString(readText(q.value(1)).left(10), Qt::ISODate)));
+    setBoth(report, QStringLiteral("RemarkText"), readText(q.value(2)));
+    setBoth(report, QStringLiteral("GuardianText"), readText(q.value(3)));
+    setBoth(report, QStringLiteral("RelationText"), readText(q.value(4)));
+    setBoth(report, QStringLiteral("TimeText"), readText(q.value(5)));
+    setBoth(report, QStringLiteral("ContactText"), readText(q.value(6)));
+    setBoth(report, QStringLiteral("BusNoText"), readText(q.value(7)));
+    const QString partyCode = readText(q.value(8));
+    const QString period = readText(q.value(9));
 
     QVector<reports::CrptRow> rows;
     const QByteArray photo = photoBytes(storedPhotoPath(period, number));

@@ -1,7 +1,7 @@
 #include "students/outpassstore.h"
 
-#include "accounts/voucherframe.h"
-#include "accounts/voucherparty.h"
+#include "core/documentstore.h"
+#include "masters/shownparty.h"
 #include "admin/studentstore.h"
 #include "core/db.h"
 #include "core/paths.h"
@@ -12,9 +12,6 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
-using accounts::dateOrNull;
-using accounts::storedNumber;
-using accounts::storedText;
 
 namespace students {
 
@@ -40,23 +37,23 @@ Fetched<std::optional<OutPass>> loadOutPass(const QSqlDatabase& db, const QStrin
     if (!r.query.next()) return Found();
     const QSqlQuery& q = r.query;
     OutPass p;
-    p.code = storedNumber(q.value(0));
-    p.name = storedNumber(q.value(1));
-    p.exhibitionCode = storedNumber(q.value(2));
-    p.partyCode = storedText(q.value(3));
+    p.code = readNumberText(q.value(0));
+    p.name = readNumberText(q.value(1));
+    p.exhibitionCode = readNumberText(q.value(2));
+    p.partyCode = readText(q.value(3));
     p.date = q.value(4).isNull() ? QDate() : QDate::fromString(q.value(4).toString().left(10), Qt::ISODate);
-    p.remark = storedText(q.value(5));
-    p.guardian = storedText(q.value(6));
-    p.relation = storedText(q.value(7));
-    p.outGoingTime = storedText(q.value(8));
-    p.contact = storedText(q.value(9));
-    p.busNo = storedText(q.value(10));
+    p.remark = readText(q.value(5));
+    p.guardian = readText(q.value(6));
+    p.relation = readText(q.value(7));
+    p.outGoingTime = readText(q.value(8));
+    p.contact = readText(q.value(9));
+    p.busNo = readText(q.value(10));
     return Found(p);
 }
 
 Fetched<QString> walkOutPasses(const QSqlDatabase& db, const QString& period, Walk move, const QString& shownNumber)
 {
-    return accounts::walkDocuments(db, kOutPassTable, period, move, shownNumber, WalkBy::Number,
+    return walkDocuments(db, kOutPassTable, period, move, shownNumber, WalkBy::Number,
                                    BlankShown::ReadsAsZero);
 }
 
@@ -69,8 +66,8 @@ Fetched<QString> outPassCodeByNumber(const QSqlDatabase& db, const QString& peri
 Fetched<OutPassParty> outPassParty(const QSqlDatabase& db, const QString& partyCode, bool hostel, const QString& year)
 {
     if (partyCode.trimmed().isEmpty()) return OutPassParty{};
-    const Fetched<accounts::ShownParty> shown =
-        hostel ? accounts::pickedStudent(db, partyCode) : accounts::pickedParty(db, partyCode);
+    const Fetched<masters::ShownParty> shown =
+        hostel ? masters::pickedStudent(db, partyCode) : masters::pickedParty(db, partyCode);
     if (!shown.ok()) return fetchFailed<OutPassParty>(shown.failure);
     OutPassParty party{shown.value().name, shown.value().address, QString()};
     if (!hostel) return party;
@@ -95,7 +92,7 @@ SaveResult saveOutPass(const QSqlDatabase& db, const OutPass& pass, const OutPas
                               typedText(pass.remark.left(kRemarkLength)), typedText(pass.guardian),
                               typedText(pass.relation),          typedText(pass.outGoingTime),
                               typedText(pass.contact.left(kContactLength)), typedText(pass.busNo.left(kBusNoLength))};
-    return accounts::saveCheckedVersion(db, validateOutPass(pass), kOutPassTable, pass.code, pass.name, kColumns,
+    return saveCheckedVersion(db, validateOutPass(pass), kOutPassTable, pass.code, pass.name, kColumns,
                                         values, {ctx.exhibitionCode, ctx.userCode, true}, OutPassField::PartyName,
                                         DocumentKind::OutPass);
 }

@@ -1,6 +1,6 @@
 #include "trades/agentbillstore.h"
 
-#include "accounts/voucherframe.h"
+#include "core/documentstore.h"
 #include "core/db.h"
 #include "core/quantitycheck.h"
 #include "core/text.h"
@@ -22,27 +22,25 @@ constexpr int kFirstLineColumn = 2;
 
 bool amountColumn(AgentCol c) { return c >= AgentCol::ServiceCharge && c <= AgentCol::Balance; }
 
-using accounts::storedNumber;
-using accounts::storedText;
 
 AgentBillHeader readHeader(const QSqlQuery& q)
 {
     AgentBillHeader h;
-    h.code = storedNumber(q.value(0));
-    h.name = storedNumber(q.value(1));
-    h.partyCode = storedText(q.value(2));
-    h.amounts.totalAmount = storedNumber(q.value(3));
-    h.amounts.concessionPercent = storedNumber(q.value(4));
-    h.amounts.concessionAmount = storedNumber(q.value(5));
-    h.amounts.netAmount = storedNumber(q.value(6));
-    h.date = storedIsoDate(storedText(q.value(7)));
-    h.partyName = storedText(q.value(8));
-    h.address1 = storedText(q.value(9));
-    h.address2 = storedText(q.value(10));
-    h.address3 = storedText(q.value(11));
-    h.companyName = storedText(q.value(12));
-    h.amounts.roundOff = storedNumber(q.value(16));
-    h.memberCode = storedText(q.value(17));
+    h.code = readNumberText(q.value(0));
+    h.name = readNumberText(q.value(1));
+    h.partyCode = readText(q.value(2));
+    h.amounts.totalAmount = readNumberText(q.value(3));
+    h.amounts.concessionPercent = readNumberText(q.value(4));
+    h.amounts.concessionAmount = readNumberText(q.value(5));
+    h.amounts.netAmount = readNumberText(q.value(6));
+    h.date = storedIsoDate(readText(q.value(7)));
+    h.partyName = readText(q.value(8));
+    h.address1 = readText(q.value(9));
+    h.address2 = readText(q.value(10));
+    h.address3 = readText(q.value(11));
+    h.companyName = readText(q.value(12));
+    h.amounts.roundOff = readNumberText(q.value(16));
+    h.memberCode = readText(q.value(17));
     return h;
 }
 
@@ -51,7 +49,7 @@ AgentBillLine readLine(const QSqlQuery& q)
     AgentBillLine line;
     for (int c = 0; c < kAgentColumnCount; ++c) {
         const QVariant v = q.value(kFirstLineColumn + c);
-        line.cells[size_t(c)] = amountColumn(AgentCol(c)) ? storedNumber(v) : storedText(v);
+        line.cells[size_t(c)] = amountColumn(AgentCol(c)) ? readNumberText(v) : readText(v);
     }
     return line;
 }
@@ -66,7 +64,7 @@ QVariantList headerValues(const AgentBillHeader& h, const AgentBillContext& ctx,
             Val(a.concessionPercent),
             storedAmount(a.concessionAmount),
             storedAmount(a.netAmount),
-            accounts::dateOrNull(h.date),
+            dateOrNull(h.date),
             typedText(h.partyName),
             typedText(h.address1),
             typedText(h.address2),
@@ -92,8 +90,7 @@ QVariantList lineValues(const AgentBillLine& line, qint64 code, qint64 number)
 
 SaveResult retireLines(const QSqlDatabase& db, const QString& code)
 {
-    const db::Result r = db::exec(
-        db, QStringLiteral("UPDATE AgentBillSub SET IsInUse = 0 WHERE Code = ? AND IsInUse <> 0"), {qint64(Val(code))});
+    const db::Result r = retireLines(db, QStringLiteral("AgentBillSub"), qint64(Val(code)));
     return r ? SaveResult{} : saveFailure(r.error.text());
 }
 
@@ -103,7 +100,7 @@ SaveResult saveOnce(const QSqlDatabase& db, const AgentBill& bill, const AgentBi
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
     const AgentBillHeader& h = bill.header;
     const bool modifying = !h.code.trimmed().isEmpty();
-    const accounts::VersionSlot slot = accounts::takeVersion(db, kAgentBillMain, h.code, h.name, std::nullopt,
+    const VersionSlot slot = takeVersion(db, kAgentBillMain, h.code, h.name, std::nullopt,
                                                              PartyNameField, DocumentKind::Bill);
     if (!slot.ok) return slot.refusal;
     if (modifying) {
@@ -153,7 +150,7 @@ Fetched<std::optional<AgentBill>> loadAgentBill(const QSqlDatabase& db, const QS
 
 Fetched<QString> walkAgentBills(const QSqlDatabase& db, const QString& period, Walk move, const QString& shownNumber)
 {
-    return accounts::walkDocuments(db, kAgentBillMain, period, move, shownNumber, WalkBy::Number,
+    return walkDocuments(db, kAgentBillMain, period, move, shownNumber, WalkBy::Number,
                                    BlankShown::ReadsAsZero);
 }
 

@@ -1,6 +1,6 @@
 #include "trades/nozzlereadingstore.h"
 
-#include "accounts/voucherframe.h"
+#include "core/documentstore.h"
 #include "core/db.h"
 #include "core/documentstore.h"
 #include "core/money.h"
@@ -24,32 +24,18 @@ SaveResult saveOnce(const QSqlDatabase& db, const ReadingSheet& sheet, const Rea
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
     const bool adding = sheet.code.trimmed().isEmpty();
     const qint64 period = qint64(Val(context.period));
-    qint64 code = qint64(Val(sheet.code));
-    qint64 number = qint64(Val(sheet.name));
     // The numbers of a new sheet are taken here, so two windows never share them.
-    if (adding) {
-        const Fetched<qint64> nextKey = nextCode(db, kReadingMain);
-        if (!nextKey.ok()) return saveFailure(nextKey.failure);
-        const Fetched<qint64> nextNumber = nextDocumentNumber(db, kReadingMain, period);
-        if (!nextNumber.ok()) return saveFailure(nextNumber.failure);
-        code = nextKey.value();
-        number = nextNumber.value();
-    }
-    const QVariantList header = {code,          number, qint64(Val(sheet.shiftCode)), isoDate(sheet.date),
-                                 qint64(Val(savingUser(context.userCode))), period};
-    if (adding) {
-        const db::Result w = writeRow(db, kReadingMain,
-                                      columnsOf("Code, Name, ShiftCode, Date, UserCode, ExhibitionCode"), header);
-        if (!w) return failed(w.error);
-    } else {
-        const db::Result w = db::exec(db,
-                                      QStringLiteral("UPDATE NozzleReadingMain SET Name = ?, ShiftCode = ?, Date = ?, "
-                                                     "UserCode = ?, ExhibitionCode = ? WHERE Code = ?"),
-                                      header.mid(1) + QVariantList{code});
-        if (!w) return failed(w.error);
-        if (w.query.numRowsAffected() != 1) return saveFailure(noLongerExistsText(QStringLiteral("sheet")));
-    }
-    const db::Result cleared = db::exec(db, QStringLiteral("DELETE FROM NozzleReadingSub WHERE Code = ?"), {code});
+    const Fetched<std::pair<qint64, qint64>> slot =
+        inPlaceSlot(db, kReadingMain, adding, sheet.code, sheet.name, {.period = period});
+    if (!slot.ok()) return saveFailure(slot.failure);
+    const auto [code, number] = slot.value();
+    const Failure header = writeInPlace(
+        db, kReadingMain, adding, columnsOf("Code, Name, ShiftCode, Date, UserCode, ExhibitionCode"),
+        {code, number, qint64(Val(sheet.shiftCode)), isoDate(sheet.date), qint64(Val(savingUser(context.userCode))),
+         period},
+        noLongerExistsText(QStringLiteral("sheet")));
+    if (header) return saveFailure(header);
+    const db::Result cleared = clearLines(db, kReadingSub, QStringLiteral("Code = ?"), {code});
     if (!cleared) return failed(cleared.error);
     RowWriter lines(db, kReadingSub, columnsOf(kSubColumns));
     if (!lines.ready()) return failed(lines.error());
@@ -109,9 +95,9 @@ Fetched<std::optional<ReadingSheet>> loadReadingSheet(const QSqlDatabase& db, co
     if (!h) return fetchFailed(sqlFailure(h.error, QString()), Result());
     if (!h.query.next()) return Result();
     ReadingSheet sheet;
-    sheet.code = accounts::storedNumber(h.query.value(0));
-    sheet.name = accounts::storedNumber(h.query.value(1));
-    sheet.shiftCode = accounts::storedNumber(h.query.value(2));
+    sheet.code = readNumberText(h.query.value(0));
+    sheet.name = readNumberText(h.query.value(1));
+    sheet.shiftCode = readNumberText(h.query.value(2));
     sheet.date = storedIsoDate(h.query.value(3).toString());
     sheet.shiftName = h.query.value(4).toString();
     db::Result l = db::exec(db,
@@ -134,7 +120,7 @@ Fetched<std::optional<ReadingSheet>> loadReadingSheet(const QSqlDatabase& db, co
 
 Fetched<QString> walkReadingSheets(const QSqlDatabase& db, const QString& period, Walk walk, const QString& shown)
 {
-    return accounts::walkDocuments(db, kReadingMain, period, walk, shown, WalkBy::Number, BlankShown::ReadsAsZero);
+    return walkDocuments(db, kReadingMain, period, walk, shown, WalkBy::Number, BlankShown::ReadsAsZero);
 }
 
 Fetched<QString> readingSheetOfNumber(const QSqlDatabase& db, const QString& period, const QString& typed)

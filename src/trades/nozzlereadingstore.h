@@ -13,8 +13,13 @@ enum class Walk;
 
 namespace trades {
 
-// Field numbers a refusal names.
-enum ReadingField { ReadingShiftField = 8 };
+// The header boxes by their number in the window (txtFields); a refusal names them too.
+enum ReadingField {
+    ReadingCodeField = 0,       // hidden
+    ReadingNumberField = 1,     // "S. No."
+    ReadingShiftCodeField = 2,  // hidden
+    ReadingShiftField = 8,      // "Shift"
+};
 
 // A fuel's price on `date` as the pump's sheets show it, "0.00" text (tax divided out
 // where prices include it); "0.00" for a nozzle without an item.

@@ -1,6 +1,6 @@
 #include "trades/winestore.h"
 
-#include "accounts/voucherframe.h"
+#include "core/documentstore.h"
 #include "core/db.h"
 #include "core/money.h"
 #include "core/quantitycheck.h"
@@ -26,38 +26,21 @@ QString storedFieldsOf(const QString& alias)
     return fields.join(QStringLiteral(", "));
 }
 
-QString storedText(const QVariant& v) { return v.isNull() ? QString() : numberText(v.toDouble()); }
-
 SaveResult saveEntryOnce(const QSqlDatabase& db, const WineEntry& entry, const WineContext& context)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
     const bool adding = entry.code.trimmed().isEmpty();
     const qint64 period = qint64(Val(context.period));
-    qint64 code = qint64(Val(entry.code));
-    qint64 number = qint64(Val(entry.name));
-    if (adding) {
-        const Fetched<qint64> nextKey = nextCode(db, kWineMain);
-        if (!nextKey.ok()) return saveFailure(nextKey.failure);
-        const Fetched<qint64> nextNumber = nextDocumentNumber(db, kWineMain, period);
-        if (!nextNumber.ok()) return saveFailure(nextNumber.failure);
-        code = nextKey.value();
-        number = nextNumber.value();
-    }
-    const QVariantList header = {code, number, entry.partyCode.trimmed(), isoDate(entry.date),
-                                 savingUser(context.userCode), period};
-    if (adding) {
-        const db::Result w =
-            writeRow(db, kWineMain, columnsOf("Code, Name, Partycode, Date, UserCode, ExhibitionCode"), header);
-        if (!w) return failed(w.error);
-    } else {
-        const db::Result w = db::exec(db,
-                                      QStringLiteral("UPDATE WineMain SET Name = ?, Partycode = ?, Date = ?, "
-                                                     "UserCode = ?, ExhibitionCode = ? WHERE Code = ?"),
-                                      header.mid(1) + QVariantList{code});
-        if (!w) return failed(w.error);
-        if (w.query.numRowsAffected() != 1) return saveFailure(noLongerExistsText(QStringLiteral("entry")));
-    }
+    const Fetched<std::pair<qint64, qint64>> slot =
+        inPlaceSlot(db, kWineMain, adding, entry.code, entry.name, {.period = period});
+    if (!slot.ok()) return saveFailure(slot.failure);
+    const auto [code, number] = slot.value();
+    const Failure header =
+        writeInPlace(db, kWineMain, adding, columnsOf("Code, Name, Partycode, Date, UserCode, ExhibitionCode"),
+                     {code, number, entry.partyCode.trimmed(), isoDate(entry.date), savingUser(context.userCode), period},
+                     noLongerExistsText(QStringLiteral("entry")));
+    if (header) return saveFailure(header);
     if (!tx.commit()) return saveFailure(tx.lastError().text());
     SaveResult saved;
     saved.ok = true;
@@ -76,9 +59,8 @@ SaveResult saveSheetOnce(const QSqlDatabase& db, const WineEntry& entry, const Q
     const QVariant category = qint64(Val(categoryCode));
     const QVariant exhibition = qint64(Val(period));
     for (const char* table : {"WineSub", "WineSubExpenses"}) {
-        const db::Result d = db::exec(
-            db, QStringLiteral("DELETE FROM %1 WHERE Code = ? AND CategoryCode = ?").arg(QLatin1String(table)),
-            {code, category});
+        const db::Result d =
+            clearLines(db, QLatin1String(table), QStringLiteral("Code = ? AND CategoryCode = ?"), {code, category});
         if (!d) return failed(d.error);
     }
     RowWriter expenses(db, QStringLiteral("WineSubExpenses"),
@@ -135,8 +117,8 @@ Fetched<std::optional<WineEntry>> loadWineEntry(const QSqlDatabase& db, const QS
     if (!h) return fetchFailed(sqlFailure(h.error, QString()), Result());
     if (!h.query.next()) return Result();
     WineEntry entry;
-    entry.code = accounts::storedNumber(h.query.value(0));
-    entry.name = accounts::storedNumber(h.query.value(1));
+    entry.code = readNumberText(h.query.value(0));
+    entry.name = readNumberText(h.query.value(1));
     entry.partyCode = h.query.value(2).toString();
     entry.date = storedIsoDate(h.query.value(3).toString());
     const Failure party = fillWineParty(db, entry);
@@ -146,7 +128,7 @@ Fetched<std::optional<WineEntry>> loadWineEntry(const QSqlDatabase& db, const QS
 
 Fetched<QString> walkWineEntries(const QSqlDatabase& db, const QString& period, Walk walk, const QString& shown)
 {
-    return accounts::walkDocuments(db, kWineMain, period, walk, shown, WalkBy::Number, BlankShown::ReadsAsZero);
+    return walkDocuments(db, kWineMain, period, walk, shown, WalkBy::Number, BlankShown::ReadsAsZero);
 }
 
 Fetched<QString> wineEntryOfNumber(const QSqlDatabase& db, const QString& period, const QString& typed)
@@ -178,7 +160,7 @@ Fetched<QVector<WineCategory>> wineCategories(const QSqlDatabase& db)
     db::Result q = db::exec(db, QStringLiteral("SELECT Code, Name FROM MCategory ORDER BY Name"), {});
     if (!q) return fetchFailed(sqlFailure(q.error, QString()), QVector<WineCategory>());
     QVector<WineCategory> list;
-    while (q.query.next()) list.append({accounts::storedNumber(q.query.value(0)), q.query.value(1).toString()});
+    while (q.query.next()) list.append({readNumberText(q.query.value(0)), q.query.value(1).toString()});
     return list;
 }
 
@@ -189,7 +171,7 @@ Fetched<QVector<WineExpense>> wineExpenseHeads(const QSqlDatabase& db)
     QVector<WineExpense> list;
     while (q.query.next())
         list.append({QString::number(list.size() + 1), q.query.value(1).toString(),
-                     accounts::storedNumber(q.query.value(0)), QString()});
+                     readNumberText(q.query.value(0)), QString()});
     return list;
 }
 
@@ -243,10 +225,10 @@ Fetched<WineSheet> loadWineSheet(const QSqlDatabase& db, const QString& entryCod
         WineLine line;
         line[WineSN] = QString::number(sheet.lines.size() + 1);
         line[WineName] = q.query.value(1).toString();
-        line[WineItemCode] = accounts::storedNumber(q.query.value(0));
+        line[WineItemCode] = readNumberText(q.query.value(0));
         if (q.query.value(2).toBool()) {
             for (int c = WineOpening1; c <= WineNetAmount; ++c)
-                line[c] = storedText(q.query.value(kFirstField + c - WineOpening1));
+                line[c] = readNumberText(q.query.value(kFirstField + c - WineOpening1));
         } else if (q.query.value(kPrevious).toBool()) {
             for (int n = 0; n < 3; ++n)
                 line[WineOpening1 + n] = numberText(q.query.value(kPrevious + 1 + n).toDouble());

@@ -14,8 +14,18 @@ namespace trades {
 
 inline const QString kWineMain = QStringLiteral("WineMain");
 
-// Field numbers a refusal names; a reason about a head's amount names the expenses grid.
-enum WineField { WinePartyField = 8, WineExpensesGrid = 100 };
+// The header boxes by their number in the window (txtFields); a refusal names them too,
+// and a reason about a head's amount names the expenses grid.
+enum WineField {
+    WineCodeField = 0,       // hidden
+    WineNumberField = 1,     // "No."
+    WinePartyCodeField = 2,  // hidden
+    WinePartyField = 8,      // "Customer Name"
+    WineAddress1Field = 9,   // "Address", three lines
+    WineAddress2Field = 10,
+    WineAddress3Field = 11,
+    WineExpensesGrid = 100,
+};
 // The expenses grid's amount column.
 constexpr int kWineExpenseAmountColumn = 3;
 

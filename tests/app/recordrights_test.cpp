@@ -2,7 +2,7 @@
 // and then Save pressed on a window opened with the view right alone (its buttons are
 // hidden, the handlers run all the same) write nothing. The same presses with every
 // right save the document, so the entry each case types is one the window takes.
-#include "accounts/ui/documentframe.h"
+#include "core/ui/documentframe.h"
 #include "commandtest.h"
 #include "core/globals.h"
 #include "core/ui/recordmode.h"

@@ -1,6 +1,6 @@
 #include "accounts/ui/incomeexpensefields.h"
 
-#include "accounts/ui/voucherfields.h"  // voucherToday
+#include "core/ui/documentwalk.h"  // voucherToday
 #include "accounts/voucherparty.h"
 #include "core/globals.h"
 #include "core/messages.h"

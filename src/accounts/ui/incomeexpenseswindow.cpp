@@ -187,13 +187,7 @@ void frmIncomeExpenses::walk(Walk move)
 {
     const Fetched<QString> found =
         walkIncomeExpense(g_cnnMain, kind(), g_strExhibitionCode, move, fraDetail->txtFields[IEName]->text());
-    if (!found.ok()) {
-        showFailure(found.failure);
-        return;
-    }
-    const QString& code = found.value();
-    if (code.isEmpty() || Val(code) == Val(fraDetail->code())) return;
-    getDetail(code);
+    showWalked(found, fraDetail->code(), [this](const QString& code) { getDetail(code); });
 }
 
 bool frmIncomeExpenses::eventFilter(QObject* watched, QEvent* event)

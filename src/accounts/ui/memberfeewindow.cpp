@@ -208,13 +208,7 @@ void frmVoucher::getDetail(const QString& strRegistrationCode)
 void frmVoucher::walk(Walk move)
 {
     const Fetched<QString> found = walkMemberFees(g_cnnMain, g_strExhibitionCode, move, txtFields[CodeField]->text());
-    if (!found.ok()) {
-        showFailure(found.failure);
-        return;
-    }
-    const QString& code = found.value();
-    if (code.isEmpty() || Val(code) == Val(txtFields[CodeField]->text())) return;
-    getDetail(code);
+    showWalked(found, txtFields[CodeField]->text(), [this](const QString& code) { getDetail(code); });
 }
 
 void frmVoucher::keyPressEvent(QKeyEvent* event)

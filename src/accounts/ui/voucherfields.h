@@ -5,6 +5,7 @@
 // document and reads it back.
 #include "accounts/voucher.h"
 #include "core/saveresult.h"
+#include "core/ui/documentwalk.h"
 #include "core/ui/recordmode.h"
 
 #include <QGroupBox>
@@ -65,37 +66,3 @@ private:
 
     Use m_use;
 };
-
-// The mode a voucher window's setForm is given: 1 View, 2 Edit, 3 Add.
-FormMode voucherMode(int intMode);
-
-// The day Add and an empty window start from: the program's day once start-up set it.
-QDate voucherToday();
-
-// The four picture buttons that walk a voucher window's documents, named cmdFirst,
-// cmdPrevious, cmdNext and cmdLast; each press runs `walk` with its move. Given `goTo`,
-// also the "&Go to" button (cmdGoTo) that runs it, shown and hidden with them.
-struct WalkButtons {
-    QToolButton* first;
-    QToolButton* previous;
-    QToolButton* next;
-    QToolButton* last;
-    QPushButton* goTo = nullptr;
-    void setVisible(bool visible) const;
-};
-WalkButtons walkButtons(QWidget* window, const std::function<void(Walk)>& walk,
-                        const std::function<void()>& goTo = {});
-
-// A document window's button column: Add, Modify, Save, Delete, Go to, Close and Cancel
-// (those it has), then a stretch.
-QVBoxLayout* documentButtonColumn(const RecordMode* form, QPushButton* goTo);
-// The walking buttons side by side.
-QHBoxLayout* walkRow(const WalkButtons& walking);
-
-// Up runs Previous and Down runs Next unless the shift state is exactly Ctrl; true
-// when the key was one of them.
-bool walkByArrow(const QKeyEvent* event, const std::function<void(Walk)>& walk);
-
-// The Go to dialog: the typed number goes to `lookup`, whose failure is shown as the
-// look-up's error box. The Code found ("" for none), or nothing when the user cancelled.
-std::optional<QString> goToCode(QWidget* parent, const std::function<Fetched<QString>(const QString& typed)>& lookup);

@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"
+#include "core/ui/documentwalk.h"
 #include "core/ui/saveoutcome.h"
 
 #include <QHBoxLayout>
@@ -33,13 +34,7 @@ void VoucherViewCommands::walk(Walk move)
 {
     const QString shown = m_by == WalkBy::Number ? m_fields->txtFields[NameField]->text() : m_fields->code();
     const Fetched<QString> found = walkVouchers(g_cnnMain, m_table(), g_strExhibitionCode, move, shown, m_by);
-    if (!found.ok()) {
-        showFailure(found.failure);
-        return;
-    }
-    const QString& code = found.value();
-    if (code.isEmpty() || Val(code) == Val(m_fields->code())) return;
-    m_show(code);
+    showWalked(found, m_fields->code(), m_show);
 }
 
 void VoucherViewCommands::goTo()

@@ -4,7 +4,7 @@
 // Go to, Modify's check, Print, and the button column they stand in. Each window keeps
 // its own mode and save; this walks its fields panel and shows through its getDetail.
 #include "accounts/ui/voucherfields.h"
-#include "accounts/voucherframe.h"  // WalkBy, Walk
+#include "core/documentstore.h"  // WalkBy, Walk
 
 #include <QObject>
 #include <functional>

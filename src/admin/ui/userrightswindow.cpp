@@ -91,8 +91,8 @@ void frmUserRights::buildGrids()
         if (m_loaded) loadRights();
     });
     // A click ticks or empties the cell. A double-click is a click followed by a second
-    // press that Qt delivers as a double-click, not as a click, so it toggles once: the
-    // tick the double-click has always given, never ticked and emptied again.
+    // press that Qt delivers as a double-click, not as a click, so it toggles once: a
+    // double-click gives one tick, never a tick emptied again.
     connect(msgRemark, &QTableWidget::cellClicked, this,
             [this](int row, int col) { toggleCell(row + msgRemark->fixedRows(), col); });
     msgRemark->installEventFilter(this);

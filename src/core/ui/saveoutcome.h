@@ -26,7 +26,7 @@ bool focusReasonCell(FlexGrid* grid, const Reason& reason);
 void showFailure(const Failure& failure, MsgIcon plainIcon = MsgIcon::None);
 
 // A look-up's value for a window: its failure, if any, is shown first (the value is
-// then the look-up's default, as the window has always carried on with).
+// then the look-up's default, with which the window carries on).
 template <typename T>
 T shownValue(Fetched<T> fetched)
 {

@@ -1,6 +1,6 @@
 #include "loans/ui/loandocframe.h"
 
-#include "accounts/ui/voucherfields.h"  // voucherToday
+#include "core/ui/documentwalk.h"  // voucherToday
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/text.h"

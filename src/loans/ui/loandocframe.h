@@ -3,7 +3,7 @@
 // document of one table at a time, the modes and buttons of the voucher windows, the
 // walk through the current period's in-use documents by number, Go to, and Save as a
 // new version. A window adds its fields to fraDetail and supplies the steps below.
-#include "accounts/ui/documentframe.h"
+#include "core/ui/documentframe.h"
 #include "loans/loandocument.h"
 
 #include <array>

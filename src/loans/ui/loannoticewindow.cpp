@@ -1,6 +1,6 @@
 #include "loans/ui/loannoticewindow.h"
 
-#include "accounts/ui/voucherfields.h"  // voucherToday
+#include "core/ui/documentwalk.h"  // voucherToday
 #include "core/clock.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -12,6 +12,7 @@
 #include "loans/ui/recoveryprintwindow.h"
 #include "masters/ui/fieldfeel.h"
 
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>

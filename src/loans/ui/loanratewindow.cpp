@@ -1,6 +1,6 @@
 #include "loans/ui/loanratewindow.h"
 
-#include "accounts/ui/voucherfields.h"  // voucherToday
+#include "core/ui/documentwalk.h"  // voucherToday
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/ui/datebox.h"
@@ -9,6 +9,7 @@
 #include "loans/loandocumentstore.h"
 #include "masters/ui/fieldfeel.h"
 
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "loans/ui/loanrepaymentwindow.h"
 
-#include "accounts/ui/voucherfields.h"  // voucherToday
+#include "core/ui/documentwalk.h"  // voucherToday
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/money.h"

@@ -1,6 +1,6 @@
 #include "projects/ui/projectdocframe.h"
 
-#include "accounts/ui/voucherfields.h"  // voucherToday
+#include "core/ui/documentwalk.h"  // voucherToday
 #include "core/globals.h"
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"

@@ -4,7 +4,7 @@
 // documents by number, Go to, the nature-of-work pick list and Save as a new version. A
 // window adds its fields to fraDetail and supplies the steps below. Documents are never
 // deleted here: Delete follows the right and does nothing.
-#include "accounts/ui/documentframe.h"
+#include "core/ui/documentframe.h"
 #include "core/ui/saveoutcome.h"
 #include "projects/projectdocument.h"
 

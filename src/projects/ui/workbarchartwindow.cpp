@@ -1,6 +1,6 @@
 #include "projects/ui/workbarchartwindow.h"
 
-#include "accounts/ui/voucherfields.h"  // voucherToday
+#include "core/ui/documentwalk.h"  // voucherToday
 #include "core/globals.h"
 #include "core/ui/datebox.h"
 #include "core/ui/saveoutcome.h"

@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"
+#include "core/ui/documentwalk.h"
 #include "core/ui/flexgrid.h"
 #include "core/ui/inputfeel.h"
 #include "core/ui/navigation.h"
@@ -364,14 +365,10 @@ void PurchaseReturnWindow::walk(int step)
 {
     const Fetched<QString> found = pr::walkPurchaseReturn(g_cnnMain, g_strExhibitionCode, static_cast<Walk>(step),
                                                           txtFields[RetBoxName]->text());
-    if (!found.ok()) {
-        showFailure(found.failure);
-        return;
-    }
-    const QString& code = found.value();
-    if (code.trimmed().isEmpty() || Val(code) == Val(txtFields[RetBoxCode]->text())) return;
-    setGridLayout();
-    getDetail(code);
+    showWalked(found, txtFields[RetBoxCode]->text(), [this](const QString& code) {
+        setGridLayout();
+        getDetail(code);
+    });
 }
 
 void PurchaseReturnWindow::showFirst() { walk(int(Walk::First)); }

@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"
+#include "core/ui/documentwalk.h"
 #include "core/ui/flexgrid.h"
 #include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
@@ -421,13 +422,7 @@ void PurchaseWindow::walk(int step)
 {
     const Fetched<QString> found =
         walkPurchase(g_cnnMain, g_strExhibitionCode, static_cast<Walk>(step), txtFields[BoxName]->text());
-    if (!found.ok()) {
-        showFailure(found.failure);
-        return;
-    }
-    const QString& code = found.value();
-    if (code.isEmpty() || Val(code) == Val(txtFields[BoxCode]->text())) return;
-    getDetail(code);
+    showWalked(found, txtFields[BoxCode]->text(), [this](const QString& code) { getDetail(code); });
 }
 
 void PurchaseWindow::showFirst() { walk(int(Walk::First)); }

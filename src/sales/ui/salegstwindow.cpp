@@ -298,12 +298,8 @@ void frmSaleGST::walk(Walk which)
 {
     const FoundCode found = walkSaleBills(g_cnnMain, qint64(Val(g_strExhibitionCode)), which,
                                           Val(txtFields(SaleField::BillNo)->text()));
-    if (found.failure.failed()) {
-        showFailure(found.failure);
-        return;
-    }
-    if (found.code.isEmpty() || Val(found.code) == Val(txtFields(SaleField::Code)->text())) return;
-    getDetail(found.code);
+    showWalked(found.failure, found.code, txtFields(SaleField::Code)->text(),
+               [this](const QString& code) { getDetail(code); });
 }
 
 void frmSaleGST::cmdGoTo_Click()

@@ -5,6 +5,7 @@
 #include "core/money.h"
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"
+#include "core/ui/documentwalk.h"
 #include "core/ui/flexgrid.h"
 #include "core/ui/navigation.h"
 #include "core/ui/saveoutcome.h"
@@ -444,12 +445,7 @@ void SaleReturnWindow::walk(Walk which)
 {
     const FoundCode found =
         walkSaleReturns(g_cnnMain, qint64(Val(g_strExhibitionCode)), which, Val(txtFields(F::ReturnNo)->text()));
-    if (found.failure.failed()) {
-        showFailure(found.failure);
-        return;
-    }
-    if (found.code.trimmed().isEmpty() || Val(found.code) == Val(txtFields(F::Code)->text())) return;
-    getDetail(found.code);
+    showWalked(found.failure, found.code, txtFields(F::Code)->text(), [this](const QString& code) { getDetail(code); });
 }
 
 void SaleReturnWindow::cmdGoTo_Click()

@@ -3,7 +3,7 @@
 // frame: who took which student (hostel mode: a school student; otherwise a party), when,
 // by which bus, with the guardian's photograph beside it; Guardian Photo hands the
 // picture to the cropper, Print opens the out-pass print.
-#include "accounts/ui/documentframe.h"
+#include "core/ui/documentframe.h"
 
 #include <functional>
 

@@ -244,13 +244,7 @@ void frmAgentBill::walk(Walk move)
 {
     const Fetched<QString> found =
         walkAgentBills(g_cnnMain, g_strExhibitionCode, move, txtFields[NameField]->text());
-    if (!found.ok()) {
-        showFailure(found.failure);
-        return;
-    }
-    const QString& code = found.value();
-    if (code.trimmed().isEmpty() || Val(code) == Val(txtFields[CodeField]->text())) return;
-    getDetail(code);
+    showWalked(found, txtFields[CodeField]->text(), [this](const QString& code) { getDetail(code); });
 }
 
 void frmAgentBill::cmdGoTo_Click()

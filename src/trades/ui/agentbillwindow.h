@@ -6,12 +6,13 @@
 // Print prints the bill shown as the firm's bill printing setting says. The lines live
 // in a model the grid shows; the window reads its boxes into an AgentBill and hands it
 // to the store.
-#include "accounts/ui/voucherfields.h"  // WalkButtons
+#include "core/ui/documentwalk.h"  // WalkButtons
 #include "core/reprintguard.h"
 #include "core/ui/recordmode.h"
 #include "trades/agentbill.h"
 #include "trades/agentbilllines.h"
 
+#include <QGroupBox>
 #include <QWidget>
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "trades/ui/nozzlereadingwindow.h"
 
-#include "accounts/ui/voucherfields.h"
+#include "core/ui/documentwalk.h"
 #include "core/documentstore.h"
 #include "core/globals.h"
 #include "core/keyfilters.h"
@@ -49,9 +49,9 @@ frmNozzleReading::frmNozzleReading(QWidget* parent) : QWidget(parent)
     dtpDate = new DateBox(fraDetail);
     dtpDate->setObjectName(QStringLiteral("dtpDate12"));
     auto* fields = new QFormLayout(fraDetail);
-    fields->addRow(QStringLiteral("S. No."), txtFields[1]);
+    fields->addRow(QStringLiteral("S. No."), txtFields[ReadingNumberField]);
     fields->addRow(QStringLiteral("Date:"), dtpDate);
-    fields->addRow(QStringLiteral("Shift"), txtFields[8]);
+    fields->addRow(QStringLiteral("Shift"), txtFields[ReadingShiftField]);
     txtCode = new QLineEdit(this);
     txtName = new QLineEdit(this);
     for (QLineEdit* b : {txtCode, txtName}) b->hide();
@@ -110,7 +110,7 @@ frmNozzleReading::frmNozzleReading(QWidget* parent) : QWidget(parent)
     layout->addLayout(body, 1);
     layout->addLayout(documentButtonColumn(form, cmdGoTo));
 
-    txtFields[8]->installEventFilter(this);
+    txtFields[ReadingShiftField]->installEventFilter(this);
     boxes::selectWholeTextOnFocus(this);
     boxes::readableWhenLocked(fraDetail);
     resize(boxes::twips(10800), boxes::twips(6600));
@@ -160,10 +160,10 @@ void frmNozzleReading::getDetail(const QString& strRegistrationCode)
         return;
     }
     const ReadingSheet& sheet = *read.value();
-    txtFields[0]->setText(sheet.code);
-    txtFields[1]->setText(sheet.name);
-    txtFields[2]->setText(sheet.shiftCode);
-    txtFields[8]->setText(sheet.shiftName);
+    txtFields[ReadingCodeField]->setText(sheet.code);
+    txtFields[ReadingNumberField]->setText(sheet.name);
+    txtFields[ReadingShiftCodeField]->setText(sheet.shiftCode);
+    txtFields[ReadingShiftField]->setText(sheet.shiftName);
     dtpDate->setDate(sheet.date);
     // A saved sheet shows exactly its stored lines.
     m_lines->setLines(sheet.lines);
@@ -171,29 +171,23 @@ void frmNozzleReading::getDetail(const QString& strRegistrationCode)
 
 void frmNozzleReading::walk(Walk move)
 {
-    const Fetched<QString> found = walkReadingSheets(g_cnnMain, g_strExhibitionCode, move, txtFields[1]->text());
-    if (!found.ok()) {
-        showFailure(plainFailure(found.failure.description));
-        return;
-    }
-    if (found.value().isEmpty() || Val(found.value()) == Val(txtFields[0]->text())) return;
-    getDetail(found.value());
+    const Fetched<QString> found = walkReadingSheets(g_cnnMain, g_strExhibitionCode, move, txtFields[ReadingNumberField]->text());
+    showWalked(found, txtFields[ReadingCodeField]->text(), [this](const QString& code) { getDetail(code); });
 }
 
 void frmNozzleReading::onAdd()
 {
-    if (!form->allows(RecordAction::Add)) return;
-    m_rememberedCode = txtFields[0]->text();
+    m_rememberedCode = txtFields[ReadingCodeField]->text();
     emptyHeader();
     form->setMode(FormMode::Add, true);
     fillNozzleGrid();
-    txtFields[8]->setFocus();
+    txtFields[ReadingShiftField]->setFocus();
 }
 
 void frmNozzleReading::onModify()
 {
-    if (!form->allows(RecordAction::Modify) || txtFields[0]->text().trimmed().isEmpty()) return;
-    m_rememberedCode = txtFields[0]->text();
+    if (txtFields[ReadingCodeField]->text().trimmed().isEmpty()) return;
+    m_rememberedCode = txtFields[ReadingCodeField]->text();
     form->setMode(FormMode::Edit, true);
 }
 
@@ -204,15 +198,15 @@ void frmNozzleReading::onSave()
     if (!dtpDate->commit()) return;
     ReadingSheet sheet;
     if (form->mode() == FormMode::Edit) {
-        sheet.code = txtFields[0]->text();
-        sheet.name = txtFields[1]->text();
+        sheet.code = txtFields[ReadingCodeField]->text();
+        sheet.name = txtFields[ReadingNumberField]->text();
     }
-    sheet.shiftCode = txtFields[2]->text();
+    sheet.shiftCode = txtFields[ReadingShiftCodeField]->text();
     sheet.date = dtpDate->date();
     sheet.lines = m_lines->lines();
     const SaveResult saved = saveReadingSheet(g_cnnMain, sheet, {g_strExhibitionCode, g_strUserCode});
     if (showWhyNotSaved(saved, [this](const Reasons& reasons) {
-            if (reasons.isEmpty() || !focusReasonCell(msgItem, reasons.first())) txtFields[8]->setFocus();
+            if (reasons.isEmpty() || !focusReasonCell(msgItem, reasons.first())) txtFields[ReadingShiftField]->setFocus();
         }))
         return;
     m_rememberedCode = saved.code;
@@ -236,13 +230,13 @@ void frmNozzleReading::onGoTo()
 
 void frmNozzleReading::pickShift(int& keyAscii)
 {
-    showHelpList(keyAscii, QStringLiteral("MShift"), txtFields[2], txtFields[8], QStringLiteral("MShift"), QString(),
+    showHelpList(keyAscii, QStringLiteral("MShift"), txtFields[ReadingShiftCodeField], txtFields[ReadingShiftField], QStringLiteral("MShift"), QString(),
                  QStringLiteral("Name"), QStringLiteral("Name, Code"));
-    if (txtFields[2]->text().trimmed().isEmpty())
-        txtFields[8]->clear();
+    if (txtFields[ReadingShiftCodeField]->text().trimmed().isEmpty())
+        txtFields[ReadingShiftField]->clear();
     else
-        txtFields[8]->setText(shownValue(searchInConnection(QStringLiteral("MShift"), g_cnnMain,
-                                                            QStringLiteral("Code"), txtFields[2]->text(),
+        txtFields[ReadingShiftField]->setText(shownValue(searchInConnection(QStringLiteral("MShift"), g_cnnMain,
+                                                            QStringLiteral("Code"), txtFields[ReadingShiftCodeField]->text(),
                                                             QStringLiteral("Name"), QString(), true))
                                   .toText());
 }
@@ -280,7 +274,7 @@ void frmNozzleReading::gridKey(QKeyEvent* event, bool& handled)
 
 bool frmNozzleReading::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtFields[8] && pickOnKey(event, [this](int& key) { pickShift(key); })) return true;
+    if (watched == txtFields[ReadingShiftField] && pickOnKey(event, [this](int& key) { pickShift(key); })) return true;
     return QWidget::eventFilter(watched, event);
 }
 

@@ -1,6 +1,6 @@
 #include "trades/ui/wineentrywindow.h"
 
-#include "accounts/ui/voucherfields.h"
+#include "core/ui/documentwalk.h"
 #include "core/documentstore.h"
 #include "core/globals.h"
 #include "core/keyfilters.h"
@@ -41,18 +41,18 @@ frmWineEntry::frmWineEntry(QWidget* parent) : QWidget(parent)
         b->setObjectName(QStringLiteral("txtFields%1").arg(i));
         txtFields[i] = b;
     }
-    txtFields[0]->hide();
-    txtFields[2]->hide();
-    txtFields[1]->setReadOnly(true);  // the number is given at the first save
+    txtFields[WineCodeField]->hide();
+    txtFields[WinePartyCodeField]->hide();
+    txtFields[WineNumberField]->setReadOnly(true);  // the number is given at the first save
     dtpDate = new DateBox(fraDetail);
     dtpDate->setObjectName(QStringLiteral("dtpDate12"));
     auto* fields = new QFormLayout(fraDetail);
-    fields->addRow(QStringLiteral("No."), txtFields[1]);
+    fields->addRow(QStringLiteral("No."), txtFields[WineNumberField]);
     fields->addRow(QStringLiteral("Date"), dtpDate);
-    fields->addRow(QStringLiteral("Customer Name"), txtFields[8]);
-    fields->addRow(QStringLiteral("Address"), txtFields[9]);
-    fields->addRow(QString(), txtFields[10]);
-    fields->addRow(QString(), txtFields[11]);
+    fields->addRow(QStringLiteral("Customer Name"), txtFields[WinePartyField]);
+    fields->addRow(QStringLiteral("Address"), txtFields[WineAddress1Field]);
+    fields->addRow(QString(), txtFields[WineAddress2Field]);
+    fields->addRow(QString(), txtFields[WineAddress3Field]);
 
     msgCategory = new FlexGrid(this);
     msgCategory->setObjectName(QStringLiteral("msgCategory"));
@@ -254,9 +254,9 @@ void frmWineEntry::showSheet()
 WineEntry frmWineEntry::shownEntry() const
 {
     WineEntry e;
-    e.code = txtFields[0]->text().trimmed();
-    e.name = txtFields[1]->text().trimmed();
-    e.partyCode = txtFields[2]->text().trimmed();
+    e.code = txtFields[WineCodeField]->text().trimmed();
+    e.name = txtFields[WineNumberField]->text().trimmed();
+    e.partyCode = txtFields[WinePartyCodeField]->text().trimmed();
     e.date = dtpDate->date();
     return e;
 }
@@ -292,7 +292,9 @@ void frmWineEntry::computeWineGrid()
 
 void frmWineEntry::emptyHeader()
 {
-    for (int i : {0, 1, 2, 8, 9, 10, 11}) txtFields[i]->clear();
+    for (int i : {WineCodeField, WineNumberField, WinePartyCodeField, WinePartyField, WineAddress1Field,
+                  WineAddress2Field, WineAddress3Field})
+        txtFields[i]->clear();
     dtpDate->setDate(voucherToday());
 }
 
@@ -306,14 +308,14 @@ void frmWineEntry::getDetail(const QString& strRegistrationCode)
         emptyHeader();
     } else {
         const WineEntry& e = *read.value();
-        txtFields[0]->setText(e.code);
-        txtFields[1]->setText(e.name);
-        txtFields[2]->setText(e.partyCode);
+        txtFields[WineCodeField]->setText(e.code);
+        txtFields[WineNumberField]->setText(e.name);
+        txtFields[WinePartyCodeField]->setText(e.partyCode);
         dtpDate->setDate(e.date);
-        txtFields[8]->setText(e.partyName);
-        txtFields[9]->setText(e.add1);
-        txtFields[10]->setText(e.add2);
-        txtFields[11]->setText(e.add3);
+        txtFields[WinePartyField]->setText(e.partyName);
+        txtFields[WineAddress1Field]->setText(e.add1);
+        txtFields[WineAddress2Field]->setText(e.add2);
+        txtFields[WineAddress3Field]->setText(e.add3);
     }
     // The first category becomes current and its sheet loads once, whichever row was current.
     m_categoryRow = 1;
@@ -323,32 +325,26 @@ void frmWineEntry::getDetail(const QString& strRegistrationCode)
 
 void frmWineEntry::walk(Walk move)
 {
-    const Fetched<QString> found = walkWineEntries(g_cnnMain, g_strExhibitionCode, move, txtFields[1]->text());
-    if (!found.ok()) {
-        showFailure(plainFailure(found.failure.description));
-        return;
-    }
-    if (found.value().isEmpty() || Val(found.value()) == Val(txtFields[0]->text())) return;
-    getDetail(found.value());
+    const Fetched<QString> found = walkWineEntries(g_cnnMain, g_strExhibitionCode, move, txtFields[WineNumberField]->text());
+    showWalked(found, txtFields[WineCodeField]->text(), [this](const QString& code) { getDetail(code); });
 }
 
 void frmWineEntry::onAdd()
 {
-    if (!form->allows(RecordAction::Add)) return;
-    m_rememberedCode = txtFields[0]->text();
+    m_rememberedCode = txtFields[WineCodeField]->text();
     emptyHeader();
     setForm(3, true);
     setItemGrid();
     m_sheet.expenses = m_heads;
     m_sheet.expensesTotal.clear();
     showSheet();
-    txtFields[8]->setFocus();
+    txtFields[WinePartyField]->setFocus();
 }
 
 void frmWineEntry::onModify()
 {
-    if (!form->allows(RecordAction::Modify) || txtFields[0]->text().trimmed().isEmpty()) return;
-    m_rememberedCode = txtFields[0]->text();
+    if (txtFields[WineCodeField]->text().trimmed().isEmpty()) return;
+    m_rememberedCode = txtFields[WineCodeField]->text();
     setForm(2, true);
 }
 
@@ -362,7 +358,7 @@ void frmWineEntry::onSave()
         entry.name.clear();
     }
     const SaveResult saved = saveWineEntry(g_cnnMain, entry, {g_strExhibitionCode, g_strUserCode});
-    if (showWhyNotSaved(saved, [this](const Reasons&) { txtFields[8]->setFocus(); })) return;
+    if (showWhyNotSaved(saved, [this](const Reasons&) { txtFields[WinePartyField]->setFocus(); })) return;
     m_rememberedCode = saved.code;
     setForm(1, false);
     getDetail(saved.code);
@@ -402,7 +398,7 @@ void frmWineEntry::saveCategory()
 void frmWineEntry::focusSheetReason(const Reason& reason)
 {
     if (reason.line < 0) {
-        txtFields[8]->setFocus();
+        txtFields[WinePartyField]->setFocus();
         return;
     }
     FlexGrid* grid = reason.field == WineExpensesGrid ? msgExpenses : msgItem;
@@ -421,19 +417,19 @@ void frmWineEntry::cancelCategory()
 
 void frmWineEntry::pickParty(int& keyAscii)
 {
-    showHelpList(keyAscii, QStringLiteral("MParty"), txtFields[2], txtFields[8], QString(),
+    showHelpList(keyAscii, QStringLiteral("MParty"), txtFields[WinePartyCodeField], txtFields[WinePartyField], QString(),
                  QStringLiteral("AccountTypeCode = 3"), QStringLiteral("Name"), QStringLiteral("Name, Code"));
     WineEntry e = shownEntry();
     const Failure failed = fillWineParty(g_cnnMain, e);
     showFailure(inProcedure(failed, QStringLiteral("txtFields_KeyPress")));
     if (e.partyCode.isEmpty()) {
-        txtFields[8]->clear();
+        txtFields[WinePartyField]->clear();
         return;
     }
-    txtFields[8]->setText(e.partyName);
-    txtFields[9]->setText(e.add1);
-    txtFields[10]->setText(e.add2);
-    txtFields[11]->setText(e.add3);
+    txtFields[WinePartyField]->setText(e.partyName);
+    txtFields[WineAddress1Field]->setText(e.add1);
+    txtFields[WineAddress2Field]->setText(e.add2);
+    txtFields[WineAddress3Field]->setText(e.add3);
 }
 
 bool frmWineEntry::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,6 @@
-#include "accounts/ui/documentframe.h"
+#include "core/ui/documentframe.h"
 
-#include "accounts/ui/voucherfields.h"  // voucherMode, walkButtons, walkByArrow, goToCode
+#include "core/ui/documentwalk.h"  // voucherMode, walkButtons, walkByArrow, goToCode
 #include "core/documentstore.h"
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"
@@ -95,13 +95,7 @@ void DocumentFrame::load()
 void DocumentFrame::walk(Walk move)
 {
     const Fetched<QString> found = walkTarget(move);
-    if (!found.ok()) {
-        showFailure(found.failure);
-        return;
-    }
-    const QString& code = found.value();
-    if (code.trimmed().isEmpty() || Val(code) == Val(shownCode())) return;
-    getDetail(code);
+    showWalked(found, shownCode(), [this](const QString& code) { getDetail(code); });
 }
 
 void DocumentFrame::keyPressEvent(QKeyEvent* event)

@@ -1,0 +1,105 @@
+#include "core/ui/documentwalk.h"
+
+#include "core/clock.h"
+#include "core/db.h"
+#include "core/documentstore.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/text.h"
+#include "core/ui/saveoutcome.h"
+#include "core/ui/smalldialogs.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+FormMode voucherMode(int intMode)
+{
+    return intMode == 3 ? FormMode::Add : intMode == 2 ? FormMode::Edit : FormMode::View;
+}
+
+QDate voucherToday() { return g_dtToday.isValid() ? g_dtToday : Clock::today(); }
+
+WalkButtons walkButtons(QWidget* window, const std::function<void(Walk)>& walk, const std::function<void()>& goTo)
+{
+    const auto button = [window, walk](QStyle::StandardPixmap icon, const char* name, const QString& tip, Walk move) {
+        auto* b = new QToolButton(window);
+        b->setObjectName(QLatin1String(name));
+        b->setIcon(window->style()->standardIcon(icon));
+        b->setToolTip(tip);
+        QObject::connect(b, &QToolButton::clicked, window, [walk, move] { walk(move); });
+        return b;
+    };
+    WalkButtons walking{button(QStyle::SP_MediaSkipBackward, "cmdFirst", QStringLiteral("First"), Walk::First),
+                        button(QStyle::SP_MediaSeekBackward, "cmdPrevious", QStringLiteral("Previous"), Walk::Previous),
+                        button(QStyle::SP_MediaSeekForward, "cmdNext", QStringLiteral("Next"), Walk::Next),
+                        button(QStyle::SP_MediaSkipForward, "cmdLast", QStringLiteral("Last"), Walk::Last)};
+    if (goTo) {
+        walking.goTo = new QPushButton(QStringLiteral("&Go to"), window);
+        walking.goTo->setObjectName(QStringLiteral("cmdGoTo"));
+        walking.goTo->setAutoDefault(false);
+        QObject::connect(walking.goTo, &QPushButton::clicked, window, goTo);
+    }
+    return walking;
+}
+
+QVBoxLayout* documentButtonColumn(const RecordMode* form, QPushButton* goTo)
+{
+    auto* column = new QVBoxLayout;
+    for (QPushButton* b : {form->cmdAdd, form->cmdModify, form->cmdSave, form->cmdDelete, goTo, form->cmdClose,
+                           form->cmdCancel})
+        if (b) column->addWidget(b);
+    column->addStretch();
+    return column;
+}
+
+QHBoxLayout* walkRow(const WalkButtons& walking)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2);
+    for (QToolButton* b : {walking.first, walking.previous, walking.next, walking.last}) row->addWidget(b);
+    return row;
+}
+
+bool walkByArrow(const QKeyEvent* event, const std::function<void(Walk)>& walk)
+{
+    if ((event->key() != Qt::Key_Up && event->key() != Qt::Key_Down) || event->modifiers() == Qt::ControlModifier)
+        return false;
+    walk(event->key() == Qt::Key_Up ? Walk::Previous : Walk::Next);
+    return true;
+}
+
+std::optional<QString> goToCode(QWidget* parent, const std::function<Fetched<QString>(const QString& typed)>& lookup)
+{
+    frmGoto dialog(parent);
+    dialog.exec();
+    if (!dialog.confirmed()) return std::nullopt;
+    const Fetched<QString> code = lookup(dialog.txtGoto->text());
+    // A failed go-to is numbered as a general failure, whatever the cause, so users quote
+    // one number for it.
+    if (!code.ok())
+        showFailure(numberedFailure(db::kErrGeneral, code.failure.description, QStringLiteral("searchInConnection")));
+    return code.value();
+}
+
+void WalkButtons::setVisible(bool visible) const
+{
+    for (QToolButton* b : {first, previous, next, last}) b->setVisible(visible);
+    if (goTo) goTo->setVisible(visible);
+}
+
+bool showWalked(const Failure& failure, const QString& code, const QString& shownCode,
+                const std::function<void(const QString&)>& show)
+{
+    if (failure.failed()) {
+        showFailure(failure);
+        return false;
+    }
+    if (code.trimmed().isEmpty() || Val(code) == Val(shownCode)) return false;
+    show(code);
+    return true;
+}

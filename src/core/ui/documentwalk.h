@@ -1,0 +1,63 @@
+#pragma once
+// What every document window shares around its walking: the mode numbers its setForm is
+// given, the day Add starts from, the four walking buttons with Go to, the button column,
+// the arrow keys and the Go to dialog.
+#include "core/failure.h"
+#include "core/ui/recordmode.h"
+
+#include <QDate>
+#include <functional>
+#include <optional>
+
+class QHBoxLayout;
+class QKeyEvent;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+enum class Walk;
+
+// The mode a document window's setForm is given: 1 View, 2 Edit, 3 Add.
+FormMode voucherMode(int intMode);
+
+// The day Add and an empty window start from: the program's day once start-up set it.
+QDate voucherToday();
+
+// The four picture buttons that walk a document window's documents, named cmdFirst,
+// cmdPrevious, cmdNext and cmdLast; each press runs `walk` with its move. Given `goTo`,
+// also the "&Go to" button (cmdGoTo) that runs it, shown and hidden with them.
+struct WalkButtons {
+    QToolButton* first;
+    QToolButton* previous;
+    QToolButton* next;
+    QToolButton* last;
+    QPushButton* goTo = nullptr;
+    void setVisible(bool visible) const;
+};
+WalkButtons walkButtons(QWidget* window, const std::function<void(Walk)>& walk,
+                        const std::function<void()>& goTo = {});
+
+// A document window's button column: Add, Modify, Save, Delete, Go to, Close and Cancel
+// (those it has), then a stretch.
+QVBoxLayout* documentButtonColumn(const RecordMode* form, QPushButton* goTo);
+// The walking buttons side by side.
+QHBoxLayout* walkRow(const WalkButtons& walking);
+
+// Up runs Previous and Down runs Next unless the shift state is exactly Ctrl; true
+// when the key was one of them.
+bool walkByArrow(const QKeyEvent* event, const std::function<void(Walk)>& walk);
+
+// The Go to dialog: the typed number goes to `lookup`, whose failure is shown as the
+// look-up's error box. The Code found ("" for none), or nothing when the user cancelled.
+std::optional<QString> goToCode(QWidget* parent, const std::function<Fetched<QString>(const QString& typed)>& lookup);
+
+// What a walk found, shown: a failed look-up as its failure box; nothing when no document
+// was found or the one found is the one shown (`shownCode`, Codes compared as numbers);
+// else `show(code)`. True when `show` ran.
+bool showWalked(const Failure& failure, const QString& code, const QString& shownCode,
+                const std::function<void(const QString&)>& show);
+inline bool showWalked(const Fetched<QString>& found, const QString& shownCode,
+                       const std::function<void(const QString&)>& show)
+{
+    return showWalked(found.failure, found.value(), shownCode, show);
+}
