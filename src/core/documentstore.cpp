@@ -49,6 +49,14 @@ Fetched<QString> walkVersions(const QSqlDatabase& db, const QString& table, qint
                      binds);
 }
 
+Failure followWalk(const Failure& failure, const QString& code, double shownCode,
+                   const std::function<Failure(const QString& code)>& show)
+{
+    if (failure.failed()) return failure;
+    if (code.trimmed().isEmpty() || Val(code) == shownCode) return {};
+    return show(code);
+}
+
 Fetched<QString> versionOfNumber(const QSqlDatabase& db, const QString& table, qint64 period, const QString& typed,
                                  NumberMatch match, const QString& procedure)
 {

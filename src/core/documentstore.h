@@ -30,7 +30,8 @@
 //   constant) and its values in the same order; `RowWriter` does the same for the lines,
 //   prepared once per save;
 // - walking: `walkVersions` / `walkDocuments` and `versionOfNumber(...)` among the in-use
-//   versions of a working period, `walkByCode` among the rows of a table without one.
+//   versions of a working period, `walkByCode` among the rows of a table without one;
+//   `followWalk`, what a walk found shown unless it is the document shown.
 // The store then adds only what is its own: validation, the lines' and batches' steps,
 // stock posting and the look-ups its window needs. Results follow core/failure.h: a
 // look-up returns `Fetched<T>`, a step `Failure`, a save `SaveResult`. The windows' side
@@ -46,6 +47,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 // The user code a version is saved with: "9999" when none is logged in.
@@ -146,6 +148,13 @@ private:
 // number (or Code) `shown`; "" when there is none.
 Fetched<QString> walkDocuments(const QSqlDatabase& db, const QString& table, const QString& period, Walk move,
                                const QString& shown, WalkBy by, BlankShown blank);
+
+// What a walk found, followed: the look-up's failure; nothing when no document was found
+// ("" or blank) or the one found is the one shown (`shownCode`, Codes compared as
+// numbers); else what `show(code)` hands back. A window shows it with showWalked
+// (core/ui/documentwalk.h); a document kept outside its window follows it itself.
+Failure followWalk(const Failure& failure, const QString& code, double shownCode,
+                   const std::function<Failure(const QString& code)>& show);
 
 // The Code and number a save writes a version under.
 struct VersionSlot {

@@ -1,6 +1,7 @@
 #include "sales/plainsalebill.h"
 
 #include "core/companyoptions.h"
+#include "core/documentstore.h"
 #include "core/globals.h"
 #include "core/lookup.h"
 #include "core/money.h"
@@ -452,10 +453,8 @@ Failure PlainSaleBill::walk(Walk walk)
 {
     const FoundCode found = walkSaleBills(m_settings.db, qint64(Val(m_settings.period)), walk,
                                           double(header.billNo));
-    if (found.failure.failed()) return found.failure;
-    if (found.code.trimmed().isEmpty()) return {};
-    if (Val(found.code) == double(header.code)) return {};
-    return getDetail(found.code);
+    return followWalk(found.failure, found.code, double(header.code),
+                      [this](const QString& code) { return getDetail(code); });
 }
 
 Failure PlainSaleBill::goTo(const QString& typedNumber)

@@ -148,12 +148,11 @@ void frmIncomeExpenses::setForm(int intMode, bool blnEnableVisible)
 void frmIncomeExpenses::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
 }
 
 void frmIncomeExpenses::load()
 {
-    m_loaded = true;
     // The kind is fixed from here on, and with it the grid's head caption.
     m_lines->setHeadCaption(incomeExpenseTables(kind()).headCaption);
     setForm(1, false);
@@ -165,7 +164,7 @@ void frmIncomeExpenses::calculateTotal() { fraDetail->txtFields[IETotal]->setTex
 
 void frmIncomeExpenses::getDetail(const QString& strRegistrationCode)
 {
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
     m_lines->clear();
     if (strRegistrationCode.trimmed().isEmpty()) return;
     const Fetched<std::optional<IncomeExpenseVoucher>> read = loadIncomeExpense(g_cnnMain, kind(), strRegistrationCode);

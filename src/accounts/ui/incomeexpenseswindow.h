@@ -6,6 +6,7 @@
 // (from any control) and Go to move through the period's vouchers by number.
 #include "accounts/incomeexpense.h"
 #include "core/saveresult.h"
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 
 #include <QWidget>
@@ -75,7 +76,7 @@ private:
     accounts::IncomeExpenseKind kind() const;
 
     accounts::IncomeExpenseLineModel* m_lines;
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
     bool m_addPressed = false;  // after the first Add the arrow keys no longer walk
     QString m_rememberedCode;
 };

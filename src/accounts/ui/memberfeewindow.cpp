@@ -124,12 +124,11 @@ void frmVoucher::setForm(int intMode, bool blnEnableVisible) { form->setMode(vou
 void frmVoucher::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
 }
 
 void frmVoucher::load()
 {
-    m_loaded = true;
     m_blnIsPayment = true;
     setForm(1, false);
     setGridLayout();
@@ -190,7 +189,7 @@ void frmVoucher::insertBlankRow(int row)
 
 void frmVoucher::getDetail(const QString& strRegistrationCode)
 {
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
     setGridLayout();
     const QString code = strRegistrationCode.trimmed().isEmpty() ? QStringLiteral("0") : strRegistrationCode;
     const Fetched<std::optional<MemberFeeVoucher>> read = loadMemberFee(g_cnnMain, code);

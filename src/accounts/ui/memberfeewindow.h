@@ -3,6 +3,7 @@
 // voucher at a time: its number, date and remark. Add and Modify write a new version on
 // Save; numbers run over the whole table; Next and Previous follow the Code shown. The
 // line grid only displays its captions and row numbers; nothing of it is stored.
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 
 #include <QWidget>
@@ -67,7 +68,7 @@ private:
     void insertBlankRow(int row);
     void appendNumberedRow();
 
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
     bool m_addPressed = false;  // after the first Add the arrow keys no longer walk
     QString m_rememberedCode;
 };

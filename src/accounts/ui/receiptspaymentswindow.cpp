@@ -54,12 +54,11 @@ void frmReciptsPayments::setForm(int intMode, bool blnEnableVisible) { form->set
 void frmReciptsPayments::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
 }
 
 void frmReciptsPayments::load()
 {
-    m_loaded = true;
     fraDetail->isPayment = m_blnIsPayment;
     fraDetail->showVoucher(std::nullopt);
     setForm(1, false);
@@ -69,7 +68,7 @@ void frmReciptsPayments::load()
 
 void frmReciptsPayments::getDetail(const QString& strRegistrationCode)
 {
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
     const QString code = strRegistrationCode.trimmed().isEmpty() ? QStringLiteral("0") : strRegistrationCode;
     const Fetched<std::optional<Voucher>> doc = loadVoucher(g_cnnMain, table(), code);
     if (!doc.ok()) {

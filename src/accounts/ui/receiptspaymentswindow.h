@@ -6,6 +6,7 @@
 // print.
 #include "accounts/ui/voucherviewcommands.h"
 #include "accounts/voucher.h"
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 
 #include <QWidget>
@@ -45,7 +46,7 @@ private:
     void onCancel();
     accounts::VoucherTable table() const;
 
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
     bool m_addPressed = false;  // after the first Add the arrow keys no longer walk
     QString m_rememberedCode;
 };

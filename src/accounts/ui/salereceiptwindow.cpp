@@ -54,13 +54,12 @@ frmReciptsPaymentsFromSale::frmReciptsPaymentsFromSale(QWidget* parent) : QDialo
 
 void frmReciptsPaymentsFromSale::showEvent(QShowEvent* event)
 {
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
     QDialog::showEvent(event);
 }
 
 void frmReciptsPaymentsFromSale::load()
 {
-    m_loaded = true;
     fraDetail->isPayment = m_blnIsPayment;
     fraDetail->showVoucher(std::nullopt);
     setForm(1, false);
@@ -69,13 +68,13 @@ void frmReciptsPaymentsFromSale::load()
 
 void frmReciptsPaymentsFromSale::setForm(int intMode, bool blnEnableVisible)
 {
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
     form->setMode(voucherMode(intMode), blnEnableVisible);
 }
 
 void frmReciptsPaymentsFromSale::getDetail(QString& strRegistrationCode)
 {
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
     if (strRegistrationCode.trimmed().isEmpty()) strRegistrationCode = QStringLiteral("0");
     const Fetched<std::optional<Voucher>> doc = loadVoucher(g_cnnMain, VoucherTable::Receipts, strRegistrationCode);
     if (!doc.ok()) {
@@ -94,7 +93,7 @@ void frmReciptsPaymentsFromSale::showCode(const QString& code)
 
 void frmReciptsPaymentsFromSale::cmdAdd_Click()
 {
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
     m_rememberedCode = fraDetail->code();
     fraDetail->clearForAdd();
     chkReceiptSaved->setChecked(false);

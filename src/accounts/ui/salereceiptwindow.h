@@ -13,6 +13,7 @@
 // for the bill's receipt.
 #include "accounts/ui/voucherviewcommands.h"
 #include "accounts/voucher.h"
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 
 #include <QDialog>
@@ -80,7 +81,7 @@ private:
     void onCancel();
     void onClose();
 
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
     bool m_addPressed = false;  // after the first Add the arrow keys no longer walk
     bool m_ownEdit = false;     // Edit entered through this window's Modify
     QString m_rememberedCode;

@@ -67,12 +67,11 @@ frmCompanyDetail::frmCompanyDetail(QWidget* parent) : QWidget(parent)
 void frmCompanyDetail::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
 }
 
 void frmCompanyDetail::load()
 {
-    m_loaded = true;
     form->setMode(FormMode::View, false);
     boxes::centreInParent(this);
     showRecord();

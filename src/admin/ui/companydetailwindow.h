@@ -2,6 +2,7 @@
 // The firm's name, addresses, phones and tax numbers (the first row of CompInfo), a
 // child window of the main window. What is saved here is read at the next start.
 #include "admin/compinfostore.h"
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 
 #include <QWidget>
@@ -34,5 +35,5 @@ private:
     void cmdSave_Click();
     void cmdCancel_Click();
 
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
 };

@@ -141,12 +141,11 @@ void frmExhibitionPlace::getData()
 void frmExhibitionPlace::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
 }
 
 void frmExhibitionPlace::load()
 {
-    m_loaded = true;
     setWindowTitle(strFormCaption);
     setGrid();
     getData();

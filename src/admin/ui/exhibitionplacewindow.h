@@ -2,6 +2,7 @@
 // The places of the working periods: the periods on the left, newest first, and the
 // highlighted period's places on the right, by first day, with their detail below.
 #include "admin/exhibitionplacestore.h"
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 
 #include <QDialog>
@@ -53,6 +54,6 @@ private:
     void cmdSave_Click();
     void cmdCancel_Click();
 
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
     bool m_filling = false;
 };

@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/datebox.h"
+#include "core/ui/documentwalk.h"
 #include "core/ui/saveoutcome.h"
 #include "core/ui/smalldialogs.h"
 
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -75,21 +75,15 @@ frmExhibition::frmExhibition(QWidget* parent) : QDialog(parent)
 void frmExhibition::buildNavigation()
 {
     picNavigation = new QWidget(this);
+    const WalkButtons walking = walkButtons(picNavigation, [this](Walk move) { navigate(move); });
+    cmdFirst = walking.first;
+    cmdPrevious = walking.previous;
+    cmdNext = walking.next;
+    cmdLast = walking.last;
+    // The buttons sit in a strip of their own, the style's spacing apart.
     auto* row = new QHBoxLayout(picNavigation);
     row->setContentsMargins(0, 0, 0, 0);
-    const auto button = [this, row](QStyle::StandardPixmap icon, const QString& tip, Walk move) {
-        auto* b = new QToolButton(picNavigation);
-        b->setIcon(style()->standardIcon(icon));
-        b->setToolTip(tip);
-        b->setAutoRaise(false);
-        row->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, move] { navigate(move); });
-        return b;
-    };
-    cmdFirst = button(QStyle::SP_MediaSkipBackward, QStringLiteral("First"), Walk::First);
-    cmdPrevious = button(QStyle::SP_MediaSeekBackward, QStringLiteral("Previous"), Walk::Previous);
-    cmdNext = button(QStyle::SP_MediaSeekForward, QStringLiteral("Next"), Walk::Next);
-    cmdLast = button(QStyle::SP_MediaSkipForward, QStringLiteral("Last"), Walk::Last);
+    for (QToolButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) row->addWidget(b);
 }
 
 void frmExhibition::buildButtons()
@@ -117,12 +111,11 @@ void frmExhibition::buildButtons()
 void frmExhibition::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
 }
 
 void frmExhibition::load()
 {
-    m_loaded = true;
     form->setStem(exhibitionCaptionStem(g_blnForStockOnly, g_strCompanyCode));
     dtpDateFrom->setDate(startUpDate());
     dtpDateTo->setDate(startUpDate());
@@ -162,14 +155,7 @@ void frmExhibition::showPeriod(const QString& code)
 void frmExhibition::navigate(Walk move)
 {
     const QString shown = txtFields[0]->text();
-    const Fetched<QString> reached = navigateExhibition(g_cnnMain, move, shown);
-    if (!reached.ok()) {
-        msgBox(reached.failure.description);
-        return;
-    }
-    const QString& code = reached.value();
-    if (code.isEmpty() || code == shown) return;
-    showPeriod(code);
+    showWalked(navigateExhibition(g_cnnMain, move, shown), shown, [this](const QString& code) { showPeriod(code); });
 }
 
 void frmExhibition::keyPressEvent(QKeyEvent* event)
@@ -178,9 +164,9 @@ void frmExhibition::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
         case Qt::Key_Up:
         case Qt::Key_Down:
-            if (!form->editing() && !m_addPressed && picNavigation->isEnabled() && cmdNext->isEnabled()
-                && event->modifiers() != Qt::ControlModifier)
-                navigate(event->key() == Qt::Key_Up ? Walk::Previous : Walk::Next);
+            // Up and Down are the window's even when they do not walk.
+            if (!form->editing() && !m_addPressed && picNavigation->isEnabled() && cmdNext->isEnabled())
+                walkByArrow(event, [this](Walk move) { navigate(move); });
             return;
         case Qt::Key_Home:
         case Qt::Key_End: return;
@@ -255,7 +241,7 @@ void frmExhibition::cmdGoto_Click()
 
 void frmExhibition::showBill(const QString& code)
 {
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
     showPeriod(code);
     m_blnView = true;
     m_blnModify = true;

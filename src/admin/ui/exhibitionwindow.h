@@ -2,6 +2,7 @@
 // The working periods (MExhibition): a modal dialog that shows one period at a time,
 // moves through them by code, finds one by its name (Go To), adds and changes them.
 #include "admin/exhibitionstore.h"
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 
 #include <QDialog>
@@ -59,7 +60,7 @@ private:
     void cmdCancel_Click();
     void cmdGoto_Click();
 
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
     bool m_addPressed = false;  // after the first Add the arrow keys no longer move
     QString m_rememberedCode;
 };

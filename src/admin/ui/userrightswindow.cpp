@@ -88,7 +88,7 @@ void frmUserRights::buildGrids()
     msgRemark->setSelectionBehavior(QAbstractItemView::SelectItems);
 
     connect(msgList, &FlexGrid::rowColChanged, this, [this]() {
-        if (m_loaded) loadRights();
+        if (m_loadOnce.started()) loadRights();
     });
     // A click ticks or empties the cell. A double-click is a click followed by a second
     // press that Qt delivers as a double-click, not as a click, so it toggles once: a
@@ -130,7 +130,7 @@ void frmUserRights::buildButtons()
 
 void frmUserRights::showEvent(QShowEvent* event)
 {
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
     QDialog::showEvent(event);
     boxes::centreOnScreen(this);
 }
@@ -139,7 +139,6 @@ void frmUserRights::load()
 {
     setWindowTitle(strFormCaption);
     fillUsers();
-    m_loaded = true;
     loadRights();
     form->setMode(FormMode::View, false);
 }

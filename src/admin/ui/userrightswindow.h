@@ -3,6 +3,7 @@
 // menu entry with its View, Add and Modify ticks. Modify, then Save, replaces that
 // user's rights on the listed entries. File > User Rights opens it modally.
 #include "admin/userrights.h"
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 
 #include <QDialog>
@@ -59,5 +60,5 @@ private:
     void loadRights();
     QVector<admin::RightsLine> gridLines() const;
 
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
 };

@@ -153,14 +153,13 @@ QWidget* frmUser::buildStatusStrip()
 
 void frmUser::showEvent(QShowEvent* event)
 {
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
     QDialog::showEvent(event);
     boxes::centreOnScreen(this);
 }
 
 void frmUser::load()
 {
-    m_loaded = true;
     if (!m_detail->InitializeObj(kTable, g_cnnMain, false, kListed)) reportFailure(m_detail->lastError().text());
     if (!m_list->InitializeObj(kTable, g_cnnMain, false, kListed)) reportFailure(m_list->lastError().text());
     rebindList();
@@ -218,14 +217,14 @@ void frmUser::selectListText(const QString& text)
 
 void frmUser::findForHelp(const QString& text)
 {
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
     int key = 0;
     m_find = findInMaster(key, text.toUpper(), txtFind, m_timer, *msgName, 0);
 }
 
 void frmUser::cmdAdd_Click()
 {
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
     if (!m_blnAdd) return;
     m_rememberedText = msgName->row() >= 0 ? msgName->textMatrix(msgName->row(), 0) : QString();
     for (QLineEdit* box : txtFields) box->clear();
@@ -238,7 +237,7 @@ void frmUser::cmdAdd_Click()
 
 void frmUser::cmdModify_Click()
 {
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
     if (!m_blnModify || msgName->rows() == 0 || !m_detail->hasCurrentRow()) return;
     m_rememberedText = msgName->row() >= 0 ? msgName->textMatrix(msgName->row(), 0) : QString();
     form->setMode(FormMode::Edit, true);

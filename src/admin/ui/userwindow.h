@@ -5,6 +5,7 @@
 // open it to add or modify one user.
 #include "admin/users.h"
 #include "core/ui/helpmaster.h"
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 
 #include <QDialog>
@@ -79,7 +80,7 @@ private:
     clsMaster* m_detail;
     clsMasterMsg* m_list;
     ResetTimer* m_timer;
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
     QString m_find;            // type-ahead buffer of the find box
     QString m_rememberedText;  // the list text when Add or Modify began, or the name saved
 };

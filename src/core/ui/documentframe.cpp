@@ -80,12 +80,11 @@ void DocumentFrame::showEvent(QShowEvent* event)
 
 void DocumentFrame::ensureLoaded()
 {
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
 }
 
 void DocumentFrame::load()
 {
-    m_loaded = true;
     emptyOnLoad();
     setForm(1, false);
     walk(Walk::Last);

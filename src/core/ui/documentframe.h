@@ -6,6 +6,7 @@
 // steps below; the frame keeps no document of its own.
 #include "core/failure.h"
 #include "core/saveresult.h"
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 
 #include <QWidget>
@@ -86,7 +87,7 @@ private:
 
     QVBoxLayout* m_body;
     QVBoxLayout* m_buttons;
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
     bool m_addPressed = false;  // after the first Add the arrow keys no longer walk
     QString m_rememberedCode;
 };

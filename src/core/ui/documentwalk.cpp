@@ -95,11 +95,11 @@ void WalkButtons::setVisible(bool visible) const
 bool showWalked(const Failure& failure, const QString& code, const QString& shownCode,
                 const std::function<void(const QString&)>& show)
 {
-    if (failure.failed()) {
-        showFailure(failure);
-        return false;
-    }
-    if (code.trimmed().isEmpty() || Val(code) == Val(shownCode)) return false;
-    show(code);
-    return true;
+    bool shown = false;
+    showFailure(followWalk(failure, code, Val(shownCode), [&](const QString& found) {
+        show(found);
+        shown = true;
+        return Failure{};
+    }));
+    return shown;
 }

@@ -53,7 +53,7 @@ std::optional<QString> goToCode(QWidget* parent, const std::function<Fetched<QSt
 
 // What a walk found, shown: a failed look-up as its failure box; nothing when no document
 // was found or the one found is the one shown (`shownCode`, Codes compared as numbers);
-// else `show(code)`. True when `show` ran.
+// else `show(code)`. True when `show` ran. The rule is followWalk's (core/documentstore.h).
 bool showWalked(const Failure& failure, const QString& code, const QString& shownCode,
                 const std::function<void(const QString&)>& show);
 inline bool showWalked(const Fetched<QString>& found, const QString& shownCode,

@@ -159,12 +159,11 @@ void frmItemExcludeInSearch::buildButtons()
 void frmItemExcludeInSearch::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
 }
 
 void frmItemExcludeInSearch::load()
 {
-    m_loaded = true;
     form->setMode(FormMode::View, false);
     boxes::centreInParent(this);
 }

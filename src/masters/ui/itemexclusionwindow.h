@@ -2,6 +2,7 @@
 // Items of one brand and one category with a tick each (frmItemExcludeInSearch), a child
 // window with two uses: ticks saved as the items' exclusion from the item search, or,
 // with chkDeleteItems ticked (Master > Delete Item), the ticked items deleted.
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 
 #include <QWidget>
@@ -59,5 +60,5 @@ private:
     void cmdCancel_Click();
     void cmdDelete_Click();
 
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
 };

@@ -103,12 +103,11 @@ QLayout* frmItem::buildButtons()
 void frmItem::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
 }
 
 void frmItem::load()
 {
-    m_loaded = true;
     // The window keeps its size when editing hides the list tools the user may use.
     for (QWidget* w : std::initializer_list<QWidget*>{cmdSearch, cmdDeleteSelectedItem, cmdDeleteUnusedItem}) {
         QSizePolicy p = w->sizePolicy();

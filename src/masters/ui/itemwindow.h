@@ -2,6 +2,7 @@
 // The item master window (frmItem), a child window of the main window: the list of
 // items with its filter and type-ahead on the left, one item's record on the right,
 // the item-code search and the deletions below the list, and the record buttons.
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 
 #include <QWidget>
@@ -47,6 +48,6 @@ private:
     // Deletes the item shown unless stored rows name it; says why when it is kept.
     void deleteShownItem();
 
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
     QString m_rememberedName;
 };

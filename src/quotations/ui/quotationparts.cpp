@@ -3,8 +3,6 @@
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/flexgrid.h"
 
-#include <QKeyEvent>
-
 #include <QPushButton>
 #include <QStyle>
 
@@ -44,15 +42,6 @@ std::array<QPushButton*, 4> walkButtons(QWidget* parent, const std::function<voi
         buttons[i] = b;
     }
     return buttons;
-}
-
-std::optional<Walk> walkKey(const QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress) return std::nullopt;
-    const auto* key = static_cast<const QKeyEvent*>(event);
-    if ((key->key() != Qt::Key_Up && key->key() != Qt::Key_Down) || key->modifiers() == Qt::ControlModifier)
-        return std::nullopt;
-    return key->key() == Qt::Key_Up ? Walk::Previous : Walk::Next;
 }
 
 void layOutTermsGrid(FlexGrid* grid, int textWidthTwips)

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/datebox.h"
+#include "core/ui/documentwalk.h"
 #include "core/ui/flexgrid.h"
 #include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
@@ -179,7 +180,7 @@ QLayout* frmQuotation::buildButtons()
 {
     cmdGoTo = quotationButton(this, "cmdGoTo", QStringLiteral("&Go to"));
     cmdExportToWord = quotationButton(this, "cmdExportToWord", QStringLiteral("Export To &Word"));
-    const auto walks = walkButtons(this, [this](Walk walk) { navigate(walk); });
+    const auto walks = quotations::walkButtons(this, [this](Walk walk) { navigate(walk); });
     cmdFirst = walks[0];
     cmdPrevious = walks[1];
     cmdNext = walks[2];
@@ -229,10 +230,9 @@ void frmQuotation::keyPressEvent(QKeyEvent* event)
 bool frmQuotation::eventFilter(QObject* watched, QEvent* event)
 {
     // The window takes Up and Down before its controls: in View they walk the letters.
-    if (const std::optional<Walk> walk = walkKey(event); walk && !form->editing()) {
-        navigate(*walk);
+    if (event->type() == QEvent::KeyPress && !form->editing()
+        && walkByArrow(static_cast<QKeyEvent*>(event), [this](Walk walk) { navigate(walk); }))
         return true;
-    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -302,8 +302,8 @@ void frmQuotation::removeItemRow(int row) { m_lines.removeGridRow(row); }
 
 void frmQuotation::navigate(Walk walk)
 {
-    const QString code = shownValue(walkLetter(g_cnnMain, walk, txtFields[CodeField]->text()));
-    if (!code.isEmpty()) showQuotation(code);
+    const QString shown = txtFields[CodeField]->text();
+    showWalked(walkLetter(g_cnnMain, walk, shown), shown, [this](const QString& code) { showQuotation(code); });
 }
 
 void frmQuotation::cmdAdd_Click()

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/datebox.h"
+#include "core/ui/documentwalk.h"
 #include "core/ui/flexgrid.h"
 #include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
@@ -236,7 +237,7 @@ QLayout* frmQuotationDunmora::buildButtons()
     connect(cmdPrint, &QPushButton::clicked, this, [this] { printShown(false); });
     connect(cmdPrintSimple, &QPushButton::clicked, this, [this] { printShown(true); });
     connect(cmdSaveAndPrint, &QPushButton::clicked, this, &frmQuotationDunmora::cmdSaveAndPrint_Click);
-    const auto walks = walkButtons(this, [this](Walk walk) { navigate(walk); });
+    const auto walks = quotations::walkButtons(this, [this](Walk walk) { navigate(walk); });
     cmdFirst = walks[0];
     cmdPrevious = walks[1];
     cmdNext = walks[2];
@@ -284,10 +285,9 @@ void frmQuotationDunmora::keyPressEvent(QKeyEvent* event)
 bool frmQuotationDunmora::eventFilter(QObject* watched, QEvent* event)
 {
     // In View, Up and Down walk the quotations wherever the focus is.
-    if (const std::optional<Walk> walk = walkKey(event); walk && !form->editing()) {
-        navigate(*walk);
+    if (event->type() == QEvent::KeyPress && !form->editing()
+        && walkByArrow(static_cast<QKeyEvent*>(event), [this](Walk walk) { navigate(walk); }))
         return true;
-    }
     if (event->type() == QEvent::KeyPress) {
         if (watched == txtExecutive) {
             int keyAscii = keyAsciiOf(static_cast<QKeyEvent*>(event));
@@ -363,15 +363,12 @@ void frmQuotationDunmora::getDetail(const QString& code)
 
 void frmQuotationDunmora::navigate(Walk walk)
 {
-    const Fetched<QString> code =
-        walkShowroom(g_cnnMain, workingPeriod(), walk, txtFields[SNumberField]->text(), txtFields[SCodeField]->text());
-    if (!code.ok()) {
-        msgBox(code.failure.description);
-        return;
-    }
-    if (code.value().isEmpty()) return;
-    setItemGrid();
-    getDetail(code.value());
+    const QString shown = txtFields[SCodeField]->text();
+    showWalked(walkShowroom(g_cnnMain, workingPeriod(), walk, txtFields[SNumberField]->text(), shown), shown,
+               [this](const QString& code) {
+                   setItemGrid();
+                   getDetail(code);
+               });
 }
 
 void frmQuotationDunmora::cmdGoTo_Click()

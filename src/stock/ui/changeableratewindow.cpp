@@ -189,12 +189,11 @@ void frmChangeableRate::getData()
 void frmChangeableRate::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
 }
 
 void frmChangeableRate::load()
 {
-    m_loaded = true;
     m_wineShop = g_blnUseAsWineShop;
     txtRate2->setVisible(m_wineShop);
     txtRate3->setVisible(m_wineShop);

@@ -2,6 +2,7 @@
 // Dated changeable rates of items (Master > Set Changeable Rate): the items on the left,
 // the chosen item's rates latest first under their detail, the parties on the right. In
 // wine-shop mode every rate row holds three rates and belongs to one party.
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 
 #include <QDialog>
@@ -66,7 +67,7 @@ private:
 
     RowSet* m_items;
     RowSet* m_parties;
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
     bool m_filling = false;
     bool m_wineShop = false;
 };

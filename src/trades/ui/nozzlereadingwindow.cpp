@@ -119,12 +119,11 @@ frmNozzleReading::frmNozzleReading(QWidget* parent) : QWidget(parent)
 void frmNozzleReading::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
 }
 
 void frmNozzleReading::load()
 {
-    m_loaded = true;
     form->setMode(FormMode::View, false);
     dtpDate->setDate(voucherToday());
     fillNozzleGrid();
@@ -148,7 +147,7 @@ void frmNozzleReading::emptyHeader()
 
 void frmNozzleReading::getDetail(const QString& strRegistrationCode)
 {
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
     fillNozzleGrid();
     const Fetched<std::optional<ReadingSheet>> read = loadReadingSheet(g_cnnMain, strRegistrationCode);
     if (!read.ok()) {

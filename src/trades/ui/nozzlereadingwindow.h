@@ -5,6 +5,7 @@
 // starts a sheet with every nozzle; Save rewrites the sheet in place; the walking buttons
 // and Go to move through the period's sheets by number. Delete does nothing.
 #include "core/saveresult.h"
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 
 #include <QWidget>
@@ -68,6 +69,6 @@ private:
     void gridKey(QKeyEvent* event, bool& handled);
 
     trades::ReadingLineModel* m_lines;
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
     QString m_rememberedCode;
 };

@@ -136,12 +136,11 @@ frmWineEntry::frmWineEntry(QWidget* parent) : QWidget(parent)
 void frmWineEntry::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
 }
 
 void frmWineEntry::load()
 {
-    m_loaded = true;
     m_categoryEditing = false;
     setForm(1, false);
     setCategoryGrid();
@@ -300,7 +299,7 @@ void frmWineEntry::emptyHeader()
 
 void frmWineEntry::getDetail(const QString& strRegistrationCode)
 {
-    if (!m_loaded) load();
+    m_loadOnce.ensure();
     setItemGrid();
     const Fetched<std::optional<WineEntry>> read = loadWineEntry(g_cnnMain, strRegistrationCode);
     showFailure(inProcedure(read.failure, QStringLiteral("getDetail")));

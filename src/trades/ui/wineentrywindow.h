@@ -5,6 +5,7 @@
 // expense heads. The category's Modify makes the sheet editable; its Save recomputes
 // the sheet and replaces the category's rows. Openings come from the outlet's entry
 // before this one. Delete does nothing.
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 #include "trades/winestore.h"
 
@@ -82,7 +83,7 @@ private:
 
     QVector<trades::WineExpense> m_heads;
     trades::WineSheet m_sheet;
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
     bool m_categoryEditing = false;
     int m_categoryRow = 0;  // the category row whose sheet is shown
     QString m_rememberedCode;
