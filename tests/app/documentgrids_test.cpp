@@ -1,17 +1,22 @@
 // The grids of the document windows as the menu opens them under the program's skin:
-// every shown column's heading whole, and the window wide enough for its grids.
+// every shown column's heading whole, names whole within reason, the window wide and tall
+// enough for its grids as far as the work area holds it, and boxes side by side lined up.
 #include "app/skin.h"
 #include "commandtest.h"
 #include "core/globals.h"
+#include "core/ui/boxbehaviour.h"
 #include "core/ui/flexgrid.h"
 #include "support/params.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 namespace {
 
@@ -170,8 +175,143 @@ TEST_P(WideWindowTest, ANarrowWorkAreaHoldsTheWindowWhole)
 
 INSTANTIATE_TEST_SUITE_P(Windows, WideWindowTest,
                          ::testing::Values(WindowCase{"AgentBill", "mnuTransactionAgentBill", false},
+                                           WindowCase{"NozzleReading", "mnuTransactionNozzleReading", false},
                                            WindowCase{"WineEntry", "mnuTransactionWineEntry", false},
                                            WindowCase{"PetrolPumpSummary", "mnuViewPetrolPumpAnalysis", false}),
                          caseName<WindowCase>);
+
+// A grid's room below its fixed rows, in rows of the grid's own height.
+int dataRowsInView(const FlexGrid* g)
+{
+    return (g->viewport()->height() - g->frozenHeight()) / g->verticalHeader()->defaultSectionSize();
+}
+
+struct TallCase {
+    const char* name;
+    const char* menu;
+    bool gst;
+    int rows;  // the data rows the grid shows at least as the window opens
+};
+
+void PrintTo(const TallCase& c, std::ostream* os) { *os << c.name; }
+
+class TallWindowTest : public DocumentGridTest, public ::testing::WithParamInterface<TallCase> {};
+
+TEST_P(TallWindowTest, OpensTallEnoughForItsGrid)
+{
+    QMdiSubWindow* frame = open(GetParam().menu, GetParam().gst);
+    ASSERT_NE(frame, nullptr);
+    auto* g = frame->widget()->findChild<FlexGrid*>("msgItem");
+    ASSERT_NE(g, nullptr);
+    EXPECT_GE(dataRowsInView(g), GetParam().rows) << frame->width() << "x" << frame->height();
+    EXPECT_LE(frame->geometry().bottom(), main->mdiArea()->viewport()->height());
+}
+
+TEST_P(TallWindowTest, ALowWorkAreaHoldsTheWindowWhole)
+{
+    main->resize(800, 480);
+    QMdiSubWindow* frame = open(GetParam().menu, GetParam().gst);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_LE(frame->height(), main->mdiArea()->viewport()->height());
+    EXPECT_GE(frame->y(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TallWindowTest,
+                         ::testing::Values(TallCase{"CashBankBook", "mnuLoanReportCashBankBook", false, 8},
+                                           TallCase{"ViewCashBankBook", "mnuViewCashBankBook", false, 8},
+                                           TallCase{"DemandCollectionBalance", "mnuLoanReportDemandCollectionBalance",
+                                                    false, 8},
+                                           TallCase{"Purchase", "mnuTransactionPurchase", true, 8},
+                                           TallCase{"PlainPurchase", "mnuTransactionPurchase", false, 8}),
+                         caseName<TallCase>);
+
+// The petrol pump's names, one of them longer than any column is laid out for.
+class NameGridTest : public DocumentGridTest {
+protected:
+    void SetUp() override
+    {
+        DocumentGridTest::SetUp();
+        insertRow("MItemMaster", {{"Code", 2}, {"Name", kLongName}, {"SP", 90}});
+        insertRow("MNozzle", {{"Code", 2}, {"Name", "D1"}, {"ItemCode", 2}, {"SessionCode", "1"}, {"CompanyCode", "1"}});
+    }
+    static constexpr const char* kLongName = "HIGH SPEED DIESEL BS VI PREMIUM";
+};
+
+struct NameCase {
+    const char* name;
+    const char* menu;
+    const char* grid;
+    int col;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
+class NameColumnTest : public NameGridTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(NameColumnTest, ShowsTheItemNamesItHoldsWhole)
+{
+    QMdiSubWindow* frame = open(GetParam().menu, false);
+    ASSERT_NE(frame, nullptr);
+    auto* g = frame->widget()->findChild<FlexGrid*>(QLatin1String(GetParam().grid));
+    ASSERT_NE(g, nullptr);
+    const int c = GetParam().col;
+    int names = 0;
+    for (int r = 0; r < g->rows(); ++r) {
+        const QString text = g->textMatrix(r, c);
+        if (!text.contains(QLatin1String(kLongName)) && text != "PETROL") continue;
+        // The cell draws its text inside a few pixels on either side.
+        EXPECT_GE(g->colWidth(c), QFontMetrics(g->cellFont(r, c)).horizontalAdvance(text) + 6) << text.toStdString();
+        ++names;
+    }
+    EXPECT_GE(names, 2);
+    EXPECT_LE(frame->geometry().right(), main->mdiArea()->viewport()->width());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, NameColumnTest,
+    ::testing::Values(NameCase{"NozzleReadingItem", "mnuTransactionNozzleReading", "msgItem", 2},
+                      NameCase{"PetrolSummaryReadingsItem", "mnuViewPetrolPumpAnalysis", "msgItem", 2},
+                      NameCase{"PetrolSummaryFuelItem", "mnuViewPetrolPumpAnalysis", "msgSaleSummary", 1}),
+    caseName<NameCase>);
+
+TEST_F(NameGridTest, ANamePastReasonShowsCutAndTheWindowStaysInTheWorkArea)
+{
+    sql("UPDATE MItemMaster SET Name = ? WHERE Code = 2", {QString(150, u'W')});
+    for (const char* menu : {"mnuTransactionNozzleReading", "mnuViewPetrolPumpAnalysis"}) {
+        QMdiSubWindow* frame = open(menu, false);
+        ASSERT_NE(frame, nullptr) << menu;
+        auto* g = frame->widget()->findChild<FlexGrid*>("msgItem");
+        ASSERT_NE(g, nullptr);
+        EXPECT_LE(g->colWidth(2), boxes::twips(kNameColumnMaxTwips)) << menu;
+        EXPECT_LE(frame->geometry().right(), main->mdiArea()->viewport()->width()) << menu;
+        frame->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Where a box's frame is drawn, in its window: below the room a title would take.
+int drawnTop(const QGroupBox* box, const QWidget* window)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame;
+    const QRect frame = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
+    return box->mapTo(window, frame.topLeft()).y();
+}
+
+TEST_F(DocumentGridTest, WineEntryTotalsBoxLinesUpWithTheCategoryGrid)
+{
+    QMdiSubWindow* frame = open("mnuTransactionWineEntry", false);
+    ASSERT_NE(frame, nullptr);
+    QWidget* window = frame->widget();
+    auto* totals = window->findChild<QGroupBox*>("fraDetailAmount");
+    auto* categories = window->findChild<FlexGrid*>("msgCategory");
+    ASSERT_TRUE(totals && categories);
+    EXPECT_EQ(drawnTop(totals, window), categories->mapTo(window, QPoint()).y());
+    EXPECT_EQ(totals->mapTo(window, QPoint(0, totals->height())).y(),
+              categories->mapTo(window, QPoint(0, categories->height())).y());
+}
 
 }  // namespace

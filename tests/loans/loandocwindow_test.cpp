@@ -187,6 +187,35 @@ TEST_F(LoanDocWindowTest, GetDetailOfABlankCodeChangesNothingAndOfAnUnknownOneEm
     EXPECT_EQ(w->windowTitle(), "Loan Disbursement  -View");
 }
 
+TEST_F(LoanDocWindowTest, AVoucherWindowOffersNoDeleteEvenWithTheRightWhileTheRateWindowDoes)
+{
+    voucherRow(1, 1);
+    for (const LoanDocEntry* entry : {&kDisbursementEntry, &kShareCapitalEntry, &kInsuranceEntry}) {
+        auto* w = new frmLoanReceiptPayment;
+        setLoanDocMembers(w, *entry);
+        w->m_blnView = w->m_blnAdd = w->m_blnModify = w->m_blnDelete = true;
+        w->show();
+        EXPECT_TRUE(w->form->cmdAdd->isVisible()) << entry->menuName;
+        EXPECT_FALSE(w->form->cmdDelete->isVisible()) << entry->menuName;
+        w->form->cmdAdd->click();
+        w->form->cmdCancel->click();
+        EXPECT_FALSE(w->form->cmdDelete->isVisible()) << entry->menuName;
+        delete w;
+    }
+    // Reached some other way than its button, Delete still removes nothing and asks nothing.
+    frmLoanReceiptPayment* w = openVoucher();
+    w->form->cmdDelete->click();
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM LoanAmountGiven WHERE IsInUse").toInt(), 1);
+    EXPECT_EQ(w->txtFields[DocField::Code]->text(), "1");
+
+    auto* rate = new frmLoanChangeInterestRate;
+    setLoanDocMembers(rate, kChangeRateEntry);
+    rate->m_blnView = rate->m_blnAdd = rate->m_blnModify = rate->m_blnDelete = true;
+    rate->show();
+    EXPECT_TRUE(rate->form->cmdDelete->isVisible());
+}
+
 TEST_F(LoanDocWindowTest, ViewRightAloneOffersNoAddOrModify)
 {
     frmLoanReceiptPayment* w = openVoucher(false);

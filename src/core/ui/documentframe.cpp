@@ -37,8 +37,9 @@ DocumentFrame::DocumentFrame(const QString& objectName, QWidget* parent) : QWidg
                     .save = [this] { onSave(); },
                     .cancel = [this] { onCancel(); },
                     .remove = [this] {
-                        if (form->allows(RecordAction::Delete)) removeDocument();
+                        if (offersDelete() && form->allows(RecordAction::Delete)) removeDocument();
                     },
+                    .deleteShown = [this] { return offersDelete(); },
                     .lock = [this, walking](FormMode, bool editing) {
                         cmdGoTo->setVisible(!editing);
                         walking.setVisible(!editing);

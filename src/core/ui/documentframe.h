@@ -60,6 +60,9 @@ protected:
     virtual bool mayModify() { return true; }
     // Delete; most documents delete nothing and the button only follows the right.
     virtual void removeDocument() {}
+    // False for a window whose documents are never deleted: it shows no Delete at all,
+    // rather than a button that does nothing.
+    virtual bool offersDelete() const { return true; }
     virtual void focusReasons(const Reasons& reasons) = 0;
     // What else a mode change shows or hides.
     virtual void lockMore(bool editing) { Q_UNUSED(editing); }

@@ -831,6 +831,20 @@ void FlexGrid::widenToTexts(int firstRow, int count)
     }
 }
 
+void FlexGrid::widenToNames(int col, int firstRow, int count, int maxWidth)
+{
+    if (col < 0 || col >= cols() || colHidden(col)) return;
+    const int last = std::min(rows(), firstRow + count);
+    int longest = 0;
+    for (int r = std::max(0, firstRow); r < last; ++r) {
+        const QString text = textMatrix(r, col);
+        if (text.isEmpty() || mergedSpan(r, col) > 1) continue;
+        longest = std::max(longest, QFontMetrics(cellFont(r, col)).horizontalAdvance(text) + kCellPadding);
+    }
+    const int width = std::min(longest, maxWidth);
+    if (width > colWidth(col)) setColumnWidth(col, width);
+}
+
 void FlexGrid::setColAlignment(int col, Qt::Alignment a)
 {
     m_align[col] = a;

@@ -81,6 +81,10 @@ public:
     // Every shown column grows, where needed, to show whole the texts of `count` rows
     // from `firstRow` (merged runs aside); none shrinks and hidden ones stay hidden.
     void widenToTexts(int firstRow, int count);
+    // A shown column of names grows, where needed, to show whole the longest name of
+    // `count` rows from `firstRow`, up to `maxWidth` pixels (a longer name shows cut);
+    // it never shrinks.
+    void widenToNames(int col, int firstRow, int count, int maxWidth);
 
     // Current cell, in grid rows.
     int row() const;
@@ -182,6 +186,10 @@ private:
     QHash<int, Qt::Alignment> m_align;
     QAbstractItemModel* m_model = nullptr;
 };
+
+// The widest a column of names grows to show its names whole (FlexGrid::widenToNames),
+// in twips: as wide as the item window's list of names.
+constexpr int kNameColumnMaxTwips = 4200;
 
 // A shown column's readable width in pixels for `twips`; 0 keeps the column hidden.
 int readableColumnWidth(FlexGrid* grid, int col, int twips);

@@ -283,7 +283,7 @@ void frmLoanAccount::cmdCancel_Click()
 void frmLoanAccount::cmdDelete_Click()
 {
     if (fraName->rows() == 0) return;
-    if (!askYesNo(QStringLiteral("Are you sure, Delete"))) return;
+    if (!askDelete()) return;
     const SaveResult deleted = deleteLoanAccount(g_cnnMain, fraDetail->txtFields[CodeField]->text());
     if (showWhyNotSaved(deleted)) return;
     const int row = fraName->row();

@@ -289,7 +289,7 @@ void frmLoanRepayment::removeDocument()
 {
     const QString number = txtFields[DocField::Name]->text();
     if (number.trimmed().isEmpty()) return;
-    if (!askYesNo(QStringLiteral("Are you sure, Delete"))) return;
+    if (!askDelete()) return;
     const SaveResult removed = deleteLoanReceipt(g_cnnMain, number);
     if (!removed.reasons.isEmpty()) {
         QString text = QStringLiteral("Cannot delete - \r");

@@ -82,8 +82,11 @@ LoanReportFrame::LoanReportFrame(const Setup& setup, QWidget* parent) : QWidget(
     layout->addLayout(top);
     layout->addLayout(m_pickerLine);
     layout->addWidget(msgItem, 1);
-    resize(boxes::twips(setup.widthTwips), boxes::twips(setup.heightTwips));
+    m_ownSize = QSize(boxes::twips(setup.widthTwips), boxes::twips(setup.heightTwips));
+    resize(m_ownSize);
 }
+
+QSize LoanReportFrame::sizeHint() const { return QWidget::sizeHint().expandedTo(m_ownSize); }
 
 void LoanReportFrame::showEvent(QShowEvent* event)
 {

@@ -36,6 +36,10 @@ public:
     void txtLoanPurpose_KeyPress(int& keyAscii);
     void txtLoanPurpose_Validate();
 
+    // The window's own size, or more where its layout needs it: opened in the work area
+    // (which holds it to its own size), the grid gets the height left over.
+    QSize sizeHint() const override;
+
     // How a shown grid prints: landscape, 500-twip margins.
     static gridprint::Options printOptions();
 
@@ -72,5 +76,6 @@ protected:
 
 private:
     QHBoxLayout* m_pickerLine = nullptr;
+    QSize m_ownSize;
     bool m_loaded = false;
 };

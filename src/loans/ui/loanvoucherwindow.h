@@ -24,5 +24,6 @@ protected:
     void focusFirstField() override;
     SaveResult saveDocument(const QString& code) override;
     bool mayModify() override;
-
+    // A voucher is never deleted (a loan account's delete takes its vouchers with it).
+    bool offersDelete() const override { return false; }
 };

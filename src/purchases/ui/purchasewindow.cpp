@@ -46,6 +46,12 @@ namespace {
 constexpr int kNewBillRows = 50;
 constexpr int kAddItemRows = 5;
 
+// The window's size as it opens.
+QSize ownSize(PurchaseKind kind)
+{
+    return {twipsToPixels(kind == PurchaseKind::GST ? 16000 : 15345), twipsToPixels(8640)};
+}
+
 }  // namespace
 
 PurchaseWindow::PurchaseWindow(PurchaseKind kind, QWidget* parent)
@@ -120,8 +126,10 @@ PurchaseWindow::PurchaseWindow(PurchaseKind kind, QWidget* parent)
 
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     boxes::selectWholeTextOnFocus(this);
-    resize(twipsToPixels(kind == PurchaseKind::GST ? 16000 : 15345), twipsToPixels(8640));
+    resize(ownSize(kind));
 }
+
+QSize PurchaseWindow::sizeHint() const { return QWidget::sizeHint().expandedTo(ownSize(m_kind)); }
 
 PurchaseWindow::~PurchaseWindow()
 {

@@ -76,6 +76,10 @@ public:
     QGroupBox* fraDetail;
     QGroupBox* fraDetailAmount;
 
+    // The window's own size, or more where its layout needs it: opened in the work area
+    // (which holds it to its own size), the line grid gets the height left over.
+    QSize sizeHint() const override;
+
 protected:
     PurchaseWindow(purchases::PurchaseKind kind, QWidget* parent);
     void showEvent(QShowEvent* event) override;

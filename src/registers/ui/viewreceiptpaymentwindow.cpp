@@ -40,6 +40,13 @@ const Columns kFuelColumns = {{"SN", 400},        {"Item", 1500},      {"Rate", 
                               {"Amount", 1000},   {"Cash (L)", 1000},  {"Cash Amt", -1},    {"Bank Trans. (L)", 1000},
                               {"Bank Trans. Amt", -1}, {"Credit (L)", 1000}, {"Credit Amt", -1}, {"", 0}};
 
+// The petrol pump grids' columns of names (nozzle, item, operator; the fuel's item).
+void showNamesWhole(FlexGrid* readings, FlexGrid* fuel)
+{
+    for (int c : {1, 2, 4}) readings->widenToNames(c, 1, readings->rows() - 1, twips(kNameColumnMaxTwips));
+    fuel->widenToNames(1, 1, fuel->rows() - 1, twips(kNameColumnMaxTwips));
+}
+
 QCheckBox* flag(const char* name, const char* caption, QWidget* parent)
 {
     auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
@@ -152,6 +159,7 @@ void frmViewReceiptPayment::setPetrolGrids()
         row[11] = QString::number(n.code);
         msgItem->addRow(row);
     }
+    showNamesWhole(msgItem, msgSaleSummary);
     msgItem->setFixedCols(2);
     m_list = {};
 }
@@ -179,6 +187,7 @@ void frmViewReceiptPayment::showPetrolPumpRows()
     msgItem->setRows(1);
     for (const QStringList& row : rows.readings) msgItem->addRow(row);
     for (const QStringList& row : rows.sales) msgSaleSummary->addRow(row);
+    showNamesWhole(msgItem, msgSaleSummary);
 }
 
 QList<registers::ListKind> frmViewReceiptPayment::tickedKinds() const

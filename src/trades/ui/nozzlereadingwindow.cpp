@@ -71,6 +71,13 @@ frmNozzleReading::frmNozzleReading(QWidget* parent) : QWidget(parent)
     msgItem->setMinimumWidth(gridWidth + msgItem->verticalScrollBar()->sizeHint().width() + 2 * msgItem->frameWidth() + 4);
     msgItem->setColAlignment(int(ReadingCol::SN), Qt::AlignRight | Qt::AlignVCenter);
     msgItem->setMinimumHeight(boxes::twips(3000));
+    // The nozzle, fuel and operator names show whole, within reason, whatever the lines.
+    const auto showNamesWhole = [this] {
+        for (ReadingCol c : {ReadingCol::Nozzle, ReadingCol::Item, ReadingCol::Operator})
+            msgItem->widenToNames(int(c), 1, msgItem->rows() - 1, boxes::twips(kNameColumnMaxTwips));
+    };
+    connect(m_lines, &QAbstractItemModel::modelReset, this, showNamesWhole);
+    connect(m_lines, &QAbstractItemModel::dataChanged, this, showNamesWhole);
     connect(msgItem, &FlexGrid::keyPressEdit, this, [](int, int col, int& key) {
         if (col == int(ReadingCol::Opening) || col == int(ReadingCol::Closing)) key = checkForNumber(key);
     });

@@ -60,6 +60,9 @@ frmWineEntry::frmWineEntry(QWidget* parent) : QWidget(parent)
     msgItem->setObjectName(QStringLiteral("msgItem"));
     fraDetailAmount = new QGroupBox(this);
     fraDetailAmount->setObjectName(QStringLiteral("fraDetailAmount"));
+    // The box has no title to leave room for above its frame, so its frame's top lines up
+    // with the category grid beside it.
+    fraDetailAmount->setStyleSheet(QStringLiteral("QGroupBox { margin-top: 0px; }"));
     msgExpenses = new FlexGrid(fraDetailAmount);
     msgExpenses->setObjectName(QStringLiteral("msgExpenses"));
     (new QVBoxLayout(fraDetailAmount))->addWidget(msgExpenses);
