@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace quotations;
@@ -81,9 +80,7 @@ frmSearchQuotation::frmSearchQuotation(QWidget* parent) : QWidget(parent)
     connect(Command1, &QPushButton::clicked, this, &frmSearchQuotation::Command1_Click);
     connect(chkUseQuotationDate, &QCheckBox::clicked, this, &frmSearchQuotation::chkUseQuotationDate_Click);
     // "&Print" is the window's cancel button: Esc prints.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, Command1, &QPushButton::click);
+    boxes::escapePresses(this, Command1);
     connect(msgItem, &QTableWidget::cellClicked, this, [this](int row, int) { msgItem_Click(row + msgItem->offset()); });
     connect(msgItem, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { msgItem_DblClick(row + msgItem->offset()); });

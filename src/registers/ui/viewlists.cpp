@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace {
 
@@ -65,11 +64,8 @@ void ViewListWindow::connectControls()
     txtPartyName->installEventFilter(this);
     connect(cmdShow, &QPushButton::clicked, this, [this] { cmdShow_Click(); });
     connect(cmdExcel, &QPushButton::clicked, this, [this] { exportToExcelFile(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { boxes::closeChildWindow(this); });
+    boxes::closesChildWindow(this, cmdClose);
     connect(msgItem, &QTableWidget::cellDoubleClicked, this, [this] { msgItem_DblClick(); });
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, cmdClose, &QPushButton::click);
 }
 
 bool ViewListWindow::eventFilter(QObject* watched, QEvent* event)

@@ -24,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 using boxes::twips;
 
@@ -104,11 +103,8 @@ frmViewStock::frmViewStock(QWidget* parent) : QWidget(parent)
         const QString file = exportToFile();
         if (!file.isEmpty()) openExport(file, QStringLiteral("cmdExcel_Click"));
     });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { boxes::closeChildWindow(this); });
+    boxes::closesChildWindow(this, cmdClose);
     connect(msgItem, &QTableWidget::cellDoubleClicked, this, [this] { msgItem_DblClick(); });
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, cmdClose, &QPushButton::click);
 }
 
 void frmViewStock::showAnalysisControls()
