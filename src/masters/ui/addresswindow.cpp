@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using boxes::named;
 using boxes::twips;
 using namespace masters;
 
@@ -38,14 +39,11 @@ frmAddress::frmAddress(QWidget* parent) : QWidget(parent)
 
 void frmAddress::buildDetail()
 {
-    fraDetail = new QGroupBox(this);
-    fraDetail->setObjectName(QStringLiteral("fraDetail"));
-    cboSalutation = new SalutationBox(fraDetail);
-    cboSalutation->setObjectName(QStringLiteral("cboSalutation"));
+    fraDetail = named(new QGroupBox(this), "fraDetail");
+    cboSalutation = named(new SalutationBox(fraDetail), "cboSalutation");
     txtName = capitalsField(fraDetail, "txtName", 50);
     txtName->setMinimumWidth(twips(2880));
-    cboCategory = new QComboBox(fraDetail);
-    cboCategory->setObjectName(QStringLiteral("cboCategory"));
+    cboCategory = named(new QComboBox(fraDetail), "cboCategory");
     cboCategory->setEditable(true);
     cboCategory->setInsertPolicy(QComboBox::NoInsert);
     cboCategory->lineEdit()->setMaxLength(40);

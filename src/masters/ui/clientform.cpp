@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+using boxes::named;
 using boxes::twips;
 using namespace masters;
 
@@ -62,27 +63,22 @@ QLineEdit* ClientForm::addField(int index, const char* name, int maxLength)
 
 void ClientForm::buildDetail()
 {
-    fraDetail = new QGroupBox(this);
-    fraDetail->setObjectName(QStringLiteral("fraDetail"));
-    cboSalutation = new SalutationBox(fraDetail);
-    cboSalutation->setObjectName(QStringLiteral("cboSalutation"));
+    fraDetail = named(new QGroupBox(this), "fraDetail");
+    cboSalutation = named(new SalutationBox(fraDetail), "cboSalutation");
     QLineEdit* name = addField(BoxName, "txtName", 50);
-    txtCategory = new QLineEdit(fraDetail);
-    txtCategory->setObjectName(QStringLiteral("txtCategory"));
+    txtCategory = named(new QLineEdit(fraDetail), "txtCategory");
     txtCategory->setMaxLength(35);
     QLineEdit* categoryCode = addField(BoxCategoryCode, "txtCategoryCode", 40);
     categoryCode->setReadOnly(true);  // the picker sets it
     categoryCode->setFocusPolicy(Qt::NoFocus);
     categoryCode->setFixedWidth(twips(600));
-    cmdAddCategory = new QPushButton(QStringLiteral("..."), fraDetail);
-    cmdAddCategory->setObjectName(QStringLiteral("cmdAddCategory"));
+    cmdAddCategory = named(new QPushButton(QStringLiteral("..."), fraDetail), "cmdAddCategory");
     cmdAddCategory->setFixedWidth(twips(450));
     // A skin's wide button padding must not squeeze the category box.
     cmdAddCategory->setStyleSheet(QStringLiteral("QPushButton { min-width: 0px; padding: 2px 4px; }"));
     cmdAddCategory->setAutoDefault(false);
     QLineEdit* fathersName = addField(BoxFathersName, "txtFathersName", 50);
-    chkStudentConfirmed = new QCheckBox(QStringLiteral("Student Confirmed"), fraDetail);
-    chkStudentConfirmed->setObjectName(QStringLiteral("chkStudentConfirmed"));
+    chkStudentConfirmed = named(new QCheckBox(QStringLiteral("Student Confirmed"), fraDetail), "chkStudentConfirmed");
     QLineEdit* add1 = addField(BoxAdd1, "txtAdd1", 50);
     QLineEdit* add2 = addField(BoxAdd2, "txtAdd2", 50);
     QLineEdit* add3 = addField(BoxAdd3, "txtAdd3", 50);

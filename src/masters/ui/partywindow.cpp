@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using boxes::named;
 using boxes::twips;
 using namespace masters;
 
@@ -46,8 +47,7 @@ frmParty::frmParty(QWidget* parent) : QDialog(parent)
     fraName->setArrowsInFind(false);  // the window steps through the entries itself
     buildDetail();
     buildButtons();
-    lblPartyCount = new QLabel(this);
-    lblPartyCount->setObjectName(QStringLiteral("lblPartyCount"));
+    lblPartyCount = named(new QLabel(this), "lblPartyCount");
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(fraName, 0, 0);
@@ -66,8 +66,7 @@ frmParty::frmParty(QWidget* parent) : QDialog(parent)
 
 void frmParty::buildDetail()
 {
-    fraDetail = new QGroupBox(this);
-    fraDetail->setObjectName(QStringLiteral("fraDetail"));
+    fraDetail = named(new QGroupBox(this), "fraDetail");
     txtName = field(fraDetail, "txtName", 50);
     txtContactPerson = field(fraDetail, "txtContactPerson", 50);
     txtAdd1 = field(fraDetail, "txtAdd1", 50);

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using boxes::named;
+
 using namespace quotations;
 
 namespace {
@@ -47,18 +49,13 @@ frmSearchQuotation::frmSearchQuotation(QWidget* parent) : QWidget(parent)
     txtTelephoneNo = box("txtTelephoneNo");
     txtMobile = box("txtMobile");
     txtRange = box("txtRange");
-    chkUseQuotationDate = new QCheckBox(QStringLiteral("Use Quotation Date"), this);
-    chkUseQuotationDate->setObjectName(QStringLiteral("chkUseQuotationDate"));
-    dtpFrom = new DateBox(this);
-    dtpFrom->setObjectName(QStringLiteral("dtpFrom"));
-    dtpTo = new DateBox(this);
-    dtpTo->setObjectName(QStringLiteral("dtpTo"));
+    chkUseQuotationDate = named(new QCheckBox(QStringLiteral("Use Quotation Date"), this), "chkUseQuotationDate");
+    dtpFrom = named(new DateBox(this), "dtpFrom");
+    dtpTo = named(new DateBox(this), "dtpTo");
     dtpFrom->setDate(Clock::today());
     dtpTo->setDate(Clock::today());
-    lblDateFrom = new QLabel(QStringLiteral("Date From"), this);
-    lblDateFrom->setObjectName(QStringLiteral("lblDateFrom"));
-    lblDateTo = new QLabel(QStringLiteral("Date To"), this);
-    lblDateTo->setObjectName(QStringLiteral("lblDateTo"));
+    lblDateFrom = named(new QLabel(QStringLiteral("Date From"), this), "lblDateFrom");
+    lblDateTo = named(new QLabel(QStringLiteral("Date To"), this), "lblDateTo");
     const auto button = [this](const char* name, const QString& caption) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
@@ -68,8 +65,7 @@ frmSearchQuotation::frmSearchQuotation(QWidget* parent) : QWidget(parent)
     cmdClose = button("cmdClose", QStringLiteral("&Close"));
     Command1 = button("Command1", QStringLiteral("&Print"));
     boxes::noAutoDefault({cmdShow, cmdClose, Command1});
-    msgItem = new FlexGrid(this);
-    msgItem->setObjectName(QStringLiteral("msgItem"));
+    msgItem = named(new FlexGrid(this), "msgItem");
     msgItem->setWordWrap(false);
 
     connect(cmdShow, &QPushButton::clicked, this, [this] {

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using boxes::named;
+
 namespace {
 
 QPushButton* button(const char* name, const char* caption, QWidget* parent)
@@ -42,10 +44,8 @@ DateBox* dateBox(const char* name, QWidget* parent)
 ViewListWindow::ViewListWindow(QWidget* parent) : QWidget(parent)
 {
     lblPartyName = new QLabel(QStringLiteral("Party Name "), this);
-    txtPartyName = new QLineEdit(this);
-    txtPartyName->setObjectName(QStringLiteral("txtPartyName"));
-    txtPartyCode = new QLineEdit(this);
-    txtPartyCode->setObjectName(QStringLiteral("txtPartyCode"));
+    txtPartyName = named(new QLineEdit(this), "txtPartyName");
+    txtPartyCode = named(new QLineEdit(this), "txtPartyCode");
     txtPartyCode->setVisible(false);
     cmdShow = button("cmdShow", "&Show", this);
     cmdExcel = button("cmdExcel", "E&xcel", this);
@@ -54,8 +54,7 @@ ViewListWindow::ViewListWindow(QWidget* parent) : QWidget(parent)
     dtpFrom = dateBox("dtpFrom", this);
     lblDateTo = new QLabel(QStringLiteral("Date To"), this);
     dtpTo = dateBox("dtpTo", this);
-    msgItem = new FlexGrid(this);
-    msgItem->setObjectName(QStringLiteral("msgItem"));
+    msgItem = named(new FlexGrid(this), "msgItem");
     msgItem->setSelectionBehavior(QAbstractItemView::SelectRows);
 }
 

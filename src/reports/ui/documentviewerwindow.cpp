@@ -1,18 +1,21 @@
 #include "reports/ui/documentviewerwindow.h"
 
+#include "core/ui/boxbehaviour.h"
+
 #include "core/ui/childwindow.h"
 #include "core/ui/saveoutcome.h"
 #include "reports/ui/reportviewer.h"
 
 #include <QVBoxLayout>
 
+using boxes::named;
+
 DocumentViewerWindow::DocumentViewerWindow(const char* objectName, const QString& caption, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QLatin1String(objectName));
     setWindowTitle(caption);
-    CRViewer91 = new reports::ReportViewer(this);
-    CRViewer91->setObjectName(QStringLiteral("CRViewer91"));
+    CRViewer91 = named(new reports::ReportViewer(this), "CRViewer91");
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(CRViewer91);
