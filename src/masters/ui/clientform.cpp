@@ -92,6 +92,15 @@ void ClientForm::buildDetail()
     QLineEdit* discount = addField(BoxDiscount, "txtDiscountPercent", 50);
     QLineEdit* clientID = addField(BoxClientID, "txtClientID", 50);
     name->setMinimumWidth(twips(2880));
+    using R = ClientRecord;
+    m_texts = {{name, &R::name},         {fathersName, &R::fathersName},
+               {add1, &R::add1},         {add2, &R::add2},
+               {add3, &R::add3},         {city, &R::city},
+               {state, &R::state},       {pin, &R::pin},
+               {phone, &R::phone},       {mobile, &R::mobile},
+               {fax, &R::fax},           {email, &R::email},
+               {categoryCode, &R::categoryCode}, {discount, &R::discountPercent},
+               {clientID, &R::clientID}};
 
     auto* grid = new QGridLayout(fraDetail);
     int row = 0;
@@ -182,21 +191,7 @@ void ClientForm::fillFields(const ClientRecord& r)
 {
     m_record = r;
     cboSalutation->setSalutation(r.salutation);
-    m_fields[BoxName]->setText(r.name);
-    m_fields[BoxFathersName]->setText(r.fathersName);
-    m_fields[BoxAdd1]->setText(r.add1);
-    m_fields[BoxAdd2]->setText(r.add2);
-    m_fields[BoxAdd3]->setText(r.add3);
-    m_fields[BoxCity]->setText(r.city);
-    m_fields[BoxState]->setText(r.state);
-    m_fields[BoxPin]->setText(r.pin);
-    m_fields[BoxPhone]->setText(r.phone);
-    m_fields[BoxMobile]->setText(r.mobile);
-    m_fields[BoxFax]->setText(r.fax);
-    m_fields[BoxEmail]->setText(r.email);
-    m_fields[BoxCategoryCode]->setText(r.categoryCode);
-    m_fields[BoxDiscount]->setText(r.discountPercent);
-    m_fields[BoxClientID]->setText(r.clientID);
+    m_texts.show(r);
     chkStudentConfirmed->setChecked(r.studentConfirmed);
     showCategoryName();
 }
@@ -205,21 +200,7 @@ ClientRecord ClientForm::readFields() const
 {
     ClientRecord r = m_record;
     r.salutation = cboSalutation->salutation();
-    r.name = m_fields[BoxName]->text();
-    r.fathersName = m_fields[BoxFathersName]->text();
-    r.add1 = m_fields[BoxAdd1]->text();
-    r.add2 = m_fields[BoxAdd2]->text();
-    r.add3 = m_fields[BoxAdd3]->text();
-    r.city = m_fields[BoxCity]->text();
-    r.state = m_fields[BoxState]->text();
-    r.pin = m_fields[BoxPin]->text();
-    r.phone = m_fields[BoxPhone]->text();
-    r.mobile = m_fields[BoxMobile]->text();
-    r.fax = m_fields[BoxFax]->text();
-    r.email = m_fields[BoxEmail]->text();
-    r.categoryCode = m_fields[BoxCategoryCode]->text();
-    r.discountPercent = m_fields[BoxDiscount]->text();
-    r.clientID = m_fields[BoxClientID]->text();
+    m_texts.read(r);
     r.studentConfirmed = chkStudentConfirmed->isChecked();
     return r;
 }
