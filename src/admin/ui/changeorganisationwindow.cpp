@@ -1,7 +1,6 @@
 #include "admin/ui/changeorganisationwindow.h"
 
 #include "core/ui/boxbehaviour.h"
-
 #include "admin/companystore.h"
 #include "core/db.h"
 #include "core/globals.h"

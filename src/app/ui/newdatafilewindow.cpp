@@ -1,7 +1,6 @@
 #include "app/ui/newdatafilewindow.h"
 
 #include "core/ui/boxbehaviour.h"
-
 #include "core/messages.h"
 #include "core/ui/dialogparts.h"
 

@@ -1,7 +1,6 @@
 #include "core/ui/documentwalk.h"
 
 #include "core/ui/boxbehaviour.h"
-
 #include "core/clock.h"
 #include "core/db.h"
 #include "core/documentstore.h"

@@ -1,7 +1,6 @@
 #include "core/ui/savingdialog.h"
 
 #include "core/ui/boxbehaviour.h"
-
 #include "core/clock.h"
 
 #include <QApplication>

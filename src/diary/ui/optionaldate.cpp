@@ -1,7 +1,6 @@
 #include "diary/ui/optionaldate.h"
 
 #include "core/ui/boxbehaviour.h"
-
 #include "core/ui/datebox.h"
 
 #include <QCheckBox>

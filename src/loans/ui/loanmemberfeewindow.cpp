@@ -1,7 +1,6 @@
 #include "loans/ui/loanmemberfeewindow.h"
 
 #include "core/ui/boxbehaviour.h"
-
 #include "core/ui/documentwalk.h"  // voucherToday
 #include "core/globals.h"
 #include "core/messages.h"

@@ -1,7 +1,6 @@
 #include "loans/ui/loannoticewindow.h"
 
 #include "core/ui/boxbehaviour.h"
-
 #include "core/ui/documentwalk.h"  // voucherToday
 #include "core/clock.h"
 #include "core/globals.h"

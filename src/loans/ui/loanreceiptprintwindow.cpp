@@ -1,7 +1,6 @@
 #include "loans/ui/loanreceiptprintwindow.h"
 
 #include "core/ui/boxbehaviour.h"
-
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/ui/saveoutcome.h"

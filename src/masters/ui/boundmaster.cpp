@@ -1,7 +1,6 @@
 #include "masters/ui/boundmaster.h"
 
 #include "core/ui/boxbehaviour.h"
-
 #include "core/datasources.h"
 #include "core/typeahead.h"
 #include "core/ui/boundfields.h"

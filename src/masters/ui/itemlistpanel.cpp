@@ -1,7 +1,6 @@
 #include "masters/ui/itemlistpanel.h"
 
 #include "core/ui/boxbehaviour.h"
-
 #include "core/ui/saveoutcome.h"
 #include "core/globals.h"
 #include "core/ui/datagrid.h"

@@ -1,7 +1,6 @@
 #include "masters/ui/masterlist.h"
 
 #include "core/ui/boxbehaviour.h"
-
 #include "core/beep.h"
 #include "core/datasources.h"
 #include "core/typeahead.h"

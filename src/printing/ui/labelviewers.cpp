@@ -1,7 +1,6 @@
 #include "printing/ui/labelviewers.h"
 
 #include "core/ui/boxbehaviour.h"
-
 #include "core/text.h"
 #include "printing/admissionform.h"
 #include "printing/barcodelabels.h"

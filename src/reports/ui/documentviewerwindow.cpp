@@ -1,7 +1,7 @@
 #include "reports/ui/documentviewerwindow.h"
 
+#include "core/db.h"
 #include "core/ui/boxbehaviour.h"
-
 #include "core/ui/childwindow.h"
 #include "core/ui/saveoutcome.h"
 #include "reports/ui/reportviewer.h"
@@ -47,4 +47,14 @@ void showDocumentViewer(DocumentViewerWindow* window, QWidget* near)
 {
     showChildWindow(window, near);
     window->showMaximized();
+}
+
+Failure DocumentViewerWindow::filledOutcome(const Fetched<bool>& filled) const
+{
+    if (!filled.value()) {
+        if (!filled.ok()) return numberedFailure(db::kErrGeneral, filled.failure.description, procedure());
+        return plainFailure(QStringLiteral("Nothing to print"));
+    }
+    if (!filled.ok()) showFailure(inProcedure(filled.failure, QStringLiteral("searchInConnection")));
+    return {};
 }

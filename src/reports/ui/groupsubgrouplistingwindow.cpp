@@ -1,7 +1,6 @@
 #include "reports/ui/groupsubgrouplistingwindow.h"
 
 #include "core/ui/boxbehaviour.h"
-
 #include "core/db.h"
 #include "core/messages.h"
 #include "core/ui/busycursor.h"

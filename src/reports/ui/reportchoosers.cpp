@@ -1,7 +1,6 @@
 #include "reports/ui/reportchoosers.h"
 
 #include "core/ui/boxbehaviour.h"
-
 #include "core/globals.h"
 #include "core/ui/datebox.h"
 #include "core/ui/dialogparts.h"

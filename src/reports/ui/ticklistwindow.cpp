@@ -1,7 +1,6 @@
 #include "reports/ui/ticklistwindow.h"
 
 #include "core/ui/boxbehaviour.h"
-
 #include "core/db.h"
 #include "core/globals.h"
 #include "core/messages.h"
