@@ -32,13 +32,6 @@ QString clsMaster::buildQuery(const QString& table, bool nameIsNumber, const QSt
     return sql;
 }
 
-bool clsMaster::InitializeObj(const QString& table, const QSqlDatabase& cn, bool nameIsNumber,
-                              const QString& condition, const QString& showField,
-                              const QString& orderBy, const QVariantList& binds)
-{
-    return open(cn, buildQuery(table, nameIsNumber, condition, showField, orderBy), binds);
-}
-
 QString clsMasterMsg::buildQuery(const QString& table, bool nameIsNumber, const QString& condition,
                                  const QString& showField, const QString& orderBy)
 {
@@ -58,11 +51,11 @@ QString clsMasterMsg::buildQuery(const QString& table, bool nameIsNumber, const 
     return sql;
 }
 
-bool clsMasterMsg::InitializeObj(const QString& table, const QSqlDatabase& cn, bool nameIsNumber,
+bool MasterRowSet::InitializeObj(const QString& table, const QSqlDatabase& cn, bool nameIsNumber,
                                  const QString& condition, const QString& showField,
                                  const QString& orderBy, const QVariantList& binds)
 {
-    return open(cn, buildQuery(table, nameIsNumber, condition, showField, orderBy), binds);
+    return open(cn, m_query(table, nameIsNumber, condition, showField, orderBy), binds);
 }
 
 clsHelpMasterListMsg::clsHelpMasterListMsg(QObject* parent, const QVariantList& binds) : RowSet(parent)

@@ -11,33 +11,45 @@
 // `binds`, never spliced into the text.
 #include "core/rowset.h"
 
-class clsMaster : public RowSet {
+// What the two sets of a master window share: opened on a table and its condition, in
+// the order of the named field; each builds its own SELECT (`Query`).
+class MasterRowSet : public RowSet {
     Q_OBJECT
 public:
-    using RowSet::RowSet;
+    using Query = QString (*)(const QString& table, bool nameIsNumber, const QString& condition,
+                              const QString& showField, const QString& orderBy);
+
+    bool InitializeObj(const QString& table, const QSqlDatabase& cn, bool nameIsNumber,
+                       const QString& condition, const QString& showField = QString(),
+                       const QString& orderBy = QString(), const QVariantList& binds = {});
+
+protected:
+    MasterRowSet(Query query, QObject* parent) : RowSet(parent), m_query(query) {}
+
+private:
+    Query m_query;
+};
+
+class clsMaster : public MasterRowSet {
+    Q_OBJECT
+public:
+    explicit clsMaster(QObject* parent = nullptr) : MasterRowSet(&clsMaster::buildQuery, parent) {}
 
     // "SELECT * FROM <table> tb " [" WHERE " condition] and the order (see the .cpp).
     static QString buildQuery(const QString& table, bool nameIsNumber, const QString& condition,
                               const QString& showField, const QString& orderBy);
-
-    bool InitializeObj(const QString& table, const QSqlDatabase& cn, bool nameIsNumber,
-                       const QString& condition, const QString& showField = QString(),
-                       const QString& orderBy = QString(), const QVariantList& binds = {});
 };
 
-class clsMasterMsg : public RowSet {
+class clsMasterMsg : public MasterRowSet {
     Q_OBJECT
 public:
-    using RowSet::RowSet;
+    explicit clsMasterMsg(QObject* parent = nullptr) : MasterRowSet(&clsMasterMsg::buildQuery, parent) {}
 
     // "SELECT UPPER(Name), Code FROM <table> tb " (or the shown field and Code), the
-    // condition and the order.
+    // condition and the order. The list orders by `orderBy` before the shown field, the
+    // whole rows the other way round.
     static QString buildQuery(const QString& table, bool nameIsNumber, const QString& condition,
                               const QString& showField, const QString& orderBy);
-
-    bool InitializeObj(const QString& table, const QSqlDatabase& cn, bool nameIsNumber,
-                       const QString& condition, const QString& showField = QString(),
-                       const QString& orderBy = QString(), const QVariantList& binds = {});
 };
 
 // The rows of a pick list: opens g_strHelpSql on g_cnnMain when created (read-only; the

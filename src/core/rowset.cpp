@@ -28,17 +28,7 @@ bool RowSet::open(const QSqlDatabase& db, const QString& sql, const QVariantList
 bool RowSet::runQuery()
 {
     beginResetModel();
-    m_query.finish();
-    m_rows.clear();
-    m_fields.clear();
-    m_seeks.clear();
-    m_anchors.clear();
-    m_firstKey = m_lastKey = QString();
-    m_allRows.reset();
-    m_tailAt = 0;
-    m_pos = -1;
-    m_allFetched = true;
-    m_open = false;
+    dropRows();
     m_error = QSqlError();
 
     m_query = QSqlQuery(m_db);
@@ -68,6 +58,12 @@ void RowSet::CloseTable()
 {
     if (!m_open && m_rows.isEmpty()) return;
     beginResetModel();
+    dropRows();
+    endResetModel();
+}
+
+void RowSet::dropRows()
+{
     m_query.finish();
     m_rows.clear();
     m_fields.clear();
@@ -76,10 +72,9 @@ void RowSet::CloseTable()
     m_firstKey = m_lastKey = QString();
     m_allRows.reset();
     m_tailAt = 0;
-    m_open = false;
-    m_allFetched = true;
     m_pos = -1;
-    endResetModel();
+    m_allFetched = true;
+    m_open = false;
 }
 
 QAbstractItemModel* RowSet::dataSource(const QString& dataMember)

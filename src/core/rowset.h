@@ -105,6 +105,8 @@ private:
     int batchSize() const { return 256; }
     void fetchBatch(int max);
     bool runQuery();
+    // Forgets the rows read and the query, and closes the set (no model signals).
+    void dropRows();
     void setPos(int pos);
     const RowSeek* seekFor(int col) const;
     const RowSeek* anySeek() const;

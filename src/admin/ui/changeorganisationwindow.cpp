@@ -1,5 +1,6 @@
 #include "admin/ui/changeorganisationwindow.h"
 
+#include "core/ui/boxbehaviour.h"
 #include "admin/companystore.h"
 #include "core/db.h"
 #include "core/globals.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using boxes::named;
+
 frmChangeOrganisation::frmChangeOrganisation(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmChangeOrganisation"));
@@ -21,8 +24,7 @@ frmChangeOrganisation::frmChangeOrganisation(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
-    msgCompany = new FlexGrid(this);
-    msgCompany->setObjectName(QStringLiteral("msgCompany"));
+    msgCompany = named(new FlexGrid(this), "msgCompany");
     msgCompany->setCols(2);
     msgCompany->setColWidth(1, 0);
     msgCompany->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);

@@ -13,11 +13,12 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+using boxes::named;
+
 frmCompanyDetail::frmCompanyDetail(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmCompanyDetail"));
-    fraDetail = new QGroupBox(this);
-    fraDetail->setObjectName(QStringLiteral("fraDetail"));
+    fraDetail = named(new QGroupBox(this), "fraDetail");
     for (int i = 0; i < CompanyFieldCount; ++i) {
         auto* box = new QLineEdit(fraDetail);
         box->setObjectName(QStringLiteral("txtFields%1").arg(i));

@@ -15,13 +15,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using boxes::named;
+
 frmExhibitionList::frmExhibitionList(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmExhibitionList"));
     setModal(true);
     setWindowTitle(QStringLiteral("Exhibition List"));
-    dtLstContract = new QListWidget(this);
-    dtLstContract->setObjectName(QStringLiteral("dtLstContract"));
+    dtLstContract = named(new QListWidget(this), "dtLstContract");
     dtLstContract->setSelectionMode(QAbstractItemView::SingleSelection);
     dtLstContract->setMinimumSize(boxes::twips(3500), boxes::twips(3000));
     dtLstContract->installEventFilter(this);
@@ -36,8 +37,7 @@ frmExhibitionList::frmExhibitionList(QWidget* parent) : QDialog(parent)
     buttons->addStretch();
     buttons->addWidget(cmdOk);
     buttons->addWidget(cmdCancel);
-    lblFirstPeriod = new QLabel(QStringLiteral("No working period is stored yet.\nPress Add to add the first period."), this);
-    lblFirstPeriod->setObjectName(QStringLiteral("lblFirstPeriod"));
+    lblFirstPeriod = named(new QLabel(QStringLiteral("No working period is stored yet.\nPress Add to add the first period."), this), "lblFirstPeriod");
     lblFirstPeriod->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblFirstPeriod);

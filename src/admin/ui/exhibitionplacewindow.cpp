@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using boxes::named;
 using boxes::twips;
 
 namespace {
@@ -33,12 +34,10 @@ frmExhibitionPlace::frmExhibitionPlace(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmExhibitionPlace"));
     setModal(true);
     fraRemarkCategory = new QGroupBox(QStringLiteral("Exhibition"), this);
-    msgList = new FlexGrid(fraRemarkCategory);
-    msgList->setObjectName(QStringLiteral("msgList"));
+    msgList = named(new FlexGrid(fraRemarkCategory), "msgList");
     auto* left = new QVBoxLayout(fraRemarkCategory);
     left->addWidget(msgList);
-    msgRemark = new FlexGrid(this);
-    msgRemark->setObjectName(QStringLiteral("msgRemark"));
+    msgRemark = named(new FlexGrid(this), "msgRemark");
     buildDetail();
 
     form = new RecordMode(this, this, RecordMode::Look{.icons = false, .withDelete = false, .minWidthTwips = 1095});
@@ -81,8 +80,7 @@ frmExhibitionPlace::frmExhibitionPlace(QWidget* parent) : QDialog(parent)
 void frmExhibitionPlace::buildDetail()
 {
     fraRemark = new QGroupBox(this);
-    txtPlace = new QLineEdit(fraRemark);
-    txtPlace->setObjectName(QStringLiteral("txtPlace"));
+    txtPlace = named(new QLineEdit(fraRemark), "txtPlace");
     txtPlace->setMaxLength(50);
     txtCode = new QLineEdit(fraRemark);
     txtCode->setVisible(false);

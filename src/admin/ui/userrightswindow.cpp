@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using boxes::named;
+
 namespace {
 
 bool isTickColumn(int col, bool withDelete)
@@ -56,10 +58,8 @@ frmUserRights::frmUserRights(QWidget* parent) : QDialog(parent)
 
 void frmUserRights::buildGrids()
 {
-    fraUser = new QGroupBox(QStringLiteral("User"), this);
-    fraUser->setObjectName(QStringLiteral("fraUser"));
-    msgList = new FlexGrid(fraUser);
-    msgList->setObjectName(QStringLiteral("msgList"));
+    fraUser = named(new QGroupBox(QStringLiteral("User"), this), "fraUser");
+    msgList = named(new FlexGrid(fraUser), "msgList");
     msgList->setCols(3);
     msgList->setColWidth(0, boxes::twips(400));
     msgList->setColWidth(1, boxes::twips(2800));
@@ -67,8 +67,7 @@ void frmUserRights::buildGrids()
     msgList->setMinimumWidth(boxes::twips(3500));
     msgList->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
-    msgRemark = new FlexGrid(this);
-    msgRemark->setObjectName(QStringLiteral("msgRemark"));
+    msgRemark = named(new FlexGrid(this), "msgRemark");
     msgRemark->setCols(ColumnCount);
     msgRemark->setFixedRows(1);
     const QStringList headings = {QStringLiteral("SN"), QStringLiteral("Option"), QStringLiteral("View"),

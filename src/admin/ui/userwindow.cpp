@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using boxes::named;
+
 namespace {
 
 const QString kTable = QStringLiteral("User");
@@ -40,13 +42,10 @@ frmUser::frmUser(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     m_timer->onTick = [this]() { m_find.clear(); };
 
-    fraName = new QGroupBox(this);
-    fraName->setObjectName(QStringLiteral("fraName"));
-    txtFind = new QLineEdit(fraName);
-    txtFind->setObjectName(QStringLiteral("txtFind"));
+    fraName = named(new QGroupBox(this), "fraName");
+    txtFind = named(new QLineEdit(fraName), "txtFind");
     txtFind->setMaxLength(35);
-    msgName = new DataGrid(fraName);
-    msgName->setObjectName(QStringLiteral("msgName"));
+    msgName = named(new DataGrid(fraName), "msgName");
     msgName->setMinimumWidth(boxes::twips(3000));
     auto* names = new QVBoxLayout(fraName);
     names->addWidget(txtFind);
@@ -78,8 +77,7 @@ frmUser::frmUser(QWidget* parent)
 
 void frmUser::buildDetail()
 {
-    fraDetail = new QGroupBox(this);
-    fraDetail->setObjectName(QStringLiteral("fraDetail"));
+    fraDetail = named(new QGroupBox(this), "fraDetail");
     for (int f = 0; f < admin::kUserTextFields; ++f) {
         auto* box = new QLineEdit(fraDetail);
         box->setObjectName(QStringLiteral("txtFields%1").arg(f));
@@ -93,8 +91,7 @@ void frmUser::buildDetail()
     txtFields[admin::UserPin]->setMaximumWidth(boxes::twips(1200));
     for (int f : {int(admin::UserPhone), int(admin::UserFax)}) txtFields[size_t(f)]->setMaximumWidth(boxes::twips(2600));
     txtFields[admin::UserEMail]->setMaximumWidth(boxes::twips(3600));
-    chkTag = new QCheckBox(QStringLiteral("Tag:"), fraDetail);
-    chkTag->setObjectName(QStringLiteral("chkFields11"));
+    chkTag = named(new QCheckBox(QStringLiteral("Tag:"), fraDetail), "chkFields11");
     chkTag->setVisible(false);
 
     auto* form = new QFormLayout(fraDetail);
@@ -139,8 +136,7 @@ QWidget* frmUser::buildStatusStrip()
     cmdPrevious = arrow("cmdPrevious", QStyle::SP_MediaSeekBackward, &RowSet::MovePrevious);
     cmdNext = arrow("cmdNext", QStyle::SP_MediaSeekForward, &RowSet::MoveNext);
     cmdLast = arrow("cmdLast", QStyle::SP_MediaSkipForward, &RowSet::MoveLast);
-    lblStatus = new QLabel(strip);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus = named(new QLabel(strip), "lblStatus");
     lblStatus->setAlignment(Qt::AlignCenter);
     lblStatus->setFrameShape(QFrame::StyledPanel);
     row->addWidget(cmdFirst);

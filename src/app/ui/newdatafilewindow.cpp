@@ -1,5 +1,6 @@
 #include "app/ui/newdatafilewindow.h"
 
+#include "core/ui/boxbehaviour.h"
 #include "core/messages.h"
 #include "core/ui/dialogparts.h"
 
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+
+using boxes::named;
 
 namespace {
 
@@ -41,8 +44,7 @@ frmNewDataFile::frmNewDataFile(QWidget* parent) : QDialog(parent)
 
     txtFirmName = box(this, "txtFirmName", 50, false);
     // Created next, so Tab reaches it where it shows, below the firm's name.
-    chkUseGST = new QCheckBox(QStringLiteral("The firm bills under &GST"), this);
-    chkUseGST->setObjectName(QStringLiteral("chkUseGST"));
+    chkUseGST = named(new QCheckBox(QStringLiteral("The firm bills under &GST"), this), "chkUseGST");
     chkUseGST->setChecked(true);
     txtUserName = box(this, "txtUserName", app::kUserNameLength, true);
     txtPassword = box(this, "txtPassword", app::kPasswordLength, true);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 namespace boxes {
@@ -88,6 +89,19 @@ void closeChildWindow(QWidget* window)
         sub->close();
     else
         window->close();
+}
+
+void escapePresses(QWidget* window, QPushButton* button)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(escape, &QShortcut::activated, button, &QPushButton::click);
+}
+
+void closesChildWindow(QWidget* window, QPushButton* close)
+{
+    QObject::connect(close, &QPushButton::clicked, window, [window] { closeChildWindow(window); });
+    escapePresses(window, close);
 }
 
 void readableWhenLocked(QWidget* frame)

@@ -30,6 +30,22 @@ void centreInParent(QWidget* window);
 // step, so a record being edited there is not asked about.
 void closeChildWindow(QWidget* window);
 
+// Esc anywhere in the window presses `button`, its cancel button.
+void escapePresses(QWidget* window, QPushButton* button);
+
+// The Close button of a child window: it closes the window (closeChildWindow), and Esc
+// anywhere in the window presses it.
+void closesChildWindow(QWidget* window, QPushButton* close);
+
+// The widget under its object name (by which tests and the window's own look-ups find
+// it): `named(new QPushButton(text, this), "cmdShow")`.
+template <class W>
+W* named(W* widget, const char* objectName)
+{
+    widget->setObjectName(QLatin1String(objectName));
+    return widget;
+}
+
 // A frame of fields that is locked outside editing keeps its text as readable as when
 // it is open; only the boxes' background tells that it is locked.
 void readableWhenLocked(QWidget* frame);

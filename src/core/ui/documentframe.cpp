@@ -9,21 +9,22 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+using boxes::named;
 
 DocumentFrame::DocumentFrame(const QString& objectName, QWidget* parent) : QWidget(parent)
 {
     setObjectName(objectName);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    fraDetail = new QGroupBox(this);
-    fraDetail->setObjectName(QStringLiteral("fraDetail"));
+    fraDetail = named(new QGroupBox(this), "fraDetail");
 
     form = new RecordMode(this, this, RecordMode::Look{.icons = false, .minWidthTwips = 1095});
     form->setStem([this] { return m_strFormCaption; });
-    cmdGoTo = new QPushButton(QStringLiteral("&Go to"), this);
-    cmdGoTo->setObjectName(QStringLiteral("cmdGoTo"));
+    cmdGoTo = named(new QPushButton(QStringLiteral("&Go to"), this), "cmdGoTo");
     cmdGoTo->setAutoDefault(false);
     const WalkButtons walking = walkButtons(this, [this](Walk move) { walk(move); });
     cmdFirst = walking.first;
@@ -144,4 +145,22 @@ void DocumentFrame::onGoTo()
     const std::optional<QString> code =
         goToCode(this, [this](const QString& typed) { return codeOfNumber(typed); });
     if (code) getDetail(*code);
+}
+
+QLineEdit* DocumentFrame::detailBox(int index)
+{
+    auto* box = new QLineEdit(fraDetail);
+    box->setObjectName(QStringLiteral("txtFields%1").arg(index));
+    return box;
+}
+
+void DocumentFrame::finishFields(std::initializer_list<QWidget*> order)
+{
+    const QWidget* previous = nullptr;
+    for (QWidget* w : order) {
+        if (previous) setTabOrder(const_cast<QWidget*>(previous), w);
+        previous = w;
+    }
+    boxes::selectWholeTextOnFocus(fraDetail);
+    boxes::readableWhenLocked(fraDetail);
 }

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class QGroupBox;
+class QLineEdit;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
@@ -75,6 +76,10 @@ protected:
     void addButtonOnTop(QPushButton* button);
     // A further button right under Go to.
     void addButtonUnderGoTo(QPushButton* button);
+    // A box of fraDetail named txtFields<index>, for the family's txtFields.
+    QLineEdit* detailBox(int index);
+    // Entry order of the fields, then the window's layout is complete.
+    void finishFields(std::initializer_list<QWidget*> order);
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,5 +1,6 @@
 #include "core/ui/documentwalk.h"
 
+#include "core/ui/boxbehaviour.h"
 #include "core/clock.h"
 #include "core/db.h"
 #include "core/documentstore.h"
@@ -16,6 +17,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+using boxes::named;
 
 FormMode voucherMode(int intMode)
 {
@@ -39,8 +42,7 @@ WalkButtons walkButtons(QWidget* window, const std::function<void(Walk)>& walk, 
                         button(QStyle::SP_MediaSeekForward, "cmdNext", QStringLiteral("Next"), Walk::Next),
                         button(QStyle::SP_MediaSkipForward, "cmdLast", QStringLiteral("Last"), Walk::Last)};
     if (goTo) {
-        walking.goTo = new QPushButton(QStringLiteral("&Go to"), window);
-        walking.goTo->setObjectName(QStringLiteral("cmdGoTo"));
+        walking.goTo = named(new QPushButton(QStringLiteral("&Go to"), window), "cmdGoTo");
         walking.goTo->setAutoDefault(false);
         QObject::connect(walking.goTo, &QPushButton::clicked, window, goTo);
     }

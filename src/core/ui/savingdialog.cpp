@@ -1,5 +1,6 @@
 #include "core/ui/savingdialog.h"
 
+#include "core/ui/boxbehaviour.h"
 #include "core/clock.h"
 
 #include <QApplication>
@@ -7,6 +8,8 @@
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
+
+using boxes::named;
 
 frmSavingDialog::frmSavingDialog(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint)
@@ -21,16 +24,14 @@ frmSavingDialog::frmSavingDialog(QWidget* parent)
     outer->setSizeConstraint(QLayout::SetFixedSize);
     outer->addWidget(frame);
 
-    SkinLabel1 = new QLabel(QStringLiteral("Saving Data...."), frame);
-    SkinLabel1->setObjectName(QStringLiteral("SkinLabel1"));
+    SkinLabel1 = named(new QLabel(QStringLiteral("Saving Data...."), frame), "SkinLabel1");
     QFont bold = SkinLabel1->font();
     bold.setBold(true);
     bold.setPointSizeF(std::max(9.75, bold.pointSizeF()));
     SkinLabel1->setFont(bold);
     SkinLabel1->setAlignment(Qt::AlignCenter);
 
-    m_lblWait = new QLabel(QStringLiteral("Please Wait."), frame);
-    m_lblWait->setObjectName(QStringLiteral("SkinLabel2"));
+    m_lblWait = named(new QLabel(QStringLiteral("Please Wait."), frame), "SkinLabel2");
     m_lblWait->setAlignment(Qt::AlignCenter);
 
     auto* lay = new QVBoxLayout(frame);

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+using boxes::named;
 using boxes::twips;
 
 namespace {
@@ -57,8 +58,7 @@ frmShowReport::frmShowReport(QWidget* parent) : QWidget(parent), m_guard(this)
 {
     setObjectName(QStringLiteral("frmShowReport"));
     setWindowTitle(QStringLiteral("Report"));
-    rtReport = new QPlainTextEdit(this);
-    rtReport->setObjectName(QStringLiteral("rtReport"));
+    rtReport = named(new QPlainTextEdit(this), "rtReport");
     rtReport->setReadOnly(true);
     rtReport->setLineWrapMode(QPlainTextEdit::NoWrap);
     rtReport->setFont(fixedFont(9.75));

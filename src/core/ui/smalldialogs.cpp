@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+using boxes::named;
 using boxes::twips;
 
 namespace {
@@ -72,8 +73,7 @@ frmGoto::frmGoto(QWidget* parent) : SmallInputDialog(QStringLiteral("Go To"), pa
     auto* layout = new QVBoxLayout(this);
     auto* line = new QHBoxLayout;
     auto* label = new QLabel(QStringLiteral("Go To:"), this);
-    txtGoto = new QLineEdit(this);
-    txtGoto->setObjectName(QStringLiteral("txtGoto"));
+    txtGoto = named(new QLineEdit(this), "txtGoto");
     txtGoto->setMinimumWidth(twips(1335));
     boxes::numberOnly(txtGoto);
     label->setBuddy(txtGoto);
@@ -119,8 +119,7 @@ frmTakeDescription::frmTakeDescription(QWidget* parent)
     setObjectName(QStringLiteral("frmTakeDescription"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Write Description :"), this));
-    txtTakeDescription = new QPlainTextEdit(this);
-    txtTakeDescription->setObjectName(QStringLiteral("txtTakeDescription"));
+    txtTakeDescription = named(new QPlainTextEdit(this), "txtTakeDescription");
     txtTakeDescription->setMinimumSize(twips(5175), twips(1335));
     txtTakeDescription->setTabChangesFocus(true);
     // Enter answers Ok, as in the other dialogs; Ctrl+Enter starts a new line.

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using boxes::named;
 using boxes::twips;
 using namespace diary;
 
@@ -62,8 +63,7 @@ frmFollowup::frmFollowup(QWidget* parent) : QWidget(parent)
 
     QWidget* party = buildParty();
     QWidget* entryBox = buildEntry();
-    msgFollowup = new FlexGrid(this);
-    msgFollowup->setObjectName(QStringLiteral("msgFollowup"));
+    msgFollowup = named(new FlexGrid(this), "msgFollowup");
     msgFollowup->setMinimumHeight(twips(2600));
     cmdSave = boxes::windowButton(this, "cmdSave", QStringLiteral("&Save"));
     cmdCancel = boxes::windowButton(this, "cmdCancel", QStringLiteral("&Cancel"));
@@ -104,8 +104,7 @@ QWidget* frmFollowup::buildParty()
     txtAddress = linesBox(frame, "txtAddress", 3);
     txtClass = lineBox(frame, "txtClass", 50);
     txtMobile = lineBox(frame, "txtMobile", 50);
-    msgTask = new FlexGrid(frame);
-    msgTask->setObjectName(QStringLiteral("msgTask"));
+    msgTask = named(new FlexGrid(frame), "msgTask");
     msgTask->setMinimumHeight(twips(1800));
     lblStudentName = new QLabel(QStringLiteral("Student Name :"), frame);
     lblClass = new QLabel(QStringLiteral("Class :"), frame);
@@ -126,8 +125,7 @@ QWidget* frmFollowup::buildEntry()
 {
     auto* frame = new QGroupBox(this);
     dtpDate = dateTimeBox(frame, "dtpDate");
-    chkNextDate = new QCheckBox(frame);
-    chkNextDate->setObjectName(QStringLiteral("chkNextDate"));
+    chkNextDate = named(new QCheckBox(frame), "chkNextDate");
     dtpNextDate = dateTimeBox(frame, "dtpNextDate");
     connect(chkNextDate, &QCheckBox::toggled, dtpNextDate, &QWidget::setEnabled);
     txtContactedPerson = lineBox(frame, "txtContactedPerson", 12);
@@ -142,10 +140,8 @@ QWidget* frmFollowup::buildEntry()
     txtStaff = lineBox(frame, "txtStaff", 50);
     txtStaff->installEventFilter(this);
     selectWholeTextOnFocus(txtStaff);
-    chkTaskCompleted = new QCheckBox(frame);
-    chkTaskCompleted->setObjectName(QStringLiteral("chkTaskCompleted"));
-    chkSuccessful = new QCheckBox(frame);
-    chkSuccessful->setObjectName(QStringLiteral("chkSuccessful"));
+    chkTaskCompleted = named(new QCheckBox(frame), "chkTaskCompleted");
+    chkSuccessful = named(new QCheckBox(frame), "chkSuccessful");
 
     auto* next = new QHBoxLayout;
     next->addWidget(chkNextDate);

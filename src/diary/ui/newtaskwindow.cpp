@@ -24,6 +24,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+using boxes::named;
 using boxes::twips;
 using namespace diary;
 
@@ -72,10 +73,8 @@ frmNewTask::frmNewTask(QWidget* parent) : QWidget(parent)
 
 void frmNewTask::buildShownFields()
 {
-    fraDetail = new QGroupBox(this);
-    fraDetail->setObjectName(QStringLiteral("fraDetail"));
-    dtpDate = new DateBox(fraDetail);
-    dtpDate->setObjectName(QStringLiteral("dtpDate"));
+    fraDetail = named(new QGroupBox(this), "fraDetail");
+    dtpDate = named(new DateBox(fraDetail), "dtpDate");
     dtpDate->setFixedWidth(twips(1800));
     txtParty = lineBox(fraDetail, "txtParty", 50);
     txtParty->setMinimumWidth(twips(5400));
@@ -87,8 +86,7 @@ void frmNewTask::buildShownFields()
     txtAssociation = lineBox(fraDetail, "txtAssociation", 12);
     for (QLineEdit* b : {txtContactedPerson, txtAssociation}) b->setFixedWidth(twips(2400));
     txtRemark = linesBox(fraDetail, "txtRemark", 4);
-    dtpNextDate = new OptionalDateBox(fraDetail);
-    dtpNextDate->setObjectName(QStringLiteral("dtpNextDate"));
+    dtpNextDate = named(new OptionalDateBox(fraDetail), "dtpNextDate");
     dtpNextDate->setFixedWidth(twips(2200));
     txtUser = lineBox(fraDetail, "txtUser", 50);
 
@@ -123,12 +121,9 @@ void frmNewTask::buildHiddenFields()
     dtpTime = timeBox(this, "dtpTime");
     dtpTimeStart = timeBox(this, "dtpTimeStart");
     dtpTimeEnd = timeBox(this, "dtpTimeEnd");
-    cmdStartTime = new QPushButton(QStringLiteral("&T"), this);
-    cmdStartTime->setObjectName(QStringLiteral("cmdStartTime"));
-    cmdEndTime = new QPushButton(QStringLiteral("&E"), this);
-    cmdEndTime->setObjectName(QStringLiteral("cmdEndTime"));
-    cboNextTime = new QComboBox(this);
-    cboNextTime->setObjectName(QStringLiteral("cboNextTime"));
+    cmdStartTime = named(new QPushButton(QStringLiteral("&T"), this), "cmdStartTime");
+    cmdEndTime = named(new QPushButton(QStringLiteral("&E"), this), "cmdEndTime");
+    cboNextTime = named(new QComboBox(this), "cboNextTime");
     for (int hour = 1; hour <= 24; ++hour) cboNextTime->addItem(QString::number(hour));
     cboNextTime->setCurrentIndex(-1);
     dtpNextTime = timeBox(this, "dtpNextTime");
@@ -137,19 +132,13 @@ void frmNewTask::buildHiddenFields()
     txtMethod = lineBox(this, "txtMethod", 50);
     txtRemarkCategory = lineBox(this, "txtRemarkCategory", 50);
     txtRemarkText = lineBox(this, "txtRemarkText", 50);
-    chkTaskCompleted = new QCheckBox(QStringLiteral("Close Task:"), this);
-    chkTaskCompleted->setObjectName(QStringLiteral("chkTaskCompleted"));
-    chkSuccessful = new QCheckBox(QStringLiteral("Successful:"), this);
-    chkSuccessful->setObjectName(QStringLiteral("chkSuccessful"));
-    lblCompletedDate = new QLabel(QStringLiteral("Comp. Dt."), this);
-    lblCompletedDate->setObjectName(QStringLiteral("lblCompletedDate"));
-    dtpCloseDate = new OptionalDateBox(this);
-    dtpCloseDate->setObjectName(QStringLiteral("dtpCloseDate"));
-    lblCompletedRemark = new QLabel(QStringLiteral("Comp. Remark:"), this);
-    lblCompletedRemark->setObjectName(QStringLiteral("lblCompletedRemark"));
+    chkTaskCompleted = named(new QCheckBox(QStringLiteral("Close Task:"), this), "chkTaskCompleted");
+    chkSuccessful = named(new QCheckBox(QStringLiteral("Successful:"), this), "chkSuccessful");
+    lblCompletedDate = named(new QLabel(QStringLiteral("Comp. Dt."), this), "lblCompletedDate");
+    dtpCloseDate = named(new OptionalDateBox(this), "dtpCloseDate");
+    lblCompletedRemark = named(new QLabel(QStringLiteral("Comp. Remark:"), this), "lblCompletedRemark");
     txtCloseRemark = linesBox(this, "txtCloseRemark", 3);
-    chkSave = new QCheckBox(QStringLiteral("Save"), this);
-    chkSave->setObjectName(QStringLiteral("chkSave"));
+    chkSave = named(new QCheckBox(QStringLiteral("Save"), this), "chkSave");
 
     // Kept with the task, never in view.
     const QList<QWidget*> hidden = {txtCode, txtName, txtPartyCode, txtTaskCode, txtUserCode, dtpTime, dtpTimeStart,

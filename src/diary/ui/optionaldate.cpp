@@ -1,16 +1,17 @@
 #include "diary/ui/optionaldate.h"
 
+#include "core/ui/boxbehaviour.h"
 #include "core/ui/datebox.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 
+using boxes::named;
+
 OptionalDateBox::OptionalDateBox(QWidget* parent) : QWidget(parent)
 {
-    chkSet = new QCheckBox(this);
-    chkSet->setObjectName(QStringLiteral("chkSet"));
-    txtDate = new DateBox(this);
-    txtDate->setObjectName(QStringLiteral("txtDate"));
+    chkSet = named(new QCheckBox(this), "chkSet");
+    txtDate = named(new DateBox(this), "txtDate");
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(chkSet);

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using boxes::named;
 using boxes::twips;
 using namespace diary;
 
@@ -70,8 +71,7 @@ TaskGridWindow::TaskGridWindow(QWidget* parent, const char* objectName, int widt
 {
     setObjectName(QLatin1String(objectName));
     setWindowTitle(QStringLiteral("Task  List"));
-    msgStatus = new FlexGrid(this);
-    msgStatus->setObjectName(QStringLiteral("msgStatus"));
+    msgStatus = named(new FlexGrid(this), "msgStatus");
     msgStatus->setFixedSize(twips(widthTwips), twips(heightTwips));
     cmdOk = boxes::windowButton(this, "cmdOk", QStringLiteral("&Ok"));
     cmdBack = boxes::windowButton(this, "cmdBack", QStringLiteral("&Back"));

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using boxes::named;
 using boxes::twips;
 using loans::CoBorrower;
 using loans::CoBorrowerPairs;
@@ -61,8 +62,7 @@ CoBorrowerPanel::CoBorrowerPanel(QWidget* parent) : QGroupBox(parent)
     txtMultiAdd1 = box(this, "txtMultiAdd1");
     txtMultiAdd2 = box(this, "txtMultiAdd2");
     txtMultiAdd3 = box(this, "txtMultiAdd3");
-    cboMultiSex = new QComboBox(this);
-    cboMultiSex->setObjectName(QStringLiteral("cboMultiSex"));
+    cboMultiSex = named(new QComboBox(this), "cboMultiSex");
     cboMultiSex->addItems({QStringLiteral("Male"), QStringLiteral("Female")});
     txtMultiCaste = box(this, "txtMultiCaste");
     txtMultiCasteCode = box(this, "txtMultiCasteCode");
@@ -117,8 +117,7 @@ CoBorrowerPanel::CoBorrowerPanel(QWidget* parent) : QGroupBox(parent)
         buttons->addWidget(b);
     buttons->addStretch(1);
 
-    msgMulti = new FlexGrid(this);
-    msgMulti->setObjectName(QStringLiteral("msgMulti"));
+    msgMulti = named(new FlexGrid(this), "msgMulti");
     msgMulti->setFixedRows(1);
     msgMulti->setCols(CoBorrowerPairs::kColumns);
     for (int c = 0; c < CoBorrowerPairs::kColumns; ++c) {

@@ -25,6 +25,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+using boxes::named;
 using boxes::twips;
 using namespace loans;
 
@@ -100,14 +101,11 @@ LoanAccountPanel::LoanAccountPanel(QWidget* parent) : QGroupBox(parent)
         d->setObjectName(QStringLiteral("dtpDate%1").arg(i));
         dtpDate[i] = d;
     }
-    chkSanctioned = new QCheckBox(this);
-    chkSanctioned->setObjectName(QStringLiteral("chkSanctioned"));
+    chkSanctioned = named(new QCheckBox(this), "chkSanctioned");
     chkSanctioned->setToolTip(QStringLiteral("Sanctioned on the date beside"));
     connect(chkSanctioned, &QCheckBox::toggled, this, [this](bool on) { dtpDate[37]->setEnabled(on && m_editing); });
-    chkMinority = new QCheckBox(QStringLiteral("Minority"), this);
-    chkMinority->setObjectName(QStringLiteral("chkMinority"));
-    cboSex = new QComboBox(this);
-    cboSex->setObjectName(QStringLiteral("cboSex"));
+    chkMinority = named(new QCheckBox(QStringLiteral("Minority"), this), "chkMinority");
+    cboSex = named(new QComboBox(this), "cboSex");
     cboSex->addItems({QStringLiteral("Male"), QStringLiteral("Female")});
     const auto pickBox = [this](const char* name) {
         auto* b = new QLineEdit(this);
@@ -118,13 +116,11 @@ LoanAccountPanel::LoanAccountPanel(QWidget* parent) : QGroupBox(parent)
     txtCaste = pickBox("txtCaste");
     txtCategory = pickBox("txtCategory");
     txtMethodOfRepayment = pickBox("txtMethodOfRepayment");
-    lblAccountClosed = new QLabel(this);
-    lblAccountClosed->setObjectName(QStringLiteral("lblAccountClosed"));
+    lblAccountClosed = named(new QLabel(this), "lblAccountClosed");
     lblAccountClosed->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
     lblAccountClosed->hide();
 
-    cmdMulti = new QPushButton(QStringLiteral("..."), this);
-    cmdMulti->setObjectName(QStringLiteral("cmdMulti"));
+    cmdMulti = named(new QPushButton(QStringLiteral("..."), this), "cmdMulti");
     cmdMulti->setToolTip(QStringLiteral("Co-borrowers"));
     cmdMulti->setAutoDefault(false);
     cmdMulti->setMaximumWidth(twips(450));

@@ -29,6 +29,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+using boxes::named;
 using boxes::twips;
 using namespace loans;
 
@@ -60,11 +61,9 @@ frmLoanAccount::frmLoanAccount(QWidget* parent) : QWidget(parent)
 QWidget* frmLoanAccount::buildList()
 {
     auto* column = new QWidget(this);
-    txtLoanCategory = new QLineEdit(column);
-    txtLoanCategory->setObjectName(QStringLiteral("txtLoanCategory"));
+    txtLoanCategory = named(new QLineEdit(column), "txtLoanCategory");
     txtLoanCategory->installEventFilter(this);
-    txtLoanCategoryCode = new QLineEdit(column);
-    txtLoanCategoryCode->setObjectName(QStringLiteral("txtLoanCategoryCode"));
+    txtLoanCategoryCode = named(new QLineEdit(column), "txtLoanCategoryCode");
     txtLoanCategoryCode->hide();
 
     fraName = new MasterListPanel(column);
@@ -84,11 +83,9 @@ QWidget* frmLoanAccount::buildList()
     cmdPrevious = move("cmdPrevious", QStringLiteral("<"), QStringLiteral("Previous"));
     cmdNext = move("cmdNext", QStringLiteral(">"), QStringLiteral("Next"));
     cmdLast = move("cmdLast", QStringLiteral(">|"), QStringLiteral("Last"));
-    lblStatus = new QLabel(column);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus = named(new QLabel(column), "lblStatus");
     lblStatus->setAlignment(Qt::AlignCenter);
-    lblPartyCount = new QLabel(column);
-    lblPartyCount->setObjectName(QStringLiteral("lblPartyCount"));
+    lblPartyCount = named(new QLabel(column), "lblPartyCount");
     connect(cmdFirst, &QPushButton::clicked, this, &frmLoanAccount::cmdFirst_Click);
     connect(cmdPrevious, &QPushButton::clicked, this, &frmLoanAccount::cmdPrevious_Click);
     connect(cmdNext, &QPushButton::clicked, this, &frmLoanAccount::cmdNext_Click);

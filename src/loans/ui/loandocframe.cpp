@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+using boxes::named;
+
 using namespace loans;
 
 loans::LoanDocTable loanTableOf(const QString& name, loans::LoanDocTable fallback)
@@ -32,10 +34,8 @@ LoanDocFrame::LoanDocFrame(const QString& objectName, QWidget* parent) : Documen
     txtFields[DocField::Name]->setReadOnly(true);
     txtFields[DocField::Name]->setFocusPolicy(Qt::NoFocus);
     addDate(DocField::Date);
-    txtPartyName = new QLineEdit(fraDetail);
-    txtPartyName->setObjectName(QStringLiteral("txtPartyName"));
-    txtAddress = new QPlainTextEdit(fraDetail);
-    txtAddress->setObjectName(QStringLiteral("txtAddress"));
+    txtPartyName = named(new QLineEdit(fraDetail), "txtPartyName");
+    txtAddress = named(new QPlainTextEdit(fraDetail), "txtAddress");
     txtAddress->setReadOnly(true);
     txtAddress->setFocusPolicy(Qt::NoFocus);
     txtAddress->setFixedHeight(txtAddress->fontMetrics().lineSpacing() * 5 + 2 * txtAddress->frameWidth() + 8);
@@ -53,10 +53,7 @@ LoanDocFrame::LoanDocFrame(const QString& objectName, QWidget* parent) : Documen
 
 QLineEdit* LoanDocFrame::addBox(int index)
 {
-    auto* box = new QLineEdit(fraDetail);
-    box->setObjectName(QStringLiteral("txtFields%1").arg(index));
-    txtFields[size_t(index)] = box;
-    return box;
+    return txtFields[size_t(index)] = detailBox(index);
 }
 
 DateBox* LoanDocFrame::addDate(int index)
@@ -65,17 +62,6 @@ DateBox* LoanDocFrame::addDate(int index)
     d->setObjectName(QStringLiteral("dtpDate%1").arg(index));
     dtpDate[size_t(index)] = d;
     return d;
-}
-
-void LoanDocFrame::finishFields(std::initializer_list<QWidget*> order)
-{
-    const QWidget* previous = nullptr;
-    for (QWidget* w : order) {
-        if (previous) setTabOrder(const_cast<QWidget*>(previous), w);
-        previous = w;
-    }
-    boxes::selectWholeTextOnFocus(fraDetail);
-    boxes::readableWhenLocked(fraDetail);
 }
 
 QLineEdit* LoanDocFrame::addVoucherFields()

@@ -49,8 +49,6 @@ protected:
     // A hidden or entry box of fraDetail, named txtFields<index>.
     QLineEdit* addBox(int index);
     DateBox* addDate(int index);
-    // Entry order of the fields, then the window's layout is complete.
-    void finishFields(std::initializer_list<QWidget*> order);
 
     // The boxes of a voucher under the loan: the amount (row 3, its right half left to
     // the window), the cash or bank account (row 4), the cheque (row 5) and the remark

@@ -1,5 +1,6 @@
 #include "loans/ui/loanmemberfeewindow.h"
 
+#include "core/ui/boxbehaviour.h"
 #include "core/ui/documentwalk.h"  // voucherToday
 #include "core/globals.h"
 #include "core/messages.h"
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+using boxes::named;
 
 using namespace loans;
 
@@ -39,8 +42,7 @@ frmLoanMemberFee::frmLoanMemberFee(QWidget* parent) : LoanDocFrame(QStringLitera
     addDate(DocField::ChequeDate);
     txtFields[DocField::Amount]->setAlignment(Qt::AlignRight);
     txtFields[DocField::Remark]->setMaxLength(kLoanRemarkLength);
-    txtAccount = new QLineEdit(fraDetail);
-    txtAccount->setObjectName(QStringLiteral("txtAccount"));
+    txtAccount = named(new QLineEdit(fraDetail), "txtAccount");
     setAccountBox(txtAccount);
     attachPicker(txtPartyName, [this](int& key) { pickMember(key); });
     attachPicker(txtAccount, [this](int& key) { pickAccount(key); });

@@ -1,5 +1,6 @@
 #include "loans/ui/loannoticewindow.h"
 
+#include "core/ui/boxbehaviour.h"
 #include "core/ui/documentwalk.h"  // voucherToday
 #include "core/clock.h"
 #include "core/globals.h"
@@ -19,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+using boxes::named;
+
 using namespace loans;
 
 frmLoanNotice::frmLoanNotice(QWidget* parent) : LoanDocFrame(QStringLiteral("frmLoanNotice"), parent)
@@ -32,8 +35,7 @@ frmLoanNotice::frmLoanNotice(QWidget* parent) : LoanDocFrame(QStringLiteral("frm
     addDate(RecoveryField::CalDate)->hide();
     attachPicker(txtPartyName, [this](int& key) { pickLoan(key); });
 
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdPrint = named(new QPushButton(QStringLiteral("&Print"), this), "cmdPrint");
     addButtonOnTop(cmdPrint);
     connect(cmdPrint, &QPushButton::clicked, this, &frmLoanNotice::cmdPrint_Click);
 

@@ -1,5 +1,6 @@
 #include "loans/ui/loanreceiptprintwindow.h"
 
+#include "core/ui/boxbehaviour.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/ui/saveoutcome.h"
@@ -7,6 +8,8 @@
 #include "reports/ui/reportviewer.h"
 
 #include <QVBoxLayout>
+
+using boxes::named;
 
 namespace {
 
@@ -17,8 +20,7 @@ const QString kProcedure = QStringLiteral("setForm");
 frmRptLoanReceipt::frmRptLoanReceipt(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmRptLoanReceipt"));
-    CRViewer91 = new reports::ReportViewer(this);
-    CRViewer91->setObjectName(QStringLiteral("CRViewer91"));
+    CRViewer91 = named(new reports::ReportViewer(this), "CRViewer91");
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(CRViewer91);

@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 
 using namespace loans;
+using boxes::named;
 using boxes::twips;
 
 namespace {
@@ -53,11 +54,9 @@ frmLoanRepayment::frmLoanRepayment(QWidget* parent) : LoanDocFrame(QStringLitera
 {
     txtCashBank = addVoucherFields();
     boxes::numberOnly(txtFields[DocField::Amount]);
-    cmdRefresh = new QPushButton(QStringLiteral("&Refresh"), fraDetail);
-    cmdRefresh->setObjectName(QStringLiteral("cmdRefresh"));
+    cmdRefresh = named(new QPushButton(QStringLiteral("&Refresh"), fraDetail), "cmdRefresh");
     cmdRefresh->setAutoDefault(false);
-    lblTotal = new QLabel(fraDetail);
-    lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    lblTotal = named(new QLabel(fraDetail), "lblTotal");
     lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont bold = lblTotal->font();
     bold.setBold(true);
@@ -80,8 +79,7 @@ frmLoanRepayment::frmLoanRepayment(QWidget* parent) : LoanDocFrame(QStringLitera
 
 void frmLoanRepayment::buildDues()
 {
-    fraDues = new QGroupBox(this);
-    fraDues->setObjectName(QStringLiteral("fraDues"));
+    fraDues = named(new QGroupBox(this), "fraDues");
     txtTotalPrincipal = dueLineEdit(fraDues, "txtTotalPrincipal");
     txtPenialInterest = dueLineEdit(fraDues, "txtPenialInterest");
     txtDemandInterest = dueLineEdit(fraDues, "txtDemandInterest");
@@ -89,8 +87,7 @@ void frmLoanRepayment::buildDues()
     txtRecoveryCharges = dueLineEdit(fraDues, "txtRecoveryCharges");
     txtCurrentInterest = dueLineEdit(fraDues, "txtCurrentInterest");
     txtCurrentDemandPrincipal = dueLineEdit(fraDues, "txtCurrentDemandPrincipal");
-    lblShareCapital = new QLabel(QStringLiteral("Share Capital:"), fraDues);
-    lblShareCapital->setObjectName(QStringLiteral("lblShareCapital"));
+    lblShareCapital = named(new QLabel(QStringLiteral("Share Capital:"), fraDues), "lblShareCapital");
     // Leaving these two redoes the total: a waived penalty or charge shows at once.
     for (QLineEdit* box : {txtPenialInterest, txtRecoveryCharges})
         connect(box, &QLineEdit::editingFinished, this, [this] { showTotal(); });
@@ -110,19 +107,15 @@ void frmLoanRepayment::buildDues()
     row(3, 1, "R. C. :", txtRecoveryCharges);
     grid->setRowStretch(4, 1);
 
-    msgInterest = new FlexGrid(this);
-    msgInterest->setObjectName(QStringLiteral("msgInterest"));
+    msgInterest = named(new FlexGrid(this), "msgInterest");
     msgInterest->setMinimumHeight(msgInterest->verticalHeader()->defaultSectionSize() * 7);
     showRows({});
 
-    txtLoanCategory = new QLineEdit(this);
-    txtLoanCategory->setObjectName(QStringLiteral("txtLoanCategory"));
-    txtLoanCategoryCode = new QLineEdit(this);
-    txtLoanCategoryCode->setObjectName(QStringLiteral("txtLoanCategoryCode"));
+    txtLoanCategory = named(new QLineEdit(this), "txtLoanCategory");
+    txtLoanCategoryCode = named(new QLineEdit(this), "txtLoanCategoryCode");
     txtLoanCategoryCode->hide();
     attachPicker(txtLoanCategory, [this](int& key) { pickCategory(key); });
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdPrint = named(new QPushButton(QStringLiteral("&Print"), this), "cmdPrint");
     cmdPrint->setAutoDefault(false);
     connect(cmdPrint, &QPushButton::clicked, this, [this] { print(); });
 }

@@ -12,19 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
-namespace {
-
-template <typename W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-}  // namespace
+using boxes::named;
 
 LoanReportFrame::LoanReportFrame(const Setup& setup, QWidget* parent) : QWidget(parent)
 {
@@ -55,10 +45,7 @@ LoanReportFrame::LoanReportFrame(const Setup& setup, QWidget* parent) : QWidget(
 
     connect(cmdShow, &QPushButton::clicked, this, [this] { cmdShow_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { boxes::closeChildWindow(this); });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, cmdClose, &QPushButton::click);
+    boxes::closesChildWindow(this, cmdClose);
     txtLoanPurpose->installEventFilter(this);
 
     auto* top = new QHBoxLayout;

@@ -4,13 +4,13 @@
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/flexgrid.h"
 #include "core/ui/saveoutcome.h"
+#include "core/ui/searchparts.h"
 #include "loans/loanlists.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,23 +37,14 @@ frmSearchLoan::frmSearchLoan(QWidget* parent) : QWidget(parent)
     txtName = box("txtName");
     txtFHName = box("txtFHName");
     txtAddress = box("txtAddress");
-    cmdShow = new QPushButton(QStringLiteral("&Search"), this);
-    cmdShow->setObjectName(QStringLiteral("cmdShow"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    boxes::noAutoDefault({cmdShow, cmdClose});
-    msgItem = new FlexGrid(this);
-    msgItem->setObjectName(QStringLiteral("msgItem"));
-    msgItem->setWordWrap(false);
-
+    const SearchParts parts = searchParts(this);
+    cmdShow = parts.show;
+    cmdClose = parts.close;
+    msgItem = parts.grid;
     connect(cmdShow, &QPushButton::clicked, this, [this] {
         setGridLayout();
         searchLoan();
     });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { boxes::closeChildWindow(this); });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, cmdClose, &QPushButton::click);
 
     auto* boxesForm = new QFormLayout;
     boxesForm->addRow(QStringLiteral("Name :"), txtName);

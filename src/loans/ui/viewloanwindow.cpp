@@ -34,6 +34,14 @@ const char* const kLoanCaptions[13] = {"SN",          "Loan No",   "Name", "F/H 
                                        "Address",     "Amount",    "Dt. Of Bond", "Dt. Disb.", "ROI",
                                        "Repayment Method", "Due Date", "Purpose"};
 
+// The shares of an instalment that the collected and the due lists both end with.
+std::vector<Column> withShares(std::vector<Column> head)
+{
+    for (const char* caption : {"Int.", "RC", "Pen.", "OD Pri.", "Curr. Pri.", "OD Int.", "Curr. Int"})
+        head.push_back({caption, 1200});
+    return head;
+}
+
 const ModeLayout& modeLayout(Mode m)
 {
     static const ModeLayout bonds{"Loan Purpose : ",
@@ -50,41 +58,21 @@ const ModeLayout& modeLayout(Mode m)
         false,
         {600, 1000, 2000, 2000, 1000, 2500, 1200, 0, 1000, 0, 0, 0, 1500},
         {{"Chq No", 0}, {"Chq. Dt.", 0}, {"Bank", 0}, {"Share Cap.", 1200}}};
-    static const ModeLayout instalments{"Loan Repayment Collected for Loan Purpose : ",
-                                        true,
-                                        {600, 1000, 2500, 2500, 1000, 3000, 0, 0, 0, 0, 0, 1000, 1200},
-                                        {{"Chq No", 0},
-                                         {"Chq. Dt.", 0},
-                                         {"Bank", 0},
-                                         {"R. Amount", 1200},
-                                         {"Pri.", 1200},
-                                         {"Int.", 1200},
-                                         {"RC", 1200},
-                                         {"Pen.", 1200},
-                                         {"OD Pri.", 1200},
-                                         {"Curr. Pri.", 1200},
-                                         {"OD Int.", 1200},
-                                         {"Curr. Int", 1200}}};
+    static const ModeLayout instalments{
+        "Loan Repayment Collected for Loan Purpose : ",
+        true,
+        {600, 1000, 2500, 2500, 1000, 3000, 0, 0, 0, 0, 0, 1000, 1200},
+        withShares({{"Chq No", 0}, {"Chq. Dt.", 0}, {"Bank", 0}, {"R. Amount", 1200}, {"Pri.", 1200}})};
     static const ModeLayout insurance{
         "Loan Expenses / Insurance",
         false,
         {600, 1000, 2000, 2000, 1000, 2500, 0, 0, 0, 0, 0, 0, 1200},
         {{"Chq No", 600}, {"Chq. Dt.", 1000}, {"Bank", 1000}, {"Amount", 1200}}};
-    static const ModeLayout dues{"Due List for Loan Purpose : ",
-                                 true,
-                                 {600, 1000, 2000, 2000, 1000, 2000, 0, 0, 0, 0, 1000, 0, 1200},
-                                 {{"Inst. Paid", 600},
-                                  {"Inst. Due", 600},
-                                  {"Due Date", 1000},
-                                  {"Amount", 1200},
-                                  {"Out. Bal.", 1200},
-                                  {"Int.", 1200},
-                                  {"RC", 1200},
-                                  {"Pen.", 1200},
-                                  {"OD Pri.", 1200},
-                                  {"Curr. Pri.", 1200},
-                                  {"OD Int.", 1200},
-                                  {"Curr. Int", 1200}}};
+    static const ModeLayout dues{
+        "Due List for Loan Purpose : ",
+        true,
+        {600, 1000, 2000, 2000, 1000, 2000, 0, 0, 0, 0, 1000, 0, 1200},
+        withShares({{"Inst. Paid", 600}, {"Inst. Due", 600}, {"Due Date", 1000}, {"Amount", 1200}, {"Out. Bal.", 1200}})};
     static const ModeLayout documents{
         "",
         false,

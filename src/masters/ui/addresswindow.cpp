@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using boxes::named;
 using boxes::twips;
 using namespace masters;
 
@@ -38,14 +39,11 @@ frmAddress::frmAddress(QWidget* parent) : QWidget(parent)
 
 void frmAddress::buildDetail()
 {
-    fraDetail = new QGroupBox(this);
-    fraDetail->setObjectName(QStringLiteral("fraDetail"));
-    cboSalutation = new SalutationBox(fraDetail);
-    cboSalutation->setObjectName(QStringLiteral("cboSalutation"));
+    fraDetail = named(new QGroupBox(this), "fraDetail");
+    cboSalutation = named(new SalutationBox(fraDetail), "cboSalutation");
     txtName = capitalsField(fraDetail, "txtName", 50);
     txtName->setMinimumWidth(twips(2880));
-    cboCategory = new QComboBox(fraDetail);
-    cboCategory->setObjectName(QStringLiteral("cboCategory"));
+    cboCategory = named(new QComboBox(fraDetail), "cboCategory");
     cboCategory->setEditable(true);
     cboCategory->setInsertPolicy(QComboBox::NoInsert);
     cboCategory->lineEdit()->setMaxLength(40);
@@ -87,6 +85,11 @@ void frmAddress::buildDetail()
     QWidget* order[] = {cboSalutation, txtName, cboCategory, txtAdd1, txtAdd2, txtAdd3, txtCity,
                         txtState, txtPin, txtPhone, txtMobile, txtFax, txtEmail};
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+    using R = AddressRecord;
+    m_texts = {{txtName, &R::name},   {txtAdd1, &R::add1},     {txtAdd2, &R::add2},   {txtAdd3, &R::add3},
+               {txtCity, &R::city},   {txtState, &R::state},   {txtPin, &R::pin},     {txtPhone, &R::phone},
+               {txtMobile, &R::mobile}, {txtFax, &R::fax},     {txtEmail, &R::email}};
 }
 
 void frmAddress::buildButtons()
@@ -135,36 +138,16 @@ void frmAddress::fillFields(const AddressRecord& r)
 {
     m_record = r;
     cboSalutation->setSalutation(r.salutation);
-    txtName->setText(r.name);
     cboCategory->setEditText(r.category);
-    txtAdd1->setText(r.add1);
-    txtAdd2->setText(r.add2);
-    txtAdd3->setText(r.add3);
-    txtCity->setText(r.city);
-    txtState->setText(r.state);
-    txtPin->setText(r.pin);
-    txtPhone->setText(r.phone);
-    txtMobile->setText(r.mobile);
-    txtFax->setText(r.fax);
-    txtEmail->setText(r.email);
+    m_texts.show(r);
 }
 
 AddressRecord frmAddress::readFields() const
 {
     AddressRecord r = m_record;
     r.salutation = cboSalutation->salutation();
-    r.name = txtName->text();
     r.category = cboCategory->currentText();
-    r.add1 = txtAdd1->text();
-    r.add2 = txtAdd2->text();
-    r.add3 = txtAdd3->text();
-    r.city = txtCity->text();
-    r.state = txtState->text();
-    r.pin = txtPin->text();
-    r.phone = txtPhone->text();
-    r.mobile = txtMobile->text();
-    r.fax = txtFax->text();
-    r.email = txtEmail->text();
+    m_texts.read(r);
     return r;
 }
 

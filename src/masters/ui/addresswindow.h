@@ -2,6 +2,7 @@
 // frmAddress: the address book, a child window of the main window. The list of names
 // on the left, the address on the right; everything typed is stored in capitals.
 #include "core/ui/recordmode.h"
+#include "core/ui/textboxes.h"
 #include "masters/addressstore.h"
 
 #include <QWidget>
@@ -56,6 +57,7 @@ private:
     masters::AddressRecord readFields() const;
 
     masters::AddressRecord m_record;
+    TextBoxes<masters::AddressRecord> m_texts;  // the boxes of the record's texts
     QString m_returnName;
     bool m_loaded = false;
 };

@@ -1,5 +1,6 @@
 #include "masters/ui/boundmaster.h"
 
+#include "core/ui/boxbehaviour.h"
 #include "core/datasources.h"
 #include "core/typeahead.h"
 #include "core/ui/boundfields.h"
@@ -12,6 +13,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using boxes::named;
+
 void BoundMasterWindow::opened()
 {
     m_fields = new BoundFields(m_primary, this);
@@ -21,8 +24,7 @@ void BoundMasterWindow::opened()
 
 void BoundMasterWindow::addRecordStrip()
 {
-    lblStatus = new QLabel(this);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus = named(new QLabel(this), "lblStatus");
     lblStatus->setAlignment(Qt::AlignCenter);
     lblStatus->setFrameShape(QFrame::StyledPanel);
     auto* strip = new QHBoxLayout;

@@ -12,12 +12,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+using boxes::named;
+
 frmCategory::frmCategory(QWidget* parent) : frmBrand(parent, QStringLiteral("MCategory"), QStringLiteral("Category"))
 {
     setObjectName(QStringLiteral("frmCategory"));
     txtFields[4] = hiddenBox("txtFields4");
-    txtGroup = new QLineEdit(fraDetail);
-    txtGroup->setObjectName(QStringLiteral("txtGroup"));
+    txtGroup = named(new QLineEdit(fraDetail), "txtGroup");
     // Only the pick list sets the group; typing opens it.
     txtGroup->setReadOnly(true);
     txtGroup->setPlaceholderText(tr("Type to choose"));

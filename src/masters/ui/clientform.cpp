@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+using boxes::named;
 using boxes::twips;
 using namespace masters;
 
@@ -62,27 +63,22 @@ QLineEdit* ClientForm::addField(int index, const char* name, int maxLength)
 
 void ClientForm::buildDetail()
 {
-    fraDetail = new QGroupBox(this);
-    fraDetail->setObjectName(QStringLiteral("fraDetail"));
-    cboSalutation = new SalutationBox(fraDetail);
-    cboSalutation->setObjectName(QStringLiteral("cboSalutation"));
+    fraDetail = named(new QGroupBox(this), "fraDetail");
+    cboSalutation = named(new SalutationBox(fraDetail), "cboSalutation");
     QLineEdit* name = addField(BoxName, "txtName", 50);
-    txtCategory = new QLineEdit(fraDetail);
-    txtCategory->setObjectName(QStringLiteral("txtCategory"));
+    txtCategory = named(new QLineEdit(fraDetail), "txtCategory");
     txtCategory->setMaxLength(35);
     QLineEdit* categoryCode = addField(BoxCategoryCode, "txtCategoryCode", 40);
     categoryCode->setReadOnly(true);  // the picker sets it
     categoryCode->setFocusPolicy(Qt::NoFocus);
     categoryCode->setFixedWidth(twips(600));
-    cmdAddCategory = new QPushButton(QStringLiteral("..."), fraDetail);
-    cmdAddCategory->setObjectName(QStringLiteral("cmdAddCategory"));
+    cmdAddCategory = named(new QPushButton(QStringLiteral("..."), fraDetail), "cmdAddCategory");
     cmdAddCategory->setFixedWidth(twips(450));
     // A skin's wide button padding must not squeeze the category box.
     cmdAddCategory->setStyleSheet(QStringLiteral("QPushButton { min-width: 0px; padding: 2px 4px; }"));
     cmdAddCategory->setAutoDefault(false);
     QLineEdit* fathersName = addField(BoxFathersName, "txtFathersName", 50);
-    chkStudentConfirmed = new QCheckBox(QStringLiteral("Student Confirmed"), fraDetail);
-    chkStudentConfirmed->setObjectName(QStringLiteral("chkStudentConfirmed"));
+    chkStudentConfirmed = named(new QCheckBox(QStringLiteral("Student Confirmed"), fraDetail), "chkStudentConfirmed");
     QLineEdit* add1 = addField(BoxAdd1, "txtAdd1", 50);
     QLineEdit* add2 = addField(BoxAdd2, "txtAdd2", 50);
     QLineEdit* add3 = addField(BoxAdd3, "txtAdd3", 50);
@@ -96,6 +92,15 @@ void ClientForm::buildDetail()
     QLineEdit* discount = addField(BoxDiscount, "txtDiscountPercent", 50);
     QLineEdit* clientID = addField(BoxClientID, "txtClientID", 50);
     name->setMinimumWidth(twips(2880));
+    using R = ClientRecord;
+    m_texts = {{name, &R::name},         {fathersName, &R::fathersName},
+               {add1, &R::add1},         {add2, &R::add2},
+               {add3, &R::add3},         {city, &R::city},
+               {state, &R::state},       {pin, &R::pin},
+               {phone, &R::phone},       {mobile, &R::mobile},
+               {fax, &R::fax},           {email, &R::email},
+               {categoryCode, &R::categoryCode}, {discount, &R::discountPercent},
+               {clientID, &R::clientID}};
 
     auto* grid = new QGridLayout(fraDetail);
     int row = 0;
@@ -186,21 +191,7 @@ void ClientForm::fillFields(const ClientRecord& r)
 {
     m_record = r;
     cboSalutation->setSalutation(r.salutation);
-    m_fields[BoxName]->setText(r.name);
-    m_fields[BoxFathersName]->setText(r.fathersName);
-    m_fields[BoxAdd1]->setText(r.add1);
-    m_fields[BoxAdd2]->setText(r.add2);
-    m_fields[BoxAdd3]->setText(r.add3);
-    m_fields[BoxCity]->setText(r.city);
-    m_fields[BoxState]->setText(r.state);
-    m_fields[BoxPin]->setText(r.pin);
-    m_fields[BoxPhone]->setText(r.phone);
-    m_fields[BoxMobile]->setText(r.mobile);
-    m_fields[BoxFax]->setText(r.fax);
-    m_fields[BoxEmail]->setText(r.email);
-    m_fields[BoxCategoryCode]->setText(r.categoryCode);
-    m_fields[BoxDiscount]->setText(r.discountPercent);
-    m_fields[BoxClientID]->setText(r.clientID);
+    m_texts.show(r);
     chkStudentConfirmed->setChecked(r.studentConfirmed);
     showCategoryName();
 }
@@ -209,21 +200,7 @@ ClientRecord ClientForm::readFields() const
 {
     ClientRecord r = m_record;
     r.salutation = cboSalutation->salutation();
-    r.name = m_fields[BoxName]->text();
-    r.fathersName = m_fields[BoxFathersName]->text();
-    r.add1 = m_fields[BoxAdd1]->text();
-    r.add2 = m_fields[BoxAdd2]->text();
-    r.add3 = m_fields[BoxAdd3]->text();
-    r.city = m_fields[BoxCity]->text();
-    r.state = m_fields[BoxState]->text();
-    r.pin = m_fields[BoxPin]->text();
-    r.phone = m_fields[BoxPhone]->text();
-    r.mobile = m_fields[BoxMobile]->text();
-    r.fax = m_fields[BoxFax]->text();
-    r.email = m_fields[BoxEmail]->text();
-    r.categoryCode = m_fields[BoxCategoryCode]->text();
-    r.discountPercent = m_fields[BoxDiscount]->text();
-    r.clientID = m_fields[BoxClientID]->text();
+    m_texts.read(r);
     r.studentConfirmed = chkStudentConfirmed->isChecked();
     return r;
 }

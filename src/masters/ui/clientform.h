@@ -4,6 +4,7 @@
 // a dialog): the list of names, the client's fields and the buttons, with the checks
 // each of them makes.
 #include "core/ui/recordmode.h"
+#include "core/ui/textboxes.h"
 #include "masters/clientstore.h"
 
 #include <QWidget>
@@ -80,6 +81,7 @@ private:
     masters::ClientRecord m_record;
     QString m_proposedClientID;
     QLineEdit* m_fields[21] = {};
+    TextBoxes<masters::ClientRecord> m_texts;  // the boxes of the record's texts
     QString m_returnName;
     bool m_loaded = false;
 };

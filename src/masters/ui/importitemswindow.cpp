@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using boxes::named;
+
 frmImportItems::FileChooser& frmImportItems::fileChooser()
 {
     static FileChooser chooser = [](QWidget* parent, const QString& filter) {
@@ -30,12 +32,9 @@ frmImportItems::frmImportItems(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmImportItems"));
     setWindowTitle(QStringLiteral("Import Items"));
-    cmdTestFile = new QPushButton(QStringLiteral("&Import .xls file"), this);
-    cmdTestFile->setObjectName(QStringLiteral("cmdTestFile"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdImportCSV = new QPushButton(QStringLiteral("&Import .csv file"), this);
-    cmdImportCSV->setObjectName(QStringLiteral("cmdImportCSV"));
+    cmdTestFile = named(new QPushButton(QStringLiteral("&Import .xls file"), this), "cmdTestFile");
+    cmdClose = named(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
+    cmdImportCSV = named(new QPushButton(QStringLiteral("&Import .csv file"), this), "cmdImportCSV");
     boxes::noAutoDefault({cmdTestFile, cmdClose, cmdImportCSV});
 
     prgRows = rowsProgressBar(this, "prgRows");

@@ -24,6 +24,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+using boxes::named;
+
 using namespace items;
 
 namespace {
@@ -88,8 +90,7 @@ frmItemExcludeInSearch* frmItemExcludeInSearch::forExclusion(QWidget* parent)
 
 void frmItemExcludeInSearch::buildList()
 {
-    msgName = new FlexGrid(this);
-    msgName->setObjectName(QStringLiteral("msgName"));
+    msgName = named(new FlexGrid(this), "msgName");
     msgName->setCols(4);
     msgName->setFixedRows(1);
     msgName->setSelectionMode(QAbstractItemView::ContiguousSelection);

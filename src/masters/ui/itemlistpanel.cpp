@@ -1,5 +1,6 @@
 #include "masters/ui/itemlistpanel.h"
 
+#include "core/ui/boxbehaviour.h"
 #include "core/ui/saveoutcome.h"
 #include "core/globals.h"
 #include "core/ui/datagrid.h"
@@ -12,6 +13,8 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+using boxes::named;
 
 using namespace items;
 
@@ -59,8 +62,7 @@ ItemListPanel::ItemListPanel(QWidget* parent) : QWidget(parent)
     filter->addWidget(dbcboCategory, 1, 1);
     filter->setColumnStretch(1, 1);
 
-    list = new MasterListPanel(this);
-    list->setObjectName(QStringLiteral("fraList"));
+    list = named(new MasterListPanel(this), "fraList");
     txtFind = list->txtFind;
     msgName = list->msgName;
     txtFind->setPlaceholderText(QStringLiteral("Search"));

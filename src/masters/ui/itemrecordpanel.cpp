@@ -23,6 +23,8 @@
 #include <array>
 #include <tuple>
 
+using boxes::named;
+
 using namespace items;
 
 namespace {
@@ -209,8 +211,7 @@ QWidget* ItemRecordPanel::buildPicture()
     auto* box = new QWidget(this);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    PicStudent = new QLabel(box);
-    PicStudent->setObjectName(QStringLiteral("PicStudent"));
+    PicStudent = named(new QLabel(box), "PicStudent");
     PicStudent->setFixedSize(kPictureSide, kPictureSide);
     PicStudent->setFrameShape(QFrame::StyledPanel);
     PicStudent->setAlignment(Qt::AlignCenter);

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using boxes::named;
+
 using namespace items;
 
 frmItem::frmItem(QWidget* parent) : QWidget(parent)
@@ -49,8 +51,7 @@ frmItem::frmItem(QWidget* parent) : QWidget(parent)
 
 QLayout* frmItem::buildButtons()
 {
-    txtItemCodeForSearch = new QLineEdit(this);
-    txtItemCodeForSearch->setObjectName(QStringLiteral("txtItemCodeForSearch"));
+    txtItemCodeForSearch = named(new QLineEdit(this), "txtItemCodeForSearch");
     txtItemCodeForSearch->setMaxLength(50);
     cmdSearch = new QPushButton(QStringLiteral("&Search"), this);
     connect(cmdSearch, &QPushButton::clicked, this, &frmItem::cmdSearch_Click);

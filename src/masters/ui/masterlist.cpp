@@ -1,5 +1,6 @@
 #include "masters/ui/masterlist.h"
 
+#include "core/ui/boxbehaviour.h"
 #include "core/beep.h"
 #include "core/datasources.h"
 #include "core/typeahead.h"
@@ -11,14 +12,14 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+using boxes::named;
+
 MasterListPanel::MasterListPanel(QWidget* parent) : QGroupBox(parent), m_timer(new ResetTimer(this, 2000))
 {
     setObjectName(QStringLiteral("fraName"));
-    txtFind = new QLineEdit(this);
-    txtFind->setObjectName(QStringLiteral("txtFind"));
+    txtFind = named(new QLineEdit(this), "txtFind");
     txtFind->setMaxLength(35);
-    msgName = new DataGrid(this);
-    msgName->setObjectName(QStringLiteral("msgName"));
+    msgName = named(new DataGrid(this), "msgName");
     // A click still chooses a row; the keyboard stays in the find box.
     msgName->setFocusPolicy(Qt::NoFocus);
     msgName->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -24,6 +24,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+using boxes::named;
+
 namespace {
 
 const char* const kNoApostrophe = "vessaroNoApostrophe";
@@ -39,25 +41,20 @@ MasterWindow::MasterWindow(QWidget* parent, const QString& defaultTable, const Q
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    fraName = new QGroupBox(this);
-    fraName->setObjectName(QStringLiteral("fraName"));
-    txtFind = new QLineEdit(fraName);
-    txtFind->setObjectName(QStringLiteral("txtFind"));
+    fraName = named(new QGroupBox(this), "fraName");
+    txtFind = named(new QLineEdit(fraName), "txtFind");
     txtFind->setPlaceholderText(tr("Type to find"));
-    msgName = new DataGrid(fraName);
-    msgName->setObjectName(QStringLiteral("msgName"));
+    msgName = named(new DataGrid(fraName), "msgName");
     // A click still chooses a row; the keys stay with the find box.
     msgName->setFocusPolicy(Qt::NoFocus);
-    lblPartyCount = new QLabel(fraName);
-    lblPartyCount->setObjectName(QStringLiteral("lblPartyCount"));
+    lblPartyCount = named(new QLabel(fraName), "lblPartyCount");
     lblPartyCount->hide();
     auto* listLayout = new QVBoxLayout(fraName);
     listLayout->addWidget(txtFind);
     listLayout->addWidget(msgName, 1);
     listLayout->addWidget(lblPartyCount);
 
-    fraDetail = new QGroupBox(this);
-    fraDetail->setObjectName(QStringLiteral("fraDetail"));
+    fraDetail = named(new QGroupBox(this), "fraDetail");
     m_detailForm = new QFormLayout(fraDetail);
     m_detailForm->setRowWrapPolicy(QFormLayout::WrapAllRows);
 

@@ -13,6 +13,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
+using boxes::named;
+
 frmNozzle::frmNozzle(QWidget* parent) : BoundMasterWindow(parent, masters::kNozzleTable, QStringLiteral("Nozzle "))
 {
     setObjectName(QStringLiteral("frmNozzle"));
@@ -20,8 +22,7 @@ frmNozzle::frmNozzle(QWidget* parent) : BoundMasterWindow(parent, masters::kNozz
     addCodeAndNameBoxes(txtFields);
     txtFields[4] = hiddenBox("txtFields4");
     for (QLineEdit* box : txtFields) noApostrophe(box);
-    txtGroup = new QLineEdit(fraDetail);
-    txtGroup->setObjectName(QStringLiteral("txtGroup"));
+    txtGroup = named(new QLineEdit(fraDetail), "txtGroup");
     // Only the pick list sets the item; typing opens it.
     txtGroup->setReadOnly(true);
     txtGroup->setPlaceholderText(tr("Type to choose"));

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using boxes::named;
 using boxes::twips;
 using namespace masters;
 
@@ -46,8 +47,7 @@ frmParty::frmParty(QWidget* parent) : QDialog(parent)
     fraName->setArrowsInFind(false);  // the window steps through the entries itself
     buildDetail();
     buildButtons();
-    lblPartyCount = new QLabel(this);
-    lblPartyCount->setObjectName(QStringLiteral("lblPartyCount"));
+    lblPartyCount = named(new QLabel(this), "lblPartyCount");
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(fraName, 0, 0);
@@ -66,8 +66,7 @@ frmParty::frmParty(QWidget* parent) : QDialog(parent)
 
 void frmParty::buildDetail()
 {
-    fraDetail = new QGroupBox(this);
-    fraDetail->setObjectName(QStringLiteral("fraDetail"));
+    fraDetail = named(new QGroupBox(this), "fraDetail");
     txtName = field(fraDetail, "txtName", 50);
     txtContactPerson = field(fraDetail, "txtContactPerson", 50);
     txtAdd1 = field(fraDetail, "txtAdd1", 50);
@@ -81,6 +80,11 @@ void frmParty::buildDetail()
     txtPartyGroupName = field(fraDetail, "txtPartyGroupName", 50);
     m_accountTypeCode = new QLineEdit(this);
     m_partyGroupCode = new QLineEdit(this);
+    using R = PartyRecord;
+    m_texts = {{txtName, &R::name},   {txtContactPerson, &R::contactPerson}, {txtAdd1, &R::add1},
+               {txtAdd2, &R::add2},   {txtAdd3, &R::add3},                   {txtPhone, &R::phone},
+               {txtMobile, &R::mobile}, {txtEMail, &R::email},               {txtGSTNo, &R::gstNo},
+               {m_accountTypeCode, &R::accountTypeCode}, {m_partyGroupCode, &R::partyGroupCode}};
     m_accountTypeCode->hide();
     m_partyGroupCode->hide();
     for (QLineEdit* box : {txtName, txtContactPerson, txtAdd1, txtAdd2, txtAdd3, txtPhone, txtMobile, txtEMail,
@@ -179,17 +183,7 @@ void frmParty::showCurrentRow()
 void frmParty::fillBoxes(const PartyRecord& r)
 {
     m_record = r;
-    txtName->setText(r.name);
-    txtContactPerson->setText(r.contactPerson);
-    txtAdd1->setText(r.add1);
-    txtAdd2->setText(r.add2);
-    txtAdd3->setText(r.add3);
-    txtPhone->setText(r.phone);
-    txtMobile->setText(r.mobile);
-    txtEMail->setText(r.email);
-    txtGSTNo->setText(r.gstNo);
-    m_accountTypeCode->setText(r.accountTypeCode);
-    m_partyGroupCode->setText(r.partyGroupCode);
+    m_texts.show(r);
     refreshNames();
 }
 
@@ -203,17 +197,7 @@ void frmParty::refreshNames()
 PartyRecord frmParty::readBoxes() const
 {
     PartyRecord r = m_record;
-    r.name = txtName->text();
-    r.contactPerson = txtContactPerson->text();
-    r.add1 = txtAdd1->text();
-    r.add2 = txtAdd2->text();
-    r.add3 = txtAdd3->text();
-    r.phone = txtPhone->text();
-    r.mobile = txtMobile->text();
-    r.email = txtEMail->text();
-    r.gstNo = txtGSTNo->text();
-    r.accountTypeCode = m_accountTypeCode->text();
-    r.partyGroupCode = m_partyGroupCode->text();
+    m_texts.read(r);
     return r;
 }
 

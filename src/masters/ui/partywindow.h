@@ -5,6 +5,7 @@
 // Pick lists over MParty and MLoanMembers open it to add or modify one entry.
 #include "core/ui/helpmaster.h"
 #include "core/ui/recordmode.h"
+#include "core/ui/textboxes.h"
 #include "masters/partystore.h"
 
 #include <QDialog>
@@ -83,6 +84,7 @@ private:
 
     masters::PartyTable m_table = masters::PartyTable::Party;
     masters::PartyRecord m_record;
+    TextBoxes<masters::PartyRecord> m_texts;  // the boxes of the record's texts
     QString m_categoryName;  // the shown row's category; a save keeps only a category that exists
     QLineEdit* m_accountTypeCode;
     QLineEdit* m_partyGroupCode;

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+using boxes::named;
 using boxes::twips;
 using namespace masters;
 
@@ -94,8 +95,7 @@ frmSearchClient::frmSearchClient(QWidget* parent) : QWidget(parent)
     txtCategory = criterion(this, "txtCategory");
     txtCategoryCode = new QLineEdit(this);
     txtCategoryCode->hide();
-    chkStudentConfirmed = new QCheckBox(QStringLiteral("Student Confirmed "), this);
-    chkStudentConfirmed->setObjectName(QStringLiteral("chkStudentConfirmed"));
+    chkStudentConfirmed = named(new QCheckBox(QStringLiteral("Student Confirmed "), this), "chkStudentConfirmed");
     cmdShow = new QPushButton(QStringLiteral("&Search"), this);
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdConfirmStudent = new QPushButton(QStringLiteral("Confir&m Student"), this);
@@ -104,8 +104,7 @@ frmSearchClient::frmSearchClient(QWidget* parent) : QWidget(parent)
     cmdPrint->setEnabled(hasDocumentWindow(documentkind::kAdmissionForm));
     for (QPushButton* b : {cmdShow, cmdClose, cmdConfirmStudent, cmdPrint}) b->setMinimumWidth(twips(1400));
     cmdShow->setDefault(true);
-    msgItem = new FlexGrid(this);
-    msgItem->setObjectName(QStringLiteral("msgItem"));
+    msgItem = named(new FlexGrid(this), "msgItem");
 
     auto* criteria = new QGridLayout;
     const auto add = [&](int row, int col, const QString& label, QWidget* box) {

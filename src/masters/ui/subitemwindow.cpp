@@ -22,6 +22,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+using boxes::named;
+
 using namespace items;
 
 namespace {
@@ -68,8 +70,7 @@ frmSubItem::frmSubItem(QWidget* parent) : QWidget(parent)
     attachPicker(txtItem, [this](int& key) { pickMain(QStringLiteral("MItemMaster"), txtFields[2], txtItem, key); });
     txtItem->installEventFilter(this);
 
-    msgItem = new FlexGrid(this);
-    msgItem->setObjectName(QStringLiteral("msgItem"));
+    msgItem = named(new FlexGrid(this), "msgItem");
     msgItem->setSelectionBehavior(QAbstractItemView::SelectItems);
     msgItem->installEventFilter(this);
     buildButtons();

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+using boxes::named;
+
 namespace {
 const QString kTable = QStringLiteral("MTermCondition");
 }
@@ -29,18 +31,15 @@ frmTermsAndConditions::frmTermsAndConditions(QWidget* parent)
     m_blnDelete = false;
 
     txtFields[0] = hiddenBox("txtFields0");
-    txtName = new QPlainTextEdit(fraDetail);
-    txtName->setObjectName(QStringLiteral("txtFields1"));
+    txtName = named(new QPlainTextEdit(fraDetail), "txtFields1");
     txtName->setTabChangesFocus(true);
     txtName->setFixedHeight(boxes::twips(600) + 2 * txtName->frameWidth() + 24);
     txtFields[2] = hiddenBox("txtFields2");
     txtFields[3] = hiddenBox("txtFields3");
     txtFields[4] = shownBox("txtFields4", 150);
     txtFields[4]->setMaximumWidth(boxes::twips(1200));
-    chkBold = new QCheckBox(fraDetail);
-    chkBold->setObjectName(QStringLiteral("chkFields5"));
-    chkTag = new QCheckBox(fraDetail);
-    chkTag->setObjectName(QStringLiteral("chkFields6"));
+    chkBold = named(new QCheckBox(fraDetail), "chkFields5");
+    chkTag = named(new QCheckBox(fraDetail), "chkFields6");
     chkTag->hide();
     for (QWidget* box : std::initializer_list<QWidget*>{txtFields[0], txtName, txtFields[2], txtFields[3], txtFields[4]})
         noApostrophe(box);

@@ -28,6 +28,7 @@ namespace printing::ui {
 
 namespace {
 
+using boxes::named;
 using boxes::twips;
 
 struct Heading {
@@ -59,8 +60,7 @@ frmRptViewBarCode::frmRptViewBarCode(QWidget* parent) : QWidget(parent)
     Command1 = new QPushButton(QStringLiteral("&Show All Item"), this);
     cmdPreview = new QPushButton(QStringLiteral("&Preview"), this);
     cmdRemoveItem = new QPushButton(QStringLiteral("&Remove Item"), this);
-    msgItem = new FlexGrid(this);
-    msgItem->setObjectName(QStringLiteral("msgItem"));
+    msgItem = named(new FlexGrid(this), "msgItem");
     txtCode = new QLineEdit(this);
     txtName = new QLineEdit(this);
     for (QLineEdit* hidden : {txtCode, txtName}) {

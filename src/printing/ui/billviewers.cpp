@@ -1,5 +1,6 @@
 #include "printing/ui/billviewers.h"
 
+#include "core/ui/boxbehaviour.h"
 #include "core/db.h"
 #include "core/messages.h"
 #include "core/ui/busycursor.h"
@@ -12,6 +13,8 @@
 
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
+
+using boxes::named;
 
 namespace printing::ui {
 
@@ -36,8 +39,7 @@ RptViewerFrame::RptViewerFrame(ViewerWindow window, QWidget* parent) : QWidget(p
     setWindowTitle(QString::fromLatin1(info.caption));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_viewer = new reports::ReportViewer(this);
-    m_viewer->setObjectName(QStringLiteral("CRViewer91"));
+    m_viewer = named(new reports::ReportViewer(this), "CRViewer91");
     layout->addWidget(m_viewer);
     resize(900, 650);
 }

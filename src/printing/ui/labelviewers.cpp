@@ -1,5 +1,6 @@
 #include "printing/ui/labelviewers.h"
 
+#include "core/ui/boxbehaviour.h"
 #include "core/text.h"
 #include "printing/admissionform.h"
 #include "printing/barcodelabels.h"
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <numeric>
 
+using boxes::named;
+
 namespace printing::ui {
 
 LabelViewerFrame::LabelViewerFrame(const char* className, const QString& caption, QWidget* parent) : QWidget(parent)
@@ -18,8 +21,7 @@ LabelViewerFrame::LabelViewerFrame(const char* className, const QString& caption
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_viewer = new reports::ReportViewer(this);
-    m_viewer->setObjectName(QStringLiteral("CRViewer91"));
+    m_viewer = named(new reports::ReportViewer(this), "CRViewer91");
     layout->addWidget(m_viewer);
     resize(900, 650);
 }

@@ -6,6 +6,8 @@
 
 #include <QVBoxLayout>
 
+using boxes::named;
+
 namespace printing::ui {
 
 namespace {
@@ -27,8 +29,7 @@ frmViewBarCode::frmViewBarCode(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmViewBarCode"));
     setWindowTitle(QStringLiteral("View Bar Code"));
-    msgItem = new FlexGrid(this);
-    msgItem->setObjectName(QStringLiteral("msgItem"));
+    msgItem = named(new FlexGrid(this), "msgItem");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(boxes::twips(120), boxes::twips(120), boxes::twips(120), boxes::twips(120));
     layout->addWidget(msgItem);

@@ -1,6 +1,5 @@
 #include "projects/ui/agreementprintwindow.h"
 
-#include "core/db.h"
 #include "core/globals.h"
 #include "core/ui/saveoutcome.h"
 #include "projects/agreementprint.h"
@@ -25,14 +24,10 @@ Failure frmRptAgreement::fill()
     const AgreementFirm firm{g_strCompanyName, g_strAddress1, g_strAddress2, g_strCompanyDescription,
                              {g_strArchitecture1, g_strArchitecture2, g_strArchitecture3, g_strArchitecture4}};
     const Fetched<bool> filled = fillAgreementReport(g_cnnMain, m_code, firm, &Report);
-    if (!filled.value()) {
-        if (!filled.ok()) return numberedFailure(db::kErrGeneral, filled.failure.description, procedure());
-        return plainFailure(QStringLiteral("Nothing to print"));
-    }
     // A name that could not be read prints empty; the print still shows.
-    if (!filled.ok()) showFailure(inProcedure(filled.failure, QStringLiteral("searchInConnection")));
-    Report.setTitle(QStringLiteral("Agreement"));
-    return {};
+    const Failure outcome = filledOutcome(filled);
+    if (!outcome.failed()) Report.setTitle(QStringLiteral("Agreement"));
+    return outcome;
 }
 
 frmRptAgreement* printAgreement(const QString& code, QWidget* near)

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+using boxes::named;
+
 using namespace projects;
 
 namespace {
@@ -36,8 +38,7 @@ frmAgreement::frmAgreement(QWidget* parent)
     }
     txtAddress->setReadOnly(true);
     txtAddress->setFocusPolicy(Qt::NoFocus);
-    txtNatureOfArchitecturalService = new QLineEdit(fraDetail);
-    txtNatureOfArchitecturalService->setObjectName(QStringLiteral("txtNatureOfArchitecturalService"));
+    txtNatureOfArchitecturalService = named(new QLineEdit(fraDetail), "txtNatureOfArchitecturalService");
     attachPicker(txtPartyName, [this](int& key) { pickParty(key); });
     attachPicker(txtNatureOfArchitecturalService, [this](int& key) { pickService(key); });
 

@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+using boxes::named;
+
 using namespace projects;
 
 namespace {
@@ -56,20 +58,15 @@ ProjectDocFrame::ProjectDocFrame(const QString& objectName, int natureCodeField,
     addBox(kName)->setReadOnly(true);
     txtFields[kName]->setFocusPolicy(Qt::NoFocus);
     addBox(natureCodeField)->hide();
-    dtpDate[kDate] = new DateBox(fraDetail);
-    dtpDate[kDate]->setObjectName(QStringLiteral("dtpDate3"));
-    txtPartyName = new QLineEdit(fraDetail);
-    txtPartyName->setObjectName(QStringLiteral("txtPartyName"));
-    txtAddress = new QPlainTextEdit(fraDetail);
-    txtAddress->setObjectName(QStringLiteral("txtAddress"));
+    dtpDate[kDate] = named(new DateBox(fraDetail), "dtpDate3");
+    txtPartyName = named(new QLineEdit(fraDetail), "txtPartyName");
+    txtAddress = named(new QPlainTextEdit(fraDetail), "txtAddress");
     txtAddress->setTabChangesFocus(true);
     txtAddress->setFixedHeight(txtAddress->fontMetrics().lineSpacing() * 4 + 2 * txtAddress->frameWidth() + 8);
-    txtNatureOfWork = new QLineEdit(fraDetail);
-    txtNatureOfWork->setObjectName(QStringLiteral("txtNatureOfWork"));
+    txtNatureOfWork = named(new QLineEdit(fraDetail), "txtNatureOfWork");
     attachPicker(txtNatureOfWork, [this](int& key) { pickNatureOfWork(key); });
 
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdPrint = named(new QPushButton(QStringLiteral("&Print"), this), "cmdPrint");
     cmdPrint->setAutoDefault(false);
     connect(cmdPrint, &QPushButton::clicked, this, [this] {
         if (!shownCode().trimmed().isEmpty()) printDocument();
@@ -87,27 +84,13 @@ ProjectDocFrame::ProjectDocFrame(const QString& objectName, int natureCodeField,
 
 QLineEdit* ProjectDocFrame::addBox(int index)
 {
-    auto* box = new QLineEdit(fraDetail);
-    box->setObjectName(QStringLiteral("txtFields%1").arg(index));
-    txtFields[size_t(index)] = box;
-    return box;
+    return txtFields[size_t(index)] = detailBox(index);
 }
 
 void ProjectDocFrame::addFieldRow(const char* caption, QWidget* box)
 {
     m_grid->addWidget(new QLabel(QLatin1String(caption), fraDetail), m_nextRow, 0, Qt::AlignTop);
     m_grid->addWidget(box, m_nextRow++, 1, 1, 3);
-}
-
-void ProjectDocFrame::finishFields(std::initializer_list<QWidget*> order)
-{
-    const QWidget* previous = nullptr;
-    for (QWidget* w : order) {
-        if (previous) setTabOrder(const_cast<QWidget*>(previous), w);
-        previous = w;
-    }
-    boxes::selectWholeTextOnFocus(fraDetail);
-    boxes::readableWhenLocked(fraDetail);
 }
 
 void ProjectDocFrame::emptyFields()

@@ -66,8 +66,6 @@ protected:
     void addFieldRow(const char* caption, QWidget* box);
     // A hidden or entry box of fraDetail, named txtFields<index>.
     QLineEdit* addBox(int index);
-    // Entry order of the fields, then the window's layout is complete.
-    void finishFields(std::initializer_list<QWidget*> order);
     // Empties every box and sets the date to today.
     void emptyFields();
     // The loaded version to show; null when there is none (the boxes emptied) or when it

@@ -5,6 +5,7 @@
 #include "core/ui/flexgrid.h"
 #include "core/ui/helplist.h"
 #include "core/ui/saveoutcome.h"
+#include "core/ui/searchparts.h"
 #include "masters/ui/fieldfeel.h"
 #include "projects/enquirysearch.h"
 
@@ -12,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -44,23 +44,14 @@ frmSearchEnquiry::frmSearchEnquiry(QWidget* parent) : QWidget(parent)
     txtNatureOfWorkCode->hide();
     txtDescription = box("txtDescription");
     attachPicker(txtNatureOfWork, [this](int& key) { pickNatureOfWork(key); });
-    cmdShow = new QPushButton(QStringLiteral("&Search"), this);
-    cmdShow->setObjectName(QStringLiteral("cmdShow"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    boxes::noAutoDefault({cmdShow, cmdClose});
-    msgItem = new FlexGrid(this);
-    msgItem->setObjectName(QStringLiteral("msgItem"));
-    msgItem->setWordWrap(false);
-
+    const SearchParts parts = searchParts(this);
+    cmdShow = parts.show;
+    cmdClose = parts.close;
+    msgItem = parts.grid;
     connect(cmdShow, &QPushButton::clicked, this, [this] {
         setSearchGrid();
         searchEnquiry();
     });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { boxes::closeChildWindow(this); });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, cmdClose, &QPushButton::click);
 
     auto* left = new QFormLayout;
     left->addRow(QStringLiteral("Name of Client:"), txtName);

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using boxes::named;
+
 using namespace projects;
 using F = WorkBarChartField;
 
@@ -72,15 +74,12 @@ frmWorkBarChartDetail::frmWorkBarChartDetail(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Work Bar Chart Detail"));
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
-    frmParty = new QGroupBox(this);
-    frmParty->setObjectName(QStringLiteral("frmParty"));
-    txtPartyName = new QLineEdit(frmParty);
-    txtPartyName->setObjectName(QStringLiteral("txtPartyName"));
+    frmParty = named(new QGroupBox(this), "frmParty");
+    txtPartyName = named(new QLineEdit(frmParty), "txtPartyName");
     txtFields[F::PartyCode] = new QLineEdit(frmParty);
     txtFields[F::PartyCode]->setObjectName(QStringLiteral("txtFields2"));
     txtFields[F::PartyCode]->hide();
-    txtAddress = new QPlainTextEdit(frmParty);
-    txtAddress->setObjectName(QStringLiteral("txtAddress"));
+    txtAddress = named(new QPlainTextEdit(frmParty), "txtAddress");
     txtAddress->setReadOnly(true);
     txtAddress->setEnabled(false);
     txtAddress->setFixedHeight(txtAddress->fontMetrics().lineSpacing() * 3 + 2 * txtAddress->frameWidth() + 8);
@@ -91,13 +90,11 @@ frmWorkBarChartDetail::frmWorkBarChartDetail(QWidget* parent) : QWidget(parent)
     partyGrid->addWidget(new QLabel(QStringLiteral("Address"), frmParty), 1, 0, Qt::AlignTop);
     partyGrid->addWidget(txtAddress, 1, 1);
 
-    vsfgWorkList = new FlexGrid(this);
-    vsfgWorkList->setObjectName(QStringLiteral("vsfgWorkList"));
+    vsfgWorkList = named(new FlexGrid(this), "vsfgWorkList");
     vsfgWorkList->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(vsfgWorkList, &QAbstractItemView::clicked, this, [this] { showListedChart(); });
 
-    fraDetail = new QGroupBox(this);
-    fraDetail->setObjectName(QStringLiteral("fraDetail"));
+    fraDetail = named(new QGroupBox(this), "fraDetail");
     auto* grid = new QGridLayout(fraDetail);
     addBox(F::Code)->hide();
     addBox(F::Name)->setEnabled(false);
@@ -107,8 +104,7 @@ frmWorkBarChartDetail::frmWorkBarChartDetail(QWidget* parent) : QWidget(parent)
     grid->addWidget(txtFields[F::Name], 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Date:"), fraDetail), 0, 2, Qt::AlignRight);
     grid->addWidget(dtpDate[F::Date], 0, 3);
-    txtNatureOfWork = new QLineEdit(fraDetail);
-    txtNatureOfWork->setObjectName(QStringLiteral("txtNatureOfWork"));
+    txtNatureOfWork = named(new QLineEdit(fraDetail), "txtNatureOfWork");
     attachPicker(txtNatureOfWork, [this](int& key) { pickNatureOfWork(key); });
     int row = 1;
     for (const auto& b : kHeaderBoxes) {
@@ -122,18 +118,14 @@ frmWorkBarChartDetail::frmWorkBarChartDetail(QWidget* parent) : QWidget(parent)
     }
     boxes::selectWholeTextOnFocus(fraDetail);
 
-    vsfgDetail = new FlexGrid(this);
-    vsfgDetail->setObjectName(QStringLiteral("vsfgDetail"));
+    vsfgDetail = named(new FlexGrid(this), "vsfgDetail");
     vsfgDetail->setWordWrap(true);
     vsfgDetail->setEditable(true);
     connect(vsfgDetail, &FlexGrid::beforeEdit, this, [](int, int col, bool& cancel) { cancel = col < ScheduleDate; });
 
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdSave = named(new QPushButton(QStringLiteral("&Save"), this), "cmdSave");
+    cmdClose = named(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
+    cmdPrint = named(new QPushButton(QStringLiteral("&Print"), this), "cmdPrint");
     for (QPushButton* b : {cmdSave, cmdClose, cmdPrint}) b->setAutoDefault(false);
     connect(cmdSave, &QPushButton::clicked, this, &frmWorkBarChartDetail::save);
     connect(cmdPrint, &QPushButton::clicked, this, &frmWorkBarChartDetail::print);

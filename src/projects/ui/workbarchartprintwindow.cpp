@@ -1,7 +1,6 @@
 #include "projects/ui/workbarchartprintwindow.h"
 
 #include "core/clock.h"
-#include "core/db.h"
 #include "core/globals.h"
 #include "core/ui/saveoutcome.h"
 #include "projects/workbarchartprint.h"
@@ -27,14 +26,10 @@ Failure frmRptWorkBarChart::fill()
                              {g_strArchitecture1, g_strArchitecture2, g_strArchitecture3, g_strArchitecture4}};
     const Fetched<bool> filled =
         fillWorkBarChartReport(g_cnnMain, m_chartNumber, g_strExhibitionCode, firm, Clock::today(), &Report);
-    if (!filled.value()) {
-        if (!filled.ok()) return numberedFailure(db::kErrGeneral, filled.failure.description, procedure());
-        return plainFailure(QStringLiteral("Nothing to print"));
-    }
     // A name that could not be read prints empty; the print still shows.
-    if (!filled.ok()) showFailure(inProcedure(filled.failure, QStringLiteral("searchInConnection")));
-    Report.setTitle(QStringLiteral("Work Bar Chart"));
-    return {};
+    const Failure outcome = filledOutcome(filled);
+    if (!outcome.failed()) Report.setTitle(QStringLiteral("Work Bar Chart"));
+    return outcome;
 }
 
 frmRptWorkBarChart* printWorkBarChart(const QString& chartNumber, QWidget* near)

@@ -31,6 +31,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+using boxes::named;
 using boxes::twips;
 using namespace quotations;
 
@@ -72,8 +73,7 @@ frmQuotation::frmQuotation(QWidget* parent) : QWidget(parent)
 
 void frmQuotation::buildDetail()
 {
-    fraDetail = new QGroupBox(this);
-    fraDetail->setObjectName(QStringLiteral("fraDetail"));
+    fraDetail = named(new QGroupBox(this), "fraDetail");
     for (int i = 0; i < 9; ++i) {
         txtFields[i] = new QLineEdit(fraDetail);
         txtFields[i]->setObjectName(QStringLiteral("txtFields%1").arg(i));
@@ -82,8 +82,7 @@ void frmQuotation::buildDetail()
     txtFields[CodeField]->setVisible(false);
     txtFields[NumberField]->setEnabled(false);
     txtFields[SubjectField]->setMaxLength(200);
-    dtpDate = new DateBox(fraDetail);
-    dtpDate->setObjectName(QStringLiteral("dtpDate"));
+    dtpDate = named(new DateBox(fraDetail), "dtpDate");
     dtpDate->setFixedWidth(twips(1600));
     cmdAddItem = quotationButton(fraDetail, "cmdAddItem", QStringLiteral("Add &Item"));
     cmdRemoveItem = quotationButton(fraDetail, "cmdRemoveItem", QStringLiteral("&Remove Item"));
@@ -129,13 +128,10 @@ void frmQuotation::buildDetail()
 
 void frmQuotation::buildGrids()
 {
-    msgItem = new FlexGrid(this);
-    msgItem->setObjectName(QStringLiteral("msgItem"));
+    msgItem = named(new FlexGrid(this), "msgItem");
     msgItem->setMinimumHeight(twips(2600));
-    msgTermsAndConditions = new FlexGrid(this);
-    msgTermsAndConditions->setObjectName(QStringLiteral("msgTermsAndConditions"));
-    msgSelColToPrint = new FlexGrid(this);
-    msgSelColToPrint->setObjectName(QStringLiteral("msgSelColToPrint"));
+    msgTermsAndConditions = named(new FlexGrid(this), "msgTermsAndConditions");
+    msgSelColToPrint = named(new FlexGrid(this), "msgSelColToPrint");
     // Each grid is wide enough for its columns; the lower two show the eight columns to
     // choose without scrolling.
     const int scroll = msgItem->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;

@@ -17,8 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
+
+using boxes::named;
 
 using namespace quotations;
 
@@ -48,18 +49,13 @@ frmSearchQuotation::frmSearchQuotation(QWidget* parent) : QWidget(parent)
     txtTelephoneNo = box("txtTelephoneNo");
     txtMobile = box("txtMobile");
     txtRange = box("txtRange");
-    chkUseQuotationDate = new QCheckBox(QStringLiteral("Use Quotation Date"), this);
-    chkUseQuotationDate->setObjectName(QStringLiteral("chkUseQuotationDate"));
-    dtpFrom = new DateBox(this);
-    dtpFrom->setObjectName(QStringLiteral("dtpFrom"));
-    dtpTo = new DateBox(this);
-    dtpTo->setObjectName(QStringLiteral("dtpTo"));
+    chkUseQuotationDate = named(new QCheckBox(QStringLiteral("Use Quotation Date"), this), "chkUseQuotationDate");
+    dtpFrom = named(new DateBox(this), "dtpFrom");
+    dtpTo = named(new DateBox(this), "dtpTo");
     dtpFrom->setDate(Clock::today());
     dtpTo->setDate(Clock::today());
-    lblDateFrom = new QLabel(QStringLiteral("Date From"), this);
-    lblDateFrom->setObjectName(QStringLiteral("lblDateFrom"));
-    lblDateTo = new QLabel(QStringLiteral("Date To"), this);
-    lblDateTo->setObjectName(QStringLiteral("lblDateTo"));
+    lblDateFrom = named(new QLabel(QStringLiteral("Date From"), this), "lblDateFrom");
+    lblDateTo = named(new QLabel(QStringLiteral("Date To"), this), "lblDateTo");
     const auto button = [this](const char* name, const QString& caption) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
@@ -69,8 +65,7 @@ frmSearchQuotation::frmSearchQuotation(QWidget* parent) : QWidget(parent)
     cmdClose = button("cmdClose", QStringLiteral("&Close"));
     Command1 = button("Command1", QStringLiteral("&Print"));
     boxes::noAutoDefault({cmdShow, cmdClose, Command1});
-    msgItem = new FlexGrid(this);
-    msgItem->setObjectName(QStringLiteral("msgItem"));
+    msgItem = named(new FlexGrid(this), "msgItem");
     msgItem->setWordWrap(false);
 
     connect(cmdShow, &QPushButton::clicked, this, [this] {
@@ -81,9 +76,7 @@ frmSearchQuotation::frmSearchQuotation(QWidget* parent) : QWidget(parent)
     connect(Command1, &QPushButton::clicked, this, &frmSearchQuotation::Command1_Click);
     connect(chkUseQuotationDate, &QCheckBox::clicked, this, &frmSearchQuotation::chkUseQuotationDate_Click);
     // "&Print" is the window's cancel button: Esc prints.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, Command1, &QPushButton::click);
+    boxes::escapePresses(this, Command1);
     connect(msgItem, &QTableWidget::cellClicked, this, [this](int row, int) { msgItem_Click(row + msgItem->offset()); });
     connect(msgItem, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { msgItem_DblClick(row + msgItem->offset()); });

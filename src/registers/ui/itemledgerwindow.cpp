@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using boxes::named;
+
 namespace {
 
 using Columns = QVector<QPair<QString, int>>;
@@ -38,26 +40,18 @@ frmViewItemLedger::frmViewItemLedger(QWidget* parent) : QWidget(parent), m_owner
     setObjectName(QStringLiteral("frmViewItemLedger"));
     setWindowTitle(QStringLiteral("View Item Ledger"));
     lblPartyName = new QLabel(QStringLiteral("Item Name "), this);
-    txtPartyName = new QLineEdit(this);
-    txtPartyName->setObjectName(QStringLiteral("txtPartyName"));
-    txtPartyCode = new QLineEdit(this);
-    txtPartyCode->setObjectName(QStringLiteral("txtPartyCode"));
+    txtPartyName = named(new QLineEdit(this), "txtPartyName");
+    txtPartyCode = named(new QLineEdit(this), "txtPartyCode");
     txtPartyCode->setVisible(false);
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdPrint = named(new QPushButton(QStringLiteral("&Print"), this), "cmdPrint");
     cmdPrint->setVisible(false);
-    cmdShow = new QPushButton(QStringLiteral("&Show"), this);
-    cmdShow->setObjectName(QStringLiteral("cmdShow"));
+    cmdShow = named(new QPushButton(QStringLiteral("&Show"), this), "cmdShow");
     lblDateFrom = new QLabel(QStringLiteral("Date From"), this);
-    dtpFrom = new DateBox(this);
-    dtpFrom->setObjectName(QStringLiteral("dtpFrom"));
+    dtpFrom = named(new DateBox(this), "dtpFrom");
     lblDateTo = new QLabel(QStringLiteral("Date To"), this);
-    dtpTo = new DateBox(this);
-    dtpTo->setObjectName(QStringLiteral("dtpTo"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    msgItem = new FlexGrid(this);
-    msgItem->setObjectName(QStringLiteral("msgItem"));
+    dtpTo = named(new DateBox(this), "dtpTo");
+    cmdClose = named(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
+    msgItem = named(new FlexGrid(this), "msgItem");
     layOutLedger(this,
                  {lblPartyName, txtPartyName, cmdPrint, cmdShow, lblDateFrom, dtpFrom, lblDateTo, dtpTo, cmdClose, msgItem});
 

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <algorithm>
 
+using boxes::named;
+
 namespace {
 
 const QVector<QPair<QString, int>> kColumns = {{"SN", 400},      {"Date", 1000},    {"Particulars", 3500}, {"Debit", 1200},
@@ -30,13 +32,6 @@ QLineEdit* box(QWidget* parent, const char* name, bool visible = true)
     auto* b = new QLineEdit(parent);
     b->setObjectName(QLatin1String(name));
     b->setVisible(visible);
-    return b;
-}
-
-QPushButton* button(QWidget* parent, const QString& text, const char* name)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
     return b;
 }
 
@@ -54,17 +49,14 @@ frmViewPartyLedger::frmViewPartyLedger(QWidget* parent) : QWidget(parent), m_own
     txtPartyGroup = box(this, "txtPartyGroup", false);
     txtPartyGroupCode = box(this, "txtPartyGroupCode", false);
     lblDateFrom = new QLabel(QStringLiteral("Date From"), this);
-    dtpFrom = new DateBox(this);
-    dtpFrom->setObjectName(QStringLiteral("dtpFrom"));
+    dtpFrom = named(new DateBox(this), "dtpFrom");
     lblDateTo = new QLabel(QStringLiteral("Date To"), this);
-    dtpTo = new DateBox(this);
-    dtpTo->setObjectName(QStringLiteral("dtpTo"));
-    cmdShow = button(this, QStringLiteral("&Show"), "cmdShow");
-    cmdClose = button(this, QStringLiteral("&Close"), "cmdClose");
-    cmdPrint = button(this, QStringLiteral("&Print"), "cmdPrint");
+    dtpTo = named(new DateBox(this), "dtpTo");
+    cmdShow = named(new QPushButton(QStringLiteral("&Show"), this), "cmdShow");
+    cmdClose = named(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
+    cmdPrint = named(new QPushButton(QStringLiteral("&Print"), this), "cmdPrint");
     cmdPrint->setVisible(false);
-    msgItem = new FlexGrid(this);
-    msgItem->setObjectName(QStringLiteral("msgItem"));
+    msgItem = named(new FlexGrid(this), "msgItem");
 
     // The group box shares the party row: the due list shows one or the other.
     QGridLayout* layout = layOutLedger(

@@ -17,7 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
+
+using boxes::named;
 
 namespace {
 
@@ -43,10 +44,8 @@ DateBox* dateBox(const char* name, QWidget* parent)
 ViewListWindow::ViewListWindow(QWidget* parent) : QWidget(parent)
 {
     lblPartyName = new QLabel(QStringLiteral("Party Name "), this);
-    txtPartyName = new QLineEdit(this);
-    txtPartyName->setObjectName(QStringLiteral("txtPartyName"));
-    txtPartyCode = new QLineEdit(this);
-    txtPartyCode->setObjectName(QStringLiteral("txtPartyCode"));
+    txtPartyName = named(new QLineEdit(this), "txtPartyName");
+    txtPartyCode = named(new QLineEdit(this), "txtPartyCode");
     txtPartyCode->setVisible(false);
     cmdShow = button("cmdShow", "&Show", this);
     cmdExcel = button("cmdExcel", "E&xcel", this);
@@ -55,8 +54,7 @@ ViewListWindow::ViewListWindow(QWidget* parent) : QWidget(parent)
     dtpFrom = dateBox("dtpFrom", this);
     lblDateTo = new QLabel(QStringLiteral("Date To"), this);
     dtpTo = dateBox("dtpTo", this);
-    msgItem = new FlexGrid(this);
-    msgItem->setObjectName(QStringLiteral("msgItem"));
+    msgItem = named(new FlexGrid(this), "msgItem");
     msgItem->setSelectionBehavior(QAbstractItemView::SelectRows);
 }
 
@@ -65,11 +63,8 @@ void ViewListWindow::connectControls()
     txtPartyName->installEventFilter(this);
     connect(cmdShow, &QPushButton::clicked, this, [this] { cmdShow_Click(); });
     connect(cmdExcel, &QPushButton::clicked, this, [this] { exportToExcelFile(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { boxes::closeChildWindow(this); });
+    boxes::closesChildWindow(this, cmdClose);
     connect(msgItem, &QTableWidget::cellDoubleClicked, this, [this] { msgItem_DblClick(); });
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, cmdClose, &QPushButton::click);
 }
 
 bool ViewListWindow::eventFilter(QObject* watched, QEvent* event)

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+using boxes::named;
 using boxes::twips;
 
 namespace {
@@ -63,14 +64,11 @@ frmViewReceiptPayment::frmViewReceiptPayment(QWidget* parent) : ViewListWindow(p
     setWindowTitle(QStringLiteral("ReceiptPayment"));
     lblBrand = new QLabel(QStringLiteral("Brand"), this);
     lblBrand->setVisible(false);
-    txtBrand = new QLineEdit(this);
-    txtBrand->setObjectName(QStringLiteral("txtBrand"));
+    txtBrand = named(new QLineEdit(this), "txtBrand");
     txtBrand->setVisible(false);
-    txtBrandCode = new QLineEdit(this);
-    txtBrandCode->setObjectName(QStringLiteral("txtBrandCode"));
+    txtBrandCode = named(new QLineEdit(this), "txtBrandCode");
     txtBrandCode->setVisible(false);
-    chkShowDetail = new QCheckBox(QStringLiteral("Show Detail"), this);
-    chkShowDetail->setObjectName(QStringLiteral("chkShowDetail"));
+    chkShowDetail = named(new QCheckBox(QStringLiteral("Show Detail"), this), "chkShowDetail");
     chkShowDetail->setVisible(false);
     cmdExcel->setVisible(false);
 
@@ -86,8 +84,7 @@ frmViewReceiptPayment::frmViewReceiptPayment(QWidget* parent) : ViewListWindow(p
     chkStudentOutpass = flag("chkStudentOutpass", "Student Out Pass", this);
     chkPetrolPumpAnalysis = flag("chkPetrolPumpAnalysis", "Petrol Pump Analysis", this);
 
-    msgSaleSummary = new FlexGrid(this);
-    msgSaleSummary->setObjectName(QStringLiteral("msgSaleSummary"));
+    msgSaleSummary = named(new FlexGrid(this), "msgSaleSummary");
     msgSaleSummary->setVisible(false);
 
     auto* layout = m_layout = new QGridLayout(this);

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+using boxes::named;
 using boxes::twips;
 
 namespace {
@@ -27,11 +28,9 @@ frmViewRegister::frmViewRegister(QWidget* parent) : ViewListWindow(parent)
 {
     setObjectName(QStringLiteral("frmViewRegister"));
     setWindowTitle(QStringLiteral("Register"));
-    chkSales = new QCheckBox(QStringLiteral("Sales"), this);
-    chkSales->setObjectName(QStringLiteral("chkSales"));
+    chkSales = named(new QCheckBox(QStringLiteral("Sales"), this), "chkSales");
     chkSales->setVisible(false);
-    chkPurchase = new QCheckBox(QStringLiteral("Purchase"), this);
-    chkPurchase->setObjectName(QStringLiteral("chkPurchase"));
+    chkPurchase = named(new QCheckBox(QStringLiteral("Purchase"), this), "chkPurchase");
     chkPurchase->setVisible(false);
 
     auto* layout = new QGridLayout(this);

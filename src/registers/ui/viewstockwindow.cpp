@@ -24,8 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 
+using boxes::named;
 using boxes::twips;
 
 namespace {
@@ -43,33 +43,23 @@ frmViewStock::frmViewStock(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmViewStock"));
     setWindowTitle(QStringLiteral("Stock in Hand"));
     sknBrand = new QLabel(QStringLiteral("Brand :"), this);
-    txtBrand = new QLineEdit(this);
-    txtBrand->setObjectName(QStringLiteral("txtBrand"));
+    txtBrand = named(new QLineEdit(this), "txtBrand");
     txtBrandCode = new QLineEdit(this);
     txtBrandCode->setVisible(false);
     sknCategory = new QLabel(QStringLiteral("Category :"), this);
-    txtCategory = new QLineEdit(this);
-    txtCategory->setObjectName(QStringLiteral("txtCategory"));
+    txtCategory = named(new QLineEdit(this), "txtCategory");
     txtCategoryCode = new QLineEdit(this);
     txtCategoryCode->setVisible(false);
-    chkHideItemWithZeroQty = new QCheckBox(QStringLiteral("Hide Item with 0 Qty in hand"), this);
-    chkHideItemWithZeroQty->setObjectName(QStringLiteral("chkHideItemWithZeroQty"));
+    chkHideItemWithZeroQty = named(new QCheckBox(QStringLiteral("Hide Item with 0 Qty in hand"), this), "chkHideItemWithZeroQty");
     lblDateFrom = new QLabel(QStringLiteral("Date From"), this);
-    dtpFrom = new DateBox(this);
-    dtpFrom->setObjectName(QStringLiteral("dtpFrom"));
+    dtpFrom = named(new DateBox(this), "dtpFrom");
     lblDateTo = new QLabel(QStringLiteral("Date To"), this);
-    dtpTo = new DateBox(this);
-    dtpTo->setObjectName(QStringLiteral("dtpTo"));
-    chkShowStock = new QCheckBox(QStringLiteral("Show Stock"), this);
-    chkShowStock->setObjectName(QStringLiteral("chkShowStock"));
-    cmdShow = new QPushButton(QStringLiteral("&Show"), this);
-    cmdShow->setObjectName(QStringLiteral("cmdShow"));
-    cmdExcel = new QPushButton(QStringLiteral("E&xcel"), this);
-    cmdExcel->setObjectName(QStringLiteral("cmdExcel"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    msgItem = new FlexGrid(this);
-    msgItem->setObjectName(QStringLiteral("msgItem"));
+    dtpTo = named(new DateBox(this), "dtpTo");
+    chkShowStock = named(new QCheckBox(QStringLiteral("Show Stock"), this), "chkShowStock");
+    cmdShow = named(new QPushButton(QStringLiteral("&Show"), this), "cmdShow");
+    cmdExcel = named(new QPushButton(QStringLiteral("E&xcel"), this), "cmdExcel");
+    cmdClose = named(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
+    msgItem = named(new FlexGrid(this), "msgItem");
     msgItem->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (QWidget* w : {static_cast<QWidget*>(lblDateFrom), static_cast<QWidget*>(dtpFrom),
                        static_cast<QWidget*>(lblDateTo), static_cast<QWidget*>(dtpTo),
@@ -104,11 +94,8 @@ frmViewStock::frmViewStock(QWidget* parent) : QWidget(parent)
         const QString file = exportToFile();
         if (!file.isEmpty()) openExport(file, QStringLiteral("cmdExcel_Click"));
     });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { boxes::closeChildWindow(this); });
+    boxes::closesChildWindow(this, cmdClose);
     connect(msgItem, &QTableWidget::cellDoubleClicked, this, [this] { msgItem_DblClick(); });
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, cmdClose, &QPushButton::click);
 }
 
 void frmViewStock::showAnalysisControls()

@@ -1,18 +1,21 @@
 #include "reports/ui/documentviewerwindow.h"
 
+#include "core/db.h"
+#include "core/ui/boxbehaviour.h"
 #include "core/ui/childwindow.h"
 #include "core/ui/saveoutcome.h"
 #include "reports/ui/reportviewer.h"
 
 #include <QVBoxLayout>
 
+using boxes::named;
+
 DocumentViewerWindow::DocumentViewerWindow(const char* objectName, const QString& caption, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QLatin1String(objectName));
     setWindowTitle(caption);
-    CRViewer91 = new reports::ReportViewer(this);
-    CRViewer91->setObjectName(QStringLiteral("CRViewer91"));
+    CRViewer91 = named(new reports::ReportViewer(this), "CRViewer91");
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(CRViewer91);
@@ -44,4 +47,14 @@ void showDocumentViewer(DocumentViewerWindow* window, QWidget* near)
 {
     showChildWindow(window, near);
     window->showMaximized();
+}
+
+Failure DocumentViewerWindow::filledOutcome(const Fetched<bool>& filled) const
+{
+    if (!filled.value()) {
+        if (!filled.ok()) return numberedFailure(db::kErrGeneral, filled.failure.description, procedure());
+        return plainFailure(QStringLiteral("Nothing to print"));
+    }
+    if (!filled.ok()) showFailure(inProcedure(filled.failure, QStringLiteral("searchInConnection")));
+    return {};
 }

@@ -33,6 +33,10 @@ protected:
     virtual QString shownCaption() const = 0;
     // The module the error boxes of loading and showing the layout name.
     virtual QString procedure() const { return QStringLiteral("setForm"); }
+    // What fill() answers after reading its document: none found says "Nothing to
+    // print", a failed read is numbered under procedure(); a part that could not be read
+    // is shown and the print still shows (no failure).
+    Failure filledOutcome(const Fetched<bool>& filled) const;
 
 private:
     bool m_blnFormSet = false;

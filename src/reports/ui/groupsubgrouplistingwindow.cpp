@@ -1,5 +1,6 @@
 #include "reports/ui/groupsubgrouplistingwindow.h"
 
+#include "core/ui/boxbehaviour.h"
 #include "core/db.h"
 #include "core/messages.h"
 #include "core/ui/busycursor.h"
@@ -10,6 +11,8 @@
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
 
+using boxes::named;
+
 namespace reports::ui {
 
 frmRptGroupSubGroupListing::frmRptGroupSubGroupListing(QWidget* parent) : QWidget(parent)
@@ -17,8 +20,7 @@ frmRptGroupSubGroupListing::frmRptGroupSubGroupListing(QWidget* parent) : QWidge
     setObjectName(QStringLiteral("frmRptGroupSubGroupListing"));
     // The caption stays empty until setForm puts the sub-heading there.
     setWindowTitle(QString());
-    CRViewer91 = new ReportViewer(this);
-    CRViewer91->setObjectName(QStringLiteral("CRViewer91"));
+    CRViewer91 = named(new ReportViewer(this), "CRViewer91");
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(CRViewer91);

@@ -1,5 +1,6 @@
 #include "reports/ui/reportchoosers.h"
 
+#include "core/ui/boxbehaviour.h"
 #include "core/globals.h"
 #include "core/ui/datebox.h"
 #include "core/ui/dialogparts.h"
@@ -16,14 +17,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using boxes::named;
+
 namespace reports::ui {
 
 ReportChooser::ReportChooser(QWidget* parent) : QDialog(parent)
 {
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    chkMakeReport = new QCheckBox(this);
-    chkMakeReport->setObjectName(QStringLiteral("chkMakeReport"));
+    chkMakeReport = named(new QCheckBox(this), "chkMakeReport");
     chkMakeReport->setChecked(true);
     chkMakeReport->setVisible(false);
     QStyle* s = style();
@@ -154,10 +156,8 @@ frmRptSlNoFromTo::frmRptSlNoFromTo(QWidget* parent) : ReportChooser(parent)
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::StyledPanel);
     auto* form = new QFormLayout(frame);
-    txtSlNoFrom = new QLineEdit(QStringLiteral("1"), frame);
-    txtSlNoFrom->setObjectName(QStringLiteral("txtSlNoFrom"));
-    txtSlNoTo = new QLineEdit(QStringLiteral("1"), frame);
-    txtSlNoTo->setObjectName(QStringLiteral("txtSlNoTo"));
+    txtSlNoFrom = named(new QLineEdit(QStringLiteral("1"), frame), "txtSlNoFrom");
+    txtSlNoTo = named(new QLineEdit(QStringLiteral("1"), frame), "txtSlNoTo");
     for (QLineEdit* box : {txtSlNoFrom, txtSlNoTo}) {
         attachKeyFilter(box, KeyFilterKind::Number);
         selectWholeTextOnFocus(box);

@@ -1,5 +1,6 @@
 #include "reports/ui/ticklistwindow.h"
 
+#include "core/ui/boxbehaviour.h"
 #include "core/db.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+using boxes::named;
 
 namespace reports::ui {
 
@@ -47,11 +50,9 @@ frmRptList::frmRptList(QWidget* parent) : ReportChooser(parent)
 QWidget* frmRptList::selectFrame()
 {
     auto* frame = new QGroupBox(QStringLiteral("Select"), this);
-    txtSelection = new QLineEdit(frame);
-    txtSelection->setObjectName(QStringLiteral("txtSelection"));
+    txtSelection = named(new QLineEdit(frame), "txtSelection");
     typeInCapitals(txtSelection);
-    msgSelection = new FlexGrid(frame);
-    msgSelection->setObjectName(QStringLiteral("msgSelection"));
+    msgSelection = named(new FlexGrid(frame), "msgSelection");
     msgSelection->setSelectionBehavior(QAbstractItemView::SelectRows);
     msgSelection->setSelectionMode(QAbstractItemView::ContiguousSelection);
     msgSelection->horizontalHeader()->hide();

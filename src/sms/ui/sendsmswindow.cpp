@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using boxes::named;
+
 frmSendSMS::frmSendSMS(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmSendSMS"));
@@ -39,8 +41,7 @@ frmSendSMS::frmSendSMS(QWidget* parent) : QWidget(parent)
     cmdTestFile->setFixedWidth(boxes::twips(500));
     cmdSendSMS->setMinimumWidth(boxes::twips(1500));
 
-    msgItem = new FlexGrid(this);
-    msgItem->setObjectName(QStringLiteral("msgItem"));
+    msgItem = named(new FlexGrid(this), "msgItem");
     msgItem->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     prgRows = rowsProgressBar(this, "prgRows");

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using boxes::named;
 using boxes::twips;
 
 namespace {
@@ -32,8 +33,7 @@ frmCategoryItemRate::frmCategoryItemRate(QWidget* parent) : QDialog(parent)
     fraRemark->codeCol = ColCode;
     fraRemark->mrpCol = ColMRP;
     fraRemark->secondBaseCol = ColNLC;
-    cmdSetSPOfAnItem = new QPushButton(QStringLiteral("Set SP of &Item"), this);
-    cmdSetSPOfAnItem->setObjectName(QStringLiteral("cmdSetSPOfAnItem"));
+    cmdSetSPOfAnItem = named(new QPushButton(QStringLiteral("Set SP of &Item"), this), "cmdSetSPOfAnItem");
     form = new RecordMode(this, this, RecordMode::Look{.icons = false, .withAdd = false, .withDelete = false});
     form->setSteps({.modify = [this] { cmdModify_Click(); },
                     .save = [this] { cmdSave_Click(); },

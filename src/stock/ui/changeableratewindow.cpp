@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using boxes::named;
 using boxes::twips;
 
 namespace {
@@ -44,18 +45,15 @@ frmChangeableRate::frmChangeableRate(QWidget* parent) : QDialog(parent)
     m_parties = new RowSet(this);
 
     fraRemarkCategory = new QGroupBox(QStringLiteral("Item"), this);
-    msgList = new DataGrid(fraRemarkCategory);
-    msgList->setObjectName(QStringLiteral("msgList"));
+    msgList = named(new DataGrid(fraRemarkCategory), "msgList");
     (new QVBoxLayout(fraRemarkCategory))->addWidget(msgList);
     fraParty = new QGroupBox(QStringLiteral("Party"), this);
-    msgParty = new DataGrid(fraParty);
-    msgParty->setObjectName(QStringLiteral("msgParty"));
+    msgParty = named(new DataGrid(fraParty), "msgParty");
     (new QVBoxLayout(fraParty))->addWidget(msgParty);
     fraRemarkCategory->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     fraParty->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     buildDetail();
-    msgRemark = new FlexGrid(this);
-    msgRemark->setObjectName(QStringLiteral("msgRemark"));
+    msgRemark = named(new FlexGrid(this), "msgRemark");
     buildButtons();
 
     auto* middle = new QVBoxLayout;
@@ -86,15 +84,13 @@ frmChangeableRate::frmChangeableRate(QWidget* parent) : QDialog(parent)
 
 void frmChangeableRate::buildDetail()
 {
-    fraDetail = new QGroupBox(this);
-    fraDetail->setObjectName(QStringLiteral("fraDetail"));
+    fraDetail = named(new QGroupBox(this), "fraDetail");
     QFont bold = fraDetail->font();
     bold.setBold(true);
     fraDetail->setFont(bold);
     txtSNo = new QLineEdit(fraDetail);
     txtSNo->setEnabled(false);  // shown, never typed into
-    dtpDate = new DateBox(fraDetail);
-    dtpDate->setObjectName(QStringLiteral("dtpDate"));
+    dtpDate = named(new DateBox(fraDetail), "dtpDate");
     dtpDate->setMaximumWidth(twips(1800));
     dtpDate->installEventFilter(this);
     txtRate = new QLineEdit(fraDetail);

@@ -13,29 +13,24 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using boxes::named;
 using boxes::twips;
 
 RateGridPanel::RateGridPanel(const QString& secondBase, QWidget* parent) : QGroupBox(QStringLiteral("Item"), parent)
 {
     setObjectName(QStringLiteral("fraRemark"));
-    txtSPChange = new QLineEdit(this);
-    txtSPChange->setObjectName(QStringLiteral("txtSPChange"));
-    txtSPChangeByDiscount = new QLineEdit(this);
-    txtSPChangeByDiscount->setObjectName(QStringLiteral("txtSPChangeByDiscount"));
+    txtSPChange = named(new QLineEdit(this), "txtSPChange");
+    txtSPChangeByDiscount = named(new QLineEdit(this), "txtSPChangeByDiscount");
     for (QLineEdit* box : {txtSPChange, txtSPChangeByDiscount}) {
         attachKeyFilter(box, KeyFilterKind::Number);
         box->setAlignment(Qt::AlignRight);
         box->setFixedWidth(twips(700));
     }
-    chkMRP = new QRadioButton(QStringLiteral("MRP"), this);
-    chkMRP->setObjectName(QStringLiteral("chkMRP"));
+    chkMRP = named(new QRadioButton(QStringLiteral("MRP"), this), "chkMRP");
     chkMRP->setChecked(true);
-    chkNLC = new QRadioButton(secondBase, this);
-    chkNLC->setObjectName(QStringLiteral("chkNLC"));
-    cmdUpdate = new QPushButton(QStringLiteral("Update SP"), this);
-    cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
-    msgRemark = new FlexGrid(this);
-    msgRemark->setObjectName(QStringLiteral("msgRemark"));
+    chkNLC = named(new QRadioButton(secondBase, this), "chkNLC");
+    cmdUpdate = named(new QPushButton(QStringLiteral("Update SP"), this), "cmdUpdate");
+    msgRemark = named(new FlexGrid(this), "msgRemark");
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Update SP by "), this), 0, 0);
@@ -101,8 +96,7 @@ BrandListFrame::BrandListFrame(int codeCol, int nameCol, QWidget* parent)
     : QGroupBox(QStringLiteral("Brand"), parent), m_codeCol(codeCol), m_nameCol(nameCol)
 {
     setObjectName(QStringLiteral("fraRemarkCategory"));
-    msgList = new FlexGrid(this);
-    msgList->setObjectName(QStringLiteral("msgList"));
+    msgList = named(new FlexGrid(this), "msgList");
     msgList->setSelectionBehavior(QAbstractItemView::SelectRows);
     msgList->horizontalHeader()->setVisible(false);
     msgList->setCols(3);

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using boxes::named;
 using boxes::twips;
 
 namespace {
@@ -43,8 +44,7 @@ frmSaleScheme::frmSaleScheme(QWidget* parent) : QDialog(parent)
     fraRemark->secondBaseOf = [this](int row) {
         return row >= 1 && row <= m_items.size() ? Val(m_items[row - 1].nlc) : 0.0;
     };
-    cmdSetSPOfAnItem = new QPushButton(QStringLiteral("Set SP of &Item"), this);
-    cmdSetSPOfAnItem->setObjectName(QStringLiteral("cmdSetSPOfAnItem"));
+    cmdSetSPOfAnItem = named(new QPushButton(QStringLiteral("Set SP of &Item"), this), "cmdSetSPOfAnItem");
     form = new RecordMode(this, this, RecordMode::Look{.icons = false, .withAdd = false, .withDelete = false});
     form->setSteps({.modify = [this] { cmdModify_Click(); },
                     .save = [this] { cmdSave_Click(); },
@@ -89,20 +89,15 @@ frmSaleScheme::frmSaleScheme(QWidget* parent) : QDialog(parent)
 
 void frmSaleScheme::buildScheme()
 {
-    dtLstSaleScheme = new QListWidget(this);
-    dtLstSaleScheme->setObjectName(QStringLiteral("dtLstSaleScheme"));
+    dtLstSaleScheme = named(new QListWidget(this), "dtLstSaleScheme");
     dtLstSaleScheme->setMinimumWidth(twips(2600));
-    fraSaleScheme = new QGroupBox(this);
-    fraSaleScheme->setObjectName(QStringLiteral("fraSaleScheme"));
+    fraSaleScheme = named(new QGroupBox(this), "fraSaleScheme");
     txtFields[0] = new QLineEdit(fraSaleScheme);
     txtFields[0]->setVisible(false);
-    txtFields[1] = new QLineEdit(fraSaleScheme);
-    txtFields[1]->setObjectName(QStringLiteral("txtFields(1)"));
+    txtFields[1] = named(new QLineEdit(fraSaleScheme), "txtFields(1)");
     txtFields[1]->setMaxLength(50);
-    dtpDateFrom = new DateBox(fraSaleScheme);
-    dtpDateFrom->setObjectName(QStringLiteral("dtpDateFrom"));
-    dtpDateTo = new DateBox(fraSaleScheme);
-    dtpDateTo->setObjectName(QStringLiteral("dtpDateTo"));
+    dtpDateFrom = named(new DateBox(fraSaleScheme), "dtpDateFrom");
+    dtpDateTo = named(new DateBox(fraSaleScheme), "dtpDateTo");
     txtFields[1]->setMinimumWidth(twips(2400));
     for (DateBox* d : {dtpDateFrom, dtpDateTo}) d->setMinimumWidth(twips(1600));
     auto* fields = new QFormLayout(fraSaleScheme);

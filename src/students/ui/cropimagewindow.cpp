@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
+using boxes::named;
 using boxes::twips;
 
 namespace {
@@ -82,18 +83,14 @@ frmCropImage::frmCropImage(QWidget* parent) : QDialog(parent)
     setModal(true);
     setFixedSize(twips(12795), twips(6675));
 
-    Picholder = new QFrame(this);
-    Picholder->setObjectName(QStringLiteral("Picholder"));
+    Picholder = named(new QFrame(this), "Picholder");
     Picholder->setFrameShape(QFrame::Box);
     Picholder->setGeometry(twips(120), twips(240), twips(6615), twips(5415));
     pic = new CropCanvas(this, Picholder);
 
-    VScroll1 = new QScrollBar(Qt::Vertical, this);
-    VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    HScroll1 = new QScrollBar(Qt::Horizontal, this);
-    HScroll1->setObjectName(QStringLiteral("HScroll1"));
-    HScroll2 = new QScrollBar(Qt::Horizontal, this);
-    HScroll2->setObjectName(QStringLiteral("HScroll2"));
+    VScroll1 = named(new QScrollBar(Qt::Vertical, this), "VScroll1");
+    HScroll1 = named(new QScrollBar(Qt::Horizontal, this), "HScroll1");
+    HScroll2 = named(new QScrollBar(Qt::Horizontal, this), "HScroll2");
     HScroll2->setRange(20, 500);
     HScroll2->setSingleStep(1);
     HScroll2->setPageStep(10);
@@ -104,12 +101,10 @@ frmCropImage::frmCropImage(QWidget* parent) : QDialog(parent)
     HScroll1->setGeometry(v.left(), v.bottom() + 1, v.width(), bar);
     HScroll2->setGeometry(v.left(), HScroll1->geometry().bottom() + 1 + 5, v.width(), bar);
 
-    fraPreview = new QGroupBox(QStringLiteral("Preview"), this);
-    fraPreview->setObjectName(QStringLiteral("fraPreview"));
+    fraPreview = named(new QGroupBox(QStringLiteral("Preview"), this), "fraPreview");
     const int previewLeft = v.right() + 1 + bar + 10;
     fraPreview->setGeometry(previewLeft, twips(240), twips(5415), twips(4095));
-    Pic2 = new QLabel(fraPreview);
-    Pic2->setObjectName(QStringLiteral("Pic2"));
+    Pic2 = named(new QLabel(fraPreview), "Pic2");
     Pic2->setAutoFillBackground(true);
     QPalette white = Pic2->palette();
     white.setColor(QPalette::Window, Qt::white);

@@ -14,15 +14,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using boxes::named;
+
 frmImportMembers::frmImportMembers(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmImportMembers"));
     setWindowTitle(QStringLiteral("Import Members"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    cmdTestFile = new QPushButton(QStringLiteral("&Import"), this);
-    cmdTestFile->setObjectName(QStringLiteral("cmdTestFile"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdTestFile = named(new QPushButton(QStringLiteral("&Import"), this), "cmdTestFile");
+    cmdClose = named(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
     cmdClose->setAutoDefault(false);
     cmdTestFile->setDefault(true);
 

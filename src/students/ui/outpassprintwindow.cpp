@@ -1,6 +1,5 @@
 #include "students/ui/outpassprintwindow.h"
 
-#include "core/db.h"
 #include "core/globals.h"
 #include "core/ui/saveoutcome.h"
 #include "students/outpassprint.h"
@@ -24,13 +23,8 @@ Failure frmRptStudentOutPass::fill()
 {
     const OutPassFirm firm{g_strCompanyName, g_strAddress1, g_strAddress2, g_strAddress3, g_strPhone1, g_strPhone2};
     const Fetched<bool> filled = fillOutPassReport(g_cnnMain, m_code, firm, {g_strUserCode, g_strYear, g_blnUseAsHostelSoftware}, &Report);
-    if (!filled.value()) {
-        if (!filled.ok()) return numberedFailure(db::kErrGeneral, filled.failure.description, procedure());
-        return plainFailure(QStringLiteral("Nothing to print"));
-    }
     // A student's class that could not be read prints empty; the pass still shows.
-    if (!filled.ok()) showFailure(inProcedure(filled.failure, QStringLiteral("searchInConnection")));
-    return {};
+    return filledOutcome(filled);
 }
 
 frmRptStudentOutPass* printOutPass(const QString& code, QWidget* near)

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using boxes::named;
+
 using namespace students;
 
 namespace {
@@ -63,10 +65,8 @@ frmStudentOutPass::frmStudentOutPass(QWidget* parent) : DocumentFrame(QStringLit
     txtSlNo = lineBox("txtSlNo", fraDetail);
     txtSlNo->setReadOnly(true);
     txtSlNo->setFocusPolicy(Qt::NoFocus);
-    dtpDate = new DateBox(fraDetail);
-    dtpDate->setObjectName(QStringLiteral("dtpDate"));
-    lblPartyName = new QLabel(QStringLiteral("Party Name:"), fraDetail);
-    lblPartyName->setObjectName(QStringLiteral("lblPartyName"));
+    dtpDate = named(new DateBox(fraDetail), "dtpDate");
+    lblPartyName = named(new QLabel(QStringLiteral("Party Name:"), fraDetail), "lblPartyName");
     txtPartyName = lineBox("txtPartyName", fraDetail);
     txtClass = lineBox("txtClass", fraDetail);
     txtClass->setReadOnly(true);
@@ -121,8 +121,7 @@ frmStudentOutPass::frmStudentOutPass(QWidget* parent) : DocumentFrame(QStringLit
     // own colours in View mode; it takes no mouse input.
     auto* photoFrame = new QGroupBox(this);
     photoFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    picPhoto = new QLabel(photoFrame);
-    picPhoto->setObjectName(QStringLiteral("picPhoto"));
+    picPhoto = named(new QLabel(photoFrame), "picPhoto");
     picPhoto->setFixedSize(boxes::twips(2400), boxes::twips(2900));
     picPhoto->setAlignment(Qt::AlignCenter);
     auto* photoBox = new QVBoxLayout(photoFrame);
@@ -139,11 +138,9 @@ frmStudentOutPass::frmStudentOutPass(QWidget* parent) : DocumentFrame(QStringLit
     boxes::selectWholeTextOnFocus(fraDetail);
     boxes::readableWhenLocked(fraDetail);
 
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdPrint = named(new QPushButton(QStringLiteral("&Print"), this), "cmdPrint");
     cmdPrint->setAutoDefault(false);
-    cmdPhoto = new QPushButton(QStringLiteral("Guardian P&hoto"), this);
-    cmdPhoto->setObjectName(QStringLiteral("cmdPhoto"));
+    cmdPhoto = named(new QPushButton(QStringLiteral("Guardian P&hoto"), this), "cmdPhoto");
     cmdPhoto->setAutoDefault(false);
     addButtonUnderGoTo(cmdPhoto);
     addButtonUnderGoTo(cmdPrint);
