@@ -5,6 +5,7 @@
 #include "core/money.h"
 #include "core/text.h"
 #include "sales/documentstock.h"
+#include "sales/salerows.h"
 #include "stock/batchmoves.h"
 #include "stock/fifo.h"
 #include "stock/stockposting.h"
@@ -22,12 +23,6 @@ const QString kMain = QStringLiteral("SaleReturnMain");
 
 double q6(double v) { return roundHalfAway(v, 6); }
 
-QString textOf(const QSqlQuery& q, const char* field)
-{
-    const QVariant v = q.value(QString::fromLatin1(field));
-    return v.isNull() ? QString() : v.toString();
-}
-
 SaveResult failed(const QSqlError& error) { return saveFailure(error.text()); }
 
 // The sold bill a typed number names: its leading number; 0 names none.
@@ -37,63 +32,46 @@ qint64 billNumber(const QString& text) { return qint64(Val(text)); }
 // (an expression index answers it).
 const QString kReturnsOfBill = QStringLiteral("m.IsInUse <> 0 AND CAST(m.SaleMainName AS REAL) = ?");
 
-void readNames(const QSqlQuery& q, SaleReturnLine& l)
-{
-    l.itemKey = q.value("ItemCode").toLongLong();
-    l.brandKey = q.value("BrandCode").toLongLong();
-    l.categoryKey = q.value("CategoryCode").toLongLong();
-    l.itemCode = textOf(q, "ItemCodeText");
-    l.brand = textOf(q, "BrandName");
-    l.category = textOf(q, "CategoryName");
-    l.description = textOf(q, "ItemName");
-    l.unit = textOf(q, "UnitName");
-    l.modelNo = textOf(q, "ModelNo");
-    l.serialNo = textOf(q, "ItemSerialNo");
-    l.rate = q.value("Rate").toDouble();
-    l.amount = q.value("Amount").toDouble();
-    l.fromBill = true;
-}
+// A stored return line: the item's columns and the GST split, then its names (a GST
+// window's return; the plain window's leaves the split at the table's defaults).
+constexpr SaleLineColumns kLineColumns = itemLineColumns(true);
 
-// A stored return line as stored.
-SaleReturnLine storedLine(const QSqlQuery& q)
+// A return line (or a sold one) as stored, from result column `first` on, with its names.
+SaleReturnLine storedLine(const QSqlQuery& q, int first = 0)
 {
+    static const int names = selectedCount(kLineColumns);
     SaleReturnLine l;
-    readNames(q, l);
-    l.qty = q.value("Qty").toDouble();
-    l.freeQty = q.value("FreeQty").toDouble();
-    l.totalQty = q.value("TotalQty").toDouble();
-    l.discountPercent = q.value("DiscountPercent").toDouble();
-    l.discountAmount = q.value("DiscountAmount").toDouble();
-    l.netAmount = q.value("NetTotal").toDouble();
-    l.taxPercent = q.value("VATPercent").toDouble();
-    l.taxAmount = q.value("VATAmount").toDouble();
-    l.netTotal = q.value("NetAmountAfterVAT").toDouble();
-    l.cgstPercent = q.value("CGSTPercent").toDouble();
-    l.cgstAmount = q.value("CGSTAmount").toDouble();
-    l.sgstPercent = q.value("SGSTPercent").toDouble();
-    l.sgstAmount = q.value("SGSTAmount").toDouble();
-    l.igstPercent = q.value("IGSTPercent").toDouble();
-    l.igstAmount = q.value("IGSTAmount").toDouble();
-    l.cessPercent = q.value("CessPercent").toDouble();
-    l.cessAmount = q.value("CessAmount").toDouble();
+    readColumns(kLineColumns, q, l, first);
+    l.description = readLineNames(q, first + names, l);
+    l.fromBill = true;
     return l;
 }
 
-// A sold line taken over for its return: its rates, and each percent only where the
-// bill charged an amount for it; nothing returned yet.
-SaleReturnLine soldLine(const QSqlQuery& q)
+// A sold line taken over for its return: its item, names and rates, and each percent only
+// where the bill charged an amount for it; nothing returned yet.
+SaleReturnLine soldLine(const SaleReturnLine& sold)
 {
     SaleReturnLine l;
-    readNames(q, l);
-    const auto charged = [&q](const char* percent, const char* amount) {
-        return q.value(amount).toDouble() > 0 ? roundHalfAway(q.value(percent).toDouble(), 2) : 0.0;
-    };
-    l.discountPercent = charged("DiscountPercent", "DiscountAmount");
-    l.taxPercent = charged("VATPercent", "VATAmount");
-    l.cgstPercent = charged("CGSTPercent", "CGSTAmount");
-    l.sgstPercent = charged("SGSTPercent", "SGSTAmount");
-    l.igstPercent = charged("IGSTPercent", "IGSTAmount");
-    l.cessPercent = charged("CessPercent", "CessAmount");
+    l.itemKey = sold.itemKey;
+    l.brandKey = sold.brandKey;
+    l.categoryKey = sold.categoryKey;
+    l.itemCode = sold.itemCode;
+    l.brand = sold.brand;
+    l.category = sold.category;
+    l.description = sold.description;
+    l.unit = sold.unit;
+    l.modelNo = sold.modelNo;
+    l.serialNo = sold.serialNo;
+    l.rate = sold.rate;
+    l.amount = sold.amount;
+    l.fromBill = true;
+    const auto charged = [](double percent, double amount) { return amount > 0 ? roundHalfAway(percent, 2) : 0.0; };
+    l.discountPercent = charged(sold.discountPercent, sold.discountAmount);
+    l.taxPercent = charged(sold.taxPercent, sold.taxAmount);
+    l.cgstPercent = charged(sold.cgstPercent, sold.cgstAmount);
+    l.sgstPercent = charged(sold.sgstPercent, sold.sgstAmount);
+    l.igstPercent = charged(sold.igstPercent, sold.igstAmount);
+    l.cessPercent = charged(sold.cessPercent, sold.cessAmount);
     return l;
 }
 
@@ -151,26 +129,35 @@ QHash<qint64, QVector<SoldQty>> returnableByItem(const QSqlDatabase& db, qint64 
     return sold;
 }
 
+// What the save writes itself (the version's Code and number, the sold bill's number
+// trimmed, a blank concession percent as 0, the user, IsInUse, the working period) is
+// read only here; the date is read by the store, as any date text a box takes.
+constexpr BoundColumn<SaleReturn> kHeaderColumns[] = {
+    bind::readOnly(bind::number<&SaleReturn::code>("Code")),
+    bind::readOnly(bind::number<&SaleReturn::name>("Name")),
+    bind::text<&SaleReturn::partyCode>("Partycode"),
+    bind::text<&SaleReturn::partyName>("PartyName"),
+    bind::text<&SaleReturn::address1>("Address1"),
+    bind::text<&SaleReturn::address2>("Address2"),
+    bind::text<&SaleReturn::address3>("Address3"),
+    bind::writeOnly(bind::date<&SaleReturn::date>("Date")),
+    bind::readOnly(bind::text<&SaleReturn::saleMainName>("SaleMainName")),
+    bind::number<&SaleReturn::totalAmount>("TotalAmount"),
+    bind::readOnly(bind::number<&SaleReturn::concessionPercent>("ConcessionPercent")),
+    bind::number<&SaleReturn::concessionAmount>("ConcessionAmount"),
+    bind::number<&SaleReturn::otherExpenses>("OtherExpenses"),
+    bind::number<&SaleReturn::netAmount>("NetAmount"),
+    bind::flag<&SaleReturn::isCash>("IsCash"),
+    bind::flag<&SaleReturn::isCashToParty>("IsCashToParty"),
+    bind::text<&SaleReturn::memberCode>("MemberCode"),
+};
+
 SaleReturn readHeader(const QSqlQuery& q)
 {
+    static const int date = selectedCount(kHeaderColumns);
     SaleReturn r;
-    r.code = q.value("Code").toLongLong();
-    r.name = q.value("Name").toLongLong();
-    r.partyCode = textOf(q, "Partycode");
-    r.partyName = textOf(q, "PartyName");
-    r.address1 = textOf(q, "Address1");
-    r.address2 = textOf(q, "Address2");
-    r.address3 = textOf(q, "Address3");
-    r.date = parseDate(textOf(q, "Date").left(10));
-    r.saleMainName = textOf(q, "SaleMainName");
-    r.totalAmount = q.value("TotalAmount").toDouble();
-    if (const QVariant percent = q.value("ConcessionPercent"); !percent.isNull()) r.concessionPercent = percent.toDouble();
-    r.concessionAmount = q.value("ConcessionAmount").toDouble();
-    r.otherExpenses = q.value("OtherExpenses").toDouble();
-    r.netAmount = q.value("NetAmount").toDouble();
-    r.isCash = q.value("IsCash").toInt() != 0;
-    r.isCashToParty = q.value("IsCashToParty").toInt() != 0;
-    r.memberCode = textOf(q, "MemberCode");
+    readColumns(kHeaderColumns, q, r);
+    r.date = parseDate(readText(q.value(date)).left(10));
     return r;
 }
 
@@ -189,8 +176,10 @@ LoadedReturn loadSaleReturn(const QSqlDatabase& db, const QString& key)
     bool whole = false;
     const qint64 code = key.trimmed().toLongLong(&whole);
     if (!whole) return out;
-    db::Result head = db::exec(db, QStringLiteral("SELECT * FROM SaleReturnMain WHERE Code = ? AND IsInUse <> 0"),
-                               {code});
+    static const QString headerColumns = selectList(kHeaderColumns) + QStringLiteral(", Date");
+    static const QString lineColumns = selectList(kLineColumns);
+    db::Result head = db::exec(
+        db, QStringLiteral("SELECT %1 FROM SaleReturnMain WHERE Code = ? AND IsInUse <> 0").arg(headerColumns), {code});
     if (!head) {
         out.failure = sqlFailure(head.error, QStringLiteral("getDetail"));
         return out;
@@ -198,7 +187,10 @@ LoadedReturn loadSaleReturn(const QSqlDatabase& db, const QString& key)
     if (!head.query.next()) return out;
     SaleReturn r = readHeader(head.query);
     db::Result lines = db::exec(
-        db, namedLinesSql(QStringLiteral("SaleReturnSub s WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY s.SlNo")), {code});
+        db,
+        namedLinesSql(QStringLiteral("SaleReturnSub s WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY s.SlNo"),
+                      QStringLiteral("MBrand"), lineColumns),
+        {code});
     if (!lines) {
         out.failure = sqlFailure(lines.error, QStringLiteral("getDetail"));
         return out;
@@ -224,29 +216,34 @@ SoldBill readSoldBill(const QSqlDatabase& db, const QString& number)
     SoldBill out;
     const qint64 bill = billNumber(number);
     if (bill <= 0) return out;
-    db::Result head =
-        db::exec(db, QStringLiteral("SELECT * FROM SalesMain WHERE Name = ? AND IsInUse <> 0 LIMIT 1"), {bill});
+    static const QString headerColumns = selectList(kSaleHeaderColumns);
+    static const QString lineColumns = QStringLiteral("SlNo, ") + selectList(kLineColumns);
+    db::Result head = db::exec(
+        db, QStringLiteral("SELECT %1 FROM SalesMain WHERE Name = ? AND IsInUse <> 0 LIMIT 1").arg(headerColumns), {bill});
     if (!head) {
         out.failure = sqlFailure(head.error, QStringLiteral("fillFromSale"));
         return out;
     }
     if (!head.query.next()) return out;
-    const QSqlQuery& h = head.query;
+    SaleBill sold;
+    readColumns(kSaleHeaderColumns, head.query, sold);
     SaleReturn r;
-    r.partyCode = textOf(h, "PartyCode");
-    r.partyName = textOf(h, "PartyName");
-    r.address1 = textOf(h, "Address1");
-    r.address2 = textOf(h, "Address2");
-    r.address3 = textOf(h, "Address3");
-    r.saleMainName = textOf(h, "Name");
-    const double concession = h.value("ConcessionPercent").toDouble();
-    if (concession > 0) r.concessionPercent = concession;
-    r.isCash = h.value("IsCash").toInt() != 0;
-    r.isCashToParty = h.value("IsCashToParty").toInt() != 0;
-    r.memberCode = textOf(h, "MemberCode");
+    r.partyCode = sold.partyCode;
+    r.partyName = sold.partyName;
+    r.address1 = sold.address1;
+    r.address2 = sold.address2;
+    r.address3 = sold.address3;
+    r.saleMainName = QString::number(sold.name);
+    if (sold.concessionPercent > 0) r.concessionPercent = sold.concessionPercent;
+    r.isCash = sold.isCash;
+    r.isCashToParty = sold.isCashToParty;
+    r.memberCode = sold.memberCode;
 
     db::Result lines = db::exec(
-        db, namedLinesSql(QStringLiteral("SalesSub s WHERE s.Name = ? AND s.IsInUse <> 0 ORDER BY s.SlNo")), {bill});
+        db,
+        namedLinesSql(QStringLiteral("SalesSub s WHERE s.Name = ? AND s.IsInUse <> 0 ORDER BY s.SlNo"),
+                      QStringLiteral("MBrand"), lineColumns),
+        {bill});
     if (!lines) {
         out.failure = sqlFailure(lines.error, QStringLiteral("fillFromSale"));
         return out;
@@ -254,8 +251,8 @@ SoldBill readSoldBill(const QSqlDatabase& db, const QString& number)
     const QHash<qint64, QVector<SoldQty>> left = returnableByItem(db, bill, &out.failure);
     if (out.failure.failed()) return out;
     while (lines.query.next()) {
-        SaleReturnLine l = soldLine(lines.query);
-        const qint64 slNo = lines.query.value("SlNo").toLongLong();
+        SaleReturnLine l = soldLine(storedLine(lines.query, 1));
+        const qint64 slNo = lines.query.value(0).toLongLong();
         double returnable = 0;
         for (const SoldQty& s : left.value(l.itemKey))
             if (s.slNo == slNo) returnable = s.qty;
@@ -403,59 +400,20 @@ SaveResult reverseBatchQty(const QSqlDatabase& db, qint64 code, qint64 name, qin
     return {};
 }
 
-const QStringList kHeaderColumns{
-    "Code", "Name", "Partycode", "PartyName", "Address1", "Address2", "Address3", "Date", "SaleMainName",
-    "TotalAmount", "ConcessionPercent", "ConcessionAmount", "OtherExpenses", "NetAmount", "IsCash", "IsCashToParty",
-    "UserCode", "IsInUse", "ExhibitionCode", "MemberCode"};
-
 QVariantList headerValues(const SaleReturn& r, qint64 code, qint64 name, const SaleReturnSaveContext& ctx)
 {
-    return {code,
-            name,
-            typedText(r.partyCode),
-            typedText(r.partyName),
-            typedText(r.address1),
-            typedText(r.address2),
-            typedText(r.address3),
-            isoDate(r.date),
-            typedText(r.saleMainName.trimmed()),
-            r.totalAmount,
-            r.concessionPercent.value_or(0),
-            r.concessionAmount,
-            r.otherExpenses,
-            r.netAmount,
-            r.isCash ? 1 : 0,
-            r.isCashToParty ? 1 : 0,
-            savingUser(ctx.userCode),
-            1,
-            ctx.period,
-            typedText(r.memberCode)};
+    return QVariantList{code, name, typedText(r.saleMainName.trimmed()), r.concessionPercent.value_or(0),
+                        savingUser(ctx.userCode), 1, ctx.period} +
+           columnValues(kHeaderColumns, r);
 }
+const QStringList kHeaderWritten = QStringList{"Code", "Name", "SaleMainName", "ConcessionPercent", "UserCode",
+                                               "IsInUse", "ExhibitionCode"} +
+                                   columnNames(kHeaderColumns);
 
 // The plain window leaves the GST columns at their defaults.
-QString insertLineSql(bool gst)
-{
-    QStringList columns{"Code", "Name", "SlNo", "ItemCode", "BrandCode", "CategoryCode", "ModelNo", "ItemSerialNo",
-                        "Qty", "FreeQty", "TotalQty", "Rate", "Amount", "DiscountPercent", "DiscountAmount", "NetTotal",
-                        "VATPercent", "VATAmount", "NetAmountAfterVAT", "ExhibitionCode", "IsInUse"};
-    if (gst)
-        columns << "CGSTPercent" << "CGSTAmount" << "SGSTPercent" << "SGSTAmount" << "IGSTPercent" << "IGSTAmount"
-                << "CessPercent" << "CessAmount";
-    return insertStatement(QStringLiteral("SaleReturnSub"), columns);
-}
-
-void bindLine(QSqlQuery& q, const SaleReturnLine& l, qint64 code, qint64 name, int slNo, qint64 period, bool gst)
-{
-    QVariantList values{code,       name,       slNo,          l.itemKey,
-                        l.brandKey, l.categoryKey, typedText(l.modelNo), typedText(l.serialNo),
-                        l.qty,      l.freeQty,  l.totalQty,    l.rate,
-                        l.amount,   l.discountPercent, l.discountAmount, l.netAmount,
-                        l.taxPercent, l.taxAmount, l.netTotal, period, 1};
-    if (gst)
-        values << l.cgstPercent << l.cgstAmount << l.sgstPercent << l.sgstAmount << l.igstPercent << l.igstAmount
-               << l.cessPercent << l.cessAmount;
-    for (int i = 0; i < values.size(); ++i) q.bindValue(i, values.at(i));
-}
+const QStringList kLineOwn{"Code", "Name", "SlNo", "ExhibitionCode", "IsInUse"};
+const QStringList kLineWritten[] = {kLineOwn + columnNames(itemLineColumns(false)),
+                                    kLineOwn + columnNames(itemLineColumns(true))};
 
 const QString kInsertLink = QStringLiteral(
     "INSERT INTO SaleReturnSubPurchase (Code, Name, SlNo, ItemCode, PurchaseSubName, PurchaseSubSlNo, Qty, IsInUse, "
@@ -518,17 +476,18 @@ SaveResult giveBack(const QSqlDatabase& db, QSqlQuery& insert, const SaleReturn&
 SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, const SaleReturn& r, qint64 code,
                         qint64 name, const SaleReturnSaveContext& ctx)
 {
-    db::Result h = writeRow(db, kMain, kHeaderColumns, headerValues(r, code, name, ctx));
+    db::Result h = writeRow(db, kMain, kHeaderWritten, headerValues(r, code, name, ctx));
     if (!h) return failed(h.error);
-    QSqlQuery line(db), link(db);
-    if (!line.prepare(insertLineSql(ctx.gst))) return failed(line.lastError());
+    RowWriter line(db, QStringLiteral("SaleReturnSub"), kLineWritten[ctx.gst ? 1 : 0]);
+    if (!line.ready()) return failed(line.error());
+    QSqlQuery link(db);
     if (!link.prepare(kInsertLink)) return failed(link.lastError());
     for (int i = 0; i < r.lines.size(); ++i) {
         const SaleReturnLine& l = r.lines.at(i);
         if (l.itemKey <= 0) continue;
         const int slNo = i + 1;  // the grid's S.N.
-        bindLine(line, l, code, name, slNo, ctx.period, ctx.gst);
-        if (!line.exec()) return failed(line.lastError());
+        if (!line.write(QVariantList{code, name, slNo, ctx.period, 1} + columnValues(itemLineColumns(ctx.gst), l)))
+            return failed(line.error());
         const Failure posted = poster.post(ctx.period, l.itemKey, l.totalQty, false);
         if (posted.failed()) return saveFailure(posted);
         if (SaveResult g = giveBack(db, link, r, l, code, name, slNo, ctx.period); stopped(g)) return g;

@@ -7,6 +7,7 @@
 #include "core/quantitycheck.h"
 #include "core/text.h"
 #include "sales/documentstock.h"
+#include "sales/salerows.h"
 #include "sales/salestore.h"
 #include "stock/batchmoves.h"
 #include "stock/documentreads.h"
@@ -75,61 +76,18 @@ SaveResult giveBackStoredVersion(const QSqlDatabase& db, stock::StockPoster& pos
     return {};
 }
 
-const QStringList kHeaderColumns{
-    "Code", "Name", "PartyCode", "TotalAmount", "ConcessionPercent", "ConcessionAmount", "NetAmount", "Date",
-    "PartyName", "Address1", "Address2", "Address3", "MobileNo", "GSTNo", "RefferenceNo", "IsCash", "IsCashToParty",
-    "UserCode", "IsInUse", "ExhibitionCode", "OtherExpenses", "MemberCode", "IsBankTransaction", "IsSaleToMember",
-    "IsSaleOutsideState"};
-
+// The header: what the save writes itself, then the bound columns.
 QVariantList headerValues(const SaleBill& b, qint64 code, qint64 name, const SaleSaveContext& ctx)
 {
-    return {code,
-            name,
-            typedText(b.partyCode),
-            b.totalAmount,
-            b.concessionPercent,
-            b.concessionAmount,
-            b.netAmount,
-            isoDate(b.date),
-            typedText(b.partyName),
-            typedText(b.address1),
-            typedText(b.address2),
-            typedText(b.address3),
-            typedText(b.mobileNo),
-            typedText(b.gstNo),
-            typedText(b.refferenceNo),
-            b.isCash ? 1 : 0,
-            b.isCashToParty ? 1 : 0,
-            savingUser(ctx.userCode),
-            1,
-            ctx.period,
-            b.otherExpenses,
-            ctx.useMembersInSale ? typedText(b.memberCode) : QVariant(QStringLiteral("")),
-            b.isBankTransaction ? 1 : 0,
-            b.isSaleToMember ? 1 : 0,
-            b.isSaleOutsideState ? 1 : 0};
+    return QVariantList{code, name, savingUser(ctx.userCode), 1, ctx.period,
+                        ctx.useMembersInSale ? typedText(b.memberCode) : QVariant(QStringLiteral(""))} +
+           columnValues(kSaleHeaderColumns, b);
 }
+const QStringList kHeaderColumns =
+    QStringList{"Code", "Name", "UserCode", "IsInUse", "ExhibitionCode", "MemberCode"} + columnNames(kSaleHeaderColumns);
 
-const QString kInsertLine = insertStatement(
-    QStringLiteral("SalesSub"),
-    {"Code", "Name", "SlNo", "ModelNo", "Qty", "FreeQty", "TotalQty", "Rate", "Amount", "DiscountPercent",
-     "DiscountAmount", "NetTotal", "VATPercent", "VATAmount", "NetAmountAfterVAT", "ItemSerialNo", "BrandCode",
-     "CategoryCode", "ItemCode", "IsInUse", "ExhibitionCode", "TakeDescription", "TakeWidth", "TakeHeight",
-     "CGSTPercent", "CGSTAmount", "SGSTPercent", "SGSTAmount", "IGSTPercent", "IGSTAmount", "CessPercent",
-     "CessAmount"});
-
-void bindLine(QSqlQuery& q, const SaleLine& l, qint64 code, qint64 name, int slNo, qint64 period)
-{
-    const QVariantList values{code,          name,          slNo,          typedText(l.modelNo),
-                              l.qty,         l.freeQty,     l.totalQty,    l.rate,
-                              l.amount,      l.discountPercent, l.discountAmount, l.netAmount,
-                              l.taxPercent,  l.taxAmount,   l.netTotal,    typedText(l.serialNo),
-                              l.brandKey,    l.categoryKey, l.itemKey,     1,             period,
-                              typedText(l.takenDescription), typedText(l.takenWidth), typedText(l.takenHeight),
-                              l.cgstPercent, l.cgstAmount,  l.sgstPercent, l.sgstAmount,
-                              l.igstPercent, l.igstAmount,  l.cessPercent, l.cessAmount};
-    for (int i = 0; i < values.size(); ++i) q.bindValue(i, values.at(i));
-}
+const QStringList kLineColumns =
+    QStringList{"Code", "Name", "SlNo", "IsInUse", "ExhibitionCode"} + columnNames(kSaleLineColumns);
 
 const QString kInsertAllocation = QStringLiteral(
     "INSERT INTO SalesSubPurchase (Code, Name, SlNo, ItemCode, PurchaseSubName, PurchaseSubSlNo, Qty, IsInUse) "
@@ -162,15 +120,16 @@ SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, cons
 {
     db::Result h = writeRow(db, kMain, kHeaderColumns, headerValues(bill, code, name, ctx));
     if (!h) return failed(h.error);
-    QSqlQuery line(db), allocation(db);
-    if (!line.prepare(kInsertLine)) return failed(line.lastError());
+    RowWriter line(db, QStringLiteral("SalesSub"), kLineColumns);
+    if (!line.ready()) return failed(line.error());
+    QSqlQuery allocation(db);
     if (!allocation.prepare(kInsertAllocation)) return failed(allocation.lastError());
     for (int i = 0; i < bill.lines.size(); ++i) {
         const SaleLine& l = bill.lines.at(i);
         if (l.itemKey <= 0) continue;
         const int slNo = i + 1;  // the grid's S.N.
-        bindLine(line, l, code, name, slNo, ctx.period);
-        if (!line.exec()) return failed(line.lastError());
+        if (!line.write(QVariantList{code, name, slNo, 1, ctx.period} + columnValues(kSaleLineColumns, l)))
+            return failed(line.error());
         const Failure posted = poster.post(ctx.period, l.itemKey, l.totalQty, true);
         if (posted.failed()) return saveFailure(posted);
         if (SaveResult r = allocate(db, allocation, l, code, name, slNo, ctx.period); stopped(r)) return r;

@@ -2,6 +2,7 @@
 
 #include "core/db.h"
 #include "masters/billparty.h"
+#include "sales/salerows.h"
 
 #include <QSqlRecord>
 
@@ -21,86 +22,23 @@ std::optional<qint64> exactWholeNumber(const QString& text)
     return std::nullopt;
 }
 
-QString textOf(const QSqlQuery& q, const char* field)
-{
-    const QVariant v = q.value(QString::fromLatin1(field));
-    return v.isNull() ? QString() : v.toString();
-}
-
-SaleBill readHeader(const QSqlQuery& q)
-{
-    SaleBill b;
-    b.code = q.value("Code").toLongLong();
-    b.name = q.value("Name").toLongLong();
-    b.partyCode = textOf(q, "PartyCode");
-    b.totalAmount = q.value("TotalAmount").toDouble();
-    b.concessionAmount = q.value("ConcessionAmount").toDouble();
-    b.concessionPercent = q.value("ConcessionPercent").toDouble();
-    b.netAmount = q.value("NetAmount").toDouble();
-    b.date = QDate::fromString(textOf(q, "Date").left(10), Qt::ISODate);
-    b.isCash = q.value("IsCash").toInt() != 0;
-    b.isCashToParty = q.value("IsCashToParty").toInt() != 0;
-    b.refferenceNo = textOf(q, "RefferenceNo");
-    b.partyName = textOf(q, "PartyName");
-    b.address1 = textOf(q, "Address1");
-    b.address2 = textOf(q, "Address2");
-    b.address3 = textOf(q, "Address3");
-    b.mobileNo = textOf(q, "MobileNo");
-    b.gstNo = textOf(q, "GSTNo");
-    b.otherExpenses = q.value("OtherExpenses").toDouble();
-    b.isBankTransaction = q.value("IsBankTransaction").toInt() != 0;
-    b.isSaleToMember = q.value("IsSaleToMember").toInt() != 0;
-    b.isSaleOutsideState = q.value("IsSaleOutsideState").toInt() != 0;
-    b.memberCode = textOf(q, "MemberCode");
-    b.userCode = textOf(q, "UserCode");
-    b.exhibitionCode = q.value("ExhibitionCode").toLongLong();
-    return b;
-}
-
+// A stored line with its names: the bound columns, then what namedLinesSql adds.
 SaleLine readLine(const QSqlQuery& q)
 {
+    static const int names = selectedCount(kSaleLineColumns);
     SaleLine l;
-    l.modelNo = textOf(q, "ModelNo");
-    l.qty = q.value("Qty").toDouble();
-    l.freeQty = q.value("FreeQty").toDouble();
-    l.totalQty = q.value("TotalQty").toDouble();
-    l.rate = q.value("Rate").toDouble();
-    l.amount = q.value("Amount").toDouble();
-    l.discountPercent = q.value("DiscountPercent").toDouble();
-    l.discountAmount = q.value("DiscountAmount").toDouble();
-    l.netAmount = q.value("NetTotal").toDouble();
-    l.taxPercent = q.value("VATPercent").toDouble();
-    l.taxAmount = q.value("VATAmount").toDouble();
-    l.netTotal = q.value("NetAmountAfterVAT").toDouble();
-    l.serialNo = textOf(q, "ItemSerialNo");
-    l.brandKey = q.value("BrandCode").toLongLong();
-    l.categoryKey = q.value("CategoryCode").toLongLong();
-    l.itemKey = q.value("ItemCode").toLongLong();
-    l.brand = textOf(q, "BrandName");
-    l.category = textOf(q, "CategoryName");
-    l.itemCode = textOf(q, "ItemCodeText");
-    l.unit = textOf(q, "UnitName");
-    l.takenDescription = textOf(q, "TakeDescription");
-    l.takenWidth = textOf(q, "TakeWidth");
-    l.takenHeight = textOf(q, "TakeHeight");
-    l.description = describeLine(textOf(q, "ItemName"), l.takenDescription, l.takenWidth, l.takenHeight);
-    l.cgstPercent = q.value("CGSTPercent").toDouble();
-    l.cgstAmount = q.value("CGSTAmount").toDouble();
-    l.sgstPercent = q.value("SGSTPercent").toDouble();
-    l.sgstAmount = q.value("SGSTAmount").toDouble();
-    l.igstPercent = q.value("IGSTPercent").toDouble();
-    l.igstAmount = q.value("IGSTAmount").toDouble();
-    l.cessPercent = q.value("CessPercent").toDouble();
-    l.cessAmount = q.value("CessAmount").toDouble();
+    readColumns(kSaleLineColumns, q, l);
+    const QString itemName = readLineNames(q, names, l);
+    l.description = describeLine(itemName, l.takenDescription, l.takenWidth, l.takenHeight);
     return l;
 }
 
 }  // namespace
 
-QString namedLinesSql(const QString& from, const QString& brandTable)
+QString namedLinesSql(const QString& from, const QString& brandTable, const QString& columns)
 {
     return QStringLiteral(
-               "SELECT s.*,"
+               "SELECT %3,"
                " (SELECT b.Name FROM %1 b WHERE b.Code = s.BrandCode LIMIT 1) AS BrandName,"
                " (SELECT c.Name FROM MCategory c WHERE c.Code = s.CategoryCode LIMIT 1) AS CategoryName,"
                " (SELECT i.Name FROM MItemMaster i WHERE i.Code = s.ItemCode LIMIT 1) AS ItemName,"
@@ -110,20 +48,32 @@ QString namedLinesSql(const QString& from, const QString& brandTable)
                " (SELECT m.Name FROM MMeasurement m WHERE m.Code ="
                "   (SELECT i.MeasurementCode FROM MItemMaster i WHERE i.Code = s.ItemCode LIMIT 1) LIMIT 1)"
                "   AS UnitName FROM %2")
-        .arg(brandTable, from);
+        .arg(brandTable, from, columns);
 }
 
-db::Result readSaleHeaderRow(const QSqlDatabase& db, const QVariant& code)
+QString readLineNames(const QSqlQuery& q, int first, SaleLine& line)
 {
-    return db::exec(db, QStringLiteral("SELECT * FROM SalesMain WHERE Code = ? AND IsInUse <> 0 LIMIT 1"), {code});
+    // namedLinesSql's order.
+    enum { BrandName, CategoryName, ItemName, ItemCodeText, ItemHSNCode, ItemMRP, UnitName };
+    line.brand = readText(q.value(first + BrandName));
+    line.category = readText(q.value(first + CategoryName));
+    line.itemCode = readText(q.value(first + ItemCodeText));
+    line.unit = readText(q.value(first + UnitName));
+    return readText(q.value(first + ItemName));
 }
 
-db::Result readSaleLineRows(const QSqlDatabase& db, const QVariant& code, bool petrolPump)
+db::Result readSaleHeaderRow(const QSqlDatabase& db, const QVariant& code, const QString& columns)
+{
+    return db::exec(db, QStringLiteral("SELECT %1 FROM SalesMain WHERE Code = ? AND IsInUse <> 0 LIMIT 1").arg(columns),
+                    {code});
+}
+
+db::Result readSaleLineRows(const QSqlDatabase& db, const QVariant& code, bool petrolPump, const QString& columns)
 {
     return db::exec(db,
                     namedLinesSql(QStringLiteral("SalesSub s WHERE s.Code = ? AND s.IsInUse <> 0 "
                                                  "ORDER BY CAST(s.SlNo AS REAL)"),
-                                  petrolPump ? QStringLiteral("MNozzle") : QStringLiteral("MBrand")),
+                                  petrolPump ? QStringLiteral("MNozzle") : QStringLiteral("MBrand"), columns),
                     {code});
 }
 
@@ -149,15 +99,18 @@ LoadedBill loadSaleBill(const QSqlDatabase& db, const QString& key, bool petrolP
     LoadedBill out;
     const std::optional<qint64> code = exactWholeNumber(key);
     if (!code) return out;
-    db::Result head = readSaleHeaderRow(db, *code);
+    static const QString headerColumns = selectList(kSaleHeaderColumns);
+    static const QString lineColumns = selectList(kSaleLineColumns);
+    db::Result head = readSaleHeaderRow(db, *code, headerColumns);
     if (!head) {
         out.failure = sqlFailure(head.error, QStringLiteral("getDetail"));
         return out;
     }
     if (!head.query.next()) return out;
-    SaleBill bill = readHeader(head.query);
+    SaleBill bill;
+    readColumns(kSaleHeaderColumns, head.query, bill);
 
-    db::Result lines = readSaleLineRows(db, *code, petrolPump);
+    db::Result lines = readSaleLineRows(db, *code, petrolPump, lineColumns);
     if (!lines) {
         out.failure = sqlFailure(lines.error, QStringLiteral("getDetail"));
         return out;

@@ -23,17 +23,26 @@ Fetched<qint64> nextSaleBillNumber(const QSqlDatabase& db);
 // condition and order) with the names their keys point at: BrandName (from
 // `brandTable`), CategoryName, ItemName, ItemCodeText, ItemHSNCode, ItemMRP and UnitName;
 // the first master row of each key, empty when none, so an item that left the master keeps
-// its key.
-QString namedLinesSql(const QString& from, const QString& brandTable = QStringLiteral("MBrand"));
+// its key. `columns` selects the line's own columns in place of s.*; the names follow them
+// in that order.
+QString namedLinesSql(const QString& from, const QString& brandTable = QStringLiteral("MBrand"),
+                      const QString& columns = QStringLiteral("s.*"));
+
+// The names namedLinesSql adds, from result column `first` on, into the line's brand,
+// category, item code and unit; the item's name is returned (a loaded line's description
+// starts with it).
+QString readLineNames(const QSqlQuery& q, int first, SaleLine& line);
 
 // The one read of each table of a stored bill, which loading it here and the registers'
 // printed bill both take; `code` is bound as given and a code that matches nothing reads
-// no row. The header row in use whose Code is `code`, every column.
-db::Result readSaleHeaderRow(const QSqlDatabase& db, const QVariant& code);
+// no row. The header row in use whose Code is `code`, its `columns` (every column by
+// default).
+db::Result readSaleHeaderRow(const QSqlDatabase& db, const QVariant& code, const QString& columns = QStringLiteral("*"));
 
 // Its lines in use in numeric line order as namedLinesSql names them (the brand from
-// MNozzle in petrol-pump mode, else MBrand).
-db::Result readSaleLineRows(const QSqlDatabase& db, const QVariant& code, bool petrolPump);
+// MNozzle in petrol-pump mode, else MBrand), with the line's `columns`.
+db::Result readSaleLineRows(const QSqlDatabase& db, const QVariant& code, bool petrolPump,
+                            const QString& columns = QStringLiteral("s.*"));
 
 // The MParty row the bill's party code names (Name, Add1, Add2, Add3, GSTNo), where the
 // bill is the party's at all (masters/billparty.h): no row for a member's bill.
