@@ -1,5 +1,6 @@
 #include "accounts/incomeexpensestore.h"
 
+#include "core/columnbinding.h"
 #include "core/db.h"
 #include "core/text.h"
 
@@ -7,44 +8,51 @@ namespace accounts {
 
 namespace {
 
-constexpr const char* kHeaderColumns =
-    "Code, Name, Partycode, PartyName, Address1, Address2, Address3, TotalAmount, Date, AccountCode, ChequeNo, "
-    "ChequeDate, ChequeBank, ChequeCity, UserCode, IsInUse, ExhibitionCode";
+// What a voucher's header reads and writes; the version's Code and number, the total of
+// its lines, the user, IsInUse and the working period are the save's own.
+constexpr BoundColumn<IncomeExpenseVoucher> kHeader[] = {
+    bind::readOnly(bind::numberText<&IncomeExpenseVoucher::code>("Code")),
+    bind::readOnly(bind::numberText<&IncomeExpenseVoucher::name>("Name")),
+    bind::textOrNull<&IncomeExpenseVoucher::partyCode>("Partycode"),
+    bind::textOrNull<&IncomeExpenseVoucher::partyName>("PartyName"),
+    bind::textOrNull<&IncomeExpenseVoucher::address1>("Address1"),
+    bind::textOrNull<&IncomeExpenseVoucher::address2>("Address2"),
+    bind::textOrNull<&IncomeExpenseVoucher::address3>("Address3"),
+    bind::typedDate<&IncomeExpenseVoucher::date>("Date"),
+    bind::textOrNull<&IncomeExpenseVoucher::accountCode>("AccountCode"),
+    bind::textOrNull<&IncomeExpenseVoucher::chequeNo>("ChequeNo"),
+    bind::typedDate<&IncomeExpenseVoucher::chequeDate>("ChequeDate"),
+    bind::textOrNull<&IncomeExpenseVoucher::chequeBank>("ChequeBank"),
+    bind::textOrNull<&IncomeExpenseVoucher::chequeCity>("ChequeCity"),
+};
 
-IncomeExpenseVoucher readHeader(const QSqlQuery& q)
+// A line's amount: an empty cell is stored as 0, and a stored NULL reads as 0.
+constexpr BoundColumn<IncomeExpenseLine> lineAmount(const char* name)
 {
-    IncomeExpenseVoucher v;
-    v.code = readNumberText(q.value(0));
-    v.name = readNumberText(q.value(1));
-    v.partyCode = readText(q.value(2));
-    v.partyName = readText(q.value(3));
-    v.address1 = readText(q.value(4));
-    v.address2 = readText(q.value(5));
-    v.address3 = readText(q.value(6));
-    v.date = parseDate(readText(q.value(8)));
-    v.accountCode = readText(q.value(9));
-    v.chequeNo = readText(q.value(10));
-    v.chequeDate = parseDate(readText(q.value(11)));
-    v.chequeBank = readText(q.value(12));
-    v.chequeCity = readText(q.value(13));
-    return v;
+    return {name, [](IncomeExpenseLine& l, const QVariant& v) { l.amount = v.toDouble(); },
+            [](const IncomeExpenseLine& l) { return QVariant(l.amount.value_or(0)); }};
 }
+
+// What a line reads and writes after its version's Code, number and serial; the head's
+// name is read from the heads.
+constexpr BoundColumn<IncomeExpenseLine> kLine[] = {
+    bind::number<&IncomeExpenseLine::headCode>("IncomeExpenseCode"),
+    bind::textOrNull<&IncomeExpenseLine::description>("Description"),
+    lineAmount("Amount"),
+};
 
 Failure readLines(const QSqlDatabase& db, const QString& table, const QString& code, QVector<IncomeExpenseLine>* lines)
 {
     db::Result r = db::exec(db,
-                            QStringLiteral("SELECT s.IncomeExpenseCode, h.Name, s.Description, s.Amount FROM %1 s "
-                                           "LEFT JOIN MIncomeExpense h ON h.Code = s.IncomeExpenseCode "
-                                           "WHERE s.Code = ? ORDER BY s.SlNo, s.rowid")
-                                .arg(table),
+                            QStringLiteral("SELECT (SELECT h.Name FROM MIncomeExpense h WHERE h.Code = s.IncomeExpenseCode), "
+                                           "%2 FROM %1 s WHERE s.Code = ? ORDER BY s.SlNo, s.rowid")
+                                .arg(table, selectList(kLine)),
                             {qint64(Val(code))});
     if (!r) return sqlFailure(r.error, QString());
     while (r.query.next()) {
         IncomeExpenseLine line;
-        line.headCode = r.query.value(0).toLongLong();
-        line.headName = readText(r.query.value(1));
-        line.description = readText(r.query.value(2));
-        line.amount = r.query.value(3).toDouble();
+        line.headName = readText(r.query.value(0));
+        readColumns(kLine, r.query, line, 1);
         lines->append(line);
     }
     return {};
@@ -60,12 +68,13 @@ Fetched<std::optional<IncomeExpenseVoucher>> loadIncomeExpense(const QSqlDatabas
     const IncomeExpenseTables t = incomeExpenseTables(kind);
     db::Result r = db::exec(db,
                             QStringLiteral("SELECT %1 FROM %2 WHERE Code = ? AND IsInUse <> 0")
-                                .arg(QLatin1String(kHeaderColumns), t.header),
+                                .arg(selectList(kHeader), t.header),
                             {qint64(Val(code))});
     using Found = std::optional<IncomeExpenseVoucher>;
     if (!r) return fetchFailed<Found>(sqlFailure(r.error, QString()));
     if (!r.query.next()) return Found();
-    IncomeExpenseVoucher v = readHeader(r.query);
+    IncomeExpenseVoucher v;
+    readColumns(kHeader, r.query, v);
     if (Failure f = readLines(db, t.lines, v.code, &v.lines)) return fetchFailed<Found>(f);
     return Found(std::move(v));
 }
@@ -99,37 +108,17 @@ Reasons validateIncomeExpense(const IncomeExpenseVoucher& doc)
 
 namespace {
 
-QVariantList headerValues(const IncomeExpenseVoucher& doc, const IncomeExpenseContext& ctx, qint64 code, qint64 number)
-{
-    return {code,
-            number,
-            doc.partyCode,
-            doc.partyName,
-            doc.address1,
-            doc.address2,
-            doc.address3,
-            linesTotal(doc.lines),
-            dateOrNull(doc.date),
-            doc.accountCode,
-            doc.chequeNo,
-            dateOrNull(doc.chequeDate),
-            doc.chequeBank,
-            doc.chequeCity,
-            savingUser(ctx.userCode),
-            true,
-            Val(ctx.exhibitionCode)};
-}
-
 // Writes the lines that have a head, each with its grid serial.
 Failure writeLines(const QSqlDatabase& db, const QString& table, const IncomeExpenseVoucher& doc, qint64 code,
                    qint64 number)
 {
-    RowWriter lines(db, table, {"Code", "Name", "SlNo", "IncomeExpenseCode", "Description", "Amount", "IsInUse"});
+    static const QStringList columns = QStringList{"Code", "Name", "SlNo", "IsInUse"} + columnNames(kLine);
+    RowWriter lines(db, table, columns);
     if (!lines.ready()) return plainFailure(lines.error().text());
     for (int i = 0; i < doc.lines.size(); ++i) {
         const IncomeExpenseLine& line = doc.lines.at(i);
         if (!hasHead(line)) continue;
-        if (!lines.write({code, number, i + 1, line.headCode, line.description, line.amount.value_or(0), 1}))
+        if (!lines.write(QVariantList{code, number, i + 1, 1} + columnValues(kLine, line)))
             return plainFailure(lines.error().text());
     }
     return {};
@@ -155,7 +144,12 @@ SaveResult saveIncomeExpenseOnce(const QSqlDatabase& db, const IncomeExpenseVouc
     const VersionSlot slot = takeVersion(db, t.header, doc.code, doc.name, ctx.exhibitionCode, IEPartyName);
     if (!slot.ok) return slot.refusal;
     const qint64 code = slot.code, number = slot.number;
-    db::Result header = writeRow(db, t.header, columnsOf(kHeaderColumns), headerValues(doc, ctx, code, number));
+    static const QStringList columns =
+        QStringList{"Code", "Name", "TotalAmount", "UserCode", "IsInUse", "ExhibitionCode"} + columnNames(kHeader);
+    db::Result header = writeRow(db, t.header, columns,
+                                 QVariantList{code, number, linesTotal(doc.lines), savingUser(ctx.userCode), true,
+                                              Val(ctx.exhibitionCode)} +
+                                     columnValues(kHeader, doc));
     if (!header) return saveFailure(header.error.text());
     if (Failure f = writeLines(db, t.lines, doc, code, number)) return saveFailure(f);
     if (!tx.commit()) return saveFailure(tx.lastError().text());

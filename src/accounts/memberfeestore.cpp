@@ -1,5 +1,6 @@
 #include "accounts/memberfeestore.h"
 
+#include "core/columnbinding.h"
 #include "core/db.h"
 #include "core/text.h"
 
@@ -9,20 +10,26 @@ namespace {
 
 const QString kTable = QStringLiteral("ReceiptsMembers");
 
+// What a member fee reads and writes; the version's Code and number, IsInUse, the
+// working period and the user are the save's own.
+constexpr BoundColumn<MemberFeeVoucher> kColumns[] = {
+    bind::readOnly(bind::numberText<&MemberFeeVoucher::code>("Code")),
+    bind::readOnly(bind::numberText<&MemberFeeVoucher::name>("Name")),
+    bind::typedDate<&MemberFeeVoucher::date>("Date"),
+    bind::cutText<&MemberFeeVoucher::remark, kMemberFeeRemarkLength>("Remark"),
+};
+
 }  // namespace
 
 Fetched<std::optional<MemberFeeVoucher>> loadMemberFee(const QSqlDatabase& db, const QString& code)
 {
     using Found = std::optional<MemberFeeVoucher>;
-    db::Result r = db::exec(db, QStringLiteral("SELECT Code, Name, Date, Remark FROM ReceiptsMembers WHERE Code = ?"),
+    db::Result r = db::exec(db, QStringLiteral("SELECT %1 FROM ReceiptsMembers WHERE Code = ?").arg(selectList(kColumns)),
                             {qint64(Val(code))});
     if (!r) return fetchFailed<Found>(sqlFailure(r.error, QString()));
     if (!r.query.next()) return Found();
     MemberFeeVoucher v;
-    v.code = readNumberText(r.query.value(0));
-    v.name = readNumberText(r.query.value(1));
-    v.date = parseDate(r.query.value(2).toString());
-    v.remark = r.query.value(3).toString();
+    readColumns(kColumns, r.query, v);
     return Found(std::move(v));
 }
 
@@ -46,9 +53,8 @@ SaveResult saveMemberFeeOnce(const QSqlDatabase& db, const MemberFeeVoucher& doc
     const VersionSlot slot = takeVersion(db, kTable, doc.code, doc.name, std::nullopt, 0);
     if (!slot.ok) return slot.refusal;
     const qint64 code = slot.code, number = slot.number;
-    db::Result w = writeRow(db, kTable, {"Code", "Name", "Date", "Remark", "IsInUse", "ExhibitionCode", "UserCode"},
-                            {code, number, dateOrNull(doc.date), doc.remark.left(kMemberFeeRemarkLength), 1,
-                             Val(exhibitionCode), userCode});
+    db::Result w = writeRow(db, kTable, QStringList{"Code", "Name", "IsInUse", "ExhibitionCode", "UserCode"} + columnNames(kColumns),
+                            QVariantList{code, number, 1, Val(exhibitionCode), userCode} + columnValues(kColumns, doc));
     SaveResult result = finishRowSave(w, false, tx, QString::number(code), QString());
     if (result.ok) result.number = QString::number(number);
     return result;

@@ -1,5 +1,6 @@
 #include "accounts/voucherstore.h"
 
+#include "core/columnbinding.h"
 #include "core/db.h"
 #include "core/text.h"
 #include "masters/billparty.h"
@@ -8,34 +9,40 @@ namespace accounts {
 
 namespace {
 
-constexpr const char* kColumns =
-    "Code, Name, Partycode, Amount, Date, Remark, IsInUse, ExhibitionCode, UserCode, ChequeNo, AccountCode, "
-    "ChequeDate, ChequeBank, ChequeCity, SaleName, SalePartyName, SaleAddress1, SaleAddress2, SaleAddress3";
+// What a receipt or payment reads and writes; the version's Code and number, IsInUse,
+// the working period and the user are the save's own (the columns before these).
+constexpr BoundColumn<Voucher> kColumns[] = {
+    bind::readOnly(bind::numberText<&Voucher::code>("Code")),
+    bind::readOnly(bind::numberText<&Voucher::name>("Name")),
+    bind::textOrNull<&Voucher::partyCode>("Partycode"),
+    bind::number<&Voucher::amount>("Amount"),
+    bind::typedDate<&Voucher::date>("Date"),
+    bind::textOrNull<&Voucher::remark>("Remark"),
+    bind::readOnly(bind::flag<&Voucher::isInUse>("IsInUse")),
+    bind::readOnly(bind::numberText<&Voucher::exhibitionCode>("ExhibitionCode")),
+    bind::readOnly(bind::text<&Voucher::userCode>("UserCode")),
+    bind::textOrNull<&Voucher::chequeNo>("ChequeNo"),
+    bind::numberText<&Voucher::accountCode>("AccountCode"),
+    bind::typedDate<&Voucher::chequeDate>("ChequeDate"),
+    bind::textOrNull<&Voucher::chequeBank>("ChequeBank"),
+    bind::textOrNull<&Voucher::chequeCity>("ChequeCity"),
+    bind::textOrNull<&Voucher::saleName>("SaleName"),
+    bind::textOrNull<&Voucher::salePartyName>("SalePartyName"),
+    bind::textOrNull<&Voucher::saleAddress1>("SaleAddress1"),
+    bind::textOrNull<&Voucher::saleAddress2>("SaleAddress2"),
+    bind::textOrNull<&Voucher::saleAddress3>("SaleAddress3"),
+};
 
-QVariant textOrNull(const QString& s) { return s.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
+const QString& selectedColumns()
+{
+    static const QString list = selectList(kColumns);
+    return list;
+}
 
 Voucher readVoucher(const QSqlQuery& q)
 {
     Voucher v;
-    v.code = readNumberText(q.value(0));
-    v.name = readNumberText(q.value(1));
-    v.partyCode = readText(q.value(2));
-    v.amount = q.value(3).isNull() ? std::nullopt : std::optional(q.value(3).toDouble());
-    v.date = parseDate(readText(q.value(4)));
-    v.remark = readText(q.value(5));
-    v.isInUse = q.value(6).toDouble() != 0;
-    v.exhibitionCode = readNumberText(q.value(7));
-    v.userCode = readText(q.value(8));
-    v.chequeNo = readText(q.value(9));
-    v.accountCode = readNumberText(q.value(10));
-    v.chequeDate = parseDate(readText(q.value(11)));
-    v.chequeBank = readText(q.value(12));
-    v.chequeCity = readText(q.value(13));
-    v.saleName = readText(q.value(14));
-    v.salePartyName = readText(q.value(15));
-    v.saleAddress1 = readText(q.value(16));
-    v.saleAddress2 = readText(q.value(17));
-    v.saleAddress3 = readText(q.value(18));
+    readColumns(kColumns, q, v);
     return v;
 }
 
@@ -83,7 +90,7 @@ Fetched<std::optional<Voucher>> loadVoucher(const QSqlDatabase& db, VoucherTable
 {
     db::Result r = db::exec(db,
                             QStringLiteral("SELECT %1 FROM %2 WHERE Code = ?")
-                                .arg(QLatin1String(kColumns), voucherTableName(table)),
+                                .arg(selectedColumns(), voucherTableName(table)),
                             {qint64(Val(code))});
     if (!r) return fetchFailed<std::optional<Voucher>>(sqlFailure(r.error, QString()));
     if (!r.query.next()) return std::optional<Voucher>();
@@ -97,13 +104,13 @@ Fetched<std::optional<Voucher>> loadPrintableReceipt(const QSqlDatabase& db, con
     db::Result r = db::exec(db,
                             QStringLiteral("SELECT %1, %2 FROM Receipts WHERE Code = ? AND IsInUse <> 0 "
                                            "AND ExhibitionCode = ? ORDER BY Name")
-                                .arg(QLatin1String(kColumns), masters::namesPartySql(QStringLiteral("Receipts"))),
+                                .arg(selectedColumns(), masters::namesPartySql(QStringLiteral("Receipts"))),
                             {qint64(Val(code)), Val(period)});
     if (!r) return fetchFailed<std::optional<Voucher>>(sqlFailure(r.error, QString()));
     if (!r.query.next()) return std::optional<Voucher>();
     Voucher v = readVoucher(r.query);
     // A receipt taken for a member's bill prints the names the bill handed it, not a party's.
-    if (!r.query.value(int(QString::fromLatin1(kColumns).count(u',')) + 1).toBool()) v.partyCode.clear();
+    if (!r.query.value(selectedCount(kColumns)).toBool()) v.partyCode.clear();
     return std::optional<Voucher>(v);
 }
 
@@ -143,30 +150,19 @@ Reasons validateVoucher(const Voucher& doc, const VoucherContext& ctx)
 
 namespace {
 
-QVariantList storedValues(const Voucher& doc, const VoucherContext& ctx, qint64 code, qint64 number)
+// The document as its row holds it: a payment keeps no sale link (NULL), and a receipt
+// whose party is typed keeps the typed name in SalePartyName.
+Voucher storedVoucher(const Voucher& doc, const VoucherContext& ctx)
 {
-    const bool receipt = ctx.table == VoucherTable::Receipts;
-    const bool typed = ctx.typedParty && receipt && doc.partyCode.isEmpty();
-    const QString partyName = typed ? doc.partyName : doc.salePartyName;
-    return {code,
-            number,
-            doc.partyCode,
-            doc.amount.value_or(0),
-            dateOrNull(doc.date),
-            doc.remark,
-            true,
-            Val(ctx.exhibitionCode),
-            ctx.userCode,
-            doc.chequeNo,
-            qint64(Val(doc.accountCode)),
-            dateOrNull(doc.chequeDate),
-            doc.chequeBank,
-            doc.chequeCity,
-            receipt ? textOrNull(doc.saleName) : QVariant(QMetaType(QMetaType::QString)),
-            receipt ? textOrNull(partyName) : QVariant(QMetaType(QMetaType::QString)),
-            receipt ? textOrNull(doc.saleAddress1) : QVariant(QMetaType(QMetaType::QString)),
-            receipt ? textOrNull(doc.saleAddress2) : QVariant(QMetaType(QMetaType::QString)),
-            receipt ? textOrNull(doc.saleAddress3) : QVariant(QMetaType(QMetaType::QString))};
+    Voucher stored = doc;
+    if (ctx.table != VoucherTable::Receipts) {
+        for (QString* link : {&stored.saleName, &stored.salePartyName, &stored.saleAddress1, &stored.saleAddress2,
+                              &stored.saleAddress3})
+            *link = QString();
+    } else if (ctx.typedParty && doc.partyCode.isEmpty()) {
+        stored.salePartyName = doc.partyName;
+    }
+    return stored;
 }
 
 }  // namespace
@@ -188,7 +184,11 @@ SaveResult saveVoucherOnce(const QSqlDatabase& db, const Voucher& doc, const Vou
                     PartyCodeField);
     if (!slot.ok) return slot.refusal;
     const qint64 code = slot.code, name = slot.number;
-    db::Result w = writeRow(db, table, columnsOf(kColumns), storedValues(doc, ctx, code, name));
+    static const QStringList columns =
+        QStringList{"Code", "Name", "IsInUse", "ExhibitionCode", "UserCode"} + columnNames(kColumns);
+    db::Result w = writeRow(db, table, columns,
+                            QVariantList{code, name, true, Val(ctx.exhibitionCode), ctx.userCode} +
+                                columnValues(kColumns, storedVoucher(doc, ctx)));
     result = finishRowSave(w, false, tx, QString::number(code), QString());
     if (result.ok) result.number = QString::number(name);
     return result;

@@ -17,6 +17,7 @@
 // a line's S.N.) a store puts before the bound columns itself. A column with no reader is
 // written only, one with no writer read only.
 #include "core/storedvalues.h"
+#include "core/text.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -132,6 +133,33 @@ constexpr BoundColumn<Row> writeOnly(BoundColumn<Row> c)
 {
     c.read = nullptr;
     return c;
+}
+
+// A date as a box types it: read in any of the forms a date box accepts (dd/MM/yyyy or
+// ISO, blanks around ignored), written as ISO text, no date as NULL.
+template <auto M>
+constexpr BoundColumn<RowOf<M>> typedDate(const char* name)
+{
+    return {name, [](RowOf<M>& r, const QVariant& v) { r.*M = parseDate(readText(v)); },
+            [](const RowOf<M>& r) { return dateOrNull(r.*M); }};
+}
+
+// A text kept to the column's width: its first `Length` characters written as they stand
+// (a null text as NULL), read as stored.
+template <auto M, int Length>
+constexpr BoundColumn<RowOf<M>> cutText(const char* name)
+{
+    return {name, [](RowOf<M>& r, const QVariant& v) { r.*M = readText(v); },
+            [](const RowOf<M>& r) { return QVariant((r.*M).left(Length)); }};
+}
+
+// An amount a box shows as text ("12.5", "" for NULL), written as the number its text
+// starts with (Val), its fraction kept.
+template <auto M>
+constexpr BoundColumn<RowOf<M>> amountText(const char* name)
+{
+    return {name, [](RowOf<M>& r, const QVariant& v) { r.*M = readNumberText(v); },
+            [](const RowOf<M>& r) { return QVariant(Val(r.*M)); }};
 }
 
 }  // namespace bind

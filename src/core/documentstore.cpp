@@ -205,6 +205,13 @@ SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, const QStri
                         const QString& name, const char* columns, const QVariantList& values,
                         const VersionSaver& saver, int reasonField, DocumentKind kind)
 {
+    return writeVersion(db, tx, table, code, name, columnsOf(columns), values, saver, reasonField, kind);
+}
+
+SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, const QString& table, const QString& code,
+                        const QString& name, const QStringList& columns, const QVariantList& values,
+                        const VersionSaver& saver, int reasonField, DocumentKind kind)
+{
     const std::optional<QString> period =
         saver.numberInPeriod ? std::optional<QString>(saver.exhibitionCode) : std::nullopt;
     const VersionSlot slot = takeVersion(db, table, code, name, period, reasonField, kind);
@@ -212,7 +219,7 @@ SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, const QStri
     QVariantList binds{slot.code, slot.number, true, Val(saver.exhibitionCode), saver.userCode};
     binds << values;
     const db::Result w = writeRow(
-        db, table, QStringList{"Code", "Name", "IsInUse", "ExhibitionCode", "UserCode"} + columnsOf(columns), binds);
+        db, table, QStringList{"Code", "Name", "IsInUse", "ExhibitionCode", "UserCode"} + columns, binds);
     SaveResult result = finishRowSave(w, false, tx, QString::number(slot.code), QString());
     if (result.ok) result.number = QString::number(slot.number);
     return result;
@@ -221,7 +228,7 @@ SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, const QStri
 namespace {
 
 SaveResult saveCheckedVersionOnce(const QSqlDatabase& db, const Reasons& reasons, const QString& table,
-                                  const QString& code, const QString& name, const char* columns,
+                                  const QString& code, const QString& name, const QStringList& columns,
                                   const QVariantList& values, const VersionSaver& saver, int reasonField,
                                   DocumentKind kind)
 {
@@ -239,6 +246,14 @@ SaveResult saveCheckedVersionOnce(const QSqlDatabase& db, const Reasons& reasons
 
 SaveResult saveCheckedVersion(const QSqlDatabase& db, const Reasons& reasons, const QString& table,
                               const QString& code, const QString& name, const char* columns,
+                              const QVariantList& values, const VersionSaver& saver, int reasonField,
+                              DocumentKind kind)
+{
+    return saveCheckedVersion(db, reasons, table, code, name, columnsOf(columns), values, saver, reasonField, kind);
+}
+
+SaveResult saveCheckedVersion(const QSqlDatabase& db, const Reasons& reasons, const QString& table,
+                              const QString& code, const QString& name, const QStringList& columns,
                               const QVariantList& values, const VersionSaver& saver, int reasonField,
                               DocumentKind kind)
 {

@@ -22,7 +22,8 @@
 // - versions: `takeVersion` (retire the version shown, take the Code and number),
 //   `writeVersion` and `saveCheckedVersion` (a header written as a new version),
 //   `retireStoredHeader(db, table, code, kind)` (refused with "This <kind> has been saved
-//   again in another window"), `retireLines` (the retired version's lines);
+//   again in another window"), `retireLines` (the retired version's lines),
+//   `readVersionByCode` (a version read through its column binding, core/columnbinding.h);
 // - in place: `inPlaceSlot` (the Code and number), `writeInPlace` (insert or update the
 //   header; a row gone is refused), `updateRow`, `clearLines`;
 // - numbers: `nextCode(db, table)` and `nextDocumentNumber(db, table, period)`;
@@ -37,6 +38,7 @@
 // look-up returns `Fetched<T>`, a step `Failure`, a save `SaveResult`. The windows' side
 // (the frame, the walking buttons, Go to) is core/ui/documentframe.h and
 // core/ui/documentwalk.h.
+#include "core/columnbinding.h"
 #include "core/db.h"
 #include "core/failure.h"
 #include "core/saveresult.h"
@@ -189,6 +191,10 @@ struct VersionSaver {
 SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, const QString& table, const QString& code,
                         const QString& name, const char* columns, const QVariantList& values,
                         const VersionSaver& saver, int reasonField, DocumentKind kind = DocumentKind::Voucher);
+// The same with the columns as a list (a column binding's names).
+SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, const QString& table, const QString& code,
+                        const QString& name, const QStringList& columns, const QVariantList& values,
+                        const VersionSaver& saver, int reasonField, DocumentKind kind = DocumentKind::Voucher);
 
 // A whole save of one version: refused with `reasons` when there are any (nothing is
 // written), else writeVersion in a transaction of its own.
@@ -196,6 +202,26 @@ SaveResult saveCheckedVersion(const QSqlDatabase& db, const Reasons& reasons, co
                               const QString& code, const QString& name, const char* columns,
                               const QVariantList& values, const VersionSaver& saver, int reasonField,
                               DocumentKind kind);
+SaveResult saveCheckedVersion(const QSqlDatabase& db, const Reasons& reasons, const QString& table,
+                              const QString& code, const QString& name, const QStringList& columns,
+                              const QVariantList& values, const VersionSaver& saver, int reasonField,
+                              DocumentKind kind);
+
+// The version of `table` with that Code (compared as a number), in use or not, of any
+// working period, read through its bound columns; nothing when there is none. A failed
+// read carries the database's words.
+template <class Row, std::size_t N>
+Fetched<std::optional<Row>> readVersionByCode(const QSqlDatabase& db, const QString& table,
+                                              const BoundColumn<Row> (&columns)[N], const QString& code)
+{
+    db::Result r = db::exec(db, QStringLiteral("SELECT %1 FROM %2 WHERE Code = ?").arg(selectList(columns), table),
+                            {Val(code)});
+    if (!r) return Fetched<std::optional<Row>>(plainFailure(r.error.text()));
+    if (!r.query.next()) return Fetched<std::optional<Row>>(std::nullopt);
+    Row row;
+    readColumns(columns, r.query, row);
+    return Fetched<std::optional<Row>>(std::optional<Row>(std::move(row)));
+}
 
 // The lines of a retired version go out of use with it: the in-use rows of `table` whose
 // `column` (a code constant; the version's Code for most documents) holds `key`.

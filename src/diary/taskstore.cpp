@@ -1,12 +1,12 @@
 #include "diary/taskstore.h"
 
+#include "core/columnbinding.h"
 #include "core/db.h"
 #include "core/documentstore.h"
 #include "core/lookup.h"
 #include "diary/taskform.h"
 
 #include <QStringList>
-#include <array>
 
 namespace diary {
 
@@ -16,58 +16,97 @@ const QString kMain = QStringLiteral("TaskMain");
 const QString kSub = QStringLiteral("TaskSub");
 const QString kSessionAndCompany = QStringLiteral("SessionCode = ? AND CompanyCode = ?");
 
-// A text column of TaskMain: where it goes in TaskRow, whether row 1 of TaskSub has it
-// too, and whether an Edit writes it (an Edit keeps the task's numbers, its own time,
-// who added it and to whom, and its scope).
-struct TextColumn {
-    const char* name;
-    QString TaskRow::*member;
+// A yes/no column of the diary: stored as the flag itself, read as true for any whole
+// number but 0.
+template <auto M>
+constexpr BoundColumn<TaskRow> yesNo(const char* name)
+{
+    return {name, [](TaskRow& r, const QVariant& v) { r.*M = v.toInt() != 0; },
+            [](const TaskRow& r) { return QVariant(r.*M); }};
+}
+
+// A column of TaskMain, whether row 1 of TaskSub has it too, and whether an Edit writes
+// it (an Edit keeps the task's numbers, its own time, who added it and to whom, and its
+// scope).
+struct TaskColumn {
+    BoundColumn<TaskRow> column;
     bool inRowOne;
     bool edited;
 };
 
-constexpr std::array kTextColumns = {
-    TextColumn{"Code", &TaskRow::code, false, false},
-    TextColumn{"Name", &TaskRow::name, false, false},
-    TextColumn{"PartyCode", &TaskRow::partyCode, true, true},
-    TextColumn{"TaskCode", &TaskRow::taskCode, true, true},
-    TextColumn{"DateDay", &TaskRow::dateDay, true, true},
-    TextColumn{"DateMonth", &TaskRow::dateMonth, true, true},
-    TextColumn{"DateYear", &TaskRow::dateYear, true, true},
-    TextColumn{"Remark", &TaskRow::remark, true, true},
-    TextColumn{"RemarkClosed", &TaskRow::remarkClosed, false, true},
-    TextColumn{"CloseDateDay", &TaskRow::closeDateDay, false, true},
-    TextColumn{"CloseDateMonth", &TaskRow::closeDateMonth, false, true},
-    TextColumn{"CloseDateYear", &TaskRow::closeDateYear, false, true},
-    TextColumn{"NextDateDay", &TaskRow::nextDateDay, true, true},
-    TextColumn{"NextDateMonth", &TaskRow::nextDateMonth, true, true},
-    TextColumn{"NextDateYear", &TaskRow::nextDateYear, true, true},
-    TextColumn{"TimeHH", &TaskRow::timeHH, true, false},
-    TextColumn{"TimeMM", &TaskRow::timeMM, true, false},
-    TextColumn{"TimeAMPM", &TaskRow::timeAMPM, true, false},
-    TextColumn{"NextTimeHH", &TaskRow::nextTimeHH, true, true},
-    TextColumn{"NextTimeMM", &TaskRow::nextTimeMM, true, true},
-    TextColumn{"NextTimeAMPM", &TaskRow::nextTimeAMPM, true, true},
-    TextColumn{"TimeStartHH", &TaskRow::timeStartHH, true, true},
-    TextColumn{"TimeStartMM", &TaskRow::timeStartMM, true, true},
-    TextColumn{"TimeStartAMPM", &TaskRow::timeStartAMPM, true, true},
-    TextColumn{"TimeStartSS", &TaskRow::timeStartSS, true, true},
-    TextColumn{"TimeEndHH", &TaskRow::timeEndHH, true, true},
-    TextColumn{"TimeEndMM", &TaskRow::timeEndMM, true, true},
-    TextColumn{"TimeEndAMPM", &TaskRow::timeEndAMPM, true, true},
-    TextColumn{"TimeEndSS", &TaskRow::timeEndSS, true, true},
-    TextColumn{"Target", &TaskRow::target, false, true},
-    TextColumn{"TargetAchieved", &TaskRow::targetAchieved, true, true},
-    TextColumn{"UserCode", &TaskRow::userCode, true, false},
-    TextColumn{"ActivityByCode", &TaskRow::activityByCode, true, false},
-    TextColumn{"ProcessCode", &TaskRow::processCode, false, true},
-    TextColumn{"RemarkCategoryCode", &TaskRow::remarkCategoryCode, true, true},
-    TextColumn{"RemarkCode", &TaskRow::remarkCode, true, true},
-    TextColumn{"ContactedPerson", &TaskRow::contactedPerson, true, true},
-    TextColumn{"AssocationOfContactPerson", &TaskRow::association, true, true},
-    TextColumn{"SessionCode", &TaskRow::sessionCode, true, false},
-    TextColumn{"CompanyCode", &TaskRow::companyCode, true, false},
+constexpr TaskColumn kTaskColumns[] = {
+    {bind::text<&TaskRow::code>("Code"), false, false},
+    {bind::text<&TaskRow::name>("Name"), false, false},
+    {bind::text<&TaskRow::partyCode>("PartyCode"), true, true},
+    {bind::text<&TaskRow::taskCode>("TaskCode"), true, true},
+    {bind::text<&TaskRow::dateDay>("DateDay"), true, true},
+    {bind::text<&TaskRow::dateMonth>("DateMonth"), true, true},
+    {bind::text<&TaskRow::dateYear>("DateYear"), true, true},
+    {bind::text<&TaskRow::remark>("Remark"), true, true},
+    {bind::text<&TaskRow::remarkClosed>("RemarkClosed"), false, true},
+    {bind::text<&TaskRow::closeDateDay>("CloseDateDay"), false, true},
+    {bind::text<&TaskRow::closeDateMonth>("CloseDateMonth"), false, true},
+    {bind::text<&TaskRow::closeDateYear>("CloseDateYear"), false, true},
+    {bind::text<&TaskRow::nextDateDay>("NextDateDay"), true, true},
+    {bind::text<&TaskRow::nextDateMonth>("NextDateMonth"), true, true},
+    {bind::text<&TaskRow::nextDateYear>("NextDateYear"), true, true},
+    {bind::text<&TaskRow::timeHH>("TimeHH"), true, false},
+    {bind::text<&TaskRow::timeMM>("TimeMM"), true, false},
+    {bind::text<&TaskRow::timeAMPM>("TimeAMPM"), true, false},
+    {bind::text<&TaskRow::nextTimeHH>("NextTimeHH"), true, true},
+    {bind::text<&TaskRow::nextTimeMM>("NextTimeMM"), true, true},
+    {bind::text<&TaskRow::nextTimeAMPM>("NextTimeAMPM"), true, true},
+    {bind::text<&TaskRow::timeStartHH>("TimeStartHH"), true, true},
+    {bind::text<&TaskRow::timeStartMM>("TimeStartMM"), true, true},
+    {bind::text<&TaskRow::timeStartAMPM>("TimeStartAMPM"), true, true},
+    {bind::text<&TaskRow::timeStartSS>("TimeStartSS"), true, true},
+    {bind::text<&TaskRow::timeEndHH>("TimeEndHH"), true, true},
+    {bind::text<&TaskRow::timeEndMM>("TimeEndMM"), true, true},
+    {bind::text<&TaskRow::timeEndAMPM>("TimeEndAMPM"), true, true},
+    {bind::text<&TaskRow::timeEndSS>("TimeEndSS"), true, true},
+    {bind::text<&TaskRow::target>("Target"), false, true},
+    {bind::text<&TaskRow::targetAchieved>("TargetAchieved"), true, true},
+    {bind::text<&TaskRow::userCode>("UserCode"), true, false},
+    {bind::text<&TaskRow::activityByCode>("ActivityByCode"), true, false},
+    {bind::text<&TaskRow::processCode>("ProcessCode"), false, true},
+    {bind::text<&TaskRow::remarkCategoryCode>("RemarkCategoryCode"), true, true},
+    {bind::text<&TaskRow::remarkCode>("RemarkCode"), true, true},
+    {bind::text<&TaskRow::contactedPerson>("ContactedPerson"), true, true},
+    {bind::text<&TaskRow::association>("AssocationOfContactPerson"), true, true},
+    {bind::text<&TaskRow::sessionCode>("SessionCode"), true, false},
+    {bind::text<&TaskRow::companyCode>("CompanyCode"), true, false},
+    {yesNo<&TaskRow::isClosed>("IsClosed"), false, true},
+    {yesNo<&TaskRow::isSuccessful>("IsSuccessful"), false, true},
 };
+
+using TaskColumns = QList<BoundColumn<TaskRow>>;
+
+// The columns of TaskMain that meet `kept` (every one for none), in order.
+TaskColumns taskColumns(bool TaskColumn::*kept = nullptr)
+{
+    TaskColumns columns;
+    for (const TaskColumn& c : kTaskColumns)
+        if (!kept || c.*kept) columns << c.column;
+    return columns;
+}
+
+// What Add writes to TaskMain and a task reads back, what an Edit writes, and what row 1
+// repeats.
+const TaskColumns& allColumns()
+{
+    static const TaskColumns columns = taskColumns();
+    return columns;
+}
+const TaskColumns& editedColumns()
+{
+    static const TaskColumns columns = taskColumns(&TaskColumn::edited);
+    return columns;
+}
+const TaskColumns& rowOneColumns()
+{
+    static const TaskColumns columns = taskColumns(&TaskColumn::inRowOne);
+    return columns;
+}
 
 struct Assignments {
     QStringList columns;
@@ -88,35 +127,26 @@ struct Assignments {
 
 db::Result insertTask(const QSqlDatabase& db, const TaskRow& row)
 {
-    Assignments a;
-    for (const TextColumn& c : kTextColumns) a.add(c.name, row.*c.member);
-    a.add("IsClosed", row.isClosed);
-    a.add("IsSuccessful", row.isSuccessful);
-    return writeRow(db, kMain, a.columns, a.values);
+    static const QStringList names = columnNames(allColumns());
+    return writeRow(db, kMain, names, columnValues(allColumns(), row));
 }
 
 db::Result updateTask(const QSqlDatabase& db, const TaskRow& row)
 {
-    Assignments a;
-    for (const TextColumn& c : kTextColumns)
-        if (c.edited) a.add(c.name, row.*c.member);
-    a.add("IsClosed", row.isClosed);
-    a.add("IsSuccessful", row.isSuccessful);
-    return updateRow(db, kMain, a.columns, a.values, row.code);
+    static const QStringList names = columnNames(editedColumns());
+    return updateRow(db, kMain, names, columnValues(editedColumns(), row), row.code);
 }
 
 // Row 1 carries the task as the window holds it: its own time, the current user and the
 // assignee, whatever an Edit keeps in TaskMain.
 db::Result insertRowOne(const QSqlDatabase& db, const TaskRow& row, bool followed)
 {
-    Assignments a;
-    a.add("SlNo", 1);
-    a.add("TaskMainCode", row.code);
-    a.add("TaskMainName", row.name);
-    for (const TextColumn& c : kTextColumns)
-        if (c.inRowOne) a.add(c.name, row.*c.member);
-    a.add("IsNextDateUpdated", followed);
-    return writeRow(db, kSub, a.columns, a.values);
+    static const QStringList names =
+        QStringList{"SlNo", "TaskMainCode", "TaskMainName"} + columnNames(rowOneColumns()) +
+        QStringList{"IsNextDateUpdated"};
+    return writeRow(db, kSub, names,
+                    QVariantList{1, typedText(row.code), typedText(row.name)} + columnValues(rowOneColumns(), row) +
+                        QVariantList{followed});
 }
 
 // Whether row 1 was followed up already; such a row stays followed.
@@ -162,20 +192,14 @@ Fetched<bool> chkDuplicateName(const QSqlDatabase& db, const QString& name, cons
 Fetched<std::optional<TaskRow>> readTask(const QSqlDatabase& db, const QString& code, const QString& sessionCode,
                                          const QString& companyCode)
 {
-    QStringList columns;
-    for (const TextColumn& c : kTextColumns) columns << QLatin1String(c.name);
-    columns << QStringLiteral("IsClosed") << QStringLiteral("IsSuccessful");
     db::Result r = db::exec(db,
                             QStringLiteral("SELECT %1 FROM TaskMain WHERE Code = ? AND %2")
-                                .arg(columns.join(QStringLiteral(", ")), kSessionAndCompany),
+                                .arg(selectList(allColumns()), kSessionAndCompany),
                             {code, sessionCode, companyCode});
     if (!r) return fetchFailed(sqlFailure(r.error, QStringLiteral("readTask")), std::optional<TaskRow>());
     if (!r.query.next()) return std::optional<TaskRow>();
     TaskRow row;
-    int i = 0;
-    for (const TextColumn& c : kTextColumns) row.*c.member = readText(r.query.value(i++));
-    row.isClosed = r.query.value(i++).toInt() != 0;
-    row.isSuccessful = r.query.value(i++).toInt() != 0;
+    readColumns(allColumns(), r.query, row);
     return std::optional<TaskRow>(row);
 }
 

@@ -1,7 +1,9 @@
 #include "loans/loanaccountstore.h"
 
 #include "core/companyoptions.h"
+#include "core/columnbinding.h"
 #include "core/db.h"
+#include "core/documentstore.h"
 #include "core/storedvalues.h"
 #include "core/text.h"
 
@@ -27,73 +29,91 @@ QString shownDate(const QVariant& v) { return dateText(storedDateOf(v)); }
 // A look-up's failure as the loan account window shows it: the database's words.
 Failure readFailure(const QSqlError& e) { return plainFailure(e.text()); }
 
-// The 39 columns an account's save writes, in their order; Code comes last so that it
-// also serves as the key of the rewrite.
-const QStringList& writtenColumns()
+// A number a box holds as text: shown as stored (a number in its plain form, Null as ""),
+// written as the number its text starts with (Val).
+template <auto M>
+constexpr BoundColumn<bind::RowOf<M>> valueNumber(const char* name)
 {
-    static const QStringList columns = {
-        "Minority", "Name", "Add1", "Add2", "Add3", "City", "State", "Pin", "Phone", "Fax", "EMail", "Mobile",
-        "SessionCode", "CompanyCode", "ContactPerson", "FHName", "AmountSanctioned", "DateOfBound",
-        "DateOfDisbursement", "PeriodOfRepayment", "RateOfInterest", "MethodOfRepayment", "AmountOfInstalment",
-        "DueDate", "LoanSanctionedDate", "LoanCategoryCode", "LoanApplicationNo", "TarvelLoanNo",
-        "LoanSanctionOrderNo", "LoanCaseNo", "LandMortgaged", "LVOValuation", "DirectorValuation",
-        "DischargedVoucherFolioNo", "FolioOfRegisterOfMortgage", "Remark", "Sex", "CasteCode", "Code"};
-    return columns;
+    return {name, [](bind::RowOf<M>& r, const QVariant& v) { r.*M = shown(v); },
+            [](const bind::RowOf<M>& r) { return QVariant(Val(r.*M)); }};
 }
 
-QVariantList writtenValues(const LoanAccount& a, qint64 code)
-{
-    return {a.minority,
-            typedText(a.name),
-            typedText(a.add1),
-            typedText(a.add2),
-            typedText(a.add3),
-            typedText(a.city),
-            typedText(a.state),
-            typedText(a.pin),
-            typedText(a.phone),
-            typedText(a.fax),
-            typedText(a.email),
-            typedText(a.mobile),
-            typedText(a.sessionCode),
-            typedText(a.companyCode),
-            typedText(a.contactPerson),
-            typedText(a.fhName),
-            Val(a.amountSanctioned),
-            dateOrNull(a.dateOfBond),
-            dateOrNull(a.dateOfDisbursement),
-            Val(a.periodOfRepayment),
-            Val(a.rateOfInterest),
-            typedText(a.methodOfRepayment),
-            Val(a.amountOfInstalment),
-            dateOrNull(a.dueDate),
-            dateOrNull(a.sanctionedDate),
-            Val(a.loanCategoryCode),
-            typedText(a.loanApplicationNo),
-            typedText(a.tarvelLoanNo),
-            typedText(a.loanSanctionOrderNo),
-            typedText(a.loanCaseNo),
-            typedText(a.landMortgaged),
-            typedText(a.lvoValuation),
-            typedText(a.directorValuation),
-            typedText(a.dischargedVoucherFolioNo),
-            typedText(a.folioOfRegisterOfMortgage),
-            typedText(a.remark),
-            typedText(a.sex),
-            Val(a.casteCode),
-            code};
-}
+// An account's columns; the Code is the save's own (a new account's is taken there), and
+// the clearing is kept by the repayments.
+constexpr BoundColumn<LoanAccount> kAccount[] = {
+    bind::readOnly(bind::valueText<&LoanAccount::code>("Code")),
+    bind::flag<&LoanAccount::minority>("Minority"),
+    bind::valueText<&LoanAccount::name>("Name"),
+    bind::valueText<&LoanAccount::add1>("Add1"),
+    bind::valueText<&LoanAccount::add2>("Add2"),
+    bind::valueText<&LoanAccount::add3>("Add3"),
+    bind::valueText<&LoanAccount::city>("City"),
+    bind::valueText<&LoanAccount::state>("State"),
+    bind::valueText<&LoanAccount::pin>("Pin"),
+    bind::valueText<&LoanAccount::phone>("Phone"),
+    bind::valueText<&LoanAccount::fax>("Fax"),
+    bind::valueText<&LoanAccount::email>("EMail"),
+    bind::valueText<&LoanAccount::mobile>("Mobile"),
+    bind::valueText<&LoanAccount::sessionCode>("SessionCode"),
+    bind::valueText<&LoanAccount::companyCode>("CompanyCode"),
+    bind::valueText<&LoanAccount::contactPerson>("ContactPerson"),
+    bind::valueText<&LoanAccount::fhName>("FHName"),
+    valueNumber<&LoanAccount::amountSanctioned>("AmountSanctioned"),
+    bind::typedDate<&LoanAccount::dateOfBond>("DateOfBound"),
+    bind::typedDate<&LoanAccount::dateOfDisbursement>("DateOfDisbursement"),
+    valueNumber<&LoanAccount::periodOfRepayment>("PeriodOfRepayment"),
+    valueNumber<&LoanAccount::rateOfInterest>("RateOfInterest"),
+    bind::valueText<&LoanAccount::methodOfRepayment>("MethodOfRepayment"),
+    valueNumber<&LoanAccount::amountOfInstalment>("AmountOfInstalment"),
+    bind::typedDate<&LoanAccount::dueDate>("DueDate"),
+    bind::typedDate<&LoanAccount::sanctionedDate>("LoanSanctionedDate"),
+    valueNumber<&LoanAccount::loanCategoryCode>("LoanCategoryCode"),
+    bind::valueText<&LoanAccount::loanApplicationNo>("LoanApplicationNo"),
+    bind::valueText<&LoanAccount::tarvelLoanNo>("TarvelLoanNo"),
+    bind::valueText<&LoanAccount::loanSanctionOrderNo>("LoanSanctionOrderNo"),
+    bind::valueText<&LoanAccount::loanCaseNo>("LoanCaseNo"),
+    bind::valueText<&LoanAccount::landMortgaged>("LandMortgaged"),
+    bind::valueText<&LoanAccount::lvoValuation>("LVOValuation"),
+    bind::valueText<&LoanAccount::directorValuation>("DirectorValuation"),
+    bind::valueText<&LoanAccount::dischargedVoucherFolioNo>("DischargedVoucherFolioNo"),
+    bind::valueText<&LoanAccount::folioOfRegisterOfMortgage>("FolioOfRegisterOfMortgage"),
+    bind::valueText<&LoanAccount::remark>("Remark"),
+    bind::valueText<&LoanAccount::sex>("Sex"),
+    valueNumber<&LoanAccount::casteCode>("CasteCode"),
+    bind::readOnly(bind::flag<&LoanAccount::loanCleared>("IsLoanCleared")),
+    bind::readOnly(bind::typedDate<&LoanAccount::loanClearedDate>("LoanClearedDate")),
+};
 
+// The account's save: its columns, then the Code, which is also the key of the rewrite.
 QString writeSql(bool adding)
 {
-    QStringList columns = writtenColumns();
-    if (adding)
-        return QStringLiteral("INSERT INTO MLoanAccount (%1) VALUES (%2)")
-            .arg(columns.join(QLatin1String(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QLatin1String(", ")));
-    columns.removeLast();  // Code never changes
-    for (QString& c : columns) c += QLatin1String(" = ?");
-    return QStringLiteral("UPDATE MLoanAccount SET %1 WHERE Code = ?").arg(columns.join(QLatin1String(", ")));
+    static const QStringList written = columnNames(kAccount);
+    static const QString insert = insertStatement(kLoanAccountTable, written + QStringList{"Code"});
+    static const QString update = [] {
+        QStringList sets;
+        for (const QString& c : written) sets << c + QLatin1String(" = ?");
+        return QStringLiteral("UPDATE MLoanAccount SET %1 WHERE Code = ?").arg(sets.join(QLatin1String(", ")));
+    }();
+    return adding ? insert : update;
 }
+
+// A co-borrower's columns after the account's Code, session and company; the caste's
+// name is read from the castes.
+constexpr BoundColumn<CoBorrower> kCoBorrower[] = {
+    bind::valueText<&CoBorrower::slNo>("SlNo"),
+    bind::valueText<&CoBorrower::name>("Name"),
+    bind::valueText<&CoBorrower::add1>("Add1"),
+    bind::valueText<&CoBorrower::add2>("Add2"),
+    bind::valueText<&CoBorrower::add3>("Add3"),
+    bind::valueText<&CoBorrower::fhName>("FHName"),
+    bind::valueText<&CoBorrower::sex>("Sex"),
+    valueNumber<&CoBorrower::casteCode>("CasteCode"),
+    bind::valueText<&CoBorrower::hindiName>("HindiName"),
+    bind::valueText<&CoBorrower::hindiAdd1>("HindiAdd1"),
+    bind::valueText<&CoBorrower::hindiAdd2>("HindiAdd2"),
+    bind::valueText<&CoBorrower::hindiAdd3>("HindiAdd3"),
+    bind::valueText<&CoBorrower::hindiFHName>("HindiFHName"),
+};
 
 // The co-borrowers are replaced whole; a pair without a name is left out and the others
 // keep the serial numbers the grid showed.
@@ -105,26 +125,17 @@ bool writeCoBorrowers(const QSqlDatabase& db, const LoanAccount& a, qint64 code,
         *error = cleared.error;
         return false;
     }
-    QSqlQuery q(db);
-    if (!q.prepare(QStringLiteral("INSERT INTO MLoanAccountMultipleName (SlNo, LoanCode, Name, Add1, Add2, Add3, "
-                                  "SessionCode, CompanyCode, FHName, Sex, CasteCode, HindiName, HindiAdd1, HindiAdd2, "
-                                  "HindiAdd3, HindiFHName) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
-        *error = q.lastError();
+    static const QStringList columns = QStringList{"LoanCode", "SessionCode", "CompanyCode"} + columnNames(kCoBorrower);
+    RowWriter rows(db, QStringLiteral("MLoanAccountMultipleName"), columns);
+    if (!rows.ready()) {
+        *error = rows.error();
         return false;
     }
     for (const CoBorrower& p : people) {
         if (p.name.trimmed().isEmpty()) continue;
-        const QVariantList values = {typedText(p.slNo),      code,
-                                     typedText(p.name),      typedText(p.add1),
-                                     typedText(p.add2),      typedText(p.add3),
-                                     typedText(a.sessionCode), typedText(a.companyCode),
-                                     typedText(p.fhName),    typedText(p.sex),
-                                     Val(p.casteCode),        typedText(p.hindiName),
-                                     typedText(p.hindiAdd1), typedText(p.hindiAdd2),
-                                     typedText(p.hindiAdd3), typedText(p.hindiFHName)};
-        for (int i = 0; i < values.size(); ++i) q.bindValue(i, values[i]);
-        if (!q.exec()) {
-            *error = q.lastError();
+        if (!rows.write(QVariantList{code, typedText(a.sessionCode), typedText(a.companyCode)} +
+                        columnValues(kCoBorrower, p))) {
+            *error = rows.error();
             return false;
         }
     }
@@ -200,7 +211,7 @@ SaveResult saveLoanAccountOnce(const QSqlDatabase& db, const LoanAccount& accoun
                                         : Fetched<qint64>(qint64(Val(a.code)));
     if (!next.ok()) return saveFailure(next.failure.description);
     const qint64 code = next.value();
-    db::Result written = db::exec(db, writeSql(adding), writtenValues(a, code));
+    db::Result written = db::exec(db, writeSql(adding), columnValues(kAccount, a) << code);
     if (!written) return saveFailure(written.error.text());
     if (!adding && written.query.numRowsAffected() != 1)
         return saveFailure(QStringLiteral("This loan account is no longer stored; it was not changed."));
@@ -251,61 +262,12 @@ Fetched<std::optional<LoanAccount>> loadLoanAccount(const QSqlDatabase& db, cons
 {
     using Loaded = Fetched<std::optional<LoanAccount>>;
     if (code.trimmed().isEmpty()) return Loaded(std::nullopt);
-    QStringList columns = writtenColumns();
-    columns << QStringLiteral("IsLoanCleared") << QStringLiteral("LoanClearedDate");
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT %1 FROM MLoanAccount WHERE Code = ?").arg(columns.join(QLatin1String(", "))),
+    db::Result r = db::exec(db, QStringLiteral("SELECT %1 FROM MLoanAccount WHERE Code = ?").arg(selectList(kAccount)),
                             {codeValue(code)});
     if (!r) return Loaded(readFailure(r.error));
     if (!r.query.next()) return Loaded(std::nullopt);
-    const QSqlQuery& q = r.query;
-    const auto at = [&q](const char* column) { return q.value(QLatin1String(column)); };
     LoanAccount a;
-    a.minority = at("Minority").toDouble() != 0;
-    const struct {
-        QString* field;
-        const char* column;
-    } texts[] = {{&a.code, "Code"},
-                 {&a.name, "Name"},
-                 {&a.add1, "Add1"},
-                 {&a.add2, "Add2"},
-                 {&a.add3, "Add3"},
-                 {&a.city, "City"},
-                 {&a.state, "State"},
-                 {&a.pin, "Pin"},
-                 {&a.phone, "Phone"},
-                 {&a.fax, "Fax"},
-                 {&a.email, "EMail"},
-                 {&a.mobile, "Mobile"},
-                 {&a.sessionCode, "SessionCode"},
-                 {&a.companyCode, "CompanyCode"},
-                 {&a.contactPerson, "ContactPerson"},
-                 {&a.fhName, "FHName"},
-                 {&a.amountSanctioned, "AmountSanctioned"},
-                 {&a.periodOfRepayment, "PeriodOfRepayment"},
-                 {&a.rateOfInterest, "RateOfInterest"},
-                 {&a.methodOfRepayment, "MethodOfRepayment"},
-                 {&a.amountOfInstalment, "AmountOfInstalment"},
-                 {&a.loanCategoryCode, "LoanCategoryCode"},
-                 {&a.loanApplicationNo, "LoanApplicationNo"},
-                 {&a.tarvelLoanNo, "TarvelLoanNo"},
-                 {&a.loanSanctionOrderNo, "LoanSanctionOrderNo"},
-                 {&a.loanCaseNo, "LoanCaseNo"},
-                 {&a.landMortgaged, "LandMortgaged"},
-                 {&a.lvoValuation, "LVOValuation"},
-                 {&a.directorValuation, "DirectorValuation"},
-                 {&a.dischargedVoucherFolioNo, "DischargedVoucherFolioNo"},
-                 {&a.folioOfRegisterOfMortgage, "FolioOfRegisterOfMortgage"},
-                 {&a.remark, "Remark"},
-                 {&a.sex, "Sex"},
-                 {&a.casteCode, "CasteCode"}};
-    for (const auto& t : texts) *t.field = shown(at(t.column));
-    a.dateOfBond = storedDateOf(at("DateOfBound"));
-    a.dateOfDisbursement = storedDateOf(at("DateOfDisbursement"));
-    a.dueDate = storedDateOf(at("DueDate"));
-    a.sanctionedDate = storedDateOf(at("LoanSanctionedDate"));
-    a.loanCleared = at("IsLoanCleared").toDouble() != 0;
-    a.loanClearedDate = storedDateOf(at("LoanClearedDate"));
+    readColumns(kAccount, r.query, a);
     return Loaded(std::optional<LoanAccount>(a));
 }
 
@@ -313,18 +275,15 @@ Fetched<QVector<CoBorrower>> loadCoBorrowers(const QSqlDatabase& db, const QStri
 {
     QVector<CoBorrower> people;
     db::Result r = db::exec(db,
-                            QStringLiteral("SELECT m.SlNo, m.Name, m.FHName, m.Add1, m.Add2, m.Add3, m.Sex, c.Name, "
-                                           "m.CasteCode, m.HindiName, m.HindiFHName, m.HindiAdd1, m.HindiAdd2, m.HindiAdd3 "
-                                           "FROM MLoanAccountMultipleName m LEFT JOIN MCasteSubCaste c ON c.Code = m.CasteCode "
-                                           "WHERE m.LoanCode = ? ORDER BY m.rowid"),
+                            QStringLiteral("SELECT (SELECT c.Name FROM MCasteSubCaste c WHERE c.Code = m.CasteCode), %1 "
+                                           "FROM MLoanAccountMultipleName m WHERE m.LoanCode = ? ORDER BY m.rowid")
+                                .arg(selectList(kCoBorrower)),
                             {codeValue(code)});
     if (!r) return fetchFailed(readFailure(r.error), people);
     while (r.query.next()) {
         CoBorrower p;
-        int i = 0;
-        for (QString* f : {&p.slNo, &p.name, &p.fhName, &p.add1, &p.add2, &p.add3, &p.sex, &p.casteName, &p.casteCode,
-                           &p.hindiName, &p.hindiFHName, &p.hindiAdd1, &p.hindiAdd2, &p.hindiAdd3})
-            *f = shown(r.query.value(i++));
+        p.casteName = shown(r.query.value(0));
+        readColumns(kCoBorrower, r.query, p, 1);
         people.append(p);
     }
     return people;

@@ -1,5 +1,6 @@
 #include "loans/loandocumentstore.h"
 
+#include "core/columnbinding.h"
 #include "core/documentstore.h"
 #include "core/db.h"
 #include "core/text.h"
@@ -27,27 +28,6 @@ constexpr TableName kTables[] = {
 // A look-up's failure as the loan windows show it: the database's words.
 Failure readFailure(const QSqlError& e) { return plainFailure(e.text()); }
 
-
-// The row with that Code, any version and period; `columns` is a code constant.
-Fetched<std::optional<QSqlQuery>> readVersion(const QSqlDatabase& db, LoanDocTable table, const char* columns,
-                                              const QString& code)
-{
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT %1 FROM %2 WHERE Code = ?")
-                                .arg(QLatin1String(columns), loanDocTableName(table)),
-                            {Val(code)});
-    if (!r) return Fetched<std::optional<QSqlQuery>>(readFailure(r.error));
-    if (!r.query.next()) return Fetched<std::optional<QSqlQuery>>(std::nullopt);
-    return Fetched<std::optional<QSqlQuery>>(std::optional<QSqlQuery>(std::move(r.query)));
-}
-
-// A version read into the document `read` makes of its row; nothing when there is none.
-template <typename T, typename Read>
-Fetched<std::optional<T>> versionOf(Fetched<std::optional<QSqlQuery>> q, Read read)
-{
-    if (!q.ok() || !q.value()) return Fetched<std::optional<T>>(q.failure);
-    return Fetched<std::optional<T>>(std::optional<T>(read(*q.value())));
-}
 
 // One value of the row with that Code (compared as a number); "" when there is none.
 Fetched<QStringList> rowTexts(const QSqlDatabase& db, const char* table, const char* columns, int count,
@@ -87,15 +67,86 @@ double storedAmount(const QString& text)
     return plainNumber(text.trimmed(), &plain);
 }
 
-// Inside the caller's transaction: the version written under a new Code; `columns`
-// (code constants) follow the frame's own five.
-SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, LoanDocTable table, const QString& code,
-                        const QString& name, const char* columns, const QVariantList& values, const LoanDocContext& ctx,
-                        int reasonField)
+// Inside the caller's transaction: the document written as a version under a new Code;
+// its written columns follow the frame's own five.
+template <typename T, std::size_t N>
+SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, LoanDocTable table, const T& doc,
+                        const BoundColumn<T> (&columns)[N], const LoanDocContext& ctx, int reasonField)
 {
-    return writeVersion(db, tx, loanDocTableName(table), code, name, columns, values,
-                                  {ctx.exhibitionCode, ctx.userCode}, reasonField);
+    static const QStringList names = columnNames(columns);
+    return writeVersion(db, tx, loanDocTableName(table), doc.code, doc.name, names, columnValues(columns, doc),
+                        {ctx.exhibitionCode, ctx.userCode}, reasonField);
 }
+
+// An amount or rate as typed, stored as the plain number it is; empty, letters alone (and
+// what the checks refuse) as 0.
+template <auto M>
+constexpr BoundColumn<bind::RowOf<M>> checkedAmount(const char* name)
+{
+    return {name, [](bind::RowOf<M>& r, const QVariant& v) { r.*M = readNumberText(v); },
+            [](const bind::RowOf<M>& r) { return QVariant(storedAmount(r.*M)); }};
+}
+
+// The version's Code and number, read back; the frame writes them.
+template <typename T>
+constexpr BoundColumn<T> kCode = bind::readOnly(bind::numberText<&T::code>("Code"));
+template <typename T>
+constexpr BoundColumn<T> kName = bind::readOnly(bind::numberText<&T::name>("Name"));
+
+constexpr BoundColumn<LoanVoucher> kVoucher[] = {
+    kCode<LoanVoucher>,
+    kName<LoanVoucher>,
+    bind::numberText<&LoanVoucher::loanCode>("LoanCode"),
+    checkedAmount<&LoanVoucher::amount>("Amount"),
+    bind::date<&LoanVoucher::date>("Date"),
+    bind::cutText<&LoanVoucher::remark, kLoanRemarkLength>("Remark"),
+    bind::numberText<&LoanVoucher::toPartyCode>("ToPartyCode"),
+    bind::textOrNull<&LoanVoucher::chequeNo>("ChequeNo"),
+    bind::date<&LoanVoucher::chequeDate>("ChequeDate"),
+};
+
+constexpr BoundColumn<LoanRateChange> kRateChange[] = {
+    kCode<LoanRateChange>,
+    kName<LoanRateChange>,
+    bind::numberText<&LoanRateChange::loanCode>("LoanCode"),
+    checkedAmount<&LoanRateChange::rate>("RateOfInterest"),
+    bind::date<&LoanRateChange::dateFrom>("DateFrom"),
+};
+
+// A fee's cash or bank account: none is stored as NULL, not 0.
+constexpr BoundColumn<MemberFee> feeAccount(const char* name)
+{
+    return {name, [](MemberFee& f, const QVariant& v) { f.accountCode = readNumberText(v); },
+            [](const MemberFee& f) {
+                return f.accountCode.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::LongLong))
+                                                         : QVariant(qint64(Val(f.accountCode)));
+            }};
+}
+
+constexpr BoundColumn<MemberFee> kMemberFee[] = {
+    kCode<MemberFee>,
+    kName<MemberFee>,
+    bind::numberText<&MemberFee::memberCode>("MemberCode"),
+    checkedAmount<&MemberFee::amount>("Amount"),
+    bind::date<&MemberFee::date>("Date"),
+    bind::cutText<&MemberFee::remark, kLoanRemarkLength>("Remark"),
+    feeAccount("AccountCode"),
+    bind::textOrNull<&MemberFee::chequeNo>("ChequeNo"),
+    bind::date<&MemberFee::chequeDate>("ChequeDate"),
+};
+
+constexpr BoundColumn<RecoveryDocument> kRecovery[] = {
+    kCode<RecoveryDocument>,
+    kName<RecoveryDocument>,
+    bind::numberText<&RecoveryDocument::loanCode>("LoanCode"),
+    bind::amountText<&RecoveryDocument::principal>("Principal"),
+    bind::amountText<&RecoveryDocument::interest>("Interest"),
+    bind::amountText<&RecoveryDocument::penalty>("Penalty"),
+    bind::amountText<&RecoveryDocument::rc>("RC"),
+    bind::date<&RecoveryDocument::date>("Date"),
+    bind::date<&RecoveryDocument::calDate>("CalDate"),
+    bind::cutText<&RecoveryDocument::remark, kLoanRemarkLength>("Remark"),
+};
 
 template <typename Validate, typename Write>
 SaveResult saveInTransactionOnce(const QSqlDatabase& db, Validate validate, Write write)
@@ -185,56 +236,17 @@ QString amountReason(const QString& text, const QString& caption, bool zeroAllow
 
 Fetched<std::optional<LoanVoucher>> loadLoanVoucher(const QSqlDatabase& db, LoanDocTable table, const QString& code)
 {
-    return versionOf<LoanVoucher>(
-        readVersion(db, table, "Code, Name, LoanCode, Amount, Date, Remark, ToPartyCode, ChequeNo, ChequeDate", code),
-        [](const QSqlQuery& row) {
-            LoanVoucher v;
-            v.code = readNumberText(row.value(0));
-            v.name = readNumberText(row.value(1));
-            v.loanCode = readNumberText(row.value(2));
-            v.amount = readNumberText(row.value(3));
-            v.date = readDate(row.value(4));
-            v.remark = readText(row.value(5));
-            v.toPartyCode = readNumberText(row.value(6));
-            v.chequeNo = readText(row.value(7));
-            v.chequeDate = readDate(row.value(8));
-            return v;
-        });
+    return readVersionByCode(db, loanDocTableName(table), kVoucher, code);
 }
 
 Fetched<std::optional<LoanRateChange>> loadLoanRateChange(const QSqlDatabase& db, const QString& code)
 {
-    return versionOf<LoanRateChange>(
-        readVersion(db, LoanDocTable::InterestRate, "Code, Name, LoanCode, RateOfInterest, DateFrom", code),
-        [](const QSqlQuery& row) {
-            LoanRateChange r;
-            r.code = readNumberText(row.value(0));
-            r.name = readNumberText(row.value(1));
-            r.loanCode = readNumberText(row.value(2));
-            r.rate = readNumberText(row.value(3));
-            r.dateFrom = readDate(row.value(4));
-            return r;
-        });
+    return readVersionByCode(db, loanDocTableName(LoanDocTable::InterestRate), kRateChange, code);
 }
 
 Fetched<std::optional<MemberFee>> loadMemberFee(const QSqlDatabase& db, const QString& code)
 {
-    return versionOf<MemberFee>(
-        readVersion(db, LoanDocTable::MemberFee,
-                    "Code, Name, MemberCode, Amount, Date, Remark, AccountCode, ChequeNo, ChequeDate", code),
-        [](const QSqlQuery& row) {
-            MemberFee f;
-            f.code = readNumberText(row.value(0));
-            f.name = readNumberText(row.value(1));
-            f.memberCode = readNumberText(row.value(2));
-            f.amount = readNumberText(row.value(3));
-            f.date = readDate(row.value(4));
-            f.remark = readText(row.value(5));
-            f.accountCode = readNumberText(row.value(6));
-            f.chequeNo = readText(row.value(7));
-            f.chequeDate = readDate(row.value(8));
-            return f;
-        });
+    return readVersionByCode(db, loanDocTableName(LoanDocTable::MemberFee), kMemberFee, code);
 }
 
 Fetched<QString> walkLoanDocuments(const QSqlDatabase& db, LoanDocTable table, const QString& period, Walk move,
@@ -324,12 +336,7 @@ SaveResult saveLoanVoucher(const QSqlDatabase& db, LoanDocTable table, const Loa
     return saveInTransaction(
         db, [&] { return validateLoanVoucher(db, doc); },
         [&](db::Transaction& tx) {
-            return writeVersion(db, tx, table, doc.code, doc.name,
-                                "LoanCode, Amount, Date, Remark, ChequeDate, ChequeNo, ToPartyCode",
-                                {qint64(Val(doc.loanCode)), storedAmount(doc.amount), dateOrNull(doc.date),
-                                 doc.remark.left(kLoanRemarkLength), dateOrNull(doc.chequeDate), doc.chequeNo,
-                                 qint64(Val(doc.toPartyCode))},
-                                ctx, DocField::LoanCode);
+            return writeVersion(db, tx, table, doc, kVoucher, ctx, DocField::LoanCode);
         });
 }
 
@@ -338,10 +345,7 @@ SaveResult saveLoanRateChange(const QSqlDatabase& db, const LoanRateChange& doc,
     return saveInTransaction(
         db, [&] { return fetched(validateLoanRateChange(doc)); },
         [&](db::Transaction& tx) {
-            return writeVersion(db, tx, LoanDocTable::InterestRate, doc.code, doc.name,
-                                "LoanCode, RateOfInterest, DateFrom",
-                                {qint64(Val(doc.loanCode)), storedAmount(doc.rate), dateOrNull(doc.dateFrom)}, ctx,
-                                DocField::LoanCode);
+            return writeVersion(db, tx, LoanDocTable::InterestRate, doc, kRateChange, ctx, DocField::LoanCode);
         });
 }
 
@@ -350,35 +354,14 @@ SaveResult saveMemberFee(const QSqlDatabase& db, const MemberFee& doc, const Loa
     return saveInTransaction(
         db, [&] { return fetched(validateMemberFee(doc)); },
         [&](db::Transaction& tx) {
-            const QVariant account = doc.accountCode.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::LongLong))
-                                                                         : QVariant(qint64(Val(doc.accountCode)));
-            return writeVersion(db, tx, LoanDocTable::MemberFee, doc.code, doc.name,
-                                "MemberCode, Amount, Date, Remark, ChequeNo, AccountCode, ChequeDate",
-                                {qint64(Val(doc.memberCode)), storedAmount(doc.amount), dateOrNull(doc.date),
-                                 doc.remark.left(kLoanRemarkLength), doc.chequeNo, account, dateOrNull(doc.chequeDate)},
-                                ctx, DocField::LoanCode);
+            return writeVersion(db, tx, LoanDocTable::MemberFee, doc, kMemberFee, ctx, DocField::LoanCode);
         });
 }
 
 Fetched<std::optional<RecoveryDocument>> loadRecoveryDocument(const QSqlDatabase& db, LoanDocTable table,
                                                               const QString& code)
 {
-    return versionOf<RecoveryDocument>(
-        readVersion(db, table, "Code, Name, LoanCode, Principal, Interest, Penalty, RC, Date, CalDate, Remark", code),
-        [](const QSqlQuery& row) {
-            RecoveryDocument d;
-            d.code = readNumberText(row.value(0));
-            d.name = readNumberText(row.value(1));
-            d.loanCode = readNumberText(row.value(2));
-            d.principal = readNumberText(row.value(3));
-            d.interest = readNumberText(row.value(4));
-            d.penalty = readNumberText(row.value(5));
-            d.rc = readNumberText(row.value(6));
-            d.date = readDate(row.value(7));
-            d.calDate = readDate(row.value(8));
-            d.remark = readText(row.value(9));
-            return d;
-        });
+    return readVersionByCode(db, loanDocTableName(table), kRecovery, code);
 }
 
 Reasons validateRecoveryDocument(const RecoveryDocument& doc)
@@ -394,12 +377,7 @@ SaveResult saveRecoveryDocument(const QSqlDatabase& db, LoanDocTable table, cons
     return saveInTransaction(
         db, [&] { return fetched(validateRecoveryDocument(doc)); },
         [&](db::Transaction& tx) {
-            return writeVersion(db, tx, table, doc.code, doc.name,
-                                "LoanCode, Principal, Interest, Penalty, RC, Date, CalDate, Remark",
-                                {qint64(Val(doc.loanCode)), Val(doc.principal), Val(doc.interest), Val(doc.penalty),
-                                 Val(doc.rc), dateOrNull(doc.date), dateOrNull(doc.calDate),
-                                 doc.remark.left(kLoanRemarkLength)},
-                                ctx, RecoveryField::LoanCode);
+            return writeVersion(db, tx, table, doc, kRecovery, ctx, RecoveryField::LoanCode);
         });
 }
 

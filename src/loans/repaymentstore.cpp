@@ -1,5 +1,6 @@
 #include "loans/repaymentstore.h"
 
+#include "core/columnbinding.h"
 #include "core/documentstore.h"
 #include "core/db.h"
 #include "core/money.h"
@@ -9,6 +10,8 @@
 #include "loans/loaninterest.h"
 
 #include <QSqlQuery>
+#include <array>
+#include <utility>
 
 
 namespace loans {
@@ -32,18 +35,46 @@ constexpr HeadColumns kHeadColumns[kDueHeads] = {
     {"CurrentDemandPrincipalDueTillDate", "CurrentDemandPrincipalPaid"},
 };
 
-QString headColumns(bool paid)
+// A head's dues as the receipt was taken against them: shown as the number stored,
+// stored as the number typed.
+template <int Head>
+constexpr BoundColumn<LoanReceipt> dueColumn()
 {
-    QStringList names;
-    for (const HeadColumns& h : kHeadColumns) names << QLatin1String(paid ? h.paid : h.due);
-    return names.join(QStringLiteral(", "));
+    return {kHeadColumns[Head].due,
+            [](LoanReceipt& t, const QVariant& v) { t.dues[size_t(Head)] = readNumberText(v); },
+            [](const LoanReceipt& t) { return QVariant(Val(t.dues[size_t(Head)])); }};
 }
 
-QString marks(int count)
+template <int... Heads>
+constexpr std::array<BoundColumn<LoanReceipt>, kDueHeads> dueColumns(std::integer_sequence<int, Heads...>)
 {
-    QStringList m;
-    for (int i = 0; i < count; ++i) m << QStringLiteral("?");
-    return m.join(QStringLiteral(", "));
+    return {dueColumn<Heads>()...};
+}
+
+constexpr auto kDues = dueColumns(std::make_integer_sequence<int, kDueHeads>());
+
+// What a receipt writes of its voucher's fields; the loan documents read it back. The
+// amount is stored as the number its text starts with.
+constexpr BoundColumn<LoanVoucher> kReceipt[] = {
+    bind::numberText<&LoanVoucher::loanCode>("LoanCode"),
+    bind::amountText<&LoanVoucher::amount>("Amount"),
+    bind::date<&LoanVoucher::date>("Date"),
+    bind::cutText<&LoanVoucher::remark, kLoanRemarkLength>("Remark"),
+    bind::date<&LoanVoucher::chequeDate>("ChequeDate"),
+    bind::textOrNull<&LoanVoucher::chequeNo>("ChequeNo"),
+    bind::numberText<&LoanVoucher::toPartyCode>("ToPartyCode"),
+};
+
+// The receipt's row: the version's frame, the amount paid under each head, its voucher's
+// fields and its dues.
+const QString& receiptInsert()
+{
+    static const QString statement = [] {
+        QStringList columns{"Code", "Name", "IsInUse", "ExhibitionCode", "UserCode"};
+        for (const HeadColumns& h : kHeadColumns) columns << QLatin1String(h.paid);
+        return insertStatement(kTable, columns + columnNames(kReceipt) + columnNames(kDues));
+    }();
+    return statement;
 }
 
 // A grid cell as a stored number: its numeric value, or null for an empty cell.
@@ -183,13 +214,13 @@ Fetched<std::optional<LoanReceipt>> loadLoanReceipt(const QSqlDatabase& db, cons
     using Loaded = Fetched<std::optional<LoanReceipt>>;
     const Fetched<std::optional<LoanVoucher>> voucher = loadLoanVoucher(db, LoanDocTable::Repayment, code);
     if (!voucher.ok() || !voucher.value()) return Loaded(voucher.failure);
-    db::Result r = db::exec(db, QStringLiteral("SELECT %1 FROM LoanRepayment WHERE Code = ?").arg(headColumns(false)),
+    db::Result r = db::exec(db, QStringLiteral("SELECT %1 FROM LoanRepayment WHERE Code = ?").arg(selectList(kDues)),
                             {Val(code)});
     if (!r) return Loaded(plainFailure(r.error.text()));
     if (!r.query.next()) return Loaded(std::nullopt);
     LoanReceipt t;
     static_cast<LoanVoucher&>(t) = *voucher.value();
-    for (int h = 0; h < kDueHeads; ++h) t.dues[size_t(h)] = readNumberText(r.query.value(h));
+    readColumns(kDues, r.query, t);
     return Loaded(std::optional<LoanReceipt>(t));
 }
 
@@ -271,26 +302,10 @@ ReceiptSaveResult saveLoanReceiptOnce(const QSqlDatabase& db, const LoanReceipt&
     const RepaymentAllocation a = allocateRepayment(Val(receipt.amount), receipt.dues);
     const QVariant loan = qint64(Val(receipt.loanCode));
     const QVariant period = Val(ctx.exhibitionCode);
-    QVariantList binds{code,
-                       name,
-                       loan,
-                       Val(receipt.amount),
-                       dateOrNull(receipt.date),
-                       receipt.remark.left(kLoanRemarkLength),
-                       true,
-                       period,
-                       ctx.userCode,
-                       dateOrNull(receipt.chequeDate),
-                       receipt.chequeNo,
-                       qint64(Val(receipt.toPartyCode))};
+    QVariantList binds{code, name, true, period, ctx.userCode};
     for (int h = 0; h < kDueHeads; ++h) binds << a.paid[size_t(h)];
-    for (int h = 0; h < kDueHeads; ++h) binds << Val(receipt.dues[size_t(h)]);
-    db::Result written = db::exec(db,
-                                  QStringLiteral("INSERT INTO LoanRepayment (Code, Name, LoanCode, Amount, Date, Remark, "
-                                                 "IsInUse, ExhibitionCode, UserCode, ChequeDate, ChequeNo, ToPartyCode, "
-                                                 "%1, %2) VALUES (%3)")
-                                      .arg(headColumns(true), headColumns(false), marks(int(binds.size()))),
-                                  binds);
+    binds << columnValues(kReceipt, receipt) << columnValues(kDues, receipt);
+    db::Result written = db::exec(db, receiptInsert(), binds);
     if (!written) return failed(written.error);
     db::Result principal = db::exec(db,
                                     QStringLiteral("INSERT INTO LoanPrincipalAmount (LoanCode, PrincipalAmount, DateFrom, "

@@ -1,5 +1,6 @@
 #include "projects/projectstore.h"
 
+#include "core/columnbinding.h"
 #include "core/documentstore.h"
 #include "core/db.h"
 #include "core/text.h"
@@ -19,41 +20,98 @@ constexpr TableName kTables[] = {{ProjectTable::Enquiry, "MEnquiry"},
                                  {ProjectTable::Agreement, "MAgreement"},
                                  {ProjectTable::WorkBarChart, "MWorkBarChart"}};
 
-constexpr const char* kEnquiryColumns =
-    "PartyName, Date, NatureOfWorkCode, NameOfProject, PartyAddress, Description, TelephoneNo";
-constexpr const char* kAgreementColumns =
-    "Partycode, Date, Description1, Description2, Description3, Description4, SiteAddress, NatureOfWorkCode, "
-    "NatureOfArchitecturalServiceCode, PaymentMode1, PaymentMode2, PaymentMode3, PaymentMode4, PaymentMode5, "
-    "PaymentMode6, PaymentPercent1, PaymentPercent2, PaymentPercent3, PaymentPercent4, PaymentPercent5, "
-    "PaymentPercent6";
-constexpr const char* kWorkBarChartColumns =
-    "Partycode, Date, NatureOfWorkCode, NameOfProject, DateOfStartingOfProject, CoveredArea, PlotArea, Structure, "
-    "NameOfContractor, TelephoneNo";
+// The columns of each document; the version's frame (Code, Name, IsInUse, the working
+// period and the user) is written by the save, the Code and Name read back.
+constexpr BoundColumn<Enquiry> kEnquiry[] = {
+    bind::readOnly(bind::numberText<&Enquiry::code>("Code")),
+    bind::readOnly(bind::numberText<&Enquiry::name>("Name")),
+    bind::text<&Enquiry::partyName>("PartyName"),
+    bind::date<&Enquiry::date>("Date"),
+    bind::numberText<&Enquiry::natureOfWorkCode>("NatureOfWorkCode"),
+    bind::text<&Enquiry::nameOfProject>("NameOfProject"),
+    bind::text<&Enquiry::partyAddress>("PartyAddress"),
+    bind::text<&Enquiry::description>("Description"),
+    bind::text<&Enquiry::telephoneNo>("TelephoneNo"),
+};
+
+// One of the agreement's descriptions, kept to the column's width.
+template <std::size_t I>
+constexpr BoundColumn<Agreement> description(const char* name)
+{
+    return {name, [](Agreement& a, const QVariant& v) { a.descriptions[I] = readText(v); },
+            [](const Agreement& a) { return typedText(a.descriptions[I].left(kDescriptionLength)); }};
+}
+
+// One stage's mode of payment.
+template <std::size_t I>
+constexpr BoundColumn<Agreement> paymentMode(const char* name)
+{
+    return {name, [](Agreement& a, const QVariant& v) { a.paymentModes[I] = readText(v); },
+            [](const Agreement& a) { return typedText(a.paymentModes[I]); }};
+}
+
+// One stage's percent: shown as the number stored, stored as the number typed.
+template <std::size_t I>
+constexpr BoundColumn<Agreement> paymentPercent(const char* name)
+{
+    return {name, [](Agreement& a, const QVariant& v) { a.paymentPercents[I] = readNumberText(v); },
+            [](const Agreement& a) { return QVariant(percentValue(a.paymentPercents[I])); }};
+}
+
+static_assert(kAgreementDescriptions == 4 && kAgreementStages == 6, "the agreement's columns below");
+constexpr BoundColumn<Agreement> kAgreement[] = {
+    bind::readOnly(bind::numberText<&Agreement::code>("Code")),
+    bind::readOnly(bind::numberText<&Agreement::name>("Name")),
+    bind::text<&Agreement::partyCode>("Partycode"),
+    bind::date<&Agreement::date>("Date"),
+    description<0>("Description1"),
+    description<1>("Description2"),
+    description<2>("Description3"),
+    description<3>("Description4"),
+    bind::text<&Agreement::siteAddress>("SiteAddress"),
+    bind::numberText<&Agreement::natureOfWorkCode>("NatureOfWorkCode"),
+    bind::numberText<&Agreement::serviceCode>("NatureOfArchitecturalServiceCode"),
+    paymentMode<0>("PaymentMode1"),
+    paymentMode<1>("PaymentMode2"),
+    paymentMode<2>("PaymentMode3"),
+    paymentMode<3>("PaymentMode4"),
+    paymentMode<4>("PaymentMode5"),
+    paymentMode<5>("PaymentMode6"),
+    paymentPercent<0>("PaymentPercent1"),
+    paymentPercent<1>("PaymentPercent2"),
+    paymentPercent<2>("PaymentPercent3"),
+    paymentPercent<3>("PaymentPercent4"),
+    paymentPercent<4>("PaymentPercent5"),
+    paymentPercent<5>("PaymentPercent6"),
+};
+
+constexpr BoundColumn<WorkBarChart> kWorkBarChart[] = {
+    bind::readOnly(bind::numberText<&WorkBarChart::code>("Code")),
+    bind::readOnly(bind::numberText<&WorkBarChart::name>("Name")),
+    bind::text<&WorkBarChart::partyCode>("Partycode"),
+    bind::date<&WorkBarChart::date>("Date"),
+    bind::numberText<&WorkBarChart::natureOfWorkCode>("NatureOfWorkCode"),
+    bind::text<&WorkBarChart::nameOfProject>("NameOfProject"),
+    bind::text<&WorkBarChart::dateOfStartingOfProject>("DateOfStartingOfProject"),
+    bind::text<&WorkBarChart::coveredArea>("CoveredArea"),
+    bind::text<&WorkBarChart::plotArea>("PlotArea"),
+    bind::text<&WorkBarChart::structure>("Structure"),
+    bind::text<&WorkBarChart::nameOfContractor>("NameOfContractor"),
+    bind::text<&WorkBarChart::telephoneNo>("TelephoneNo"),
+};
 
 Failure readFailure(const QSqlError& e) { return plainFailure(e.text()); }
 
-// The row with that Code, any version and period: Code, Name, then `columns`.
-template <typename T, typename Read>
-Fetched<std::optional<T>> readVersion(const QSqlDatabase& db, ProjectTable table, const char* columns,
-                                      const QString& code, Read read)
+// Checks, then writes the document as a version in one transaction; its written columns
+// follow the frame's own five.
+template <typename T, std::size_t N>
+SaveResult saveVersion(const QSqlDatabase& db, ProjectTable table, const Reasons& reasons, const T& doc,
+                       const BoundColumn<T> (&columns)[N], const ProjectContext& ctx, int reasonField)
 {
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT Code, Name, %1 FROM %2 WHERE Code = ?")
-                                .arg(QLatin1String(columns), projectTableName(table)),
-                            {Val(code)});
-    if (!r) return Fetched<std::optional<T>>(readFailure(r.error));
-    if (!r.query.next()) return Fetched<std::optional<T>>(std::nullopt);
-    return Fetched<std::optional<T>>(std::optional<T>(read(r.query)));
-}
-
-// Checks, then writes the version in one transaction; `columns` (code constants) follow
-// the frame's own five.
-SaveResult saveVersion(const QSqlDatabase& db, ProjectTable table, const Reasons& reasons, const QString& code,
-                       const QString& name, const char* columns, const QVariantList& values,
-                       const ProjectContext& ctx, int reasonField)
-{
-    return saveCheckedVersion(db, reasons, projectTableName(table), code, name, columns, values,
-                                        {ctx.exhibitionCode, ctx.userCode}, reasonField, DocumentKind::Document);
+    static const QStringList names = columnNames(columns);
+    return saveCheckedVersion(db, reasons, projectTableName(table), doc.code, doc.name, names,
+                              columnValues(columns, doc), {ctx.exhibitionCode, ctx.userCode}, reasonField,
+                              DocumentKind::Document);
 }
 
 }  // namespace
@@ -74,60 +132,17 @@ std::optional<ProjectTable> projectTableFromName(const QString& name)
 
 Fetched<std::optional<Enquiry>> loadEnquiry(const QSqlDatabase& db, const QString& code)
 {
-    return readVersion<Enquiry>(db, ProjectTable::Enquiry, kEnquiryColumns, code, [](const QSqlQuery& row) {
-        Enquiry e;
-        e.code = readNumberText(row.value(0));
-        e.name = readNumberText(row.value(1));
-        e.partyName = readText(row.value(2));
-        e.date = readDate(row.value(3));
-        e.natureOfWorkCode = readNumberText(row.value(4));
-        e.nameOfProject = readText(row.value(5));
-        e.partyAddress = readText(row.value(6));
-        e.description = readText(row.value(7));
-        e.telephoneNo = readText(row.value(8));
-        return e;
-    });
+    return readVersionByCode(db, projectTableName(ProjectTable::Enquiry), kEnquiry, code);
 }
 
 Fetched<std::optional<Agreement>> loadAgreement(const QSqlDatabase& db, const QString& code)
 {
-    return readVersion<Agreement>(db, ProjectTable::Agreement, kAgreementColumns, code, [](const QSqlQuery& row) {
-        Agreement a;
-        a.code = readNumberText(row.value(0));
-        a.name = readNumberText(row.value(1));
-        a.partyCode = readText(row.value(2));
-        a.date = readDate(row.value(3));
-        for (int i = 0; i < kAgreementDescriptions; ++i) a.descriptions[size_t(i)] = readText(row.value(4 + i));
-        a.siteAddress = readText(row.value(8));
-        a.natureOfWorkCode = readNumberText(row.value(9));
-        a.serviceCode = readNumberText(row.value(10));
-        for (int i = 0; i < kAgreementStages; ++i) {
-            a.paymentModes[size_t(i)] = readText(row.value(11 + i));
-            a.paymentPercents[size_t(i)] = readNumberText(row.value(17 + i));
-        }
-        return a;
-    });
+    return readVersionByCode(db, projectTableName(ProjectTable::Agreement), kAgreement, code);
 }
 
 Fetched<std::optional<WorkBarChart>> loadWorkBarChart(const QSqlDatabase& db, const QString& code)
 {
-    return readVersion<WorkBarChart>(db, ProjectTable::WorkBarChart, kWorkBarChartColumns, code,
-                                     [](const QSqlQuery& row) {
-                                         WorkBarChart c;
-                                         c.code = readNumberText(row.value(0));
-                                         c.name = readNumberText(row.value(1));
-                                         c.partyCode = readText(row.value(2));
-                                         c.date = readDate(row.value(3));
-                                         c.natureOfWorkCode = readNumberText(row.value(4));
-                                         c.nameOfProject = readText(row.value(5));
-                                         c.dateOfStartingOfProject = readText(row.value(6));
-                                         c.coveredArea = readText(row.value(7));
-                                         c.plotArea = readText(row.value(8));
-                                         c.structure = readText(row.value(9));
-                                         c.nameOfContractor = readText(row.value(10));
-                                         c.telephoneNo = readText(row.value(11));
-                                         return c;
-                                     });
+    return readVersionByCode(db, projectTableName(ProjectTable::WorkBarChart), kWorkBarChart, code);
 }
 
 Fetched<QString> walkProjectDocuments(const QSqlDatabase& db, ProjectTable table, const QString& period, Walk move,
@@ -187,33 +202,19 @@ Reasons validateWorkBarChart(const WorkBarChart& doc)
 
 SaveResult saveEnquiry(const QSqlDatabase& db, const Enquiry& doc, const ProjectContext& ctx)
 {
-    return saveVersion(db, ProjectTable::Enquiry, validateEnquiry(doc), doc.code, doc.name, kEnquiryColumns,
-                       {typedText(doc.partyName), dateOrNull(doc.date), wholeNumber(doc.natureOfWorkCode),
-                        typedText(doc.nameOfProject), typedText(doc.partyAddress), typedText(doc.description),
-                        typedText(doc.telephoneNo)},
-                       ctx, EnquiryField::PartyName);
+    return saveVersion(db, ProjectTable::Enquiry, validateEnquiry(doc), doc, kEnquiry, ctx, EnquiryField::PartyName);
 }
 
 SaveResult saveAgreement(const QSqlDatabase& db, const Agreement& doc, const ProjectContext& ctx)
 {
-    QVariantList values{typedText(doc.partyCode), dateOrNull(doc.date)};
-    for (const QString& d : doc.descriptions) values << typedText(d.left(kDescriptionLength));
-    values << typedText(doc.siteAddress) << wholeNumber(doc.natureOfWorkCode) << wholeNumber(doc.serviceCode);
-    for (const QString& m : doc.paymentModes) values << typedText(m);
-    for (const QString& p : doc.paymentPercents) values << percentValue(p);
-    return saveVersion(db, ProjectTable::Agreement, validateAgreement(doc), doc.code, doc.name, kAgreementColumns,
-                       values, ctx, AgreementField::PartyCode);
+    return saveVersion(db, ProjectTable::Agreement, validateAgreement(doc), doc, kAgreement, ctx,
+                       AgreementField::PartyCode);
 }
 
 SaveResult saveWorkBarChart(const QSqlDatabase& db, const WorkBarChart& doc, const ProjectContext& ctx)
 {
-    return saveVersion(db, ProjectTable::WorkBarChart, validateWorkBarChart(doc), doc.code, doc.name,
-                       kWorkBarChartColumns,
-                       {typedText(doc.partyCode), dateOrNull(doc.date), wholeNumber(doc.natureOfWorkCode),
-                        typedText(doc.nameOfProject), typedText(doc.dateOfStartingOfProject),
-                        typedText(doc.coveredArea), typedText(doc.plotArea), typedText(doc.structure),
-                        typedText(doc.nameOfContractor), typedText(doc.telephoneNo)},
-                       ctx, WorkBarChartField::PartyCode);
+    return saveVersion(db, ProjectTable::WorkBarChart, validateWorkBarChart(doc), doc, kWorkBarChart, ctx,
+                       WorkBarChartField::PartyCode);
 }
 
 }  // namespace projects

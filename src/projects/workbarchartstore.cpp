@@ -1,6 +1,6 @@
 #include "projects/workbarchartstore.h"
 
-#include "core/documentstore.h"
+#include "core/columnbinding.h"
 #include "core/db.h"
 #include "core/documentstore.h"
 #include "core/text.h"
@@ -12,7 +12,25 @@
 namespace projects {
 
 namespace {
+
 Failure readFailure(const QSqlError& e) { return plainFailure(e.text()); }
+
+// A chart as the client's list shows it.
+constexpr BoundColumn<ListedChart> kListed[] = {
+    bind::numberText<&ListedChart::code>("Code"),
+    bind::numberText<&ListedChart::name>("Name"),
+    bind::date<&ListedChart::date>("Date"),
+    bind::text<&ListedChart::nameOfProject>("NameOfProject"),
+};
+
+// A schedule line after its chart's number, IsInUse and the user.
+constexpr BoundColumn<ScheduleLine> kSchedule[] = {
+    bind::numberText<&ScheduleLine::slNo>("SlNo"),
+    bind::text<&ScheduleLine::scheduleDate>("ScheduleDate"),
+    bind::text<&ScheduleLine::description>("Description"),
+    bind::text<&ScheduleLine::remark>("Remark"),
+};
+
 }  // namespace
 
 Fetched<QVector<ListedChart>> chartsOfClient(const QSqlDatabase& db, const QString& partyCode,
@@ -21,18 +39,15 @@ Fetched<QVector<ListedChart>> chartsOfClient(const QSqlDatabase& db, const QStri
     QVector<ListedChart> charts;
     if (partyCode.trimmed().isEmpty()) return charts;
     db::Result r = db::exec(db,
-                            QStringLiteral("SELECT Code, Name, Date, NameOfProject FROM MWorkBarChart "
+                            QStringLiteral("SELECT %1 FROM MWorkBarChart "
                                            "WHERE Partycode = ? AND IsInUse <> 0 AND ExhibitionCode = ? "
-                                           "ORDER BY CAST(Name AS TEXT) COLLATE BINARY DESC"),
+                                           "ORDER BY CAST(Name AS TEXT) COLLATE BINARY DESC")
+                                .arg(selectList(kListed)),
                             {partyCode, qint64(Val(period))});
     if (!r) return fetchFailed(readFailure(r.error), charts);
     while (r.query.next()) {
         ListedChart c;
-        c.code = readNumberText(r.query.value(0));
-        c.name = readNumberText(r.query.value(1));
-        const QString date = readText(r.query.value(2));
-        c.date = QDate::fromString(date.left(10), Qt::ISODate);
-        c.nameOfProject = readText(r.query.value(3));
+        readColumns(kListed, r.query, c);
         charts.append(c);
     }
     return charts;
@@ -43,13 +58,16 @@ Fetched<QVector<ScheduleLine>> scheduleLines(const QSqlDatabase& db, const QStri
     QVector<ScheduleLine> lines;
     if (chartNumber.trimmed().isEmpty()) return lines;
     db::Result r = db::exec(db,
-                            QStringLiteral("SELECT SlNo, ScheduleDate, Description, Remark FROM MWorkBarChartDetail "
-                                           "WHERE WorkBarChartName = ? AND IsInUse <> 0 ORDER BY SlNo DESC"),
+                            QStringLiteral("SELECT %1 FROM MWorkBarChartDetail "
+                                           "WHERE WorkBarChartName = ? AND IsInUse <> 0 ORDER BY SlNo DESC")
+                                .arg(selectList(kSchedule)),
                             {qint64(Val(chartNumber))});
     if (!r) return fetchFailed(readFailure(r.error), lines);
-    while (r.query.next())
-        lines.append({readNumberText(r.query.value(0)), readText(r.query.value(1)), readText(r.query.value(2)),
-                      readText(r.query.value(3))});
+    while (r.query.next()) {
+        ScheduleLine line;
+        readColumns(kSchedule, r.query, line);
+        lines.append(line);
+    }
     return lines;
 }
 
@@ -87,19 +105,12 @@ SaveResult saveScheduleOnce(const QSqlDatabase& db, const QString& chartNumber, 
     const db::Result retired =
         retireLines(db, QStringLiteral("MWorkBarChartDetail"), chart, QStringLiteral("WorkBarChartName"));
     if (!retired) return saveFailure(retired.error.text());
-    QSqlQuery insert(db);
-    if (!insert.prepare(QStringLiteral("INSERT INTO MWorkBarChartDetail (WorkBarChartName, SlNo, ScheduleDate, "
-                                       "IsInUse, UserCode, Description, Remark) VALUES (?, ?, ?, 1, ?, ?, ?)")))
-        return saveFailure(insert.lastError().text());
-    for (const ScheduleLine& line : lines) {
-        insert.addBindValue(chart);
-        insert.addBindValue(qint64(Val(line.slNo)));
-        insert.addBindValue(typedText(line.scheduleDate));
-        insert.addBindValue(typedText(userCode));
-        insert.addBindValue(typedText(line.description));
-        insert.addBindValue(typedText(line.remark));
-        if (!insert.exec()) return saveFailure(insert.lastError().text());
-    }
+    static const QStringList columns = QStringList{"WorkBarChartName", "IsInUse", "UserCode"} + columnNames(kSchedule);
+    RowWriter insert(db, QStringLiteral("MWorkBarChartDetail"), columns);
+    if (!insert.ready()) return saveFailure(insert.error().text());
+    for (const ScheduleLine& line : lines)
+        if (!insert.write(QVariantList{chart, 1, typedText(userCode)} + columnValues(kSchedule, line)))
+            return saveFailure(insert.error().text());
     if (!tx.commit()) return saveFailure(tx.lastError().text());
     result.ok = true;
     result.number = QString::number(chart);

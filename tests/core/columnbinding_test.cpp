@@ -102,4 +102,77 @@ TEST(ColumnBinding, ReadOnlyAndWriteOnlyColumnsStayOutOfTheOtherList)
     EXPECT_EQ(columnNames(written), (QStringList{QStringLiteral("Name"), QStringLiteral("Remark")}));
 }
 
+// The kinds that keep what a box typed: a date in either form a box takes, a text cut to
+// its column's width, an amount with its fraction.
+struct Typed {
+    QDate date;
+    QString remark;
+    QString amount;
+};
+
+constexpr BoundColumn<Typed> kTyped[] = {
+    bind::typedDate<&Typed::date>("Date"),
+    bind::cutText<&Typed::remark, 5>("Remark"),
+    bind::amountText<&Typed::amount>("Amount"),
+};
+
+struct StoredCase {
+    const char* label;
+    Typed row;
+    const char* stored;  // typeof and value of each column, as SQLite gives them back
+    Typed readBack;
+};
+
+class TypedKindsTest : public DbTest, public ::testing::WithParamInterface<StoredCase> {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        sql(QStringLiteral("CREATE TABLE Typed (Date TEXT, Remark TEXT, Amount REAL)"));
+    }
+};
+
+TEST_P(TypedKindsTest, StoresWhatWasTypedAndReadsItBack)
+{
+    const StoredCase& c = GetParam();
+    const db::Result w = writeRow(db, QStringLiteral("Typed"), columnNames(kTyped), columnValues(kTyped, c.row));
+    ASSERT_TRUE(bool(w)) << w.error.text().toStdString();
+    QSqlQuery q = sql(QStringLiteral("SELECT typeof(Date) || ':' || IFNULL(Date, '') || ' ' || typeof(Remark) || ':' || "
+                                     "IFNULL(Remark, '') || ' ' || typeof(Amount) || ':' || IFNULL(Amount, ''), %1 "
+                                     "FROM Typed")
+                          .arg(selectList(kTyped)));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QLatin1String(c.stored));
+    Typed back;
+    readColumns(kTyped, q, back, 1);
+    EXPECT_EQ(back.date, c.readBack.date);
+    EXPECT_EQ(back.remark, c.readBack.remark);
+    EXPECT_EQ(back.amount, c.readBack.amount);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TypedKindsTest,
+    ::testing::Values(
+        StoredCase{"Typed", {QDate(2026, 12, 19), QStringLiteral("abcdefgh"), QStringLiteral("12.5 %")},
+                   "text:2026-12-19 text:abcde real:12.5",
+                   {QDate(2026, 12, 19), QStringLiteral("abcde"), QStringLiteral("12.5")}},
+        // A null remark stays NULL, an empty amount is 0.
+        StoredCase{"Empty", {QDate(), QString(), QString()}, "null: null: real:0.0", {QDate(), QString(), "0"}},
+        // An empty remark is "" rather than NULL.
+        StoredCase{"EmptyText", {QDate(), QStringLiteral(""), QStringLiteral("abc")}, "null: text: real:0.0",
+                   {QDate(), QString(), "0"}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(ColumnBindingTest, ATypedDateReadsEitherFormABoxTakes)
+{
+    constexpr BoundColumn<Header> typed[] = {bind::typedDate<&Header::date>("Date")};
+    for (const char* stored : {"19/12/2026", " 2026-12-19 ", "2026-12-19 10:30:00"}) {
+        QSqlQuery q = sql(QStringLiteral("SELECT ?"), {QString::fromLatin1(stored)});
+        ASSERT_TRUE(q.next());
+        Header h;
+        readColumns(typed, q, h);
+        EXPECT_EQ(h.date, QDate(2026, 12, 19)) << stored;
+    }
+}
+
 }  // namespace
