@@ -58,25 +58,18 @@ ReadingRow storedRow(const ReadingLine& line)
     return r;
 }
 
-QVector<ReadingRow> rowsOf(const QVector<ReadingLine>& lines, ReadingRow (*shown)(const ReadingLine&))
-{
-    QVector<ReadingRow> rows;
-    rows.reserve(lines.size());
-    for (const ReadingLine& l : lines) rows.append(shown(l));
-    return rows;
-}
-
 QString readingText(const QString& typed) { return numberText(Val(typed)); }
 
 Reasons typedReadingReasons(const QVector<ReadingRow>& rows)
 {
     // A closing reading below the opening is a replaced meter, and stays allowed.
     const QStringList headings = readingHeadings();
-    QVector<TypedNumber> typed;
-    for (int i = 0; i < rows.size(); ++i)
-        for (ReadingCol c : {ReadingCol::Rate, ReadingCol::Opening, ReadingCol::Closing})
-            typed.append({i, int(c), -1, headings.at(int(c)), rows.at(i).text(c)});
-    return typedNumberReasons(typed);
+    QVector<TypedColumn> columns;
+    for (ReadingCol c : {ReadingCol::Rate, ReadingCol::Opening, ReadingCol::Closing})
+        columns.append({int(c), headings.at(int(c))});
+    return typedNumberReasons(typedCells(
+        rows, columns, [](const ReadingRow& r, int c) { return r.text(ReadingCol(c)); },
+        [](const ReadingRow&) { return true; }));
 }
 
 QVector<ReadingLine> readingLinesOf(const QVector<ReadingRow>& rows)
@@ -92,11 +85,10 @@ QVector<ReadingLine> readingLinesOf(const QVector<ReadingRow>& rows)
 SaveResult saveShownReadingSheet(const QSqlDatabase& db, ReadingSheet sheet, const QVector<ReadingRow>& rows,
                                  const ReadingContext& context)
 {
-    SaveResult refused;
-    refused.reasons = readingReasons(sheet) + typedReadingReasons(rows);
-    if (!refused.reasons.isEmpty()) return refused;
-    sheet.lines = readingLinesOf(rows);
-    return saveReadingSheet(db, sheet, context);
+    return refusedOr(readingReasons(sheet) + typedReadingReasons(rows), [&] {
+        sheet.lines = readingLinesOf(rows);
+        return saveReadingSheet(db, sheet, context);
+    });
 }
 
 void ReadingLineModel::commitEdit(int row, ReadingCol c, const QString& text)

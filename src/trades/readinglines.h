@@ -35,7 +35,6 @@ struct ReadingRow {
 ReadingRow newSheetRow(const ReadingLine& line);
 // A stored line as the grid shows it: every number as stored ("104.5").
 ReadingRow storedRow(const ReadingLine& line);
-QVector<ReadingRow> rowsOf(const QVector<ReadingLine>& lines, ReadingRow (*shown)(const ReadingLine&));
 
 // A reading cell's text once typed: the number it starts with, in plain decimal form
 // ("12a" is "12", an empty cell "0").
