@@ -148,10 +148,7 @@ Reasons readingReasons(const ReadingSheet& sheet)
 
 SaveResult saveReadingSheet(const QSqlDatabase& db, const ReadingSheet& sheet, const ReadingContext& context)
 {
-    SaveResult refused;
-    refused.reasons = readingReasons(sheet);
-    if (!refused.reasons.isEmpty()) return refused;
-    return rerunWhileBusy([&] { return saveOnce(db, sheet, context); });
+    return refusedOr(readingReasons(sheet), [&] { return rerunWhileBusy([&] { return saveOnce(db, sheet, context); }); });
 }
 
 }  // namespace trades

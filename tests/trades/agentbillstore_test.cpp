@@ -142,6 +142,33 @@ TEST_F(AgentBillStore, AmountsAreStoredAsTheNumbersTheTotalsCounted)
               value("SELECT TotalAmount FROM AgentBillMain").toDouble());
 }
 
+// Every cell typed into a named row comes back from the store in its own column, as the
+// number stored: a row's texts, the stored line and the table's columns pair up.
+TEST_F(AgentBillStore, EveryTypedCellIsStoredInItsOwnColumnAndShownBackAsStored)
+{
+    AgentBillRow row = candidate("4", "Anil", "500.5", "20", "30");
+    row[AgentCol::PassportNo] = "K123";
+    row[AgentCol::TravelDate] = "01/05/24";
+    row[AgentCol::VisaDate] = "02/05/24";
+    row[AgentCol::Flight] = "AI 933";
+    row[AgentCol::Cetegory] = "Mason";
+    row[AgentCol::TicketCancel] = "12.345";
+    row[AgentCol::Remark] = "urgent";
+    ShownAgentBill b = bill({row});
+    b.amounts.concessionPercent = "2.5";
+    calculateTotal(b.rows, b.amounts, false);
+    const SaveResult saved = save(b);
+    ASSERT_TRUE(saved.ok) << failureText(saved.failure).toStdString();
+    const AgentBill stored = *okValue(loadAgentBill(db, saved.code));
+    ASSERT_EQ(stored.lines.size(), 1);
+    const AgentBillRow shown = storedAgentRow(stored.lines[0]);
+    EXPECT_EQ(QStringList(shown.cells.begin(), shown.cells.end()).join('|'),
+              "4|Anil|K123|01/05/24|02/05/24|AI 933|Mason|500.5|12.35|512.85|20|30|462.85|urgent");
+    const AgentBillAmountTexts a = storedAmountTexts(stored.amounts);
+    EXPECT_EQ(QStringList({a.totalAmount, a.concessionPercent, a.concessionAmount, a.roundOff, a.netAmount}).join('|'),
+              "492.85|2.5|12.32|0|480.53");
+}
+
 TEST_F(AgentBillStore, LoadsTheInUseVersionWithItsLinesInSerialOrder)
 {
     addBill(3, 7, {{"MemberCode", "M-12"}, {"OtherExpenses", 25}}, {"10", "9", "1"});
