@@ -162,6 +162,15 @@ constexpr BoundColumn<RowOf<M>> amountText(const char* name)
             [](const RowOf<M>& r) { return QVariant(Val(r.*M)); }};
 }
 
+// A text held in one element of an array member (a document's numbered boxes, its
+// address lines): read and written as text is.
+template <auto M, size_t I>
+constexpr BoundColumn<RowOf<M>> textAt(const char* name)
+{
+    return {name, [](RowOf<M>& r, const QVariant& v) { (r.*M)[I] = readText(v); },
+            [](const RowOf<M>& r) { return typedText((r.*M)[I]); }};
+}
+
 }  // namespace bind
 
 // The written columns' names, in order.

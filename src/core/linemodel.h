@@ -30,6 +30,17 @@
 #include <algorithm>
 #include <utility>
 
+// The grid's rows for a document's lines, each as `shown` writes it: a document's numbers
+// become the texts its grid shows and is typed into.
+template <class Row, class Line>
+QVector<Row> rowsOf(const QVector<Line>& lines, Row (*shown)(const Line&))
+{
+    QVector<Row> rows;
+    rows.reserve(lines.size());
+    for (const Line& l : lines) rows.append(shown(l));
+    return rows;
+}
+
 // Where a blank row may be opened.
 enum class BlankRowAt {
     OnALine,     // on one of the lines only

@@ -40,6 +40,28 @@ struct TypedNumber {
     bool mayBeNegative = false;  // a round-off, or an opening carried from a balance below 0
 };
 
+// A grid column of typed numbers: its number, its caption, and whether it may be below 0.
+struct TypedColumn {
+    int column = 0;
+    QString caption;
+    bool mayBeNegative = false;
+};
+
+// The typed numbers in `columns` of each row `counts` takes (an unnamed line or a Total
+// row holds none), row by row; `textAt(row, column)` is a cell's text.
+template <class Row, class TextAt, class Counts>
+QVector<TypedNumber> typedCells(const QVector<Row>& rows, const QVector<TypedColumn>& columns, TextAt textAt,
+                                Counts counts)
+{
+    QVector<TypedNumber> typed;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (!counts(rows.at(i))) continue;
+        for (const TypedColumn& c : columns)
+            typed.append({i, c.column, -1, c.caption, textAt(rows.at(i), c.column), c.mayBeNegative});
+    }
+    return typed;
+}
+
 // The number a typed text spells as a whole (blanks around it allowed): an empty text
 // is 0, as an empty cell is stored; nothing for "12abc", "abc" or digits beyond any
 // number.

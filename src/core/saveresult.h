@@ -68,6 +68,16 @@ SaveResult retireStoredHeader(const QSqlDatabase& db, const QString& table, cons
 // True when the save stopped: refused for reasons or failed.
 inline bool stopped(const SaveResult& r) { return !r.reasons.isEmpty() || r.failure.failed(); }
 
+// What `save` gives, unless `reasons` refuse the save first: then nothing is written.
+template <class Save>
+SaveResult refusedOr(const Reasons& reasons, Save&& save)
+{
+    if (reasons.isEmpty()) return save();
+    SaveResult refused;
+    refused.reasons = reasons;
+    return refused;
+}
+
 // Ends a save of one row: reports the write's failure, or a change that found no row
 // (`missing` says so), or a failed commit; otherwise the row with `code` is saved.
 SaveResult finishRowSave(const db::Result& written, bool changedExistingRow, db::Transaction& tx,

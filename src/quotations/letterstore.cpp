@@ -1,5 +1,6 @@
 #include "quotations/letterstore.h"
 
+#include "core/columnbinding.h"
 #include "core/db.h"
 #include "core/documentstore.h"
 #include "core/text.h"
@@ -9,9 +10,29 @@ namespace quotations {
 namespace {
 
 const QString kMainTable = QStringLiteral("QMain");
-// The header columns a letter writes after its Code, in the order of headerValues.
-constexpr const char* kHeaderColumns =
-    "Name, RefNo, PartyName, PartyAdd1, PartyAdd2, PartyAdd3, PartyAdd4, Subject, \"Date\"";
+// A letter header's columns. Its Code and number are read as stored and written from the
+// ones the save takes.
+using H = LetterHeader;
+constexpr BoundColumn<LetterHeader> kHeaderColumns[] = {
+    bind::readOnly(bind::text<&H::code>("Code")),
+    bind::readOnly(bind::text<&H::number>("Name")),
+    bind::text<&H::refNo>("RefNo"),
+    bind::text<&H::partyName>("PartyName"),
+    bind::textAt<&H::address, 0>("PartyAdd1"),
+    bind::textAt<&H::address, 1>("PartyAdd2"),
+    bind::textAt<&H::address, 2>("PartyAdd3"),
+    bind::textAt<&H::address, 3>("PartyAdd4"),
+    bind::text<&H::subject>("Subject"),
+    bind::date<&H::date>("\"Date\""),
+};
+
+// A line's free texts, stored as typed; its Code, Name, SlNo and item are the store's.
+constexpr BoundColumn<LetterLine> kLineColumns[] = {
+    bind::text<&LetterLine::modelNo>("ModelNo"),
+    bind::text<&LetterLine::qty>("Qty"),
+    bind::text<&LetterLine::rate>("Rate"),
+    bind::text<&LetterLine::total>("Total"),
+};
 
 // A letter header has no working period; every showroom header has one.
 const QString kLetterHeader = QStringLiteral("(ExhibitionCode IS NULL OR ExhibitionCode = 0)");
@@ -44,28 +65,14 @@ Failure run(const QSqlDatabase& db, const QString& sql, const QVariantList& bind
     return r ? Failure{} : sqlFailure(r.error, procedure);
 }
 
-QVariantList headerValues(const LetterHeader& h, qint64 number)
-{
-    return {number,
-            typedText(h.refNo),
-            typedText(h.partyName),
-            typedText(h.address[0]),
-            typedText(h.address[1]),
-            typedText(h.address[2]),
-            typedText(h.address[3]),
-            typedText(h.subject),
-            dateOrNull(h.date)};
-}
-
 // Writes the header: a new row, or the stored letter's row in place (its IsInUse and
 // ExhibitionCode stay as stored). A letter that is no longer stored (or a showroom
 // header) is refused.
 Failure writeHeader(const QSqlDatabase& db, const LetterHeader& h, bool adding, qint64 code, qint64 number)
 {
     const QString procedure = QStringLiteral("cmdSave_Click");
-    QStringList columns = QStringList{QStringLiteral("Code")} + columnsOf(kHeaderColumns);
-    QVariantList values = headerValues(h, number);
-    values.prepend(code);
+    QStringList columns = QStringList{QStringLiteral("Code"), QStringLiteral("Name")} + columnNames(kHeaderColumns);
+    QVariantList values = QVariantList{code, number} + columnValues(kHeaderColumns, h);
     if (adding) {
         columns << QStringLiteral("IsInUse") << QStringLiteral("ExhibitionCode");
         values << 0 << QVariant(QMetaType(QMetaType::LongLong));
@@ -86,15 +93,13 @@ Failure removeLetterRows(const QSqlDatabase& db, const QString& key)
 
 Failure writeLines(const QSqlDatabase& db, const QString& key, const QVector<LetterLine>& lines)
 {
+    RowWriter writer(db, QStringLiteral("QSub"), QStringList{"Code", "Name", "SlNo", "ItemCode"} + columnNames(kLineColumns));
+    if (!writer.ready()) return sqlFailure(writer.error(), QStringLiteral("saveSubMasterData"));
     for (const LetterLine& l : lines) {
         if (l.itemCode.trimmed().isEmpty()) continue;
-        const Failure f = run(db,
-                              QStringLiteral("INSERT INTO QSub (Code, Name, SlNo, ItemCode, ModelNo, Qty, Rate, Total) "
-                                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                              {key + u'_' + l.slNo.trimmed(), key, wholeNumber(l.slNo), wholeNumber(l.itemCode),
-                               typedText(l.modelNo), typedText(l.qty), typedText(l.rate), typedText(l.total)},
-                              QStringLiteral("saveSubMasterData"));
-        if (f) return f;
+        if (!writer.write(QVariantList{key + u'_' + l.slNo.trimmed(), key, wholeNumber(l.slNo), wholeNumber(l.itemCode)} +
+                          columnValues(kLineColumns, l)))
+            return sqlFailure(writer.error(), QStringLiteral("saveSubMasterData"));
     }
     return {};
 }
@@ -221,21 +226,13 @@ Fetched<std::optional<ShownLetter>> loadLetter(const QSqlDatabase& db, const QSt
     const QString procedure = QStringLiteral("showQuotation");
     if (code.trimmed().isEmpty()) return fetched(Result());
     db::Result h = db::exec(db,
-                            QStringLiteral("SELECT Code, Name, RefNo, PartyName, PartyAdd1, PartyAdd2, PartyAdd3, "
-                                           "PartyAdd4, Subject, \"Date\" FROM QMain WHERE Code = ? AND ") +
-                                kLetterHeader,
+                            "SELECT " + selectList(kHeaderColumns) + " FROM QMain WHERE Code = ? AND " + kLetterHeader,
                             {Val(code)});
     if (!h) return fetchFailed<Result>(sqlFailure(h.error, procedure));
     if (!h.query.next()) return fetched(Result());
     ShownLetter shown;
     LetterHeader& header = shown.header;
-    header.code = readText(h.query.value(0));
-    header.number = readText(h.query.value(1));
-    header.refNo = readText(h.query.value(2));
-    header.partyName = readText(h.query.value(3));
-    for (int i = 0; i < 4; ++i) header.address[i] = readText(h.query.value(4 + i));
-    header.subject = readText(h.query.value(8));
-    header.date = storedIsoDate(readText(h.query.value(9)));
+    readColumns(kHeaderColumns, h.query, header);
     const QString key = keyText(header.code);
 
     // The names and the model come from the masters as they are now; a line whose item is

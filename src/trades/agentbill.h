@@ -1,7 +1,7 @@
 #pragma once
-// An agent bill as its window and its store hand it over: the header's boxes and the
-// candidate lines, each a row of the grid's texts. The amounts stay the texts the user
-// typed (or the totals wrote) until a save reads them by their leading number.
+// An agent bill as its store and its prints hand it over: the header, its amounts and the
+// candidate lines, every amount a number; and as its window holds it, every amount the
+// text shown or typed.
 #include <QDate>
 #include <QString>
 #include <QVector>
@@ -47,23 +47,35 @@ enum class AgentCol {
 };
 constexpr int kAgentColumnCount = 14;
 
-// One grid row: the text of every cell.
+// One candidate line as stored: its serial and the candidate's details as typed, and its
+// amounts as numbers.
 struct AgentBillLine {
-    std::array<QString, kAgentColumnCount> cells;
+    QString slNo;
+    QString candidateName;
+    QString passportNo;
+    QString travelDate;
+    QString visaDate;
+    QString flight;
+    QString category;  // Cetegory
+    double serviceCharge = 0;
+    double ticketCancel = 0;
+    double total = 0;
+    double discount = 0;
+    double paid = 0;
+    double balance = 0;
+    QString remark;
 
-    QString& operator[](AgentCol c) { return cells[size_t(c)]; }
-    const QString& operator[](AgentCol c) const { return cells[size_t(c)]; }
     // A line is stored when its candidate's name holds any text, blanks included.
-    bool stored() const { return !(*this)[AgentCol::CandidateName].isEmpty(); }
+    bool stored() const { return !candidateName.isEmpty(); }
 };
 
-// The header amounts as their boxes hold them.
+// The header amounts.
 struct AgentBillAmounts {
-    QString totalAmount;
-    QString concessionPercent;
-    QString concessionAmount;
-    QString roundOff;  // OtherExpenses: further charges, and the rounding difference
-    QString netAmount;
+    double totalAmount = 0;
+    double concessionPercent = 0;
+    double concessionAmount = 0;
+    double roundOff = 0;  // OtherExpenses: further charges, and the rounding difference
+    double netAmount = 0;
 };
 
 struct AgentBillHeader {
@@ -75,12 +87,37 @@ struct AgentBillHeader {
     QString address1, address2, address3;
     QString companyName;  // CompanyNameForInterview
     QString memberCode;   // carried from the version loaded
-    AgentBillAmounts amounts;
 };
 
 struct AgentBill {
     AgentBillHeader header;
+    AgentBillAmounts amounts;
     QVector<AgentBillLine> lines;
+};
+
+// The bill as the window holds it: one grid row with the text of every cell, the amount
+// boxes' texts, and both with the header. A typed amount keeps its text until the save.
+struct AgentBillRow {
+    std::array<QString, kAgentColumnCount> cells;
+
+    QString& operator[](AgentCol c) { return cells[size_t(c)]; }
+    const QString& operator[](AgentCol c) const { return cells[size_t(c)]; }
+    // A row is stored when its candidate's name holds any text, blanks included.
+    bool stored() const { return !(*this)[AgentCol::CandidateName].isEmpty(); }
+};
+
+struct AgentBillAmountTexts {
+    QString totalAmount;
+    QString concessionPercent;
+    QString concessionAmount;
+    QString roundOff;
+    QString netAmount;
+};
+
+struct ShownAgentBill {
+    AgentBillHeader header;
+    AgentBillAmountTexts amounts;
+    QVector<AgentBillRow> rows;
 };
 
 }  // namespace trades

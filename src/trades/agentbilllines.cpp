@@ -35,16 +35,16 @@ const Column kColumns[kAgentColumnCount] = {
 
 const ColumnSpec<AgentCol>& agentColumn(AgentCol col) { return kColumns[int(col)]; }
 
-AgentBillLine AgentBillGrid::blankLine(const QVector<AgentBillLine>& lines) const
+AgentBillRow AgentBillGrid::blankLine(const QVector<AgentBillRow>& lines) const
 {
     double largest = lines.size();
-    for (const AgentBillLine& line : lines) largest = std::max(largest, Val(line[AgentCol::SlNo]));
-    AgentBillLine line;
+    for (const AgentBillRow& line : lines) largest = std::max(largest, Val(line[AgentCol::SlNo]));
+    AgentBillRow line;
     line[AgentCol::SlNo] = numberText(std::floor(largest) + 1);
     return line;
 }
 
-void AgentBillLineModel::calculateTotal(AgentBillAmounts& amounts, bool roundOff)
+void AgentBillLineModel::calculateTotal(AgentBillAmountTexts& amounts, bool roundOff)
 {
     trades::calculateTotal(mutableLines(), amounts, roundOff);
     allChanged();

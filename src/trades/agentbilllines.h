@@ -15,7 +15,7 @@ namespace trades {
 const ColumnSpec<AgentCol>& agentColumn(AgentCol col);
 
 struct AgentBillGrid {
-    using Line = AgentBillLine;
+    using Line = AgentBillRow;
     using Col = AgentCol;
     static constexpr int kFirstRow = 1;
     static constexpr bool kLockedOutsideEditing = true;
@@ -23,18 +23,18 @@ struct AgentBillGrid {
     int columnCount() const { return kAgentColumnCount; }
     QString caption(AgentCol col) const { return QString::fromLatin1(agentColumn(col).caption); }
     bool rightAligned(AgentCol col) const { return agentColumn(col).rightAligned; }
-    bool editable(AgentCol col, const AgentBillLine&) const { return agentColumn(col).editable(); }
-    QString text(const AgentBillLine& line, AgentCol col, int) const { return line[col]; }
-    bool setText(AgentBillLine& line, AgentCol col, const QString& text) const
+    bool editable(AgentCol col, const AgentBillRow&) const { return agentColumn(col).editable(); }
+    QString text(const AgentBillRow& line, AgentCol col, int) const { return line[col]; }
+    bool setText(AgentBillRow& line, AgentCol col, const QString& text) const
     {
         if (!agentColumn(col).editable()) return false;
         line[col] = text;
         return true;
     }
     // A new row is numbered after the largest serial in the grid.
-    AgentBillLine blankLine(const QVector<AgentBillLine>& lines) const;
+    AgentBillRow blankLine(const QVector<AgentBillRow>& lines) const;
     // Rows move their other cells, never the serial.
-    static QString& placeBound(AgentBillLine& line) { return line[AgentCol::SlNo]; }
+    static QString& placeBound(AgentBillRow& line) { return line[AgentCol::SlNo]; }
 };
 
 // clear() is setGridLayout: the captions alone. setLines takes a loaded bill's lines,
@@ -45,11 +45,11 @@ public:
 
     void setText(int gridRow, AgentCol col, const QString& text)
     {
-        changeLine(gridRow, [&](AgentBillLine& line) { line[col] = text; });
+        changeLine(gridRow, [&](AgentBillRow& line) { line[col] = text; });
     }
 
     // calculateTotal over the lines: their totals and balances, and the header amounts.
-    void calculateTotal(AgentBillAmounts& amounts, bool roundOff);
+    void calculateTotal(AgentBillAmountTexts& amounts, bool roundOff);
 };
 
 }  // namespace trades

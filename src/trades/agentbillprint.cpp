@@ -6,7 +6,6 @@
 #include "core/textlayout.h"
 #include "core/value.h"
 #include "trades/agentbillstore.h"
-#include "trades/agentbilltotals.h"
 
 namespace trades {
 
@@ -79,14 +78,14 @@ void printAgentBill(const AgentBill& bill, const AgentBillFirm& firm, int width,
                   + right(QStringLiteral("Bal."), 8));
     job.PrintLine(job.ruleLine);
     for (const AgentBillLine& l : bill.lines) {
-        job.PrintLine(PadString(l[AgentCol::SlNo], 3) + PadString(l[AgentCol::CandidateName], nameWidth)
-                      + amountIn(storedAmount(l[AgentCol::Total]), 8) + amountIn(storedAmount(l[AgentCol::Balance]), 8));
-        if (!blank(l[AgentCol::PassportNo]))
-            job.PrintLine(QStringLiteral("   ") + PadString(QStringLiteral("Passport: ") + l[AgentCol::PassportNo], width - 3));
+        job.PrintLine(PadString(l.slNo, 3) + PadString(l.candidateName, nameWidth) + amountIn(l.total, 8)
+                      + amountIn(l.balance, 8));
+        if (!blank(l.passportNo))
+            job.PrintLine(QStringLiteral("   ") + PadString(QStringLiteral("Passport: ") + l.passportNo, width - 3));
     }
-    const AgentBillAmounts& a = h.amounts;
-    const auto row = [&](const QString& label, const QString& amount) {
-        job.PrintLine(PadString(label, width - 12) + amountIn(storedAmount(amount), 12));
+    const AgentBillAmounts& a = bill.amounts;
+    const auto row = [&](const QString& label, double amount) {
+        job.PrintLine(PadString(label, width - 12) + amountIn(amount, 12));
     };
     job.PrintLine(job.ruleLine);
     row(QStringLiteral("Total Amount"), a.totalAmount);
@@ -96,7 +95,7 @@ void printAgentBill(const AgentBill& bill, const AgentBillFirm& firm, int width,
     row(QStringLiteral("Net Amount"), a.netAmount);
     job.PrintLine(QString());
     for (const QString& line :
-         wrapped(QStringLiteral("Rs. ") + agentBillAmountInWords(storedAmount(a.netAmount)), width))
+         wrapped(QStringLiteral("Rs. ") + agentBillAmountInWords(a.netAmount), width))
         job.PrintLine(line);
 }
 
@@ -123,7 +122,7 @@ Fetched<AgentBillFilled> fillAgentBill(const QSqlDatabase& db, const QString& co
     if (!read.value()) return AgentBillFilled::NotFound;
     const AgentBill& bill = *read.value();
     const AgentBillHeader& h = bill.header;
-    const AgentBillAmounts& a = h.amounts;
+    const AgentBillAmounts& a = bill.amounts;
 
     report->setText(QStringLiteral("CompanyNameText"), firm.companyName);
     report->setText(QStringLiteral("CompanyAddressText"), accounts::companyAddressLine(firm));
@@ -137,29 +136,15 @@ Fetched<AgentBillFilled> fillAgentBill(const QSqlDatabase& db, const QString& co
     report->setText(QStringLiteral("AgentAddress2Text"), h.address2);
     report->setText(QStringLiteral("AgentAddress3Text"), h.address3);
     report->setText(QStringLiteral("InterviewCompanyText"), h.companyName);
-    report->setText(QStringLiteral("TotalAmountText"), money(storedAmount(a.totalAmount)));
-    report->setText(QStringLiteral("ConcessionAmountText"), money(storedAmount(a.concessionAmount)));
-    report->setText(QStringLiteral("RoundOffText"), money(storedAmount(a.roundOff)));
-    report->setText(QStringLiteral("NetAmountText"), money(storedAmount(a.netAmount)));
-    report->setText(QStringLiteral("AmountInWordsText"), agentBillAmountInWords(storedAmount(a.netAmount)));
+    report->setText(QStringLiteral("TotalAmountText"), money(a.totalAmount));
+    report->setText(QStringLiteral("ConcessionAmountText"), money(a.concessionAmount));
+    report->setText(QStringLiteral("RoundOffText"), money(a.roundOff));
+    report->setText(QStringLiteral("NetAmountText"), money(a.netAmount));
+    report->setText(QStringLiteral("AmountInWordsText"), agentBillAmountInWords(a.netAmount));
 
-    const QStringList columns{QStringLiteral("SlNo"),          QStringLiteral("CandidateName"),
-                              QStringLiteral("PassportNo"),    QStringLiteral("TravelDate"),
-                              QStringLiteral("VisaDate"),      QStringLiteral("Flight"),
-                              QStringLiteral("Cetegory"),      QStringLiteral("ServiceCharge"),
-                              QStringLiteral("TicketCancel"),  QStringLiteral("Total"),
-                              QStringLiteral("Discount"),      QStringLiteral("Paid"),
-                              QStringLiteral("Balance"),       QStringLiteral("Remark")};
-    reports::ReportTable rows(columns);
-    for (const AgentBillLine& l : bill.lines) {
-        QVariantList values;
-        for (int c = 0; c < kAgentColumnCount; ++c) {
-            const auto col = AgentCol(c);
-            const bool amount = col >= AgentCol::ServiceCharge && col <= AgentCol::Balance;
-            values << (amount ? QVariant(storedAmount(l[col])) : QVariant(l[col]));
-        }
-        rows.addRow(values);
-    }
+    // One row a candidate, its columns named and valued as the store writes them.
+    reports::ReportTable rows(agentLineColumns());
+    for (const AgentBillLine& l : bill.lines) rows.addRow(agentLineValues(l));
     report->setData(rows);
     return AgentBillFilled::Filled;
 }

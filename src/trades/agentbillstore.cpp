@@ -1,7 +1,8 @@
 #include "trades/agentbillstore.h"
 
-#include "core/documentstore.h"
+#include "core/columnbinding.h"
 #include "core/db.h"
+#include "core/documentstore.h"
 #include "core/quantitycheck.h"
 #include "core/text.h"
 #include "trades/agentbilltotals.h"
@@ -10,83 +11,45 @@ namespace trades {
 
 namespace {
 
-constexpr const char* kMainColumns =
-    "Code, Name, Partycode, TotalAmount, ConcessionPercent, ConcessionAmount, NetAmount, Date, PartyName, Address1, "
-    "Address2, Address3, CompanyNameForInterview, UserCode, IsInUse, ExhibitionCode, OtherExpenses, MemberCode";
-constexpr const char* kSubColumns =
-    "Code, Name, SlNo, CandidateName, PassportNo, TravelDate, VisaDate, Flight, Cetegory, ServiceCharge, "
-    "TicketCancel, Total, Discount, Paid, Balance, Remark, IsInUse";
+// The header's columns; its Code and Name are read, and written from the slot taken.
+constexpr BoundColumn<AgentBillHeader> kHeaderColumns[] = {
+    bind::readOnly(bind::numberText<&AgentBillHeader::code>("Code")),
+    bind::readOnly(bind::numberText<&AgentBillHeader::name>("Name")),
+    bind::text<&AgentBillHeader::partyCode>("Partycode"),
+    bind::date<&AgentBillHeader::date>("Date"),
+    bind::text<&AgentBillHeader::partyName>("PartyName"),
+    bind::text<&AgentBillHeader::address1>("Address1"),
+    bind::text<&AgentBillHeader::address2>("Address2"),
+    bind::text<&AgentBillHeader::address3>("Address3"),
+    bind::text<&AgentBillHeader::companyName>("CompanyNameForInterview"),
+    bind::text<&AgentBillHeader::memberCode>("MemberCode"),
+};
 
-// The grid's columns in the order of the line table, after its Code and Name.
-constexpr int kFirstLineColumn = 2;
+constexpr BoundColumn<AgentBillAmounts> kAmountColumns[] = {
+    bind::number<&AgentBillAmounts::totalAmount>("TotalAmount"),
+    bind::number<&AgentBillAmounts::concessionPercent>("ConcessionPercent"),
+    bind::number<&AgentBillAmounts::concessionAmount>("ConcessionAmount"),
+    bind::number<&AgentBillAmounts::netAmount>("NetAmount"),
+    bind::number<&AgentBillAmounts::roundOff>("OtherExpenses"),
+};
 
-bool amountColumn(AgentCol c) { return c >= AgentCol::ServiceCharge && c <= AgentCol::Balance; }
-
-
-AgentBillHeader readHeader(const QSqlQuery& q)
-{
-    AgentBillHeader h;
-    h.code = readNumberText(q.value(0));
-    h.name = readNumberText(q.value(1));
-    h.partyCode = readText(q.value(2));
-    h.amounts.totalAmount = readNumberText(q.value(3));
-    h.amounts.concessionPercent = readNumberText(q.value(4));
-    h.amounts.concessionAmount = readNumberText(q.value(5));
-    h.amounts.netAmount = readNumberText(q.value(6));
-    h.date = storedIsoDate(readText(q.value(7)));
-    h.partyName = readText(q.value(8));
-    h.address1 = readText(q.value(9));
-    h.address2 = readText(q.value(10));
-    h.address3 = readText(q.value(11));
-    h.companyName = readText(q.value(12));
-    h.amounts.roundOff = readNumberText(q.value(16));
-    h.memberCode = readText(q.value(17));
-    return h;
-}
-
-AgentBillLine readLine(const QSqlQuery& q)
-{
-    AgentBillLine line;
-    for (int c = 0; c < kAgentColumnCount; ++c) {
-        const QVariant v = q.value(kFirstLineColumn + c);
-        line.cells[size_t(c)] = amountColumn(AgentCol(c)) ? readNumberText(v) : readText(v);
-    }
-    return line;
-}
-
-QVariantList headerValues(const AgentBillHeader& h, const AgentBillContext& ctx, qint64 code, qint64 number)
-{
-    const AgentBillAmounts& a = h.amounts;
-    return {code,
-            number,
-            typedText(h.partyCode),
-            storedAmount(a.totalAmount),
-            Val(a.concessionPercent),
-            storedAmount(a.concessionAmount),
-            storedAmount(a.netAmount),
-            dateOrNull(h.date),
-            typedText(h.partyName),
-            typedText(h.address1),
-            typedText(h.address2),
-            typedText(h.address3),
-            typedText(h.companyName),
-            savingUser(ctx.userCode),
-            true,
-            qint64(Val(ctx.exhibitionCode)),
-            storedAmount(a.roundOff),
-            typedText(h.memberCode)};
-}
-
-QVariantList lineValues(const AgentBillLine& line, qint64 code, qint64 number)
-{
-    QVariantList values{code, number};
-    for (int c = 0; c < kAgentColumnCount; ++c) {
-        const QString& cell = line.cells[size_t(c)];
-        values << (amountColumn(AgentCol(c)) ? QVariant(storedAmount(cell)) : typedText(cell));
-    }
-    values << true;
-    return values;
-}
+// A line's columns; its Code, Name and IsInUse are the version's.
+constexpr BoundColumn<AgentBillLine> kLineColumns[] = {
+    bind::text<&AgentBillLine::slNo>("SlNo"),
+    bind::text<&AgentBillLine::candidateName>("CandidateName"),
+    bind::text<&AgentBillLine::passportNo>("PassportNo"),
+    bind::text<&AgentBillLine::travelDate>("TravelDate"),
+    bind::text<&AgentBillLine::visaDate>("VisaDate"),
+    bind::text<&AgentBillLine::flight>("Flight"),
+    bind::text<&AgentBillLine::category>("Cetegory"),
+    bind::number<&AgentBillLine::serviceCharge>("ServiceCharge"),
+    bind::number<&AgentBillLine::ticketCancel>("TicketCancel"),
+    bind::number<&AgentBillLine::total>("Total"),
+    bind::number<&AgentBillLine::discount>("Discount"),
+    bind::number<&AgentBillLine::paid>("Paid"),
+    bind::number<&AgentBillLine::balance>("Balance"),
+    bind::text<&AgentBillLine::remark>("Remark"),
+};
 
 SaveResult retireLines(const QSqlDatabase& db, const QString& code)
 {
@@ -107,14 +70,19 @@ SaveResult saveOnce(const QSqlDatabase& db, const AgentBill& bill, const AgentBi
         const SaveResult retired = retireLines(db, h.code);
         if (stopped(retired)) return retired;
     }
-    const db::Result written =
-        writeRow(db, kAgentBillMain, columnsOf(kMainColumns), headerValues(h, ctx, slot.code, slot.number));
+    const db::Result written = writeRow(
+        db, kAgentBillMain,
+        QStringList{"Code", "Name", "UserCode", "IsInUse", "ExhibitionCode"} + columnNames(kHeaderColumns)
+            + columnNames(kAmountColumns),
+        QVariantList{slot.code, slot.number, savingUser(ctx.userCode), true, qint64(Val(ctx.exhibitionCode))}
+            + columnValues(kHeaderColumns, h) + columnValues(kAmountColumns, bill.amounts));
     if (!written) return saveFailure(written.error.text());
-    RowWriter lines(db, kAgentBillSub, columnsOf(kSubColumns));
+    RowWriter lines(db, kAgentBillSub, QStringList{"Code", "Name", "IsInUse"} + columnNames(kLineColumns));
     if (!lines.ready()) return saveFailure(lines.error().text());
     for (const AgentBillLine& line : bill.lines) {
         if (!line.stored()) continue;
-        if (!lines.write(lineValues(line, slot.code, slot.number))) return saveFailure(lines.error().text());
+        if (!lines.write(QVariantList{slot.code, slot.number, true} + columnValues(kLineColumns, line)))
+            return saveFailure(lines.error().text());
     }
     if (!tx.commit()) return saveFailure(tx.lastError().text());
     SaveResult saved;
@@ -131,20 +99,25 @@ Fetched<std::optional<AgentBill>> loadAgentBill(const QSqlDatabase& db, const QS
     using Result = std::optional<AgentBill>;
     if (code.trimmed().isEmpty()) return Result();
     const qint64 key = qint64(Val(code));
-    db::Result head = db::exec(
-        db, QStringLiteral("SELECT %1 FROM AgentBillMain WHERE Code = ? AND IsInUse <> 0").arg(QLatin1String(kMainColumns)),
-        {key});
+    db::Result head = db::exec(db,
+                               "SELECT " + selectList(kHeaderColumns) + ", " + selectList(kAmountColumns)
+                                   + " FROM AgentBillMain WHERE Code = ? AND IsInUse <> 0",
+                               {key});
     if (!head) return fetchFailed<Result>(sqlFailure(head.error, QString()));
     if (!head.query.next()) return Result();
     AgentBill bill;
-    bill.header = readHeader(head.query);
+    readColumns(kHeaderColumns, head.query, bill.header);
+    readColumns(kAmountColumns, head.query, bill.amounts, selectedCount(kHeaderColumns));
     db::Result lines = db::exec(db,
-                                QStringLiteral("SELECT %1 FROM AgentBillSub WHERE Code = ? AND IsInUse <> 0 "
-                                               "ORDER BY Val(SlNo), rowid")
-                                    .arg(QLatin1String(kSubColumns)),
+                                "SELECT " + selectList(kLineColumns)
+                                    + " FROM AgentBillSub WHERE Code = ? AND IsInUse <> 0 ORDER BY Val(SlNo), rowid",
                                 {key});
     if (!lines) return fetchFailed<Result>(sqlFailure(lines.error, QString()));
-    while (lines.query.next()) bill.lines.append(readLine(lines.query));
+    while (lines.query.next()) {
+        AgentBillLine line;
+        readColumns(kLineColumns, lines.query, line);
+        bill.lines.append(line);
+    }
     return Result(bill);
 }
 
@@ -161,23 +134,20 @@ Fetched<QString> agentBillOfNumber(const QSqlDatabase& db, const QString& period
 
 namespace {
 
-// The amounts the user types: a stored line's charges, discount and payment, and the
+// The amounts the user types: a stored row's charges, discount and payment, and the
 // header's concession and round-off (which may lower the net). Total and balance are
 // worked out, so a balance below 0 (paid above the total) stays.
-QVector<TypedNumber> typedAmounts(const AgentBill& bill)
+QVector<TypedNumber> typedAmounts(const ShownAgentBill& bill)
 {
-    const AgentBillAmounts& a = bill.header.amounts;
-    QVector<TypedNumber> typed;
-    for (int i = 0; i < bill.lines.size(); ++i) {
-        const AgentBillLine& line = bill.lines.at(i);
-        if (!line.stored()) continue;
-        const std::pair<AgentCol, const char*> cells[] = {{AgentCol::ServiceCharge, "SC"},
-                                                          {AgentCol::TicketCancel, "Ticket Cancel"},
-                                                          {AgentCol::Discount, "Disc."},
-                                                          {AgentCol::Paid, "Paid"}};
-        for (const auto& [col, caption] : cells)
-            typed.append({i, int(col), -1, QString::fromLatin1(caption), line[col]});
-    }
+    const AgentBillAmountTexts& a = bill.amounts;
+    QVector<TypedNumber> typed = typedCells(
+        bill.rows,
+        {{int(AgentCol::ServiceCharge), QStringLiteral("SC")},
+         {int(AgentCol::TicketCancel), QStringLiteral("Ticket Cancel")},
+         {int(AgentCol::Discount), QStringLiteral("Disc.")},
+         {int(AgentCol::Paid), QStringLiteral("Paid")}},
+        [](const AgentBillRow& r, int c) { return r.cells[size_t(c)]; },
+        [](const AgentBillRow& r) { return r.stored(); });
     typed.append({-1, -1, ConcessionPercentField, QStringLiteral("Concession %"), a.concessionPercent});
     typed.append({-1, -1, ConcessionAmountField, QStringLiteral("Concession Amount"), a.concessionAmount});
     typed.append({-1, -1, RoundOffField, QStringLiteral("Round Off"), a.roundOff, true});
@@ -186,21 +156,33 @@ QVector<TypedNumber> typedAmounts(const AgentBill& bill)
 
 }  // namespace
 
-Reasons validateAgentBill(const AgentBill& bill)
+QStringList agentLineColumns() { return columnNames(kLineColumns); }
+
+QVariantList agentLineValues(const AgentBillLine& line) { return columnValues(kLineColumns, line); }
+
+Reasons validateAgentBill(const AgentBillHeader& header)
 {
     Reasons reasons;
-    if (bill.header.partyCode.trimmed().isEmpty())
+    if (header.partyCode.trimmed().isEmpty())
         reasons.append({PartyNameField, QStringLiteral("Agent Name cannot be blank")});
-    reasons << typedNumberReasons(typedAmounts(bill));
     return reasons;
 }
 
+Reasons typedAgentBillReasons(const ShownAgentBill& bill) { return typedNumberReasons(typedAmounts(bill)); }
+
 SaveResult saveAgentBill(const QSqlDatabase& db, const AgentBill& bill, const AgentBillContext& ctx)
 {
-    SaveResult refused;
-    refused.reasons = validateAgentBill(bill);
-    if (!refused.reasons.isEmpty()) return refused;
-    return rerunWhileBusy([&] { return saveOnce(db, bill, ctx); });
+    return refusedOr(validateAgentBill(bill.header), [&] { return rerunWhileBusy([&] { return saveOnce(db, bill, ctx); }); });
+}
+
+SaveResult saveShownAgentBill(const QSqlDatabase& db, const ShownAgentBill& shown, const AgentBillContext& ctx)
+{
+    return refusedOr(validateAgentBill(shown.header) + typedAgentBillReasons(shown), [&] {
+        AgentBill bill{shown.header, savedAgentAmounts(shown.amounts), {}};
+        bill.lines.reserve(shown.rows.size());
+        for (const AgentBillRow& row : shown.rows) bill.lines.append(savedAgentLine(row));
+        return saveAgentBill(db, bill, ctx);
+    });
 }
 
 }  // namespace trades

@@ -22,7 +22,7 @@ struct AgentBillContext {
 
 // The in-use version with that Code (any working period) and its in-use lines in the
 // numeric order of SlNo; none for a blank code or a code of no in-use version. Amounts
-// come back as the numbers stored, without "0.00".
+// come back as the numbers stored.
 Fetched<std::optional<AgentBill>> loadAgentBill(const QSqlDatabase& db, const QString& code);
 
 // The Code of the bill First, Last, Next or Previous finds among the in-use bills of the
@@ -33,18 +33,30 @@ Fetched<QString> walkAgentBills(const QSqlDatabase& db, const QString& period, W
 // that is not a number finds none).
 Fetched<QString> agentBillOfNumber(const QSqlDatabase& db, const QString& period, const QString& typed);
 
-// An agent must be chosen: "Agent Name cannot be blank" on the agent name box. Every
-// amount typed into a stored line or the header must be a number within the bills'
+// A line's stored columns, named as AgentBillSub names them, and a line's values in their
+// order (the layout's candidate rows carry the same).
+QStringList agentLineColumns();
+QVariantList agentLineValues(const AgentBillLine& line);
+
+// An agent must be chosen: "Agent Name cannot be blank" on the agent name box.
+Reasons validateAgentBill(const AgentBillHeader& header);
+
+// Every amount typed into a stored row or the header must be a number within the bills'
 // bound, and none but the round-off below 0 ("SC of line 2 is not a number"), with its
 // cell or box to focus.
-Reasons validateAgentBill(const AgentBill& bill);
+Reasons typedAgentBillReasons(const ShownAgentBill& bill);
 
 // Saves the bill as a new version, all or nothing: a modification (a Code given) retires
 // the version it replaces and its lines (the version must still be in use, else the
 // reason "This bill has been saved again in another window") and keeps its number; a
 // new bill takes the largest number of the whole table + 1. Every version takes the
-// largest Code + 1. Lines without a candidate's name are not stored; amounts are stored
-// as their leading numbers rounded to paise. The Code and number written.
+// largest Code + 1. Lines without a candidate's name are not stored. Refused, writing
+// nothing, without an agent. The Code and number written.
 SaveResult saveAgentBill(const QSqlDatabase& db, const AgentBill& bill, const AgentBillContext& ctx);
+
+// Saves the bill the window shows: refused, writing nothing, without an agent or for a
+// typed amount that cannot be stored (the agent's reason first); else its amounts are
+// stored as their leading numbers rounded to paise (savedAgentLine, savedAgentAmounts).
+SaveResult saveShownAgentBill(const QSqlDatabase& db, const ShownAgentBill& bill, const AgentBillContext& ctx);
 
 }  // namespace trades

@@ -19,21 +19,19 @@ constexpr int kReadingColumns = 10;
 QStringList readingHeadings();
 QVector<int> readingWidths();
 
-// One line as the grid shows it. Rate and readings keep their text; a save stores the
-// number each starts with (an empty cell as 0).
+// One line of a sheet as stored: its serial, the nozzle, the item and the operator (codes
+// as the boxes hold them, names looked up), and the rate and readings as numbers.
 struct ReadingLine {
-    QString slNo;
+    int slNo = 0;
     QString nozzleName;
     QString itemName;
-    QString rate;
+    double rate = 0;
     QString operatorName;
-    QString opening;
-    QString closing;
+    double opening = 0;
+    double closing = 0;
     QString userCode;  // "" or "0" without an operator
     QString itemCode;
     QString nozzleCode;
-
-    QString text(ReadingCol c) const;
 };
 
 struct ReadingSheet {
@@ -44,9 +42,5 @@ struct ReadingSheet {
     QDate date;
     QVector<ReadingLine> lines;
 };
-
-// A reading cell's text once typed: the number it starts with, in plain decimal form
-// ("12a" is "12", an empty cell "0").
-QString readingText(const QString& typed);
 
 }  // namespace trades

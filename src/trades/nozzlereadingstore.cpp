@@ -1,10 +1,9 @@
 #include "trades/nozzlereadingstore.h"
 
-#include "core/documentstore.h"
+#include "core/columnbinding.h"
 #include "core/db.h"
 #include "core/documentstore.h"
 #include "core/money.h"
-#include "core/quantitycheck.h"
 #include "core/text.h"
 #include "masters/nozzlestore.h"
 
@@ -12,9 +11,24 @@ namespace trades {
 
 namespace {
 
-const char* const kSubColumns =
-    "Code, Name, SlNo, ItemCode, ExhibitionCode, UserCode, NozzleCode, Rate, NozzleOpeningReading, "
-    "NozzleClosingReading";
+// A line's stored columns; its Code, Name and ExhibitionCode are the sheet's.
+constexpr BoundColumn<ReadingLine> kLineColumns[] = {
+    bind::number<&ReadingLine::slNo>("SlNo"),
+    bind::numberText<&ReadingLine::itemCode>("ItemCode"),
+    bind::numberText<&ReadingLine::userCode>("UserCode"),
+    bind::numberText<&ReadingLine::nozzleCode>("NozzleCode"),
+    bind::number<&ReadingLine::rate>("Rate"),
+    bind::number<&ReadingLine::opening>("NozzleOpeningReading"),
+    bind::number<&ReadingLine::closing>("NozzleClosingReading"),
+};
+
+// The sheet's columns; its Code and Name are read, and written from the slot taken.
+constexpr BoundColumn<ReadingSheet> kSheetColumns[] = {
+    bind::readOnly(bind::numberText<&ReadingSheet::code>("Code")),
+    bind::readOnly(bind::numberText<&ReadingSheet::name>("Name")),
+    bind::numberText<&ReadingSheet::shiftCode>("ShiftCode"),
+    bind::date<&ReadingSheet::date>("Date"),
+};
 
 SaveResult failed(const QSqlError& error) { return saveFailure(sqlFailure(error, QString())); }
 
@@ -30,20 +44,16 @@ SaveResult saveOnce(const QSqlDatabase& db, const ReadingSheet& sheet, const Rea
     if (!slot.ok()) return saveFailure(slot.failure);
     const auto [code, number] = slot.value();
     const Failure header = writeInPlace(
-        db, kReadingMain, adding, columnsOf("Code, Name, ShiftCode, Date, UserCode, ExhibitionCode"),
-        {code, number, qint64(Val(sheet.shiftCode)), isoDate(sheet.date), qint64(Val(savingUser(context.userCode))),
-         period},
+        db, kReadingMain, adding, QStringList{"Code", "Name", "UserCode", "ExhibitionCode"} + columnNames(kSheetColumns),
+        QVariantList{code, number, qint64(Val(savingUser(context.userCode))), period} + columnValues(kSheetColumns, sheet),
         noLongerExistsText(QStringLiteral("sheet")));
     if (header) return saveFailure(header);
     const db::Result cleared = clearLines(db, kReadingSub, QStringLiteral("Code = ?"), {code});
     if (!cleared) return failed(cleared.error);
-    RowWriter lines(db, kReadingSub, columnsOf(kSubColumns));
+    RowWriter lines(db, kReadingSub, QStringList{"Code", "Name", "ExhibitionCode"} + columnNames(kLineColumns));
     if (!lines.ready()) return failed(lines.error());
-    for (const ReadingLine& l : sheet.lines) {
-        if (!lines.write({code, number, Val(l.slNo), qint64(Val(l.itemCode)), period, qint64(Val(l.userCode)),
-                          qint64(Val(l.nozzleCode)), Val(l.rate), Val(l.opening), Val(l.closing)}))
-            return failed(lines.error());
-    }
+    for (const ReadingLine& l : sheet.lines)
+        if (!lines.write(QVariantList{code, number, period} + columnValues(kLineColumns, l))) return failed(lines.error());
     if (!tx.commit()) return saveFailure(tx.lastError().text());
     SaveResult saved;
     saved.ok = true;
@@ -71,14 +81,14 @@ Fetched<QVector<ReadingLine>> nozzleLines(const QSqlDatabase& db, const QString&
     QVector<ReadingLine> lines;
     for (const masters::NozzleRow& n : nozzles.value()) {
         ReadingLine l;
-        l.slNo = QString::number(lines.size() + 1);
+        l.slNo = int(lines.size()) + 1;
         l.nozzleName = n.name;
         l.itemName = n.itemName;
         l.itemCode = n.itemCode;
         l.nozzleCode = QString::number(n.code);
         const Fetched<QString> price = fuelPrice(db, period, prices, n.itemCode, date);
         if (!price.ok()) return fetchFailed(price.failure, lines);
-        l.rate = price.value();
+        l.rate = Val(price.value());
         lines.append(l);
     }
     return lines;
@@ -89,31 +99,32 @@ Fetched<std::optional<ReadingSheet>> loadReadingSheet(const QSqlDatabase& db, co
     using Result = std::optional<ReadingSheet>;
     if (code.trimmed().isEmpty()) return Result();
     db::Result h = db::exec(db,
-                            QStringLiteral("SELECT m.Code, m.Name, m.ShiftCode, m.Date, s.Name FROM NozzleReadingMain m "
-                                           "LEFT JOIN MShift s ON s.Code = m.ShiftCode WHERE m.Code = ?"),
+                            "SELECT " + selectList(kSheetColumns) +
+                                ", (SELECT s.Name FROM MShift s WHERE s.Code = ShiftCode LIMIT 1) "
+                                "FROM NozzleReadingMain WHERE Code = ?",
                             {Val(code)});
     if (!h) return fetchFailed(sqlFailure(h.error, QString()), Result());
     if (!h.query.next()) return Result();
     ReadingSheet sheet;
-    sheet.code = readNumberText(h.query.value(0));
-    sheet.name = readNumberText(h.query.value(1));
-    sheet.shiftCode = readNumberText(h.query.value(2));
-    sheet.date = storedIsoDate(h.query.value(3).toString());
-    sheet.shiftName = h.query.value(4).toString();
+    readColumns(kSheetColumns, h.query, sheet);
+    sheet.shiftName = h.query.value(selectedCount(kSheetColumns)).toString();
+    // The names are looked up as they are now.
     db::Result l = db::exec(db,
-                            QStringLiteral("SELECT l.SlNo, n.Name, i.Name, l.Rate, u.Name, l.NozzleOpeningReading, "
-                                           "l.NozzleClosingReading, l.UserCode, l.ItemCode, l.NozzleCode "
-                                           "FROM NozzleReadingSub l LEFT JOIN MNozzle n ON n.Code = l.NozzleCode "
-                                           "LEFT JOIN MItemMaster i ON i.Code = l.ItemCode "
-                                           "LEFT JOIN \"User\" u ON u.Code = l.UserCode "
-                                           "WHERE l.Code = ? ORDER BY l.SlNo"),
+                            "SELECT " + selectList(kLineColumns) +
+                                ", (SELECT n.Name FROM MNozzle n WHERE n.Code = NozzleCode LIMIT 1), "
+                                "(SELECT i.Name FROM MItemMaster i WHERE i.Code = NozzleReadingSub.ItemCode LIMIT 1), "
+                                "(SELECT u.Name FROM \"User\" u WHERE u.Code = UserCode LIMIT 1) "
+                                "FROM NozzleReadingSub WHERE Code = ? ORDER BY SlNo",
                             {Val(code)});
     if (!l) return fetchFailed(sqlFailure(l.error, QString()), Result());
+    const int names = selectedCount(kLineColumns);
     while (l.query.next()) {
-        const auto number = [&](int i) { return numberText(l.query.value(i).toDouble()); };
-        const auto text = [&](int i) { return l.query.value(i).toString(); };
-        sheet.lines.append({number(0), text(1), text(2), number(3), text(4), number(5), number(6), number(7),
-                            number(8), number(9)});
+        ReadingLine line;
+        readColumns(kLineColumns, l.query, line);
+        line.nozzleName = l.query.value(names).toString();
+        line.itemName = l.query.value(names + 1).toString();
+        line.operatorName = l.query.value(names + 2).toString();
+        sheet.lines.append(line);
     }
     return Result(sheet);
 }
@@ -132,22 +143,12 @@ Reasons readingReasons(const ReadingSheet& sheet)
 {
     Reasons reasons;
     if (sheet.shiftCode.trimmed().isEmpty()) reasons.append({ReadingShiftField, QStringLiteral("Shift cannot be blank")});
-    // A closing reading below the opening is a replaced meter, and stays allowed.
-    const QStringList headings = readingHeadings();
-    QVector<TypedNumber> typed;
-    for (int i = 0; i < sheet.lines.size(); ++i)
-        for (ReadingCol c : {ReadingCol::Rate, ReadingCol::Opening, ReadingCol::Closing})
-            typed.append({i, int(c), -1, headings.at(int(c)), sheet.lines.at(i).text(c)});
-    reasons << typedNumberReasons(typed);
     return reasons;
 }
 
 SaveResult saveReadingSheet(const QSqlDatabase& db, const ReadingSheet& sheet, const ReadingContext& context)
 {
-    SaveResult refused;
-    refused.reasons = readingReasons(sheet);
-    if (!refused.reasons.isEmpty()) return refused;
-    return rerunWhileBusy([&] { return saveOnce(db, sheet, context); });
+    return refusedOr(readingReasons(sheet), [&] { return rerunWhileBusy([&] { return saveOnce(db, sheet, context); }); });
 }
 
 }  // namespace trades

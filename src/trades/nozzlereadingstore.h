@@ -27,8 +27,8 @@ Fetched<QString> fuelPrice(const QSqlDatabase& db, const QString& period, const 
                            const QString& itemCode, const QDate& date);
 
 // One line per nozzle, ordered by name, numbered from 1: its item, the item's selling
-// price on `date` (tax divided out where prices include it; "0.00" for a nozzle without
-// an item), and no operator or readings.
+// price on `date` to the paisa (tax divided out where prices include it; 0 for a nozzle
+// without an item), and no operator or readings.
 Fetched<QVector<ReadingLine>> nozzleLines(const QSqlDatabase& db, const QString& period,
                                           const stock::PriceSettings& prices, const QDate& date);
 
@@ -43,8 +43,8 @@ Fetched<QString> walkReadingSheets(const QSqlDatabase& db, const QString& period
 // The Code of the period's sheet with that number; "" when there is none.
 Fetched<QString> readingSheetOfNumber(const QSqlDatabase& db, const QString& period, const QString& typed);
 
-// "Shift cannot be blank" when no shift is chosen; a line's Rate, O. Reading or C. Reading
-// that is not a number, is below 0 or is beyond the bills' bound, with its cell.
+// "Shift cannot be blank" when no shift is chosen. (The grid's typed numbers are checked
+// where its texts become the sheet's lines: typedReadingReasons.)
 Reasons readingReasons(const ReadingSheet& sheet);
 
 struct ReadingContext {

@@ -146,13 +146,8 @@ Reasons wineEntryReasons(const QString& partyCode)
 
 SaveResult saveWineEntry(const QSqlDatabase& db, const WineEntry& entry, const WineContext& context)
 {
-    const Reasons reasons = wineEntryReasons(entry.partyCode);
-    if (!reasons.isEmpty()) {
-        SaveResult refused;
-        refused.reasons = reasons;
-        return refused;
-    }
-    return rerunWhileBusy([&] { return saveEntryOnce(db, entry, context); });
+    return refusedOr(wineEntryReasons(entry.partyCode),
+                     [&] { return rerunWhileBusy([&] { return saveEntryOnce(db, entry, context); }); });
 }
 
 Fetched<QVector<WineCategory>> wineCategories(const QSqlDatabase& db)
@@ -270,13 +265,9 @@ Reasons wineSheetReasons(const WineSheet& sheet)
 SaveResult saveWineSheet(const QSqlDatabase& db, const WineEntry& entry, const QString& categoryCode,
                          const WineSheet& sheet, const QString& period)
 {
-    const Reasons reasons = wineEntryReasons(entry.partyCode) + wineSheetReasons(sheet);
-    if (!reasons.isEmpty()) {
-        SaveResult refused;
-        refused.reasons = reasons;
-        return refused;
-    }
-    return rerunWhileBusy([&] { return saveSheetOnce(db, entry, categoryCode, sheet, period); });
+    return refusedOr(wineEntryReasons(entry.partyCode) + wineSheetReasons(sheet), [&] {
+        return rerunWhileBusy([&] { return saveSheetOnce(db, entry, categoryCode, sheet, period); });
+    });
 }
 
 }  // namespace trades

@@ -135,11 +135,11 @@ bool savedAgentBill(const QSqlDatabase& db, const QString&)
     b.header.partyName = QStringLiteral("Gulf Links");
     b.header.date = QDate(2024, 4, 2);
     trades::AgentBillLine l;
-    l[trades::AgentCol::SlNo] = QStringLiteral("1");
-    l[trades::AgentCol::CandidateName] = QStringLiteral("Anil");
-    l[trades::AgentCol::ServiceCharge] = QStringLiteral("1000");
+    l.slNo = QStringLiteral("1");
+    l.candidateName = QStringLiteral("Anil");
+    l.serviceCharge = 1000;
     b.lines = {l};
-    trades::calculateTotal(b.lines, b.header.amounts, false);
+    trades::workOutBill(b.lines, b.amounts, false);
     return trades::saveAgentBill(db, b, {kPeriod, QStringLiteral("5")}).ok;
 }
 

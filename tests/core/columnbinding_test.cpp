@@ -175,4 +175,25 @@ TEST_F(ColumnBindingTest, ATypedDateReadsEitherFormABoxTakes)
     }
 }
 
+// Each element of an array member is its own column: the elements never trade places
+// and an empty one is stored as "".
+TEST_F(ColumnBindingTest, ArrayElementsAreWrittenAndReadInTheirOwnColumns)
+{
+    struct Lines {
+        std::array<QString, 2> address;
+    };
+    constexpr BoundColumn<Lines> columns[] = {bind::textAt<&Lines::address, 1>("Name"),
+                                              bind::textAt<&Lines::address, 0>("Remark")};
+    const Lines written{{QStringLiteral("first"), QString()}};
+    const db::Result w = writeRow(db, QStringLiteral("Bound"), columnNames(columns), columnValues(columns, written));
+    ASSERT_TRUE(bool(w)) << w.error.text().toStdString();
+    QSqlQuery q = sql(QStringLiteral("SELECT %1, Name IS NULL FROM Bound").arg(selectList(columns)));
+    ASSERT_TRUE(q.next());
+    Lines back;
+    readColumns(columns, q, back);
+    EXPECT_EQ(back.address, written.address);
+    EXPECT_EQ(q.value(0).toString(), QString());
+    EXPECT_EQ(q.value(2).toInt(), 0) << "an empty element is stored as \"\", never NULL";
+}
+
 }  // namespace

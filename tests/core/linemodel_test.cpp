@@ -95,8 +95,8 @@ std::unique_ptr<Lines> linesOf(Doc doc)
     case Doc::AgentBill:
         return std::make_unique<LinesOf<trades::AgentBillLineModel>>(
             std::make_unique<trades::AgentBillLineModel>(),
-            [](trades::AgentBillLine& l) -> QString& { return l[trades::AgentCol::CandidateName]; },
-            [](trades::AgentBillLine& l, const QString& s) { l[trades::AgentCol::SlNo] = s; });
+            [](trades::AgentBillRow& l) -> QString& { return l[trades::AgentCol::CandidateName]; },
+            [](trades::AgentBillRow& l, const QString& s) { l[trades::AgentCol::SlNo] = s; });
     }
     return {};
 }

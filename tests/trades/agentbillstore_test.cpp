@@ -13,18 +13,19 @@ namespace {
 class AgentBillStore : public TradesTest {
 protected:
     // A bill as the window hands it over: agent 7, the lines given, worked out.
-    static AgentBill bill(const QVector<AgentBillLine>& lines, const QString& code = {}, const QString& number = {})
+    static ShownAgentBill bill(const QVector<AgentBillRow>& lines, const QString& code = {}, const QString& number = {})
     {
-        AgentBill b;
+        ShownAgentBill b;
         b.header.code = code;
         b.header.name = number;
         b.header.partyCode = "7";
         b.header.partyName = "Gulf Links";
         b.header.date = QDate(2024, 4, 2);
-        b.lines = lines;
-        calculateTotal(b.lines, b.header.amounts, false);
+        b.rows = lines;
+        calculateTotal(b.rows, b.amounts, false);
         return b;
     }
+    SaveResult save(const ShownAgentBill& b) { return saveShownAgentBill(db, b, {kPeriod, "5"}); }
     SaveResult save(const AgentBill& b) { return saveAgentBill(db, b, {kPeriod, "5"}); }
     QString inUse(const QString& table, int code)
     {
@@ -93,8 +94,8 @@ TEST_F(AgentBillStore, AFailureMidSaveLeavesTheBillInUseAndNothingWritten)
 TEST_F(AgentBillStore, TheSecondOfTwoWindowsModifyingABillIsRefused)
 {
     addBill(3, 7, {}, {"1"});
-    const AgentBill first = bill({candidate("1", "Anil", "500")}, "3", "7");
-    const AgentBill second = bill({candidate("1", "Binu", "900")}, "3", "7");
+    const ShownAgentBill first = bill({candidate("1", "Anil", "500")}, "3", "7");
+    const ShownAgentBill second = bill({candidate("1", "Binu", "900")}, "3", "7");
     ASSERT_TRUE(save(first).ok);
     const QStringList before = tableRows({"AgentBillMain", "AgentBillSub"});
     const SaveResult refused = save(second);
@@ -106,7 +107,7 @@ TEST_F(AgentBillStore, TheSecondOfTwoWindowsModifyingABillIsRefused)
 
 TEST_F(AgentBillStore, ASaveWithoutAnAgentIsRefusedOnTheAgentName)
 {
-    AgentBill b = bill({candidate("1", "Anil", "500")});
+    ShownAgentBill b = bill({candidate("1", "Anil", "500")});
     b.header.partyCode = " ";
     const SaveResult refused = save(b);
     ASSERT_EQ(refused.reasons.size(), 1);
@@ -117,7 +118,7 @@ TEST_F(AgentBillStore, ASaveWithoutAnAgentIsRefusedOnTheAgentName)
 
 TEST_F(AgentBillStore, OnlyNamedLinesAreStoredUnderTheirOwnSerials)
 {
-    AgentBillLine unnamed = candidate("2", "", "700");
+    AgentBillRow unnamed = candidate("2", "", "700");
     const SaveResult saved =
         save(bill({candidate("1", "Anil", "500"), unnamed, candidate("3", " ", "300"), candidate("4", "", "")}));
     ASSERT_TRUE(saved.ok);
@@ -128,10 +129,10 @@ TEST_F(AgentBillStore, OnlyNamedLinesAreStoredUnderTheirOwnSerials)
 
 TEST_F(AgentBillStore, AmountsAreStoredAsTheNumbersTheTotalsCounted)
 {
-    AgentBill b = bill({});
-    AgentBillLine line = candidate("1", "Anil", "1", "", "12.345");
-    b.lines << line;
-    calculateTotal(b.lines, b.header.amounts, false);
+    ShownAgentBill b = bill({});
+    AgentBillRow line = candidate("1", "Anil", "1", "", "12.345");
+    b.rows << line;
+    calculateTotal(b.rows, b.amounts, false);
     ASSERT_TRUE(save(b).ok);
     EXPECT_EQ(value("SELECT ServiceCharge || '|' || Total || '|' || Discount || '|' || Paid || '|' || Balance "
                     "FROM AgentBillSub")
@@ -139,6 +140,33 @@ TEST_F(AgentBillStore, AmountsAreStoredAsTheNumbersTheTotalsCounted)
               "1.0|1.0|0.0|12.35|-11.35");
     EXPECT_EQ(value("SELECT SUM(Total - Discount) FROM AgentBillSub").toDouble(),
               value("SELECT TotalAmount FROM AgentBillMain").toDouble());
+}
+
+// Every cell typed into a named row comes back from the store in its own column, as the
+// number stored: a row's texts, the stored line and the table's columns pair up.
+TEST_F(AgentBillStore, EveryTypedCellIsStoredInItsOwnColumnAndShownBackAsStored)
+{
+    AgentBillRow row = candidate("4", "Anil", "500.5", "20", "30");
+    row[AgentCol::PassportNo] = "K123";
+    row[AgentCol::TravelDate] = "01/05/24";
+    row[AgentCol::VisaDate] = "02/05/24";
+    row[AgentCol::Flight] = "AI 933";
+    row[AgentCol::Cetegory] = "Mason";
+    row[AgentCol::TicketCancel] = "12.345";
+    row[AgentCol::Remark] = "urgent";
+    ShownAgentBill b = bill({row});
+    b.amounts.concessionPercent = "2.5";
+    calculateTotal(b.rows, b.amounts, false);
+    const SaveResult saved = save(b);
+    ASSERT_TRUE(saved.ok) << failureText(saved.failure).toStdString();
+    const AgentBill stored = *okValue(loadAgentBill(db, saved.code));
+    ASSERT_EQ(stored.lines.size(), 1);
+    const AgentBillRow shown = storedAgentRow(stored.lines[0]);
+    EXPECT_EQ(QStringList(shown.cells.begin(), shown.cells.end()).join('|'),
+              "4|Anil|K123|01/05/24|02/05/24|AI 933|Mason|500.5|12.35|512.85|20|30|462.85|urgent");
+    const AgentBillAmountTexts a = storedAmountTexts(stored.amounts);
+    EXPECT_EQ(QStringList({a.totalAmount, a.concessionPercent, a.concessionAmount, a.roundOff, a.netAmount}).join('|'),
+              "492.85|2.5|12.32|0|480.53");
 }
 
 TEST_F(AgentBillStore, LoadsTheInUseVersionWithItsLinesInSerialOrder)
@@ -150,13 +178,13 @@ TEST_F(AgentBillStore, LoadsTheInUseVersionWithItsLinesInSerialOrder)
     ASSERT_TRUE(read.value());
     const AgentBill& b = *read.value();
     EXPECT_EQ(b.header.memberCode, "M-12");
-    EXPECT_EQ(b.header.amounts.roundOff, "25");
-    EXPECT_EQ(b.header.amounts.totalAmount, "100");
+    EXPECT_EQ(b.amounts.roundOff, 25);
+    EXPECT_EQ(b.amounts.totalAmount, 100);
     ASSERT_EQ(b.lines.size(), 3);
-    EXPECT_EQ(b.lines[0][AgentCol::SlNo], "1");
-    EXPECT_EQ(b.lines[1][AgentCol::SlNo], "9");
-    EXPECT_EQ(b.lines[2][AgentCol::SlNo], "10");
-    EXPECT_EQ(b.lines[2][AgentCol::ServiceCharge], "100");
+    EXPECT_EQ(b.lines[0].slNo, "1");
+    EXPECT_EQ(b.lines[1].slNo, "9");
+    EXPECT_EQ(b.lines[2].slNo, "10");
+    EXPECT_EQ(b.lines[2].serviceCharge, 100);
     EXPECT_FALSE(okValue(loadAgentBill(db, "4")));
     EXPECT_FALSE(okValue(loadAgentBill(db, " ")));
 }
@@ -165,7 +193,7 @@ TEST_F(AgentBillStore, TheMemberCodeIsCarriedToTheNewVersion)
 {
     addBill(3, 7, {{"MemberCode", "M-12"}}, {"1"});
     AgentBill b = *okValue(loadAgentBill(db, "3"));
-    calculateTotal(b.lines, b.header.amounts, false);
+    workOutBill(b.lines, b.amounts, false);
     ASSERT_TRUE(save(b).ok);
     EXPECT_EQ(value("SELECT MemberCode FROM AgentBillMain WHERE IsInUse <> 0").toString(), "M-12");
 }
@@ -222,10 +250,10 @@ class AgentBillAmountTest : public AgentBillStore, public ::testing::WithParamIn
 TEST_P(AgentBillAmountTest, ABadTypedAmountIsRefusedWithItsCellAndNothingIsWritten)
 {
     const AgentAmountCase& c = GetParam();
-    AgentBill b = bill({candidate("1", "Anil", "500"), candidate("2", "Ravi", "300", "10", "20")});
-    if (c.column >= 0) b.lines[1].cells[size_t(c.column)] = QString::fromUtf8(c.text);
-    if (c.field == ConcessionPercentField) b.header.amounts.concessionPercent = QString::fromUtf8(c.text);
-    if (c.field == RoundOffField) b.header.amounts.roundOff = QString::fromUtf8(c.text);
+    ShownAgentBill b = bill({candidate("1", "Anil", "500"), candidate("2", "Ravi", "300", "10", "20")});
+    if (c.column >= 0) b.rows[1].cells[size_t(c.column)] = QString::fromUtf8(c.text);
+    if (c.field == ConcessionPercentField) b.amounts.concessionPercent = QString::fromUtf8(c.text);
+    if (c.field == RoundOffField) b.amounts.roundOff = QString::fromUtf8(c.text);
     const QStringList before = tableRows({kAgentBillMain, kAgentBillSub});
     if (expectRefusal(save(b), c.reason, c.column >= 0 ? 1 : -1, c.column, c.field))
         EXPECT_EQ(tableRows({kAgentBillMain, kAgentBillSub}), before);

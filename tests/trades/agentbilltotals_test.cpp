@@ -24,7 +24,7 @@ class LineArithmetic : public ::testing::TestWithParam<LineCase> {};
 TEST_P(LineArithmetic, WorksOutTotalAndBalanceFromTheLeadingNumbers)
 {
     const LineCase& c = GetParam();
-    AgentBillLine line;
+    AgentBillRow line;
     line[AgentCol::ServiceCharge] = c.serviceCharge;
     line[AgentCol::TicketCancel] = c.ticketCancel;
     line[AgentCol::Discount] = c.discount;
@@ -64,15 +64,15 @@ class BillArithmetic : public ::testing::TestWithParam<TotalCase> {};
 TEST_P(BillArithmetic, WorksOutTheHeaderAmounts)
 {
     const TotalCase& c = GetParam();
-    QVector<AgentBillLine> lines;
+    QVector<AgentBillRow> lines;
     for (const auto& [sc, disc] : c.lines) {
-        AgentBillLine l;
+        AgentBillRow l;
         l[AgentCol::ServiceCharge] = sc;
         l[AgentCol::Discount] = disc;
         l[AgentCol::Paid] = "5";  // paid amounts never change the bill's total
         lines << l;
     }
-    AgentBillAmounts a;
+    AgentBillAmountTexts a;
     a.concessionPercent = c.percent;
     a.concessionAmount = c.concession;
     a.roundOff = c.roundOff;
@@ -111,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BillArithmeticRuns, ASecondRunAddsNoFurtherRounding)
 {
-    QVector<AgentBillLine> lines(1);
+    QVector<AgentBillRow> lines(1);
     lines[0][AgentCol::ServiceCharge] = "100.40";
-    AgentBillAmounts a;
+    AgentBillAmountTexts a;
     calculateTotal(lines, a, true);
     calculateTotal(lines, a, true);
     EXPECT_EQ(a.roundOff, "-0.40");

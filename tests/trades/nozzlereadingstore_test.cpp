@@ -1,6 +1,7 @@
 #include "core/documentstore.h"
 #include "core/text.h"
 #include "trades/nozzlereadingstore.h"
+#include "trades/readinglines.h"
 #include "pumptest.h"
 #include "support/params.h"
 #include "support/refusal.h"
@@ -53,7 +54,7 @@ TEST_F(ReadingStore, NewSheetListsEveryNozzleByNameWithTheDaysPrice)
     const Fetched<QVector<ReadingLine>> lines = nozzleLines(db, "1", {}, kDay);
     ASSERT_TRUE(lines.ok()) << lines.failure.description.toStdString();
     QStringList shown;
-    for (const ReadingLine& l : lines.value())
+    for (const ReadingRow& l : rowsOf(lines.value(), newSheetRow))
         shown << QStringList{l.slNo, l.nozzleName, l.itemName, l.rate, l.operatorName, l.opening, l.closing,
                              l.itemCode, l.nozzleCode}
                      .join('|');
@@ -72,10 +73,10 @@ TEST_F(ReadingStore, BlankShiftIsRefusedAndNothingIsWritten)
 TEST_F(ReadingStore, SaveStoresEveryLineAsItsNumber)
 {
     ReadingSheet sheet = newSheet();
-    sheet.lines[0].opening = "100.5";
-    sheet.lines[0].closing = "90";  // below the opening: stored as it is
+    sheet.lines[0].opening = 100.5;
+    sheet.lines[0].closing = 90;  // below the opening: stored as it is
     sheet.lines[0].userCode = "7";
-    sheet.lines[1].rate = "99.9";
+    sheet.lines[1].rate = 99.9;
     const SaveResult saved = saveReadingSheet(db, sheet, {"1", ""});
     ASSERT_TRUE(saved.ok) << saved.failure.description.toStdString();
     EXPECT_EQ(saved.code, "1");
@@ -94,7 +95,7 @@ TEST_F(ReadingStore, ModificationKeepsCodeAndNumberAndReplacesTheLines)
     ReadingSheet sheet = *okValue(loadReadingSheet(db, first.code));
     EXPECT_EQ(sheet.lines.size(), 3);
     sheet.lines.removeLast();
-    sheet.lines[1].closing = "55";
+    sheet.lines[1].closing = 55;
     const SaveResult again = saveReadingSheet(db, sheet, {"1", "3"});
     ASSERT_TRUE(again.ok) << again.failure.description.toStdString();
     EXPECT_EQ(again.code, first.code);
@@ -116,7 +117,7 @@ TEST_F(ReadingStore, FirstSheetOfANewPeriodIsNumberOneWhileItsCodeRunsOn)
 TEST_F(ReadingStore, FailureAtTheThirdLineKeepsTheStoredSheet)
 {
     ReadingSheet sheet = newSheet();
-    sheet.lines[0].opening = "10";
+    sheet.lines[0].opening = 10;
     const SaveResult first = saveReadingSheet(db, sheet, context);
     ASSERT_TRUE(first.ok);
     const QStringList before = tableRows({"NozzleReadingMain", "NozzleReadingSub"});
@@ -124,7 +125,7 @@ TEST_F(ReadingStore, FailureAtTheThirdLineKeepsTheStoredSheet)
         "BEGIN SELECT RAISE(ABORT, 'forced'); END");
     ReadingSheet changed = *okValue(loadReadingSheet(db, first.code));
     changed.shiftCode = "2";
-    changed.lines[0].opening = "20";
+    changed.lines[0].opening = 20;
     const SaveResult saved = saveReadingSheet(db, changed, context);
     EXPECT_FALSE(saved.ok);
     EXPECT_TRUE(saved.failure.failed());
@@ -154,14 +155,15 @@ class ReadingNumberTest : public ReadingStore, public ::testing::WithParamInterf
 TEST_P(ReadingNumberTest, ABadTypedNumberIsRefusedWithItsCellAndNothingIsWritten)
 {
     const ReadingCase& c = GetParam();
-    ReadingSheet sheet = newSheet();
-    sheet.lines[1].opening = "500";
-    QString ReadingLine::*const cell = ReadingCol(c.column) == ReadingCol::Rate      ? &ReadingLine::rate
-                                       : ReadingCol(c.column) == ReadingCol::Opening ? &ReadingLine::opening
-                                                                                     : &ReadingLine::closing;
-    sheet.lines[1].*cell = QString::fromUtf8(c.text);
+    const ReadingSheet sheet = newSheet();
+    QVector<ReadingRow> rows = rowsOf(sheet.lines, newSheetRow);
+    rows[1].opening = "500";
+    QString ReadingRow::*const cell = ReadingCol(c.column) == ReadingCol::Rate      ? &ReadingRow::rate
+                                      : ReadingCol(c.column) == ReadingCol::Opening ? &ReadingRow::opening
+                                                                                    : &ReadingRow::closing;
+    rows[1].*cell = QString::fromUtf8(c.text);
     const QStringList before = tableRows({kReadingMain, kReadingSub});
-    if (expectRefusal(saveReadingSheet(db, sheet, context), c.reason, 1, c.column, -1))
+    if (expectRefusal(saveShownReadingSheet(db, sheet, rows, context), c.reason, 1, c.column, -1))
         EXPECT_EQ(tableRows({kReadingMain, kReadingSub}), before);
 }
 

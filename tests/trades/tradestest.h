@@ -11,10 +11,10 @@
 inline const QString kPeriod = QStringLiteral("3");
 
 // A grid line from its typed cells: serial, candidate, service charge, discount, paid.
-inline trades::AgentBillLine candidate(const QString& serial, const QString& name, const QString& serviceCharge,
+inline trades::AgentBillRow candidate(const QString& serial, const QString& name, const QString& serviceCharge,
                                        const QString& discount = QString(), const QString& paid = QString())
 {
-    trades::AgentBillLine l;
+    trades::AgentBillRow l;
     l[trades::AgentCol::SlNo] = serial;
     l[trades::AgentCol::CandidateName] = name;
     l[trades::AgentCol::ServiceCharge] = serviceCharge;

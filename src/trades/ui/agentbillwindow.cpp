@@ -17,6 +17,7 @@
 #include "stock/currentlookups.h"
 #include "trades/agentbillprint.h"
 #include "trades/agentbillstore.h"
+#include "trades/agentbilltotals.h"
 #include "trades/ui/agentbillviewer.h"
 
 #include <QFocusEvent>
@@ -172,14 +173,14 @@ void frmAgentBill::showBill(const AgentBill& bill)
     txtFields[NameField]->setText(h.name);
     txtFields[PartyCodeField]->setText(h.partyCode);
     dtpDate->setDate(h.date);
-    showAmounts(h.amounts);
+    showAmounts(storedAmountTexts(bill.amounts));
     txtFields[CompanyNameField]->setText(h.companyName);
     txtFields[PartyNameField]->setText(h.partyName);
     txtFields[Address1Field]->setText(h.address1);
     txtFields[Address2Field]->setText(h.address2);
     txtFields[Address3Field]->setText(h.address3);
     m_memberCode = h.memberCode;
-    m_lines.setLines(bill.lines);
+    m_lines.setLines(rowsOf(bill.lines, storedAgentRow));
     m_lines.addItemRows();
     calculateTotal();
 }
@@ -196,14 +197,14 @@ void frmAgentBill::getDetail(const QString& code)
     showBill(*read.value());
 }
 
-AgentBillAmounts frmAgentBill::shownAmounts() const
+AgentBillAmountTexts frmAgentBill::shownAmounts() const
 {
     return {txtFields[TotalAmountField]->text(), txtFields[ConcessionPercentField]->text(),
             txtFields[ConcessionAmountField]->text(), txtFields[RoundOffField]->text(),
             txtFields[NetAmountField]->text()};
 }
 
-void frmAgentBill::showAmounts(const AgentBillAmounts& a)
+void frmAgentBill::showAmounts(const AgentBillAmountTexts& a)
 {
     txtFields[TotalAmountField]->setText(a.totalAmount);
     txtFields[ConcessionPercentField]->setText(a.concessionPercent);
@@ -212,9 +213,9 @@ void frmAgentBill::showAmounts(const AgentBillAmounts& a)
     txtFields[NetAmountField]->setText(a.netAmount);
 }
 
-AgentBill frmAgentBill::shownBill() const
+ShownAgentBill frmAgentBill::shownBill() const
 {
-    AgentBill bill;
+    ShownAgentBill bill;
     AgentBillHeader& h = bill.header;
     h.code = txtFields[CodeField]->text();
     h.name = txtFields[NameField]->text();
@@ -226,14 +227,14 @@ AgentBill frmAgentBill::shownBill() const
     h.address3 = txtFields[Address3Field]->text();
     h.companyName = txtFields[CompanyNameField]->text();
     h.memberCode = m_memberCode;
-    h.amounts = shownAmounts();
-    bill.lines = m_lines.lines();
+    bill.amounts = shownAmounts();
+    bill.rows = m_lines.lines();
     return bill;
 }
 
 void frmAgentBill::calculateTotal()
 {
-    AgentBillAmounts amounts = shownAmounts();
+    AgentBillAmountTexts amounts = shownAmounts();
     m_lines.calculateTotal(amounts, g_blnRoundOff);
     showAmounts(amounts);
 }
@@ -293,9 +294,9 @@ void frmAgentBill::cmdSave_Click()
     if (!form->allows(RecordAction::Save)) return;
     msgItem->commitEdit();
     calculateTotal();
-    AgentBill bill = shownBill();
+    ShownAgentBill bill = shownBill();
     if (form->mode() == FormMode::Add) bill.header.code.clear();
-    const SaveResult saved = saveAgentBill(g_cnnMain, bill, {g_strExhibitionCode, g_strUserCode});
+    const SaveResult saved = saveShownAgentBill(g_cnnMain, bill, {g_strExhibitionCode, g_strUserCode});
     if (showWhyNotSaved(saved, [this](const Reasons& reasons) {
             if (reasons.isEmpty() || focusReasonCell(msgItem, reasons.first())) return;
             const int field = reasons.first().field;

@@ -80,9 +80,9 @@ private:
     void Form_Load();
     void clearWindow();
     void showBill(const trades::AgentBill& bill);
-    trades::AgentBill shownBill() const;
-    trades::AgentBillAmounts shownAmounts() const;
-    void showAmounts(const trades::AgentBillAmounts& amounts);
+    trades::ShownAgentBill shownBill() const;
+    trades::AgentBillAmountTexts shownAmounts() const;
+    void showAmounts(const trades::AgentBillAmountTexts& amounts);
     void pickAgent(int keyAscii);
     void txtFields_Validate(int index);
     int fieldOf(const QObject* box) const;

@@ -143,7 +143,7 @@ void frmNozzleReading::fillNozzleGrid()
     const Fetched<QVector<ReadingLine>> read =
         nozzleLines(g_cnnMain, g_strExhibitionCode, stock::currentPriceSettings(), dtpDate->date());
     showFailure(inProcedure(read.failure, QStringLiteral("fillNozzleGrid")));
-    m_lines->setLines(read.value());
+    m_lines->setLines(rowsOf(read.value(), newSheetRow));
 }
 
 void frmNozzleReading::emptyHeader()
@@ -172,7 +172,7 @@ void frmNozzleReading::getDetail(const QString& strRegistrationCode)
     txtFields[ReadingShiftField]->setText(sheet.shiftName);
     dtpDate->setDate(sheet.date);
     // A saved sheet shows exactly its stored lines.
-    m_lines->setLines(sheet.lines);
+    m_lines->setLines(rowsOf(sheet.lines, storedRow));
 }
 
 void frmNozzleReading::walk(Walk move)
@@ -209,8 +209,8 @@ void frmNozzleReading::onSave()
     }
     sheet.shiftCode = txtFields[ReadingShiftCodeField]->text();
     sheet.date = dtpDate->date();
-    sheet.lines = m_lines->lines();
-    const SaveResult saved = saveReadingSheet(g_cnnMain, sheet, {g_strExhibitionCode, g_strUserCode});
+    const SaveResult saved =
+        saveShownReadingSheet(g_cnnMain, sheet, m_lines->lines(), {g_strExhibitionCode, g_strUserCode});
     if (showWhyNotSaved(saved, [this](const Reasons& reasons) {
             if (reasons.isEmpty() || !focusReasonCell(msgItem, reasons.first())) txtFields[ReadingShiftField]->setFocus();
         }))
@@ -252,7 +252,7 @@ void frmNozzleReading::pickOperator(int row, int& keyAscii)
     const int line = row - 1;
     if (line < 0 || line >= m_lines->rowCount()) return;
     // The list starts from this line's operator, so leaving it without a choice keeps him.
-    const ReadingLine& current = m_lines->lines().at(line);
+    const ReadingRow& current = m_lines->lines().at(line);
     txtCode->setText(current.userCode);
     txtName->setText(current.operatorName);
     showHelpList(keyAscii, QStringLiteral("User"), txtCode, txtName, QStringLiteral("User"), QString(),
