@@ -183,17 +183,32 @@ QStringList columnNames(const Columns& columns)
     return names;
 }
 
-// The read columns as a SELECT list ("a, b, c"), in order.
+// The read columns as a SELECT list ("a, b, c"), in order; with an `alias`, each taken
+// from that table of a join ("s.a, s.b, s.c"), where a bare name could be another
+// table's column.
 template <class Columns>
-QString selectList(const Columns& columns)
+QString selectList(const Columns& columns, QLatin1String alias = {})
 {
     QString list;
     for (const auto& c : columns) {
         if (!c.read) continue;
         if (!list.isEmpty()) list += QLatin1String(", ");
+        if (!alias.isEmpty()) {
+            list += alias;
+            list += QLatin1Char('.');
+        }
         list += QLatin1String(c.name);
     }
     return list;
+}
+
+// Appends the written columns' values for `row` to `values`, in the order of
+// columnNames: a writer of many lines fills one list a line, reserved once.
+template <class Columns, class Row>
+void appendColumnValues(QVariantList& values, const Columns& columns, const Row& row)
+{
+    for (const auto& c : columns)
+        if (c.write) values << c.write(row);
 }
 
 // The written columns' values for `row`, in the order of columnNames.
@@ -201,8 +216,7 @@ template <class Columns, class Row>
 QVariantList columnValues(const Columns& columns, const Row& row)
 {
     QVariantList values;
-    for (const auto& c : columns)
-        if (c.write) values << c.write(row);
+    appendColumnValues(values, columns, row);
     return values;
 }
 

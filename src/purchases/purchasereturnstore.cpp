@@ -2,6 +2,7 @@
 
 #include "core/db.h"
 #include "core/text.h"
+#include "purchases/boundcolumns.h"
 #include "purchases/purchasereturncalc.h"
 #include "purchases/storedvalues.h"
 #include "stock/batchmoves.h"
@@ -39,46 +40,37 @@ bool failed(const db::Result& r, Failure* failure, const QString& procedure)
 
 // ---- Purchase lines as return rows
 
+// A purchase line (PurchaseSub) as the return row it fills, but for the GST split; only
+// ever read. Its balance is what the row may return.
+constexpr BoundColumn<ReturnLine> kPurchaseLineAsReturn[] = {
+    bindCell::number<&ReturnLine::purchaseQty>("Qty"),
+    bindCell::number<&ReturnLine::qtyInHand>("BalanceQty"),
+    bind::valueText<&ReturnLine::modelNo>("ModelNo"),
+    bind::valueText<&ReturnLine::serialNo>("ItemSerialNo"),
+    bindCell::number<&ReturnLine::rate>("Rate"),
+    bindCell::number<&ReturnLine::sp>("SellingPrice"),
+    bindCell::number<&ReturnLine::freeQty>("FreeQty"),
+    bindCell::number<&ReturnLine::discPercent>("DiscountPercent"),
+    bindCell::key<&ReturnLine::brandCode>("BrandCode"),
+    bindCell::key<&ReturnLine::categoryCode>("CategoryCode"),
+    bindCell::key<&ReturnLine::itemCode>("ItemCode"),
+    bindCell::number<&ReturnLine::taxPercent>("VATPercent"),
+    bindCell::number<&ReturnLine::soldQty>("SoldQty"),
+    bindCell::key<&ReturnLine::slNo>("SlNo"),
+    bindCell::number<&ReturnLine::purchaseMainName>("Name"),
+    bindCell::number<&ReturnLine::purchaseMainCode>("Code"),
+    bind::valueText<&ReturnLine::batchPeriod>("ExhibitionCode"),
+};
+
 // The purchase line's columns a return row is filled from, with the names beside them.
-const QString kPurchaseLineSelect = QStringLiteral(
-    "SELECT b.Name, c.Name, i.Name, s.Qty, s.BalanceQty, m.Name, s.ModelNo, s.ItemSerialNo, s.Rate, "
-    "s.SellingPrice, s.FreeQty, s.DiscountPercent, s.BrandCode, s.CategoryCode, s.ItemCode, s.VATPercent, "
-    "s.SoldQty, s.SlNo, s.CGSTPercent, s.CGSTAmount, s.SGSTPercent, s.SGSTAmount, s.IGSTPercent, s.IGSTAmount, "
-    "s.CessPercent, s.CessAmount, s.Name, s.Code, s.ExhibitionCode FROM PurchaseSub s "
-    "LEFT JOIN MItemMaster i ON i.Code = s.ItemCode "
-    "LEFT JOIN MBrand b ON b.Code = s.BrandCode "
-    "LEFT JOIN MCategory c ON c.Code = s.CategoryCode "
-    "LEFT JOIN MMeasurement m ON m.Code = i.MeasurementCode ");
+const QString kPurchaseLineSelect = QStringLiteral("SELECT %1 FROM PurchaseSub s %2")
+                                        .arg(lineSelectList<ReturnLine>(kPurchaseLineAsReturn), kShownNamesJoin);
 
 ReturnLine purchaseLineRow(const QSqlQuery& q)
 {
     ReturnLine l;
-    l.brand = readValueText(q.value(0));
-    l.category = readValueText(q.value(1));
-    l.description = readValueText(q.value(2));
-    l.purchaseQty = storedNumber(q.value(3));
-    l.qtyInHand = storedNumber(q.value(4));
-    l.unit = readValueText(q.value(5));
-    l.modelNo = readValueText(q.value(6));
-    l.serialNo = readValueText(q.value(7));
-    l.rate = storedNumber(q.value(8));
-    l.sp = storedNumber(q.value(9));
-    l.freeQty = storedNumber(q.value(10));
-    l.discPercent = storedNumber(q.value(11));
-    l.brandCode = storedNumber(q.value(12));
-    l.categoryCode = storedNumber(q.value(13));
-    l.itemCode = storedNumber(q.value(14));
-    l.taxPercent = storedNumber(q.value(15));
-    l.soldQty = storedNumber(q.value(16));
-    l.balanceQty = storedNumber(q.value(4));
-    l.slNo = storedNumber(q.value(17));
-    CellNumber* gst[] = {&l.cgstPercent, &l.cgstAmount, &l.sgstPercent, &l.sgstAmount,
-                         &l.igstPercent, &l.igstAmount, &l.cessPercent, &l.cessAmount};
-    int column = 18;
-    for (CellNumber* n : gst) *n = storedNumber(q.value(column++));
-    l.purchaseMainName = storedNumber(q.value(26));
-    l.purchaseMainCode = storedNumber(q.value(27));
-    l.batchPeriod = readValueText(q.value(28));
+    readLine(kPurchaseLineAsReturn, q, l, 0);
+    l.balanceQty = l.qtyInHand;
     // Nothing is returned until a quantity is typed, so nothing leaves stock either.
     l.retQty = CellNumber::fixed(0);
     l.totalQty = CellNumber::plain(0);
@@ -89,41 +81,45 @@ ReturnLine purchaseLineRow(const QSqlQuery& q)
 
 // ---- The stored return
 
-// The party and the amounts, as a return header and a purchase header both hold them.
-const QString kPartyAndAmounts = QStringLiteral(
-    "Partycode, TotalAmount, ConcessionAmount, ConcessionPercent, NetAmount, IsCash, IsCashFromParty, PartyName, "
-    "Address1, Address2, Address3, PurchaseBillNo, PurchaseDate, OtherExpenses");
+// PurchaseReturnMain but for the party and the amounts. Code and Name are the
+// version's; the save writes PurchaseMainName (none for a GST return taken against no
+// single purchase).
+constexpr BoundColumn<ReturnHeader> kReturnHeaderColumns[] = {
+    bind::readOnly(bind::valueText<&ReturnHeader::code>("Code")),
+    bind::readOnly(bind::valueText<&ReturnHeader::name>("Name")),
+    bind::date<&ReturnHeader::date>("Date"),
+    bind::readOnly(bind::valueText<&ReturnHeader::purchaseMainName>("PurchaseMainName")),
+};
 
-void readPartyAndAmounts(const QSqlQuery& q, int first, ReturnHeader& h)
-{
-    int column = first;
-    h.partyCode = readValueText(q.value(column++));
-    for (double* n : {&h.totalAmount, &h.concessionAmount, &h.concessionPercent, &h.netAmount})
-        *n = q.value(column++).toDouble();
-    h.isCash = q.value(column++).toDouble() != 0;
-    h.isCashFromParty = q.value(column++).toDouble() != 0;
-    for (QString* t : {&h.partyName, &h.address1, &h.address2, &h.address3, &h.purchaseBillNo})
-        *t = readValueText(q.value(column++));
-    h.purchaseDate = parseDate(q.value(column++).toString());
-    h.otherExpenses = q.value(column).toDouble();
-}
+// The party and the amounts, as a return header and a purchase header both hold them.
+constexpr BoundColumn<ReturnHeader> kPartyAndAmounts[] = {
+    bind::valueText<&ReturnHeader::partyCode>("Partycode"),
+    bind::number<&ReturnHeader::totalAmount>("TotalAmount"),
+    bind::number<&ReturnHeader::concessionAmount>("ConcessionAmount"),
+    bind::number<&ReturnHeader::concessionPercent>("ConcessionPercent"),
+    bind::number<&ReturnHeader::netAmount>("NetAmount"),
+    bind::flag<&ReturnHeader::isCash>("IsCash"),
+    bind::flag<&ReturnHeader::isCashFromParty>("IsCashFromParty"),
+    bind::valueText<&ReturnHeader::partyName>("PartyName"),
+    bind::valueText<&ReturnHeader::address1>("Address1"),
+    bind::valueText<&ReturnHeader::address2>("Address2"),
+    bind::valueText<&ReturnHeader::address3>("Address3"),
+    bind::valueText<&ReturnHeader::purchaseBillNo>("PurchaseBillNo"),
+    bind::date<&ReturnHeader::purchaseDate>("PurchaseDate"),
+    bind::number<&ReturnHeader::otherExpenses>("OtherExpenses"),
+};
 
 bool readReturnHeader(const QSqlDatabase& db, const QString& code, ReturnHeader& h, bool& found, Failure* failure)
 {
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT Code, Name, Date, PurchaseMainName, %1 FROM PurchaseReturnMain "
-                                           "WHERE Code = ? AND IsInUse <> 0 LIMIT 1")
-                                .arg(kPartyAndAmounts),
-                            {Val(code)});
+    static const QString select =
+        QStringLiteral("SELECT %1, %2 FROM PurchaseReturnMain WHERE Code = ? AND IsInUse <> 0 LIMIT 1")
+            .arg(selectList(kReturnHeaderColumns), selectList(kPartyAndAmounts));
+    db::Result r = db::exec(db, select, {Val(code)});
     if (failed(r, failure, QStringLiteral("getDetail"))) return false;
     found = r.query.next();
     if (!found) return true;
-    const QSqlQuery& q = r.query;
-    h.code = readValueText(q.value(0));
-    h.name = readValueText(q.value(1));
-    h.date = parseDate(q.value(2).toString());
-    h.purchaseMainName = readValueText(q.value(3));
-    readPartyAndAmounts(q, 4, h);
+    readColumns(kReturnHeaderColumns, r.query, h);
+    readColumns(kPartyAndAmounts, r.query, h, selectedCount(kReturnHeaderColumns));
     return true;
 }
 
@@ -134,51 +130,54 @@ const QString kBatchPeriod = QStringLiteral("COALESCE(s.PurchaseSubExhibitionCod
 // lines all draw on the one purchase it was taken against.
 const QString kLinePurchaseName = QStringLiteral("COALESCE(s.PurchaseMainName, h.PurchaseMainName)");
 
+// PurchaseReturnSub but for the GST split (kGstSplitColumns) and the purchase named.
+// The save writes PurchaseMainCode (and PurchaseMainName) only for a GST return.
+constexpr BoundColumn<ReturnLine> kReturnLineColumns[] = {
+    bindCell::key<&ReturnLine::slNo>("SlNo"),
+    bindCell::key<&ReturnLine::itemCode>("ItemCode"),
+    bindCell::key<&ReturnLine::brandCode>("BrandCode"),
+    bindCell::key<&ReturnLine::categoryCode>("CategoryCode"),
+    bind::valueText<&ReturnLine::modelNo>("ModelNo"),
+    bind::valueText<&ReturnLine::serialNo>("ItemSerialNo"),
+    bindCell::number<&ReturnLine::purchaseQty>("PurchaseQty"),
+    bindCell::number<&ReturnLine::retQty>("PurchaseReturnQty"),
+    bindCell::number<&ReturnLine::freeQty>("FreeQty"),
+    bindCell::number<&ReturnLine::totalQty>("TotalQty"),
+    bindCell::number<&ReturnLine::rate>("Rate"),
+    bindCell::number<&ReturnLine::sp>("SellingPrice"),
+    bindCell::number<&ReturnLine::amount>("Amount"),
+    bindCell::number<&ReturnLine::discPercent>("DiscountPercent"),
+    bindCell::number<&ReturnLine::discAmount>("DiscountAmount"),
+    bindCell::number<&ReturnLine::netAmount>("NetTotal"),
+    bindCell::number<&ReturnLine::taxPercent>("VATPercent"),
+    bindCell::number<&ReturnLine::taxAmount>("VATAmount"),
+    bindCell::number<&ReturnLine::netTotal>("NetAmountAfterVAT"),
+    bindCell::number<&ReturnLine::soldQty>("SoldQty"),
+    bindCell::number<&ReturnLine::balanceQty>("BalanceQty"),
+    bind::readOnly(bindCell::key<&ReturnLine::purchaseMainCode>("PurchaseMainCode")),
+};
+
 bool readReturnLines(const QSqlDatabase& db, const QString& code, QVector<ReturnLine>& lines, Failure* failure)
 {
-    db::Result r = db::exec(
-        db,
+    static const QString select =
         QStringLiteral(
-            "SELECT s.SlNo, s.ModelNo, s.PurchaseReturnQty, s.PurchaseQty, s.FreeQty, s.TotalQty, s.Rate, "
-            "s.SellingPrice, s.Amount, s.DiscountPercent, s.DiscountAmount, s.NetTotal, s.VATPercent, s.VATAmount, "
-            "s.NetAmountAfterVAT, s.ItemSerialNo, s.BrandCode, s.CategoryCode, s.ItemCode, s.SoldQty, s.BalanceQty, "
-            "s.CGSTPercent, s.CGSTAmount, s.SGSTPercent, s.SGSTAmount, s.IGSTPercent, s.IGSTAmount, s.CessPercent, "
-            "s.CessAmount, s.PurchaseMainCode, %2, %1, b.Name, c.Name, i.ItemCode, i.Name, m.Name, "
+            "SELECT %2, %1, i.ItemCode, "
             "(SELECT p.BalanceQty FROM PurchaseSub p WHERE p.Name = %2 AND p.SlNo = s.SlNo "
-            " AND p.ItemCode = s.ItemCode AND p.ExhibitionCode = %1 AND p.IsInUse <> 0 LIMIT 1) "
-            "FROM PurchaseReturnSub s JOIN PurchaseReturnMain h ON h.Code = s.Code "
-            "LEFT JOIN MItemMaster i ON i.Code = s.ItemCode "
-            "LEFT JOIN MBrand b ON b.Code = s.BrandCode "
-            "LEFT JOIN MCategory c ON c.Code = s.CategoryCode "
-            "LEFT JOIN MMeasurement m ON m.Code = i.MeasurementCode "
+            " AND p.ItemCode = s.ItemCode AND p.ExhibitionCode = %1 AND p.IsInUse <> 0 LIMIT 1), %3 "
+            "FROM PurchaseReturnSub s JOIN PurchaseReturnMain h ON h.Code = s.Code %4"
             "WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY CAST(s.SlNo AS REAL), s.rowid")
-            .arg(kBatchPeriod, kLinePurchaseName),
-        {Val(code)});
+            .arg(kBatchPeriod, kLinePurchaseName, lineSelectList<ReturnLine>(kReturnLineColumns), kShownNamesJoin);
+    db::Result r = db::exec(db, select, {Val(code)});
     if (failed(r, failure, QStringLiteral("getDetail"))) return false;
     QVector<double> balances;
     while (r.query.next()) {
         const QSqlQuery& q = r.query;
         ReturnLine l;
-        CellNumber* numbers[] = {&l.slNo, nullptr, &l.retQty, &l.purchaseQty, &l.freeQty, &l.totalQty, &l.rate,
-                                 &l.sp, &l.amount, &l.discPercent, &l.discAmount, &l.netAmount, &l.taxPercent,
-                                 &l.taxAmount, &l.netTotal, nullptr, &l.brandCode, &l.categoryCode, &l.itemCode,
-                                 &l.soldQty, &l.balanceQty, &l.cgstPercent, &l.cgstAmount, &l.sgstPercent,
-                                 &l.sgstAmount, &l.igstPercent, &l.igstAmount, &l.cessPercent, &l.cessAmount,
-                                 &l.purchaseMainCode, &l.purchaseMainName};
-        int column = 0;
-        for (CellNumber* n : numbers) {
-            if (n) *n = storedNumber(q.value(column));
-            ++column;
-        }
-        l.modelNo = readValueText(q.value(1));
-        l.serialNo = readValueText(q.value(15));
-        l.batchPeriod = readValueText(q.value(31));
-        l.brand = readValueText(q.value(32));
-        l.category = readValueText(q.value(33));
-        l.itemCodeText = readValueText(q.value(34));
-        l.description = readValueText(q.value(35));
-        l.unit = readValueText(q.value(36));
-        balances.append(q.value(37).toDouble());
+        l.purchaseMainName = storedNumber(q.value(0));
+        l.batchPeriod = readValueText(q.value(1));
+        l.itemCodeText = readValueText(q.value(2));
+        balances.append(q.value(3).toDouble());
+        readLine(kReturnLineColumns, q, l, 4);
         lines.append(l);
     }
     // The most a line may return on modification: what its batch holds now plus what
@@ -271,87 +270,42 @@ SaveResult checkBatches(const QSqlDatabase& db, const QVector<ReturnLine>& lines
     return {};
 }
 
-const QStringList kHeaderColumns{
-    "Code", "Name", "Partycode", "TotalAmount", "ConcessionPercent", "ConcessionAmount", "NetAmount", "Date",
-    "PartyName", "Address1", "Address2", "Address3", "PurchaseMainName", "IsCash", "IsCashFromParty", "UserCode",
-    "IsInUse", "ExhibitionCode", "PurchaseBillNo", "PurchaseDate", "OtherExpenses"};
+// The header's own columns, then the bound ones.
+const QStringList kHeaderColumns = QStringList{"Code", "Name", "PurchaseMainName", "UserCode", "IsInUse",
+                                               "ExhibitionCode"} +
+                                   columnNames(kReturnHeaderColumns) + columnNames(kPartyAndAmounts);
 
 QVariantList headerValues(const ReturnHeader& h, qint64 code, const QVariant& name, const SaveContext& ctx)
 {
-    const QString user = savingUser(ctx.userCode);
     const bool noPurchase = ctx.kind == ReturnKind::GST && ctx.withoutPurchaseNo;
-    return {code,
-            name,
-            typedText(h.partyCode),
-            h.totalAmount,
-            h.concessionPercent,
-            h.concessionAmount,
-            h.netAmount,
-            isoDate(h.date),
-            typedText(h.partyName),
-            typedText(h.address1),
-            typedText(h.address2),
-            typedText(h.address3),
-            noPurchase || h.purchaseMainName.trimmed().isEmpty() ? QVariant() : QVariant(Val(h.purchaseMainName)),
-            h.isCash ? 1 : 0,
-            h.isCashFromParty ? 1 : 0,
-            user,
-            1,
-            ctx.period,
-            typedText(h.purchaseBillNo),
-            isoDate(h.purchaseDate),
-            h.otherExpenses};
+    const QVariant purchaseName =
+        noPurchase || h.purchaseMainName.trimmed().isEmpty() ? QVariant() : QVariant(Val(h.purchaseMainName));
+    return QVariantList{code, name, purchaseName, savingUser(ctx.userCode), 1, ctx.period} +
+           columnValues(kReturnHeaderColumns, h) + columnValues(kPartyAndAmounts, h);
 }
 
-const QString kInsertLine = QStringLiteral(
-    "INSERT INTO PurchaseReturnSub (Code, Name, SlNo, ItemCode, BrandCode, CategoryCode, ModelNo, ItemSerialNo, "
-    "PurchaseQty, PurchaseReturnQty, FreeQty, TotalQty, Rate, SellingPrice, Amount, DiscountPercent, DiscountAmount, "
-    "NetTotal, VATPercent, VATAmount, NetAmountAfterVAT, CGSTPercent, CGSTAmount, SGSTPercent, SGSTAmount, "
-    "IGSTPercent, IGSTAmount, CessPercent, CessAmount, SoldQty, BalanceQty, PurchaseMainCode, PurchaseMainName, "
-    "IsInUse, ExhibitionCode, PurchaseSubExhibitionCode) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, "
-    "?)");
+// A line's own columns (its version, period, batch period and the purchase it names),
+// then the bound ones and the GST split.
+const QStringList kLineColumns =
+    QStringList{"Code", "Name", "IsInUse", "ExhibitionCode", "PurchaseSubExhibitionCode", "PurchaseMainCode",
+                "PurchaseMainName"} +
+    columnNames(kReturnLineColumns) + columnNames(kGstSplitColumns<ReturnLine>);
+// A plain return has no GST split: its columns hold NULL.
+const QVariantList kNoGstSplit(std::size(kGstSplitColumns<ReturnLine>), QVariant());
 
-void bindLine(QSqlQuery& q, const ReturnLine& l, qint64 code, const QVariant& name, const SaveContext& ctx)
+QVariantList lineValues(const ReturnLine& l, qint64 code, const QVariant& name, const SaveContext& ctx)
 {
     const bool gst = ctx.kind == ReturnKind::GST;
-    const auto gstOnly = [gst](const CellNumber& n) { return gst ? QVariant(n.value) : QVariant(); };
-    const QVariantList values{code,
-                              name,
-                              qint64(l.slNo.value),
-                              qint64(l.itemCode.value),
-                              qint64(l.brandCode.value),
-                              qint64(l.categoryCode.value),
-                              typedText(l.modelNo),
-                              typedText(l.serialNo),
-                              l.purchaseQty.value,
-                              l.retQty.value,
-                              l.freeQty.value,
-                              l.totalQty.value,
-                              l.rate.value,
-                              l.sp.value,
-                              l.amount.value,
-                              l.discPercent.value,
-                              l.discAmount.value,
-                              l.netAmount.value,
-                              l.taxPercent.value,
-                              l.taxAmount.value,
-                              l.netTotal.value,
-                              gstOnly(l.cgstPercent),
-                              gstOnly(l.cgstAmount),
-                              gstOnly(l.sgstPercent),
-                              gstOnly(l.sgstAmount),
-                              gstOnly(l.igstPercent),
-                              gstOnly(l.igstAmount),
-                              gstOnly(l.cessPercent),
-                              gstOnly(l.cessAmount),
-                              l.soldQty.value,
-                              l.balanceQty.value,
-                              gst ? QVariant(qint64(l.purchaseMainCode.value)) : QVariant(),
-                              gst ? QVariant(qint64(l.purchaseMainName.value)) : QVariant(),
-                              ctx.period,
-                              l.batchPeriod.isEmpty() ? QVariant() : QVariant(Val(l.batchPeriod))};
-    for (int i = 0; i < values.size(); ++i) q.bindValue(i, values.at(i));
+    QVariantList values;
+    values.reserve(kLineColumns.size());
+    values << code << name << 1 << ctx.period
+           << (l.batchPeriod.isEmpty() ? QVariant() : QVariant(Val(l.batchPeriod)))
+           << (gst ? QVariant(qint64(l.purchaseMainCode.value)) : QVariant())
+           << (gst ? QVariant(qint64(l.purchaseMainName.value)) : QVariant());
+    appendColumnValues(values, kReturnLineColumns, l);
+    if (gst) appendColumnValues(values, kGstSplitColumns<ReturnLine>, l);
+    else values += kNoGstSplit;
+    return values;
 }
 
 // The stock of every line of the stored version `code` put back through the save's poster.
@@ -375,12 +329,11 @@ SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, cons
 {
     db::Result h = writeRow(db, kMain, kHeaderColumns, headerValues(ret.header, code, name, ctx));
     if (!h) return saveFailure(h.error.text());
-    QSqlQuery q(db);
-    if (!q.prepare(kInsertLine)) return saveFailure(q.lastError().text());
+    RowWriter lines(db, QStringLiteral("PurchaseReturnSub"), kLineColumns);
+    if (!lines.ready()) return saveFailure(lines.error().text());
     for (const ReturnLine& l : ret.lines) {
         if (!l.isReturnLine()) continue;
-        bindLine(q, l, code, name, ctx);
-        if (!q.exec()) return saveFailure(q.lastError().text());
+        if (!lines.write(lineValues(l, code, name, ctx))) return saveFailure(lines.error().text());
         if (l.totalQty.value != 0) {
             const Failure f = poster.post(stockPeriod(ctx), qint64(l.itemCode.value), l.totalQty.value, true);
             if (f.failed()) return saveFailure(f);
@@ -480,16 +433,16 @@ Fetched<std::optional<PurchaseReturn>> readPurchaseForReturn(const QSqlDatabase&
     const auto typedNumber = strictNumber(number);
     if (!typedNumber) return std::optional<PurchaseReturn>();
     Failure failure;
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT Code, %1 FROM PurchaseMain WHERE Name = ? AND IsInUse <> 0 "
-                                           "AND ExhibitionCode <= ? ORDER BY ExhibitionCode DESC LIMIT 1")
-                                .arg(kPartyAndAmounts),
-                            {*typedNumber, Val(period)});
+    static const QString select =
+        QStringLiteral("SELECT Code, %1 FROM PurchaseMain WHERE Name = ? AND IsInUse <> 0 "
+                       "AND ExhibitionCode <= ? ORDER BY ExhibitionCode DESC LIMIT 1")
+            .arg(selectList(kPartyAndAmounts));
+    db::Result r = db::exec(db, select, {*typedNumber, Val(period)});
     if (failed(r, &failure, QStringLiteral("fillFromPurchase")) || !r.query.next()) return {failure, std::nullopt};
     PurchaseReturn ret;
     ReturnHeader& h = ret.header;
     const QVariant purchaseCode = r.query.value(0);
-    readPartyAndAmounts(r.query, 1, h);
+    readColumns(kPartyAndAmounts, r.query, h, 1);
     h.purchaseMainName = number;
     db::Result lines = db::exec(
         db, kPurchaseLineSelect + QStringLiteral("WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY CAST(s.SlNo AS REAL), s.rowid"),
@@ -506,20 +459,26 @@ Fetched<std::optional<PurchaseReturn>> readPurchaseForReturn(const QSqlDatabase&
 
 Fetched<QVector<OpenPurchaseLine>> openPurchaseLines(const QSqlDatabase& db, const QString& itemCode)
 {
+    // The picker shows each column as stored; nothing is written from it.
+    static constexpr BoundColumn<OpenPurchaseLine> kColumns[] = {
+        bind::readOnly(bind::valueText<&OpenPurchaseLine::code>("Code")),
+        bind::readOnly(bind::valueText<&OpenPurchaseLine::name>("Name")),
+        bind::readOnly(bind::valueText<&OpenPurchaseLine::slNo>("SlNo")),
+        bind::readOnly(bind::valueText<&OpenPurchaseLine::itemCode>("ItemCode")),
+        bind::readOnly(bind::valueText<&OpenPurchaseLine::balanceQty>("BalanceQty")),
+        bind::readOnly(bind::valueText<&OpenPurchaseLine::rate>("Rate")),
+        bind::readOnly(bind::valueText<&OpenPurchaseLine::sellingPrice>("SellingPrice")),
+    };
+    static const QString select =
+        QStringLiteral("SELECT %1 FROM PurchaseSub WHERE ItemCode = ? AND IsInUse <> 0 AND BalanceQty > 0 "
+                       "ORDER BY CAST(SlNo AS REAL), rowid")
+            .arg(selectList(kColumns));
     Failure failure;
     QVector<OpenPurchaseLine> out;
     if (itemCode.trimmed().isEmpty()) return out;
-    db::Result r = db::exec(db,
-                            QStringLiteral("SELECT Code, Name, SlNo, ItemCode, BalanceQty, Rate, SellingPrice "
-                                           "FROM PurchaseSub WHERE ItemCode = ? AND IsInUse <> 0 AND BalanceQty > 0 "
-                                           "ORDER BY CAST(SlNo AS REAL), rowid"),
-                            {Val(itemCode)});
+    db::Result r = db::exec(db, select, {Val(itemCode)});
     if (failed(r, &failure, QStringLiteral("fillPurchaseList"))) return {failure, out};
-    while (r.query.next()) {
-        const QSqlQuery& q = r.query;
-        out.append({readValueText(q.value(0)), readValueText(q.value(1)), readValueText(q.value(2)), readValueText(q.value(3)),
-                    readValueText(q.value(4)), readValueText(q.value(5)), readValueText(q.value(6))});
-    }
+    while (r.query.next()) readColumns(kColumns, r.query, out.emplace_back());
     return out;
 }
 

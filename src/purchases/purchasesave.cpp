@@ -5,6 +5,7 @@
 #include "core/money.h"
 #include "core/quantitycheck.h"
 #include "core/text.h"
+#include "purchases/boundcolumns.h"
 #include "purchases/purchasecalc.h"
 #include "purchases/storedvalues.h"
 #include "stock/stockposting.h"
@@ -99,84 +100,37 @@ SaveResult carrySoldQuantities(QVector<PurchaseLine>& lines, const QHash<qint64,
     return {};
 }
 
-const QStringList kHeaderColumns{
-    "Code", "Name", "PartyCode", "TotalAmount", "ConcessionPercent", "ConcessionAmount", "NetAmount", "Date",
-    "PartyName", "Address1", "Address2", "Address3", "RefferenceNo", "IsCash", "IsCashFromParty", "IsFromOtherState",
-    "UserCode", "IsInUse", "ExhibitionCode", "PurchaseBillNo", "PurchaseDate", "OtherExpenses"};
+// The header's own columns, then the bound ones.
+const QStringList kHeaderColumns = QStringList{"Code", "Name", "IsFromOtherState", "UserCode", "IsInUse",
+                                               "ExhibitionCode"} +
+                                   columnNames(kPurchaseHeaderColumns);
 
 QVariantList headerValues(const PurchaseHeader& h, qint64 code, const QVariant& name, const SaveContext& ctx)
 {
-    const QString user = savingUser(ctx.userCode);
     const bool otherState = ctx.kind == PurchaseKind::GST && h.isFromOtherState;
-    return {code,
-            name,
-            typedText(h.partyCode),
-            h.totalAmount,
-            h.concessionPercent,
-            h.concessionAmount,
-            h.netAmount,
-            isoDate(h.date),
-            typedText(h.partyName),
-            typedText(h.address1),
-            typedText(h.address2),
-            typedText(h.address3),
-            typedText(h.refferenceNo),
-            h.isCash ? 1 : 0,
-            h.isCashFromParty ? 1 : 0,
-            otherState ? 1 : 0,
-            user,
-            1,
-            ctx.period,
-            typedText(h.purchaseBillNo),
-            isoDate(h.purchaseDate),
-            h.otherExpenses};
+    return QVariantList{code, name, otherState ? 1 : 0, savingUser(ctx.userCode), 1, ctx.period} +
+           columnValues(kPurchaseHeaderColumns, h);
 }
 
-const QString kInsertLine = QStringLiteral(
-    "INSERT INTO PurchaseSub (Code, Name, SlNo, ModelNo, Qty, FreeQty, TotalQty, Rate, MRP, SellingPrice, Amount, "
-    "DiscountPercent, DiscountAmount, NetTotal, VATPercent, VATAmount, NetAmountAfterVAT, ItemSerialNo, BrandCode, "
-    "CategoryCode, ItemCode, IsInUse, ExhibitionCode, SoldQty, BalanceQty, OrderBy, CGSTPercent, CGSTAmount, "
-    "SGSTPercent, SGSTAmount, IGSTPercent, IGSTAmount, CessPercent, CessAmount) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+// A line's own columns (its version, serial, period, balance and position), then the
+// bound ones and the GST split.
+const QStringList kLineColumns = QStringList{"Code", "Name", "SlNo", "IsInUse", "ExhibitionCode", "BalanceQty",
+                                             "OrderBy"} +
+                                 columnNames(kPurchaseLineColumns) + columnNames(kGstSplitColumns<PurchaseLine>);
+const QString kInsertLine = insertStatement(QStringLiteral("PurchaseSub"), kLineColumns);
+// A plain bill has no GST split: its columns hold 0.
+const QVariantList kNoGstSplit(std::size(kGstSplitColumns<PurchaseLine>), 0.0);
 
 QVariantList lineValues(const PurchaseLine& l, qint64 code, const QVariant& name, qint64 slNo, int orderBy,
                         const SaveContext& ctx)
 {
-    const bool gst = ctx.kind == PurchaseKind::GST;
-    const auto tax = [gst](const CellNumber& n) { return gst ? n.value : 0.0; };
-    return {code,
-            name,
-            slNo,
-            typedText(l.modelNo),
-            l.qty.value,
-            l.freeQty.value,
-            l.totalQty.value,
-            l.cp.value,
-            l.mrp.value,
-            l.sp.value,
-            l.amount.value,
-            l.discPercent.value,
-            l.discAmount.value,
-            l.netAmount.value,
-            l.taxPercent.value,
-            l.taxAmount.value,
-            l.netTotal.value,
-            typedText(l.serialNo),
-            qint64(l.brandCode.value),
-            qint64(l.categoryCode.value),
-            qint64(l.itemCode.value),
-            ctx.period,
-            l.soldQty.value,
-            l.totalQty.value - l.soldQty.value,
-            orderBy,
-            tax(l.cgstPercent),
-            tax(l.cgstAmount),
-            tax(l.sgstPercent),
-            tax(l.sgstAmount),
-            tax(l.igstPercent),
-            tax(l.igstAmount),
-            tax(l.cessPercent),
-            tax(l.cessAmount)};
+    QVariantList values;
+    values.reserve(kLineColumns.size());
+    values << code << name << slNo << 1 << ctx.period << l.totalQty.value - l.soldQty.value << orderBy;
+    appendColumnValues(values, kPurchaseLineColumns, l);
+    if (ctx.kind == PurchaseKind::GST) appendColumnValues(values, kGstSplitColumns<PurchaseLine>, l);
+    else values += kNoGstSplit;
+    return values;
 }
 
 // The stock of every line of the stored version `code` taken back through the save's poster.

@@ -90,6 +90,24 @@ TEST_F(ColumnBindingTest, AnEmptyHeaderReadsBackEmptyAndStoresWhatTheTablesExpec
     EXPECT_EQ(q.value(5).toInt(), 1) << "no date is NULL";
 }
 
+TEST_F(ColumnBindingTest, ARowReadThroughAJoinTakesEveryColumnFromItsAlias)
+{
+    Header full{QStringLiteral("Bill"), QStringLiteral("paid"), QStringLiteral("12"), QStringLiteral("R-5"),
+                1250.5, 40, 3, 18.0, true, QDate(2026, 12, 19), QStringLiteral("9999")};
+    roundTrip(full);
+    // A joined table with columns of the same names: a bare name would be ambiguous.
+    sql(QStringLiteral("CREATE TABLE Other (Code INTEGER, Name TEXT, Amount REAL, Date TEXT)"));
+    sql(QStringLiteral("INSERT INTO Other VALUES (7, 'other', 1, '2000-01-01')"));
+    EXPECT_EQ(selectList(kColumns, QLatin1String("b")).left(14), QStringLiteral("b.Name, b.Rema"));
+    QSqlQuery q = sql(QStringLiteral("SELECT o.Name, %1 FROM Bound b JOIN Other o ON o.Code = b.Code")
+                          .arg(selectList(kColumns, QLatin1String("b"))));
+    ASSERT_TRUE(q.next());
+    Header back;
+    readColumns(kColumns, q, back, 1);
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("other"));
+    EXPECT_EQ(back, full);
+}
+
 TEST(ColumnBinding, ReadOnlyAndWriteOnlyColumnsStayOutOfTheOtherList)
 {
     EXPECT_EQ(columnNames(kColumns).size(), std::size(kColumns) - 1);
