@@ -40,7 +40,7 @@ inline constexpr BoundColumn<PurchaseHeader> kPurchaseHeaderColumns[] = {
     bind::number<&PurchaseHeader::concessionPercent>("ConcessionPercent"),
     bind::number<&PurchaseHeader::concessionAmount>("ConcessionAmount"),
     bind::number<&PurchaseHeader::netAmount>("NetAmount"),
-    bind::date<&PurchaseHeader::date>("Date"),
+    bind::typedDate<&PurchaseHeader::date>("Date"),
     bind::valueText<&PurchaseHeader::partyName>("PartyName"),
     bind::valueText<&PurchaseHeader::address1>("Address1"),
     bind::valueText<&PurchaseHeader::address2>("Address2"),
@@ -50,7 +50,7 @@ inline constexpr BoundColumn<PurchaseHeader> kPurchaseHeaderColumns[] = {
     bind::flag<&PurchaseHeader::isCashFromParty>("IsCashFromParty"),
     bind::readOnly(bind::flag<&PurchaseHeader::isFromOtherState>("IsFromOtherState")),
     bind::valueText<&PurchaseHeader::purchaseBillNo>("PurchaseBillNo"),
-    bind::date<&PurchaseHeader::purchaseDate>("PurchaseDate"),
+    bind::typedDate<&PurchaseHeader::purchaseDate>("PurchaseDate"),
     bind::number<&PurchaseHeader::otherExpenses>("OtherExpenses"),
     bind::readOnly(bind::valueText<&PurchaseHeader::exhibitionCode>("ExhibitionCode")),
 };

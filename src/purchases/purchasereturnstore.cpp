@@ -87,7 +87,7 @@ ReturnLine purchaseLineRow(const QSqlQuery& q)
 constexpr BoundColumn<ReturnHeader> kReturnHeaderColumns[] = {
     bind::readOnly(bind::valueText<&ReturnHeader::code>("Code")),
     bind::readOnly(bind::valueText<&ReturnHeader::name>("Name")),
-    bind::date<&ReturnHeader::date>("Date"),
+    bind::typedDate<&ReturnHeader::date>("Date"),
     bind::readOnly(bind::valueText<&ReturnHeader::purchaseMainName>("PurchaseMainName")),
 };
 
@@ -105,7 +105,7 @@ constexpr BoundColumn<ReturnHeader> kPartyAndAmounts[] = {
     bind::valueText<&ReturnHeader::address2>("Address2"),
     bind::valueText<&ReturnHeader::address3>("Address3"),
     bind::valueText<&ReturnHeader::purchaseBillNo>("PurchaseBillNo"),
-    bind::date<&ReturnHeader::purchaseDate>("PurchaseDate"),
+    bind::typedDate<&ReturnHeader::purchaseDate>("PurchaseDate"),
     bind::number<&ReturnHeader::otherExpenses>("OtherExpenses"),
 };
 
