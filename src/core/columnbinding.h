@@ -81,27 +81,43 @@ constexpr BoundColumn<RowOf<M>> valueText(const char* name)
             [](const RowOf<M>& r) { return typedText(r.*M); }};
 }
 
-// A number (double, qint64 or int) or an optional one (a NULL reads as none and none is
-// written as NULL); a plain number reads a NULL as 0.
+// How a number member (double, qint64 or int, or an optional double) is read from a
+// stored value and written to one: a NULL reads as none for an optional one and as 0 for
+// a plain one; none is written as NULL.
+template <class T>
+void readNumber(T& member, const QVariant& v)
+{
+    if constexpr (std::is_same_v<T, std::optional<double>>)
+        member = v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
+    else if constexpr (std::is_floating_point_v<T>)
+        member = v.toDouble();
+    else
+        member = T(v.toLongLong());
+}
+template <class T>
+QVariant writtenNumber(const T& member)
+{
+    if constexpr (std::is_same_v<T, std::optional<double>>)
+        return member ? QVariant(*member) : QVariant(QMetaType(QMetaType::Double));
+    else
+        return QVariant::fromValue(member);
+}
+
+// A number (double, qint64 or int) or an optional one, as readNumber and writtenNumber
+// take it.
 template <auto M>
 constexpr BoundColumn<RowOf<M>> number(const char* name)
 {
-    using T = TypeOf<M>;
-    return {name,
-            [](RowOf<M>& r, const QVariant& v) {
-                if constexpr (std::is_same_v<T, std::optional<double>>)
-                    r.*M = v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
-                else if constexpr (std::is_floating_point_v<T>)
-                    r.*M = v.toDouble();
-                else
-                    r.*M = T(v.toLongLong());
-            },
-            [](const RowOf<M>& r) {
-                if constexpr (std::is_same_v<T, std::optional<double>>)
-                    return (r.*M) ? QVariant(*(r.*M)) : QVariant(QMetaType(QMetaType::Double));
-                else
-                    return QVariant::fromValue(r.*M);
-            }};
+    return {name, [](RowOf<M>& r, const QVariant& v) { readNumber(r.*M, v); },
+            [](const RowOf<M>& r) { return writtenNumber(r.*M); }};
+}
+
+// A number held in one element of an array member (a line's figures of each pack size).
+template <auto M, size_t I>
+constexpr BoundColumn<RowOf<M>> numberAt(const char* name)
+{
+    return {name, [](RowOf<M>& r, const QVariant& v) { readNumber((r.*M)[I], v); },
+            [](const RowOf<M>& r) { return writtenNumber((r.*M)[I]); }};
 }
 
 // A yes/no column: stored as 1 or 0, read as true for any value but 0 (and NULL).

@@ -1,7 +1,10 @@
 #include "trades/winesheet.h"
 
+#include "core/linemodel.h"
 #include "core/money.h"
 #include "core/text.h"
+
+#include <utility>
 
 namespace trades {
 
@@ -10,7 +13,16 @@ namespace {
 const stock::RateColumn kRateColumns[3] = {stock::RateColumn::Rate1, stock::RateColumn::Rate2,
                                            stock::RateColumn::Rate3};
 
-double cell(const WineLine& line, int column) { return Val(line[column]); }
+double cell(const WineRow& row, int column) { return Val(row[column]); }
+
+// Where each group of three pack-size columns lives in a stored line.
+constexpr std::pair<int, WinePacks WineLine::*> kPackGroups[] = {
+    {WineOpening1, &WineLine::opening}, {WineArrival1, &WineLine::arrival}, {WineDeparture1, &WineLine::departure},
+    {WineTotal1, &WineLine::total},     {WineBalance1, &WineLine::balance}, {WineSale1, &WineLine::sale},
+    {WineRate1, &WineLine::rate},       {WineAmount1, &WineLine::amount},
+};
+
+QString figureText(const std::optional<double>& figure) { return figure ? numberText(*figure) : QString(); }
 
 }  // namespace
 
@@ -41,15 +53,63 @@ QVector<int> wineWidths()
     return widths;
 }
 
-bool isItemLine(const WineLine& line) { return Val(line[WineItemCode]) > 0; }
+bool isItemLine(const WineRow& row) { return Val(row[WineItemCode]) > 0; }
 
-Failure computeWineGrid(WineSheet& sheet, const WineRateSource& rates)
+WineRow storedWineRow(const WineLine& line)
 {
-    if (!sheet.lines.isEmpty() && !isItemLine(sheet.lines.last())) sheet.lines.removeLast();
-    WineLine total;
+    WineRow row;
+    row[WineSN] = QString::number(line.slNo);
+    row[WineName] = line.name;
+    row[WineItemCode] = line.itemCode;
+    for (const auto& [first, packs] : kPackGroups)
+        for (int n = 0; n < 3; ++n) row[first + n] = figureText((line.*packs)[n]);
+    row[WineNetAmount] = figureText(line.netAmount);
+    return row;
+}
+
+WineExpenseRow storedExpenseRow(const WineExpense& head)
+{
+    return {QString::number(head.slNo), head.name, head.code, head.amount ? money(*head.amount) : QString()};
+}
+
+ShownWineSheet shownWineSheet(const WineSheet& sheet)
+{
+    return {rowsOf(sheet.lines, storedWineRow), rowsOf(sheet.expenses, storedExpenseRow), QString()};
+}
+
+WineLine savedWineLine(const WineRow& row)
+{
+    WineLine line;
+    line.slNo = int(Val(row[WineSN]));
+    line.name = row[WineName];
+    line.itemCode = row[WineItemCode];
+    for (const auto& [first, packs] : kPackGroups)
+        for (int n = 0; n < 3; ++n) (line.*packs)[n] = cell(row, first + n);
+    line.netAmount = cell(row, WineNetAmount);
+    return line;
+}
+
+WineExpense savedWineExpense(const WineExpenseRow& row)
+{
+    return {int(Val(row.slNo)), row.name, row.code, roundHalfAway(Val(row.amount))};
+}
+
+WineSheet savedWineSheet(const ShownWineSheet& sheet)
+{
+    WineSheet saved;
+    for (const WineRow& row : sheet.rows)
+        if (isItemLine(row)) saved.lines.append(savedWineLine(row));
+    saved.expenses = rowsOf(sheet.expenses, savedWineExpense);
+    return saved;
+}
+
+Failure computeWineGrid(ShownWineSheet& sheet, const WineRateSource& rates)
+{
+    if (!sheet.rows.isEmpty() && !isItemLine(sheet.rows.last())) sheet.rows.removeLast();
+    WineRow total;
     total[WineName] = QStringLiteral("Total");
     double sums[kWineColumns] = {};
-    for (WineLine& line : sheet.lines) {
+    for (WineRow& line : sheet.rows) {
         for (int n = 0; n < 3; ++n) {
             const double stock = cell(line, WineOpening1 + n) + cell(line, WineArrival1 + n) -
                                  cell(line, WineDeparture1 + n);
@@ -68,9 +128,9 @@ Failure computeWineGrid(WineSheet& sheet, const WineRateSource& rates)
     }
     for (int c = WineOpening1; c < WineRate1; ++c) total[c] = numberText(sums[c]);
     for (int c = WineAmount1; c <= WineNetAmount; ++c) total[c] = money(sums[c]);
-    sheet.lines.append(total);
+    sheet.rows.append(total);
     double expenses = 0;
-    for (const WineExpense& e : sheet.expenses) expenses += Val(e.amount);
+    for (const WineExpenseRow& e : sheet.expenses) expenses += Val(e.amount);
     sheet.expensesTotal = money(expenses);
     return {};
 }

@@ -1,7 +1,8 @@
 #include "trades/winestore.h"
 
-#include "core/documentstore.h"
+#include "core/columnbinding.h"
 #include "core/db.h"
+#include "core/documentstore.h"
 #include "core/money.h"
 #include "core/quantitycheck.h"
 #include "core/text.h"
@@ -11,20 +12,73 @@ namespace trades {
 
 namespace {
 
-// The stored fields of columns 2 to 26 of the item grid, in column order.
-const char* const kLineFields =
-    "Opening1, Opening2, Opening3, Arrival1, Arrival2, Arrival3, Departure1, Departure2, Departure3, Total1, "
-    "Total2, Total3, Balance1, Balance2, Balance3, Sale1, Sale2, Sale3, Rate1, Rate2, Rate3, SaleAmount1, "
-    "SaleAmount2, SaleAmount3, NetSaleAmount";
+// The entry's columns; its Code and Name are read, and written from the slot taken.
+constexpr BoundColumn<WineEntry> kEntryColumns[] = {
+    bind::readOnly(bind::numberText<&WineEntry::code>("Code")),
+    bind::readOnly(bind::numberText<&WineEntry::name>("Name")),
+    bind::text<&WineEntry::partyCode>("Partycode"),
+    bind::date<&WineEntry::date>("Date"),
+};
+
+// A line's figure: read as stored (NULL as none), and none written as 0, as an empty
+// cell is: the typed figures' columns take no NULL.
+template <auto M, size_t I>
+constexpr BoundColumn<WineLine> figureAt(const char* name)
+{
+    BoundColumn<WineLine> c = bind::numberAt<M, I>(name);
+    c.write = [](const WineLine& l) { return QVariant((l.*M)[I].value_or(0)); };
+    return c;
+}
+template <auto M>
+constexpr BoundColumn<WineLine> figure(const char* name)
+{
+    BoundColumn<WineLine> c = bind::number<M>(name);
+    c.write = [](const WineLine& l) { return QVariant((l.*M).value_or(0)); };
+    return c;
+}
+
+// A line's stored columns: its serial and item, then the figures of columns 2 to 26 of
+// the item grid in column order. The entry's Code and Name, the category and the period
+// come before them.
+constexpr BoundColumn<WineLine> kLineColumns[] = {
+    bind::writeOnly(bind::number<&WineLine::slNo>("SlNo")),
+    bind::writeOnly(bind::numberText<&WineLine::itemCode>("ItemCode")),
+    figureAt<&WineLine::opening, 0>("Opening1"),
+    figureAt<&WineLine::opening, 1>("Opening2"),
+    figureAt<&WineLine::opening, 2>("Opening3"),
+    figureAt<&WineLine::arrival, 0>("Arrival1"),
+    figureAt<&WineLine::arrival, 1>("Arrival2"),
+    figureAt<&WineLine::arrival, 2>("Arrival3"),
+    figureAt<&WineLine::departure, 0>("Departure1"),
+    figureAt<&WineLine::departure, 1>("Departure2"),
+    figureAt<&WineLine::departure, 2>("Departure3"),
+    figureAt<&WineLine::total, 0>("Total1"),
+    figureAt<&WineLine::total, 1>("Total2"),
+    figureAt<&WineLine::total, 2>("Total3"),
+    figureAt<&WineLine::balance, 0>("Balance1"),
+    figureAt<&WineLine::balance, 1>("Balance2"),
+    figureAt<&WineLine::balance, 2>("Balance3"),
+    figureAt<&WineLine::sale, 0>("Sale1"),
+    figureAt<&WineLine::sale, 1>("Sale2"),
+    figureAt<&WineLine::sale, 2>("Sale3"),
+    figureAt<&WineLine::rate, 0>("Rate1"),
+    figureAt<&WineLine::rate, 1>("Rate2"),
+    figureAt<&WineLine::rate, 2>("Rate3"),
+    figureAt<&WineLine::amount, 0>("SaleAmount1"),
+    figureAt<&WineLine::amount, 1>("SaleAmount2"),
+    figureAt<&WineLine::amount, 2>("SaleAmount3"),
+    figure<&WineLine::netAmount>("NetSaleAmount"),
+};
+
+// A head's stored columns, after the entry's, the category's and the period's. A head
+// stored empty reads as 0 ("0.00"), as one never stored does not, and none is stored as 0.
+constexpr BoundColumn<WineExpense> kExpenseColumns[] = {
+    bind::numberText<&WineExpense::code>("ExpenseCode"),
+    {"ExpenseAmount", [](WineExpense& e, const QVariant& v) { e.amount = v.toDouble(); },
+     [](const WineExpense& e) { return QVariant(e.amount.value_or(0)); }},
+};
 
 SaveResult failed(const QSqlError& error) { return saveFailure(sqlFailure(error, QString())); }
-
-QString storedFieldsOf(const QString& alias)
-{
-    QStringList fields = columnsOf(kLineFields);
-    for (QString& f : fields) f.prepend(alias);
-    return fields.join(QStringLiteral(", "));
-}
 
 SaveResult saveEntryOnce(const QSqlDatabase& db, const WineEntry& entry, const WineContext& context)
 {
@@ -36,10 +90,12 @@ SaveResult saveEntryOnce(const QSqlDatabase& db, const WineEntry& entry, const W
         inPlaceSlot(db, kWineMain, adding, entry.code, entry.name, {.period = period});
     if (!slot.ok()) return saveFailure(slot.failure);
     const auto [code, number] = slot.value();
-    const Failure header =
-        writeInPlace(db, kWineMain, adding, columnsOf("Code, Name, Partycode, Date, UserCode, ExhibitionCode"),
-                     {code, number, entry.partyCode.trimmed(), isoDate(entry.date), savingUser(context.userCode), period},
-                     noLongerExistsText(QStringLiteral("entry")));
+    WineEntry stored = entry;
+    stored.partyCode = entry.partyCode.trimmed();
+    const Failure header = writeInPlace(
+        db, kWineMain, adding, QStringList{"Code", "Name", "UserCode", "ExhibitionCode"} + columnNames(kEntryColumns),
+        QVariantList{code, number, savingUser(context.userCode), period} + columnValues(kEntryColumns, stored),
+        noLongerExistsText(QStringLiteral("entry")));
     if (header) return saveFailure(header);
     if (!tx.commit()) return saveFailure(tx.lastError().text());
     SaveResult saved;
@@ -63,22 +119,16 @@ SaveResult saveSheetOnce(const QSqlDatabase& db, const WineEntry& entry, const Q
             clearLines(db, QLatin1String(table), QStringLiteral("Code = ? AND CategoryCode = ?"), {code, category});
         if (!d) return failed(d.error);
     }
-    RowWriter expenses(db, QStringLiteral("WineSubExpenses"),
-                       columnsOf("Code, Name, CategoryCode, ExhibitionCode, ExpenseCode, ExpenseAmount"));
+    const QStringList own = columnsOf("Code, Name, CategoryCode, ExhibitionCode");
+    const QVariantList ownValues = {code, number, category, exhibition};
+    RowWriter expenses(db, QStringLiteral("WineSubExpenses"), own + columnNames(kExpenseColumns));
     if (!expenses.ready()) return failed(expenses.error());
     for (const WineExpense& e : sheet.expenses)
-        if (!expenses.write({code, number, category, exhibition, qint64(Val(e.code)), roundHalfAway(Val(e.amount))}))
-            return failed(expenses.error());
-    RowWriter lines(db, QStringLiteral("WineSub"),
-                    columnsOf("Code, Name, CategoryCode, SlNo, ItemCode, ExhibitionCode") + columnsOf(kLineFields));
+        if (!expenses.write(ownValues + columnValues(kExpenseColumns, e))) return failed(expenses.error());
+    RowWriter lines(db, QStringLiteral("WineSub"), own + columnNames(kLineColumns));
     if (!lines.ready()) return failed(lines.error());
-    for (const WineLine& l : sheet.lines) {
-        if (!isItemLine(l)) continue;
-        QVariantList values = {code, number, category, qint64(Val(l[WineSN])), qint64(Val(l[WineItemCode])),
-                               exhibition};
-        for (int c = WineOpening1; c <= WineNetAmount; ++c) values << Val(l[c]);
-        if (!lines.write(values)) return failed(lines.error());
-    }
+    for (const WineLine& l : sheet.lines)
+        if (!lines.write(ownValues + columnValues(kLineColumns, l))) return failed(lines.error());
     if (!tx.commit()) return saveFailure(tx.lastError().text());
     SaveResult saved;
     saved.ok = true;
@@ -112,15 +162,11 @@ Fetched<std::optional<WineEntry>> loadWineEntry(const QSqlDatabase& db, const QS
 {
     using Result = std::optional<WineEntry>;
     if (code.trimmed().isEmpty()) return Result();
-    db::Result h =
-        db::exec(db, QStringLiteral("SELECT Code, Name, Partycode, Date FROM WineMain WHERE Code = ?"), {Val(code)});
+    db::Result h = db::exec(db, "SELECT " + selectList(kEntryColumns) + " FROM WineMain WHERE Code = ?", {Val(code)});
     if (!h) return fetchFailed(sqlFailure(h.error, QString()), Result());
     if (!h.query.next()) return Result();
     WineEntry entry;
-    entry.code = readNumberText(h.query.value(0));
-    entry.name = readNumberText(h.query.value(1));
-    entry.partyCode = h.query.value(2).toString();
-    entry.date = storedIsoDate(h.query.value(3).toString());
+    readColumns(kEntryColumns, h.query, entry);
     const Failure party = fillWineParty(db, entry);
     if (party) return fetchFailed(party, Result());
     return Result(entry);
@@ -165,8 +211,8 @@ Fetched<QVector<WineExpense>> wineExpenseHeads(const QSqlDatabase& db)
     if (!q) return fetchFailed(sqlFailure(q.error, QString()), QVector<WineExpense>());
     QVector<WineExpense> list;
     while (q.query.next())
-        list.append({QString::number(list.size() + 1), q.query.value(1).toString(),
-                     readNumberText(q.query.value(0)), QString()});
+        list.append({int(list.size()) + 1, q.query.value(1).toString(), readNumberText(q.query.value(0)),
+                     std::nullopt});
     return list;
 }
 
@@ -184,7 +230,7 @@ Fetched<WineSheet> loadWineSheet(const QSqlDatabase& db, const QString& entryCod
 {
     WineSheet sheet;
     sheet.expenses = heads;
-    for (WineExpense& e : sheet.expenses) e.amount.clear();
+    for (WineExpense& e : sheet.expenses) e.amount.reset();
     if (entryCode.trimmed().isEmpty() || categoryCode.trimmed().isEmpty()) return sheet;
     const QVariant code = Val(entryCode);
     const QVariant category = Val(categoryCode);
@@ -192,16 +238,21 @@ Fetched<WineSheet> loadWineSheet(const QSqlDatabase& db, const QString& entryCod
     if (!previous.ok()) return fetchFailed(previous.failure, sheet);
 
     db::Result x = db::exec(db,
-                            QStringLiteral("SELECT ExpenseCode, ExpenseAmount FROM WineSubExpenses "
-                                           "WHERE Code = ? AND CategoryCode = ?"),
+                            "SELECT " + selectList(kExpenseColumns) +
+                                " FROM WineSubExpenses WHERE Code = ? AND CategoryCode = ?",
                             {code, category});
     if (!x) return fetchFailed(sqlFailure(x.error, QString()), sheet);
-    QHash<qint64, QString> amounts;
+    QHash<qint64, double> amounts;
     while (x.query.next()) {
-        const qint64 head = x.query.value(0).toLongLong();
-        if (!amounts.contains(head)) amounts.insert(head, money(x.query.value(1).toDouble()));
+        WineExpense stored;
+        readColumns(kExpenseColumns, x.query, stored);
+        const qint64 head = wholeNumber(stored.code);
+        if (!amounts.contains(head)) amounts.insert(head, *stored.amount);
     }
-    for (WineExpense& e : sheet.expenses) e.amount = amounts.value(qint64(Val(e.code)));
+    for (WineExpense& e : sheet.expenses) {
+        const auto found = amounts.constFind(wholeNumber(e.code));
+        if (found != amounts.cend()) e.amount = *found;
+    }
 
     // Each item with its stored line of this entry and the balances of the previous entry.
     db::Result q = db::exec(
@@ -211,22 +262,20 @@ Fetched<WineSheet> loadWineSheet(const QSqlDatabase& db, const QString& entryCod
                        "LEFT JOIN WineSub s ON s.ItemCode = i.Code AND s.Code = ? AND s.CategoryCode = ? "
                        "LEFT JOIN WineSub p ON p.ItemCode = i.Code AND p.Code = ? AND p.CategoryCode = ? "
                        "WHERE i.CategoryCode = ? GROUP BY i.Code ORDER BY i.Name, i.Code")
-            .arg(storedFieldsOf(QStringLiteral("s."))),
+            .arg(selectList(kLineColumns, QLatin1String("s"))),
         {code, category, previous.value(), category, category});
     if (!q) return fetchFailed(sqlFailure(q.error, QString()), sheet);
     constexpr int kFirstField = 3;
-    constexpr int kPrevious = kFirstField + (WineNetAmount - WineOpening1 + 1);
+    const int previousAt = kFirstField + selectedCount(kLineColumns);
     while (q.query.next()) {
         WineLine line;
-        line[WineSN] = QString::number(sheet.lines.size() + 1);
-        line[WineName] = q.query.value(1).toString();
-        line[WineItemCode] = readNumberText(q.query.value(0));
+        line.slNo = int(sheet.lines.size()) + 1;
+        line.name = q.query.value(1).toString();
+        line.itemCode = readNumberText(q.query.value(0));
         if (q.query.value(2).toBool()) {
-            for (int c = WineOpening1; c <= WineNetAmount; ++c)
-                line[c] = readNumberText(q.query.value(kFirstField + c - WineOpening1));
-        } else if (q.query.value(kPrevious).toBool()) {
-            for (int n = 0; n < 3; ++n)
-                line[WineOpening1 + n] = numberText(q.query.value(kPrevious + 1 + n).toDouble());
+            readColumns(kLineColumns, q.query, line, kFirstField);
+        } else if (q.query.value(previousAt).toBool()) {
+            for (int n = 0; n < 3; ++n) line.opening[n] = q.query.value(previousAt + 1 + n).toDouble();
         }
         sheet.lines.append(line);
     }
@@ -240,34 +289,40 @@ WineRateSource wineRates(const QSqlDatabase& db, const WineEntry& entry)
     };
 }
 
-Reasons wineSheetReasons(const WineSheet& sheet)
+Reasons typedWineSheetReasons(const ShownWineSheet& sheet)
 {
     const QStringList groups = wineGroupCaptions();
     const QStringList packs = winePackCaptions();
-    QVector<TypedNumber> typed;
-    for (int i = 0; i < sheet.lines.size(); ++i) {
-        const WineLine& l = sheet.lines.at(i);
-        if (!isItemLine(l)) continue;
-        for (int group : {WineOpening1, WineArrival1, WineDeparture1, WineSale1})
-            for (int c = group; c < group + 3; ++c) {
-                // An opening is carried from the outlet's last balance, which a sale above
-                // the stock leaves below 0.
-                typed.append({i, c, -1, groups.at(c) + u' ' + packs.at(c), l[c], group == WineOpening1});
-            }
-    }
-    Reasons reasons = typedNumberReasons(typed);
-    typed.clear();
-    for (int i = 0; i < sheet.expenses.size(); ++i)
-        typed.append({i, kWineExpenseAmountColumn, WineExpensesGrid, QStringLiteral("Amount"), sheet.expenses.at(i).amount});
-    return reasons + typedNumberReasons(typed);
+    QVector<TypedColumn> columns;
+    for (int group : {WineOpening1, WineArrival1, WineDeparture1, WineSale1})
+        for (int c = group; c < group + 3; ++c) {
+            // An opening is carried from the outlet's last balance, which a sale above the
+            // stock leaves below 0.
+            columns.append({c, groups.at(c) + u' ' + packs.at(c), group == WineOpening1});
+        }
+    QVector<TypedNumber> heads = typedCells(
+        sheet.expenses, {{kWineExpenseAmountColumn, QStringLiteral("Amount")}},
+        [](const WineExpenseRow& e, int) { return e.amount; }, [](const WineExpenseRow&) { return true; });
+    for (TypedNumber& n : heads) n.field = WineExpensesGrid;
+    return typedNumberReasons(typedCells(
+               sheet.rows, columns, [](const WineRow& r, int c) { return r[c]; },
+               [](const WineRow& r) { return isItemLine(r); })) +
+           typedNumberReasons(heads);
 }
 
 SaveResult saveWineSheet(const QSqlDatabase& db, const WineEntry& entry, const QString& categoryCode,
                          const WineSheet& sheet, const QString& period)
 {
-    return refusedOr(wineEntryReasons(entry.partyCode) + wineSheetReasons(sheet), [&] {
+    return refusedOr(wineEntryReasons(entry.partyCode), [&] {
         return rerunWhileBusy([&] { return saveSheetOnce(db, entry, categoryCode, sheet, period); });
     });
+}
+
+SaveResult saveShownWineSheet(const QSqlDatabase& db, const WineEntry& entry, const QString& categoryCode,
+                              const ShownWineSheet& sheet, const QString& period)
+{
+    return refusedOr(wineEntryReasons(entry.partyCode) + typedWineSheetReasons(sheet),
+                     [&] { return saveWineSheet(db, entry, categoryCode, savedWineSheet(sheet), period); });
 }
 
 }  // namespace trades

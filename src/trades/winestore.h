@@ -80,9 +80,10 @@ Fetched<QVector<WineExpense>> wineExpenseHeads(const QSqlDatabase& db);
 Fetched<qint64> previousWineEntry(const QSqlDatabase& db, const QString& entryCode, const QString& partyCode);
 
 // The sheet of the entry and category, in whichever working period it was stored: the
-// heads with their stored amounts, and one line per item of the category by name with its
-// stored values, or, without a stored line, the openings carried from the balances of the
-// outlet's entry before it. Not yet computed. Empty for a blank entry or category code.
+// heads with their stored amounts (a head stored empty as 0), and one line per item of
+// the category by name with its stored figures (an empty one as none), or, without a
+// stored line, the openings carried from the balances of the outlet's entry before it.
+// Not yet computed. Empty for a blank entry or category code.
 Fetched<WineSheet> loadWineSheet(const QSqlDatabase& db, const QString& entryCode, const QString& partyCode,
                                  const QString& categoryCode, const QVector<WineExpense>& heads);
 
@@ -93,11 +94,18 @@ WineRateSource wineRates(const QSqlDatabase& db, const WineEntry& entry);
 // The numbers typed into a sheet that cannot be stored, each with its line and column:
 // an item line's Opening, Arrival, Dep. or Sale ("Sale 1/2 of line 3 is not a number"),
 // none but an opening below 0, and a head's Amount (on WineExpensesGrid).
-Reasons wineSheetReasons(const WineSheet& sheet);
+Reasons typedWineSheetReasons(const ShownWineSheet& sheet);
 
-// Replaces the category's lines of the entry: one expense row per head (empty as 0) and
-// one item row per item line, as one transaction; other categories stay as they are.
+// Replaces the category's lines of the entry: one expense row per head (none as 0) and
+// one item row per line, as one transaction; other categories stay as they are. Refused,
+// writing nothing, without an outlet.
 SaveResult saveWineSheet(const QSqlDatabase& db, const WineEntry& entry, const QString& categoryCode,
                          const WineSheet& sheet, const QString& period);
+
+// Saves the sheet the window shows: refused, writing nothing, without an outlet or for a
+// typed number that cannot be stored (the outlet's reason first); else its item rows and
+// heads are stored as savedWineSheet makes them.
+SaveResult saveShownWineSheet(const QSqlDatabase& db, const WineEntry& entry, const QString& categoryCode,
+                              const ShownWineSheet& sheet, const QString& period);
 
 }  // namespace trades

@@ -214,4 +214,27 @@ TEST_F(ColumnBindingTest, ArrayElementsAreWrittenAndReadInTheirOwnColumns)
     EXPECT_EQ(q.value(2).toInt(), 0) << "an empty element is stored as \"\", never NULL";
 }
 
+// A number element of an array member is its own column too: a missing one is NULL and
+// reads back missing, a 0 stays 0.
+TEST_F(ColumnBindingTest, NumberElementsAreWrittenAndReadInTheirOwnColumns)
+{
+    struct Figures {
+        std::array<std::optional<double>, 3> packs;
+    };
+    constexpr BoundColumn<Figures> columns[] = {bind::numberAt<&Figures::packs, 2>("Amount"),
+                                                bind::numberAt<&Figures::packs, 0>("Rate"),
+                                                bind::numberAt<&Figures::packs, 1>("Units")};
+    const Figures written{{12.5, std::nullopt, 0.0}};
+    const db::Result w = writeRow(db, QStringLiteral("Bound"), columnNames(columns), columnValues(columns, written));
+    ASSERT_TRUE(bool(w)) << w.error.text().toStdString();
+    QSqlQuery q = sql(QStringLiteral("SELECT %1, typeof(Amount), Units IS NULL FROM Bound").arg(selectList(columns)));
+    ASSERT_TRUE(q.next());
+    Figures back;
+    readColumns(columns, q, back);
+    EXPECT_EQ(back.packs, written.packs);
+    EXPECT_EQ(q.value(1).toDouble(), 12.5);
+    EXPECT_EQ(q.value(3).toString(), QStringLiteral("real")) << "a 0 is stored as a number, never NULL";
+    EXPECT_EQ(q.value(4).toInt(), 1) << "a missing element is NULL";
+}
+
 }  // namespace

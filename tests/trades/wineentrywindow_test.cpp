@@ -120,8 +120,8 @@ TEST_F(WineWindow, EscDuringCategoryEditingCancelsTheEditAndHidesNoWindow)
 TEST_F(WineWindow, OpenedFromAListShowsTheEntryWithoutEditingAndWalksInThePeriod)
 {
     const WineEntry old = saveEntry("7", kDay.addYears(-1), "9");
-    WineSheet s = sheetOf(old, "1");
-    s.lines[0][WineArrival1] = "3";
+    ShownWineSheet s = sheetOf(old, "1");
+    s.rows[0][WineArrival1] = "3";
     saveSheet(old, "1", s);
     saveEntry("7");
     w = std::make_unique<frmWineEntry>();

@@ -31,11 +31,11 @@ protected:
         return value(QString("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where)).toInt();
     }
     // The item line of the sheet with that name.
-    static WineLine& line(WineSheet& s, const QString& name)
+    static WineRow& line(ShownWineSheet& s, const QString& name)
     {
-        for (WineLine& l : s.lines)
+        for (WineRow& l : s.rows)
             if (l[WineName] == name) return l;
-        static WineLine none;
+        static WineRow none;
         ADD_FAILURE() << "no line " << name.toStdString();
         return none;
     }
@@ -58,7 +58,7 @@ TEST_F(WineStoreTest, NumbersRestartPerPeriodWhileCodeContinues)
 TEST_F(WineStoreTest, HeaderEditKeepsCodeNumberAndEverySheet)
 {
     WineEntry e = saveEntry("7");
-    WineSheet s = sheetOf(e, "1");
+    ShownWineSheet s = sheetOf(e, "1");
     line(s, "Ale")[WineArrival1] = "5";
     saveSheet(e, "1", s);
     const QStringList sheets = tableRows({"WineSub", "WineSubExpenses"});
@@ -91,7 +91,7 @@ TEST_F(WineStoreTest, EntryWithoutOutletIsRefused)
 TEST_F(WineStoreTest, BalanceIsCarriedAsTheNextEntrysOpening)
 {
     const WineEntry first = saveEntry("7");
-    WineSheet s = sheetOf(first, "1");
+    ShownWineSheet s = sheetOf(first, "1");
     line(s, "Lager")[WineArrival1] = "10";
     line(s, "Lager")[WineSale1] = "4";
     saveSheet(first, "1", s);
@@ -99,7 +99,7 @@ TEST_F(WineStoreTest, BalanceIsCarriedAsTheNextEntrysOpening)
               "10.0 6.0");
     saveEntry("8");  // another outlet's entry in between carries nothing
     const WineEntry next = saveEntry("7");
-    WineSheet carried = sheetOf(next, "1");
+    ShownWineSheet carried = sheetOf(next, "1");
     EXPECT_EQ(line(carried, "Lager")[WineOpening1], "6");
     EXPECT_EQ(line(carried, "Lager")[WineBalance1], "6");
     EXPECT_EQ(line(carried, "Ale")[WineOpening1], "0");  // a line stored empty carries 0
@@ -109,31 +109,31 @@ TEST_F(WineStoreTest, BalanceIsCarriedAsTheNextEntrysOpening)
 TEST_F(WineStoreTest, OlderEntryTakesItsOpeningsFromTheEntryBeforeIt)
 {
     const WineEntry first = saveEntry("7");
-    WineSheet s1 = sheetOf(first, "1");
+    ShownWineSheet s1 = sheetOf(first, "1");
     line(s1, "Lager")[WineArrival1] = "9";
     saveSheet(first, "1", s1);
     const WineEntry second = saveEntry("7");
     const WineEntry third = saveEntry("7");
-    WineSheet s3 = sheetOf(third, "1");
+    ShownWineSheet s3 = sheetOf(third, "1");
     line(s3, "Lager")[WineOpening1] = "50";
     saveSheet(third, "1", s3);
-    WineSheet older = sheetOf(second, "1");
+    ShownWineSheet older = sheetOf(second, "1");
     EXPECT_EQ(line(older, "Lager")[WineOpening1], "9");
     EXPECT_EQ(line(older, "Stout")[WineOpening1], "0");
-    WineSheet none = sheetOf(first, "2");  // the outlet's first entry has nothing to carry
+    ShownWineSheet none = sheetOf(first, "2");  // the outlet's first entry has nothing to carry
     EXPECT_EQ(line(none, "Malt")[WineOpening1], "");
 }
 
 TEST_F(WineStoreTest, EntryOfAnEarlierPeriodShowsItsSheets)
 {
     const WineEntry old = saveEntry("7", kDay.addYears(-1), "1");
-    WineSheet s = sheetOf(old, "1");
+    ShownWineSheet s = sheetOf(old, "1");
     line(s, "Ale")[WineSale1] = "2";
     line(s, "Ale")[WineArrival1] = "3";
     (s.expenses[0]).amount = "15";
     saveSheet(old, "1", s);
     g_strExhibitionCode = "2";
-    WineSheet shown = sheetOf(old, "1");
+    ShownWineSheet shown = sheetOf(old, "1");
     EXPECT_EQ(line(shown, "Ale")[WineSale1], "2");
     EXPECT_EQ(line(shown, "Ale")[WineBalance1], "1");
     EXPECT_EQ(shown.expenses[0].amount, "15.00");
@@ -142,8 +142,8 @@ TEST_F(WineStoreTest, EntryOfAnEarlierPeriodShowsItsSheets)
 TEST_F(WineStoreTest, AmountsAreSaleTimesRateAndNetIsTheirSum)
 {
     const WineEntry e = saveEntry("7");
-    WineSheet s = sheetOf(e, "1");
-    WineLine& l = line(s, "Lager");
+    ShownWineSheet s = sheetOf(e, "1");
+    WineRow& l = line(s, "Lager");
     l[WineSale1] = "3";
     l[WineRate1] = "12.5";
     l[WineSale1 + 1] = "2";
@@ -158,34 +158,34 @@ TEST_F(WineStoreTest, AmountsAreSaleTimesRateAndNetIsTheirSum)
     EXPECT_EQ(l[WineNetAmount], "52.08");
     EXPECT_EQ(l[WineBalance1], "-3");  // a sale above the total
     EXPECT_EQ(l[WineTotal1 + 2], "0");
-    EXPECT_EQ(s.lines.last()[WineNetAmount], "52.08");
+    EXPECT_EQ(s.rows.last()[WineNetAmount], "52.08");
 }
 
 TEST_F(WineStoreTest, LoadAndSaveLeaveOneTotalRowAndTheExpensesTotal)
 {
     const WineEntry e = saveEntry("7");
-    WineSheet s = sheetOf(e, "1");
-    ASSERT_EQ(s.lines.size(), 4);  // Ale, Lager, Stout by name, then the Total
-    EXPECT_EQ(s.lines[0][WineName], "Ale");
+    ShownWineSheet s = sheetOf(e, "1");
+    ASSERT_EQ(s.rows.size(), 4);  // Ale, Lager, Stout by name, then the Total
+    EXPECT_EQ(s.rows[0][WineName], "Ale");
     line(s, "Ale")[WineArrival1] = "4";
     line(s, "Stout")[WineArrival1] = "6";
     s.expenses[0].amount = "10";
     s.expenses[1].amount = "2.5";
     saveSheet(e, "1", s);
-    ASSERT_EQ(s.lines.size(), 4);
-    EXPECT_EQ(s.lines.last()[WineName], "Total");
-    EXPECT_EQ(s.lines.last()[WineArrival1], "10");
-    EXPECT_EQ(s.lines.last()[WineItemCode], "");
+    ASSERT_EQ(s.rows.size(), 4);
+    EXPECT_EQ(s.rows.last()[WineName], "Total");
+    EXPECT_EQ(s.rows.last()[WineArrival1], "10");
+    EXPECT_EQ(s.rows.last()[WineItemCode], "");
     EXPECT_EQ(s.expensesTotal, "12.50");
-    const WineSheet again = sheetOf(e, "1");
+    const ShownWineSheet again = sheetOf(e, "1");
     EXPECT_EQ(again.expensesTotal, "12.50");
-    EXPECT_EQ(again.lines.size(), 4);
+    EXPECT_EQ(again.rows.size(), 4);
 }
 
 TEST_F(WineStoreTest, CategorySaveReplacesOnlyThatCategorysRows)
 {
     const WineEntry e = saveEntry("7");
-    WineSheet whisky = sheetOf(e, "2");
+    ShownWineSheet whisky = sheetOf(e, "2");
     line(whisky, "Malt")[WineArrival1] = "1";
     saveSheet(e, "2", whisky);
     const auto categoryRows = [this](int category) {
@@ -195,7 +195,7 @@ TEST_F(WineStoreTest, CategorySaveReplacesOnlyThatCategorysRows)
             .toString();
     };
     const QString otherCategory = categoryRows(2);
-    WineSheet s = sheetOf(e, "1");
+    ShownWineSheet s = sheetOf(e, "1");
     saveSheet(e, "1", s);
     EXPECT_EQ(count("WineSubExpenses", "CategoryCode = 1"), 2);
     EXPECT_EQ(count("WineSubExpenses", "CategoryCode = 1 AND ExpenseAmount = 0"), 2);
@@ -215,7 +215,7 @@ TEST_F(WineStoreTest, CategorySaveReplacesOnlyThatCategorysRows)
 TEST_F(WineStoreTest, FailedCategorySaveKeepsTheStoredSheet)
 {
     const WineEntry e = saveEntry("7");
-    WineSheet s = sheetOf(e, "1");
+    ShownWineSheet s = sheetOf(e, "1");
     line(s, "Ale")[WineArrival1] = "8";
     s.expenses[0].amount = "3";
     saveSheet(e, "1", s);
@@ -225,10 +225,77 @@ TEST_F(WineStoreTest, FailedCategorySaveKeepsTheStoredSheet)
     line(s, "Ale")[WineArrival1] = "99";
     s.expenses[0].amount = "77";
     ASSERT_FALSE(computeWineGrid(s, wineRates(db, e)).failed());
-    const SaveResult r = saveWineSheet(db, e, "1", s, "1");
+    const SaveResult r = saveShownWineSheet(db, e, "1", s, "1");
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.failure.failed());
     EXPECT_EQ(tableRows({"WineMain", "WineSub", "WineSubExpenses"}), before);
+}
+
+// Every typed cell of a line and every figure worked out from them lands in its own
+// column of WineSub, and the stored line comes back shown as the grid showed it.
+TEST_F(WineStoreTest, EveryFigureIsStoredInItsOwnColumnAndShownBackAsStored)
+{
+    const WineEntry e = saveEntry("7");
+    ShownWineSheet s = sheetOf(e, "1");
+    WineRow& l = line(s, "Lager");
+    const char* const typed[] = {"1", "2", "3", "10", "20", "30", "4", "5", "6"};
+    for (int c = 0; c < 9; ++c) l[WineOpening1 + c] = typed[c];
+    for (int n = 0; n < 3; ++n) {
+        l[WineSale1 + n] = QString::number(7 + n);
+        l[WineRate1 + n] = QString::number(1.5 + n);
+    }
+    saveSheet(e, "1", s);
+    const QString shown = QStringList(l.begin(), l.end()).join('|');
+    EXPECT_EQ(shown, "2|Lager|1|2|3|10|20|30|4|5|6|7|17|27|0|9|18|7|8|9|1.5|2.5|3.5|10.50|20.00|31.50|62.00|11");
+    const QStringList columns = {"SlNo",        "ItemCode",    "Opening1",    "Opening2",     "Opening3",
+                                 "Arrival1",    "Arrival2",    "Arrival3",    "Departure1",   "Departure2",
+                                 "Departure3",  "Total1",      "Total2",      "Total3",       "Balance1",
+                                 "Balance2",    "Balance3",    "Sale1",       "Sale2",        "Sale3",
+                                 "Rate1",       "Rate2",       "Rate3",       "SaleAmount1",  "SaleAmount2",
+                                 "SaleAmount3", "NetSaleAmount"};
+    EXPECT_EQ(value("SELECT " + columns.join(" || '|' || ") + " FROM WineSub WHERE ItemCode = 11").toString(),
+              "2|11|1.0|2.0|3.0|10.0|20.0|30.0|4.0|5.0|6.0|7.0|17.0|27.0|0.0|9.0|18.0|7.0|8.0|9.0|1.5|2.5|3.5|"
+              "10.5|20.0|31.5|62.0");
+    const Fetched<WineSheet> stored = loadWineSheet(db, e.code, e.partyCode, "1", okValue(wineExpenseHeads(db)));
+    ASSERT_TRUE(stored.ok());
+    ASSERT_EQ(stored.value().lines.size(), 3);
+    const WineRow back = storedWineRow(stored.value().lines[1]);
+    EXPECT_EQ(QStringList(back.begin(), back.end()).join('|'),
+              "2|Lager|1|2|3|10|20|30|4|5|6|7|17|27|0|9|18|7|8|9|1.5|2.5|3.5|10.5|20|31.5|62|11");
+}
+
+// A line or head the sheet never stored shows empty cells, a stored 0 or an empty stored
+// head shows as a figure, and a figure stored empty (NULL) shows empty.
+TEST_F(WineStoreTest, NeverStoredFiguresShowEmptyAndStoredZerosShowAsFigures)
+{
+    const WineEntry e = saveEntry("7");
+    insertRow("WineSub", {{"Code", 1}, {"Name", 1}, {"CategoryCode", 1}, {"SlNo", 1}, {"ItemCode", 11},
+                          {"Arrival1", 2.5}, {"Rate1", QVariant(QMetaType(QMetaType::Double))}});
+    insertRow("WineSubExpenses", {{"Code", 1}, {"Name", 1}, {"CategoryCode", 1}, {"ExpenseCode", 31},
+                                  {"ExpenseAmount", QVariant(QMetaType(QMetaType::Double))}});
+    const Fetched<WineSheet> read = loadWineSheet(db, e.code, e.partyCode, "1", okValue(wineExpenseHeads(db)));
+    ASSERT_TRUE(read.ok());
+    const ShownWineSheet s = shownWineSheet(read.value());
+    ASSERT_EQ(s.rows.size(), 3);
+    const WineRow& lager = s.rows[1];
+    EXPECT_EQ(lager[WineOpening1], "0");
+    EXPECT_EQ(lager[WineArrival1], "2.5");
+    EXPECT_EQ(lager[WineRate1], "");
+    EXPECT_EQ(lager[WineRate1 + 1], "0");
+    const WineRow& ale = s.rows[0];
+    EXPECT_EQ(QStringList(ale.begin(), ale.end()).join('|'), "1|Ale" + QString(25, '|') + "|12");
+    ASSERT_EQ(s.expenses.size(), 2);
+    EXPECT_EQ(s.expenses[0].name, "Ice");
+    EXPECT_EQ(s.expenses[0].amount, "");
+    EXPECT_EQ(s.expenses[1].amount, "0.00");
+    // Saved as loaded, what was never stored is stored as 0, as an empty cell is.
+    const SaveResult r = saveWineSheet(db, e, "1", read.value(), "1");
+    ASSERT_TRUE(r.ok) << failureText(r.failure).toStdString();
+    EXPECT_EQ(value("SELECT Opening1 || ' ' || Rate1 || ' ' || NetSaleAmount FROM WineSub WHERE ItemCode = 12")
+                  .toString(),
+              "0.0 0.0 0.0");
+    EXPECT_EQ(value("SELECT group_concat(ExpenseCode || ':' || ExpenseAmount) FROM WineSubExpenses").toString(),
+              "32:0.0,31:0.0");
 }
 
 struct RateCase {
@@ -251,7 +318,7 @@ TEST_P(WineRateTest, RateIsFetchedOnlyWhileItReadsZero)
     addRate(3, 11, 8, kDay.addDays(-20), 99);  // another outlet's rate
     addRate(4, 12, 7, kDay.addDays(-20), 77);  // another item's rate
     const WineEntry e = saveEntry("7");
-    WineSheet s = sheetOf(e, "1");
+    ShownWineSheet s = sheetOf(e, "1");
     line(s, "Lager")[WineRate1] = c.stored;
     line(s, "Lager")[WineSale1] = "2";
     ASSERT_FALSE(computeWineGrid(s, wineRates(db, e)).failed());
@@ -275,12 +342,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WineStoreTest, StoredRateOfZeroIsFetchedAgainOnLoad)
 {
     const WineEntry e = saveEntry("7");
-    WineSheet s = sheetOf(e, "1");
+    ShownWineSheet s = sheetOf(e, "1");
     line(s, "Lager")[WineRate1] = "15";
     saveSheet(e, "1", s);  // Ale and Stout store a rate of 0
     addRate(1, 12, 7, kDay.addDays(-3), 8);
     addRate(2, 11, 7, kDay.addDays(-3), 9);
-    WineSheet shown = sheetOf(e, "1");
+    ShownWineSheet shown = sheetOf(e, "1");
     EXPECT_EQ(line(shown, "Lager")[WineRate1], "15");
     EXPECT_EQ(Val(line(shown, "Ale")[WineRate1]), 8);
 }
@@ -324,14 +391,14 @@ TEST_P(WineNumberTest, ABadTypedNumberIsRefusedWithItsCellAndNothingIsWritten)
 {
     const WineNumberCase& c = GetParam();
     const WineEntry e = saveEntry("7");
-    WineSheet s = sheetOf(e, "1");
-    ASSERT_EQ(s.lines.at(1)[WineName], "Lager");
+    ShownWineSheet s = sheetOf(e, "1");
+    ASSERT_EQ(s.rows.at(1)[WineName], "Lager");
     ASSERT_EQ(s.expenses.at(1).name, "Rent");
     if (c.field == WineExpensesGrid) s.expenses[1].amount = QString::fromUtf8(c.text);
-    else s.lines[1][c.column] = QString::fromUtf8(c.text);
+    else s.rows[1][c.column] = QString::fromUtf8(c.text);
     ASSERT_FALSE(computeWineGrid(s, wineRates(db, e)).failed());
     const QStringList before = tableRows({"WineSub", "WineSubExpenses"});
-    if (expectRefusal(saveWineSheet(db, e, "1", s, "1"), c.reason, 1, c.column, c.field))
+    if (expectRefusal(saveShownWineSheet(db, e, "1", s, "1"), c.reason, 1, c.column, c.field))
         EXPECT_EQ(tableRows({"WineSub", "WineSubExpenses"}), before);
 }
 

@@ -59,21 +59,22 @@ protected:
     }
 
     // The entry's sheet of the category, loaded and computed as the window shows it.
-    trades::WineSheet sheetOf(const trades::WineEntry& e, const QString& category)
+    trades::ShownWineSheet sheetOf(const trades::WineEntry& e, const QString& category)
     {
         const Fetched<QVector<trades::WineExpense>> heads = trades::wineExpenseHeads(db);
         EXPECT_TRUE(heads.ok());
         Fetched<trades::WineSheet> sheet = trades::loadWineSheet(db, e.code, e.partyCode, category, heads.value());
         EXPECT_TRUE(sheet.ok()) << sheet.failure.description.toStdString();
-        EXPECT_FALSE(trades::computeWineGrid(sheet.value(), trades::wineRates(db, e)).failed());
-        return sheet.value();
+        trades::ShownWineSheet shown = trades::shownWineSheet(sheet.value());
+        EXPECT_FALSE(trades::computeWineGrid(shown, trades::wineRates(db, e)).failed());
+        return shown;
     }
 
     // Computes the sheet and saves it under the category, as the category Save does.
-    void saveSheet(const trades::WineEntry& e, const QString& category, trades::WineSheet& sheet)
+    void saveSheet(const trades::WineEntry& e, const QString& category, trades::ShownWineSheet& sheet)
     {
         ASSERT_FALSE(trades::computeWineGrid(sheet, trades::wineRates(db, e)).failed());
-        const SaveResult r = trades::saveWineSheet(db, e, category, sheet, g_strExhibitionCode);
+        const SaveResult r = trades::saveShownWineSheet(db, e, category, sheet, g_strExhibitionCode);
         ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
     }
 };

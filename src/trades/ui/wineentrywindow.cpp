@@ -4,6 +4,7 @@
 #include "core/documentstore.h"
 #include "core/globals.h"
 #include "core/keyfilters.h"
+#include "core/linemodel.h"
 #include "core/lookup.h"
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"
@@ -78,7 +79,7 @@ frmWineEntry::frmWineEntry(QWidget* parent) : QWidget(parent)
     });
     connect(msgItem, &FlexGrid::afterEdit, this, [this](int row, int col) {
         const int line = row - kWineCaptionRows;
-        if (line >= 0 && line < m_sheet.lines.size()) m_sheet.lines[line][col] = msgItem->textMatrix(row, col);
+        if (line >= 0 && line < m_sheet.rows.size()) m_sheet.rows[line][col] = msgItem->textMatrix(row, col);
     });
     connect(msgExpenses, &FlexGrid::keyPressEdit, this, [](int, int, int& key) { key = checkForNumber(key); });
     connect(msgExpenses, &FlexGrid::beforeEdit, this, [this](int row, int col, bool& cancel) {
@@ -213,15 +214,13 @@ void frmWineEntry::setExpensesGrid()
     const Fetched<QVector<WineExpense>> read = wineExpenseHeads(g_cnnMain);
     showFailure(inProcedure(read.failure, QStringLiteral("setExpensesGrid")));
     m_heads = read.value();
-    m_sheet.expenses = m_heads;
-    m_sheet.expensesTotal.clear();
     msgExpenses->setFixedCols(2);
-    showSheet();
+    showHeads();
 }
 
 void frmWineEntry::setItemGrid()
 {
-    m_sheet.lines.clear();
+    m_sheet.rows.clear();
     msgItem->setFixedRows(kWineCaptionRows);
     msgItem->setCols(kWineColumns);
     msgItem->setRows(kWineCaptionRows);
@@ -239,16 +238,24 @@ void frmWineEntry::setItemGrid()
     msgItem->setFixedCols(2);
 }
 
+// The heads with no amounts and no Total, and the grids shown.
+void frmWineEntry::showHeads()
+{
+    m_sheet.expenses = rowsOf(m_heads, storedExpenseRow);
+    m_sheet.expensesTotal.clear();
+    showSheet();
+}
+
 // The grids from the sheet: the item rows under the captions, the heads' amounts.
 void frmWineEntry::showSheet()
 {
     msgItem->setRows(kWineCaptionRows);
     QVector<QStringList> rows;
-    for (const WineLine& l : m_sheet.lines) rows.append(QStringList(l.begin(), l.end()));
+    for (const WineRow& l : m_sheet.rows) rows.append(QStringList(l.begin(), l.end()));
     msgItem->setTextRows(kWineCaptionRows, rows);
     msgExpenses->clearRows();
     QVector<QStringList> heads;
-    for (const WineExpense& e : m_sheet.expenses) heads.append({e.slNo, e.name, e.code, e.amount});
+    for (const WineExpenseRow& e : m_sheet.expenses) heads.append({e.slNo, e.name, e.code, e.amount});
     heads.append({QString(), QStringLiteral("     Total"), QString(), m_sheet.expensesTotal});
     msgExpenses->setTextRows(1, heads);
 }
@@ -270,13 +277,11 @@ void frmWineEntry::loadCategory(int row)
     const QString category = row >= 1 && row < msgCategory->rows() ? msgCategory->textMatrix(row, CategoryCode) : QString();
     const WineEntry entry = shownEntry();
     if (category.trimmed().isEmpty() || entry.code.isEmpty()) {
-        m_sheet.expenses = m_heads;
-        m_sheet.expensesTotal.clear();
-        showSheet();
+        showHeads();
         return;
     }
     const Fetched<WineSheet> read = loadWineSheet(g_cnnMain, entry.code, entry.partyCode, category, m_heads);
-    m_sheet = read.value();
+    m_sheet = shownWineSheet(read.value());
     if (!read.ok()) {
         showSheet();
         showFailure(inProcedure(read.failure, QStringLiteral("msgCategory_AfterRowColChange")));
@@ -337,9 +342,7 @@ void frmWineEntry::onAdd()
     emptyHeader();
     setForm(3, true);
     setItemGrid();
-    m_sheet.expenses = m_heads;
-    m_sheet.expensesTotal.clear();
-    showSheet();
+    showHeads();
     txtFields[WinePartyField]->setFocus();
 }
 
@@ -388,7 +391,7 @@ void frmWineEntry::saveCategory()
     msgExpenses->commitEdit();
     computeWineGrid();
     const QString category = msgCategory->textMatrix(m_categoryRow, CategoryCode);
-    const SaveResult saved = saveWineSheet(g_cnnMain, shownEntry(), category, m_sheet, g_strExhibitionCode);
+    const SaveResult saved = saveShownWineSheet(g_cnnMain, shownEntry(), category, m_sheet, g_strExhibitionCode);
     if (showWhyNotSaved(saved, [this](const Reasons& reasons) {
             if (!reasons.isEmpty()) focusSheetReason(reasons.first());
         })) return;

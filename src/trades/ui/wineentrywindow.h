@@ -34,7 +34,7 @@ public:
     void setCategoryEdit(bool editing);
     bool categoryEditing() const { return m_categoryEditing; }
 
-    const trades::WineSheet& sheet() const { return m_sheet; }
+    const trades::ShownWineSheet& sheet() const { return m_sheet; }
 
     QGroupBox* fraDetail;
     // 0 Code (hidden), 1 number, 2 party code (hidden), 8 party name, 9 to 11 address.
@@ -66,6 +66,7 @@ private:
     void setItemGrid();
     void loadCategory(int row);
     void computeWineGrid();
+    void showHeads();
     void showSheet();
     trades::WineEntry shownEntry() const;
     void emptyHeader();
@@ -82,7 +83,7 @@ private:
     void refreshButtons();
 
     QVector<trades::WineExpense> m_heads;
-    trades::WineSheet m_sheet;
+    trades::ShownWineSheet m_sheet;
     LoadOnce m_loadOnce{[this] { load(); }};
     bool m_categoryEditing = false;
     int m_categoryRow = 0;  // the category row whose sheet is shown
