@@ -183,14 +183,16 @@ QStringList columnNames(const Columns& columns)
     return names;
 }
 
-// The read columns as a SELECT list ("a, b, c"), in order.
+// The read columns as a SELECT list ("a, b, c"), in order; each named after `table` and
+// a point ("s.a, s.b") where the query joins tables that share column names.
 template <class Columns>
-QString selectList(const Columns& columns)
+QString selectList(const Columns& columns, const QString& table = QString())
 {
     QString list;
     for (const auto& c : columns) {
         if (!c.read) continue;
         if (!list.isEmpty()) list += QLatin1String(", ");
+        if (!table.isEmpty()) list += table + QLatin1Char('.');
         list += QLatin1String(c.name);
     }
     return list;
