@@ -19,6 +19,7 @@
 #include "core/storedvalues.h"
 #include "core/text.h"
 
+#include <QAnyStringView>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
@@ -203,14 +204,14 @@ QStringList columnNames(const Columns& columns)
 // from that table of a join ("s.a, s.b, s.c"), where a bare name could be another
 // table's column.
 template <class Columns>
-QString selectList(const Columns& columns, QLatin1String alias = {})
+QString selectList(const Columns& columns, QAnyStringView alias = {})
 {
     QString list;
     for (const auto& c : columns) {
         if (!c.read) continue;
         if (!list.isEmpty()) list += QLatin1String(", ");
         if (!alias.isEmpty()) {
-            list += alias;
+            list += alias.toString();
             list += QLatin1Char('.');
         }
         list += QLatin1String(c.name);

@@ -1,5 +1,10 @@
 #include "quotations/showroomlines.h"
 
+#include "core/text.h"
+
+#include <QVariant>
+#include <utility>
+
 namespace quotations {
 
 namespace {
@@ -42,7 +47,61 @@ const std::array<ShowroomColumn, kShowroomColumns> kColumns = {{
     {.col = C::AreaCode, .caption = ""},
 }};
 
+// Where each cell of a row lives in a stored line.
+constexpr std::pair<C, QString ShowroomLine::*> kTextCells[] = {
+    {C::Area, &ShowroomLine::area},
+    {C::ItemCode, &ShowroomLine::itemCode},
+    {C::Brand, &ShowroomLine::brand},
+    {C::Category, &ShowroomLine::category},
+    {C::Description, &ShowroomLine::description},
+    {C::Unit, &ShowroomLine::unit},
+    {C::ModelNo, &ShowroomLine::modelNo},
+    {C::SerialNo, &ShowroomLine::serialNo},
+    {C::TakenDescription, &ShowroomLine::takenDescription},
+    {C::BrandCode, &ShowroomLine::brandCode},
+    {C::CategoryCode, &ShowroomLine::categoryCode},
+    {C::ItemKey, &ShowroomLine::itemKey},
+    {C::AreaCode, &ShowroomLine::areaCode},
+};
+constexpr std::pair<C, std::optional<double> ShowroomLine::*> kNumberCells[] = {
+    {C::Qty, &ShowroomLine::qty},
+    {C::Rate, &ShowroomLine::rate},
+    {C::Amount, &ShowroomLine::amount},
+    {C::FreeQty, &ShowroomLine::freeQty},
+    {C::TotalQty, &ShowroomLine::totalQty},
+    {C::DiscountPercent, &ShowroomLine::discountPercent},
+    {C::DiscountAmount, &ShowroomLine::discountAmount},
+    {C::NetAmount, &ShowroomLine::netAmount},
+    {C::VATPercent, &ShowroomLine::vatPercent},
+    {C::VATAmount, &ShowroomLine::vatAmount},
+    {C::NetTotal, &ShowroomLine::netTotal},
+};
+
+bool hasItem(const QString& itemKey) { return Val(itemKey) > 0; }
+
 }  // namespace
+
+QString storedShowroomNumber(const std::optional<double>& v) { return v ? QVariant(*v).toString() : QString(); }
+
+bool ShowroomLine::stored() const { return hasItem(itemKey); }
+
+bool ShowroomRow::stored() const { return hasItem((*this)[C::ItemKey]); }
+
+ShowroomRow shownShowroomRow(const ShowroomLine& line)
+{
+    ShowroomRow row;
+    for (const auto& [col, text] : kTextCells) row[col] = line.*text;
+    for (const auto& [col, number] : kNumberCells) row[col] = storedShowroomNumber(line.*number);
+    return row;
+}
+
+ShowroomLine savedShowroomLine(const ShowroomRow& row)
+{
+    ShowroomLine line;
+    for (const auto& [col, text] : kTextCells) line.*text = row[col];
+    for (const auto& [col, number] : kNumberCells) line.*number = Val(row[col]);
+    return line;
+}
 
 const ShowroomColumn& showroomColumn(ShowroomCol col) { return kColumns[size_t(col)]; }
 

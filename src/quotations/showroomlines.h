@@ -1,15 +1,17 @@
 #pragma once
-// The showroom quotation's item lines: the truth its item grid shows. Every cell is a text,
-// as the quotation keeps them: a stored amount shows as it was stored ("250") until the
-// line is worked out again, and a typed quantity ("3 Nos") stands until its edit ends.
-// Rows are grid rows 1..n (model row r is grid row r + 1); "S.N." is the row's own number,
-// so the numbers run 1 to n whatever the row operations do.
+// The showroom quotation's item lines: as stored, their quantities and amounts numbers; and
+// as the item grid shows them and is typed into, every cell a text. A stored amount shows
+// as it was stored ("250") until the line is worked out again, and a typed quantity
+// ("3 Nos") stands until its edit ends. Rows are grid rows 1..n (model row r is grid row
+// r + 1); "S.N." is the row's own number, so the numbers run 1 to n whatever the row
+// operations do.
 #include "core/columnspec.h"
 #include "core/linemodel.h"
 
 #include <QString>
 #include <QVector>
 #include <array>
+#include <optional>
 
 namespace quotations {
 
@@ -43,13 +45,41 @@ enum class ShowroomCol {
 };
 inline constexpr int kShowroomColumns = 25;
 
+// One line as stored and read back: the names its codes are looked up to, the texts typed,
+// the codes as the grid holds them, and the quantities and amounts as numbers. A stored
+// number that is empty (NULL) is none, and shows as an empty cell, apart from a stored 0.
 struct ShowroomLine {
+    QString area, itemCode, brand, category, description, unit;  // looked up, not stored
+    QString modelNo, serialNo, takenDescription;
+    QString brandCode, categoryCode, itemKey, areaCode;
+    std::optional<double> qty, rate, amount, freeQty, totalQty, discountPercent, discountAmount, netAmount,
+        vatPercent, vatAmount, netTotal;
+
+    // Only a line with an item is stored.
+    bool stored() const;
+};
+
+// A line as the grid shows it and is typed into: the text of every cell.
+struct ShowroomRow {
     std::array<QString, kShowroomColumns> cells;  // cells[0] unused: "S.N." is the row
 
     QString& operator[](ShowroomCol c) { return cells[size_t(c)]; }
     const QString& operator[](ShowroomCol c) const { return cells[size_t(c)]; }
-    bool operator==(const ShowroomLine&) const = default;
+    bool operator==(const ShowroomRow&) const = default;
+    // Only a row with an item is stored.
+    bool stored() const;
 };
+
+// A stored number as a cell or box shows it: the text of the value stored ("250",
+// "12.5"); none as "".
+QString storedShowroomNumber(const std::optional<double>& v);
+
+// A stored line as the grid shows it: every number as it was stored ("250", "12.5"), none
+// as an empty cell.
+ShowroomRow shownShowroomRow(const ShowroomLine& line);
+// The line a row's texts spell, as a save stores it and the arithmetic starts from it: each
+// number the one its text starts with (Val), as it stands, an empty cell 0.
+ShowroomLine savedShowroomLine(const ShowroomRow& row);
 
 using ShowroomColumn = ColumnSpec<ShowroomCol>;
 const ShowroomColumn& showroomColumn(ShowroomCol col);
@@ -59,9 +89,9 @@ int showroomColumnWidth(ShowroomCol col, const GridSettings& settings);
 // the rate only with g_blnSalePriceEditable.
 bool showroomColumnEditable(ShowroomCol col, const GridSettings& settings);
 
-// The item grid: every cell is the line's text; "S.N." is the row's own number.
+// The item grid: every cell is the row's text; "S.N." is the row's own number.
 struct ShowroomGrid {
-    using Line = ShowroomLine;
+    using Line = ShowroomRow;
     using Col = ShowroomCol;
     static constexpr int kFirstRow = 1;
     static constexpr bool kLockedOutsideEditing = true;
@@ -73,12 +103,12 @@ struct ShowroomGrid {
     int columnCount() const { return kShowroomColumns; }
     QString caption(ShowroomCol col) const { return QString::fromLatin1(showroomColumn(col).caption); }
     bool rightAligned(ShowroomCol col) const { return showroomColumn(col).rightAligned; }
-    bool editable(ShowroomCol col, const ShowroomLine&) const { return showroomColumnEditable(col, settings); }
-    QString text(const ShowroomLine& line, ShowroomCol col, int gridRow) const
+    bool editable(ShowroomCol col, const ShowroomRow&) const { return showroomColumnEditable(col, settings); }
+    QString text(const ShowroomRow& line, ShowroomCol col, int gridRow) const
     {
         return col == ShowroomCol::SN ? QString::number(gridRow) : line[col];
     }
-    bool setText(ShowroomLine& line, ShowroomCol col, const QString& text) const
+    bool setText(ShowroomRow& line, ShowroomCol col, const QString& text) const
     {
         if (col == ShowroomCol::SN) return false;
         line[col] = text;

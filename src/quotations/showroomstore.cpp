@@ -1,5 +1,6 @@
 #include "quotations/showroomstore.h"
 
+#include "core/columnbinding.h"
 #include "core/db.h"
 #include "core/documentstore.h"
 #include "core/quantitycheck.h"
@@ -13,7 +14,6 @@ using C = ShowroomCol;
 
 const QString kTable = QStringLiteral("QMain");
 
-
 // A saving user is a number where it is one (9999 for none).
 QVariant userValue(const QString& userCode)
 {
@@ -23,47 +23,73 @@ QVariant userValue(const QString& userCode)
     return isNumber ? QVariant(n) : QVariant(user);
 }
 
-const char* const kHeaderColumns =
-    "Code, Name, TotalAmount, ConcessionPercent, ConcessionAmount, VATPercent, VATAmount, NetAmount, \"Date\", "
-    "PartyName, PartyAdd1, PartyAdd2, PartyAdd3, UserCode, IsInUse, ExhibitionCode, OtherExpenses, Phone, Mobile, "
-    "\"Range\", WhosBathroom, EMail, ExecutiveCode";
-const char* const kLineColumns =
-    "Code, Name, SlNo, ModelNo, Qty, FreeQty, TotalQty, Rate, Amount, DiscountPercent, DiscountAmount, NetTotal, "
-    "VATPercent, VATAmount, NetAmountAfterVAT, ItemSerialNo, BrandCode, CategoryCode, ItemCode, IsInUse, "
-    "ExhibitionCode, TakeDescription, AreaCode";
+// The header's columns but the version's own (Code, Name, UserCode, IsInUse and the
+// working period); its Code and Name are read, and written from the slot taken.
+constexpr BoundColumn<ShowroomHeader> kHeaderColumns[] = {
+    bind::readOnly(bind::textAt<&ShowroomHeader::fields, size_t(SCodeField)>("Code")),
+    bind::readOnly(bind::textAt<&ShowroomHeader::fields, size_t(SNumberField)>("Name")),
+    bind::date<&ShowroomHeader::date>("\"Date\""),
+    bind::textAt<&ShowroomHeader::fields, size_t(SPartyNameField)>("PartyName"),
+    bind::textAt<&ShowroomHeader::fields, size_t(SFirstAddressField)>("PartyAdd1"),
+    bind::textAt<&ShowroomHeader::fields, size_t(SFirstAddressField) + 1>("PartyAdd2"),
+    bind::textAt<&ShowroomHeader::fields, size_t(SFirstAddressField) + 2>("PartyAdd3"),
+    bind::textAt<&ShowroomHeader::fields, size_t(SPhoneField)>("Phone"),
+    bind::textAt<&ShowroomHeader::fields, size_t(SMobileField)>("Mobile"),
+    bind::textAt<&ShowroomHeader::fields, size_t(SRangeField)>("\"Range\""),
+    bind::textAt<&ShowroomHeader::fields, size_t(SWhosBathroomField)>("WhosBathroom"),
+    bind::textAt<&ShowroomHeader::fields, size_t(SEMailField)>("EMail"),
+    // Read as stored; no executive is stored as -1.
+    {"ExecutiveCode", [](ShowroomHeader& h, const QVariant& v) { h[SExecutiveCodeField] = readText(v); },
+     [](const ShowroomHeader& h) {
+         const QString executive = h[SExecutiveCodeField].trimmed();
+         return QVariant(executive.isEmpty() ? qint64(-1) : wholeNumber(executive));
+     }},
+};
+
+constexpr BoundColumn<ShowroomAmounts> kAmountColumns[] = {
+    bind::number<&ShowroomAmounts::total>("TotalAmount"),
+    bind::number<&ShowroomAmounts::concessionPercent>("ConcessionPercent"),
+    bind::number<&ShowroomAmounts::concessionAmount>("ConcessionAmount"),
+    bind::number<&ShowroomAmounts::vatPercent>("VATPercent"),
+    bind::number<&ShowroomAmounts::vatAmount>("VATAmount"),
+    bind::number<&ShowroomAmounts::roundOff>("OtherExpenses"),
+    bind::number<&ShowroomAmounts::netAmount>("NetAmount"),
+};
+
+// A line's columns but the version's own (Code, Name, IsInUse, the working period) and
+// its serial; the area is read as stored and written as carried down (carriedAreas).
+constexpr BoundColumn<ShowroomLine> kLineColumns[] = {
+    bind::text<&ShowroomLine::modelNo>("ModelNo"),
+    bind::number<&ShowroomLine::qty>("Qty"),
+    bind::number<&ShowroomLine::freeQty>("FreeQty"),
+    bind::number<&ShowroomLine::totalQty>("TotalQty"),
+    bind::number<&ShowroomLine::rate>("Rate"),
+    bind::number<&ShowroomLine::amount>("Amount"),
+    bind::number<&ShowroomLine::discountPercent>("DiscountPercent"),
+    bind::number<&ShowroomLine::discountAmount>("DiscountAmount"),
+    bind::number<&ShowroomLine::netAmount>("NetTotal"),
+    bind::number<&ShowroomLine::vatPercent>("VATPercent"),
+    bind::number<&ShowroomLine::vatAmount>("VATAmount"),
+    bind::number<&ShowroomLine::netTotal>("NetAmountAfterVAT"),
+    bind::text<&ShowroomLine::serialNo>("ItemSerialNo"),
+    bind::numberText<&ShowroomLine::brandCode>("BrandCode"),
+    bind::numberText<&ShowroomLine::categoryCode>("CategoryCode"),
+    bind::numberText<&ShowroomLine::itemKey>("ItemCode"),
+    bind::text<&ShowroomLine::takenDescription>("TakeDescription"),
+    bind::readOnly(bind::numberText<&ShowroomLine::areaCode>("AreaCode")),
+};
+
 const char* const kTermColumns = "Code, Name, SlNo, TermsCode, Selected, IsInUse";
 
-Failure writeHeader(const QSqlDatabase& db, const ShowroomHeader& h, qint64 code, qint64 number,
+Failure writeHeader(const QSqlDatabase& db, const ShowroomQuotation& q, qint64 code, qint64 number,
                     const ShowroomSaveContext& ctx)
 {
-    const auto amount = [&h](ShowroomField f) { return QVariant(Val(h[f])); };
-    const QString executive = h[SExecutiveCodeField].trimmed();
-    const QVariantList values = {
-        code,
-        number,
-        amount(STotalField),
-        amount(SConcessionPercentField),
-        amount(SConcessionAmountField),
-        amount(SVATPercentField),
-        amount(SVATAmountField),
-        amount(SNetAmountField),
-        h.date.isValid() ? QVariant(isoDate(h.date)) : QVariant(QMetaType(QMetaType::QString)),
-        typedText(h[SPartyNameField]),
-        typedText(h[ShowroomField(SFirstAddressField)]),
-        typedText(h[ShowroomField(SFirstAddressField + 1)]),
-        typedText(h[ShowroomField(SFirstAddressField + 2)]),
-        userValue(ctx.userCode),
-        1,
-        ctx.period,
-        amount(SRoundOffField),
-        typedText(h[SPhoneField]),
-        typedText(h[SMobileField]),
-        typedText(h[SRangeField]),
-        typedText(h[SWhosBathroomField]),
-        typedText(h[SEMailField]),
-        executive.isEmpty() ? qint64(-1) : wholeNumber(executive),
-    };
-    const db::Result r = writeRow(db, kTable, columnsOf(kHeaderColumns), values);
+    const db::Result r = writeRow(
+        db, kTable,
+        QStringList{"Code", "Name", "UserCode", "IsInUse", "ExhibitionCode"} + columnNames(kHeaderColumns)
+            + columnNames(kAmountColumns),
+        QVariantList{code, number, userValue(ctx.userCode), 1, ctx.period} + columnValues(kHeaderColumns, q.header)
+            + columnValues(kAmountColumns, q.amounts));
     return r ? Failure{} : sqlFailure(r.error, QStringLiteral("cmdSave_Click"));
 }
 
@@ -74,42 +100,20 @@ Failure writeLines(const QSqlDatabase& db, const QVector<ShowroomLine>& lines, q
     QVector<ShowroomLine> stored;
     QVector<int> serials;
     for (int i = 0; i < lines.size(); ++i)
-        if (Val(lines[i][C::ItemKey]) > 0) {
+        if (lines[i].stored()) {
             stored << lines[i];
             serials << i + 1;
         }
     if (stored.isEmpty()) return {};
     const QVector<qint64> areas = carriedAreas(stored);
-    RowWriter writer(db, QStringLiteral("QSub"), columnsOf(kLineColumns));
+    RowWriter writer(db, QStringLiteral("QSub"),
+                     QStringList{"Code", "Name", "SlNo", "IsInUse", "ExhibitionCode", "AreaCode"}
+                         + columnNames(kLineColumns));
     if (!writer.ready()) return sqlFailure(writer.error(), QStringLiteral("cmdSave_Click"));
-    for (int i = 0; i < stored.size(); ++i) {
-        const ShowroomLine& l = stored[i];
-        const auto n = [&l](C c) { return QVariant(Val(l[c])); };
-        const QVariantList values = {code,
-                                     QString::number(number),
-                                     serials[i],
-                                     typedText(l[C::ModelNo]),
-                                     n(C::Qty),
-                                     n(C::FreeQty),
-                                     n(C::TotalQty),
-                                     n(C::Rate),
-                                     n(C::Amount),
-                                     n(C::DiscountPercent),
-                                     n(C::DiscountAmount),
-                                     n(C::NetAmount),
-                                     n(C::VATPercent),
-                                     n(C::VATAmount),
-                                     n(C::NetTotal),
-                                     typedText(l[C::SerialNo]),
-                                     wholeNumber(l[C::BrandCode]),
-                                     wholeNumber(l[C::CategoryCode]),
-                                     wholeNumber(l[C::ItemKey]),
-                                     1,
-                                     period,
-                                     typedText(l[C::TakenDescription]),
-                                     areas[i]};
-        if (!writer.write(values)) return sqlFailure(writer.error(), QStringLiteral("cmdSave_Click"));
-    }
+    for (int i = 0; i < stored.size(); ++i)
+        if (!writer.write(QVariantList{code, QString::number(number), serials[i], 1, period, areas[i]}
+                          + columnValues(kLineColumns, stored[i])))
+            return sqlFailure(writer.error(), QStringLiteral("cmdSave_Click"));
     return {};
 }
 
@@ -136,9 +140,6 @@ Failure retireLinesAndTerms(const QSqlDatabase& db, qint64 code)
 
 SaveResult saveOnce(const QSqlDatabase& db, const ShowroomQuotation& q, const ShowroomSaveContext& ctx)
 {
-    SaveResult refused;
-    refused.reasons = validateShowroom(q.header) + showroomNumberReasons(q);
-    if (!refused.reasons.isEmpty()) return refused;
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
     qint64 number = wholeNumber(q.header[SNumberField]);
@@ -154,7 +155,7 @@ SaveResult saveOnce(const QSqlDatabase& db, const ShowroomQuotation& q, const Sh
     }
     const Fetched<qint64> code = nextCode(db, kTable, QStringLiteral("getNextCode"));
     if (!code.ok()) return saveFailure(code.failure);
-    Failure f = writeHeader(db, q.header, code.value(), number, ctx);
+    Failure f = writeHeader(db, q, code.value(), number, ctx);
     if (!f) f = writeLines(db, q.lines, code.value(), number, ctx.period);
     if (!f) f = writeTerms(db, q.terms, code.value(), number);
     if (f) return saveFailure(f);
@@ -175,28 +176,37 @@ Reasons validateShowroom(const ShowroomHeader& header)
     return reasons;
 }
 
-Reasons showroomNumberReasons(const ShowroomQuotation& quotation)
+Reasons showroomNumberReasons(const ShownShowroom& quotation)
 {
-    QVector<TypedNumber> typed;
-    // Only a line with an item is stored; amounts, T. Qty and the line totals are worked out.
-    for (int i = 0; i < quotation.lines.size(); ++i) {
-        const ShowroomLine& l = quotation.lines.at(i);
-        if (Val(l[C::ItemKey]) <= 0) continue;
-        for (C c : {C::Qty, C::Rate, C::FreeQty, C::DiscountPercent, C::DiscountAmount})
-            typed.append({i, int(c), -1, QString::fromLatin1(showroomColumn(c).caption), l[c]});
-    }
-    const ShowroomHeader& h = quotation.header;
-    const std::pair<ShowroomField, const char*> boxes[] = {{SConcessionPercentField, "Concession %"},
-                                                           {SConcessionAmountField, "Concession Amount"},
-                                                           {SVATPercentField, "VAT %"}};
-    for (const auto& [field, caption] : boxes) typed.append({-1, -1, int(field), QString::fromLatin1(caption), h[field]});
-    typed.append({-1, -1, int(SRoundOffField), QStringLiteral("Round Off"), h[SRoundOffField], true});
+    // Only a row with an item is stored; amounts, T. Qty and the line totals are worked out.
+    QVector<TypedColumn> columns;
+    for (C c : {C::Qty, C::Rate, C::FreeQty, C::DiscountPercent, C::DiscountAmount})
+        columns.append({int(c), QString::fromLatin1(showroomColumn(c).caption)});
+    QVector<TypedNumber> typed = typedCells(
+        quotation.rows, columns, [](const ShowroomRow& r, int c) { return r.cells[size_t(c)]; },
+        [](const ShowroomRow& r) { return r.stored(); });
+    const ShowroomAmountTexts& a = quotation.amounts;
+    typed.append({-1, -1, int(SConcessionPercentField), QStringLiteral("Concession %"), a.concessionPercent});
+    typed.append({-1, -1, int(SConcessionAmountField), QStringLiteral("Concession Amount"), a.concessionAmount});
+    typed.append({-1, -1, int(SVATPercentField), QStringLiteral("VAT %"), a.vatPercent});
+    typed.append({-1, -1, int(SRoundOffField), QStringLiteral("Round Off"), a.roundOff, true});
     return typedNumberReasons(typed);
 }
 
 SaveResult saveShowroom(const QSqlDatabase& db, const ShowroomQuotation& quotation, const ShowroomSaveContext& ctx)
 {
-    return rerunWhileBusy([&] { return saveOnce(db, quotation, ctx); });
+    return refusedOr(validateShowroom(quotation.header),
+                     [&] { return rerunWhileBusy([&] { return saveOnce(db, quotation, ctx); }); });
+}
+
+SaveResult saveShownShowroom(const QSqlDatabase& db, const ShownShowroom& shown, const ShowroomSaveContext& ctx)
+{
+    return refusedOr(validateShowroom(shown.header) + showroomNumberReasons(shown), [&] {
+        ShowroomQuotation q{shown.header, savedShowroomAmounts(shown.amounts), {}, shown.terms};
+        q.lines.reserve(shown.rows.size());
+        for (const ShowroomRow& row : shown.rows) q.lines.append(savedShowroomLine(row));
+        return saveShowroom(db, q, ctx);
+    });
 }
 
 namespace {
@@ -215,43 +225,31 @@ Fetched<QVector<ShowroomTerm>> readTerms(const QSqlDatabase& db, const QString& 
     return fetched(terms);
 }
 
-// Where each stored column of a line goes, in the order the query reads them.
-constexpr C kStoredCells[] = {C::Qty,         C::FreeQty,    C::TotalQty,  C::Rate,         C::Amount,
-                              C::DiscountPercent, C::DiscountAmount, C::NetAmount, C::VATPercent, C::VATAmount,
-                              C::NetTotal,    C::ModelNo,    C::SerialNo,  C::BrandCode,    C::CategoryCode,
-                              C::ItemKey,     C::AreaCode,   C::TakenDescription};
-
 Fetched<QVector<ShowroomLine>> readLines(const QSqlDatabase& db, qint64 code)
 {
     db::Result r = db::exec(
         db,
-        QStringLiteral("SELECT s.Qty, s.FreeQty, s.TotalQty, s.Rate, s.Amount, s.DiscountPercent, s.DiscountAmount, "
-                       "s.NetTotal, s.VATPercent, s.VATAmount, s.NetAmountAfterVAT, s.ModelNo, s.ItemSerialNo, "
-                       "s.BrandCode, s.CategoryCode, s.ItemCode, s.AreaCode, s.TakeDescription, "
-                       "a.Name, i.ItemCode, b.Name, c.Name, i.Name, i.Specification, m.Name FROM QSub s "
-                       "LEFT JOIN MArea a ON a.Code = s.AreaCode "
-                       "LEFT JOIN MItemMaster i ON i.Code = s.ItemCode "
-                       "LEFT JOIN MBrand b ON b.Code = s.BrandCode "
-                       "LEFT JOIN MCategory c ON c.Code = s.CategoryCode "
-                       "LEFT JOIN MMeasurement m ON m.Code = i.MeasurementCode "
-                       "WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY Val(s.SlNo), s.rowid"),
+        "SELECT " + selectList(kLineColumns, QStringLiteral("s"))
+            + QStringLiteral(", a.Name, i.ItemCode, b.Name, c.Name, i.Name, i.Specification, m.Name FROM QSub s "
+                             "LEFT JOIN MArea a ON a.Code = s.AreaCode "
+                             "LEFT JOIN MItemMaster i ON i.Code = s.ItemCode "
+                             "LEFT JOIN MBrand b ON b.Code = s.BrandCode "
+                             "LEFT JOIN MCategory c ON c.Code = s.CategoryCode "
+                             "LEFT JOIN MMeasurement m ON m.Code = i.MeasurementCode "
+                             "WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY Val(s.SlNo), s.rowid"),
         {code});
     if (!r) return fetchFailed<QVector<ShowroomLine>>(sqlFailure(r.error, QStringLiteral("getDetail")));
     QVector<ShowroomLine> lines;
     while (r.query.next()) {
         ShowroomLine l;
-        int i = 0;
-        // A stored number that is empty shows as an empty cell.
-        for (C c : kStoredCells) l[c] = readText(r.query.value(i++));
-        l[C::Area] = readText(r.query.value(i++));
-        l[C::ItemCode] = readText(r.query.value(i++));
-        l[C::Brand] = readText(r.query.value(i++));
-        l[C::Category] = readText(r.query.value(i++));
+        readColumns(kLineColumns, r.query, l);
+        int i = selectedCount(kLineColumns);
+        for (QString* name : {&l.area, &l.itemCode, &l.brand, &l.category}) *name = readText(r.query.value(i++));
         const QString name = readText(r.query.value(i++));
         const QString specification = readText(r.query.value(i++));
-        l[C::Unit] = readText(r.query.value(i++));
-        l[C::Description] = name + QStringLiteral(" - ") + specification;
-        if (!l[C::TakenDescription].trimmed().isEmpty()) l[C::Description] += QStringLiteral(" : ") + l[C::TakenDescription];
+        l.unit = readText(r.query.value(i++));
+        l.description = name + QStringLiteral(" - ") + specification;
+        if (!l.takenDescription.trimmed().isEmpty()) l.description += QStringLiteral(" : ") + l.takenDescription;
         lines << l;
     }
     return fetched(lines);
@@ -265,21 +263,19 @@ Fetched<std::optional<ShowroomQuotation>> loadShowroom(const QSqlDatabase& db, c
 {
     using Result = std::optional<ShowroomQuotation>;
     if (code.trimmed().isEmpty()) return fetched(Result());
+    const QString header = QStringLiteral("q");  // QMain, joined to the executive's User row
     db::Result h = db::exec(db,
-                            QStringLiteral("SELECT q.Code, q.Name, q.WhosBathroom, q.TotalAmount, q.ConcessionPercent, "
-                                           "q.ConcessionAmount, q.NetAmount, q.Mobile, q.PartyName, q.PartyAdd1, "
-                                           "q.PartyAdd2, q.PartyAdd3, q.\"Date\", q.OtherExpenses, q.\"Range\", q.Phone, "
-                                           "q.ExecutiveCode, q.EMail, q.VATPercent, q.VATAmount, u.Name FROM QMain q "
-                                           "LEFT JOIN \"User\" u ON u.Code = q.ExecutiveCode "
-                                           "WHERE q.Code = ? AND q.IsInUse <> 0 ORDER BY q.rowid LIMIT 1"),
+                            "SELECT " + selectList(kHeaderColumns, header) + ", " + selectList(kAmountColumns, header)
+                                + QStringLiteral(", u.Name FROM QMain q LEFT JOIN \"User\" u ON u.Code = q.ExecutiveCode "
+                                                 "WHERE q.Code = ? AND q.IsInUse <> 0 ORDER BY q.rowid LIMIT 1"),
                             {Val(code)});
     if (!h) return fetchFailed<Result>(sqlFailure(h.error, QStringLiteral("getDetail")));
     if (!h.query.next()) return fetched(Result());
     ShowroomQuotation q;
-    for (int f = 0; f < kShowroomFields; ++f)
-        if (f != SDateField) q.header.fields[size_t(f)] = readText(h.query.value(f));
-    q.header.date = storedIsoDate(readText(h.query.value(SDateField)));
-    if (!q.header[SExecutiveCodeField].trimmed().isEmpty()) q.header.executiveName = readText(h.query.value(kShowroomFields));
+    readColumns(kHeaderColumns, h.query, q.header);
+    readColumns(kAmountColumns, h.query, q.amounts, selectedCount(kHeaderColumns));
+    if (!q.header[SExecutiveCodeField].trimmed().isEmpty())
+        q.header.executiveName = readText(h.query.value(selectedCount(kHeaderColumns) + selectedCount(kAmountColumns)));
     const qint64 key = wholeNumber(q.header[SCodeField]);
     const Fetched<QVector<ShowroomLine>> lines = readLines(db, key);
     if (!lines.ok()) return fetchFailed<Result>(lines.failure);

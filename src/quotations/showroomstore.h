@@ -39,8 +39,10 @@ enum ShowroomField {
 };
 inline constexpr int kShowroomFields = 20;
 
+// The header boxes but the amounts, which travel apart (ShowroomAmounts as stored,
+// ShowroomAmountTexts as shown).
 struct ShowroomHeader {
-    std::array<QString, kShowroomFields> fields;  // the boxes' texts; 12 unused
+    std::array<QString, kShowroomFields> fields;  // the boxes' texts; 12 and the amount boxes unused
     QDate date;
     QString executiveName;
 
@@ -55,10 +57,20 @@ struct ShowroomTerm {
     bool selected = false;
 };
 
+// A quotation as stored and read back: its amounts and its lines' numbers as numbers.
 struct ShowroomQuotation {
     ShowroomHeader header;
-    QVector<ShowroomLine> lines;  // the grid's rows in order; rows without an item are not stored
+    ShowroomAmounts amounts;
+    QVector<ShowroomLine> lines;  // in order; lines without an item are not stored
     QVector<ShowroomTerm> terms;  // every term, ticked or not
+};
+
+// A quotation as the window shows it: the boxes' and the grid's texts, as typed.
+struct ShownShowroom {
+    ShowroomHeader header;
+    ShowroomAmountTexts amounts;
+    QVector<ShowroomRow> rows;  // the grid's rows in order; rows without an item are not stored
+    QVector<ShowroomTerm> terms;
 };
 
 struct ShowroomSaveContext {
@@ -70,10 +82,10 @@ struct ShowroomSaveContext {
 // The quotation's reasons not to be saved: a Party Name is needed.
 Reasons validateShowroom(const ShowroomHeader& header);
 
-// The numbers typed into the quotation that cannot be stored: a stored line's Qty, Rate,
+// The numbers typed into the quotation that cannot be stored: a stored row's Qty, Rate,
 // Free Qty, Disc. % and Disc. Amt, and the header's Concession %, Concession Amount,
 // VAT % and Round Off (which alone may be below 0), each with its cell or box.
-Reasons showroomNumberReasons(const ShowroomQuotation& quotation);
+Reasons showroomNumberReasons(const ShownShowroom& quotation);
 
 // Saves the quotation as a new version, in one transaction: a modification first retires
 // the version shown (refused when another window saved it again meanwhile), then a new
@@ -82,9 +94,14 @@ Reasons showroomNumberReasons(const ShowroomQuotation& quotation);
 // refused or failed save writes nothing and leaves the stored version in use.
 SaveResult saveShowroom(const QSqlDatabase& db, const ShowroomQuotation& quotation, const ShowroomSaveContext& ctx);
 
-// The in-use version with this Code, as the window shows it: header texts as stored,
-// lines with their names looked up (in SlNo order), every term of the master with this
-// version's ticks. Nothing when the code is blank, unknown or retired.
+// Saves the quotation the window shows: refused, writing nothing, without a Party Name or
+// for a typed number that cannot be stored (the name's reason first); else its numbers are
+// stored as their texts' leading numbers (savedShowroomLine, savedShowroomAmounts).
+SaveResult saveShownShowroom(const QSqlDatabase& db, const ShownShowroom& shown, const ShowroomSaveContext& ctx);
+
+// The in-use version with this Code: header texts and numbers as stored, lines with their
+// names looked up (in SlNo order), every term of the master with this version's ticks.
+// Nothing when the code is blank, unknown or retired.
 Fetched<std::optional<ShowroomQuotation>> loadShowroom(const QSqlDatabase& db, const QString& code);
 
 // Every term of the terms master in its order, unticked.

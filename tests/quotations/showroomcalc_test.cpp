@@ -32,7 +32,7 @@ class ShowroomLineTest : public ::testing::TestWithParam<LineCase> {};
 TEST_P(ShowroomLineTest, AnEndedEditWorksTheLineOut)
 {
     const LineCase& c = GetParam();
-    ShowroomLine line;
+    ShowroomRow line;
     line[C::Qty] = c.qty;
     line[C::Rate] = c.rate;
     line[C::DiscountPercent] = c.discountPercent;
@@ -61,13 +61,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "0.00", "0.00", "0.00"},
         LineCase{"AQtyWithAUnitWordReadsAsItsNumber", "3 Nos", "10", "", "", "", C::Qty, "3.00", "30.00", "3", "0.00",
                  "0.00", "30.00", "0.00", "30.00"},
+        LineCase{"ADiscountPercentCountsAsItShowsToTwoDecimals", "1", "1000", "12.345", "", "", C::DiscountPercent,
+                 "1", "1000.00", "1", "12.35", "123.50", "876.50", "0.00", "876.50"},
         LineCase{"NoVATPercentGivesNoVAT", "1", "200", "", "", "0", C::Rate, "1", "200.00", "1", "0.00", "0.00",
                  "200.00", "0.00", "200.00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ShowroomLine, APercentSetLaterReplacesATypedDiscount)
+TEST(ShowroomRow, APercentSetLaterReplacesATypedDiscount)
 {
-    ShowroomLine line;
+    ShowroomRow line;
     line[C::Qty] = "1";
     line[C::Rate] = "1000";
     line[C::DiscountAmount] = "50";
@@ -97,11 +99,11 @@ class ShowroomTotalsTest : public ::testing::TestWithParam<TotalsCase> {};
 TEST_P(ShowroomTotalsTest, TheBoxesFollowTheLines)
 {
     const TotalsCase& c = GetParam();
-    ShowroomAmounts boxes;
+    ShowroomAmountTexts boxes;
     boxes.concessionPercent = c.concessionPercent;
     boxes.vatPercent = c.vatPercent;
     boxes.roundOff = c.typedRoundOff;
-    const ShowroomAmounts a = calcTotals(c.gridTotal, boxes, c.roundOff);
+    const ShowroomAmountTexts a = calcTotals(c.gridTotal, boxes, c.roundOff);
     EXPECT_EQ(a.total, QString::number(c.gridTotal, 'f', 2));
     EXPECT_EQ(a.concessionAmount, c.concession);
     EXPECT_EQ(a.vatAmount, c.vat);
@@ -127,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ShowroomTotals, AConcessionTypedAsAnAmountStandsWhileThePercentIsZero)
 {
-    ShowroomAmounts boxes;
+    ShowroomAmountTexts boxes;
     boxes.concessionAmount = "50";
     EXPECT_EQ(calcTotals(1000, boxes, false).concessionAmount, "50.00");
     boxes.concessionPercent = "10";
@@ -136,7 +138,7 @@ TEST(ShowroomTotals, AConcessionTypedAsAnAmountStandsWhileThePercentIsZero)
 
 TEST(ShowroomTotals, TheGridTotalAddsTheLineTotals)
 {
-    QVector<ShowroomLine> lines(3);
+    QVector<ShowroomRow> lines(3);
     lines[0][C::NetTotal] = "125.00";
     lines[2][C::NetTotal] = "10.5";
     EXPECT_DOUBLE_EQ(getGridTotal(lines), 135.5);
@@ -144,18 +146,18 @@ TEST(ShowroomTotals, TheGridTotalAddsTheLineTotals)
 
 TEST(ShowroomEntry, DeleteEmptiesANameWithItsCodeAndOtherCellsAlone)
 {
-    ShowroomLine line;
+    ShowroomRow line;
     for (int c = 1; c < kShowroomColumns; ++c) line.cells[size_t(c)] = "x";
-    ShowroomLine description = line;
+    ShowroomRow description = line;
     deleteCell(description, C::Description);
     EXPECT_EQ(description[C::Description], "");
     EXPECT_EQ(description[C::ItemKey], "");
     EXPECT_EQ(description[C::NetTotal], "x");
-    ShowroomLine itemCode = line;
+    ShowroomRow itemCode = line;
     deleteCell(itemCode, C::ItemCode);
     EXPECT_EQ(itemCode[C::ItemCode], "");
     EXPECT_EQ(itemCode[C::ItemKey], "x");  // the line keeps its item
-    ShowroomLine area = line;
+    ShowroomRow area = line;
     deleteCell(area, C::Area);
     EXPECT_EQ(area[C::AreaCode], "");
 }
@@ -170,11 +172,11 @@ TEST(ShowroomEntry, ATypedCodeBringsTheItemsOwnBrandAndAListKeepsTheLines)
     item.brandName = "CERA";
     item.price = "";
     item.vat = "12.5";
-    ShowroomLine line;
+    ShowroomRow line;
     line[C::BrandCode] = "3";
     line[C::Brand] = "HINDWARE";
     line[C::AreaCode] = "4";
-    ShowroomLine listed = line;
+    ShowroomRow listed = line;
     fillFromItem(listed, item, ItemFill::DescriptionList);
     EXPECT_EQ(listed[C::Description], "BASIN - WHITE");
     EXPECT_EQ(listed[C::Brand], "HINDWARE");
@@ -182,11 +184,11 @@ TEST(ShowroomEntry, ATypedCodeBringsTheItemsOwnBrandAndAListKeepsTheLines)
     EXPECT_EQ(listed[C::VATPercent], "12.50");
     EXPECT_EQ(listed[C::Qty], "1.00");
     EXPECT_EQ(listed[C::AreaCode], "4");
-    ShowroomLine typed = line;
+    ShowroomRow typed = line;
     fillFromItem(typed, item, ItemFill::TypedCode);
     EXPECT_EQ(typed[C::Description], "BASIN");
     EXPECT_EQ(typed[C::Brand], "CERA");
-    ShowroomLine model = line;
+    ShowroomRow model = line;
     fillFromItem(model, item, ItemFill::ModelList);
     EXPECT_EQ(model[C::Description], "BASIN");
     EXPECT_EQ(model[C::Qty], "");

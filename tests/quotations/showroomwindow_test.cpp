@@ -94,7 +94,7 @@ protected:
     }
     void setCell(int row, C col, const QString& text)
     {
-        ShowroomLine line = w->lines().line(row);
+        ShowroomRow line = w->lines().line(row);
         line[col] = text;
         w->lines().setLine(row, line);
     }

@@ -47,7 +47,7 @@ void frmQuotationDunmora::msgItem_AfterEdit(int row, int col)
 {
     if (!form->editing() || row < 1 || row > m_lines.lineCount()) return;
     m_lines.setData(m_lines.index(row - 1, col), msgItem->textMatrix(row, col));
-    ShowroomLine line = m_lines.line(row);
+    ShowroomRow line = m_lines.line(row);
     bool moveDown = false;
     if (C(col) == C::ItemCode) {
         const QString key = shownValue(itemKeyOfCode(g_cnnMain, line[C::ItemCode]));
@@ -102,7 +102,7 @@ void frmQuotationDunmora::msgItem_KeyDown(QKeyEvent* event, bool& handled)
     if (event->key() != Qt::Key_Delete || !form->editing()) return;
     const int row = msgItem->row();
     if (row < 1 || row > m_lines.lineCount()) return;
-    ShowroomLine line = m_lines.line(row);
+    ShowroomRow line = m_lines.line(row);
     deleteCell(line, C(msgItem->col()));
     m_lines.setLine(row, line);
     handled = true;
@@ -115,7 +115,7 @@ void frmQuotationDunmora::pickCode(int row, ShowroomCol col, int keyAscii)
                                             : QStringLiteral("MCategory");
     showHelpList(keyAscii, table, txtCode, txtName, QString(), QString(), QString(), QString(), 0, QString(), true, true);
     const C codeCol = col == C::Area ? C::AreaCode : col == C::Brand ? C::BrandCode : C::CategoryCode;
-    ShowroomLine line = m_lines.line(row);
+    ShowroomRow line = m_lines.line(row);
     line[codeCol] = txtCode->text();
     line[col] = txtName->text();
     m_lines.setLine(row, line);
@@ -126,7 +126,7 @@ void frmQuotationDunmora::pickItemCode(int row, int keyAscii)
     showHelpList(keyAscii, QStringLiteral("MItemMaster"), txtCode, txtName, QString(), QString(),
                  QStringLiteral("ItemCode, Name"), QStringLiteral("ItemCode, Name , Code "), 0, QString(), true, true,
                  5000);
-    ShowroomLine line = m_lines.line(row);
+    ShowroomRow line = m_lines.line(row);
     const QString key = txtCode->text();
     line[C::ItemKey] = key;
     if (!blank(key))
@@ -139,7 +139,7 @@ void frmQuotationDunmora::pickItemCode(int row, int keyAscii)
 
 void frmQuotationDunmora::pickDescription(int row, int keyAscii)
 {
-    ShowroomLine line = m_lines.line(row);
+    ShowroomRow line = m_lines.line(row);
     const PickCondition where = brandCategoryCondition(line[C::BrandCode], line[C::CategoryCode]);
     showHelpList(keyAscii, QStringLiteral("MItemMaster"), txtCode, txtName, QString(), where.condition,
                  QStringLiteral("Name"), QStringLiteral("Name, Code"), 0, QString(), true, true, 0, where.binds);
@@ -169,7 +169,7 @@ void frmQuotationDunmora::pickDescription(int row, int keyAscii)
 
 void frmQuotationDunmora::pickModel(int row, int keyAscii)
 {
-    ShowroomLine line = m_lines.line(row);
+    ShowroomRow line = m_lines.line(row);
     const PickCondition where = brandCategoryCondition(line[C::BrandCode], line[C::CategoryCode]);
     showHelpList(keyAscii, QStringLiteral("MItemMaster"), txtCode, txtName, QString(), where.condition, QString(),
                  QStringLiteral(" ModelNo , Code"), 0, QString(), true, true, 0, where.binds);

@@ -42,6 +42,17 @@ qint64 workingPeriod() { return qint64(Val(g_strExhibitionCode)); }
 constexpr int kNumberBoxes[] = {SConcessionPercentField, SConcessionAmountField, SRoundOffField, SVATPercentField,
                                 SVATAmountField};
 
+// The amount boxes and where each stands among the amounts.
+constexpr std::pair<int, QString ShowroomAmountTexts::*> kAmountBoxes[] = {
+    {STotalField, &ShowroomAmountTexts::total},
+    {SConcessionPercentField, &ShowroomAmountTexts::concessionPercent},
+    {SConcessionAmountField, &ShowroomAmountTexts::concessionAmount},
+    {SVATPercentField, &ShowroomAmountTexts::vatPercent},
+    {SVATAmountField, &ShowroomAmountTexts::vatAmount},
+    {SRoundOffField, &ShowroomAmountTexts::roundOff},
+    {SNetAmountField, &ShowroomAmountTexts::netAmount},
+};
+
 }  // namespace
 
 frmQuotationDunmora::frmQuotationDunmora(QWidget* parent) : QWidget(parent)
@@ -352,9 +363,10 @@ void frmQuotationDunmora::getDetail(const QString& code)
     const ShowroomQuotation& q = *loaded.value();
     for (int i = 0; i < kShowroomFields; ++i)
         if (txtFields[size_t(i)]) txtFields[size_t(i)]->setText(q.header.fields[size_t(i)]);
+    showAmounts(shownShowroomAmounts(q.amounts));
     dtpDate->setDate(q.header.date);
     txtExecutive->setText(q.header.executiveName);
-    m_lines.setLines(q.lines);
+    m_lines.setLines(rowsOf(q.lines, shownShowroomRow));
     m_lines.addItemRows();
     msgItem->setFixedCols(1);
     listTerms(q.terms);
@@ -422,31 +434,37 @@ void frmQuotationDunmora::cmdCancel_Click()
     getDetail(m_lastCode);
 }
 
-ShowroomAmounts frmQuotationDunmora::amountBoxes() const
+ShowroomAmountTexts frmQuotationDunmora::amountBoxes() const
 {
-    const auto t = [this](int i) { return txtFields[size_t(i)]->text(); };
-    return {t(STotalField),     t(SConcessionPercentField), t(SConcessionAmountField), t(SVATPercentField),
-            t(SVATAmountField), t(SRoundOffField),          t(SNetAmountField)};
+    ShowroomAmountTexts a;
+    for (const auto& [i, text] : kAmountBoxes) a.*text = txtFields[size_t(i)]->text();
+    return a;
+}
+
+void frmQuotationDunmora::showAmounts(const ShowroomAmountTexts& a)
+{
+    for (const auto& [i, text] : kAmountBoxes) txtFields[size_t(i)]->setText(a.*text);
 }
 
 double frmQuotationDunmora::getGridTotal() const { return quotations::getGridTotal(m_lines.lines()); }
 
 void frmQuotationDunmora::calcTotals()
 {
-    const ShowroomAmounts a = quotations::calcTotals(getGridTotal(), amountBoxes(), g_blnRoundOff);
+    const ShowroomAmountTexts a = quotations::calcTotals(getGridTotal(), amountBoxes(), g_blnRoundOff);
     const std::pair<int, QString> boxes[] = {{STotalField, a.total},           {SConcessionAmountField, a.concessionAmount},
                                              {SVATAmountField, a.vatAmount},    {SRoundOffField, a.roundOff},
                                              {SNetAmountField, a.netAmount}};
     for (const auto& [i, text] : boxes) txtFields[size_t(i)]->setText(text);
 }
 
-ShowroomQuotation frmQuotationDunmora::quotationOnScreen() const
+ShownShowroom frmQuotationDunmora::quotationOnScreen() const
 {
-    ShowroomQuotation q;
+    ShownShowroom q;
     for (int i = 0; i < kShowroomFields; ++i)
         if (txtFields[size_t(i)]) q.header.fields[size_t(i)] = txtFields[size_t(i)]->text();
     q.header.date = dtpDate->date();
-    q.lines = m_lines.lines();
+    q.amounts = amountBoxes();
+    q.rows = m_lines.lines();
     for (int r = 1; r < msgTermsAndConditions->rows(); ++r)
         q.terms.append({msgTermsAndConditions->textMatrix(r, 3), msgTermsAndConditions->textMatrix(r, 2),
                         msgTermsAndConditions->cellChecked(r, 1)});
@@ -462,7 +480,7 @@ void frmQuotationDunmora::cmdSave_Click()
     const ShowroomSaveContext ctx{.period = workingPeriod(),
                                   .userCode = g_strUserCode,
                                   .adding = form->mode() == FormMode::Add};
-    const SaveResult saved = saveShowroom(g_cnnMain, quotationOnScreen(), ctx);
+    const SaveResult saved = saveShownShowroom(g_cnnMain, quotationOnScreen(), ctx);
     const bool notSaved = showWhyNotSaved(saved, [this](const Reasons& reasons) {
         if (reasons.isEmpty() || focusReasonCell(msgItem, reasons.first())) return;
         const int field = reasons.first().field;

@@ -104,8 +104,9 @@ private:
     void lock(bool editing);
     void clearHeader();
     void listTerms(const QVector<quotations::ShowroomTerm>& terms);
-    quotations::ShowroomQuotation quotationOnScreen() const;
-    quotations::ShowroomAmounts amountBoxes() const;
+    quotations::ShownShowroom quotationOnScreen() const;
+    quotations::ShowroomAmountTexts amountBoxes() const;
+    void showAmounts(const quotations::ShowroomAmountTexts& amounts);
 
     // Entry: the pick lists behind the list columns and the item fill.
     void pickCode(int row, quotations::ShowroomCol col, int keyAscii);
