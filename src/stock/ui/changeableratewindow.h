@@ -45,6 +45,12 @@ public:
     RecordMode* form;  // the mode, the record buttons and the caption
     bool wineShop() const { return m_wineShop; }
 
+    // The record steps, run by the record buttons.
+    void cmdAdd_Click();
+    void cmdModify_Click();
+    void cmdSave_Click();
+    void cmdCancel_Click();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -60,10 +66,6 @@ private:
     void clearDetail();
     QString currentItem() const;
     QString currentParty() const;
-    void cmdAdd_Click();
-    void cmdModify_Click();
-    void cmdSave_Click();
-    void cmdCancel_Click();
 
     RowSet* m_items;
     RowSet* m_parties;

@@ -29,6 +29,11 @@ public:
 
     RecordMode* form;  // the mode, the record buttons and the caption
 
+    // The record steps, run by the record buttons.
+    void cmdModify_Click();
+    void cmdSave_Click();
+    void cmdCancel_Click();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -40,9 +45,6 @@ private:
     void fillItem(const QString& code, bool nameFromList);
     void clearItem();
     bool canSave();
-    void cmdModify_Click();
-    void cmdSave_Click();
-    void cmdCancel_Click();
 
     bool m_loaded = false;
 };
