@@ -235,4 +235,20 @@ void walkByArrow(const QKeyEvent* key, const std::function<void()>& previous, co
     if (key->key() == Qt::Key_Down) next();
 }
 
+bool partyNameKey(const QObject* watched, const QKeyEvent* key, const PartyBoxes& party, bool editing)
+{
+    if (watched != party.name || !editing) return false;
+    const int ascii = keyAsciiOf(key);
+    return ascii >= 32 && partyPickList(ascii, party);
+}
+
+bool documentWindowKey(const QWidget* window, QObject* watched, const QKeyEvent* key, const RecordMode* form,
+                       bool arrowsWalk, const std::function<void()>& previous, const std::function<void()>& next)
+{
+    if (!watched->isWidgetType() || !window->isAncestorOf(static_cast<QWidget*>(watched))) return false;
+    if (form->escape(key)) return true;
+    if (arrowsWalk && form->mode() == FormMode::View) walkByArrow(key, previous, next);
+    return false;
+}
+
 }  // namespace purchasesui

@@ -174,4 +174,13 @@ void focusReason(const Reason& reason, FlexGrid* grid, const DocumentBoxes& boxe
 // Ctrl alone is held.
 void walkByArrow(const QKeyEvent* key, const std::function<void()>& previous, const std::function<void()>& next);
 
+// A key pressed in the party's name box while editing: a typed character opens the
+// party pick list (partyPickList). True when the list took the key.
+bool partyNameKey(const QObject* watched, const QKeyEvent* key, const PartyBoxes& party, bool editing);
+
+// A key pressed in one of `window`'s own widgets: Escape as `form` has it (true: taken);
+// in View, while `arrowsWalk`, the arrows walk the documents (walkByArrow).
+bool documentWindowKey(const QWidget* window, QObject* watched, const QKeyEvent* key, const RecordMode* form,
+                       bool arrowsWalk, const std::function<void()>& previous, const std::function<void()>& next);
+
 }  // namespace purchasesui

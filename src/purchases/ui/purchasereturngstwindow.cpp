@@ -362,22 +362,17 @@ bool PurchaseReturnWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == txtFields[RetBoxPartyName] && form->editing()) {
-        const int ascii = keyAsciiOf(key);
-        if (ascii >= 32 && purchasesui::partyPickList(ascii, partyBoxes())) return true;
-    }
+    if (purchasesui::partyNameKey(watched, key, partyBoxes(), form->editing())) return true;
     // Enter on a listed purchase line takes it, as a double-click does.
     if (watched == msgPurchaseDetail && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
         takePickedLine(msgPurchaseDetail->row());
         return true;
     }
     if (watched == msgItem && key->key() == Qt::Key_Delete && form->editing() && !msgItem->isEditing()) deleteKey();
-    if (!watched->isWidgetType() || !isAncestorOf(static_cast<QWidget*>(watched)))
-        return QWidget::eventFilter(watched, event);
-    if (form->escape(key)) return true;
     // The arrows walk the returns in View mode until the window's first Add; Ctrl alone
     // held keeps them for the focused control.
-    if (!m_blnAddUsed && form->mode() == FormMode::View)
-        purchasesui::walkByArrow(key, [this] { showPrevious(); }, [this] { showNext(); });
+    if (purchasesui::documentWindowKey(this, watched, key, form, !m_blnAddUsed, [this] { showPrevious(); },
+                                       [this] { showNext(); }))
+        return true;
     return QWidget::eventFilter(watched, event);
 }

@@ -510,17 +510,13 @@ bool PurchaseWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == txtFields[BoxPartyName] && form->editing()) {
-        const int ascii = keyAsciiOf(key);
-        if (ascii >= 32 && purchasesui::partyPickList(ascii, partyBoxes())) return true;
-    }
+    if (purchasesui::partyNameKey(watched, key, partyBoxes(), form->editing())) return true;
     if (watched == msgItem && key->key() == Qt::Key_Delete && form->editing() && !msgItem->isEditing())
         deleteKey();
-    if (!watched->isWidgetType() || !isAncestorOf(static_cast<QWidget*>(watched))) return QWidget::eventFilter(watched, event);
-    if (form->escape(key)) return true;
     // The arrows walk the bills in View mode until the window's first Add.
-    if (!m_blnAdded && form->mode() == FormMode::View)
-        purchasesui::walkByArrow(key, [this] { showPrevious(); }, [this] { showNext(); });
+    if (purchasesui::documentWindowKey(this, watched, key, form, !m_blnAdded, [this] { showPrevious(); },
+                                       [this] { showNext(); }))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 
