@@ -27,6 +27,11 @@ public:
     // Lays out the three lists; fills the item and party lists. Loading calls both.
     void setGrid();
     void getData();
+    // The record steps, run by the record buttons.
+    void cmdAdd_Click();
+    void cmdModify_Click();
+    void cmdSave_Click();
+    void cmdCancel_Click();
 
     QGroupBox* fraRemarkCategory;
     DataGrid* msgList;  // serial number, item Name, item Code (hidden)
@@ -44,12 +49,6 @@ public:
 
     RecordMode* form;  // the mode, the record buttons and the caption
     bool wineShop() const { return m_wineShop; }
-
-    // The record steps, run by the record buttons.
-    void cmdAdd_Click();
-    void cmdModify_Click();
-    void cmdSave_Click();
-    void cmdCancel_Click();
 
 protected:
     void showEvent(QShowEvent* event) override;

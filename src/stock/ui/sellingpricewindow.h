@@ -14,6 +14,10 @@ class frmSPOfAnItem : public QDialog {
     Q_OBJECT
 public:
     explicit frmSPOfAnItem(QWidget* parent = nullptr);
+    // The record steps, run by the record buttons.
+    void cmdModify_Click();
+    void cmdSave_Click();
+    void cmdCancel_Click();
 
     // The caption stem; the mode suffix follows it. Openers leave it as it is.
     QString m_strFormCaption = QStringLiteral("Set SP of an Item");
@@ -28,11 +32,6 @@ public:
     QLineEdit* txtCode;  // MItemMaster.Code of the item shown (hidden)
 
     RecordMode* form;  // the mode, the record buttons and the caption
-
-    // The record steps, run by the record buttons.
-    void cmdModify_Click();
-    void cmdSave_Click();
-    void cmdCancel_Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
