@@ -35,7 +35,8 @@ void frmSale::msgItem_AfterEdit(int row, int col)
 void frmSale::msgItem_KeyPressEdit(int row, int col, int& keyAscii)
 {
     if (!m_bill.editing() || row < 1 || row > m_bill.lines().lineCount()) return;
-    // The plain bill keeps its own copy of the header: the boxes are read into it before a list opens.
+    // The plain bill keeps its own copy of the header: the boxes are read into it before
+    // a list opens.
     ui::cellKeyPressed(row, SaleCol(col), keyAscii, msgItem, txtCode, txtName,
                        {.item = [this](int r, int key) { openItemList(r, key); },
                         .modelNo = [this](int r, int key) { openModelList(r, key); },
