@@ -310,7 +310,8 @@ LoanList fillDCBStatement(const QSqlDatabase& db, const StatementInput& in)
     return fillStatement(
         db, in, QStringLiteral("fillDCBStatement"), duesDate, std::min(lateFromFrom, collectFrom),
         std::max(lateFromTo, collectTo), kDCBColumns,
-        [&](int serial, const StatementLoan& loan, LoanFigures& f, const QVector<Receipt>& read) -> Fetched<QStringList> {
+        [&](int serial, const StatementLoan& loan, LoanFigures& f,
+            const QVector<Receipt>& read) -> Fetched<QStringList> {
             double extraTo = 0, extraFrom = 0;
             for (const Receipt& r : read) {
                 const bool collection = r.date >= collectFrom && r.date <= collectTo;
@@ -338,7 +339,8 @@ LoanList fillMRSStatement(const QSqlDatabase& db, const StatementInput& in)
     return fillStatement(
         db, in, QStringLiteral("fillMRSStatement"), in.to, std::min(in.from, boundary.addDays(1)), in.to,
         kMRSColumns,
-        [&](int serial, const StatementLoan& loan, LoanFigures& f, const QVector<Receipt>& read) -> Fetched<QStringList> {
+        [&](int serial, const StatementLoan& loan, LoanFigures& f,
+            const QVector<Receipt>& read) -> Fetched<QStringList> {
             double odPrev = 0, cPrev = 0, odCurr = 0, cCurr = 0;
             for (const Receipt& r : read) {
                 if (r.date >= in.from) f.collect(r);
