@@ -248,50 +248,51 @@ TaskRow taskRow(const TaskEntry& e, bool adding, const TaskContext& context)
     return r;
 }
 
+std::optional<Fetched<QString>> clientOrStudentText(
+    const QSqlDatabase& db, PartyTable table, const QString& code,
+    const std::function<QString(const std::optional<masters::ClientRecord>&)>& ofClient,
+    const std::function<QString(const std::optional<Student>&)>& ofStudent)
+{
+    const auto shown = [](const auto& read, const auto& text) -> Fetched<QString> {
+        if (!read.ok()) return fetchFailed(inProcedure(read.failure, QStringLiteral("searchInConnection")), QString());
+        return text(read.value());
+    };
+    switch (table) {
+    case PartyTable::Client: return shown(masters::readClient(db, code), ofClient);
+    case PartyTable::Student: return shown(readStudent(db, code), ofStudent);
+    case PartyTable::Party: break;
+    }
+    return std::nullopt;
+}
+
+QString studentText(const Student& s)
+{
+    return u' ' + s.admNo + QStringLiteral(" - ") + s.name + QStringLiteral(" / ") + s.fName;
+}
+
 Fetched<QString> partyName(const QSqlDatabase& db, PartyTable table, const QString& code)
 {
     if (code.trimmed().isEmpty()) return QString();
-    QSqlError error;
-    switch (table) {
-    case PartyTable::Client: {
-        const Fetched<std::optional<masters::ClientRecord>> read = masters::readClient(db, code);
-        if (!read.ok()) return fetchFailed(inProcedure(read.failure, QStringLiteral("searchInConnection")), QString());
-        const std::optional<masters::ClientRecord>& c = read.value();
-        return c ? c->name : QString();
-    }
-    case PartyTable::Student: {
-        const Fetched<std::optional<Student>> read = readStudent(db, code);
-        if (!read.ok()) return fetchFailed(inProcedure(read.failure, QStringLiteral("searchInConnection")), QString());
-        const std::optional<Student>& s = read.value();
-        if (!s) return QString();
-        return u' ' + s->admNo + QStringLiteral(" - ") + s->name + QStringLiteral(" / ") + s->fName;
-    }
-    case PartyTable::Party:
-        break;
-    }
+    std::optional<Fetched<QString>> text = clientOrStudentText(
+        db, table, code, [](const std::optional<masters::ClientRecord>& c) { return c ? c->name : QString(); },
+        [](const std::optional<Student>& s) { return s ? studentText(*s) : QString(); });
+    if (text) return *text;
     return nameByNumber(db, QStringLiteral("MParty"), code);
 }
 
 Fetched<QString> partyAddress(const QSqlDatabase& db, PartyTable table, const QString& code)
 {
-    QSqlError error;
-    switch (table) {
-    case PartyTable::Client: {
-        const Fetched<std::optional<masters::ClientRecord>> read = masters::readClient(db, code);
-        if (!read.ok()) return fetchFailed(inProcedure(read.failure, QStringLiteral("searchInConnection")), QString());
-        const masters::ClientRecord c = read.value().value_or(masters::ClientRecord{});
-        return joinedAddress({c.fathersName, c.add1, c.add2, c.add3, c.city, c.state, c.phone, c.mobile});
-    }
-    case PartyTable::Student: {
-        const Fetched<std::optional<Student>> read = readStudent(db, code);
-        if (!read.ok()) return fetchFailed(inProcedure(read.failure, QStringLiteral("searchInConnection")), QString());
-        const Student s = read.value().value_or(Student{});
-        return joinedAddress({s.fName, s.add1, s.add2, s.add3, s.phone});
-    }
-    case PartyTable::Party:
-        break;
-    }
-    return QString();
+    std::optional<Fetched<QString>> text = clientOrStudentText(
+        db, table, code,
+        [](const std::optional<masters::ClientRecord>& read) {
+            const masters::ClientRecord c = read.value_or(masters::ClientRecord{});
+            return joinedAddress({c.fathersName, c.add1, c.add2, c.add3, c.city, c.state, c.phone, c.mobile});
+        },
+        [](const std::optional<Student>& read) {
+            const Student s = read.value_or(Student{});
+            return joinedAddress({s.fName, s.add1, s.add2, s.add3, s.phone});
+        });
+    return text ? *text : Fetched<QString>(QString());
 }
 
 PartyPick partyPick(PartyTable table)

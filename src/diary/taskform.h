@@ -9,7 +9,13 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 #include <optional>
+
+struct Student;
+namespace masters {
+struct ClientRecord;
+}
 
 namespace diary {
 
@@ -53,6 +59,16 @@ TaskRow taskRow(const TaskEntry& entry, bool adding, const TaskContext& context)
 // A party's name as the task shows it: a client's Name; a student as " AdmNo - Name /
 // FName"; an MParty Name. "" when there is none.
 Fetched<QString> partyName(const QSqlDatabase& db, PartyTable table, const QString& code);
+
+// A text of the client or the student `code` of `table`, as `ofClient` or `ofStudent`
+// makes it from the record read (none when no row has the code); a failed read is
+// handed back. Nothing for MParty, whose text each caller finds its own way.
+std::optional<Fetched<QString>> clientOrStudentText(
+    const QSqlDatabase& db, PartyTable table, const QString& code,
+    const std::function<QString(const std::optional<masters::ClientRecord>&)>& ofClient,
+    const std::function<QString(const std::optional<Student>&)>& ofStudent);
+// A student as the task lists show it: " AdmNo - Name / FName".
+QString studentText(const Student& s);
 
 // A party's address line (joinedAddress): a client's father's name, Add1, Add2, Add3,
 // City, State, Phone and Mobile; a student's father's name, Add1, Add2, Add3 and Phone;

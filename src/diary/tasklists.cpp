@@ -110,23 +110,15 @@ Fetched<QVector<TaskListRow>> listTasks(const QSqlDatabase& db, const TaskFilter
 
 Fetched<QString> listPartyText(const QSqlDatabase& db, PartyTable table, const QString& code)
 {
-    QSqlError error;
-    switch (table) {
-    case PartyTable::Client: {
-        const Fetched<std::optional<masters::ClientRecord>> read = masters::readClient(db, code);
-        if (!read.ok()) return fetchFailed(inProcedure(read.failure, QStringLiteral("searchInConnection")), QString());
-        const masters::ClientRecord c = read.value().value_or(masters::ClientRecord{});
-        return u' ' + c.name + QStringLiteral(" / ") + c.fathersName;
-    }
-    case PartyTable::Student: {
-        const Fetched<std::optional<Student>> read = readStudent(db, code);
-        if (!read.ok()) return fetchFailed(inProcedure(read.failure, QStringLiteral("searchInConnection")), QString());
-        const Student s = read.value().value_or(Student{});
-        return u' ' + s.admNo + QStringLiteral(" - ") + s.name + QStringLiteral(" / ") + s.fName;
-    }
-    case PartyTable::Party:
-        break;
-    }
+    // An unknown client or student still shows its separators.
+    std::optional<Fetched<QString>> text = clientOrStudentText(
+        db, table, code,
+        [](const std::optional<masters::ClientRecord>& read) {
+            const masters::ClientRecord c = read.value_or(masters::ClientRecord{});
+            return u' ' + c.name + QStringLiteral(" / ") + c.fathersName;
+        },
+        [](const std::optional<Student>& read) { return studentText(read.value_or(Student{})); });
+    if (text) return *text;
     return partyName(db, PartyTable::Party, code);
 }
 

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <functional>
 
 namespace loans {
 
@@ -227,6 +228,49 @@ void addStatementTotals(LoanList& list, int columns)
     for (int c = 4; c < columns; ++c) list.totalColumns << c;
 }
 
+// The cells of one loan's row from its figures (balanced already) and its receipts read;
+// a failure stops the statement.
+using StatementRow =
+    std::function<Fetched<QStringList>(int serial, const StatementLoan& loan, LoanFigures& f,
+                                       const QVector<Receipt>& read)>;
+
+// A statement of every uncleared loan: its figures balanced from its dues at `duesDate`,
+// its receipts from `first` to `last` read, and `row` making its cells of them; then the
+// Total row of `columns`. A failure leaves the rows made before it.
+LoanList fillStatement(const QSqlDatabase& db, const StatementInput& in, const QString& procedure,
+                       const QDate& duesDate, const QDate& first, const QDate& last, int columns,
+                       const StatementRow& row)
+{
+    LoanList list;
+    const Fetched<QVector<StatementLoan>> loans = uncleared(db, in, procedure);
+    if (!loans.ok()) {
+        list.failure = loans.failure;
+        return list;
+    }
+    for (const StatementLoan& loan : loans.value()) {
+        LoanFigures f;
+        const StatementDues dues = getLoanDuesAtDate(db, in.exhibitionCode, loan.code.toString(), duesDate);
+        if (dues.failure) {
+            list.failure = dues.failure;
+            return list;
+        }
+        f.balance(dues.figures);
+        const auto read = receipts(db, in.exhibitionCode, loan.code, first, last, procedure);
+        if (!read.ok()) {
+            list.failure = read.failure;
+            return list;
+        }
+        const Fetched<QStringList> cells = row(int(list.rows.size()) + 1, loan, f, read.value());
+        if (!cells.ok()) {
+            list.failure = cells.failure;
+            return list;
+        }
+        list.rows.append(cells.value());
+    }
+    addStatementTotals(list, columns);
+    return list;
+}
+
 }  // namespace
 
 StatementLayout layoutDCBGrid(const StatementInput& in)
@@ -256,108 +300,66 @@ Fetched<double> getReceiptExtraInterest(const QSqlDatabase& db, const QString& e
 
 LoanList fillDCBStatement(const QSqlDatabase& db, const StatementInput& in)
 {
-    const QString procedure = QStringLiteral("fillDCBStatement");
-    LoanList list;
     const int yf = in.from.year(), yt = in.to.year();
     const QDate duesDate(yt, 4, 30);
     const QDate collectFrom(yf, 7, 1), collectTo(yt, 6, 30);
     const QDate lateToFrom(yt, 5, 1);
     const QDate lateFromFrom(yf, 5, 1), lateFromTo(yf, 6, 30);
-
-    const Fetched<QVector<StatementLoan>> loans = uncleared(db, in, procedure);
-    if (!loans.ok()) {
-        list.failure = loans.failure;
-        return list;
-    }
-    for (const StatementLoan& loan : loans.value()) {
-        LoanFigures f;
-        const StatementDues dues = getLoanDuesAtDate(db, in.exhibitionCode, loan.code.toString(), duesDate);
-        if (dues.failure) {
-            list.failure = dues.failure;
-            return list;
-        }
-        f.balance(dues.figures);
-
-        // One read covers May and June of the From year (late extra interest) and the
-        // collection year that follows them.
-        double extraTo = 0, extraFrom = 0;
-        const auto read = receipts(db, in.exhibitionCode, loan.code, std::min(lateFromFrom, collectFrom),
-                                   std::max(lateFromTo, collectTo), procedure);
-        if (!read.ok()) {
-            list.failure = read.failure;
-            return list;
-        }
-        for (const Receipt& r : read.value()) {
-            const bool collection = r.date >= collectFrom && r.date <= collectTo;
-            const bool lateTo = collection && r.date >= lateToFrom;
-            const bool lateFrom = r.date >= lateFromFrom && r.date <= lateFromTo && r.amount > 1;
-            if (collection) f.collect(r);
-            if (!lateTo && !lateFrom) continue;
-            const Fetched<double> extra = getReceiptExtraInterest(db, in.exhibitionCode, loan.code, r.name);
-            if (!extra.ok()) {
-                list.failure = extra.failure;
-                return list;
+    // One read covers May and June of the From year (late extra interest) and the
+    // collection year that follows them.
+    return fillStatement(
+        db, in, QStringLiteral("fillDCBStatement"), duesDate, std::min(lateFromFrom, collectFrom),
+        std::max(lateFromTo, collectTo), kDCBColumns,
+        [&](int serial, const StatementLoan& loan, LoanFigures& f,
+            const QVector<Receipt>& read) -> Fetched<QStringList> {
+            double extraTo = 0, extraFrom = 0;
+            for (const Receipt& r : read) {
+                const bool collection = r.date >= collectFrom && r.date <= collectTo;
+                const bool lateTo = collection && r.date >= lateToFrom;
+                const bool lateFrom = r.date >= lateFromFrom && r.date <= lateFromTo && r.amount > 1;
+                if (collection) f.collect(r);
+                if (!lateTo && !lateFrom) continue;
+                const Fetched<double> extra = getReceiptExtraInterest(db, in.exhibitionCode, loan.code, r.name);
+                if (!extra.ok()) return fetchFailed(extra.failure, QStringList());
+                if (lateTo) extraTo += extra.value();
+                if (lateFrom) extraFrom += extra.value();
             }
-            if (lateTo) extraTo += extra.value();
-            if (lateFrom) extraFrom += extra.value();
-        }
-        f.CIc = f.CIc + extraFrom - extraTo;
-        list.rows.append(sharedCells(int(list.rows.size()) + 1, loan, f));
-    }
-    addStatementTotals(list, kDCBColumns);
-    return list;
+            f.CIc = f.CIc + extraFrom - extraTo;
+            return sharedCells(serial, loan, f);
+        });
 }
 
 QDate recoveryBoundaryDay(const QDate& to) { return to.addMonths(-1); }
 
 LoanList fillMRSStatement(const QSqlDatabase& db, const StatementInput& in)
 {
-    const QString procedure = QStringLiteral("fillMRSStatement");
-    LoanList list;
     const QDate boundary = recoveryBoundaryDay(in.to);
     // One read covers the collection (From to To) and the current month (after the
     // boundary day to To), which may begin before From.
-    const QDate first = std::min(in.from, boundary.addDays(1));
-
-    const Fetched<QVector<StatementLoan>> loans = uncleared(db, in, procedure);
-    if (!loans.ok()) {
-        list.failure = loans.failure;
-        return list;
-    }
-    for (const StatementLoan& loan : loans.value()) {
-        LoanFigures f;
-        const StatementDues dues = getLoanDuesAtDate(db, in.exhibitionCode, loan.code.toString(), in.to);
-        if (dues.failure) {
-            list.failure = dues.failure;
-            return list;
-        }
-        f.balance(dues.figures);
-
-        const auto read = receipts(db, in.exhibitionCode, loan.code, first, in.to, procedure);
-        if (!read.ok()) {
-            list.failure = read.failure;
-            return list;
-        }
-        double odPrev = 0, cPrev = 0, odCurr = 0, cCurr = 0;
-        for (const Receipt& r : read.value()) {
-            if (r.date >= in.from) f.collect(r);
-            const double overdue = r.demandPrincipal + r.interest;
-            const double current = r.currentPrincipal + r.currentInterest;
-            if (r.date > boundary) {
-                odCurr += overdue;
-                cCurr += current;
-            } else if (r.date >= in.from) {
-                odPrev += overdue;
-                cPrev += current;
+    return fillStatement(
+        db, in, QStringLiteral("fillMRSStatement"), in.to, std::min(in.from, boundary.addDays(1)), in.to,
+        kMRSColumns,
+        [&](int serial, const StatementLoan& loan, LoanFigures& f,
+            const QVector<Receipt>& read) -> Fetched<QStringList> {
+            double odPrev = 0, cPrev = 0, odCurr = 0, cCurr = 0;
+            for (const Receipt& r : read) {
+                if (r.date >= in.from) f.collect(r);
+                const double overdue = r.demandPrincipal + r.interest;
+                const double current = r.currentPrincipal + r.currentInterest;
+                if (r.date > boundary) {
+                    odCurr += overdue;
+                    cCurr += current;
+                } else if (r.date >= in.from) {
+                    odPrev += overdue;
+                    cPrev += current;
+                }
             }
-        }
-        QStringList cells = sharedCells(int(list.rows.size()) + 1, loan, f);
-        cells << amount(Val(cells[6]) + Val(cells[5])) << amount(Val(cells[9]) + Val(cells[8])) << amount(odPrev)
-              << amount(cPrev) << amount(odCurr) << amount(cCurr) << amount(odPrev + odCurr) << amount(cCurr + cPrev);
-        list.rows.append(cells);
-    }
-    addStatementTotals(list, kMRSColumns);
-    return list;
+            QStringList cells = sharedCells(serial, loan, f);
+            cells << amount(Val(cells[6]) + Val(cells[5])) << amount(Val(cells[9]) + Val(cells[8])) << amount(odPrev)
+                  << amount(cPrev) << amount(odCurr) << amount(cCurr) << amount(odPrev + odCurr)
+                  << amount(cCurr + cPrev);
+            return cells;
+        });
 }
 
 }  // namespace loans

@@ -40,26 +40,45 @@ DeleteResult failed(const Failure& f)
 
 DeleteResult failed(const QSqlError& e) { return failed(sqlFailure(e, QString())); }
 
-DeleteResult deleteCodesOnce(const QSqlDatabase& db, const QVector<qint64>& codes)
+// What `work` counts into a fresh result, all in one transaction: committed and ok, or
+// nothing but the failure where it stops.
+template <class Work>
+DeleteResult inOneTransaction(const QSqlDatabase& db, Work work)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return failed(tx.lastError());
     DeleteResult result;
-    for (qint64 code : codes) {
-        const masters::MasterUses used = masters::usesOf(db, kItemTable, code);
-        if (used.failure) return failed(used.failure);
-        if (!used.uses.isEmpty()) {
-            ++result.kept;
-            result.keptItems.append({code, itemName(db, QString::number(code)), used.uses});
-        } else {
-            const Fetched<int> removed = removeItemRow(db, code);
-            if (!removed.ok()) return failed(removed.failure);
-            result.deleted += removed.value();
-        }
-    }
+    if (const Failure f = work(result); f.failed()) return failed(f);
     if (!tx.commit()) return failed(tx.lastError());
     result.ok = true;
     return result;
+}
+
+// The item `code` counted as kept when `used`, else removed and counted as deleted.
+Failure removeUnlessUsed(const QSqlDatabase& db, qint64 code, bool used, DeleteResult& result)
+{
+    if (used) {
+        ++result.kept;
+        return {};
+    }
+    const Fetched<int> removed = removeItemRow(db, code);
+    if (!removed.ok()) return removed.failure;
+    result.deleted += removed.value();
+    return {};
+}
+
+DeleteResult deleteCodesOnce(const QSqlDatabase& db, const QVector<qint64>& codes)
+{
+    return inOneTransaction(db, [&](DeleteResult& result) -> Failure {
+        for (qint64 code : codes) {
+            const masters::MasterUses used = masters::usesOf(db, kItemTable, code);
+            if (used.failure) return used.failure;
+            // A single item's refusal names where it is used.
+            if (!used.uses.isEmpty()) result.keptItems.append({code, itemName(db, QString::number(code)), used.uses});
+            if (const Failure f = removeUnlessUsed(db, code, !used.uses.isEmpty(), result); f.failed()) return f;
+        }
+        return {};
+    });
 }
 
 DeleteResult deleteCodes(const QSqlDatabase& db, const QVector<qint64>& codes)
@@ -96,27 +115,17 @@ namespace {
 
 DeleteResult deleteUnusedItemsOnce(const QSqlDatabase& db)
 {
-    db::Transaction tx(db);
-    if (!tx.isActive()) return failed(tx.lastError());
-    QSqlError error;
-    // One pass over each referring table instead of a look-up per item.
-    const QSet<qint64> used = usedItemCodes(db, &error);
-    if (error.isValid()) return failed(error);
-    const Fetched<QVector<qint64>> codes = itemCodesInStoredOrder(db);
-    if (!codes.ok()) return failed(codes.failure);
-    DeleteResult result;
-    for (qint64 code : codes.value()) {
-        if (used.contains(code)) {
-            ++result.kept;
-        } else {
-            const Fetched<int> removed = removeItemRow(db, code);
-            if (!removed.ok()) return failed(removed.failure);
-            result.deleted += removed.value();
-        }
-    }
-    if (!tx.commit()) return failed(tx.lastError());
-    result.ok = true;
-    return result;
+    return inOneTransaction(db, [&](DeleteResult& result) -> Failure {
+        QSqlError error;
+        // One pass over each referring table instead of a look-up per item.
+        const QSet<qint64> used = usedItemCodes(db, &error);
+        if (error.isValid()) return sqlFailure(error, QString());
+        const Fetched<QVector<qint64>> codes = itemCodesInStoredOrder(db);
+        if (!codes.ok()) return codes.failure;
+        for (qint64 code : codes.value())
+            if (const Failure f = removeUnlessUsed(db, code, used.contains(code), result); f.failed()) return f;
+        return {};
+    });
 }
 
 }  // namespace

@@ -37,6 +37,15 @@ struct LineRead {
     double qty = 0, freeQty = 0, totalQty = 0, amount = 0, discount = 0, vat = 0, net = 0, itemVat = 0;
 };
 
+// The columns readLines selects, in order: these texts, the quantity, these figures.
+constexpr QString LineRead::*kLineTexts[] = {
+    &LineRead::slNo,          &LineRead::area,           &LineRead::itemName,
+    &LineRead::modelNo,       &LineRead::unit,           &LineRead::specification,
+    &LineRead::specification1, &LineRead::itemPicture,   &LineRead::takeDescription};
+constexpr double LineRead::*kLineFigures[] = {&LineRead::freeQty,  &LineRead::totalQty, &LineRead::amount,
+                                              &LineRead::discount, &LineRead::vat,      &LineRead::net,
+                                              &LineRead::itemVat};
+
 // The header values each row of a quotation carries on the print of several.
 struct HeaderRead {
     bool found = false;
@@ -59,23 +68,10 @@ Fetched<QVector<LineRead>> readLines(const QSqlDatabase& db, qint64 code)
     QVector<LineRead> lines;
     for (bool more = st.hasRow(); more; more = st.next()) {
         LineRead l;
-        l.slNo = st.value(0).toString();
-        l.area = st.value(1).toString();
-        l.itemName = st.value(2).toString();
-        l.modelNo = st.value(3).toString();
-        l.unit = st.value(4).toString();
-        l.specification = st.value(5).toString();
-        l.specification1 = st.value(6).toString();
-        l.itemPicture = st.value(7).toString();
-        l.takeDescription = st.value(8).toString();
-        l.qty = Val(st.value(9).toString());
-        l.freeQty = st.value(10).toDouble();
-        l.totalQty = st.value(11).toDouble();
-        l.amount = st.value(12).toDouble();
-        l.discount = st.value(13).toDouble();
-        l.vat = st.value(14).toDouble();
-        l.net = st.value(15).toDouble();
-        l.itemVat = st.value(16).toDouble();
+        int column = 0;
+        for (QString LineRead::*text : kLineTexts) l.*text = st.value(column++).toString();
+        l.qty = Val(st.value(column++).toString());
+        for (double LineRead::*figure : kLineFigures) l.*figure = st.value(column++).toDouble();
         lines.append(l);
     }
     if (st.error().isValid()) return fetchFailed<QVector<LineRead>>(sqlFailure(st.error(), {}));

@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "masters/documentitem.h"
 #include "sales/salecalc.h"
+#include "sales/saleentry.h"
 #include "sales/salesave.h"
 #include "sales/salestore.h"
 #include "stock/currentlookups.h"
@@ -216,16 +217,7 @@ Failure PlainSaleBill::fillItem(SaleLine& line, const items::DocumentItem& item,
     Failure failure;
     const QString key = QString::number(item.code);
     // Column 2 takes the brand's name even in petrol-pump mode, where it heads the nozzle.
-    if (!keysOnlyWhenBlank || line.brandKey == 0) {
-        line.brandKey = item.brandCode.toLongLong();
-        line.brand = item.brandName;
-    }
-    if (!keysOnlyWhenBlank || line.categoryKey == 0) {
-        line.categoryKey = item.categoryCode.toLongLong();
-        line.category = item.categoryName;
-    }
-    line.modelNo = item.modelNo;
-    line.unit = item.unitName;
+    fillItemNames(line, item, keysOnlyWhenBlank, false);
     line.rate = r2(Val(takeValue(stock::getSellingPrice(m_settings.db, m_settings.period, m_settings.prices, key,
                                                    header.date.date(), false),
                             &failure)));

@@ -33,7 +33,18 @@ void fillFromItem(SaleLine& line, const items::DocumentItem& item, bool keysOnly
                   const SaleEntryContext& ctx, Failure* failure)
 {
     const QString key = QString::number(item.code);
-    if (!ctx.petrolPump && (!keysOnlyWhenBlank || line.brandKey == 0)) {
+    fillItemNames(line, item, keysOnlyWhenBlank, ctx.petrolPump);
+    line.rate = r2(Val(takeValue(stock::getSellingPrice(ctx.db, ctx.period, ctx.prices, key, ctx.billDate, false), failure)));
+    line.discountPercent = ctx.toMembers ? Val(ctx.memberDiscount) : 0;
+    const stock::GstRates r = takeValue(stock::getGSTRates(ctx.db, key), failure);
+    setTaxRates(line, r.cgst, r.sgst, r.igst, r.cess, ctx.outsideState);
+}
+
+}  // namespace
+
+void fillItemNames(SaleLine& line, const items::DocumentItem& item, bool keysOnlyWhenBlank, bool keepBrand)
+{
+    if (!keepBrand && (!keysOnlyWhenBlank || line.brandKey == 0)) {
         line.brandKey = item.brandCode.toLongLong();
         line.brand = item.brandName;
     }
@@ -43,11 +54,9 @@ void fillFromItem(SaleLine& line, const items::DocumentItem& item, bool keysOnly
     }
     line.modelNo = item.modelNo;
     line.unit = item.unitName;
-    line.rate = r2(Val(takeValue(stock::getSellingPrice(ctx.db, ctx.period, ctx.prices, key, ctx.billDate, false), failure)));
-    line.discountPercent = ctx.toMembers ? Val(ctx.memberDiscount) : 0;
-    const stock::GstRates r = takeValue(stock::getGSTRates(ctx.db, key), failure);
-    setTaxRates(line, r.cgst, r.sgst, r.igst, r.cess, ctx.outsideState);
 }
+
+namespace {
 
 // Stage 1: the item whose own code the cell holds. False (the code emptied, nothing
 // else changed) when there is none.

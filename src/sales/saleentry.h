@@ -95,6 +95,11 @@ Failure applyModelPick(SaleLine& line, const QString& key, const QString& shown,
 // the line keeps its quantity.
 Failure defaultQty(SaleLine& line, bool isService, const SaleEntryContext& ctx);
 
+// The names an entered item brings to a line: its brand (unless `keepBrand`) and
+// category, with `keysOnlyWhenBlank` only where the line has none, its model number and
+// its unit.
+void fillItemNames(SaleLine& line, const items::DocumentItem& item, bool keysOnlyWhenBlank, bool keepBrand);
+
 // A taken description or size, added to the description as entry writes it:
 // "name : text" and "name( w * h )".
 void takeDescription(SaleLine& line, const QString& text);

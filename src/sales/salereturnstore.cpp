@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "sales/documentstock.h"
 #include "sales/salerows.h"
+#include "sales/versionwriting.h"
 #include "stock/batchmoves.h"
 #include "stock/fifo.h"
 #include "stock/stockposting.h"
@@ -466,9 +467,8 @@ SaveResult giveBack(const QSqlDatabase& db, QSqlQuery& insert, const SaleReturn&
         const stock::fifo::Batch& b = taken.at(p.index);
         const Failure f = stock::giveBackToBatch(db, {b.period, b.name, b.slNo, l.itemKey}, p.qty);
         if (f.failed()) return saveFailure(f);
-        const QVariantList values{code, name, slNo, l.itemKey, b.name, b.slNo, p.qty, b.period};
-        for (int i = 0; i < values.size(); ++i) insert.bindValue(i, values.at(i));
-        if (!insert.exec()) return failed(insert.lastError());
+        if (!insertValues(insert, {code, name, slNo, l.itemKey, b.name, b.slNo, p.qty, b.period}))
+            return failed(insert.lastError());
     }
     return {};
 }
@@ -482,17 +482,11 @@ SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, cons
     if (!line.ready()) return failed(line.error());
     QSqlQuery link(db);
     if (!link.prepare(kInsertLink)) return failed(link.lastError());
-    for (int i = 0; i < r.lines.size(); ++i) {
-        const SaleReturnLine& l = r.lines.at(i);
-        if (l.itemKey <= 0) continue;
-        const int slNo = i + 1;  // the grid's S.N.
-        if (!line.write(QVariantList{code, name, slNo, ctx.period, 1} + columnValues(itemLineColumns(ctx.gst), l)))
-            return failed(line.error());
-        const Failure posted = poster.post(ctx.period, l.itemKey, l.totalQty, false);
-        if (posted.failed()) return saveFailure(posted);
-        if (SaveResult g = giveBack(db, link, r, l, code, name, slNo, ctx.period); stopped(g)) return g;
-    }
-    return {};
+    // The return's lines store the period before the in-use flag, the bill's after it.
+    return writeStockLines(
+        line, poster, r.lines, itemLineColumns(ctx.gst), ctx.period, false,
+        [&](int slNo) { return QVariantList{code, name, slNo, ctx.period, 1}; },
+        [&](const SaleReturnLine& l, int slNo) { return giveBack(db, link, r, l, code, name, slNo, ctx.period); });
 }
 
 SaveResult saveOnce(const QSqlDatabase& db, const SaleReturn& r, const SaleReturnSaveContext& ctx)
@@ -522,11 +516,7 @@ SaveResult saveOnce(const QSqlDatabase& db, const SaleReturn& r, const SaleRetur
     }
     if (SaveResult s = writeVersion(db, poster, r, code, name, ctx); stopped(s)) return s;
     if (!tx.commit()) return saveFailure(tx.lastError().text());
-    SaveResult result;
-    result.ok = true;
-    result.code = QString::number(code);
-    result.number = QString::number(name);
-    return result;
+    return savedVersion(code, name);
 }
 
 }  // namespace

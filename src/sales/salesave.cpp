@@ -9,6 +9,7 @@
 #include "sales/documentstock.h"
 #include "sales/salerows.h"
 #include "sales/salestore.h"
+#include "sales/versionwriting.h"
 #include "stock/batchmoves.h"
 #include "stock/documentreads.h"
 #include "stock/fifo.h"
@@ -108,9 +109,8 @@ SaveResult allocate(const QSqlDatabase& db, QSqlQuery& insert, const SaleLine& l
         const stock::fifo::Batch& b = open.at(p.index);
         const Failure f = stock::takeFromBatch(db, {period, b.name, b.slNo, l.itemKey}, p.qty);
         if (f.failed()) return saveFailure(f);
-        const QVariantList values{code, name, slNo, l.itemKey, b.name, b.slNo, p.qty};
-        for (int i = 0; i < values.size(); ++i) insert.bindValue(i, values.at(i));
-        if (!insert.exec()) return failed(insert.lastError());
+        if (!insertValues(insert, {code, name, slNo, l.itemKey, b.name, b.slNo, p.qty}))
+            return failed(insert.lastError());
     }
     return {};
 }
@@ -124,17 +124,10 @@ SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, cons
     if (!line.ready()) return failed(line.error());
     QSqlQuery allocation(db);
     if (!allocation.prepare(kInsertAllocation)) return failed(allocation.lastError());
-    for (int i = 0; i < bill.lines.size(); ++i) {
-        const SaleLine& l = bill.lines.at(i);
-        if (l.itemKey <= 0) continue;
-        const int slNo = i + 1;  // the grid's S.N.
-        if (!line.write(QVariantList{code, name, slNo, 1, ctx.period} + columnValues(kSaleLineColumns, l)))
-            return failed(line.error());
-        const Failure posted = poster.post(ctx.period, l.itemKey, l.totalQty, true);
-        if (posted.failed()) return saveFailure(posted);
-        if (SaveResult r = allocate(db, allocation, l, code, name, slNo, ctx.period); stopped(r)) return r;
-    }
-    return {};
+    return writeStockLines(
+        line, poster, bill.lines, kSaleLineColumns, ctx.period, true,
+        [&](int slNo) { return QVariantList{code, name, slNo, 1, ctx.period}; },
+        [&](const SaleLine& l, int slNo) { return allocate(db, allocation, l, code, name, slNo, ctx.period); });
 }
 
 SaveResult saveOnce(const QSqlDatabase& db, const SaleBill& bill, const SaleSaveContext& ctx,
@@ -169,11 +162,7 @@ SaveResult saveOnce(const QSqlDatabase& db, const SaleBill& bill, const SaleSave
         if (!r.ok) return stopped(r) ? r : saveFailure(QStringLiteral("The receipt could not be saved"));
     }
     if (!tx.commit()) return saveFailure(tx.lastError().text());
-    SaveResult result;
-    result.ok = true;
-    result.code = QString::number(code);
-    result.number = QString::number(name);
-    return result;
+    return savedVersion(code, name);
 }
 
 }  // namespace

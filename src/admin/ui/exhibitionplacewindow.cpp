@@ -41,18 +41,12 @@ frmExhibitionPlace::frmExhibitionPlace(QWidget* parent) : QDialog(parent)
     buildDetail();
 
     form = new RecordMode(this, this, RecordMode::Look{.icons = false, .withDelete = false, .minWidthTwips = 1095});
-    form->setSteps({.add = [this] { cmdAdd_Click(); },
-                    .modify = [this] { cmdModify_Click(); },
-                    .save = [this] { cmdSave_Click(); },
-                    .cancel = [this] { cmdCancel_Click(); },
-                    .close = [this] { reject(); },
-                    .lock =
-                        [this](FormMode, bool editing) {
-                            fraRemarkCategory->setEnabled(!editing);
-                            msgRemark->setEnabled(!editing);
-                            fraRemark->setEnabled(editing);
-                            form->cmdSave->setDefault(editing);
-                        }});
+    form->setSteps(RecordMode::dialogSteps(this, [this](FormMode, bool editing) {
+        fraRemarkCategory->setEnabled(!editing);
+        msgRemark->setEnabled(!editing);
+        fraRemark->setEnabled(editing);
+        form->cmdSave->setDefault(editing);
+    }));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     form->addTo(buttons);

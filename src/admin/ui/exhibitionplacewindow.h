@@ -38,6 +38,12 @@ public:
 
     RecordMode* form;  // the mode, the record buttons and the caption
 
+    // The record steps, run by the record buttons.
+    void cmdAdd_Click();
+    void cmdModify_Click();
+    void cmdSave_Click();
+    void cmdCancel_Click();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -49,10 +55,6 @@ private:
     void showCurrentPlace();
     void clearDetail();
     QString highlightedPeriod() const;
-    void cmdAdd_Click();
-    void cmdModify_Click();
-    void cmdSave_Click();
-    void cmdCancel_Click();
 
     LoadOnce m_loadOnce{[this] { load(); }};
     bool m_filling = false;

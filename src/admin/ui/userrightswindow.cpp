@@ -111,16 +111,11 @@ void frmUserRights::buildButtons()
     cmdUnselect = button("cmdUnselect", QStringLiteral("Unselect"));
     form = new RecordMode(
         this, this, RecordMode::Look{.icons = false, .withAdd = false, .withDelete = false, .minWidthTwips = 1095});
-    form->setSteps({.modify = [this] { cmdModify_Click(); },
-                    .save = [this] { cmdSave_Click(); },
-                    .cancel = [this] { cmdCancel_Click(); },
-                    .close = [this] { reject(); },
-                    .lock =
-                        [this](FormMode, bool editing) {
-                            fraUser->setEnabled(!editing);
-                            form->cmdSave->setDefault(editing);
-                            for (QPushButton* b : {cmdAll, cmdNone, cmdSelect, cmdUnselect}) b->setVisible(editing);
-                        }});
+    form->setSteps(RecordMode::dialogSteps(this, [this](FormMode, bool editing) {
+        fraUser->setEnabled(!editing);
+        form->cmdSave->setDefault(editing);
+        for (QPushButton* b : {cmdAll, cmdNone, cmdSelect, cmdUnselect}) b->setVisible(editing);
+    }));
     connect(cmdAll, &QPushButton::clicked, this, [this]() { tickAll(true); });
     connect(cmdNone, &QPushButton::clicked, this, [this]() { tickAll(false); });
     connect(cmdSelect, &QPushButton::clicked, this, [this]() { tickCurrent(true); });

@@ -125,6 +125,16 @@ public:
         s.lock = std::move(lock);
         return s;
     }
+    // The steps of a modal dialog: its Click functions (clickSteps), Close rejecting it,
+    // and its own lock.
+    template <class Dialog>
+    static Steps dialogSteps(Dialog* d, std::function<void(FormMode, bool)> lock)
+    {
+        Steps s = clickSteps(d);
+        s.close = [d] { d->reject(); };
+        s.lock = std::move(lock);
+        return s;
+    }
     // A window's record mode in one step: the buttons as `look` says, the window's
     // steps plugged in and the caption's stem set.
     static RecordMode* make(QWidget* window, const WindowRights* rights, const Look& look, Steps steps,

@@ -55,6 +55,54 @@ QDateEdit* datePicker(QWidget* parent)
     return d;
 }
 
+FlexGrid* makeLineGrid(QWidget* window, QAbstractItemModel* lines, const LineGridHooks& hooks)
+{
+    auto* grid = new FlexGrid(window);
+    grid->setObjectName(QStringLiteral("msgItem"));
+    grid->setFixedRows(1);
+    grid->mirror(lines);
+    QObject::connect(grid, &FlexGrid::beforeEdit, window,
+                     [hooks](int row, int col, bool& cancel) { cancel = !hooks.mayEdit(row, col); });
+    QObject::connect(grid, &FlexGrid::keyPressEdit, window, [hooks, grid](int row, int col, int& key) {
+        bool endEdit = false;
+        hooks.key(row, col, key, endEdit);
+        if (!endEdit) return;
+        key = 0;
+        QMetaObject::invokeMethod(grid, [grid] { grid->discardEdit(); }, Qt::QueuedConnection);
+    });
+    QObject::connect(grid, &FlexGrid::afterEdit, window, [hooks](int row, int col) { hooks.edited(row, col); });
+    return grid;
+}
+
+void buildHeaderBoxes(QGroupBox* frame, DocumentBoxes& boxes, DocumentDates& dates, QCheckBox*& cash,
+                      QCheckBox*& fromParty)
+{
+    for (int i : {0, 1, 2, 7, 8, 9, 10, 11, 13}) {
+        boxes[size_t(i)] = new QLineEdit(frame);
+        boxes[size_t(i)]->setObjectName(QStringLiteral("txtFields_%1").arg(i));
+    }
+    boxes[0]->hide();
+    boxes[2]->hide();
+    boxes[1]->setEnabled(false);
+    for (int i : {12, 14}) {
+        dates[size_t(i)] = datePicker(frame);
+        dates[size_t(i)]->setObjectName(QStringLiteral("dtpDate_%1").arg(i));
+        dates[size_t(i)]->setDate(Clock::today());
+    }
+    fromParty = new QCheckBox(QStringLiteral("Cash from Party:"), frame);
+    fromParty->setObjectName(QStringLiteral("chkIsCashFromParty"));
+    cash = new QCheckBox(QStringLiteral("Cash"), frame);
+    cash->setObjectName(QStringLiteral("chkIsCash"));
+}
+
+QPushButton* rowButton(QGroupBox* frame, const QString& caption, const QString& name)
+{
+    auto* b = new QPushButton(caption, frame);
+    b->setObjectName(name);
+    boxes::noAutoDefault({b});
+    return b;
+}
+
 WalkButtons makeWalkButtons(QWidget* parent)
 {
     WalkButtons w{walkButton(QStringLiteral("cmdFirst"), QObject::tr("First"), QStringLiteral("|<"), parent),
@@ -145,6 +193,30 @@ void partyCheck(const PartyBoxes& p)
     p.name->setText(party ? party->name : QString());
 }
 
+void blankForAdd(const DocumentBoxes& boxes, const DocumentDates& dates, const PartyBoxes& party)
+{
+    for (int i : {0, 1, 2}) boxes[size_t(i)]->clear();
+    for (int i : {3, 5, 4, 6}) boxes[size_t(i)]->setText(QStringLiteral("0.00"));
+    party.cash->setChecked(false);
+    party.fromParty->setChecked(false);
+    for (int i : {7, 8, 9, 10, 11, 13}) boxes[size_t(i)]->clear();
+    dates[14]->setDate(Clock::today());
+    dates[12]->setDate(Clock::today());
+    boxes[15]->clear();
+}
+
+void clearDocument(const DocumentBoxes& boxes, const DocumentDates& dates, const PartyBoxes& party, bool cash)
+{
+    for (int i : {0, 1, 2, 3}) boxes[size_t(i)]->clear();
+    dates[12]->setDate(Clock::today());
+    for (int i : {5, 4, 6}) boxes[size_t(i)]->clear();
+    party.cash->setChecked(cash);
+    party.fromParty->setChecked(false);
+    for (int i : {7, 8, 9, 10, 11, 13}) boxes[size_t(i)]->clear();
+    dates[14]->setDate(Clock::today());
+    boxes[15]->clear();
+}
+
 void focusReason(const Reason& reason, FlexGrid* grid, const DocumentBoxes& boxes)
 {
     if (reason.line >= 0) {
@@ -161,6 +233,22 @@ void walkByArrow(const QKeyEvent* key, const std::function<void()>& previous, co
     if (key->modifiers() == Qt::ControlModifier) return;
     if (key->key() == Qt::Key_Up) previous();
     if (key->key() == Qt::Key_Down) next();
+}
+
+bool partyNameKey(const QObject* watched, const QKeyEvent* key, const PartyBoxes& party, bool editing)
+{
+    if (watched != party.name || !editing) return false;
+    const int ascii = keyAsciiOf(key);
+    return ascii >= 32 && partyPickList(ascii, party);
+}
+
+bool documentWindowKey(const QWidget* window, QObject* watched, const QKeyEvent* key, const RecordMode* form,
+                       bool arrowsWalk, const std::function<void()>& previous, const std::function<void()>& next)
+{
+    if (!watched->isWidgetType() || !window->isAncestorOf(static_cast<QWidget*>(watched))) return false;
+    if (form->escape(key)) return true;
+    if (arrowsWalk && form->mode() == FormMode::View) walkByArrow(key, previous, next);
+    return false;
 }
 
 }  // namespace purchasesui

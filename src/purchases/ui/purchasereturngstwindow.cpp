@@ -64,35 +64,15 @@ PurchaseReturnWindow::PurchaseReturnWindow(pr::ReturnKind kind, QWidget* parent)
                             QStringLiteral("Purchase Return "));
 
     buildHeader();
-    msgItem = new FlexGrid(this);
-    msgItem->setObjectName(QStringLiteral("msgItem"));
-    msgItem->setFixedRows(1);
-    msgItem->mirror(m_lines);
-    connect(msgItem, &FlexGrid::beforeEdit, this,
-            [this](int row, int col, bool& cancel) { cancel = !mayEdit(row, col); });
-    connect(msgItem, &FlexGrid::keyPressEdit, this, [this](int row, int col, int& key) {
-        bool endEdit = false;
-        cellKey(row, col, key, endEdit);
-        if (!endEdit) return;
-        // The pick list wrote the cells itself: the open editor's text is dropped.
-        key = 0;
-        QMetaObject::invokeMethod(msgItem, [grid = msgItem] { grid->discardEdit(); }, Qt::QueuedConnection);
-    });
-    connect(msgItem, &FlexGrid::afterEdit, this, [this](int row, int col) { cellEdited(row, col); });
+    msgItem = purchasesui::makeLineGrid(
+        this, m_lines,
+        {.mayEdit = [this](int row, int col) { return mayEdit(row, col); },
+         .key = [this](int row, int col, int& key, bool& endEdit) { cellKey(row, col, key, endEdit); },
+         .edited = [this](int row, int col) { cellEdited(row, col); }});
     buildPicker();
     fraDetailAmount = purchasesui::buildAmountFrame(this, txtFields);
 
-    const purchasesui::WalkButtons walk = purchasesui::makeWalkButtons(this);
-    cmdFirst = walk.first;
-    cmdPrevious = walk.previous;
-    cmdNext = walk.next;
-    cmdLast = walk.last;
-    cmdGoTo = walk.goTo;
-    connect(cmdFirst, &QPushButton::clicked, this, &PurchaseReturnWindow::showFirst);
-    connect(cmdPrevious, &QPushButton::clicked, this, &PurchaseReturnWindow::showPrevious);
-    connect(cmdNext, &QPushButton::clicked, this, &PurchaseReturnWindow::showNext);
-    connect(cmdLast, &QPushButton::clicked, this, &PurchaseReturnWindow::showLast);
-    connect(cmdGoTo, &QPushButton::clicked, this, &PurchaseReturnWindow::goTo);
+    const purchasesui::WalkButtons walk = purchasesui::walkButtonsOf(this);
     QHBoxLayout* bottom = purchasesui::walkRow(walk, nullptr, form);
 
     // The picker opens under the grid, which keeps its width.
@@ -121,39 +101,16 @@ void PurchaseReturnWindow::buildHeader()
 {
     fraDetail = new QGroupBox(this);
     fraDetail->setObjectName(QStringLiteral("fraDetail"));
-    for (int i : {0, 1, 2, 7, 8, 9, 10, 11, 13}) {
-        txtFields[i] = new QLineEdit(fraDetail);
-        txtFields[i]->setObjectName(QStringLiteral("txtFields_%1").arg(i));
-    }
-    txtFields[RetBoxCode]->hide();
-    txtFields[RetBoxPartyCode]->hide();
-    txtFields[RetBoxName]->setEnabled(false);
+    purchasesui::buildHeaderBoxes(fraDetail, txtFields, dtpDate, chkIsCash, chkIsCashFromParty);
     for (int i : {RetBoxPurchaseBillNo, RetBoxPartyName, RetBoxAddress1, RetBoxAddress2, RetBoxAddress3})
         txtFields[i]->setReadOnly(true);
-    for (int i : {RetBoxDate, RetBoxPurchaseDate}) {
-        dtpDate[i] = purchasesui::datePicker(fraDetail);
-        dtpDate[i]->setObjectName(QStringLiteral("dtpDate_%1").arg(i));
-        dtpDate[i]->setDate(Clock::today());
-    }
-    chkIsCashFromParty = new QCheckBox(QStringLiteral("Cash from Party:"), fraDetail);
-    chkIsCashFromParty->setObjectName(QStringLiteral("chkIsCashFromParty"));
-    chkIsCash = new QCheckBox(QStringLiteral("Cash"), fraDetail);
-    chkIsCash->setObjectName(QStringLiteral("chkIsCash"));
     // Clicks only: the window's own ticks (Add, a load, a purchase filled in) leave the
     // party alone.
     connect(chkIsCash, &QCheckBox::clicked, this, &PurchaseReturnWindow::cashClicked);
     connect(chkIsCashFromParty, &QCheckBox::clicked, this, &PurchaseReturnWindow::cashClicked);
-    cmdAddItem = new QPushButton(QStringLiteral("Add &Item"), fraDetail);
-    cmdAddItem->setObjectName(QStringLiteral("cmdAddItem"));
-    cmdRemoveItem = new QPushButton(QStringLiteral("&Remove Item"), fraDetail);
-    cmdRemoveItem->setObjectName(QStringLiteral("cmdRemoveItem"));
-    cmdInsertBlankRow = new QPushButton(QStringLiteral("Insert &Blank Row"), fraDetail);
-    cmdInsertBlankRow->setObjectName(QStringLiteral("cmdInsertBlankRow"));
+    purchasesui::makeRowButtons(this, fraDetail, cmdInsertBlankRow, QStringLiteral("cmdInsertBlankRow"),
+                                &PurchaseReturnWindow::insertBlankRow);
     for (QPushButton* b : {cmdAddItem, cmdRemoveItem, cmdInsertBlankRow}) b->hide();
-    connect(cmdAddItem, &QPushButton::clicked, this, &PurchaseReturnWindow::addItem);
-    connect(cmdRemoveItem, &QPushButton::clicked, this, &PurchaseReturnWindow::removeItem);
-    connect(cmdInsertBlankRow, &QPushButton::clicked, this, &PurchaseReturnWindow::insertBlankRow);
-    boxes::noAutoDefault({cmdAddItem, cmdRemoveItem, cmdInsertBlankRow});
 
     auto label = [this](const QString& text) { return new QLabel(text, fraDetail); };
     auto* g = new QGridLayout(fraDetail);
@@ -214,15 +171,7 @@ void PurchaseReturnWindow::calculateTotal() { purchasesui::showTotals(txtFields,
 void PurchaseReturnWindow::cmdAdd_Click()
 {
     m_strRestoreCode = txtFields[RetBoxCode]->text();
-    for (int i : {0, 1, 2}) txtFields[i]->clear();
-    for (int i : {RetBoxTotalAmount, RetBoxConcessionAmount, RetBoxConcessionPercent, RetBoxNetAmount})
-        txtFields[i]->setText(QStringLiteral("0.00"));
-    chkIsCash->setChecked(false);
-    chkIsCashFromParty->setChecked(false);
-    for (int i : {7, 8, 9, 10, 11, 13}) txtFields[i]->clear();
-    dtpDate[RetBoxPurchaseDate]->setDate(Clock::today());
-    dtpDate[RetBoxDate]->setDate(Clock::today());
-    txtFields[RetBoxOtherExpenses]->clear();
+    purchasesui::blankForAdd(txtFields, dtpDate, partyBoxes());
     m_filledPurchaseNo.clear();
     m_blnAddUsed = true;
     if (byItem()) {
@@ -256,24 +205,8 @@ void PurchaseReturnWindow::cmdCancel_Click()
 ReturnHeader PurchaseReturnWindow::shownHeader() const
 {
     ReturnHeader h;
-    h.code = txtFields[RetBoxCode]->text();
-    h.name = txtFields[RetBoxName]->text();
-    h.date = dtpDate[RetBoxDate]->date();
-    h.partyCode = txtFields[RetBoxPartyCode]->text();
-    h.partyName = txtFields[RetBoxPartyName]->text();
-    h.address1 = txtFields[RetBoxAddress1]->text();
-    h.address2 = txtFields[RetBoxAddress2]->text();
-    h.address3 = txtFields[RetBoxAddress3]->text();
-    h.isCash = chkIsCash->isChecked();
-    h.isCashFromParty = chkIsCashFromParty->isChecked();
+    purchasesui::readSharedHeader(h, txtFields, dtpDate, partyBoxes());
     h.purchaseMainName = txtFields[RetBoxPurchaseNo]->text();
-    h.purchaseBillNo = txtFields[RetBoxPurchaseBillNo]->text();
-    h.purchaseDate = dtpDate[RetBoxPurchaseDate]->date();
-    h.totalAmount = Val(txtFields[RetBoxTotalAmount]->text());
-    h.concessionPercent = Val(txtFields[RetBoxConcessionPercent]->text());
-    h.concessionAmount = Val(txtFields[RetBoxConcessionAmount]->text());
-    h.otherExpenses = Val(txtFields[RetBoxOtherExpenses]->text());
-    h.netAmount = Val(txtFields[RetBoxNetAmount]->text());
     return h;
 }
 
@@ -300,14 +233,7 @@ void PurchaseReturnWindow::cmdSave_Click()
 
 void PurchaseReturnWindow::clearHeader(bool cash)
 {
-    for (int i : {0, 1, 2, 3}) txtFields[i]->clear();
-    dtpDate[RetBoxDate]->setDate(Clock::today());
-    for (int i : {RetBoxConcessionAmount, RetBoxConcessionPercent, RetBoxNetAmount}) txtFields[i]->clear();
-    chkIsCash->setChecked(cash);
-    chkIsCashFromParty->setChecked(false);
-    for (int i : {7, 8, 9, 10, 11, 13}) txtFields[i]->clear();
-    dtpDate[RetBoxPurchaseDate]->setDate(Clock::today());
-    txtFields[RetBoxOtherExpenses]->clear();
+    purchasesui::clearDocument(txtFields, dtpDate, partyBoxes(), cash);
     m_filledPurchaseNo.clear();
 }
 
@@ -337,23 +263,11 @@ void PurchaseReturnWindow::showReturn(const PurchaseReturn& ret)
     const ReturnHeader& h = ret.header;
     txtFields[RetBoxCode]->setText(h.code);
     txtFields[RetBoxName]->setText(h.name);
-    txtFields[RetBoxPartyCode]->setText(h.partyCode);
-    txtFields[RetBoxTotalAmount]->setText(numberText(h.totalAmount));
     dtpDate[RetBoxDate]->setDate(h.date.isValid() ? h.date : Clock::today());
-    txtFields[RetBoxConcessionAmount]->setText(numberText(h.concessionAmount));
-    txtFields[RetBoxConcessionPercent]->setText(numberText(h.concessionPercent));
-    txtFields[RetBoxNetAmount]->setText(numberText(h.netAmount));
-    chkIsCash->setChecked(h.isCash);
-    chkIsCashFromParty->setChecked(h.isCashFromParty);
+    purchasesui::showPartyAndAmounts(h, txtFields, partyBoxes());
     txtFields[RetBoxPurchaseNo]->setText(h.purchaseMainName);
     m_filledPurchaseNo = h.purchaseMainName;
-    txtFields[RetBoxPartyName]->setText(h.partyName);
-    txtFields[RetBoxAddress1]->setText(h.address1);
-    txtFields[RetBoxAddress2]->setText(h.address2);
-    txtFields[RetBoxAddress3]->setText(h.address3);
-    txtFields[RetBoxPurchaseBillNo]->setText(h.purchaseBillNo);
     dtpDate[RetBoxPurchaseDate]->setDate(h.purchaseDate.isValid() ? h.purchaseDate : Clock::today());
-    txtFields[RetBoxOtherExpenses]->setText(numberText(h.otherExpenses));
     m_lines->setLines(ret.lines);
     fixFirstRow();
     calculateTotal();
@@ -431,20 +345,8 @@ void PurchaseReturnWindow::fillFromPurchase(const QString& number)
         return;
     }
     const ReturnHeader& h = purchase->header;
-    txtFields[RetBoxPartyCode]->setText(h.partyCode);
-    txtFields[RetBoxTotalAmount]->setText(numberText(h.totalAmount));
-    txtFields[RetBoxConcessionAmount]->setText(numberText(h.concessionAmount));
-    txtFields[RetBoxConcessionPercent]->setText(numberText(h.concessionPercent));
-    txtFields[RetBoxNetAmount]->setText(numberText(h.netAmount));
-    chkIsCash->setChecked(h.isCash);
-    chkIsCashFromParty->setChecked(h.isCashFromParty);
-    txtFields[RetBoxPartyName]->setText(h.partyName);
-    txtFields[RetBoxAddress1]->setText(h.address1);
-    txtFields[RetBoxAddress2]->setText(h.address2);
-    txtFields[RetBoxAddress3]->setText(h.address3);
-    txtFields[RetBoxPurchaseBillNo]->setText(h.purchaseBillNo);
+    purchasesui::showPartyAndAmounts(h, txtFields, partyBoxes());
     if (h.purchaseDate.isValid()) dtpDate[RetBoxPurchaseDate]->setDate(h.purchaseDate);
-    txtFields[RetBoxOtherExpenses]->setText(numberText(h.otherExpenses));
     m_lines->setLines(purchase->lines);
     fixFirstRow();
     calculateTotal();
@@ -460,22 +362,17 @@ bool PurchaseReturnWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == txtFields[RetBoxPartyName] && form->editing()) {
-        const int ascii = keyAsciiOf(key);
-        if (ascii >= 32 && purchasesui::partyPickList(ascii, partyBoxes())) return true;
-    }
+    if (purchasesui::partyNameKey(watched, key, partyBoxes(), form->editing())) return true;
     // Enter on a listed purchase line takes it, as a double-click does.
     if (watched == msgPurchaseDetail && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
         takePickedLine(msgPurchaseDetail->row());
         return true;
     }
     if (watched == msgItem && key->key() == Qt::Key_Delete && form->editing() && !msgItem->isEditing()) deleteKey();
-    if (!watched->isWidgetType() || !isAncestorOf(static_cast<QWidget*>(watched)))
-        return QWidget::eventFilter(watched, event);
-    if (form->escape(key)) return true;
     // The arrows walk the returns in View mode until the window's first Add; Ctrl alone
     // held keeps them for the focused control.
-    if (!m_blnAddUsed && form->mode() == FormMode::View)
-        purchasesui::walkByArrow(key, [this] { showPrevious(); }, [this] { showNext(); });
+    if (purchasesui::documentWindowKey(this, watched, key, form, !m_blnAddUsed, [this] { showPrevious(); },
+                                       [this] { showNext(); }))
+        return true;
     return QWidget::eventFilter(watched, event);
 }

@@ -81,36 +81,15 @@ PurchaseWindow::PurchaseWindow(PurchaseKind kind, QWidget* parent)
                             QStringLiteral("Purchase "));
 
     buildHeader();
-    msgItem = new FlexGrid(this);
-    msgItem->setObjectName(QStringLiteral("msgItem"));
-    msgItem->setFixedRows(1);
-    msgItem->mirror(m_lines);
-    connect(msgItem, &FlexGrid::beforeEdit, this,
-            [this](int row, int col, bool& cancel) { cancel = !mayEdit(row, col); });
-    connect(msgItem, &FlexGrid::keyPressEdit, this, [this](int row, int col, int& key) {
-        bool endEdit = false;
-        cellKey(row, col, key, endEdit);
-        if (!endEdit) return;
-        // A pick list wrote the cells itself: the open editor's text is dropped.
-        key = 0;
-        QTimer::singleShot(0, msgItem, [grid = msgItem] { grid->discardEdit(); });
-    });
-    connect(msgItem, &FlexGrid::afterEdit, this,
-            [this](int row, int col) { cellEdited(row, col, msgItem->textMatrix(row, col)); });
+    msgItem = purchasesui::makeLineGrid(
+        this, m_lines,
+        {.mayEdit = [this](int row, int col) { return mayEdit(row, col); },
+         .key = [this](int row, int col, int& key, bool& endEdit) { cellKey(row, col, key, endEdit); },
+         .edited = [this](int row, int col) { cellEdited(row, col, msgItem->textMatrix(row, col)); }});
     msgItem->installEventFilter(this);
     fraDetailAmount = purchasesui::buildAmountFrame(this, txtFields);
 
-    const purchasesui::WalkButtons walk = purchasesui::makeWalkButtons(this);
-    cmdFirst = walk.first;
-    cmdPrevious = walk.previous;
-    cmdNext = walk.next;
-    cmdLast = walk.last;
-    cmdGoTo = walk.goTo;
-    connect(cmdFirst, &QPushButton::clicked, this, &PurchaseWindow::showFirst);
-    connect(cmdPrevious, &QPushButton::clicked, this, &PurchaseWindow::showPrevious);
-    connect(cmdNext, &QPushButton::clicked, this, &PurchaseWindow::showNext);
-    connect(cmdLast, &QPushButton::clicked, this, &PurchaseWindow::showLast);
-    connect(cmdGoTo, &QPushButton::clicked, this, &PurchaseWindow::goTo);
+    const purchasesui::WalkButtons walk = purchasesui::walkButtonsOf(this);
     if (kind == PurchaseKind::GST) {
         cmdExportToExcel = new QPushButton(QStringLiteral("Export To &Excel"), this);
         cmdExportToExcel->setObjectName(QStringLiteral("cmdExportToExcel"));
@@ -142,38 +121,15 @@ void PurchaseWindow::buildHeader()
 {
     fraDetail = new QGroupBox(this);
     fraDetail->setObjectName(QStringLiteral("fraDetail"));
-    for (int i : {0, 1, 2, 7, 8, 9, 10, 11, 13}) {
-        txtFields[i] = new QLineEdit(fraDetail);
-        txtFields[i]->setObjectName(QStringLiteral("txtFields_%1").arg(i));
-    }
-    txtFields[BoxCode]->hide();
-    txtFields[BoxPartyCode]->hide();
-    txtFields[BoxName]->setEnabled(false);
-    for (int i : {BoxDate, BoxPurchaseDate}) {
-        dtpDate[i] = purchasesui::datePicker(fraDetail);
-        dtpDate[i]->setObjectName(QStringLiteral("dtpDate_%1").arg(i));
-        dtpDate[i]->setDate(Clock::today());
-    }
-    chkIsCashFromParty = new QCheckBox(QStringLiteral("Cash from Party:"), fraDetail);
-    chkIsCashFromParty->setObjectName(QStringLiteral("chkIsCashFromParty"));
-    chkIsCash = new QCheckBox(QStringLiteral("Cash"), fraDetail);
-    chkIsCash->setObjectName(QStringLiteral("chkIsCash"));
+    purchasesui::buildHeaderBoxes(fraDetail, txtFields, dtpDate, chkIsCash, chkIsCashFromParty);
+    // Every change of a tick, the window's own too, runs the cash rule while editing.
     connect(chkIsCash, &QCheckBox::toggled, this, &PurchaseWindow::cashClicked);
     connect(chkIsCashFromParty, &QCheckBox::toggled, this, &PurchaseWindow::cashClicked);
     if (m_kind == PurchaseKind::GST) {
         chkIsFromOtherState = new QCheckBox(QStringLiteral("Purchase from other State"), fraDetail);
         chkIsFromOtherState->setObjectName(QStringLiteral("chkIsFromOtherState"));
     }
-    cmdAddItem = new QPushButton(QStringLiteral("Add &Item"), fraDetail);
-    cmdAddItem->setObjectName(QStringLiteral("cmdAddItem"));
-    cmdRemoveItem = new QPushButton(QStringLiteral("&Remove Item"), fraDetail);
-    cmdRemoveItem->setObjectName(QStringLiteral("cmdRemoveItem"));
-    Command1 = new QPushButton(QStringLiteral("Insert &Blank Row"), fraDetail);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    connect(cmdAddItem, &QPushButton::clicked, this, &PurchaseWindow::addItem);
-    connect(cmdRemoveItem, &QPushButton::clicked, this, &PurchaseWindow::removeItem);
-    connect(Command1, &QPushButton::clicked, this, &PurchaseWindow::insertBlank);
-    boxes::noAutoDefault({cmdAddItem, cmdRemoveItem, Command1});
+    purchasesui::makeRowButtons(this, fraDetail, Command1, QStringLiteral("Command1"), &PurchaseWindow::insertBlank);
 
     auto label = [this](const QString& text) { return new QLabel(text, fraDetail); };
     auto* g = new QGridLayout(fraDetail);
@@ -260,16 +216,8 @@ void PurchaseWindow::calculateTotal() { purchasesui::showTotals(txtFields, m_lin
 void PurchaseWindow::onAdd()
 {
     m_strCurrentCode = txtFields[BoxCode]->text();
-    for (int i : {0, 1, 2}) txtFields[i]->clear();
-    for (int i : {BoxTotalAmount, BoxConcessionAmount, BoxConcessionPercent, BoxNetAmount})
-        txtFields[i]->setText(QStringLiteral("0.00"));
-    chkIsCash->setChecked(false);
+    purchasesui::blankForAdd(txtFields, dtpDate, partyBoxes());
     if (chkIsFromOtherState) chkIsFromOtherState->setChecked(false);
-    chkIsCashFromParty->setChecked(false);
-    for (int i : {7, 8, 9, 10, 11, 13}) txtFields[i]->clear();
-    dtpDate[BoxPurchaseDate]->setDate(Clock::today());
-    dtpDate[BoxDate]->setDate(Clock::today());
-    txtFields[BoxOtherExpenses]->clear();
     m_blnAdded = true;
     setForm(FormMode::Add, true);
     setGridLayout();
@@ -305,24 +253,8 @@ void PurchaseWindow::onCancel()
 PurchaseHeader PurchaseWindow::shownHeader() const
 {
     PurchaseHeader h;
-    h.code = txtFields[BoxCode]->text();
-    h.name = txtFields[BoxName]->text();
-    h.partyCode = txtFields[BoxPartyCode]->text();
-    h.totalAmount = Val(txtFields[BoxTotalAmount]->text());
-    h.concessionPercent = Val(txtFields[BoxConcessionPercent]->text());
-    h.concessionAmount = Val(txtFields[BoxConcessionAmount]->text());
-    h.netAmount = Val(txtFields[BoxNetAmount]->text());
-    h.otherExpenses = Val(txtFields[BoxOtherExpenses]->text());
-    h.date = dtpDate[BoxDate]->date();
-    h.purchaseDate = dtpDate[BoxPurchaseDate]->date();
-    h.partyName = txtFields[BoxPartyName]->text();
-    h.address1 = txtFields[BoxAddress1]->text();
-    h.address2 = txtFields[BoxAddress2]->text();
-    h.address3 = txtFields[BoxAddress3]->text();
+    purchasesui::readSharedHeader(h, txtFields, dtpDate, partyBoxes());
     h.refferenceNo = txtFields[BoxRefferenceNo]->text();
-    h.purchaseBillNo = txtFields[BoxPurchaseBillNo]->text();
-    h.isCash = chkIsCash->isChecked();
-    h.isCashFromParty = chkIsCashFromParty->isChecked();
     h.isFromOtherState = chkIsFromOtherState && chkIsFromOtherState->isChecked();
     h.exhibitionCode = g_strExhibitionCode;
     return h;
@@ -370,15 +302,8 @@ void PurchaseWindow::exportToExcelFile()
 
 void PurchaseWindow::clearHeader()
 {
-    for (int i : {0, 1, 2, 3}) txtFields[i]->clear();
-    dtpDate[BoxDate]->setDate(Clock::today());
-    for (int i : {BoxConcessionAmount, BoxConcessionPercent, BoxNetAmount}) txtFields[i]->clear();
-    chkIsCash->setChecked(false);
-    chkIsCashFromParty->setChecked(false);
+    purchasesui::clearDocument(txtFields, dtpDate, partyBoxes(), false);
     if (chkIsFromOtherState) chkIsFromOtherState->setChecked(false);
-    for (int i : {7, 8, 9, 10, 11, 13}) txtFields[i]->clear();
-    dtpDate[BoxPurchaseDate]->setDate(Clock::today());
-    txtFields[BoxOtherExpenses]->clear();
 }
 
 void PurchaseWindow::getDetail(const QString& code)
@@ -403,23 +328,11 @@ void PurchaseWindow::showBill(const PurchaseBill& bill)
     const PurchaseHeader& h = bill.header;
     txtFields[BoxCode]->setText(h.code);
     txtFields[BoxName]->setText(h.name);
-    txtFields[BoxPartyCode]->setText(h.partyCode);
-    txtFields[BoxTotalAmount]->setText(numberText(h.totalAmount));
     dtpDate[BoxDate]->setDate(h.date);
-    txtFields[BoxConcessionAmount]->setText(numberText(h.concessionAmount));
-    txtFields[BoxConcessionPercent]->setText(numberText(h.concessionPercent));
-    txtFields[BoxNetAmount]->setText(numberText(h.netAmount));
-    chkIsCash->setChecked(h.isCash);
-    chkIsCashFromParty->setChecked(h.isCashFromParty);
+    purchasesui::showPartyAndAmounts(h, txtFields, partyBoxes());
     if (chkIsFromOtherState) chkIsFromOtherState->setChecked(h.isFromOtherState);
     txtFields[BoxRefferenceNo]->setText(h.refferenceNo);
-    txtFields[BoxPartyName]->setText(h.partyName);
-    txtFields[BoxAddress1]->setText(h.address1);
-    txtFields[BoxAddress2]->setText(h.address2);
-    txtFields[BoxAddress3]->setText(h.address3);
-    txtFields[BoxPurchaseBillNo]->setText(h.purchaseBillNo);
     dtpDate[BoxPurchaseDate]->setDate(h.purchaseDate);
-    txtFields[BoxOtherExpenses]->setText(numberText(h.otherExpenses));
     m_lines->setLines(bill.lines);
     calculateTotal();
 }
@@ -597,17 +510,13 @@ bool PurchaseWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == txtFields[BoxPartyName] && form->editing()) {
-        const int ascii = keyAsciiOf(key);
-        if (ascii >= 32 && purchasesui::partyPickList(ascii, partyBoxes())) return true;
-    }
+    if (purchasesui::partyNameKey(watched, key, partyBoxes(), form->editing())) return true;
     if (watched == msgItem && key->key() == Qt::Key_Delete && form->editing() && !msgItem->isEditing())
         deleteKey();
-    if (!watched->isWidgetType() || !isAncestorOf(static_cast<QWidget*>(watched))) return QWidget::eventFilter(watched, event);
-    if (form->escape(key)) return true;
     // The arrows walk the bills in View mode until the window's first Add.
-    if (!m_blnAdded && form->mode() == FormMode::View)
-        purchasesui::walkByArrow(key, [this] { showPrevious(); }, [this] { showNext(); });
+    if (purchasesui::documentWindowKey(this, watched, key, form, !m_blnAdded, [this] { showPrevious(); },
+                                       [this] { showNext(); }))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

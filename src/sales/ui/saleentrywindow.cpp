@@ -68,21 +68,10 @@ void frmSaleGST::entryDone(const SaleEditOutcome& out, int col)
 void frmSaleGST::msgItem_KeyPressEdit(int row, int col, int& keyAscii)
 {
     if (row < 1 || row > m_lines.lineCount()) return;
-    const auto c = SaleCol(col);
-    if (ui::cellKey(c) == ui::CellKey::Number) keyAscii = checkForNumber(keyAscii);
-    if (ui::cellKey(c) != ui::CellKey::List) return;
-    // The key opens the column's list instead of being typed. The open edit ends first,
-    // so the row the list writes is what stands.
-    const int key = keyAscii;
-    keyAscii = 0;
-    msgItem->discardEdit();
-    txtCode->clear();
-    txtName->clear();
-    if (c == SaleCol::Description) openItemList(row, key);
-    else if (c == SaleCol::ModelNo) openModelList(row, key);
-    else openCodeList(row, c, key);
-    txtCode->clear();
-    txtName->clear();
+    ui::cellKeyPressed(row, SaleCol(col), keyAscii, msgItem, txtCode, txtName,
+                       {.item = [this](int r, int key) { openItemList(r, key); },
+                        .modelNo = [this](int r, int key) { openModelList(r, key); },
+                        .code = [this](int r, SaleCol c, int key) { openCodeList(r, c, key); }});
 }
 
 void frmSaleGST::openCodeList(int row, SaleCol col, int keyAscii)

@@ -1,6 +1,8 @@
 #include "sales/ui/salelinelists.h"
 
+#include "core/keyfilters.h"
 #include "core/text.h"
+#include "core/ui/flexgrid.h"
 #include "core/ui/helplist.h"
 #include "core/ui/smalldialogs.h"
 #include "sales/saleentry.h"
@@ -64,6 +66,24 @@ std::optional<std::pair<QString, QString>> askTakenSize(QWidget* parent, const Q
     dialog.exec();
     if (!dialog.confirmed()) return std::nullopt;
     return std::pair{dialog.txtTakeWidth->text(), dialog.txtTakeHeight->text()};
+}
+
+void cellKeyPressed(int row, SaleCol col, int& keyAscii, FlexGrid* grid, QLineEdit* code, QLineEdit* name,
+                    const ColumnLists& lists, const std::function<void()>& before)
+{
+    if (cellKey(col) == CellKey::Number) keyAscii = checkForNumber(keyAscii);
+    if (cellKey(col) != CellKey::List) return;
+    const int key = keyAscii;
+    keyAscii = 0;
+    grid->discardEdit();
+    if (before) before();
+    code->clear();
+    name->clear();
+    if (col == SaleCol::Description) lists.item(row, key);
+    else if (col == SaleCol::ModelNo) lists.modelNo(row, key);
+    else lists.code(row, col, key);
+    code->clear();
+    name->clear();
 }
 
 }  // namespace sales::ui

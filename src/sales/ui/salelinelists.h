@@ -5,9 +5,11 @@
 #include "sales/salelines.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <utility>
 
+class FlexGrid;
 class QLineEdit;
 class QWidget;
 
@@ -17,6 +19,20 @@ namespace sales::ui {
 // when it belongs to a number (Qty and Rate), or it opens the column's list.
 enum class CellKey { Typed, Number, List };
 CellKey cellKey(SaleCol col);
+
+// The lists a key in a list column opens: the item list, the model-number list, and the
+// brand or category list.
+struct ColumnLists {
+    std::function<void(int row, int key)> item;
+    std::function<void(int row, int key)> modelNo;
+    std::function<void(int row, SaleCol col, int key)> code;
+};
+// A key typed into the open editor of cell (row, col): a number column lets through only
+// what belongs to a number; a list column's key is not typed but ends the open edit in
+// `grid` (so the row the list writes is what stands), runs `before` where given, and
+// opens the column's list with the pick boxes `code` and `name` blank before and after.
+void cellKeyPressed(int row, SaleCol col, int& keyAscii, FlexGrid* grid, QLineEdit* code, QLineEdit* name,
+                    const ColumnLists& lists, const std::function<void()>& before = {});
 
 // The brand list (the nozzles of the line's item on a petrol pump) or the category
 // list; the choice goes into the line's name and key, a list closed without one

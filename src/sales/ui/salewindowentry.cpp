@@ -35,21 +35,13 @@ void frmSale::msgItem_AfterEdit(int row, int col)
 void frmSale::msgItem_KeyPressEdit(int row, int col, int& keyAscii)
 {
     if (!m_bill.editing() || row < 1 || row > m_bill.lines().lineCount()) return;
-    const auto c = SaleCol(col);
-    if (ui::cellKey(c) == ui::CellKey::Number) keyAscii = checkForNumber(keyAscii);
-    if (ui::cellKey(c) != ui::CellKey::List) return;
-    // The key opens the column's list and starts its search; the cell gets nothing.
-    const int key = keyAscii;
-    keyAscii = 0;
-    msgItem->discardEdit();
-    pullHeader();
-    txtCode->clear();
-    txtName->clear();
-    if (c == SaleCol::Description) openItemList(row, key);
-    else if (c == SaleCol::ModelNo) openModelList(row, key);
-    else openCodeList(row, c, key);
-    txtCode->clear();
-    txtName->clear();
+    // The plain bill keeps its own copy of the header: the boxes are read into it before
+    // a list opens.
+    ui::cellKeyPressed(row, SaleCol(col), keyAscii, msgItem, txtCode, txtName,
+                       {.item = [this](int r, int key) { openItemList(r, key); },
+                        .modelNo = [this](int r, int key) { openModelList(r, key); },
+                        .code = [this](int r, SaleCol c, int key) { openCodeList(r, c, key); }},
+                       [this] { pullHeader(); });
 }
 
 void frmSale::openCodeList(int row, SaleCol col, int keyAscii)

@@ -28,21 +28,19 @@ frmCategoryItemRate::frmCategoryItemRate(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmCategoryItemRate"));
     setModal(true);
     fraRemarkCategory = new BrandListFrame(2, 1, this);
-    fraRemark = new RateGridPanel(QStringLiteral("NLC"), this);
-    fraRemark->spCol = ColSP;
-    fraRemark->codeCol = ColCode;
-    fraRemark->mrpCol = ColMRP;
+    fraRemark = new RateGridPanel(QStringLiteral("NLC"), ColSP, ColCode, ColMRP, this);
     fraRemark->secondBaseCol = ColNLC;
-    cmdSetSPOfAnItem = named(new QPushButton(QStringLiteral("Set SP of &Item"), this), "cmdSetSPOfAnItem");
-    form = new RecordMode(this, this, RecordMode::Look{.icons = false, .withAdd = false, .withDelete = false});
-    form->setSteps({.modify = [this] { cmdModify_Click(); },
-                    .save = [this] { cmdSave_Click(); },
-                    .cancel = [this] { cmdCancel_Click(); },
-                    .close = [this] { reject(); },
-                    .lock = [this](FormMode, bool editing) {
-                        fraRemarkCategory->setEnabled(!editing);
-                        fraRemark->setEditing(editing);
-                    }});
+    const RateButtons made =
+        makeRateButtons(this, this, {.modify = [this] { cmdModify_Click(); },
+                               .save = [this] { cmdSave_Click(); },
+                               .cancel = [this] { cmdCancel_Click(); },
+                               .close = [this] { reject(); },
+                               .lock = [this](FormMode, bool editing) {
+                                   fraRemarkCategory->setEnabled(!editing);
+                                   fraRemark->setEditing(editing);
+                               }});
+    cmdSetSPOfAnItem = made.setSPOfAnItem;
+    form = made.form;
 
     auto* left = new QVBoxLayout;
     left->addWidget(fraRemarkCategory, 1);
@@ -127,14 +125,12 @@ void frmCategoryItemRate::cmdModify_Click()
 
 void frmCategoryItemRate::cmdSave_Click()
 {
-    fraRemark->msgRemark->commitEdit();
-    const Failure failure = stock::saveSellingPrices(g_cnnMain, g_strExhibitionCode, fraRemark->rates());
-    if (failure.failed()) {
-        showFailure(failure);
-        return;
-    }
-    form->setMode(FormMode::View, false);
-    showItems();
+    fraRemark->saveRates(
+        form,
+        [](const RateGridPanel::Rates& rates) {
+            return stock::saveSellingPrices(g_cnnMain, g_strExhibitionCode, rates);
+        },
+        [this] { showItems(); });
 }
 
 void frmCategoryItemRate::cmdCancel_Click()

@@ -133,17 +133,11 @@ void frmChangeableRate::buildDetail()
 void frmChangeableRate::buildButtons()
 {
     form = new RecordMode(this, this, RecordMode::Look{.icons = false, .withDelete = false, .minWidthTwips = 1095});
-    form->setSteps({.add = [this] { cmdAdd_Click(); },
-                    .modify = [this] { cmdModify_Click(); },
-                    .save = [this] { cmdSave_Click(); },
-                    .cancel = [this] { cmdCancel_Click(); },
-                    .close = [this] { reject(); },
-                    .lock =
-                        [this](FormMode, bool editing) {
-                            fraRemarkCategory->setEnabled(!editing);
-                            fraParty->setEnabled(!editing);
-                            fraDetail->setEnabled(editing);
-                        }});
+    form->setSteps(RecordMode::dialogSteps(this, [this](FormMode, bool editing) {
+        fraRemarkCategory->setEnabled(!editing);
+        fraParty->setEnabled(!editing);
+        fraDetail->setEnabled(editing);
+    }));
     form->setStem([this] { return strFormCaption; });
 }
 

@@ -27,6 +27,11 @@ public:
     // Lays out the three lists; fills the item and party lists. Loading calls both.
     void setGrid();
     void getData();
+    // The record steps, run by the record buttons.
+    void cmdAdd_Click();
+    void cmdModify_Click();
+    void cmdSave_Click();
+    void cmdCancel_Click();
 
     QGroupBox* fraRemarkCategory;
     DataGrid* msgList;  // serial number, item Name, item Code (hidden)
@@ -60,10 +65,6 @@ private:
     void clearDetail();
     QString currentItem() const;
     QString currentParty() const;
-    void cmdAdd_Click();
-    void cmdModify_Click();
-    void cmdSave_Click();
-    void cmdCancel_Click();
 
     RowSet* m_items;
     RowSet* m_parties;

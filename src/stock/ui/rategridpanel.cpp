@@ -5,9 +5,11 @@
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/flexgrid.h"
 #include "core/ui/inputfeel.h"
+#include "core/ui/saveoutcome.h"
 #include "stock/salerates.h"
 
 #include <QGridLayout>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,7 +18,8 @@
 using boxes::named;
 using boxes::twips;
 
-RateGridPanel::RateGridPanel(const QString& secondBase, QWidget* parent) : QGroupBox(QStringLiteral("Item"), parent)
+RateGridPanel::RateGridPanel(const QString& secondBase, int spColumn, int codeColumn, int mrpColumn, QWidget* parent)
+    : QGroupBox(QStringLiteral("Item"), parent), spCol(spColumn), codeCol(codeColumn), mrpCol(mrpColumn)
 {
     setObjectName(QStringLiteral("fraRemark"));
     txtSPChange = named(new QLineEdit(this), "txtSPChange");
@@ -78,7 +81,7 @@ void RateGridPanel::cmdUpdate_Click()
     }
 }
 
-QVector<QPair<QString, QString>> RateGridPanel::rates() const
+RateGridPanel::Rates RateGridPanel::rates() const
 {
     QVector<QPair<QString, QString>> out;
     for (int row = msgRemark->fixedRows(); row < msgRemark->rows(); ++row)
@@ -136,4 +139,25 @@ QString BrandListFrame::currentCode() const
 {
     const int row = msgList->row();
     return row < 0 ? QString() : msgList->textMatrix(row, m_codeCol);
+}
+
+void RateGridPanel::saveRates(RecordMode* form, const std::function<Failure(const Rates&)>& store,
+                              const std::function<void()>& reshow)
+{
+    msgRemark->commitEdit();
+    const Failure failure = store(rates());
+    if (failure.failed()) {
+        showFailure(failure);
+        return;
+    }
+    form->setMode(FormMode::View, false);
+    reshow();
+}
+
+RateButtons makeRateButtons(QDialog* window, const WindowRights* rights, RecordMode::Steps steps)
+{
+    auto* setSP = named(new QPushButton(QStringLiteral("Set SP of &Item"), window), "cmdSetSPOfAnItem");
+    auto* form = new RecordMode(window, rights, RecordMode::Look{.icons = false, .withAdd = false, .withDelete = false});
+    form->setSteps(std::move(steps));
+    return {setSP, form};
 }

@@ -1,12 +1,16 @@
 #pragma once
 // The frame "Item" of the two rate windows: the Update SP controls over the grid of a
 // brand's items, whose "SP" column alone takes typing, and only while rates are edited.
+#include "core/failure.h"
+#include "core/ui/recordmode.h"
+
 #include <QGroupBox>
 #include <QPair>
 #include <QVector>
 #include <functional>
 
 class FlexGrid;
+class QDialog;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -14,8 +18,9 @@ class QRadioButton;
 class RateGridPanel : public QGroupBox {
     Q_OBJECT
 public:
-    // `secondBase`: the caption of the second base option ("NLC", or "PP").
-    RateGridPanel(const QString& secondBase, QWidget* parent = nullptr);
+    // `secondBase`: the caption of the second base option ("NLC", or "PP"); the SP, Code
+    // and MRP columns as below.
+    RateGridPanel(const QString& secondBase, int spColumn, int codeColumn, int mrpColumn, QWidget* parent = nullptr);
 
     QLineEdit* txtSPChange;
     QLineEdit* txtSPChangeByDiscount;
@@ -37,11 +42,25 @@ public:
     void cmdUpdate_Click();
 
     // Each item row's Code and SP text, in grid order.
-    QVector<QPair<QString, QString>> rates() const;
+    using Rates = QVector<QPair<QString, QString>>;
+    Rates rates() const;
+
+    // Rate Save: the open edit committed and the rates handed to `store`; a failure is
+    // shown and editing goes on, else `form` goes back to View and `reshow` runs.
+    void saveRates(RecordMode* form, const std::function<Failure(const Rates&)>& store,
+                   const std::function<void()>& reshow);
 
 private:
     bool m_editing = false;
 };
+
+// The rate buttons of the two rate windows: "Set SP of &Item" and the rate record
+// buttons (Modify, Save, Cancel, Close: no Add, no Delete, no icons) running `steps`.
+struct RateButtons {
+    QPushButton* setSPOfAnItem;
+    RecordMode* form;
+};
+RateButtons makeRateButtons(QDialog* window, const WindowRights* rights, RecordMode::Steps steps);
 
 // The frame "Brand" of the two rate windows: every brand by name, one row each, with
 // its serial number; the windows differ in where the hidden Code stands.

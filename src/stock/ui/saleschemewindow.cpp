@@ -36,21 +36,19 @@ frmSaleScheme::frmSaleScheme(QWidget* parent) : QDialog(parent)
     setModal(true);
     buildScheme();
     fraRemarkCategory = new BrandListFrame(1, 2, this);
-    fraRemark = new RateGridPanel(QStringLiteral("PP"), this);
-    fraRemark->spCol = ColSP;
-    fraRemark->codeCol = ColCode;
-    fraRemark->mrpCol = ColMRP;
+    fraRemark = new RateGridPanel(QStringLiteral("PP"), ColSP, ColCode, ColMRP, this);
     // "PP": the item's cost price (NLC).
     fraRemark->secondBaseOf = [this](int row) {
         return row >= 1 && row <= m_items.size() ? Val(m_items[row - 1].nlc) : 0.0;
     };
-    cmdSetSPOfAnItem = named(new QPushButton(QStringLiteral("Set SP of &Item"), this), "cmdSetSPOfAnItem");
-    form = new RecordMode(this, this, RecordMode::Look{.icons = false, .withAdd = false, .withDelete = false});
-    form->setSteps({.modify = [this] { cmdModify_Click(); },
-                    .save = [this] { cmdSave_Click(); },
-                    .cancel = [this] { cmdCancel_Click(); },
-                    .close = [this] { reject(); },
-                    .lock = [this](FormMode, bool editing) { lockFor(schemeForm->editing(), editing); }});
+    const RateButtons made =
+        makeRateButtons(this, this, {.modify = [this] { cmdModify_Click(); },
+                               .save = [this] { cmdSave_Click(); },
+                               .cancel = [this] { cmdCancel_Click(); },
+                               .close = [this] { reject(); },
+                               .lock = [this](FormMode, bool editing) { lockFor(schemeForm->editing(), editing); }});
+    cmdSetSPOfAnItem = made.setSPOfAnItem;
+    form = made.form;
 
     auto* schemeButtons = new QGridLayout;
     schemeButtons->addWidget(schemeForm->cmdAdd, 0, 0);
@@ -266,14 +264,12 @@ void frmSaleScheme::cmdModify_Click()
 
 void frmSaleScheme::cmdSave_Click()
 {
-    fraRemark->msgRemark->commitEdit();
-    const Failure failure = stock::saveSchemeRates(g_cnnMain, txtFields[0]->text(), fraRemark->rates());
-    if (failure.failed()) {
-        showFailure(failure);
-        return;
-    }
-    form->setMode(FormMode::View, false);
-    showItems();
+    fraRemark->saveRates(
+        form,
+        [this](const RateGridPanel::Rates& rates) {
+            return stock::saveSchemeRates(g_cnnMain, txtFields[0]->text(), rates);
+        },
+        [this] { showItems(); });
 }
 
 void frmSaleScheme::cmdCancel_Click()

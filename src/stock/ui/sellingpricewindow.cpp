@@ -65,16 +65,11 @@ frmSPOfAnItem::frmSPOfAnItem(QWidget* parent) : QDialog(parent)
 
     form = new RecordMode(
         this, nullptr, RecordMode::Look{.icons = false, .withAdd = false, .withDelete = false, .minWidthTwips = 1095});
-    form->setSteps({.modify = [this] { cmdModify_Click(); },
-                    .save = [this] { cmdSave_Click(); },
-                    .cancel = [this] { cmdCancel_Click(); },
-                    .close = [this] { reject(); },
-                    .lock =
-                        [this](FormMode, bool editing) {
-                            txtItemCode->setEnabled(!editing);
-                            txtItemName->setEnabled(!editing);
-                            txtSP->setEnabled(editing);
-                        }});
+    form->setSteps(RecordMode::dialogSteps(this, [this](FormMode, bool editing) {
+        txtItemCode->setEnabled(!editing);
+        txtItemName->setEnabled(!editing);
+        txtSP->setEnabled(editing);
+    }));
     form->setStem(m_strFormCaption);
     auto* buttons = new QVBoxLayout;
     form->addTo(buttons);

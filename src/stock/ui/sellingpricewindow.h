@@ -14,6 +14,10 @@ class frmSPOfAnItem : public QDialog {
     Q_OBJECT
 public:
     explicit frmSPOfAnItem(QWidget* parent = nullptr);
+    // The record steps, run by the record buttons.
+    void cmdModify_Click();
+    void cmdSave_Click();
+    void cmdCancel_Click();
 
     // The caption stem; the mode suffix follows it. Openers leave it as it is.
     QString m_strFormCaption = QStringLiteral("Set SP of an Item");
@@ -40,9 +44,6 @@ private:
     void fillItem(const QString& code, bool nameFromList);
     void clearItem();
     bool canSave();
-    void cmdModify_Click();
-    void cmdSave_Click();
-    void cmdCancel_Click();
 
     bool m_loaded = false;
 };
