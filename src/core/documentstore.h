@@ -16,8 +16,13 @@
 //
 // A document's store is its columns, its calculation and its steps; for the rest it calls
 // these, inside its own saving transaction (db::Transaction):
+// - columns (core/columnbinding.h): one `BoundColumn` table per header and line struct
+//   gives the SELECT list, the written columns and their values and the struct read back,
+//   so reading and writing never list a column twice; the struct holds numbers as numbers
+//   (a window turns them into its texts, and typed texts into them, at its edge);
 // - stored values (core/storedvalues.h): `readText`, `readNumberText`, `readDate` for what
-//   a row holds, `typedText`, `dateOrNull`, `wholeNumber` for what a row is given;
+//   a row holds, `typedText`, `dateOrNull`, `wholeNumber` for what a row is given (the
+//   binding's kinds are built on them);
 // - `savingUser(userCode)`: the user a version is saved with ("9999" when none);
 // - versions: `takeVersion` (retire the version shown, take the Code and number),
 //   `writeVersion` and `saveCheckedVersion` (a header written as a new version),
@@ -27,17 +32,17 @@
 // - in place: `inPlaceSlot` (the Code and number), `writeInPlace` (insert or update the
 //   header; a row gone is refused), `updateRow`, `clearLines`;
 // - numbers: `nextCode(db, table)` and `nextDocumentNumber(db, table, period)`;
-// - rows: `writeRow(db, table, columns, values)`, the header from its column list (a code
-//   constant) and its values in the same order; `RowWriter` does the same for the lines,
-//   prepared once per save;
+// - rows: `writeRow(db, table, columns, values)`, the header from the store's own leading
+//   columns (Code, Name, ...) and the binding's `columnNames`, with the values in the same
+//   order; `RowWriter` does the same for the lines, prepared once per save;
 // - walking: `walkVersions` / `walkDocuments` and `versionOfNumber(...)` among the in-use
 //   versions of a working period, `walkByCode` among the rows of a table without one;
 //   `followWalk`, what a walk found shown unless it is the document shown.
 // The store then adds only what is its own: validation, the lines' and batches' steps,
 // stock posting and the look-ups its window needs. Results follow core/failure.h: a
 // look-up returns `Fetched<T>`, a step `Failure`, a save `SaveResult`. The windows' side
-// (the frame, the walking buttons, Go to) is core/ui/documentframe.h and
-// core/ui/documentwalk.h.
+// (the frame, the walking buttons, Go to, the load run once) is core/ui/documentframe.h,
+// core/ui/documentwalk.h and core/ui/loadonce.h; a grid's lines are core/linemodel.h.
 #include "core/columnbinding.h"
 #include "core/db.h"
 #include "core/failure.h"
