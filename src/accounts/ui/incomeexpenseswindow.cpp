@@ -37,10 +37,10 @@ constexpr int kNewRows = 5;  // rows Add and Add Item give
 
 }  // namespace
 
-frmIncomeExpenses::frmIncomeExpenses(QWidget* parent) : QWidget(parent)
+// The arrow keys walk from any control: the event filter below catches them.
+frmIncomeExpenses::frmIncomeExpenses(QWidget* parent)
+    : WalkedWindow(QStringLiteral("frmIncomeExpenses"), parent, Arrows::Ignored)
 {
-    setObjectName(QStringLiteral("frmIncomeExpenses"));
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     fraDetail = new IncomeExpenseFields(this);
     txtCode = new QLineEdit(this);
     txtName = new QLineEdit(this);
@@ -87,37 +87,25 @@ frmIncomeExpenses::frmIncomeExpenses(QWidget* parent) : QWidget(parent)
     fraDetail->txtFields[IETotal]->setMinimumWidth(boxes::twips(1400));
     amount->addWidget(fraDetail->txtFields[IETotal]);
 
-    form = new RecordMode(this, this, RecordMode::Look{.icons = false, .minWidthTwips = 1095});
-    form->setStem([this] { return incomeExpenseTables(kind()).stem; });
-    const WalkButtons walking = walkButtons(this, [this](Walk move) { walk(move); }, [this] { onGoTo(); });
-    cmdGoTo = walking.goTo;
-    cmdFirst = walking.first;
-    cmdPrevious = walking.previous;
-    cmdNext = walking.next;
-    cmdLast = walking.last;
+    makeRecordButtons([this] { return incomeExpenseTables(kind()).stem; },
+                      {// Vouchers are never deleted from here: the button is offered to
+                       // users with the right, and does nothing.
+                       .remove = [] {},
+                       .lock = [this](FormMode, bool editing) {
+                           walking().setVisible(!editing);
+                           fraDetail->setEnabled(editing);
+                           fraDetailAmount->setEnabled(editing);
+                           msgItem->setEditable(editing);
+                       }});
     connect(fraDetail->cmdAddItem, &QPushButton::clicked, this, &frmIncomeExpenses::addItem);
     connect(fraDetail->cmdRemoveItem, &QPushButton::clicked, this, &frmIncomeExpenses::removeItem);
     connect(fraDetail->Command1, &QPushButton::clicked, this, &frmIncomeExpenses::insertBlank);
-
-    form->setSteps({.add = [this] { onAdd(); },
-                    .modify = [this] { onModify(); },
-                    .save = [this] { onSave(); },
-                    .cancel = [this] { onCancel(); },
-                    // Vouchers are never deleted from here: the button is offered to
-                    // users with the right, and does nothing.
-                    .remove = [] {},
-                    .lock = [this, walking](FormMode, bool editing) {
-                        walking.setVisible(!editing);
-                        fraDetail->setEnabled(editing);
-                        fraDetailAmount->setEnabled(editing);
-                        msgItem->setEditable(editing);
-                    }});
 
     // Add; Modify or Save; Delete or Go to; Close or Cancel, in a column right of the
     // fields; the walking buttons under the left end of the grid, the total under its
     // right end.
     QVBoxLayout* column = documentButtonColumn(form, cmdGoTo);
-    QHBoxLayout* bottom = walkRow(walking);
+    QHBoxLayout* bottom = walkRow(walking());
     bottom->addStretch();
     bottom->addWidget(fraDetailAmount);
     auto* body = new QVBoxLayout;
@@ -140,17 +128,6 @@ IncomeExpenseKind frmIncomeExpenses::kind() const
     return m_blnIsIncome ? IncomeExpenseKind::Income : IncomeExpenseKind::Expense;
 }
 
-void frmIncomeExpenses::setForm(int intMode, bool blnEnableVisible)
-{
-    form->setMode(voucherMode(intMode), blnEnableVisible);
-}
-
-void frmIncomeExpenses::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    m_loadOnce.ensure();
-}
-
 void frmIncomeExpenses::load()
 {
     // The kind is fixed from here on, and with it the grid's head caption.
@@ -164,7 +141,7 @@ void frmIncomeExpenses::calculateTotal() { fraDetail->txtFields[IETotal]->setTex
 
 void frmIncomeExpenses::getDetail(const QString& strRegistrationCode)
 {
-    m_loadOnce.ensure();
+    ensureLoaded();
     m_lines->clear();
     if (strRegistrationCode.trimmed().isEmpty()) return;
     const Fetched<std::optional<IncomeExpenseVoucher>> read = loadIncomeExpense(g_cnnMain, kind(), strRegistrationCode);
@@ -182,18 +159,21 @@ void frmIncomeExpenses::getDetail(const QString& strRegistrationCode)
     calculateTotal();
 }
 
-void frmIncomeExpenses::walk(Walk move)
+QString frmIncomeExpenses::shownCode() const { return fraDetail->code(); }
+
+Fetched<QString> frmIncomeExpenses::walkTarget(Walk move)
 {
-    const Fetched<QString> found =
-        walkIncomeExpense(g_cnnMain, kind(), g_strExhibitionCode, move, fraDetail->txtFields[IEName]->text());
-    showWalked(found, fraDetail->code(), [this](const QString& code) { getDetail(code); });
+    return walkIncomeExpense(g_cnnMain, kind(), g_strExhibitionCode, move, fraDetail->txtFields[IEName]->text());
+}
+
+Fetched<QString> frmIncomeExpenses::codeOfNumber(const QString& typed)
+{
+    return incomeExpenseCodeByNumber(g_cnnMain, kind(), g_strExhibitionCode, typed);
 }
 
 bool frmIncomeExpenses::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && !m_addPressed && !form->editing()
-        && walkByArrow(static_cast<QKeyEvent*>(event), [this](Walk move) { walk(move); }))
-        return true;
+    if (event->type() == QEvent::KeyPress && walkedByArrow(static_cast<QKeyEvent*>(event))) return true;
     if (event->type() == QEvent::FocusOut && form->editing()) {
         for (QLineEdit* box : fraDetail->txtFields)
             if (box && watched == box) calculateTotal();
@@ -201,20 +181,13 @@ bool frmIncomeExpenses::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmIncomeExpenses::keyPressEvent(QKeyEvent* event)
-{
-    if (form->escape(event)) return;
-    QWidget::keyPressEvent(event);
-}
-
 void frmIncomeExpenses::onAdd()
 {
-    m_rememberedCode = fraDetail->code();
+    rememberShown();
     const QDate today = voucherToday();
     fraDetail->showHeader(newIncomeExpense(today, shownValue(stock::getExhibitionPlace(g_cnnMain, today))));
     fraDetail->txtFields[IETotal]->setText(QStringLiteral("0.00"));
-    m_addPressed = true;
-    setForm(3, true);
+    beginAdd();
     m_lines->clear();
     m_lines->appendBlankRows(kNewRows);
     fraDetail->txtFields[IEPartyName]->setFocus();
@@ -222,10 +195,7 @@ void frmIncomeExpenses::onAdd()
 
 void frmIncomeExpenses::onModify()
 {
-    if (fraDetail->code().trimmed().isEmpty()) return;
-    m_rememberedCode = fraDetail->code();
-    setForm(2, true);
-    fraDetail->dtpDate[IEDate]->setFocus();
+    if (beginModify()) fraDetail->dtpDate[IEDate]->setFocus();
 }
 
 void frmIncomeExpenses::onSave()
@@ -236,9 +206,7 @@ void frmIncomeExpenses::onSave()
     doc.lines = m_lines->lines();
     const SaveResult saved = saveIncomeExpense(g_cnnMain, doc, {kind(), g_strExhibitionCode, g_strUserCode});
     if (showWhyNotSaved(saved, [this](const Reasons& r) { focusReasons(r); })) return;
-    m_rememberedCode = saved.code;
-    setForm(1, false);
-    getDetail(saved.code);
+    viewSaved(saved.code, Reread::Yes);
 }
 
 void frmIncomeExpenses::focusReasons(const Reasons& reasons)
@@ -254,35 +222,18 @@ void frmIncomeExpenses::focusReasons(const Reasons& reasons)
     msgItem->setFocus();
 }
 
-void frmIncomeExpenses::onCancel()
+void frmIncomeExpenses::showChosen(const QString& code)
 {
-    setForm(1, false);
-    if (m_rememberedCode.trimmed().isEmpty()) {
-        showNoVoucher();  // none was shown before Add
-        return;
-    }
-    getDetail(m_rememberedCode);
+    if (code.trimmed().isEmpty())
+        showNoVoucher();
+    else
+        getDetail(code);
 }
 
 void frmIncomeExpenses::showNoVoucher()
 {
     m_lines->clear();
     fraDetail->emptyHeader(true);
-}
-
-void frmIncomeExpenses::onGoTo()
-{
-    const std::optional<QString> code = goToCode(this, [this](const QString& typed) {
-        return incomeExpenseCodeByNumber(g_cnnMain, kind(), g_strExhibitionCode, typed);
-    });
-    if (!code) return;
-    if (!code->isEmpty()) {
-        getDetail(*code);
-        return;
-    }
-    // No voucher of that number: the whole window is emptied, so Modify finds nothing
-    // to store rather than the last header without its lines.
-    showNoVoucher();
 }
 
 void frmIncomeExpenses::addItem() { m_lines->appendBlankRows(kNewRows); }

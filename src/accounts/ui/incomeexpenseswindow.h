@@ -6,23 +6,17 @@
 // (from any control) and Go to move through the period's vouchers by number.
 #include "accounts/incomeexpense.h"
 #include "core/saveresult.h"
-#include "core/ui/loadonce.h"
-#include "core/ui/recordmode.h"
-
-#include <QWidget>
+#include "core/ui/walkedwindow.h"
 
 class FlexGrid;
 class IncomeExpenseFields;
 class QGroupBox;
 class QLineEdit;
-class QPushButton;
-class QToolButton;
-enum class Walk;
 namespace accounts {
 class IncomeExpenseLineModel;
 }
 
-class frmIncomeExpenses : public QWidget, public WindowRights {
+class frmIncomeExpenses : public WalkedWindow {
     Q_OBJECT
 public:
     explicit frmIncomeExpenses(QWidget* parent = nullptr);
@@ -33,8 +27,7 @@ public:
     // Shows the in-use version with that Code and its lines; a blank code only empties
     // the grid; a code of no in-use version empties the header but for the account and
     // cheque boxes. A window whose first use is this call loads first.
-    void getDetail(const QString& strRegistrationCode);
-    void setForm(int intMode, bool blnEnableVisible);
+    void getDetail(const QString& strRegistrationCode) override;
     // Writes the sum of the lines into the total box.
     void calculateTotal();
 
@@ -43,28 +36,24 @@ public:
     FlexGrid* msgItem;
     QLineEdit* txtCode;  // the head pick list's choice, before it goes into the grid
     QLineEdit* txtName;
-    QPushButton* cmdGoTo;
-    QToolButton* cmdFirst;
-    QToolButton* cmdPrevious;
-    QToolButton* cmdNext;
-    QToolButton* cmdLast;
-    RecordMode* form;
 
     accounts::IncomeExpenseLineModel* lines() const { return m_lines; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void load();
-    void walk(Walk move);
-    void onAdd();
-    void onModify();
-    void onSave();
-    void onCancel();
-    void onGoTo();
+    void load() override;
+    Fetched<QString> walkTarget(Walk move) override;
+    Fetched<QString> codeOfNumber(const QString& typed) override;
+    QString shownCode() const override;
+    void onAdd() override;
+    void onModify() override;
+    void onSave() override;
+    // Go to a number of no voucher, and Cancel where none was shown before Add, empty the
+    // whole window, so Modify finds nothing to store rather than the last header without
+    // its lines.
+    void showChosen(const QString& code) override;
     // An empty window: no header, no lines.
     void showNoVoucher();
     void addItem();
@@ -76,7 +65,4 @@ private:
     accounts::IncomeExpenseKind kind() const;
 
     accounts::IncomeExpenseLineModel* m_lines;
-    LoadOnce m_loadOnce{[this] { load(); }};
-    bool m_addPressed = false;  // after the first Add the arrow keys no longer walk
-    QString m_rememberedCode;
 };

@@ -40,10 +40,8 @@ QPushButton* button(const QString& text, const char* name, QWidget* parent)
 
 }  // namespace
 
-frmVoucher::frmVoucher(QWidget* parent) : QWidget(parent)
+frmVoucher::frmVoucher(QWidget* parent) : WalkedWindow(QStringLiteral("frmVoucher"), parent, Arrows::Walk)
 {
-    setObjectName(QStringLiteral("frmVoucher"));
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     fraDetail = new QGroupBox(this);
     fraDetail->setObjectName(QStringLiteral("fraDetail"));
     for (int i : {CodeField, NameField, RemarkField}) {
@@ -90,26 +88,15 @@ frmVoucher::frmVoucher(QWidget* parent) : QWidget(parent)
     detail->setRowStretch(1, 1);
     setTabOrder(dtpDate[DateField], txtFields[RemarkField]);
 
-    form = new RecordMode(this, this, RecordMode::Look{.icons = false, .minWidthTwips = 1095});
-    form->setStem([this] { return m_strFormCaption; });
-    const WalkButtons walking = walkButtons(this, [this](Walk move) { walk(move); }, [this] { onGoTo(); });
-    cmdGoTo = walking.goTo;
-    cmdFirst = walking.first;
-    cmdPrevious = walking.previous;
-    cmdNext = walking.next;
-    cmdLast = walking.last;
-    form->setSteps({.add = [this] { onAdd(); },
-                    .modify = [this] { onModify(); },
-                    .save = [this] { onSave(); },
-                    .cancel = [this] { onCancel(); },
-                    .remove = [] {},  // vouchers are never deleted here
-                    .lock = [this, walking](FormMode, bool editing) {
-                        walking.setVisible(!editing);
-                        fraDetail->setEnabled(editing);
-                    }});
+    makeRecordButtons([this] { return m_strFormCaption; },
+                      {.remove = [] {},  // vouchers are never deleted here
+                       .lock = [this](FormMode, bool editing) {
+                           walking().setVisible(!editing);
+                           fraDetail->setEnabled(editing);
+                       }});
 
     QVBoxLayout* column = documentButtonColumn(form, cmdGoTo);
-    column->addLayout(walkRow(walking));
+    column->addLayout(walkRow(walking()));
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(fraDetail, 1);
     layout->addLayout(column);
@@ -117,14 +104,6 @@ frmVoucher::frmVoucher(QWidget* parent) : QWidget(parent)
     boxes::readableWhenLocked(fraDetail);
     setGridLayout();
     setMinimumSize(boxes::twips(11475), boxes::twips(6000));
-}
-
-void frmVoucher::setForm(int intMode, bool blnEnableVisible) { form->setMode(voucherMode(intMode), blnEnableVisible); }
-
-void frmVoucher::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    m_loadOnce.ensure();
 }
 
 void frmVoucher::load()
@@ -189,7 +168,7 @@ void frmVoucher::insertBlankRow(int row)
 
 void frmVoucher::getDetail(const QString& strRegistrationCode)
 {
-    m_loadOnce.ensure();
+    ensureLoaded();
     setGridLayout();
     const QString code = strRegistrationCode.trimmed().isEmpty() ? QStringLiteral("0") : strRegistrationCode;
     const Fetched<std::optional<MemberFeeVoucher>> read = loadMemberFee(g_cnnMain, code);
@@ -204,38 +183,29 @@ void frmVoucher::getDetail(const QString& strRegistrationCode)
     dtpDate[DateField]->setDate(doc && doc->date.isValid() ? doc->date : voucherToday());
 }
 
-void frmVoucher::walk(Walk move)
+QString frmVoucher::shownCode() const { return txtFields[CodeField]->text(); }
+
+Fetched<QString> frmVoucher::walkTarget(Walk move)
 {
-    const Fetched<QString> found = walkMemberFees(g_cnnMain, g_strExhibitionCode, move, txtFields[CodeField]->text());
-    showWalked(found, txtFields[CodeField]->text(), [this](const QString& code) { getDetail(code); });
+    return walkMemberFees(g_cnnMain, g_strExhibitionCode, move, shownCode());
 }
 
-void frmVoucher::keyPressEvent(QKeyEvent* event)
+Fetched<QString> frmVoucher::codeOfNumber(const QString& typed)
 {
-    if (form->escape(event)) return;
-    if (!m_addPressed && !form->editing() && walkByArrow(event, [this](Walk move) { walk(move); })) return;
-    QWidget::keyPressEvent(event);
+    return memberFeeCodeByNumber(g_cnnMain, g_strExhibitionCode, typed);
 }
 
 void frmVoucher::onAdd()
 {
-    m_rememberedCode = txtFields[CodeField]->text();
+    rememberShown();
     for (int i : {CodeField, NameField, RemarkField}) txtFields[i]->clear();
     dtpDate[DateField]->setDate(voucherToday());
     // The entry layout: the captions fixed above 50 numbered rows.
     layOutGrid(true);
     for (int i = 0; i < kEntryRows; ++i) appendNumberedRow();
     msgItem->setRow(1);
-    m_addPressed = true;
-    setForm(3, true);
+    beginAdd();
     dtpDate[DateField]->setFocus();
-}
-
-void frmVoucher::onModify()
-{
-    if (txtFields[CodeField]->text().trimmed().isEmpty()) return;
-    m_rememberedCode = txtFields[CodeField]->text();
-    setForm(2, true);
 }
 
 void frmVoucher::onSave()
@@ -249,20 +219,5 @@ void frmVoucher::onSave()
     if (showWhyNotSaved(saved)) return;
     txtFields[CodeField]->setText(saved.code);
     txtFields[NameField]->setText(saved.number);
-    m_rememberedCode = saved.code;
-    setForm(1, false);
-}
-
-void frmVoucher::onCancel()
-{
-    setForm(1, false);
-    getDetail(m_rememberedCode);
-}
-
-void frmVoucher::onGoTo()
-{
-    const std::optional<QString> code = goToCode(this, [](const QString& typed) {
-        return memberFeeCodeByNumber(g_cnnMain, g_strExhibitionCode, typed);
-    });
-    if (code) getDetail(*code);
+    viewSaved(saved.code, Reread::No);
 }

@@ -3,20 +3,15 @@
 // voucher at a time: its number, date and remark. Add and Modify write a new version on
 // Save; numbers run over the whole table; Next and Previous follow the Code shown. The
 // line grid only displays its captions and row numbers; nothing of it is stored.
-#include "core/ui/loadonce.h"
-#include "core/ui/recordmode.h"
-
-#include <QWidget>
+#include "core/ui/walkedwindow.h"
 
 class DateBox;
 class FlexGrid;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
-enum class Walk;
 
-class frmVoucher : public QWidget, public WindowRights {
+class frmVoucher : public WalkedWindow {
     Q_OBJECT
 public:
     explicit frmVoucher(QWidget* parent = nullptr);
@@ -28,8 +23,7 @@ public:
 
     // Shows the version with that Code (any period, in use or not); a blank code reads
     // as "0", and a code of no row empties the boxes and shows today.
-    void getDetail(const QString& strRegistrationCode);
-    void setForm(int intMode, bool blnEnableVisible);
+    void getDetail(const QString& strRegistrationCode) override;
 
     // Indexes of txtFields and dtpDate as the stored columns number them.
     enum Field { CodeField = 0, NameField = 1, DateField = 4, RemarkField = 5 };
@@ -41,25 +35,14 @@ public:
     QPushButton* cmdInsertBlankRow;
     QPushButton* cmdAddItem;
     QPushButton* cmdRemoveItem;
-    QPushButton* cmdGoTo;
-    QToolButton* cmdFirst;
-    QToolButton* cmdPrevious;
-    QToolButton* cmdNext;
-    QToolButton* cmdLast;
-    RecordMode* form;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void load();
-    void walk(Walk move);
-    void onAdd();
-    void onModify();
-    void onSave();
-    void onCancel();
-    void onGoTo();
+    void load() override;
+    Fetched<QString> walkTarget(Walk move) override;
+    Fetched<QString> codeOfNumber(const QString& typed) override;
+    QString shownCode() const override;
+    void onAdd() override;
+    void onSave() override;
     // The captions alone in row 0, not fixed (a voucher shown); fixed (Add's layout).
     void setGridLayout();
     void layOutGrid(bool captionsFixed);
@@ -67,8 +50,4 @@ private:
     void removeGridRow(int row);
     void insertBlankRow(int row);
     void appendNumberedRow();
-
-    LoadOnce m_loadOnce{[this] { load(); }};
-    bool m_addPressed = false;  // after the first Add the arrow keys no longer walk
-    QString m_rememberedCode;
 };

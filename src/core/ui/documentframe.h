@@ -4,49 +4,25 @@
 // Esc, the walk through the period's in-use documents, Go to, Add, Modify, Cancel and
 // Save as a new version. A window family adds its boxes to fraDetail and supplies the
 // steps below; the frame keeps no document of its own.
-#include "core/failure.h"
 #include "core/saveresult.h"
-#include "core/ui/loadonce.h"
-#include "core/ui/recordmode.h"
-
-#include <QWidget>
+#include "core/ui/walkedwindow.h"
 
 class QGroupBox;
 class QLineEdit;
-class QPushButton;
-class QToolButton;
 class QVBoxLayout;
-enum class Walk;
 
-class DocumentFrame : public QWidget, public WindowRights {
+class DocumentFrame : public WalkedWindow {
     Q_OBJECT
 public:
     // The opener sets these before the window shows.
     QString m_strFormCaption;
     QString m_strTableName;
 
-    // Shows the version with that Code (each family says what a blank or unknown code does).
-    virtual void getDetail(const QString& strRegistrationCode) = 0;
-    void setForm(int intMode, bool blnEnableVisible);
-    // Runs the window's load (View, the period's last document) once, shown or not: a
-    // window driven without being shown is loaded before its buttons are pressed.
-    void ensureLoaded();
-
     QGroupBox* fraDetail;
-    QPushButton* cmdGoTo;
-    QToolButton* cmdFirst;
-    QToolButton* cmdPrevious;
-    QToolButton* cmdNext;
-    QToolButton* cmdLast;
-    RecordMode* form;
 
 protected:
     DocumentFrame(const QString& objectName, QWidget* parent);
 
-    // The Code of the document a walk finds ("" for none) and of a typed number.
-    virtual Fetched<QString> walkTarget(Walk move) = 0;
-    virtual Fetched<QString> codeOfNumber(const QString& typed) = 0;
-    virtual QString shownCode() const = 0;
     // The boxes as the window opens, before the period's last document is shown.
     virtual void emptyOnLoad() = 0;
     // Add: the family's own boxes, then the window's.
@@ -81,21 +57,12 @@ protected:
     // Entry order of the fields, then the window's layout is complete.
     void finishFields(std::initializer_list<QWidget*> order);
 
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void load();
-    void walk(Walk move);
-    void onAdd();
-    void onModify();
-    void onSave();
-    void onCancel();
-    void onGoTo();
+    void load() override;
+    void onAdd() override;
+    void onModify() override;
+    void onSave() override;
 
     QVBoxLayout* m_body;
     QVBoxLayout* m_buttons;
-    LoadOnce m_loadOnce{[this] { load(); }};
-    bool m_addPressed = false;  // after the first Add the arrow keys no longer walk
-    QString m_rememberedCode;
 };

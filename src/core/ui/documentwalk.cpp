@@ -41,12 +41,16 @@ WalkButtons walkButtons(QWidget* window, const std::function<void(Walk)>& walk, 
                         button(QStyle::SP_MediaSeekBackward, "cmdPrevious", QStringLiteral("Previous"), Walk::Previous),
                         button(QStyle::SP_MediaSeekForward, "cmdNext", QStringLiteral("Next"), Walk::Next),
                         button(QStyle::SP_MediaSkipForward, "cmdLast", QStringLiteral("Last"), Walk::Last)};
-    if (goTo) {
-        walking.goTo = named(new QPushButton(QStringLiteral("&Go to"), window), "cmdGoTo");
-        walking.goTo->setAutoDefault(false);
-        QObject::connect(walking.goTo, &QPushButton::clicked, window, goTo);
-    }
+    if (goTo) walking.goTo = documentGoToButton(window, goTo);
     return walking;
+}
+
+QPushButton* documentGoToButton(QWidget* window, const std::function<void()>& goTo)
+{
+    QPushButton* button = named(new QPushButton(QStringLiteral("&Go to"), window), "cmdGoTo");
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, window, goTo);
+    return button;
 }
 
 QVBoxLayout* documentButtonColumn(const RecordMode* form, QPushButton* goTo)

@@ -36,6 +36,8 @@ struct WalkButtons {
 };
 WalkButtons walkButtons(QWidget* window, const std::function<void(Walk)>& walk,
                         const std::function<void()>& goTo = {});
+// The "&Go to" button (cmdGoTo) that runs `goTo`.
+QPushButton* documentGoToButton(QWidget* window, const std::function<void()>& goTo);
 
 // A document window's button column: Add, Modify, Save, Delete, Go to, Close and Cancel
 // (those it has), then a stretch.

@@ -29,10 +29,10 @@
 
 using namespace trades;
 
-frmNozzleReading::frmNozzleReading(QWidget* parent) : QWidget(parent)
+// The arrow keys stay with the grid's nozzle lines.
+frmNozzleReading::frmNozzleReading(QWidget* parent)
+    : WalkedWindow(QStringLiteral("frmNozzleReading"), parent, Arrows::Ignored)
 {
-    setObjectName(QStringLiteral("frmNozzleReading"));
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     fraDetail = new QGroupBox(this);
     fraDetail->setObjectName(QStringLiteral("fraDetail"));
     const auto box = [this](int index, bool shown) {
@@ -86,28 +86,17 @@ frmNozzleReading::frmNozzleReading(QWidget* parent) : QWidget(parent)
     });
     connect(msgItem, &FlexGrid::keyDownGrid, this, &frmNozzleReading::gridKey);
 
-    form = new RecordMode(this, this, RecordMode::Look{.icons = false, .minWidthTwips = 1095});
-    form->setStem(QStringLiteral("Nozzle Reading "));
-    const WalkButtons walking = walkButtons(this, [this](Walk move) { walk(move); }, [this] { onGoTo(); });
-    cmdGoTo = walking.goTo;
-    cmdFirst = walking.first;
-    cmdPrevious = walking.previous;
-    cmdNext = walking.next;
-    cmdLast = walking.last;
-    form->setSteps({.add = [this] { onAdd(); },
-                    .modify = [this] { onModify(); },
-                    .save = [this] { onSave(); },
-                    .cancel = [this] { onCancel(); },
-                    // Sheets are never deleted: the button is offered with the right and does nothing.
-                    .remove = [] {},
-                    .lock = [this, walking](FormMode, bool editing) {
-                        walking.setVisible(!editing);
-                        fraDetail->setEnabled(editing);
-                        msgItem->setEnabled(editing);
-                        msgItem->setEditable(editing);
-                    }});
+    makeRecordButtons(QStringLiteral("Nozzle Reading "),
+                      {// Sheets are never deleted: the button is offered with the right and does nothing.
+                       .remove = [] {},
+                       .lock = [this](FormMode, bool editing) {
+                           walking().setVisible(!editing);
+                           fraDetail->setEnabled(editing);
+                           msgItem->setEnabled(editing);
+                           msgItem->setEditable(editing);
+                       }});
 
-    QHBoxLayout* bottom = walkRow(walking);
+    QHBoxLayout* bottom = walkRow(walking());
     bottom->addStretch();
     auto* body = new QVBoxLayout;
     body->addWidget(fraDetail);
@@ -121,12 +110,6 @@ frmNozzleReading::frmNozzleReading(QWidget* parent) : QWidget(parent)
     boxes::selectWholeTextOnFocus(this);
     boxes::readableWhenLocked(fraDetail);
     resize(boxes::twips(10800), boxes::twips(6600));
-}
-
-void frmNozzleReading::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    m_loadOnce.ensure();
 }
 
 void frmNozzleReading::load()
@@ -154,7 +137,7 @@ void frmNozzleReading::emptyHeader()
 
 void frmNozzleReading::getDetail(const QString& strRegistrationCode)
 {
-    m_loadOnce.ensure();
+    ensureLoaded();
     fillNozzleGrid();
     const Fetched<std::optional<ReadingSheet>> read = loadReadingSheet(g_cnnMain, strRegistrationCode);
     if (!read.ok()) {
@@ -175,26 +158,25 @@ void frmNozzleReading::getDetail(const QString& strRegistrationCode)
     m_lines->setLines(rowsOf(sheet.lines, storedRow));
 }
 
-void frmNozzleReading::walk(Walk move)
+QString frmNozzleReading::shownCode() const { return txtFields[ReadingCodeField]->text(); }
+
+Fetched<QString> frmNozzleReading::walkTarget(Walk move)
 {
-    const Fetched<QString> found = walkReadingSheets(g_cnnMain, g_strExhibitionCode, move, txtFields[ReadingNumberField]->text());
-    showWalked(found, txtFields[ReadingCodeField]->text(), [this](const QString& code) { getDetail(code); });
+    return walkReadingSheets(g_cnnMain, g_strExhibitionCode, move, txtFields[ReadingNumberField]->text());
+}
+
+Fetched<QString> frmNozzleReading::codeOfNumber(const QString& typed)
+{
+    return readingSheetOfNumber(g_cnnMain, g_strExhibitionCode, typed);
 }
 
 void frmNozzleReading::onAdd()
 {
-    m_rememberedCode = txtFields[ReadingCodeField]->text();
+    rememberShown();
     emptyHeader();
-    form->setMode(FormMode::Add, true);
+    beginAdd();
     fillNozzleGrid();
     txtFields[ReadingShiftField]->setFocus();
-}
-
-void frmNozzleReading::onModify()
-{
-    if (txtFields[ReadingCodeField]->text().trimmed().isEmpty()) return;
-    m_rememberedCode = txtFields[ReadingCodeField]->text();
-    form->setMode(FormMode::Edit, true);
 }
 
 void frmNozzleReading::onSave()
@@ -215,23 +197,7 @@ void frmNozzleReading::onSave()
             if (reasons.isEmpty() || !focusReasonCell(msgItem, reasons.first())) txtFields[ReadingShiftField]->setFocus();
         }))
         return;
-    m_rememberedCode = saved.code;
-    form->setMode(FormMode::View, false);
-    getDetail(saved.code);
-}
-
-void frmNozzleReading::onCancel()
-{
-    form->setMode(FormMode::View, false);
-    getDetail(m_rememberedCode);
-}
-
-void frmNozzleReading::onGoTo()
-{
-    const std::optional<QString> code = goToCode(this, [](const QString& typed) {
-        return readingSheetOfNumber(g_cnnMain, g_strExhibitionCode, typed);
-    });
-    if (code) getDetail(*code);
+    viewSaved(saved.code, Reread::Yes);
 }
 
 void frmNozzleReading::pickShift(int& keyAscii)
@@ -284,8 +250,3 @@ bool frmNozzleReading::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmNozzleReading::keyPressEvent(QKeyEvent* event)
-{
-    if (form->escape(event)) return;
-    QWidget::keyPressEvent(event);
-}

@@ -5,31 +5,26 @@
 // starts a sheet with every nozzle; Save rewrites the sheet in place; the walking buttons
 // and Go to move through the period's sheets by number. Delete does nothing.
 #include "core/saveresult.h"
-#include "core/ui/loadonce.h"
-#include "core/ui/recordmode.h"
+#include "core/ui/walkedwindow.h"
 
-#include <QWidget>
 #include <array>
 
 class DateBox;
 class FlexGrid;
 class QGroupBox;
 class QLineEdit;
-class QPushButton;
-class QToolButton;
-enum class Walk;
 namespace trades {
 class ReadingLineModel;
 }
 
-class frmNozzleReading : public QWidget, public WindowRights {
+class frmNozzleReading : public WalkedWindow {
     Q_OBJECT
 public:
     explicit frmNozzleReading(QWidget* parent = nullptr);
 
     // Shows the sheet with that Code, or an empty sheet (every nozzle) for a blank code
     // or a code without a sheet.
-    void getDetail(const QString& strRegistrationCode);
+    void getDetail(const QString& strRegistrationCode) override;
     // One line per nozzle, with the rates at the sheet's date.
     void fillNozzleGrid();
 
@@ -40,35 +35,24 @@ public:
     FlexGrid* msgItem;
     QLineEdit* txtCode;  // the operator pick list's choice
     QLineEdit* txtName;
-    QPushButton* cmdGoTo;
-    QToolButton* cmdFirst;
-    QToolButton* cmdPrevious;
-    QToolButton* cmdNext;
-    QToolButton* cmdLast;
-    RecordMode* form;
 
     trades::ReadingLineModel* lines() const { return m_lines; }
     // The operator pick list of one line, opened by a key typed on its Operator cell.
     void pickOperator(int row, int& keyAscii);
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void load();
-    void walk(Walk move);
-    void onAdd();
-    void onModify();
-    void onSave();
-    void onCancel();
-    void onGoTo();
+    void load() override;
+    Fetched<QString> walkTarget(Walk move) override;
+    Fetched<QString> codeOfNumber(const QString& typed) override;
+    QString shownCode() const override;
+    void onAdd() override;
+    void onSave() override;
     void emptyHeader();
     void pickShift(int& keyAscii);
     void gridKey(QKeyEvent* event, bool& handled);
 
     trades::ReadingLineModel* m_lines;
-    LoadOnce m_loadOnce{[this] { load(); }};
-    QString m_rememberedCode;
 };

@@ -32,9 +32,10 @@ enum ExpenseCol { ExpenseSN = 0, ExpenseName = 1, ExpenseCode = 2, ExpenseAmount
 
 }  // namespace
 
-frmWineEntry::frmWineEntry(QWidget* parent) : QWidget(parent)
+// The register keeps its minimize and maximize boxes, and the arrow keys stay with its grids.
+frmWineEntry::frmWineEntry(QWidget* parent)
+    : WalkedWindow(QStringLiteral("frmWineEntry"), parent, Arrows::Ignored, Boxes::MinMax)
 {
-    setObjectName(QStringLiteral("frmWineEntry"));
     fraDetail = new QGroupBox(this);
     fraDetail->setObjectName(QStringLiteral("fraDetail"));
     for (int i : {0, 1, 2, 8, 9, 10, 11}) {
@@ -90,32 +91,20 @@ frmWineEntry::frmWineEntry(QWidget* parent) : QWidget(parent)
             m_sheet.expenses[row - 1].amount = msgExpenses->textMatrix(row, col);
     });
 
-    form = new RecordMode(this, this, RecordMode::Look{.icons = false, .minWidthTwips = 1095});
-    form->setStem(QStringLiteral("Wine "));
-    const WalkButtons walking = walkButtons(this, [this](Walk move) { walk(move); }, [this] { onGoTo(); });
-    cmdGoTo = walking.goTo;
-    cmdFirst = walking.first;
-    cmdPrevious = walking.previous;
-    cmdNext = walking.next;
-    cmdLast = walking.last;
-    m_showWalking = [walking](bool shown) { walking.setVisible(shown); };
+    makeRecordButtons(QStringLiteral("Wine "),
+                      {// Entries are never deleted: the button is offered with the right and does nothing.
+                       .remove = [] {},
+                       .addShown = [this] { return !m_categoryEditing; },
+                       .modifyShown = [this] { return !m_categoryEditing; },
+                       .lock = [this](FormMode, bool) { refreshButtons(); }});
     cmdModifyCategory = boxes::windowButton(this, "cmdModifyCategory", QStringLiteral("&Modify"));
     cmdSaveCategory = boxes::windowButton(this, "cmdSaveCategory", QStringLiteral("&Save"));
     cmdCancelCategory = boxes::windowButton(this, "cmdCancelCategory", QStringLiteral("&Cancel"));
     connect(cmdModifyCategory, &QPushButton::clicked, this, [this] { setCategoryEdit(true); });
     connect(cmdSaveCategory, &QPushButton::clicked, this, [this] { saveCategory(); });
     connect(cmdCancelCategory, &QPushButton::clicked, this, [this] { cancelCategory(); });
-    form->setSteps({.add = [this] { onAdd(); },
-                    .modify = [this] { onModify(); },
-                    .save = [this] { onSave(); },
-                    .cancel = [this] { onCancel(); },
-                    // Entries are never deleted: the button is offered with the right and does nothing.
-                    .remove = [] {},
-                    .addShown = [this] { return !m_categoryEditing; },
-                    .modifyShown = [this] { return !m_categoryEditing; },
-                    .lock = [this](FormMode, bool) { refreshButtons(); }});
 
-    QHBoxLayout* bottom = walkRow(walking);
+    QHBoxLayout* bottom = walkRow(walking());
     bottom->addStretch();
     for (QPushButton* b : {cmdModifyCategory, cmdSaveCategory, cmdCancelCategory}) bottom->addWidget(b);
     auto* sheetRow = new QHBoxLayout;
@@ -137,12 +126,6 @@ frmWineEntry::frmWineEntry(QWidget* parent) : QWidget(parent)
     resize(boxes::twips(14000), boxes::twips(8000));
 }
 
-void frmWineEntry::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    m_loadOnce.ensure();
-}
-
 void frmWineEntry::load()
 {
     m_categoryEditing = false;
@@ -154,11 +137,6 @@ void frmWineEntry::load()
     boxes::centreInParent(this);
 }
 
-void frmWineEntry::setForm(int intMode, bool editable)
-{
-    form->setMode(voucherMode(intMode), editable);
-}
-
 // Which buttons and grids the header's mode and the category editing leave open. While a
 // category is edited the walks are hidden too, so a walk cannot drop the typing.
 void frmWineEntry::refreshButtons()
@@ -166,7 +144,7 @@ void frmWineEntry::refreshButtons()
     const bool viewing = !form->editing();
     fraDetail->setEnabled(form->editing());
     msgCategory->setEnabled(viewing && !m_categoryEditing);
-    m_showWalking(viewing && !m_categoryEditing);
+    walking().setVisible(viewing && !m_categoryEditing);
     cmdModifyCategory->setVisible(viewing && !m_categoryEditing && m_blnModify);
     cmdSaveCategory->setVisible(viewing && m_categoryEditing);
     cmdCancelCategory->setVisible(viewing && m_categoryEditing);
@@ -307,7 +285,7 @@ void frmWineEntry::emptyHeader()
 
 void frmWineEntry::getDetail(const QString& strRegistrationCode)
 {
-    m_loadOnce.ensure();
+    ensureLoaded();
     setItemGrid();
     const Fetched<std::optional<WineEntry>> read = loadWineEntry(g_cnnMain, strRegistrationCode);
     showFailure(inProcedure(read.failure, QStringLiteral("getDetail")));
@@ -330,27 +308,26 @@ void frmWineEntry::getDetail(const QString& strRegistrationCode)
     loadCategory(1);
 }
 
-void frmWineEntry::walk(Walk move)
+QString frmWineEntry::shownCode() const { return txtFields[WineCodeField]->text(); }
+
+Fetched<QString> frmWineEntry::walkTarget(Walk move)
 {
-    const Fetched<QString> found = walkWineEntries(g_cnnMain, g_strExhibitionCode, move, txtFields[WineNumberField]->text());
-    showWalked(found, txtFields[WineCodeField]->text(), [this](const QString& code) { getDetail(code); });
+    return walkWineEntries(g_cnnMain, g_strExhibitionCode, move, txtFields[WineNumberField]->text());
+}
+
+Fetched<QString> frmWineEntry::codeOfNumber(const QString& typed)
+{
+    return wineEntryOfNumber(g_cnnMain, g_strExhibitionCode, typed);
 }
 
 void frmWineEntry::onAdd()
 {
-    m_rememberedCode = txtFields[WineCodeField]->text();
+    rememberShown();
     emptyHeader();
-    setForm(3, true);
+    beginAdd();
     setItemGrid();
     showHeads();
     txtFields[WinePartyField]->setFocus();
-}
-
-void frmWineEntry::onModify()
-{
-    if (txtFields[WineCodeField]->text().trimmed().isEmpty()) return;
-    m_rememberedCode = txtFields[WineCodeField]->text();
-    setForm(2, true);
 }
 
 void frmWineEntry::onSave()
@@ -364,23 +341,7 @@ void frmWineEntry::onSave()
     }
     const SaveResult saved = saveWineEntry(g_cnnMain, entry, {g_strExhibitionCode, g_strUserCode});
     if (showWhyNotSaved(saved, [this](const Reasons&) { txtFields[WinePartyField]->setFocus(); })) return;
-    m_rememberedCode = saved.code;
-    setForm(1, false);
-    getDetail(saved.code);
-}
-
-void frmWineEntry::onCancel()
-{
-    setForm(1, false);
-    getDetail(m_rememberedCode);
-}
-
-void frmWineEntry::onGoTo()
-{
-    const std::optional<QString> code = goToCode(this, [](const QString& typed) {
-        return wineEntryOfNumber(g_cnnMain, g_strExhibitionCode, typed);
-    });
-    if (code) getDetail(*code);
+    viewSaved(saved.code, Reread::Yes);
 }
 
 void frmWineEntry::saveCategory()
@@ -453,6 +414,5 @@ void frmWineEntry::keyPressEvent(QKeyEvent* event)
         cancelCategory();
         return;
     }
-    if (form->escape(event)) return;
-    QWidget::keyPressEvent(event);
+    WalkedWindow::keyPressEvent(event);
 }

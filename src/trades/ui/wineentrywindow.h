@@ -5,11 +5,9 @@
 // expense heads. The category's Modify makes the sheet editable; its Save recomputes
 // the sheet and replaces the category's rows. Openings come from the outlet's entry
 // before this one. Delete does nothing.
-#include "core/ui/loadonce.h"
-#include "core/ui/recordmode.h"
+#include "core/ui/walkedwindow.h"
 #include "trades/winestore.h"
 
-#include <QWidget>
 #include <array>
 
 class DateBox;
@@ -17,19 +15,15 @@ class FlexGrid;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
-enum class Walk;
 
-class frmWineEntry : public QWidget, public WindowRights {
+class frmWineEntry : public WalkedWindow {
     Q_OBJECT
 public:
     explicit frmWineEntry(QWidget* parent = nullptr);
 
     // Shows the entry with that Code and the sheet of the first category; an empty
     // window for a blank or unknown code.
-    void getDetail(const QString& strRegistrationCode);
-    // 1 View, 2 Edit, 3 Add, and whether the header is editable.
-    void setForm(int intMode, bool editable);
+    void getDetail(const QString& strRegistrationCode) override;
     // Enters or leaves the editing of the shown category's sheet.
     void setCategoryEdit(bool editing);
     bool categoryEditing() const { return m_categoryEditing; }
@@ -47,20 +41,18 @@ public:
     QPushButton* cmdModifyCategory;
     QPushButton* cmdSaveCategory;
     QPushButton* cmdCancelCategory;
-    QPushButton* cmdGoTo;
-    QToolButton* cmdFirst;
-    QToolButton* cmdPrevious;
-    QToolButton* cmdNext;
-    QToolButton* cmdLast;
-    RecordMode* form;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void load();
+    void load() override;
+    Fetched<QString> walkTarget(Walk move) override;
+    Fetched<QString> codeOfNumber(const QString& typed) override;
+    QString shownCode() const override;
+    void onAdd() override;
+    void onSave() override;
     void setCategoryGrid();
     void setExpensesGrid();
     void setItemGrid();
@@ -70,12 +62,6 @@ private:
     void showSheet();
     trades::WineEntry shownEntry() const;
     void emptyHeader();
-    void walk(Walk move);
-    void onAdd();
-    void onModify();
-    void onSave();
-    void onCancel();
-    void onGoTo();
     void saveCategory();
     void cancelCategory();
     void focusSheetReason(const Reason& reason);
@@ -84,9 +70,6 @@ private:
 
     QVector<trades::WineExpense> m_heads;
     trades::ShownWineSheet m_sheet;
-    LoadOnce m_loadOnce{[this] { load(); }};
     bool m_categoryEditing = false;
     int m_categoryRow = 0;  // the category row whose sheet is shown
-    QString m_rememberedCode;
-    std::function<void(bool)> m_showWalking;
 };

@@ -1,0 +1,109 @@
+#include "core/ui/walkedwindow.h"
+
+#include "core/documentstore.h"
+#include "core/ui/saveoutcome.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QToolButton>
+
+WalkedWindow::WalkedWindow(const QString& objectName, QWidget* parent, Arrows arrows, Boxes boxes)
+    : QWidget(parent), m_arrows(arrows)
+{
+    setObjectName(objectName);
+    if (boxes == Boxes::Plain)
+        setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+void WalkedWindow::makeRecordButtons(std::function<QString()> stem, RecordMode::Steps steps, GoToOrder order)
+{
+    form = new RecordMode(this, this, RecordMode::Look{.icons = false, .minWidthTwips = 1095});
+    form->setStem(std::move(stem));
+    const auto walkTo = [this](Walk move) { walk(move); };
+    const auto goTo = [this] { onGoTo(); };
+    if (order == GoToOrder::BeforeWalking) {
+        QPushButton* goToButton = documentGoToButton(this, goTo);
+        m_walking = walkButtons(this, walkTo);
+        m_walking.goTo = goToButton;
+    } else {
+        m_walking = walkButtons(this, walkTo, goTo);
+    }
+    cmdGoTo = m_walking.goTo;
+    cmdFirst = m_walking.first;
+    cmdPrevious = m_walking.previous;
+    cmdNext = m_walking.next;
+    cmdLast = m_walking.last;
+    steps.add = [this] { onAdd(); };
+    steps.modify = [this] { onModify(); };
+    steps.save = [this] { onSave(); };
+    steps.cancel = [this] { onCancel(); };
+    form->setSteps(std::move(steps));
+}
+
+void WalkedWindow::makeRecordButtons(const QString& stem, RecordMode::Steps steps)
+{
+    makeRecordButtons([stem] { return stem; }, std::move(steps));
+}
+
+void WalkedWindow::setForm(int intMode, bool blnEnableVisible) { form->setMode(voucherMode(intMode), blnEnableVisible); }
+
+void WalkedWindow::ensureLoaded() { m_loadOnce.ensure(); }
+
+void WalkedWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    ensureLoaded();
+}
+
+void WalkedWindow::walk(Walk move)
+{
+    const Fetched<QString> found = walkTarget(move);
+    showWalked(found, shownCode(), [this](const QString& code) { getDetail(code); });
+}
+
+bool WalkedWindow::walkedByArrow(const QKeyEvent* event)
+{
+    return !m_addPressed && !form->editing() && walkByArrow(event, [this](Walk move) { walk(move); });
+}
+
+void WalkedWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (form->escape(event)) return;
+    if (m_arrows == Arrows::Walk && walkedByArrow(event)) return;
+    QWidget::keyPressEvent(event);
+}
+
+void WalkedWindow::beginAdd()
+{
+    m_addPressed = true;
+    setForm(3, true);
+}
+
+bool WalkedWindow::beginModify()
+{
+    if (shownCode().trimmed().isEmpty()) return false;
+    rememberShown();
+    setForm(2, true);
+    return true;
+}
+
+void WalkedWindow::viewSaved(const QString& code, Reread reread)
+{
+    m_rememberedCode = code;
+    setForm(1, false);
+    if (reread == Reread::Yes) getDetail(code);
+}
+
+void WalkedWindow::onCancel()
+{
+    setForm(1, false);
+    showChosen(m_rememberedCode);
+}
+
+void WalkedWindow::onGoTo()
+{
+    const std::optional<QString> code =
+        goToCode(this, [this](const QString& typed) { return codeOfNumber(typed); });
+    if (code) showChosen(*code);
+}
