@@ -35,7 +35,7 @@ inline const QString kTextPortKey = QStringLiteral("TextPrinter/Port");
 // The arguments of lp for a queue port: the queue (when named) and raw mode.
 QStringList lpArguments(const TextPort& port);
 
-// Writes the bytes to the port in one piece; a port that cannot be opened or that
+// Writes the bytes to the port in one write; a port that cannot be opened or that
 // refuses the bytes is a failure of `procedure`.
 Failure sendToPort(const TextPort& port, const QByteArray& bytes, const QString& procedure);
 

@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         PlainSaleTest::SetUp();
-        // Ten pieces bought through the purchase save: one batch of 10, stock 10.
+        // Ten units bought through the purchase save: one batch of 10, stock 10.
         const SaveResult bought = purchase(10);
         ASSERT_TRUE(bought.ok) << qPrintable(bought.failure.description);
     }
