@@ -227,16 +227,10 @@ SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, const QStri
 
 namespace {
 
-SaveResult saveCheckedVersionOnce(const QSqlDatabase& db, const Reasons& reasons, const QString& table,
-                                  const QString& code, const QString& name, const QStringList& columns,
-                                  const QVariantList& values, const VersionSaver& saver, int reasonField,
-                                  DocumentKind kind)
+SaveResult saveCheckedVersionOnce(const QSqlDatabase& db, const QString& table, const QString& code,
+                                  const QString& name, const QStringList& columns, const QVariantList& values,
+                                  const VersionSaver& saver, int reasonField, DocumentKind kind)
 {
-    if (!reasons.isEmpty()) {
-        SaveResult refused;
-        refused.reasons = reasons;
-        return refused;
-    }
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
     return writeVersion(db, tx, table, code, name, columns, values, saver, reasonField, kind);
@@ -257,8 +251,10 @@ SaveResult saveCheckedVersion(const QSqlDatabase& db, const Reasons& reasons, co
                               const QVariantList& values, const VersionSaver& saver, int reasonField,
                               DocumentKind kind)
 {
-    return rerunWhileBusy([&] {
-        return saveCheckedVersionOnce(db, reasons, table, code, name, columns, values, saver, reasonField, kind);
+    // A refused save writes nothing, so it is never rerun.
+    return refusedOr(reasons, [&] {
+        return rerunWhileBusy(
+            [&] { return saveCheckedVersionOnce(db, table, code, name, columns, values, saver, reasonField, kind); });
     });
 }
 
