@@ -79,13 +79,18 @@ public:
         for (int i = 0; i < sheetNames.size(); ++i) {
             m_sheet = sheetNames[i];
             QList<Column> columns;
+            QStringList missing;
             const int before = done;
             const bool read = reader->forEachRow(i, [&](int number, const sheets::Row& cells) {
                 if (number == 1) {
                     columns = findColumns(cells, m_kind);
+                    missing = missingHeadings(columns, m_kind);
                     return true;
                 }
                 m_row = number;
+                if (!missing.isEmpty() && !sheets::isEmptyRow(cells))
+                    for (const QString& heading : std::as_const(missing))
+                        if (!m_missing.contains(heading)) m_missing << heading;
                 if (!importRow(cells, columns)) return false;
                 done = before + number - 1;
                 if (m_progress) m_progress(done, std::max(done, total));
@@ -98,6 +103,14 @@ public:
             }
         }
         if (m_progress && done != total) m_progress(done, done);
+        if (m_result.added + m_result.updated == 0 && !m_missing.isEmpty()) {
+            // Nothing could be read: what the rows named on the way is not kept either.
+            tx.rollback();
+            m_result.ok = true;
+            m_result.missingHeadings = m_missing;
+            m_result.headingsRead = headingsRead(m_kind);
+            return m_result;
+        }
         if (m_kind == Kind::Names && !writeLog()) return m_result;
         if (!tx.commit()) {
             if (m_log.isOpen()) m_log.resize(0);
@@ -301,6 +314,7 @@ private:
     QString m_sheet;
     QFile m_log;
     QStringList m_lines;
+    QStringList m_missing;  // headings that kept rows from being read
 };
 
 // One import, run again whole while the data file is busy.
@@ -333,6 +347,25 @@ ImportResult ExtractFileWithNames(const QSqlDatabase& db, const QString& path, c
 QString countsMessage(int added, int updated)
 {
     return QStringLiteral("Item Updated successfully.\r\nAdded : %1\r\nUpdated : %2").arg(added).arg(updated);
+}
+
+QString endMessage(const QString& start, const ImportResult& result)
+{
+    QString text = start;
+    if (!result.missingHeadings.isEmpty()) {
+        const bool needsName = result.headingsRead.contains(QLatin1String("Name"));
+        text += QStringLiteral("\r\n\r\nNo row could be read: the file has no column headed %1.\r\n")
+                    .arg(result.missingHeadings.join(QLatin1String(", ")));
+        text += needsName ? QStringLiteral("Every row needs ItemCode, and Name or ModelNo.\r\n")
+                          : QStringLiteral("Every row needs ItemCode.\r\n");
+        text += QStringLiteral("The import reads the columns headed (in the first row, in any order, as written "
+                               "here): %1.\r\nNothing was imported.")
+                    .arg(result.headingsRead.join(QLatin1String(", ")));
+    }
+    if (result.added > 0)
+        text += QStringLiteral("\r\n\r\nImported items carry no GST rates: set each item's CGST, SGST and IGST in "
+                               "Master > Item.");
+    return text;
 }
 
 QString cutItemCode(const QString& itemCode)

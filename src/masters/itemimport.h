@@ -33,6 +33,11 @@ struct ImportResult {
     // existing item under a model number no such item has; those rows are skipped.
     QStringList notices;
     QString logFile;  // the names import's log, written when the run succeeded
+    // When no row could be read for want of its headings (a sheet with rows lacks a
+    // heading every row needs), the headings the file lacks and those the import reads;
+    // such a run stores nothing, not even the brands and categories its rows named.
+    QStringList missingHeadings;
+    QStringList headingsRead;
 };
 
 // A workbook (.xls or .xlsx): every sheet, columns up to the first without a header.
@@ -50,6 +55,12 @@ ImportResult ExtractFileWithNames(const QSqlDatabase& db, const QString& path, c
 
 // "Item Updated successfully." with the two counts, lines ended by CR LF.
 QString countsMessage(int added, int updated);
+
+// What a run that went through ends with: `start` (the counts, or the names import's
+// "Items Imported"), then which headings the import reads and which the file lacks when
+// no row could be read for want of them, and, when items were added, that they carry no
+// GST rates and where those are set.
+QString endMessage(const QString& start, const ImportResult& result);
 
 // The stored item code of the names import: the text after its second hyphen, after
 // its only hyphen, or the whole text when it has none.

@@ -1,6 +1,7 @@
 #include "masters/itemimportrow.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -173,6 +174,25 @@ QList<Column> findColumns(const sheets::Row& header, Kind kind)
         }
     }
     return columns;
+}
+
+QStringList headingsRead(Kind kind)
+{
+    QStringList headings;
+    for (const FieldRule& rule : kFields)
+        if (readBy(kind, rule.field)) headings << QLatin1String(rule.header);
+    return headings;
+}
+
+QStringList missingHeadings(const QList<Column>& columns, Kind kind)
+{
+    const auto has = [&columns](Field f) {
+        return std::any_of(columns.cbegin(), columns.cend(), [f](const Column& c) { return c.rule->field == f; });
+    };
+    QStringList missing;
+    if (!has(Field::ItemCode)) missing << QStringLiteral("ItemCode");
+    if (kind != Kind::Names && !has(Field::Name) && !has(Field::ModelNo)) missing << QStringLiteral("Name");
+    return missing;
 }
 
 bool readCell(const Value& v, const FieldRule& rule, ImportRow* row)

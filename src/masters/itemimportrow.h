@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace items::importrow {
 
@@ -47,6 +48,14 @@ struct Column {
 // The known columns of a header row, from the left. A workbook's columns end at the
 // first without a header.
 QList<Column> findColumns(const sheets::Row& header, Kind kind);
+
+// The headings this import reads, in the order of the item table.
+QStringList headingsRead(Kind kind);
+
+// The headings a row needs that these columns lack, so that no row of the sheet can be
+// read: "ItemCode", and but for the names import "Name" when there is neither Name nor
+// ModelNo (a row's name is the two joined).
+QStringList missingHeadings(const QList<Column>& columns, Kind kind);
 
 // Sets the column's field from the cell; false when the cell does not fit its column.
 bool readCell(const Value& v, const FieldRule& rule, ImportRow* row);

@@ -5,6 +5,8 @@
 #include "core/globals.h"
 #include "core/sheets/workbook.h"
 #include "core/ui/flexgrid.h"
+#include "support/exportboxes.h"
+#include "support/params.h"
 #include "support/workbookfiles.h"
 
 #include <QCheckBox>
@@ -148,5 +150,45 @@ TEST_F(CatalogueWindowTest, ExportOfAListThatHoldsItemsTakesItUnchanged)
     ASSERT_TRUE(readBook(opened[0], &book));
     EXPECT_EQ(book[0].rows.size(), 2);
 }
+
+// Both exports are saved and shown the one way: the saved file is the success, and only
+// a file that cannot be written is an error.
+struct CatalogueExportCase {
+    const char* name;
+    QPushButton* frmView::*button;
+    const char* suffix;
+    const char* procedure;
+};
+
+class CatalogueExport : public CatalogueWindowTest, public ::testing::WithParamInterface<CatalogueExportCase> {
+protected:
+    void click() { (window.get()->*GetParam().button)->click(); }
+};
+
+TEST_P(CatalogueExport, WithNoProgramToOpenTheFileANoteGivesItsPathAndNoErrorShows)
+{
+    window->openExported = [this](const QString& file) {
+        opened << file;
+        return false;
+    };
+    click();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].endsWith(QString(".") + GetParam().suffix));
+    expectOnlyUnopenedNote(messages, opened[0]);
+}
+
+TEST_P(CatalogueExport, AnExportsFolderThatCannotBeWrittenShowsTheErrorBoxAndOpensNothing)
+{
+    blockExportsFolder(folder());
+    click();
+    EXPECT_TRUE(opened.isEmpty());
+    expectOnlyErrorBox(messages, GetParam().procedure);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exports, CatalogueExport,
+    ::testing::Values(CatalogueExportCase{"Excel", &frmView::cmdExportToExcel, "xlsx", "exportToExcelFile"},
+                      CatalogueExportCase{"Word", &frmView::cmdExportToWord, "odt", "cmdExportToWord_Click"}),
+    caseName<CatalogueExportCase>);
 
 }  // namespace

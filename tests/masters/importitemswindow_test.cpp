@@ -16,6 +16,9 @@
 
 namespace {
 
+const QString kNoGstRates =
+    QStringLiteral("\r\n\r\nImported items carry no GST rates: set each item's CGST, SGST and IGST in Master > Item.");
+
 class ImportItemsWindowTest : public DbTest {
 protected:
     void SetUp() override
@@ -86,7 +89,7 @@ TEST_F(ImportItemsWindowTest, AWorkbookRunDisablesTheButtonsAndEndsWithTheCounts
     window.show();
     QTest::mouseClick(window.cmdTestFile, Qt::LeftButton);
     EXPECT_EQ(filters, QStringList{"Excel Files (*.xls *.xlsx)"});
-    EXPECT_EQ(messages.texts(), QStringList{"Item Updated successfully.\r\nAdded : 3\r\nUpdated : 0"});
+    EXPECT_EQ(messages.texts(), QStringList{"Item Updated successfully.\r\nAdded : 3\r\nUpdated : 0" + kNoGstRates});
     ASSERT_FALSE(enabledDuringRun.isEmpty());
     EXPECT_FALSE(enabledDuringRun.contains(true));
     EXPECT_TRUE(window.cmdTestFile->isEnabled());
@@ -100,7 +103,7 @@ TEST_F(ImportItemsWindowTest, NoticesComeBeforeTheCounts)
     QTest::mouseClick(window.cmdImportCSV, Qt::LeftButton);
     EXPECT_EQ(filters, QStringList{"CSV Files (*.csv)"});
     EXPECT_EQ(messages.texts(), QStringList({"Item : Tap T-100 already exists. Could not save.",
-                                             "Item Updated successfully.\r\nAdded : 2\r\nUpdated : 0"}));
+                                             "Item Updated successfully.\r\nAdded : 2\r\nUpdated : 0" + kNoGstRates}));
 }
 
 TEST_F(ImportItemsWindowTest, AFailedRunShowsOnlyTheErrorBox)
@@ -132,7 +135,9 @@ TEST_F(ImportItemsWindowTest, FirmsWithTheNamesOptionImportWorkbooksByNames)
         chosen = QDir(folder()).filePath(QStringLiteral("Prices%1.xlsx").arg(company));
         ASSERT_TRUE(writeXlsx(chosen, {TestSheet{"S", {{T("ItemCode"), T("Brand")}, {T("JQ-SHW-1"), T("Cera")}}}}));
         QTest::mouseClick(window.cmdTestFile, Qt::LeftButton);
-        EXPECT_EQ(messages.texts(), QStringList{"Items Imported"});
+        // The second firm's run rewrites the item the first one added.
+        const QString note = QLatin1String(company) == QLatin1String("12") ? kNoGstRates : QString();
+        EXPECT_EQ(messages.texts(), QStringList{"Items Imported" + note});
         EXPECT_TRUE(QFile::exists(QDir(folder()).filePath(QStringLiteral("Prices%1.txt").arg(company))));
     }
     EXPECT_EQ(value("SELECT ItemCode FROM MItemMaster").toString(), "1");
@@ -140,7 +145,29 @@ TEST_F(ImportItemsWindowTest, FirmsWithTheNamesOptionImportWorkbooksByNames)
     chosen = copyOf("items_lf.csv");
     messages.clear();
     QTest::mouseClick(window.cmdImportCSV, Qt::LeftButton);
-    EXPECT_EQ(messages.texts(), QStringList{"Item Updated successfully.\r\nAdded : 3\r\nUpdated : 0"});
+    EXPECT_EQ(messages.texts(), QStringList{"Item Updated successfully.\r\nAdded : 3\r\nUpdated : 0" + kNoGstRates});
+}
+
+// A sheet saved by LibreOffice under headings of its own: the end message says which
+// headings the import reads and which the sheet lacks, and nothing is stored.
+TEST_F(ImportItemsWindowTest, ASheetWithUnknownHeadingsEndsByNamingTheHeadings)
+{
+    chosen = QDir(folder()).filePath("Stock list.csv");
+    QFile f(chosen);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Item Name,Item Code,Price\nCeiling fan,FAN48,2450\n");
+    f.close();
+    QTest::mouseClick(window.cmdImportCSV, Qt::LeftButton);
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Item Updated successfully.\r\nAdded : 0\r\nUpdated : 0\r\n\r\n"
+                          "No row could be read: the file has no column headed ItemCode, Name.\r\n"
+                          "Every row needs ItemCode, and Name or ModelNo.\r\n"
+                          "The import reads the columns headed (in the first row, in any order, as written here): "
+                          "Name, BrandCode, ItemCode, ModelNo, Specification, Capacity, MRP, CategoryCode, NLC, "
+                          "ItemPicture, PicturePath, SessionCode, CompanyCode, MeasurementCode, QuotationQtycol, "
+                          "QuotationTotalCol, IsService, VAT.\r\nNothing was imported."});
+    EXPECT_EQ(messages.requests().first().icon, MsgIcon::None);
+    EXPECT_EQ(items(), 0);
 }
 
 TEST_F(ImportItemsWindowTest, EscapeClosesTheWindow)

@@ -428,4 +428,131 @@ TEST_F(ItemImportTest, FilesThatCannotBeReadAreReportedAndImportNothing)
     EXPECT_EQ(items(), 0);
 }
 
+// The example sheet of the README, read from the README itself so that the two stay in
+// step: the indented rows after "An example sheet".
+QList<QStringList> readmeExample()
+{
+    QFile f(QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../README.md")));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    qsizetype at = 0;
+    while (at < lines.size() && !lines[at].startsWith(QLatin1String("An example sheet"))) ++at;
+    while (at < lines.size() && !lines[at].startsWith(QLatin1String("    "))) ++at;
+    QList<QStringList> rows;
+    for (; at < lines.size() && lines[at].startsWith(QLatin1String("    ")); ++at)
+        rows << lines[at].mid(4).split(u',');
+    return rows;
+}
+
+// As a spreadsheet program keeps typed cells: numbers as numbers, empty cells empty.
+QList<QList<Value>> asCells(const QList<QStringList>& rows)
+{
+    QList<QList<Value>> cells;
+    for (const QStringList& row : rows) {
+        QList<Value> r;
+        for (const QString& text : row) {
+            bool number = false;
+            const double d = text.toDouble(&number);
+            r << (text.isEmpty() ? Value() : number ? N(d) : T(text));
+        }
+        cells << r;
+    }
+    return cells;
+}
+
+struct SheetCase {
+    const char* name;
+    bool csv;
+};
+
+class ReadmeExample : public ItemImportTest, public ::testing::WithParamInterface<SheetCase> {};
+
+TEST_P(ReadmeExample, AddsItsThreeItemsWithoutGstRatesAndSaysSo)
+{
+    const QList<QStringList> rows = readmeExample();
+    ASSERT_EQ(rows.size(), 4) << "the README's example sheet: a heading row and three items";
+    QStringList lines;
+    for (const QStringList& row : rows) lines << row.join(u',');
+    // LibreOffice ends the lines of its CSV with a line feed alone.
+    const ImportResult r = GetParam().csv ? ExtractCsvFile(db, textFile(lines.join(u'\n').toUtf8() + '\n'), context())
+                                          : importWorkbook(workbook(asCells(rows)));
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
+    EXPECT_EQ(r.added, 3);
+    EXPECT_EQ(r.updated, 0);
+    EXPECT_TRUE(r.missingHeadings.isEmpty());
+    EXPECT_EQ(value("SELECT group_concat(Name || '|' || ItemCode || '|' || SP || '|' || (ifnull(CGST, 0) = 0 "
+                    "AND ifnull(SGST, 0) = 0 AND ifnull(IGST, 0) = 0), '/') "
+                    "FROM (SELECT * FROM MItemMaster ORDER BY Code)")
+                  .toString(),
+              "Ceiling fan CF-48|FAN48|2450.0|1/LED bulb|LED9|120.0|1/Switch board SB-6|SB6|350.0|1");
+    EXPECT_EQ(endMessage(countsMessage(r.added, r.updated), r),
+              "Item Updated successfully.\r\nAdded : 3\r\nUpdated : 0\r\n\r\nImported items carry no GST rates: set "
+              "each item's CGST, SGST and IGST in Master > Item.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, ReadmeExample,
+                         ::testing::Values(SheetCase{"Csv", true}, SheetCase{"Xlsx", false}), caseName<SheetCase>);
+
+// A sheet whose headings the import does not know reads no row: the run says which
+// headings it lacks and which the import reads, and stores nothing.
+struct HeadingsCase {
+    const char* name;
+    const char* file;  // "" for the rows below, written as .csv and as .xlsx
+    bool csv;
+    QStringList missing;
+};
+
+class UnknownHeadings : public ItemImportTest, public ::testing::WithParamInterface<HeadingsCase> {};
+
+TEST_P(UnknownHeadings, NameWhatTheSheetLacksAndStoreNothing)
+{
+    const HeadingsCase& c = GetParam();
+    const QList<QStringList> rows{{"Item Name", "Item Code", "Price"}, {"Ceiling fan", "FAN48", "2450"}, {}};
+    QString path;
+    if (*c.file) {
+        path = QDir(folder()).filePath(QLatin1String(c.file));
+        ASSERT_TRUE(QFile::copy(fixturePath(QLatin1String(c.file)), path));
+    } else if (c.csv) {
+        path = textFile("Item Name,Item Code,Price\nCeiling fan,FAN48,2450\n\n");
+    } else {
+        path = workbook(asCells(rows));
+    }
+    const ImportResult r = c.csv ? ExtractCsvFile(db, path, context()) : importWorkbook(path);
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
+    EXPECT_EQ(r.added + r.updated, 0);
+    EXPECT_EQ(r.missingHeadings, c.missing);
+    EXPECT_EQ(r.headingsRead, QStringList({"Name", "BrandCode", "ItemCode", "ModelNo", "Specification", "Capacity",
+                                           "MRP", "CategoryCode", "NLC", "ItemPicture", "PicturePath", "SessionCode",
+                                           "CompanyCode", "MeasurementCode", "QuotationQtycol", "QuotationTotalCol",
+                                           "IsService", "VAT"}));
+    EXPECT_EQ(items(), 0);
+    const QString message = endMessage(countsMessage(r.added, r.updated), r);
+    EXPECT_TRUE(message.startsWith("Item Updated successfully.\r\nAdded : 0\r\nUpdated : 0\r\n"))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains("no column headed " + c.missing.join(", ") + ".")) << message.toStdString();
+    EXPECT_TRUE(message.contains("QuotationTotalCol, IsService, VAT.")) << message.toStdString();
+    EXPECT_FALSE(message.contains("GST rates")) << message.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, UnknownHeadings,
+    ::testing::Values(HeadingsCase{"Csv", "", true, {"ItemCode", "Name"}},
+                      HeadingsCase{"Xlsx", "", false, {"ItemCode", "Name"}},
+                      // Saved by LibreOffice as .xls, made for the names import: no Name nor ModelNo.
+                      HeadingsCase{"XlsWithoutName", "prices-formulas.xls", false, {"Name"}}),
+    caseName<HeadingsCase>);
+
+// Headings count for the rows of their own sheet: one sheet read is a run that read rows.
+TEST_F(ItemImportTest, ASheetWithoutTheHeadingsBesideOneWithThemImportsTheOther)
+{
+    const QString path = QDir(folder()).filePath("two.xlsx");
+    ASSERT_TRUE(writeXlsx(path, {TestSheet{"Good", {{T("Name"), T("ItemCode")}, {T("Fan"), T("F1")}}},
+                                 TestSheet{"Other", {{T("Item"), T("Code")}, {T("Bulb"), T("B1")}}}}));
+    const ImportResult r = importWorkbook(path);
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
+    EXPECT_EQ(r.added, 1);
+    EXPECT_TRUE(r.missingHeadings.isEmpty());
+    EXPECT_EQ(items(), 1);
+}
+
 }  // namespace

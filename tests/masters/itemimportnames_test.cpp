@@ -86,9 +86,28 @@ TEST_F(NamesImportTest, ABadNumberLeavesNoItemNoMasterAndAnEmptyLog)
     EXPECT_EQ(log(), "");
 }
 
-TEST_F(NamesImportTest, ASheetWithoutItemCodesAddsOnlyItsMasters)
+// Brands and categories are named by rows; a sheet without ItemCode has no row to read,
+// so the names it holds are not kept either, and the run says what the sheet lacks.
+TEST_F(NamesImportTest, ASheetWithoutItemCodesStoresNoItemNorMaster)
 {
-    ASSERT_TRUE(import(book({{T("Name"), T("Brand")}, {T("Tap"), T("Cera")}})).ok);
+    const ImportResult r = import(book({{T("Name"), T("Brand"), T("Category")}, {T("Tap"), T("Cera"), T("Taps")}}));
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
+    EXPECT_EQ(r.missingHeadings, QStringList{"ItemCode"});
+    EXPECT_FALSE(r.headingsRead.contains("Name"));
+    EXPECT_TRUE(r.headingsRead.contains("Brand"));
+    EXPECT_EQ(all("SELECT (SELECT COUNT(*) FROM MBrand) || '/' || (SELECT COUNT(*) FROM MCategory) || '/' || "
+                  "(SELECT COUNT(*) FROM MItemMaster)"),
+              "0/0/0");
+    EXPECT_EQ(log(), "");
+    EXPECT_TRUE(endMessage(QStringLiteral("Items Imported"), r).contains("Every row needs ItemCode.\r\n"));
+}
+
+// A row with an empty ItemCode under the heading is read: its brand is kept as before.
+TEST_F(NamesImportTest, ARowWithoutItemCodeUnderItsHeadingAddsOnlyItsMasters)
+{
+    const ImportResult r = import(book({{T("ItemCode"), T("Brand")}, {Value(), T("Cera")}}));
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(r.missingHeadings.isEmpty());
     EXPECT_EQ(all("SELECT COUNT(*) FROM MItemMaster"), "0");
     EXPECT_EQ(all("SELECT Name FROM MBrand"), "Cera");
     EXPECT_EQ(log(), "");

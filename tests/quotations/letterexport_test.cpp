@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/ui/datebox.h"
 #include "quotationwindowtest.h"
+#include "support/exportboxes.h"
 #include "support/pythonreader.h"
 
 #include <QDir>
@@ -191,13 +192,23 @@ TEST_F(LetterExportTest, AnEmptyWindowOrNoColumnWritesNothing)
 
 TEST_F(LetterExportTest, AFolderThatCannotBeWrittenIsReported)
 {
-    // A file where the folder would be.
-    QFile blocker(folder() + "/Exports");
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    blockExportsFolder(folder());
     w->cmdExportToWord_Click();
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_EQ(messages.count(), 1);
+    expectOnlyErrorBox(messages, "cmdExportToWord_Click");
+}
+
+// The saved letter is the success: with no program to open it, a note says where it is.
+TEST_F(LetterExportTest, WithNoProgramToOpenTheLetterANoteGivesItsPathAndNoErrorShows)
+{
+    w->openExported = [this](const QString& path) {
+        opened << path;
+        return false;
+    };
+    w->cmdExportToWord_Click();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].endsWith(".odt"));
+    expectOnlyUnopenedNote(messages, opened[0]);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "registers/ui/viewreceiptpaymentwindow.h"
 #include "registers/ui/viewregisterwindow.h"
+#include "registers/ui/viewstockwindow.h"
 #include "core/globals.h"
 #include "core/ui/datebox.h"
 #include "core/ui/documentwindows.h"
 #include "core/ui/flexgrid.h"
 #include "core/ui/opendocument.h"
+#include "support/exportboxes.h"
 #include "support/fixture.h"
+#include "support/params.h"
 #include "support/pythonreader.h"
 
 #include <QCheckBox>
@@ -116,7 +119,7 @@ TEST_F(ViewWindowTest, RegisterShowsTwoHeadingRowsAndOpensThePlainSaleWindow)
 
 // The register's Excel writes Exports/<caption> <date time>.xlsx in the program folder,
 // as a spreadsheet program reads it; nothing goes to the temporary folder, and when no
-// program opens the file the error box says where it is.
+// program opens the file a plain note says where it is.
 TEST_F(ViewWindowTest, RegisterExportIsAWorkbookNamedByCaptionAndTimeInExports)
 {
     if (!QFileInfo::exists("/usr/bin/python3")) GTEST_SKIP() << "/usr/bin/python3 is not installed";
@@ -148,7 +151,7 @@ TEST_F(ViewWindowTest, RegisterExportIsAWorkbookNamedByCaptionAndTimeInExports)
     EXPECT_EQ(opened, QStringList{file});
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().contains(file)) << messages.last().toStdString();
-    EXPECT_TRUE(messages.last().contains("exportToExcelFile")) << messages.last().toStdString();
+    EXPECT_EQ(messages.requests().first().icon, MsgIcon::Information);
     EXPECT_TRUE(QDir(temp.path()).isEmpty()) << QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(", ").toStdString();
 
     static const char script[] = R"(
@@ -169,5 +172,87 @@ print(json.dumps({"heading": ws["B1"].value, "rows": rows}, default=str))
     EXPECT_EQ(total[3].toString(), "Total");
     EXPECT_EQ(total[6].toDouble(), 177);
 }
+
+// Every Excel of the views is saved and shown the one way: the saved file is the
+// success, and only a file that cannot be written is an error.
+struct ViewExportCase {
+    const char* name;
+    const char* procedure;
+    void (*run)();
+};
+
+// The register and the transaction list: the year's sales, then Excel.
+template <typename Window>
+void exportSales(Window& w)
+{
+    w.chkSales->setChecked(true);
+    w.dtpFrom->setDate(QDate(2024, 4, 1));
+    w.dtpTo->setDate(QDate(2025, 3, 31));
+    w.cmdShow_Click();
+    w.cmdExcel->click();
+}
+
+void exportRegister()
+{
+    g_blnUseGST = true;
+    frmViewRegister w;
+    w.setWindowTitle("View Sales");
+    exportSales(w);
+}
+
+void exportList()
+{
+    frmViewReceiptPayment w;
+    exportSales(w);
+}
+
+void exportStock()
+{
+    frmViewStock w;
+    w.Form_Load();
+    w.cmdShow_Click();
+    w.cmdExcel->click();
+}
+
+class ViewWindowExport : public ViewWindowTest, public ::testing::WithParamInterface<ViewExportCase> {
+protected:
+    void SetUp() override
+    {
+        ViewWindowTest::SetUp();
+        setDocumentOpener([this](const QString& file) {
+            tried << file;
+            return false;
+        });
+    }
+    void TearDown() override
+    {
+        setDocumentOpener({});
+        ViewWindowTest::TearDown();
+    }
+    QStringList tried;
+};
+
+TEST_P(ViewWindowExport, WithNoProgramToOpenTheFileANoteGivesItsPathAndNoErrorShows)
+{
+    GetParam().run();
+    ASSERT_EQ(tried.size(), 1);
+    EXPECT_TRUE(tried[0].startsWith(folder() + "/Exports/")) << tried[0].toStdString();
+    EXPECT_TRUE(tried[0].endsWith(".xlsx")) << tried[0].toStdString();
+    expectOnlyUnopenedNote(messages, tried[0]);
+}
+
+TEST_P(ViewWindowExport, AnExportsFolderThatCannotBeWrittenShowsTheErrorBoxAndOpensNothing)
+{
+    blockExportsFolder(folder());
+    GetParam().run();
+    EXPECT_TRUE(tried.isEmpty());
+    expectOnlyErrorBox(messages, GetParam().procedure);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ViewWindowExport,
+                         ::testing::Values(ViewExportCase{"GstRegister", "exportToExcelFile", exportRegister},
+                                           ViewExportCase{"TransactionList", "exportToExcelFile", exportList},
+                                           ViewExportCase{"StockView", "cmdExcel_Click", exportStock}),
+                         caseName<ViewExportCase>);
 
 }  // namespace

@@ -316,17 +316,15 @@ void frmView::exportTo(const QString& stem, const QString& suffix, const QString
                        const std::function<bool(const QString&, QString*, QStringList*)>& write)
 {
     showWhenEmpty();
-    const Fetched<QString> made = sheets::newExportFile(windowTitle().isEmpty() ? stem : windowTitle(), suffix);
-    const QString& file = made.value();
-    QString error;
-    QStringList refused;
-    if (!made.ok()) error = made.failure.description;
-    if (!made.ok() || !write(file, &error, &refused)) {
-        showError(db::kErrGeneral, error, procedure);
-        return;
-    }
-    for (int i = 0; i < refused.size(); ++i) msgBox(QStringLiteral("File not saved"));
-    if (openExported) openExport(file, procedure, openExported);
+    saveExport(windowTitle().isEmpty() ? stem : windowTitle(), suffix, procedure,
+               [&](const QString& file) {
+                   QString error;
+                   QStringList refused;
+                   if (!write(file, &error, &refused)) return sheets::fileFailure(error);
+                   for (int i = 0; i < refused.size(); ++i) msgBox(QStringLiteral("File not saved"));
+                   return Failure{};
+               },
+               openExported);
 }
 
 void frmView::exportToExcelFile()

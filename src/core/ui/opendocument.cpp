@@ -1,17 +1,20 @@
 #include "core/ui/opendocument.h"
 
-#include "core/db.h"
 #include "core/messages.h"
+#include "core/sheets/xlsxwriter.h"
+#include "core/ui/saveoutcome.h"
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace {
 
-std::function<bool(const QString&)>& documentOpener()
+ExportOpener& documentOpener()
 {
-    static std::function<bool(const QString&)> opener;
+    static ExportOpener opener;
     return opener;
 }
 
@@ -23,12 +26,43 @@ bool openDocument(const QString& path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void openExport(const QString& path, const QString& procedure, const std::function<bool(const QString&)>& open)
+QString writeExport(const QString& caption, const QString& suffix, const QString& procedure,
+                    const std::function<Failure(const QString&)>& write)
 {
-    if (open && open(path)) return;
-    showError(db::kErrGeneral, QStringLiteral("No program opened the file. It is saved as %1")
-                                     .arg(QDir::toNativeSeparators(path)),
-              procedure);
+    const Fetched<QString> made = sheets::newExportFile(caption, suffix);
+    Failure failure = made.failure;
+    if (made.ok()) {
+        failure = write(made.value());
+        // A half-written file is no export; the user must not take it for one.
+        if (failure) QFile::remove(made.value());
+    }
+    if (failure) {
+        showFailure(inProcedure(failure, procedure));
+        return QString();
+    }
+    return made.value();
 }
 
-void setDocumentOpener(std::function<bool(const QString&)> opener) { documentOpener() = std::move(opener); }
+QString unopenedExportText(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    return QStringLiteral("The file is saved as %1\rNo program on this computer opens %2 files; open it "
+                          "where such a program is installed.")
+        .arg(QDir::toNativeSeparators(path), suffix.isEmpty() ? QStringLiteral("such") : u'.' + suffix);
+}
+
+void openExport(const QString& path, const ExportOpener& open)
+{
+    if (open && open(path)) return;
+    msgBox(unopenedExportText(path), MsgButtons::Ok, MsgIcon::Information);
+}
+
+QString saveExport(const QString& caption, const QString& suffix, const QString& procedure,
+                   const std::function<Failure(const QString&)>& write, const ExportOpener& open)
+{
+    const QString file = writeExport(caption, suffix, procedure, write);
+    if (!file.isEmpty()) openExport(file, open);
+    return file;
+}
+
+void setDocumentOpener(ExportOpener opener) { documentOpener() = std::move(opener); }

@@ -122,11 +122,11 @@ void frmImportItems::importFrom(Source source)
         return;
     }
     if (withNames) {
-        msgBox(QStringLiteral("Items Imported"));
+        msgBox(items::endMessage(QStringLiteral("Items Imported"), result));
         return;
     }
     for (const QString& notice : result.notices) msgBox(notice);
-    msgBox(items::countsMessage(result.added, result.updated));
+    msgBox(items::endMessage(items::countsMessage(result.added, result.updated), result));
 }
 
 void frmImportItems::setRunning(bool running)

@@ -289,13 +289,8 @@ void PurchaseWindow::exportToExcelFile()
                               m_lines->lines(),
                               m_kind,
                               GridSettings::fromGlobals()};
-    const Fetched<QString> file = sheets::newExportFile(windowTitle());
-    const Failure failure = file.ok() ? sheets::writeXlsx(file.value(), {purchaseSheet(bill)}) : file.failure;
-    if (failure) {
-        showFailure(inProcedure(failure, kProc));
-        return;
-    }
-    openExport(file.value(), kProc);
+    saveExport(windowTitle(), QStringLiteral("xlsx"), kProc,
+               [&bill](const QString& file) { return sheets::writeXlsx(file, {purchaseSheet(bill)}); });
 }
 
 // ---- Showing a stored bill

@@ -560,14 +560,11 @@ void frmQuotation::cmdExportToWord_Click()
         return;
     }
     // Beside the spreadsheets, named after the quotation, where the user finds it again.
-    const Fetched<QString> made =
-        sheets::newExportFile(QStringLiteral("Quotation ") + txtFields[NumberField]->text().trimmed(), QStringLiteral("odt"));
-    QString error = made.failure.description;
-    const QString& path = made.value();
-    if (made.ok() && !writeLetterDocument(path, letter, &error)) QFile::remove(path);
-    if (!error.isEmpty()) {
-        msgBox(error, MsgButtons::Ok, MsgIcon::Critical);
-        return;
-    }
-    if (openExported) openExport(path, QStringLiteral("cmdExportToWord_Click"), openExported);
+    saveExport(QStringLiteral("Quotation ") + txtFields[NumberField]->text().trimmed(), QStringLiteral("odt"),
+               QStringLiteral("cmdExportToWord_Click"),
+               [&letter](const QString& file) {
+                   QString error;
+                   return writeLetterDocument(file, letter, &error) ? Failure{} : sheets::fileFailure(error);
+               },
+               openExported);
 }

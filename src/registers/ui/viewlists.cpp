@@ -112,13 +112,8 @@ GridSnapshot snapshotOf(const FlexGrid* grid)
 void exportToExcelFile(const GridSnapshot& grid, ExportRule rule, const QString& heading, const QString& caption)
 {
     static const QString kProc = QStringLiteral("exportToExcelFile");
-    const Fetched<QString> file = sheets::newExportFile(caption);
-    const Failure failure = file.ok() ? sheets::writeXlsx(file.value(), {viewSheet(grid, rule, heading)}) : file.failure;
-    if (failure) {
-        showFailure(inProcedure(failure, kProc));
-        return;
-    }
-    openExport(file.value(), kProc);
+    saveExport(caption, QStringLiteral("xlsx"), kProc,
+               [&](const QString& file) { return sheets::writeXlsx(file, {viewSheet(grid, rule, heading)}); });
 }
 
 }  // namespace registers

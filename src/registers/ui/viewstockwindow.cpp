@@ -92,7 +92,7 @@ frmViewStock::frmViewStock(QWidget* parent) : QWidget(parent)
     connect(cmdShow, &QPushButton::clicked, this, &frmViewStock::cmdShow_Click);
     connect(cmdExcel, &QPushButton::clicked, this, [this] {
         const QString file = exportToFile();
-        if (!file.isEmpty()) openExport(file, QStringLiteral("cmdExcel_Click"));
+        if (!file.isEmpty()) openExport(file);
     });
     boxes::closesChildWindow(this, cmdClose);
     connect(msgItem, &QTableWidget::cellDoubleClicked, this, [this] { msgItem_DblClick(); });
@@ -232,14 +232,10 @@ QString frmViewStock::exportToFile()
         rows.push_back(cells);
     }
     const QString stem = m_blnViewSaleAnalysis ? QStringLiteral("SaleAnalysis") : QStringLiteral("Stock");
-    const Fetched<QString> file = sheets::newExportFile(windowTitle().isEmpty() ? stem : windowTitle());
-    const Failure failure =
-        file.ok() ? sheets::writeXlsx(file.value(), {registers::stockViewSheet(stem, rows, shown, numeric)}) : file.failure;
-    if (failure) {
-        showFailure(inProcedure(failure, kProc));
-        return QString();
-    }
-    return file.value();
+    return writeExport(windowTitle().isEmpty() ? stem : windowTitle(), QStringLiteral("xlsx"), kProc,
+                       [&](const QString& file) {
+                           return sheets::writeXlsx(file, {registers::stockViewSheet(stem, rows, shown, numeric)});
+                       });
 }
 
 void frmViewStock::msgItem_DblClick()
