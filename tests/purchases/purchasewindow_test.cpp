@@ -10,11 +10,13 @@
 #include "purchases/purchaselinemodel.h"
 #include "purchases/ui/purchasewindow.h"
 #include "purchasestest.h"
+#include "support/exportboxes.h"
 #include "support/modal.h"
 #include "support/params.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -394,6 +396,33 @@ TEST_F(PurchaseWindowSave, SaveByItsKeyTakesTheCellStillBeingTyped)
     EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last());
     EXPECT_EQ(value("SELECT Qty FROM PurchaseSub").toDouble(), 4);
     EXPECT_EQ(value("SELECT QtyInHand FROM MItemStock WHERE ItemCode = 7").toDouble(), 4);
+}
+
+// The shown bill's Excel: the saved file is the success even when nothing opens it; a
+// file that cannot be written is the error box.
+TEST_F(PurchaseWindowSave, ExportWithNoProgramToOpenItNotesThePathAndAnUnwritableFolderIsAnError)
+{
+    open();
+    w->form->cmdAdd->click();
+    w->chkIsCash->setChecked(true);
+    w->txtFields[BoxPartyName]->setText("WALK IN");
+    type(1, PurchaseCol::Code, "IC7");
+    type(1, PurchaseCol::Qty, "2");
+    w->form->cmdSave->click();
+    ASSERT_EQ(messages.count(), 0) << qPrintable(messages.last());
+    NoProgramOpens desktop;
+    const QStringList& tried = desktop.tried;
+    w->cmdExportToExcel->click();
+    ASSERT_EQ(tried.size(), 1);
+    EXPECT_TRUE(tried[0].startsWith(folder() + "/Exports/")) << tried[0].toStdString();
+    expectOnlyUnopenedNote(messages, tried[0]);
+
+    messages.clear();
+    QDir(folder() + "/Exports").removeRecursively();
+    blockExportsFolder(folder());
+    w->cmdExportToExcel->click();
+    EXPECT_EQ(tried.size(), 1);
+    expectOnlyErrorBox(messages, "exportToExcelFile");
 }
 
 TEST_F(PurchaseWindowSave, PlainWindowHasNoExport)

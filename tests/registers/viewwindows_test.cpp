@@ -216,20 +216,8 @@ void exportStock()
 
 class ViewWindowExport : public ViewWindowTest, public ::testing::WithParamInterface<ViewExportCase> {
 protected:
-    void SetUp() override
-    {
-        ViewWindowTest::SetUp();
-        setDocumentOpener([this](const QString& file) {
-            tried << file;
-            return false;
-        });
-    }
-    void TearDown() override
-    {
-        setDocumentOpener({});
-        ViewWindowTest::TearDown();
-    }
-    QStringList tried;
+    NoProgramOpens desktop;
+    const QStringList& tried = desktop.tried;
 };
 
 TEST_P(ViewWindowExport, WithNoProgramToOpenTheFileANoteGivesItsPathAndNoErrorShows)

@@ -1,11 +1,29 @@
 #pragma once
 // What an export shows, as every window's export test checks it: a plain note of the
 // saved file when no program opens it, the error box when the file cannot be written.
+#include "core/ui/opendocument.h"
 #include "support/fixture.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+// While it lives, the desktop opens no file: every file it is handed is recorded.
+class NoProgramOpens {
+public:
+    NoProgramOpens()
+    {
+        setDocumentOpener([this](const QString& file) {
+            tried << file;
+            return false;
+        });
+    }
+    ~NoProgramOpens() { setDocumentOpener({}); }
+    NoProgramOpens(const NoProgramOpens&) = delete;
+    NoProgramOpens& operator=(const NoProgramOpens&) = delete;
+
+    QStringList tried;
+};
 
 // A file where Exports/ must be, so that no export can be written there. (Tests run as
 // root, for whom a read-only folder is still writable.)
