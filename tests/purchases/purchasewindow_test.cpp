@@ -309,6 +309,19 @@ TEST_F(PurchaseWindowTest, PlainWindowRefusesToModifyAGstBill)
 class PurchaseWindowSave : public PurchaseWindowTest {
 protected:
     qint64 stored() { return value("SELECT COUNT(*) FROM PurchaseMain").toLongLong(); }
+    // A new cash bill of two lines (two of IC7 on line 1, one of IC8 on line 3), saved.
+    void saveCashBill()
+    {
+        open();
+        w->form->cmdAdd->click();
+        w->chkIsCash->setChecked(true);
+        w->txtFields[BoxPartyName]->setText("WALK IN");
+        type(1, PurchaseCol::Code, "IC7");
+        type(1, PurchaseCol::Qty, "2");
+        type(3, PurchaseCol::Code, "IC8");
+        type(3, PurchaseCol::Qty, "1");
+        w->form->cmdSave->click();
+    }
 };
 
 TEST_F(PurchaseWindowSave, CreditBillWithoutSupplierIsRefusedWithFocusOnThePartyName)
@@ -338,15 +351,7 @@ TEST_F(PurchaseWindowSave, CashFromPartyTicksCashWhichStaysTickedAfterARefusal)
 
 TEST_F(PurchaseWindowSave, SavedBillIsShownAgainInViewWithItsNumber)
 {
-    open();
-    w->form->cmdAdd->click();
-    w->chkIsCash->setChecked(true);
-    w->txtFields[BoxPartyName]->setText("WALK IN");
-    type(1, PurchaseCol::Code, "IC7");
-    type(1, PurchaseCol::Qty, "2");
-    type(3, PurchaseCol::Code, "IC8");
-    type(3, PurchaseCol::Qty, "1");
-    w->form->cmdSave->click();
+    saveCashBill();
     EXPECT_EQ(messages.count(), 0) << qPrintable(messages.last());
     EXPECT_EQ(w->form->mode(), FormMode::View);
     EXPECT_EQ(box(BoxCode), "1");
@@ -402,13 +407,7 @@ TEST_F(PurchaseWindowSave, SaveByItsKeyTakesTheCellStillBeingTyped)
 // file that cannot be written is the error box.
 TEST_F(PurchaseWindowSave, ExportWithNoProgramToOpenItNotesThePathAndAnUnwritableFolderIsAnError)
 {
-    open();
-    w->form->cmdAdd->click();
-    w->chkIsCash->setChecked(true);
-    w->txtFields[BoxPartyName]->setText("WALK IN");
-    type(1, PurchaseCol::Code, "IC7");
-    type(1, PurchaseCol::Qty, "2");
-    w->form->cmdSave->click();
+    saveCashBill();
     ASSERT_EQ(messages.count(), 0) << qPrintable(messages.last());
     NoProgramOpens desktop;
     const QStringList& tried = desktop.tried;
