@@ -1,7 +1,8 @@
 // Saving a purchase bill of 2,750 lines, new and modified, on the large generated data
 // file (largedata.h), against the same rows written straight through SQLite with
-// statements prepared once, in one transaction. Each save's counter x_raw is its time
-// over the raw writer's of the same kind (the raw benchmarks are registered first).
+// statements prepared once, in one transaction, in WAL mode and then in the rollback
+// journal of a shared folder. Each save's counter x_raw is its time over the raw
+// writer's of the same kind in the same mode (the raw benchmarks are registered first).
 #include "core/text.h"
 #include "largedata.h"
 #include "purchases/purchasesave.h"
@@ -15,6 +16,7 @@
 
 namespace {
 
+using benchdata::Journal;
 using benchdata::kItems;
 using benchdata::kPeriod;
 
@@ -143,7 +145,8 @@ purchases::PurchaseBill computedBill()
 // ---- the benchmarks ------------------------------------------------------------------
 
 using BenchClock = std::chrono::steady_clock;
-double g_rawNewNs = 0, g_rawModifiedNs = 0;
+// By journal.
+double g_rawNewNs[2] = {}, g_rawModifiedNs[2] = {};
 
 // The time of the iterations without the paused parts.
 double nsPerIteration(BenchClock::duration timed, const benchmark::State& state)
@@ -152,8 +155,9 @@ double nsPerIteration(BenchClock::duration timed, const benchmark::State& state)
     return state.iterations() ? ns / double(state.iterations()) : 0;
 }
 
-void BM_RawNewPurchase(benchmark::State& state)
+void BM_RawNewPurchase(benchmark::State& state, Journal journal)
 {
+    benchdata::useJournal(g_db, journal);
     RawWriter raw;
     const qint64 period = kPeriod.toLongLong();
     BenchClock::duration timed{};
@@ -167,12 +171,12 @@ void BM_RawNewPurchase(benchmark::State& state)
         raw.commit.run();
         timed += BenchClock::now() - start;
     }
-    g_rawNewNs = nsPerIteration(timed, state);
+    g_rawNewNs[int(journal)] = nsPerIteration(timed, state);
 }
-BENCHMARK(BM_RawNewPurchase)->Unit(benchmark::kMillisecond)->MinTime(3);
 
-void BM_SaveNewPurchase(benchmark::State& state)
+void BM_SaveNewPurchase(benchmark::State& state, Journal journal)
 {
+    benchdata::useJournal(g_db, journal);
     BenchClock::duration timed{};
     for (auto _ : state) {
         state.PauseTiming();
@@ -182,12 +186,12 @@ void BM_SaveNewPurchase(benchmark::State& state)
         if (!purchases::savePurchase(g_db, b, kAdd).ok) state.SkipWithError("save failed");
         timed += BenchClock::now() - start;
     }
-    if (g_rawNewNs > 0) state.counters["x_raw"] = nsPerIteration(timed, state) / g_rawNewNs;
+    if (const double raw = g_rawNewNs[int(journal)]; raw > 0) state.counters["x_raw"] = nsPerIteration(timed, state) / raw;
 }
-BENCHMARK(BM_SaveNewPurchase)->Unit(benchmark::kMillisecond)->MinTime(3);
 
-void BM_RawModifiedPurchase(benchmark::State& state)
+void BM_RawModifiedPurchase(benchmark::State& state, Journal journal)
 {
+    benchdata::useJournal(g_db, journal);
     RawWriter raw;
     const qint64 period = kPeriod.toLongLong();
     const purchases::PurchaseBill b = computedBill();
@@ -201,12 +205,12 @@ void BM_RawModifiedPurchase(benchmark::State& state)
         code = raw.write(b, name, period);
         raw.commit.run();
     }
-    g_rawModifiedNs = nsPerIteration(BenchClock::now() - start, state);
+    g_rawModifiedNs[int(journal)] = nsPerIteration(BenchClock::now() - start, state);
 }
-BENCHMARK(BM_RawModifiedPurchase)->Unit(benchmark::kMillisecond)->MinTime(3);
 
-void BM_SaveModifiedPurchase(benchmark::State& state)
+void BM_SaveModifiedPurchase(benchmark::State& state, Journal journal)
 {
+    benchdata::useJournal(g_db, journal);
     const SaveResult first = purchases::savePurchase(g_db, bigBill(), kAdd);
     auto shown = purchases::loadPurchase(g_db, first.code).take(nullptr);
     if (!first.ok || !shown) {
@@ -222,9 +226,16 @@ void BM_SaveModifiedPurchase(benchmark::State& state)
         }
         shown->header.code = r.code;  // the next modification replaces this version
     }
-    if (g_rawModifiedNs > 0) state.counters["x_raw"] = nsPerIteration(BenchClock::now() - start, state) / g_rawModifiedNs;
+    if (const double raw = g_rawModifiedNs[int(journal)]; raw > 0)
+        state.counters["x_raw"] = nsPerIteration(BenchClock::now() - start, state) / raw;
 }
-BENCHMARK(BM_SaveModifiedPurchase)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+const bool g_registered = benchdata::registerInEachJournal({
+    {"BM_RawNewPurchase", BM_RawNewPurchase},
+    {"BM_SaveNewPurchase", BM_SaveNewPurchase},
+    {"BM_RawModifiedPurchase", BM_RawModifiedPurchase},
+    {"BM_SaveModifiedPurchase", BM_SaveModifiedPurchase},
+});
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // Saving a 50-line GST sale bill on the large generated data file (largedata.h), new and
 // edited, against the same rows written straight through SQLite with statements
-// prepared once, in one transaction. Each save's counter x_raw is its time over the raw
-// writer's of the same kind (run the raw benchmark first: they are registered in order).
+// prepared once, in one transaction, in WAL mode and then in the rollback journal of a
+// shared folder. Each save's counter x_raw is its time over the raw writer's of the same
+// kind in the same mode (run the raw benchmark first: they are registered in order).
 #include "core/db.h"
 #include "largedata.h"
 #include "rawstatement.h"
@@ -18,11 +19,14 @@
 
 namespace {
 
+using benchdata::Journal;
 using benchdata::kPeriod;
 
 constexpr int kBillLines = 50;
 // Items a benchmark rotates through, so that the batches of one do not run dry.
 constexpr int kPoolBills = 40;
+// Bills' worth of items the benchmarks of one journal take; those of the next come after.
+constexpr int kPoolsPerJournal = 2 * kPoolBills + 2;
 
 QSqlDatabase g_db;
 
@@ -50,8 +54,9 @@ void addStoredHeaders()
 
 // Stocked items (no services) with open batches in the period, `bills` bills' worth,
 // skipping the first `skip` bills' worth: each benchmark takes its own.
-std::vector<qint64> itemPool(int skip, int bills)
+std::vector<qint64> itemPool(Journal journal, int skip, int bills)
 {
+    if (journal == Journal::Rollback) skip += kPoolsPerJournal;
     std::vector<qint64> out;
     db::Result r = db::exec(g_db, QStringLiteral(
         "SELECT i.Code FROM MItemMaster i WHERE i.IsService = 0 AND EXISTS (SELECT 1 FROM PurchaseSub b "
@@ -207,7 +212,8 @@ struct RawWriter {
 // ---- the benchmarks ------------------------------------------------------------------
 
 using BenchClock = std::chrono::steady_clock;
-double g_rawNewNs = 0, g_rawEditNs = 0;
+// By journal.
+double g_rawNewNs[2] = {}, g_rawEditNs[2] = {};
 
 double nsPerIteration(BenchClock::time_point start, const benchmark::State& state)
 {
@@ -215,10 +221,11 @@ double nsPerIteration(BenchClock::time_point start, const benchmark::State& stat
     return state.iterations() ? ns / double(state.iterations()) : 0;
 }
 
-void BM_RawNewBill(benchmark::State& state)
+void BM_RawNewBill(benchmark::State& state, Journal journal)
 {
     addStoredHeaders();
-    const std::vector<qint64> pool = itemPool(0, kPoolBills);
+    benchdata::useJournal(g_db, journal);
+    const std::vector<qint64> pool = itemPool(journal, 0, kPoolBills);
     RawWriter raw;
     int n = 0;
     const auto start = BenchClock::now();
@@ -228,14 +235,14 @@ void BM_RawNewBill(benchmark::State& state)
         raw.write(b, 0, kPeriod.toLongLong());
         raw.commit.run();
     }
-    g_rawNewNs = nsPerIteration(start, state);
+    g_rawNewNs[int(journal)] = nsPerIteration(start, state);
 }
-BENCHMARK(BM_RawNewBill)->Unit(benchmark::kMillisecond)->MinTime(3);
 
-void BM_SaveNewBill(benchmark::State& state)
+void BM_SaveNewBill(benchmark::State& state, Journal journal)
 {
     addStoredHeaders();
-    const std::vector<qint64> pool = itemPool(kPoolBills, kPoolBills);
+    benchdata::useJournal(g_db, journal);
+    const std::vector<qint64> pool = itemPool(journal, kPoolBills, kPoolBills);
     const sales::SaleSaveContext ctx = context(false);
     int n = 0;
     const auto start = BenchClock::now();
@@ -243,14 +250,14 @@ void BM_SaveNewBill(benchmark::State& state)
         const sales::SaleBill b = makeBill(pool, n++);
         if (!sales::saveSale(g_db, b, ctx).ok) state.SkipWithError("save failed");
     }
-    if (g_rawNewNs > 0) state.counters["x_raw"] = nsPerIteration(start, state) / g_rawNewNs;
+    if (const double raw = g_rawNewNs[int(journal)]; raw > 0) state.counters["x_raw"] = nsPerIteration(start, state) / raw;
 }
-BENCHMARK(BM_SaveNewBill)->Unit(benchmark::kMillisecond)->MinTime(3);
 
-void BM_RawEditedBill(benchmark::State& state)
+void BM_RawEditedBill(benchmark::State& state, Journal journal)
 {
     addStoredHeaders();
-    const sales::SaleBill b = makeBill(itemPool(2 * kPoolBills, 1), 0);
+    benchdata::useJournal(g_db, journal);
+    const sales::SaleBill b = makeBill(itemPool(journal, 2 * kPoolBills, 1), 0);
     const qint64 period = kPeriod.toLongLong();
     RawWriter raw;
     raw.begin.run();
@@ -264,14 +271,14 @@ void BM_RawEditedBill(benchmark::State& state)
         code = raw.write(b, name, period);
         raw.commit.run();
     }
-    g_rawEditNs = nsPerIteration(start, state);
+    g_rawEditNs[int(journal)] = nsPerIteration(start, state);
 }
-BENCHMARK(BM_RawEditedBill)->Unit(benchmark::kMillisecond)->MinTime(3);
 
-void BM_SaveEditedBill(benchmark::State& state)
+void BM_SaveEditedBill(benchmark::State& state, Journal journal)
 {
     addStoredHeaders();
-    sales::SaleBill b = makeBill(itemPool(2 * kPoolBills + 1, 1), 0);
+    benchdata::useJournal(g_db, journal);
+    sales::SaleBill b = makeBill(itemPool(journal, 2 * kPoolBills + 1, 1), 0);
     const SaveResult first = sales::saveSale(g_db, b, context(false));
     if (!first.ok) {
         state.SkipWithError("first save failed");
@@ -288,9 +295,15 @@ void BM_SaveEditedBill(benchmark::State& state)
         }
         b.code = r.code.toLongLong();
     }
-    if (g_rawEditNs > 0) state.counters["x_raw"] = nsPerIteration(start, state) / g_rawEditNs;
+    if (const double raw = g_rawEditNs[int(journal)]; raw > 0) state.counters["x_raw"] = nsPerIteration(start, state) / raw;
 }
-BENCHMARK(BM_SaveEditedBill)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+const bool g_registered = benchdata::registerInEachJournal({
+    {"BM_RawNewBill", BM_RawNewBill},
+    {"BM_SaveNewBill", BM_SaveNewBill},
+    {"BM_RawEditedBill", BM_RawEditedBill},
+    {"BM_SaveEditedBill", BM_SaveEditedBill},
+});
 
 }  // namespace
 

@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace benchdata {
 
@@ -93,6 +95,29 @@ void execOrExit(const QSqlDatabase& db, const QString& sql)
         std::fprintf(stderr, "set-up failed: %s\n%s\n", qPrintable(r.error.text()), qPrintable(sql));
         std::exit(1);
     }
+}
+
+void useJournal(const QSqlDatabase& db, Journal journal)
+{
+    const QString wanted = journal == Journal::Wal ? QStringLiteral("wal") : QStringLiteral("delete");
+    const auto mode = [&db] { return db::scalar(db, QStringLiteral("PRAGMA journal_mode")).toString().toLower(); };
+    if (mode() == wanted) return;
+    execOrExit(db, QStringLiteral("PRAGMA journal_mode=") + wanted);
+    execOrExit(db, QStringLiteral("PRAGMA synchronous=FULL"));
+    if (mode() != wanted) {
+        std::fprintf(stderr, "set-up failed: the journal stays %s\n", qPrintable(mode()));
+        std::exit(1);
+    }
+}
+
+bool registerInEachJournal(std::initializer_list<std::pair<const char*, JournalBenchmark>> benchmarks)
+{
+    for (const auto& [journal, mode] : {std::pair{Journal::Wal, "wal"}, std::pair{Journal::Rollback, "rollback"}})
+        for (const auto& [name, run] : benchmarks)
+            benchmark::RegisterBenchmark((std::string(name) + '/' + mode).c_str(), run, journal)
+                ->Unit(benchmark::kMillisecond)
+                ->MinTime(3);
+    return true;
 }
 
 void addSaleBills(const QSqlDatabase& db)

@@ -4,7 +4,9 @@
 // them in the current working period.
 #include <QSqlDatabase>
 #include <QString>
+#include <benchmark/benchmark.h>
 #include <functional>
+#include <initializer_list>
 
 namespace benchdata {
 
@@ -21,6 +23,21 @@ QSqlDatabase generate(const QString& file, const QString& connectionName);
 // Runs one statement of a benchmark's own set-up; prints it with the error and exits the
 // program when it fails, so that no figure is taken over a half-made file.
 void execOrExit(const QSqlDatabase& db, const QString& sql);
+
+// The journal a benchmark's writes run under: WAL, as a file on a local disk has it, or
+// SQLite's rollback journal, as a file in a shared folder needs. Either way with
+// synchronous=FULL.
+enum class Journal { Wal, Rollback };
+
+// Switches the file to the journal (when it has another); exits the program when it
+// cannot.
+void useJournal(const QSqlDatabase& db, Journal journal);
+
+// Registers each benchmark as "<name>/wal", then each as "<name>/rollback", in the order
+// given, so that a raw writer's figure is taken before the save that is measured against
+// it and the file changes its journal once. Called at start-up, before main.
+using JournalBenchmark = void (*)(benchmark::State&, Journal);
+bool registerInEachJournal(std::initializer_list<std::pair<const char*, JournalBenchmark>> benchmarks);
 
 // Gives the generated sale lines bills of five lines each, spread over twelve and a half
 // years (one year holds about 80,000 lines), with reference numbers, the user, masters to

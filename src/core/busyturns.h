@@ -3,8 +3,18 @@
 // take (core/busywait.cpp): installBusyHandler keeps the connection's turn file, the
 // file "<data file>-turns" beside the data file.
 #include <QSqlDatabase>
+#include <sys/types.h>
 
 namespace db {
+
+// Where the turns live in the turn file: two bytes that are only ever locked, and two
+// counters the waiting programs write (a frozen waiter stops writing them).
+namespace turnfile {
+constexpr off_t kWaiting = 0;   // shared lock: this program's save waits for the write lock
+constexpr off_t kYielding = 1;  // write lock: this program holds back for a waiter
+constexpr off_t kLooks = 8;     // 32-bit counter: a waiter looked for the lock again
+constexpr off_t kTaken = 12;    // 32-bit counter: a waiter took the write lock
+}  // namespace turnfile
 
 // Drops what installBusyHandler kept for the connection; called before it closes.
 void forgetBusyHandler(const QSqlDatabase& db);
@@ -13,7 +23,9 @@ void forgetBusyHandler(const QSqlDatabase& db);
 void tookWriteLock();
 
 // After a commit: a save another program is waiting to make goes first (for at most a
-// quarter of a second), so that a burst of saves here does not keep it waiting.
+// quarter of a second), so that a burst of saves here does not keep it waiting. A waiter
+// that has not looked for the lock since the last hold-back (a frozen program) is not
+// waited for again until it does.
 void yieldToWaiters(const QSqlDatabase& db);
 
 }  // namespace db

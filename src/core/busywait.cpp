@@ -50,9 +50,15 @@ void notify(bool waiting)
 // polls for it waits out the whole burst. So a program that waits says so with a shared
 // lock on byte kWaiting of the file beside the data file ("<data file>-turns"), and a
 // program that has just committed, seeing that, holds back (byte kYielding, so that the
-// waiter looks often) until the waiter has taken the lock, for at most kLongestYieldMs.
-constexpr off_t kWaiting = 0;
-constexpr off_t kYielding = 1;
+// waiter looks often) until a waiter has taken the lock, for at most kLongestYieldMs.
+// A mark alone does not show that its program still runs: one stopped while it waited
+// keeps its lock, and every commit would hold back the whole time for it. So the waiter
+// counts each look for the lock (kLooks) and each lock it took (kTaken), and a program
+// holds back only when another program has looked since its own last hold-back or look.
+using turnfile::kLooks;
+using turnfile::kTaken;
+using turnfile::kWaiting;
+using turnfile::kYielding;
 constexpr int kLongestYieldMs = 250;
 constexpr int kMarkedStepMs = 2;
 
@@ -61,6 +67,8 @@ std::mutex g_turnsMutex;
 // the process holds on it.
 std::unordered_map<std::string, int> g_turnFiles;
 std::unordered_map<sqlite3*, int> g_turnFileOf;  // connection handle -> its turn file
+// Turn file -> its kLooks count when this program last held back or looked itself.
+std::unordered_map<int, quint32> g_looksSeen;
 
 thread_local int t_waitingMark = -1;  // the turn file this thread's save marked as waiting
 
@@ -92,6 +100,36 @@ bool othersHold(int fd, off_t byte)
     return fcntl(fd, F_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
 }
 
+quint32 counterAt(int fd, off_t at)
+{
+    quint32 v = 0;
+    return pread(fd, &v, sizeof v, at) == ssize_t(sizeof v) ? v : 0;
+}
+
+// Two programs may count at once; either count shows that one of them looked.
+quint32 countUp(int fd, off_t at)
+{
+    const quint32 v = counterAt(fd, at) + 1;
+    // A count not written only costs the other program a hold-back it would have made.
+    [[maybe_unused]] const ssize_t written = pwrite(fd, &v, sizeof v, at);
+    return v;
+}
+
+void seeLooks(int fd, quint32 looks)
+{
+    const std::lock_guard<std::mutex> lock(g_turnsMutex);
+    g_looksSeen[fd] = looks;
+}
+
+// Whether another program looked for the lock since this one last saw the count.
+bool othersLooked(int fd)
+{
+    const quint32 looks = counterAt(fd, kLooks);
+    const std::lock_guard<std::mutex> lock(g_turnsMutex);
+    const auto it = g_looksSeen.find(fd);
+    return it == g_looksSeen.end() || it->second != looks;
+}
+
 void markWaiting(sqlite3* h)
 {
     if (t_waitingMark >= 0 || t_reruns == 0) return;
@@ -99,9 +137,10 @@ void markWaiting(sqlite3* h)
     if (fd >= 0 && setLock(fd, F_RDLCK, kWaiting)) t_waitingMark = fd;
 }
 
-void unmarkWaiting()
+void unmarkWaiting(bool tookLock)
 {
     if (t_waitingMark < 0) return;
+    if (tookLock) countUp(t_waitingMark, kTaken);
     setLock(t_waitingMark, F_UNLCK, kWaiting);
     t_waitingMark = -1;
 }
@@ -113,6 +152,7 @@ int waitForLock(void* handle, int count)
     static constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
     auto* h = static_cast<sqlite3*>(handle);
     markWaiting(h);
+    if (t_waitingMark >= 0) seeLooks(t_waitingMark, countUp(t_waitingMark, kLooks));
     thread_local qint64 since = 0;
     const qint64 now = steadyMs();
     if (count == 0) since = now;
@@ -186,16 +226,18 @@ void noteBusy() { t_busyMet = true; }
 
 void noteCommit() { t_committed = true; }
 
-void tookWriteLock() { unmarkWaiting(); }
+void tookWriteLock() { unmarkWaiting(true); }
 
 void yieldToWaiters(const QSqlDatabase& db)
 {
     const int fd = turnFileOf(handleOf(db));
-    if (fd < 0 || !othersHold(fd, kWaiting)) return;
+    if (fd < 0 || !othersHold(fd, kWaiting) || !othersLooked(fd)) return;
+    const quint32 taken = counterAt(fd, kTaken);
     setLock(fd, F_WRLCK, kYielding);
     const qint64 until = steadyMs() + kLongestYieldMs;
-    while (othersHold(fd, kWaiting) && steadyMs() < until) sleepMs(1);
+    while (othersHold(fd, kWaiting) && counterAt(fd, kTaken) == taken && steadyMs() < until) sleepMs(1);
     setLock(fd, F_UNLCK, kYielding);
+    seeLooks(fd, counterAt(fd, kLooks));
 }
 
 BusyTurns::BusyTurns() : m_outermost(t_reruns == 0)
@@ -211,7 +253,7 @@ BusyTurns::BusyTurns() : m_outermost(t_reruns == 0)
 BusyTurns::~BusyTurns()
 {
     --t_reruns;
-    if (m_outermost) unmarkWaiting();
+    if (m_outermost) unmarkWaiting(false);
     if (m_noticed) notify(false);
 }
 

@@ -1,11 +1,20 @@
 // Two copies of the program saving into one data file (two counters of one shop): every
-// save waits for the other's and goes through; no code is given twice.
+// save waits for the other's and goes through; no code is given twice. A copy frozen or
+// killed while it waits its turn does not slow the other down.
+#include "core/busyturns.h"
 #include "core/db.h"
 #include "itemstest.h"
 #include "masters/itemstore.h"
+#include "support/params.h"
 #include "support/shortbusywait.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QThread>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,5 +62,123 @@ TEST_F(ConcurrentSavesTest, SaveLockedOutPastTheWaitSaysTheFileIsBusyAndWritesNo
     db::closeConnection("other");
     EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster").toInt(), 0);
 }
+
+struct WaiterCase {
+    const char* name;
+    int signal;  // what befalls the copy of the program while its save waits
+};
+
+class WaitingProgramTest : public ItemsTest, public ::testing::WithParamInterface<WaiterCase> {
+protected:
+    void TearDown() override
+    {
+        if (m_waiter.state() != QProcess::NotRunning) {
+            ::kill(pid_t(m_waiter.processId()), SIGKILL);
+            m_waiter.waitForFinished();
+        }
+        if (m_turns >= 0) ::close(m_turns);
+        ItemsTest::TearDown();
+    }
+
+    // Milliseconds that `count` new item saves take here, one after another.
+    qint64 msForSaves(const QString& prefix, int count = 50)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 1; i <= count; ++i) {
+            items::ItemRecord item;
+            item.name = prefix + QString::number(i);
+            EXPECT_TRUE(items::saveItem(db, item, true, "1").ok) << item.name.toStdString();
+        }
+        return timer.elapsed();
+    }
+
+    // The program that holds a lock on the byte of the turn file, or 0. Asked through
+    // a descriptor kept open: closing one would drop this program's own locks on the file.
+    pid_t holderOf(off_t byte)
+    {
+        if (m_turns < 0) m_turns = ::open(QFile::encodeName(dataFile() + "-turns").constData(), O_RDWR | O_CLOEXEC);
+        struct flock fl = {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = byte;
+        fl.l_len = 1;
+        if (m_turns < 0 || fcntl(m_turns, F_GETLK, &fl) != 0 || fl.l_type == F_UNLCK) return 0;
+        return fl.l_pid;
+    }
+
+    // Another copy of the program whose save of one item waits for the write lock held
+    // here, and has marked itself as waiting.
+    void startWaiter()
+    {
+        QSqlDatabase other;
+        ASSERT_FALSE(db::openDataFile(dataFile(), "other", &other).failed());
+        ASSERT_TRUE(db::exec(other, "BEGIN IMMEDIATE"));
+        m_waiter.start(QStringLiteral(VESSARO_TEST_HELPERS "/saveitems"), {dataFile(), "1", "WAITING "});
+        ASSERT_TRUE(m_waiter.waitForStarted()) << m_waiter.errorString().toStdString();
+        const pid_t pid = pid_t(m_waiter.processId());
+        QElapsedTimer timer;
+        timer.start();
+        while (holderOf(db::turnfile::kWaiting) != pid && timer.elapsed() < 20000) QThread::msleep(5);
+        ASSERT_EQ(holderOf(db::turnfile::kWaiting), pid);
+        ASSERT_EQ(::kill(pid, GetParam().signal), 0);
+        if (GetParam().signal == SIGKILL) ASSERT_TRUE(m_waiter.waitForFinished());
+        else waitUntilStopped(pid);
+        ASSERT_TRUE(db::exec(other, "ROLLBACK"));
+        other = QSqlDatabase();
+        db::closeConnection("other");
+    }
+
+    static void waitUntilStopped(pid_t pid)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 10000) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            // The state follows the program's name in parentheses.
+            if (stat.open(QIODevice::ReadOnly) && QString::fromLatin1(stat.readAll()).section(')', -1).trimmed().startsWith('T'))
+                return;
+            QThread::msleep(5);
+        }
+        ADD_FAILURE() << "the waiting program did not stop";
+    }
+
+    QProcess m_waiter;
+    int m_turns = -1;
+};
+
+TEST_P(WaitingProgramTest, FiftySavesTakeAtMostTwiceAsLongAsWithoutTheWaiterAndItsSaveLandsWhenItGoesOn)
+{
+    msForSaves("WARM ", 5);
+    const qint64 alone = msForSaves("ALONE ");
+    startWaiter();
+    if (HasFatalFailure()) return;
+    const qint64 beside = msForSaves("BESIDE ");
+    // One hold-back of a quarter second may go to the waiter before it shows it is frozen.
+    EXPECT_LE(beside, 2 * alone + 500) << "alone " << alone << " ms";
+    EXPECT_EQ(value("SELECT COUNT(DISTINCT Code) FROM MItemMaster WHERE Name LIKE 'BESIDE %'").toInt(), 50);
+
+    const pid_t pid = pid_t(m_waiter.processId());
+    if (GetParam().signal == SIGKILL) {
+        // Its locks went with it: nothing is left that a save would hold back for.
+        EXPECT_EQ(holderOf(db::turnfile::kWaiting), 0);
+        EXPECT_EQ(holderOf(db::turnfile::kYielding), 0);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster WHERE Name LIKE 'WAITING %'").toInt(), 0);
+        return;
+    }
+    EXPECT_EQ(holderOf(db::turnfile::kWaiting), pid);  // frozen with its mark all along
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    ASSERT_TRUE(m_waiter.waitForFinished(30000));
+    EXPECT_EQ(m_waiter.exitCode(), 0) << m_waiter.readAllStandardError().toStdString();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster WHERE Name = 'WAITING 1'").toInt(), 1);
+    EXPECT_EQ(holderOf(db::turnfile::kWaiting), 0);
+}
+
+const WaiterCase kWaiters[] = {
+    {"Frozen", SIGSTOP},
+    {"Killed", SIGKILL},
+};
+
+INSTANTIATE_TEST_SUITE_P(WhileItWaits, WaitingProgramTest, ::testing::ValuesIn(kWaiters), caseName<WaiterCase>);
 
 }  // namespace
