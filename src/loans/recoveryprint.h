@@ -18,6 +18,7 @@ struct RecoveryPrint {
     QString heading;     // the firm's name
     QString subHeading;  // "Loan Notice", "Loan Order", "Loan Warrant"
     double interest = 0, principal = 0, penalty = 0, rc = 0, total = 0;
+    RecoveryAmounts amounts() const { return {principal, interest, penalty, rc}; }
     QDate date;  // the order's calculation date; none for the notice and the warrant
 };
 
