@@ -450,6 +450,16 @@ TEST_F(LoanDuesTest, DuesDateBeforeTheLastReceiptStandOnWhatWasPaidUpToIt)
     EXPECT_EQ(rows[0][IgInstNo], "0");
 }
 
+TEST_F(LoanDuesTest, MoneyLentAfterTheDuesDateOwesNothingThen)
+{
+    // The period of 25/02/2024 comes into demand on 19/02, before the dues date, but the
+    // money is lent only after it.
+    loan(1, "2", 12);
+    scheduleRow(1, "2024-02-25", "2024-02-29", 1000, 12000, true, 12000);
+    EXPECT_TRUE(dues(day("2024-02-22")).isEmpty());
+    EXPECT_EQ(dues(day("2024-02-27")).size(), 1);
+}
+
 TEST_F(LoanDuesTest, InstalmentWithoutAScheduleRowIsReportedAndNotCharged)
 {
     loan(1, "2", 12);

@@ -61,31 +61,43 @@ TEST_F(RecoveryDuesTest, ReceiptAfterTheDuesDateIsNotCountedAtIt)
     expectAmounts(amountsAt(202, QDate(2026, 4, 30)), 10000, 3330);
 }
 
-struct NegativeCase {
+struct AtDateCase {
     const char* name;
-    QDate lent;
-    QDate repaid;
+    QDate lent;     // 50,000 on this day
+    QDate repaid;   // 20,000 on this day
     QDate duesDate;
+    double principal, interest;
 };
 
-class NoNegativeDemandTest : public RecoveryDuesTest, public ::testing::WithParamInterface<NegativeCase> {};
+void PrintTo(const AtDateCase& c, std::ostream* os) { *os << c.name; }
 
-// Whatever the dates, no head of a document is below 0.
-TEST_P(NoNegativeDemandTest, EveryAmountIsZeroOrMore)
+class DuesAtDateTest : public RecoveryDuesTest, public ::testing::WithParamInterface<AtDateCase> {};
+
+// A receipt counts at the dues date when it is dated on or before it; the figures are the
+// engine's own, none below 0, and the document's.
+TEST_P(DuesAtDateTest, CountReceiptsUpToTheDateOnly)
 {
-    const NegativeCase& c = GetParam();
+    const AtDateCase& c = GetParam();
     yearlyLoan(203, c.lent, 50000);
     repay(203, c.repaid, "20000");
-    const RecoveryAmounts a = amountsAt(203, c.duesDate);
-    for (double amount : {a.principal, a.interest, a.penalty, a.rc}) EXPECT_GE(amount, 0);
+    const LoanDues d = duesAt(db, QStringLiteral("1"), QStringLiteral("203"), c.duesDate);
+    ASSERT_TRUE(d.ok);
+    EXPECT_DOUBLE_EQ(d.demandInterest.value + d.currentInterest.value, c.interest);
+    EXPECT_DOUBLE_EQ(d.demandPrincipal.value + d.currentDemandPrincipal.value, c.principal);
+    expectAmounts(amountsAt(203, c.duesDate), c.principal, c.interest);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, NoNegativeDemandTest,
-    ::testing::Values(NegativeCase{"LentAndRepaidAfterTheDate", {2026, 6, 1}, {2026, 12, 19}, {2026, 4, 30}},
-                      NegativeCase{"RepaidEarlyBeforeTheFirstInstalment", {2026, 6, 1}, {2026, 7, 1}, {2027, 4, 30}},
-                      NegativeCase{"RepaidOnTheDate", {2025, 6, 1}, {2026, 4, 30}, {2026, 4, 30}},
-                      NegativeCase{"RepaidTheDayAfter", {2025, 6, 1}, {2026, 5, 1}, {2026, 4, 30}}),
-    caseName<NegativeCase>);
+    Cases, DuesAtDateTest,
+    ::testing::Values(
+        AtDateCase{"LentAndRepaidAfterTheDate", {2026, 6, 1}, {2026, 12, 19}, {2026, 4, 30}, 0, 0},
+        // 01/07/2026: 30 days of interest, 300, and 19,700 of principal paid, 30,300
+        // left; to 30/04/2027, 303 days: 30,300 x 7.3 % x 303 / 365 = 1,836.18. The first
+        // instalment stays 10,000.
+        AtDateCase{"RepaidEarlyBeforeTheFirstInstalment", {2026, 6, 1}, {2026, 7, 1}, {2027, 4, 30}, 10000, 1836},
+        // 30/04/2026 itself: the receipt paid the 3,330 of interest and the instalment.
+        AtDateCase{"RepaidOnTheDate", {2025, 6, 1}, {2026, 4, 30}, {2026, 4, 30}, 0, 0},
+        AtDateCase{"RepaidTheDayAfter", {2025, 6, 1}, {2026, 5, 1}, {2026, 4, 30}, 10000, 3330}),
+    caseName<AtDateCase>);
 
 }  // namespace
