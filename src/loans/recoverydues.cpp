@@ -25,6 +25,12 @@ std::optional<RecoveryKindInfo> recoveryKindInfo(int kind)
 
 QDate recoveryDuesDate(const QDate& today) { return QDate(today.year(), 4, 30); }
 
+RecoveryAmounts demandedAmounts(const RecoveryAmounts& amounts)
+{
+    const auto demanded = [](double amount) { return amount > 0 ? amount : 0.0; };
+    return {demanded(amounts.principal), demanded(amounts.interest), demanded(amounts.penalty), demanded(amounts.rc)};
+}
+
 QString nothingDueText(const QDate& duesDate)
 {
     return QStringLiteral("Nothing is due from this loan on %1.").arg(dateText(duesDate));
@@ -42,12 +48,11 @@ Fetched<RecoveryAmounts> recoveryAmountsAt(const QSqlDatabase& db, const QString
     if (dues.failure) return fetchFailed<RecoveryAmounts>(dues.failure);
     RecoveryAmounts a;
     if (!dues.ok) return a;
-    const auto demanded = [](double amount) { return amount > 0 ? amount : 0.0; };
-    a.principal = demanded(dues.demandPrincipal.value + dues.currentDemandPrincipal.value);
-    a.interest = demanded(dues.demandInterest.value + dues.currentInterest.value);
-    a.penalty = demanded(dues.penalInterest.value);
-    a.rc = demanded(dues.recoveryCharges.value);
-    return a;
+    a.principal = dues.demandPrincipal.value + dues.currentDemandPrincipal.value;
+    a.interest = dues.demandInterest.value + dues.currentInterest.value;
+    a.penalty = dues.penalInterest.value;
+    a.rc = dues.recoveryCharges.value;
+    return demandedAmounts(a);
 }
 
 }  // namespace loans

@@ -23,7 +23,8 @@ struct RecoveryPrint {
 };
 
 // The print of a kind with those amounts; nothing for a number of no kind. `total` is
-// the opener's own (the window sums its boxes, the account window its figures).
+// the opener's own (the window sums its boxes, the account window its figures). A head
+// below 0 prints as 0, and the total as the sum of the heads then.
 std::optional<RecoveryPrint> recoveryPrint(int kind, double loanCode, const QString& companyName,
                                            const RecoveryAmounts& amounts, double total, const QDate& calDate);
 
