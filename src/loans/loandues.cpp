@@ -65,7 +65,8 @@ public:
     DuesCalculator(const QSqlDatabase& db, const QString& exhibitionCode, const QString& loanCode,
                    const QDate& duesDate)
         : m_db(db), m_period(exhibitionCode), m_loan(loanCode), m_d(duesDate),
-          m_binds({Val(loanCode), Val(exhibitionCode)})
+          m_binds({Val(loanCode), Val(exhibitionCode)}),
+          m_bindsAtDate({Val(loanCode), Val(exhibitionCode), isoDate(duesDate)})
     {}
 
     DuesOutcome run();
@@ -116,6 +117,9 @@ private:
     const QString m_period, m_loan;
     const QDate m_d;
     const QVariantList m_binds;
+    // Dues at a date stand on what was paid up to it: the principal rows and dues rows of
+    // receipts dated after it are not read.
+    const QVariantList m_bindsAtDate;
     MethodSettings m_set;
     RateHistory m_rates;
     QVector<ScheduleRow> m_schedule;  // by DateFrom, DateTo
@@ -187,8 +191,9 @@ bool DuesCalculator::readLatestPrincipal(std::optional<PrincipalRow>& out)
     db::Kept r = db::execKept(m_db,
                               QStringLiteral("SELECT PrincipalAmount, DateFrom, LoanRepaymentName FROM "
                                              "LoanPrincipalAmount WHERE LoanCode = ? AND ExhibitionCode = ? "
+                                             "AND (DateFrom IS NULL OR substr(DateFrom, 1, 10) <= ?) "
                                              "ORDER BY DateFrom DESC, rowid DESC LIMIT 1"),
-                              m_binds);
+                              m_bindsAtDate);
     if (!r) return fail(r.error);
     out.reset();
     if (r.query->next())
@@ -263,9 +268,11 @@ bool DuesCalculator::readStoredRows()
     // instalment and its recovery charge all come from these rows.
     db::Kept r = db::execKept(m_db,
                               QStringLiteral("SELECT InstalmentNo, InterestType, PrincipalAmount, DateFrom, DateTo, "
-                                             "DemandPrincipalToAdd FROM LoanInterestAmount WHERE LoanCode = ? AND "
-                                             "ExhibitionCode = ? ORDER BY rowid"),
-                              m_binds);
+                                             "DemandPrincipalToAdd FROM LoanInterestAmount a WHERE LoanCode = ? AND "
+                                             "ExhibitionCode = ? AND NOT EXISTS (SELECT 1 FROM LoanRepayment r "
+                                             "WHERE r.Name = a.LoanRepaymentName AND r.IsInUse <> 0 AND "
+                                             "substr(r.Date, 1, 10) > ?) ORDER BY rowid"),
+                              m_bindsAtDate);
     if (!r) return fail(r.error);
     while (r.query->next())
         m_stored.append({r.query->value(0).toInt(), r.query->value(1).toInt(), r.query->value(2).toDouble(),
@@ -374,6 +381,8 @@ bool DuesCalculator::walkSchedule()
     for (const ScheduleRow& r : m_schedule) {
         const QDate demandFrom = r.to.addDays(-m_set.leadDays);
         if (!(demandFrom > m_b && demandFrom < m_d && r.instalmentNo != m_k)) continue;
+        // A period that starts after the date (money lent after it) owes nothing yet.
+        if (r.from > m_d) continue;
         if (m_n == 0) {
             m_n = r.instalmentNo;
         } else if (r.instalmentNo != m_n) {

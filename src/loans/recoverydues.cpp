@@ -25,6 +25,17 @@ std::optional<RecoveryKindInfo> recoveryKindInfo(int kind)
 
 QDate recoveryDuesDate(const QDate& today) { return QDate(today.year(), 4, 30); }
 
+RecoveryAmounts demandedAmounts(const RecoveryAmounts& amounts)
+{
+    const auto demanded = [](double amount) { return amount > 0 ? amount : 0.0; };
+    return {demanded(amounts.principal), demanded(amounts.interest), demanded(amounts.penalty), demanded(amounts.rc)};
+}
+
+QString nothingDueText(const QDate& duesDate)
+{
+    return QStringLiteral("Nothing is due from this loan on %1.").arg(dateText(duesDate));
+}
+
 Fetched<RecoveryAmounts> recoveryAmountsAt(const QSqlDatabase& db, const QString& exhibitionCode,
                                            const QString& loanCode, const QDate& date)
 {
@@ -41,7 +52,7 @@ Fetched<RecoveryAmounts> recoveryAmountsAt(const QSqlDatabase& db, const QString
     a.interest = dues.demandInterest.value + dues.currentInterest.value;
     a.penalty = dues.penalInterest.value;
     a.rc = dues.recoveryCharges.value;
-    return a;
+    return demandedAmounts(a);
 }
 
 }  // namespace loans

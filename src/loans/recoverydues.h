@@ -36,11 +36,21 @@ struct RecoveryAmounts {
     double penalty = 0;
     double rc = 0;         // recovery charges
     double total() const { return principal + interest + penalty + rc; }
+    // Every amount 0: the document demands nothing.
+    bool nothingDue() const { return principal <= 0 && interest <= 0 && penalty <= 0 && rc <= 0; }
 };
+
+// The amounts with each head below 0 taken as 0: a document demands, and a credit under
+// a head (interest on principal repaid early) demands nothing.
+RecoveryAmounts demandedAmounts(const RecoveryAmounts& amounts);
+
+// What a window says instead of a demand when a loan owes nothing at the dues date:
+// "Nothing is due from this loan on 30/04/2026."
+QString nothingDueText(const QDate& duesDate);
 
 // The loan's dues at `date`; its schedule is rebuilt (and stored) at that date. A loan
 // code of no loan account gives 0s; a schedule refusal gives 0s too (nothing is due
-// that can be shown); a failure is handed back.
+// that can be shown); a failure is handed back. No amount is below 0 (demandedAmounts).
 Fetched<RecoveryAmounts> recoveryAmountsAt(const QSqlDatabase& db, const QString& exhibitionCode,
                                            const QString& loanCode, const QDate& date);
 

@@ -16,11 +16,14 @@ std::optional<RecoveryPrint> recoveryPrint(int kind, double loanCode, const QStr
     p.reportType = kind;
     p.heading = companyName;
     p.subHeading = QLatin1String(info->subHeading);
-    p.interest = amounts.interest;
-    p.principal = amounts.principal;
-    p.penalty = amounts.penalty;
-    p.rc = amounts.rc;
-    p.total = total;
+    // A document stored with a head below 0 still prints no negative demand; its total is
+    // then the sum of what it demands.
+    const RecoveryAmounts demanded = demandedAmounts(amounts);
+    p.interest = demanded.interest;
+    p.principal = demanded.principal;
+    p.penalty = demanded.penalty;
+    p.rc = demanded.rc;
+    p.total = demanded.total() == amounts.total() ? total : demanded.total();
     if (kind == kLoanOrder) p.date = calDate;
     return p;
 }

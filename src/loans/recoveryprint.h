@@ -18,11 +18,13 @@ struct RecoveryPrint {
     QString heading;     // the firm's name
     QString subHeading;  // "Loan Notice", "Loan Order", "Loan Warrant"
     double interest = 0, principal = 0, penalty = 0, rc = 0, total = 0;
+    RecoveryAmounts amounts() const { return {principal, interest, penalty, rc}; }
     QDate date;  // the order's calculation date; none for the notice and the warrant
 };
 
 // The print of a kind with those amounts; nothing for a number of no kind. `total` is
-// the opener's own (the window sums its boxes, the account window its figures).
+// the opener's own (the window sums its boxes, the account window its figures). A head
+// below 0 prints as 0, and the total as the sum of the heads then.
 std::optional<RecoveryPrint> recoveryPrint(int kind, double loanCode, const QString& companyName,
                                            const RecoveryAmounts& amounts, double total, const QDate& calDate);
 

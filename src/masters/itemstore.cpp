@@ -5,6 +5,8 @@
 #include "core/storedvalues.h"
 #include "core/text.h"
 
+#include <QHash>
+
 namespace items {
 
 namespace {
@@ -195,6 +197,35 @@ Fetched<std::optional<ItemRecord>> loadItem(const QSqlDatabase& db, const QStrin
     ItemRecord item;
     for (int i = 0; i < int(kItemColumns.size()); ++i) readColumn(kItemColumns[size_t(i)], r.query.value(i), &item);
     return Found(item);
+}
+
+bool lacksIgst(double cgst, double sgst, double igst) { return (cgst > 0 || sgst > 0) && !(igst > 0); }
+
+Fetched<Reasons> missingIgstReasons(const QSqlDatabase& db, const QVector<InterStateLine>& lines)
+{
+    Reasons reasons;
+    QHash<qint64, std::optional<QString>> lacking;  // by item: its name when it lacks IGST
+    for (const InterStateLine& l : lines) {
+        if (l.itemKey <= 0) continue;
+        if (!lacking.contains(l.itemKey)) {
+            db::Result r = db::exec(db, QStringLiteral("SELECT Name, CGST, SGST, IGST FROM MItemMaster WHERE Code = ?"),
+                                    {l.itemKey});
+            if (!r) return fetchFailed<Reasons>(readFailure(r.error));
+            std::optional<QString> name;
+            if (r.query.next() &&
+                lacksIgst(r.query.value(1).toDouble(), r.query.value(2).toDouble(), r.query.value(3).toDouble()))
+                name = r.query.value(0).toString();
+            lacking.insert(l.itemKey, name);
+        }
+        if (const std::optional<QString>& name = lacking.value(l.itemKey))
+            reasons.append(Reason{-1,
+                                  QStringLiteral("IGST of line %1 cannot be empty: item %2 has CGST/SGST but no "
+                                                 "IGST (%); set it in Master > Item")
+                                      .arg(l.line + 1)
+                                      .arg(*name),
+                                  l.line, l.column});
+    }
+    return reasons;
 }
 
 ItemListFilter itemListFilter(const QString& brandCode, const QString& categoryCode)

@@ -50,6 +50,31 @@ SaveResult saveItem(const QSqlDatabase& db, const ItemRecord& item, bool adding,
 // code. A failed read carries the database's words.
 Fetched<std::optional<ItemRecord>> loadItem(const QSqlDatabase& db, const QString& code);
 
+// Between states GST is IGST alone, so an item taxed within the state (CGST or SGST set)
+// whose IGST is empty or 0 would go on an inter-state line with no tax at all.
+bool lacksIgst(double cgst, double sgst, double igst);
+
+// One line of a bill or return made out to or from another state.
+struct InterStateLine {
+    int line = 0;    // 0-based, as Reason::line
+    int column = 0;  // the grid column the refusal focuses
+    qint64 itemKey = 0;
+};
+
+// The rows of `lines` that carry an item (`keyOf` gives its key, 0 or less for none).
+template <class Line, class KeyOf>
+QVector<InterStateLine> interStateLines(const QVector<Line>& lines, int column, KeyOf keyOf)
+{
+    QVector<InterStateLine> out;
+    for (int i = 0; i < lines.size(); ++i)
+        if (const qint64 key = qint64(keyOf(lines.at(i))); key > 0) out.append({i, column, key});
+    return out;
+}
+
+// The refusal of each line whose item lacks IGST (lacksIgst), naming the line, the item
+// and where its IGST is set; none when every item has it. A failed read gives no reasons.
+Fetched<Reasons> missingIgstReasons(const QSqlDatabase& db, const QVector<InterStateLine>& lines);
+
 // The condition of the item list (written for MItemMaster read as "tb") that narrows it
 // to a brand and/or a category when their codes are not blank, compared as numbers; an
 // item without one never passes that condition. Values are in `binds`.

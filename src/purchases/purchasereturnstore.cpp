@@ -2,6 +2,7 @@
 
 #include "core/db.h"
 #include "core/text.h"
+#include "masters/itemstore.h"
 #include "purchases/boundcolumns.h"
 #include "purchases/purchasereturncalc.h"
 #include "purchases/storedvalues.h"
@@ -583,6 +584,34 @@ Failure reversePurchaseQty(const QSqlDatabase& db, const QString& code)
     return {};
 }
 
+namespace {
+
+// A line drawn from a purchase from another state is inter-state: its item must not lack
+// IGST. Each purchase is read once.
+Fetched<Reasons> interStateReasons(const QSqlDatabase& db, const QVector<ReturnLine>& lines)
+{
+    QHash<QPair<QString, double>, bool> fromOtherState;
+    QVector<ReturnLine> interState(lines.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        const ReturnLine& l = lines.at(i);
+        if (!l.isReturnLine() || !l.hasBatch()) continue;
+        const QPair<QString, double> purchase{l.batchPeriod, l.purchaseMainName.value};
+        if (!fromOtherState.contains(purchase)) {
+            db::Result r = db::exec(db,
+                                    QStringLiteral("SELECT IsFromOtherState FROM PurchaseMain WHERE Name = ? AND "
+                                                   "ExhibitionCode = ? AND IsInUse <> 0 LIMIT 1"),
+                                    {purchase.second, Val(purchase.first)});
+            if (!r) return fetchFailed<Reasons>(sqlFailure(r.error, QStringLiteral("cmdSave_Click")));
+            fromOtherState.insert(purchase, r.query.next() && r.query.value(0).toBool());
+        }
+        if (fromOtherState.value(purchase)) interState[i] = l;
+    }
+    return items::missingIgstReasons(db, items::interStateLines(interState, col(ReturnCol::ItemCodeText),
+                                                                [](const ReturnLine& l) { return l.itemCode.value; }));
+}
+
+}  // namespace
+
 SaveResult savePurchaseReturn(const QSqlDatabase& db, const PurchaseReturn& ret, const SaveContext& ctx)
 {
     PurchaseReturn prepared = ret;
@@ -591,7 +620,12 @@ SaveResult savePurchaseReturn(const QSqlDatabase& db, const PurchaseReturn& ret,
         for (ReturnLine& l : prepared.lines) l.purchaseMainName = CellNumber::plain(Val(prepared.header.purchaseMainName));
     recomputeReturnLines(prepared.lines);
     applyReturnTotals(prepared.header, prepared.lines);
-    const Reasons reasons = returnReasons(prepared.header);
+    Reasons reasons = returnReasons(prepared.header);
+    if (reasons.isEmpty() && ctx.kind == ReturnKind::GST) {
+        const Fetched<Reasons> igst = interStateReasons(db, prepared.lines);
+        if (!igst.ok()) return saveFailure(igst.failure);
+        reasons += igst.value();
+    }
     if (!reasons.isEmpty()) {
         SaveResult r;
         r.reasons = reasons;

@@ -5,6 +5,7 @@
 #include "core/money.h"
 #include "core/quantitycheck.h"
 #include "core/text.h"
+#include "masters/itemstore.h"
 #include "purchases/boundcolumns.h"
 #include "purchases/purchasecalc.h"
 #include "purchases/storedvalues.h"
@@ -314,6 +315,13 @@ SaveResult savePurchase(const QSqlDatabase& db, const PurchaseBill& bill, const 
 {
     SaveResult refused;
     refused.reasons = purchaseQuantityReasons(bill.lines);
+    if (ctx.kind == PurchaseKind::GST && bill.header.isFromOtherState) {
+        const Fetched<Reasons> igst = items::missingIgstReasons(
+            db, items::interStateLines(bill.lines, col(PurchaseCol::Code),
+                                       [](const PurchaseLine& l) { return l.itemCode.value; }));
+        if (!igst.ok()) return saveFailure(igst.failure);
+        refused.reasons += igst.value();
+    }
     if (!refused.reasons.isEmpty()) return refused;
     PurchaseBill prepared = bill;
     recomputeForSave(prepared, ctx.kind);

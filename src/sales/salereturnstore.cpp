@@ -4,6 +4,7 @@
 #include "core/documentstore.h"
 #include "core/money.h"
 #include "core/text.h"
+#include "masters/itemstore.h"
 #include "sales/documentstock.h"
 #include "sales/salerows.h"
 #include "sales/versionwriting.h"
@@ -521,11 +522,35 @@ SaveResult saveOnce(const QSqlDatabase& db, const SaleReturn& r, const SaleRetur
 
 }  // namespace
 
+namespace {
+
+// A return of a bill sold outside the state is inter-state too: its lines must not be of
+// items that lack IGST.
+Fetched<Reasons> interStateReasons(const QSqlDatabase& db, const SaleReturn& r)
+{
+    const QString bill = r.saleMainName.trimmed();
+    if (bill.isEmpty()) return Reasons();
+    db::Result sold = db::exec(
+        db, QStringLiteral("SELECT IsSaleOutsideState FROM SalesMain WHERE Name = ? AND IsInUse <> 0 LIMIT 1"),
+        {Val(bill)});
+    if (!sold) return fetchFailed<Reasons>(sqlFailure(sold.error, QStringLiteral("cmdSave_Click")));
+    if (!sold.query.next() || !sold.query.value(0).toBool()) return Reasons();
+    return items::missingIgstReasons(db, items::interStateLines(r.lines, int(SaleReturnCol::ItemCode),
+                                                                [](const SaleReturnLine& l) { return l.itemKey; }));
+}
+
+}  // namespace
+
 SaveResult saveSaleReturn(const QSqlDatabase& db, const SaleReturn& r, const SaleReturnSaveContext& ctx)
 {
     SaveResult refused;
     refused.reasons = saleReturnReasons(r);
     refused.reasons += negativeQuantities(r.lines);
+    if (refused.reasons.isEmpty() && ctx.gst) {
+        const Fetched<Reasons> igst = interStateReasons(db, r);
+        if (!igst.ok()) return saveFailure(igst.failure);
+        refused.reasons += igst.value();
+    }
     if (!refused.reasons.isEmpty()) return refused;
     SaleReturn prepared = r;
     for (SaleReturnLine& l : prepared.lines)

@@ -6,6 +6,7 @@
 #include "core/money.h"
 #include "core/quantitycheck.h"
 #include "core/text.h"
+#include "masters/itemstore.h"
 #include "sales/documentstock.h"
 #include "sales/salerows.h"
 #include "sales/salestore.h"
@@ -208,6 +209,12 @@ SaveResult saveSale(const QSqlDatabase& db, const SaleBill& bill, const SaleSave
     SaleBill prepared = bill;
     SaveResult refused;
     refused.reasons = saleReasons(prepared) + saleQuantityReasons(prepared.lines);
+    if (prepared.isSaleOutsideState) {
+        const Fetched<Reasons> igst = items::missingIgstReasons(
+            db, items::interStateLines(prepared.lines, int(SaleCol::ItemCode), [](const SaleLine& l) { return l.itemKey; }));
+        if (!igst.ok()) return saveFailure(igst.failure);
+        refused.reasons += igst.value();
+    }
     if (!refused.reasons.isEmpty()) return refused;
     recomputeForSave(prepared, ctx.compositeScheme, ctx.roundOff);
     return writeSaleVersion(db, prepared, ctx, receipt);

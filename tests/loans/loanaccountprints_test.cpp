@@ -1,3 +1,4 @@
+#include "core/clock.h"
 #include "core/globals.h"
 #include "loans/ui/loanaccountpanel.h"
 #include "loans/ui/loanaccountprintwindow.h"
@@ -127,6 +128,16 @@ TEST_F(LoanAccountPrintsTest, HiddenDocumentButtonsPrintTheSameDuesAndStoreNothi
     }
     EXPECT_EQ(value("SELECT (SELECT COUNT(*) FROM LoanNotice) + (SELECT COUNT(*) FROM LoanOrder) + "
                     "(SELECT COUNT(*) FROM LoanWarrant)").toInt(), 0);
+}
+
+TEST_F(LoanAccountPrintsTest, DocumentOfALoanOwingNothingSaysSoAndOpensNoPrint)
+{
+    add(account("L-2"));  // nothing lent: nothing due
+    frmLoanAccount& w = open();
+    w.cmdNotice->click();
+    EXPECT_TRUE(opened<RecoveryPrintWindow>().isEmpty());
+    EXPECT_EQ(messages.last(), QStringLiteral("Nothing is due from this loan on 30/04/%1.")
+                                   .arg(Clock::today().year()));
 }
 
 }  // namespace

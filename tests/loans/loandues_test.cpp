@@ -431,16 +431,33 @@ TEST_F(LoanDuesTest, EarlierReceiptsCreditInterestUpToTheFirstPrincipalInstalmen
     EXPECT_EQ(credits, QStringList({"1:-2000.00:-10.00", "2:-2000.00:-20.00"}));
 }
 
-TEST_F(LoanDuesTest, DuesDateBeforeTheLastReceiptGivesNegativeDays)
+TEST_F(LoanDuesTest, DuesDateBeforeTheLastReceiptStandOnWhatWasPaidUpToIt)
 {
+    // The receipt of 01/03/2024 (its balance, its dues rows) is not counted at 20/02/2024:
+    // interest runs on the balance of 01/01/2024 for 50 days, not back from March.
     loan(1, "2", 12);
-    principalRow(36500, "2024-03-01", 1);
+    principalRow(36500, "2024-01-01");
+    principalRow(30000, "2024-03-01", 1);
+    receipt(1, "2024-03-01", {{"PrincipalDueTillDate", 36500}, {"PrincipalPaid", 6500}});
+    storedRow(1, 2, kTypeInterest, "2024-02-01", "2024-03-01", 36500);
     const QVector<QStringList> rows = dues(day("2024-02-20"));
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0][IgParticular], "Demand Interest");
-    EXPECT_EQ(rows[0][IgDays], "-10");
-    EXPECT_EQ(rows[0][IgInterest], "-120.00");
+    EXPECT_EQ(rows[0][IgPrincipal], "36500.00");
+    EXPECT_EQ(rows[0][IgDays], "50");
+    EXPECT_EQ(rows[0][IgInterest], "600.00");
     EXPECT_EQ(rows[0][IgDueStatus], "Current");
+    EXPECT_EQ(rows[0][IgInstNo], "0");
+}
+
+TEST_F(LoanDuesTest, MoneyLentAfterTheDuesDateOwesNothingThen)
+{
+    // The period of 25/02/2024 comes into demand on 19/02, before the dues date, but the
+    // money is lent only after it.
+    loan(1, "2", 12);
+    scheduleRow(1, "2024-02-25", "2024-02-29", 1000, 12000, true, 12000);
+    EXPECT_TRUE(dues(day("2024-02-22")).isEmpty());
+    EXPECT_EQ(dues(day("2024-02-27")).size(), 1);
 }
 
 TEST_F(LoanDuesTest, InstalmentWithoutAScheduleRowIsReportedAndNotCharged)

@@ -7,6 +7,7 @@
 #include "loans/ui/loannoticewindow.h"
 #include "support/fixture.h"
 #include "support/modal.h"
+#include "yearlyloans.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -18,11 +19,11 @@ using namespace loans;
 
 namespace {
 
-class LoanNoticeWindowTest : public DbTest {
+class LoanNoticeWindowTest : public YearlyLoanTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
+        YearlyLoanTest::SetUp();
         g_strExhibitionCode = QStringLiteral("1");
         g_strUserCode = QStringLiteral("1");
         g_strCompanyName = QStringLiteral("KOTA SAHKARI SAMITI");
@@ -47,7 +48,7 @@ protected:
         g_strExhibitionCode.clear();
         g_strUserCode.clear();
         g_strCompanyName.clear();
-        DbTest::TearDown();
+        YearlyLoanTest::TearDown();
     }
     frmLoanNotice* open(RecoveryKind kind)
     {
@@ -60,10 +61,10 @@ protected:
         w->show();
         return w;
     }
-    static void pickFirst(QLineEdit* box)
+    static void pickFirst(QLineEdit* box, Qt::Key key = Qt::Key_L)
     {
         onNextModal<frmHelpMasterListNew>([](frmHelpMasterListNew* l) { l->cmdOk->click(); });
-        QTest::keyClick(box, Qt::Key_L);
+        QTest::keyClick(box, key);
     }
     static QStringList amounts(frmLoanNotice* w)
     {
@@ -141,6 +142,31 @@ TEST_F(LoanNoticeWindowTest, KindsNumberIndependentlyAndModifyKeepsTheStoredFigu
     EXPECT_EQ(value("SELECT Principal || '/' || Interest || '/' || CalDate || '/' || Name FROM LoanWarrant "
                     "WHERE IsInUse = 1").toString(),
               "1000.0/120.5/2023-04-30/1");
+}
+
+// Loan 201, lent on 01/06/2026 and repaid in part on 19/12/2026, owes nothing at
+// 30/04/2026: a notice prepared that December says so and prints no demand.
+TEST_F(LoanNoticeWindowTest, NoticeOfALoanOwingNothingAt30AprilSaysSoAndPrintsNoDemand)
+{
+    Clock::useManual(QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
+    yearlyLoan(201, QDate(2026, 6, 1), 50000);
+    repay(201, QDate(2026, 12, 19), "5000");
+    QVector<RecoveryPrint> printed;
+    frmLoanNotice::printOpener() = [&](const RecoveryPrint& p, QWidget*) { printed << p; };
+    frmLoanNotice* w = open(kLoanNotice);
+    w->form->cmdAdd->click();
+    pickFirst(w->txtPartyName, Qt::Key_2);
+    ASSERT_EQ(w->txtPartyName->text(), "201");
+    EXPECT_EQ(messages.texts(), QStringList({"Nothing is due from this loan on 30/04/2026."}));
+    EXPECT_EQ(amounts(w), QStringList({"0", "0", "0", "0"}));
+    EXPECT_EQ(w->dtpDate[RecoveryField::CalDate]->date(), QDate(2026, 4, 30));
+
+    w->form->cmdSave->click();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM LoanNotice").toInt(), 1);
+    messages.clear();
+    w->cmdPrint->click();
+    EXPECT_TRUE(printed.isEmpty());
+    EXPECT_EQ(messages.texts(), QStringList({"Nothing is due from this loan on 30/04/2026."}));
 }
 
 struct DuesDateCase {

@@ -63,6 +63,14 @@ TEST_F(RecoveryPrintTest, NoticePrintsTheOpenersTotalAndTheFirstNameRow)
     EXPECT_EQ(textOf(pages, "txtTotal"), "999.25");  // not added up again
 }
 
+TEST_F(RecoveryPrintTest, NoticeStoredWithANegativeInterestPrintsNoNegativeDemand)
+{
+    const reports::PageModel pages = print(figures(kLoanNotice, 1, {11046, -3719, 0, 0}, 7327));
+    EXPECT_EQ(textOf(pages, "txtPrincipal"), "11046");
+    EXPECT_EQ(textOf(pages, "txtInterest"), "0");
+    EXPECT_EQ(textOf(pages, "txtTotal"), "11046");
+}
+
 TEST_F(RecoveryPrintTest, WarrantAddsPrincipalWithInterestAndPenaltyWithCharges)
 {
     const reports::PageModel pages = print(figures(kLoanWarrant, 1, {1000, 120.5, 3, 3}, 1126.5));

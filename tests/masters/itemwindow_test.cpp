@@ -8,6 +8,7 @@
 #include "masters/ui/itemwindow.h"
 #include "support/params.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -150,6 +151,65 @@ TEST_F(ItemWindowTest, AddSaveListsTheNewItemAsTheCurrentRow)
     EXPECT_EQ(field(ItemBox::MRP)->text(), "12.5");
     EXPECT_EQ(value("SELECT UserCode FROM MItemMaster WHERE Code = 5").toString(), "1");
 }
+
+struct IgstCase {
+    const char* name;
+    const char* cgst;
+    const char* sgst;
+    const char* igst;
+    bool asked;
+    MsgAnswer answer;
+    const char* storedIgst;  // "" when nothing is saved
+};
+
+class ItemIgstTest : public ItemWindowTest, public ::testing::WithParamInterface<IgstCase> {};
+
+// An item taxed within the state and saved without IGST would go on inter-state bills
+// with no tax: the save asks to set IGST to CGST + SGST.
+TEST_P(ItemIgstTest, SaveAsksForIgstWhenOnlyCgstOrSgstIsSet)
+{
+    const IgstCase& c = GetParam();
+    open();
+    window->form->cmdAdd->click();
+    QTest::keyClicks(field(ItemBox::Name), "led tv");
+    QTest::keyClicks(field(ItemBox::CGST), c.cgst);
+    QTest::keyClicks(field(ItemBox::SGST), c.sgst);
+    QTest::keyClicks(field(ItemBox::IGST), c.igst);
+    messages.answer(c.answer);
+    window->form->cmdSave->click();
+    if (c.asked) {
+        ASSERT_EQ(messages.count(), 1);
+        const MessageRequest& asked = messages.requests().first();
+        EXPECT_EQ(asked.buttons, MsgButtons::YesNoCancel);
+        EXPECT_EQ(asked.defaultAnswer, MsgAnswer::Yes);
+        EXPECT_TRUE(asked.text.contains(QStringLiteral("Set IGST (%) to %1 (CGST + SGST) and save?")
+                                            .arg(QString::number(Val(c.cgst) + Val(c.sgst)))))
+            << asked.text.toStdString();
+    } else {
+        EXPECT_EQ(messages.count(), 0) << messages.last().toStdString();
+    }
+    const QVariant stored = value("SELECT IGST FROM MItemMaster WHERE Name = 'LED TV'");
+    if (QString::fromLatin1(c.storedIgst).isEmpty()) {
+        EXPECT_FALSE(stored.isValid());
+        EXPECT_EQ(window->windowTitle(), "Item -Add");
+        EXPECT_EQ(QApplication::focusWidget(), field(ItemBox::IGST));
+    } else {
+        EXPECT_EQ(numberText(stored.toDouble()), c.storedIgst);
+        EXPECT_EQ(window->windowTitle(), "Item -View");
+        EXPECT_EQ(field(ItemBox::IGST)->text(), c.storedIgst);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ItemIgstTest,
+    ::testing::Values(IgstCase{"YesSetsTheSumAndSaves", "14", "14", "", true, MsgAnswer::Yes, "28"},
+                      IgstCase{"YesWithHalfRates", "2.5", "2.5", "", true, MsgAnswer::Yes, "5"},
+                      IgstCase{"OnlySgstSet", "", "9", "", true, MsgAnswer::Yes, "9"},
+                      IgstCase{"NoSavesWithoutIgst", "14", "14", "", true, MsgAnswer::No, "0"},
+                      IgstCase{"CancelGoesBackToIgstAndSavesNothing", "14", "14", "", true, MsgAnswer::Cancel, ""},
+                      IgstCase{"AllThreeSetAsksNothing", "14", "14", "28", false, MsgAnswer::Yes, "28"},
+                      IgstCase{"NoGstAsksNothing", "", "", "", false, MsgAnswer::Yes, "0"}),
+    caseName<IgstCase>);
 
 TEST_F(ItemWindowTest, ABlankNameWithAUsedItemCodeIsRefusedWithTheFocusOnTheName)
 {

@@ -152,6 +152,7 @@ void frmLoanNotice::fillLoanDues(const QString& loanCode, const QDate& duesDate)
     txtFields[RecoveryField::Penalty]->setText(numberText(a.value().penalty));
     txtFields[RecoveryField::RC]->setText(numberText(a.value().rc));
     dtpDate[RecoveryField::CalDate]->setDate(duesDate);
+    if (a.value().nothingDue()) msgBox(nothingDueText(duesDate));
 }
 
 std::optional<RecoveryPrint> frmLoanNotice::printFigures() const
@@ -176,6 +177,10 @@ void frmLoanNotice::cmdPrint_Click()
 {
     const std::optional<RecoveryPrint> p = printFigures();
     if (!p) return;
+    if (p->amounts().nothingDue()) {
+        msgBox(nothingDueText(dtpDate[RecoveryField::CalDate]->date()));
+        return;
+    }
     if (printOpener())
         printOpener()(*p, this);
     else

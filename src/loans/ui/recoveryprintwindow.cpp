@@ -2,6 +2,7 @@
 
 #include "core/db.h"
 #include "core/globals.h"
+#include "core/messages.h"
 #include "core/text.h"
 #include "core/ui/saveoutcome.h"
 
@@ -57,6 +58,10 @@ RecoveryPrintWindow* printRecoveryDocument(const QString& loanCode, int kind, co
     const Fetched<RecoveryAmounts> a = recoveryAmountsAt(g_cnnMain, g_strExhibitionCode, loanCode, duesDate);
     if (!a.ok()) {
         showFailure(a.failure);
+        return nullptr;
+    }
+    if (a.value().nothingDue() && recoveryKindInfo(kind)) {
+        msgBox(nothingDueText(duesDate));
         return nullptr;
     }
     const std::optional<RecoveryPrint> p =

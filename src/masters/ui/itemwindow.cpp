@@ -4,6 +4,8 @@
 #include "core/db.h"
 #include "core/globals.h"
 #include "core/messages.h"
+#include "core/money.h"
+#include "core/text.h"
 #include "core/ui/boxbehaviour.h"
 #include "core/ui/closeform.h"
 #include "core/ui/datagrid.h"
@@ -162,10 +164,41 @@ void frmItem::cmdModify_Click()
     fraDetail->txtFields.at(ItemBox::Name)->setFocus();
 }
 
+namespace {
+
+QString igstQuestionText(double sum)
+{
+    return QStringLiteral("CGST/SGST are set but IGST (%) is empty: a sale to another state would carry no tax.\r"
+                          "Set IGST (%) to %1 (CGST + SGST) and save?\r\r"
+                          "Yes: set it and save    No: save without IGST    Cancel: go back to IGST (%)")
+        .arg(numberText(sum));
+}
+
+}  // namespace
+
+bool frmItem::settleIgst(ItemRecord& record)
+{
+    if (!lacksIgst(record.cgst, record.sgst, record.igst)) return true;
+    const double sum = roundHalfAway(record.cgst + record.sgst, 2);
+    switch (msgBox(igstQuestionText(sum), MsgButtons::YesNoCancel, MsgIcon::Question, QString(), MsgAnswer::Yes)) {
+    case MsgAnswer::Yes:
+        record.igst = sum;
+        fraDetail->txtFields.at(ItemBox::IGST)->setText(numberText(sum));
+        return true;
+    case MsgAnswer::No:
+        return true;
+    default:
+        fraDetail->txtFields.at(ItemBox::IGST)->setFocus();
+        return false;
+    }
+}
+
 void frmItem::cmdSave_Click()
 {
     const bool adding = form->mode() == FormMode::Add;
-    const SaveResult saved = saveItem(g_cnnMain, fraDetail->record(), adding, g_strUserCode);
+    ItemRecord record = fraDetail->record();
+    if (!settleIgst(record)) return;
+    const SaveResult saved = saveItem(g_cnnMain, record, adding, g_strUserCode);
     const auto focusFirst = [this](const Reasons& reasons) {
         fraDetail->focusWidgetFor(ItemField(reasons.first().field))->setFocus();
     };

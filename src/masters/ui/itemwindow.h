@@ -7,6 +7,10 @@
 
 #include <QWidget>
 
+namespace items {
+struct ItemRecord;
+}
+
 class DataGrid;
 class ItemListPanel;
 class ItemRecordPanel;
@@ -39,6 +43,10 @@ private:
     void cmdAdd_Click();
     void cmdModify_Click();
     void cmdSave_Click();
+    // An item with CGST or SGST but no IGST would be billed to another state with no tax:
+    // asks to set IGST to their sum (Yes), to save without it (No), or to go back to the
+    // IGST box (Cancel, false: nothing is saved).
+    bool settleIgst(items::ItemRecord& record);
     void cmdCancel_Click();
     void cmdDelete_Click();
     void cmdClose_Click();
