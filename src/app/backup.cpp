@@ -103,6 +103,9 @@ Fetched<QStringList> integrityProblems(const QString& dataFile)
     Handle h;
     int rc = openExisting(dataFile, &h);
     if (rc != SQLITE_OK) return fetchFailed<QStringList>(fail(h.h, rc));
+    // The check looks every row up in each index of its table: a cache that can hold the
+    // file (up to 256 MB, taken only as pages are read) spares reading pages again.
+    sqlite3_exec(h.h, "PRAGMA cache_size=-262144", nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
     rc = sqlite3_prepare_v2(h.h, "PRAGMA integrity_check", -1, &st, nullptr);
     if (rc != SQLITE_OK) return fetchFailed<QStringList>(fail(h.h, rc));

@@ -787,21 +787,15 @@ TEST_P(DataFileTroubleTest, SaysWhatHappenedAndLeavesTheFileAsItWas)
     for (const QString& m : messages.texts()) EXPECT_FALSE(m.contains("Error No.")) << m.toStdString();
 }
 
+const char* const kNotOurs = "The file %1 is not a data file of this program, or it is damaged: the program cannot "
+                            "work on it.\rThe newest whole backup is %3.";
+
 INSTANTIATE_TEST_SUITE_P(
     Faults, DataFileTroubleTest,
     ::testing::Values(
-        TroubleCase{"TextFile", Fault::TextFile, true,
-                    "The file %1 is not a data file of this program, or it is damaged: the program cannot work on it."
-                    "\rThe newest whole backup is %3.",
-                    "file is not a database"},
-        TroubleCase{"RandomBytes", Fault::RandomBytes, true,
-                    "The file %1 is not a data file of this program, or it is damaged: the program cannot work on it."
-                    "\rThe newest whole backup is %3.",
-                    "file is not a database"},
-        TroubleCase{"TruncatedToHalf", Fault::TruncatedToHalf, true,
-                    "The file %1 is not a data file of this program, or it is damaged: the program cannot work on it."
-                    "\rThe newest whole backup is %3.",
-                    "database disk image is malformed"},
+        TroubleCase{"TextFile", Fault::TextFile, true, kNotOurs, "file is not a database"},
+        TroubleCase{"RandomBytes", Fault::RandomBytes, true, kNotOurs, "file is not a database"},
+        TroubleCase{"TruncatedToHalf", Fault::TruncatedToHalf, true, kNotOurs, "database disk image is malformed"},
         TroubleCase{"ReadOnlyFolder", Fault::ReadOnlyFolder, true,
                     "The folder %2, which holds the data file, cannot be written: the program can neither open the "
                     "data file %1 nor save into it. Nothing was saved.",

@@ -116,9 +116,9 @@ StartupResult runStartup(frmMdiMain& main, const StartupHooks& hooks)
         return StartupResult::Ended;
     };
     const auto failed = [&main](const StepResult& r) {
+        // A data file that cannot be opened or written is said in the user's words.
         const Failure shown = datafile::inUserWords(plainFailure(r.description), g_strDataFile);
-        msgBox(shown.description, MsgButtons::Ok,
-               datafile::inUserWords(shown.description) ? MsgIcon::Critical : MsgIcon::None);
+        msgBox(shown.description, MsgButtons::Ok, shown.description != r.description ? MsgIcon::Critical : MsgIcon::None);
         main.shutDown();
         return StartupResult::Failed;
     };
