@@ -1,6 +1,8 @@
 #include "app/backup.h"
 
+#include "app/installation.h"
 #include "core/clock.h"
+#include "core/datafilewords.h"
 #include "core/db.h"
 #include "core/paths.h"
 
@@ -8,17 +10,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 #include <filesystem>
 #include <sqlite3.h>
 
 namespace app {
 
-QString backupFileName(const QString& dataFile, const QDateTime& at)
+QString backupFileName(const QString& dataFile, const QDateTime& at, bool damaged)
 {
-    const QString base = QFileInfo(dataFile.trimmed()).completeBaseName();
-    QString prefix = base.isEmpty() ? QStringLiteral("0") : base.right(1);
-    if (prefix.compare(QLatin1String("l"), Qt::CaseInsensitive) == 0) prefix = QStringLiteral("0");
-    return prefix + u'_' + at.toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".db");
+    return datafile::backupPrefix(dataFile) + u'_' + at.toString(QStringLiteral("yyyyMMddHHmmss"))
+        + (damaged ? datafile::kDamagedMark : QString()) + QStringLiteral(".db");
 }
 
 namespace {
@@ -36,6 +37,36 @@ Failure fail(sqlite3* h, int code)
     return numberedFailure(code, QString::fromUtf8(h ? sqlite3_errmsg(h) : sqlite3_errstr(code)), QString());
 }
 
+// Read-write without create: a missing file is an error, and a WAL file can be read.
+int openExisting(const QString& file, Handle* handle)
+{
+    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &handle->h, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) sqlite3_busy_timeout(handle->h, 5000);
+    return rc;
+}
+
+// Puts the finished copy `temp` in the place of `to` in one step.
+Failure putInPlace(const QString& temp, const QString& to)
+{
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(temp).toStdString(), QFile::encodeName(to).toStdString(), ec);
+    if (!ec) return {};
+    QFile::remove(temp);
+    return numberedFailure(SQLITE_IOERR, QString::fromStdString(ec.message()), QString());
+}
+
+// A damaged file may stop SQLite's backup part way; its bytes are copied as they are.
+Failure copyBytes(const QString& from, const QString& to)
+{
+    const QString temp = to + QStringLiteral(".part");
+    QFile::remove(temp);
+    QFile source(from);
+    if (!source.copy(temp)) return numberedFailure(SQLITE_IOERR, source.errorString(), QString());
+    return putInPlace(temp, to);
+}
+
+std::atomic<int> g_checksMade{0};
+
 }  // namespace
 
 Failure copyDataFile(const QString& from, const QString& to)
@@ -44,10 +75,8 @@ Failure copyDataFile(const QString& from, const QString& to)
     QFile::remove(temp);
     {
         Handle src, dst;
-        // Read-write without create: a missing source is an error, and a WAL file can be read.
-        int rc = sqlite3_open_v2(QFile::encodeName(from).constData(), &src.h, SQLITE_OPEN_READWRITE, nullptr);
+        int rc = openExisting(from, &src);
         if (rc != SQLITE_OK) return fail(src.h, rc);
-        sqlite3_busy_timeout(src.h, 5000);
         rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &dst.h,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) return fail(dst.h, rc);
@@ -65,37 +94,95 @@ Failure copyDataFile(const QString& from, const QString& to)
         // The copy stands alone: one file, no write-ahead log beside it.
         sqlite3_exec(dst.h, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     }
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(temp).toStdString(), QFile::encodeName(to).toStdString(), ec);
-    if (ec) {
-        QFile::remove(temp);
-        return numberedFailure(SQLITE_IOERR, QString::fromStdString(ec.message()), QString());
-    }
-    return {};
+    return putInPlace(temp, to);
 }
 
-}  // namespace app
+Fetched<QStringList> integrityProblems(const QString& dataFile)
+{
+    ++g_checksMade;
+    Handle h;
+    int rc = openExisting(dataFile, &h);
+    if (rc != SQLITE_OK) return fetchFailed<QStringList>(fail(h.h, rc));
+    // The check looks every row up in each index of its table: a cache that can hold the
+    // file (up to 256 MB, taken only as pages are read) spares reading pages again.
+    sqlite3_exec(h.h, "PRAGMA cache_size=-262144", nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(h.h, "PRAGMA integrity_check", -1, &st, nullptr);
+    if (rc != SQLITE_OK) return fetchFailed<QStringList>(fail(h.h, rc));
+    QStringList found;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        found << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return fetchFailed<QStringList>(fail(h.h, rc));
+    if (found == QStringList{QStringLiteral("ok")}) return QStringList();
+    return found;
+}
 
-namespace app {
+int integrityChecksMade() { return g_checksMade; }
+
+QString damagedFileText(const QString& dataFile, const QString& copy, const QStringList& findings)
+{
+    const QString file = QDir::toNativeSeparators(QFileInfo(dataFile).absoluteFilePath());
+    QString text = QStringLiteral("The data file %1 is damaged: SQLite's integrity check finds faults in it. What is "
+                                  "saved into it now may be lost.\r")
+                       .arg(file);
+    if (!copy.isEmpty())
+        text += QStringLiteral("It was copied all the same, as %1: that name keeps it from passing for a whole backup.\r")
+                    .arg(QDir::toNativeSeparators(copy));
+    text += datafile::newestBackupSentence(dataFile)
+        + QStringLiteral("\rClose the program on every computer and put that backup back in place of the data file "
+                         "(the README says how under \"A damaged data file\"); what was saved after it must be entered "
+                         "again. Until then the program says so at every start.");
+    return text + datafile::kHelperLine + (findings.isEmpty() ? QString() : findings.first());
+}
 
 BackupResult backUpDataFile(const QString& dataFile, const std::function<bool()>& replaceExisting)
 {
     static const QString kProc = QStringLiteral("TakeBackup");
     QCoreApplication::processEvents();
 
+    const QString file = dataFile.trimmed();
     const QString folder = programPath(QStringLiteral("Backup"));
-    const QString target = QDir(folder).filePath(backupFileName(dataFile, Clock::now()));
-    if (!QFileInfo::exists(dataFile.trimmed()))
+    if (!QFileInfo::exists(file))
         return {BackupOutcome::Failed, numberedFailure(53, QStringLiteral("File not found: %1").arg(dataFile), kProc)};
-    if (QFileInfo::exists(target) && !(replaceExisting && replaceExisting())) return {BackupOutcome::Declined, {}};
+    const auto inUse = []() {
+        return BackupResult{BackupOutcome::InUse, plainFailure(QStringLiteral("Cannot take backup, file open elsewhere"))};
+    };
+
+    // The check first: the copy's name says whether it is whole.
+    QStringList findings;
+    const Fetched<QStringList> checked = integrityProblems(file);
+    if (checked.ok()) {
+        findings = checked.value();
+    } else {
+        const int code = checked.failure.number & 0xff;
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return inUse();
+        const datafile::Trouble trouble = datafile::troubleOf(code);
+        if (trouble == datafile::Trouble::None)
+            return {BackupOutcome::Failed, numberedFailure(db::kErrGeneral, checked.failure.description, kProc)};
+        // A file SQLite cannot read as a database at all is damaged beyond the check: it
+        // is kept under the damaged name all the same.
+        if (trouble != datafile::Trouble::NotADataFile)
+            return {BackupOutcome::Failed,
+                    plainFailure(QStringLiteral("No backup was taken at this close.\r")
+                            + datafile::troubleWords(trouble, file, checked.failure.description))};
+        findings << checked.failure.description;
+    }
+    const bool damaged = !findings.isEmpty();
+    markDamaged(file, damaged);
+
+    const QString target = QDir(folder).filePath(backupFileName(file, Clock::now(), damaged));
+    const Failure told = damaged ? plainFailure(damagedFileText(file, target, findings)) : Failure();
+    if (QFileInfo::exists(target) && !(replaceExisting && replaceExisting()))
+        return {BackupOutcome::Declined, damaged ? plainFailure(damagedFileText(file, QString(), findings)) : Failure(), damaged};
     if (!QDir().mkpath(folder))
-        return {BackupOutcome::Failed, numberedFailure(76, QStringLiteral("Path not found: %1").arg(folder), kProc)};
-    const Failure copied = copyDataFile(dataFile.trimmed(), target);
-    if (!copied.failed()) return {BackupOutcome::Copied, {}};
+        return {BackupOutcome::Failed, numberedFailure(76, QStringLiteral("Path not found: %1").arg(folder), kProc), damaged};
+    Failure copied = copyDataFile(file, target);
+    if (copied.failed() && damaged) copied = copyBytes(file, target);
+    if (!copied.failed()) return {BackupOutcome::Copied, told, damaged, target};
     const int code = copied.number & 0xff;
-    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
-        return {BackupOutcome::InUse, plainFailure(QStringLiteral("Cannot take backup, file open elsewhere"))};
-    return {BackupOutcome::Failed, numberedFailure(db::kErrGeneral, copied.description, kProc)};
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return inUse();
+    return {BackupOutcome::Failed, numberedFailure(db::kErrGeneral, copied.description, kProc), damaged};
 }
 
 }  // namespace app

@@ -1,34 +1,57 @@
 #pragma once
-// The copy of the data file that every orderly shut-down leaves in Backup/.
+// The copy of the data file that every orderly shut-down leaves in Backup/, and the
+// integrity check that comes with it.
 #include "core/failure.h"
 #include "core/globals.h"
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace app {
 
 // "<p>_YYYYMMDDHHNNSS.db": p is the last character of the data file's base name
-// ("k" for Stock.db, "2" for Stock12.db), or "0" when that character is an "l".
-QString backupFileName(const QString& dataFile, const QDateTime& at);
+// ("k" for Stock.db, "2" for Stock12.db), or "0" when that character is an "l". The copy
+// of a damaged data file carries "-damaged" before ".db".
+QString backupFileName(const QString& dataFile, const QDateTime& at, bool damaged = false);
 
 // A consistent copy of an SQLite file through SQLite's backup API, written beside the
 // target first so that a failed copy never spoils an older one. A failure carries SQLite's
 // result code as its number and SQLite's words; the backup says what it means to the user.
 Failure copyDataFile(const QString& from, const QString& to);
 
+// SQLite's full integrity check of a data file (it compares every index with its table,
+// which the quick check does not): no lines for a whole file, else what it found. A file
+// it cannot read at all fails, SQLite's result code as the failure's number.
+Fetched<QStringList> integrityProblems(const QString& dataFile);
+
+// How many integrity checks this run has made: a start after a close that found the
+// file whole makes none.
+int integrityChecksMade();
+
+// What the user reads about a damaged data file: that it is damaged, `copy` (the copy
+// just made under a damaged name, "" for none), the newest whole backup and what to do,
+// the check's first finding last.
+QString damagedFileText(const QString& dataFile, const QString& copy, const QStringList& findings);
+
 enum class BackupOutcome { Copied, Declined, InUse, Failed };
 
 struct BackupResult {
     BackupOutcome outcome = BackupOutcome::Copied;
-    Failure failure;  // set for InUse (a plain message) and Failed (under "TakeBackup")
+    // Set for InUse (a plain message) and Failed (under "TakeBackup", or in the user's
+    // words when the data file is the trouble), and for a damaged data file (its words).
+    Failure failure;
+    bool damaged = false;  // the data file failed its integrity check
+    QString copy;          // the copy made
 };
 
-// Copies the data file into <program folder>/Backup (created when missing) under
-// backupFileName at the clock's time. An existing copy of that name is replaced only
-// when `replaceExisting` answers true (the window asks "File already exists, Replace").
-// A file in use elsewhere gives "Cannot take backup, file open elsewhere".
+// Checks the data file (integrityProblems) and copies it into <program folder>/Backup
+// (created when missing) under backupFileName at the clock's time, the damaged name
+// when the check failed; the finding is kept in the installation's settings
+// (markDamaged). An existing copy of that name is replaced only when `replaceExisting`
+// answers true (the window asks "File already exists, Replace"). A file in use elsewhere
+// gives "Cannot take backup, file open elsewhere".
 BackupResult backUpDataFile(const QString& dataFile, const std::function<bool()>& replaceExisting);
 
 }  // namespace app

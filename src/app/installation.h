@@ -24,4 +24,11 @@ bool registerDataSource(const QString& name, const QString& dataFile);
 // The configured name of a branch (section "Branches", keyed by the branch code).
 QString branchName(int branchCode);
 
+// The data files whose last integrity check found them damaged (section "DataFiles",
+// value "Damaged": their absolute paths). The finding is kept here, never in the damaged
+// file itself, so that a start warns again and checks again until the file checks whole.
+bool isMarkedDamaged(const QString& dataFile);
+// Sets or clears the mark; false when the settings could not be written.
+bool markDamaged(const QString& dataFile, bool damaged);
+
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "admin/compinfostore.h"
 #include "admin/periodchoice.h"
+#include "app/backup.h"
 #include "app/installation.h"
 #include "app/settings.h"
 #include "core/companyoptions.h"
@@ -102,6 +103,17 @@ void closeMainConnection()
 {
     g_cnnMain = QSqlDatabase();
     if (QSqlDatabase::contains(kMainConnection)) db::closeConnection(kMainConnection);
+}
+
+QString damageWarning(const QString& dataFile)
+{
+    if (!isMarkedDamaged(dataFile)) return QString();
+    const Fetched<QStringList> checked = integrityProblems(dataFile);
+    if (checked.ok() && checked.value().isEmpty()) {
+        markDamaged(dataFile, false);
+        return QString();
+    }
+    return damagedFileText(dataFile, QString(), checked.ok() ? checked.value() : QStringList{checked.failure.description});
 }
 
 StepResult readOrganisations(QVector<admin::Organisation>* out)

@@ -44,6 +44,11 @@ void resetProgramValues();
 StepResult openMainConnection(const QString& file);
 void closeMainConnection();
 
+// A data file found damaged at an earlier close or start is checked again: the warning
+// while it still fails its check, "" once it checks whole (the mark is then cleared).
+// A file not marked costs nothing: it is not checked.
+QString damageWarning(const QString& dataFile);
+
 StepResult readOrganisations(QVector<admin::Organisation>* out);
 
 // The first CompInfo row into the company values. The firm's name, its company code

@@ -1,6 +1,8 @@
 #include "app/backup.h"
+#include "app/installation.h"
 #include "app/ui/backupnotice.h"
 #include "core/clock.h"
+#include "support/datafilefaults.h"
 #include "support/fixture.h"
 
 #include <QDir>
@@ -96,5 +98,87 @@ TEST_F(TakeBackupTest, MissingDataFileGoesToTheErrorBoxAndCopiesNothing)
     EXPECT_TRUE(messages.last().contains("in module:TakeBackup"));
     EXPECT_TRUE(QDir(QDir(folder()).filePath("Backup")).entryList(QDir::Files).isEmpty());
 }
+
+// A damaged data file is still copied, under a name that keeps it from passing for a
+// whole backup, and the user hears which backup is the newest whole one.
+enum class Damage { BrokenIndex, NotADatabase };
+
+struct DamageCase {
+    const char* name;
+    Damage damage;
+    const char* finding;  // the check's first finding, on the message's last line
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedBackupTest : public TakeBackupTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedBackupTest, IsCopiedUnderADamagedNameAndMarked)
+{
+    // An earlier whole copy of the same file, and one of another organisation's file, newer.
+    ASSERT_EQ(TakeBackup(dataFile()), app::BackupOutcome::Copied);
+    Clock::advance(60'000);
+    const QString file = QDir(folder()).filePath("data/Stock6.db");
+    ASSERT_FALSE(app::copyDataFile(dataFile(), QDir(folder()).filePath("Backup/5_20230814180900.db")).failed());
+    if (GetParam().damage == Damage::BrokenIndex) {
+        ASSERT_FALSE(app::copyDataFile(dataFile(), file).failed());
+        ASSERT_FALSE(app::copyDataFile(dataFile(), QDir(folder()).filePath("Backup/6_20230814180000.db")).failed());
+        {
+            QSqlDatabase c = QSqlDatabase::addDatabase("QSQLITE", "categories");
+            c.setDatabaseName(file);
+            ASSERT_TRUE(c.open());
+            EXPECT_TRUE(db::exec(c, "INSERT INTO MLoanCategory (Code, Name) VALUES (1, 'Agriculture'), (2, 'Dairy')").ok);
+        }
+        QSqlDatabase::removeDatabase("categories");
+        damageAnIndex(file);
+    } else {
+        writeFileBytes(file, "Sales 2023-24\n");
+    }
+    const QByteArray bytes = fileBytes(file);
+
+    const app::BackupResult r = app::backUpDataFile(file, {});
+    EXPECT_EQ(r.outcome, app::BackupOutcome::Copied);
+    EXPECT_TRUE(r.damaged);
+    const QString copy = QDir(folder()).filePath("Backup/6_20230814180809-damaged.db");
+    EXPECT_EQ(r.copy, copy);
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder()).filePath("Backup/6_20230814180809.db")));
+    EXPECT_EQ(fileBytes(file), bytes);
+    if (GetParam().damage == Damage::BrokenIndex)
+        EXPECT_EQ(valueIn(copy, "SELECT COUNT(*) FROM MLoanCategory").toInt(), 2);
+    else
+        EXPECT_EQ(fileBytes(copy), bytes);
+    EXPECT_TRUE(app::isMarkedDamaged(file));
+
+    const QString text = r.failure.description;
+    EXPECT_TRUE(r.failure.procedure.isEmpty());
+    EXPECT_TRUE(text.startsWith("The data file " + file + " is damaged")) << text.toStdString();
+    EXPECT_TRUE(text.contains("It was copied all the same, as " + copy));
+    const QString whole = QDir(folder()).filePath("Backup/6_20230814180000.db");
+    EXPECT_TRUE(text.contains(GetParam().damage == Damage::BrokenIndex
+                                  ? "The newest whole backup is " + whole + "."
+                                  : "There is no whole backup of it in " + QDir(folder()).filePath("Backup") + "."))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QString("\rFor whoever helps the firm: ") + GetParam().finding)) << text.toStdString();
+
+    // A file that checks whole again clears the mark at its next close.
+    if (GetParam().damage == Damage::NotADatabase) {
+        QFile::remove(file);
+        ASSERT_FALSE(app::copyDataFile(dataFile(), file).failed());
+        Clock::advance(1000);
+        const app::BackupResult again = app::backUpDataFile(file, {});
+        EXPECT_EQ(again.outcome, app::BackupOutcome::Copied);
+        EXPECT_FALSE(again.damaged);
+        EXPECT_FALSE(again.failure.failed());
+        EXPECT_EQ(again.copy, QDir(folder()).filePath("Backup/6_20230814180810.db"));
+        EXPECT_FALSE(app::isMarkedDamaged(file));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedBackupTest,
+    ::testing::Values(DamageCase{"BrokenIndex", Damage::BrokenIndex, "row 1 missing from index ix_MLoanCategory_Name"},
+                      DamageCase{"NotADatabase", Damage::NotADatabase, "file is not a database"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

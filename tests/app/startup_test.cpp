@@ -1,4 +1,6 @@
 #include "admin/ui/loginwindow.h"
+#include "app/backup.h"
+#include "app/installation.h"
 #include "app/newdatafile.h"
 #include "app/skin.h"
 #include "app/startup.h"
@@ -9,9 +11,12 @@
 #include "core/clock.h"
 #include "core/globals.h"
 #include "core/paths.h"
+#include "core/ui/saveoutcome.h"
 #include "purchases/ui/purchasewindow.h"
+#include "sales/salesave.h"
 #include "sales/ui/salegstwindow.h"
 #include "sales/ui/salewindow.h"
+#include "support/datafilefaults.h"
 #include "support/fixture.h"
 
 #include <QAction>
@@ -22,6 +27,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -584,6 +590,222 @@ TEST(StartupRetry, GeneralFailureIsTriedAgainUpToTheBound)
     EXPECT_FALSE(app::runWithRetry([&]() { ++calls; return app::StepResult::failure(13, "Type mismatch"); }).ok);
     EXPECT_EQ(calls, 1);
 }
+
+// ---- The data file's integrity check at close, and at start while it is found damaged
+
+class IntegrityCheckTest : public StartupTest {
+protected:
+    // Starts the program at `at` and closes it; the integrity checks the start-up made.
+    int startAndClose(const QDateTime& at)
+    {
+        Clock::useManual(at);
+        frmMdiMain main;
+        const int before = app::integrityChecksMade();
+        EXPECT_EQ(app::runStartup(main, hooks), app::StartupResult::Running);
+        const int atStart = app::integrityChecksMade() - before;
+        main.close();
+        EXPECT_TRUE(main.hasShutDown());
+        return atStart;
+    }
+    QString file() const { return path("data/Stock.db"); }
+    const QDateTime first{QDate(2023, 8, 14), QTime(18, 7, 9)};
+};
+
+TEST_F(IntegrityCheckTest, WholeFileIsCheckedAtEveryCloseAndNeverAtStart)
+{
+    makeDataFile(file(), "Green Leaf Traders");
+    const int before = app::integrityChecksMade();
+    EXPECT_EQ(startAndClose(first), 0);
+    EXPECT_EQ(startAndClose(first.addSecs(60)), 0);
+    EXPECT_EQ(app::integrityChecksMade() - before, 2);
+    EXPECT_EQ(messages.count(), 0) << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(QDir(path("Backup")).entryList(QDir::Files), (QStringList{"k_20230814180709.db", "k_20230814180809.db"}));
+    EXPECT_FALSE(app::isMarkedDamaged(file()));
+}
+
+TEST_F(IntegrityCheckTest, DamagedFileIsToldAtCloseAndAtEveryStartUntilAWholeOneIsBack)
+{
+    makeDataFile(file(), "Green Leaf Traders");
+    EXPECT_EQ(startAndClose(first), 0);
+    const QString whole = path("Backup/k_20230814180709.db");
+    ASSERT_TRUE(QFileInfo::exists(whole));
+    damageAnIndex(file());
+
+    // Found at the close: copied under a name that says so, never as a whole backup.
+    EXPECT_EQ(startAndClose(first.addSecs(60)), 0);
+    ASSERT_EQ(messages.count(), 1) << messages.texts().join(" | ").toStdString();
+    const QString atClose = messages.last();
+    EXPECT_TRUE(atClose.startsWith("The data file " + file() + " is damaged")) << atClose.toStdString();
+    EXPECT_TRUE(atClose.contains("as " + path("Backup/k_20230814180809-damaged.db") + ": that name keeps it"));
+    EXPECT_TRUE(atClose.contains("The newest whole backup is " + whole + "."));
+    EXPECT_TRUE(atClose.contains("\rFor whoever helps the firm: row 1 missing from index ix_MLoanCategory_Name"));
+    EXPECT_EQ(messages.requests().last().icon, MsgIcon::Critical);
+    EXPECT_TRUE(QFileInfo::exists(path("Backup/k_20230814180809-damaged.db")));
+    EXPECT_FALSE(QFileInfo::exists(path("Backup/k_20230814180809.db")));
+    EXPECT_TRUE(app::isMarkedDamaged(file()));
+
+    // The next start checks it again and warns; the damaged copy is no backup to go back to.
+    messages.clear();
+    EXPECT_EQ(startAndClose(first.addSecs(120)), 1);
+    ASSERT_EQ(messages.count(), 2) << messages.texts().join(" | ").toStdString();
+    const QString atStart = messages.texts().first();
+    EXPECT_TRUE(atStart.startsWith("The data file " + file() + " is damaged")) << atStart.toStdString();
+    EXPECT_FALSE(atStart.contains("-damaged.db"));
+    EXPECT_TRUE(atStart.contains("The newest whole backup is " + whole + "."));
+    EXPECT_EQ(messages.requests().first().icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(messages.last().contains("The newest whole backup is " + whole + "."));
+
+    // The whole backup put back as the README says: no warning, the mark is gone, and the
+    // start after that checks nothing.
+    for (const QString& f : {file(), file() + "-wal", file() + "-shm"}) QFile::remove(f);
+    ASSERT_TRUE(QFile::copy(whole, file()));
+    messages.clear();
+    EXPECT_EQ(startAndClose(first.addSecs(180)), 1);
+    EXPECT_EQ(messages.count(), 0) << messages.texts().join(" | ").toStdString();
+    EXPECT_FALSE(app::isMarkedDamaged(file()));
+    EXPECT_TRUE(QFileInfo::exists(path("Backup/k_20230814181009.db")));
+    EXPECT_EQ(startAndClose(first.addSecs(240)), 0);
+    EXPECT_EQ(messages.count(), 0);
+}
+
+// ---- A data file that cannot be opened or written, in the user's words
+
+enum class Fault { TextFile, RandomBytes, TruncatedToHalf, ReadOnlyFolder, ReadOnlyFile, FullDisk };
+
+struct TroubleCase {
+    const char* name;
+    Fault fault;
+    bool startFails;     // else the start runs and a sale bill's save fails
+    const char* words;   // %1 the data file, %2 its folder, %3 the newest whole backup
+    const char* sqlite;  // SQLite's text, on the last line
+};
+
+void PrintTo(const TroubleCase& c, std::ostream* os) { *os << c.name; }
+
+class DataFileTroubleTest : public StartupTest, public ::testing::WithParamInterface<TroubleCase> {
+protected:
+    // A bill large enough to need new pages of the file.
+    static SaveResult saveLargeBill()
+    {
+        sales::SaleBill b;
+        b.isCash = true;
+        b.partyName = "RAVI";
+        b.date = QDate(2023, 8, 14);
+        for (int i = 0; i < 200; ++i) {
+            sales::SaleLine l;
+            l.itemKey = 7;
+            l.qty = 1;
+            l.rate = 100 + i;
+            b.lines << l;
+        }
+        sales::recomputeForSave(b, false, sales::RoundOff::Off);
+        sales::SaleSaveContext ctx;
+        ctx.period = 1;
+        ctx.userCode = "1";
+        return sales::saveSale(g_cnnMain, b, ctx);
+    }
+    // The main connection's changes all in the data file itself, so that its bytes show them.
+    static void checkpoint() { db::exec(g_cnnMain, "PRAGMA wal_checkpoint(TRUNCATE)"); }
+};
+
+TEST_P(DataFileTroubleTest, SaysWhatHappenedAndLeavesTheFileAsItWas)
+{
+    const TroubleCase& c = GetParam();
+    const QString file = path("data/Stock.db");
+    const QString folder = path("data");
+    const QString backup = path("Backup/k_20230813100000.db");
+    makeDataFile(file, "Green Leaf Traders");
+    onDataFile(file, "INSERT INTO MItemMaster (Code, Name, ItemCode) VALUES (7, 'ITEM 7', 'IC7')");
+    ASSERT_TRUE(QDir().mkpath(path("Backup")));
+    ASSERT_FALSE(app::copyDataFile(file, backup).failed());
+
+    switch (c.fault) {
+    case Fault::TextFile:
+        writeFileBytes(file, "Green Leaf Traders\nSales 2023-24\n");
+        break;
+    case Fault::RandomBytes: {
+        QByteArray bytes(8192, '\0');
+        QRandomGenerator random(85);
+        for (char& b : bytes) b = char(random.bounded(256));
+        writeFileBytes(file, bytes);
+        break;
+    }
+    case Fault::TruncatedToHalf:
+        ASSERT_TRUE(QFile::resize(file, QFileInfo(file).size() / 2));
+        break;
+    case Fault::ReadOnlyFolder:
+        ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                      | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+        break;
+    case Fault::ReadOnlyFile:
+        ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        break;
+    case Fault::FullDisk:
+        break;
+    }
+
+    QByteArray before = fileBytes(file), after;
+    {
+        const AsNobody asNobody(dir.path());
+        frmMdiMain main;
+        if (c.startFails) {
+            EXPECT_EQ(app::runStartup(main, hooks), app::StartupResult::Failed);
+            EXPECT_EQ(loginAsked, 0);
+        } else {
+            ASSERT_EQ(app::runStartup(main, hooks), app::StartupResult::Running);
+            ASSERT_EQ(messages.count(), 0) << messages.texts().join(" | ").toStdString();
+            if (c.fault == Fault::FullDisk) {
+                // SQLite's own limit on the file's pages stands in for a full disk: a save that
+                // needs one page more fails as on a full disk, SQLITE_FULL with its text.
+                const QVariant pages = db::scalar(g_cnnMain, "PRAGMA page_count");
+                db::scalar(g_cnnMain, QString("PRAGMA max_page_count = %1").arg(pages.toLongLong()));
+            }
+            checkpoint();
+            before = fileBytes(file);
+            const SaveResult saved = saveLargeBill();
+            EXPECT_FALSE(saved.ok);
+            EXPECT_TRUE(showWhyNotSaved(saved));
+            checkpoint();
+            after = fileBytes(file);
+            main.close();
+        }
+        EXPECT_TRUE(main.hasShutDown());
+    }
+    if (c.startFails) after = fileBytes(file);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+
+    ASSERT_GE(messages.count(), 1);
+    const QString shown = messages.texts().first();
+    const QString words = QString::fromUtf8(c.words).replace("%1", file).replace("%2", folder).replace("%3", backup);
+    EXPECT_TRUE(shown.contains(words)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("\rFor whoever helps the firm: ")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(c.sqlite))) << shown.toStdString();
+    EXPECT_EQ(messages.requests().first().icon, MsgIcon::Critical);
+    EXPECT_FALSE(before.isEmpty());
+    EXPECT_TRUE(after == before) << "the data file changed";
+    for (const QString& m : messages.texts()) EXPECT_FALSE(m.contains("Error No.")) << m.toStdString();
+}
+
+const char* const kNotOurs = "The file %1 is not a data file of this program, or it is damaged: the program cannot "
+                            "work on it.\rThe newest whole backup is %3.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DataFileTroubleTest,
+    ::testing::Values(
+        TroubleCase{"TextFile", Fault::TextFile, true, kNotOurs, "file is not a database"},
+        TroubleCase{"RandomBytes", Fault::RandomBytes, true, kNotOurs, "file is not a database"},
+        TroubleCase{"TruncatedToHalf", Fault::TruncatedToHalf, true, kNotOurs, "database disk image is malformed"},
+        TroubleCase{"ReadOnlyFolder", Fault::ReadOnlyFolder, true,
+                    "The folder %2, which holds the data file, cannot be written: the program can neither open the "
+                    "data file %1 nor save into it. Nothing was saved.",
+                    "attempt to write a readonly database"},
+        TroubleCase{"ReadOnlyFile", Fault::ReadOnlyFile, false,
+                    "The data file %1 cannot be written (it is read-only). Nothing was saved.",
+                    "attempt to write a readonly database"},
+        TroubleCase{"FullDisk", Fault::FullDisk, false,
+                    "The disk that holds the data file %1 is full. Nothing was saved.", "database or disk is full"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct FirstRunCase {
     const char* name;

@@ -11,6 +11,7 @@
 #include "app/ui/periodchoice.h"
 #include "core/clock.h"
 #include "core/companyoptions.h"
+#include "core/datafilewords.h"
 #include "core/documentnumbers.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -115,7 +116,9 @@ StartupResult runStartup(frmMdiMain& main, const StartupHooks& hooks)
         return StartupResult::Ended;
     };
     const auto failed = [&main](const StepResult& r) {
-        msgBox(r.description);
+        // A data file that cannot be opened or written is said in the user's words.
+        const Failure shown = datafile::inUserWords(plainFailure(r.description), g_strDataFile);
+        msgBox(shown.description, MsgButtons::Ok, shown.description != r.description ? MsgIcon::Critical : MsgIcon::None);
         main.shutDown();
         return StartupResult::Failed;
     };
@@ -139,6 +142,8 @@ StartupResult runStartup(frmMdiMain& main, const StartupHooks& hooks)
     r = chooseOrganisationFile(hooks, &cancelled);
     if (cancelled) return ended();
     if (!r.ok) return failed(r);
+    if (const QString warning = damageWarning(g_strDataFile); !warning.isEmpty())
+        msgBox(warning, MsgButtons::Ok, MsgIcon::Exclamation);
     reportDuplicateNumbers();
     // 7. Company record.
     r = retried([]() { return readCompanyRecord(); });

@@ -1,5 +1,7 @@
 #include "core/ui/saveoutcome.h"
 
+#include "core/datafilewords.h"
+#include "core/globals.h"
 #include "core/ui/flexgrid.h"
 
 bool showWhyNotSaved(const SaveResult& saved, const std::function<void(const Reasons&)>& focusReasons,
@@ -22,7 +24,10 @@ bool showWhyNotSaved(const SaveResult& saved, const std::function<void(const Rea
 void showFailure(const Failure& failure, MsgIcon plainIcon)
 {
     if (!failure.failed()) return;
-    if (failure.procedure.isEmpty()) msgBox(failure.description, MsgButtons::Ok, plainIcon);
+    // A full disk or a read-only or damaged data file reads as what happened and what to do.
+    if (const Failure shown = datafile::inUserWords(failure, g_strDataFile); datafile::inUserWords(shown.description))
+        msgBox(shown.description, MsgButtons::Ok, MsgIcon::Critical);
+    else if (failure.procedure.isEmpty()) msgBox(failure.description, MsgButtons::Ok, plainIcon);
     else showError(failure.number, failure.description, failure.procedure);
 }
 

@@ -22,7 +22,9 @@ bool focusReasonCell(FlexGrid* grid, const Reason& reason);
 
 // Shows a failure the logic handed back, once: the error box "Error No.: ...",
 // "Error: ...", "in module:<procedure>" when it names a procedure, else its description
-// in a plain box with `plainIcon`. Nothing is shown for the empty failure.
+// in a plain box with `plainIcon`. A failure that is the data file's own trouble (not a
+// data file or damaged, cannot be written, disk full: core/datafilewords.h) is shown in
+// the user's words instead, critical icon. Nothing is shown for the empty failure.
 void showFailure(const Failure& failure, MsgIcon plainIcon = MsgIcon::None);
 
 // A look-up's value for a window: its failure, if any, is shown first (the value is

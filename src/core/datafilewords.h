@@ -1,0 +1,59 @@
+#pragma once
+// What the user reads when the data file itself is the trouble: it is not a data file of
+// this program or it is damaged, it or its folder cannot be written, or the disk is full.
+// SQLite's and Qt's texts say none of that to a shop's counter; here they become what
+// happened and what to do, naming the file, and SQLite's own text follows on a last line
+// for whoever helps the firm. Start-up, every save's failure box and the backup at close
+// all turn their failures into words here.
+#include "core/failure.h"
+
+#include <QString>
+
+namespace datafile {
+
+enum class Trouble {
+    None,          // any other failure: shown as it is
+    NotADataFile,  // SQLITE_NOTADB, SQLITE_CORRUPT
+    CannotWrite,   // SQLITE_READONLY, SQLITE_CANTOPEN, SQLITE_PERM
+    DiskFull,      // SQLITE_FULL
+};
+
+// The trouble of an SQLite result code (primary or extended).
+Trouble troubleOf(int sqliteCode);
+
+// The trouble whose SQLite text a failure's description holds (the stores keep the
+// driver's text, not the code).
+Trouble troubleIn(const QString& text);
+
+// The first character of a backup's name: the last character of the data file's base
+// name ("k" for Stock.db, "2" for Stock12.db), "0" for none or an "l".
+QString backupPrefix(const QString& dataFile);
+
+// What a backup's name carries before ".db" when the data file failed its integrity
+// check: such a copy never counts as a whole backup.
+inline const QString kDamagedMark = QStringLiteral("-damaged");
+
+// The newest copy of the data file in <program folder>/Backup that is not marked
+// damaged (newest by the time stamp in its name), as a full path; "" when there is none.
+QString newestWholeBackup(const QString& dataFile);
+
+// "The newest whole backup is <path>." or that Backup/ holds none.
+QString newestBackupSentence(const QString& dataFile);
+
+// The user's words for a trouble with `dataFile`, `detail` (SQLite's or Qt's text) after
+// kHelperLine. "" for Trouble::None.
+QString troubleWords(Trouble trouble, const QString& dataFile, const QString& detail);
+
+// The last line of the user's words, before SQLite's or the check's own text.
+inline const QString kHelperLine = QStringLiteral("\rFor whoever helps the firm: ");
+
+// True for a text already in the user's words (it holds kHelperLine): the SQLite text on
+// its last line must not be turned into words a second time.
+bool inUserWords(const QString& text);
+
+// A failure whose SQLite text shows one of the troubles, as the user reads it: a plain
+// failure (no error box) with troubleWords, its number kept and the module it came from
+// on the last line. Any other failure, and one already in words, comes back as it is.
+Failure inUserWords(const Failure& failure, const QString& dataFile);
+
+}  // namespace datafile
