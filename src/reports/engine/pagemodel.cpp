@@ -47,6 +47,52 @@ int PageModel::pageWithText(const QString& text, int fromPage) const
     return -1;
 }
 
+QString PageModel::overflowReport() const
+{
+    QStringList lines;
+    for (const TextOverflow& o : overflows)
+        lines << QStringLiteral("page %1, %2: needs %3 x %4 twips, has %5 x %6 at (%7, %8): \"%9\"")
+                     .arg(o.page + 1)
+                     .arg(o.object.isEmpty() ? QStringLiteral("a text") : o.object)
+                     .arg(std::ceil(o.needed.width()))
+                     .arg(std::ceil(o.needed.height()))
+                     .arg(std::floor(o.box.width()))
+                     .arg(std::floor(o.box.height()))
+                     .arg(std::lround(o.box.left()))
+                     .arg(std::lround(o.box.top()))
+                     .arg(o.text);
+    return lines.join(u'\n');
+}
+
+int textFlags(const PageItem& it)
+{
+    int f = 0;
+    switch (Align(it.align)) {
+    case Align::Center: f |= Qt::AlignHCenter; break;
+    case Align::Right: f |= Qt::AlignRight; break;
+    default: f |= Qt::AlignLeft; break;
+    }
+    switch (VAlign(it.valign)) {
+    case VAlign::Middle: f |= Qt::AlignVCenter; break;
+    case VAlign::Bottom: f |= Qt::AlignBottom; break;
+    default: f |= Qt::AlignTop; break;
+    }
+    if (it.wrap) f |= Qt::TextWordWrap;
+    return f;
+}
+
+QRectF textDrawRect(const PageItem& it, qreal lineHeight)
+{
+    QRectF r = it.rect;
+    if (r.height() < lineHeight) {
+        const qreal extra = lineHeight - r.height();
+        if (VAlign(it.valign) == VAlign::Middle) r.adjust(0, -extra / 2, 0, extra / 2);
+        else if (VAlign(it.valign) == VAlign::Bottom) r.setTop(r.top() - extra);
+        else r.setHeight(lineHeight);
+    }
+    return r;
+}
+
 QFont qfont(const TextFont& font)
 {
     QFont f(font.family);

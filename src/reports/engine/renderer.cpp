@@ -410,34 +410,62 @@ std::shared_ptr<const QImage> Renderer::pictureOf(const BoundObject& b, const Ro
     return shared;
 }
 
-qreal Renderer::measure(int font, const QString& text, qreal width, int flags)
+// Most texts fit on their line: the sum of their letters' widths (kept per font for the
+// Latin letters) says so without shaping the text.
+bool Renderer::fitsOneLine(int font, const QString& text, qreal width)
 {
+    if (text.contains(u'\n')) return false;
     const QFontMetricsF& fm = *m_metrics[font];
-    // Most texts fit on their line: the sum of their letters' widths (kept per font for
-    // the Latin letters) says so without shaping the text.
     QVector<qreal>& advances = m_advances[font];
     if (advances.isEmpty()) advances.fill(-1, 256);
     qreal sum = 0;
-    bool simple = true;
+    bool latin = true;
     for (QChar c : text) {
-        if (c.unicode() >= 256 || c == u'\n') {
-            simple = false;
+        if (c.unicode() >= 256) {
+            latin = false;
             break;
         }
         qreal& a = advances[c.unicode()];
         if (a < 0) a = fm.horizontalAdvance(c);
         sum += a;
     }
-    if (simple && sum <= width * 0.97) return fm.height();
-    if (!text.contains(u'\n') && fm.horizontalAdvance(text) <= width) return fm.height();
+    if (latin && sum <= width * 0.97) return true;
+    return fm.horizontalAdvance(text) <= width;
+}
+
+qreal Renderer::measure(int font, const QString& text, qreal width, int flags)
+{
+    const QFontMetricsF& fm = *m_metrics[font];
+    if (fitsOneLine(font, text, width)) return fm.height();
     return fm.boundingRect(QRectF(0, 0, width, 1e7), flags | Qt::TextWordWrap, text).height();
 }
 
+// Every text that the painter clips, or that runs off the paper: measured with the font,
+// flags and box it is drawn with.
+void Renderer::findOverflows(PageModel& model)
+{
+    for (int p = 0; p < model.pages.size(); ++p) {
+        const Page& page = model.pages[p];
+        const QRectF paper(0, 0, page.width, page.height);
+        for (const PageItem& it : page.items) {
+            if (it.kind != PageItem::Kind::Text || it.text.isEmpty() || it.font < 0 || it.font >= int(m_metrics.size()))
+                continue;
+            const QFontMetricsF& fm = *m_metrics[it.font];
+            const QRectF box = textDrawRect(it, fm.height());
+            const bool onPaper = paper.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box);
+            if (onPaper && fitsOneLine(it.font, it.text, box.width())) continue;
+            const QSizeF needed = fm.boundingRect(QRectF(0, 0, box.width(), box.height()), textFlags(it), it.text).size();
+            if (onPaper && needed.width() <= box.width() + 0.5 && needed.height() <= box.height() + 0.5) continue;
+            model.overflows.push_back({p, it.object, it.text, box, needed});
+        }
+    }
+}
 
 // ---- bands ----
 
 // A band being made. Objects below a can-grow text move down by what it grew; rules and
-// boxes that reach the section's foot stretch with the band.
+// boxes that reach the section's foot stretch with the band, and those around a grown
+// text stretch to hold it (their foot moves as an object standing there would).
 struct Renderer::BandDraft {
     struct Grown {
         int bottom;  // the grown object's bottom as designed
@@ -446,6 +474,7 @@ struct Renderer::BandDraft {
     struct Stretch {
         int item;
         int shift;
+        int bottom;  // the rule's or box's foot as designed, -1 when it reaches the section's
     };
     Band band;
     QVector<Grown> grown;
@@ -470,7 +499,7 @@ struct Renderer::BandDraft {
         band.items.push_back(std::move(it));
     }
 
-    void addLineOrBox(const ReportObject& o, qreal y, int shift, bool touchesBottom)
+    void addLineOrBox(const ReportObject& o, int top, qreal y, int shift, bool touchesBottom)
     {
         PageItem it;
         it.kind = o.kind == ObjectKind::Line ? PageItem::Kind::Line : PageItem::Kind::Box;
@@ -479,7 +508,7 @@ struct Renderer::BandDraft {
         it.color = o.color;
         it.fill = o.background;
         it.object = o.name;
-        if (touchesBottom) stretch.push_back({int(band.items.size()), shift});
+        if (o.height > 0) stretch.push_back({int(band.items.size()), shift, touchesBottom ? -1 : top + o.height});
         band.items.push_back(std::move(it));
     }
 
@@ -507,7 +536,7 @@ struct Renderer::BandDraft {
         band.height = designHeight + extra;
         for (const Stretch& s : stretch) {
             QRectF& r = band.items[s.item].rect;
-            r.setHeight(r.height() + std::max(0, extra - s.shift));
+            r.setHeight(r.height() + std::max(0, (s.bottom < 0 ? extra : shiftFor(s.bottom)) - s.shift));
         }
         if (suppressIfBlank && !printsSomething) band.height = -1;
         return std::move(band);
@@ -531,7 +560,7 @@ Band Renderer::makeBand(const BoundSection& sd, const RowContext& ctx, int fromT
         switch (o.kind) {
         case ObjectKind::Line:
         case ObjectKind::Box:
-            draft.addLineOrBox(o, y, shift, top + o.height >= designHeight - 1 && o.height > 0);
+            draft.addLineOrBox(o, top, y, shift, top + o.height >= designHeight - 1 && o.height > 0);
             break;
         case ObjectKind::Picture: addPicture(draft, b, ctx, y); break;
         case ObjectKind::Barcode: addBarcode(draft, b, ctx, y); break;
@@ -627,7 +656,8 @@ void Renderer::addText(BandDraft& draft, const BoundObject& b, const RowContext&
     it.font = b.font;
     it.align = quint8(o.align);
     it.valign = quint8(o.valign);
-    it.wrap = o.wrap;
+    // A can-grow text is drawn as it was measured for growing: broken into lines.
+    it.wrap = o.wrap || o.canGrow;
     it.color = o.color;
     it.object = o.name;
     it.pageField = pageField;
@@ -756,6 +786,7 @@ Failure Renderer::run(PageModel* out)
     MainPageSections pageSections(*this, main);
     Paginator(m_layout, pageSections, model).run(bands);
     model.fonts = m_fonts;
+    findOverflows(model);
     *out = std::move(model);
     return {};
 }
