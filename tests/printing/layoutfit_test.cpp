@@ -153,6 +153,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FitCase{"TwoCopyBill", "crptBillMainPreprintedWithDisc",
                 [](Report& r, const ReportTable& rows) { return twoCopyBill(r, rows, longFirm()); }},
+        FitCase{"TwoCopyCashBillOfFiveRates", "crptBillMainPreprintedWithDisc",
+                [](Report& r, const ReportTable&) {
+                    TextBill b = cashBill();
+                    b.netAmount = 1417;
+                    fillSaleBill(r, b,
+                                 billRows({{"0", "0.00", 500}, {"5", "9.00", 189}, {"12", "36.00", 336},
+                                           {"18", "36.00", 236}, {"28", "28.00", 128}}),
+                                 firm());
+                    const QString summary = "GST 0% on 500 = 0  5% on 180 = 9  12% on 300 = 36  18% on 200 = 36  "
+                                            "28% on 100 = 28  ";
+                    EXPECT_EQ(r.text("txtTaxSummary"), summary);
+                    return Expected{bothCopies({"txtTaxSummary", "txtDiscountOrExpensesCaption", "txtNetAmountCaption"}),
+                                    twice({"Other Exp. : 0.00"}) + twice({"Net Amount : 1417.00"})};
+                }},
         FitCase{"TwoCopyBillUnderCompositeScheme", "crptBillMainPreprintedWithDisc",
                 [](Report& r, const ReportTable& rows) {
                     BillLayoutSettings s = longFirm();
