@@ -61,9 +61,9 @@ TEST_P(OverflowTest, TheRenderedReportNamesEveryTextThatIsClipped)
 {
     const OverflowCase& c = GetParam();
     const PageModel pages = reporttest::render(reportOf({c.object}, 2000));
-    ASSERT_EQ(pages.overflows.size(), c.overflows ? 1 : 0) << pages.overflowReport().toStdString();
+    ASSERT_EQ(pages.overflows().size(), c.overflows ? 1 : 0) << pages.overflowReport().toStdString();
     if (!c.overflows) return;
-    const TextOverflow& o = pages.overflows.first();
+    const TextOverflow o = pages.overflows().first();
     EXPECT_EQ(o.page, 0);
     EXPECT_EQ(o.object, "txtSummary");
     EXPECT_EQ(o.text, c.object.text);
@@ -107,7 +107,7 @@ TEST(CanGrowTest, TheBoxAroundAGrownTextHoldsItAndWhatFollowsMovesDown)
     ReportObject caption = text("txtNetAmountCaption", "Net Amount :", 100, 400, 1500, 240);
     ReportObject beside = text("txtBeside", "Total :", 4800, 100, 1500, 240);
     const PageModel pages = reporttest::render(reportOf({box, summary, caption, beside}, 1000));
-    EXPECT_TRUE(pages.overflows.isEmpty()) << pages.overflowReport().toStdString();
+    EXPECT_TRUE(pages.overflows().isEmpty()) << pages.overflowReport().toStdString();
 
     const PageItem* s = pages.itemsOf("txtSummary").value(0);
     const PageItem* b = pages.itemsOf("boxFrame").value(0);
@@ -142,9 +142,9 @@ TEST(OverflowPageTest, ARowOnTheSecondPageIsReportedThere)
     rows.setData(t);
     const PageModel pages = reporttest::render(rows);
     ASSERT_GT(pages.pageCount(), 1);
-    ASSERT_EQ(pages.overflows.size(), 1) << pages.overflowReport().toStdString();
-    EXPECT_EQ(pages.overflows.first().page, pages.pageCount() - 1);
-    EXPECT_EQ(pages.overflows.first().text, kLong);
+    ASSERT_EQ(pages.overflows().size(), 1) << pages.overflowReport().toStdString();
+    EXPECT_EQ(pages.overflows().first().page, pages.pageCount() - 1);
+    EXPECT_EQ(pages.overflows().first().text, kLong);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ inline QString textInArea(const QString& pdf, int page, const QRectF& twips)
 inline void expectPrintedWhole(const reports::PageModel& pages, const QString& pdf, const QStringList& whole,
                                const QStringList& inOrder)
 {
-    EXPECT_TRUE(pages.overflows.isEmpty()) << "texts that do not fit:\n" << pages.overflowReport().toStdString();
+    EXPECT_TRUE(pages.overflows().isEmpty()) << "texts that do not fit:\n" << pages.overflowReport().toStdString();
 
     const Failure written = reports::writePdf(pages, pdf);
     ASSERT_FALSE(written.failed()) << written.description.toStdString();

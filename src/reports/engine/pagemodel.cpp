@@ -1,8 +1,11 @@
 #include "reports/engine/pagemodel.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace reports {
 
@@ -47,10 +50,40 @@ int PageModel::pageWithText(const QString& text, int fromPage) const
     return -1;
 }
 
+QVector<TextOverflow> PageModel::overflows() const
+{
+    QVector<TextOverflow> out;
+    std::vector<std::unique_ptr<QFontMetricsF>> metrics;
+    for (const TextFont& f : fonts) metrics.push_back(std::make_unique<QFontMetricsF>(qfont(f)));
+    for (int p = 0; p < pages.size(); ++p) {
+        const Page& page = pages[p];
+        const QRectF paper = QRectF(0, 0, page.width, page.height).adjusted(-0.5, -0.5, 0.5, 0.5);
+        for (const PageItem& it : page.items) {
+            if (it.kind != PageItem::Kind::Text || it.text.isEmpty() || it.font < 0 || it.font >= int(metrics.size()))
+                continue;
+            const QFontMetricsF& fm = *metrics[it.font];
+            const QRectF box = textDrawRect(it, fm.height());
+            QSizeF needed;
+            if (!it.wrap && !it.text.contains(u'\n')) {
+                // One line, drawn without its trailing blanks.
+                qsizetype end = it.text.size();
+                while (end > 0 && it.text.at(end - 1).isSpace()) --end;
+                needed = QSizeF(fm.horizontalAdvance(it.text.left(end)), fm.height());
+            } else {
+                needed = fm.boundingRect(QRectF(0, 0, box.width(), box.height()), textFlags(it), it.text).size();
+            }
+            if (paper.contains(box) && needed.width() <= box.width() + 0.5 && needed.height() <= box.height() + 0.5)
+                continue;
+            out.push_back({p, it.object, it.text, box, needed});
+        }
+    }
+    return out;
+}
+
 QString PageModel::overflowReport() const
 {
     QStringList lines;
-    for (const TextOverflow& o : overflows)
+    for (const TextOverflow& o : overflows())
         lines << QStringLiteral("page %1, %2: needs %3 x %4 twips, has %5 x %6 at (%7, %8): \"%9\"")
                      .arg(o.page + 1)
                      .arg(o.object.isEmpty() ? QStringLiteral("a text") : o.object)

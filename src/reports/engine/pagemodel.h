@@ -57,8 +57,6 @@ struct PageModel {
     QString title;
     QVector<Page> pages;
     QVector<TextFont> fonts;
-    // Every text that does not fit its box, in page order; empty when all show whole.
-    QVector<TextOverflow> overflows;
 
     int pageCount() const { return int(pages.size()); }
 
@@ -70,6 +68,10 @@ struct PageModel {
     QVector<const PageItem*> itemsOf(const QString& object, int page = -1) const;
     // Index of the page whose texts include the text exactly, from a page on; -1 if none.
     int pageWithText(const QString& text, int fromPage = 0) const;
+    // Every text that does not fit its box, in page order; none when all show whole.
+    // Measured on asking (printing needs none of it), with the fonts, flags and boxes
+    // the painter draws with.
+    QVector<TextOverflow> overflows() const;
     // The overflows, one to a line: page, object, the room the text needs and has, the text.
     QString overflowReport() const;
 };

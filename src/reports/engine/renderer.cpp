@@ -440,27 +440,6 @@ qreal Renderer::measure(int font, const QString& text, qreal width, int flags)
     return fm.boundingRect(QRectF(0, 0, width, 1e7), flags | Qt::TextWordWrap, text).height();
 }
 
-// Every text that the painter clips, or that runs off the paper: measured with the font,
-// flags and box it is drawn with.
-void Renderer::findOverflows(PageModel& model)
-{
-    for (int p = 0; p < model.pages.size(); ++p) {
-        const Page& page = model.pages[p];
-        const QRectF paper(0, 0, page.width, page.height);
-        for (const PageItem& it : page.items) {
-            if (it.kind != PageItem::Kind::Text || it.text.isEmpty() || it.font < 0 || it.font >= int(m_metrics.size()))
-                continue;
-            const QFontMetricsF& fm = *m_metrics[it.font];
-            const QRectF box = textDrawRect(it, fm.height());
-            const bool onPaper = paper.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box);
-            if (onPaper && fitsOneLine(it.font, it.text, box.width())) continue;
-            const QSizeF needed = fm.boundingRect(QRectF(0, 0, box.width(), box.height()), textFlags(it), it.text).size();
-            if (onPaper && needed.width() <= box.width() + 0.5 && needed.height() <= box.height() + 0.5) continue;
-            model.overflows.push_back({p, it.object, it.text, box, needed});
-        }
-    }
-}
-
 // ---- bands ----
 
 // A band being made. Objects below a can-grow text move down by what it grew; rules and
@@ -786,7 +765,6 @@ Failure Renderer::run(PageModel* out)
     MainPageSections pageSections(*this, main);
     Paginator(m_layout, pageSections, model).run(bands);
     model.fonts = m_fonts;
-    findOverflows(model);
     *out = std::move(model);
     return {};
 }

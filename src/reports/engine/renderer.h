@@ -109,7 +109,6 @@ private:
     std::shared_ptr<const QImage> pictureOf(const BoundObject& b, const RowContext& ctx);
     qreal measure(int font, const QString& text, qreal width, int flags);
     bool fitsOneLine(int font, const QString& text, qreal width);
-    void findOverflows(PageModel& model);
 
     const Report& m_report;
     const Layout& m_layout;
