@@ -410,35 +410,29 @@ std::shared_ptr<const QImage> Renderer::pictureOf(const BoundObject& b, const Ro
     return shared;
 }
 
-// Most texts fit on their line: the sum of their letters' widths (kept per font for the
-// Latin letters) says so without shaping the text.
-bool Renderer::fitsOneLine(int font, const QString& text, qreal width)
+qreal Renderer::measure(int font, const QString& text, qreal width, int flags)
 {
-    if (text.contains(u'\n')) return false;
     const QFontMetricsF& fm = *m_metrics[font];
+    // Most texts fit on their line: the sum of their letters' widths (kept per font for
+    // the Latin letters) says so without shaping the text.
     QVector<qreal>& advances = m_advances[font];
     if (advances.isEmpty()) advances.fill(-1, 256);
     qreal sum = 0;
-    bool latin = true;
+    bool simple = true;
     for (QChar c : text) {
-        if (c.unicode() >= 256) {
-            latin = false;
+        if (c.unicode() >= 256 || c == u'\n') {
+            simple = false;
             break;
         }
         qreal& a = advances[c.unicode()];
         if (a < 0) a = fm.horizontalAdvance(c);
         sum += a;
     }
-    if (latin && sum <= width * 0.97) return true;
-    return fm.horizontalAdvance(text) <= width;
-}
-
-qreal Renderer::measure(int font, const QString& text, qreal width, int flags)
-{
-    const QFontMetricsF& fm = *m_metrics[font];
-    if (fitsOneLine(font, text, width)) return fm.height();
+    if (simple && sum <= width * 0.97) return fm.height();
+    if (!text.contains(u'\n') && fm.horizontalAdvance(text) <= width) return fm.height();
     return fm.boundingRect(QRectF(0, 0, width, 1e7), flags | Qt::TextWordWrap, text).height();
 }
+
 
 // ---- bands ----
 

@@ -108,7 +108,6 @@ private:
     QVariant summaryValue(const BoundObject& b, const RowContext& ctx);
     std::shared_ptr<const QImage> pictureOf(const BoundObject& b, const RowContext& ctx);
     qreal measure(int font, const QString& text, qreal width, int flags);
-    bool fitsOneLine(int font, const QString& text, qreal width);
 
     const Report& m_report;
     const Layout& m_layout;
