@@ -1,6 +1,9 @@
 #include "accounts/receiptprint.h"
 #include "accountstest.h"
 #include "reports/engine/pagemodel.h"
+#include "support/layoutfit.h"
+
+#include <QTemporaryDir>
 
 using namespace accounts;
 
@@ -103,6 +106,42 @@ TEST_F(ReceiptPrint, InHostelModeTheSingleReceiptNamesTheStudentAndFather)
     // The two-copy layout still reads the party master.
     EXPECT_EQ(textOf(print(ReceiptLayout::TwoCopies), "PartyNameText"), "Ravi Stores");
 }
+
+// Both layouts show a long firm, a long party with long address lines, a cheque and a
+// large amount in words whole, in every copy.
+class ReceiptFit : public ReceiptPrint, public ::testing::WithParamInterface<ReceiptLayout> {};
+
+TEST_P(ReceiptFit, LongNamesAndWordsShowWhole)
+{
+    ctx.firm = {"SREE NARAYANA WHOLESALE AND RETAIL TRADERS PRIVATE LIMITED",
+                "Building No. 14/567, Municipal Shopping Complex", "Round North, Near Vadakkunnathan Temple",
+                "Thrissur, Kerala - 680001", "9447000001", "0487 2333444",
+                "Authorised dealers of Tata, Samsung, Philips and Asian Paints products"};
+    addParty(8, "SREE NARAYANA GURU MEMORIAL CHARITABLE HOSPITAL AND RESEARCH SOCIETY", 3,
+             {{"Add1", "Door No. 12/345, Second Floor, Kuruppath Buildings, Near Old Bus Stand"},
+              {"Add2", "Chalakudy Road, Irinjalakuda North Village, Mukundapuram Taluk"},
+              {"Add3", "Thrissur District, Kerala State, India - 680121"}});
+    addVoucher(2, 2026123, {{"Partycode", "8"}, {"Amount", 1987654.32}, {"ChequeNo", "004512"},
+                            {"ChequeDate", "2026-12-19"}});
+    const reports::PageModel pages = print(GetParam(), "2");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList whole{"CompanyNameText", "CompanyAddressText", "PartyNameText", "AmountInWordsText", "AmountText",
+                      "ReceivedFromLabel", "SumLabel"};
+    if (GetParam() == ReceiptLayout::TwoCopies) {
+        whole << "CompanyPhoneText" << "PartyAddress1Text" << "PartyAddress2Text";
+        for (const QString& o : QStringList(whole)) whole << o + "2";
+    } else {
+        whole << "CompanyDescription2Text" << "PaymentModeText";
+    }
+    const QStringList once{"Receipt No.: 2026123", "Received with thanks from", "the sum of Rupees",
+                           "Rs. 1987654.32", "Authorised Signatory"};
+    layoutfit::expectPrintedWhole(pages, dir.filePath("receipt.pdf"), whole,
+                                  GetParam() == ReceiptLayout::TwoCopies ? once + once : once);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ReceiptFit, ::testing::Values(ReceiptLayout::TwoCopies, ReceiptLayout::Single),
+                         [](const auto& i) { return i.param == ReceiptLayout::TwoCopies ? "TwoCopies" : "Single"; });
 
 struct NameSizeCase {
     const char* name;

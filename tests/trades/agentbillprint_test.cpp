@@ -7,6 +7,7 @@
 #include "printing/textport.h"
 #include "printing/ui/textprint.h"
 #include "reports/engine/pagemodel.h"
+#include "support/layoutfit.h"
 #include "support/params.h"
 #include "trades/agentbillprint.h"
 #include "trades/ui/agentbillviewer.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace trades;
 
@@ -246,6 +248,40 @@ TEST_F(AgentBillPrint, TheLayoutCarriesTheBillAndOneRowACandidate)
     EXPECT_EQ(text("NetAmountText"), "1425.50");
     EXPECT_EQ(text("AmountInWordsText"), agentBillAmountInWords(1425.5));
     EXPECT_EQ(text("AmountInWordsText"), "One Thousand Four Hundred Twenty Five and Paise Fifty Only");
+}
+
+// Long names of the agent, the company and the candidates, and a large amount in words,
+// show whole on the layout.
+TEST_F(AgentBillPrint, TheLayoutShowsLongNamesWhole)
+{
+    g_strCompanyName = "SEAWAYS OVERSEAS PLACEMENTS AND TRAVEL SERVICES PRIVATE LIMITED";
+    addBill(1, 2026123,
+            {{"PartyName", "AL MUSAFIR INTERNATIONAL MANPOWER RECRUITMENT CONSULTANTS LLP"},
+             {"Address1", "Door No. 12/345, Second Floor, Kuruppath Buildings, Near Old Bus Stand, Chalakudy Road"},
+             {"Address2", "Irinjalakuda North Village, Mukundapuram Taluk, Thrissur District, Kerala State"},
+             {"CompanyNameForInterview", "AL NOOR GENERAL CONTRACTING AND ENGINEERING COMPANY WLL, DOHA, QATAR"},
+             {"TotalAmount", 1987654.32}, {"NetAmount", 1987654.32}, {"Date", "2026-12-19"}});
+    for (int i = 1; i <= 3; ++i)
+        insertRow("AgentBillSub", {{"Code", 1}, {"Name", 2026123}, {"SlNo", QString::number(i)},
+                                   {"CandidateName", "MUHAMMED ABDUL RAHIMAN KUNJIMOIDEEN PUTHANPURAYIL"},
+                                   {"PassportNo", "K1234567"}, {"Flight", "QR 517 VIA DOHA"},
+                                   {"Cetegory", "HEAVY EQUIPMENT OPERATOR"}, {"Remark", "VISA STAMPING PENDING"},
+                                   {"ServiceCharge", 662551.44}, {"Total", 662551.44}, {"Balance", 662551.44},
+                                   {"IsInUse", 1}});
+    reports::Report report;
+    ASSERT_FALSE(report.load(kAgentBillLayout).failed());
+    const Fetched<AgentBillFilled> filled = fillAgentBill(db, "1", currentAgentBillFirm(), &report);
+    ASSERT_EQ(filled.value(), AgentBillFilled::Filled);
+    reports::PageModel pages;
+    const Failure rendered = report.render(&pages);
+    ASSERT_FALSE(rendered.failed()) << rendered.description.toStdString();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    layoutfit::expectPrintedWhole(pages, dir.filePath("agentbill.pdf"),
+                                  {"CompanyNameText", "AgentNameText", "AgentAddress1Text", "AgentAddress2Text",
+                                   "InterviewCompanyText", "CandidateNameField", "FlightField", "CetegoryField",
+                                   "RemarkField", "TotalAmountLabel", "NetAmountLabel", "AmountInWordsText"},
+                                  {"Inv. No. 2026123", "Total Amount: 1987654.32", "Net Amount: 1987654.32"});
 }
 
 }  // namespace

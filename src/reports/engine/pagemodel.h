@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -42,6 +43,16 @@ struct Page {
     QVector<PageItem> items;
 };
 
+// A text that does not fit its box as it is drawn: the painter clips what lies outside
+// the box (a second line, the end of a word), or the box runs off the paper.
+struct TextOverflow {
+    int page = 0;       // index into PageModel::pages
+    QString object;     // the layout object the text comes from
+    QString text;
+    QRectF box;         // where it is drawn, in twips from the paper's top left corner
+    QSizeF needed;      // what the text takes in the box's width, drawn as it is
+};
+
 struct PageModel {
     QString title;
     QVector<Page> pages;
@@ -57,7 +68,18 @@ struct PageModel {
     QVector<const PageItem*> itemsOf(const QString& object, int page = -1) const;
     // Index of the page whose texts include the text exactly, from a page on; -1 if none.
     int pageWithText(const QString& text, int fromPage = 0) const;
+    // Every text that does not fit its box, in page order; none when all show whole.
+    // Measured on asking (printing needs none of it), with the fonts, flags and boxes
+    // the painter draws with.
+    QVector<TextOverflow> overflows() const;
+    // The overflows, one to a line: page, object, the room the text needs and has, the text.
+    QString overflowReport() const;
 };
+
+// How the painter draws a text item: its alignment and wrapping flags, and its box made
+// as tall as one line of its font where the box is lower (the whole line then shows).
+int textFlags(const PageItem& item);
+QRectF textDrawRect(const PageItem& item, qreal lineHeight);
 
 // The QFont that draws a font of the model: its pixel size is in twips, so that a
 // painter scaled to twips draws it at its point size on every device.

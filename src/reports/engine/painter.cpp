@@ -9,23 +9,6 @@ namespace reports {
 
 namespace {
 
-int textFlags(const PageItem& it)
-{
-    int f = 0;
-    switch (Align(it.align)) {
-    case Align::Center: f |= Qt::AlignHCenter; break;
-    case Align::Right: f |= Qt::AlignRight; break;
-    default: f |= Qt::AlignLeft; break;
-    }
-    switch (VAlign(it.valign)) {
-    case VAlign::Middle: f |= Qt::AlignVCenter; break;
-    case VAlign::Bottom: f |= Qt::AlignBottom; break;
-    default: f |= Qt::AlignTop; break;
-    }
-    if (it.wrap) f |= Qt::TextWordWrap;
-    return f;
-}
-
 QPen penOf(const PageItem& it)
 {
     QPen pen(QColor::fromRgba(it.color));
@@ -68,13 +51,7 @@ void paintPage(QPainter& painter, const PageModel& model, int page)
                 textPen = true;
             }
             // A box a little lower than the font's line still shows the whole line.
-            QRectF r = it.rect;
-            if (it.font >= 0 && it.font < lineHeights.size() && r.height() < lineHeights[it.font]) {
-                const qreal extra = lineHeights[it.font] - r.height();
-                if (VAlign(it.valign) == VAlign::Middle) r.adjust(0, -extra / 2, 0, extra / 2);
-                else if (VAlign(it.valign) == VAlign::Bottom) r.setTop(r.top() - extra);
-                else r.setHeight(lineHeights[it.font]);
-            }
+            const QRectF r = it.font >= 0 && it.font < lineHeights.size() ? textDrawRect(it, lineHeights[it.font]) : it.rect;
             painter.drawText(r, textFlags(it), it.text);
             break;
         }

@@ -437,7 +437,8 @@ qreal Renderer::measure(int font, const QString& text, qreal width, int flags)
 // ---- bands ----
 
 // A band being made. Objects below a can-grow text move down by what it grew; rules and
-// boxes that reach the section's foot stretch with the band.
+// boxes that reach the section's foot stretch with the band, and those around a grown
+// text stretch to hold it (their foot moves as an object standing there would).
 struct Renderer::BandDraft {
     struct Grown {
         int bottom;  // the grown object's bottom as designed
@@ -446,6 +447,7 @@ struct Renderer::BandDraft {
     struct Stretch {
         int item;
         int shift;
+        int bottom;  // the rule's or box's foot as designed, -1 when it reaches the section's
     };
     Band band;
     QVector<Grown> grown;
@@ -470,7 +472,7 @@ struct Renderer::BandDraft {
         band.items.push_back(std::move(it));
     }
 
-    void addLineOrBox(const ReportObject& o, qreal y, int shift, bool touchesBottom)
+    void addLineOrBox(const ReportObject& o, int top, qreal y, int shift, bool touchesBottom)
     {
         PageItem it;
         it.kind = o.kind == ObjectKind::Line ? PageItem::Kind::Line : PageItem::Kind::Box;
@@ -479,7 +481,7 @@ struct Renderer::BandDraft {
         it.color = o.color;
         it.fill = o.background;
         it.object = o.name;
-        if (touchesBottom) stretch.push_back({int(band.items.size()), shift});
+        if (o.height > 0) stretch.push_back({int(band.items.size()), shift, touchesBottom ? -1 : top + o.height});
         band.items.push_back(std::move(it));
     }
 
@@ -507,7 +509,7 @@ struct Renderer::BandDraft {
         band.height = designHeight + extra;
         for (const Stretch& s : stretch) {
             QRectF& r = band.items[s.item].rect;
-            r.setHeight(r.height() + std::max(0, extra - s.shift));
+            r.setHeight(r.height() + std::max(0, (s.bottom < 0 ? extra : shiftFor(s.bottom)) - s.shift));
         }
         if (suppressIfBlank && !printsSomething) band.height = -1;
         return std::move(band);
@@ -531,7 +533,7 @@ Band Renderer::makeBand(const BoundSection& sd, const RowContext& ctx, int fromT
         switch (o.kind) {
         case ObjectKind::Line:
         case ObjectKind::Box:
-            draft.addLineOrBox(o, y, shift, top + o.height >= designHeight - 1 && o.height > 0);
+            draft.addLineOrBox(o, top, y, shift, top + o.height >= designHeight - 1 && o.height > 0);
             break;
         case ObjectKind::Picture: addPicture(draft, b, ctx, y); break;
         case ObjectKind::Barcode: addBarcode(draft, b, ctx, y); break;
@@ -627,7 +629,8 @@ void Renderer::addText(BandDraft& draft, const BoundObject& b, const RowContext&
     it.font = b.font;
     it.align = quint8(o.align);
     it.valign = quint8(o.valign);
-    it.wrap = o.wrap;
+    // A can-grow text is drawn as it was measured for growing: broken into lines.
+    it.wrap = o.wrap || o.canGrow;
     it.color = o.color;
     it.object = o.name;
     it.pageField = pageField;
