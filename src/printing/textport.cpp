@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace printing {
 
@@ -21,8 +22,10 @@ Failure portFailure(const QString& description, const QString& procedure)
 
 Failure sendToQueue(const TextPort& port, const QByteArray& bytes, const QString& procedure)
 {
+    const QString program = QStandardPaths::findExecutable(kQueueCommand);
+    if (program.isEmpty()) return plainFailure(missingQueueCommandText());
     QProcess lp;
-    lp.start(QStringLiteral("lp"), lpArguments(port));
+    lp.start(program, lpArguments(port));
     if (!lp.waitForStarted(kQueueTimeoutMs))
         return portFailure(QStringLiteral("Cannot start lp: ") + lp.errorString(), procedure);
     lp.write(bytes);
@@ -84,6 +87,14 @@ Fetched<TextPort> textPrinterPort()
 void setTextPrinterPort(const QString& setting)
 {
     QSettings(kOrganisation, kApplication).setValue(kTextPortKey, setting);
+}
+
+QString missingQueueCommandText()
+{
+    return QStringLiteral(
+        "The bill was not printed: the print queue's command \"lp\" is not installed on this computer. "
+        "Install the print system's client (package cups-client), or set the text printer port "
+        "to a printer device or a file.");
 }
 
 QStringList lpArguments(const TextPort& port)

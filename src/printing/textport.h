@@ -35,6 +35,12 @@ inline const QString kTextPortKey = QStringLiteral("TextPrinter/Port");
 // The arguments of lp for a queue port: the queue (when named) and raw mode.
 QStringList lpArguments(const TextPort& port);
 
+// The command a queue port feeds, looked for on the PATH; without it a print to a queue
+// is a plain message saying what to install (no error number: nothing went wrong in the
+// program).
+inline const QString kQueueCommand = QStringLiteral("lp");
+QString missingQueueCommandText();
+
 // Writes the bytes to the port in one write; a port that cannot be opened or that
 // refuses the bytes is a failure of `procedure`.
 Failure sendToPort(const TextPort& port, const QByteArray& bytes, const QString& procedure);

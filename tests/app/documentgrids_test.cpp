@@ -5,6 +5,7 @@
 #include "commandtest.h"
 #include "core/globals.h"
 #include "core/ui/boxbehaviour.h"
+#include "core/ui/childwindow.h"
 #include "core/ui/flexgrid.h"
 #include "support/params.h"
 
@@ -191,21 +192,25 @@ struct TallCase {
     const char* menu;
     bool gst;
     int rows;  // the data rows the grid shows at least as the window opens
+    const char* grid = "msgItem";
 };
 
 void PrintTo(const TallCase& c, std::ostream* os) { *os << c.name; }
 
-class TallWindowTest : public DocumentGridTest, public ::testing::WithParamInterface<TallCase> {};
+class TallWindowTest : public DocumentGridTest, public ::testing::WithParamInterface<TallCase> {
+protected:
+    void expectTallEnough()
+    {
+        QMdiSubWindow* frame = open(GetParam().menu, GetParam().gst);
+        ASSERT_NE(frame, nullptr);
+        auto* g = frame->widget()->findChild<FlexGrid*>(QLatin1String(GetParam().grid));
+        ASSERT_NE(g, nullptr);
+        EXPECT_GE(dataRowsInView(g), GetParam().rows) << frame->width() << "x" << frame->height();
+        EXPECT_LE(frame->geometry().bottom(), main->mdiArea()->viewport()->height());
+    }
+};
 
-TEST_P(TallWindowTest, OpensTallEnoughForItsGrid)
-{
-    QMdiSubWindow* frame = open(GetParam().menu, GetParam().gst);
-    ASSERT_NE(frame, nullptr);
-    auto* g = frame->widget()->findChild<FlexGrid*>("msgItem");
-    ASSERT_NE(g, nullptr);
-    EXPECT_GE(dataRowsInView(g), GetParam().rows) << frame->width() << "x" << frame->height();
-    EXPECT_LE(frame->geometry().bottom(), main->mdiArea()->viewport()->height());
-}
+TEST_P(TallWindowTest, OpensTallEnoughForItsGrid) { expectTallEnough(); }
 
 TEST_P(TallWindowTest, ALowWorkAreaHoldsTheWindowWhole)
 {
@@ -221,9 +226,34 @@ INSTANTIATE_TEST_SUITE_P(Windows, TallWindowTest,
                                            TallCase{"ViewCashBankBook", "mnuViewCashBankBook", false, 8},
                                            TallCase{"DemandCollectionBalance", "mnuLoanReportDemandCollectionBalance",
                                                     false, 8},
-                                           TallCase{"Purchase", "mnuTransactionPurchase", true, 8},
-                                           TallCase{"PlainPurchase", "mnuTransactionPurchase", false, 8}),
+                                           TallCase{"Purchase", "mnuTransactionPurchase", true, kLinesInView},
+                                           TallCase{"PlainPurchase", "mnuTransactionPurchase", false, kLinesInView}),
                          caseName<TallCase>);
+
+// The document windows open with ten lines of their grid in view, where the work area
+// holds them (the purchase windows above, in a low area too).
+class DocumentLinesTest : public TallWindowTest {};
+
+TEST_P(DocumentLinesTest, OpensWithTenLinesInView) { expectTallEnough(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, DocumentLinesTest,
+    ::testing::Values(TallCase{"Sale", "mnuTransactionSale", true, kLinesInView},
+                      TallCase{"PlainSale", "mnuTransactionSale", false, kLinesInView},
+                      TallCase{"SlipSale", "mnuTransactionSaleShortcutMethod", false, kLinesInView},
+                      TallCase{"SaleReturn", "mnuTransactionSaleReturn", true, kLinesInView},
+                      TallCase{"PlainSaleReturn", "mnuTransactionSaleReturn", false, kLinesInView},
+                      TallCase{"PurchaseReturn", "mnuTransactionPurchaseReturn", true, kLinesInView},
+                      TallCase{"PlainPurchaseReturn", "mnuTransactionPurchaseReturn", false, kLinesInView},
+                      TallCase{"Income", "mnuTransactionIncome", false, kLinesInView},
+                      TallCase{"Expenses", "mnuTransactionExpenses", false, kLinesInView},
+                      TallCase{"Quotation", "mnuTransactionQuotation", false, kLinesInView},
+                      TallCase{"AgentBill", "mnuTransactionAgentBill", false, kLinesInView},
+                      TallCase{"NozzleReading", "mnuTransactionNozzleReading", false, kLinesInView},
+                      TallCase{"WineEntry", "mnuTransactionWineEntry", false, kLinesInView},
+                      TallCase{"WorkBarChartSchedule", "mnuTransactionWorkBarChartDetail", false, kLinesInView,
+                               "vsfgDetail"}),
+    caseName<TallCase>);
 
 // The petrol pump's names, one of them longer than any column is laid out for.
 class NameGridTest : public DocumentGridTest {

@@ -1,5 +1,6 @@
 #include "core/ui/flexgrid.h"
 #include "core/ui/gridprinter.h"
+#include "support/params.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -11,6 +12,9 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
+#include <QLineEdit>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -478,5 +482,78 @@ TEST(GridPrinterTest, PdfIsLandscapeWithTitlesHeadingsAndTotalsAndNoHiddenColumn
     EXPECT_FALSE(text.contains("HIDDENTEXT"));
     EXPECT_FALSE(text.contains("Head2"));
 }
+
+// What a window does as a typed cell is committed: the editor is written once and closed
+// once, whatever the window's own step did to it meanwhile (test_main fails a test on
+// Qt's warning of an editor closed or written by a view it no longer belongs to).
+enum class OnCommit { Nothing, MoveDown, FocusElsewhereOnEnter, SaveByItsKey };
+struct EditCase {
+    const char* name;
+    OnCommit step;
+    int rowAfter;  // the grid row current at the end
+};
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+
+class FlexGridEditTest : public ::testing::TestWithParam<EditCase> {
+protected:
+    void SetUp() override
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(grid);
+        layout->addWidget(other);
+        grid->setFixedRows(1);
+        grid->setCols(2);
+        grid->setRows(4);
+        grid->setEditable(true);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QObject::connect(grid, &FlexGrid::afterEdit, grid, [this](int row, int col) {
+            edits << QStringLiteral("%1,%2=%3").arg(row).arg(col).arg(grid->textMatrix(row, col));
+            if (GetParam().step == OnCommit::MoveDown) grid->setRow(row + 1);
+        });
+        QObject::connect(grid, &FlexGrid::keyDownGrid, grid, [this](QKeyEvent* key, bool&) {
+            if (key->key() != Qt::Key_Return) return;
+            if (GetParam().step == OnCommit::FocusElsewhereOnEnter) other->setFocus();
+            // A Save pressed by its key while the cell is typed writes the cell first.
+            if (GetParam().step == OnCommit::SaveByItsKey) grid->commitEdit();
+        });
+    }
+    QWidget window;
+    FlexGrid* grid = new FlexGrid(&window);
+    QLineEdit* other = new QLineEdit(&window);
+    QStringList edits;
+};
+
+TEST_P(FlexGridEditTest, TheTypedCellIsWrittenOnceAndItsEditorClosed)
+{
+    grid->setRow(1);
+    grid->setCol(1);
+    grid->setFocus();
+    QTest::keyClicks(grid, "4");
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) editor = e;
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "25");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->textMatrix(1, 1), "425");
+    EXPECT_EQ(edits, QStringList{"1,1=425"});
+    EXPECT_FALSE(grid->isEditing());
+    EXPECT_EQ(grid->row(), GetParam().rowAfter);
+    // The grid opens the next editor as before.
+    grid->setFocus();
+    QTest::keyClicks(grid, "7");
+    EXPECT_TRUE(grid->isEditing());
+    grid->commitEdit();
+    EXPECT_EQ(grid->textMatrix(GetParam().rowAfter, 1), "7");
+}
+
+INSTANTIATE_TEST_SUITE_P(Grid, FlexGridEditTest,
+                         ::testing::Values(EditCase{"NoStep", OnCommit::Nothing, 1},
+                                           EditCase{"AStepMovesTheCursorDown", OnCommit::MoveDown, 2},
+                                           EditCase{"EnterTakesTheFocusElsewhere", OnCommit::FocusElsewhereOnEnter, 1},
+                                           EditCase{"SaveByItsKeyWhileTyping", OnCommit::SaveByItsKey, 1}),
+                         caseName<EditCase>);
 
 }  // namespace

@@ -11,6 +11,23 @@ using namespace printing;
 
 namespace {
 
+// The PATH the queue's command is looked for on, for the object's life: `folder` first,
+// or `folder` alone.
+class SearchPath {
+public:
+    enum Place { Before, Only };
+    SearchPath(const QString& folder, Place place) : m_old(qgetenv("PATH"))
+    {
+        qputenv("PATH", place == Only ? folder.toLocal8Bit() : folder.toLocal8Bit() + ":" + m_old);
+    }
+    ~SearchPath() { qputenv("PATH", m_old); }
+    SearchPath(const SearchPath&) = delete;
+    SearchPath& operator=(const SearchPath&) = delete;
+
+private:
+    QByteArray m_old;
+};
+
 QString billLine(int n) { return QStringLiteral("line %1").arg(n); }
 
 // A bill procedure that finds its bill and prints `count` numbered lines.
@@ -185,16 +202,36 @@ TEST_F(PrintingTest, AQueueIsFedRawThroughLpWithItsNameAsOneArgument)
                      .toLocal8Bit());
     script.close();
     script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("PATH", path("bin").toLocal8Bit() + ":" + oldPath);
-    const Failure f = sendToPort({TextPort::Kind::Queue, "Counter Epson"}, "A\r\nB\r\n", "sendReportTo");
-    qputenv("PATH", oldPath);
+    const Failure f = [&] {
+        const SearchPath first(path("bin"), SearchPath::Before);
+        return sendToPort({TextPort::Kind::Queue, "Counter Epson"}, "A\r\nB\r\n", "sendReportTo");
+    }();
     EXPECT_FALSE(f) << f.description.toStdString();
     QFile args(path("lp-args.txt")), data(path("lp-data.txt"));
     ASSERT_TRUE(args.open(QIODevice::ReadOnly));
     ASSERT_TRUE(data.open(QIODevice::ReadOnly));
     EXPECT_EQ(args.readAll(), "-d\nCounter Epson\n-o\nraw\n");
     EXPECT_EQ(data.readAll(), "A\r\nB\r\n");
+}
+
+// A machine without the print system's client: a bill to a queue is not printed, and the
+// message says what to install instead of an error number.
+TEST_F(PrintingTest, AQueueWithoutTheLpCommandIsAPlainMessage)
+{
+    QDir(folder()).mkpath("emptybin");
+    const SearchPath only(path("emptybin"), SearchPath::Only);
+    for (const TextPort& port : {TextPort{TextPort::Kind::DefaultQueue, {}}, TextPort{TextPort::Kind::Queue, "Counter"}}) {
+        PrintJob job;
+        job.pageLength = 35;
+        const PrintOutcome out =
+            sendReportTo(job, kDevicePrinter, folder(), "SaleBill.txt", kReportTextBill, fakeBill(3), port, "5");
+        EXPECT_EQ(out.status, PrintStatus::Failed);
+        EXPECT_EQ(out.failure.number, 0);
+        EXPECT_EQ(out.failure.procedure, QString());
+        EXPECT_EQ(out.failure.description, missingQueueCommandText());
+    }
+    EXPECT_TRUE(missingQueueCommandText().contains("\"lp\""));
+    EXPECT_TRUE(missingQueueCommandText().contains("cups-client"));
 }
 
 TEST_F(PrintingTest, AReportNumberOtherThan107Or111DoesNothingSilently)

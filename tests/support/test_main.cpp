@@ -44,6 +44,21 @@ class PrivateHomePerTest : public ::testing::EmptyTestEventListener {
     std::unique_ptr<PrivateHome> m_home;
 };
 
+// Qt only warns when a grid hands a cell editor to a view the editor does not belong to,
+// and what was typed in that cell is lost: a test that meets either warning fails.
+QtMessageHandler g_qtMessages = nullptr;
+
+void failOnForeignEditor(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    static const QLatin1String kForeign[] = {
+        QLatin1String("QAbstractItemView::closeEditor called with an editor that does not belong to this view"),
+        QLatin1String("QAbstractItemView::commitData called with an editor that does not belong to this view")};
+    if (type == QtWarningMsg)
+        for (QLatin1String foreign : kForeign)
+            if (message.startsWith(foreign)) ADD_FAILURE() << message.toStdString();
+    if (g_qtMessages) g_qtMessages(type, context, message);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -56,6 +71,7 @@ int main(int argc, char** argv)
     setPasswordIterations(1000);
     // As the program does at start-up: printing reads stored bills through the registers.
     registers::connectBillReads();
+    g_qtMessages = qInstallMessageHandler(failOnForeignEditor);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new PrivateHomePerTest);

@@ -37,10 +37,11 @@ protected:
         w.reset();
         PumpTest::TearDown();
     }
-    void open()
+    void open(bool rights = true)
     {
         w = std::make_unique<frmNozzleReading>();
-        w->m_blnView = w->m_blnAdd = w->m_blnModify = true;
+        w->m_blnView = true;
+        w->m_blnAdd = w->m_blnModify = rights;
         w->show();
         QApplication::setActiveWindow(w.get());
     }
@@ -166,6 +167,26 @@ TEST_F(ReadingWindow, OpensOnTheLastSheetAndCancelReturnsToIt)
     w->cmdGoTo->click();
     EXPECT_EQ(w->txtFields[1]->text(), "");
     EXPECT_EQ(column(ReadingCol::Nozzle), (QStringList{"D1", "P1"}));
+}
+
+// The buttons are hidden from a view-only user; their handlers, reached all the same,
+// leave the shown sheet as it is and write nothing.
+TEST_F(ReadingWindow, AViewOnlyUserPressingAddModifyAndSaveStaysOnTheShownSheet)
+{
+    addSheet(1, 1, 1, kDay);
+    addReading(1, 1, 2, 2, 90, 10, 20, 5);
+    open(false);
+    EXPECT_FALSE(w->form->cmdAdd->isVisible());
+    for (QPushButton* press : {w->form->cmdAdd, w->form->cmdModify, w->form->cmdSave}) {
+        press->click();
+        EXPECT_EQ(w->windowTitle(), "Nozzle Reading  -View") << press->objectName().toStdString();
+        EXPECT_FALSE(w->form->cmdSave->isVisible());
+        EXPECT_EQ(w->txtFields[1]->text(), "1");
+        EXPECT_EQ(column(ReadingCol::Nozzle), QStringList{"D1"});
+    }
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM NozzleReadingMain").toInt(), 1);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM NozzleReadingSub").toInt(), 1);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ protected:
     void open(bool rights = true)
     {
         w = std::make_unique<frmWineEntry>();
-        w->m_blnView = rights;
+        w->m_blnView = true;
         w->m_blnAdd = w->m_blnModify = w->m_blnDelete = rights;
         w->show();
         QApplication::setActiveWindow(w.get());
@@ -134,6 +134,28 @@ TEST_F(WineWindow, OpenedFromAListShowsTheEntryWithoutEditingAndWalksInThePeriod
         EXPECT_FALSE(b->isVisible()) << b->objectName().toStdString();
     w->cmdFirst->click();
     EXPECT_EQ(w->txtFields[0]->text(), "2");  // the current period's first entry
+}
+
+// The buttons are hidden from a view-only user; their handlers, the category's too,
+// reached all the same, leave the shown entry as it is and write nothing.
+TEST_F(WineWindow, AViewOnlyUserPressingTheRecordButtonsStaysOnTheShownEntry)
+{
+    saveEntry("7");
+    open(false);
+    EXPECT_FALSE(w->form->cmdAdd->isVisible());
+    EXPECT_FALSE(w->cmdModifyCategory->isVisible());
+    for (QPushButton* press : {w->form->cmdAdd, w->form->cmdModify, w->form->cmdSave, w->cmdModifyCategory,
+                               w->cmdSaveCategory}) {
+        press->click();
+        EXPECT_EQ(w->windowTitle(), "Wine  -View") << press->objectName().toStdString();
+        EXPECT_FALSE(w->form->cmdSave->isVisible());
+        EXPECT_FALSE(w->categoryEditing());
+        EXPECT_FALSE(w->cmdSaveCategory->isVisible());
+        EXPECT_EQ(w->txtFields[0]->text(), "1");
+    }
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM WineMain").toInt(), 1);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM WineSub").toInt(), 0);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "core/ui/flexgrid.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 QMdiArea* mainWorkArea(const QWidget* near)
 {
@@ -46,6 +48,57 @@ int missingGridWidth(const QWidget* window)
     return missing;
 }
 
+// The grids running across the window, the one with the most room first: a document's
+// lines are one of them.
+QList<const FlexGrid*> gridsAcross(const QWidget* window)
+{
+    QList<const FlexGrid*> across;
+    for (const FlexGrid* grid : window->findChildren<FlexGrid*>())
+        if (grid->isVisible() && 2 * grid->width() >= window->width()) across.append(grid);
+    std::stable_sort(across.begin(), across.end(), [](const FlexGrid* a, const FlexGrid* b) {
+        return a->viewport()->height() > b->viewport()->height();
+    });
+    return across;
+}
+
+// The pixels the grid lacks to show `lines` data rows below its fixed rows.
+int missingLineHeight(const FlexGrid* grid, int lines)
+{
+    const int shown = grid->viewport()->height() - grid->frozenHeight();
+    return std::max(0, lines * grid->verticalHeader()->defaultSectionSize() - shown);
+}
+
+// Heightens the frame, as far as `room` allows, until the grid shows kLinesInView rows;
+// false, the frame as it was, when the grid does not grow with the window.
+bool heightenFor(QMdiSubWindow* frame, const FlexGrid* grid, int room)
+{
+    // The layout may give part of the extra height to other rows, so measure again.
+    bool grown = false;
+    for (int missing = missingLineHeight(grid, kLinesInView); missing > 0 && frame->height() < room;) {
+        const int before = frame->height();
+        frame->resize(frame->width(), std::min(room, before + missing));
+        const int still = missingLineHeight(grid, kLinesInView);
+        if (still >= missing) {
+            frame->resize(frame->width(), before);
+            break;
+        }
+        grown = true;
+        missing = still;
+    }
+    return grown || missingLineHeight(grid, kLinesInView) == 0;
+}
+
+// The frame heightened, as far as the work area holds it, until its window's lines show
+// kLinesInView rows below their fixed rows; moved up where it would reach below the area.
+// The lines are the grid with the most room that grows with the window.
+void fitToLines(QMdiSubWindow* frame)
+{
+    const int room = frame->mdiArea()->viewport()->height();
+    for (const FlexGrid* grid : gridsAcross(frame->widget()))
+        if (heightenFor(frame, grid, room)) break;
+    frame->move(frame->x(), std::clamp(frame->y(), 0, std::max(0, room - frame->height())));
+}
+
 }  // namespace
 
 void fitChildWindowToGrids(QMdiSubWindow* frame)
@@ -61,6 +114,7 @@ void fitChildWindowToGrids(QMdiSubWindow* frame)
         missing = still;
     }
     frame->move(std::clamp(centre - frame->width() / 2, 0, std::max(0, room - frame->width())), frame->y());
+    fitToLines(frame);
 }
 
 void giveChildWindowTheKeyboard(QMdiSubWindow* frame)

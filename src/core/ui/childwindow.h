@@ -13,9 +13,13 @@ QMdiArea* mainWorkArea(const QWidget* near = nullptr);
 // and returns its frame; without a work area it shows as a window of its own.
 QMdiSubWindow* showChildWindow(QWidget* window, const QWidget* near = nullptr);
 
+// The data rows a window's lines show at least as it opens, where the work area allows.
+constexpr int kLinesInView = 10;
+
 // Widens the frame, as far as the work area holds it, until every grid of its window shows
 // all its columns without scrolling sideways; a widened frame keeps its centre where the
-// area allows.
+// area allows. Then heightens it, as far as the area holds it, until the grid running
+// across the window with the most room (a document's lines) shows kLinesInView rows.
 void fitChildWindowToGrids(QMdiSubWindow* frame);
 
 // Makes the frame the work area's active window and gives the keyboard to its window

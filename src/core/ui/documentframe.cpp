@@ -22,7 +22,7 @@ DocumentFrame::DocumentFrame(const QString& objectName, QWidget* parent)
     fraDetail = named(new QGroupBox(this), "fraDetail");
     makeRecordButtons([this] { return m_strFormCaption; },
                       {.remove = [this] {
-                           if (offersDelete() && form->allows(RecordAction::Delete)) removeDocument();
+                           if (offersDelete()) removeDocument();
                        },
                        .deleteShown = [this] { return offersDelete(); },
                        .lock = [this](FormMode, bool editing) {
@@ -60,7 +60,6 @@ void DocumentFrame::load()
 
 void DocumentFrame::onAdd()
 {
-    if (!form->allows(RecordAction::Add)) return;
     rememberShown();
     clearHeaderForAdd();
     clearForAdd();
@@ -70,13 +69,12 @@ void DocumentFrame::onAdd()
 
 void DocumentFrame::onModify()
 {
-    if (!form->allows(RecordAction::Modify) || shownCode().trimmed().isEmpty() || !mayModify()) return;
+    if (shownCode().trimmed().isEmpty() || !mayModify()) return;
     beginModify();
 }
 
 void DocumentFrame::onSave()
 {
-    if (!form->allows(RecordAction::Save)) return;
     const SaveResult saved = saveDocument(form->mode() == FormMode::Add ? QString() : shownCode());
     if (showWhyNotSaved(saved, [this](const Reasons& r) { focusReasons(r); })) return;
     showSaved(saved.code, saved.number);

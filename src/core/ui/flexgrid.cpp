@@ -29,6 +29,8 @@ constexpr int kCellPadding = 12;
 // What a heading needs at least besides its bold text, whatever the style.
 constexpr int kHeadingPadding = 16;
 
+}  // namespace
+
 // The editor of a FlexGrid cell: a line box whose keys go through the grid's
 // keyPressEdit hook first, and whose text, once written, fires afterEdit.
 class FlexGridDelegate : public QStyledItemDelegate {
@@ -39,6 +41,9 @@ public:
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         editor->installEventFilter(const_cast<FlexGridDelegate*>(this));
+        // Known before the editor takes its first key, which may already close it.
+        m_grid->m_editor = editor;
+        m_grid->m_editorIndex = index;
         return editor;
     }
 
@@ -70,6 +75,8 @@ protected:
 private:
     FlexGrid* m_grid;
 };
+
+namespace {
 
 // Draws a frozen band's cells. A merged title run is wider than the window; its text is
 // laid out on the part of the run in view, so a centred title reads whole at any scroll.
@@ -350,6 +357,21 @@ bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     return QTableWidget::edit(index, trigger, event);
 }
 
+QWidget* FlexGrid::openEditor() const
+{
+    return m_editor && m_editorIndex.isValid() && indexWidget(m_editorIndex) == m_editor ? m_editor.data() : nullptr;
+}
+
+void FlexGrid::commitData(QWidget* editor)
+{
+    if (editor && editor == openEditor()) QTableWidget::commitData(editor);
+}
+
+void FlexGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (editor && editor == openEditor()) QTableWidget::closeEditor(editor, hint);
+}
+
 void FlexGrid::keyPressEvent(QKeyEvent* event)
 {
     bool handled = false;
@@ -361,26 +383,14 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
     QTableWidget::keyPressEvent(event);
 }
 
-namespace {
-
-QWidget* openEditor(const FlexGrid* grid, QWidget* indexed)
-{
-    if (!grid->isEditing()) return nullptr;
-    QWidget* editor = indexed ? indexed : grid->focusWidget();
-    return editor && editor != grid && grid->isAncestorOf(editor) ? editor : nullptr;
-}
-
-}  // namespace
-
 void FlexGrid::discardEdit()
 {
-    if (QWidget* editor = openEditor(this, indexWidget(currentIndex())))
-        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    if (QWidget* editor = openEditor()) closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
 }
 
 void FlexGrid::commitEdit()
 {
-    if (QWidget* editor = openEditor(this, indexWidget(currentIndex()))) {
+    if (QWidget* editor = openEditor()) {
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }

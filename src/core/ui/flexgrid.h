@@ -7,6 +7,8 @@
 // neighbouring texts as one wide cell. Those fixed rows, and fixed columns, stay in view
 // while the data scrolls under them (frozen bands laid over the grid's corner and edges).
 #include <QPair>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QVector>
@@ -147,12 +149,17 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    // Only the editor open now is written and closed: the delegate's own late request for
+    // an editor closed meanwhile (a step run on its commit moved the cursor) is dropped.
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent* event) override;
     void updateGeometries() override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 private:
     friend class FlexGridBandMouse;
+    friend class FlexGridDelegate;
     void updateBands();
     void placeBands();
     QTableView* makeBand(const char* name);
@@ -183,6 +190,10 @@ private:
     QSet<int> m_mergeRows;
     QHash<int, QVector<int>> m_spans;  // grid row: first columns of its merged runs
     bool m_editable = false;
+    // The cell editor opened last and its cell; it is open while the view still holds it there.
+    QWidget* openEditor() const;
+    QPointer<QWidget> m_editor;
+    QPersistentModelIndex m_editorIndex;
     QHash<int, Qt::Alignment> m_align;
     QAbstractItemModel* m_model = nullptr;
 };

@@ -34,9 +34,21 @@ void WalkedWindow::makeRecordButtons(std::function<QString()> stem, RecordMode::
     cmdPrevious = m_walking.previous;
     cmdNext = m_walking.next;
     cmdLast = m_walking.last;
-    steps.add = [this] { onAdd(); };
-    steps.modify = [this] { onModify(); };
-    steps.save = [this] { onSave(); };
+    // The right is checked before a step runs, so a press that reaches a hidden button
+    // (its key, a click from elsewhere) neither changes the mode nor offers Save.
+    steps.add = [this] {
+        if (form->allows(RecordAction::Add)) onAdd();
+    };
+    steps.modify = [this] {
+        if (form->allows(RecordAction::Modify)) onModify();
+    };
+    steps.save = [this] {
+        if (form->allows(RecordAction::Save)) onSave();
+    };
+    if (steps.remove)
+        steps.remove = [this, remove = std::move(steps.remove)] {
+            if (form->allows(RecordAction::Delete)) remove();
+        };
     steps.cancel = [this] { onCancel(); };
     form->setSteps(std::move(steps));
 }

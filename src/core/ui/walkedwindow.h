@@ -50,7 +50,8 @@ protected:
 
     // Makes the record buttons and the walking buttons with Go to, where the window's entry
     // order wants them. Add, Modify, Save and Cancel run the steps below; `steps` gives the
-    // rest (Delete, the window's lock, what else a button needs to show).
+    // rest (Delete, the window's lock, what else a button needs to show). Add, Modify, Save
+    // and Delete run only when the user's rights allow them now (RecordMode::allows).
     void makeRecordButtons(std::function<QString()> stem, RecordMode::Steps steps,
                            GoToOrder order = GoToOrder::AfterWalking);
     void makeRecordButtons(const QString& stem, RecordMode::Steps steps);

@@ -181,7 +181,6 @@ void frmNozzleReading::onAdd()
 
 void frmNozzleReading::onSave()
 {
-    if (!form->allows(RecordAction::Save)) return;
     msgItem->commitEdit();
     if (!dtpDate->commit()) return;
     ReadingSheet sheet;

@@ -100,7 +100,10 @@ frmWineEntry::frmWineEntry(QWidget* parent)
     cmdModifyCategory = boxes::windowButton(this, "cmdModifyCategory", QStringLiteral("&Modify"));
     cmdSaveCategory = boxes::windowButton(this, "cmdSaveCategory", QStringLiteral("&Save"));
     cmdCancelCategory = boxes::windowButton(this, "cmdCancelCategory", QStringLiteral("&Cancel"));
-    connect(cmdModifyCategory, &QPushButton::clicked, this, [this] { setCategoryEdit(true); });
+    connect(cmdModifyCategory, &QPushButton::clicked, this, [this] {
+        // As the category's save: the modify right, the entry itself not being edited.
+        if (rightAllows(this, RecordAction::Modify, form->mode(), form->editing())) setCategoryEdit(true);
+    });
     connect(cmdSaveCategory, &QPushButton::clicked, this, [this] { saveCategory(); });
     connect(cmdCancelCategory, &QPushButton::clicked, this, [this] { cancelCategory(); });
 
@@ -332,7 +335,6 @@ void frmWineEntry::onAdd()
 
 void frmWineEntry::onSave()
 {
-    if (!form->allows(RecordAction::Save)) return;
     if (!dtpDate->commit()) return;
     WineEntry entry = shownEntry();
     if (form->mode() != FormMode::Edit) {
