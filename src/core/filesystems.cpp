@@ -1,4 +1,5 @@
 #include "core/filesystems.h"
+#include "core/db.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,6 +148,12 @@ void setFileSystemProbe(FileSystemProbe probe)
 FileSystemKind fileSystemKindOf(const QString& file)
 {
     return classifyFileSystem(fileSystemOf(QFileInfo(file).absolutePath()));
+}
+
+bool keepsRollbackJournal(const QSqlDatabase& db)
+{
+    return scalar(db, QStringLiteral("PRAGMA journal_mode")).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive)
+           == 0;
 }
 
 }  // namespace db

@@ -5,6 +5,7 @@
 // to the server, so that programs on several computers wait for each other. A FUSE
 // client that keeps the locks on its own computer (sshfs, smbnetfs, davfs, ...) lets two
 // computers write over each other with either journal: the data file is refused there.
+#include <QSqlDatabase>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -42,5 +43,9 @@ void setFileSystemProbe(FileSystemProbe probe);
 
 // The journal a data file at `file` gets from where it lies.
 FileSystemKind fileSystemKindOf(const QString& file);
+
+// Whether the connection keeps the rollback journal (a shared file): there a read left
+// under way holds every other program's commit back until it ends.
+bool keepsRollbackJournal(const QSqlDatabase& db);
 
 }  // namespace db

@@ -105,6 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
                       FileSystemCase{"gvfs", kFuse, "fuse.gvfsd-fuse", "", "the desktop's network folders (gvfs)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(FileSystemOfTest, RealFolderReadsItsOwnMountAndAFolderNotYetMadeThatOfItsParent)
+{
+    for (const char* folder : {"/proc/self", "/proc/no such folder/data"}) {
+        const db::FileSystemId id = db::fileSystemOf(QString::fromLatin1(folder));
+        EXPECT_EQ(id.mountType, "proc") << folder;
+        EXPECT_EQ(id.magic, 0x9FA0u) << folder;
+        EXPECT_EQ(db::classifyFileSystem(id).choice, db::JournalChoice::Wal) << folder;
+    }
+}
+
 TEST_F(SharedFileTest, FuseClientIsRefusedInWordsThatSayWhatWorks)
 {
     const FileSystemSeam seam({kFuse, QStringLiteral("fuse.sshfs")});
