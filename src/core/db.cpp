@@ -436,9 +436,11 @@ Failure chooseJournal(const QSqlDatabase& d, const QString& file, bool shared)
         q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         return {};
     }
-    // SQLite leaves WAL only when no other connection has the file open.
-    if (!q.exec(QStringLiteral("PRAGMA journal_mode=DELETE")) || !q.next()
-        || q.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
+    // SQLite leaves WAL only when no other connection has the file open: it answers busy,
+    // or with the mode kept.
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode=DELETE")))
+        return plainFailure(isBusy(q.lastError()) ? sharedFileInUseText(file) : q.lastError().text());
+    if (q.next() && q.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
         return plainFailure(sharedFileInUseText(file));
     return {};
 }

@@ -153,6 +153,20 @@ TEST_F(SharedFileTest, FileOpenedThroughAShareStaysInRollbackModeOnTheLocalDiskU
     EXPECT_EQ(db::scalar(local, "SELECT Name FROM MExhibition WHERE Code = 1").toString(), "LOCAL");
 }
 
+TEST_F(SharedFileTest, FileThatIsNoDatabaseThroughAShareIsNotTakenForOneOpenElsewhere)
+{
+    QDir().mkpath(QFileInfo(sharedFile()).absolutePath());
+    QFile text(sharedFile());
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write(QByteArray("a note, not a data file\n").repeated(200));
+    text.close();
+    const FileSystemSeam seam({kCifs, QStringLiteral("cifs")});
+    const Failure refused = open(sharedFile());
+    ASSERT_TRUE(refused.failed());
+    EXPECT_NE(refused.description, db::sharedFileInUseText(sharedFile()));
+    EXPECT_TRUE(refused.description.contains("not a database")) << refused.description.toStdString();
+}
+
 // Every file in the folder with its bytes.
 QMap<QString, QByteArray> folderBytes(const QString& folder)
 {
