@@ -26,6 +26,7 @@ BusyNotifier g_notifier;
 thread_local int t_reruns = 0;       // reruns under way, outermost first
 thread_local bool t_busyMet = false;  // within the current try
 thread_local bool t_committed = false;
+thread_local BusyTurns* t_outermostTurns = nullptr;
 
 qint64 steadyMs()
 {
@@ -244,6 +245,7 @@ BusyTurns::BusyTurns() : m_outermost(t_reruns == 0)
 {
     ++t_reruns;
     if (!m_outermost) return;
+    t_outermostTurns = this;
     m_startedMs = steadyMs();
     m_pauseMs = busyPatience().firstPauseMs;
     t_busyMet = false;
@@ -253,7 +255,10 @@ BusyTurns::BusyTurns() : m_outermost(t_reruns == 0)
 BusyTurns::~BusyTurns()
 {
     --t_reruns;
-    if (m_outermost) unmarkWaiting(false);
+    if (m_outermost) {
+        t_outermostTurns = nullptr;
+        unmarkWaiting(false);
+    }
     if (m_noticed) notify(false);
 }
 
@@ -261,18 +266,28 @@ bool BusyTurns::again()
 {
     if (!m_outermost || !t_busyMet || t_committed) return false;
     const BusyPatience p = busyPatience();
-    const qint64 waited = steadyMs() - m_startedMs;
-    if (waited >= p.totalMs) return false;
-    if (!m_noticed && waited >= p.noticeAfterMs) {
-        m_noticed = true;
-        notify(true);
-    }
+    const qint64 left = patienceLeftMs();
+    if (left <= 0) return false;
     const int pause = t_waitingMark >= 0 ? std::min(m_pauseMs, kMarkedStepMs) : m_pauseMs;
-    sleepMs(int(std::min<qint64>(pause, p.totalMs - waited)));
+    sleepMs(int(std::min<qint64>(pause, left)));
     m_pauseMs = std::min(m_pauseMs * 2, std::max(p.longestPauseMs, p.firstPauseMs));
     t_busyMet = false;
     t_committed = false;
     return true;
 }
+
+qint64 BusyTurns::patienceLeftMs()
+{
+    const BusyPatience p = busyPatience();
+    const qint64 waited = steadyMs() - m_startedMs;
+    if (waited >= p.totalMs) return 0;
+    if (!m_noticed && waited >= p.noticeAfterMs) {
+        m_noticed = true;
+        notify(true);
+    }
+    return p.totalMs - waited;
+}
+
+bool commitMayWait() { return t_outermostTurns && t_outermostTurns->patienceLeftMs() > 0; }
 
 }  // namespace db

@@ -37,6 +37,13 @@ void installBusyHandler(const QSqlDatabase& db);
 void noteBusy();
 void noteCommit();
 
+// An outermost COMMIT that met the busy lock: under the rollback journal a read another
+// program has under way holds every commit back until it ends. True while the rerun's
+// patience remains: the commit is tried again, keeping its claim on the file so that no
+// new read slips in before it (letting go and running the save again would leave it
+// waiting behind read after read).
+bool commitMayWait();
+
 // The turns of one rerun. The outermost one owns the waiting; one inside a try of
 // another runs once and leaves the rerun to the outer save.
 class BusyTurns {
@@ -51,6 +58,10 @@ public:
     bool again();
 
 private:
+    friend bool commitMayWait();
+    // The patience left (0 when none), the status line told once the wait is long.
+    qint64 patienceLeftMs();
+
     bool m_outermost = false;
     bool m_noticed = false;
     qint64 m_startedMs = 0;

@@ -2,6 +2,7 @@
 #include "core/busyturns.h"
 #include "core/busywait.h"
 #include "core/documentnumbers.h"
+#include "core/filesystems.h"
 #include "core/keptstatements.h"
 
 #include "core/text.h"
@@ -16,6 +17,7 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -331,9 +333,130 @@ void forgetKeptStatements(const QString& connectionName)
 
 }  // namespace
 
+QString unsafeShareText(const QString& file, const QString& fileSystem)
+{
+    return QStringLiteral("The data file %1 lies in a folder reached through %2. There each computer keeps its own "
+                          "file locks, so the programs at two computers would save over each other and bills would be "
+                          "lost. Nothing was opened. Reach the shared folder through the computer's own Windows share "
+                          "(SMB) or NFS client instead, then start again.")
+        .arg(QDir::toNativeSeparators(file), fileSystem);
+}
+
+QString sharedFileInUseText(const QString& file)
+{
+    return QStringLiteral("The data file %1 is open in the program on another computer, which keeps it as a file of "
+                          "one computer only. Close the program on the other computers, then start again. Nothing was "
+                          "opened or written.")
+        .arg(QDir::toNativeSeparators(file));
+}
+
+namespace {
+
+// A data file used from several computers says so in its header's application id
+// (PRAGMA application_id): it is read from the file's first bytes before SQLite opens
+// the file, so that a file refused is left untouched; it goes with the file into every
+// copy and backup; and "PRAGMA application_id=0" clears it.
+constexpr quint32 kSharedMark = 0x56534844;
+
+// The file as SQLite's own file layer reads it, without SQLite opening the database:
+// closing a descriptor of our own would drop the locks another connection of this
+// program holds on the file.
+class RawDataFile {
+public:
+    RawDataFile(const QString& file, bool writable)
+        : m_vfs(sqlite3_vfs_find(nullptr)),
+          m_name(sqlite3_create_filename(QFile::encodeName(QFileInfo(file).absoluteFilePath()).constData(), "", "", 0,
+                                         nullptr))
+    {
+        if (!m_vfs || !m_name) return;
+        m_file = static_cast<sqlite3_file*>(sqlite3_malloc(m_vfs->szOsFile));
+        if (!m_file) return;
+        memset(m_file, 0, size_t(m_vfs->szOsFile));
+        int flags = 0;
+        m_open = m_vfs->xOpen(m_vfs, m_name, m_file,
+                              SQLITE_OPEN_MAIN_DB | (writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY),
+                              &flags) == SQLITE_OK;
+    }
+    ~RawDataFile()
+    {
+        if (m_file && m_file->pMethods) m_file->pMethods->xClose(m_file);
+        sqlite3_free(m_file);
+        sqlite3_free_filename(m_name);
+    }
+    RawDataFile(const RawDataFile&) = delete;
+    RawDataFile& operator=(const RawDataFile&) = delete;
+
+    // The first `size` bytes; empty when the file is shorter or cannot be read.
+    QByteArray head(int size) const
+    {
+        QByteArray bytes(size, '\0');
+        if (!m_open || m_file->pMethods->xRead(m_file, bytes.data(), size, 0) != SQLITE_OK) return QByteArray();
+        return bytes;
+    }
+
+    // Whether another connection has the file: one in WAL mode holds a shared lock on it
+    // for as long as it is open, so the exclusive lock is refused. Nothing is written.
+    bool heldElsewhere() const
+    {
+        if (!m_open) return false;
+        const sqlite3_io_methods* io = m_file->pMethods;
+        const bool held = io->xLock(m_file, SQLITE_LOCK_SHARED) != SQLITE_OK
+                          || io->xLock(m_file, SQLITE_LOCK_RESERVED) != SQLITE_OK
+                          || io->xLock(m_file, SQLITE_LOCK_EXCLUSIVE) != SQLITE_OK;
+        io->xUnlock(m_file, SQLITE_LOCK_NONE);
+        return held;
+    }
+
+private:
+    sqlite3_vfs* m_vfs = nullptr;
+    sqlite3_filename m_name = nullptr;
+    sqlite3_file* m_file = nullptr;
+    bool m_open = false;
+};
+
+struct DataFileHeader {
+    bool wal = false;     // the file is in WAL mode
+    bool marked = false;  // opened through a network file system once
+};
+
+DataFileHeader readHeader(const QString& file)
+{
+    const QByteArray h = RawDataFile(file, false).head(100);
+    if (!h.startsWith(QByteArrayLiteral("SQLite format 3"))) return {};
+    const auto byte = [&](int i) { return quint32(quint8(h[i])); };
+    const quint32 applicationId = byte(68) << 24 | byte(69) << 16 | byte(70) << 8 | byte(71);
+    return {byte(18) == 2 || byte(19) == 2, applicationId == kSharedMark};
+}
+
+// The journal the connection keeps: rollback for a shared file, WAL for any other.
+Failure chooseJournal(const QSqlDatabase& d, const QString& file, bool shared)
+{
+    QSqlQuery q(d);
+    if (!shared) {
+        q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        return {};
+    }
+    // SQLite leaves WAL only when no other connection has the file open: it answers busy,
+    // or with the mode kept.
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode=DELETE")))
+        return plainFailure(isBusy(q.lastError()) ? sharedFileInUseText(file) : q.lastError().text());
+    if (q.next() && q.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
+        return plainFailure(sharedFileInUseText(file));
+    return {};
+}
+
+Failure markShared(const QSqlDatabase& d)
+{
+    QSqlQuery q(d);
+    if (!q.exec(QStringLiteral("PRAGMA application_id=%1").arg(kSharedMark)))
+        return plainFailure(sayingBusy(q.lastError()).text());
+    return {};
+}
+
+}  // namespace
+
 Failure openDataFile(const QString& file, const QString& connectionName, QSqlDatabase* out)
 {
-    QDir().mkpath(QFileInfo(file).absolutePath());
     QSqlDatabase d = QSqlDatabase::contains(connectionName)
                          ? QSqlDatabase::database(connectionName, false)
                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
@@ -342,14 +465,29 @@ Failure openDataFile(const QString& file, const QString& connectionName, QSqlDat
         forgetBusyHandler(d);
         d.close();
     }
+    const FileSystemKind where = fileSystemKindOf(file);
+    if (where.choice == JournalChoice::Refused) return plainFailure(unsafeShareText(file, where.name));
+    const DataFileHeader header = readHeader(file);
+    // Marked once, a file keeps the rollback journal also where it lies on a local disk:
+    // a program there switching it to WAL would part it from the other computers' programs.
+    const bool shared = where.choice == JournalChoice::Rollback || header.marked;
+    if (shared && header.wal && RawDataFile(file, true).heldElsewhere())
+        return plainFailure(sharedFileInUseText(file));
+    QDir().mkpath(QFileInfo(file).absolutePath());
     d.setDatabaseName(file);
     if (!d.open()) return plainFailure(d.lastError().text());
     installBusyHandler(d);
+    if (Failure journal = chooseJournal(d, file, shared); journal.failed()) {
+        forgetBusyHandler(d);
+        d.close();
+        return journal;
+    }
     QSqlQuery q(d);
-    q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
     q.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
     if (!registerFunctions(d)) return plainFailure(QStringLiteral("Cannot register SQL functions"));
+    if (where.choice == JournalChoice::Rollback && !header.marked)
+        if (Failure marked = markShared(d); marked.failed()) return marked;
     if (Failure schema = ensureSchema(d); schema.failed()) return schema;
     if (out) *out = d;
     return {};
@@ -483,7 +621,12 @@ bool Transaction::commit()
 {
     if (!m_active) return false;
     QSqlQuery q(m_db);
-    if (!q.exec(m_outermost ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + m_savepoint)) {
+    const QString end = m_outermost ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + m_savepoint;
+    bool ended = q.exec(end);
+    // Under the rollback journal a commit waits for the reads of other programs to end;
+    // a failed COMMIT leaves the transaction open, still claiming the file.
+    while (!ended && m_outermost && isBusy(q.lastError()) && commitMayWait()) ended = q.exec(end);
+    if (!ended) {
         m_error = sayingBusy(q.lastError());
         rollback();
         return false;

@@ -20,15 +20,27 @@ constexpr qint32 kErrTypeMismatch = -2147217913;  // a value of the wrong type i
 
 qint32 errorNumber(const QSqlError& e);
 
-// Opens (creating when missing) the SQLite file under the connection name, sets WAL,
-// synchronous=FULL and the busy policy's handler (core/busywait.h), registers Val(), and
+// Opens (creating when missing) the SQLite file under the connection name, sets its
+// journal (WAL on a local disk; the rollback journal for a file reached through a network
+// file system or marked as shared, see core/filesystems.h), synchronous=FULL and the busy
+// policy's handler (core/busywait.h), registers Val(), and
 // brings the schema up to date: missing tables, columns and indexes are added, stored
 // rows are kept. The schema is read first; the write lock is taken only when something
 // must change, so a start does not wait for another program's save.
+// The first program that opens a file through a network file system marks it as shared,
+// in the file itself. A file system whose locks stay on one computer is refused, and so
+// is a shared file in WAL mode that another program still has open; both untouched.
 // The open connection is handed back in *out (when given) rather than returned, so that
 // no copy of it outlives closeConnection; the reason, in the failure's description,
 // when the file cannot be opened or brought up to date.
 Failure openDataFile(const QString& file, const QString& connectionName, QSqlDatabase* out = nullptr);
+
+// Why a data file is not opened in a folder reached through `fileSystem` (a FUSE
+// client that keeps its locks on one computer), and what works.
+QString unsafeShareText(const QString& file, const QString& fileSystem);
+
+// Why a shared data file in WAL mode is not opened while another program has it open.
+QString sharedFileInUseText(const QString& file);
 
 // Closes and removes a named connection.
 void closeConnection(const QString& connectionName);

@@ -2,6 +2,7 @@
 
 #include "core/beep.h"
 #include "core/db.h"
+#include "core/filesystems.h"
 #include "core/keptstatements.h"
 #include "core/rowseek.h"
 
@@ -49,7 +50,10 @@ bool RowSet::runQuery()
     m_open = true;
     m_allFetched = false;
     endResetModel();
-    fetchBatch(batchSize());
+    // A statement left reading would hold every other program's save back for as long as
+    // the list stays open: under the rollback journal the rows are read whole at once.
+    if (db::keepsRollbackJournal(m_db)) fetchAll();
+    else fetchBatch(batchSize());
     setPos(m_rows.isEmpty() ? -1 : 0);
     return m_error.type() == QSqlError::NoError;
 }

@@ -18,6 +18,7 @@
 #include "students/memberimport.h"
 #include "support/fixture.h"
 #include "support/params.h"
+#include "support/sharedfolder.h"
 #include "support/shortbusywait.h"
 #include "support/workbookfiles.h"
 #include "trades/agentbillstore.h"
@@ -162,12 +163,14 @@ protected:
         db::setBusyNotifier([this](bool waiting) {
             m_notices << waiting;
             if (waiting && m_held) m_held = !db::exec(m_other, QStringLiteral("ROLLBACK")).ok;
+            if (waiting) m_reading.finish();
         });
     }
     void TearDown() override
     {
         db::setBusyNotifier(nullptr);
         if (m_held) db::exec(m_other, QStringLiteral("ROLLBACK"));
+        m_reading = QSqlQuery();
         m_other = QSqlDatabase();
         db::closeConnection(QStringLiteral("other"));
         g_strSessionCode.clear();
@@ -182,7 +185,27 @@ protected:
         m_held = true;
     }
 
+    // The file as a shared folder keeps it: both programs open it with the rollback journal.
+    void useRollbackJournal()
+    {
+        m_other = QSqlDatabase();
+        db::closeConnection(QStringLiteral("other"));
+        ASSERT_FALSE(useJournal(db, Journal::Rollback).failed());
+        g_cnnMain = db;
+        ASSERT_FALSE(db::openDataFile(dataFile(), QStringLiteral("other"), &m_other).failed());
+    }
+
+    // The other program's read under way (a long report), until the save says it waits.
+    void readUnderWay()
+    {
+        m_reading = QSqlQuery(m_other);
+        m_reading.setForwardOnly(true);
+        ASSERT_TRUE(m_reading.exec(QStringLiteral("SELECT name FROM sqlite_master")));
+        ASSERT_TRUE(m_reading.next());
+    }
+
     QSqlDatabase m_other;
+    QSqlQuery m_reading;
     bool m_held = false;
     QList<bool> m_notices;
     // A save that only waited in SQLite gives up after 3 s.
@@ -197,6 +220,20 @@ TEST_P(BusySavesTest, SaveWaitsForTheOtherProgramsWriteSaysSoAndGoesThrough)
     EXPECT_EQ(m_notices, (QList<bool>{true, false}));
     EXPECT_GE(value(QString::fromLatin1(GetParam().stored)).toInt(), 1);
     EXPECT_EQ(value("SELECT COUNT(*) FROM MExhibition WHERE Name = 'HELD'").toInt(), 0);
+    EXPECT_EQ(messages.count(), 0);
+}
+
+// In a shared folder (the rollback journal) another program's read holds the save's
+// commit back as well.
+TEST_P(BusySavesTest, InASharedFolderSaveWaitsForTheOtherProgramsReadSaysSoAndGoesThrough)
+{
+    useRollbackJournal();
+    readUnderWay();
+    EXPECT_TRUE(GetParam().save(db, folder()));
+    EXPECT_FALSE(m_reading.isActive());
+    EXPECT_EQ(m_notices, (QList<bool>{true, false}));
+    EXPECT_GE(value(QString::fromLatin1(GetParam().stored)).toInt(), 1);
+    EXPECT_EQ(value("PRAGMA journal_mode").toString(), "delete");
     EXPECT_EQ(messages.count(), 0);
 }
 

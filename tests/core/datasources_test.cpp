@@ -2,6 +2,7 @@
 #include "core/datasources.h"
 #include "core/globals.h"
 #include "support/fixture.h"
+#include "support/sharedfolder.h"
 
 #include <QSignalSpy>
 
@@ -277,6 +278,30 @@ TEST_F(DataSourceTest, ALargeTableIsReadAsNeeded)
     list.MoveLast();
     EXPECT_EQ(list.rowCount(), 3000);
     EXPECT_EQ(list.AbsolutePosition(), 3000);
+}
+
+TEST_F(DataSourceTest, ALargeTableInASharedFolderIsReadWholeSoThatAnotherProgramSavesMeanwhile)
+{
+    ASSERT_FALSE(useJournal(db, Journal::Rollback).failed());
+    g_cnnMain = db;
+    db::Transaction tx(db);
+    for (int i = 1; i <= 3000; ++i) addBrand(i, QStringLiteral("Item %1").arg(i, 5, 10, QChar('0')));
+    ASSERT_TRUE(tx.commit());
+    clsMasterMsg list;
+    ASSERT_TRUE(list.InitializeObj("TestBrand", db, false, "", "", ""));
+    EXPECT_EQ(list.rowCount(), 3000);
+    EXPECT_FALSE(list.canFetchMore());
+
+    QSqlDatabase other;
+    ASSERT_FALSE(db::openDataFile(dataFile(), "other", &other).failed());
+    ASSERT_TRUE(db::exec(other, "PRAGMA busy_timeout = 0"));
+    ASSERT_TRUE(db::exec(other, "BEGIN IMMEDIATE"));
+    ASSERT_TRUE(db::exec(other, "INSERT INTO TestBrand (Code, Name) VALUES (5000, 'SAVED')"));
+    EXPECT_TRUE(db::exec(other, "COMMIT"));
+    db::exec(other, "ROLLBACK");
+    other = QSqlDatabase();
+    db::closeConnection("other");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM TestBrand WHERE Code = 5000").toInt(), 1);
 }
 
 // A list of 3000 names in name order, a few without a name (listed first).

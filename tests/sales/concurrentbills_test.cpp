@@ -1,17 +1,18 @@
 // Two copies of the program saving items and bills into one data file while a third
 // holds the write lock for seconds, as a long import or a slow disk does: every save
-// waits for it, takes its turns with the other counter, and lands; none is lost.
+// waits for it, takes its turns with the other counter, and lands; none is lost. So it
+// is with either journal: WAL on a local disk, the rollback journal of a shared folder.
 #include "core/db.h"
-#include "support/fixture.h"
+#include "support/sharedfolder.h"
 
 #include <QProcess>
 #include <QThread>
 
 namespace {
 
-using ConcurrentBillsTest = DbTest;
+using ConcurrentBillsTest = JournalTest;
 
-TEST_F(ConcurrentBillsTest, TwoCountersSaveEveryItemAndBillWhileAThirdProgramWritesForEightSeconds)
+TEST_P(ConcurrentBillsTest, TwoCountersSaveEveryItemAndBillWhileAThirdProgramWritesForEightSeconds)
 {
     constexpr int kEach = 100;
     QSqlDatabase third;
@@ -45,6 +46,11 @@ TEST_F(ConcurrentBillsTest, TwoCountersSaveEveryItemAndBillWhileAThirdProgramWri
     EXPECT_EQ(value("SELECT COUNT(*) FROM SalesMain m JOIN SalesSub s ON s.Code = m.Code "
                     "JOIN MItemMaster i ON i.Code = s.ItemCode WHERE i.Name = m.PartyName").toInt(),
               2 * kEach);
+    EXPECT_EQ(value("PRAGMA journal_mode").toString(), GetParam() == Journal::Wal ? "wal" : "delete");
+    EXPECT_EQ(value("PRAGMA integrity_check").toString(), "ok");
 }
+
+INSTANTIATE_TEST_SUITE_P(Journals, ConcurrentBillsTest, ::testing::Values(Journal::Wal, Journal::Rollback),
+                         [](const auto& info) { return std::string(journalName(info.param)); });
 
 }  // namespace
