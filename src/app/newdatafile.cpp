@@ -25,7 +25,7 @@ const QString kConnection = QStringLiteral("newdatafile");
 
 void removeFileSet(const QString& path)
 {
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) QFile::remove(path + QLatin1String(suffix));
+    for (const char* suffix : {"", "-wal", "-shm", "-journal", "-turns"}) QFile::remove(path + QLatin1String(suffix));
 }
 
 // A GST firm bills through the GST windows, whose totals are rounded to the rupee; a
@@ -122,8 +122,9 @@ Failure createDataFile(const QString& path, const NewDataFile& answers)
             reason = QString::fromStdString(ec.message());
         }
     }
-    if (ok) return {};
+    // The temporary name's turns file is no longer anyone's once the file is moved.
     removeFileSet(temp);
+    if (ok) return {};
     return plainFailure(reason);
 }
 

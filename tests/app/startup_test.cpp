@@ -158,6 +158,9 @@ TEST_F(StartupTest, FirstStartMakesTheDataFileRunsAndBacksUpAtShutDown)
     EXPECT_EQ(QSettings("Vessaro", "velmoSkinPath").value("Settings/SkinPath").toString(), "green.qss");
     EXPECT_EQ(QSettings("Vessaro", "Vessaro").value("DataSources/Stock").toString(), path("data/Stock.db"));
 
+    // Nothing of the file's making is left beside it.
+    EXPECT_EQ(QDir(path("data")).entryList(QDir::Files), QStringList({"Stock.db", "Stock.db-turns"}));
+
     // What the new data file holds.
     const int menuRows = value("SELECT COUNT(*) FROM MMenu").toInt();
     EXPECT_EQ(menuRows, app::menuRowsOfNewDataFile().size());
