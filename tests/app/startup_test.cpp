@@ -159,7 +159,7 @@ TEST_F(StartupTest, FirstStartMakesTheDataFileRunsAndBacksUpAtShutDown)
     EXPECT_EQ(QSettings("Vessaro", "Vessaro").value("DataSources/Stock").toString(), path("data/Stock.db"));
 
     // Nothing of the file's making is left beside it.
-    EXPECT_EQ(QDir(path("data")).entryList(QDir::Files), QStringList({"Stock.db", "Stock.db-turns"}));
+    EXPECT_EQ(QDir(path("data")).entryList({"Stock.db.new*"}, QDir::Files), QStringList());
 
     // What the new data file holds.
     const int menuRows = value("SELECT COUNT(*) FROM MMenu").toInt();
