@@ -38,7 +38,7 @@ void BoundMasterWindow::addRecordStrip()
         // The fields follow the record; the list selection stays where it is.
         connect(b, &QToolButton::clicked, this, [this, move] {
             // Through std::invoke, as the users window's arrows: gcc 12 with -fsanitize=vptr
-            // miscompiles `m_primary->*move` here.
+            // can miscompile `->*` on a member pointer the lambda holds.
             if (!form->editing() && m_primary) std::invoke(move, m_primary);
         });
         return b;
