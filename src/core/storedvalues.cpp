@@ -39,4 +39,4 @@ QVariant dateOrNull(const QDate& d)
     return d.isValid() ? QVariant(isoDate(d)) : QVariant(QMetaType(QMetaType::QString));
 }
 
-qint64 wholeNumber(const QString& text) { return qint64(Val(text)); }
+qint64 wholeNumber(const QString& text) { return wholePart(Val(text)); }

@@ -36,5 +36,5 @@ QVariant typedText(const QString& text);
 QVariant dateOrNull(const QDate& d);
 
 // A code or number box as the whole number the tables hold: the number its text starts
-// with (Val), without its fraction; 0 for none.
+// with (Val), without its fraction (wholePart); 0 for none.
 qint64 wholeNumber(const QString& text);

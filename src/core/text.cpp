@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 double Val(const QString& text)
@@ -32,6 +33,16 @@ double Val(const QString& text)
         }
     }
     return std::strtod(s.substr(start, i - start).c_str(), nullptr);
+}
+
+qint64 wholePart(double v)
+{
+    if (std::isnan(v)) return 0;
+    // 2^63, exact as a double; every double below it in size converts.
+    constexpr double kEnd = 9223372036854775808.0;
+    if (v >= kEnd) return std::numeric_limits<qint64>::max();
+    if (v < -kEnd) return std::numeric_limits<qint64>::min();
+    return qint64(v);
 }
 
 QString numberText(double v)

@@ -10,6 +10,10 @@
 // The same rule is registered in SQL as Val().
 double Val(const QString& text);
 
+// A number without its fraction: 0 for NaN, and the nearest end of qint64's range for a
+// number beyond it (a typed "1e30", an infinity), which a plain cast leaves undefined.
+qint64 wholePart(double v);
+
 // A number's ordinary text: no grouping, no trailing zeros ("12.5", "-3", "0").
 QString numberText(double v);
 

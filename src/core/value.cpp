@@ -30,7 +30,7 @@ double Value::toDouble() const
     return 0;
 }
 
-qint64 Value::toInt() const { return qint64(toDouble()); }
+qint64 Value::toInt() const { return wholePart(toDouble()); }
 
 QString Value::toText() const
 {

@@ -15,7 +15,9 @@
 #include <sys/resource.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <tuple>
 // glib names a member "signals", which Qt defines as a keyword.
 #undef signals
@@ -250,7 +252,8 @@ TEST_P(CsvText, SplitsLinesAndFields)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CsvText,
-    ::testing::Values(CsvCase{"CarriageReturnAndLineFeed", "a,b\r\nc,d\r\n", "a|b/c|d"},
+    ::testing::Values(CsvCase{"EmptyTextHasNoLines", "", ""},
+                      CsvCase{"CarriageReturnAndLineFeed", "a,b\r\nc,d\r\n", "a|b/c|d"},
                       CsvCase{"LineFeedAlone", "a,b\nc,d\n", "a|b/c|d"},
                       CsvCase{"LastLineWithoutItsEnd", "a,b\r\nc,d", "a|b/c|d"},
                       CsvCase{"CarriageReturnAlone", "a\rb\r", "a/b"},
@@ -427,6 +430,31 @@ long peakMemoryMb()
     return usage.ru_maxrss / 1024;
 }
 
+// The walk of the first sheet of a file whose every row holds one number, in the last of
+// `width` columns: the rows walked, and those not numbered in turn or not holding
+// `expected(number)` there alone.
+struct LastColumnWalk {
+    std::string error;
+    int rows = 0;
+    int misplaced = 0;
+};
+
+LastColumnWalk walkLastColumn(const QString& path, int width, const std::function<double(int)>& expected)
+{
+    LastColumnWalk walk;
+    sheets::OpenedWorkbook opened = sheets::openWorkbook(path);
+    if (!opened.ok()) return {opened.failure.description.toStdString()};
+    const bool read = opened.value()->forEachRow(0, [&](int number, const sheets::Row& cells) {
+        ++walk.rows;
+        const auto filled = std::count_if(cells.cbegin(), cells.cend(), [](const Value& v) { return !v.isEmpty(); });
+        if (number != walk.rows || cells.size() != width || filled != 1 || cells.last().toDouble() != expected(number))
+            ++walk.misplaced;
+        return true;
+    });
+    if (!read) walk.error = opened.value()->error().toStdString();
+    return walk;
+}
+
 TEST(WorkbookReader, ASheetThatInflatesAThousandfoldIsRefusedBeforeItIsRead)
 {
     QTemporaryDir dir;
@@ -485,6 +513,31 @@ TEST(WorkbookReader, AGenuineSheetOf300000RowsIsRead)
     ASSERT_TRUE(readBook(path, &book, &error)) << error.toStdString();
     ASSERT_EQ(book[0].rows.size(), 300001);
     EXPECT_EQ(rowText(book[0].rows.last()), "Item 300000|0.5");
+}
+
+TEST(WorkbookReader, ASmallSheetWithOneCellInTheLastColumnOfEachRowIsReadRowByRow)
+{
+    // Rows come from column A, so each of these rows is 16,384 cells wide: kept whole, the
+    // sheet of a few kilobytes took 2 GB.
+    constexpr int kRows = 3000;
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                     "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+    for (int r = 1; r <= kRows; ++r) {
+        const QByteArray n = QByteArray::number(r);
+        xml += "<row r=\"" + n + "\"><c r=\"XFD" + n + "\"><v>" + n + "</v></c></row>";
+    }
+    QMap<QString, QByteArray> parts = xlsxParts({TestSheet{"S", {}}});
+    parts["xl/worksheets/sheet1.xml"] = xml + "</sheetData></worksheet>";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("wide.xlsx");
+    ASSERT_TRUE(writeZip(path, parts));
+    EXPECT_LT(QFileInfo(path).size(), 64 * 1024);
+    const LastColumnWalk walk = walkLastColumn(path, 16384, [](int number) { return number; });
+    EXPECT_EQ(walk.error, "");
+    EXPECT_EQ(walk.rows, kRows);
+    EXPECT_EQ(walk.misplaced, 0);
+    // Far below the 2 GB of the sheet kept whole, with room for a sanitized build's pools.
+    EXPECT_LT(peakMemoryMb(), 1000);
 }
 
 TEST(WorkbookReader, AnEmptyZipNamedXlsxIsRefusedNotReadAsText)
@@ -648,6 +701,28 @@ TEST(XlsFile, ReadsSharedStringsAcrossRecordsAndTheResultsOfFormulas)
     ASSERT_TRUE(writeXls(dir.filePath("cut.xls"), globals + sheet.left(sheet.size() - 20)));
     EXPECT_FALSE(readBook(dir.filePath("cut.xls"), &book, &error));
     EXPECT_TRUE(error.contains("damaged")) << error.toStdString();
+}
+
+TEST(XlsFile, ASheetWithOneCellInTheLastColumnOfEachRowCostsItsCells)
+{
+    // A number in column IV of every row the format holds: under 1 MB of records, yet
+    // 800 MB as rows from column A.
+    constexpr int kRows = 65536;
+    QByteArray globals = record(0x0809, le16(0x0600) + le16(0x0005) + QByteArray(12, '\0'));
+    const QByteArray sheetEntry = record(0x0085, le32(0) + '\0' + '\0' + '\x01' + '\0' + 'S');
+    globals += sheetEntry + record(0x000A, {});
+    globals.replace(globals.indexOf(sheetEntry) + 4, 4, le32(quint32(globals.size())));
+    QByteArray sheet = record(0x0809, le16(0x0600) + le16(0x0010) + QByteArray(12, '\0'));
+    for (int r = 0; r < kRows; ++r) sheet += record(0x027E, cell(r, 255) + le32(quint32(r % 1000) << 2 | 2));
+    sheet += record(0x000A, {});
+    QTemporaryDir dir;
+    const QString path = dir.filePath("wide.xls");
+    ASSERT_TRUE(writeXls(path, globals + sheet));
+    const LastColumnWalk walk = walkLastColumn(path, 256, [](int number) { return (number - 1) % 1000; });
+    EXPECT_EQ(walk.error, "");
+    EXPECT_EQ(walk.rows, kRows);
+    EXPECT_EQ(walk.misplaced, 0);
+    EXPECT_LT(peakMemoryMb(), 400);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Texts of dates as lists show them and as the data file stores them; an address on one
-// line.
+// line; numbers as whole numbers.
+#include "core/storedvalues.h"
 #include "core/text.h"
+#include "core/value.h"
 #include "support/params.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -61,5 +64,45 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"TypedSeparatorsAreNotDoubled", {"12 Market Road,", ", ", " ,Jayanagar , ", "Bengaluru"},
                     "12 Market Road, Jayanagar, Bengaluru"}),
     caseName<AddressCase>);
+
+constexpr qint64 kLargest = std::numeric_limits<qint64>::max();
+constexpr qint64 kSmallest = std::numeric_limits<qint64>::min();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+struct WholeCase {
+    const char* name;
+    Value value;
+    qint64 expected;
+};
+
+void PrintTo(const WholeCase& c, std::ostream* os) { *os << c.name; }
+
+class WholeNumber : public ::testing::TestWithParam<WholeCase> {};
+
+// A number beyond the 64-bit range gets its end, not whatever the machine's cast gives; a
+// typed text the same through the code and number boxes' reading.
+TEST_P(WholeNumber, DropsTheFractionAndStopsAtTheEndsOfTheRange)
+{
+    const Value& v = GetParam().value;
+    EXPECT_EQ(v.toInt(), GetParam().expected);
+    if (v.kind() == Value::Kind::Text) EXPECT_EQ(wholeNumber(v.toText()), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, WholeNumber,
+    ::testing::Values(WholeCase{"Fraction", Value::number(12.9), 12},
+                      WholeCase{"NegativeFraction", Value::number(-12.9), -12},
+                      WholeCase{"TypedFraction", Value::text("  7.99 pcs"), 7},
+                      WholeCase{"TypedHuge", Value::text("1e30"), kLargest},
+                      WholeCase{"TypedHugeNegative", Value::text("-1e30"), kSmallest},
+                      WholeCase{"TypedBeyondAnyDouble", Value::text("1e999"), kLargest},
+                      WholeCase{"NotANumber", Value::number(std::numeric_limits<double>::quiet_NaN()), 0},
+                      WholeCase{"Infinity", Value::number(kInfinity), kLargest},
+                      WholeCase{"NegativeInfinity", Value::number(-kInfinity), kSmallest},
+                      WholeCase{"TwoToThe63", Value::number(9223372036854775808.0), kLargest},
+                      WholeCase{"LargestBelowTwoToThe63", Value::number(9223372036854774784.0), 9223372036854774784},
+                      WholeCase{"MinusTwoToThe63", Value::number(-9223372036854775808.0), kSmallest},
+                      WholeCase{"NotANumberText", Value::text("abc"), 0}),
+    caseName<WholeCase>);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -88,6 +89,23 @@ TEST_F(NozzleTest, TypeAheadFindsTheFirstNameWithinTwoSecondsAndStartsAfresh)
     Clock::advance(2000);
     QTest::keyClick(w.txtFind, 'p');
     EXPECT_EQ(listText(), "PETROL");
+}
+
+TEST_F(NozzleTest, TheRecordArrowsStepThroughTheNozzlesAndTheFieldsFollow)
+{
+    int code = 1;
+    for (const char* name : {"N1", "N2", "N3"}) addNozzle(code++, name);
+    auto& w = openNozzles();
+    const auto shown = [&w] { return w.lblStatus->text() + " " + w.txtFields[1]->text(); };
+    EXPECT_EQ(shown(), "Record: 1 N1");
+    w.cmdNext->click();
+    EXPECT_EQ(shown(), "Record: 2 N2");
+    w.cmdLast->click();
+    EXPECT_EQ(shown(), "Record: 3 N3");
+    w.cmdPrevious->click();
+    EXPECT_EQ(shown(), "Record: 2 N2");
+    w.cmdFirst->click();
+    EXPECT_EQ(shown(), "Record: 1 N1");
 }
 
 TEST_F(NozzleTest, AddedNozzleTakesTheItemChosenFromThePickList)

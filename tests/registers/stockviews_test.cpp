@@ -51,6 +51,8 @@ protected:
             if (r.code == code) return &r;
         return nullptr;
     }
+    // A row points into its analysis, which must outlive it.
+    static const registers::SaleAnalysisRow* rowOf(registers::SaleAnalysis&&, const QString&) = delete;
 };
 
 TEST_F(StockViewTest, StockInHandHidesAnItemBelowZeroYetItLowersTheTotal)
@@ -115,7 +117,8 @@ TEST_F(StockViewTest, AModifiedBillCountsOnceAndEveryPeriodCounts)
     addSale(3, 1, 1, 100, {{"ExhibitionCode", kOtherPeriod}});
     addBill(4, 3, kDay.addDays(1));  // outside the range
     addSale(4, 1, 8, 800);
-    const auto* r = rowOf(analyse(kDay, kDay), "1");
+    const registers::SaleAnalysis a = analyse(kDay, kDay);
+    const auto* r = rowOf(a, "1");
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->qty, "3.00");
     EXPECT_EQ(r->amount, "300.00");

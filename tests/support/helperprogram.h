@@ -14,6 +14,7 @@ class HelperProgram {
 public:
     // `usage` is printed when the arguments are not `count` (the program's name included).
     HelperProgram(const QStringList& args, int count, const char* usage, const QString& connection)
+        : m_connection(connection)
     {
         if (args.size() != count) {
             std::fprintf(stderr, "usage: %s\n", usage);
@@ -31,6 +32,17 @@ public:
         }
     }
 
+    // Closed as the program closes its file: the statements kept on the connection are
+    // finalized first. Left to Qt's own clean-up at the application's end, the close
+    // finds them still open and the connection is never freed.
+    ~HelperProgram()
+    {
+        db = QSqlDatabase();
+        if (QSqlDatabase::contains(m_connection)) db::closeConnection(m_connection);
+    }
+    HelperProgram(const HelperProgram&) = delete;
+    HelperProgram& operator=(const HelperProgram&) = delete;
+
     // False (with exitCode() to return) when the program cannot start.
     bool started() const { return m_exit == 0; }
     int exitCode() const { return m_exit != 0 ? m_exit : (failures == 0 ? 0 : 1); }
@@ -46,5 +58,6 @@ public:
     int failures = 0;
 
 private:
+    QString m_connection;
     int m_exit = 0;
 };

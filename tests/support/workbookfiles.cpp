@@ -94,3 +94,28 @@ QMap<QString, QByteArray> xlsxParts(const QList<TestSheet>& sheets)
 }
 
 bool writeXlsx(const QString& path, const QList<TestSheet>& sheets) { return writeZip(path, xlsxParts(sheets)); }
+
+bool readBook(const QString& path, QList<sheets::Sheet>* book, QString* error)
+{
+    book->clear();
+    const auto fail = [book, error](const QString& reason) {
+        book->clear();
+        if (error) *error = reason;
+        return false;
+    };
+    sheets::OpenedWorkbook opened = sheets::openWorkbook(path);
+    if (!opened.ok()) return fail(opened.failure.description);
+    sheets::WorkbookReader& reader = *opened.value();
+    for (const QString& name : reader.sheetNames()) {
+        sheets::Sheet sheet{name, {}};
+        const bool read = reader.forEachRow(int(book->size()), [&sheet](int number, const sheets::Row& cells) {
+            while (sheet.rows.size() < number - 1) sheet.rows.append(sheets::Row());
+            sheet.rows.append(cells);
+            return true;
+        });
+        if (!read) return fail(reader.error());
+        book->append(sheet);
+    }
+    if (error) error->clear();
+    return true;
+}

@@ -26,11 +26,8 @@ bool writeXlsx(const QString& path, const QList<TestSheet>& sheets);
 inline Value T(const QString& s) { return Value::text(s); }
 inline Value N(double d) { return Value::number(d); }
 
-// The file's sheets read whole into *book; false with the failure's words in *error.
-inline bool readBook(const QString& path, QList<sheets::Sheet>* book, QString* error = nullptr)
-{
-    Fetched<QList<sheets::Sheet>> read = sheets::readWorkbook(path);
-    *book = std::move(read.value());
-    if (error) *error = read.failure.description;
-    return read.ok();
-}
+// The file's sheets read whole into *book, through the readers' walk of their rows (a
+// row without a cell keeps its place as an empty row); false with the failure's words in
+// *error. For the small files of the tests: a wide sheet kept whole costs its widest row
+// for every row.
+bool readBook(const QString& path, QList<sheets::Sheet>* book, QString* error = nullptr);

@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
 using boxes::named;
 
@@ -128,7 +129,9 @@ QWidget* frmUser::buildStatusStrip()
         b->setObjectName(QLatin1String(name));
         b->setIcon(style()->standardIcon(icon));
         connect(b, &QToolButton::clicked, this, [this, move]() {
-            if (!(m_detail->*move)()) reportFailure(m_detail->lastError().text());
+            // Through std::invoke: gcc 12 built with -fsanitize=vptr reads the window's address
+            // from the wrong place for `m_detail->*move` in a lambda that holds `move`.
+            if (!std::invoke(move, m_detail)) reportFailure(m_detail->lastError().text());
         });
         return b;
     };

@@ -93,7 +93,8 @@ public:
     // Adds the next chunk; `last` when no more follows.
     void feed(QByteArrayView bytes, bool last)
     {
-        std::memcpy(room(bytes.size()), bytes.data(), size_t(bytes.size()));
+        // An empty chunk (the end of the text) may come as a null pointer.
+        if (!bytes.isEmpty()) std::memcpy(room(bytes.size()), bytes.data(), size_t(bytes.size()));
         added(bytes.size(), last);
     }
 

@@ -19,27 +19,6 @@ bool isEmptyRow(const Row& row)
     return true;
 }
 
-void trimRows(QList<Row>* rows)
-{
-    for (Row& row : *rows)
-        while (!row.isEmpty() && row.last().isEmpty()) row.removeLast();
-    while (!rows->isEmpty() && rows->last().isEmpty()) rows->removeLast();
-}
-
-bool WorkbookReader::readSheet(int index, QList<Row>* rows)
-{
-    rows->clear();
-    m_error.clear();
-    const bool ok = forEachRow(index, [rows](int number, const Row& cells) {
-        // Rows without a cell keep their places as empty rows.
-        while (rows->size() < number - 1) rows->append(Row());
-        rows->append(cells);
-        return true;
-    });
-    if (!ok) rows->clear();
-    return ok;
-}
-
 Format formatOf(const QString& path)
 {
     QFile file(path);
@@ -68,21 +47,6 @@ OpenedWorkbook openWorkbook(const QString& path)
             return fileFailure(QStringLiteral("Cannot open %1: it is not an Excel workbook").arg(path));
     }
     return openCsv(path);
-}
-
-Fetched<QList<Sheet>> readWorkbook(const QString& path)
-{
-    OpenedWorkbook opened = openWorkbook(path);
-    if (!opened.ok()) return opened.failure;
-    WorkbookReader& reader = *opened.value();
-    QList<Sheet> sheets;
-    const QStringList names = reader.sheetNames();
-    for (int i = 0; i < names.size(); ++i) {
-        Sheet sheet{names[i], {}};
-        if (!reader.readSheet(i, &sheet.rows)) return fileFailure(reader.error());
-        sheets << sheet;
-    }
-    return sheets;
 }
 
 }  // namespace sheets

@@ -48,12 +48,11 @@ class WorkbookReader {
 public:
     virtual ~WorkbookReader() = default;
     virtual QStringList sheetNames() const = 0;
-    // Reads one sheet whole (index into sheetNames()); false with error() set.
-    bool readSheet(int index, QList<Row>* rows);
-    // Hands the sheet's rows to `visit` as they are read, keeping none, so that a sheet
-    // of any length costs the memory of one row. False with error() set when the sheet
-    // cannot be read (the rows handed before stand), or with error() empty when `visit`
-    // stopped the walk.
+    // Hands the sheet's rows (index into sheetNames()) to `visit` as they are read,
+    // keeping none, so that a sheet of any length costs the memory of one row (a sheet
+    // kept whole would cost its widest row for every row: one cell in column XFD makes a
+    // row of 16,384). False with error() set when the sheet cannot be read (the rows
+    // handed before stand), or with error() empty when `visit` stopped the walk.
     virtual bool forEachRow(int index, const RowVisitor& visit) = 0;
     // The number of the sheet's last row, or near it, for a progress bar: taken from what
     // the file says of itself where it says it, so that it costs no second reading.
@@ -86,15 +85,9 @@ using OpenedWorkbook = Fetched<std::unique_ptr<WorkbookReader>>;
 // are none is refused, not read as text.
 OpenedWorkbook openWorkbook(const QString& path);
 
-// Every sheet of the file, whole.
-Fetched<QList<Sheet>> readWorkbook(const QString& path);
-
 // The readers of each format, for callers that know what they hold.
 OpenedWorkbook openXlsx(const QString& path);
 OpenedWorkbook openXls(const QString& path);
 OpenedWorkbook openCsv(const QString& path);
-
-// Drops the empty cells at the end of each row and the empty rows at the end.
-void trimRows(QList<Row>* rows);
 
 }  // namespace sheets

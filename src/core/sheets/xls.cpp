@@ -270,6 +270,14 @@ QString readText(RecordCursor& c, int length, const Globals& g)
     return decoder.isValid() ? decoder.decode(bytes) : fromWindows1252(bytes);
 }
 
+// A cell as the sheet gives it, with its column. The sheet is kept as its cells, not as
+// rows from column A: a cell in column IV of each of 65,536 rows would otherwise cost 800 MB.
+struct PlacedCell {
+    int column = 0;
+    Value value;
+};
+using PlacedRow = QList<PlacedCell>;
+
 class XlsReader : public WorkbookReader {
 public:
     XlsReader(QByteArray stream, Globals globals) : m_stream(std::move(stream)), m_globals(std::move(globals))
@@ -280,13 +288,22 @@ public:
     QStringList sheetNames() const override { return m_names; }
 
     // A sheet of this format holds at most 65,536 rows: it is read whole, once, and its
-    // rows handed on from there.
+    // rows handed on from there, each made from column A only as it is handed on.
     bool forEachRow(int index, const RowVisitor& visit) override
     {
         m_error.clear();
         if (!load(index)) return false;
-        for (int i = 0; i < m_rows.size(); ++i)
-            if (!m_rows[i].isEmpty() && !visit(i + 1, m_rows[i])) return false;
+        Row cells;
+        for (int i = 0; i < m_rows.size(); ++i) {
+            if (m_rows[i].isEmpty()) continue;
+            cells.clear();
+            // In the order read, so a cell given twice keeps what it was given last.
+            for (const PlacedCell& placed : m_rows[i]) {
+                while (cells.size() <= placed.column) cells << Value();
+                cells[placed.column] = placed.value;
+            }
+            if (!visit(i + 1, cells)) return false;
+        }
         return true;
     }
 
@@ -302,7 +319,7 @@ private:
         return true;
     }
 
-    bool readWhole(int index, QList<Row>* rows)
+    bool readWhole(int index, QList<PlacedRow>* rows)
     {
         rows->clear();
         if (index < 0 || index >= m_names.size())
@@ -390,7 +407,6 @@ private:
             pendingRow = -1;
         }
         if (!ended) return damaged(index, rows);
-        trimRows(rows);
         return true;
     }
 
@@ -411,16 +427,14 @@ private:
 
     Value text(RecordCursor& c, int length) const { return textValue(readText(c, length, m_globals)); }
 
-    static void put(QList<Row>* rows, int row, int column, const Value& v)
+    static void put(QList<PlacedRow>* rows, int row, int column, const Value& v)
     {
         if (v.isEmpty() || row < 0 || row >= kMaxRows || column < 0 || column >= kMaxColumns) return;
-        while (rows->size() <= row) rows->append(Row());
-        Row& cells = (*rows)[row];
-        while (cells.size() <= column) cells << Value();
-        cells[column] = v;
+        while (rows->size() <= row) rows->append(PlacedRow());
+        (*rows)[row].append({column, v});
     }
 
-    bool damaged(int index, QList<Row>* rows)
+    bool damaged(int index, QList<PlacedRow>* rows)
     {
         rows->clear();
         return fail(QStringLiteral("Cannot read sheet %1: the file is damaged").arg(m_names.value(index)));
@@ -430,7 +444,7 @@ private:
     Globals m_globals;
     QStringList m_names;
     int m_loaded = -1;  // the sheet whose rows m_rows holds
-    QList<Row> m_rows;
+    QList<PlacedRow> m_rows;
 };
 
 // Reads the globals: sheets, shared strings, number formats and cell styles.

@@ -188,6 +188,16 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
     });
 }
 
+// ~QWidget hides the viewport and the bands after this grid is gone; the band filter
+// would then act on a grid that is only a QWidget.
+FlexGrid::~FlexGrid()
+{
+    viewport()->removeEventFilter(m_bandMouse);
+    for (QTableView* b : bands()) b->viewport()->removeEventFilter(m_bandMouse);
+    delete m_bandMouse;
+    m_bandMouse = nullptr;
+}
+
 QList<QTableView*> FlexGrid::bands() const
 {
     QList<QTableView*> list;

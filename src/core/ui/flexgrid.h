@@ -22,6 +22,7 @@ class FlexGrid : public QTableWidget {
     Q_OBJECT
 public:
     explicit FlexGrid(QWidget* parent = nullptr);
+    ~FlexGrid() override;
 
     // Counts include the fixed row.
     int rows() const { return rowCount() + offset(); }

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
 using boxes::named;
 
@@ -36,7 +37,9 @@ void BoundMasterWindow::addRecordStrip()
         strip->addWidget(b);
         // The fields follow the record; the list selection stays where it is.
         connect(b, &QToolButton::clicked, this, [this, move] {
-            if (!form->editing() && m_primary) (m_primary->*move)();
+            // Through std::invoke, as the users window's arrows: gcc 12 with -fsanitize=vptr
+            // can miscompile `->*` on a member pointer the lambda holds.
+            if (!form->editing() && m_primary) std::invoke(move, m_primary);
         });
         return b;
     };
