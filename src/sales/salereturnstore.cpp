@@ -528,11 +528,10 @@ namespace {
 // items that lack IGST.
 Fetched<Reasons> interStateReasons(const QSqlDatabase& db, const SaleReturn& r)
 {
-    const QString bill = r.saleMainName.trimmed();
-    if (bill.isEmpty()) return Reasons();
+    const qint64 bill = billNumber(r.saleMainName);
+    if (bill <= 0) return Reasons();
     db::Result sold = db::exec(
-        db, QStringLiteral("SELECT IsSaleOutsideState FROM SalesMain WHERE Name = ? AND IsInUse <> 0 LIMIT 1"),
-        {Val(bill)});
+        db, QStringLiteral("SELECT IsSaleOutsideState FROM SalesMain WHERE Name = ? AND IsInUse <> 0 LIMIT 1"), {bill});
     if (!sold) return fetchFailed<Reasons>(sqlFailure(sold.error, QStringLiteral("cmdSave_Click")));
     if (!sold.query.next() || !sold.query.value(0).toBool()) return Reasons();
     return items::missingIgstReasons(db, items::interStateLines(r.lines, int(SaleReturnCol::ItemCode),
