@@ -196,7 +196,7 @@ TEST_F(SaleReceiptViewing, WalkingAndGoToShowTheReceiptsOfThePeriod)
     EXPECT_TRUE(window->cmdGoTo->isVisible());
     EXPECT_TRUE(window->cmdPrint->isVisible());
     const struct {
-        QToolButton* button;
+        QAbstractButton* button;
         const char* number;
     } steps[] = {{window->cmdFirst, "10"}, {window->cmdNext, "11"}, {window->cmdNext, "11"},
                  {window->cmdPrevious, "12"}, {window->cmdLast, "12"}, {window->cmdFirst, "10"}};

@@ -97,7 +97,7 @@ QVBoxLayout* VoucherViewCommands::column(const RecordMode* form) const
     column->addStretch();
     auto* walkRow = new QHBoxLayout;
     walkRow->setSpacing(2);
-    for (QToolButton* b : {walking.first, walking.previous, walking.next, walking.last}) walkRow->addWidget(b);
+    for (QAbstractButton* b : walking.moves()) walkRow->addWidget(b);
     column->addLayout(walkRow);
     return column;
 }

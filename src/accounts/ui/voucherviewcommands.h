@@ -11,7 +11,7 @@
 
 class QKeyEvent;
 class QPushButton;
-class QToolButton;
+class QAbstractButton;
 class QVBoxLayout;
 
 class VoucherViewCommands : public QObject {
@@ -58,10 +58,10 @@ private:
 struct VoucherViewButtons {
     QPushButton* cmdGoTo = nullptr;
     QPushButton* cmdPrint = nullptr;
-    QToolButton* cmdFirst = nullptr;
-    QToolButton* cmdPrevious = nullptr;
-    QToolButton* cmdNext = nullptr;
-    QToolButton* cmdLast = nullptr;
+    QAbstractButton* cmdFirst = nullptr;
+    QAbstractButton* cmdPrevious = nullptr;
+    QAbstractButton* cmdNext = nullptr;
+    QAbstractButton* cmdLast = nullptr;
 
     void nameButtons(const VoucherViewCommands& commands);
 };

@@ -83,7 +83,7 @@ void frmExhibition::buildNavigation()
     // The buttons sit in a strip of their own, the style's spacing apart.
     auto* row = new QHBoxLayout(picNavigation);
     row->setContentsMargins(0, 0, 0, 0);
-    for (QToolButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) row->addWidget(b);
+    for (QAbstractButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) row->addWidget(b);
 }
 
 void frmExhibition::buildButtons()

@@ -13,7 +13,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
+class QAbstractButton;
 class QWidget;
 
 class frmExhibition : public QDialog, public WindowRights {
@@ -33,10 +33,10 @@ public:
     DateBox* dtpDateTo;
     QGroupBox* fraDetail;
     QWidget* picNavigation;
-    QToolButton* cmdFirst;
-    QToolButton* cmdPrevious;
-    QToolButton* cmdNext;
-    QToolButton* cmdLast;
+    QAbstractButton* cmdFirst;
+    QAbstractButton* cmdPrevious;
+    QAbstractButton* cmdNext;
+    QAbstractButton* cmdLast;
     QPushButton* cmdGoto;
     QLabel* lblStatus;
 

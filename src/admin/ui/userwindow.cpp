@@ -113,7 +113,7 @@ void frmUser::buildButtons()
     steps.close = [this] { reject(); };
     steps.lock = [this, listAndDetail = RecordMode::listAndDetail(fraName, fraDetail)](FormMode mode, bool editing) {
         listAndDetail(mode, editing);
-        for (QToolButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) b->setEnabled(!editing);
+        for (QAbstractButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) b->setEnabled(!editing);
     };
     form = RecordMode::make(this, this, RecordMode::Look{.minWidthTwips = 1095}, steps, kStem);
     form->cmdDelete->setText(QStringLiteral("Delete"));

@@ -19,7 +19,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
+class QAbstractButton;
 class ResetTimer;
 
 class frmUser : public QDialog, public HelpMaster {
@@ -45,10 +45,10 @@ public:
     std::array<QLineEdit*, admin::kUserTextFields> txtFields{};  // by field number; 0 (Code) hidden
     QCheckBox* chkTag;                                           // field 11, never shown (the password, field 12, is
                                                                  // never read into the window)
-    QToolButton* cmdFirst;
-    QToolButton* cmdPrevious;
-    QToolButton* cmdNext;
-    QToolButton* cmdLast;
+    QAbstractButton* cmdFirst;
+    QAbstractButton* cmdPrevious;
+    QAbstractButton* cmdNext;
+    QAbstractButton* cmdLast;
     QLabel* lblStatus;
 
     clsMaster* detailSource() const { return m_detail; }

@@ -27,20 +27,30 @@ FormMode voucherMode(int intMode)
 
 QDate voucherToday() { return g_dtToday.isValid() ? g_dtToday : Clock::today(); }
 
-WalkButtons walkButtons(QWidget* window, const std::function<void(Walk)>& walk, const std::function<void()>& goTo)
+WalkButtons walkButtons(QWidget* window, const std::function<void(Walk)>& walk, const std::function<void()>& goTo,
+                        WalkLook look)
 {
-    const auto button = [window, walk](QStyle::StandardPixmap icon, const char* name, const QString& tip, Walk move) {
-        auto* b = new QToolButton(window);
+    const auto button = [window, walk, look](QStyle::StandardPixmap icon, const char* caption, const char* name,
+                                             const QString& tip, Walk move) {
+        QAbstractButton* b = nullptr;
+        if (look == WalkLook::Pictures) {
+            b = new QToolButton(window);
+            b->setIcon(window->style()->standardIcon(icon));
+        } else {
+            auto* push = new QPushButton(QLatin1String(caption), window);
+            push->setAutoDefault(false);
+            b = push;
+        }
         b->setObjectName(QLatin1String(name));
-        b->setIcon(window->style()->standardIcon(icon));
         b->setToolTip(tip);
-        QObject::connect(b, &QToolButton::clicked, window, [walk, move] { walk(move); });
+        QObject::connect(b, &QAbstractButton::clicked, window, [walk, move] { walk(move); });
         return b;
     };
-    WalkButtons walking{button(QStyle::SP_MediaSkipBackward, "cmdFirst", QStringLiteral("First"), Walk::First),
-                        button(QStyle::SP_MediaSeekBackward, "cmdPrevious", QStringLiteral("Previous"), Walk::Previous),
-                        button(QStyle::SP_MediaSeekForward, "cmdNext", QStringLiteral("Next"), Walk::Next),
-                        button(QStyle::SP_MediaSkipForward, "cmdLast", QStringLiteral("Last"), Walk::Last)};
+    WalkButtons walking{
+        button(QStyle::SP_MediaSkipBackward, "|<", "cmdFirst", QStringLiteral("First"), Walk::First),
+        button(QStyle::SP_MediaSeekBackward, "<", "cmdPrevious", QStringLiteral("Previous"), Walk::Previous),
+        button(QStyle::SP_MediaSeekForward, ">", "cmdNext", QStringLiteral("Next"), Walk::Next),
+        button(QStyle::SP_MediaSkipForward, ">|", "cmdLast", QStringLiteral("Last"), Walk::Last)};
     if (goTo) walking.goTo = documentGoToButton(window, goTo);
     return walking;
 }
@@ -67,7 +77,7 @@ QHBoxLayout* walkRow(const WalkButtons& walking)
 {
     auto* row = new QHBoxLayout;
     row->setSpacing(2);
-    for (QToolButton* b : {walking.first, walking.previous, walking.next, walking.last}) row->addWidget(b);
+    for (QAbstractButton* b : walking.moves()) row->addWidget(b);
     return row;
 }
 
@@ -94,7 +104,7 @@ std::optional<QString> goToCode(QWidget* parent, const std::function<Fetched<QSt
 
 void WalkButtons::setVisible(bool visible) const
 {
-    for (QToolButton* b : {first, previous, next, last}) b->setVisible(visible);
+    for (QAbstractButton* b : moves()) b->setVisible(visible);
     if (goTo) goTo->setVisible(visible);
 }
 

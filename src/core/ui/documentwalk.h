@@ -6,13 +6,14 @@
 #include "core/ui/recordmode.h"
 
 #include <QDate>
+#include <array>
 #include <functional>
 #include <optional>
 
 class QHBoxLayout;
 class QKeyEvent;
+class QAbstractButton;
 class QPushButton;
-class QToolButton;
 class QVBoxLayout;
 class QWidget;
 enum class Walk;
@@ -23,19 +24,26 @@ FormMode voucherMode(int intMode);
 // The day Add and an empty window start from: the program's day once start-up set it.
 QDate voucherToday();
 
-// The four picture buttons that walk a document window's documents, named cmdFirst,
-// cmdPrevious, cmdNext and cmdLast; each press runs `walk` with its move. Given `goTo`,
-// also the "&Go to" button (cmdGoTo) that runs it, shown and hidden with them.
+// How the walking buttons look: pictures, or the captions "|<", "<", ">" and ">|" the
+// bills, returns and quotations have always shown (their users know them by these).
+enum class WalkLook { Pictures, Captions };
+
+// The four buttons that walk a document window's documents, named cmdFirst, cmdPrevious,
+// cmdNext and cmdLast, with the tips First, Previous, Next and Last; each press runs
+// `walk` with its move. Given `goTo`, also the "&Go to" button (cmdGoTo) that runs it,
+// shown and hidden with them.
 struct WalkButtons {
-    QToolButton* first;
-    QToolButton* previous;
-    QToolButton* next;
-    QToolButton* last;
+    QAbstractButton* first;
+    QAbstractButton* previous;
+    QAbstractButton* next;
+    QAbstractButton* last;
     QPushButton* goTo = nullptr;
     void setVisible(bool visible) const;
+    // The four in their order.
+    std::array<QAbstractButton*, 4> moves() const { return {first, previous, next, last}; }
 };
 WalkButtons walkButtons(QWidget* window, const std::function<void(Walk)>& walk,
-                        const std::function<void()>& goTo = {});
+                        const std::function<void()>& goTo = {}, WalkLook look = WalkLook::Pictures);
 // The "&Go to" button (cmdGoTo) that runs `goTo`.
 QPushButton* documentGoToButton(QWidget* window, const std::function<void()>& goTo);
 

@@ -16,7 +16,8 @@ WalkedWindow::WalkedWindow(const QString& objectName, QWidget* parent, Arrows ar
         setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 }
 
-void WalkedWindow::makeRecordButtons(std::function<QString()> stem, RecordMode::Steps steps, GoToOrder order)
+void WalkedWindow::makeRecordButtons(std::function<QString()> stem, RecordMode::Steps steps, GoToOrder order,
+                                     WalkLook look)
 {
     form = new RecordMode(this, this, RecordMode::Look{.icons = false, .minWidthTwips = 1095});
     form->setStem(std::move(stem));
@@ -24,10 +25,10 @@ void WalkedWindow::makeRecordButtons(std::function<QString()> stem, RecordMode::
     const auto goTo = [this] { onGoTo(); };
     if (order == GoToOrder::BeforeWalking) {
         QPushButton* goToButton = documentGoToButton(this, goTo);
-        m_walking = walkButtons(this, walkTo);
+        m_walking = walkButtons(this, walkTo, {}, look);
         m_walking.goTo = goToButton;
     } else {
-        m_walking = walkButtons(this, walkTo, goTo);
+        m_walking = walkButtons(this, walkTo, goTo, look);
     }
     cmdGoTo = m_walking.goTo;
     cmdFirst = m_walking.first;

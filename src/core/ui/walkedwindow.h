@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <functional>
 
+class QAbstractButton;
 class QKeyEvent;
 class QPushButton;
 class QShowEvent;
@@ -30,10 +31,10 @@ public:
     void ensureLoaded();
 
     QPushButton* cmdGoTo = nullptr;
-    QToolButton* cmdFirst = nullptr;
-    QToolButton* cmdPrevious = nullptr;
-    QToolButton* cmdNext = nullptr;
-    QToolButton* cmdLast = nullptr;
+    QAbstractButton* cmdFirst = nullptr;
+    QAbstractButton* cmdPrevious = nullptr;
+    QAbstractButton* cmdNext = nullptr;
+    QAbstractButton* cmdLast = nullptr;
     RecordMode* form = nullptr;
 
 protected:
@@ -53,7 +54,7 @@ protected:
     // rest (Delete, the window's lock, what else a button needs to show). Add, Modify, Save
     // and Delete run only when the user's rights allow them now (RecordMode::allows).
     void makeRecordButtons(std::function<QString()> stem, RecordMode::Steps steps,
-                           GoToOrder order = GoToOrder::AfterWalking);
+                           GoToOrder order = GoToOrder::AfterWalking, WalkLook look = WalkLook::Pictures);
     void makeRecordButtons(const QString& stem, RecordMode::Steps steps);
     const WalkButtons& walking() const { return m_walking; }
 

@@ -63,7 +63,7 @@ frmAgentBill::frmAgentBill(QWidget* parent) : QWidget(parent)
     auto* bottom = new QHBoxLayout;
     auto* walkRow = new QHBoxLayout;
     walkRow->setSpacing(2);
-    for (QToolButton* b : {walking.first, walking.previous, walking.next, walking.last}) walkRow->addWidget(b);
+    for (QAbstractButton* b : walking.moves()) walkRow->addWidget(b);
     auto* walkColumn = new QVBoxLayout;
     walkColumn->addStretch(1);
     walkColumn->addLayout(walkRow);
