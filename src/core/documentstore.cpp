@@ -3,8 +3,9 @@
 #include "core/documentnumbers.h"
 #include "core/text.h"
 
-QString savingUser(const QString& userCode)
+QString savingUser(const QString& userCode, UserStamp stamp)
 {
+    if (stamp == UserStamp::AsGiven) return userCode;
     return userCode.trimmed().isEmpty() ? QStringLiteral("9999") : userCode.trimmed();
 }
 
@@ -87,6 +88,7 @@ const char* kindNoun(DocumentKind kind)
     case DocumentKind::Receipt: return "receipt";
     case DocumentKind::Document: return "document";
     case DocumentKind::OutPass: return "out-pass";
+    case DocumentKind::Quotation: return "quotation";
     case DocumentKind::Bill: break;
     }
     return "bill";
@@ -96,16 +98,28 @@ const char* kindNoun(DocumentKind kind)
 
 QString savedElsewhereText(DocumentKind kind)
 {
-    if (kind == DocumentKind::Bill) return savedElsewhereText();
-    return savedElsewhereText(QString::fromLatin1(kindNoun(kind)));
+    return QStringLiteral("This %1 has been saved again in another window").arg(QLatin1String(kindNoun(kind)));
+}
+
+SaveResult staleVersionRefusal(const QSqlDatabase& db, const QString& table, const QVariant& code, DocumentKind kind,
+                               int reasonField)
+{
+    db::Result r = db::exec(db, QStringLiteral("SELECT 1 FROM %1 WHERE Code = ? LIMIT 1").arg(table), {code});
+    if (!r) return saveFailure(r.error.text());
+    SaveResult refused;
+    refused.reasons.append(Reason{reasonField, r.query.next() ? savedElsewhereText(kind)
+                                                              : noLongerExistsText(QLatin1String(kindNoun(kind)))});
+    return refused;
 }
 
 SaveResult retireStoredHeader(const QSqlDatabase& db, const QString& table, const QVariant& code, DocumentKind kind,
                               int reasonField)
 {
-    SaveResult r = retireStoredHeader(db, table, code, kindNoun(kind));
-    for (Reason& reason : r.reasons) reason.field = reasonField;
-    return r;
+    db::Result r = db::exec(db, QStringLiteral("UPDATE %1 SET IsInUse = 0 WHERE Code = ? AND IsInUse <> 0").arg(table),
+                            {code});
+    if (!r) return saveFailure(r.error.text());
+    if (r.query.numRowsAffected() != 1) return staleVersionRefusal(db, table, code, kind, reasonField);
+    return {};
 }
 
 namespace {
@@ -175,30 +189,79 @@ Fetched<QString> walkDocuments(const QSqlDatabase& db, const QString& table, con
     return walkVersions(db, table, qint64(Val(period)), move, walkFrom(shown, blank), by);
 }
 
-VersionSlot takeVersion(const QSqlDatabase& db, const QString& table, const QString& code, const QString& name,
-                        const std::optional<QString>& period, int reasonField, DocumentKind kind)
+VersionSlot takeVersion(const QSqlDatabase& db, const VersionToSave& version)
 {
     VersionSlot slot;
-    const bool adding = code.trimmed().isEmpty();
+    const bool adding = version.shownCode.trimmed().isEmpty();
+    Fetched<qint64> number = qint64(0);
     if (!adding) {
-        slot.refusal = retireStoredHeader(db, table, qint64(Val(code)), kind, reasonField);
+        const qint64 code = qint64(Val(version.shownCode));
+        if (version.keptNumber) {
+            number = qint64(Val(*version.keptNumber));
+        } else {
+            db::Result stored = db::exec(
+                db, QStringLiteral("SELECT Name FROM %1 WHERE Code = ? AND IsInUse <> 0").arg(version.table), {code});
+            if (!stored) {
+                slot.refusal = saveFailure(stored.error.text());
+                return slot;
+            }
+            number = stored.query.next() ? stored.query.value(0).toLongLong() : 0;
+        }
+        slot.refusal = retireStoredHeader(db, version.table, code, version.kind, version.reasonField);
         if (stopped(slot.refusal)) return slot;
     }
-    const Fetched<qint64> nextKey = nextCode(db, table);
-    Fetched<qint64> number = qint64(Val(name));
+    const Fetched<qint64> nextKey = nextCode(db, version.table, version.codeProcedure);
     if (nextKey.ok() && adding)
-        number = nextDocumentNumber(db, table, period ? std::optional<qint64>(qint64(Val(*period))) : std::nullopt);
+        number = nextDocumentNumber(db, version.table, version.numberPeriod, version.numberProcedure);
     slot.code = nextKey.value();
     slot.number = number.value();
     if (slot.code <= 0 || slot.number <= 0) {
         // A modified version whose stored number is not a number reads no error, yet must
         // still stop the save, or the caller would take the empty failure for success.
         const Failure& failed = !nextKey.ok() ? nextKey.failure : number.failure;
-        slot.refusal = saveFailure(failed.failed() ? failed.description : QStringLiteral("This voucher has no number to keep"));
+        // A store that names its reads keeps the numbered failure for its error box.
+        const bool named = !version.codeProcedure.isEmpty() || !version.numberProcedure.isEmpty();
+        slot.refusal = !failed.failed() ? saveFailure(QStringLiteral("This voucher has no number to keep"))
+                       : named          ? saveFailure(failed)
+                                        : saveFailure(failed.description);
         return slot;
     }
     slot.ok = true;
     return slot;
+}
+
+VersionSlot takeVersion(const QSqlDatabase& db, const QString& table, const QString& code, const QString& name,
+                        const std::optional<QString>& period, int reasonField, DocumentKind kind)
+{
+    return takeVersion(db, VersionToSave{.table = table,
+                                         .shownCode = code,
+                                         .keptNumber = name,
+                                         .numberPeriod = period ? std::optional<qint64>(qint64(Val(*period)))
+                                                                : std::nullopt,
+                                         .kind = kind,
+                                         .reasonField = reasonField});
+}
+
+SaveResult writeVersionHeader(const QSqlDatabase& db, const QString& table, const VersionSlot& slot,
+                              const VersionStamp& stamp, const QStringList& columns, const QVariantList& values)
+{
+    static const QStringList lead{"Code", "Name", "IsInUse", "ExhibitionCode", "UserCode"};
+    QVariantList binds{slot.code, slot.number, true, stamp.exhibitionCode, savingUser(stamp.userCode, stamp.user)};
+    binds << values;
+    const db::Result w = writeRow(db, table, lead + columns, binds);
+    if (!w) return saveFailure(w.error.text());
+    return {};
+}
+
+SaveResult savedVersion(const VersionSlot& slot)
+{
+    return savedAs(QString::number(slot.code), QString::number(slot.number));
+}
+
+SaveResult commitVersion(db::Transaction& tx, const VersionSlot& slot)
+{
+    if (!tx.commit()) return saveFailure(tx.lastError().text());
+    return savedVersion(slot);
 }
 
 SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, const QString& table, const QString& code,
@@ -216,13 +279,9 @@ SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, const QStri
         saver.numberInPeriod ? std::optional<QString>(saver.exhibitionCode) : std::nullopt;
     const VersionSlot slot = takeVersion(db, table, code, name, period, reasonField, kind);
     if (!slot.ok) return slot.refusal;
-    QVariantList binds{slot.code, slot.number, true, Val(saver.exhibitionCode), saver.userCode};
-    binds << values;
-    const db::Result w = writeRow(
-        db, table, QStringList{"Code", "Name", "IsInUse", "ExhibitionCode", "UserCode"} + columns, binds);
-    SaveResult result = finishRowSave(w, false, tx, QString::number(slot.code), QString());
-    if (result.ok) result.number = QString::number(slot.number);
-    return result;
+    const VersionStamp stamp{Val(saver.exhibitionCode), saver.userCode, saver.user};
+    if (SaveResult r = writeVersionHeader(db, table, slot, stamp, columns, values); stopped(r)) return r;
+    return commitVersion(tx, slot);
 }
 
 namespace {

@@ -57,8 +57,11 @@
 #include <functional>
 #include <optional>
 
-// The user code a version is saved with: "9999" when none is logged in.
-QString savingUser(const QString& userCode);
+// How a version stamps the user who saved it: the code trimmed, "9999" when none is
+// logged in; the receipts, payments and member fees store the code exactly as given.
+enum class UserStamp { NinesWhenBlank, AsGiven };
+// The user code a version is saved with.
+QString savingUser(const QString& userCode, UserStamp stamp = UserStamp::NinesWhenBlank);
 
 // The walking buttons of every document window (and of the working periods).
 enum class Walk { First, Previous, Next, Last };
@@ -99,18 +102,24 @@ Fetched<QString> versionOfNumber(const QSqlDatabase& db, const QString& table, q
                                  NumberMatch match, const QString& procedure = QString());
 
 // The document a refusal names.
-enum class DocumentKind { Bill, Return, Voucher, Receipt, Document, OutPass };
+enum class DocumentKind { Bill, Return, Voucher, Receipt, Document, OutPass, Quotation };
 
 // "This bill has been saved again in another window" (return, voucher, receipt: the loan
-// receipt; document: the project books; out-pass: the students' out-passes): the refusal of a modification whose stored version another window replaced
-// meanwhile (savedElsewhereText in core/saveresult.h, by kind).
-QString savedElsewhereText(DocumentKind kind);
+// receipt; document: the project books; out-pass: the students' out-passes; quotation):
+// the refusal of a modification whose stored version another window replaced meanwhile.
+QString savedElsewhereText(DocumentKind kind = DocumentKind::Bill);
 
-// Retires the stored version `code` of `table` (its header row) as core/saveresult.h's
-// retireStoredHeader does, refused with savedElsewhereText(kind) on `reasonField` (a
-// voucher window focuses the field; a bill has none, -1).
-SaveResult retireStoredHeader(const QSqlDatabase& db, const QString& table, const QVariant& code, DocumentKind kind,
-                              int reasonField);
+// The refusal of a modification whose stored version `code` of `table` is not in use:
+// "This bill no longer exists" (by kind) when `table` holds no row with that code, else
+// savedElsewhereText (another window saved it again); on `reasonField` (a voucher window
+// focuses the field; a bill has none, -1).
+SaveResult staleVersionRefusal(const QSqlDatabase& db, const QString& table, const QVariant& code,
+                               DocumentKind kind = DocumentKind::Bill, int reasonField = -1);
+
+// Retires the stored version `code` of `table` (its header row): exactly one row in use
+// must change, else staleVersionRefusal.
+SaveResult retireStoredHeader(const QSqlDatabase& db, const QString& table, const QVariant& code,
+                              DocumentKind kind = DocumentKind::Bill, int reasonField = -1);
 
 // The Code of a new version: the table's largest + 1. A failed read is reported under
 // `procedure` (the error box names it).
@@ -171,6 +180,75 @@ struct VersionSlot {
     SaveResult refusal;  // when not ok: the reason or the failure to hand back
 };
 
+// A version about to be saved: which stored version it replaces and how it is numbered.
+struct VersionToSave {
+    QString table;
+    QString shownCode;  // the stored version replaced; "" for a new document
+    // The number a modification keeps: the one shown, or (none) the replaced version's own,
+    // read in the saving transaction (the bills and returns never trust the box).
+    std::optional<QString> keptNumber;
+    // A new document's number counts within this working period, else over the whole table.
+    std::optional<qint64> numberPeriod;
+    DocumentKind kind = DocumentKind::Bill;
+    int reasonField = -1;  // what a refusal focuses (-1: none)
+    // The error boxes of a failed read of the next Code and number (a bill names them).
+    QString codeProcedure;
+    QString numberProcedure;
+};
+
+// Inside the caller's transaction: a modification retires the stored version (it must
+// still be in use, else staleVersionRefusal) and keeps its number; a new document takes
+// the largest number + 1; every version the table's largest Code + 1.
+VersionSlot takeVersion(const QSqlDatabase& db, const VersionToSave& version);
+
+// Who a version is saved by: its working period as the header stores it and its user.
+struct VersionStamp {
+    QVariant exhibitionCode;
+    QString userCode;
+    UserStamp user = UserStamp::NinesWhenBlank;
+};
+
+// The header of a version, inside the caller's transaction, not committed: Code, Name,
+// IsInUse, ExhibitionCode and UserCode from the slot and the stamp, then the store's
+// `columns` (a binding's names and its own) with `values`.
+SaveResult writeVersionHeader(const QSqlDatabase& db, const QString& table, const VersionSlot& slot,
+                              const VersionStamp& stamp, const QStringList& columns, const QVariantList& values);
+
+// A save's lines, through their binding: each line for which `lead(line, index)` gives
+// values (nullopt: the line is not stored) is written as those, in the order of
+// `leadColumns`, followed by its bound columns; then `after(line, index)` runs its own
+// steps (its stock, its batches). The insert is prepared once.
+struct NoLineStep {
+    template <class Line>
+    SaveResult operator()(const Line&, qsizetype) const
+    {
+        return {};
+    }
+};
+template <class Line, class Columns, class Lead, class After = NoLineStep>
+SaveResult writeVersionLines(const QSqlDatabase& db, const QString& table, const QStringList& leadColumns,
+                             const Columns& columns, const QVector<Line>& lines, Lead lead, After after = {})
+{
+    RowWriter writer(db, table, leadColumns + columnNames(columns));
+    if (!writer.ready()) return saveFailure(writer.error().text());
+    QVariantList values;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const Line& line = lines.at(i);
+        const std::optional<QVariantList> leading = lead(line, i);
+        if (!leading) continue;
+        values = *leading;
+        appendColumnValues(values, columns, line);
+        if (!writer.write(values)) return saveFailure(writer.error().text());
+        if (SaveResult r = after(line, i); stopped(r)) return r;
+    }
+    return {};
+}
+
+// The one result of a version saved: its Code and number.
+SaveResult savedVersion(const VersionSlot& slot);
+// Ends a versioned save: commits the transaction, then savedVersion.
+SaveResult commitVersion(db::Transaction& tx, const VersionSlot& slot);
+
 // Inside the caller's transaction: a modification (a Code given) retires that version,
 // which must still be in use (else the reason "This voucher has been saved again in
 // another window" on `reasonField`, naming `kind`), and keeps its number `name`; a new
@@ -187,6 +265,7 @@ struct VersionSaver {
     // A new document's number counts within the working period (from 1 in each) rather
     // than over the whole table.
     bool numberInPeriod = false;
+    UserStamp user = UserStamp::NinesWhenBlank;
 };
 
 // Inside the caller's transaction, ended here: takes the version's Code and number

@@ -1,5 +1,7 @@
 #include "core/quantitycheck.h"
 
+#include "core/storedvalues.h"
+
 #include "core/text.h"
 
 #include <QRegularExpression>
@@ -37,23 +39,12 @@ Reasons lineQuantityReasons(const QVector<LineQuantity>& quantities)
     return reasons;
 }
 
-std::optional<double> typedNumberValue(const QString& text)
-{
-    // Val's own form (sign, digits, one point, an exponent), and nothing after it.
-    static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return 0.0;
-    if (!number.match(t).hasMatch()) return std::nullopt;
-    const double v = Val(t);
-    if (!std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
 Reasons typedNumberReasons(const QVector<TypedNumber>& numbers)
 {
     Reasons reasons;
     for (const TypedNumber& n : numbers) {
-        const std::optional<double> value = typedNumberValue(n.text);
+        // An empty cell is 0, as it is stored.
+        const std::optional<double> value = n.text.trimmed().isEmpty() ? 0.0 : typedNumber(n.text);
         const QString problem = problemOf(value ? *value : std::numeric_limits<double>::quiet_NaN(), n.mayBeNegative);
         if (!problem.isEmpty())
             reasons.append(Reason{n.field, cellName(n.caption, n.line) + problem, n.line, n.column});

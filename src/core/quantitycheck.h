@@ -62,10 +62,6 @@ QVector<TypedNumber> typedCells(const QVector<Row>& rows, const QVector<TypedCol
     return typed;
 }
 
-// The number a typed text spells as a whole (blanks around it allowed): an empty text
-// is 0, as an empty cell is stored; nothing for "12abc", "abc" or digits beyond any
-// number.
-std::optional<double> typedNumberValue(const QString& text);
 
 // The reason for each typed number that is not a number, is below 0 (unless it may be),
 // or is beyond kMaxLineQuantity either way, in the bills' words: "Rate of line 2 is not a

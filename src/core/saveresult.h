@@ -32,6 +32,9 @@ struct SaveResult {
     Failure failure;  // the save could not be carried out; nothing was written
 };
 
+// A save that went through: the row's code and, for a document, its number.
+SaveResult savedAs(const QString& code, const QString& number = QString());
+
 // A save refused for a failure shown as its description alone.
 SaveResult saveFailure(const QString& description);
 // A save stopped by a failure (e.g. a look-up that could not read); nothing was written.
@@ -42,26 +45,13 @@ struct Result;
 class Transaction;
 }  // namespace db
 
-// The refusal of a modification whose stored version is no longer the one in use.
-QString savedElsewhereText();
-// The same naming the kind of document ("return"): "This return has been saved ...".
-QString savedElsewhereText(const QString& document);
-
 // The refusal of a modification whose stored version is not stored at all any more
 // (no version of any kind has its code): "This bill no longer exists".
 QString noLongerExistsText(const QString& document = QStringLiteral("bill"));
 
-// The refusal of a modification whose stored version `code` of `table` is not in use:
-// noLongerExistsText when `table` holds no row with that code, else savedElsewhereText
-// (another window saved it again); `document` names the kind ("bill", "return").
-SaveResult staleVersionRefusal(const QSqlDatabase& db, const QString& table, const QVariant& code,
-                               const char* document = "bill");
-
-// Retires a document's stored version `code` in `table` (its header row): exactly one row
-// in use must change, else staleVersionRefusal for `document` (a code constant such as
-// "return"; a refusal's whole text is no longer taken here).
-SaveResult retireStoredHeader(const QSqlDatabase& db, const QString& table, const QVariant& code,
-                              const char* document = "bill");
+// The refusals of a modification whose stored version is not in use, and the retiring of
+// a version, are core/documentstore.h's (savedElsewhereText, staleVersionRefusal,
+// retireStoredHeader), by the kind of document.
 
 // rerunWhileBusy (core/busywait.h) runs a whole save again while the data file is busy.
 

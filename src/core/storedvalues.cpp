@@ -2,6 +2,9 @@
 
 #include "core/text.h"
 
+#include <QRegularExpression>
+#include <cmath>
+
 bool isStoredNumber(const QVariant& v)
 {
     switch (v.typeId()) {
@@ -40,3 +43,24 @@ QVariant dateOrNull(const QDate& d)
 }
 
 qint64 wholeNumber(const QString& text) { return wholePart(Val(text)); }
+
+std::optional<double> typedNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
+    const QString t = text.trimmed();
+    if (!number.match(t).hasMatch()) return std::nullopt;
+    const double v = Val(t);
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<qint64> typedWholeNumber(const QString& text)
+{
+    const std::optional<double> v = typedNumber(text);
+    // Beyond 2^63 a double has no whole number the tables could hold.
+    if (!v || *v != std::trunc(*v) || std::abs(*v) >= 9.2e18) return std::nullopt;
+    // Digits alone are read exactly, beyond what a double holds.
+    bool exact = false;
+    const qint64 n = text.trimmed().toLongLong(&exact);
+    return exact ? n : qint64(*v);
+}

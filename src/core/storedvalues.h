@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 // ---- reading ----
 
@@ -38,3 +39,13 @@ QVariant dateOrNull(const QDate& d);
 // A code or number box as the whole number the tables hold: the number its text starts
 // with (Val), without its fraction (wholePart); 0 for none.
 qint64 wholeNumber(const QString& text);
+
+// ---- typed numbers ----
+
+// The number a typed text spells as a whole, blanks around it allowed: Val's own form
+// (sign, digits, one point, an exponent) and nothing after it. Nothing for "", "12abc",
+// "abc" or digits beyond any number.
+std::optional<double> typedNumber(const QString& text);
+
+// The same for a key: only a whole number ("05", "5.0"); nothing for "5.5".
+std::optional<qint64> typedWholeNumber(const QString& text);

@@ -23,15 +23,6 @@ const QString kMain = QStringLiteral("PurchaseReturnMain");
 // The working period as the stock rows hold it: read from its text once per save.
 qint64 stockPeriod(const SaveContext& ctx) { return qint64(Val(ctx.period)); }
 
-// A number typed as a whole text ("05", "5.0"); nothing for other text.
-std::optional<double> strictNumber(const QString& text)
-{
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok) return std::nullopt;
-    return v;
-}
-
 bool failed(const db::Result& r, Failure* failure, const QString& procedure)
 {
     if (r) return false;
@@ -354,7 +345,7 @@ SaveResult retireStoredVersion(const QSqlDatabase& db, stock::StockPoster& poste
     if (const Failure f = reversePurchaseQty(db, code); f.failed()) return saveFailure(f);
     const db::Result sub = retireLines(db, QStringLiteral("PurchaseReturnSub"), Val(code));
     if (!sub) return saveFailure(sub.error.text());
-    return retireStoredHeader(db, kMain, Val(code), DocumentKind::Return, -1);
+    return retireStoredHeader(db, kMain, Val(code), DocumentKind::Return);
 }
 
 SaveResult saveOnce(const QSqlDatabase& db, PurchaseReturn ret, const SaveContext& ctx)
@@ -369,7 +360,7 @@ SaveResult saveOnce(const QSqlDatabase& db, PurchaseReturn ret, const SaveContex
         ReturnHeader stored;
         Failure failure;
         if (!readReturnHeader(db, ret.header.code, stored, found, &failure)) return saveFailure(failure);
-        if (!found) return staleVersionRefusal(db, kMain, Val(ret.header.code), "return");
+        if (!found) return staleVersionRefusal(db, kMain, Val(ret.header.code), DocumentKind::Return);
         name = Val(stored.name);
         if (SaveResult r = retireStoredVersion(db, poster, ret.header.code, ctx); stopped(r)) return r;
     }
@@ -431,14 +422,14 @@ Fetched<QString> findPurchaseReturnByText(const QSqlDatabase& db, const QString&
 Fetched<std::optional<PurchaseReturn>> readPurchaseForReturn(const QSqlDatabase& db, const QString& period,
                                                              const QString& number)
 {
-    const auto typedNumber = strictNumber(number);
-    if (!typedNumber) return std::optional<PurchaseReturn>();
+    const std::optional<double> purchaseNumber = typedNumber(number);
+    if (!purchaseNumber) return std::optional<PurchaseReturn>();
     Failure failure;
     static const QString select =
         QStringLiteral("SELECT Code, %1 FROM PurchaseMain WHERE Name = ? AND IsInUse <> 0 "
                        "AND ExhibitionCode <= ? ORDER BY ExhibitionCode DESC LIMIT 1")
             .arg(selectList(kPartyAndAmounts));
-    db::Result r = db::exec(db, select, {*typedNumber, Val(period)});
+    db::Result r = db::exec(db, select, {*purchaseNumber, Val(period)});
     if (failed(r, &failure, QStringLiteral("fillFromPurchase")) || !r.query.next()) return {failure, std::nullopt};
     PurchaseReturn ret;
     ReturnHeader& h = ret.header;
@@ -541,7 +532,6 @@ void applyListedItem(ReturnLine& l, const ReturnItem& item)
     l.unit = item.unit;
 }
 
-QString savedElsewhereText() { return ::savedElsewhereText(DocumentKind::Return); }
 
 Reasons returnReasons(const ReturnHeader& h)
 {
@@ -568,20 +558,13 @@ Failure reversePurchaseQty(const QSqlDatabase& db, const QString& code)
                             {Val(code)});
     if (!r) return sqlFailure(r.error, QStringLiteral("reversePurchaseQty"));
     // Each line's Ret. Qty goes back to exactly the batch it took from.
-    QVector<stock::fifo::Batch> taken;
-    QVector<qint64> items;
+    QVector<stock::TakenBatch> taken;
     while (r.query.next()) {
         const QSqlQuery& q = r.query;
         taken.push_back({q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong(),
-                         q.value(4).toDouble()});
-        items.push_back(q.value(3).toLongLong());
+                         q.value(3).toLongLong(), q.value(4).toDouble()});
     }
-    for (const stock::fifo::Pick& p : stock::fifo::giveBackAll(taken).picks) {
-        const stock::fifo::Batch& b = taken.at(p.index);
-        const Failure f = stock::giveBackToBatch(db, {b.period, b.name, b.slNo, items.at(p.index)}, p.qty);
-        if (f.failed()) return f;
-    }
-    return {};
+    return stock::giveBackAllocations(db, taken);
 }
 
 namespace {

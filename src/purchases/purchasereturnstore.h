@@ -94,9 +94,6 @@ struct SaveContext {
     bool withoutPurchaseNo = false;
 };
 
-// The refusal when the replaced version is no longer the one in use.
-QString savedElsewhereText();
-
 // The party check: a credit return needs a chosen party, a cash return a name.
 Reasons returnReasons(const ReturnHeader& header);
 

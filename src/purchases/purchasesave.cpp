@@ -309,7 +309,6 @@ Failure reverseStock(const QSqlDatabase& db, const QString& period, const QStrin
     return reverseStock(db, poster, qint64(Val(period)), code);
 }
 
-QString savedElsewhereText() { return ::savedElsewhereText(DocumentKind::Bill); }
 
 SaveResult savePurchase(const QSqlDatabase& db, const PurchaseBill& bill, const SaveContext& ctx)
 {

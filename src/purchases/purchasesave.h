@@ -51,9 +51,6 @@ void recomputeForSave(PurchaseBill& bill, PurchaseKind kind);
 // not, by its total quantity). The failure "updateStock" of a line stops it.
 Failure reverseStock(const QSqlDatabase& db, const QString& period, const QString& code);
 
-// The refusal when the replaced version is no longer the one in use.
-QString savedElsewhereText();
-
 // Checks the bill (purchaseQuantityReasons first: nothing is read or written for a bill
 // they refuse) and stores it as a new version: a new Code, in Add a new number, each
 // line its serial (kept, or counted on from getMaxSlNo), its position as OrderBy and its

@@ -149,7 +149,7 @@ SaveResult saveOnce(const QSqlDatabase& db, const ShowroomQuotation& q, const Sh
         number = next.value();
     } else {
         const qint64 shown = wholeNumber(q.header[SCodeField]);
-        const SaveResult retired = retireStoredHeader(db, kTable, shown, "quotation");
+        const SaveResult retired = retireStoredHeader(db, kTable, shown, DocumentKind::Quotation);
         if (stopped(retired)) return retired;
         if (const Failure f = retireLinesAndTerms(db, shown)) return saveFailure(f);
     }

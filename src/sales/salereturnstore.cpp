@@ -500,7 +500,7 @@ SaveResult saveOnce(const QSqlDatabase& db, const SaleReturn& r, const SaleRetur
         name = db::scalar(db, QStringLiteral("SELECT Name FROM SaleReturnMain WHERE Code = ? AND IsInUse <> 0"),
                           {r.code})
                    .toLongLong();
-        if (SaveResult s = retireStoredHeader(db, kMain, r.code, DocumentKind::Return, -1); stopped(s)) return s;
+        if (SaveResult s = retireStoredHeader(db, kMain, r.code, DocumentKind::Return); stopped(s)) return s;
         // reverseStock: the stored version's lines, in use or not, off the stock again.
         if (SaveResult s = postStoredLines(db, poster, QStringLiteral("SaleReturnSub"), r.code, ctx.period, true); stopped(s))
             return s;

@@ -35,7 +35,7 @@ SaveResult reverseStock(const QSqlDatabase& db, stock::StockPoster& poster, qint
 
 // Each allocation of the stored version `code` goes back to exactly the batch it took
 // from: the batch of its sale line's period.
-SaveResult reverseBatchQty(const QSqlDatabase& db, qint64 code, qint64 period)
+SaveResult giveBackBatches(const QSqlDatabase& db, qint64 code, qint64 period)
 {
     // The allocation row carries no period: its batch is in its sale line's, joined once
     // (a version has one line per SlNo and item).
@@ -49,19 +49,13 @@ SaveResult reverseBatchQty(const QSqlDatabase& db, qint64 code, qint64 period)
                                                "ORDER BY a.SlNo, a.PurchaseSubName, a.PurchaseSubSlNo"),
                                 {code, code});
     if (!taken) return failed(taken.error);
-    QVector<stock::fifo::Batch> batches;
-    QVector<qint64> items;
+    QVector<stock::TakenBatch> allocations;
     while (taken.query.next()) {
         const QSqlQuery& q = taken.query;
-        batches.push_back({q.value(4).isNull() ? period : q.value(4).toLongLong(), q.value(0).toLongLong(),
-                           q.value(1).toLongLong(), q.value(3).toDouble()});
-        items.push_back(q.value(2).toLongLong());
+        allocations.push_back({q.value(4).isNull() ? period : q.value(4).toLongLong(), q.value(0).toLongLong(),
+                               q.value(1).toLongLong(), q.value(2).toLongLong(), q.value(3).toDouble()});
     }
-    for (const stock::fifo::Pick& p : stock::fifo::giveBackAll(batches).picks) {
-        const stock::fifo::Batch& b = batches.at(p.index);
-        const Failure f = stock::giveBackToBatch(db, {b.period, b.name, b.slNo, items.at(p.index)}, p.qty);
-        if (f.failed()) return saveFailure(f);
-    }
+    if (const Failure f = stock::giveBackAllocations(db, allocations); f.failed()) return saveFailure(f);
     return {};
 }
 
@@ -70,7 +64,7 @@ SaveResult reverseBatchQty(const QSqlDatabase& db, qint64 code, qint64 period)
 SaveResult giveBackStoredVersion(const QSqlDatabase& db, stock::StockPoster& poster, qint64 code, qint64 period)
 {
     if (SaveResult r = reverseStock(db, poster, code, period); stopped(r)) return r;
-    if (SaveResult r = reverseBatchQty(db, code, period); stopped(r)) return r;
+    if (SaveResult r = giveBackBatches(db, code, period); stopped(r)) return r;
     for (const char* table : {"SalesSubPurchase", "SalesSub"}) {
         const db::Result r = retireLines(db, QLatin1String(table), code);
         if (!r) return failed(r.error);

@@ -11,17 +11,6 @@ namespace {
 
 const QString kMain = QStringLiteral("SalesMain");
 
-// A key typed or held as text, as the whole number it stands for.
-std::optional<qint64> exactWholeNumber(const QString& text)
-{
-    bool ok = false;
-    const qint64 n = text.trimmed().toLongLong(&ok);
-    if (ok) return n;
-    const double d = text.trimmed().toDouble(&ok);
-    if (ok && d == double(qint64(d))) return qint64(d);
-    return std::nullopt;
-}
-
 // A stored line with its names: the bound columns, then what namedLinesSql adds.
 SaleLine readLine(const QSqlQuery& q)
 {
@@ -97,7 +86,7 @@ Fetched<qint64> nextSaleBillNumber(const QSqlDatabase& db)
 LoadedBill loadSaleBill(const QSqlDatabase& db, const QString& key, bool petrolPump)
 {
     LoadedBill out;
-    const std::optional<qint64> code = exactWholeNumber(key);
+    const std::optional<qint64> code = typedWholeNumber(key);
     if (!code) return out;
     static const QString headerColumns = selectList(kSaleHeaderColumns);
     static const QString lineColumns = selectList(kSaleLineColumns);

@@ -1,6 +1,7 @@
 #include "stock/batchmoves.h"
 
 #include "core/keptstatements.h"
+#include "stock/fifo.h"
 
 namespace stock {
 
@@ -34,6 +35,18 @@ Failure takeFromBatch(const QSqlDatabase& db, const BatchKey& batch, double qty)
 Failure giveBackToBatch(const QSqlDatabase& db, const BatchKey& batch, double qty)
 {
     return moveSold(db, batch, -qty, QStringLiteral("giveBackToBatch"));
+}
+
+Failure giveBackAllocations(const QSqlDatabase& db, const QVector<TakenBatch>& taken)
+{
+    QVector<fifo::Batch> batches;
+    batches.reserve(taken.size());
+    for (const TakenBatch& a : taken) batches.push_back({a.period, a.name, a.slNo, a.qty});
+    for (const fifo::Pick& p : fifo::giveBackAll(batches).picks) {
+        const TakenBatch& a = taken.at(p.index);
+        if (const Failure f = giveBackToBatch(db, {a.period, a.name, a.slNo, a.itemCode}, p.qty); f.failed()) return f;
+    }
+    return {};
 }
 
 }  // namespace stock

@@ -7,6 +7,7 @@
 
 #include <QSqlDatabase>
 #include <QVariant>
+#include <QVector>
 
 namespace stock {
 
@@ -24,5 +25,19 @@ Failure takeFromBatch(const QSqlDatabase& db, const BatchKey& batch, double qty)
 // SoldQty down and BalanceQty up by `qty` (a sale given back, modified or returned).
 // The failure "giveBackToBatch" when the statement fails or no in-use batch has that key.
 Failure giveBackToBatch(const QSqlDatabase& db, const BatchKey& batch, double qty);
+
+// What a stored version took from one batch.
+struct TakenBatch {
+    qint64 period = 0;  // the batch's working period
+    qint64 name = 0;    // purchase number
+    qint64 slNo = 0;    // purchase line
+    qint64 itemCode = 0;
+    double qty = 0;
+};
+
+// A stored version modified or retired: each of its allocations goes back to exactly the
+// batch it took from (giveBackToBatch), in the order of stock::fifo::giveBackAll. The first
+// failure stops.
+Failure giveBackAllocations(const QSqlDatabase& db, const QVector<TakenBatch>& taken);
 
 }  // namespace stock
