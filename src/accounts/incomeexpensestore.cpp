@@ -108,26 +108,6 @@ Reasons validateIncomeExpense(const IncomeExpenseVoucher& doc)
 
 namespace {
 
-// Writes the lines that have a head, each with its grid serial.
-Failure writeLines(const QSqlDatabase& db, const QString& table, const IncomeExpenseVoucher& doc, qint64 code,
-                   qint64 number)
-{
-    static const QStringList columns = QStringList{"Code", "Name", "SlNo", "IsInUse"} + columnNames(kLine);
-    RowWriter lines(db, table, columns);
-    if (!lines.ready()) return plainFailure(lines.error().text());
-    for (int i = 0; i < doc.lines.size(); ++i) {
-        const IncomeExpenseLine& line = doc.lines.at(i);
-        if (!hasHead(line)) continue;
-        if (!lines.write(QVariantList{code, number, i + 1, 1} + columnValues(kLine, line)))
-            return plainFailure(lines.error().text());
-    }
-    return {};
-}
-
-}  // namespace
-
-namespace {
-
 SaveResult saveIncomeExpenseOnce(const QSqlDatabase& db, const IncomeExpenseVoucher& doc, const IncomeExpenseContext& ctx)
 {
     SaveResult result;
@@ -143,20 +123,19 @@ SaveResult saveIncomeExpenseOnce(const QSqlDatabase& db, const IncomeExpenseVouc
     }
     const VersionSlot slot = takeVersion(db, t.header, doc.code, doc.name, ctx.exhibitionCode, IEPartyName);
     if (!slot.ok) return slot.refusal;
-    const qint64 code = slot.code, number = slot.number;
-    static const QStringList columns =
-        QStringList{"Code", "Name", "TotalAmount", "UserCode", "IsInUse", "ExhibitionCode"} + columnNames(kHeader);
-    db::Result header = writeRow(db, t.header, columns,
-                                 QVariantList{code, number, linesTotal(doc.lines), savingUser(ctx.userCode), true,
-                                              Val(ctx.exhibitionCode)} +
-                                     columnValues(kHeader, doc));
-    if (!header) return saveFailure(header.error.text());
-    if (Failure f = writeLines(db, t.lines, doc, code, number)) return saveFailure(f);
-    if (!tx.commit()) return saveFailure(tx.lastError().text());
-    result.ok = true;
-    result.code = QString::number(code);
-    result.number = QString::number(number);
-    return result;
+    const VersionStamp stamp{Val(ctx.exhibitionCode), ctx.userCode};
+    if (SaveResult r = writeVersionHeader(db, t.header, slot, stamp, QStringList{"TotalAmount"} + columnNames(kHeader),
+                                          QVariantList{linesTotal(doc.lines)} + columnValues(kHeader, doc));
+        stopped(r))
+        return r;
+    // The lines that have a head, each with its grid serial.
+    const auto lead = [&](const IncomeExpenseLine& line, qsizetype i) {
+        return hasHead(line) ? std::optional<QVariantList>({slot.code, slot.number, int(i + 1), 1}) : std::nullopt;
+    };
+    if (SaveResult r = writeVersionLines(db, t.lines, {"Code", "Name", "SlNo", "IsInUse"}, kLine, doc.lines, lead);
+        stopped(r))
+        return r;
+    return commitVersion(tx, slot);
 }
 
 }  // namespace

@@ -52,12 +52,12 @@ SaveResult saveMemberFeeOnce(const QSqlDatabase& db, const MemberFeeVoucher& doc
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
     const VersionSlot slot = takeVersion(db, kTable, doc.code, doc.name, std::nullopt, 0);
     if (!slot.ok) return slot.refusal;
-    const qint64 code = slot.code, number = slot.number;
-    db::Result w = writeRow(db, kTable, QStringList{"Code", "Name", "IsInUse", "ExhibitionCode", "UserCode"} + columnNames(kColumns),
-                            QVariantList{code, number, 1, Val(exhibitionCode), userCode} + columnValues(kColumns, doc));
-    SaveResult result = finishRowSave(w, false, tx, QString::number(code), QString());
-    if (result.ok) result.number = QString::number(number);
-    return result;
+    // The member fees keep the user code exactly as the login gave it.
+    const VersionStamp stamp{Val(exhibitionCode), userCode, UserStamp::AsGiven};
+    if (SaveResult r = writeVersionHeader(db, kTable, slot, stamp, columnNames(kColumns), columnValues(kColumns, doc));
+        stopped(r))
+        return r;
+    return commitVersion(tx, slot);
 }
 
 }  // namespace

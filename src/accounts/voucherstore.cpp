@@ -183,15 +183,13 @@ SaveResult saveVoucherOnce(const QSqlDatabase& db, const Voucher& doc, const Vou
                     ctx.numbering == Numbering::WithinPeriod ? std::optional<QString>(ctx.exhibitionCode) : std::nullopt,
                     PartyCodeField);
     if (!slot.ok) return slot.refusal;
-    const qint64 code = slot.code, name = slot.number;
-    static const QStringList columns =
-        QStringList{"Code", "Name", "IsInUse", "ExhibitionCode", "UserCode"} + columnNames(kColumns);
-    db::Result w = writeRow(db, table, columns,
-                            QVariantList{code, name, true, Val(ctx.exhibitionCode), ctx.userCode} +
-                                columnValues(kColumns, storedVoucher(doc, ctx)));
-    result = finishRowSave(w, false, tx, QString::number(code), QString());
-    if (result.ok) result.number = QString::number(name);
-    return result;
+    // Receipts and payments keep the user code exactly as the login gave it.
+    const VersionStamp stamp{Val(ctx.exhibitionCode), ctx.userCode, UserStamp::AsGiven};
+    if (SaveResult r = writeVersionHeader(db, table, slot, stamp, columnNames(kColumns),
+                                          columnValues(kColumns, storedVoucher(doc, ctx)));
+        stopped(r))
+        return r;
+    return commitVersion(tx, slot);
 }
 
 }  // namespace

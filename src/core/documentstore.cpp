@@ -260,8 +260,7 @@ SaveResult savedVersion(const VersionSlot& slot)
 
 SaveResult commitVersion(db::Transaction& tx, const VersionSlot& slot)
 {
-    if (!tx.commit()) return saveFailure(tx.lastError().text());
-    return savedVersion(slot);
+    return commitSaved(tx, QString::number(slot.code), QString::number(slot.number));
 }
 
 SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, const QString& table, const QString& code,

@@ -19,6 +19,12 @@ SaveResult savedAs(const QString& code, const QString& number)
     return result;
 }
 
+SaveResult commitSaved(db::Transaction& tx, const QString& code, const QString& number)
+{
+    if (!tx.commit()) return saveFailure(tx.lastError().text());
+    return savedAs(code, number);
+}
+
 SaveResult saveFailure(const QString& description) { return saveFailure(plainFailure(description)); }
 
 SaveResult saveFailure(const Failure& failure)
@@ -35,8 +41,7 @@ SaveResult finishRowSave(const db::Result& written, bool changedExistingRow, db:
 {
     if (!written) return saveFailure(written.error.text());
     if (changedExistingRow && written.query.numRowsAffected() != 1) return saveFailure(missing);
-    if (!tx.commit()) return saveFailure(tx.lastError().text());
-    return savedAs(code);
+    return commitSaved(tx, code);
 }
 
 QString noLongerExistsText(const QString& document) { return QStringLiteral("This %1 no longer exists").arg(document); }

@@ -24,6 +24,11 @@ using Reasons = QVector<Reason>;
 // "Cannot save - ", a carriage return, then every reason followed by a carriage return.
 QString cannotSaveText(const Reasons& reasons);
 
+namespace db {
+struct Result;
+class Transaction;
+}  // namespace db
+
 struct SaveResult {
     bool ok = false;
     QString code;     // the code of the row written
@@ -34,16 +39,14 @@ struct SaveResult {
 
 // A save that went through: the row's code and, for a document, its number.
 SaveResult savedAs(const QString& code, const QString& number = QString());
+// Ends a save: commits the transaction (a failed commit is the save's failure), then savedAs.
+SaveResult commitSaved(db::Transaction& tx, const QString& code, const QString& number = QString());
 
 // A save refused for a failure shown as its description alone.
 SaveResult saveFailure(const QString& description);
 // A save stopped by a failure (e.g. a look-up that could not read); nothing was written.
 SaveResult saveFailure(const Failure& failure);
 
-namespace db {
-struct Result;
-class Transaction;
-}  // namespace db
 
 // The refusal of a modification whose stored version is not stored at all any more
 // (no version of any kind has its code): "This bill no longer exists".

@@ -249,11 +249,7 @@ SaveResult saveTaskOnce(const QSqlDatabase& db, const TaskEntry& entry, bool add
     }
     const db::Result sub = insertRowOne(db, row, followed);
     if (!sub) return failed(sub);
-    if (!tx.commit()) return saveFailure(tx.lastError().text());
-    result.ok = true;
-    result.code = row.code;
-    result.number = row.name;
-    return result;
+    return commitSaved(tx, row.code, row.name);
 }
 
 }  // namespace
@@ -401,12 +397,7 @@ SaveResult saveFollowupOnce(const QSqlDatabase& db, const FollowupEntry& entry, 
                                            {date.day, date.month, date.year, entry.successful, entry.taskMainCode});
         if (!closed) return failed(closed);
     }
-    if (!tx.commit()) return saveFailure(tx.lastError().text());
-    SaveResult result;
-    result.ok = true;
-    result.code = entry.taskMainCode;
-    result.number = serial.value();
-    return result;
+    return commitSaved(tx, entry.taskMainCode, serial.value());
 }
 
 }  // namespace

@@ -63,11 +63,7 @@ SaveResult saveSubItemsOnce(const QSqlDatabase& db, const QString& mainItemCode,
         insert.addBindValue(qint64(Val(line.itemCode)));
         if (!insert.exec()) return saveFailure(insert.lastError().text());
     }
-    if (!tx.commit()) return saveFailure(tx.lastError().text());
-    SaveResult saved;
-    saved.ok = true;
-    saved.code = mainItemCode;
-    return saved;
+    return commitSaved(tx, mainItemCode);
 }
 
 }  // namespace

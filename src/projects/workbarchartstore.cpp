@@ -111,10 +111,7 @@ SaveResult saveScheduleOnce(const QSqlDatabase& db, const QString& chartNumber, 
     for (const ScheduleLine& line : lines)
         if (!insert.write(QVariantList{chart, 1, typedText(userCode)} + columnValues(kSchedule, line)))
             return saveFailure(insert.error().text());
-    if (!tx.commit()) return saveFailure(tx.lastError().text());
-    result.ok = true;
-    result.number = QString::number(chart);
-    return result;
+    return commitSaved(tx, QString(), QString::number(chart));
 }
 
 }  // namespace

@@ -146,12 +146,7 @@ SaveResult saveOnce(const QSqlDatabase& db, const LetterQuotation& q, bool addin
     if (!f) f = writeLines(db, key, q.lines);
     if (!f) f = writeTerms(db, key, q.terms);
     if (f) return saveFailure(f);
-    if (!tx.commit()) return saveFailure(tx.lastError().text());
-    SaveResult saved;
-    saved.ok = true;
-    saved.code = key;
-    saved.number = QString::number(number);
-    return saved;
+    return commitSaved(tx, key, QString::number(number));
 }
 
 }  // namespace

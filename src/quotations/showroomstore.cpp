@@ -159,12 +159,7 @@ SaveResult saveOnce(const QSqlDatabase& db, const ShowroomQuotation& q, const Sh
     if (!f) f = writeLines(db, q.lines, code.value(), number, ctx.period);
     if (!f) f = writeTerms(db, q.terms, code.value(), number);
     if (f) return saveFailure(f);
-    if (!tx.commit()) return saveFailure(tx.lastError().text());
-    SaveResult saved;
-    saved.ok = true;
-    saved.code = QString::number(code.value());
-    saved.number = QString::number(number);
-    return saved;
+    return commitSaved(tx, QString::number(code.value()), QString::number(number));
 }
 
 }  // namespace

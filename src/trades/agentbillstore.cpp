@@ -62,34 +62,27 @@ SaveResult saveOnce(const QSqlDatabase& db, const AgentBill& bill, const AgentBi
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
     const AgentBillHeader& h = bill.header;
-    const bool modifying = !h.code.trimmed().isEmpty();
-    const VersionSlot slot = takeVersion(db, kAgentBillMain, h.code, h.name, std::nullopt,
-                                                             PartyNameField, DocumentKind::Bill);
+    const VersionSlot slot = takeVersion(db, VersionToSave{.table = kAgentBillMain,
+                                                           .shownCode = h.code,
+                                                           .keptNumber = h.name,
+                                                           .reasonField = PartyNameField});
     if (!slot.ok) return slot.refusal;
-    if (modifying) {
-        const SaveResult retired = retireLines(db, h.code);
-        if (stopped(retired)) return retired;
-    }
-    const db::Result written = writeRow(
-        db, kAgentBillMain,
-        QStringList{"Code", "Name", "UserCode", "IsInUse", "ExhibitionCode"} + columnNames(kHeaderColumns)
-            + columnNames(kAmountColumns),
-        QVariantList{slot.code, slot.number, savingUser(ctx.userCode), true, qint64(Val(ctx.exhibitionCode))}
-            + columnValues(kHeaderColumns, h) + columnValues(kAmountColumns, bill.amounts));
-    if (!written) return saveFailure(written.error.text());
-    RowWriter lines(db, kAgentBillSub, QStringList{"Code", "Name", "IsInUse"} + columnNames(kLineColumns));
-    if (!lines.ready()) return saveFailure(lines.error().text());
-    for (const AgentBillLine& line : bill.lines) {
-        if (!line.stored()) continue;
-        if (!lines.write(QVariantList{slot.code, slot.number, true} + columnValues(kLineColumns, line)))
-            return saveFailure(lines.error().text());
-    }
-    if (!tx.commit()) return saveFailure(tx.lastError().text());
-    SaveResult saved;
-    saved.ok = true;
-    saved.code = QString::number(slot.code);
-    saved.number = QString::number(slot.number);
-    return saved;
+    if (!h.code.trimmed().isEmpty())
+        if (SaveResult r = retireLines(db, h.code); stopped(r)) return r;
+    const VersionStamp stamp{qint64(Val(ctx.exhibitionCode)), ctx.userCode};
+    if (SaveResult r = writeVersionHeader(db, kAgentBillMain, slot, stamp,
+                                          columnNames(kHeaderColumns) + columnNames(kAmountColumns),
+                                          columnValues(kHeaderColumns, h) + columnValues(kAmountColumns, bill.amounts));
+        stopped(r))
+        return r;
+    // A line holds its version's Code and number; a blank grid row is not stored.
+    const auto lead = [&](const AgentBillLine& line, qsizetype) {
+        return line.stored() ? std::optional<QVariantList>({slot.code, slot.number, true}) : std::nullopt;
+    };
+    if (SaveResult r = writeVersionLines(db, kAgentBillSub, {"Code", "Name", "IsInUse"}, kLineColumns, bill.lines, lead);
+        stopped(r))
+        return r;
+    return commitVersion(tx, slot);
 }
 
 }  // namespace

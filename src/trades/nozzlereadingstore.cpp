@@ -54,12 +54,7 @@ SaveResult saveOnce(const QSqlDatabase& db, const ReadingSheet& sheet, const Rea
     if (!lines.ready()) return failed(lines.error());
     for (const ReadingLine& l : sheet.lines)
         if (!lines.write(QVariantList{code, number, period} + columnValues(kLineColumns, l))) return failed(lines.error());
-    if (!tx.commit()) return saveFailure(tx.lastError().text());
-    SaveResult saved;
-    saved.ok = true;
-    saved.code = QString::number(code);
-    saved.number = QString::number(number);
-    return saved;
+    return commitSaved(tx, QString::number(code), QString::number(number));
 }
 
 }  // namespace

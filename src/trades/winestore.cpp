@@ -97,12 +97,7 @@ SaveResult saveEntryOnce(const QSqlDatabase& db, const WineEntry& entry, const W
         QVariantList{code, number, savingUser(context.userCode), period} + columnValues(kEntryColumns, stored),
         noLongerExistsText(QStringLiteral("entry")));
     if (header) return saveFailure(header);
-    if (!tx.commit()) return saveFailure(tx.lastError().text());
-    SaveResult saved;
-    saved.ok = true;
-    saved.code = QString::number(code);
-    saved.number = QString::number(number);
-    return saved;
+    return commitSaved(tx, QString::number(code), QString::number(number));
 }
 
 SaveResult saveSheetOnce(const QSqlDatabase& db, const WineEntry& entry, const QString& categoryCode,
@@ -129,12 +124,7 @@ SaveResult saveSheetOnce(const QSqlDatabase& db, const WineEntry& entry, const Q
     if (!lines.ready()) return failed(lines.error());
     for (const WineLine& l : sheet.lines)
         if (!lines.write(ownValues + columnValues(kLineColumns, l))) return failed(lines.error());
-    if (!tx.commit()) return saveFailure(tx.lastError().text());
-    SaveResult saved;
-    saved.ok = true;
-    saved.code = entry.code;
-    saved.number = entry.name;
-    return saved;
+    return commitSaved(tx, entry.code, entry.name);
 }
 
 }  // namespace
