@@ -75,12 +75,14 @@ protected:
 
 private:
     void load() override;
-    Fetched<QString> walkTarget(Walk move) override;
-    Fetched<QString> codeOfNumber(const QString& typed) override;
     QString shownCode() const override;
+    Fetched<QString> walkTarget(Walk move) override;
+    // Go to finds the number as typed ("05" is not return 5); a failed look-up leaves the
+    // return shown.
+    Fetched<QString> codeOfNumber(const QString& typed) override;
+    GoToFailure goToFailure() const override { return GoToFailure::AsLookedUp; }
     void onAdd() override;
     void onSave() override;
-    GoToFailure goToFailure() const override { return GoToFailure::AsLookedUp; }
 
     QWidget* buildHeader();
     QWidget* buildButtons();
