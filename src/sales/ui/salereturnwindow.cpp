@@ -181,7 +181,7 @@ QWidget* SaleReturnWindow::buildButtons()
                       {.remove = [] {},  // a return is never deleted
                        .lock = [this](FormMode, bool editing) { lockForMode(editing); }},
                       GoToOrder::BeforeWalking, WalkLook::Captions);
-    static_cast<RecordButtons&>(*this) = {form,           form->cmdAdd,    form->cmdModify, form->cmdSave,
+    static_cast<RecordButtons&>(*this) = {form, form->cmdAdd, form->cmdModify, form->cmdSave,
                                           form->cmdCancel, form->cmdDelete, form->cmdClose};
     // One column: Save takes Modify's place, Go to lies over Delete, Cancel takes Close's.
     auto* v = new QGridLayout(panel);

@@ -10,7 +10,6 @@
 #include "sales/salereturnlines.h"
 #include "sales/salestore.h"
 
-#include <QWidget>
 #include <array>
 
 class FlexGrid;
