@@ -83,6 +83,17 @@ TEST_F(SaleReturnWindowTest, ArrowsWalkInViewUntilTheFirstAddAndNeverWithCtrl)
     EXPECT_EQ(box(F::ReturnNo), "2");
 }
 
+TEST_F(SaleReturnWindowTest, CtrlWithTheKeypadArrowsWalksNeither)
+{
+    for (int n = 1; n <= 3; ++n) addStoredReturn(n, n, kPeriod, "", {});
+    open();
+    w->msgItem->setFocus();
+    QTest::keyClick(w->msgItem, Qt::Key_Up, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(box(F::ReturnNo), "3");
+    QTest::keyClick(w->msgItem, Qt::Key_Up, Qt::KeypadModifier);
+    EXPECT_EQ(box(F::ReturnNo), "2");
+}
+
 TEST_F(SaleReturnWindowTest, EscCancelsWhileEditingAndClosesInView)
 {
     addStoredReturn(1, 1, kPeriod, "", {});

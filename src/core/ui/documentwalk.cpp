@@ -81,20 +81,26 @@ QHBoxLayout* walkRow(const WalkButtons& walking)
     return row;
 }
 
-bool walkByArrow(const QKeyEvent* event, const std::function<void(Walk)>& walk)
+bool walkByArrow(const QKeyEvent* event, const std::function<void(Walk)>& walk, CtrlArrows ctrl)
 {
-    if ((event->key() != Qt::Key_Up && event->key() != Qt::Key_Down) || event->modifiers() == Qt::ControlModifier)
-        return false;
+    const Qt::KeyboardModifiers shift =
+        ctrl == CtrlArrows::KeypadToo ? event->modifiers() & ~Qt::KeypadModifier : event->modifiers();
+    if ((event->key() != Qt::Key_Up && event->key() != Qt::Key_Down) || shift == Qt::ControlModifier) return false;
     walk(event->key() == Qt::Key_Up ? Walk::Previous : Walk::Next);
     return true;
 }
 
-std::optional<QString> goToCode(QWidget* parent, const std::function<Fetched<QString>(const QString& typed)>& lookup)
+std::optional<QString> goToCode(QWidget* parent, const std::function<Fetched<QString>(const QString& typed)>& lookup,
+                                GoToFailure failure)
 {
     frmGoto dialog(parent);
     dialog.exec();
     if (!dialog.confirmed()) return std::nullopt;
     const Fetched<QString> code = lookup(dialog.txtGoto->text());
+    if (!code.ok() && failure == GoToFailure::AsLookedUp) {
+        showFailure(code.failure);
+        return std::nullopt;
+    }
     // A failed go-to is numbered as a general failure, whatever the cause, so users quote
     // one number for it.
     if (!code.ok())

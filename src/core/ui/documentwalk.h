@@ -53,13 +53,24 @@ QVBoxLayout* documentButtonColumn(const RecordMode* form, QPushButton* goTo);
 // The walking buttons side by side.
 QHBoxLayout* walkRow(const WalkButtons& walking);
 
-// Up runs Previous and Down runs Next unless the shift state is exactly Ctrl; true
-// when the key was one of them.
-bool walkByArrow(const QKeyEvent* event, const std::function<void(Walk)>& walk);
+// Which Ctrl leaves Up and Down to the focused box: Ctrl alone, or Ctrl with the keypad's
+// arrows as well (the sale returns: their users' Ctrl with the keypad arrows never walked).
+enum class CtrlArrows { Exact, KeypadToo };
 
-// The Go to dialog: the typed number goes to `lookup`, whose failure is shown as the
-// look-up's error box. The Code found ("" for none), or nothing when the user cancelled.
-std::optional<QString> goToCode(QWidget* parent, const std::function<Fetched<QString>(const QString& typed)>& lookup);
+// Up runs Previous and Down runs Next unless the shift state is Ctrl (as `ctrl` reads
+// it); true when the key was one of them.
+bool walkByArrow(const QKeyEvent* event, const std::function<void(Walk)>& walk, CtrlArrows ctrl = CtrlArrows::Exact);
+
+// How Go to shows a look-up that failed: numbered as a general failure, the window then
+// emptied; or as the look-up's own box, the window keeping what it shows (the sale
+// returns have always shown the database's words over the return still shown).
+enum class GoToFailure { Numbered, AsLookedUp };
+
+// The Go to dialog: the typed number goes to `lookup`, whose failure is shown as
+// `failure` says. The Code found ("" for none), or nothing when the user cancelled (or,
+// with GoToFailure::AsLookedUp, when the look-up failed).
+std::optional<QString> goToCode(QWidget* parent, const std::function<Fetched<QString>(const QString& typed)>& lookup,
+                                GoToFailure failure = GoToFailure::Numbered);
 
 // What a walk found, shown: a failed look-up as its failure box; nothing when no document
 // was found or the one found is the one shown (`shownCode`, Codes compared as numbers);

@@ -75,9 +75,9 @@ void WalkedWindow::walk(Walk move)
     showWalked(found, shownCode(), [this](const QString& code) { getDetail(code); });
 }
 
-bool WalkedWindow::walkedByArrow(const QKeyEvent* event)
+bool WalkedWindow::walkedByArrow(const QKeyEvent* event, CtrlArrows ctrl)
 {
-    return !m_addPressed && !form->editing() && walkByArrow(event, [this](Walk move) { walk(move); });
+    return !m_addPressed && !form->editing() && walkByArrow(event, [this](Walk move) { walk(move); }, ctrl);
 }
 
 void WalkedWindow::keyPressEvent(QKeyEvent* event)
@@ -117,6 +117,6 @@ void WalkedWindow::onCancel()
 void WalkedWindow::onGoTo()
 {
     const std::optional<QString> code =
-        goToCode(this, [this](const QString& typed) { return codeOfNumber(typed); });
+        goToCode(this, [this](const QString& typed) { return codeOfNumber(typed); }, goToFailure());
     if (code) showChosen(*code);
 }

@@ -41,7 +41,8 @@ protected:
     // Whether Up and Down pressed on the window walk (until the first Add): the vouchers'
     // windows walk, the sheets and registers leave the arrows to their grids.
     enum class Arrows { Ignored, Walk };
-    // Most document windows show no minimize and maximize boxes; the wine register keeps them.
+    // Most document windows show no minimize and maximize boxes; the wine register and the
+    // sale returns keep them.
     enum class Boxes { Plain, MinMax };
     // Where Go to is made among the buttons: after the walking buttons, or right after the
     // record buttons (the versioned documents' frame). The entry order follows it.
@@ -72,6 +73,8 @@ protected:
     // What Go to and Cancel show for a Code ("" for none); a window whose getDetail keeps
     // its header for a blank code empties it here.
     virtual void showChosen(const QString& code) { getDetail(code); }
+    // How Go to shows a failed look-up (most windows number it as a general failure).
+    virtual GoToFailure goToFailure() const { return GoToFailure::Numbered; }
 
     void walk(Walk move);
     void onGoTo();
@@ -87,7 +90,7 @@ protected:
     enum class Reread { No, Yes };
     void viewSaved(const QString& code, Reread reread);
     // Up or Down walked (true), unless Add was pressed or a document is being edited.
-    bool walkedByArrow(const QKeyEvent* event);
+    bool walkedByArrow(const QKeyEvent* event, CtrlArrows ctrl = CtrlArrows::Exact);
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

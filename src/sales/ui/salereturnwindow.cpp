@@ -5,15 +5,13 @@
 #include "core/money.h"
 #include "core/text.h"
 #include "core/ui/boxbehaviour.h"
-#include "core/ui/documentwalk.h"
 #include "core/ui/flexgrid.h"
 #include "core/ui/navigation.h"
 #include "core/ui/saveoutcome.h"
-#include "core/ui/smalldialogs.h"
-#include "sales/salebillrules.h"
 #include "sales/salereturnstore.h"
 #include "stock/partylookups.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QGridLayout>
@@ -35,10 +33,13 @@ QLabel* label(QWidget* parent, const QString& text) { return new QLabel(text, pa
 
 }  // namespace
 
-SaleReturnWindow::SaleReturnWindow(SaleReturnKind kind, QWidget* parent) : QWidget(parent), m_kind(kind)
+// The returns keep their minimize and maximize boxes, as they always had them.
+SaleReturnWindow::SaleReturnWindow(SaleReturnKind kind, QWidget* parent)
+    : WalkedWindow(kind == SaleReturnKind::GST ? QStringLiteral("frmSaleReturnGST") : QStringLiteral("frmSaleReturn"),
+                   parent, Arrows::Ignored, Boxes::MinMax),
+      m_kind(kind)
 {
     const bool gst = kind == SaleReturnKind::GST;
-    setObjectName(gst ? QStringLiteral("frmSaleReturnGST") : QStringLiteral("frmSaleReturn"));
     setWindowTitle(gst ? QStringLiteral("Sale Return - GST") : QStringLiteral("Sale Return"));
     msgItem = new FlexGrid(this);
     msgItem->setObjectName(QStringLiteral("msgItem"));
@@ -175,11 +176,13 @@ void SaleReturnWindow::Command1_Click()
 QWidget* SaleReturnWindow::buildButtons()
 {
     auto* panel = new QWidget(this);
-    makeRecordMode(this, this, RecordMode::Look{.icons = false},
-                   RecordMode::childWindowSteps(this, [this](FormMode, bool editing) { lockForMode(editing); }),
-                   QStringLiteral("Sale Return "));
-    cmdGoTo = boxes::windowButton(panel, "cmdGoTo", QStringLiteral("&Go to"));
-    connect(cmdGoTo, &QPushButton::clicked, this, [this] { cmdGoTo_Click(); });
+    // Go to comes right after the record buttons in the entry order, then the walking buttons.
+    makeRecordButtons([] { return QStringLiteral("Sale Return "); },
+                      {.remove = [] {},  // a return is never deleted
+                       .lock = [this](FormMode, bool editing) { lockForMode(editing); }},
+                      GoToOrder::BeforeWalking, WalkLook::Captions);
+    static_cast<RecordButtons&>(*this) = {form, form->cmdAdd, form->cmdModify, form->cmdSave,
+                                          form->cmdCancel, form->cmdDelete, form->cmdClose};
     // One column: Save takes Modify's place, Go to lies over Delete, Cancel takes Close's.
     auto* v = new QGridLayout(panel);
     v->setContentsMargins(0, 0, 0, 0);
@@ -198,23 +201,11 @@ QWidget* SaleReturnWindow::buildButtons()
 QWidget* SaleReturnWindow::buildTotals()
 {
     auto* panel = new QWidget(this);
-    cmdFirst = boxes::windowButton(panel, "cmdFirst", QStringLiteral("|<"));
-    cmdPrevious = boxes::windowButton(panel, "cmdPrevious", QStringLiteral("<"));
-    cmdNext = boxes::windowButton(panel, "cmdNext", QStringLiteral(">"));
-    cmdLast = boxes::windowButton(panel, "cmdLast", QStringLiteral(">|"));
     auto* walkRow = new QHBoxLayout;
-    const QStringList tips{QStringLiteral("First"), QStringLiteral("Previous"), QStringLiteral("Next"),
-                           QStringLiteral("Last")};
-    int i = 0;
-    for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) {
+    for (QAbstractButton* b : walking().moves()) {
         b->setMaximumWidth(twipsToPixels(600));
-        b->setToolTip(tips[i++]);
         walkRow->addWidget(b);
     }
-    connect(cmdFirst, &QPushButton::clicked, this, [this] { cmdFirst_Click(); });
-    connect(cmdPrevious, &QPushButton::clicked, this, [this] { cmdPrevious_Click(); });
-    connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
-    connect(cmdLast, &QPushButton::clicked, this, [this] { cmdLast_Click(); });
 
     fraDetailAmount = new QGroupBox(panel);
     fraDetailAmount->setObjectName(QStringLiteral("fraDetailAmount"));
@@ -250,31 +241,20 @@ QWidget* SaleReturnWindow::buildTotals()
 
 // ---- opening and modes --------------------------------------------------------------
 
-void SaleReturnWindow::showEvent(QShowEvent* event)
+void SaleReturnWindow::load()
 {
-    if (!m_loaded) Form_Load();
-    QWidget::showEvent(event);
-}
-
-void SaleReturnWindow::Form_Load()
-{
-    if (m_loaded) return;
-    m_loaded = true;
     if (g_blnUseMembersInSale) lblMemberID->setText(QStringLiteral("Memb. Id"));
-    setForm(FormMode::View, false);
+    setForm(1, false);
     setGridLayout();
-    cmdLast_Click();
+    walk(Walk::Last);
     boxes::centreInParent(this);
 }
 
 bool SaleReturnWindow::saveVisible() const { return !cmdSave->isHidden(); }
 
-void SaleReturnWindow::setForm(FormMode mode, bool editing) { form->setMode(mode, editing); }
-
 void SaleReturnWindow::lockForMode(bool editing)
 {
-    cmdGoTo->setVisible(!editing);
-    for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) b->setVisible(!editing);
+    walking().setVisible(!editing);
     m_lines.setEditing(editing);
     msgItem->setEditable(editing);
     fraDetail->setEnabled(editing);
@@ -285,9 +265,9 @@ QString SaleReturnWindow::memberCode() const { return lblMemberID->property("Tag
 
 void SaleReturnWindow::setMemberCode(const QString& code) { lblMemberID->setProperty("Tag", code); }
 
-void SaleReturnWindow::cmdAdd_Click()
+void SaleReturnWindow::onAdd()
 {
-    m_strKeptCode = txtFields(F::Code)->text();
+    rememberShown();
     dtpDate->setDateTime(QDateTime::currentDateTime());
     for (F f : {F::Code, F::ReturnNo, F::PartyCode}) txtFields(f)->clear();
     for (F f : {F::TotalAmount, F::ConcessionAmount, F::ConcessionPercent, F::NetAmount})
@@ -303,29 +283,13 @@ void SaleReturnWindow::cmdAdd_Click()
     // The member comes with the sold bill; one left from the return shown would be stored.
     setMemberCode(QString());
     m_shownBill.clear();
-    m_blnAdding = true;
-    setForm(FormMode::Add, true);
+    beginAdd();
     setGridLayout();
     m_lines.appendBlankRows(50);
     txtFields(F::SoldBill)->setFocus();
 }
 
-void SaleReturnWindow::cmdModify_Click()
-{
-    const QString code = txtFields(F::Code)->text();
-    if (code.trimmed().isEmpty()) return;
-    m_strKeptCode = code;
-    setForm(FormMode::Edit, true);
-}
-
-void SaleReturnWindow::cmdCancel_Click()
-{
-    setForm(FormMode::View, false);
-    setGridLayout();
-    getDetail(m_strKeptCode);
-}
-
-void SaleReturnWindow::cmdSave_Click()
+void SaleReturnWindow::onSave()
 {
     if (msgItem->isEditing()) msgItem->commitEdit();
     calculateTotal();
@@ -346,17 +310,14 @@ void SaleReturnWindow::cmdSave_Click()
         }
     };
     if (showWhyNotSaved(saved, focus)) return;
-    m_strKeptCode = saved.code;
-    setForm(FormMode::View, false);
-    setGridLayout();
-    getDetail(saved.code);
+    viewSaved(saved.code, Reread::Yes);
 }
 
 // ---- loading and walking ------------------------------------------------------------
 
 void SaleReturnWindow::getDetail(const QString& strRegistrationCode)
 {
-    if (!m_loaded) Form_Load();
+    ensureLoaded();
     setGridLayout();
     LoadedReturn loaded;
     if (!strRegistrationCode.trimmed().isEmpty()) loaded = loadSaleReturn(g_cnnMain, strRegistrationCode);
@@ -441,29 +402,19 @@ void SaleReturnWindow::calculateTotal()
     showTotals(r);
 }
 
-void SaleReturnWindow::walk(Walk which)
+QString SaleReturnWindow::shownCode() const { return txtFields(F::Code)->text(); }
+
+Fetched<QString> SaleReturnWindow::walkTarget(Walk move)
 {
     const FoundCode found =
-        walkSaleReturns(g_cnnMain, qint64(Val(g_strExhibitionCode)), which, Val(txtFields(F::ReturnNo)->text()));
-    showWalked(found.failure, found.code, txtFields(F::Code)->text(), [this](const QString& code) { getDetail(code); });
+        walkSaleReturns(g_cnnMain, qint64(Val(g_strExhibitionCode)), move, Val(txtFields(F::ReturnNo)->text()));
+    return {found.failure, found.code};
 }
 
-void SaleReturnWindow::cmdGoTo_Click()
+Fetched<QString> SaleReturnWindow::codeOfNumber(const QString& typed)
 {
-    frmGoto dialog(this);
-    dialog.exec();
-    if (!dialog.confirmed()) return;
-    const FoundCode found = saleReturnOfNumber(g_cnnMain, qint64(Val(g_strExhibitionCode)), dialog.txtGoto->text());
-    if (found.failure.failed()) {
-        showFailure(found.failure);
-        return;
-    }
-    getDetail(found.code);
-}
-
-void SaleReturnWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (!form->escape(event)) QWidget::keyPressEvent(event);
+    const FoundCode found = saleReturnOfNumber(g_cnnMain, qint64(Val(g_strExhibitionCode)), typed);
+    return {found.failure, found.code};
 }
 
 bool SaleReturnWindow::eventFilter(QObject* watched, QEvent* event)
@@ -471,11 +422,7 @@ bool SaleReturnWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         // The window sees every key first: the arrows walk the returns in View.
-        const SaleMode mode = form->editing() ? SaleMode::Edit : SaleMode::View;
-        if (auto w = arrowWalk(m_blnAdding, mode, key->key(), key->modifiers())) {
-            walk(*w);
-            return true;
-        }
+        if (walkedByArrow(key, CtrlArrows::KeypadToo)) return true;
         if (auto* box = qobject_cast<QLineEdit*>(watched); box && box->property("index").isValid())
             if (headerKeyPress(box->property("index").toInt(), key)) return true;
     }

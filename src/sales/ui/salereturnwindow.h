@@ -2,14 +2,14 @@
 // The two sale return windows: frmSaleReturnGST (GST firms, the tax split per line) and
 // frmSaleReturn (one VAT rate per line, with the row buttons). The header panel (fraDetail) with the
 // sold-bill box, the line grid msgItem over a SaleReturnLineModel (the model is the
-// truth; the grid shows it) and the totals panel (fraDetailAmount). Modes, buttons and
-// Esc are the record-mode controller's; the save is sales/salereturnstore's.
-#include "core/ui/recordmode.h"
+// truth; the grid shows it) and the totals panel (fraDetailAmount). The record and
+// walking buttons, Go to, the walk, the load and Modify and Cancel are the kit's
+// (core/ui/walkedwindow.h); the save is sales/salereturnstore's.
+#include "core/ui/walkedwindow.h"
 #include "sales/salereturn.h"
 #include "sales/salereturnlines.h"
 #include "sales/salestore.h"
 
-#include <QWidget>
 #include <array>
 
 class FlexGrid;
@@ -23,15 +23,17 @@ class QPushButton;
 enum class SaleReturnKind { GST, Plain };
 
 // The rights (m_blnView ...) are those of "mnuTransactionSaleReturn", set by the opener.
-class SaleReturnWindow : public QWidget, public WindowRights, public RecordButtons {
+// The record buttons go by their own names too (w->cmdSave), as the window's callers reach them.
+class SaleReturnWindow : public WalkedWindow, public RecordButtons {
     Q_OBJECT
 public:
     SaleReturnWindow(SaleReturnKind kind, QWidget* parent);
     ~SaleReturnWindow() override;
     SaleReturnKind kind() const { return m_kind; }
+    using WalkedWindow::form;
 
     // Shows the version in use whose Code is the key; clears the window otherwise.
-    void getDetail(const QString& strRegistrationCode);
+    void getDetail(const QString& strRegistrationCode) override;
 
     QLineEdit* txtFields(sales::SaleReturnField f) const { return m_txtFields[size_t(f)]; }
     QLineEdit* txtFields(int index) const { return m_txtFields[size_t(index)]; }
@@ -45,11 +47,6 @@ public:
     QGroupBox* fraDetailAmount = nullptr;
     FlexGrid* msgItem = nullptr;
 
-    QPushButton* cmdGoTo = nullptr;
-    QPushButton* cmdFirst = nullptr;
-    QPushButton* cmdPrevious = nullptr;
-    QPushButton* cmdNext = nullptr;
-    QPushButton* cmdLast = nullptr;
     // The plain window's row buttons in fraDetail; null in the GST window.
     QPushButton* cmdAddItem = nullptr;
     QPushButton* cmdRemoveItem = nullptr;
@@ -59,20 +56,8 @@ public:
     FormMode mode() const { return form->mode(); }
     QString memberCode() const;
 
-    void Form_Load();
-    void setForm(FormMode mode, bool editing);
     void setGridLayout();
     void calculateTotal();
-    void cmdAdd_Click();
-    void cmdModify_Click();
-    void cmdCancel_Click();
-    void cmdDelete_Click() {}  // a return is never deleted
-    void cmdSave_Click();
-    void cmdGoTo_Click();
-    void cmdFirst_Click() { walk(Walk::First); }
-    void cmdPrevious_Click() { walk(Walk::Previous); }
-    void cmdNext_Click() { walk(Walk::Next); }
-    void cmdLast_Click() { walk(Walk::Last); }
     void txtFields_Validate(int index);
     void cmdAddItem_Click();
     void cmdRemoveItem_Click();
@@ -85,11 +70,19 @@ public:
     void msgItem_AfterEdit(int row, int col);
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void load() override;
+    QString shownCode() const override;
+    Fetched<QString> walkTarget(Walk move) override;
+    // Go to finds the number as typed ("05" is not return 5); a failed look-up leaves the
+    // return shown.
+    Fetched<QString> codeOfNumber(const QString& typed) override;
+    GoToFailure goToFailure() const override { return GoToFailure::AsLookedUp; }
+    void onAdd() override;
+    void onSave() override;
+
     QWidget* buildHeader();
     QWidget* buildButtons();
     QWidget* buildTotals();
@@ -97,7 +90,6 @@ private:
     void lockForMode(bool editing);
     bool saveVisible() const;
 
-    void walk(Walk which);
     void showReturn(const sales::SaleReturn& r, bool withNumbers);
     void showTotals(const sales::SaleReturn& r);
     sales::SaleReturn returnFromWindow() const;
@@ -115,10 +107,7 @@ private:
     SaleReturnKind m_kind;
     std::array<QLineEdit*, 14> m_txtFields{};
     sales::SaleReturnLineModel m_lines;
-    QString m_strKeptCode;
     QString m_shownBill;  // the sold-bill number the lines were loaded for
-    bool m_blnAdding = false;
-    bool m_loaded = false;
 };
 
 class frmSaleReturnGST : public SaleReturnWindow {

@@ -57,7 +57,7 @@ void salescommands(CommandTable& table)
     // Lists open a stored sale return in the plain window, whichever window saved it.
     registerDocumentWindow(documentkind::kSaleReturn, [](QWidget* near, const QString& code) {
         auto* w = new frmSaleReturn(nullptr);
-        w->Form_Load();
+        w->ensureLoaded();
         w->getDetail(code);
         showChildWindow(w, near);
     });
@@ -68,7 +68,7 @@ void salescommands(CommandTable& table)
                        SaleReturnWindow* w = g_blnUseGST ? static_cast<SaleReturnWindow*>(new frmSaleReturnGST(parent))
                                                          : new frmSaleReturn(parent);
                        return commandWindow(w, WindowSteps<SaleReturnWindow>{.afterRights = [](SaleReturnWindow* w) {
-                                                w->Form_Load();
+                                                w->ensureLoaded();
                                                 return true;
                                             }});
                    },
