@@ -1,6 +1,7 @@
 #include "core/ui/documentwalk.h"
 
 #include "core/ui/boxbehaviour.h"
+#include "core/ui/navigation.h"
 #include "core/clock.h"
 #include "core/db.h"
 #include "core/documentstore.h"
@@ -81,6 +82,21 @@ QHBoxLayout* walkRow(const WalkButtons& walking)
     return row;
 }
 
+QHBoxLayout* billButtonRow(const WalkButtons& walking, const RecordMode* form, QPushButton* further, int moveTwips)
+{
+    auto* row = new QHBoxLayout;
+    for (QAbstractButton* b : walking.moves()) {
+        b->setFixedWidth(twipsToPixels(moveTwips));
+        b->setFocusPolicy(Qt::NoFocus);
+        row->addWidget(b);
+    }
+    row->addWidget(walking.goTo);
+    if (further) row->addWidget(further);
+    row->addStretch();
+    form->addTo(row);
+    return row;
+}
+
 bool walkByArrow(const QKeyEvent* event, const std::function<void(Walk)>& walk)
 {
     if ((event->key() != Qt::Key_Up && event->key() != Qt::Key_Down) || event->modifiers() == Qt::ControlModifier)
@@ -89,15 +105,18 @@ bool walkByArrow(const QKeyEvent* event, const std::function<void(Walk)>& walk)
     return true;
 }
 
-std::optional<QString> goToCode(QWidget* parent, const std::function<Fetched<QString>(const QString& typed)>& lookup)
+std::optional<QString> goToCode(QWidget* parent, const std::function<Fetched<QString>(const QString& typed)>& lookup,
+                                GoToFailure shown)
 {
     frmGoto dialog(parent);
     dialog.exec();
     if (!dialog.confirmed()) return std::nullopt;
     const Fetched<QString> code = lookup(dialog.txtGoto->text());
     // A failed go-to is numbered as a general failure, whatever the cause, so users quote
-    // one number for it.
-    if (!code.ok())
+    // one number for it; the bills show it as it failed.
+    if (shown == GoToFailure::AsFound)
+        showFailure(code.failure);
+    else if (!code.ok())
         showFailure(numberedFailure(db::kErrGeneral, code.failure.description, QStringLiteral("searchInConnection")));
     return code.value();
 }

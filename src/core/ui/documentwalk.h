@@ -53,13 +53,23 @@ QVBoxLayout* documentButtonColumn(const RecordMode* form, QPushButton* goTo);
 // The walking buttons side by side.
 QHBoxLayout* walkRow(const WalkButtons& walking);
 
+// The bills' row under their lines: the walking buttons, each `moveTwips` wide and taking
+// no focus (a click leaves the focus in the lines), Go to, `further` when given, a stretch,
+// then the record buttons.
+QHBoxLayout* billButtonRow(const WalkButtons& walking, const RecordMode* form, QPushButton* further, int moveTwips);
+
 // Up runs Previous and Down runs Next unless the shift state is exactly Ctrl; true
 // when the key was one of them.
 bool walkByArrow(const QKeyEvent* event, const std::function<void(Walk)>& walk);
 
+// How a failed Go to look-up is shown: numbered as a general failure, or as the look-up
+// failed (the bills show the database's own number).
+enum class GoToFailure { General, AsFound };
+
 // The Go to dialog: the typed number goes to `lookup`, whose failure is shown as the
 // look-up's error box. The Code found ("" for none), or nothing when the user cancelled.
-std::optional<QString> goToCode(QWidget* parent, const std::function<Fetched<QString>(const QString& typed)>& lookup);
+std::optional<QString> goToCode(QWidget* parent, const std::function<Fetched<QString>(const QString& typed)>& lookup,
+                                GoToFailure shown = GoToFailure::General);
 
 // What a walk found, shown: a failed look-up as its failure box; nothing when no document
 // was found or the one found is the one shown (`shownCode`, Codes compared as numbers);
