@@ -103,7 +103,7 @@ bool WalkedWindow::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     if (form->escape(key)) return true;
     walkedByArrow(key);
-    return false;
+    return false;  // the widget has the arrow too
 }
 
 void WalkedWindow::beginAdd()

@@ -62,9 +62,9 @@ protected:
     void makeRecordButtons(std::function<QString()> stem, RecordMode::Steps steps,
                            GoToOrder order = GoToOrder::AfterWalking, WalkLook look = WalkLook::Pictures,
                            const RecordMode::Look& buttons = RecordMode::Look{.icons = false, .minWidthTwips = 1095});
+    void makeRecordButtons(const QString& stem, RecordMode::Steps steps);
     // Go to, for GoToOrder::AfterFields.
     void makeGoTo();
-    void makeRecordButtons(const QString& stem, RecordMode::Steps steps);
     const WalkButtons& walking() const { return m_walking; }
 
     virtual void load() = 0;

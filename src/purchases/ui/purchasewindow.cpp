@@ -306,7 +306,7 @@ void PurchaseWindow::showBill(const PurchaseBill& bill)
     calculateTotal();
 }
 
-// ---- Walking
+// ---- Walking and Go to
 
 Fetched<QString> PurchaseWindow::walkTarget(Walk move)
 {
