@@ -115,8 +115,9 @@ TEST_P(WalkedWindowGoTo, AFailedLookUpIsReportedOnceAndShowsWhatTheWindowKeeps)
 
 INSTANTIATE_TEST_SUITE_P(Frame, WalkedWindowGoTo,
                          ::testing::Values(GoToFailureCase{"NumberedEmptiesTheWindow", GoToFailure::Numbered, ""},
-                                           GoToFailureCase{"AsLookedUpKeepsTheShownDocument",
-                                                           GoToFailure::AsLookedUp, "1"}),
+                                           GoToFailureCase{"AsFoundEmptiesTheWindow", GoToFailure::AsFound, ""},
+                                           GoToFailureCase{"AsFoundKeepingShownKeepsTheShownDocument",
+                                                           GoToFailure::AsFoundKeepingShown, "1"}),
                          caseName<GoToFailureCase>);
 
 struct ArrowCase {

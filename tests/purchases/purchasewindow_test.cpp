@@ -255,6 +255,17 @@ TEST_F(PurchaseWindowTest, ArrowsWalkUntilTheFirstAdd)
     EXPECT_EQ(box(BoxName), "10");
 }
 
+TEST_F(PurchaseWindowTest, EscInTheLinesCancelsAnAdd)
+{
+    addBill(1, 9);
+    open();
+    w->form->cmdAdd->click();
+    w->msgItem->setFocus();
+    QTest::keyClick(w->msgItem, Qt::Key_Escape);
+    EXPECT_EQ(w->form->mode(), FormMode::View);
+    EXPECT_EQ(box(BoxName), "9") << "Cancel shows the bill shown before Add";
+}
+
 TEST_F(PurchaseWindowTest, GoToFindsTheNumberAndAnUnknownOneEmptiesTheWindow)
 {
     addBill(1, 5);

@@ -1,6 +1,7 @@
 #include "core/ui/documentwalk.h"
 
 #include "core/ui/boxbehaviour.h"
+#include "core/ui/navigation.h"
 #include "core/clock.h"
 #include "core/db.h"
 #include "core/documentstore.h"
@@ -81,6 +82,21 @@ QHBoxLayout* walkRow(const WalkButtons& walking)
     return row;
 }
 
+QHBoxLayout* billButtonRow(const WalkButtons& walking, const RecordMode* form, QPushButton* further, int moveTwips)
+{
+    auto* row = new QHBoxLayout;
+    for (QAbstractButton* b : walking.moves()) {
+        b->setFixedWidth(twipsToPixels(moveTwips));
+        b->setFocusPolicy(Qt::NoFocus);
+        row->addWidget(b);
+    }
+    row->addWidget(walking.goTo);
+    if (further) row->addWidget(further);
+    row->addStretch();
+    form->addTo(row);
+    return row;
+}
+
 bool walkByArrow(const QKeyEvent* event, const std::function<void(Walk)>& walk, CtrlArrows ctrl)
 {
     const Qt::KeyboardModifiers shift =
@@ -97,13 +113,15 @@ std::optional<QString> goToCode(QWidget* parent, const std::function<Fetched<QSt
     dialog.exec();
     if (!dialog.confirmed()) return std::nullopt;
     const Fetched<QString> code = lookup(dialog.txtGoto->text());
-    if (!code.ok() && failure == GoToFailure::AsLookedUp) {
+    if (!code.ok() && failure == GoToFailure::AsFoundKeepingShown) {
         showFailure(code.failure);
         return std::nullopt;
     }
     // A failed go-to is numbered as a general failure, whatever the cause, so users quote
-    // one number for it.
-    if (!code.ok())
+    // one number for it; the bills show it as it failed.
+    if (failure == GoToFailure::AsFound)
+        showFailure(code.failure);
+    else if (!code.ok())
         showFailure(numberedFailure(db::kErrGeneral, code.failure.description, QStringLiteral("searchInConnection")));
     return code.value();
 }

@@ -61,14 +61,20 @@ enum class CtrlArrows { Exact, KeypadToo };
 // it); true when the key was one of them.
 bool walkByArrow(const QKeyEvent* event, const std::function<void(Walk)>& walk, CtrlArrows ctrl = CtrlArrows::Exact);
 
+// The bills' row under their lines: the walking buttons, each `moveTwips` wide and taking
+// no focus (a click leaves the focus in the lines), Go to, `further` when given, a stretch,
+// then the record buttons.
+QHBoxLayout* billButtonRow(const WalkButtons& walking, const RecordMode* form, QPushButton* further, int moveTwips);
+
 // How Go to shows a look-up that failed: numbered as a general failure, the window then
-// emptied; or as the look-up's own box, the window keeping what it shows (the sale
-// returns have always shown the database's words over the return still shown).
-enum class GoToFailure { Numbered, AsLookedUp };
+// emptied; as the look-up's own box, the window then emptied (the bills show the
+// database's own number); or as the look-up's own box, the window keeping what it shows
+// (the sale returns).
+enum class GoToFailure { Numbered, AsFound, AsFoundKeepingShown };
 
 // The Go to dialog: the typed number goes to `lookup`, whose failure is shown as
 // `failure` says. The Code found ("" for none), or nothing when the user cancelled (or,
-// with GoToFailure::AsLookedUp, when the look-up failed).
+// with GoToFailure::AsFoundKeepingShown, when the look-up failed).
 std::optional<QString> goToCode(QWidget* parent, const std::function<Fetched<QString>(const QString& typed)>& lookup,
                                 GoToFailure failure = GoToFailure::Numbered);
 

@@ -17,9 +17,9 @@ WalkedWindow::WalkedWindow(const QString& objectName, QWidget* parent, Arrows ar
 }
 
 void WalkedWindow::makeRecordButtons(std::function<QString()> stem, RecordMode::Steps steps, GoToOrder order,
-                                     WalkLook look)
+                                     WalkLook look, const RecordMode::Look& buttons)
 {
-    form = new RecordMode(this, this, RecordMode::Look{.icons = false, .minWidthTwips = 1095});
+    form = new RecordMode(this, this, buttons);
     form->setStem(std::move(stem));
     const auto walkTo = [this](Walk move) { walk(move); };
     const auto goTo = [this] { onGoTo(); };
@@ -27,6 +27,8 @@ void WalkedWindow::makeRecordButtons(std::function<QString()> stem, RecordMode::
         QPushButton* goToButton = documentGoToButton(this, goTo);
         m_walking = walkButtons(this, walkTo, {}, look);
         m_walking.goTo = goToButton;
+    } else if (order == GoToOrder::AfterFields) {
+        m_walking = walkButtons(this, walkTo, {}, look);
     } else {
         m_walking = walkButtons(this, walkTo, goTo, look);
     }
@@ -52,6 +54,12 @@ void WalkedWindow::makeRecordButtons(std::function<QString()> stem, RecordMode::
         };
     steps.cancel = [this] { onCancel(); };
     form->setSteps(std::move(steps));
+}
+
+void WalkedWindow::makeGoTo()
+{
+    m_walking.goTo = documentGoToButton(this, [this] { onGoTo(); });
+    cmdGoTo = m_walking.goTo;
 }
 
 void WalkedWindow::makeRecordButtons(const QString& stem, RecordMode::Steps steps)
@@ -85,6 +93,17 @@ void WalkedWindow::keyPressEvent(QKeyEvent* event)
     if (form->escape(event)) return;
     if (m_arrows == Arrows::Walk && walkedByArrow(event)) return;
     QWidget::keyPressEvent(event);
+}
+
+bool WalkedWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_arrows != Arrows::FromBoxes || event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
+        !isAncestorOf(static_cast<QWidget*>(watched)))
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (form->escape(key)) return true;
+    walkedByArrow(key);
+    return false;  // the widget has the arrow too
 }
 
 void WalkedWindow::beginAdd()

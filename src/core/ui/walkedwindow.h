@@ -39,14 +39,19 @@ public:
 
 protected:
     // Whether Up and Down pressed on the window walk (until the first Add): the vouchers'
-    // windows walk, the sheets and registers leave the arrows to their grids.
-    enum class Arrows { Ignored, Walk };
+    // windows walk, the sheets and registers leave the arrows to their grids. FromBoxes:
+    // pressed in any of the window's own widgets they walk and still reach the widget, and
+    // Esc is taken there (the bills' users walk from their line grid while reading it);
+    // the window installs itself as its widgets' event filter and ends its own in ours.
+    enum class Arrows { Ignored, Walk, FromBoxes };
     // Most document windows show no minimize and maximize boxes; the wine register and the
     // sale returns keep them.
     enum class Boxes { Plain, MinMax };
     // Where Go to is made among the buttons: after the walking buttons, or right after the
     // record buttons (the versioned documents' frame). The entry order follows it.
-    enum class GoToOrder { AfterWalking, BeforeWalking };
+    // AfterFields: made by makeGoTo() once the window's fields are made (the bills' users tab
+    // from their amounts to Go to).
+    enum class GoToOrder { AfterWalking, BeforeWalking, AfterFields };
 
     WalkedWindow(const QString& objectName, QWidget* parent, Arrows arrows, Boxes boxes = Boxes::Plain);
 
@@ -54,9 +59,13 @@ protected:
     // order wants them. Add, Modify, Save and Cancel run the steps below; `steps` gives the
     // rest (Delete, the window's lock, what else a button needs to show). Add, Modify, Save
     // and Delete run only when the user's rights allow them now (RecordMode::allows).
+    // `buttons`: the bills keep the pictured record buttons their users know.
     void makeRecordButtons(std::function<QString()> stem, RecordMode::Steps steps,
-                           GoToOrder order = GoToOrder::AfterWalking, WalkLook look = WalkLook::Pictures);
+                           GoToOrder order = GoToOrder::AfterWalking, WalkLook look = WalkLook::Pictures,
+                           const RecordMode::Look& buttons = RecordMode::Look{.icons = false, .minWidthTwips = 1095});
     void makeRecordButtons(const QString& stem, RecordMode::Steps steps);
+    // Go to, for GoToOrder::AfterFields.
+    void makeGoTo();
     const WalkButtons& walking() const { return m_walking; }
 
     virtual void load() = 0;
@@ -94,6 +103,7 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Arrows m_arrows;

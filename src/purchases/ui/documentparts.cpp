@@ -10,7 +10,6 @@
 #include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
 #include "core/ui/navigation.h"
-#include "core/ui/recordmode.h"
 #include "masters/partystore.h"
 #include "purchases/purchasecalc.h"
 
@@ -26,15 +25,6 @@
 namespace purchasesui {
 
 namespace {
-
-QPushButton* walkButton(const QString& name, const QString& tip, const QString& arrow, QWidget* parent)
-{
-    auto* b = new QPushButton(arrow, parent);
-    b->setObjectName(name);
-    b->setToolTip(tip);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 
 void fillParty(const PartyBoxes& p)
 {
@@ -101,31 +91,6 @@ QPushButton* rowButton(QGroupBox* frame, const QString& caption, const QString& 
     b->setObjectName(name);
     boxes::noAutoDefault({b});
     return b;
-}
-
-WalkButtons makeWalkButtons(QWidget* parent)
-{
-    WalkButtons w{walkButton(QStringLiteral("cmdFirst"), QObject::tr("First"), QStringLiteral("|<"), parent),
-                  walkButton(QStringLiteral("cmdPrevious"), QObject::tr("Previous"), QStringLiteral("<"), parent),
-                  walkButton(QStringLiteral("cmdNext"), QObject::tr("Next"), QStringLiteral(">"), parent),
-                  walkButton(QStringLiteral("cmdLast"), QObject::tr("Last"), QStringLiteral(">|"), parent),
-                  new QPushButton(QStringLiteral("&Go to"), parent)};
-    w.goTo->setObjectName(QStringLiteral("cmdGoTo"));
-    return w;
-}
-
-QHBoxLayout* walkRow(const WalkButtons& walk, QPushButton* extra, const RecordMode* form)
-{
-    auto* row = new QHBoxLayout;
-    for (QPushButton* b : {walk.first, walk.previous, walk.next, walk.last}) {
-        b->setFixedWidth(twipsToPixels(500));
-        row->addWidget(b);
-    }
-    row->addWidget(walk.goTo);
-    if (extra) row->addWidget(extra);
-    row->addStretch();
-    form->addTo(row);
-    return row;
 }
 
 QGroupBox* buildAmountFrame(QWidget* parent, DocumentBoxes& boxes)
@@ -228,27 +193,11 @@ void focusReason(const Reason& reason, FlexGrid* grid, const DocumentBoxes& boxe
     }
 }
 
-void walkByArrow(const QKeyEvent* key, const std::function<void()>& previous, const std::function<void()>& next)
-{
-    if (key->modifiers() == Qt::ControlModifier) return;
-    if (key->key() == Qt::Key_Up) previous();
-    if (key->key() == Qt::Key_Down) next();
-}
-
 bool partyNameKey(const QObject* watched, const QKeyEvent* key, const PartyBoxes& party, bool editing)
 {
     if (watched != party.name || !editing) return false;
     const int ascii = keyAsciiOf(key);
     return ascii >= 32 && partyPickList(ascii, party);
-}
-
-bool documentWindowKey(const QWidget* window, QObject* watched, const QKeyEvent* key, const RecordMode* form,
-                       bool arrowsWalk, const std::function<void()>& previous, const std::function<void()>& next)
-{
-    if (!watched->isWidgetType() || !window->isAncestorOf(static_cast<QWidget*>(watched))) return false;
-    if (form->escape(key)) return true;
-    if (arrowsWalk && form->mode() == FormMode::View) walkByArrow(key, previous, next);
-    return false;
 }
 
 }  // namespace purchasesui

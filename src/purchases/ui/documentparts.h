@@ -1,8 +1,8 @@
 #pragma once
 // The parts the purchase bill and purchase return windows share: their line grid, the
-// header boxes and the row buttons, the date pickers, the walking row, the amount frame
-// and its totals, the header fields both documents keep, the party boxes with the cash
-// rule and the party pick list, and the focus on a refused save's field.
+// header boxes and the row buttons, the date pickers, the amount frame and its totals,
+// the header fields both documents keep, the party boxes with the cash rule and the
+// party pick list, and the focus on a refused save's field.
 #include "core/clock.h"
 #include "core/saveresult.h"
 #include "core/text.h"
@@ -18,10 +18,8 @@
 class FlexGrid;
 class QAbstractItemModel;
 class QGroupBox;
-class QHBoxLayout;
 class QKeyEvent;
 class QWidget;
-class RecordMode;
 
 namespace purchasesui {
 
@@ -48,37 +46,6 @@ FlexGrid* makeLineGrid(QWidget* window, QAbstractItemModel* lines, const LineGri
 // "Cash from Party:" and "Cash".
 void buildHeaderBoxes(QGroupBox* frame, DocumentBoxes& boxes, DocumentDates& dates, QCheckBox*& cash,
                       QCheckBox*& fromParty);
-
-// First, Previous, Next, Last and "&Go to", laid out in one row with any further
-// buttons and then the record buttons.
-struct WalkButtons {
-    QPushButton* first;
-    QPushButton* previous;
-    QPushButton* next;
-    QPushButton* last;
-    QPushButton* goTo;
-};
-WalkButtons makeWalkButtons(QWidget* parent);
-QHBoxLayout* walkRow(const WalkButtons& walk, QPushButton* extra, const RecordMode* form);
-
-// The walking buttons made, kept in the window's cmdFirst .. cmdGoTo and wired to its
-// showFirst .. goTo.
-template <class Window>
-WalkButtons walkButtonsOf(Window* w)
-{
-    const WalkButtons walk = makeWalkButtons(static_cast<QWidget*>(w));
-    w->cmdFirst = walk.first;
-    w->cmdPrevious = walk.previous;
-    w->cmdNext = walk.next;
-    w->cmdLast = walk.last;
-    w->cmdGoTo = walk.goTo;
-    QObject::connect(walk.first, &QPushButton::clicked, w, &Window::showFirst);
-    QObject::connect(walk.previous, &QPushButton::clicked, w, &Window::showPrevious);
-    QObject::connect(walk.next, &QPushButton::clicked, w, &Window::showNext);
-    QObject::connect(walk.last, &QPushButton::clicked, w, &Window::showLast);
-    QObject::connect(walk.goTo, &QPushButton::clicked, w, &Window::goTo);
-    return walk;
-}
 
 // "Add &Item", "&Remove Item" and "Insert &Blank Row" in `frame`, kept in the window's
 // cmdAddItem and cmdRemoveItem and in `insert` (whose object name the windows keep
@@ -170,17 +137,8 @@ void showPartyAndAmounts(const Header& h, const DocumentBoxes& b, const PartyBox
 // Focus on the field or grid cell a refused save names.
 void focusReason(const Reason& reason, FlexGrid* grid, const DocumentBoxes& boxes);
 
-// The arrow keys of a document window in View: Up runs `previous`, Down `next`, unless
-// Ctrl alone is held.
-void walkByArrow(const QKeyEvent* key, const std::function<void()>& previous, const std::function<void()>& next);
-
 // A key pressed in the party's name box while editing: a typed character opens the
 // party pick list (partyPickList). True when the list took the key.
 bool partyNameKey(const QObject* watched, const QKeyEvent* key, const PartyBoxes& party, bool editing);
-
-// A key pressed in one of `window`'s own widgets: Escape as `form` has it (true: taken);
-// in View, while `arrowsWalk`, the arrows walk the documents (walkByArrow).
-bool documentWindowKey(const QWidget* window, QObject* watched, const QKeyEvent* key, const RecordMode* form,
-                       bool arrowsWalk, const std::function<void()>& previous, const std::function<void()>& next);
 
 }  // namespace purchasesui

@@ -10,7 +10,6 @@
 #include "core/ui/inputfeel.h"
 #include "core/ui/navigation.h"
 #include "core/ui/saveoutcome.h"
-#include "core/ui/smalldialogs.h"
 #include "purchases/purchasereturncalc.h"
 #include "purchases/purchasereturnlinemodel.h"
 #include "purchases/purchasereturnstore.h"
@@ -30,11 +29,14 @@
 using namespace purchases;
 namespace pr = purchasereturns;
 
+// The returns keep the frame's minimize and maximize boxes, and their arrows walk from any box.
 PurchaseReturnWindow::PurchaseReturnWindow(pr::ReturnKind kind, QWidget* parent)
-    : QWidget(parent), m_kind(kind),
+    : WalkedWindow(kind == pr::ReturnKind::Plain ? QStringLiteral("frmPurchaseReturn")
+                                                 : QStringLiteral("frmPurchaseReturnGST"),
+                   parent, Arrows::FromBoxes, Boxes::MinMax),
+      m_kind(kind),
       m_lines(new ReturnLineModel(this, kind == pr::ReturnKind::Plain ? plainReturnColumns() : gstReturnColumns()))
 {
-    setObjectName(isPlain() ? QStringLiteral("frmPurchaseReturn") : QStringLiteral("frmPurchaseReturnGST"));
     setWindowTitle(isPlain() ? QStringLiteral("Purchase Return") : QStringLiteral("Purchase Return - GST"));
     txtCode = new QLineEdit(this);
     txtName = new QLineEdit(this);
@@ -43,25 +45,20 @@ PurchaseReturnWindow::PurchaseReturnWindow(pr::ReturnKind kind, QWidget* parent)
         box->setEnabled(false);
     }
 
-    form = RecordMode::make(this, this, RecordMode::Look{},
-                            {.add = [this] { cmdAdd_Click(); },
-                             .modify = [this] { cmdModify_Click(); },
-                             .save = [this] { cmdSave_Click(); },
-                             .cancel = [this] { cmdCancel_Click(); },
-                             .remove = [] {},  // a return is never deleted here
-                             .lock = [this](FormMode, bool editing) {
-                                 fraDetail->setEnabled(editing);
-                                 fraDetailAmount->setEnabled(editing);
-                                 msgItem->setEditable(editing);
-                                 for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdGoTo})
-                                     b->setVisible(!editing);
-                                 // A GST return built from a whole purchase takes its rows as
-                                 // they come; a plain one may still drop or space out lines.
-                                 if (byItem() || isPlain())
-                                     for (QPushButton* b : {cmdAddItem, cmdRemoveItem, cmdInsertBlankRow})
-                                         b->setVisible(editing);
-                             }},
-                            QStringLiteral("Purchase Return "));
+    // A return is never deleted here: Delete shows with the right and does nothing.
+    makeRecordButtons([] { return QStringLiteral("Purchase Return "); },
+                      {.lock = [this](FormMode, bool editing) {
+                           fraDetail->setEnabled(editing);
+                           fraDetailAmount->setEnabled(editing);
+                           msgItem->setEditable(editing);
+                           walking().setVisible(!editing);
+                           // A GST return built from a whole purchase takes its rows as
+                           // they come; a plain one may still drop or space out lines.
+                           if (byItem() || isPlain())
+                               for (QPushButton* b : {cmdAddItem, cmdRemoveItem, cmdInsertBlankRow})
+                                   b->setVisible(editing);
+                       }},
+                      GoToOrder::AfterFields, WalkLook::Captions, RecordMode::Look{});
 
     buildHeader();
     msgItem = purchasesui::makeLineGrid(
@@ -72,8 +69,8 @@ PurchaseReturnWindow::PurchaseReturnWindow(pr::ReturnKind kind, QWidget* parent)
     buildPicker();
     fraDetailAmount = purchasesui::buildAmountFrame(this, txtFields);
 
-    const purchasesui::WalkButtons walk = purchasesui::walkButtonsOf(this);
-    QHBoxLayout* bottom = purchasesui::walkRow(walk, nullptr, form);
+    makeGoTo();
+    QHBoxLayout* bottom = billButtonRow(walking(), form, nullptr, 500);
 
     // The picker opens under the grid, which keeps its width.
     auto* root = new QVBoxLayout(this);
@@ -147,38 +144,27 @@ void PurchaseReturnWindow::buildHeader()
     boxes::readableWhenLocked(fraDetail);
 }
 
-void PurchaseReturnWindow::showEvent(QShowEvent* event)
+void PurchaseReturnWindow::load()
 {
-    ensureLoaded();
-    QWidget::showEvent(event);
-}
-
-void PurchaseReturnWindow::ensureLoaded()
-{
-    if (m_loaded) return;
-    m_loaded = true;
-    setForm(FormMode::View, false);
+    setForm(1, false);
     setGridLayout();
-    showLast();
+    walk(Walk::Last);
 }
-
-void PurchaseReturnWindow::setForm(FormMode mode, bool editing) { form->setMode(mode, editing); }
 
 void PurchaseReturnWindow::calculateTotal() { purchasesui::showTotals(txtFields, m_lines->total()); }
 
-// ---- Add, Modify, Cancel, Save
+// ---- Add, Cancel, Save
 
-void PurchaseReturnWindow::cmdAdd_Click()
+void PurchaseReturnWindow::onAdd()
 {
-    m_strRestoreCode = txtFields[RetBoxCode]->text();
+    rememberShown();
     purchasesui::blankForAdd(txtFields, dtpDate, partyBoxes());
     m_filledPurchaseNo.clear();
-    m_blnAddUsed = true;
     if (byItem()) {
         txtFields[RetBoxPurchaseNo]->setEnabled(false);
         txtFields[RetBoxPartyName]->setReadOnly(false);
     }
-    setForm(FormMode::Add, true);
+    beginAdd();
     setGridLayout();
     setPurchaseListGrid();
     m_lines->appendBlankRows(50);
@@ -186,20 +172,10 @@ void PurchaseReturnWindow::cmdAdd_Click()
     txtFields[byItem() ? RetBoxPartyName : RetBoxPurchaseNo]->setFocus();
 }
 
-void PurchaseReturnWindow::cmdModify_Click()
+void PurchaseReturnWindow::onCancel()
 {
-    const QString code = txtFields[RetBoxCode]->text().trimmed();
-    if (code.isEmpty()) return;
-    m_strRestoreCode = code;
-    setForm(FormMode::Edit, true);
-}
-
-void PurchaseReturnWindow::cmdCancel_Click()
-{
-    setForm(FormMode::View, false);
-    setGridLayout();
     setPurchaseListGrid();
-    getDetail(m_strRestoreCode);
+    WalkedWindow::onCancel();
 }
 
 ReturnHeader PurchaseReturnWindow::shownHeader() const
@@ -210,7 +186,7 @@ ReturnHeader PurchaseReturnWindow::shownHeader() const
     return h;
 }
 
-void PurchaseReturnWindow::cmdSave_Click()
+void PurchaseReturnWindow::onSave()
 {
     msgItem->commitEdit();
     m_lines->recomputeAll();
@@ -222,11 +198,8 @@ void PurchaseReturnWindow::cmdSave_Click()
             if (!reasons.isEmpty()) purchasesui::focusReason(reasons.first(), msgItem, txtFields);
         }))
         return;
-    m_strRestoreCode = saved.code;
-    setForm(FormMode::View, false);
-    setGridLayout();
     setPurchaseListGrid();
-    getDetail(m_strRestoreCode);
+    viewSaved(saved.code, Reread::Yes);
 }
 
 // ---- Showing a stored return
@@ -275,34 +248,18 @@ void PurchaseReturnWindow::showReturn(const PurchaseReturn& ret)
 
 // ---- Walking and Go to
 
-void PurchaseReturnWindow::walk(int step)
+Fetched<QString> PurchaseReturnWindow::walkTarget(Walk move)
 {
-    const Fetched<QString> found = pr::walkPurchaseReturn(g_cnnMain, g_strExhibitionCode, static_cast<Walk>(step),
-                                                          txtFields[RetBoxName]->text());
-    showWalked(found, txtFields[RetBoxCode]->text(), [this](const QString& code) {
-        setGridLayout();
-        getDetail(code);
-    });
+    return pr::walkPurchaseReturn(g_cnnMain, g_strExhibitionCode, move, txtFields[RetBoxName]->text());
 }
 
-void PurchaseReturnWindow::showFirst() { walk(int(Walk::First)); }
-void PurchaseReturnWindow::showPrevious() { walk(int(Walk::Previous)); }
-void PurchaseReturnWindow::showNext() { walk(int(Walk::Next)); }
-void PurchaseReturnWindow::showLast() { walk(int(Walk::Last)); }
-
-void PurchaseReturnWindow::goTo()
+Fetched<QString> PurchaseReturnWindow::codeOfNumber(const QString& typed)
 {
-    frmGoto dialog(this);
-    dialog.exec();
-    if (!dialog.confirmed()) return;
-    // The plain window compares the typed number as text, so "05" finds no return 5.
-    const QString typed = dialog.txtGoto->text();
-    const Fetched<QString> found = isPlain() ? pr::findPurchaseReturnByText(g_cnnMain, g_strExhibitionCode, typed)
-                                             : pr::findPurchaseReturnByNumber(g_cnnMain, g_strExhibitionCode, typed);
-    showFailure(found.failure);
-    setGridLayout();
-    getDetail(found.value());
+    return isPlain() ? pr::findPurchaseReturnByText(g_cnnMain, g_strExhibitionCode, typed)
+                     : pr::findPurchaseReturnByNumber(g_cnnMain, g_strExhibitionCode, typed);
 }
+
+QString PurchaseReturnWindow::shownCode() const { return txtFields[RetBoxCode]->text(); }
 
 // ---- Header boxes: the party, the cash ticks, the purchase number
 
@@ -360,7 +317,7 @@ bool PurchaseReturnWindow::eventFilter(QObject* watched, QEvent* event)
         for (int i = 0; i < int(txtFields.size()); ++i)
             if (txtFields[i] && watched == txtFields[i]) headerLeft(i);
     }
-    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress) return WalkedWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (purchasesui::partyNameKey(watched, key, partyBoxes(), form->editing())) return true;
     // Enter on a listed purchase line takes it, as a double-click does.
@@ -369,10 +326,7 @@ bool PurchaseReturnWindow::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == msgItem && key->key() == Qt::Key_Delete && form->editing() && !msgItem->isEditing()) deleteKey();
-    // The arrows walk the returns in View mode until the window's first Add; Ctrl alone
-    // held keeps them for the focused control.
-    if (purchasesui::documentWindowKey(this, watched, key, form, !m_blnAddUsed, [this] { showPrevious(); },
-                                       [this] { showNext(); }))
-        return true;
-    return QWidget::eventFilter(watched, event);
+    // Esc, and the arrows walking the returns in View mode until the window's first Add;
+    // Ctrl alone held keeps them for the focused control.
+    return WalkedWindow::eventFilter(watched, event);
 }

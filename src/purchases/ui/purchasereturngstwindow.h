@@ -7,10 +7,10 @@
 // from a whole purchase typed by number, or, with g_blnPurchaseReturnWithoutPurchaseNo,
 // item by item through the purchase-line picker fraPurchaseList.
 //
-// The lines live in a ReturnLineModel; the grid msgItem shows it. Mode, record buttons,
-// caption and Esc are the shared record-mode controller's.
+// The lines live in a ReturnLineModel; the grid msgItem shows it. Mode, record and
+// walking buttons, Go to, the walk, caption, Esc and the arrows are the walked window's.
 #include "core/saveresult.h"
-#include "core/ui/recordmode.h"
+#include "core/ui/walkedwindow.h"
 #include "purchases/purchasereturn.h"
 #include "purchases/purchasereturnstore.h"
 #include "purchases/ui/documentparts.h"
@@ -30,29 +30,24 @@ class OpenPurchaseLineModel;
 class ReturnLineModel;
 }
 
-class PurchaseReturnWindow : public QWidget, public WindowRights {
+class PurchaseReturnWindow : public WalkedWindow {
     Q_OBJECT
 public:
     ~PurchaseReturnWindow() override;
 
     // Shows the in-use return with that Code; a blank code empties the window with Cash
     // ticked, an unknown one with Cash unticked. Opens the window first when needed.
-    void getDetail(const QString& code);
-    void setForm(FormMode mode, bool editing);
+    void getDetail(const QString& code) override;
     void setGridLayout();
     void setPurchaseListGrid();
     void calculateTotal();
 
-    void cmdAdd_Click();
-    void cmdModify_Click();
-    void cmdSave_Click();
-    void cmdCancel_Click();
-
-    void showFirst();
-    void showPrevious();
-    void showNext();
-    void showLast();
-    void goTo();
+    // The record steps under their buttons' names, run as the buttons run them but
+    // without asking the rights.
+    void cmdAdd_Click() { onAdd(); }
+    void cmdModify_Click() { onModify(); }
+    void cmdSave_Click() { onSave(); }
+    void cmdCancel_Click() { onCancel(); }
 
     // The three row buttons.
     void addItem();
@@ -67,11 +62,8 @@ public:
     void showPurchaseList(bool show);
     void takePickedLine(int pickerRow);
 
-    int m_intFormMode() const { return int(form->mode()) + 1; }
-    bool addUsed() const { return m_blnAddUsed; }
     purchases::ReturnLineModel* lines() const { return m_lines; }
 
-    RecordMode* form;
     std::array<QLineEdit*, 16> txtFields{};  // null at 12 and 14
     std::array<QDateEdit*, 16> dtpDate{};    // 12 and 14 only
     QCheckBox* chkIsCash;
@@ -80,11 +72,6 @@ public:
     QPushButton* cmdAddItem;
     QPushButton* cmdRemoveItem;
     QPushButton* cmdInsertBlankRow;
-    QPushButton* cmdFirst;
-    QPushButton* cmdPrevious;
-    QPushButton* cmdNext;
-    QPushButton* cmdLast;
-    QPushButton* cmdGoTo;
     QGroupBox* fraDetail;
     QGroupBox* fraDetailAmount;
     QGroupBox* fraPurchaseList;
@@ -94,7 +81,6 @@ public:
 
 protected:
     PurchaseReturnWindow(purchasereturns::ReturnKind kind, QWidget* parent);
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -104,11 +90,19 @@ private:
     bool byItem() const;
     void buildHeader();
     void buildPicker();
-    void ensureLoaded();
+    void load() override;
+    Fetched<QString> walkTarget(Walk move) override;
+    // The plain window compares the typed number as text, so "05" finds no return 5.
+    Fetched<QString> codeOfNumber(const QString& typed) override;
+    QString shownCode() const override;
+    GoToFailure goToFailure() const override { return GoToFailure::AsFound; }
+    void onAdd() override;
+    void onSave() override;
+    // Cancel empties the picker too.
+    void onCancel() override;
     void clearHeader(bool cash);
     void showReturn(const purchases::PurchaseReturn& ret);
     purchases::ReturnHeader shownHeader() const;
-    void walk(int step);
     void cashClicked();
     purchasesui::PartyBoxes partyBoxes() const;
     void headerLeft(int box);
@@ -123,9 +117,6 @@ private:
 
     purchasereturns::ReturnKind m_kind;
     purchases::ReturnLineModel* m_lines;
-    QString m_strRestoreCode;
-    bool m_blnAddUsed = false;
-    bool m_loaded = false;
     QString m_filledPurchaseNo;  // the purchase number the grid was last filled from
     int m_pickRow = -1;          // the grid row a picked purchase line goes into
     purchases::OpenPurchaseLineModel* m_picker = nullptr;  // what msgPurchaseDetail shows

@@ -15,7 +15,6 @@
 #include "core/sheets/xlsxwriter.h"
 #include "core/db.h"
 #include "core/ui/saveoutcome.h"
-#include "core/ui/smalldialogs.h"
 #include "masters/partystore.h"
 #include "purchases/purchasecalc.h"
 #include "purchases/purchasecolumns.h"
@@ -54,31 +53,28 @@ QSize ownSize(PurchaseKind kind)
 
 }  // namespace
 
+// The bills keep the frame's minimize and maximize boxes, and their arrows walk from any box.
 PurchaseWindow::PurchaseWindow(PurchaseKind kind, QWidget* parent)
-    : QWidget(parent), m_kind(kind), m_lines(new PurchaseLineModel(kind, this))
+    : WalkedWindow(kind == PurchaseKind::GST ? QStringLiteral("frmPurchaseGST") : QStringLiteral("frmPurchase"), parent,
+                   Arrows::FromBoxes, Boxes::MinMax),
+      m_kind(kind), m_lines(new PurchaseLineModel(kind, this))
 {
-    setObjectName(kind == PurchaseKind::GST ? QStringLiteral("frmPurchaseGST") : QStringLiteral("frmPurchase"));
     setWindowTitle(kind == PurchaseKind::GST ? QStringLiteral("Purchase - GST") : QStringLiteral("Purchase"));
     txtCode = new QLineEdit(this);
     txtName = new QLineEdit(this);
     txtCode->hide();
     txtName->hide();
 
-    form = RecordMode::make(this, this, RecordMode::Look{},
-                            {.add = [this] { onAdd(); },
-                             .modify = [this] { onModify(); },
-                             .save = [this] { save(); },
-                             .cancel = [this] { onCancel(); },
-                             .remove = [] {},  // a purchase bill is never deleted here
-                             .lock = [this](FormMode, bool editing) {
-                                 fraDetail->setEnabled(editing);
-                                 fraDetailAmount->setEnabled(editing);
-                                 msgItem->setEditable(editing);
-                                 for (QPushButton* b :
-                                      {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdGoTo, cmdExportToExcel})
-                                     if (b) b->setVisible(!editing);
-                             }},
-                            QStringLiteral("Purchase "));
+    // A purchase bill is never deleted here: Delete shows with the right and does nothing.
+    makeRecordButtons([] { return QStringLiteral("Purchase "); },
+                      {.lock = [this](FormMode, bool editing) {
+                           fraDetail->setEnabled(editing);
+                           fraDetailAmount->setEnabled(editing);
+                           msgItem->setEditable(editing);
+                           walking().setVisible(!editing);
+                           if (cmdExportToExcel) cmdExportToExcel->setVisible(!editing);
+                       }},
+                      GoToOrder::AfterFields, WalkLook::Captions, RecordMode::Look{});
 
     buildHeader();
     msgItem = purchasesui::makeLineGrid(
@@ -89,13 +85,13 @@ PurchaseWindow::PurchaseWindow(PurchaseKind kind, QWidget* parent)
     msgItem->installEventFilter(this);
     fraDetailAmount = purchasesui::buildAmountFrame(this, txtFields);
 
-    const purchasesui::WalkButtons walk = purchasesui::walkButtonsOf(this);
+    makeGoTo();
     if (kind == PurchaseKind::GST) {
         cmdExportToExcel = new QPushButton(QStringLiteral("Export To &Excel"), this);
         cmdExportToExcel->setObjectName(QStringLiteral("cmdExportToExcel"));
         connect(cmdExportToExcel, &QPushButton::clicked, this, &PurchaseWindow::exportToExcelFile);
     }
-    QHBoxLayout* bottom = purchasesui::walkRow(walk, cmdExportToExcel, form);
+    QHBoxLayout* bottom = billButtonRow(walking(), form, cmdExportToExcel, 500);
 
     auto* root = new QVBoxLayout(this);
     root->addWidget(fraDetail);
@@ -172,22 +168,12 @@ void PurchaseWindow::buildHeader()
     boxes::readableWhenLocked(fraDetail);
 }
 
-void PurchaseWindow::showEvent(QShowEvent* event)
+void PurchaseWindow::load()
 {
-    ensureLoaded();
-    QWidget::showEvent(event);
-}
-
-void PurchaseWindow::ensureLoaded()
-{
-    if (m_loaded) return;
-    m_loaded = true;
-    setForm(FormMode::View, false);
+    setForm(1, false);
     setGridLayout();
-    showLast();
+    walk(Walk::Last);
 }
-
-void PurchaseWindow::setForm(FormMode mode, bool editing) { form->setMode(mode, editing); }
 
 void PurchaseWindow::setGridLayout()
 {
@@ -211,15 +197,14 @@ EntryContext PurchaseWindow::entryContext() const
 
 void PurchaseWindow::calculateTotal() { purchasesui::showTotals(txtFields, m_lines->total()); }
 
-// ---- Add, Modify, Cancel
+// ---- Add, Modify
 
 void PurchaseWindow::onAdd()
 {
-    m_strCurrentCode = txtFields[BoxCode]->text();
+    rememberShown();
     purchasesui::blankForAdd(txtFields, dtpDate, partyBoxes());
     if (chkIsFromOtherState) chkIsFromOtherState->setChecked(false);
-    m_blnAdded = true;
-    setForm(FormMode::Add, true);
+    beginAdd();
     setGridLayout();
     m_lines->appendBlankRows(kNewBillRows);
     txtFields[BoxRefferenceNo]->setFocus();
@@ -237,15 +222,7 @@ void PurchaseWindow::onModify()
             return;
         }
     }
-    m_strCurrentCode = code;
-    setForm(FormMode::Edit, true);
-}
-
-void PurchaseWindow::onCancel()
-{
-    setForm(FormMode::View, false);
-    setGridLayout();
-    getDetail(m_strCurrentCode);
+    beginModify();
 }
 
 // ---- Save
@@ -260,7 +237,7 @@ PurchaseHeader PurchaseWindow::shownHeader() const
     return h;
 }
 
-void PurchaseWindow::save()
+void PurchaseWindow::onSave()
 {
     msgItem->commitEdit();
     m_lines->recomputeBillLines(chkIsFromOtherState && chkIsFromOtherState->isChecked());
@@ -272,10 +249,7 @@ void PurchaseWindow::save()
     const SaveContext ctx{m_kind, form->mode() == FormMode::Edit, g_strExhibitionCode, g_strUserCode};
     const SaveResult saved = savePurchase(g_cnnMain, {shownHeader(), m_lines->lines()}, ctx);
     if (showWhyNotSaved(saved, [this](const Reasons& reasons) { purchasesui::focusReason(reasons.first(), msgItem, txtFields); })) return;
-    m_strCurrentCode = saved.code;
-    setForm(FormMode::View, false);
-    setGridLayout();
-    getDetail(m_strCurrentCode);
+    viewSaved(saved.code, Reread::Yes);
 }
 
 // ---- Export
@@ -332,29 +306,19 @@ void PurchaseWindow::showBill(const PurchaseBill& bill)
     calculateTotal();
 }
 
-// ---- Walking
+// ---- Walking and Go to
 
-void PurchaseWindow::walk(int step)
+Fetched<QString> PurchaseWindow::walkTarget(Walk move)
 {
-    const Fetched<QString> found =
-        walkPurchase(g_cnnMain, g_strExhibitionCode, static_cast<Walk>(step), txtFields[BoxName]->text());
-    showWalked(found, txtFields[BoxCode]->text(), [this](const QString& code) { getDetail(code); });
+    return walkPurchase(g_cnnMain, g_strExhibitionCode, move, txtFields[BoxName]->text());
 }
 
-void PurchaseWindow::showFirst() { walk(int(Walk::First)); }
-void PurchaseWindow::showPrevious() { walk(int(Walk::Previous)); }
-void PurchaseWindow::showNext() { walk(int(Walk::Next)); }
-void PurchaseWindow::showLast() { walk(int(Walk::Last)); }
-
-void PurchaseWindow::goTo()
+Fetched<QString> PurchaseWindow::codeOfNumber(const QString& typed)
 {
-    frmGoto dialog(this);
-    dialog.exec();
-    if (!dialog.confirmed()) return;
-    const Fetched<QString> found = findPurchaseByNumber(g_cnnMain, g_strExhibitionCode, dialog.txtGoto->text());
-    showFailure(found.failure);
-    getDetail(found.value());
+    return findPurchaseByNumber(g_cnnMain, g_strExhibitionCode, typed);
 }
+
+QString PurchaseWindow::shownCode() const { return txtFields[BoxCode]->text(); }
 
 // ---- The three row buttons
 
@@ -503,16 +467,13 @@ bool PurchaseWindow::eventFilter(QObject* watched, QEvent* event)
             calculateTotal();
         }
     }
-    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress) return WalkedWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (purchasesui::partyNameKey(watched, key, partyBoxes(), form->editing())) return true;
     if (watched == msgItem && key->key() == Qt::Key_Delete && form->editing() && !msgItem->isEditing())
         deleteKey();
-    // The arrows walk the bills in View mode until the window's first Add.
-    if (purchasesui::documentWindowKey(this, watched, key, form, !m_blnAdded, [this] { showPrevious(); },
-                                       [this] { showNext(); }))
-        return true;
-    return QWidget::eventFilter(watched, event);
+    // Esc, and the arrows walking the bills in View mode until the window's first Add.
+    return WalkedWindow::eventFilter(watched, event);
 }
 
 frmPurchaseGST::frmPurchaseGST(QWidget* parent) : PurchaseWindow(PurchaseKind::GST, parent) {}

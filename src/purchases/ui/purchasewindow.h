@@ -4,10 +4,10 @@
 // window's differences are data (its columns, no other-state box).
 //
 // The lines live in a PurchaseLineModel; the grid msgItem shows it and hands each
-// committed edit back to it. Mode, record buttons, caption and Escape are the shared
-// record-mode controller's.
+// committed edit back to it. Mode, record and walking buttons, Go to, the walk, caption,
+// Escape and the arrows are the walked window's.
 #include "core/saveresult.h"
-#include "core/ui/recordmode.h"
+#include "core/ui/walkedwindow.h"
 #include "purchases/purchase.h"
 #include "purchases/purchaseentry.h"
 #include "purchases/ui/documentparts.h"
@@ -26,26 +26,16 @@ namespace purchases {
 class PurchaseLineModel;
 }
 
-class PurchaseWindow : public QWidget, public WindowRights {
+class PurchaseWindow : public WalkedWindow {
     Q_OBJECT
 public:
     ~PurchaseWindow() override;
     // Shows the stored version whose Code is given; a blank or unknown code empties the
     // window. Loads the window first when it has not been shown yet.
-    void getDetail(const QString& code);
-    void setForm(FormMode mode, bool editing);
+    void getDetail(const QString& code) override;
     void setGridLayout();
     void calculateTotal();
 
-    // Walking and Go to.
-    void showFirst();
-    void showPrevious();
-    void showNext();
-    void showLast();
-    void goTo();
-
-    // Save: the bill on screen checked and stored as a new version, then shown again.
-    void save();
     // "Export To &Excel": the bill on screen as a new workbook, opened for the user.
     void exportToExcelFile();
 
@@ -57,7 +47,6 @@ public:
     purchases::PurchaseKind kind() const { return m_kind; }
     purchases::PurchaseLineModel* lines() const { return m_lines; }
 
-    RecordMode* form;
     std::array<QLineEdit*, 16> txtFields{};  // null at 12 and 14
     std::array<QDateEdit*, 16> dtpDate{};    // 12 and 14 only
     QCheckBox* chkIsCash;
@@ -67,11 +56,6 @@ public:
     QPushButton* cmdAddItem;
     QPushButton* cmdRemoveItem;
     QPushButton* Command1;  // "Insert &Blank Row"
-    QPushButton* cmdFirst;
-    QPushButton* cmdPrevious;
-    QPushButton* cmdNext;
-    QPushButton* cmdLast;
-    QPushButton* cmdGoTo;
     QPushButton* cmdExportToExcel = nullptr;  // GST window only
     QGroupBox* fraDetail;
     QGroupBox* fraDetailAmount;
@@ -82,19 +66,24 @@ public:
 
 protected:
     PurchaseWindow(purchases::PurchaseKind kind, QWidget* parent);
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildHeader();
-    void ensureLoaded();
-    void onAdd();
-    void onModify();
-    void onCancel();
+    void load() override;
+    Fetched<QString> walkTarget(Walk move) override;
+    Fetched<QString> codeOfNumber(const QString& typed) override;
+    QString shownCode() const override;
+    GoToFailure goToFailure() const override { return GoToFailure::AsFound; }
+    void onAdd() override;
+    // Refused, with the reason, for a bill of another period or, in the plain window, one
+    // saved with GST.
+    void onModify() override;
+    // Save: the bill on screen checked and stored as a new version, then shown again.
+    void onSave() override;
     void clearHeader();
     void showBill(const purchases::PurchaseBill& bill);
     purchases::PurchaseHeader shownHeader() const;
-    void walk(int step);
     void cashClicked();
     purchasesui::PartyBoxes partyBoxes() const;
     void cellEdited(int row, int col, const QString& text);
@@ -106,9 +95,6 @@ private:
 
     purchases::PurchaseKind m_kind;
     purchases::PurchaseLineModel* m_lines;
-    QString m_strCurrentCode;
-    bool m_blnAdded = false;
-    bool m_loaded = false;
     QLineEdit* txtCode;  // a pick's chosen key
     QLineEdit* txtName;  // and its shown value
 };

@@ -79,7 +79,7 @@ private:
     // Go to finds the number as typed ("05" is not return 5); a failed look-up leaves the
     // return shown.
     Fetched<QString> codeOfNumber(const QString& typed) override;
-    GoToFailure goToFailure() const override { return GoToFailure::AsLookedUp; }
+    GoToFailure goToFailure() const override { return GoToFailure::AsFoundKeepingShown; }
     void onAdd() override;
     void onSave() override;
 
