@@ -3,7 +3,7 @@
 //
 // A versioned document (a bill, a return, a voucher, a loan document, a project book) is
 // a header row with a Code (one per version, the largest + 1) and a number Name (kept by
-// every version of one document), IsInUse, and usually ExhibitionCode and lines. A
+// every version of one document), IsInUse, ExhibitionCode, UserCode and usually lines. A
 // modification never changes a stored row: it retires the version shown, with its lines,
 // and writes a new one under a new Code with the same number; the database keeps one
 // in-use version per number (a partial unique index in the area's tables.sql, per working
@@ -14,35 +14,52 @@
 // transaction, a modification updates that row, which must still be stored, and writes
 // its lines again after clearing them.
 //
-// A document's store is its columns, its calculation and its steps; for the rest it calls
-// these, inside its own saving transaction (db::Transaction):
+// A document is its columns, its calculation and its own steps; the rest is here:
 // - columns (core/columnbinding.h): one `BoundColumn` table per header and line struct
 //   gives the SELECT list, the written columns and their values and the struct read back,
-//   so reading and writing never list a column twice; the struct holds numbers as numbers
-//   (a window turns them into its texts, and typed texts into them, at its edge);
-// - stored values (core/storedvalues.h): `readText`, `readNumberText`, `readDate` for what
-//   a row holds, `typedText`, `dateOrNull`, `wholeNumber` for what a row is given (the
-//   binding's kinds are built on them);
-// - `savingUser(userCode)`: the user a version is saved with ("9999" when none);
-// - versions: `takeVersion` (retire the version shown, take the Code and number),
-//   `writeVersion` and `saveCheckedVersion` (a header written as a new version),
-//   `retireStoredHeader(db, table, code, kind)` (refused with "This <kind> has been saved
-//   again in another window"), `retireLines` (the retired version's lines),
-//   `readVersionByCode` (a version read through its column binding, core/columnbinding.h);
-// - in place: `inPlaceSlot` (the Code and number), `writeInPlace` (insert or update the
-//   header; a row gone is refused), `updateRow`, `clearLines`;
-// - numbers: `nextCode(db, table)` and `nextDocumentNumber(db, table, period)`;
-// - rows: `writeRow(db, table, columns, values)`, the header from the store's own leading
-//   columns (Code, Name, ...) and the binding's `columnNames`, with the values in the same
-//   order; `RowWriter` does the same for the lines, prepared once per save;
+//   so reading and writing never list a column twice. The structs hold numbers as
+//   numbers: a window turns its typed texts into them, and them into its texts, at its
+//   edge, once (core/storedvalues.h: readText, readNumberText, readDate, typedText,
+//   dateOrNull, wholeNumber, typedNumber);
+// - the versioned save with lines, inside the store's transaction (db::Transaction):
+//   `takeVersion` (retire the version shown, keep its number, take the next Code and
+//   number; a version saved again elsewhere meanwhile is refused with
+//   "This <kind> has been saved again in another window"), `writeVersionHeader` (the five
+//   lead columns from the slot and the `VersionStamp`, then the binding's), the lines
+//   through their binding with `writeVersionLines` (each line's own lead values, then its
+//   bound columns, then its own steps: stock, batches), and `commitVersion`, the one saved
+//   result. A header without lines: `writeVersion` / `saveCheckedVersion`. The stock of a
+//   retired version goes back through stock::StockPoster and stock::giveBackAllocations;
+// - the saving user: `savingUser` ("9999" when none is logged in; the receipts, payments
+//   and member fees store it as given);
+// - in place: `inPlaceSlot`, `writeInPlace`, `updateRow`, `clearLines`;
 // - walking: `walkVersions` / `walkDocuments` and `versionOfNumber(...)` among the in-use
 //   versions of a working period, `walkByCode` among the rows of a table without one;
 //   `followWalk`, what a walk found shown unless it is the document shown.
-// The store then adds only what is its own: validation, the lines' and batches' steps,
-// stock posting and the look-ups its window needs. Results follow core/failure.h: a
-// look-up returns `Fetched<T>`, a step `Failure`, a save `SaveResult`. The windows' side
-// (the frame, the walking buttons, Go to, the load run once) is core/ui/documentframe.h,
-// core/ui/documentwalk.h and core/ui/loadonce.h; a grid's lines are core/linemodel.h.
+// Results follow core/failure.h: a look-up returns `Fetched<T>`, a step `Failure`, a save
+// `SaveResult` (core/saveresult.h: savedAs, commitSaved, refusedOr, rerunWhileBusy).
+// The window's side is core/ui/walkedwindow.h (or core/ui/documentframe.h over it): the
+// record and walking buttons, Go to, the walk, Add, Modify, Cancel, the arrows and the load
+// run once (core/ui/loadonce.h); a window supplies its boxes, grid and steps, and where it
+// differs from the frame, a parameter says so. A grid's lines are core/linemodel.h.
+//
+// The agent bill (trades/agentbillstore.cpp) is the example to copy. Its store is its
+// bindings (kHeaderColumns, kAmountColumns, kLineColumns) and one transaction:
+//
+//     db::Transaction tx(db);
+//     const VersionSlot slot = takeVersion(db, VersionToSave{.table = kAgentBillMain,
+//         .shownCode = h.code, .keptNumber = h.name, .reasonField = PartyNameField});
+//     if (!slot.ok) return slot.refusal;
+//     ... the retired version's lines out of use (retireLines) ...
+//     writeVersionHeader(db, kAgentBillMain, slot, {period, ctx.userCode},
+//                        columnNames(kHeaderColumns) + ..., columnValues(kHeaderColumns, h) + ...);
+//     writeVersionLines(db, kAgentBillSub, {"Code", "Name", "IsInUse"}, kLineColumns, bill.lines,
+//                       [&](const AgentBillLine& l, qsizetype) { return l.stored() ? lead : nullopt; });
+//     return commitVersion(tx, slot);
+//
+// run again while the file is busy (rerunWhileBusy). Its window (trades/ui/agentbillwindow)
+// is a WalkedWindow with its boxes, its grid and load, Add and Save; what it shows comes
+// from the store's struct, what it saves is turned into that struct once.
 #include "core/columnbinding.h"
 #include "core/db.h"
 #include "core/failure.h"
