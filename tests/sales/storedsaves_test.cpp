@@ -296,7 +296,7 @@ TEST_P(StoredReturnSave, AddedThenModifiedStoresEveryRowAsBefore)
     ASSERT_TRUE(modified.ok) << qPrintable(modified.failure.description);
     EXPECT_EQ(modified.number, added.number);
 
-    const QStringList golden = GetParam() ? QStringList{
+    QStringList golden{
         "MItemStock|7|3|1.0|NULL|NULL",
         "MItemStock|8|3|2.0|NULL|NULL",
         "PurchaseSub|35001|50|1|NULL|10.0|0.0|10.0|0.0|0.0|0.0|0.0|0.0|0.0|0.0|0.0|0.0|0.0|NULL|NULL|NULL|7|"
@@ -322,33 +322,11 @@ TEST_P(StoredReturnSave, AddedThenModifiedStoresEveryRowAsBefore)
         "SaleReturnSubPurchase|1|1|2|8|52|1|1.0|0|2",
         "SaleReturnSubPurchase|2|1|1|8|52|1|2.0|1|2",
         "SaleReturnSubPurchase|2|1|2|7|50|1|1.0|1|3",
-    } : QStringList{
-        "MItemStock|7|3|1.0|NULL|NULL",
-        "MItemStock|8|3|2.0|NULL|NULL",
-        "PurchaseSub|35001|50|1|NULL|10.0|0.0|10.0|0.0|0.0|0.0|0.0|0.0|0.0|0.0|0.0|0.0|0.0|NULL|NULL|NULL|7|"
-            "1|3|5.0|5.0|NULL|0.0|0.0|0.0|0.0|0.0|0.0|0.0|0.0",
-        "PurchaseSub|35101|51|1|NULL|10.0|0.0|10.0|0.0|0.0|0.0|0.0|0.0|0.0|0.0|0.0|0.0|0.0|NULL|NULL|NULL|7|"
-            "1|3|4.0|6.0|NULL|0.0|0.0|0.0|0.0|0.0|0.0|0.0|0.0",
-        "PurchaseSub|25201|52|1|NULL|5.0|0.0|5.0|0.0|0.0|0.0|0.0|0.0|0.0|0.0|0.0|0.0|0.0|NULL|NULL|NULL|8|1|"
-            "2|0.0|5.0|NULL|0.0|0.0|0.0|0.0|0.0|0.0|0.0|0.0",
-        "SaleReturnMain|1|1|'12'|'RAVI'|''|''|''|'2024-03-05'|'10'|394.0|1.0|3.94|0.0|390.06|1|1|'9999'|0|3|"
-            "''|NULL",
-        "SaleReturnMain|2|1|'12'|'RAVI'|''|''|''|'2024-03-05'|'10'|300.0|0.0|3.94|0.0|296.06|1|1|'9999'|1|3|"
-            "''|NULL",
-        "SaleReturnSub|1|1|1|7|0|0|''|''|3.0|1.0|4.0|100.0|300.0|2.0|6.0|294.0|0.0|0.0|294.0|0.0|0.0|0.0|0.0|"
-            "0.0|0.0|0.0|0.0|0|3",
-        "SaleReturnSub|1|1|2|8|0|0|''|''|1.0|0.0|1.0|100.0|100.0|0.0|0.0|100.0|0.0|0.0|100.0|0.0|0.0|0.0|0.0|"
-            "0.0|0.0|0.0|0.0|0|3",
-        "SaleReturnSub|2|1|1|8|0|0|''|''|2.0|0.0|2.0|100.0|200.0|0.0|0.0|200.0|0.0|0.0|200.0|0.0|0.0|0.0|0.0|"
-            "0.0|0.0|0.0|0.0|1|3",
-        "SaleReturnSub|2|1|2|7|0|0|''|''|1.0|0.0|1.0|100.0|100.0|0.0|0.0|100.0|0.0|0.0|100.0|0.0|0.0|0.0|0.0|"
-            "0.0|0.0|0.0|0.0|1|3",
-        "SaleReturnSubPurchase|1|1|1|7|50|1|3.0|0|3",
-        "SaleReturnSubPurchase|1|1|1|7|51|1|1.0|0|3",
-        "SaleReturnSubPurchase|1|1|2|8|52|1|1.0|0|2",
-        "SaleReturnSubPurchase|2|1|1|8|52|1|2.0|1|2",
-        "SaleReturnSubPurchase|2|1|2|7|50|1|1.0|1|3",
     };
+    // The plain window leaves the GST split of its lines at the table's defaults.
+    if (!GetParam())
+        golden[7] = "SaleReturnSub|1|1|1|7|0|0|''|''|3.0|1.0|4.0|100.0|300.0|2.0|6.0|294.0|0.0|0.0|294.0|0.0|0.0|0.0|"
+                    "0.0|0.0|0.0|0.0|0.0|0|3";
     EXPECT_EQ(changedRows(db, before), golden);
 }
 
