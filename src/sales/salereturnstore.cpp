@@ -165,13 +165,6 @@ SaleReturn readHeader(const QSqlQuery& q)
 
 }  // namespace
 
-Fetched<qint64> nextSaleReturnCode(const QSqlDatabase& db) { return nextCode(db, kMain, QStringLiteral("getNextCode")); }
-
-Fetched<qint64> nextSaleReturnNumber(const QSqlDatabase& db, qint64 period)
-{
-    return nextDocumentNumber(db, kMain, period, QStringLiteral("getNextName"));
-}
-
 LoadedReturn loadSaleReturn(const QSqlDatabase& db, const QString& key)
 {
     LoadedReturn out;
@@ -402,31 +395,23 @@ SaveResult reverseBatchQty(const QSqlDatabase& db, qint64 code, qint64 name, qin
     return {};
 }
 
-QVariantList headerValues(const SaleReturn& r, qint64 code, qint64 name, const SaleReturnSaveContext& ctx)
+// The header's own columns, before the bound ones.
+const QStringList kHeaderWritten = QStringList{"SaleMainName", "ConcessionPercent"} + columnNames(kHeaderColumns);
+QVariantList headerValues(const SaleReturn& r)
 {
-    return QVariantList{code, name, typedText(r.saleMainName.trimmed()), r.concessionPercent.value_or(0),
-                        savingUser(ctx.userCode), 1, ctx.period} +
+    return QVariantList{typedText(r.saleMainName.trimmed()), r.concessionPercent.value_or(0)} +
            columnValues(kHeaderColumns, r);
 }
-const QStringList kHeaderWritten = QStringList{"Code", "Name", "SaleMainName", "ConcessionPercent", "UserCode",
-                                               "IsInUse", "ExhibitionCode"} +
-                                   columnNames(kHeaderColumns);
 
-// The plain window leaves the GST columns at their defaults.
-const QStringList kLineOwn{"Code", "Name", "SlNo", "ExhibitionCode", "IsInUse"};
-const QStringList kLineWritten[] = {kLineOwn + columnNames(itemLineColumns(false)),
-                                    kLineOwn + columnNames(itemLineColumns(true))};
-
-const QString kInsertLink = QStringLiteral(
-    "INSERT INTO SaleReturnSubPurchase (Code, Name, SlNo, ItemCode, PurchaseSubName, PurchaseSubSlNo, Qty, IsInUse, "
-    "PurchaseSubExhibitionCode) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?)");
+const QStringList kLinkColumns{"Code", "Name", "SlNo", "ItemCode", "PurchaseSubName", "PurchaseSubSlNo", "Qty",
+                               "IsInUse", "PurchaseSubExhibitionCode"};
 
 // Gives a returned line's T. Qty back to the batches the sold bill's in-use links of
 // the item name, in the order of the sold lines. Each batch gets at most what the sale
 // took from it less what in-use returns of the bill (this one's earlier lines
 // included) gave it back already; the rest goes to no batch.
-SaveResult giveBack(const QSqlDatabase& db, QSqlQuery& insert, const SaleReturn& r, const SaleReturnLine& l,
-                    qint64 code, qint64 name, int slNo, qint64 period)
+SaveResult giveBack(const QSqlDatabase& db, RowWriter& link, const SaleReturn& r, const SaleReturnLine& l,
+                    const VersionSlot& slot, int slNo, qint64 period)
 {
     const qint64 bill = billNumber(r.saleMainName);
     if (l.totalQty <= 0 || bill <= 0) return {};
@@ -468,56 +453,53 @@ SaveResult giveBack(const QSqlDatabase& db, QSqlQuery& insert, const SaleReturn&
         const stock::fifo::Batch& b = taken.at(p.index);
         const Failure f = stock::giveBackToBatch(db, {b.period, b.name, b.slNo, l.itemKey}, p.qty);
         if (f.failed()) return saveFailure(f);
-        if (!insertValues(insert, {code, name, slNo, l.itemKey, b.name, b.slNo, p.qty, b.period}))
-            return failed(insert.lastError());
+        if (!link.write({slot.code, slot.number, slNo, l.itemKey, b.name, b.slNo, p.qty, 1, b.period}))
+            return failed(link.error());
     }
     return {};
 }
 
-SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, const SaleReturn& r, qint64 code,
-                        qint64 name, const SaleReturnSaveContext& ctx)
+SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, const SaleReturn& r,
+                        const VersionSlot& slot, const SaleReturnSaveContext& ctx)
 {
-    db::Result h = writeRow(db, kMain, kHeaderWritten, headerValues(r, code, name, ctx));
-    if (!h) return failed(h.error);
-    RowWriter line(db, QStringLiteral("SaleReturnSub"), kLineWritten[ctx.gst ? 1 : 0]);
-    if (!line.ready()) return failed(line.error());
-    QSqlQuery link(db);
-    if (!link.prepare(kInsertLink)) return failed(link.lastError());
-    // The return's lines store the period before the in-use flag, the bill's after it.
-    return writeStockLines(
-        line, poster, r.lines, itemLineColumns(ctx.gst), ctx.period, false,
-        [&](int slNo) { return QVariantList{code, name, slNo, ctx.period, 1}; },
-        [&](const SaleReturnLine& l, int slNo) { return giveBack(db, link, r, l, code, name, slNo, ctx.period); });
+    if (SaveResult s = writeVersionHeader(db, kMain, slot, VersionStamp{ctx.period, ctx.userCode}, kHeaderWritten,
+                                          headerValues(r));
+        stopped(s))
+        return s;
+    RowWriter link(db, QStringLiteral("SaleReturnSubPurchase"), kLinkColumns);
+    if (!link.ready()) return failed(link.error());
+    // The plain window leaves the GST columns at their defaults.
+    return writeStockLines(db, QStringLiteral("SaleReturnSub"), itemLineColumns(ctx.gst), r.lines, slot, poster,
+                           ctx.period, false, [&](const SaleReturnLine& l, int slNo) {
+                               return giveBack(db, link, r, l, slot, slNo, ctx.period);
+                           });
 }
 
 SaveResult saveOnce(const QSqlDatabase& db, const SaleReturn& r, const SaleReturnSaveContext& ctx)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
-    qint64 name = 0;
+    // Return numbers start again in every working period; a modification keeps the stored
+    // version's number, never the box's.
+    const VersionSlot slot = takeVersion(db, VersionToSave{.table = kMain,
+                                                           .shownCode = ctx.editing ? QString::number(r.code)
+                                                                                    : QString(),
+                                                           .keptNumber = std::nullopt,
+                                                           .numberPeriod = ctx.period,
+                                                           .kind = DocumentKind::Return,
+                                                           .codeProcedure = QStringLiteral("getNextCode"),
+                                                           .numberProcedure = QStringLiteral("getNextName")});
+    if (!slot.ok) return slot.refusal;
     stock::StockPoster poster(db);
     if (ctx.editing) {
-        name = db::scalar(db, QStringLiteral("SELECT Name FROM SaleReturnMain WHERE Code = ? AND IsInUse <> 0"),
-                          {r.code})
-                   .toLongLong();
-        if (SaveResult s = retireStoredHeader(db, kMain, r.code, DocumentKind::Return); stopped(s)) return s;
         // reverseStock: the stored version's lines, in use or not, off the stock again.
         if (SaveResult s = postStoredLines(db, poster, QStringLiteral("SaleReturnSub"), r.code, ctx.period, true); stopped(s))
             return s;
-        if (SaveResult s = reverseBatchQty(db, r.code, name, ctx.period); stopped(s)) return s;
+        if (SaveResult s = reverseBatchQty(db, r.code, slot.number, ctx.period); stopped(s)) return s;
     }
     if (SaveResult s = checkReturnable(db, r); stopped(s)) return s;
-    const Fetched<qint64> nextKey = nextSaleReturnCode(db);
-    if (!nextKey.ok()) return saveFailure(nextKey.failure);
-    const qint64 code = nextKey.value();
-    if (!ctx.editing) {
-        const Fetched<qint64> number = nextSaleReturnNumber(db, ctx.period);
-        if (!number.ok()) return saveFailure(number.failure);
-        name = number.value();
-    }
-    if (SaveResult s = writeVersion(db, poster, r, code, name, ctx); stopped(s)) return s;
-    if (!tx.commit()) return saveFailure(tx.lastError().text());
-    return savedVersion(code, name);
+    if (SaveResult s = writeVersion(db, poster, r, slot, ctx); stopped(s)) return s;
+    return commitVersion(tx, slot);
 }
 
 }  // namespace

@@ -14,8 +14,9 @@
 namespace sales {
 
 // The next Code and the next bill number: the largest over every row of SalesMain
-// (every version, period and writer) plus 1. The save calls them inside its
-// transaction. 0 with the failure when the read fails.
+// (every version, period and writer) plus 1, as the save takes them inside its
+// transaction (takeVersion, under the same error boxes). 0 with the failure when the
+// read fails.
 Fetched<qint64> nextSaleCode(const QSqlDatabase& db);
 Fetched<qint64> nextSaleBillNumber(const QSqlDatabase& db);
 
