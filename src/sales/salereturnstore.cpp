@@ -173,24 +173,21 @@ LoadedReturn loadSaleReturn(const QSqlDatabase& db, const QString& key)
     if (!whole) return out;
     static const QString headerColumns = selectList(kHeaderColumns) + QStringLiteral(", Date");
     static const QString lineColumns = selectList(kLineColumns);
-    db::Result head = db::exec(
-        db, QStringLiteral("SELECT %1 FROM SaleReturnMain WHERE Code = ? AND IsInUse <> 0").arg(headerColumns), {code});
-    if (!head) {
-        out.failure = sqlFailure(head.error, QStringLiteral("getDetail"));
-        return out;
-    }
-    if (!head.query.next()) return out;
-    SaleReturn r = readHeader(head.query);
-    db::Result lines = db::exec(
-        db,
-        namedLinesSql(QStringLiteral("SaleReturnSub s WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY s.SlNo"),
-                      QStringLiteral("MBrand"), lineColumns),
-        {code});
-    if (!lines) {
-        out.failure = sqlFailure(lines.error, QStringLiteral("getDetail"));
-        return out;
-    }
-    while (lines.query.next()) r.lines.push_back(storedLine(lines.query));
+    const QString procedure = QStringLiteral("getDetail");
+    std::optional<QSqlQuery> head = loadedRows(
+        db::exec(db, QStringLiteral("SELECT %1 FROM SaleReturnMain WHERE Code = ? AND IsInUse <> 0").arg(headerColumns),
+                 {code}),
+        procedure, &out.failure);
+    if (!head || !head->next()) return out;
+    SaleReturn r = readHeader(*head);
+    std::optional<QSqlQuery> lines = loadedRows(
+        db::exec(db,
+                 namedLinesSql(QStringLiteral("SaleReturnSub s WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY s.SlNo"),
+                               QStringLiteral("MBrand"), lineColumns),
+                 {code}),
+        procedure, &out.failure);
+    if (!lines) return out;
+    while (lines->next()) r.lines.push_back(storedLine(*lines));
 
     const qint64 bill = billNumber(r.saleMainName);
     QHash<qint64, QVector<SoldQty>> left;
@@ -213,15 +210,14 @@ SoldBill readSoldBill(const QSqlDatabase& db, const QString& number)
     if (bill <= 0) return out;
     static const QString headerColumns = selectList(kSaleHeaderColumns);
     static const QString lineColumns = QStringLiteral("SlNo, ") + selectList(kLineColumns);
-    db::Result head = db::exec(
-        db, QStringLiteral("SELECT %1 FROM SalesMain WHERE Name = ? AND IsInUse <> 0 LIMIT 1").arg(headerColumns), {bill});
-    if (!head) {
-        out.failure = sqlFailure(head.error, QStringLiteral("fillFromSale"));
-        return out;
-    }
-    if (!head.query.next()) return out;
+    const QString procedure = QStringLiteral("fillFromSale");
+    std::optional<QSqlQuery> head = loadedRows(
+        db::exec(db, QStringLiteral("SELECT %1 FROM SalesMain WHERE Name = ? AND IsInUse <> 0 LIMIT 1").arg(headerColumns),
+                 {bill}),
+        procedure, &out.failure);
+    if (!head || !head->next()) return out;
     SaleBill sold;
-    readColumns(kSaleHeaderColumns, head.query, sold);
+    readColumns(kSaleHeaderColumns, *head, sold);
     SaleReturn r;
     r.partyCode = sold.partyCode;
     r.partyName = sold.partyName;
@@ -234,20 +230,18 @@ SoldBill readSoldBill(const QSqlDatabase& db, const QString& number)
     r.isCashToParty = sold.isCashToParty;
     r.memberCode = sold.memberCode;
 
-    db::Result lines = db::exec(
-        db,
-        namedLinesSql(QStringLiteral("SalesSub s WHERE s.Name = ? AND s.IsInUse <> 0 ORDER BY s.SlNo"),
-                      QStringLiteral("MBrand"), lineColumns),
-        {bill});
-    if (!lines) {
-        out.failure = sqlFailure(lines.error, QStringLiteral("fillFromSale"));
-        return out;
-    }
+    std::optional<QSqlQuery> lines = loadedRows(
+        db::exec(db,
+                 namedLinesSql(QStringLiteral("SalesSub s WHERE s.Name = ? AND s.IsInUse <> 0 ORDER BY s.SlNo"),
+                               QStringLiteral("MBrand"), lineColumns),
+                 {bill}),
+        procedure, &out.failure);
+    if (!lines) return out;
     const QHash<qint64, QVector<SoldQty>> left = returnableByItem(db, bill, &out.failure);
     if (out.failure.failed()) return out;
-    while (lines.query.next()) {
-        SaleReturnLine l = soldLine(storedLine(lines.query, 1));
-        const qint64 slNo = lines.query.value(0).toLongLong();
+    while (lines->next()) {
+        SaleReturnLine l = soldLine(storedLine(*lines, 1));
+        const qint64 slNo = lines->value(0).toLongLong();
         double returnable = 0;
         for (const SoldQty& s : left.value(l.itemKey))
             if (s.slNo == slNo) returnable = s.qty;
@@ -479,16 +473,8 @@ SaveResult saveOnce(const QSqlDatabase& db, const SaleReturn& r, const SaleRetur
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
-    // Return numbers start again in every working period; a modification keeps the stored
-    // version's number, never the box's.
-    const VersionSlot slot = takeVersion(db, VersionToSave{.table = kMain,
-                                                           .shownCode = ctx.editing ? QString::number(r.code)
-                                                                                    : QString(),
-                                                           .keptNumber = std::nullopt,
-                                                           .numberPeriod = ctx.period,
-                                                           .kind = DocumentKind::Return,
-                                                           .codeProcedure = QStringLiteral("getNextCode"),
-                                                           .numberProcedure = QStringLiteral("getNextName")});
+    // Return numbers start again in every working period.
+    const VersionSlot slot = takeSaleVersion(db, kMain, ctx.editing, r.code, ctx.period, DocumentKind::Return);
     if (!slot.ok) return slot.refusal;
     stock::StockPoster poster(db);
     if (ctx.editing) {

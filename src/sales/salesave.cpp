@@ -81,8 +81,8 @@ QVariantList headerValues(const SaleBill& b, const SaleSaveContext& ctx)
            columnValues(kSaleHeaderColumns, b);
 }
 
-const QStringList kAllocationColumns{"Code",           "Name",           "SlNo", "ItemCode", "PurchaseSubName",
-                                     "PurchaseSubSlNo", "Qty", "IsInUse"};
+const QStringList kAllocationColumns{"Code", "Name", "SlNo", "ItemCode", "PurchaseSubName", "PurchaseSubSlNo", "Qty",
+                                     "IsInUse"};
 
 // Gives the line's total quantity to the period's open batches of its item, oldest
 // first; what no batch covers stays unallocated (the stock posting took it all).
@@ -125,16 +125,8 @@ SaveResult saveOnce(const QSqlDatabase& db, const SaleBill& bill, const SaleSave
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
-    // Bill numbers run on over the working periods; a modification keeps the stored
-    // version's number, never the box's.
-    const VersionSlot slot = takeVersion(db, VersionToSave{.table = kMain,
-                                                           .shownCode = ctx.editing ? QString::number(bill.code)
-                                                                                    : QString(),
-                                                           .keptNumber = std::nullopt,
-                                                           .numberPeriod = std::nullopt,
-                                                           .kind = DocumentKind::Bill,
-                                                           .codeProcedure = QStringLiteral("getNextCode"),
-                                                           .numberProcedure = QStringLiteral("getNextName")});
+    // Bill numbers run on over the working periods.
+    const VersionSlot slot = takeSaleVersion(db, kMain, ctx.editing, bill.code, std::nullopt, DocumentKind::Bill);
     if (!slot.ok) return slot.refusal;
     stock::StockPoster poster(db);
     if (ctx.editing)

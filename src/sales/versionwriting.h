@@ -1,6 +1,6 @@
 #pragma once
 // What the sale bill and sale return saves share when they write a new version: its
-// item lines, each posted to stock and handed on to its batches.
+// Code and number, and its item lines, each posted to stock and handed on to its batches.
 #include "core/columnbinding.h"
 #include "core/documentstore.h"
 #include "core/saveresult.h"
@@ -9,6 +9,13 @@
 #include <QVector>
 
 namespace sales {
+
+// Inside the save's transaction: in Edit the stored version `code` of `table` retired,
+// keeping its own number (never the box's); a new document numbered over the whole
+// table, or within `numberPeriod`. A failed read names the windows' error boxes
+// ("getNextCode", "getNextName").
+VersionSlot takeSaleVersion(const QSqlDatabase& db, const QString& table, bool editing, qint64 code,
+                            std::optional<qint64> numberPeriod, DocumentKind kind);
 
 // What leads every stored line of a sale bill or return: the version's Code and number,
 // the S.N., IsInUse and the working period.
