@@ -165,13 +165,6 @@ SaleReturn readHeader(const QSqlQuery& q)
 
 }  // namespace
 
-Fetched<qint64> nextSaleReturnCode(const QSqlDatabase& db) { return nextCode(db, kMain, QStringLiteral("getNextCode")); }
-
-Fetched<qint64> nextSaleReturnNumber(const QSqlDatabase& db, qint64 period)
-{
-    return nextDocumentNumber(db, kMain, period, QStringLiteral("getNextName"));
-}
-
 LoadedReturn loadSaleReturn(const QSqlDatabase& db, const QString& key)
 {
     LoadedReturn out;
@@ -180,24 +173,21 @@ LoadedReturn loadSaleReturn(const QSqlDatabase& db, const QString& key)
     if (!whole) return out;
     static const QString headerColumns = selectList(kHeaderColumns) + QStringLiteral(", Date");
     static const QString lineColumns = selectList(kLineColumns);
-    db::Result head = db::exec(
-        db, QStringLiteral("SELECT %1 FROM SaleReturnMain WHERE Code = ? AND IsInUse <> 0").arg(headerColumns), {code});
-    if (!head) {
-        out.failure = sqlFailure(head.error, QStringLiteral("getDetail"));
-        return out;
-    }
-    if (!head.query.next()) return out;
-    SaleReturn r = readHeader(head.query);
-    db::Result lines = db::exec(
-        db,
-        namedLinesSql(QStringLiteral("SaleReturnSub s WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY s.SlNo"),
-                      QStringLiteral("MBrand"), lineColumns),
-        {code});
-    if (!lines) {
-        out.failure = sqlFailure(lines.error, QStringLiteral("getDetail"));
-        return out;
-    }
-    while (lines.query.next()) r.lines.push_back(storedLine(lines.query));
+    const QString procedure = QStringLiteral("getDetail");
+    std::optional<QSqlQuery> head = loadedRows(
+        db::exec(db, QStringLiteral("SELECT %1 FROM SaleReturnMain WHERE Code = ? AND IsInUse <> 0").arg(headerColumns),
+                 {code}),
+        procedure, &out.failure);
+    if (!head || !head->next()) return out;
+    SaleReturn r = readHeader(*head);
+    std::optional<QSqlQuery> lines = loadedRows(
+        db::exec(db,
+                 namedLinesSql(QStringLiteral("SaleReturnSub s WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY s.SlNo"),
+                               QStringLiteral("MBrand"), lineColumns),
+                 {code}),
+        procedure, &out.failure);
+    if (!lines) return out;
+    while (lines->next()) r.lines.push_back(storedLine(*lines));
 
     const qint64 bill = billNumber(r.saleMainName);
     QHash<qint64, QVector<SoldQty>> left;
@@ -220,15 +210,14 @@ SoldBill readSoldBill(const QSqlDatabase& db, const QString& number)
     if (bill <= 0) return out;
     static const QString headerColumns = selectList(kSaleHeaderColumns);
     static const QString lineColumns = QStringLiteral("SlNo, ") + selectList(kLineColumns);
-    db::Result head = db::exec(
-        db, QStringLiteral("SELECT %1 FROM SalesMain WHERE Name = ? AND IsInUse <> 0 LIMIT 1").arg(headerColumns), {bill});
-    if (!head) {
-        out.failure = sqlFailure(head.error, QStringLiteral("fillFromSale"));
-        return out;
-    }
-    if (!head.query.next()) return out;
+    const QString procedure = QStringLiteral("fillFromSale");
+    std::optional<QSqlQuery> head = loadedRows(
+        db::exec(db, QStringLiteral("SELECT %1 FROM SalesMain WHERE Name = ? AND IsInUse <> 0 LIMIT 1").arg(headerColumns),
+                 {bill}),
+        procedure, &out.failure);
+    if (!head || !head->next()) return out;
     SaleBill sold;
-    readColumns(kSaleHeaderColumns, head.query, sold);
+    readColumns(kSaleHeaderColumns, *head, sold);
     SaleReturn r;
     r.partyCode = sold.partyCode;
     r.partyName = sold.partyName;
@@ -241,20 +230,18 @@ SoldBill readSoldBill(const QSqlDatabase& db, const QString& number)
     r.isCashToParty = sold.isCashToParty;
     r.memberCode = sold.memberCode;
 
-    db::Result lines = db::exec(
-        db,
-        namedLinesSql(QStringLiteral("SalesSub s WHERE s.Name = ? AND s.IsInUse <> 0 ORDER BY s.SlNo"),
-                      QStringLiteral("MBrand"), lineColumns),
-        {bill});
-    if (!lines) {
-        out.failure = sqlFailure(lines.error, QStringLiteral("fillFromSale"));
-        return out;
-    }
+    std::optional<QSqlQuery> lines = loadedRows(
+        db::exec(db,
+                 namedLinesSql(QStringLiteral("SalesSub s WHERE s.Name = ? AND s.IsInUse <> 0 ORDER BY s.SlNo"),
+                               QStringLiteral("MBrand"), lineColumns),
+                 {bill}),
+        procedure, &out.failure);
+    if (!lines) return out;
     const QHash<qint64, QVector<SoldQty>> left = returnableByItem(db, bill, &out.failure);
     if (out.failure.failed()) return out;
-    while (lines.query.next()) {
-        SaleReturnLine l = soldLine(storedLine(lines.query, 1));
-        const qint64 slNo = lines.query.value(0).toLongLong();
+    while (lines->next()) {
+        SaleReturnLine l = soldLine(storedLine(*lines, 1));
+        const qint64 slNo = lines->value(0).toLongLong();
         double returnable = 0;
         for (const SoldQty& s : left.value(l.itemKey))
             if (s.slNo == slNo) returnable = s.qty;
@@ -402,31 +389,23 @@ SaveResult reverseBatchQty(const QSqlDatabase& db, qint64 code, qint64 name, qin
     return {};
 }
 
-QVariantList headerValues(const SaleReturn& r, qint64 code, qint64 name, const SaleReturnSaveContext& ctx)
+// The header's own columns, before the bound ones.
+const QStringList kHeaderWritten = QStringList{"SaleMainName", "ConcessionPercent"} + columnNames(kHeaderColumns);
+QVariantList headerValues(const SaleReturn& r)
 {
-    return QVariantList{code, name, typedText(r.saleMainName.trimmed()), r.concessionPercent.value_or(0),
-                        savingUser(ctx.userCode), 1, ctx.period} +
+    return QVariantList{typedText(r.saleMainName.trimmed()), r.concessionPercent.value_or(0)} +
            columnValues(kHeaderColumns, r);
 }
-const QStringList kHeaderWritten = QStringList{"Code", "Name", "SaleMainName", "ConcessionPercent", "UserCode",
-                                               "IsInUse", "ExhibitionCode"} +
-                                   columnNames(kHeaderColumns);
 
-// The plain window leaves the GST columns at their defaults.
-const QStringList kLineOwn{"Code", "Name", "SlNo", "ExhibitionCode", "IsInUse"};
-const QStringList kLineWritten[] = {kLineOwn + columnNames(itemLineColumns(false)),
-                                    kLineOwn + columnNames(itemLineColumns(true))};
-
-const QString kInsertLink = QStringLiteral(
-    "INSERT INTO SaleReturnSubPurchase (Code, Name, SlNo, ItemCode, PurchaseSubName, PurchaseSubSlNo, Qty, IsInUse, "
-    "PurchaseSubExhibitionCode) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?)");
+const QStringList kLinkColumns{"Code", "Name", "SlNo", "ItemCode", "PurchaseSubName", "PurchaseSubSlNo", "Qty",
+                               "IsInUse", "PurchaseSubExhibitionCode"};
 
 // Gives a returned line's T. Qty back to the batches the sold bill's in-use links of
 // the item name, in the order of the sold lines. Each batch gets at most what the sale
 // took from it less what in-use returns of the bill (this one's earlier lines
 // included) gave it back already; the rest goes to no batch.
-SaveResult giveBack(const QSqlDatabase& db, QSqlQuery& insert, const SaleReturn& r, const SaleReturnLine& l,
-                    qint64 code, qint64 name, int slNo, qint64 period)
+SaveResult giveBack(const QSqlDatabase& db, RowWriter& link, const SaleReturn& r, const SaleReturnLine& l,
+                    const VersionSlot& slot, int slNo, qint64 period)
 {
     const qint64 bill = billNumber(r.saleMainName);
     if (l.totalQty <= 0 || bill <= 0) return {};
@@ -468,56 +447,45 @@ SaveResult giveBack(const QSqlDatabase& db, QSqlQuery& insert, const SaleReturn&
         const stock::fifo::Batch& b = taken.at(p.index);
         const Failure f = stock::giveBackToBatch(db, {b.period, b.name, b.slNo, l.itemKey}, p.qty);
         if (f.failed()) return saveFailure(f);
-        if (!insertValues(insert, {code, name, slNo, l.itemKey, b.name, b.slNo, p.qty, b.period}))
-            return failed(insert.lastError());
+        if (!link.write({slot.code, slot.number, slNo, l.itemKey, b.name, b.slNo, p.qty, 1, b.period}))
+            return failed(link.error());
     }
     return {};
 }
 
-SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, const SaleReturn& r, qint64 code,
-                        qint64 name, const SaleReturnSaveContext& ctx)
+SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, const SaleReturn& r,
+                        const VersionSlot& slot, const SaleReturnSaveContext& ctx)
 {
-    db::Result h = writeRow(db, kMain, kHeaderWritten, headerValues(r, code, name, ctx));
-    if (!h) return failed(h.error);
-    RowWriter line(db, QStringLiteral("SaleReturnSub"), kLineWritten[ctx.gst ? 1 : 0]);
-    if (!line.ready()) return failed(line.error());
-    QSqlQuery link(db);
-    if (!link.prepare(kInsertLink)) return failed(link.lastError());
-    // The return's lines store the period before the in-use flag, the bill's after it.
-    return writeStockLines(
-        line, poster, r.lines, itemLineColumns(ctx.gst), ctx.period, false,
-        [&](int slNo) { return QVariantList{code, name, slNo, ctx.period, 1}; },
-        [&](const SaleReturnLine& l, int slNo) { return giveBack(db, link, r, l, code, name, slNo, ctx.period); });
+    if (SaveResult s = writeVersionHeader(db, kMain, slot, VersionStamp{ctx.period, ctx.userCode}, kHeaderWritten,
+                                          headerValues(r));
+        stopped(s))
+        return s;
+    RowWriter link(db, QStringLiteral("SaleReturnSubPurchase"), kLinkColumns);
+    if (!link.ready()) return failed(link.error());
+    // The plain window leaves the GST columns at their defaults.
+    return writeStockLines(db, QStringLiteral("SaleReturnSub"), itemLineColumns(ctx.gst), r.lines, slot, poster,
+                           ctx.period, false, [&](const SaleReturnLine& l, int slNo) {
+                               return giveBack(db, link, r, l, slot, slNo, ctx.period);
+                           });
 }
 
 SaveResult saveOnce(const QSqlDatabase& db, const SaleReturn& r, const SaleReturnSaveContext& ctx)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
-    qint64 name = 0;
+    // Return numbers start again in every working period.
+    const VersionSlot slot = takeSaleVersion(db, kMain, ctx.editing, r.code, ctx.period, DocumentKind::Return);
+    if (!slot.ok) return slot.refusal;
     stock::StockPoster poster(db);
     if (ctx.editing) {
-        name = db::scalar(db, QStringLiteral("SELECT Name FROM SaleReturnMain WHERE Code = ? AND IsInUse <> 0"),
-                          {r.code})
-                   .toLongLong();
-        if (SaveResult s = retireStoredHeader(db, kMain, r.code, DocumentKind::Return); stopped(s)) return s;
         // reverseStock: the stored version's lines, in use or not, off the stock again.
         if (SaveResult s = postStoredLines(db, poster, QStringLiteral("SaleReturnSub"), r.code, ctx.period, true); stopped(s))
             return s;
-        if (SaveResult s = reverseBatchQty(db, r.code, name, ctx.period); stopped(s)) return s;
+        if (SaveResult s = reverseBatchQty(db, r.code, slot.number, ctx.period); stopped(s)) return s;
     }
     if (SaveResult s = checkReturnable(db, r); stopped(s)) return s;
-    const Fetched<qint64> nextKey = nextSaleReturnCode(db);
-    if (!nextKey.ok()) return saveFailure(nextKey.failure);
-    const qint64 code = nextKey.value();
-    if (!ctx.editing) {
-        const Fetched<qint64> number = nextSaleReturnNumber(db, ctx.period);
-        if (!number.ok()) return saveFailure(number.failure);
-        name = number.value();
-    }
-    if (SaveResult s = writeVersion(db, poster, r, code, name, ctx); stopped(s)) return s;
-    if (!tx.commit()) return saveFailure(tx.lastError().text());
-    return savedVersion(code, name);
+    if (SaveResult s = writeVersion(db, poster, r, slot, ctx); stopped(s)) return s;
+    return commitVersion(tx, slot);
 }
 
 }  // namespace

@@ -16,10 +16,6 @@
 
 namespace sales {
 
-// The next Code (over every row) and the next return number of the period.
-Fetched<qint64> nextSaleReturnCode(const QSqlDatabase& db);
-Fetched<qint64> nextSaleReturnNumber(const QSqlDatabase& db, qint64 period);
-
 struct LoadedReturn {
     std::optional<SaleReturn> sale;  // empty: no version in use has that Code
     Failure failure;                 // the database failed (under "getDetail")

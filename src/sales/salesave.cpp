@@ -72,27 +72,22 @@ SaveResult giveBackStoredVersion(const QSqlDatabase& db, stock::StockPoster& pos
     return {};
 }
 
-// The header: what the save writes itself, then the bound columns.
-QVariantList headerValues(const SaleBill& b, qint64 code, qint64 name, const SaleSaveContext& ctx)
+// The header's own columns, before the bound ones: the member tag, stored only where the
+// firm sells to members.
+const QStringList kHeaderColumns = QStringList{"MemberCode"} + columnNames(kSaleHeaderColumns);
+QVariantList headerValues(const SaleBill& b, const SaleSaveContext& ctx)
 {
-    return QVariantList{code, name, savingUser(ctx.userCode), 1, ctx.period,
-                        ctx.useMembersInSale ? typedText(b.memberCode) : QVariant(QStringLiteral(""))} +
+    return QVariantList{ctx.useMembersInSale ? typedText(b.memberCode) : QVariant(QStringLiteral(""))} +
            columnValues(kSaleHeaderColumns, b);
 }
-const QStringList kHeaderColumns =
-    QStringList{"Code", "Name", "UserCode", "IsInUse", "ExhibitionCode", "MemberCode"} + columnNames(kSaleHeaderColumns);
 
-const QStringList kLineColumns =
-    QStringList{"Code", "Name", "SlNo", "IsInUse", "ExhibitionCode"} + columnNames(kSaleLineColumns);
-
-const QString kInsertAllocation = QStringLiteral(
-    "INSERT INTO SalesSubPurchase (Code, Name, SlNo, ItemCode, PurchaseSubName, PurchaseSubSlNo, Qty, IsInUse) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, 1)");
+const QStringList kAllocationColumns{"Code", "Name", "SlNo", "ItemCode", "PurchaseSubName", "PurchaseSubSlNo", "Qty",
+                                     "IsInUse"};
 
 // Gives the line's total quantity to the period's open batches of its item, oldest
 // first; what no batch covers stays unallocated (the stock posting took it all).
-SaveResult allocate(const QSqlDatabase& db, QSqlQuery& insert, const SaleLine& l, qint64 code, qint64 name, int slNo,
-                    qint64 period)
+SaveResult allocate(const QSqlDatabase& db, RowWriter& allocation, const SaleLine& l, const VersionSlot& slot,
+                    int slNo, qint64 period)
 {
     if (l.totalQty <= 0) return {};
     const Fetched<QVector<stock::OpenBatch>> batches = stock::openBatches(db, period, l.itemKey);
@@ -104,25 +99,25 @@ SaveResult allocate(const QSqlDatabase& db, QSqlQuery& insert, const SaleLine& l
         const stock::fifo::Batch& b = open.at(p.index);
         const Failure f = stock::takeFromBatch(db, {period, b.name, b.slNo, l.itemKey}, p.qty);
         if (f.failed()) return saveFailure(f);
-        if (!insertValues(insert, {code, name, slNo, l.itemKey, b.name, b.slNo, p.qty}))
-            return failed(insert.lastError());
+        if (!allocation.write({slot.code, slot.number, slNo, l.itemKey, b.name, b.slNo, p.qty, 1}))
+            return failed(allocation.error());
     }
     return {};
 }
 
-SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, const SaleBill& bill, qint64 code,
-                        qint64 name, const SaleSaveContext& ctx)
+SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, const SaleBill& bill,
+                        const VersionSlot& slot, const SaleSaveContext& ctx)
 {
-    db::Result h = writeRow(db, kMain, kHeaderColumns, headerValues(bill, code, name, ctx));
-    if (!h) return failed(h.error);
-    RowWriter line(db, QStringLiteral("SalesSub"), kLineColumns);
-    if (!line.ready()) return failed(line.error());
-    QSqlQuery allocation(db);
-    if (!allocation.prepare(kInsertAllocation)) return failed(allocation.lastError());
-    return writeStockLines(
-        line, poster, bill.lines, kSaleLineColumns, ctx.period, true,
-        [&](int slNo) { return QVariantList{code, name, slNo, 1, ctx.period}; },
-        [&](const SaleLine& l, int slNo) { return allocate(db, allocation, l, code, name, slNo, ctx.period); });
+    if (SaveResult r = writeVersionHeader(db, kMain, slot, VersionStamp{ctx.period, ctx.userCode}, kHeaderColumns,
+                                          headerValues(bill, ctx));
+        stopped(r))
+        return r;
+    RowWriter allocation(db, QStringLiteral("SalesSubPurchase"), kAllocationColumns);
+    if (!allocation.ready()) return failed(allocation.error());
+    return writeStockLines(db, QStringLiteral("SalesSub"), kSaleLineColumns, bill.lines, slot, poster, ctx.period,
+                           true, [&](const SaleLine& l, int slNo) {
+                               return allocate(db, allocation, l, slot, slNo, ctx.period);
+                           });
 }
 
 SaveResult saveOnce(const QSqlDatabase& db, const SaleBill& bill, const SaleSaveContext& ctx,
@@ -130,34 +125,22 @@ SaveResult saveOnce(const QSqlDatabase& db, const SaleBill& bill, const SaleSave
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
-    qint64 name = 0;
+    // Bill numbers run on over the working periods.
+    const VersionSlot slot = takeSaleVersion(db, kMain, ctx.editing, bill.code, std::nullopt, DocumentKind::Bill);
+    if (!slot.ok) return slot.refusal;
     stock::StockPoster poster(db);
-    if (ctx.editing) {
-        const QVariant stored =
-            db::scalar(db, QStringLiteral("SELECT Name FROM SalesMain WHERE Code = ? AND IsInUse <> 0"), {bill.code});
-        if (SaveResult r = retireStoredHeader(db, kMain, bill.code); stopped(r)) return r;
-        name = stored.toLongLong();
+    if (ctx.editing)
         if (SaveResult r = giveBackStoredVersion(db, poster, bill.code, ctx.period); stopped(r)) return r;
-    }
-    const Fetched<qint64> nextKey = nextSaleCode(db);
-    if (!nextKey.ok()) return saveFailure(nextKey.failure);
-    const qint64 code = nextKey.value();
-    if (!ctx.editing) {
-        const Fetched<qint64> number = nextSaleBillNumber(db);
-        if (!number.ok()) return saveFailure(number.failure);
-        name = number.value();
-    }
-    if (SaveResult r = writeVersion(db, poster, bill, code, name, ctx); stopped(r)) return r;
+    if (SaveResult r = writeVersion(db, poster, bill, slot, ctx); stopped(r)) return r;
     if (receipt) {
         accounts::Voucher v = *receipt;
-        v.saleName = QString::number(name);
+        v.saleName = QString::number(slot.number);
         const SaveResult r = accounts::saveVoucher(db, v, accounts::saleReceiptContext(QString::number(ctx.period),
                                                                                          ctx.userCode));
         // A receipt save that stops without saying why must still stop the bill.
         if (!r.ok) return stopped(r) ? r : saveFailure(QStringLiteral("The receipt could not be saved"));
     }
-    if (!tx.commit()) return saveFailure(tx.lastError().text());
-    return savedVersion(code, name);
+    return commitVersion(tx, slot);
 }
 
 }  // namespace

@@ -83,6 +83,13 @@ Fetched<qint64> nextSaleBillNumber(const QSqlDatabase& db)
     return nextDocumentNumber(db, kMain, std::nullopt, QStringLiteral("getNextName"));
 }
 
+std::optional<QSqlQuery> loadedRows(db::Result read, const QString& procedure, Failure* failure)
+{
+    if (read) return std::move(read.query);
+    *failure = sqlFailure(read.error, procedure);
+    return std::nullopt;
+}
+
 LoadedBill loadSaleBill(const QSqlDatabase& db, const QString& key, bool petrolPump)
 {
     LoadedBill out;
@@ -90,21 +97,16 @@ LoadedBill loadSaleBill(const QSqlDatabase& db, const QString& key, bool petrolP
     if (!code) return out;
     static const QString headerColumns = selectList(kSaleHeaderColumns);
     static const QString lineColumns = selectList(kSaleLineColumns);
-    db::Result head = readSaleHeaderRow(db, *code, headerColumns);
-    if (!head) {
-        out.failure = sqlFailure(head.error, QStringLiteral("getDetail"));
-        return out;
-    }
-    if (!head.query.next()) return out;
+    const QString procedure = QStringLiteral("getDetail");
+    std::optional<QSqlQuery> head = loadedRows(readSaleHeaderRow(db, *code, headerColumns), procedure, &out.failure);
+    if (!head || !head->next()) return out;
     SaleBill bill;
-    readColumns(kSaleHeaderColumns, head.query, bill);
+    readColumns(kSaleHeaderColumns, *head, bill);
 
-    db::Result lines = readSaleLineRows(db, *code, petrolPump, lineColumns);
-    if (!lines) {
-        out.failure = sqlFailure(lines.error, QStringLiteral("getDetail"));
-        return out;
-    }
-    while (lines.query.next()) bill.lines.push_back(readLine(lines.query));
+    std::optional<QSqlQuery> lines =
+        loadedRows(readSaleLineRows(db, *code, petrolPump, lineColumns), procedure, &out.failure);
+    if (!lines) return out;
+    while (lines->next()) bill.lines.push_back(readLine(*lines));
     out.bill = std::move(bill);
     return out;
 }

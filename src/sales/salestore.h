@@ -14,8 +14,9 @@
 namespace sales {
 
 // The next Code and the next bill number: the largest over every row of SalesMain
-// (every version, period and writer) plus 1. The save calls them inside its
-// transaction. 0 with the failure when the read fails.
+// (every version, period and writer) plus 1, as the save takes them inside its
+// transaction (takeVersion, under the same error boxes). 0 with the failure when the
+// read fails.
 Fetched<qint64> nextSaleCode(const QSqlDatabase& db);
 Fetched<qint64> nextSaleBillNumber(const QSqlDatabase& db);
 
@@ -47,6 +48,10 @@ db::Result readSaleLineRows(const QSqlDatabase& db, const QVariant& code, bool p
 // The MParty row the bill's party code names (Name, Add1, Add2, Add3, GSTNo), where the
 // bill is the party's at all (masters/billparty.h): no row for a member's bill.
 db::Result readSaleBillPartyRow(const QSqlDatabase& db, const QVariant& code);
+
+// The rows of a load's read; none, with `*failure` the database's under `procedure`, when
+// the read failed.
+std::optional<QSqlQuery> loadedRows(db::Result read, const QString& procedure, Failure* failure);
 
 struct LoadedBill {
     std::optional<SaleBill> bill;  // empty: no version in use has that Code

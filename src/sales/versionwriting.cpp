@@ -2,19 +2,16 @@
 
 namespace sales {
 
-bool insertValues(QSqlQuery& insert, const QVariantList& values)
+VersionSlot takeSaleVersion(const QSqlDatabase& db, const QString& table, bool editing, qint64 code,
+                            std::optional<qint64> numberPeriod, DocumentKind kind)
 {
-    for (int i = 0; i < values.size(); ++i) insert.bindValue(i, values.at(i));
-    return insert.exec();
-}
-
-SaveResult savedVersion(qint64 code, qint64 name)
-{
-    SaveResult result;
-    result.ok = true;
-    result.code = QString::number(code);
-    result.number = QString::number(name);
-    return result;
+    return takeVersion(db, VersionToSave{.table = table,
+                                         .shownCode = editing ? QString::number(code) : QString(),
+                                         .keptNumber = std::nullopt,
+                                         .numberPeriod = numberPeriod,
+                                         .kind = kind,
+                                         .codeProcedure = QStringLiteral("getNextCode"),
+                                         .numberProcedure = QStringLiteral("getNextName")});
 }
 
 }  // namespace sales
