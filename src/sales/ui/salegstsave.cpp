@@ -103,15 +103,12 @@ void frmSaleGST::cmdSave_Click()
     };
     if (showWhyNotSaved(saved, focus)) return;
 
-    m_returnCode = saved.code;
     if (!editing && g_blnSendSMSOnSaleSave) {
         txtFields(SaleField::BillNo)->setText(saved.number);
         txtFields(SaleField::Code)->setText(saved.code);
         sendSaleSMS();
     }
-    setForm(SaleMode::View, false);
-    setGrid();
-    getDetail(saved.code);
+    viewSaved(saved.code, Reread::Yes);
     txtCashReceived->setFocus();
 }
 

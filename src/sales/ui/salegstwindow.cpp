@@ -11,7 +11,6 @@
 #include "core/ui/flexgrid.h"
 #include "core/ui/navigation.h"
 #include "core/ui/saveoutcome.h"
-#include "core/ui/smalldialogs.h"
 #include "printing/ui/billviewers.h"
 #include "printing/ui/textprint.h"
 #include "sales/saleprintchoice.h"
@@ -25,43 +24,32 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace sales;
 
-frmSaleGST::frmSaleGST(QWidget* parent) : QWidget(parent)
+frmSaleGST::frmSaleGST(QWidget* parent)
+    : SaleBillWindow(QStringLiteral("frmSaleGST"), parent)
 {
-    setObjectName(QStringLiteral("frmSaleGST"));
     setWindowTitle(QStringLiteral("Sales - GST"));
 
     // The row buttons stand close together, as the header's grid lays them.
     m_items = new ui::SaleItemPanel(
         m_lines, m_batches, {.itemLabels = true, .widths = ui::ItemWidths::AtLeastCaption, .rowButtonSpacing = 0}, this);
-    msgItem = m_items->msgItem;
-    msgPurchaseDetail = m_items->msgPurchaseDetail;
-    cmdAddItem = m_items->cmdAddItem;
-    cmdRemoveItem = m_items->cmdRemoveItem;
-    Command1 = m_items->Command1;
+    nameItemWidgets(m_items);
     lblItemName = m_items->lblItemName;
     lblItemBarCode = m_items->lblItemBarCode;
     lblBalanceQty = m_items->lblBalanceQty;
     lblPurchasePrice = m_items->lblPurchasePrice;
 
     m_header = new ui::GstHeaderPanel(m_items->rowButtons(), this);
-    fraDetail = m_header;
-    dtpDate = m_header->dtpDate;
-    chkIsCash = m_header->chkIsCash;
-    chkIsCashToParty = m_header->chkIsCashToParty;
-    chkIsBankTransaction = m_header->chkIsBankTransaction;
+    nameHeaderWidgets(m_header, m_header->lblMemberID);
     chkIsSaleOutsideState = m_header->chkIsSaleOutsideState;
     chkToMembers = m_header->chkToMembers;
     lblReference = m_header->lblReference;
-    lblMemberID = m_header->lblMemberID;
     txtMemberDiscount = m_header->txtMemberDiscount;
     // Tab order: down the header, then the row buttons and the grid.
     setTabOrder(m_header->box(SaleField::GSTNo), cmdAddItem);
@@ -72,31 +60,18 @@ frmSaleGST::frmSaleGST(QWidget* parent) : QWidget(parent)
     QWidget* buttons = buildButtons();
 
     m_totals = new ui::SaleTotalsPanel(msgPurchaseDetail, {.walkButtons = true, .batchWidthTwips = 7800}, this);
-    fraDetailAmount = m_totals->fraDetailAmount;
-    txtCashReceived = m_totals->txtCashReceived;
-    txtAmountToReturn = m_totals->txtAmountToReturn;
-    cmdFirst = m_totals->cmdFirst;
-    cmdPrevious = m_totals->cmdPrevious;
-    cmdNext = m_totals->cmdNext;
-    cmdLast = m_totals->cmdLast;
+    nameTotalsWidgets(m_header, m_totals);
+    ui::layWalkButtons(m_totals->walkRow, walking());
+    // Tab reaches the walking buttons after the commands, as they stand under the cash boxes.
+    QWidget* before = chkHideGST;
+    for (QAbstractButton* b : walking().moves()) {
+        setTabOrder(before, b);
+        before = b;
+    }
     m_totals->tabAfter(msgItem);
-    for (int i = 0; i < int(m_txtFields.size()); ++i)
-        m_txtFields[size_t(i)] = m_header->box(SaleField(i)) ? m_header->box(SaleField(i)) : m_totals->box(SaleField(i));
+    layOut(m_header, buttons, m_items, m_totals);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(m_header, 1);
-    top->addWidget(buttons, 0);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top, 0);
-    layout->addWidget(m_items, 1);
-    layout->addWidget(m_totals, 0);
-
-    txtCode = new QLineEdit(this);
-    txtCode->setObjectName(QStringLiteral("txtCode"));
-    txtName = new QLineEdit(this);
-    txtName->setObjectName(QStringLiteral("txtName"));
-    for (QLineEdit* hidden : {txtCode, txtName}) hidden->hide();
+    makeHandOverBoxes();
     txtCode->setEnabled(false);
     txtName->setEnabled(false);
 
@@ -114,10 +89,7 @@ frmSaleGST::frmSaleGST(QWidget* parent) : QWidget(parent)
 QWidget* frmSaleGST::buildButtons()
 {
     auto* panel = new QWidget(this);
-    makeRecordMode(this, this, RecordMode::Look{.icons = false},
-                   RecordMode::childWindowSteps(this, [this](FormMode, bool editing) { lockForMode(editing); }),
-                   QStringLiteral("Sales "));
-    cmdGoTo = boxes::windowButton(panel, "cmdGoTo", QStringLiteral("&Go to"));
+    makeBillButtons([this](FormMode, bool editing) { lockForMode(editing); });
     cmdPrint = boxes::windowButton(panel, "cmdPrint", QStringLiteral("&Print"));
     cmdReceipt = boxes::windowButton(panel, "cmdReceipt", QStringLiteral("&Receipt"));
     cmdPrintGSTBill = boxes::windowButton(panel, "cmdPrintGSTBill", QStringLiteral("Print &GST Bill"));
@@ -153,11 +125,9 @@ void frmSaleGST::connectPanels()
     connect(m_items, &ui::SaleItemPanel::insertBlankRowClicked, this, [this] { Command1_Click(); });
     connect(m_items, &ui::SaleItemPanel::removeItemClicked, this, [this] { cmdRemoveItem_Click(); });
     connect(m_totals, &ui::SaleTotalsPanel::cashReceivedChanged, this, [this] { txtCashReceived_Change(); });
-    connect(cmdGoTo, &QPushButton::clicked, this, [this] { cmdGoTo_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdPrintGSTBill, &QPushButton::clicked, this, [this] { cmdPrintGSTBill_Click(); });
     connect(cmdReceipt, &QPushButton::clicked, this, [this] { cmdReceipt_Click(); });
-    ui::connectWalk({cmdFirst, cmdPrevious, cmdNext, cmdLast, nullptr}, this, [this](Walk way) { walk(way); });
 
     // The grid shows the lines; its edit hooks run line entry here.
     m_items->bind();
@@ -170,30 +140,17 @@ void frmSaleGST::connectPanels()
 
 // ---- opening and modes -------------------------------------------------------
 
-void frmSaleGST::showEvent(QShowEvent* event)
+void frmSaleGST::load()
 {
-    if (!m_loaded) Form_Load();
-    QWidget::showEvent(event);
-}
-
-void frmSaleGST::Form_Load()
-{
-    if (m_loaded) return;
-    m_loaded = true;
     m_items->emptyItemLabels();
     if (g_blnUseMembersInSale) lblReference->setText(QStringLiteral("Memb. Id"));
-    setForm(SaleMode::View, false);
+    setForm(1, false);
     setGrid();
-    cmdLast_Click();
+    walk(Walk::Last);
     boxes::centreInParent(this);
 }
 
 bool frmSaleGST::saveVisible() const { return !cmdSave->isHidden(); }
-
-void frmSaleGST::setForm(SaleMode mode, bool editing)
-{
-    form->setMode(ui::formMode(mode), editing);
-}
 
 SaleMode frmSaleGST::mode() const { return ui::saleMode(form->mode()); }
 
@@ -203,7 +160,7 @@ void frmSaleGST::lockForMode(bool editing)
     cmdPrint->setVisible(!editing);
     if (companyOption(CompanyOption::PrintGSTBillButton)) cmdPrintGSTBill->setVisible(!editing);
     cmdGoTo->setVisible(!editing);
-    for (QPushButton* b : {cmdFirst, cmdNext, cmdPrevious, cmdLast}) b->setVisible(!editing);
+    for (QAbstractButton* b : {cmdFirst, cmdNext, cmdPrevious, cmdLast}) b->setVisible(!editing);
     m_items->setEditing(editing);
     m_header->setEditing(editing);
     fraDetailAmount->setEnabled(editing);
@@ -211,10 +168,10 @@ void frmSaleGST::lockForMode(bool editing)
 
 QString frmSaleGST::memberCode() const { return m_header->memberCode(); }
 
-void frmSaleGST::cmdAdd_Click()
+void frmSaleGST::onAdd()
 {
     cmdReceipt->hide();
-    m_returnCode = txtFields(SaleField::Code)->text();
+    rememberShown();
     m_items->emptyItemLabels();
     // The amounts start at "0.00" with the round-off empty.
     m_totals->showAmounts({}, 0, PlainAmounts::New, true);
@@ -222,8 +179,7 @@ void frmSaleGST::cmdAdd_Click()
     const Fetched<QString> place = stock::getExhibitionPlace(g_cnnMain, QDate::currentDate());
     showFailure(place.failure);
     m_header->startNew(place.value(), newBillStart(g_strCompanyCode));
-    m_addedOnce = true;
-    setForm(SaleMode::Add, true);
+    beginAdd();
     setGrid();
     m_lines.appendBlankRows(50);
     fillBatchDetail();
@@ -233,9 +189,9 @@ void frmSaleGST::cmdAdd_Click()
     m_totals->clearCash();
 }
 
-void frmSaleGST::cmdModify_Click()
+void frmSaleGST::onModify()
 {
-    const QString code = txtFields(SaleField::Code)->text().trimmed();
+    const QString code = shownCode().trimmed();
     if (code.isEmpty()) return;
     // The bill's stock rows and batches belong to its own working period.
     const LoadedBill loaded = loadSaleBill(g_cnnMain, code, g_blnUseAsPetrolPump);
@@ -243,23 +199,14 @@ void frmSaleGST::cmdModify_Click()
         msgBox(QStringLiteral("Cannot modify - this bill belongs to another working period"));
         return;
     }
-    m_returnCode = code;
-    setForm(SaleMode::Edit, true);
-}
-
-void frmSaleGST::cmdCancel_Click()
-{
-    setForm(SaleMode::View, false);
-    setGrid();
-    fillBatchDetail();
-    getDetail(m_returnCode);
+    beginModify();
 }
 
 // ---- loading and walking -----------------------------------------------------
 
 void frmSaleGST::getDetail(const QString& strRegistrationCode)
 {
-    if (!m_loaded) Form_Load();
+    ensureLoaded();
     setGrid();
     fillBatchDetail();
     if (strRegistrationCode.trimmed().isEmpty()) {
@@ -294,25 +241,17 @@ void frmSaleGST::emptyWindow()
     m_totals->showAmounts({}, 0, PlainAmounts::None, true);
 }
 
-void frmSaleGST::walk(Walk which)
+QString frmSaleGST::shownCode() const { return txtFields(SaleField::Code)->text(); }
+
+Fetched<QString> frmSaleGST::walkTarget(Walk move)
 {
-    const FoundCode found = walkSaleBills(g_cnnMain, qint64(Val(g_strExhibitionCode)), which,
-                                          Val(txtFields(SaleField::BillNo)->text()));
-    showWalked(found.failure, found.code, txtFields(SaleField::Code)->text(),
-               [this](const QString& code) { getDetail(code); });
+    return ui::fetched(walkSaleBills(g_cnnMain, qint64(Val(g_strExhibitionCode)), move,
+                                     Val(txtFields(SaleField::BillNo)->text())));
 }
 
-void frmSaleGST::cmdGoTo_Click()
+Fetched<QString> frmSaleGST::codeOfNumber(const QString& typed)
 {
-    frmGoto dialog(this);
-    dialog.exec();
-    if (!dialog.confirmed()) return;
-    const FoundCode found = saleBillOfNumber(g_cnnMain, qint64(Val(g_strExhibitionCode)), dialog.txtGoto->text());
-    if (found.failure.failed()) {
-        showFailure(found.failure);
-        return;
-    }
-    getDetail(found.code);
+    return ui::fetched(saleBillOfNumber(g_cnnMain, qint64(Val(g_strExhibitionCode)), typed));
 }
 
 void frmSaleGST::calculateTotal()
@@ -323,18 +262,13 @@ void frmSaleGST::calculateTotal()
     m_totals->showWorked(t);
 }
 
-void frmSaleGST::keyPressEvent(QKeyEvent* event)
-{
-    if (!form->escape(event)) QWidget::keyPressEvent(event);
-}
-
 bool frmSaleGST::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         // The window sees every key first: the arrows page through bills in View.
         // The panels' own key rules come after.
-        if (auto w = arrowWalk(m_addedOnce, mode(), key->key(), key->modifiers())) walk(*w);
+        walkedByArrow(key, CtrlArrows::KeypadToo);
     }
     if (event->type() == QEvent::FocusOut) {
         if (auto* box = qobject_cast<QLineEdit*>(watched); box && box->property("index").isValid())

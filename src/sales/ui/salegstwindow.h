@@ -5,21 +5,14 @@
 // the commands that walk, save and print, and the line entry that needs all three. The
 // bill's lines live in a SaleLineModel; the grid only shows it and hands typed cells
 // back to it.
-#include "core/reprintguard.h"
-#include "core/ui/recordmode.h"
 #include "sales/salebatches.h"
 #include "sales/salebill.h"
 #include "sales/salebillrules.h"
 #include "sales/saleentry.h"
 #include "sales/salelines.h"
+#include "sales/ui/salebillwindow.h"
 
-#include <QWidget>
-#include <array>
-
-class FlexGrid;
 class QCheckBox;
-class QDateTimeEdit;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -33,57 +26,26 @@ class SaleTotalsPanel;
 // The rights (m_blnView ...) are those of "mnuTransactionSale", set by the opener;
 // a window another window opens to show a bill gets none, so it offers no Add,
 // Modify or Delete.
-class frmSaleGST : public QWidget, public WindowRights, public RecordButtons {
+class frmSaleGST : public sales::ui::SaleBillWindow {
     Q_OBJECT
 public:
     explicit frmSaleGST(QWidget* parent = nullptr);
     ~frmSaleGST() override;
 
-    // Guards the text prints of the firms that take the guard: one print per 15 seconds.
-    ReprintGuard m_printGuard{this};
-
     // Shows the version in use whose Code is the key; empties the window otherwise.
-    void getDetail(const QString& strRegistrationCode);
+    void getDetail(const QString& strRegistrationCode) override;
 
-    // The numbered boxes of the header and the totals panels (there is no box 12: the
-    // date is dtpDate). The members below are the panels' widgets, named as the tests
-    // and the opener reach them.
-    QLineEdit* txtFields(sales::SaleField f) const { return m_txtFields[size_t(f)]; }
-    QLineEdit* txtFields(int index) const { return m_txtFields[size_t(index)]; }
-    QDateTimeEdit* dtpDate = nullptr;
-    QCheckBox* chkIsCash = nullptr;
-    QCheckBox* chkIsCashToParty = nullptr;
-    QCheckBox* chkIsBankTransaction = nullptr;
+    // The GST bill's own widgets beside those both bills name (SaleBillWindow).
     QCheckBox* chkIsSaleOutsideState = nullptr;
     QCheckBox* chkToMembers = nullptr;
     QCheckBox* chkHideGST = nullptr;
-    QLabel* lblMemberID = nullptr;  // its "Tag" property holds the member code
     QLabel* lblReference = nullptr;
     QLineEdit* txtMemberDiscount = nullptr;
-    QLineEdit* txtCashReceived = nullptr;
-    QLineEdit* txtAmountToReturn = nullptr;
-    QLineEdit* txtCode = nullptr;
-    QLineEdit* txtName = nullptr;
     QLabel* lblItemName = nullptr;
     QLabel* lblItemBarCode = nullptr;
     QLabel* lblBalanceQty = nullptr;
     QLabel* lblPurchasePrice = nullptr;
-    QGroupBox* fraDetail = nullptr;
-    QGroupBox* fraDetailAmount = nullptr;
-    FlexGrid* msgItem = nullptr;
-    FlexGrid* msgPurchaseDetail = nullptr;
-
-    QPushButton* cmdGoTo = nullptr;
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdReceipt = nullptr;
     QPushButton* cmdPrintGSTBill = nullptr;
-    QPushButton* cmdFirst = nullptr;
-    QPushButton* cmdPrevious = nullptr;
-    QPushButton* cmdNext = nullptr;
-    QPushButton* cmdLast = nullptr;
-    QPushButton* cmdAddItem = nullptr;
-    QPushButton* cmdRemoveItem = nullptr;
-    QPushButton* Command1 = nullptr;  // "Insert &Blank Row"
 
     sales::SaleLineModel& lines() { return m_lines; }
     sales::SaleBatchModel& batches() { return m_batches; }
@@ -91,24 +53,13 @@ public:
     QString memberCode() const;
 
     // Steps the buttons and boxes run; public so that the opener and tests drive them.
-    void Form_Load();
-    void setForm(sales::SaleMode mode, bool editing);
     void setGrid();
     void fillBatchDetail();
     void calculateTotal();
-    void cmdAdd_Click();
-    void cmdModify_Click();
-    void cmdCancel_Click();
-    void cmdDelete_Click() {}
     // Save: the checks, the client and receipt steps, then the one save; the saved
     // bill is shown again in View.
     void cmdSave_Click();
     void sendSaleSMS();
-    void cmdFirst_Click() { walk(Walk::First); }
-    void cmdPrevious_Click() { walk(Walk::Previous); }
-    void cmdNext_Click() { walk(Walk::Next); }
-    void cmdLast_Click() { walk(Walk::Last); }
-    void cmdGoTo_Click();
     void cmdAddItem_Click() { m_lines.addItemRows(); }
     void Command1_Click();
     void cmdRemoveItem_Click();
@@ -129,15 +80,21 @@ public:
     sales::SaleEntryContext entryContext() const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildButtons();
     void connectPanels();
 
-    void walk(Walk which);
+    void load() override;
+    void onAdd() override;
+    // Modify is refused for a bill of another working period.
+    void onModify() override;
+    void onSave() override { cmdSave_Click(); }
+    // The bills in use of the working period, by their numbers.
+    Fetched<QString> walkTarget(Walk move) override;
+    Fetched<QString> codeOfNumber(const QString& typed) override;
+    QString shownCode() const override;
     void showBill(const sales::SaleBill& bill);
     void emptyWindow();
     void lockForMode(bool editing);
@@ -158,8 +115,4 @@ private:
     sales::ui::SaleItemPanel* m_items = nullptr;
     sales::ui::GstHeaderPanel* m_header = nullptr;
     sales::ui::SaleTotalsPanel* m_totals = nullptr;
-    std::array<QLineEdit*, 16> m_txtFields{};
-    QString m_returnCode;
-    bool m_addedOnce = false;
-    bool m_loaded = false;
 };

@@ -1,33 +1,23 @@
 #pragma once
-// The walking buttons both sale bill windows show: under the cash boxes on the GST bill,
-// under the commands on the plain one.
-#include "core/documentstore.h"
+// What both sale bill windows share beside the document window base: their mode as the
+// record mode keeps it, their look-ups as the base takes them and the row of walking
+// buttons (under the cash boxes on the GST bill, under the commands on the plain one).
+#include "core/ui/documentwalk.h"
 #include "core/ui/recordmode.h"
 #include "sales/salebillrules.h"
-
-#include <functional>
+#include "sales/salestore.h"
 
 class QHBoxLayout;
-class QObject;
-class QPushButton;
-class QWidget;
 
 namespace sales::ui {
 
-// The record mode a sale bill's mode runs in, and back: the window keeps its mode there.
-FormMode formMode(SaleMode mode);
+// A sale bill's mode as the record mode keeps it: the window keeps its mode there.
 SaleMode saleMode(FormMode mode);
 
-// |<  <  >  >| in one row.
-struct WalkButtons {
-    QPushButton* cmdFirst;
-    QPushButton* cmdPrevious;
-    QPushButton* cmdNext;
-    QPushButton* cmdLast;
-    QHBoxLayout* row;
-};
-WalkButtons makeWalkButtons(QWidget* panel);
-// Each button walks the bills its way (the row is not needed).
-void connectWalk(const WalkButtons& buttons, QObject* context, const std::function<void(Walk)>& walk);
+// A bill's Code found by a walk or a typed number, as the window base takes it.
+Fetched<QString> fetched(const FoundCode& found);
+
+// |<  <  >  >| into `row`, each at most 600 twips wide, then a stretch.
+void layWalkButtons(QHBoxLayout* row, const WalkButtons& walking);
 
 }  // namespace sales::ui

@@ -4,7 +4,6 @@
 #include "core/money.h"
 #include "core/text.h"
 #include "core/ui/navigation.h"
-#include "sales/ui/salepanels.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -79,12 +78,8 @@ SaleTotalsPanel::SaleTotalsPanel(QWidget* batchGrid, const TotalsShape& shape, Q
     left->addLayout(cash);
     left->addStretch(1);
     if (shape.walkButtons) {
-        const WalkButtons walk = makeWalkButtons(this);
-        cmdFirst = walk.cmdFirst;
-        cmdPrevious = walk.cmdPrevious;
-        cmdNext = walk.cmdNext;
-        cmdLast = walk.cmdLast;
-        left->addLayout(walk.row);
+        walkRow = new QHBoxLayout;
+        left->addLayout(walkRow);
     }
 
     fraDetailAmount = new QGroupBox(this);

@@ -10,13 +10,13 @@
 #include <array>
 
 class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
-class QPushButton;
 
 namespace sales::ui {
 
 struct TotalsShape {
-    bool walkButtons = false;  // |< < > >| under the cash boxes
+    bool walkButtons = false;  // a row for |< < > >| under the cash boxes
     bool amountsLast = false;  // the amount frame right of the batch grid, not left of it
     int batchWidthTwips = 0;   // the batch grid's least width
     bool workedReadOnly = false;  // Total Amount and Net Amount are worked out, never typed
@@ -41,10 +41,7 @@ public:
     QLineEdit* txtCashReceived = nullptr;
     QLineEdit* txtAmountToReturn = nullptr;
     QGroupBox* fraDetailAmount = nullptr;
-    QPushButton* cmdFirst = nullptr;  // the walking buttons: null without them
-    QPushButton* cmdPrevious = nullptr;
-    QPushButton* cmdNext = nullptr;
-    QPushButton* cmdLast = nullptr;
+    QHBoxLayout* walkRow = nullptr;  // where the window lays its walking buttons; null without
 
     // Tab goes from `previous` down the typed amounts to the cash received.
     void tabAfter(QWidget* previous);

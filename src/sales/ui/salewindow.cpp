@@ -10,7 +10,6 @@
 #include "core/ui/helplist.h"
 #include "core/ui/navigation.h"
 #include "core/ui/saveoutcome.h"
-#include "core/ui/smalldialogs.h"
 #include "printing/ui/billviewers.h"
 #include "printing/ui/textprint.h"
 #include "sales/plainsalesave.h"
@@ -30,7 +29,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace sales;
 
@@ -43,9 +41,9 @@ QString numberOrEmpty(qint64 n) { return n == 0 ? QString() : QString::number(n)
 
 frmSale::frmSale(QWidget* parent) : frmSale(PlainSaleSettings::fromGlobals(), parent) {}
 
-frmSale::frmSale(PlainSaleSettings settings, QWidget* parent) : QWidget(parent), m_bill(std::move(settings))
+frmSale::frmSale(PlainSaleSettings settings, QWidget* parent)
+    : SaleBillWindow(QStringLiteral("frmSale"), parent), m_bill(std::move(settings))
 {
-    setObjectName(QStringLiteral("frmSale"));
     setWindowTitle(QStringLiteral("Sales"));
     build();
     resize(twipsToPixels(13440), twipsToPixels(8655));
@@ -61,33 +59,15 @@ void frmSale::build()
 {
     m_items = new ui::SaleItemPanel(m_bill.lines(), m_bill.batches(),
                                     {.widths = ui::ItemWidths::WidenToTexts, .rowButtonSpacing = 6}, this);
-    msgItem = m_items->msgItem;
-    msgPurchaseDetail = m_items->msgPurchaseDetail;
-    cmdAddItem = m_items->cmdAddItem;
-    cmdRemoveItem = m_items->cmdRemoveItem;
-    Command1 = m_items->Command1;
-    txtCode = new QLineEdit(this);
-    txtCode->setObjectName(QStringLiteral("txtCode"));
-    txtName = new QLineEdit(this);
-    txtName->setObjectName(QStringLiteral("txtName"));
-    txtCode->hide();
-    txtName->hide();
+    nameItemWidgets(m_items);
+    makeHandOverBoxes();
 
     m_header = new ui::PlainHeaderPanel(m_items->rowButtons(), m_bill.settings().useMembersInSale, this);
-    fraDetail = m_header;
-    dtpDate = m_header->dtpDate;
-    chkIsCashToParty = m_header->chkIsCashToParty;
-    chkIsCash = m_header->chkIsCash;
-    chkIsBankTransaction = m_header->chkIsBankTransaction;
-    lblMemberID = m_header->lblMemberID;
+    nameHeaderWidgets(m_header, m_header->lblMemberID);
     QWidget* buttons = buildButtons();
     m_totals = new ui::SaleTotalsPanel(msgPurchaseDetail,
                                        {.amountsLast = true, .batchWidthTwips = 6000, .workedReadOnly = true}, this);
-    fraDetailAmount = m_totals->fraDetailAmount;
-    txtCashReceived = m_totals->txtCashReceived;
-    txtAmountToReturn = m_totals->txtAmountToReturn;
-    for (int i = 0; i < int(m_txtFields.size()); ++i)
-        m_txtFields[size_t(i)] = m_header->box(SaleField(i)) ? m_header->box(SaleField(i)) : m_totals->box(SaleField(i));
+    nameTotalsWidgets(m_header, m_totals);
     // Tab order: the header's boxes in their numbers' order, the date, the ticks and the
     // row buttons; from the grid down the typed amounts to the cash received.
     QWidget* order[] = {txtFields(SaleField::Code),      txtFields(SaleField::BillNo),
@@ -102,14 +82,7 @@ void frmSale::build()
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
     m_totals->tabAfter(msgItem);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(m_header, 1);
-    top->addWidget(buttons, 0);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addLayout(top, 0);
-    layout->addWidget(m_items, 1);
-    layout->addWidget(m_totals, 0);
+    layOut(m_header, buttons, m_items, m_totals)->setContentsMargins(6, 6, 6, 6);
     connectPanels();
     // Outside editing the bill is read, not typed: locked boxes keep their text dark.
     boxes::readableWhenLocked(fraDetail);
@@ -129,25 +102,28 @@ void frmSale::build()
 QWidget* frmSale::buildButtons()
 {
     auto* panel = new QWidget(this);
-    const auto lock = [this](FormMode, bool editing) {
-        for (QPushButton* b : {cmdGoTo, cmdPrint, cmdFirst, cmdPrevious, cmdNext, cmdLast}) b->setVisible(!editing);
+    const auto lock = [this](FormMode mode, bool editing) {
+        m_bill.setEditing(editing, mode == FormMode::Edit);
+        cmdGoTo->setVisible(!editing);
+        cmdPrint->setVisible(!editing);
+        for (QAbstractButton* b : walking().moves()) b->setVisible(!editing);
         // A receipt is taken against a stored bill, not one being edited.
         if (editing) cmdReceipt->hide();
         fraDetail->setEnabled(editing);
         fraDetailAmount->setEnabled(editing);
         m_items->setEditing(editing);
+        // The Cash box is locked while a cash bill is modified; editing over, it is free again.
+        if (mode == FormMode::View) chkIsCash->setEnabled(true);
     };
-    makeRecordMode(this, this, RecordMode::Look{.icons = false}, RecordMode::childWindowSteps(this, lock),
-                   QStringLiteral("Sales "));
-    cmdGoTo = boxes::windowButton(panel, "cmdGoTo", QStringLiteral("&Go to"));
+    makeBillButtons(lock);
     cmdPrint = boxes::windowButton(panel, "cmdPrint", QStringLiteral("&Print"));
     cmdReceipt = boxes::windowButton(panel, "cmdReceipt", QStringLiteral("&Receipt"));
     cmdReceipt->hide();
-    const ui::WalkButtons walk = ui::makeWalkButtons(panel);
-    cmdFirst = walk.cmdFirst;
-    cmdPrevious = walk.cmdPrevious;
-    cmdNext = walk.cmdNext;
-    cmdLast = walk.cmdLast;
+    // Tab goes from Go to through Print and Receipt before the walking buttons.
+    setTabOrder(cmdGoTo, cmdPrint);
+    setTabOrder(cmdPrint, cmdReceipt);
+    auto* walkRow = new QHBoxLayout;
+    ui::layWalkButtons(walkRow, walking());
 
     // While a bill is edited Save and Cancel stand side by side where Add and Modify
     // stood; the others stand each in its own place.
@@ -162,7 +138,7 @@ QWidget* frmSale::buildButtons()
     g->addWidget(cmdGoTo, 2, 0);
     g->addWidget(cmdPrint, 2, 1);
     g->addWidget(cmdReceipt, 3, 0);
-    g->addLayout(walk.row, 4, 0, 1, 2);
+    g->addLayout(walkRow, 4, 0, 1, 2);
     g->setRowStretch(5, 1);
     return panel;
 }
@@ -174,10 +150,8 @@ void frmSale::connectPanels()
     connect(m_items, &ui::SaleItemPanel::removeItemClicked, this, [this] { cmdRemoveItem_Click(); });
     connect(m_items, &ui::SaleItemPanel::insertBlankRowClicked, this, [this] { Command1_Click(); });
     connect(m_totals, &ui::SaleTotalsPanel::cashReceivedChanged, this, [this] { txtCashReceived_Change(); });
-    connect(cmdGoTo, &QPushButton::clicked, this, [this] { cmdGoTo_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdReceipt, &QPushButton::clicked, this, [this] { cmdReceipt_Click(); });
-    ui::connectWalk({cmdFirst, cmdPrevious, cmdNext, cmdLast, nullptr}, this, [this](Walk way) { walk(way); });
 
     // The grid shows the bill's lines; its edit hooks run line entry here.
     m_items->bind();
@@ -187,36 +161,19 @@ void frmSale::connectPanels()
 
 // ---- opening and modes -------------------------------------------------------
 
-void frmSale::showEvent(QShowEvent* event)
+void frmSale::load()
 {
-    if (!m_loaded) Form_Load();
-    QWidget::showEvent(event);
-}
-
-void frmSale::Form_Load()
-{
-    if (m_loaded) return;
-    m_loaded = true;
-    setForm(SaleMode::View);
-    cmdLast_Click();
+    setForm(1, false);
+    walk(Walk::Last);
     if (m_bill.header.code != 0) return;
     showHeader(true);
 }
 
-void frmSale::setForm(SaleMode mode)
-{
-    m_bill.setEditing(mode != SaleMode::View, mode == SaleMode::Edit);
-    form->setMode(ui::formMode(mode), mode != SaleMode::View);
-    // The Cash box is locked while a cash bill is modified; editing over, it is free again.
-    if (mode == SaleMode::View) chkIsCash->setEnabled(true);
-}
-
 void frmSale::cmdAdd_Click()
 {
-    m_returnCode = numberOrEmpty(m_bill.header.code);
-    setForm(SaleMode::Add);
+    rememberShown();
+    beginAdd();
     showFailure(m_bill.startNew(QDateTime::currentDateTime()));
-    m_addedOnce = true;
     showHeader(true);
     m_totals->clearCash();
     msgItem->setFocus();
@@ -226,17 +183,8 @@ void frmSale::cmdAdd_Click()
 
 void frmSale::cmdModify_Click()
 {
-    const QString code = numberOrEmpty(m_bill.header.code);
-    if (code.isEmpty()) return;
-    m_returnCode = code;
-    setForm(SaleMode::Edit);
+    if (!beginModify()) return;
     if (m_bill.header.isCash) chkIsCash->setEnabled(false);
-}
-
-void frmSale::cmdCancel_Click()
-{
-    setForm(SaleMode::View);
-    getDetail(m_returnCode);
 }
 
 void frmSale::cmdSave_Click()
@@ -270,9 +218,7 @@ void frmSale::cmdSave_Click()
         if (!focusReasonCell(msgItem, reasons.first())) txtFields(SaleField::PartyName)->setFocus();
     };
     if (showWhyNotSaved(saved, focus)) return;
-    m_returnCode = saved.code;
-    setForm(SaleMode::View);
-    getDetail(saved.code);
+    viewSaved(saved.code, Reread::Yes);
     txtCashReceived->setFocus();
 }
 
@@ -280,26 +226,22 @@ void frmSale::cmdSave_Click()
 
 void frmSale::getDetail(const QString& code)
 {
-    if (!m_loaded) Form_Load();
+    ensureLoaded();
     showFailure(m_bill.getDetail(code));
     showHeader(true);
 }
 
-void frmSale::walk(Walk which)
+QString frmSale::shownCode() const { return numberOrEmpty(m_bill.header.code); }
+
+Fetched<QString> frmSale::walkTarget(Walk move)
 {
-    showFailure(m_bill.walk(which));
-    showHeader(true);
+    return ui::fetched(walkSaleBills(m_bill.settings().db, qint64(Val(m_bill.settings().period)), move,
+                                     double(m_bill.header.billNo)));
 }
 
-void frmSale::goTo(const QString& typedNumber)
+Fetched<QString> frmSale::codeOfNumber(const QString& typed)
 {
-    showFailure(m_bill.goTo(typedNumber));
-    showHeader(true);
-}
-
-void frmSale::keyPressEvent(QKeyEvent* event)
-{
-    if (!form->escape(event)) QWidget::keyPressEvent(event);
+    return ui::fetched(saleBillOfNumber(m_bill.settings().db, qint64(Val(m_bill.settings().period)), typed));
 }
 
 bool frmSale::eventFilter(QObject* watched, QEvent* event)
@@ -309,7 +251,7 @@ bool frmSale::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         // The window sees every key first: the arrows page through bills in View.
-        if (auto w = arrowWalk(m_addedOnce, ui::saleMode(form->mode()), key->key(), key->modifiers())) walk(*w);
+        walkedByArrow(key, CtrlArrows::KeypadToo);
         if (headerBox && partyKeyPress(SaleField(box->property("index").toInt()), key)) return true;
     }
     if (event->type() == QEvent::FocusOut && box && !m_showing) {
@@ -348,13 +290,6 @@ bool frmSale::partyKeyPress(SaleField field, QKeyEvent* event)
     showFailure(m_bill.fillParty());
     showHeader();
     return true;
-}
-
-void frmSale::cmdGoTo_Click()
-{
-    frmGoto dialog(this);
-    dialog.exec();
-    if (dialog.confirmed()) goTo(dialog.txtGoto->text());
 }
 
 void frmSale::cmdAddItem_Click() { m_bill.lines().addItemRows(); }

@@ -147,14 +147,12 @@ frmSaleShortcutMethod::~frmSaleShortcutMethod() { disconnect(msgItem, nullptr, t
 
 void frmSaleShortcutMethod::showEvent(QShowEvent* event)
 {
-    if (!m_loaded) Form_Load();
+    Form_Load();
     QWidget::showEvent(event);
 }
 
-void frmSaleShortcutMethod::Form_Load()
+void frmSaleShortcutMethod::load()
 {
-    if (m_loaded) return;
-    m_loaded = true;
     showFailure(m_sheet.clearForm(QDateTime::currentDateTime()));
     m_sheet.saveShown = m_blnAdd;
     showSheet();

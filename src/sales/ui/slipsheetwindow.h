@@ -2,6 +2,7 @@
 // frmSaleShortcutMethod: the slip entry sheet. The rows and the save live in the
 // SlipSheet; the window shows it, opens the pick lists and hands typed cells back. Its
 // Save makes sale bills only for a user who may add them (mnuTransactionSale).
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 #include "sales/slipsheet.h"
 
@@ -35,7 +36,8 @@ public:
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdClose = nullptr;
 
-    void Form_Load();
+    // Runs the load once, shown or not.
+    void Form_Load() { m_loadOnce.ensure(); }
     void cmdSave_Click();
     void cmdRemoveItem_Click();
     void msgItem_AfterEdit(int row, int col);
@@ -45,9 +47,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void load();
     void showSheet();
     void pullHeader();
 
     sales::SlipSheet m_sheet;
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
 };
