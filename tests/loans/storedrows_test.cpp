@@ -76,7 +76,7 @@ protected:
     }
     ReceiptSaveResult save(const LoanReceipt& r, const QVector<QStringList>& rows, const LoanDocContext& ctx)
     {
-        return saveLoanReceipt(db, r, rows, ctx);
+        return saveLoanReceipt(db, r, receiptDuesRows(rows), ctx);
     }
 };
 
