@@ -1,11 +1,12 @@
 // What saved loan receipts and loan documents leave in their tables, column by column
 // (quote() tells an integer from a real and "" from NULL): a receipt added with its dues
 // rows and then modified with the rows it read back, one that clears its loan, and the
-// vouchers, rate changes, member fees and notices.
+// vouchers, rate changes, member fees and notices, and a loan account's co-borrowers.
 #include "loans/loandocumentstore.h"
 #include "loans/loandues.h"
 #include "loans/loanrepayment.h"
 #include "loans/repaymentstore.h"
+#include "loanstest.h"
 #include "support/fixture.h"
 
 #include <QSqlQuery>
@@ -190,6 +191,34 @@ TEST_F(StoredRowsTest, LoanDocumentsStoreTheirRowsAsBefore)
     QStringList got;
     for (const char* table : {"LoanAmountGiven", "LoanShareCapital", "LoanInterestRate", "LoanMemberFee", "LoanNotice"})
         got << QLatin1String(table) + QLatin1Char(':') << storedRows(table);
+    EXPECT_EQ(got.join('\n').toStdString(), expected.join('\n').toStdString());
+}
+
+class StoredCoBorrowersTest : public LoansTest {};
+
+TEST_F(StoredCoBorrowersTest, CoBorrowersAddedAndSavedAgainStoreTheirRowsAsBefore)
+{
+    loans::LoanAccount a = account("1");
+    loans::CoBorrower blank = person("  ");
+    loans::CoBorrower second = person("GITA", "गीता");
+    second.slNo = QStringLiteral("2");
+    second.casteCode = QString();
+    a.code = add(a, {person("SITA"), blank, second});
+    a.companyCode = QString();
+    ASSERT_TRUE(loans::saveLoanAccount(db, a, {second, person("RADHA", "राधा")}, false).ok);
+
+    const QStringList expected = {
+        "MLoanAccountMultipleName:",
+        "SlNo='2' LoanCode=1 Name='GITA' Add1='GANDHI NAGAR' Add2='' Add3='' SessionCode='1' CompanyCode='' FHName='GITA F' Sex='Female' CasteCode=0 HindiName='गीता' HindiAdd1='गांधी नगर' HindiAdd2='' HindiAdd3='' HindiFHName='गीता पिता'",
+        "SlNo='' LoanCode=1 Name='RADHA' Add1='GANDHI NAGAR' Add2='' Add3='' SessionCode='1' CompanyCode='' FHName='RADHA F' Sex='Female' CasteCode=0 HindiName='राधा' HindiAdd1='गांधी नगर' HindiAdd2='' HindiAdd3='' HindiFHName='राधा पिता'",
+    };
+    QStringList got{QStringLiteral("MLoanAccountMultipleName:")};
+    QSqlQuery q = sql("SELECT * FROM MLoanAccountMultipleName LIMIT 0");
+    QStringList quoted;
+    for (int i = 0; i < q.record().count(); ++i)
+        quoted << QStringLiteral("'%1=' || quote(%1)").arg(q.record().fieldName(i));
+    QSqlQuery rows = sql(QStringLiteral("SELECT %1 FROM MLoanAccountMultipleName ORDER BY rowid").arg(quoted.join(" || ' ' || ")));
+    while (rows.next()) got << rows.value(0).toString();
     EXPECT_EQ(got.join('\n').toStdString(), expected.join('\n').toStdString());
 }
 
