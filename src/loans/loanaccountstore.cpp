@@ -108,29 +108,18 @@ constexpr BoundColumn<CoBorrower> kCoBorrower[] = {
 
 // The co-borrowers are replaced whole; a pair without a name is left out and the others
 // keep the serial numbers the grid showed.
-bool writeCoBorrowers(const QSqlDatabase& db, const LoanAccount& a, qint64 code, const QVector<CoBorrower>& people,
-                      QSqlError* error)
+SaveResult writeCoBorrowers(const QSqlDatabase& db, const LoanAccount& a, qint64 code,
+                            const QVector<CoBorrower>& people)
 {
     db::Result cleared = db::exec(db, QStringLiteral("DELETE FROM MLoanAccountMultipleName WHERE LoanCode = ?"), {code});
-    if (!cleared) {
-        *error = cleared.error;
-        return false;
-    }
-    static const QStringList columns = QStringList{"LoanCode", "SessionCode", "CompanyCode"} + columnNames(kCoBorrower);
-    RowWriter rows(db, QStringLiteral("MLoanAccountMultipleName"), columns);
-    if (!rows.ready()) {
-        *error = rows.error();
-        return false;
-    }
-    for (const CoBorrower& p : people) {
-        if (p.name.trimmed().isEmpty()) continue;
-        if (!rows.write(QVariantList{code, typedText(a.sessionCode), typedText(a.companyCode)} +
-                        columnValues(kCoBorrower, p))) {
-            *error = rows.error();
-            return false;
-        }
-    }
-    return true;
+    if (!cleared) return saveFailure(cleared.error.text());
+    static const QStringList lead = columnsOf("LoanCode, SessionCode, CompanyCode");
+    return writeVersionLines(db, QStringLiteral("MLoanAccountMultipleName"), lead, kCoBorrower, people,
+                             [&](const CoBorrower& p, qsizetype) -> std::optional<QVariantList> {
+                                 // A line without a name is not kept.
+                                 if (p.name.trimmed().isEmpty()) return std::nullopt;
+                                 return QVariantList{code, typedText(a.sessionCode), typedText(a.companyCode)};
+                             });
 }
 
 // The tables whose rows name an account by LoanCode, removed with it; the account's
@@ -206,8 +195,7 @@ SaveResult saveLoanAccountOnce(const QSqlDatabase& db, const LoanAccount& accoun
     if (!written) return saveFailure(written.error.text());
     if (!adding && written.query.numRowsAffected() != 1)
         return saveFailure(QStringLiteral("This loan account is no longer stored; it was not changed."));
-    QSqlError e;
-    if (!writeCoBorrowers(db, a, code, coBorrowers, &e)) return saveFailure(e.text());
+    if (SaveResult r = writeCoBorrowers(db, a, code, coBorrowers); stopped(r)) return r;
     if (!tx.commit()) return saveFailure(tx.lastError().text());
     return savedAs(QString::number(code));
 }

@@ -10,7 +10,6 @@
 #include "loans/loaninterest.h"
 
 #include <QSqlQuery>
-#include <array>
 #include <optional>
 #include <utility>
 
@@ -45,13 +44,11 @@ constexpr BoundColumn<LoanReceipt> dueColumn()
             [](const LoanReceipt& t) { return QVariant(Val(t.dues[size_t(Head)])); }};
 }
 
-template <int... Heads>
-constexpr std::array<BoundColumn<LoanReceipt>, kDueHeads> dueColumns(std::integer_sequence<int, Heads...>)
-{
-    return {dueColumn<Heads>()...};
-}
-
-constexpr auto kDues = dueColumns(std::make_integer_sequence<int, kDueHeads>());
+constexpr BoundColumn<LoanReceipt> kDues[] = {
+    dueColumn<DuePenalInterest>(),   dueColumn<DueRecoveryCharges>(), dueColumn<DueDemandInterest>(),
+    dueColumn<DueCurrentInterest>(), dueColumn<DueTotalPrincipal>(),  dueColumn<DueDemandPrincipal>(),
+    dueColumn<DueCurrentDemandPrincipal>(),
+};
 
 // What a receipt writes of its voucher's fields; the loan documents read it back. The
 // amount is stored as the number its text starts with.
@@ -155,14 +152,13 @@ Fetched<std::optional<LoanReceipt>> loadLoanReceipt(const QSqlDatabase& db, cons
     using Loaded = Fetched<std::optional<LoanReceipt>>;
     const Fetched<std::optional<LoanVoucher>> voucher = loadLoanVoucher(db, LoanDocTable::Repayment, code);
     if (!voucher.ok() || !voucher.value()) return Loaded(voucher.failure);
-    db::Result r = db::exec(db, QStringLiteral("SELECT %1 FROM LoanRepayment WHERE Code = ?").arg(selectList(kDues)),
-                            {Val(code)});
-    if (!r) return Loaded(plainFailure(r.error.text()));
-    if (!r.query.next()) return Loaded(std::nullopt);
-    LoanReceipt t;
-    static_cast<LoanVoucher&>(t) = *voucher.value();
-    readColumns(kDues, r.query, t);
-    return Loaded(std::optional<LoanReceipt>(t));
+    Loaded receipt = readVersionByCode(db, kTable, kDues, code);
+    if (receipt.ok() && receipt.value()) {
+        LoanReceipt t = *receipt.value();
+        static_cast<LoanVoucher&>(t) = *voucher.value();
+        return Loaded(std::optional<LoanReceipt>(t));
+    }
+    return receipt;
 }
 
 Fetched<QVector<QStringList>> storedDuesRows(const QSqlDatabase& db, const QString& receiptName)
