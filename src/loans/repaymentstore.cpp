@@ -235,7 +235,9 @@ ReceiptSaveResult saveLoanReceiptOnce(const QSqlDatabase& db, const LoanReceipt&
         return {r};
     const Clearing clearing = clearWhenPaidOff(db, receipt, rows, a.principalBalance, ctx);
     if (clearing.failure) return {saveFailure(clearing.failure), false, clearing.invalidData};
-    return {commitVersion(tx, slot), clearing.cleared, clearing.invalidData};
+    const SaveResult committed = commitVersion(tx, slot);
+    if (stopped(committed)) return {committed};
+    return {committed, clearing.cleared, clearing.invalidData};
 }
 
 }  // namespace
