@@ -236,13 +236,7 @@ Fetched<std::optional<LoanAccount>> loadLoanAccount(const QSqlDatabase& db, cons
 {
     using Loaded = Fetched<std::optional<LoanAccount>>;
     if (code.trimmed().isEmpty()) return Loaded(std::nullopt);
-    db::Result r = db::exec(db, QStringLiteral("SELECT %1 FROM MLoanAccount WHERE Code = ?").arg(selectList(kAccount)),
-                            {codeValue(code)});
-    if (!r) return Loaded(readFailure(r.error));
-    if (!r.query.next()) return Loaded(std::nullopt);
-    LoanAccount a;
-    readColumns(kAccount, r.query, a);
-    return Loaded(std::optional<LoanAccount>(a));
+    return readVersionByCode(db, kLoanAccountTable, kAccount, code);
 }
 
 Fetched<QVector<CoBorrower>> loadCoBorrowers(const QSqlDatabase& db, const QString& code)
