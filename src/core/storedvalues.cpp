@@ -30,9 +30,12 @@ QString readValueText(const QVariant& v, const QString& ifNull)
     return v.toString();
 }
 
-QDate readDate(const QVariant& v)
+QDate readDate(const QVariant& v, StoredDateForm form)
 {
-    return v.isNull() ? QDate() : QDate::fromString(v.toString().left(10), Qt::ISODate);
+    if (v.isNull()) return QDate();
+    const QString text = v.toString();
+    const QDate iso = QDate::fromString(text.left(10), Qt::ISODate);
+    return iso.isValid() || form == StoredDateForm::Iso ? iso : parseDate(text);
 }
 
 QVariant typedText(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }

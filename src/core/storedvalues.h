@@ -23,9 +23,17 @@ QString readNumberText(const QVariant& v);
 // stands, a null as `ifNull`.
 QString readValueText(const QVariant& v, const QString& ifNull = QString());
 
+// What a stored date may be written as besides ISO.
+enum class StoredDateForm {
+    Iso,
+    // Also as a date box types it (parseDate): the loans' dues have always counted a
+    // date stored as typed (dd/MM/yyyy), so a file holding one keeps its figures.
+    IsoOrTyped,
+};
+
 // A stored ISO date ("YYYY-MM-DD", anything after the tenth character ignored); a null
 // or an unreadable text reads as no date.
-QDate readDate(const QVariant& v);
+QDate readDate(const QVariant& v, StoredDateForm form = StoredDateForm::Iso);
 
 // ---- writing ----
 

@@ -14,17 +14,8 @@ namespace {
 // Texts are stored as typed; an empty one as "" (never as no value).
 QVariant codeValue(const QString& code) { return Val(code); }
 
-// A stored value as the display shows it: a number in its plain form, Null as "".
-QString shown(const QVariant& v)
-{
-    if (v.isNull()) return QString();
-    const int type = v.metaType().id();
-    if (type == QMetaType::Double || type == QMetaType::LongLong || type == QMetaType::Int)
-        return numberText(v.toDouble());
-    return v.toString();
-}
-QDate storedDateOf(const QVariant& v) { return v.isNull() ? QDate() : parseDate(v.toString()); }
-QString shownDate(const QVariant& v) { return dateText(storedDateOf(v)); }
+// A stored date as the display shows it.
+QString shownDate(const QVariant& v) { return dateText(readDate(v, StoredDateForm::IsoOrTyped)); }
 
 // A look-up's failure as the loan account window shows it: the database's words.
 Failure readFailure(const QSqlError& e) { return plainFailure(e.text()); }
@@ -34,7 +25,7 @@ Failure readFailure(const QSqlError& e) { return plainFailure(e.text()); }
 template <auto M>
 constexpr BoundColumn<bind::RowOf<M>> valueNumber(const char* name)
 {
-    return {name, [](bind::RowOf<M>& r, const QVariant& v) { r.*M = shown(v); },
+    return {name, [](bind::RowOf<M>& r, const QVariant& v) { r.*M = readValueText(v); },
             [](const bind::RowOf<M>& r) { return QVariant(Val(r.*M)); }};
 }
 
@@ -117,29 +108,18 @@ constexpr BoundColumn<CoBorrower> kCoBorrower[] = {
 
 // The co-borrowers are replaced whole; a pair without a name is left out and the others
 // keep the serial numbers the grid showed.
-bool writeCoBorrowers(const QSqlDatabase& db, const LoanAccount& a, qint64 code, const QVector<CoBorrower>& people,
-                      QSqlError* error)
+SaveResult writeCoBorrowers(const QSqlDatabase& db, const LoanAccount& a, qint64 code,
+                            const QVector<CoBorrower>& people)
 {
     db::Result cleared = db::exec(db, QStringLiteral("DELETE FROM MLoanAccountMultipleName WHERE LoanCode = ?"), {code});
-    if (!cleared) {
-        *error = cleared.error;
-        return false;
-    }
-    static const QStringList columns = QStringList{"LoanCode", "SessionCode", "CompanyCode"} + columnNames(kCoBorrower);
-    RowWriter rows(db, QStringLiteral("MLoanAccountMultipleName"), columns);
-    if (!rows.ready()) {
-        *error = rows.error();
-        return false;
-    }
-    for (const CoBorrower& p : people) {
-        if (p.name.trimmed().isEmpty()) continue;
-        if (!rows.write(QVariantList{code, typedText(a.sessionCode), typedText(a.companyCode)} +
-                        columnValues(kCoBorrower, p))) {
-            *error = rows.error();
-            return false;
-        }
-    }
-    return true;
+    if (!cleared) return saveFailure(cleared.error.text());
+    static const QStringList lead = columnsOf("LoanCode, SessionCode, CompanyCode");
+    return writeVersionLines(db, QStringLiteral("MLoanAccountMultipleName"), lead, kCoBorrower, people,
+                             [&](const CoBorrower& p, qsizetype) -> std::optional<QVariantList> {
+                                 // A line without a name is not kept.
+                                 if (p.name.trimmed().isEmpty()) return std::nullopt;
+                                 return QVariantList{code, typedText(a.sessionCode), typedText(a.companyCode)};
+                             });
 }
 
 // The tables whose rows name an account by LoanCode, removed with it; the account's
@@ -215,12 +195,9 @@ SaveResult saveLoanAccountOnce(const QSqlDatabase& db, const LoanAccount& accoun
     if (!written) return saveFailure(written.error.text());
     if (!adding && written.query.numRowsAffected() != 1)
         return saveFailure(QStringLiteral("This loan account is no longer stored; it was not changed."));
-    QSqlError e;
-    if (!writeCoBorrowers(db, a, code, coBorrowers, &e)) return saveFailure(e.text());
+    if (SaveResult r = writeCoBorrowers(db, a, code, coBorrowers); stopped(r)) return r;
     if (!tx.commit()) return saveFailure(tx.lastError().text());
-    result.ok = true;
-    result.code = QString::number(code);
-    return result;
+    return savedAs(QString::number(code));
 }
 
 }  // namespace
@@ -245,10 +222,7 @@ SaveResult deleteLoanAccountOnce(const QSqlDatabase& db, const QString& code)
     db::Result r = db::exec(db, QStringLiteral("DELETE FROM MLoanAccount WHERE Code = ?"), {key});
     if (!r) return saveFailure(r.error.text());
     if (!tx.commit()) return saveFailure(tx.lastError().text());
-    SaveResult result;
-    result.ok = true;
-    result.code = code;
-    return result;
+    return savedAs(code);
 }
 
 }  // namespace
@@ -262,13 +236,7 @@ Fetched<std::optional<LoanAccount>> loadLoanAccount(const QSqlDatabase& db, cons
 {
     using Loaded = Fetched<std::optional<LoanAccount>>;
     if (code.trimmed().isEmpty()) return Loaded(std::nullopt);
-    db::Result r = db::exec(db, QStringLiteral("SELECT %1 FROM MLoanAccount WHERE Code = ?").arg(selectList(kAccount)),
-                            {codeValue(code)});
-    if (!r) return Loaded(readFailure(r.error));
-    if (!r.query.next()) return Loaded(std::nullopt);
-    LoanAccount a;
-    readColumns(kAccount, r.query, a);
-    return Loaded(std::optional<LoanAccount>(a));
+    return readVersionByCode(db, kLoanAccountTable, kAccount, code);
 }
 
 Fetched<QVector<CoBorrower>> loadCoBorrowers(const QSqlDatabase& db, const QString& code)
@@ -282,7 +250,7 @@ Fetched<QVector<CoBorrower>> loadCoBorrowers(const QSqlDatabase& db, const QStri
     if (!r) return fetchFailed(readFailure(r.error), people);
     while (r.query.next()) {
         CoBorrower p;
-        p.casteName = shown(r.query.value(0));
+        p.casteName = readValueText(r.query.value(0));
         readColumns(kCoBorrower, r.query, p, 1);
         people.append(p);
     }
@@ -299,7 +267,7 @@ Fetched<QVector<QStringList>> movementRows(const QSqlDatabase& db, Movement move
                                 {codeValue(code)});
         if (!r) return fetchFailed(readFailure(r.error), rows);
         while (r.query.next())
-            rows.append({QString::number(rows.size() + 1), shownDate(r.query.value(0)), shown(r.query.value(1))});
+            rows.append({QString::number(rows.size() + 1), shownDate(r.query.value(0)), readValueText(r.query.value(1))});
         return rows;
     }
     const char* table = movement == Movement::ShareCapital   ? "LoanShareCapital"
@@ -315,10 +283,10 @@ Fetched<QVector<QStringList>> movementRows(const QSqlDatabase& db, Movement move
     while (r.query.next()) {
         const QSqlQuery& q = r.query;
         // "7 - 512 Cash"; without a cheque number "7 - Cash".
-        QString detail = (shown(q.value(0)) + QStringLiteral(" - ") + shown(q.value(3)) + QStringLiteral("  ")).trimmed();
-        detail += u' ' + shown(q.value(4));
-        if (movement == Movement::Insurance) detail += u' ' + shown(q.value(5));
-        rows.append({QString::number(rows.size() + 1), shownDate(q.value(1)), shown(q.value(2)), detail});
+        QString detail = (readValueText(q.value(0)) + QStringLiteral(" - ") + readValueText(q.value(3)) + QStringLiteral("  ")).trimmed();
+        detail += u' ' + readValueText(q.value(4));
+        if (movement == Movement::Insurance) detail += u' ' + readValueText(q.value(5));
+        rows.append({QString::number(rows.size() + 1), shownDate(q.value(1)), readValueText(q.value(2)), detail});
     }
     return rows;
 }

@@ -60,13 +60,6 @@ bool startsWithNumber(const QString& t)
     return i < t.size() && t[i].isDigit();
 }
 
-// The number a checked amount or rate text stores: empty and letters alone read as 0.
-double storedAmount(const QString& text)
-{
-    bool plain = false;
-    return plainNumber(text.trimmed(), &plain);
-}
-
 // Inside the caller's transaction: the document written as a version under a new Code;
 // its written columns follow the frame's own five.
 template <typename T, std::size_t N>
@@ -78,13 +71,13 @@ SaveResult writeVersion(const QSqlDatabase& db, db::Transaction& tx, LoanDocTabl
                         {ctx.exhibitionCode, ctx.userCode}, reasonField);
 }
 
-// An amount or rate as typed, stored as the plain number it is; empty, letters alone (and
+// An amount or rate as typed, stored as the number it spells; empty, letters alone (and
 // what the checks refuse) as 0.
 template <auto M>
 constexpr BoundColumn<bind::RowOf<M>> checkedAmount(const char* name)
 {
     return {name, [](bind::RowOf<M>& r, const QVariant& v) { r.*M = readNumberText(v); },
-            [](const bind::RowOf<M>& r) { return QVariant(storedAmount(r.*M)); }};
+            [](const bind::RowOf<M>& r) { return QVariant(typedNumber(r.*M).value_or(0)); }};
 }
 
 // The version's Code and number, read back; the frame writes them.
@@ -156,12 +149,7 @@ SaveResult saveInTransactionOnce(const QSqlDatabase& db, Validate validate, Writ
     // Checked inside the transaction: a loan cleared meanwhile is seen.
     Fetched<Reasons> reasons = validate();
     if (!reasons.ok()) return saveFailure(reasons.failure);
-    if (!reasons.value().isEmpty()) {
-        SaveResult refused;
-        refused.reasons = reasons.value();
-        return refused;
-    }
-    return write(tx);
+    return refusedOr(reasons.value(), [&] { return write(tx); });
 }
 
 template <typename Validate, typename Write>

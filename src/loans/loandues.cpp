@@ -570,6 +570,43 @@ QStringList duesRowTexts(const DuesRow& row, qint32 rowNo)
     return t;
 }
 
+QVector<ReceiptDuesRow> receiptDuesRows(const QVector<QStringList>& gridRows)
+{
+    const auto number = [](const QString& cell) {
+        return cell.trimmed().isEmpty() ? std::nullopt : std::optional<double>(Val(cell));
+    };
+    const auto date = [](const QString& cell) { return QDate::fromString(cell.trimmed(), kDateFormat); };
+    QVector<ReceiptDuesRow> rows;
+    rows.reserve(gridRows.size());
+    for (const QStringList& cells : gridRows) {
+        const auto cell = [&cells](int c) { return cells.value(c); };
+        rows.append({number(cell(IgSN)), Val(cell(IgPrincipal)), date(cell(IgDateFrom)), date(cell(IgDateTo)),
+                     number(cell(IgInterest)), cell(IgParticular), number(cell(IgIntType)),
+                     number(cell(IgPrincipalToAdd)), cell(IgDueStatus), number(cell(IgDemPrin)),
+                     number(cell(IgInstNo))});
+    }
+    return rows;
+}
+
+QStringList receiptDuesRowTexts(const ReceiptDuesRow& row, qint32 rowNo)
+{
+    const auto number = [](const std::optional<double>& v) { return v ? numberText(*v) : QString(); };
+    QStringList t(kInterestGridColumns);
+    t[IgSN] = QString::number(rowNo);
+    t[IgPrincipal] = number(row.principal);
+    t[IgDateFrom] = dateText(row.from);
+    t[IgDateTo] = dateText(row.to);
+    t[IgDays] = row.from.isValid() && row.to.isValid() ? QString::number(row.from.daysTo(row.to)) : QString();
+    t[IgInterest] = row.interest ? money(*row.interest) : QString();
+    t[IgParticular] = row.particular;
+    t[IgIntType] = number(row.type);
+    t[IgPrincipalToAdd] = number(row.principalToAdd);
+    t[IgDueStatus] = row.status;
+    t[IgDemPrin] = number(row.demandPrincipal);
+    t[IgInstNo] = number(row.instalmentNo);
+    return t;
+}
+
 namespace {
 
 QHash<int, Qt::Alignment> interestGridAlignments()

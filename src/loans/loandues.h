@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 namespace loans {
 
@@ -63,6 +64,31 @@ struct DuesRow {
 // The 12 texts of a dues row numbered `rowNo`: amounts of columns 1 and 5 "0.00", dates
 // dd/MM/yyyy, the other numbers as their ordinary text.
 QStringList duesRowTexts(const DuesRow& row, qint32 rowNo);
+
+// A dues row as a receipt keeps it: the interest grid's cells as numbers, read once where
+// the grid hands them over. An empty cell is none (stored as NULL); the days are not kept,
+// they follow from the dates.
+struct ReceiptDuesRow {
+    std::optional<double> slNo;
+    std::optional<double> principal;  // an empty cell is 0
+    QDate from, to;
+    std::optional<double> interest;
+    QString particular;  // as the cell holds it: a null text stays NULL
+    std::optional<double> type;
+    std::optional<double> principalToAdd;
+    QString status;
+    std::optional<double> demandPrincipal;
+    std::optional<double> instalmentNo;
+};
+
+// The grid's rows as a receipt keeps them: numbers read by their leading number, dates as
+// typed (dd/MM/yyyy).
+QVector<ReceiptDuesRow> receiptDuesRows(const QVector<QStringList>& gridRows);
+
+// The 12 texts of a kept dues row numbered `rowNo`, as the grid shows it again: numbers in
+// their plain form (the interest "0.00"), none as an empty cell, the days worked out from
+// the dates.
+QStringList receiptDuesRowTexts(const ReceiptDuesRow& row, qint32 rowNo);
 
 // The interest grid's rows: every cell text, under the 12 headings.
 class InterestGridModel : public TextGridModel {

@@ -4,6 +4,7 @@
 #include "core/keptstatements.h"
 #include "core/lookup.h"
 #include "core/money.h"
+#include "core/storedvalues.h"
 #include "core/text.h"
 
 #include <cmath>
@@ -65,18 +66,7 @@ Fetched<double> inUseAmount(const QSqlDatabase& db, const QString& table, const 
 
 QDate storedLoanDate(const QVariant& stored)
 {
-    // Read ISO digits straight: a build reads every disbursement's date, and the general
-    // parser tries the typed format first.
-    const QString t = stored.toString();
-    const auto digit = [&t](int i) { return t.at(i).unicode() - u'0'; };
-    const auto isDigit = [&t](int i) { return t.at(i) >= u'0' && t.at(i) <= u'9'; };
-    if (t.size() >= 10 && t.at(4) == u'-' && t.at(7) == u'-' && isDigit(0) && isDigit(1) && isDigit(2) && isDigit(3) &&
-        isDigit(5) && isDigit(6) && isDigit(8) && isDigit(9)) {
-        const QDate d(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3), digit(5) * 10 + digit(6),
-                      digit(8) * 10 + digit(9));
-        if (d.isValid()) return d;
-    }
-    const QDate d = parseDate(t);
+    const QDate d = readDate(stored, StoredDateForm::IsoOrTyped);
     return d.isValid() ? d : kEmptyDate;
 }
 

@@ -10,9 +10,8 @@
 #include "loans/loaninterest.h"
 
 #include <QSqlQuery>
-#include <array>
+#include <optional>
 #include <utility>
-
 
 namespace loans {
 
@@ -45,13 +44,11 @@ constexpr BoundColumn<LoanReceipt> dueColumn()
             [](const LoanReceipt& t) { return QVariant(Val(t.dues[size_t(Head)])); }};
 }
 
-template <int... Heads>
-constexpr std::array<BoundColumn<LoanReceipt>, kDueHeads> dueColumns(std::integer_sequence<int, Heads...>)
-{
-    return {dueColumn<Heads>()...};
-}
-
-constexpr auto kDues = dueColumns(std::make_integer_sequence<int, kDueHeads>());
+constexpr BoundColumn<LoanReceipt> kDues[] = {
+    dueColumn<DuePenalInterest>(),   dueColumn<DueRecoveryCharges>(), dueColumn<DueDemandInterest>(),
+    dueColumn<DueCurrentInterest>(), dueColumn<DueTotalPrincipal>(),  dueColumn<DueDemandPrincipal>(),
+    dueColumn<DueCurrentDemandPrincipal>(),
+};
 
 // What a receipt writes of its voucher's fields; the loan documents read it back. The
 // amount is stored as the number its text starts with.
@@ -65,146 +62,87 @@ constexpr BoundColumn<LoanVoucher> kReceipt[] = {
     bind::numberText<&LoanVoucher::toPartyCode>("ToPartyCode"),
 };
 
-// The receipt's row: the version's frame, the amount paid under each head, its voucher's
-// fields and its dues.
-const QString& receiptInsert()
+// The amount paid under each head: what the save's split gives, never read back.
+QStringList paidColumns()
 {
-    static const QString statement = [] {
-        QStringList columns{"Code", "Name", "IsInUse", "ExhibitionCode", "UserCode"};
-        for (const HeadColumns& h : kHeadColumns) columns << QLatin1String(h.paid);
-        return insertStatement(kTable, columns + columnNames(kReceipt) + columnNames(kDues));
-    }();
-    return statement;
+    QStringList columns;
+    for (const HeadColumns& h : kHeadColumns) columns << QLatin1String(h.paid);
+    return columns;
 }
 
-// A grid cell as a stored number: its numeric value, or null for an empty cell.
-QVariant cellNumber(const QString& cell)
-{
-    return cell.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::Double)) : QVariant(Val(cell));
-}
-
-// A grid date (dd/MM/yyyy) as the tables store dates.
-QVariant cellDate(const QString& cell)
-{
-    return dateOrNull(QDate::fromString(cell.trimmed(), QStringLiteral("dd/MM/yyyy")));
-}
-
-QDate isoStored(const QVariant& v)
-{
-    return v.isNull() ? QDate() : QDate::fromString(v.toString().left(10), Qt::ISODate);
-}
-
-ReceiptSaveResult failed(const QSqlError& e)
-{
-    ReceiptSaveResult r;
-    r.failure = plainFailure(e.text());
-    return r;
-}
-
-ReceiptSaveResult refused(const Reasons& reasons)
-{
-    ReceiptSaveResult r;
-    r.reasons = reasons;
-    return r;
-}
+// A dues row's columns; the loan, the working period and the receipt number lead them.
+constexpr BoundColumn<ReceiptDuesRow> kDuesRow[] = {
+    bind::number<&ReceiptDuesRow::principal>("PrincipalAmount"),
+    bind::date<&ReceiptDuesRow::from>("DateFrom"),
+    bind::date<&ReceiptDuesRow::to>("DateTo"),
+    bind::number<&ReceiptDuesRow::interest>("Interest"),
+    bind::number<&ReceiptDuesRow::slNo>("SlNo"),
+    bind::number<&ReceiptDuesRow::type>("InterestType"),
+    bind::textOrNull<&ReceiptDuesRow::particular>("Particular"),
+    bind::number<&ReceiptDuesRow::principalToAdd>("PrincipalToAdd"),
+    bind::textOrNull<&ReceiptDuesRow::status>("DueStatus"),
+    bind::number<&ReceiptDuesRow::demandPrincipal>("DemandPrincipalToAdd"),
+    bind::number<&ReceiptDuesRow::instalmentNo>("InstalmentNo"),
+};
 
 // Drops the principal and dues rows of a receipt number and un-clears its loan: what a
-// replaced or deleted receipt leaves behind. The first failure, else none.
-QSqlError dropReceiptRows(const QSqlDatabase& db, const QVariant& name, const QVariant& loan)
+// replaced or deleted receipt leaves behind.
+SaveResult dropReceiptRows(const QSqlDatabase& db, const QVariant& name, const QVariant& loan)
 {
     for (const auto& [statement, binds] : std::initializer_list<std::pair<QString, QVariantList>>{
              {QStringLiteral("DELETE FROM LoanPrincipalAmount WHERE LoanRepaymentName = ?"), {name}},
              {QStringLiteral("DELETE FROM LoanInterestAmount WHERE LoanRepaymentName = ?"), {name}},
              {QStringLiteral("UPDATE MLoanAccount SET IsLoanCleared = 0 WHERE Code = ?"), {loan}}}) {
         db::Result r = db::exec(db, statement, binds);
-        if (!r) return r.error;
+        if (!r) return saveFailure(r.error.text());
     }
     return {};
 }
 
-// Inside the save: retires the version `code`, drops the rows of its number and
-// un-clears its loan. The version's number, or none (the refusal set) when it is no
-// longer in use.
-std::optional<QString> retireVersion(const QSqlDatabase& db, const QString& code, ReceiptSaveResult& out)
+// Inside the save, after the version `code` was retired: the rows of its number go and its
+// loan is no longer cleared.
+SaveResult dropRetiredRows(const QSqlDatabase& db, const QString& code, qint64 number)
 {
-    db::Result stored =
-        db::exec(db, QStringLiteral("SELECT Name, LoanCode FROM LoanRepayment WHERE Code = ? AND IsInUse <> 0"),
-                 {Val(code)});
-    if (!stored) {
-        out = failed(stored.error);
-        return std::nullopt;
-    }
-    if (!stored.query.next()) {
-        out = refused({{DocField::LoanCode, kReceiptSavedElsewhereText}});
-        return std::nullopt;
-    }
-    const QVariant name = stored.query.value(0), loan = stored.query.value(1);
+    db::Result stored = db::exec(db, QStringLiteral("SELECT LoanCode FROM LoanRepayment WHERE Code = ?"), {Val(code)});
+    if (!stored) return saveFailure(stored.error.text());
+    const QVariant loan = stored.query.next() ? stored.query.value(0) : QVariant();
     stored.query.finish();
-    const SaveResult retired = retireStoredHeader(db, kTable, Val(code), DocumentKind::Receipt, DocField::LoanCode);
-    if (stopped(retired)) {
-        out.failure = retired.failure;
-        out.reasons = retired.reasons;
-        return std::nullopt;
-    }
-    if (const QSqlError error = dropReceiptRows(db, name, loan); error.isValid()) {
-        out = failed(error);
-        return std::nullopt;
-    }
-    return readNumberText(name);
+    return dropReceiptRows(db, number, loan);
 }
 
-bool writeDuesRows(const QSqlDatabase& db, const QVector<QStringList>& rows, const QVariant& loan,
-                   const QVariant& period, qint64 number, QSqlError* error)
-{
-    QSqlQuery q(db);
-    if (!q.prepare(QStringLiteral("INSERT INTO LoanInterestAmount (LoanCode, PrincipalAmount, DateFrom, DateTo, "
-                                  "Interest, SlNo, ExhibitionCode, LoanRepaymentName, InterestType, Particular, "
-                                  "PrincipalToAdd, DueStatus, DemandPrincipalToAdd, InstalmentNo) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
-        *error = q.lastError();
-        return false;
-    }
-    for (const QStringList& row : rows) {
-        const auto cell = [&row](int c) { return row.value(c); };
-        for (const QVariant& v : {loan, QVariant(Val(cell(IgPrincipal))), cellDate(cell(IgDateFrom)),
-                                  cellDate(cell(IgDateTo)), cellNumber(cell(IgInterest)), cellNumber(cell(IgSN)), period,
-                                  QVariant(number), cellNumber(cell(IgIntType)), QVariant(cell(IgParticular)),
-                                  cellNumber(cell(IgPrincipalToAdd)), QVariant(cell(IgDueStatus)),
-                                  cellNumber(cell(IgDemPrin)), cellNumber(cell(IgInstNo))})
-            q.addBindValue(v);
-        if (!q.exec()) {
-            *error = q.lastError();
-            return false;
-        }
-    }
-    return true;
-}
+// What the clearing test found after the rows are written.
+struct Clearing {
+    Failure failure;
+    bool cleared = false;
+    bool invalidData = false;
+};
 
-// The clearing test after the rows are written: sets the loan cleared as of the
-// receipt date when it passes.
-bool clearWhenPaidOff(const QSqlDatabase& db, const LoanReceipt& receipt, const QVector<QStringList>& rows,
-                      double balance, const LoanDocContext& ctx, ReceiptSaveResult& out)
+// Sets the loan cleared as of the receipt date when the receipt leaves no principal on
+// the schedule's last instalment.
+Clearing clearWhenPaidOff(const QSqlDatabase& db, const LoanReceipt& receipt, const QVector<ReceiptDuesRow>& rows,
+                          double balance, const LoanDocContext& ctx)
 {
-    if (balance != 0) return true;
+    Clearing out;
+    if (balance != 0) return out;
     const Fetched<std::optional<qint32>> last = getLastInstalmentNo(db, ctx.exhibitionCode, receipt.loanCode);
     if (!last.ok()) {
         out.failure = last.failure;
-        return false;
+        return out;
     }
     out.invalidData = !last.value().has_value();
     // Rows of headings alone carry no instalment: read as 0.
     const std::optional<qint32> rowsLast =
-        rows.isEmpty() ? std::nullopt : std::optional<qint32>(qint32(Val(rows.last().value(IgInstNo))));
-    if (!receiptClearsLoan(balance, rowsLast, last.value().value_or(0))) return true;
+        rows.isEmpty() ? std::nullopt : std::optional<qint32>(qint32(rows.last().instalmentNo.value_or(0)));
+    if (!receiptClearsLoan(balance, rowsLast, last.value().value_or(0))) return out;
     db::Result r = db::exec(db, QStringLiteral("UPDATE MLoanAccount SET IsLoanCleared = 1, LoanClearedDate = ? "
                                                "WHERE Code = ?"),
                             {dateOrNull(receipt.date), Val(receipt.loanCode)});
     if (!r) {
         out.failure = plainFailure(r.error.text());
-        return false;
+        return out;
     }
-    out.loanCleared = true;
-    return true;
+    out.cleared = true;
+    return out;
 }
 
 }  // namespace
@@ -214,43 +152,28 @@ Fetched<std::optional<LoanReceipt>> loadLoanReceipt(const QSqlDatabase& db, cons
     using Loaded = Fetched<std::optional<LoanReceipt>>;
     const Fetched<std::optional<LoanVoucher>> voucher = loadLoanVoucher(db, LoanDocTable::Repayment, code);
     if (!voucher.ok() || !voucher.value()) return Loaded(voucher.failure);
-    db::Result r = db::exec(db, QStringLiteral("SELECT %1 FROM LoanRepayment WHERE Code = ?").arg(selectList(kDues)),
-                            {Val(code)});
-    if (!r) return Loaded(plainFailure(r.error.text()));
-    if (!r.query.next()) return Loaded(std::nullopt);
-    LoanReceipt t;
-    static_cast<LoanVoucher&>(t) = *voucher.value();
-    readColumns(kDues, r.query, t);
-    return Loaded(std::optional<LoanReceipt>(t));
+    Loaded receipt = readVersionByCode(db, kTable, kDues, code);
+    if (receipt.ok() && receipt.value()) {
+        LoanReceipt t = *receipt.value();
+        static_cast<LoanVoucher&>(t) = *voucher.value();
+        return Loaded(std::optional<LoanReceipt>(t));
+    }
+    return receipt;
 }
 
 Fetched<QVector<QStringList>> storedDuesRows(const QSqlDatabase& db, const QString& receiptName)
 {
     QVector<QStringList> rows;
     db::Result r = db::exec(db,
-                            QStringLiteral("SELECT PrincipalAmount, DateFrom, DateTo, Interest, Particular, "
-                                           "InterestType, PrincipalToAdd, DueStatus, DemandPrincipalToAdd, "
-                                           "InstalmentNo FROM LoanInterestAmount WHERE LoanRepaymentName = ? "
-                                           "ORDER BY SlNo, rowid"),
+                            QStringLiteral("SELECT %1 FROM LoanInterestAmount WHERE LoanRepaymentName = ? "
+                                           "ORDER BY SlNo, rowid")
+                                .arg(selectList(kDuesRow)),
                             {Val(receiptName)});
     if (!r) return fetchFailed(plainFailure(r.error.text()), rows);
     while (r.query.next()) {
-        const auto v = [&r](int c) { return r.query.value(c); };
-        QStringList t(kInterestGridColumns);
-        const QDate from = isoStored(v(1)), to = isoStored(v(2));
-        t[IgSN] = QString::number(rows.size() + 1);
-        t[IgPrincipal] = readNumberText(v(0));
-        t[IgDateFrom] = dateText(from);
-        t[IgDateTo] = dateText(to);
-        t[IgDays] = from.isValid() && to.isValid() ? QString::number(from.daysTo(to)) : QString();
-        t[IgInterest] = v(3).isNull() ? QString() : money(v(3).toDouble());
-        t[IgParticular] = readText(v(4));
-        t[IgIntType] = readNumberText(v(5));
-        t[IgPrincipalToAdd] = readNumberText(v(6));
-        t[IgDueStatus] = readText(v(7));
-        t[IgDemPrin] = readNumberText(v(8));
-        t[IgInstNo] = readNumberText(v(9));
-        rows.append(t);
+        ReceiptDuesRow row;
+        readColumns(kDuesRow, r.query, row);
+        rows.append(receiptDuesRowTexts(row, qint32(rows.size() + 1)));
     }
     return rows;
 }
@@ -263,68 +186,64 @@ Fetched<Reasons> validateLoanReceipt(const QSqlDatabase& db, const LoanReceipt& 
 
 namespace {
 
-ReceiptSaveResult saveLoanReceiptOnce(const QSqlDatabase& db, const LoanReceipt& receipt, const QVector<QStringList>& rows,
-                                      const LoanDocContext& ctx)
+ReceiptSaveResult saveLoanReceiptOnce(const QSqlDatabase& db, const LoanReceipt& receipt,
+                                      const QVector<ReceiptDuesRow>& rows, const LoanDocContext& ctx)
 {
     db::Transaction tx(db);
-    if (!tx.isActive()) return failed(tx.lastError());
+    if (!tx.isActive()) return {saveFailure(tx.lastError().text())};
     // Checked inside the transaction: a loan cleared meanwhile is seen.
     const Fetched<Reasons> reasons = validateLoanReceipt(db, receipt);
-    ReceiptSaveResult out;
-    if (!reasons.ok()) {
-        out.failure = reasons.failure;
-        return out;
+    if (!reasons.ok()) return {saveFailure(reasons.failure)};
+    if (!reasons.value().isEmpty()) {
+        ReceiptSaveResult refused;
+        refused.reasons = reasons.value();
+        return refused;
     }
-    if (!reasons.value().isEmpty()) return refused(reasons.value());
 
-    QString number = receipt.name;
-    const bool adding = receipt.code.trimmed().isEmpty();
-    if (!adding) {
-        const std::optional<QString> kept = retireVersion(db, receipt.code, out);
-        if (!kept) return out;
-        number = *kept;
-    }
-    QSqlError error;
-    const Fetched<qint64> nextKey = nextCode(db, kTable);
-    // Receipt numbers run on over the working periods.
-    const Fetched<qint64> nextName = adding ? nextDocumentNumber(db, kTable, std::nullopt) : qint64(Val(number));
-    if (!nextKey.ok() || !nextName.ok()) {
-        out.failure = plainFailure((nextKey.ok() ? nextName : nextKey).failure.description);
-        return out;
-    }
-    const qint64 code = nextKey.value(), name = nextName.value();
-    if (code <= 0 || name <= 0) {
-        // A stored version without a number cannot be kept under one.
-        out.failure = plainFailure(QStringLiteral("This receipt has no number to keep"));
-        return out;
-    }
+    // Receipt numbers run on over the working periods; a modification keeps the number
+    // its stored version holds.
+    const VersionSlot slot = takeVersion(db, VersionToSave{.table = kTable,
+                                                           .shownCode = receipt.code,
+                                                           .keptNumber = std::nullopt,
+                                                           .numberPeriod = std::nullopt,
+                                                           .kind = DocumentKind::Receipt,
+                                                           .reasonField = DocField::LoanCode});
+    if (!slot.ok) return {slot.refusal};
+    if (!receipt.code.trimmed().isEmpty())
+        if (SaveResult r = dropRetiredRows(db, receipt.code, slot.number); stopped(r)) return {r};
 
     const RepaymentAllocation a = allocateRepayment(Val(receipt.amount), receipt.dues);
     const QVariant loan = qint64(Val(receipt.loanCode));
     const QVariant period = Val(ctx.exhibitionCode);
-    QVariantList binds{code, name, true, period, ctx.userCode};
-    for (int h = 0; h < kDueHeads; ++h) binds << a.paid[size_t(h)];
-    binds << columnValues(kReceipt, receipt) << columnValues(kDues, receipt);
-    db::Result written = db::exec(db, receiptInsert(), binds);
-    if (!written) return failed(written.error);
-    db::Result principal = db::exec(db,
-                                    QStringLiteral("INSERT INTO LoanPrincipalAmount (LoanCode, PrincipalAmount, DateFrom, "
-                                                   "ExhibitionCode, LoanRepaymentName) VALUES (?, ?, ?, ?, ?)"),
-                                    {loan, a.principalBalance, dateOrNull(receipt.date), period, name});
-    if (!principal) return failed(principal.error);
-    if (!writeDuesRows(db, rows, loan, period, name, &error)) return failed(error);
-    if (!clearWhenPaidOff(db, receipt, rows, a.principalBalance, ctx, out)) return out;
-    if (!tx.commit()) return failed(tx.lastError());
-    out.ok = true;
-    out.code = QString::number(code);
-    out.number = QString::number(name);
-    return out;
+    // The receipts store the user as the window gives it.
+    const VersionStamp stamp{period, ctx.userCode, UserStamp::AsGiven};
+    static const QStringList columns = paidColumns() + columnNames(kReceipt) + columnNames(kDues);
+    QVariantList values;
+    for (double paid : a.paid) values << paid;
+    values << columnValues(kReceipt, receipt) << columnValues(kDues, receipt);
+    if (SaveResult r = writeVersionHeader(db, kTable, slot, stamp, columns, values); stopped(r)) return {r};
+    const db::Result principal =
+        writeRow(db, QStringLiteral("LoanPrincipalAmount"),
+                 columnsOf("LoanCode, PrincipalAmount, DateFrom, ExhibitionCode, LoanRepaymentName"),
+                 {loan, a.principalBalance, dateOrNull(receipt.date), period, slot.number});
+    if (!principal) return {saveFailure(principal.error.text())};
+    static const QStringList lead = columnsOf("LoanCode, ExhibitionCode, LoanRepaymentName");
+    const QVariantList leading{loan, period, slot.number};
+    if (SaveResult r = writeVersionLines(db, QStringLiteral("LoanInterestAmount"), lead, kDuesRow, rows,
+                                         [&](const ReceiptDuesRow&, qsizetype) { return std::optional(leading); });
+        stopped(r))
+        return {r};
+    const Clearing clearing = clearWhenPaidOff(db, receipt, rows, a.principalBalance, ctx);
+    if (clearing.failure) return {saveFailure(clearing.failure), false, clearing.invalidData};
+    const SaveResult committed = commitVersion(tx, slot);
+    if (stopped(committed)) return {committed};
+    return {committed, clearing.cleared, clearing.invalidData};
 }
 
 }  // namespace
 
-ReceiptSaveResult saveLoanReceipt(const QSqlDatabase& db, const LoanReceipt& receipt, const QVector<QStringList>& rows,
-                                  const LoanDocContext& ctx)
+ReceiptSaveResult saveLoanReceipt(const QSqlDatabase& db, const LoanReceipt& receipt,
+                                  const QVector<ReceiptDuesRow>& rows, const LoanDocContext& ctx)
 {
     return rerunWhileBusy([&] { return saveLoanReceiptOnce(db, receipt, rows, ctx); });
 }
@@ -355,13 +274,10 @@ SaveResult deleteLoanReceiptOnce(const QSqlDatabase& db, const QString& receiptN
     }
     later.query.finish();
     db::Result removed = db::exec(db, QStringLiteral("DELETE FROM LoanRepayment WHERE Name = ?"), {Val(receiptName)});
-    const QSqlError error = removed ? dropReceiptRows(db, Val(receiptName), loan) : removed.error;
-    if (error.isValid()) return saveFailure(error.text());
+    if (!removed) return saveFailure(removed.error.text());
+    if (SaveResult r = dropReceiptRows(db, Val(receiptName), loan); stopped(r)) return r;
     if (!tx.commit()) return saveFailure(tx.lastError().text());
-    SaveResult done;
-    done.ok = true;
-    done.number = receiptName;
-    return done;
+    return savedAs(QString(), receiptName);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/documentstore.h"
 #include "core/saveresult.h"
 #include "loans/loandocument.h"
+#include "loans/loandues.h"
 #include "loans/loanrepayment.h"
 
 #include <QSqlDatabase>
@@ -27,23 +28,21 @@ Fetched<QVector<QStringList>> storedDuesRows(const QSqlDatabase& db, const QStri
 // (Party), then the amount's reason (Amount): zero, not a number, negative.
 Fetched<Reasons> validateLoanReceipt(const QSqlDatabase& db, const LoanReceipt& receipt);
 
-// Why a modification finds its version retired already.
-inline const QString kReceiptSavedElsewhereText = savedElsewhereText(DocumentKind::Receipt);
-
 struct ReceiptSaveResult : SaveResult {
     bool loanCleared = false;  // the receipt cleared its loan
     bool invalidData = false;  // the loan had no schedule row: read as instalment 0
 };
 
-// Checks and writes one version of the receipt with the dues rows it was taken
-// against (`rows`: the interest grid's 12 texts each), all or nothing. A receipt with a
-// Code is a modification: that version must still be in use, is retired, its principal
+// Checks and writes one version of the receipt with the dues rows it was taken against
+// (`rows`: the interest grid's rows as receiptDuesRows reads them), all or nothing. A
+// receipt with a Code is a modification: that version must still be in use (else "This
+// receipt has been saved again in another window"), is retired, its principal
 // and dues rows go and its loan is no longer cleared; the new version keeps its number.
 // A new receipt takes the table's largest number + 1. Every version takes a new Code.
 // A receipt that leaves no principal on the schedule's last instalment clears the loan
 // as of the receipt date.
-ReceiptSaveResult saveLoanReceipt(const QSqlDatabase& db, const LoanReceipt& receipt, const QVector<QStringList>& rows,
-                                  const LoanDocContext& ctx);
+ReceiptSaveResult saveLoanReceipt(const QSqlDatabase& db, const LoanReceipt& receipt,
+                                  const QVector<ReceiptDuesRow>& rows, const LoanDocContext& ctx);
 
 inline const QString kLaterReceiptText = QStringLiteral("A later receipt of this loan exists");
 

@@ -121,6 +121,33 @@ INSTANTIATE_TEST_SUITE_P(
         InterestCase{"MissingLoanReadsRateZero", {}, kJan1, kJan31, "0.00", false}),
     caseName<InterestCase>);
 
+struct StoredDateCase {
+    const char* name;
+    QVariant stored;
+    QDate read;
+};
+
+class StoredLoanDateTest : public ::testing::TestWithParam<StoredDateCase> {};
+
+// The dues count a date stored as a box types it as well as an ISO one; no date is the
+// empty date.
+TEST_P(StoredLoanDateTest, ReadsIsoAndTypedFormsAndNoDateAsTheEmptyDate)
+{
+    EXPECT_EQ(storedLoanDate(GetParam().stored), GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredLoanDateTest,
+    ::testing::Values(StoredDateCase{"Iso", QStringLiteral("2024-03-05"), QDate(2024, 3, 5)},
+                      StoredDateCase{"IsoWithTime", QStringLiteral("2024-03-05 00:00:00"), QDate(2024, 3, 5)},
+                      StoredDateCase{"IsoAfterBlanks", QStringLiteral("  2024-03-05"), QDate(2024, 3, 5)},
+                      StoredDateCase{"Typed", QStringLiteral("05/03/2024"), QDate(2024, 3, 5)},
+                      StoredDateCase{"TypedShort", QStringLiteral("5/3/2024"), QDate(2024, 3, 5)},
+                      StoredDateCase{"Null", QVariant(QMetaType(QMetaType::QString)), kEmptyDate},
+                      StoredDateCase{"NoDate", QStringLiteral("2024-02-30"), kEmptyDate},
+                      StoredDateCase{"Junk", QStringLiteral("soon"), kEmptyDate}),
+    caseName<StoredDateCase>);
+
 TEST(LoanMonthEnd, IsTheLastDayOfTheMonth)
 {
     EXPECT_EQ(getMonthEnd(QDate(2024, 2, 15)), QDate(2024, 2, 29));

@@ -69,7 +69,7 @@ protected:
     }
     ReceiptSaveResult save(const LoanReceipt& r, const QVector<QStringList>& grid = rows(3))
     {
-        return saveLoanReceipt(db, r, grid, kCtx);
+        return saveLoanReceipt(db, r, receiptDuesRows(grid), kCtx);
     }
     // Saves a new receipt and answers its Code.
     QString saved(const LoanReceipt& r, const QVector<QStringList>& grid = rows(3))

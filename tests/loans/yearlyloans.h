@@ -35,7 +35,7 @@ protected:
         r.dues = {d.penalInterest.text(),    d.recoveryCharges.text(), d.demandInterest.text(),
                   d.currentInterest.text(),  d.totalPrincipal.text(),  d.demandPrincipal.text(),
                   d.currentDemandPrincipal.text()};
-        const loans::ReceiptSaveResult s = loans::saveLoanReceipt(db, r, d.rows, {QStringLiteral("1"), QStringLiteral("1")});
+        const loans::ReceiptSaveResult s = loans::saveLoanReceipt(db, r, loans::receiptDuesRows(d.rows), {QStringLiteral("1"), QStringLiteral("1")});
         ASSERT_TRUE(s.ok) << cannotSaveText(s.reasons).toStdString() << s.failure.description.toStdString();
     }
 };

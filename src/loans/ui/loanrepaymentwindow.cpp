@@ -270,7 +270,7 @@ SaveResult frmLoanRepayment::saveDocument(const QString& code)
     LoanReceipt r;
     static_cast<LoanVoucher&>(r) = readVoucher(code);
     for (int h = 0; h < kDueHeads; ++h) r.dues[size_t(h)] = dueBox(DueHead(h))->text();
-    const QVector<QStringList> rows = ownedTextModel<InterestGridModel>(msgInterest)->rows();
+    const QVector<ReceiptDuesRow> rows = receiptDuesRows(ownedTextModel<InterestGridModel>(msgInterest)->rows());
     const ReceiptSaveResult saved = saveLoanReceipt(g_cnnMain, r, rows, {g_strExhibitionCode, g_strUserCode});
     if (saved.ok && saved.invalidData) msgBox(kInvalidDataText);
     return saved;
