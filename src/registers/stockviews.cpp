@@ -130,4 +130,10 @@ sheets::Sheet stockViewSheet(const QString& name, const QVector<QStringList>& ro
     return sheet;
 }
 
+QString filterName(const QSqlDatabase& db, FilterMaster master, const QString& code)
+{
+    const QString table = master == FilterMaster::Brand ? QStringLiteral("MBrand") : QStringLiteral("MCategory");
+    return db::scalar(db, QStringLiteral("SELECT Name FROM %1 WHERE Code = ?").arg(table), {Val(code)}).toString();
+}
+
 }  // namespace registers

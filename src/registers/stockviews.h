@@ -62,4 +62,10 @@ SaleAnalysis saleAnalysis(const QSqlDatabase& db, const QString& period, const s
 sheets::Sheet stockViewSheet(const QString& name, const QVector<QStringList>& rows, const QVector<bool>& shown,
                              const QVector<bool>& numeric);
 
+// The master an ItemFilter code is picked from.
+enum class FilterMaster { Brand, Category };
+
+// The Name of that master's row with the code (compared as a number); "" when none has it.
+QString filterName(const QSqlDatabase& db, FilterMaster master, const QString& code);
+
 }  // namespace registers

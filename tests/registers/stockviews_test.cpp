@@ -257,4 +257,13 @@ TEST_F(StockViewTest, DoubleClickOpensTheItemLedgerWithTheAnalysisDatesUnderItsR
     g_strUserCode.clear();
 }
 
+TEST_F(StockViewTest, TheFilterBoxesNameTheBrandOrCategoryOfTheCodeTyped)
+{
+    insertRow("MBrand", {{"Code", 3}, {"Name", "ACME"}});
+    insertRow("MCategory", {{"Code", 3}, {"Name", "PENS"}});
+    EXPECT_EQ(registers::filterName(db, registers::FilterMaster::Brand, "3"), "ACME");
+    EXPECT_EQ(registers::filterName(db, registers::FilterMaster::Category, "03"), "PENS");
+    EXPECT_EQ(registers::filterName(db, registers::FilterMaster::Brand, "4"), "");
+}
+
 }  // namespace

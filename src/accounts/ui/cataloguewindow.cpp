@@ -220,9 +220,7 @@ QWidget* frmView::buildFilters()
 void frmView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_loaded) return;
-    m_loaded = true;
-    boxes::centreInParent(this);
+    m_loadOnce.ensure();
 }
 
 void frmView::keyPressEvent(QKeyEvent* event)

@@ -4,6 +4,8 @@
 // percentages that derive the MOP and offer price from the NLC. The list found goes
 // out as a workbook or a text document, opened for the user.
 #include "accounts/catalogue.h"
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 
 #include <QWidget>
@@ -94,5 +96,5 @@ private:
                   const std::function<bool(const QString&, QString*, QStringList*)>& write);
 
     accounts::CatalogueRows m_listed;
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { boxes::centreInParent(this); }};
 };

@@ -73,9 +73,7 @@ frmSearchIncomeExpense::frmSearchIncomeExpense(QWidget* parent) : QWidget(parent
 void frmSearchIncomeExpense::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_loaded) return;
-    m_loaded = true;
-    boxes::centreOnScreen(this);
+    m_loadOnce.ensure();
 }
 
 void frmSearchIncomeExpense::setGridLayout()

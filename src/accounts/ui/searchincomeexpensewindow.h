@@ -2,6 +2,9 @@
 // The income and expense search (frmSearchIncomeExpense): voucher lines whose
 // description holds the text and vouchers whose party name holds it, of every working
 // period, in one grid; a double-click opens the voucher, view only.
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/loadonce.h"
+
 #include <QWidget>
 
 class FlexGrid;
@@ -31,5 +34,5 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { boxes::centreOnScreen(this); }};
 };

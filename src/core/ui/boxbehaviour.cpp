@@ -37,6 +37,24 @@ protected:
     }
 };
 
+// Gives the MDI frame a window is put in the caption and the close box only, before the
+// frame first shows.
+class FixedFrame : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ParentChange)
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(static_cast<QWidget*>(watched)->parentWidget());
+                frame && !frame->isVisible())
+                frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                      | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        return false;
+    }
+};
+
 void place(QWidget* window, const QRect& area)
 {
     const QSize size = window->frameGeometry().size().isEmpty() ? window->sizeHint() : window->frameGeometry().size();
@@ -80,6 +98,8 @@ void centreInParent(QWidget* window)
     const QSize size = frame->size();
     frame->move(std::max(0, (area->width() - size.width()) / 2), std::max(0, (area->height() - size.height()) / 2));
 }
+
+void fixedChildFrame(QWidget* window) { window->installEventFilter(new FixedFrame(window)); }
 
 void closeChildWindow(QWidget* window)
 {

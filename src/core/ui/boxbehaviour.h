@@ -26,6 +26,10 @@ void centreOnScreen(QWidget* window);
 // when it has one).
 void centreInParent(QWidget* window);
 
+// A fixed window: the MDI frame the main window puts it in has a caption and a close
+// box only.
+void fixedChildFrame(QWidget* window);
+
 // Closes a child window together with the MDI frame around it, if any: the program's own
 // step, so a record being edited there is not asked about.
 void closeChildWindow(QWidget* window);

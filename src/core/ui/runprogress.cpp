@@ -26,6 +26,7 @@ QProgressBar* rowsProgressBar(QWidget* parent, const char* objectName)
 
 void RunProgress::setRunning(bool running)
 {
+    m_running = running;
     for (QWidget* w : m_held) w->setEnabled(!running);
     m_bar->setVisible(running);
     if (!running) return;

@@ -16,6 +16,8 @@ public:
 
     // Holds the controls and shows the bar at 0 (true), or gives them back and hides it.
     void setRunning(bool running);
+    // Between setRunning(true) and setRunning(false).
+    bool running() const { return m_running; }
 
     // Shows the count at most every few hundredths of a second, and the last count
     // always; paints, but lets no click or key reach any window meanwhile, since the
@@ -26,4 +28,5 @@ private:
     QProgressBar* m_bar;
     QList<QWidget*> m_held;
     qint64 m_lastPaint = 0;
+    bool m_running = false;
 };

@@ -156,16 +156,9 @@ void frmNewTask::buildHiddenFields()
             [this] { chkTaskCompleted->setChecked(dtpCloseDate->date().isValid()); });
 }
 
-void frmNewTask::load()
-{
-    if (m_loaded) return;
-    m_loaded = true;
-    cmdAdd_Click();
-}
-
 void frmNewTask::showEvent(QShowEvent* event)
 {
-    load();
+    m_loadOnce.ensure();
     QWidget::showEvent(event);
     if (m_shown) return;
     m_shown = true;
@@ -325,7 +318,7 @@ void frmNewTask::cmdAdd_Click()
 
 void frmNewTask::getDetailForModification(const QString& code)
 {
-    load();
+    m_loadOnce.ensure();
     const std::optional<TaskEntry> stored = shownValue(diary::getDetailForModification(g_cnnMain, code, currentTaskContext()));
     if (!stored) return;
     showEntry(*stored);

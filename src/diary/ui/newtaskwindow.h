@@ -3,6 +3,7 @@
 // are in view (date, party with its address, task type, the contacted person and their
 // association, the note, the next date and the assignee); the job number, the times,
 // the target and the close fields are kept out of view, as the task's own record.
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 #include "diary/task.h"
 
@@ -84,7 +85,6 @@ protected:
 private:
     void buildShownFields();
     void buildHiddenFields();
-    void load();
     diary::TaskEntry entry() const;
     void showEntry(const diary::TaskEntry& e);
     void focusField(int field);
@@ -93,7 +93,7 @@ private:
     void pickUser(int& key);
     void applyNextDateRule();
 
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { cmdAdd_Click(); }};
     bool m_shown = false;
     // The codes kept with the task that no box in view shows.
     QString m_methodCode, m_remarkCategoryCode, m_remarkCode, m_sessionCode, m_companyCode;

@@ -159,17 +159,15 @@ void frmLoanAccount::buildButtons()
 void frmLoanAccount::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_loaded) return;
-    Form_Load();
-    boxes::centreInParent(this);
+    m_loadOnce.ensure();
 }
 
 void frmLoanAccount::Form_Load()
 {
-    m_loaded = true;
     form->setMode(FormMode::View, false);
     openList();
     msgName_RowColChange();
+    boxes::centreInParent(this);
 }
 
 void frmLoanAccount::openList()

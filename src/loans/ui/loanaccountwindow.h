@@ -3,6 +3,7 @@
 // the main window. The list (with its loan-category filter) and the move buttons on the
 // left; the account with its movements on the right, and its co-borrowers in a panel
 // that opens over the detail.
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 #include "loans/loanaccount.h"
 
@@ -82,5 +83,5 @@ private:
     double shownLoanCode() const;
 
     QString m_returnName;
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { Form_Load(); }};
 };

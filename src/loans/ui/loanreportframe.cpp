@@ -78,10 +78,7 @@ QSize LoanReportFrame::sizeHint() const { return QWidget::sizeHint().expandedTo(
 void LoanReportFrame::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_loaded) return;
-    m_loaded = true;
-    formLoad();
-    boxes::centreInParent(this);
+    m_loadOnce.ensure();
 }
 
 void LoanReportFrame::layTitledGrid(const GridTitles& t)

@@ -3,7 +3,9 @@
 // picker, Show, Print, Close (Escape) and the grid, laid out the same way. A window adds
 // its own load, Show and Print; the grid's fixed part (three merged titles, an empty row,
 // the headings) is laid out here from the texts the window gives.
+#include "core/ui/boxbehaviour.h"
 #include "core/ui/gridprinter.h"
+#include "core/ui/loadonce.h"
 
 #include <QStringList>
 #include <QVector>
@@ -77,5 +79,8 @@ protected:
 private:
     QHBoxLayout* m_pickerLine = nullptr;
     QSize m_ownSize;
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] {
+        formLoad();
+        boxes::centreInParent(this);
+    }};
 };

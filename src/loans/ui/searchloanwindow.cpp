@@ -29,8 +29,7 @@ frmSearchLoan::frmSearchLoan(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Search"));
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     const auto box = [this](const char* name) {
-        auto* b = new QLineEdit(this);
-        b->setObjectName(QLatin1String(name));
+        QLineEdit* b = boxes::named(new QLineEdit(this), name);
         b->setMinimumWidth(boxes::twips(4215));
         return b;
     };
@@ -70,9 +69,7 @@ frmSearchLoan::frmSearchLoan(QWidget* parent) : QWidget(parent)
 void frmSearchLoan::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_loaded) return;
-    m_loaded = true;
-    boxes::centreInParent(this);
+    m_loadOnce.ensure();
 }
 
 void frmSearchLoan::setGridLayout()

@@ -2,6 +2,9 @@
 // The loan search (frmSearchLoan): loans found by part of a holder's name, father's or
 // husband's name or first address line; each found name gives its loan's line and then
 // the lines of all that loan's names. The window only reads.
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/loadonce.h"
+
 #include <QWidget>
 
 class FlexGrid;
@@ -29,5 +32,5 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { boxes::centreInParent(this); }};
 };

@@ -65,21 +65,8 @@ void frmAddress::buildDetail()
     grid->addWidget(new QLabel(QStringLiteral("Name:"), fraDetail), row, 0);
     grid->addWidget(cboSalutation, row, 1);
     grid->addWidget(txtName, row++, 2);
-    const auto line = [&](const QString& label, QWidget* w) {
-        if (!label.isEmpty()) grid->addWidget(new QLabel(label, fraDetail), row, 0);
-        grid->addWidget(w, row++, 1, 1, 2);
-    };
-    line(QStringLiteral("Category:"), cboCategory);
-    line(QStringLiteral("Address:"), txtAdd1);
-    line(QString(), txtAdd2);
-    line(QStringLiteral("Area:"), txtAdd3);
-    line(QStringLiteral("City:"), txtCity);
-    line(QStringLiteral("State:"), txtState);
-    line(QStringLiteral("Pin:"), txtPin);
-    line(QStringLiteral("Phone:"), txtPhone);
-    line(QStringLiteral("Mobile:"), txtMobile);
-    line(QStringLiteral("Fax:"), txtFax);
-    line(QStringLiteral("E-Mail:"), txtEmail);
+    addGridLine(grid, row, QStringLiteral("Category:"), cboCategory, 2);
+    addAddressLines(grid, row, 2, {txtAdd1, txtAdd2, txtAdd3, txtCity, txtState, txtPin, txtPhone, txtMobile, txtFax, txtEmail});
     grid->setColumnStretch(2, 1);
 
     QWidget* order[] = {cboSalutation, txtName, cboCategory, txtAdd1, txtAdd2, txtAdd3, txtCity,
@@ -102,14 +89,11 @@ void frmAddress::buildButtons()
 void frmAddress::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_loaded) return;
-    Form_Load();
-    boxes::centreInParent(this);
+    m_loadOnce.ensure();
 }
 
 void frmAddress::Form_Load()
 {
-    m_loaded = true;
     if (!fraName->open(g_cnnMain, QStringLiteral("Address"))) msgBox(fraName->lastError());
     // The categories are read once, when the window opens.
     clsMasterMsg categories;
@@ -119,6 +103,7 @@ void frmAddress::Form_Load()
     }
     form->setMode(FormMode::View, false);
     showCurrentRow();
+    boxes::centreInParent(this);
 }
 
 void frmAddress::showCurrentRow()

@@ -1,6 +1,7 @@
 #pragma once
 // frmAddress: the address book, a child window of the main window. The list of names
 // on the left, the address on the right; everything typed is stored in capitals.
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 #include "core/ui/textboxes.h"
 #include "masters/addressstore.h"
@@ -59,5 +60,5 @@ private:
     masters::AddressRecord m_record;
     TextBoxes<masters::AddressRecord> m_texts;  // the boxes of the record's texts
     QString m_returnName;
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { Form_Load(); }};
 };

@@ -104,10 +104,6 @@ void ClientForm::buildDetail()
 
     auto* grid = new QGridLayout(fraDetail);
     int row = 0;
-    const auto line = [&](const QString& label, QWidget* w) {
-        if (!label.isEmpty()) grid->addWidget(new QLabel(label, fraDetail), row, 0);
-        grid->addWidget(w, row++, 1, 1, 3);
-    };
     grid->addWidget(new QLabel(QStringLiteral("Name:"), fraDetail), row, 0);
     grid->addWidget(cboSalutation, row, 1);
     grid->addWidget(name, row++, 2, 1, 2);
@@ -118,20 +114,11 @@ void ClientForm::buildDetail()
     category->addWidget(categoryCode);
     category->addWidget(cmdAddCategory);
     grid->addLayout(category, row++, 1, 1, 3);
-    line(QStringLiteral("Father's Name :"), fathersName);
-    line(QString(), chkStudentConfirmed);
-    line(QStringLiteral("Address:"), add1);
-    line(QString(), add2);
-    line(QStringLiteral("Area:"), add3);
-    line(QStringLiteral("City:"), city);
-    line(QStringLiteral("State:"), state);
-    line(QStringLiteral("Pin:"), pin);
-    line(QStringLiteral("Phone:"), phone);
-    line(QStringLiteral("Mobile:"), mobile);
-    line(QStringLiteral("Fax:"), fax);
-    line(QStringLiteral("E-Mail:"), email);
-    line(QStringLiteral("Disc. %age:"), discount);
-    line(QStringLiteral("ID:"), clientID);
+    addGridLine(grid, row, QStringLiteral("Father's Name :"), fathersName, 3);
+    addGridLine(grid, row, QString(), chkStudentConfirmed, 3);
+    addAddressLines(grid, row, 3, {add1, add2, add3, city, state, pin, phone, mobile, fax, email});
+    addGridLine(grid, row, QStringLiteral("Disc. %age:"), discount, 3);
+    addGridLine(grid, row, QStringLiteral("ID:"), clientID, 3);
     grid->setColumnStretch(2, 1);
     pin->setMaximumWidth(twips(1200));
 
@@ -160,13 +147,17 @@ QLineEdit* ClientForm::txtFields(int index) const
 
 void ClientForm::Form_Load(const ClientFormSetup& setup)
 {
-    if (m_loaded) return;
-    m_loaded = true;
-    m_setup = setup;
+    // The window keeps the setup of the call that loads it.
+    if (!m_loadOnce.started()) m_setup = setup;
+    m_loadOnce.ensure();
+}
+
+void ClientForm::load()
+{
     if (!fraName->open(g_cnnMain, QStringLiteral("Client"))) msgBox(fraName->lastError());
     form->setMode(FormMode::View, false);
     showCurrentRow();
-    m_fields[BoxDiscount]->setEnabled(!setup.discountLocked);
+    m_fields[BoxDiscount]->setEnabled(!m_setup.discountLocked);
 }
 
 void ClientForm::showCurrentRow()

@@ -3,6 +3,7 @@
 // the main window) and the quick registration of a sale bill's buyer (frmClientModal,
 // a dialog): the list of names, the client's fields and the buttons, with the checks
 // each of them makes.
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 #include "core/ui/textboxes.h"
 #include "masters/clientstore.h"
@@ -33,7 +34,7 @@ public:
 
     // The set-up: the list, View mode, the first client by name. Runs once.
     void Form_Load(const ClientFormSetup& setup);
-    bool isLoaded() const { return m_loaded; }
+    bool isLoaded() const { return m_loadOnce.started(); }
 
     void cmdAdd_Click();
     void cmdModify_Click();
@@ -66,6 +67,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void load();
     QLineEdit* addField(int index, const char* name, int maxLength);
     void buildDetail();
     void buildButtons();
@@ -83,5 +85,5 @@ private:
     QLineEdit* m_fields[21] = {};
     TextBoxes<masters::ClientRecord> m_texts;  // the boxes of the record's texts
     QString m_returnName;
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
 };

@@ -6,7 +6,9 @@
 #include "core/ui/saveoutcome.h"
 #include "core/ui/navigation.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -52,6 +54,22 @@ void upperCaseTyping(QLineEdit* box)
         box->setText(upper);
         box->setCursorPosition(caret);
     });
+}
+
+void addGridLine(QGridLayout* grid, int& row, const QString& label, QWidget* box, int span)
+{
+    if (!label.isEmpty()) grid->addWidget(new QLabel(label, grid->parentWidget()), row, 0);
+    grid->addWidget(box, row++, 1, 1, span);
+}
+
+void addAddressLines(QGridLayout* grid, int& row, int span, const AddressLineBoxes& address)
+{
+    const std::pair<const char*, QWidget*> lines[] = {
+        {"Address:", address.add1}, {"", address.add2}, {"Area:", address.add3}, {"City:", address.city},
+        {"State:", address.state}, {"Pin:", address.pin}, {"Phone:", address.phone}, {"Mobile:", address.mobile},
+        {"Fax:", address.fax}, {"E-Mail:", address.email},
+    };
+    for (const auto& [label, box] : lines) addGridLine(grid, row, QString::fromLatin1(label), box, span);
 }
 
 QLineEdit* capitalsField(QWidget* parent, const char* name, int maxLength)

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <functional>
 
+class QGridLayout;
 class QLineEdit;
 
 // Every character typed into the box becomes its capital letter (apostrophes stay).
@@ -13,6 +14,19 @@ void upperCaseTyping(QLineEdit* box);
 // A text box of the client and address windows: at most `maxLength` characters, typed
 // in capitals, its whole text selected when it gets the focus.
 QLineEdit* capitalsField(QWidget* parent, const char* name, int maxLength);
+
+// One line of a record's grid at `row`, then the next row: the label (none when empty)
+// in column 0, the box from column 1 across `span` columns.
+void addGridLine(QGridLayout* grid, int& row, const QString& label, QWidget* box, int span);
+
+// The address boxes of a client or an address, in the order their lines show.
+struct AddressLineBoxes {
+    QWidget *add1, *add2, *add3, *city, *state, *pin, *phone, *mobile, *fax, *email;
+};
+
+// The address lines of a client or an address from `row` on (addGridLine): "Address:"
+// over two rows, then the area, city, state, pin, phone, mobile, fax and e-mail.
+void addAddressLines(QGridLayout* grid, int& row, int span, const AddressLineBoxes& address);
 
 // The apostrophe key types nothing into the box.
 void dropApostrophe(QLineEdit* box);

@@ -13,7 +13,6 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -31,6 +30,7 @@ frmImportItems::FileChooser& frmImportItems::fileChooser()
 frmImportItems::frmImportItems(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmImportItems"));
+    boxes::fixedChildFrame(this);
     setWindowTitle(QStringLiteral("Import Items"));
     cmdTestFile = named(new QPushButton(QStringLiteral("&Import .xls file"), this), "cmdTestFile");
     cmdClose = named(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
@@ -56,27 +56,15 @@ frmImportItems::frmImportItems(QWidget* parent) : QWidget(parent)
     connect(cmdClose, &QPushButton::clicked, this, [this] { boxes::closeChildWindow(this); });
 }
 
-bool frmImportItems::event(QEvent* event)
-{
-    // A fixed window: its frame in the main window has a caption and a close box only.
-    if (event->type() == QEvent::ParentChange)
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame && !frame->isVisible())
-            frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    return QWidget::event(event);
-}
-
 void frmImportItems::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_loaded) return;
-    m_loaded = true;
-    boxes::centreInParent(this);
+    m_loadOnce.ensure();
 }
 
 void frmImportItems::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && !m_running) {
+    if (event->key() == Qt::Key_Escape && !m_progress->running()) {
         cmdClose->click();
         return;
     }
@@ -86,7 +74,7 @@ void frmImportItems::keyPressEvent(QKeyEvent* event)
 void frmImportItems::closeEvent(QCloseEvent* event)
 {
     // A run holds its transaction until its last row; the window stays until then.
-    if (m_running)
+    if (m_progress->running())
         event->ignore();
     else
         QWidget::closeEvent(event);
@@ -106,7 +94,7 @@ void frmImportItems::importFrom(Source source)
     const auto progress = [this](int done, int total) { showProgress(done, total); };
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    setRunning(true);
+    m_progress->setRunning(true);
     items::ImportResult result;
     if (source == Source::Csv)
         result = items::ExtractCsvFile(g_cnnMain, path, context, progress);
@@ -114,7 +102,7 @@ void frmImportItems::importFrom(Source source)
         result = items::ExtractFileWithNames(g_cnnMain, path, context, progress);
     else
         result = items::ExtractFile(g_cnnMain, path, context, progress);
-    setRunning(false);
+    m_progress->setRunning(false);
     QApplication::restoreOverrideCursor();
 
     if (!result.ok) {
@@ -129,11 +117,6 @@ void frmImportItems::importFrom(Source source)
     msgBox(items::endMessage(items::countsMessage(result.added, result.updated), result));
 }
 
-void frmImportItems::setRunning(bool running)
-{
-    m_running = running;
-    m_progress->setRunning(running);
-}
 
 void frmImportItems::showProgress(int done, int total)
 {

@@ -2,6 +2,8 @@
 // The item import window: a workbook or a comma-separated file chosen by the user is
 // imported into the item table. A progress bar counts the rows; the buttons wait until
 // the run has ended.
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/loadonce.h"
 #include "core/ui/runprogress.h"
 
 #include <QWidget>
@@ -27,14 +29,13 @@ public:
     using FileChooser = std::function<QString(QWidget* parent, const QString& filter)>;
     static FileChooser& fileChooser();
 
-    bool isRunning() const { return m_running; }
+    bool isRunning() const { return m_progress->running(); }
 
 signals:
     // Rows done of rows in the file, as a run goes.
     void progressed(int done, int total);
 
 protected:
-    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -42,10 +43,8 @@ protected:
 private:
     enum class Source { Workbook, Csv };
     void importFrom(Source source);
-    void setRunning(bool running);
     void showProgress(int done, int total);
 
     std::unique_ptr<RunProgress> m_progress;
-    bool m_running = false;
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { boxes::centreInParent(this); }};
 };

@@ -108,10 +108,10 @@ QLineEdit* MasterWindow::shownBox(const char* objectName, int maxLength)
 
 void MasterWindow::noApostrophe(QWidget* box) { box->setProperty(kNoApostrophe, true); }
 
-void MasterWindow::ensureLoaded()
+void MasterWindow::ensureLoaded() { m_loadOnce.ensure(); }
+
+void MasterWindow::load()
 {
-    if (m_loaded) return;
-    m_loaded = true;
     // A window handed over without a table keeps its own (the pick lists do so).
     if (m_ownTableOnly || c_strTableName.trimmed().isEmpty()) {
         c_strTableName = m_defaultTable;

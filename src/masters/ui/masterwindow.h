@@ -6,6 +6,7 @@
 // class gives the modes, the keys, the list and the pick-list side.
 #include "core/saveresult.h"
 #include "core/ui/helpmaster.h"
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 
 #include <QDialog>
@@ -127,6 +128,7 @@ protected:
     clsMasterMsg* m_list = nullptr;
 
 private:
+    void load();
     void buildButtons(QVBoxLayout* column);
     void rebindList();
     void returnToName(const QString& name);
@@ -139,6 +141,6 @@ private:
     QString m_returnName;
     QFormLayout* m_detailForm;
     QVBoxLayout* m_listColumn;
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
     bool m_ownTableOnly = false;
 };

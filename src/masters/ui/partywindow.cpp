@@ -126,19 +126,13 @@ void frmParty::buildButtons()
 
 void frmParty::showEvent(QShowEvent* event)
 {
-    ensureLoaded();
+    m_loadOnce.ensure();
     QDialog::showEvent(event);
     boxes::centreOnScreen(this);
 }
 
-void frmParty::ensureLoaded()
-{
-    if (!m_loaded) Form_Load();
-}
-
 void frmParty::Form_Load()
 {
-    m_loaded = true;
     if (c_strTableName.isEmpty()) {
         c_strTableName = QStringLiteral("MParty");
         c_strFormCaption = QStringLiteral("Party ");
@@ -203,7 +197,7 @@ PartyRecord frmParty::readBoxes() const
 
 void frmParty::cmdAdd_Click()
 {
-    ensureLoaded();
+    m_loadOnce.ensure();
     m_record = shownValue(newParty(g_cnnMain, m_table, g_strSessionCode, g_strCompanyCode));
     fillBoxes(m_record);
     m_returnName = fraName->currentName();
@@ -213,7 +207,7 @@ void frmParty::cmdAdd_Click()
 
 void frmParty::cmdModify_Click()
 {
-    ensureLoaded();
+    m_loadOnce.ensure();
     if (fraName->rows() == 0) return;
     m_returnName = fraName->currentName();
     form->setMode(FormMode::Edit, true);
@@ -222,7 +216,7 @@ void frmParty::cmdModify_Click()
 
 void frmParty::findForHelp(const QString& text)
 {
-    ensureLoaded();
+    m_loadOnce.ensure();
     fraName->findText(text);
     showCurrentRow();
 }

@@ -4,6 +4,7 @@
 // the list of names on the left, the detail on the right, the count of rows below.
 // Pick lists over MParty and MLoanMembers open it to add or modify one entry.
 #include "core/ui/helpmaster.h"
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 #include "core/ui/textboxes.h"
 #include "masters/partystore.h"
@@ -70,7 +71,6 @@ private:
     void buildDetail();
     void buildButtons();
     void Form_Load();
-    void ensureLoaded();
     void applyTableLayout();
     void showRecord(const QString& code);
     void showCurrentRow();
@@ -89,7 +89,7 @@ private:
     QLineEdit* m_accountTypeCode;
     QLineEdit* m_partyGroupCode;
     QString m_returnName;
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { Form_Load(); }};
 };
 
 // Registers the party window as the master of the pick lists over MParty (rights of

@@ -163,8 +163,11 @@ QSize frmSearchClient::sizeHint() const { return {twips(19290), twips(8880)}; }
 void frmSearchClient::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_loaded) return;
-    m_loaded = true;
+    m_loadOnce.ensure();
+}
+
+void frmSearchClient::load()
+{
     setGrid(true);
     boxes::centreInParent(this);
 }

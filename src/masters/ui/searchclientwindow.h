@@ -3,6 +3,8 @@
 // and mobile number, by category and by the student-confirmed mark, and lists them in
 // a grid. A click in the empty row under the headings sorts by that column; Confirm
 // Student opens the client for editing.
+#include "core/ui/loadonce.h"
+
 #include <QWidget>
 
 class FlexGrid;
@@ -49,9 +51,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void load();
     void setGrid(bool reset);
     void pickCategory(int& key);
     void tidyCategory();
 
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
 };

@@ -130,8 +130,11 @@ void frmSubItem::buildButtons()
 void frmSubItem::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_loaded) return;
-    m_loaded = true;
+    m_loadOnce.ensure();
+}
+
+void frmSubItem::load()
+{
     form->setMode(FormMode::View, false);
     boxes::centreInParent(this);
 }

@@ -2,6 +2,7 @@
 // Sub-items of a main item (frmSubItem), a child window: the main item is chosen through
 // its category and brand, its sub-items show in a grid, and in Edit lines are added,
 // picked (brand, category, item) and removed, then saved as one list.
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 
 #include <QWidget>
@@ -42,6 +43,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void load();
     void buildButtons();
     void setItemGrid();
     void appendLine(const QStringList& texts);
@@ -55,5 +57,5 @@ private:
     void cmdCancel_Click();
     void cmdDelete_Click();
 
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
 };

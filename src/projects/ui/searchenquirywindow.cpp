@@ -30,8 +30,7 @@ frmSearchEnquiry::frmSearchEnquiry(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Search"));
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     const auto box = [this](const char* name) {
-        auto* b = new QLineEdit(this);
-        b->setObjectName(QLatin1String(name));
+        QLineEdit* b = boxes::named(new QLineEdit(this), name);
         b->setMinimumWidth(boxes::twips(3500));
         return b;
     };
@@ -80,9 +79,7 @@ frmSearchEnquiry::frmSearchEnquiry(QWidget* parent) : QWidget(parent)
 void frmSearchEnquiry::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_loaded) return;
-    m_loaded = true;
-    boxes::centreInParent(this);
+    m_loadOnce.ensure();
 }
 
 void frmSearchEnquiry::setSearchGrid()

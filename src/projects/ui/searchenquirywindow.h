@@ -1,6 +1,8 @@
 #pragma once
 // The enquiry search (frmSearchEnquiry): the current enquiries of every working period
 // that match the condition boxes, listed for reading only.
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 
 #include <QWidget>
@@ -36,5 +38,5 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { boxes::centreInParent(this); }};
 };

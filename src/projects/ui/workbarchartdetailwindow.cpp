@@ -159,8 +159,11 @@ QLineEdit* frmWorkBarChartDetail::addBox(int index)
 void frmWorkBarChartDetail::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_loaded) return;
-    m_loaded = true;
+    m_loadOnce.ensure();
+}
+
+void frmWorkBarChartDetail::load()
+{
     setForm(3, true);
     setGridLayout();
     boxes::centreInParent(this);

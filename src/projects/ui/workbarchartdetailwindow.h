@@ -4,6 +4,7 @@
 // only) and edits its dated schedule lines in a grid: an empty line for the next step on
 // top, the stored lines below. Save stores the grid's lines under the chart shown, Print
 // prints that chart. The window stays in Add mode while it is open.
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 
 #include <QWidget>
@@ -60,6 +61,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void load();
     void setForm(int intMode, bool blnEnableVisible);
     void setGridLayout();
     // The charts of the chosen client; the first one listed is shown.
@@ -70,7 +72,7 @@ private:
     void print();
     QLineEdit* addBox(int index);
 
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
     int m_intMode = 0;
     // The number of the chart whose lines the grid shows; Save and Print act on it.
     QString m_shownChart;

@@ -38,8 +38,7 @@ frmSearchQuotation::frmSearchQuotation(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Search Quotation"));
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     const auto box = [this](const char* name) {
-        auto* b = new QLineEdit(this);
-        b->setObjectName(QLatin1String(name));
+        QLineEdit* b = boxes::named(new QLineEdit(this), name);
         b->setMinimumWidth(boxes::twips(3000));
         return b;
     };
@@ -113,9 +112,7 @@ frmSearchQuotation::frmSearchQuotation(QWidget* parent) : QWidget(parent)
 void frmSearchQuotation::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_loaded) return;
-    m_loaded = true;
-    boxes::centreInParent(this);
+    m_loadOnce.ensure();
 }
 
 void frmSearchQuotation::setGrid()

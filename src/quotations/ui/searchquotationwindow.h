@@ -2,6 +2,8 @@
 // The quotation search (frmSearchQuotation): the in-use showroom quotations of every
 // working period that match the boxes, ticked by a click for printing together, opened by
 // a double-click in a showroom window of their own.
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 
 #include <QVector>
@@ -55,5 +57,5 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { boxes::centreInParent(this); }};
 };

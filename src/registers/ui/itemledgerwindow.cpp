@@ -73,10 +73,10 @@ void frmViewItemLedger::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-void frmViewItemLedger::Form_Load()
+void frmViewItemLedger::Form_Load() { m_loadOnce.ensure(); }
+
+void frmViewItemLedger::load()
 {
-    if (m_loaded) return;
-    m_loaded = true;
     dtpFrom->setDate(g_dtDateFrom);
     dtpTo->setDate(g_dtDateTo);
     setLedgerGrid();

@@ -1,6 +1,7 @@
 #pragma once
 // One item's ledger (every movement with the running quantity) or its profit per sale
 // line over a date range. Each window keeps its own rows in crptPartyLedger.
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 #include "registers/itemledger.h"
 
@@ -50,13 +51,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void load();
     void setLedgerGrid();
     void fillGrid(int boldFrom, int boldTo);
     void chooseItem(int keyAscii);
 
     QString m_owner;
     registers::LedgerGrid m_grid;
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
 };
 
 // The item ledger of an item as the stock views open it: the rights of

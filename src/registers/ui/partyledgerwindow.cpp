@@ -78,10 +78,10 @@ frmViewPartyLedger::~frmViewPartyLedger()
     if (g_cnnMain.isOpen()) reports::clearPartyLedger(g_cnnMain, m_owner);
 }
 
-void frmViewPartyLedger::Form_Load()
+void frmViewPartyLedger::Form_Load() { m_loadOnce.ensure(); }
+
+void frmViewPartyLedger::load()
 {
-    if (m_loaded) return;
-    m_loaded = true;
     dtpFrom->setDate(g_dtDateFrom);
     dtpTo->setDate(g_dtDateTo);
     setLedgerGrid();

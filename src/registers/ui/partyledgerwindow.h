@@ -3,6 +3,7 @@
 // party's balance, or those of one party group). The party box hidden makes it the due
 // list. Each window keeps its own rows in crptPartyLedger.
 #include "registers/partyledger.h"
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 
 #include <QWidget>
@@ -54,6 +55,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void load();
     void setLedgerGrid();
     void fillGrid(registers::PartyList list);
     void chooseParty(int keyAscii);
@@ -62,5 +64,5 @@ private:
 
     QString m_owner;
     registers::LedgerGrid m_grid;
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
 };

@@ -1,7 +1,6 @@
 #include "registers/ui/viewstockwindow.h"
 
 #include "core/clock.h"
-#include "core/db.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/sheets/xlsxwriter.h"
@@ -112,10 +111,10 @@ void frmViewStock::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-void frmViewStock::Form_Load()
+void frmViewStock::Form_Load() { m_loadOnce.ensure(); }
+
+void frmViewStock::load()
 {
-    if (m_loaded) return;
-    m_loaded = true;
     dtpFrom->setDate(Clock::today());
     dtpTo->setDate(Clock::today());
     setGrid();
@@ -162,9 +161,8 @@ void frmViewStock::choose(int keyAscii, bool brand)
         name->clear();
         return;
     }
-    const QVariant found = db::scalar(g_cnnMain, QStringLiteral("SELECT Name FROM %1 WHERE Code = ?").arg(table),
-                                      {Val(code->text())});
-    name->setText(found.toString());
+    name->setText(registers::filterName(g_cnnMain, brand ? registers::FilterMaster::Brand : registers::FilterMaster::Category,
+                                        code->text()));
 }
 
 void frmViewStock::cmdShow_Click()

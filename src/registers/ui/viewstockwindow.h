@@ -2,6 +2,7 @@
 // The stock in hand of each item, or (the opener's choice) each item's sales over a
 // date range: narrowed to a brand and a category, closed by a total row, exported to a
 // workbook, and opening the item ledger of a double-clicked item.
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 #include "registers/stockviews.h"
 
@@ -53,11 +54,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void load();
     void setGrid();
     void fillStockList();
     void fillSaleAnalysis();
     void finishFill(int items, int totalQtyCol, const QString& totalQty, const QString& totalAmount);
     void choose(int keyAscii, bool brand);
 
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
 };

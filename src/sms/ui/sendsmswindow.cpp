@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -22,12 +21,9 @@ using boxes::named;
 frmSendSMS::frmSendSMS(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmSendSMS"));
+    boxes::fixedChildFrame(this);
     setWindowTitle(QStringLiteral("Send SMS"));
-    const auto box = [this](const char* name) {
-        auto* b = new QLineEdit(this);
-        b->setObjectName(QLatin1String(name));
-        return b;
-    };
+    const auto box = [this](const char* name) { return boxes::named(new QLineEdit(this), name); };
     txtMobileNoColumn = box("txtMobileNoColumn");
     txtMessageColumn = box("txtMessageColumn");
     txtExcelFilePath = box("txtExcelFilePath");
@@ -78,28 +74,16 @@ frmSendSMS::frmSendSMS(QWidget* parent) : QWidget(parent)
     connect(cmdSendSMS, &QPushButton::clicked, this, &frmSendSMS::sendMessages);
 }
 
-bool frmSendSMS::event(QEvent* event)
-{
-    // A fixed window: its frame in the main window has a caption and a close box only.
-    if (event->type() == QEvent::ParentChange)
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame && !frame->isVisible())
-            frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    return QWidget::event(event);
-}
-
 void frmSendSMS::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_loaded) return;
-    m_loaded = true;
-    boxes::centreInParent(this);
+    m_loadOnce.ensure();
 }
 
 void frmSendSMS::closeEvent(QCloseEvent* event)
 {
     // A run waits for each answer; the window stays until its last row.
-    if (m_running)
+    if (m_progress->running())
         event->ignore();
     else
         QWidget::closeEvent(event);
@@ -171,18 +155,13 @@ void frmSendSMS::sendMessages()
     sms::BulkCounts counts;
     {
         BusyCursor wait;
-        setRunning(true);
+        m_progress->setRunning(true);
         counts = sms::sendBulk(sms::gatewayFromSettings(), rows, [this](int done, int total) {
             emit progressed(done, total);
             m_progress->show(done, total);
         });
-        setRunning(false);
+        m_progress->setRunning(false);
     }
     msgBox(sms::bulkCountsMessage(counts));
 }
 
-void frmSendSMS::setRunning(bool running)
-{
-    m_running = running;
-    m_progress->setRunning(running);
-}

@@ -1,6 +1,8 @@
 #pragma once
 // The Send SMS window: the mobile numbers and messages of a workbook are listed, then
 // sent one message per row; a message at the end counts what went out and what did not.
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/loadonce.h"
 #include "core/ui/runprogress.h"
 #include "sms/bulksms.h"
 
@@ -25,14 +27,13 @@ public:
     FlexGrid* msgItem;
     QProgressBar* prgRows;
 
-    bool isRunning() const { return m_running; }
+    bool isRunning() const { return m_progress->running(); }
 
 signals:
     // Rows handed to the gateway of rows listed, as a run goes.
     void progressed(int done, int total);
 
 protected:
-    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -43,9 +44,7 @@ private:
     void sendMessages();
     void showRows(const QList<sms::BulkRow>& rows);
     QList<sms::BulkRow> listedRows() const;
-    void setRunning(bool running);
 
     std::unique_ptr<RunProgress> m_progress;
-    bool m_running = false;
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { boxes::centreInParent(this); }};
 };

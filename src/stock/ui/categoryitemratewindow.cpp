@@ -63,10 +63,10 @@ void frmCategoryItemRate::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void frmCategoryItemRate::Form_Load()
+void frmCategoryItemRate::Form_Load() { m_loadOnce.ensure(); }
+
+void frmCategoryItemRate::load()
 {
-    if (m_loaded) return;
-    m_loaded = true;
     setWindowTitle(strFormCaption);
     setGrid();
     getData();

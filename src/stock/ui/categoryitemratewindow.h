@@ -1,6 +1,7 @@
 #pragma once
 // The selling prices of the working period, set for the items of one brand at a time:
 // typed item by item or worked out from each item's MRP or NLC.
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 #include "stock/salerates.h"
 
@@ -40,8 +41,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void load();
     void takeStoredChanges();
 
     QVector<stock::RateItem> m_stored;  // the rows as last read
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
 };

@@ -136,10 +136,10 @@ void frmSaleScheme::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void frmSaleScheme::Form_Load()
+void frmSaleScheme::Form_Load() { m_loadOnce.ensure(); }
+
+void frmSaleScheme::load()
 {
-    if (m_loaded) return;
-    m_loaded = true;
     setWindowTitle(strFormCaption);
     setGrid();
     getData();

@@ -2,6 +2,7 @@
 // Named, dated sale schemes, and each scheme's rate for every item, entered brand by
 // brand. Two modes run side by side: the scheme's (View, Edit, Add) and the rates'
 // (View, Edit); neither is entered while the other edits.
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 #include "stock/salerates.h"
 
@@ -58,11 +59,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void load();
     void buildScheme();
     void loadSchemeList(const QString& select);
     void lockFor(bool schemeEditing, bool ratesEditing);
 
     QVector<stock::RateItem> m_items;  // the grid's rows, for the "PP" base
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
     bool m_filling = false;
 };

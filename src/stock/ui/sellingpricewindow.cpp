@@ -26,11 +26,7 @@ frmSPOfAnItem::frmSPOfAnItem(QWidget* parent) : QDialog(parent)
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     fraDetail = new QGroupBox(this);
-    const auto box = [this](const char* name) {
-        auto* b = new QLineEdit(fraDetail);
-        b->setObjectName(QLatin1String(name));
-        return b;
-    };
+    const auto box = [this](const char* name) { return boxes::named(new QLineEdit(fraDetail), name); };
     txtItemCode = box("txtItemCode");
     txtItemName = box("txtItemName");
     txtSP = box("txtSP");
@@ -85,8 +81,11 @@ frmSPOfAnItem::frmSPOfAnItem(QWidget* parent) : QDialog(parent)
 void frmSPOfAnItem::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (m_loaded) return;
-    m_loaded = true;
+    m_loadOnce.ensure();
+}
+
+void frmSPOfAnItem::load()
+{
     setFixedSize(sizeHint());
     // A dialog with an owner centres itself over it.
     if (!parentWidget()) boxes::centreOnScreen(this);

@@ -2,6 +2,7 @@
 // The selling price of one item for the current working period: the item found by its
 // code (typed or scanned) or by its name from the pick list, its MRP, cost price and
 // tax rate shown, and a new selling price saved into its stock row of the period.
+#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
 
 #include <QDialog>
@@ -39,13 +40,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void load();
     void lookUpItemCode(const QString& text, bool leaving);
     void chooseByName(int keyAscii);
     void fillItem(const QString& code, bool nameFromList);
     void clearItem();
     bool canSave();
 
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { load(); }};
 };
 
 // Opens the window modally, as the sale-scheme and sale-rate windows' "Set SP of &Item"

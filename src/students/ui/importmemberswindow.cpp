@@ -48,20 +48,18 @@ frmImportMembers::frmImportMembers(QWidget* parent) : QDialog(parent)
 void frmImportMembers::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (m_loaded) return;
-    m_loaded = true;
-    boxes::centreOnScreen(this);
+    m_loadOnce.ensure();
 }
 
 void frmImportMembers::reject()
 {
     // Escape is Close; a run holds its transaction until its last row.
-    if (!m_running) QDialog::reject();
+    if (!m_progress->running()) QDialog::reject();
 }
 
 void frmImportMembers::closeEvent(QCloseEvent* event)
 {
-    if (m_running)
+    if (m_progress->running())
         event->ignore();
     else
         QDialog::closeEvent(event);
@@ -74,12 +72,12 @@ void frmImportMembers::importMembers()
     students::MemberImportResult result;
     {
         BusyCursor wait;
-        setRunning(true);
+        m_progress->setRunning(true);
         result = students::ExtractFile(g_cnnMain, path, [this](int done, int total) {
             emit progressed(done, total);
             m_progress->show(done, total);
         });
-        setRunning(false);
+        m_progress->setRunning(false);
     }
     // A failed run wrote nothing and says so once, in the error box.
     if (!result.ok)
@@ -88,8 +86,3 @@ void frmImportMembers::importMembers()
         msgBox(students::membersImportedMessage(result));
 }
 
-void frmImportMembers::setRunning(bool running)
-{
-    m_running = running;
-    m_progress->setRunning(running);
-}

@@ -2,6 +2,8 @@
 // The member import window: a window of its own beside the main window. Import asks for
 // a workbook and adds its members to Student; a progress bar counts the rows and the
 // buttons wait until the run has ended.
+#include "core/ui/boxbehaviour.h"
+#include "core/ui/loadonce.h"
 #include "core/ui/runprogress.h"
 
 #include <QDialog>
@@ -19,7 +21,7 @@ public:
     QPushButton* cmdClose;
     QProgressBar* prgRows;
 
-    bool isRunning() const { return m_running; }
+    bool isRunning() const { return m_progress->running(); }
 
 signals:
     // Rows done of rows in the sheet, as a run goes.
@@ -34,9 +36,7 @@ protected:
 
 private:
     void importMembers();
-    void setRunning(bool running);
 
     std::unique_ptr<RunProgress> m_progress;
-    bool m_running = false;
-    bool m_loaded = false;
+    LoadOnce m_loadOnce{[this] { boxes::centreOnScreen(this); }};
 };
