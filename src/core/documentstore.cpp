@@ -221,7 +221,8 @@ VersionSlot takeVersion(const QSqlDatabase& db, const VersionToSave& version)
         const Failure& failed = !nextKey.ok() ? nextKey.failure : number.failure;
         // A store that names its reads keeps the numbered failure for its error box.
         const bool named = !version.codeProcedure.isEmpty() || !version.numberProcedure.isEmpty();
-        slot.refusal = !failed.failed() ? saveFailure(QStringLiteral("This voucher has no number to keep"))
+        slot.refusal = !failed.failed()
+                           ? saveFailure(QStringLiteral("This %1 has no number to keep").arg(QLatin1String(kindNoun(version.kind))))
                        : named          ? saveFailure(failed)
                                         : saveFailure(failed.description);
         return slot;

@@ -7,46 +7,13 @@
 #include "sales/salereturnstore.h"
 #include "sales/salesave.h"
 #include "salereturntest.h"
-
-#include <QMap>
-#include <QSqlRecord>
+#include "support/storedrows.h"
 
 using namespace sales;
+using storedrows::changedRows;
+using storedrows::storedTables;
 
 namespace {
-
-// Every row of every table, each "quote(a)|quote(b)|...", in rowid order, by table.
-QMap<QString, QStringList> storedTables(const QSqlDatabase& db)
-{
-    QMap<QString, QStringList> out;
-    db::Result tables = db::exec(
-        db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
-    EXPECT_TRUE(tables.ok) << qPrintable(tables.error.text());
-    while (tables.query.next()) {
-        const QString table = tables.query.value(0).toString();
-        db::Result empty = db::exec(db, QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(table));
-        const QSqlRecord columns = empty.query.record();
-        QStringList quoted;
-        for (int i = 0; i < columns.count(); ++i) quoted << QStringLiteral("quote(\"%1\")").arg(columns.fieldName(i));
-        db::Result rows = db::exec(
-            db, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(quoted.join(QStringLiteral(" || '|' || ")), table));
-        EXPECT_TRUE(rows.ok) << qPrintable(rows.error.text());
-        QStringList& stored = out[table];
-        while (rows.query.next()) stored << rows.query.value(0).toString();
-    }
-    return out;
-}
-
-// The tables whose rows differ from `before`, each row "Table|cells", in table order.
-QStringList changedRows(const QSqlDatabase& db, const QMap<QString, QStringList>& before)
-{
-    QStringList out;
-    const QMap<QString, QStringList> after = storedTables(db);
-    for (auto it = after.cbegin(); it != after.cend(); ++it)
-        if (before.value(it.key()) != it.value())
-            for (const QString& row : it.value()) out << it.key() + u'|' + row;
-    return out;
-}
 
 accounts::Voucher bankReceipt(const QSqlDatabase& db, const QString& code = QString())
 {
