@@ -208,21 +208,10 @@ Fetched<std::optional<ReturnItem>> readItemWhere(const QSqlDatabase& db, const Q
 
 // ---- Saving
 
-Reason lineReason(const QString& text, int line, ReturnCol column)
+// The save refused on a line's Ret. Qty.
+SaveResult refusedRetQty(const QString& text, int line)
 {
-    Reason r;
-    r.field = -1;
-    r.text = text;
-    r.line = line;
-    r.column = col(column);
-    return r;
-}
-
-SaveResult refused(const Reason& reason)
-{
-    SaveResult r;
-    r.reasons.append(reason);
-    return r;
+    return SaveResult{.reasons = {Reason{-1, text, line, col(ReturnCol::RetQty)}}};
 }
 
 stock::BatchKey batchOf(const ReturnLine& l)
@@ -240,7 +229,7 @@ SaveResult checkBatches(const QSqlDatabase& db, const QVector<ReturnLine>& lines
         const ReturnLine& l = lines.at(i);
         if (!l.isReturnLine()) continue;
         if (l.retQty.value < 0)
-            return refused(lineReason(QStringLiteral("Ret. Qty cannot be less than 0"), i, ReturnCol::RetQty));
+            return refusedRetQty(QStringLiteral("Ret. Qty cannot be less than 0"), i);
         if (l.retQty.value == 0) continue;
         double balance = 0;
         if (l.hasBatch()) {
@@ -256,8 +245,7 @@ SaveResult checkBatches(const QSqlDatabase& db, const QVector<ReturnLine>& lines
         for (int j = 0; j < i; ++j)
             if (lines.at(j).isReturnLine() && lines.at(j).sameBatch(l)) before += lines.at(j).retQty.value;
         if (before + l.retQty.value > balance + 1e-9)
-            return refused(lineReason(QStringLiteral("Qty In Hand is ") + numberText(std::max(0.0, balance - before)),
-                                      i, ReturnCol::RetQty));
+            return refusedRetQty(QStringLiteral("Qty In Hand is ") + numberText(std::max(0.0, balance - before)), i);
     }
     return {};
 }
@@ -596,12 +584,7 @@ SaveResult savePurchaseReturn(const QSqlDatabase& db, const PurchaseReturn& ret,
         if (!igst.ok()) return saveFailure(igst.failure);
         reasons += igst.value();
     }
-    if (!reasons.isEmpty()) {
-        SaveResult r;
-        r.reasons = reasons;
-        return r;
-    }
-    return rerunWhileBusy([&] { return saveOnce(db, prepared, ctx); });
+    return refusedOr(reasons, [&] { return rerunWhileBusy([&] { return saveOnce(db, prepared, ctx); }); });
 }
 
 }  // namespace purchasereturns

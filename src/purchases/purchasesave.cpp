@@ -30,21 +30,10 @@ struct StoredLine {
     double soldQty = 0;
 };
 
-Reason lineReason(const QString& text, int line, PurchaseCol column)
-{
-    Reason r;
-    r.field = -1;
-    r.text = text;
-    r.line = line;
-    r.column = col(column);
-    return r;
-}
-
+// The save refused on a line's cell, or (no line) on none.
 SaveResult refused(const QString& text, int line = -1, PurchaseCol column = PurchaseCol::SN)
 {
-    SaveResult r;
-    r.reasons.append(line < 0 ? Reason{-1, text} : lineReason(text, line, column));
-    return r;
+    return SaveResult{.reasons = {Reason{-1, text, line, line < 0 ? -1 : col(column)}}};
 }
 
 // The stored version's lines by serial. False with `error` when the read fails; `found`
@@ -165,11 +154,7 @@ SaveResult saveOnce(const QSqlDatabase& db, PurchaseBill bill, const SaveContext
     }
     const Fetched<Reasons> checked = purchaseReasons(db, bill.header);
     if (!checked.ok()) return saveFailure(checked.failure);
-    if (!checked.value().isEmpty()) {
-        SaveResult r;
-        r.reasons = checked.value();
-        return r;
-    }
+    if (!checked.value().isEmpty()) return SaveResult{.reasons = checked.value()};
     if (ctx.editing) {
         if (SaveResult r = carrySoldQuantities(bill.lines, stored); stopped(r)) return r;
         // The stored version's stock is taken back and its lines retired; takeVersion
@@ -274,19 +259,19 @@ Failure reverseStock(const QSqlDatabase& db, const QString& period, const QStrin
 
 SaveResult savePurchase(const QSqlDatabase& db, const PurchaseBill& bill, const SaveContext& ctx)
 {
-    SaveResult refused;
-    refused.reasons = purchaseQuantityReasons(bill.lines);
+    Reasons reasons = purchaseQuantityReasons(bill.lines);
     if (ctx.kind == PurchaseKind::GST && bill.header.isFromOtherState) {
         const Fetched<Reasons> igst = items::missingIgstReasons(
             db, items::interStateLines(bill.lines, col(PurchaseCol::Code),
                                        [](const PurchaseLine& l) { return l.itemCode.value; }));
         if (!igst.ok()) return saveFailure(igst.failure);
-        refused.reasons += igst.value();
+        reasons += igst.value();
     }
-    if (!refused.reasons.isEmpty()) return refused;
-    PurchaseBill prepared = bill;
-    recomputeForSave(prepared, ctx.kind);
-    return rerunWhileBusy([&] { return saveOnce(db, prepared, ctx); });
+    return refusedOr(reasons, [&] {
+        PurchaseBill prepared = bill;
+        recomputeForSave(prepared, ctx.kind);
+        return rerunWhileBusy([&] { return saveOnce(db, prepared, ctx); });
+    });
 }
 
 }  // namespace purchases
