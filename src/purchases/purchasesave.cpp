@@ -225,13 +225,6 @@ Reasons purchaseQuantityReasons(const QVector<PurchaseLine>& lines)
     return lineQuantityReasons(quantities);
 }
 
-Fetched<qint64> getNextCode(const QSqlDatabase& db) { return nextCode(db, kMain); }
-
-Fetched<qint64> getNextName(const QSqlDatabase& db, const QString& period)
-{
-    return nextDocumentNumber(db, kMain, qint64(Val(period)));
-}
-
 qint64 getMaxSlNo(const QVector<PurchaseLine>& lines)
 {
     double largest = 0;
