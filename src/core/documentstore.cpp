@@ -1,6 +1,7 @@
 #include "core/documentstore.h"
 
 #include "core/documentnumbers.h"
+#include "core/keptstatements.h"
 #include "core/text.h"
 
 QString savingUser(const QString& userCode, UserStamp stamp)
@@ -172,15 +173,35 @@ db::Result writeRow(const QSqlDatabase& db, const QString& table, const QStringL
     return r;
 }
 
-RowWriter::RowWriter(const QSqlDatabase& db, const QString& table, const QStringList& columns) : m_query(db)
+RowWriter::RowWriter(const QSqlDatabase& db, const QString& table, const QStringList& columns,
+                     RowStatement statement)
+    : m_query(db)
 {
-    m_ready = m_query.prepare(insertStatement(table, columns));
+    if (statement == RowStatement::Query) {
+        m_ready = m_query.prepare(insertStatement(table, columns));
+        return;
+    }
+    const Fetched<db::SqliteStatement*> kept = db::keptSqlite(db, insertStatement(table, columns));
+    if (!kept.ok()) {
+        m_keptError = QSqlError(kept.failure.description, QString(), QSqlError::StatementError);
+        return;
+    }
+    m_kept = kept.value();
+    m_ready = true;
 }
 
 bool RowWriter::write(const QVariantList& values)
 {
+    if (m_kept) return m_kept->run(values);
     for (qsizetype i = 0; i < values.size(); ++i) m_query.bindValue(int(i), values.at(i));
     return m_query.exec();
+}
+
+QSqlError RowWriter::error() const
+{
+    if (m_kept) return m_kept->error();
+    if (m_keptError.isValid()) return m_keptError;
+    return m_query.lastError();
 }
 
 Fetched<QString> walkDocuments(const QSqlDatabase& db, const QString& table, const QString& period, Walk move,

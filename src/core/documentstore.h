@@ -159,18 +159,30 @@ QString insertStatement(const QString& table, const QStringList& columns);
 db::Result writeRow(const QSqlDatabase& db, const QString& table, const QStringList& columns,
                     const QVariantList& values);
 
+// How a RowWriter runs its insert: through QSqlQuery, or on the connection's handle as a
+// statement kept per connection (core/keptstatements.h) where a document holds thousands
+// of lines and binding through QSqlQuery costs more than writing the row.
+enum class RowStatement { Query, Kept };
+
+namespace db {
+class SqliteStatement;
+}
+
 // The lines of one save: the insert is prepared once, each line binds its values in the
 // order of the columns.
 class RowWriter {
 public:
-    RowWriter(const QSqlDatabase& db, const QString& table, const QStringList& columns);
+    RowWriter(const QSqlDatabase& db, const QString& table, const QStringList& columns,
+              RowStatement statement = RowStatement::Query);
     // False when the statement could not be prepared (error() says why).
     bool ready() const { return m_ready; }
     bool write(const QVariantList& values);
-    QSqlError error() const { return m_query.lastError(); }
+    QSqlError error() const;
 
 private:
     QSqlQuery m_query;
+    db::SqliteStatement* m_kept = nullptr;
+    QSqlError m_keptError;
     bool m_ready = false;
 };
 
@@ -234,7 +246,8 @@ SaveResult writeVersionHeader(const QSqlDatabase& db, const QString& table, cons
 // A save's lines, through their binding: each line for which `lead(line, index)` gives
 // values (nullopt: the line is not stored) is written as those, in the order of
 // `leadColumns`, followed by its bound columns; then `after(line, index)` runs its own
-// steps (its stock, its batches). The insert is prepared once.
+// steps (its stock, its batches). The insert is prepared once (kept, with
+// RowStatement::Kept).
 struct NoLineStep {
     template <class Line>
     SaveResult operator()(const Line&, qsizetype) const
@@ -244,9 +257,10 @@ struct NoLineStep {
 };
 template <class Line, class Columns, class Lead, class After = NoLineStep>
 SaveResult writeVersionLines(const QSqlDatabase& db, const QString& table, const QStringList& leadColumns,
-                             const Columns& columns, const QVector<Line>& lines, Lead lead, After after = {})
+                             const Columns& columns, const QVector<Line>& lines, Lead lead, After after = {},
+                             RowStatement statement = RowStatement::Query)
 {
-    RowWriter writer(db, table, leadColumns + columnNames(columns));
+    RowWriter writer(db, table, leadColumns + columnNames(columns), statement);
     if (!writer.ready()) return saveFailure(writer.error().text());
     QVariantList values;
     for (qsizetype i = 0; i < lines.size(); ++i) {

@@ -208,21 +208,10 @@ Fetched<std::optional<ReturnItem>> readItemWhere(const QSqlDatabase& db, const Q
 
 // ---- Saving
 
-Reason lineReason(const QString& text, int line, ReturnCol column)
+// The save refused on a line's Ret. Qty.
+SaveResult refusedRetQty(const QString& text, int line)
 {
-    Reason r;
-    r.field = -1;
-    r.text = text;
-    r.line = line;
-    r.column = col(column);
-    return r;
-}
-
-SaveResult refused(const Reason& reason)
-{
-    SaveResult r;
-    r.reasons.append(reason);
-    return r;
+    return SaveResult{.reasons = {Reason{-1, text, line, col(ReturnCol::RetQty)}}};
 }
 
 stock::BatchKey batchOf(const ReturnLine& l)
@@ -240,7 +229,7 @@ SaveResult checkBatches(const QSqlDatabase& db, const QVector<ReturnLine>& lines
         const ReturnLine& l = lines.at(i);
         if (!l.isReturnLine()) continue;
         if (l.retQty.value < 0)
-            return refused(lineReason(QStringLiteral("Ret. Qty cannot be less than 0"), i, ReturnCol::RetQty));
+            return refusedRetQty(QStringLiteral("Ret. Qty cannot be less than 0"), i);
         if (l.retQty.value == 0) continue;
         double balance = 0;
         if (l.hasBatch()) {
@@ -256,45 +245,41 @@ SaveResult checkBatches(const QSqlDatabase& db, const QVector<ReturnLine>& lines
         for (int j = 0; j < i; ++j)
             if (lines.at(j).isReturnLine() && lines.at(j).sameBatch(l)) before += lines.at(j).retQty.value;
         if (before + l.retQty.value > balance + 1e-9)
-            return refused(lineReason(QStringLiteral("Qty In Hand is ") + numberText(std::max(0.0, balance - before)),
-                                      i, ReturnCol::RetQty));
+            return refusedRetQty(QStringLiteral("Qty In Hand is ") + numberText(std::max(0.0, balance - before)), i);
     }
     return {};
 }
 
-// The header's own columns, then the bound ones.
-const QStringList kHeaderColumns = QStringList{"Code", "Name", "PurchaseMainName", "UserCode", "IsInUse",
-                                               "ExhibitionCode"} +
-                                   columnNames(kReturnHeaderColumns) + columnNames(kPartyAndAmounts);
+// The header's own column (the purchase returned against), then the bound ones.
+const QStringList kHeaderColumns =
+    QStringList{"PurchaseMainName"} + columnNames(kReturnHeaderColumns) + columnNames(kPartyAndAmounts);
 
-QVariantList headerValues(const ReturnHeader& h, qint64 code, const QVariant& name, const SaveContext& ctx)
+QVariantList headerValues(const ReturnHeader& h, const SaveContext& ctx)
 {
     const bool noPurchase = ctx.kind == ReturnKind::GST && ctx.withoutPurchaseNo;
     const QVariant purchaseName =
         noPurchase || h.purchaseMainName.trimmed().isEmpty() ? QVariant() : QVariant(Val(h.purchaseMainName));
-    return QVariantList{code, name, purchaseName, savingUser(ctx.userCode), 1, ctx.period} +
-           columnValues(kReturnHeaderColumns, h) + columnValues(kPartyAndAmounts, h);
+    return QVariantList{purchaseName} + columnValues(kReturnHeaderColumns, h) + columnValues(kPartyAndAmounts, h);
 }
 
-// A line's own columns (its version, period, batch period and the purchase it names),
-// then the bound ones and the GST split.
-const QStringList kLineColumns =
-    QStringList{"Code", "Name", "IsInUse", "ExhibitionCode", "PurchaseSubExhibitionCode", "PurchaseMainCode",
-                "PurchaseMainName"} +
-    columnNames(kReturnLineColumns) + columnNames(kGstSplitColumns<ReturnLine>);
+// A line's own columns (its version, period, batch period and the purchase it names) and
+// its GST split, before the bound ones.
+const QStringList kLineLead = QStringList{"Code", "Name", "IsInUse", "ExhibitionCode", "PurchaseSubExhibitionCode",
+                                          "PurchaseMainCode", "PurchaseMainName"} +
+                              columnNames(kGstSplitColumns<ReturnLine>);
 // A plain return has no GST split: its columns hold NULL.
 const QVariantList kNoGstSplit(std::size(kGstSplitColumns<ReturnLine>), QVariant());
 
-QVariantList lineValues(const ReturnLine& l, qint64 code, const QVariant& name, const SaveContext& ctx)
+QVariantList lineLead(const ReturnLine& l, const VersionSlot& slot, const SaveContext& ctx)
 {
     const bool gst = ctx.kind == ReturnKind::GST;
-    QVariantList values;
-    values.reserve(kLineColumns.size());
-    values << code << name << 1 << ctx.period
-           << (l.batchPeriod.isEmpty() ? QVariant() : QVariant(Val(l.batchPeriod)))
-           << (gst ? QVariant(qint64(l.purchaseMainCode.value)) : QVariant())
-           << (gst ? QVariant(qint64(l.purchaseMainName.value)) : QVariant());
-    appendColumnValues(values, kReturnLineColumns, l);
+    QVariantList values{slot.code,
+                        slot.number,
+                        1,
+                        ctx.period,
+                        l.batchPeriod.isEmpty() ? QVariant() : QVariant(Val(l.batchPeriod)),
+                        gst ? QVariant(qint64(l.purchaseMainCode.value)) : QVariant(),
+                        gst ? QVariant(qint64(l.purchaseMainName.value)) : QVariant()};
     if (gst) appendColumnValues(values, kGstSplitColumns<ReturnLine>, l);
     else values += kNoGstSplit;
     return values;
@@ -316,16 +301,18 @@ Failure reverseStock(const QSqlDatabase& db, stock::StockPoster& poster, qint64 
 }
 
 // The header, then each line and at once its posting.
-SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, const PurchaseReturn& ret, qint64 code,
-                        const QVariant& name, const SaveContext& ctx)
+SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, const PurchaseReturn& ret,
+                        const VersionSlot& slot, const SaveContext& ctx)
 {
-    db::Result h = writeRow(db, kMain, kHeaderColumns, headerValues(ret.header, code, name, ctx));
-    if (!h) return saveFailure(h.error.text());
-    RowWriter lines(db, QStringLiteral("PurchaseReturnSub"), kLineColumns);
-    if (!lines.ready()) return saveFailure(lines.error().text());
-    for (const ReturnLine& l : ret.lines) {
-        if (!l.isReturnLine()) continue;
-        if (!lines.write(lineValues(l, code, name, ctx))) return saveFailure(lines.error().text());
+    if (SaveResult r =
+            writeVersionHeader(db, kMain, slot, {ctx.period, ctx.userCode}, kHeaderColumns, headerValues(ret.header, ctx));
+        stopped(r))
+        return r;
+    const auto lead = [&](const ReturnLine& l, qsizetype) -> std::optional<QVariantList> {
+        if (!l.isReturnLine()) return std::nullopt;
+        return lineLead(l, slot, ctx);
+    };
+    const auto post = [&](const ReturnLine& l, qsizetype) -> SaveResult {
         if (l.totalQty.value != 0) {
             const Failure f = poster.post(stockPeriod(ctx), qint64(l.itemCode.value), l.totalQty.value, true);
             if (f.failed()) return saveFailure(f);
@@ -334,25 +321,16 @@ SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, cons
             const Failure f = stock::takeFromBatch(db, batchOf(l), l.retQty.value);
             if (f.failed()) return saveFailure(f);
         }
-    }
-    return {};
-}
-
-SaveResult retireStoredVersion(const QSqlDatabase& db, stock::StockPoster& poster, const QString& code,
-                               const SaveContext& ctx)
-{
-    if (const Failure f = reverseStock(db, poster, stockPeriod(ctx), code); f.failed()) return saveFailure(f);
-    if (const Failure f = reversePurchaseQty(db, code); f.failed()) return saveFailure(f);
-    const db::Result sub = retireLines(db, QStringLiteral("PurchaseReturnSub"), Val(code));
-    if (!sub) return saveFailure(sub.error.text());
-    return retireStoredHeader(db, kMain, Val(code), DocumentKind::Return);
+        return {};
+    };
+    return writeVersionLines(db, QStringLiteral("PurchaseReturnSub"), kLineLead, kReturnLineColumns, ret.lines, lead,
+                             post);
 }
 
 SaveResult saveOnce(const QSqlDatabase& db, PurchaseReturn ret, const SaveContext& ctx)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
-    QVariant name = Val(ret.header.name);
     stock::StockPoster poster(db);
     if (ctx.editing) {
         // Read inside the transaction: a version saved again meanwhile is not reversed twice.
@@ -361,25 +339,22 @@ SaveResult saveOnce(const QSqlDatabase& db, PurchaseReturn ret, const SaveContex
         Failure failure;
         if (!readReturnHeader(db, ret.header.code, stored, found, &failure)) return saveFailure(failure);
         if (!found) return staleVersionRefusal(db, kMain, Val(ret.header.code), DocumentKind::Return);
-        name = Val(stored.name);
-        if (SaveResult r = retireStoredVersion(db, poster, ret.header.code, ctx); stopped(r)) return r;
+        // Its stock and batches given back and its lines retired; takeVersion retires its header.
+        if (const Failure f = reverseStock(db, poster, stockPeriod(ctx), ret.header.code); f.failed())
+            return saveFailure(f);
+        if (const Failure f = reversePurchaseQty(db, ret.header.code); f.failed()) return saveFailure(f);
+        if (const db::Result sub = retireLines(db, QStringLiteral("PurchaseReturnSub"), Val(ret.header.code)); !sub)
+            return saveFailure(sub.error.text());
     }
     if (SaveResult r = checkBatches(db, ret.lines); stopped(r)) return r;
-    const Fetched<qint64> next = getNextCode(db);
-    if (!next.ok()) return saveFailure(next.failure.description);
-    const qint64 code = next.value();
-    if (!ctx.editing) {
-        const Fetched<qint64> number = getNextName(db, ctx.period);
-        if (!number.ok()) return saveFailure(number.failure.description);
-        name = number.value();
-    }
-    if (SaveResult r = writeVersion(db, poster, ret, code, name, ctx); stopped(r)) return r;
-    if (!tx.commit()) return saveFailure(tx.lastError().text());
-    SaveResult result;
-    result.ok = true;
-    result.code = QString::number(code);
-    result.number = QString::number(name.toLongLong());
-    return result;
+    const VersionSlot slot = takeVersion(db, VersionToSave{.table = kMain,
+                                                           .shownCode = ctx.editing ? ret.header.code : QString(),
+                                                           .keptNumber = std::nullopt,
+                                                           .numberPeriod = stockPeriod(ctx),
+                                                           .kind = DocumentKind::Return});
+    if (!slot.ok) return slot.refusal;
+    if (SaveResult r = writeVersion(db, poster, ret, slot, ctx); stopped(r)) return r;
+    return commitVersion(tx, slot);
 }
 
 }  // namespace
@@ -609,12 +584,7 @@ SaveResult savePurchaseReturn(const QSqlDatabase& db, const PurchaseReturn& ret,
         if (!igst.ok()) return saveFailure(igst.failure);
         reasons += igst.value();
     }
-    if (!reasons.isEmpty()) {
-        SaveResult r;
-        r.reasons = reasons;
-        return r;
-    }
-    return rerunWhileBusy([&] { return saveOnce(db, prepared, ctx); });
+    return refusedOr(reasons, [&] { return rerunWhileBusy([&] { return saveOnce(db, prepared, ctx); }); });
 }
 
 }  // namespace purchasereturns

@@ -1,7 +1,6 @@
 #include "purchases/purchasesave.h"
 
 #include "core/db.h"
-#include "core/keptstatements.h"
 #include "core/money.h"
 #include "core/quantitycheck.h"
 #include "core/text.h"
@@ -31,29 +30,18 @@ struct StoredLine {
     double soldQty = 0;
 };
 
-Reason lineReason(const QString& text, int line, PurchaseCol column)
-{
-    Reason r;
-    r.field = -1;
-    r.text = text;
-    r.line = line;
-    r.column = col(column);
-    return r;
-}
-
+// The save refused on a line's cell, or (no line) on none.
 SaveResult refused(const QString& text, int line = -1, PurchaseCol column = PurchaseCol::SN)
 {
-    SaveResult r;
-    r.reasons.append(line < 0 ? Reason{-1, text} : lineReason(text, line, column));
-    return r;
+    return SaveResult{.reasons = {Reason{-1, text, line, line < 0 ? -1 : col(column)}}};
 }
 
-// The stored version's lines by serial; `name` gets its purchase number. False with
-// `error` when the read fails; `found` false when the version is not in use any more.
-bool readStoredVersion(const QSqlDatabase& db, const QString& code, QHash<qint64, StoredLine>& lines, QVariant& name,
-                       bool& found, QSqlError& error)
+// The stored version's lines by serial. False with `error` when the read fails; `found`
+// false when the version is not in use any more.
+bool readStoredVersion(const QSqlDatabase& db, const QString& code, QHash<qint64, StoredLine>& lines, bool& found,
+                       QSqlError& error)
 {
-    db::Result h = db::exec(db, QStringLiteral("SELECT Name FROM PurchaseMain WHERE Code = ? AND IsInUse <> 0"),
+    db::Result h = db::exec(db, QStringLiteral("SELECT 1 FROM PurchaseMain WHERE Code = ? AND IsInUse <> 0"),
                             {Val(code)});
     if (!h) {
         error = h.error;
@@ -61,7 +49,6 @@ bool readStoredVersion(const QSqlDatabase& db, const QString& code, QHash<qint64
     }
     found = h.query.next();
     if (!found) return true;
-    name = h.query.value(0);
     db::Result r = db::exec(db,
                             QStringLiteral("SELECT SlNo, ItemCode, TotalQty, SoldQty FROM PurchaseSub "
                                            "WHERE Code = ? AND IsInUse <> 0"),
@@ -101,38 +88,13 @@ SaveResult carrySoldQuantities(QVector<PurchaseLine>& lines, const QHash<qint64,
     return {};
 }
 
-// The header's own columns, then the bound ones.
-const QStringList kHeaderColumns = QStringList{"Code", "Name", "IsFromOtherState", "UserCode", "IsInUse",
-                                               "ExhibitionCode"} +
-                                   columnNames(kPurchaseHeaderColumns);
-
-QVariantList headerValues(const PurchaseHeader& h, qint64 code, const QVariant& name, const SaveContext& ctx)
-{
-    const bool otherState = ctx.kind == PurchaseKind::GST && h.isFromOtherState;
-    return QVariantList{code, name, otherState ? 1 : 0, savingUser(ctx.userCode), 1, ctx.period} +
-           columnValues(kPurchaseHeaderColumns, h);
-}
-
-// A line's own columns (its version, serial, period, balance and position), then the
-// bound ones and the GST split.
-const QStringList kLineColumns = QStringList{"Code", "Name", "SlNo", "IsInUse", "ExhibitionCode", "BalanceQty",
-                                             "OrderBy"} +
-                                 columnNames(kPurchaseLineColumns) + columnNames(kGstSplitColumns<PurchaseLine>);
-const QString kInsertLine = insertStatement(QStringLiteral("PurchaseSub"), kLineColumns);
+// A line's own columns (its serial, balance and position) and its GST split, before the
+// bound ones.
+const QStringList kLineLead = QStringList{"Code", "Name", "SlNo", "IsInUse", "ExhibitionCode", "BalanceQty",
+                                          "OrderBy"} +
+                              columnNames(kGstSplitColumns<PurchaseLine>);
 // A plain bill has no GST split: its columns hold 0.
 const QVariantList kNoGstSplit(std::size(kGstSplitColumns<PurchaseLine>), 0.0);
-
-QVariantList lineValues(const PurchaseLine& l, qint64 code, const QVariant& name, qint64 slNo, int orderBy,
-                        const SaveContext& ctx)
-{
-    QVariantList values;
-    values.reserve(kLineColumns.size());
-    values << code << name << slNo << 1 << ctx.period << l.totalQty.value - l.soldQty.value << orderBy;
-    appendColumnValues(values, kPurchaseLineColumns, l);
-    if (ctx.kind == PurchaseKind::GST) appendColumnValues(values, kGstSplitColumns<PurchaseLine>, l);
-    else values += kNoGstSplit;
-    return values;
-}
 
 // The stock of every line of the stored version `code` taken back through the save's poster.
 Failure reverseStock(const QSqlDatabase& db, stock::StockPoster& poster, qint64 period, const QString& code)
@@ -148,38 +110,32 @@ Failure reverseStock(const QSqlDatabase& db, stock::StockPoster& poster, qint64 
 }
 
 // Writes the header and every bill line and posts each line's total quantity.
-SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, const PurchaseBill& bill, qint64 code,
-                        const QVariant& name, const SaveContext& ctx)
+SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, const PurchaseBill& bill,
+                        const VersionSlot& slot, const SaveContext& ctx)
 {
-    db::Result h = writeRow(db, kMain, kHeaderColumns, headerValues(bill.header, code, name, ctx));
-    if (!h) return saveFailure(h.error.text());
-    // On the connection's handle: a bill may hold thousands of lines, and binding each
-    // value through QSqlQuery costs more than writing the row.
-    const Fetched<db::SqliteStatement*> kept = db::keptSqlite(db, kInsertLine);
-    if (!kept.ok()) return saveFailure(kept.failure.description);
-    db::SqliteStatement* insert = kept.value();
+    const bool gst = ctx.kind == PurchaseKind::GST;
+    static const QStringList headerColumns = QStringList{"IsFromOtherState"} + columnNames(kPurchaseHeaderColumns);
+    if (SaveResult r = writeVersionHeader(db, kMain, slot, {ctx.period, ctx.userCode}, headerColumns,
+                                          QVariantList{gst && bill.header.isFromOtherState ? 1 : 0} +
+                                              columnValues(kPurchaseHeaderColumns, bill.header));
+        stopped(r))
+        return r;
     qint64 serial = getMaxSlNo(bill.lines);
-    for (int i = 0; i < bill.lines.size(); ++i) {
-        const PurchaseLine& l = bill.lines.at(i);
-        if (!l.isBillLine()) continue;
+    const auto lead = [&](const PurchaseLine& l, qsizetype i) -> std::optional<QVariantList> {
+        if (!l.isBillLine()) return std::nullopt;
         const qint64 slNo = l.slNo.value > 0 ? qint64(l.slNo.value) : ++serial;
-        if (!insert->run(lineValues(l, code, name, slNo, i + 1, ctx))) return saveFailure(insert->error().text());
+        QVariantList values{slot.code, slot.number, slNo, 1, ctx.period, l.totalQty.value - l.soldQty.value, i + 1};
+        if (gst) appendColumnValues(values, kGstSplitColumns<PurchaseLine>, l);
+        else values += kNoGstSplit;
+        return values;
+    };
+    const auto post = [&](const PurchaseLine& l, qsizetype) -> SaveResult {
         const Failure posted = poster.post(stockPeriod(ctx), qint64(l.itemCode.value), l.totalQty.value, false);
-        if (posted.failed()) return saveFailure(posted);
-    }
-    return {};
-}
-
-// Retires the stored version: its stock taken back, its header and lines out of use.
-SaveResult retireStoredVersion(const QSqlDatabase& db, stock::StockPoster& poster, const QString& code,
-                               const SaveContext& ctx)
-{
-    const Failure reversed = reverseStock(db, poster, stockPeriod(ctx), code);
-    if (reversed.failed()) return saveFailure(reversed);
-    if (SaveResult r = retireStoredHeader(db, kMain, Val(code)); stopped(r)) return r;
-    const db::Result sub = retireLines(db, QStringLiteral("PurchaseSub"), Val(code));
-    if (!sub) return saveFailure(sub.error.text());
-    return {};
+        return posted.failed() ? saveFailure(posted) : SaveResult{};
+    };
+    // Kept on the connection: a bill may hold thousands of lines.
+    return writeVersionLines(db, QStringLiteral("PurchaseSub"), kLineLead, kPurchaseLineColumns, bill.lines, lead,
+                             post, RowStatement::Kept);
 }
 
 SaveResult saveOnce(const QSqlDatabase& db, PurchaseBill bill, const SaveContext& ctx)
@@ -188,44 +144,35 @@ SaveResult saveOnce(const QSqlDatabase& db, PurchaseBill bill, const SaveContext
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
     // A version saved again meanwhile is refused before the checks, which would take its
     // successor for another bill with the same supplier's number.
-    QVariant name;
     QHash<qint64, StoredLine> stored;
     stock::StockPoster poster(db);
     if (ctx.editing) {
         bool found = false;
         QSqlError error;
-        if (!readStoredVersion(db, bill.header.code, stored, name, found, error)) return saveFailure(error.text());
+        if (!readStoredVersion(db, bill.header.code, stored, found, error)) return saveFailure(error.text());
         if (!found) return staleVersionRefusal(db, kMain, Val(bill.header.code));
     }
     const Fetched<Reasons> checked = purchaseReasons(db, bill.header);
     if (!checked.ok()) return saveFailure(checked.failure);
-    if (!checked.value().isEmpty()) {
-        SaveResult r;
-        r.reasons = checked.value();
-        return r;
-    }
+    if (!checked.value().isEmpty()) return SaveResult{.reasons = checked.value()};
     if (ctx.editing) {
         if (SaveResult r = carrySoldQuantities(bill.lines, stored); stopped(r)) return r;
-        if (SaveResult r = retireStoredVersion(db, poster, bill.header.code, ctx); stopped(r)) return r;
+        // The stored version's stock is taken back and its lines retired; takeVersion
+        // retires its header.
+        if (const Failure f = reverseStock(db, poster, stockPeriod(ctx), bill.header.code); f.failed())
+            return saveFailure(f);
+        if (const db::Result sub = retireLines(db, QStringLiteral("PurchaseSub"), Val(bill.header.code)); !sub)
+            return saveFailure(sub.error.text());
     } else {
         for (PurchaseLine& l : bill.lines) l.soldQty = CellNumber::plain(0);
     }
-
-    const Fetched<qint64> next = getNextCode(db);
-    if (!next.ok()) return saveFailure(next.failure.description);
-    const qint64 code = next.value();
-    if (!ctx.editing) {
-        const Fetched<qint64> number = getNextName(db, ctx.period);
-        if (!number.ok()) return saveFailure(number.failure.description);
-        name = number.value();
-    }
-    if (SaveResult r = writeVersion(db, poster, bill, code, name, ctx); stopped(r)) return r;
-    if (!tx.commit()) return saveFailure(tx.lastError().text());
-    SaveResult result;
-    result.ok = true;
-    result.code = QString::number(code);
-    result.number = QString::number(name.toLongLong());
-    return result;
+    const VersionSlot slot = takeVersion(db, VersionToSave{.table = kMain,
+                                                           .shownCode = ctx.editing ? bill.header.code : QString(),
+                                                           .keptNumber = std::nullopt,
+                                                           .numberPeriod = stockPeriod(ctx)});
+    if (!slot.ok) return slot.refusal;
+    if (SaveResult r = writeVersion(db, poster, bill, slot, ctx); stopped(r)) return r;
+    return commitVersion(tx, slot);
 }
 
 }  // namespace
@@ -278,13 +225,6 @@ Reasons purchaseQuantityReasons(const QVector<PurchaseLine>& lines)
     return lineQuantityReasons(quantities);
 }
 
-Fetched<qint64> getNextCode(const QSqlDatabase& db) { return nextCode(db, kMain); }
-
-Fetched<qint64> getNextName(const QSqlDatabase& db, const QString& period)
-{
-    return nextDocumentNumber(db, kMain, qint64(Val(period)));
-}
-
 qint64 getMaxSlNo(const QVector<PurchaseLine>& lines)
 {
     double largest = 0;
@@ -312,19 +252,19 @@ Failure reverseStock(const QSqlDatabase& db, const QString& period, const QStrin
 
 SaveResult savePurchase(const QSqlDatabase& db, const PurchaseBill& bill, const SaveContext& ctx)
 {
-    SaveResult refused;
-    refused.reasons = purchaseQuantityReasons(bill.lines);
+    Reasons reasons = purchaseQuantityReasons(bill.lines);
     if (ctx.kind == PurchaseKind::GST && bill.header.isFromOtherState) {
         const Fetched<Reasons> igst = items::missingIgstReasons(
             db, items::interStateLines(bill.lines, col(PurchaseCol::Code),
                                        [](const PurchaseLine& l) { return l.itemCode.value; }));
         if (!igst.ok()) return saveFailure(igst.failure);
-        refused.reasons += igst.value();
+        reasons += igst.value();
     }
-    if (!refused.reasons.isEmpty()) return refused;
-    PurchaseBill prepared = bill;
-    recomputeForSave(prepared, ctx.kind);
-    return rerunWhileBusy([&] { return saveOnce(db, prepared, ctx); });
+    return refusedOr(reasons, [&] {
+        PurchaseBill prepared = bill;
+        recomputeForSave(prepared, ctx.kind);
+        return rerunWhileBusy([&] { return saveOnce(db, prepared, ctx); });
+    });
 }
 
 }  // namespace purchases

@@ -35,11 +35,6 @@ Fetched<Reasons> purchaseReasons(const QSqlDatabase& db, const PurchaseHeader& h
 // not a finite number, or above the bound refuse the save, each on its line and column.
 Reasons purchaseQuantityReasons(const QVector<PurchaseLine>& lines);
 
-// The next row key over every version of every period; the next purchase number of the
-// period; a failed read is reported.
-Fetched<qint64> getNextCode(const QSqlDatabase& db);
-Fetched<qint64> getNextName(const QSqlDatabase& db, const QString& period);
-
 // The largest line serial the lines carry; 0 when none does.
 qint64 getMaxSlNo(const QVector<PurchaseLine>& lines);
 
