@@ -19,6 +19,13 @@ bool isStoredNumber(const QVariant& v)
     }
 }
 
+double storedNumber(const QVariant& v)
+{
+    if (v.isNull()) return 0;
+    if (isStoredNumber(v)) return v.toDouble();
+    return Val(v.toString());
+}
+
 QString readText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 QString readNumberText(const QVariant& v) { return v.isNull() ? QString() : numberText(v.toDouble()); }

@@ -31,6 +31,10 @@ enum class StoredDateForm {
     IsoOrTyped,
 };
 
+// A stored value as the number it holds: a number as it is, a text through Val (the
+// number it starts with), a null as 0.
+double storedNumber(const QVariant& v);
+
 // A stored ISO date ("YYYY-MM-DD", anything after the tenth character ignored); a null
 // or an unreadable text reads as no date.
 QDate readDate(const QVariant& v, StoredDateForm form = StoredDateForm::Iso);

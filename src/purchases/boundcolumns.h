@@ -8,7 +8,7 @@
 
 namespace purchases {
 
-// The kinds of a grid cell's number (CellNumber): read as storedNumber gives it (empty
+// The kinds of a grid cell's number (CellNumber): read as storedCell gives it (empty
 // for a NULL, else the value as stored).
 namespace bindCell {
 
@@ -16,7 +16,7 @@ namespace bindCell {
 template <auto M>
 constexpr BoundColumn<bind::RowOf<M>> number(const char* name)
 {
-    return {name, [](bind::RowOf<M>& r, const QVariant& v) { r.*M = storedNumber(v); },
+    return {name, [](bind::RowOf<M>& r, const QVariant& v) { r.*M = storedCell(v); },
             [](const bind::RowOf<M>& r) { return QVariant((r.*M).value); }};
 }
 
@@ -24,7 +24,7 @@ constexpr BoundColumn<bind::RowOf<M>> number(const char* name)
 template <auto M>
 constexpr BoundColumn<bind::RowOf<M>> key(const char* name)
 {
-    return {name, [](bind::RowOf<M>& r, const QVariant& v) { r.*M = storedNumber(v); },
+    return {name, [](bind::RowOf<M>& r, const QVariant& v) { r.*M = storedCell(v); },
             [](const bind::RowOf<M>& r) { return QVariant(qint64((r.*M).value)); }};
 }
 

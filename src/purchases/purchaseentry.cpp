@@ -38,13 +38,13 @@ CellNumber sellingPriceOf(const EntryContext& ctx, qint64 key, Failure* failure)
 
 void fillBrand(PurchaseLine& line, const items::DocumentItem& item)
 {
-    line.brandCode = storedNumber(item.brandCode);
+    line.brandCode = storedCell(item.brandCode);
     line.brand = item.brandName;
 }
 
 void fillCategory(PurchaseLine& line, const items::DocumentItem& item)
 {
-    line.categoryCode = storedNumber(item.categoryCode);
+    line.categoryCode = storedCell(item.categoryCode);
     line.category = item.categoryName;
 }
 
@@ -78,7 +78,7 @@ Fetched<bool> fillItemByCode(PurchaseLine& line, const EntryContext& ctx)
     line.description = item.name;
     line.unit = item.unitName;
     line.cp = costOf(ctx, item.code, &failure);
-    line.mrp = storedNumber(item.mrp);  // as stored: 250 stays 250
+    line.mrp = storedCell(item.mrp);  // as stored: 250 stays 250
     keepFirstFailure(fillRates(line, item.code, ctx), &failure);
     fillBrand(line, item);
     fillCategory(line, item);
@@ -129,7 +129,7 @@ Failure applyItemPick(PurchaseLine& line, PickBy by, const QString& key, const Q
     }
     line.unit = item.unitName;
     line.cp = costOf(ctx, item.code, &failure);
-    line.mrp = storedNumber(item.mrp);
+    line.mrp = storedCell(item.mrp);
     if (by == PickBy::Name) line.sp = sellingPriceOf(ctx, item.code, &failure);
     keepFirstFailure(fillRates(line, qint64(Val(key)), ctx), &failure);
     return failure;

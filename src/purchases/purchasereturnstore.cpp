@@ -165,7 +165,7 @@ bool readReturnLines(const QSqlDatabase& db, const QString& code, QVector<Return
     while (r.query.next()) {
         const QSqlQuery& q = r.query;
         ReturnLine l;
-        l.purchaseMainName = storedNumber(q.value(0));
+        l.purchaseMainName = storedCell(q.value(0));
         l.batchPeriod = readValueText(q.value(1));
         l.itemCodeText = readValueText(q.value(2));
         balances.append(q.value(3).toDouble());

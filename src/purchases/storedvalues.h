@@ -11,7 +11,7 @@
 namespace purchases {
 
 // A stored number as its cell shows it: plain text, empty for a null.
-inline CellNumber storedNumber(const QVariant& v)
+inline CellNumber storedCell(const QVariant& v)
 {
     if (v.isNull()) return {};
     return CellNumber::plain(v.toDouble());

@@ -61,7 +61,7 @@ namespace stock {
 namespace {
 
 // A stored rate as the list shows it.
-QString shownRate(const QVariant& v) { return detail::isBlank(v) ? QString() : money(detail::storedNumber(v)); }
+QString shownRate(const QVariant& v) { return detail::isBlank(v) ? QString() : money(storedNumber(v)); }
 
 double storedRate(const QString& box) { return roundHalfAway(Val(box), 2); }
 

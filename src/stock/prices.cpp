@@ -12,7 +12,6 @@ namespace stock {
 
 using detail::isBlank;
 using detail::key;
-using detail::storedNumber;
 
 namespace {
 

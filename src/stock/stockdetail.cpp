@@ -15,13 +15,6 @@ bool codeNumber(const QString& text, double* number)
     return ok;
 }
 
-double storedNumber(const QVariant& v)
-{
-    if (v.isNull()) return 0;
-    if (isStoredNumber(v)) return v.toDouble();
-    return Val(v.toString());
-}
-
 bool isBlank(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
 
 QVariant key(const QString& text)

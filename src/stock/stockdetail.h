@@ -10,9 +10,6 @@ namespace stock::detail {
 // The number a code text holds; false when the trimmed text is not a number.
 bool codeNumber(const QString& text, double* number);
 
-// The numeric value of a stored value (numbers as they are, text through Val, NULL 0).
-double storedNumber(const QVariant& v);
-
 // True when a stored value is NULL or its text is blank.
 bool isBlank(const QVariant& v);
 
