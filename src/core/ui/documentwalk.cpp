@@ -37,9 +37,18 @@ WalkButtons walkButtons(QWidget* window, const std::function<void(Walk)>& walk, 
         if (look == WalkLook::Pictures) {
             b = new QToolButton(window);
             b->setIcon(window->style()->standardIcon(icon));
-        } else {
+        } else if (look == WalkLook::Captions) {
             auto* push = new QPushButton(QLatin1String(caption), window);
             push->setAutoDefault(false);
+            b = push;
+        } else {
+            auto* push = new QPushButton(window);
+            push->setIcon(window->style()->standardIcon(icon));
+            push->setAutoDefault(false);
+            push->setFixedWidth(boxes::twips(600));
+            // A skin's least button width would widen these four past their pictures and
+            // crowd the captions of the row out of sight.
+            push->setStyleSheet(QStringLiteral("QPushButton { min-width: 0px; padding: 2px 4px; }"));
             b = push;
         }
         b->setObjectName(QLatin1String(name));
@@ -79,6 +88,17 @@ QHBoxLayout* walkRow(const WalkButtons& walking)
     auto* row = new QHBoxLayout;
     row->setSpacing(2);
     for (QAbstractButton* b : walking.moves()) row->addWidget(b);
+    return row;
+}
+
+QHBoxLayout* documentButtonRow(const WalkButtons& walking, const RecordMode* form,
+                               std::initializer_list<QPushButton*> after)
+{
+    auto* row = new QHBoxLayout;
+    for (QAbstractButton* b : walking.moves()) row->addWidget(b);
+    row->addStretch(1);
+    form->addTo(row);
+    for (QPushButton* b : after) row->addWidget(b);
     return row;
 }
 

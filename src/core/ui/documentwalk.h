@@ -8,6 +8,7 @@
 #include <QDate>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class QHBoxLayout;
@@ -25,8 +26,9 @@ FormMode voucherMode(int intMode);
 QDate voucherToday();
 
 // How the walking buttons look: pictures, or the captions "|<", "<", ">" and ">|" the
-// bills, returns and quotations have always shown (their users know them by these).
-enum class WalkLook { Pictures, Captions };
+// bills and returns have always shown (their users know them by these), or pictures on
+// push buttons 600 twips wide, standing in the quotations' row of captioned buttons.
+enum class WalkLook { Pictures, Captions, PicturesInRow };
 
 // The four buttons that walk a document window's documents, named cmdFirst, cmdPrevious,
 // cmdNext and cmdLast, with the tips First, Previous, Next and Last; each press runs
@@ -52,6 +54,10 @@ QPushButton* documentGoToButton(QWidget* window, const std::function<void()>& go
 QVBoxLayout* documentButtonColumn(const RecordMode* form, QPushButton* goTo);
 // The walking buttons side by side.
 QHBoxLayout* walkRow(const WalkButtons& walking);
+// A document window's button row under its grids: the walking buttons, a stretch, the
+// record buttons, then the window's own (`after`).
+QHBoxLayout* documentButtonRow(const WalkButtons& walking, const RecordMode* form,
+                               std::initializer_list<QPushButton*> after);
 
 // Which Ctrl leaves Up and Down to the focused box: Ctrl alone, or Ctrl with the keypad's
 // arrows as well (the sale returns: their users' Ctrl with the keypad arrows never walked).

@@ -71,6 +71,16 @@ void WalkedWindow::setForm(int intMode, bool blnEnableVisible) { form->setMode(v
 
 void WalkedWindow::ensureLoaded() { m_loadOnce.ensure(); }
 
+void WalkedWindow::cmdAdd_Click() { form->cmdAdd->click(); }
+
+void WalkedWindow::cmdModify_Click() { form->cmdModify->click(); }
+
+void WalkedWindow::cmdSave_Click() { form->cmdSave->click(); }
+
+void WalkedWindow::cmdCancel_Click() { form->cmdCancel->click(); }
+
+FormMode WalkedWindow::mode() const { return form->mode(); }
+
 void WalkedWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -85,7 +95,8 @@ void WalkedWindow::walk(Walk move)
 
 bool WalkedWindow::walkedByArrow(const QKeyEvent* event, CtrlArrows ctrl)
 {
-    return !m_addPressed && !form->editing() && walkByArrow(event, [this](Walk move) { walk(move); }, ctrl);
+    return (m_arrows == Arrows::WhileViewing || !m_addPressed) && !form->editing()
+           && walkByArrow(event, [this](Walk move) { walk(move); }, ctrl);
 }
 
 void WalkedWindow::keyPressEvent(QKeyEvent* event)
@@ -97,6 +108,9 @@ void WalkedWindow::keyPressEvent(QKeyEvent* event)
 
 bool WalkedWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_arrows == Arrows::WhileViewing)
+        return (event->type() == QEvent::KeyPress && walkedByArrow(static_cast<QKeyEvent*>(event)))
+               || QWidget::eventFilter(watched, event);
     if (m_arrows != Arrows::FromBoxes || event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
         !isAncestorOf(static_cast<QWidget*>(watched)))
         return QWidget::eventFilter(watched, event);

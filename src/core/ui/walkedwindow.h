@@ -29,6 +29,15 @@ public:
     // Runs the window's load once, shown or not: a window driven without being shown is
     // loaded before its buttons are pressed.
     void ensureLoaded();
+    // The record steps as their buttons run them (the right checked first), for the
+    // callers that run one without pressing it.
+    void cmdAdd_Click();
+    void cmdModify_Click();
+    void cmdSave_Click();
+    void cmdCancel_Click();
+    FormMode mode() const;
+    // The Code Cancel returns to: the document shown before Add or Modify, or the last saved.
+    QString lastCode() const { return m_rememberedCode; }
 
     QPushButton* cmdGoTo = nullptr;
     QAbstractButton* cmdFirst = nullptr;
@@ -43,7 +52,10 @@ protected:
     // pressed in any of the window's own widgets they walk and still reach the widget, and
     // Esc is taken there (the bills' users walk from their line grid while reading it);
     // the window installs itself as its widgets' event filter and ends its own in ours.
-    enum class Arrows { Ignored, Walk, FromBoxes };
+    // WhileViewing: pressed on whatever the window watches so (its filter asked first) they
+    // walk instead of reaching it, whenever viewing, after an Add too (the agent bill and
+    // the quotations: their users walk from the grid).
+    enum class Arrows { Ignored, Walk, FromBoxes, WhileViewing };
     // Most document windows show no minimize and maximize boxes; the wine register and the
     // sale returns keep them.
     enum class Boxes { Plain, MinMax };
@@ -98,7 +110,8 @@ protected:
     // the window has written its Code and number into the boxes already).
     enum class Reread { No, Yes };
     void viewSaved(const QString& code, Reread reread);
-    // Up or Down walked (true), unless Add was pressed or a document is being edited.
+    // Up or Down walked (true), unless Add was pressed (but for Arrows::WhileViewing) or a
+    // document is being edited.
     bool walkedByArrow(const QKeyEvent* event, CtrlArrows ctrl = CtrlArrows::Exact);
 
     void showEvent(QShowEvent* event) override;

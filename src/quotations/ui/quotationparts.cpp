@@ -4,45 +4,17 @@
 #include "core/ui/flexgrid.h"
 
 #include <QPushButton>
-#include <QStyle>
 
 namespace quotations {
 
 QPushButton* quotationButton(QWidget* parent, const char* name, const QString& text)
 {
     QPushButton* b = boxes::windowButton(parent, name, text);
-    b->setMinimumWidth(boxes::twips(1000));
+    widenToRow(b);
     return b;
 }
 
-std::array<QPushButton*, 4> walkButtons(QWidget* parent, const std::function<void(Walk)>& walk)
-{
-    struct Face {
-        const char* name;
-        QStyle::StandardPixmap icon;
-        const char* tip;
-        Walk walk;
-    };
-    const Face faces[] = {{"cmdFirst", QStyle::SP_MediaSkipBackward, "First", Walk::First},
-                          {"cmdPrevious", QStyle::SP_MediaSeekBackward, "Previous", Walk::Previous},
-                          {"cmdNext", QStyle::SP_MediaSeekForward, "Next", Walk::Next},
-                          {"cmdLast", QStyle::SP_MediaSkipForward, "Last", Walk::Last}};
-    std::array<QPushButton*, 4> buttons{};
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        auto* b = new QPushButton(parent);
-        b->setObjectName(QLatin1String(faces[i].name));
-        b->setIcon(parent->style()->standardIcon(faces[i].icon));
-        b->setToolTip(QLatin1String(faces[i].tip));
-        b->setAutoDefault(false);
-        b->setFixedWidth(boxes::twips(600));
-        // A skin's least button width would widen these four past their pictures and crowd
-        // the captions of the row out of sight.
-        b->setStyleSheet(QStringLiteral("QPushButton { min-width: 0px; padding: 2px 4px; }"));
-        QObject::connect(b, &QPushButton::clicked, parent, [walk, direction = faces[i].walk] { walk(direction); });
-        buttons[i] = b;
-    }
-    return buttons;
-}
+void widenToRow(QPushButton* button) { button->setMinimumWidth(boxes::twips(kQuotationButtonTwips)); }
 
 void layOutTermsGrid(FlexGrid* grid, int textWidthTwips)
 {
@@ -63,6 +35,14 @@ void toggleTermTick(FlexGrid* grid, int row)
 {
     if (row < 1 || row >= grid->rows()) return;
     grid->setCellChecked(row, 1, !grid->cellChecked(row, 1));
+}
+
+QVector<ShownTerm> shownTerms(const FlexGrid* grid)
+{
+    QVector<ShownTerm> terms;
+    for (int r = 1; r < grid->rows(); ++r)
+        terms.append({grid->textMatrix(r, 0), grid->textMatrix(r, 2), grid->textMatrix(r, 3), grid->cellChecked(r, 1)});
+    return terms;
 }
 
 }  // namespace quotations

@@ -14,7 +14,6 @@
 #include "core/ui/multipleselect.h"
 #include "core/ui/opendocument.h"
 #include "core/ui/saveoutcome.h"
-#include "core/ui/smalldialogs.h"
 #include "quotations/ui/quotationparts.h"
 
 #include <QCheckBox>
@@ -44,16 +43,19 @@ bool blank(const QString& s) { return s.trimmed().isEmpty(); }
 
 }  // namespace
 
-frmQuotation::frmQuotation(QWidget* parent) : QWidget(parent)
+frmQuotation::frmQuotation(QWidget* parent)
+    : WalkedWindow(QStringLiteral("frmQuotation"), parent, Arrows::WhileViewing, Boxes::MinMax)
 {
-    setObjectName(QStringLiteral("frmQuotation"));
     setWindowTitle(QStringLiteral("Quotation"));
     openExported = openDocument;
     buildDetail();
     buildGrids();
 
-    RecordMode::Steps steps = RecordMode::childWindowSteps(this, [this](FormMode, bool editing) { lock(editing); });
-    form = RecordMode::make(this, this, RecordMode::Look{.icons = false}, steps, QStringLiteral("Quotation "));
+    // Letters are never deleted: Delete follows the right and does nothing.
+    makeRecordButtons([] { return QStringLiteral("Quotation "); },
+                      {.lock = [this](FormMode, bool editing) { lock(editing); }}, GoToOrder::BeforeWalking,
+                      WalkLook::PicturesInRow, RecordMode::Look{.icons = false, .minWidthTwips = kQuotationButtonTwips});
+    widenToRow(cmdGoTo);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraDetail);
@@ -65,10 +67,11 @@ frmQuotation::frmQuotation(QWidget* parent) : QWidget(parent)
     layout->addLayout(buildButtons());
     boxes::readableWhenLocked(fraDetail);
 
+    // The window takes Up and Down before its controls: in View they walk the letters.
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-    form->setMode(FormMode::View, false);
+    setForm(1, false);
     setItemGrid();
-    navigate(Walk::Last);
+    walk(Walk::Last);
 }
 
 void frmQuotation::buildDetail()
@@ -174,38 +177,23 @@ void frmQuotation::buildGrids()
 
 QLayout* frmQuotation::buildButtons()
 {
-    cmdGoTo = quotationButton(this, "cmdGoTo", QStringLiteral("&Go to"));
     cmdExportToWord = quotationButton(this, "cmdExportToWord", QStringLiteral("Export To &Word"));
-    const auto walks = quotations::walkButtons(this, [this](Walk walk) { navigate(walk); });
-    cmdFirst = walks[0];
-    cmdPrevious = walks[1];
-    cmdNext = walks[2];
-    cmdLast = walks[3];
-    connect(cmdGoTo, &QPushButton::clicked, this, &frmQuotation::cmdGoTo_Click);
+    setTabOrder(cmdGoTo, cmdExportToWord);
     connect(cmdExportToWord, &QPushButton::clicked, this, &frmQuotation::cmdExportToWord_Click);
-
-    auto* row = new QHBoxLayout;
-    for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) row->addWidget(b);
-    row->addStretch(1);
-    form->addTo(row);
-    row->addWidget(cmdGoTo);
-    row->addWidget(cmdExportToWord);
-    return row;
+    return documentButtonRow(walking(), form, {cmdGoTo, cmdExportToWord});
 }
 
 void frmQuotation::lock(bool editing)
 {
-    for (QPushButton* b : {cmdGoTo, cmdExportToWord, cmdFirst, cmdPrevious, cmdNext, cmdLast}) b->setVisible(!editing);
+    walking().setVisible(!editing);
+    cmdExportToWord->setVisible(!editing);
     fraDetail->setEnabled(editing);
     m_lines.setEditing(editing);
     msgItem->setEditable(editing);
 }
 
-void frmQuotation::showEvent(QShowEvent* event)
+void frmQuotation::load()
 {
-    QWidget::showEvent(event);
-    if (m_shown) return;
-    m_shown = true;
     // The rights were set after the window was made: the buttons follow them now.
     form->setMode(form->mode(), form->editing());
     // A fixed dialog frame without minimise or maximise, sized to what it holds.
@@ -215,21 +203,6 @@ void frmQuotation::showEvent(QShowEvent* event)
         frame->adjustSize();
     }
     boxes::centreInParent(this);
-}
-
-void frmQuotation::keyPressEvent(QKeyEvent* event)
-{
-    if (form->escape(event)) return;
-    QWidget::keyPressEvent(event);
-}
-
-bool frmQuotation::eventFilter(QObject* watched, QEvent* event)
-{
-    // The window takes Up and Down before its controls: in View they walk the letters.
-    if (event->type() == QEvent::KeyPress && !form->editing()
-        && walkByArrow(static_cast<QKeyEvent*>(event), [this](Walk walk) { navigate(walk); }))
-        return true;
-    return QWidget::eventFilter(watched, event);
 }
 
 void frmQuotation::setItemGrid()
@@ -262,15 +235,7 @@ void frmQuotation::emptyHeader()
     dtpDate->setDate(Clock::today());
 }
 
-void frmQuotation::listTerms(const QVector<TermRow>& terms)
-{
-    for (int i = 0; i < terms.size(); ++i) {
-        const int row = msgTermsAndConditions->addRow({QString::number(i + 1), QString(), terms[i].name, terms[i].code});
-        msgTermsAndConditions->setCellChecked(row, 1, terms[i].selected);
-    }
-}
-
-void frmQuotation::showQuotation(const QString& code)
+void frmQuotation::getDetail(const QString& code)
 {
     setItemGrid();
     const std::optional<ShownLetter> shown = shownValue(loadLetter(g_cnnMain, code));
@@ -285,7 +250,7 @@ void frmQuotation::showQuotation(const QString& code)
     dtpDate->setDate(h.date);
     m_lines.setLines(shown->lines);
     msgItem->setFixedCols(1);
-    listTerms(shown->terms);
+    showTerms(msgTermsAndConditions, shown->terms);
 }
 
 int frmQuotation::appendItemRow()
@@ -296,16 +261,15 @@ int frmQuotation::appendItemRow()
 
 void frmQuotation::removeItemRow(int row) { m_lines.removeGridRow(row); }
 
-void frmQuotation::navigate(Walk walk)
-{
-    const QString shown = txtFields[CodeField]->text();
-    showWalked(walkLetter(g_cnnMain, walk, shown), shown, [this](const QString& code) { showQuotation(code); });
-}
+QString frmQuotation::shownCode() const { return txtFields[CodeField]->text(); }
 
-void frmQuotation::cmdAdd_Click()
+Fetched<QString> frmQuotation::walkTarget(Walk move) { return walkLetter(g_cnnMain, move, shownCode()); }
+
+Fetched<QString> frmQuotation::codeOfNumber(const QString& typed) { return findLetterByNumber(g_cnnMain, typed); }
+
+void frmQuotation::onAdd()
 {
-    if (!form->allows(RecordAction::Add)) return;
-    m_lastCode = txtFields[CodeField]->text();
+    rememberShown();
     // The box shows a proposal; the save takes the numbers again.
     const Fetched<qint64> code = getNextCode(g_cnnMain);
     const Fetched<qint64> number = getNextName(g_cnnMain);
@@ -316,25 +280,12 @@ void frmQuotation::cmdAdd_Click()
     emptyHeader();
     txtFields[CodeField]->setText(QString::number(code.value()));
     txtFields[NumberField]->setText(QString::number(number.value()));
-    form->setMode(FormMode::Add, true);
+    beginAdd();
     setItemGrid();
     m_lines.appendBlankRows(5);
     msgItem->setFixedCols(1);
-    listTerms(shownValue(quotations::listTerms(g_cnnMain)));
+    showTerms(msgTermsAndConditions, shownValue(quotations::listTerms(g_cnnMain)));
     txtFields[RefNoField]->setFocus();
-}
-
-void frmQuotation::cmdModify_Click()
-{
-    if (!form->allows(RecordAction::Modify) || blank(txtFields[CodeField]->text())) return;
-    m_lastCode = txtFields[CodeField]->text();
-    form->setMode(FormMode::Edit, true);
-}
-
-void frmQuotation::cmdCancel_Click()
-{
-    form->setMode(FormMode::View, false);
-    showQuotation(m_lastCode);
 }
 
 LetterQuotation frmQuotation::readQuotation() const
@@ -349,15 +300,12 @@ LetterQuotation frmQuotation::readQuotation() const
     h.subject = txtFields[SubjectField]->text();
     h.date = dtpDate->date();
     q.lines = m_lines.savedLines();
-    for (int r = 1; r < msgTermsAndConditions->rows(); ++r)
-        q.terms.append({msgTermsAndConditions->textMatrix(r, 0), msgTermsAndConditions->textMatrix(r, 3),
-                        msgTermsAndConditions->cellChecked(r, 1)});
+    for (const ShownTerm& t : shownTerms(msgTermsAndConditions)) q.terms.append({t.serial, t.code, t.ticked});
     return q;
 }
 
-void frmQuotation::cmdSave_Click()
+void frmQuotation::onSave()
 {
-    if (!form->allows(RecordAction::Save)) return;
     msgItem->commitEdit();
     if (!dtpDate->commit()) return;
     const bool adding = form->mode() == FormMode::Add;
@@ -372,17 +320,7 @@ void frmQuotation::cmdSave_Click()
     if (notSaved) return;
     txtFields[CodeField]->setText(saved.code);
     txtFields[NumberField]->setText(saved.number);
-    m_lastCode = saved.code;
-    form->setMode(FormMode::View, false);
-}
-
-void frmQuotation::cmdGoTo_Click()
-{
-    frmGoto dialog(this);
-    dialog.exec();
-    if (!dialog.confirmed()) return;
-    setItemGrid();
-    showQuotation(shownValue(findLetterByNumber(g_cnnMain, dialog.txtGoto->text())));
+    viewSaved(saved.code, Reread::No);
 }
 
 void frmQuotation::cmdAddItem_Click() { appendItemRow(); }
@@ -536,13 +474,12 @@ LetterDocument frmQuotation::letterOnScreen() const
         letter.rows.append(cells);
     }
     const QVector<TermRow> terms = shownValue(quotations::listTerms(g_cnnMain));
-    for (int r = 1; r < msgTermsAndConditions->rows(); ++r) {
-        if (!msgTermsAndConditions->cellChecked(r, 1)) continue;
-        const QString code = msgTermsAndConditions->textMatrix(r, 3);
+    for (const ShownTerm& shown : shownTerms(msgTermsAndConditions)) {
+        if (!shown.ticked) continue;
         bool bold = false;
         for (const TermRow& t : terms)
-            if (t.code == code) bold = t.bold;
-        letter.terms.append({msgTermsAndConditions->textMatrix(r, 2), bold});
+            if (t.code == shown.code) bold = t.bold;
+        letter.terms.append({shown.name, bold});
     }
     letter.firmName = g_strCompanyName;
     return letter;

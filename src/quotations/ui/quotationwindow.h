@@ -4,7 +4,7 @@
 // amount texts; every term of the terms master with a tick; and the columns the exported
 // letter shows. Letters are walked by their Code, found by number, added and modified;
 // never deleted.
-#include "core/ui/recordmode.h"
+#include "core/ui/walkedwindow.h"
 #include "quotations/letterlines.h"
 #include "quotations/letterstore.h"
 #include "quotations/ui/letterdocument.h"
@@ -19,27 +19,20 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
-class frmQuotation : public QWidget, public WindowRights {
+class frmQuotation : public WalkedWindow {
     Q_OBJECT
 public:
     explicit frmQuotation(QWidget* parent = nullptr);
 
-    // The record steps.
-    void cmdAdd_Click();
-    void cmdModify_Click();
-    void cmdSave_Click();
-    void cmdCancel_Click();
-    void cmdDelete_Click() {}  // letters are never deleted
-    void cmdGoTo_Click();
     void cmdExportToWord_Click();
     void cmdAddItem_Click();
     void cmdRemoveItem_Click();
-    void navigate(quotations::Walk walk);
 
     // Lays the three grids out empty; the column chooser ticks every column again.
     void setItemGrid();
     // Shows the letter with that Code; an unknown or blank code empties the window.
-    void showQuotation(const QString& code);
+    void getDetail(const QString& code) override;
+    void showQuotation(const QString& code) { getDetail(code); }  // the letter's own name for it
     // Takes an item line out; the lines below move up and keep their numbers.
     void removeItemRow(int row);
 
@@ -55,7 +48,6 @@ public:
     void toggleTermTick(int row);
     void toggleColumnTick(int row);
 
-    FormMode mode() const { return form->mode(); }
     // The item lines the grid shows and the save stores.
     quotations::LetterLineModel& lines() { return m_lines; }
 
@@ -63,7 +55,6 @@ public:
     // instead).
     std::function<bool(const QString&)> openExported;
 
-    RecordMode* form;
     QGroupBox* fraDetail;
     std::array<QLineEdit*, 9> txtFields{};  // Code (hidden), Q. No., Ref. No., Party Name, 4 address lines, Sub
     DateBox* dtpDate;
@@ -72,27 +63,23 @@ public:
     FlexGrid* msgSelColToPrint;
     QLineEdit* txtItemCode;  // hidden: what a pick list chose
     QLineEdit* txtItemName;
-    QPushButton* cmdGoTo;
     QPushButton* cmdExportToWord;
     QPushButton* cmdAddItem;
     QPushButton* cmdRemoveItem;
-    QPushButton* cmdFirst;
-    QPushButton* cmdPrevious;
-    QPushButton* cmdNext;
-    QPushButton* cmdLast;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void load() override;
+    Fetched<QString> walkTarget(Walk move) override;
+    Fetched<QString> codeOfNumber(const QString& typed) override;
+    QString shownCode() const override;
+    void onAdd() override;
+    void onSave() override;
+    GoToFailure goToFailure() const override { return GoToFailure::AsFound; }
     void buildDetail();
     void buildGrids();
     QLayout* buildButtons();
     void lock(bool editing);
     void emptyHeader();
-    void listTerms(const QVector<quotations::TermRow>& terms);
     int appendItemRow();
     void fillLine(int row, const quotations::ItemForLine& item);
     void pickMaster(int& keyAscii, const QString& table, const QString& master, int nameCol, int codeCol);
@@ -102,6 +89,4 @@ private:
     quotations::LetterDocument letterOnScreen() const;
 
     quotations::LetterLineModel m_lines;
-    QString m_lastCode;
-    bool m_shown = false;
 };

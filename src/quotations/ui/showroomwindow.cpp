@@ -12,7 +12,6 @@
 #include "core/ui/helplist.h"
 #include "core/ui/inputfeel.h"
 #include "core/ui/saveoutcome.h"
-#include "core/ui/smalldialogs.h"
 #include "quotations/ui/quotationparts.h"
 #include "quotations/ui/quotationprintwindow.h"
 
@@ -55,9 +54,9 @@ constexpr std::pair<int, QString ShowroomAmountTexts::*> kAmountBoxes[] = {
 
 }  // namespace
 
-frmQuotationDunmora::frmQuotationDunmora(QWidget* parent) : QWidget(parent)
+frmQuotationDunmora::frmQuotationDunmora(QWidget* parent)
+    : WalkedWindow(QStringLiteral("frmQuotationDunmora"), parent, Arrows::WhileViewing, Boxes::MinMax)
 {
-    setObjectName(QStringLiteral("frmQuotationDunmora"));
     setWindowTitle(QStringLiteral("Quotation"));
     QWidget* detail = buildDetail();
     QWidget* amounts = buildAmounts();
@@ -73,8 +72,11 @@ frmQuotationDunmora::frmQuotationDunmora(QWidget* parent) : QWidget(parent)
         carrier->setEnabled(false);
     }
 
-    RecordMode::Steps steps = RecordMode::childWindowSteps(this, [this](FormMode, bool editing) { lock(editing); });
-    form = RecordMode::make(this, this, RecordMode::Look{.icons = false}, steps, QStringLiteral("Quotation "));
+    // Quotations are never deleted here: Delete follows the right and does nothing.
+    makeRecordButtons([] { return QStringLiteral("Quotation "); },
+                      {.lock = [this](FormMode, bool editing) { lock(editing); }}, GoToOrder::BeforeWalking,
+                      WalkLook::PicturesInRow, RecordMode::Look{.icons = false, .minWidthTwips = kQuotationButtonTwips});
+    widenToRow(cmdGoTo);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(detail);
@@ -93,9 +95,9 @@ frmQuotationDunmora::frmQuotationDunmora(QWidget* parent) : QWidget(parent)
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     // The opening: View, the grids laid out, the highest number of the period; the
     // opener's rights decide on Add once the window shows.
-    form->setMode(FormMode::View, false);
+    setForm(1, false);
     setItemGrid();
-    navigate(Walk::Last);
+    walk(Walk::Last);
 }
 
 frmQuotationDunmora::~frmQuotationDunmora()
@@ -241,32 +243,23 @@ void frmQuotationDunmora::buildGrids()
 
 QLayout* frmQuotationDunmora::buildButtons()
 {
-    cmdGoTo = quotationButton(this, "cmdGoTo", QStringLiteral("&Go to"));
     cmdPrint = quotationButton(this, "cmdPrint", QStringLiteral("&Print with Area"));
     cmdPrintSimple = quotationButton(this, "cmdPrintSimple", QStringLiteral("P&rint"));
     cmdSaveAndPrint = quotationButton(this, "cmdSaveAndPrint", QStringLiteral("Save && &Print"));
     connect(cmdPrint, &QPushButton::clicked, this, [this] { printShown(false); });
     connect(cmdPrintSimple, &QPushButton::clicked, this, [this] { printShown(true); });
     connect(cmdSaveAndPrint, &QPushButton::clicked, this, &frmQuotationDunmora::cmdSaveAndPrint_Click);
-    const auto walks = quotations::walkButtons(this, [this](Walk walk) { navigate(walk); });
-    cmdFirst = walks[0];
-    cmdPrevious = walks[1];
-    cmdNext = walks[2];
-    cmdLast = walks[3];
-    connect(cmdGoTo, &QPushButton::clicked, this, &frmQuotationDunmora::cmdGoTo_Click);
-
-    auto* row = new QHBoxLayout;
-    for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) row->addWidget(b);
-    row->addStretch(1);
-    form->addTo(row);
-    for (QPushButton* b : {cmdSaveAndPrint, cmdPrint, cmdPrintSimple, cmdGoTo}) row->addWidget(b);
-    return row;
+    // The print buttons follow Go to in the entry order, ahead of the walking buttons.
+    setTabOrder(cmdGoTo, cmdPrint);
+    setTabOrder(cmdPrint, cmdPrintSimple);
+    setTabOrder(cmdPrintSimple, cmdSaveAndPrint);
+    return documentButtonRow(walking(), form, {cmdSaveAndPrint, cmdPrint, cmdPrintSimple, cmdGoTo});
 }
 
 void frmQuotationDunmora::lock(bool editing)
 {
-    for (QPushButton* b : {cmdGoTo, cmdPrint, cmdPrintSimple, cmdFirst, cmdPrevious, cmdNext, cmdLast})
-        b->setVisible(!editing);
+    walking().setVisible(!editing);
+    for (QPushButton* b : {cmdPrint, cmdPrintSimple}) b->setVisible(!editing);
     cmdSaveAndPrint->setVisible(editing);
     fraDetail->setEnabled(editing);
     fraDetailAmount->setEnabled(editing);
@@ -274,11 +267,8 @@ void frmQuotationDunmora::lock(bool editing)
     m_lines.setEditing(editing);
 }
 
-void frmQuotationDunmora::showEvent(QShowEvent* event)
+void frmQuotationDunmora::load()
 {
-    QWidget::showEvent(event);
-    if (m_shown) return;
-    m_shown = true;
     // The rights were set after the window was made: the buttons follow them now, and a
     // user who may add starts on a new quotation.
     form->setMode(form->mode(), form->editing());
@@ -287,18 +277,10 @@ void frmQuotationDunmora::showEvent(QShowEvent* event)
     boxes::centreInParent(this);
 }
 
-void frmQuotationDunmora::keyPressEvent(QKeyEvent* event)
-{
-    if (form->escape(event)) return;
-    QWidget::keyPressEvent(event);
-}
-
 bool frmQuotationDunmora::eventFilter(QObject* watched, QEvent* event)
 {
     // In View, Up and Down walk the quotations wherever the focus is.
-    if (event->type() == QEvent::KeyPress && !form->editing()
-        && walkByArrow(static_cast<QKeyEvent*>(event), [this](Walk walk) { navigate(walk); }))
-        return true;
+    if (WalkedWindow::eventFilter(watched, event)) return true;
     if (event->type() == QEvent::KeyPress) {
         if (watched == txtExecutive) {
             int keyAscii = keyAsciiOf(static_cast<QKeyEvent*>(event));
@@ -342,15 +324,6 @@ void frmQuotationDunmora::clearHeader()
     dtpDate->setDate(Clock::today());
 }
 
-void frmQuotationDunmora::listTerms(const QVector<ShowroomTerm>& terms)
-{
-    msgTermsAndConditions->setRows(1);
-    for (int i = 0; i < terms.size(); ++i) {
-        const int row = msgTermsAndConditions->addRow({QString::number(i + 1), QString(), terms[i].name, terms[i].code});
-        msgTermsAndConditions->setCellChecked(row, 1, terms[i].selected);
-    }
-}
-
 void frmQuotationDunmora::getDetail(const QString& code)
 {
     setItemGrid();
@@ -369,34 +342,25 @@ void frmQuotationDunmora::getDetail(const QString& code)
     m_lines.setLines(rowsOf(q.lines, shownShowroomRow));
     m_lines.addItemRows();
     msgItem->setFixedCols(1);
-    listTerms(q.terms);
+    showTerms(msgTermsAndConditions, q.terms);
     calcTotals();
 }
 
-void frmQuotationDunmora::navigate(Walk walk)
+QString frmQuotationDunmora::shownCode() const { return txtFields[SCodeField]->text(); }
+
+Fetched<QString> frmQuotationDunmora::walkTarget(Walk move)
 {
-    const QString shown = txtFields[SCodeField]->text();
-    showWalked(walkShowroom(g_cnnMain, workingPeriod(), walk, txtFields[SNumberField]->text(), shown), shown,
-               [this](const QString& code) {
-                   setItemGrid();
-                   getDetail(code);
-               });
+    return walkShowroom(g_cnnMain, workingPeriod(), move, txtFields[SNumberField]->text(), shownCode());
 }
 
-void frmQuotationDunmora::cmdGoTo_Click()
+Fetched<QString> frmQuotationDunmora::codeOfNumber(const QString& typed)
 {
-    frmGoto dialog(this);
-    dialog.exec();
-    if (!dialog.confirmed()) return;
-    const QString code = shownValue(showroomOfNumber(g_cnnMain, workingPeriod(), dialog.txtGoto->text()));
-    setItemGrid();
-    getDetail(code);
+    return showroomOfNumber(g_cnnMain, workingPeriod(), typed);
 }
 
-void frmQuotationDunmora::cmdAdd_Click()
+void frmQuotationDunmora::onAdd()
 {
-    if (!form->allows(RecordAction::Add)) return;
-    m_lastCode = txtFields[SCodeField]->text();
+    rememberShown();
     dtpDate->setDate(Clock::today());
     txtFields[SCodeField]->clear();
     txtFields[SNumberField]->clear();
@@ -411,27 +375,18 @@ void frmQuotationDunmora::cmdAdd_Click()
     // VAT % and VAT Amount stay as the quotation shown before left them.
     for (int i : {STotalField, SConcessionAmountField, SConcessionPercentField, SNetAmountField})
         txtFields[size_t(i)]->setText(QStringLiteral("0.00"));
-    form->setMode(FormMode::Add, true);
+    beginAdd();
     setItemGrid();
     m_lines.appendBlankRows(50);
     msgItem->setFixedCols(1);
-    listTerms(shownValue(listShowroomTerms(g_cnnMain)));
+    showTerms(msgTermsAndConditions, shownValue(listShowroomTerms(g_cnnMain)));
     if (isVisible()) msgItem->setFocus();
 }
 
-void frmQuotationDunmora::cmdModify_Click()
-{
-    if (!form->allows(RecordAction::Modify) || blank(txtFields[SCodeField]->text())) return;
-    m_lastCode = txtFields[SCodeField]->text();
-    form->setMode(FormMode::Edit, true);
-}
-
-void frmQuotationDunmora::cmdCancel_Click()
+void frmQuotationDunmora::onCancel()
 {
     msgItem->discardEdit();
-    form->setMode(FormMode::View, false);
-    setItemGrid();
-    getDetail(m_lastCode);
+    WalkedWindow::onCancel();
 }
 
 ShowroomAmountTexts frmQuotationDunmora::amountBoxes() const
@@ -465,15 +420,12 @@ ShownShowroom frmQuotationDunmora::quotationOnScreen() const
     q.header.date = dtpDate->date();
     q.amounts = amountBoxes();
     q.rows = m_lines.lines();
-    for (int r = 1; r < msgTermsAndConditions->rows(); ++r)
-        q.terms.append({msgTermsAndConditions->textMatrix(r, 3), msgTermsAndConditions->textMatrix(r, 2),
-                        msgTermsAndConditions->cellChecked(r, 1)});
+    for (const ShownTerm& t : shownTerms(msgTermsAndConditions)) q.terms.append({t.code, t.name, t.ticked});
     return q;
 }
 
-void frmQuotationDunmora::cmdSave_Click()
+void frmQuotationDunmora::onSave()
 {
-    if (!form->allows(RecordAction::Save)) return;
     msgItem->commitEdit();
     if (!dtpDate->commit()) return;
     calcTotals();
@@ -487,10 +439,7 @@ void frmQuotationDunmora::cmdSave_Click()
         if (field >= 0 && field < kShowroomFields && txtFields[size_t(field)]) txtFields[size_t(field)]->setFocus();
     });
     if (notSaved) return;
-    m_lastCode = saved.code;
-    form->setMode(FormMode::View, false);
-    setItemGrid();
-    getDetail(saved.code);
+    viewSaved(saved.code, Reread::Yes);
 }
 
 void frmQuotationDunmora::printShown(bool withoutAreas)

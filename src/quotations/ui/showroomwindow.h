@@ -4,7 +4,7 @@
 // with a concession, VAT and a round-off, the firm's terms ticked for the client and the
 // executive who served. Quotations belong to the working period, are walked by number and
 // modified as new versions under the same number; never deleted here.
-#include "core/ui/recordmode.h"
+#include "core/ui/walkedwindow.h"
 #include "quotations/showroomlines.h"
 #include "quotations/showroomstore.h"
 
@@ -19,7 +19,7 @@ class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
-class frmQuotationDunmora : public QWidget, public WindowRights {
+class frmQuotationDunmora : public WalkedWindow {
     Q_OBJECT
 public:
     explicit frmQuotationDunmora(QWidget* parent = nullptr);
@@ -27,20 +27,13 @@ public:
 
     // Shows the in-use version with this Code; a blank, unknown or retired code clears
     // the window. The mode is the caller's.
-    void getDetail(const QString& code);
+    void getDetail(const QString& code) override;
 
-    // The record steps.
-    void cmdAdd_Click();
-    void cmdModify_Click();
-    void cmdSave_Click();
-    void cmdCancel_Click();
-    void cmdDelete_Click() {}  // quotations are never deleted here
-    void cmdGoTo_Click();
     // "&Print with Area" (false) and "P&rint" (true): the shown quotation in a new print
     // window; nothing while no quotation is shown.
     void printShown(bool withoutAreas);
     void cmdSaveAndPrint_Click();
-    void navigate(quotations::Walk walk);
+    void navigate(Walk move) { walk(move); }  // First, Previous, Next or Last, as their buttons walk
     void cmdAddItem_Click();
     void cmdRemoveItem_Click();
     void Command1_Click();  // "Insert &Blank Row"
@@ -65,10 +58,7 @@ public:
     void toggleTermTick(int row);
 
     quotations::ShowroomLineModel& lines() { return m_lines; }
-    FormMode mode() const { return form->mode(); }
-    QString lastCode() const { return m_lastCode; }
 
-    RecordMode* form;
     QGroupBox* fraDetail;
     QGroupBox* fraDetailAmount;
     std::array<QLineEdit*, quotations::kShowroomFields> txtFields{};  // no box 12: the date
@@ -85,25 +75,26 @@ public:
     QPushButton* cmdSaveAndPrint;
     QPushButton* cmdPrint;
     QPushButton* cmdPrintSimple;
-    QPushButton* cmdGoTo;
-    QPushButton* cmdFirst;
-    QPushButton* cmdPrevious;
-    QPushButton* cmdNext;
-    QPushButton* cmdLast;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void load() override;
+    Fetched<QString> walkTarget(Walk move) override;
+    Fetched<QString> codeOfNumber(const QString& typed) override;
+    QString shownCode() const override;
+    void onAdd() override;
+    void onSave() override;
+    // An edit left open in the grid is dropped, not committed, before the shown one returns.
+    void onCancel() override;
+    GoToFailure goToFailure() const override { return GoToFailure::AsFound; }
     QWidget* buildDetail();
     QWidget* buildAmounts();
     void buildGrids();
     QLayout* buildButtons();
     void lock(bool editing);
     void clearHeader();
-    void listTerms(const QVector<quotations::ShowroomTerm>& terms);
     quotations::ShownShowroom quotationOnScreen() const;
     quotations::ShowroomAmountTexts amountBoxes() const;
     void showAmounts(const quotations::ShowroomAmountTexts& amounts);
@@ -117,6 +108,4 @@ private:
     void moveTo(int row, int col);
 
     quotations::ShowroomLineModel m_lines;
-    QString m_lastCode;
-    bool m_shown = false;
 };

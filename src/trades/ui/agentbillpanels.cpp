@@ -110,11 +110,15 @@ QWidget* frmAgentBill::buildAmounts()
 
 QLayout* frmAgentBill::buildButtons()
 {
-    cmdGoTo = boxes::windowButton(this, "cmdGoTo", QStringLiteral("&Go to"));
+    makeGoTo();
     cmdPrint = boxes::windowButton(this, "cmdPrint", QStringLiteral("&Print"));
     for (QPushButton* b : {cmdGoTo, cmdPrint}) b->setMinimumWidth(boxes::twips(1095));
-    walking = walkButtons(this, [this](Walk move) { walk(move); });
-    connect(cmdGoTo, &QPushButton::clicked, this, [this] { cmdGoTo_Click(); });
+    // The walking buttons follow Print in the entry order.
+    QWidget* previous = cmdPrint;
+    for (QAbstractButton* b : walking.moves()) {
+        setTabOrder(previous, b);
+        previous = b;
+    }
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
 
     // Save stands in Modify's place and Cancel in Close's; never both of a pair at once.

@@ -26,7 +26,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace trades;
@@ -38,35 +37,32 @@ const QString kAgentList = QStringLiteral("AccountTypeCode = 3 OR AccountTypeCod
 
 }  // namespace
 
-frmAgentBill::frmAgentBill(QWidget* parent) : QWidget(parent)
+frmAgentBill::frmAgentBill(QWidget* parent)
+    : WalkedWindow(QStringLiteral("frmAgentBill"), parent, Arrows::WhileViewing, Boxes::MinMax)
 {
-    setObjectName(QStringLiteral("frmAgentBill"));
     setWindowTitle(QStringLiteral("Agent Bill"));
     msgItem = new FlexGrid(this);
     msgItem->setObjectName(QStringLiteral("msgItem"));
 
-    form = RecordMode::make(this, this, RecordMode::Look{.icons = false, .minWidthTwips = 1095},
-                            RecordMode::childWindowSteps(this, [this](FormMode, bool editing) {
-                                fraDetail->setEnabled(editing);
-                                fraDetailAmount->setEnabled(editing);
-                                cmdGoTo->setVisible(!editing);
-                                cmdPrint->setVisible(!editing);
-                                walking.setVisible(!editing);
-                                m_lines.setEditing(editing);
-                                msgItem->setEditable(editing);
-                            }),
-                            QStringLiteral("Agent Bill "));
+    // Bills are never deleted: Delete follows the right and does nothing.
+    makeRecordButtons([] { return QStringLiteral("Agent Bill "); },
+                      {.lock = [this](FormMode, bool editing) {
+                          fraDetail->setEnabled(editing);
+                          fraDetailAmount->setEnabled(editing);
+                          cmdPrint->setVisible(!editing);
+                          walking.setVisible(!editing);
+                          m_lines.setEditing(editing);
+                          msgItem->setEditable(editing);
+                      }},
+                      GoToOrder::AfterFields);
 
     auto* top = new QHBoxLayout;
     top->addWidget(buildHeader(), 1);
     top->addLayout(buildButtons());
     auto* bottom = new QHBoxLayout;
-    auto* walkRow = new QHBoxLayout;
-    walkRow->setSpacing(2);
-    for (QAbstractButton* b : walking.moves()) walkRow->addWidget(b);
     auto* walkColumn = new QVBoxLayout;
     walkColumn->addStretch(1);
-    walkColumn->addLayout(walkRow);
+    walkColumn->addLayout(walkRow(walking));
     bottom->addLayout(walkColumn);
     bottom->addStretch(1);
     bottom->addWidget(buildAmounts());
@@ -91,20 +87,15 @@ frmAgentBill::frmAgentBill(QWidget* parent) : QWidget(parent)
         m_lines.setData(m_lines.index(row - 1, col), msgItem->textMatrix(row, col));
     });
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    // The window itself too: Up and Down pressed on it walk as on its controls.
+    installEventFilter(this);
     resize(twipsToPixels(15000), twipsToPixels(8200));
 }
 
-// ---- opening, modes and keys ---------------------------------------------------------
+// ---- opening and keys ----------------------------------------------------------------
 
-void frmAgentBill::showEvent(QShowEvent* event)
+void frmAgentBill::load()
 {
-    QWidget::showEvent(event);
-    if (!m_loaded) Form_Load();
-}
-
-void frmAgentBill::Form_Load()
-{
-    m_loaded = true;
     setForm(1, false);
     m_lines.clear();
     clearWindow();
@@ -112,25 +103,10 @@ void frmAgentBill::Form_Load()
     boxes::centreInParent(this);
 }
 
-void frmAgentBill::setForm(int intMode, bool blnEnableVisible)
-{
-    const FormMode mode = intMode == 3 ? FormMode::Add : intMode == 2 ? FormMode::Edit : FormMode::View;
-    form->setMode(mode, blnEnableVisible);
-}
-
-void frmAgentBill::keyPressEvent(QKeyEvent* event)
-{
-    if (form->escape(event)) return;
-    if (!form->editing() && walkByArrow(event, [this](Walk move) { walk(move); })) return;
-    QWidget::keyPressEvent(event);
-}
-
 bool frmAgentBill::eventFilter(QObject* watched, QEvent* event)
 {
     // The window sees keys ahead of its controls: in View the arrows walk from any of them.
-    if (event->type() == QEvent::KeyPress && !form->editing()
-        && walkByArrow(static_cast<QKeyEvent*>(event), [this](Walk move) { walk(move); }))
-        return true;
+    if (WalkedWindow::eventFilter(watched, event)) return true;
     const int field = fieldOf(watched);
     if (field < 0 || !form->editing()) return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress && field == PartyNameField) {
@@ -239,27 +215,23 @@ void frmAgentBill::calculateTotal()
     showAmounts(amounts);
 }
 
-// ---- the record buttons --------------------------------------------------------------
+// ---- the record steps ----------------------------------------------------------------
 
-void frmAgentBill::walk(Walk move)
+QString frmAgentBill::shownCode() const { return txtFields[CodeField]->text(); }
+
+Fetched<QString> frmAgentBill::walkTarget(Walk move)
 {
-    const Fetched<QString> found =
-        walkAgentBills(g_cnnMain, g_strExhibitionCode, move, txtFields[NameField]->text());
-    showWalked(found, txtFields[CodeField]->text(), [this](const QString& code) { getDetail(code); });
+    return walkAgentBills(g_cnnMain, g_strExhibitionCode, move, txtFields[NameField]->text());
 }
 
-void frmAgentBill::cmdGoTo_Click()
+Fetched<QString> frmAgentBill::codeOfNumber(const QString& typed)
 {
-    const std::optional<QString> code = goToCode(this, [](const QString& typed) {
-        return agentBillOfNumber(g_cnnMain, g_strExhibitionCode, typed);
-    });
-    if (code) getDetail(*code);
+    return agentBillOfNumber(g_cnnMain, g_strExhibitionCode, typed);
 }
 
-void frmAgentBill::cmdAdd_Click()
+void frmAgentBill::onAdd()
 {
-    if (!form->allows(RecordAction::Add)) return;
-    m_returnCode = txtFields[CodeField]->text();
+    rememberShown();
     const QDate today = Clock::now().date();
     dtpDate->setDate(today);
     for (AgentField f : {CodeField, NameField, PartyCodeField, CompanyNameField, Address2Field, Address3Field,
@@ -270,28 +242,14 @@ void frmAgentBill::cmdAdd_Click()
     // The agent's name stays as it was while the agent's code is empty: the bill cannot be
     // saved until an agent is picked, which also replaces the address lines.
     txtFields[Address1Field]->setText(shownValue(stock::getExhibitionPlace(today)));
-    setForm(3, true);
+    beginAdd();
     m_lines.clear();
     m_lines.appendBlankRows(50);
     msgItem->setFocus();
 }
 
-void frmAgentBill::cmdModify_Click()
+void frmAgentBill::onSave()
 {
-    if (!form->allows(RecordAction::Modify) || txtFields[CodeField]->text().trimmed().isEmpty()) return;
-    m_returnCode = txtFields[CodeField]->text();
-    setForm(2, true);
-}
-
-void frmAgentBill::cmdCancel_Click()
-{
-    setForm(1, false);
-    getDetail(m_returnCode);
-}
-
-void frmAgentBill::cmdSave_Click()
-{
-    if (!form->allows(RecordAction::Save)) return;
     msgItem->commitEdit();
     calculateTotal();
     ShownAgentBill bill = shownBill();
@@ -303,9 +261,7 @@ void frmAgentBill::cmdSave_Click()
             if (field >= 0 && field < kAgentFieldCount && txtFields[size_t(field)]) txtFields[size_t(field)]->setFocus();
         }))
         return;
-    m_returnCode = saved.code;
-    setForm(1, false);
-    getDetail(saved.code);
+    viewSaved(saved.code, Reread::Yes);
 }
 
 // ---- the grid's row commands ---------------------------------------------------------

@@ -6,46 +6,33 @@
 // Print prints the bill shown as the firm's bill printing setting says. The lines live
 // in a model the grid shows; the window reads its boxes into an AgentBill and hands it
 // to the store.
-#include "core/ui/documentwalk.h"  // WalkButtons
 #include "core/reprintguard.h"
-#include "core/ui/recordmode.h"
+#include "core/ui/walkedwindow.h"
 #include "trades/agentbill.h"
 #include "trades/agentbilllines.h"
 
 #include <QGroupBox>
-#include <QWidget>
 #include <array>
 
 class DateBox;
 class FlexGrid;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 
-class frmAgentBill : public QWidget, public WindowRights {
+class frmAgentBill : public WalkedWindow {
     Q_OBJECT
 public:
     explicit frmAgentBill(QWidget* parent = nullptr);
 
     // Shows the in-use version with that Code, or clears the window (no code, no such
     // bill): empty boxes, the present date, no lines.
-    void getDetail(const QString& code);
-    // 1 View, 2 Edit, 3 Add; the buttons, the caption and what takes typing.
-    void setForm(int intMode, bool blnEnableVisible);
+    void getDetail(const QString& code) override;
 
-    void cmdAdd_Click();
-    void cmdModify_Click();
-    void cmdSave_Click();
-    void cmdCancel_Click();
-    void cmdDelete_Click() {}  // bills are never deleted
-    void cmdGoTo_Click();
     void cmdPrint_Click();
     void cmdAddItem_Click();
     void Command1_Click();  // Insert Blank Row
     void cmdRemoveItem_Click();
-    void walk(Walk move);
     // The line and header arithmetic over the grid and the amount boxes.
     void calculateTotal();
 
@@ -58,26 +45,27 @@ public:
     QGroupBox* fraDetail;
     QGroupBox* fraDetailAmount;
     FlexGrid* msgItem;
-    RecordMode* form;
-    QPushButton* cmdGoTo;
     QPushButton* cmdPrint;
     QPushButton* cmdAddItem;
     QPushButton* Command1;
     QPushButton* cmdRemoveItem;
-    WalkButtons walking;
+    const WalkButtons& walking = WalkedWindow::walking();  // the walking buttons with Go to
 
     ReprintGuard m_printGuard{this};  // m_blnPrintAllowed: the guarded text print's 15 seconds
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void load() override;
+    Fetched<QString> walkTarget(Walk move) override;
+    Fetched<QString> codeOfNumber(const QString& typed) override;
+    QString shownCode() const override;
+    void onAdd() override;
+    void onSave() override;
     QWidget* buildHeader();
     QWidget* buildAmounts();
     QLayout* buildButtons();
-    void Form_Load();
     void clearWindow();
     void showBill(const trades::AgentBill& bill);
     trades::ShownAgentBill shownBill() const;
@@ -88,7 +76,5 @@ private:
     int fieldOf(const QObject* box) const;
 
     trades::AgentBillLineModel m_lines;
-    QString m_returnCode;
     QString m_memberCode;  // the MemberCode of the bill loaded, carried by every save
-    bool m_loaded = false;
 };
