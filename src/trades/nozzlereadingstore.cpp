@@ -32,22 +32,16 @@ constexpr BoundColumn<ReadingSheet> kSheetColumns[] = {
 
 SaveResult failed(const QSqlError& error) { return saveFailure(sqlFailure(error, QString())); }
 
-SaveResult saveOnce(const QSqlDatabase& db, const ReadingSheet& sheet, const ReadingContext& context)
+SaveResult saveOnce(const QSqlDatabase& db, const ReadingSheet& sheet, const PeriodContext& context)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
-    const bool adding = sheet.code.trimmed().isEmpty();
-    const qint64 period = qint64(Val(context.period));
-    // The numbers of a new sheet are taken here, so two windows never share them.
-    const Fetched<std::pair<qint64, qint64>> slot =
-        inPlaceSlot(db, kReadingMain, adding, sheet.code, sheet.name, {.period = period});
+    const Fetched<std::pair<qint64, qint64>> slot = writePeriodHeader(
+        db, kReadingMain, sheet.code, sheet.name, context.period, qint64(Val(savingUser(context.userCode))),
+        columnNames(kSheetColumns), columnValues(kSheetColumns, sheet), QStringLiteral("sheet"));
     if (!slot.ok()) return saveFailure(slot.failure);
     const auto [code, number] = slot.value();
-    const Failure header = writeInPlace(
-        db, kReadingMain, adding, QStringList{"Code", "Name", "UserCode", "ExhibitionCode"} + columnNames(kSheetColumns),
-        QVariantList{code, number, qint64(Val(savingUser(context.userCode))), period} + columnValues(kSheetColumns, sheet),
-        noLongerExistsText(QStringLiteral("sheet")));
-    if (header) return saveFailure(header);
+    const qint64 period = qint64(Val(context.period));
     const db::Result cleared = clearLines(db, kReadingSub, QStringLiteral("Code = ?"), {code});
     if (!cleared) return failed(cleared.error);
     RowWriter lines(db, kReadingSub, QStringList{"Code", "Name", "ExhibitionCode"} + columnNames(kLineColumns));
@@ -124,16 +118,6 @@ Fetched<std::optional<ReadingSheet>> loadReadingSheet(const QSqlDatabase& db, co
     return Result(sheet);
 }
 
-Fetched<QString> walkReadingSheets(const QSqlDatabase& db, const QString& period, Walk walk, const QString& shown)
-{
-    return walkDocuments(db, kReadingMain, period, walk, shown, WalkBy::Number, BlankShown::ReadsAsZero);
-}
-
-Fetched<QString> readingSheetOfNumber(const QSqlDatabase& db, const QString& period, const QString& typed)
-{
-    return versionOfNumber(db, kReadingMain, qint64(Val(period)), typed, NumberMatch::Value);
-}
-
 Reasons readingReasons(const ReadingSheet& sheet)
 {
     Reasons reasons;
@@ -141,7 +125,7 @@ Reasons readingReasons(const ReadingSheet& sheet)
     return reasons;
 }
 
-SaveResult saveReadingSheet(const QSqlDatabase& db, const ReadingSheet& sheet, const ReadingContext& context)
+SaveResult saveReadingSheet(const QSqlDatabase& db, const ReadingSheet& sheet, const PeriodContext& context)
 {
     return refusedOr(readingReasons(sheet), [&] { return rerunWhileBusy([&] { return saveOnce(db, sheet, context); }); });
 }

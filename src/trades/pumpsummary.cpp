@@ -59,6 +59,29 @@ private:
     QHash<QString, QString> m_known;
 };
 
+// Where a grid puts the name, price, litres, amount and item code of a priced line.
+struct PricedColumns {
+    int name, price, litres, amount, code;
+};
+
+// Appends the numbered line of litres of an item valued at the day's price; the amount.
+Fetched<double> appendPricedLine(SummaryRows& rows, DayPrices& prices, const PricedColumns& at, int number,
+                                 const QString& name, const QString& itemCode, double litres)
+{
+    const Fetched<QString> price = prices.of(itemCode);
+    if (!price.ok()) return fetchFailed(price.failure, 0.0);
+    const double amount = Val(price.value()) * litres;
+    QStringList row = blankRow();
+    row[0] = QString::number(number);
+    row[at.name] = name;
+    row[at.price] = price.value();
+    row[at.litres] = numberText(litres);
+    row[at.amount] = numberText(amount);
+    row[at.code] = itemCode;
+    rows.append(row);
+    return amount;
+}
+
 QVariantList dayRange(const QDate& day) { return {isoDate(day), isoDate(day.addDays(1))}; }
 
 }  // namespace
@@ -121,19 +144,10 @@ Fetched<SummaryRows> fillNozzleReadingSummary(const QSqlDatabase& db, const Summ
     double fuelTotal = 0;
     int number = 0;
     for (const Fuel& f : fuels.value()) {
-        const Fetched<QString> price = prices.of(f.code);
-        if (!price.ok()) return fetchFailed(price.failure, rows);
-        const double litres = litresOf.value(f.code);
-        const double amount = Val(price.value()) * litres;
-        QStringList row = blankRow();
-        row[0] = QString::number(++number);
-        row[2] = f.name;
-        row[3] = price.value();
-        row[7] = numberText(litres);
-        row[8] = numberText(amount);
-        row[10] = f.code;
-        rows.append(row);
-        fuelTotal += amount;
+        const Fetched<double> amount =
+            appendPricedLine(rows, prices, {2, 3, 7, 8, 10}, ++number, f.name, f.code, litresOf.value(f.code));
+        if (!amount.ok()) return fetchFailed(amount.failure, rows);
+        fuelTotal += amount.value();
     }
     rows.append(blankRow());
     rows.append(totalRow(1, {{8, fuelTotal}}));
@@ -175,19 +189,12 @@ Fetched<SummaryRows> fillFuelSaleSummary(const QSqlDatabase& db, const SummaryDa
     double nozzleTotal = 0;
     number = 0;
     for (const masters::NozzleRow& n : nozzles.value()) {
-        const Fetched<QString> price = prices.of(n.itemCode);
-        if (!price.ok()) return fetchFailed(price.failure, rows);
-        const double litres = s.getNozzleSoldQtyOnDate(QString::number(n.code));
-        const double amount = Val(price.value()) * litres;
-        QStringList row = blankRow();
-        row[0] = QString::number(++number);
-        row[1] = n.name + QStringLiteral(" ( ") + n.itemName + QStringLiteral(" )");
-        row[2] = price.value();
-        row[3] = numberText(litres);
-        row[4] = numberText(amount);
-        row[11] = n.itemCode;
-        rows.append(row);
-        nozzleTotal += amount;
+        const Fetched<double> amount =
+            appendPricedLine(rows, prices, {1, 2, 3, 4, 11}, ++number,
+                             n.name + QStringLiteral(" ( ") + n.itemName + QStringLiteral(" )"), n.itemCode,
+                             s.getNozzleSoldQtyOnDate(QString::number(n.code)));
+        if (!amount.ok()) return fetchFailed(amount.failure, rows);
+        nozzleTotal += amount.value();
     }
     rows.append(blankRow());
     rows.append(totalRow(1, {{4, nozzleTotal}}));

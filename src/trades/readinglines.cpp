@@ -83,7 +83,7 @@ QVector<ReadingLine> readingLinesOf(const QVector<ReadingRow>& rows)
 }
 
 SaveResult saveShownReadingSheet(const QSqlDatabase& db, ReadingSheet sheet, const QVector<ReadingRow>& rows,
-                                 const ReadingContext& context)
+                                 const PeriodContext& context)
 {
     return refusedOr(readingReasons(sheet) + typedReadingReasons(rows), [&] {
         sheet.lines = readingLinesOf(rows);

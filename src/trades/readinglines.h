@@ -11,7 +11,7 @@
 
 namespace trades {
 
-struct ReadingContext;
+struct PeriodContext;
 
 // One line as the grid shows it. The rate keeps its text as typed; a reading is the
 // number it was committed as. A save stores the number each starts with (an empty cell
@@ -51,7 +51,7 @@ QVector<ReadingLine> readingLinesOf(const QVector<ReadingRow>& rows);
 // Saves the sheet with the grid's rows as its lines: refused, writing nothing, for a
 // blank shift or a typed number that cannot be stored (the shift's reason first).
 SaveResult saveShownReadingSheet(const QSqlDatabase& db, ReadingSheet sheet, const QVector<ReadingRow>& rows,
-                                 const ReadingContext& context);
+                                 const PeriodContext& context);
 
 struct ReadingGrid {
     using Line = ReadingRow;

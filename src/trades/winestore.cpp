@@ -80,23 +80,17 @@ constexpr BoundColumn<WineExpense> kExpenseColumns[] = {
 
 SaveResult failed(const QSqlError& error) { return saveFailure(sqlFailure(error, QString())); }
 
-SaveResult saveEntryOnce(const QSqlDatabase& db, const WineEntry& entry, const WineContext& context)
+SaveResult saveEntryOnce(const QSqlDatabase& db, const WineEntry& entry, const PeriodContext& context)
 {
     db::Transaction tx(db);
     if (!tx.isActive()) return saveFailure(tx.lastError().text());
-    const bool adding = entry.code.trimmed().isEmpty();
-    const qint64 period = qint64(Val(context.period));
-    const Fetched<std::pair<qint64, qint64>> slot =
-        inPlaceSlot(db, kWineMain, adding, entry.code, entry.name, {.period = period});
-    if (!slot.ok()) return saveFailure(slot.failure);
-    const auto [code, number] = slot.value();
     WineEntry stored = entry;
     stored.partyCode = entry.partyCode.trimmed();
-    const Failure header = writeInPlace(
-        db, kWineMain, adding, QStringList{"Code", "Name", "UserCode", "ExhibitionCode"} + columnNames(kEntryColumns),
-        QVariantList{code, number, savingUser(context.userCode), period} + columnValues(kEntryColumns, stored),
-        noLongerExistsText(QStringLiteral("entry")));
-    if (header) return saveFailure(header);
+    const Fetched<std::pair<qint64, qint64>> slot =
+        writePeriodHeader(db, kWineMain, entry.code, entry.name, context.period, savingUser(context.userCode),
+                          columnNames(kEntryColumns), columnValues(kEntryColumns, stored), QStringLiteral("entry"));
+    if (!slot.ok()) return saveFailure(slot.failure);
+    const auto [code, number] = slot.value();
     return commitSaved(tx, QString::number(code), QString::number(number));
 }
 
@@ -162,16 +156,6 @@ Fetched<std::optional<WineEntry>> loadWineEntry(const QSqlDatabase& db, const QS
     return Result(entry);
 }
 
-Fetched<QString> walkWineEntries(const QSqlDatabase& db, const QString& period, Walk walk, const QString& shown)
-{
-    return walkDocuments(db, kWineMain, period, walk, shown, WalkBy::Number, BlankShown::ReadsAsZero);
-}
-
-Fetched<QString> wineEntryOfNumber(const QSqlDatabase& db, const QString& period, const QString& typed)
-{
-    return versionOfNumber(db, kWineMain, qint64(Val(period)), typed, NumberMatch::Value);
-}
-
 Reasons wineEntryReasons(const QString& partyCode)
 {
     Reasons reasons;
@@ -180,7 +164,7 @@ Reasons wineEntryReasons(const QString& partyCode)
     return reasons;
 }
 
-SaveResult saveWineEntry(const QSqlDatabase& db, const WineEntry& entry, const WineContext& context)
+SaveResult saveWineEntry(const QSqlDatabase& db, const WineEntry& entry, const PeriodContext& context)
 {
     return refusedOr(wineEntryReasons(entry.partyCode),
                      [&] { return rerunWhileBusy([&] { return saveEntryOnce(db, entry, context); }); });

@@ -1,9 +1,11 @@
 #pragma once
 // The wine register's store: entries (one per outlet and day, rewritten in place), the
 // categories and heads the sheets list, a category's sheet with the openings carried
-// from the outlet's entry before it, and the two saves, each one transaction.
+// from the outlet's entry before it, and the two saves, each one transaction. The entries
+// are a period book (trades/periodbooks.h), walked and found by number there.
 #include "core/documentstore.h"
 #include "core/saveresult.h"
+#include "trades/periodbooks.h"
 #include "trades/winesheet.h"
 
 #include <QDate>
@@ -51,25 +53,13 @@ Failure fillWineParty(const QSqlDatabase& db, WineEntry& entry);
 // The entry with that Code, its outlet looked up; nothing for a blank or unknown code.
 Fetched<std::optional<WineEntry>> loadWineEntry(const QSqlDatabase& db, const QString& code);
 
-// The Code of the period's entry that First, Previous, Next or Last finds from the number
-// shown (blank counts as 0); "" when there is none.
-Fetched<QString> walkWineEntries(const QSqlDatabase& db, const QString& period, Walk walk, const QString& shown);
-
-// The Code of the period's entry with that number; "" when there is none.
-Fetched<QString> wineEntryOfNumber(const QSqlDatabase& db, const QString& period, const QString& typed);
-
 // "Customer Name cannot be blank" when no outlet is chosen.
 Reasons wineEntryReasons(const QString& partyCode);
-
-struct WineContext {
-    QString period;    // the working period the entry is stored under
-    QString userCode;  // the saving user ("9999" when blank)
-};
 
 // Saves the header: a new entry (blank code) takes the next Code of the table and the
 // next number of the period inside the transaction; a stored one keeps both. Its sheets
 // are never touched.
-SaveResult saveWineEntry(const QSqlDatabase& db, const WineEntry& entry, const WineContext& context);
+SaveResult saveWineEntry(const QSqlDatabase& db, const WineEntry& entry, const PeriodContext& context);
 
 // Every category and every expense head, ordered by name, numbered from 1.
 Fetched<QVector<WineCategory>> wineCategories(const QSqlDatabase& db);

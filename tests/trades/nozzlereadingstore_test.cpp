@@ -45,7 +45,7 @@ protected:
         }
         return out;
     }
-    const ReadingContext context{"1", "1"};
+    const PeriodContext context{"1", "1"};
 };
 
 TEST_F(ReadingStore, NewSheetListsEveryNozzleByNameWithTheDaysPrice)
@@ -137,12 +137,12 @@ TEST_F(ReadingStore, WalkAndGoToStayInThePeriod)
     addSheet(1, 1, 1, kDay, 1);
     addSheet(2, 2, 1, kDay, 1);
     addSheet(3, 1, 1, kDay, 2);  // another period's first sheet
-    EXPECT_EQ(okValue(walkReadingSheets(db, "1", Walk::Last, "")), "2");
-    EXPECT_EQ(okValue(walkReadingSheets(db, "1", Walk::Next, "")), "1");  // nothing shown counts as 0
-    EXPECT_EQ(okValue(walkReadingSheets(db, "1", Walk::Next, "2")), "");
-    EXPECT_EQ(okValue(walkReadingSheets(db, "2", Walk::First, "")), "3");
-    EXPECT_EQ(okValue(readingSheetOfNumber(db, "1", "2")), "2");
-    EXPECT_EQ(okValue(readingSheetOfNumber(db, "2", "2")), "");
+    EXPECT_EQ(okValue(walkPeriodBook(db, kReadingMain, "1", Walk::Last, "")), "2");
+    EXPECT_EQ(okValue(walkPeriodBook(db, kReadingMain, "1", Walk::Next, "")), "1");  // nothing shown counts as 0
+    EXPECT_EQ(okValue(walkPeriodBook(db, kReadingMain, "1", Walk::Next, "2")), "");
+    EXPECT_EQ(okValue(walkPeriodBook(db, kReadingMain, "2", Walk::First, "")), "3");
+    EXPECT_EQ(okValue(periodBookEntryOfNumber(db, kReadingMain, "1", "2")), "2");
+    EXPECT_EQ(okValue(periodBookEntryOfNumber(db, kReadingMain, "2", "2")), "");
 }
 
 // A typed rate or reading that is not a number, is below 0 or is beyond the bills' bound

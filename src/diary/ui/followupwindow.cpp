@@ -184,15 +184,8 @@ void frmFollowup::keyPressEvent(QKeyEvent* event)
 
 bool frmFollowup::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == txtStudentName || watched == txtStaff)) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (swallowsCommandKey(key)) return true;
-        int code = keyAsciiOf(key);
-        if (code == 0 || code == 9 || code == 27) return false;
-        if (watched == txtStudentName) pickParty(code);
-        else pickStaff(code);
-        return true;
-    }
+    if (watched == txtStudentName) return pickOnKey(event, [this](int& key) { pickParty(key); });
+    if (watched == txtStaff) return pickOnKey(event, [this](int& key) { pickStaff(key); });
     return QWidget::eventFilter(watched, event);
 }
 

@@ -177,15 +177,9 @@ bool frmNewTask::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == txtRemark) return key->text() == QLatin1String("'");
-        if (watched == txtParty || watched == txtTask || watched == txtUser) {
-            if (swallowsCommandKey(key)) return true;
-            int code = keyAsciiOf(key);
-            if (code == 0 || code == 9 || code == 27) return false;
-            if (watched == txtParty) pickParty(code);
-            else if (watched == txtTask) pickTask(code);
-            else pickUser(code);
-            return true;
-        }
+        if (watched == txtParty) return pickOnKey(event, [this](int& k) { pickParty(k); });
+        if (watched == txtTask) return pickOnKey(event, [this](int& k) { pickTask(k); });
+        if (watched == txtUser) return pickOnKey(event, [this](int& k) { pickUser(k); });
     } else if (event->type() == QEvent::FocusIn && watched == txtRemark) {
         txtRemark->selectAll();
     } else if (event->type() == QEvent::FocusOut && watched == chkSuccessful) {

@@ -162,12 +162,12 @@ QString frmNozzleReading::shownCode() const { return txtFields[ReadingCodeField]
 
 Fetched<QString> frmNozzleReading::walkTarget(Walk move)
 {
-    return walkReadingSheets(g_cnnMain, g_strExhibitionCode, move, txtFields[ReadingNumberField]->text());
+    return walkPeriodBook(g_cnnMain, kReadingMain, g_strExhibitionCode, move, txtFields[ReadingNumberField]->text());
 }
 
 Fetched<QString> frmNozzleReading::codeOfNumber(const QString& typed)
 {
-    return readingSheetOfNumber(g_cnnMain, g_strExhibitionCode, typed);
+    return periodBookEntryOfNumber(g_cnnMain, kReadingMain, g_strExhibitionCode, typed);
 }
 
 void frmNozzleReading::onAdd()

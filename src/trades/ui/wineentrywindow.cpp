@@ -315,12 +315,12 @@ QString frmWineEntry::shownCode() const { return txtFields[WineCodeField]->text(
 
 Fetched<QString> frmWineEntry::walkTarget(Walk move)
 {
-    return walkWineEntries(g_cnnMain, g_strExhibitionCode, move, txtFields[WineNumberField]->text());
+    return walkPeriodBook(g_cnnMain, kWineMain, g_strExhibitionCode, move, txtFields[WineNumberField]->text());
 }
 
 Fetched<QString> frmWineEntry::codeOfNumber(const QString& typed)
 {
-    return wineEntryOfNumber(g_cnnMain, g_strExhibitionCode, typed);
+    return periodBookEntryOfNumber(g_cnnMain, kWineMain, g_strExhibitionCode, typed);
 }
 
 void frmWineEntry::onAdd()
