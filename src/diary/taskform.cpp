@@ -193,6 +193,18 @@ void prepareForSave(TaskEntry& entry)
     entry.nextTime = QTime(entry.nextHour.toInt() % 24, 0, 0);
 }
 
+namespace {
+
+// A row's three stored columns of one date.
+void putParts(const DateParts& parts, QString& day, QString& month, QString& year)
+{
+    day = parts.day;
+    month = parts.month;
+    year = parts.year;
+}
+
+}  // namespace
+
 TaskRow taskRow(const TaskEntry& e, bool adding, const TaskContext& context)
 {
     TaskRow r;
@@ -201,22 +213,15 @@ TaskRow taskRow(const TaskEntry& e, bool adding, const TaskContext& context)
     r.partyCode = e.partyCode;
     r.taskCode = e.taskCode;
     const DateParts date = dateParts(e.date);
-    r.dateDay = date.day;
-    r.dateMonth = date.month;
-    r.dateYear = date.year;
+    putParts(date, r.dateDay, r.dateMonth, r.dateYear);
     r.remark = e.remark;
     r.isClosed = e.closed;
     r.isSuccessful = e.successful;
     // A task closed as it is added is closed on its own date.
     const DateParts close = adding ? (e.closed ? date : DateParts{}) : dateParts(e.closeDate);
     r.remarkClosed = adding ? QString() : e.closeRemark;
-    r.closeDateDay = close.day;
-    r.closeDateMonth = close.month;
-    r.closeDateYear = close.year;
-    const DateParts next = dateParts(e.nextDate);
-    r.nextDateDay = next.day;
-    r.nextDateMonth = next.month;
-    r.nextDateYear = next.year;
+    putParts(close, r.closeDateDay, r.closeDateMonth, r.closeDateYear);
+    putParts(dateParts(e.nextDate), r.nextDateDay, r.nextDateMonth, r.nextDateYear);
     if (e.nextDate.isValid()) {
         r.nextTimeHH = hourText(e.nextTime);
         r.nextTimeMM = minuteText(e.nextTime);
