@@ -277,7 +277,8 @@ bool DuesCalculator::readStoredRows()
                                    "substr(r.Date, 1, 10) > ?) ORDER BY rowid"),
                     m_bindsAtDate, Rows::All, [this](const QSqlQuery& q) {
                         m_stored.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble(),
-                                         storedLoanDate(q.value(3)), storedLoanDate(q.value(4)), q.value(5).toDouble()});
+                                         storedLoanDate(q.value(3)), storedLoanDate(q.value(4)),
+                                         q.value(5).toDouble()});
                     });
 }
 
