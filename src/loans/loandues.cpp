@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <QSqlQuery>
+
 namespace loans {
 
 namespace {
@@ -112,6 +114,21 @@ private:
         m_out.failure = failure;
         return false;
     }
+    // One read of the loan's rows: `row` takes each row in order (or only the first);
+    // false, the failure kept, when the read failed.
+    enum class Rows { All, First };
+    template <typename Row>
+    bool readRows(const QString& sql, const QVariantList& binds, Rows which, Row row)
+    {
+        db::Kept r = db::execKept(m_db, sql, binds);
+        if (!r) return fail(r.error);
+        while (r.query->next()) {
+            row(*r.query);
+            if (which == Rows::First) break;
+        }
+        r.query->finish();
+        return true;
+    }
 
     const QSqlDatabase& m_db;
     const QString m_period, m_loan;
@@ -147,39 +164,31 @@ private:
 
 bool DuesCalculator::readAccount(bool& cleared, qint32& method)
 {
-    db::Kept r = db::execKept(m_db, QStringLiteral("SELECT IsLoanCleared, MethodOfRepayment FROM MLoanAccount "
-                                                   "WHERE Code = ?"),
-                              {Val(m_loan)});
-    if (!r) return fail(r.error);
-    if (r.query->next()) {
-        cleared = r.query->value(0).toLongLong() != 0;
-        method = qint32(Val(r.query->value(1).toString()));
-    }
-    r.query->finish();
-    return true;
+    return readRows(QStringLiteral("SELECT IsLoanCleared, MethodOfRepayment FROM MLoanAccount WHERE Code = ?"),
+                    {Val(m_loan)}, Rows::First, [&](const QSqlQuery& q) {
+                        cleared = q.value(0).toLongLong() != 0;
+                        method = qint32(Val(q.value(1).toString()));
+                    });
 }
 
 bool DuesCalculator::readSchedule()
 {
-    db::Kept r = db::execKept(m_db,
-                              QStringLiteral("SELECT InstalmentNo, DateFrom, DateTo, Principal, DemandPrincipal, "
-                                             "UsePrincipalOfThisRow, PrincipalToAddInPrincipalDue FROM "
-                                             "LoanRepaymentSchedule WHERE LoanCode = ? AND ExhibitionCode = ? "
-                                             "ORDER BY DateFrom, DateTo, rowid"),
-                              m_binds);
-    if (!r) return fail(r.error);
-    while (r.query->next()) {
-        ScheduleRow s;
-        s.instalmentNo = r.query->value(0).toInt();
-        s.from = storedLoanDate(r.query->value(1));
-        s.to = storedLoanDate(r.query->value(2));
-        s.principal = r.query->value(3).toDouble();
-        s.demandPrincipal = r.query->value(4).toDouble();
-        s.usePrincipalOfThisRow = r.query->value(5).toLongLong() != 0;
-        s.principalToAdd = r.query->value(6).toDouble();
-        m_schedule.append(s);
-    }
-    r.query->finish();
+    const bool read = readRows(QStringLiteral("SELECT InstalmentNo, DateFrom, DateTo, Principal, DemandPrincipal, "
+                                              "UsePrincipalOfThisRow, PrincipalToAddInPrincipalDue FROM "
+                                              "LoanRepaymentSchedule WHERE LoanCode = ? AND ExhibitionCode = ? "
+                                              "ORDER BY DateFrom, DateTo, rowid"),
+                               m_binds, Rows::All, [this](const QSqlQuery& q) {
+                                   ScheduleRow s;
+                                   s.instalmentNo = q.value(0).toInt();
+                                   s.from = storedLoanDate(q.value(1));
+                                   s.to = storedLoanDate(q.value(2));
+                                   s.principal = q.value(3).toDouble();
+                                   s.demandPrincipal = q.value(4).toDouble();
+                                   s.usePrincipalOfThisRow = q.value(5).toLongLong() != 0;
+                                   s.principalToAdd = q.value(6).toDouble();
+                                   m_schedule.append(s);
+                               });
+    if (!read) return false;
     // Q: the lowest instalment that demands principal.
     for (const ScheduleRow& s : m_schedule)
         if (s.demandPrincipal > 0 && (m_q == 0 || s.instalmentNo < m_q)) m_q = s.instalmentNo;
@@ -188,19 +197,14 @@ bool DuesCalculator::readSchedule()
 
 bool DuesCalculator::readLatestPrincipal(std::optional<PrincipalRow>& out)
 {
-    db::Kept r = db::execKept(m_db,
-                              QStringLiteral("SELECT PrincipalAmount, DateFrom, LoanRepaymentName FROM "
-                                             "LoanPrincipalAmount WHERE LoanCode = ? AND ExhibitionCode = ? "
-                                             "AND (DateFrom IS NULL OR substr(DateFrom, 1, 10) <= ?) "
-                                             "ORDER BY DateFrom DESC, rowid DESC LIMIT 1"),
-                              m_bindsAtDate);
-    if (!r) return fail(r.error);
     out.reset();
-    if (r.query->next())
-        out = PrincipalRow{r.query->value(0).toDouble(), storedLoanDate(r.query->value(1)),
-                           r.query->value(2).toDouble()};
-    r.query->finish();
-    return true;
+    return readRows(QStringLiteral("SELECT PrincipalAmount, DateFrom, LoanRepaymentName FROM "
+                                   "LoanPrincipalAmount WHERE LoanCode = ? AND ExhibitionCode = ? "
+                                   "AND (DateFrom IS NULL OR substr(DateFrom, 1, 10) <= ?) "
+                                   "ORDER BY DateFrom DESC, rowid DESC LIMIT 1"),
+                    m_bindsAtDate, Rows::First, [&out](const QSqlQuery& q) {
+                        out = PrincipalRow{q.value(0).toDouble(), storedLoanDate(q.value(1)), q.value(2).toDouble()};
+                    });
 }
 
 bool DuesCalculator::previousBalances()
@@ -266,20 +270,16 @@ bool DuesCalculator::readStoredRows()
 {
     // Read once: the last paid instalment, the interest-paid-to date, the carried
     // instalment and its recovery charge all come from these rows.
-    db::Kept r = db::execKept(m_db,
-                              QStringLiteral("SELECT InstalmentNo, InterestType, PrincipalAmount, DateFrom, DateTo, "
-                                             "DemandPrincipalToAdd FROM LoanInterestAmount a WHERE LoanCode = ? AND "
-                                             "ExhibitionCode = ? AND NOT EXISTS (SELECT 1 FROM LoanRepayment r "
-                                             "WHERE r.Name = a.LoanRepaymentName AND r.IsInUse <> 0 AND "
-                                             "substr(r.Date, 1, 10) > ?) ORDER BY rowid"),
-                              m_bindsAtDate);
-    if (!r) return fail(r.error);
-    while (r.query->next())
-        m_stored.append({r.query->value(0).toInt(), r.query->value(1).toInt(), r.query->value(2).toDouble(),
-                         storedLoanDate(r.query->value(3)), storedLoanDate(r.query->value(4)),
-                         r.query->value(5).toDouble()});
-    r.query->finish();
-    return true;
+    return readRows(QStringLiteral("SELECT InstalmentNo, InterestType, PrincipalAmount, DateFrom, DateTo, "
+                                   "DemandPrincipalToAdd FROM LoanInterestAmount a WHERE LoanCode = ? AND "
+                                   "ExhibitionCode = ? AND NOT EXISTS (SELECT 1 FROM LoanRepayment r "
+                                   "WHERE r.Name = a.LoanRepaymentName AND r.IsInUse <> 0 AND "
+                                   "substr(r.Date, 1, 10) > ?) ORDER BY rowid"),
+                    m_bindsAtDate, Rows::All, [this](const QSqlQuery& q) {
+                        m_stored.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble(),
+                                         storedLoanDate(q.value(3)), storedLoanDate(q.value(4)),
+                                         q.value(5).toDouble()});
+                    });
 }
 
 bool DuesCalculator::hasRecoveryChargeOnPrincipal(qint32 instalmentNo) const

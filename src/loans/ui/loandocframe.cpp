@@ -26,7 +26,8 @@ loans::LoanDocTable loanTableOf(const QString& name, loans::LoanDocTable fallbac
     return loanDocTableFromName(name).value_or(fallback);
 }
 
-LoanDocFrame::LoanDocFrame(const QString& objectName, QWidget* parent) : DocumentFrame(objectName, parent)
+LoanDocFrame::LoanDocFrame(const QString& objectName, QWidget* parent, Modify modify)
+    : DocumentFrame(objectName, parent), m_modify(modify)
 {
     m_grid = new QGridLayout(fraDetail);
     for (int i : {int(DocField::Code), int(DocField::Name), int(DocField::LoanCode)}) addBox(i)->hide();
@@ -163,6 +164,10 @@ void LoanDocFrame::showLoanHolder(bool withFHName)
     txtPartyName->setText(h.value().name);
     txtAddress->setPlainText(h.value().address);
 }
+
+bool LoanDocFrame::mayModify() { return m_modify == Modify::Always || loanOpenForModify(); }
+
+void LoanDocFrame::focusFirstField() { dtpDate[DocField::Date]->setFocus(); }
 
 bool LoanDocFrame::loanOpenForModify()
 {

@@ -32,16 +32,21 @@ signals:
     void documentSaved();
 
 protected:
-    explicit LoanDocFrame(const QString& objectName, QWidget* parent);
+    // Who may modify a shown document: the vouchers and receipts of a cleared loan stay
+    // as they were saved, for the loan's closing figures to hold.
+    enum class Modify { Always, WhileLoanOpen };
+    LoanDocFrame(const QString& objectName, QWidget* parent, Modify modify = Modify::Always);
 
     // The steps a window supplies.
     virtual loans::LoanDocTable table() const = 0;
     // Shows a stored version, or (none) empties the fields and sets the dates to today.
     virtual void showDocument(const QString& code) = 0;
     // A window's clearForAdd finds the Code, number and loan boxes emptied already.
-    // False, after "Loan Cleared. Cannot be modified.", when the loan in txtFields(2) is
-    // cleared.
-    bool loanOpenForModify();
+    // With Modify::WhileLoanOpen, false after "Loan Cleared. Cannot be modified." when
+    // the loan in txtFields(2) is cleared.
+    bool mayModify() override;
+    // The loan documents are typed from their date onwards.
+    void focusFirstField() override;
     void focusReasons(const Reasons& reasons) override;
     // Lays the fields out: row 0 holds the number and the date, row 1 the loan (or
     // member) box, row 2 the address; a window adds its rows below.
@@ -77,6 +82,7 @@ protected:
     void showLoanHolder(bool withFHName);
 
 private:
+    bool loanOpenForModify();
     Fetched<QString> walkTarget(Walk move) override;
     Fetched<QString> codeOfNumber(const QString& typed) override;
     void emptyOnLoad() override { showDocument(QString()); }
@@ -85,6 +91,7 @@ private:
 
     QGridLayout* m_grid;
     QLineEdit* m_accountBox = nullptr;
+    Modify m_modify;
 };
 
 // The table a loan window was opened on; an unknown name falls back to `fallback`.

@@ -109,8 +109,6 @@ void frmLoanNotice::clearForAdd()
     dtpDate[RecoveryField::CalDate]->setDate(d.calDate);
 }
 
-void frmLoanNotice::focusFirstField() { dtpDate[RecoveryField::Date]->setFocus(); }
-
 SaveResult frmLoanNotice::saveDocument(const QString& code)
 {
     RecoveryDocument d;

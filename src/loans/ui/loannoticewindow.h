@@ -27,7 +27,6 @@ protected:
     loans::LoanDocTable table() const override;
     void showDocument(const QString& code) override;
     void clearForAdd() override;
-    void focusFirstField() override;
     SaveResult saveDocument(const QString& code) override;
 
 private:

@@ -62,8 +62,6 @@ void frmLoanChangeInterestRate::clearForAdd()
     dtpDate[DocField::Date]->setDate(r.dateFrom);
 }
 
-void frmLoanChangeInterestRate::focusFirstField() { dtpDate[DocField::Date]->setFocus(); }
-
 SaveResult frmLoanChangeInterestRate::saveDocument(const QString& code)
 {
     LoanRateChange r;

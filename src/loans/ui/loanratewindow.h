@@ -15,7 +15,6 @@ protected:
     loans::LoanDocTable table() const override { return loans::LoanDocTable::InterestRate; }
     void showDocument(const QString& code) override;
     void clearForAdd() override;
-    void focusFirstField() override;
     SaveResult saveDocument(const QString& code) override;
 
 };

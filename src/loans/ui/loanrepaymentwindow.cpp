@@ -50,7 +50,8 @@ QLineEdit* dueLineEdit(QWidget* parent, const char* name)
 
 }  // namespace
 
-frmLoanRepayment::frmLoanRepayment(QWidget* parent) : LoanDocFrame(QStringLiteral("frmLoanRepayment"), parent)
+frmLoanRepayment::frmLoanRepayment(QWidget* parent)
+    : LoanDocFrame(QStringLiteral("frmLoanRepayment"), parent, Modify::WhileLoanOpen)
 {
     txtCashBank = addVoucherFields();
     boxes::numberOnly(txtFields[DocField::Amount]);
@@ -275,8 +276,6 @@ SaveResult frmLoanRepayment::saveDocument(const QString& code)
     if (saved.ok && saved.invalidData) msgBox(kInvalidDataText);
     return saved;
 }
-
-bool frmLoanRepayment::mayModify() { return loanOpenForModify(); }
 
 void frmLoanRepayment::removeDocument()
 {

@@ -50,7 +50,6 @@ protected:
     void clearForAdd() override;
     void focusFirstField() override;
     SaveResult saveDocument(const QString& code) override;
-    bool mayModify() override;
     void removeDocument() override;
 
 private:

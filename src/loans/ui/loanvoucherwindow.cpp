@@ -18,7 +18,7 @@
 using namespace loans;
 
 frmLoanReceiptPayment::frmLoanReceiptPayment(QWidget* parent)
-    : LoanDocFrame(QStringLiteral("frmLoanReceiptPayment"), parent)
+    : LoanDocFrame(QStringLiteral("frmLoanReceiptPayment"), parent, Modify::WhileLoanOpen)
 {
     txtCashBank = addVoucherFields();
     attachPicker(txtPartyName, [this](int& key) { pickLoan(key); });
@@ -48,14 +48,10 @@ void frmLoanReceiptPayment::showDocument(const QString& code)
 
 void frmLoanReceiptPayment::clearForAdd() { clearVoucherForAdd(); }
 
-void frmLoanReceiptPayment::focusFirstField() { dtpDate[DocField::Date]->setFocus(); }
-
 SaveResult frmLoanReceiptPayment::saveDocument(const QString& code)
 {
     return saveLoanVoucher(g_cnnMain, table(), readVoucher(code), {g_strExhibitionCode, g_strUserCode});
 }
-
-bool frmLoanReceiptPayment::mayModify() { return loanOpenForModify(); }
 
 void frmLoanReceiptPayment::pickLoan(int& key)
 {

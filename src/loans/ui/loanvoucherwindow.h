@@ -21,9 +21,7 @@ protected:
     loans::LoanDocTable table() const override;
     void showDocument(const QString& code) override;
     void clearForAdd() override;
-    void focusFirstField() override;
     SaveResult saveDocument(const QString& code) override;
-    bool mayModify() override;
     // A voucher is never deleted (a loan account's delete takes its vouchers with it).
     bool offersDelete() const override { return false; }
 };

@@ -7,15 +7,12 @@
 class frmRptWorkBarChart : public DocumentViewerWindow {
     Q_OBJECT
 public:
-    explicit frmRptWorkBarChart(QWidget* parent = nullptr);
-
-    // Fills the report with the in-use chart of that number in the current working
-    // period, printed today, and shows it in the viewer. None says "Nothing to print" and
-    // answers false, as does a failure (shown); the caller then discards the window unshown.
-    bool SetData(const QString& strWorkBarChartName);
+    explicit frmRptWorkBarChart(const QString& chartNumber, QWidget* parent = nullptr);
 
 protected:
     QString layoutName() const override;
+    // The in-use chart of the number in the current working period, printed today; none
+    // says "Nothing to print".
     Failure fill() override;
     QString shownCaption() const override { return QStringLiteral("Work Bar Chart"); }
     QString procedure() const override { return QStringLiteral("SetData"); }
@@ -25,6 +22,6 @@ private:
 };
 
 // Print of a work bar chart window: a new print window of the chart with that number, as
-// a child of `near`'s work area. Nothing happens for a blank number; the window shown, or
-// null.
+// a child of `near`'s work area. Nothing happens for a blank number, nor when it could not
+// be filled (the reason shown); the window shown, or null.
 frmRptWorkBarChart* printWorkBarChart(const QString& chartNumber, QWidget* near);

@@ -6,18 +6,12 @@
 
 using namespace students;
 
-frmRptStudentOutPass::frmRptStudentOutPass(QWidget* parent)
-    : DocumentViewerWindow("frmRptStudentOutPass", QString(), parent)
+frmRptStudentOutPass::frmRptStudentOutPass(const QString& code, QWidget* parent)
+    : DocumentViewerWindow("frmRptStudentOutPass", QString(), parent), m_code(code)
 {
 }
 
 QString frmRptStudentOutPass::layoutName() const { return kOutPassLayout; }
-
-bool frmRptStudentOutPass::setForm(const QString& code)
-{
-    m_code = code;
-    return DocumentViewerWindow::setForm();
-}
 
 Failure frmRptStudentOutPass::fill()
 {
@@ -29,12 +23,5 @@ Failure frmRptStudentOutPass::fill()
 
 frmRptStudentOutPass* printOutPass(const QString& code, QWidget* near)
 {
-    if (code.trimmed().isEmpty()) return nullptr;
-    auto* w = new frmRptStudentOutPass;
-    if (!w->setForm(code)) {
-        delete w;
-        return nullptr;
-    }
-    showDocumentViewer(w, near);
-    return w;
+    return code.trimmed().isEmpty() ? nullptr : showFilled(new frmRptStudentOutPass(code), near);
 }

@@ -7,15 +7,11 @@
 class frmRptStudentOutPass : public DocumentViewerWindow {
     Q_OBJECT
 public:
-    explicit frmRptStudentOutPass(QWidget* parent = nullptr);
-
-    // Fills the report with the in-use out-pass of that Code (taken whole) and shows it.
-    // None says "Nothing to print" and answers false, as does a failure (shown); the
-    // caller then discards the window unshown.
-    bool setForm(const QString& code);
+    explicit frmRptStudentOutPass(const QString& code, QWidget* parent = nullptr);
 
 protected:
     QString layoutName() const override;
+    // The in-use out-pass of the Code (taken whole); none says "Nothing to print".
     Failure fill() override;
     QString shownCaption() const override { return QString(); }
 
@@ -24,5 +20,6 @@ private:
 };
 
 // The out-pass window's Print: a new print window of that out-pass as a child of
-// `near`'s work area; the window shown, or null.
+// `near`'s work area. Nothing happens for a blank code, nor when it could not be filled
+// (the reason shown); the window shown, or null.
 frmRptStudentOutPass* printOutPass(const QString& code, QWidget* near);
