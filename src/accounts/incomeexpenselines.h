@@ -9,10 +9,7 @@
 
 namespace accounts {
 
-struct IncomeExpenseGrid {
-    using Line = IncomeExpenseLine;
-    using Col = IECol;
-    static constexpr int kFirstRow = 0;
+struct IncomeExpenseGrid : GridOf<IncomeExpenseLine, IECol, 0> {
     // Insert may open a row after the last.
     static constexpr BlankRowAt kBlankRowAt = BlankRowAt::OrAtTheEnd;
 
@@ -33,7 +30,7 @@ struct IncomeExpenseGrid {
 class IncomeExpenseLineModel : public LineModel<IncomeExpenseGrid> {
 public:
     explicit IncomeExpenseLineModel(const QString& headCaption, QObject* parent = nullptr)
-        : LineModel({headCaption}, parent)
+        : LineModel({{}, headCaption}, parent)
     {
     }
 

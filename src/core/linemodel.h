@@ -10,6 +10,8 @@
 //   using Col;                                    its column enum (or int)
 //   static constexpr int kFirstRow;               0: rows count from 0; 1: as grid rows
 //                                                 under the caption row, from 1
+//                                                 (deriving from GridOf<Line, Col, kFirstRow>
+//                                                 declares these three)
 //   int columnCount() const;
 //   QString caption(Col) const;
 //   QString text(const Line&, Col, int row) const;       row counted from kFirstRow
@@ -40,6 +42,15 @@ QVector<Row> rowsOf(const QVector<Line>& lines, Row (*shown)(const Line&))
     for (const Line& l : lines) rows.append(shown(l));
     return rows;
 }
+
+// What every grid declares alike: its line, its column type and where its rows count
+// from. A grid derives from it and adds its columns and cell texts.
+template <class L, class C, int firstRow>
+struct GridOf {
+    using Line = L;
+    using Col = C;
+    static constexpr int kFirstRow = firstRow;
+};
 
 // Where a blank row may be opened.
 enum class BlankRowAt {

@@ -9,10 +9,7 @@
 
 namespace loans {
 
-struct TextGrid {
-    using Line = QStringList;
-    using Col = int;
-    static constexpr int kFirstRow = 0;
+struct TextGrid : GridOf<QStringList, int, 0> {
 
     QStringList headings;
     QHash<int, Qt::Alignment> alignments;  // the columns that have one (the grid keeps its own for the rest)
@@ -29,7 +26,7 @@ struct TextGrid {
 class TextGridModel : public LineModel<TextGrid> {
 public:
     TextGridModel(QStringList headings, QHash<int, Qt::Alignment> alignments, QObject* parent = nullptr)
-        : LineModel({std::move(headings), std::move(alignments)}, parent)
+        : LineModel({{}, std::move(headings), std::move(alignments)}, parent)
     {
     }
 

@@ -11,10 +11,7 @@
 
 namespace purchases {
 
-struct PurchaseGrid {
-    using Line = PurchaseLine;
-    using Col = PurchaseCol;
-    static constexpr int kFirstRow = 0;
+struct PurchaseGrid : GridOf<PurchaseLine, PurchaseCol, 0> {
     // Insert may open a row after the last.
     static constexpr BlankRowAt kBlankRowAt = BlankRowAt::OrAtTheEnd;
 
@@ -33,7 +30,7 @@ struct PurchaseGrid {
 // Rows count from 0; removing or inserting a row moves every column but "S.N.".
 class PurchaseLineModel : public LineModel<PurchaseGrid> {
 public:
-    explicit PurchaseLineModel(PurchaseKind kind, QObject* parent = nullptr) : LineModel({kind}, parent) {}
+    explicit PurchaseLineModel(PurchaseKind kind, QObject* parent = nullptr) : LineModel({{}, kind}, parent) {}
 
     PurchaseKind kind() const { return grid().kind; }
     // A line that sales have drawn on cannot be removed.

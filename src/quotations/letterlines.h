@@ -8,10 +8,7 @@
 
 namespace quotations {
 
-struct LetterGrid {
-    using Line = ShownLine;
-    using Col = LetterColumn;
-    static constexpr int kFirstRow = 1;
+struct LetterGrid : GridOf<ShownLine, LetterColumn, 1> {
     static constexpr bool kLockedOutsideEditing = true;
 
     int columnCount() const { return kLetterColumns; }

@@ -90,10 +90,7 @@ int showroomColumnWidth(ShowroomCol col, const GridSettings& settings);
 bool showroomColumnEditable(ShowroomCol col, const GridSettings& settings);
 
 // The item grid: every cell is the row's text; "S.N." is the row's own number.
-struct ShowroomGrid {
-    using Line = ShowroomRow;
-    using Col = ShowroomCol;
-    static constexpr int kFirstRow = 1;
+struct ShowroomGrid : GridOf<ShowroomRow, ShowroomCol, 1> {
     static constexpr bool kLockedOutsideEditing = true;
     // Insert Row below the first row opens at row 1, past the last appends.
     static constexpr BlankRowAt kBlankRowAt = BlankRowAt::Clamped;

@@ -10,10 +10,7 @@
 namespace sales {
 
 // The bill's item grid: captions, widths and editability follow its settings.
-struct SaleGrid {
-    using Line = SaleLine;
-    using Col = SaleCol;
-    static constexpr int kFirstRow = 1;
+struct SaleGrid : GridOf<SaleLine, SaleCol, 1> {
     static constexpr bool kLockedOutsideEditing = true;
 
     SaleGridSettings settings;

@@ -49,10 +49,7 @@ using SlipRow = std::array<QString, kSlipColumnCount>;
 
 // The sheet's rows as its grid shows them: the texts as the sheet holds them, the
 // captions above.
-struct SlipGrid {
-    using Line = SlipRow;
-    using Col = SlipCol;
-    static constexpr int kFirstRow = 1;
+struct SlipGrid : GridOf<SlipRow, SlipCol, 1> {
 
     int columnCount() const { return kSlipColumnCount; }
     QString caption(SlipCol col) const { return QString::fromLatin1(slipColumn(col).caption); }
