@@ -260,14 +260,16 @@ SaveResult writeVersionLines(const QSqlDatabase& db, const QString& table, const
                              const Columns& columns, const QVector<Line>& lines, Lead lead, After after = {},
                              RowStatement statement = RowStatement::Query)
 {
-    RowWriter writer(db, table, leadColumns + columnNames(columns), statement);
+    const QStringList written = leadColumns + columnNames(columns);
+    RowWriter writer(db, table, written, statement);
     if (!writer.ready()) return saveFailure(writer.error().text());
-    QVariantList values;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const Line& line = lines.at(i);
-        const std::optional<QVariantList> leading = lead(line, i);
+        std::optional<QVariantList> leading = lead(line, i);
         if (!leading) continue;
-        values = *leading;
+        // One list a line, grown once: a bill may hold thousands of lines.
+        QVariantList& values = *leading;
+        values.reserve(written.size());
         appendColumnValues(values, columns, line);
         if (!writer.write(values)) return saveFailure(writer.error().text());
         if (SaveResult r = after(line, i); stopped(r)) return r;

@@ -93,6 +93,8 @@ SaveResult carrySoldQuantities(QVector<PurchaseLine>& lines, const QHash<qint64,
 const QStringList kLineLead = QStringList{"Code", "Name", "SlNo", "IsInUse", "ExhibitionCode", "BalanceQty",
                                           "OrderBy"} +
                               columnNames(kGstSplitColumns<PurchaseLine>);
+// Every column a line writes, so its values are gathered in one list grown once.
+const qsizetype kLineWidth = kLineLead.size() + columnNames(kPurchaseLineColumns).size();
 // A plain bill has no GST split: its columns hold 0.
 const QVariantList kNoGstSplit(std::size(kGstSplitColumns<PurchaseLine>), 0.0);
 
@@ -124,7 +126,9 @@ SaveResult writeVersion(const QSqlDatabase& db, stock::StockPoster& poster, cons
     const auto lead = [&](const PurchaseLine& l, qsizetype i) -> std::optional<QVariantList> {
         if (!l.isBillLine()) return std::nullopt;
         const qint64 slNo = l.slNo.value > 0 ? qint64(l.slNo.value) : ++serial;
-        QVariantList values{slot.code, slot.number, slNo, 1, ctx.period, l.totalQty.value - l.soldQty.value, i + 1};
+        QVariantList values;
+        values.reserve(kLineWidth);
+        values << slot.code << slot.number << slNo << 1 << ctx.period << l.totalQty.value - l.soldQty.value << i + 1;
         if (gst) appendColumnValues(values, kGstSplitColumns<PurchaseLine>, l);
         else values += kNoGstSplit;
         return values;
