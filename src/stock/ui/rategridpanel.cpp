@@ -9,7 +9,7 @@
 #include "stock/salerates.h"
 
 #include <QGridLayout>
-#include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -154,10 +154,37 @@ void RateGridPanel::saveRates(RecordMode* form, const std::function<Failure(cons
     reshow();
 }
 
-RateButtons makeRateButtons(QDialog* window, const WindowRights* rights, RecordMode::Steps steps)
+void BrandRateWindow::makeRateButtons(std::function<void(FormMode mode, bool editing)> lock)
 {
-    auto* setSP = named(new QPushButton(QStringLiteral("Set SP of &Item"), window), "cmdSetSPOfAnItem");
-    auto* form = new RecordMode(window, rights, RecordMode::Look{.icons = false, .withAdd = false, .withDelete = false});
-    form->setSteps(std::move(steps));
-    return {setSP, form};
+    cmdSetSPOfAnItem = named(new QPushButton(QStringLiteral("Set SP of &Item"), this), "cmdSetSPOfAnItem");
+    form = new RecordMode(this, this, RecordMode::Look{.icons = false, .withAdd = false, .withDelete = false});
+    form->setSteps({.modify = [this] { cmdModify_Click(); },
+                    .save = [this] { cmdSave_Click(); },
+                    .cancel = [this] { cmdCancel_Click(); },
+                    .close = [this] { reject(); },
+                    .lock = std::move(lock)});
+    connect(fraRemarkCategory, &BrandListFrame::brandChanged, this, &BrandRateWindow::showItems);
+    connect(cmdSetSPOfAnItem, &QPushButton::clicked, this, &BrandRateWindow::cmdSetSPOfAnItem_Click);
+}
+
+void BrandRateWindow::showEvent(QShowEvent* event)
+{
+    Form_Load();
+    QDialog::showEvent(event);
+}
+
+void BrandRateWindow::Form_Load() { m_loadOnce.ensure(); }
+
+void BrandRateWindow::getData() { fraRemarkCategory->load(); }
+
+void BrandRateWindow::cmdCancel_Click()
+{
+    form->setMode(FormMode::View, false);
+    showItems();
+}
+
+void BrandRateWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (form->escape(event)) return;
+    QDialog::keyPressEvent(event);
 }
