@@ -21,6 +21,16 @@ QVariant rateValue(const QString& text)
     return text.trimmed().isEmpty() ? QVariant() : QVariant(Val(text));
 }
 
+// The item of a rate grid's row: both grids read its Code, Name and ItemCode first.
+RateItem itemOfRow(const QSqlQuery& row)
+{
+    RateItem item;
+    item.code = row.value(0).toString();
+    item.name = row.value(1).toString();
+    item.barCode = row.value(2).toString();
+    return item;
+}
+
 const QString kSaveRatesProc = QStringLiteral("cmdSave_Click");
 
 // A grid's rates written in one transaction, `write` storing each item's rate; the whole
@@ -122,10 +132,7 @@ Fetched<QVector<RateItem>> schemeItems(const QSqlDatabase& db, const QString& pe
     QVector<RateItem> out;
     Failure failure;
     while (r.query.next()) {
-        RateItem item;
-        item.code = r.query.value(0).toString();
-        item.name = r.query.value(1).toString();
-        item.barCode = r.query.value(2).toString();
+        RateItem item = itemOfRow(r.query);
         item.nlc = readNumberText(r.query.value(3));
         item.newRate = readNumberText(r.query.value(4));
         Fetched<QString> sp = getSellingPrice(db, period, settings, item.code, QDate(), false);
@@ -165,10 +172,7 @@ Fetched<QVector<RateItem>> brandSellingPrices(const QSqlDatabase& db, const QStr
     if (!r) return Fetched<QVector<RateItem>>(sqlFailure(r.error, QStringLiteral("msgList_RowColChange")));
     QVector<RateItem> out;
     while (r.query.next()) {
-        RateItem item;
-        item.code = r.query.value(0).toString();
-        item.name = r.query.value(1).toString();
-        item.barCode = r.query.value(2).toString();
+        RateItem item = itemOfRow(r.query);
         item.mrp = readNumberText(r.query.value(3));
         item.nlc = readNumberText(r.query.value(4));
         item.vat = readNumberText(r.query.value(5));

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using boxes::named;
 using boxes::twips;
 
 namespace {
@@ -23,10 +22,8 @@ enum ItemCol { ColSN, ColName, ColCode, ColSP, ColMRP, ColNLC, ColVAT };
 
 }  // namespace
 
-frmCategoryItemRate::frmCategoryItemRate(QWidget* parent) : BrandRateWindow(parent)
+frmCategoryItemRate::frmCategoryItemRate(QWidget* parent) : BrandRateWindow(QStringLiteral("frmCategoryItemRate"), parent)
 {
-    setObjectName(QStringLiteral("frmCategoryItemRate"));
-    setModal(true);
     fraRemarkCategory = new BrandListFrame(2, 1, this);
     fraRemark = new RateGridPanel(QStringLiteral("NLC"), ColSP, ColCode, ColMRP, this);
     fraRemark->secondBaseCol = ColNLC;

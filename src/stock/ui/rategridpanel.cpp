@@ -154,6 +154,12 @@ void RateGridPanel::saveRates(RecordMode* form, const std::function<Failure(cons
     reshow();
 }
 
+BrandRateWindow::BrandRateWindow(const QString& objectName, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(objectName);
+    setModal(true);
+}
+
 void BrandRateWindow::makeRateButtons(std::function<void(FormMode mode, bool editing)> lock)
 {
     cmdSetSPOfAnItem = named(new QPushButton(QStringLiteral("Set SP of &Item"), this), "cmdSetSPOfAnItem");

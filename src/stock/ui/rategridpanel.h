@@ -106,7 +106,8 @@ public:
     virtual void cmdSetSPOfAnItem_Click() = 0;
 
 protected:
-    using QDialog::QDialog;
+    // Both are modal dialogs, named for their opener.
+    BrandRateWindow(const QString& objectName, QWidget* parent);
 
     // "Set SP of &Item" and the rate record buttons (Modify, Save, Cancel, Close: no Add,
     // no Delete, no icons) running the steps above; `lock` as RecordMode's. Made once

@@ -30,10 +30,8 @@ enum ItemCol { ColSN, ColName, ColBarCode, ColCode, ColRate, ColMRP, ColSP };
 
 }  // namespace
 
-frmSaleScheme::frmSaleScheme(QWidget* parent) : BrandRateWindow(parent)
+frmSaleScheme::frmSaleScheme(QWidget* parent) : BrandRateWindow(QStringLiteral("frmSaleScheme"), parent)
 {
-    setObjectName(QStringLiteral("frmSaleScheme"));
-    setModal(true);
     buildScheme();
     fraRemarkCategory = new BrandListFrame(1, 2, this);
     fraRemark = new RateGridPanel(QStringLiteral("PP"), ColSP, ColCode, ColMRP, this);
