@@ -9,7 +9,6 @@
 #include "stock/salerates.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -154,7 +153,7 @@ void RateGridPanel::saveRates(RecordMode* form, const std::function<Failure(cons
     reshow();
 }
 
-BrandRateWindow::BrandRateWindow(const QString& objectName, QWidget* parent) : QDialog(parent)
+BrandRateWindow::BrandRateWindow(const QString& objectName, QWidget* parent) : RecordWindow(parent)
 {
     setObjectName(objectName);
     setModal(true);
@@ -176,7 +175,7 @@ void BrandRateWindow::makeRateButtons(std::function<void(FormMode mode, bool edi
 void BrandRateWindow::showEvent(QShowEvent* event)
 {
     Form_Load();
-    QDialog::showEvent(event);
+    RecordWindow::showEvent(event);
 }
 
 void BrandRateWindow::Form_Load() { m_loadOnce.ensure(); }
@@ -187,10 +186,4 @@ void BrandRateWindow::cmdCancel_Click()
 {
     form->setMode(FormMode::View, false);
     showItems();
-}
-
-void BrandRateWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (form->escape(event)) return;
-    QDialog::keyPressEvent(event);
 }

@@ -2,8 +2,8 @@
 // The frame "Item" of the two rate windows: the Update SP controls over the grid of a
 // brand's items, whose "SP" column alone takes typing, and only while rates are edited.
 #include "core/failure.h"
-#include "core/ui/loadonce.h"
 #include "core/ui/recordmode.h"
+#include "core/ui/recordwindow.h"
 
 #include <QDialog>
 
@@ -82,8 +82,7 @@ private:
 // What the two rate windows share: the frames "Brand" and "Item", the rate buttons and
 // their steps, and the load on first show. Each window makes the frames, lays them out
 // and reads its own rows.
-class BrandRateWindow : public QDialog, public WindowRights {
-    Q_OBJECT
+class BrandRateWindow : public RecordWindow<QDialog>, public WindowRights {
 public:
     // Set by the opener before the window is shown.
     QString strFormCaption;
@@ -93,7 +92,7 @@ public:
     BrandListFrame* fraRemarkCategory = nullptr;
     RateGridPanel* fraRemark = nullptr;
     QPushButton* cmdSetSPOfAnItem = nullptr;
-    RecordMode* form = nullptr;  // the rates: View, and Modify (Edit)
+    // `form` runs the rates: View, and Modify (Edit).
 
     virtual void setGrid() = 0;
     void getData();
@@ -114,9 +113,7 @@ protected:
     // both frames are.
     void makeRateButtons(std::function<void(FormMode mode, bool editing)> lock);
 
+    // The load runs before the window first shows: its caption and place are set before
+    // it is seen.
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    virtual void load() = 0;
-
-    LoadOnce m_loadOnce{[this] { load(); }};
 };

@@ -261,5 +261,5 @@ void frmSaleScheme::cmdSetSPOfAnItem_Click()
 void frmSaleScheme::keyPressEvent(QKeyEvent* event)
 {
     if (schemeForm->escape(event)) return;
-    BrandRateWindow::keyPressEvent(event);
+    RecordWindow::keyPressEvent(event);
 }
