@@ -105,7 +105,7 @@ public:
     virtual void cmdSetSPOfAnItem_Click() = 0;
 
 protected:
-    // Both are modal dialogs, named for their opener.
+    // Both are modal dialogs; `objectName` is the window's own name.
     BrandRateWindow(const QString& objectName, QWidget* parent);
 
     // "Set SP of &Item" and the rate record buttons (Modify, Save, Cancel, Close: no Add,
