@@ -9,6 +9,8 @@
 
 #include <QSqlQuery>
 
+#include <functional>
+
 namespace stock {
 
 namespace {
@@ -19,6 +21,33 @@ QVariant rateValue(const QString& text)
     return text.trimmed().isEmpty() ? QVariant() : QVariant(Val(text));
 }
 
+// The item of a rate grid's row: both grids read its Code, Name and ItemCode first.
+RateItem itemOfRow(const QSqlQuery& row)
+{
+    RateItem item;
+    item.code = row.value(0).toString();
+    item.name = row.value(1).toString();
+    item.barCode = row.value(2).toString();
+    return item;
+}
+
+const QString kSaveRatesProc = QStringLiteral("cmdSave_Click");
+
+// A grid's rates written in one transaction, `write` storing each item's rate; the whole
+// runs again while the data file is busy.
+Failure saveGridRates(const QSqlDatabase& db, const QVector<QPair<QString, QString>>& itemRates,
+                      const std::function<Failure(const QString& item, const QVariant& rate)>& write)
+{
+    return rerunWhileBusy([&]() -> Failure {
+        db::Transaction guard(db);
+        if (!guard.isActive()) return sqlFailure(guard.lastError(), kSaveRatesProc);
+        for (const auto& [item, rate] : itemRates) {
+            if (Failure f = write(item, rateValue(rate)); f.failed()) return f;
+        }
+        if (!guard.commit()) return sqlFailure(guard.lastError(), kSaveRatesProc);
+        return {};
+    });
+}
 
 }  // namespace
 
@@ -103,10 +132,7 @@ Fetched<QVector<RateItem>> schemeItems(const QSqlDatabase& db, const QString& pe
     QVector<RateItem> out;
     Failure failure;
     while (r.query.next()) {
-        RateItem item;
-        item.code = r.query.value(0).toString();
-        item.name = r.query.value(1).toString();
-        item.barCode = r.query.value(2).toString();
+        RateItem item = itemOfRow(r.query);
         item.nlc = readNumberText(r.query.value(3));
         item.newRate = readNumberText(r.query.value(4));
         Fetched<QString> sp = getSellingPrice(db, period, settings, item.code, QDate(), false);
@@ -121,35 +147,19 @@ Fetched<QVector<RateItem>> schemeItems(const QSqlDatabase& db, const QString& pe
     return out;
 }
 
-namespace {
-
-Failure saveSchemeRatesOnce(const QSqlDatabase& db, const QString& schemeCode,
-                            const QVector<QPair<QString, QString>>& itemRates)
-{
-    static const QString kProc = QStringLiteral("cmdSave_Click");
-    if (schemeCode.trimmed().isEmpty()) return {};
-    db::Transaction guard(db);
-    if (!guard.isActive()) return sqlFailure(guard.lastError(), kProc);
-    QSqlQuery write(db);
-    if (!write.prepare(QStringLiteral("INSERT INTO MSaleSchemeItemRate (ItemCode, SaleSchemeCode, Rate1) VALUES (?, ?, ?) "
-                                      "ON CONFLICT (SaleSchemeCode, ItemCode) DO UPDATE SET Rate1 = excluded.Rate1")))
-        return sqlFailure(write.lastError(), kProc);
-    for (const auto& [item, rate] : itemRates) {
-        write.addBindValue(Val(item));
-        write.addBindValue(Val(schemeCode));
-        write.addBindValue(rateValue(rate));
-        if (!write.exec()) return sqlFailure(write.lastError(), kProc);
-    }
-    if (!guard.commit()) return sqlFailure(guard.lastError(), kProc);
-    return {};
-}
-
-}  // namespace
-
 Failure saveSchemeRates(const QSqlDatabase& db, const QString& schemeCode,
                         const QVector<QPair<QString, QString>>& itemRates)
 {
-    return rerunWhileBusy([&] { return saveSchemeRatesOnce(db, schemeCode, itemRates); });
+    if (schemeCode.trimmed().isEmpty()) return {};
+    return saveGridRates(db, itemRates, [&](const QString& item, const QVariant& rate) -> Failure {
+        const db::Result w =
+            db::exec(db,
+                     QStringLiteral("INSERT INTO MSaleSchemeItemRate (ItemCode, SaleSchemeCode, Rate1) VALUES (?, ?, ?) "
+                                    "ON CONFLICT (SaleSchemeCode, ItemCode) DO UPDATE SET Rate1 = excluded.Rate1"),
+                     {Val(item), Val(schemeCode), rate});
+        if (!w) return sqlFailure(w.error, kSaveRatesProc);
+        return {};
+    });
 }
 
 Fetched<QVector<RateItem>> brandSellingPrices(const QSqlDatabase& db, const QString& period, const QString& brandCode)
@@ -162,10 +172,7 @@ Fetched<QVector<RateItem>> brandSellingPrices(const QSqlDatabase& db, const QStr
     if (!r) return Fetched<QVector<RateItem>>(sqlFailure(r.error, QStringLiteral("msgList_RowColChange")));
     QVector<RateItem> out;
     while (r.query.next()) {
-        RateItem item;
-        item.code = r.query.value(0).toString();
-        item.name = r.query.value(1).toString();
-        item.barCode = r.query.value(2).toString();
+        RateItem item = itemOfRow(r.query);
         item.mrp = readNumberText(r.query.value(3));
         item.nlc = readNumberText(r.query.value(4));
         item.vat = readNumberText(r.query.value(5));
@@ -175,28 +182,12 @@ Fetched<QVector<RateItem>> brandSellingPrices(const QSqlDatabase& db, const QStr
     return out;
 }
 
-namespace {
-
-Failure saveSellingPricesOnce(const QSqlDatabase& db, const QString& period,
-                              const QVector<QPair<QString, QString>>& itemPrices)
-{
-    static const QString kProc = QStringLiteral("cmdSave_Click");
-    db::Transaction guard(db);
-    if (!guard.isActive()) return sqlFailure(guard.lastError(), kProc);
-    for (const auto& [item, price] : itemPrices) {
-        if (Failure f = writeSellingPrice(db, Val(period), Val(item), rateValue(price)); f.failed())
-            return inProcedure(f, kProc);
-    }
-    if (!guard.commit()) return sqlFailure(guard.lastError(), kProc);
-    return {};
-}
-
-}  // namespace
-
 Failure saveSellingPrices(const QSqlDatabase& db, const QString& period,
                           const QVector<QPair<QString, QString>>& itemPrices)
 {
-    return rerunWhileBusy([&] { return saveSellingPricesOnce(db, period, itemPrices); });
+    return saveGridRates(db, itemPrices, [&](const QString& item, const QVariant& price) {
+        return inProcedure(writeSellingPrice(db, Val(period), Val(item), price), kSaveRatesProc);
+    });
 }
 
 QString updatePercent(const QString& percentText, const QString& discountText)

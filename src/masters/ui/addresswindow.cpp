@@ -13,7 +13,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,7 +22,7 @@ using boxes::named;
 using boxes::twips;
 using namespace masters;
 
-frmAddress::frmAddress(QWidget* parent) : QWidget(parent)
+frmAddress::frmAddress(QWidget* parent) : ChildRecordWindow(parent)
 {
     setObjectName(QStringLiteral("frmAddress"));
     setWindowTitle(QStringLiteral("Address Book "));
@@ -86,13 +85,7 @@ void frmAddress::buildButtons()
                             QStringLiteral("Address Book "));
 }
 
-void frmAddress::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    m_loadOnce.ensure();
-}
-
-void frmAddress::Form_Load()
+void frmAddress::load()
 {
     if (!fraName->open(g_cnnMain, QStringLiteral("Address"))) msgBox(fraName->lastError());
     // The categories are read once, when the window opens.
@@ -193,10 +186,4 @@ void frmAddress::cmdDelete_Click()
     fraName->requery();
     if (fraName->rows() > 0) fraName->setRow(std::min(row, fraName->rows() - 1));
     showCurrentRow();
-}
-
-void frmAddress::keyPressEvent(QKeyEvent* event)
-{
-    if (form->escape(event)) return;
-    QWidget::keyPressEvent(event);
 }

@@ -1,12 +1,9 @@
 #pragma once
 // frmAddress: the address book, a child window of the main window. The list of names
 // on the left, the address on the right; everything typed is stored in capitals.
-#include "core/ui/loadonce.h"
-#include "core/ui/recordmode.h"
 #include "core/ui/textboxes.h"
 #include "masters/addressstore.h"
-
-#include <QWidget>
+#include "masters/ui/childrecordwindow.h"
 
 class MasterListPanel;
 class QComboBox;
@@ -15,7 +12,7 @@ class QLineEdit;
 class QPushButton;
 class SalutationBox;
 
-class frmAddress : public QWidget, public WindowRights {
+class frmAddress : public ChildRecordWindow {
     Q_OBJECT
 public:
     explicit frmAddress(QWidget* parent = nullptr);
@@ -26,7 +23,6 @@ public:
     void cmdCancel_Click();
     void cmdDelete_Click();
 
-    RecordMode* form;  // the mode, the record buttons and the caption
     const masters::AddressRecord& record() const { return m_record; }
 
     MasterListPanel* fraName;
@@ -46,13 +42,12 @@ public:
     QLineEdit* txtEmail;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    // The list and the categories are read, the first entry shown.
+    void load() override;
 
 private:
     void buildDetail();
     void buildButtons();
-    void Form_Load();
     void showCurrentRow();
     void fillFields(const masters::AddressRecord& r);
     masters::AddressRecord readFields() const;
@@ -60,5 +55,4 @@ private:
     masters::AddressRecord m_record;
     TextBoxes<masters::AddressRecord> m_texts;  // the boxes of the record's texts
     QString m_returnName;
-    LoadOnce m_loadOnce{[this] { Form_Load(); }};
 };

@@ -34,7 +34,7 @@ enum Column { SnCol, ItemCol, SelCol, CodeCol };
 
 }  // namespace
 
-frmItemExcludeInSearch::frmItemExcludeInSearch(QWidget* parent) : QWidget(parent)
+frmItemExcludeInSearch::frmItemExcludeInSearch(QWidget* parent) : ChildRecordWindow(parent)
 {
     setObjectName(QStringLiteral("frmItemExcludeInSearch"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -125,21 +125,15 @@ void frmItemExcludeInSearch::buildButtons()
     cmdRefresh->setMinimumWidth(boxes::twips(1095));
     // Nothing is added here: the Add of the master row stays hidden.
     form = new RecordMode(this, this, RecordMode::Look{.withAdd = false});
-    form->setSteps({.modify = [this] { cmdModify_Click(); },
-                    .save = [this] { cmdSave_Click(); },
-                    .cancel = [this] { cmdCancel_Click(); },
-                    .remove = [this] { cmdDelete_Click(); },
-                    .close = [this] { boxes::closeChildWindow(this); },
-                    // Deleting belongs to the delete use alone, and needs the delete right
-                    // there.
-                    .modifyShown = [this] { return !chkDeleteItems->isChecked(); },
-                    .deleteShown = [this] { return chkDeleteItems->isChecked(); },
-                    .lock =
-                        [this](FormMode, bool editing) {
-                            cmdRefresh->setVisible(!editing && !chkDeleteItems->isChecked());
-                            txtBrand->setEnabled(!editing);
-                            txtCategory->setEnabled(!editing);
-                        }});
+    RecordMode::Steps steps = RecordMode::childWindowSteps(this, [this](FormMode, bool editing) {
+        cmdRefresh->setVisible(!editing && !chkDeleteItems->isChecked());
+        txtBrand->setEnabled(!editing);
+        txtCategory->setEnabled(!editing);
+    });
+    // Deleting belongs to the delete use alone, and needs the delete right there.
+    steps.modifyShown = [this] { return !chkDeleteItems->isChecked(); };
+    steps.deleteShown = [this] { return chkDeleteItems->isChecked(); };
+    form->setSteps(std::move(steps));
     form->setStem([this] { return c_strFormCaption; });
     boxes::noAutoDefault({cmdSelectionAll, cmdSelectionNone, cmdSelectionSelect, cmdSelectionUnselect, cmdRefresh});
     connect(cmdSelectionAll, &QPushButton::clicked, this, [this] {
@@ -155,18 +149,6 @@ void frmItemExcludeInSearch::buildButtons()
         if (tickingAllowed()) markSelection(false);
     });
     connect(cmdRefresh, &QPushButton::clicked, this, &frmItemExcludeInSearch::FillItem);
-}
-
-void frmItemExcludeInSearch::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    m_loadOnce.ensure();
-}
-
-void frmItemExcludeInSearch::load()
-{
-    form->setMode(FormMode::View, false);
-    boxes::centreInParent(this);
 }
 
 void frmItemExcludeInSearch::resetForm() { form->setMode(FormMode::View, false); }
@@ -279,10 +261,4 @@ void frmItemExcludeInSearch::cmdDelete_Click()
     }
     if (!result.keptItems.isEmpty()) msgBox(keptItemsText(result.keptItems));
     FillItem();
-}
-
-void frmItemExcludeInSearch::keyPressEvent(QKeyEvent* event)
-{
-    // Keys the focused box leaves alone arrive here; a pick list is a window of its own.
-    if (!form->escape(event)) QWidget::keyPressEvent(event);
 }

@@ -2,17 +2,14 @@
 // Items of one brand and one category with a tick each (frmItemExcludeInSearch), a child
 // window with two uses: ticks saved as the items' exclusion from the item search, or,
 // with chkDeleteItems ticked (Master > Delete Item), the ticked items deleted.
-#include "core/ui/loadonce.h"
-#include "core/ui/recordmode.h"
-
-#include <QWidget>
+#include "masters/ui/childrecordwindow.h"
 
 class FlexGrid;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
-class frmItemExcludeInSearch : public QWidget, public WindowRights {
+class frmItemExcludeInSearch : public ChildRecordWindow {
     Q_OBJECT
 public:
     explicit frmItemExcludeInSearch(QWidget* parent = nullptr);
@@ -37,28 +34,22 @@ public:
     QPushButton* cmdSelectionSelect;
     QPushButton* cmdSelectionUnselect;
     QPushButton* cmdRefresh;
-    RecordMode* form;  // the mode, the record buttons and the caption
 
     bool isTicked(int row) const;
     // Ticks or clears the rows from `first` to `last`, in either direction.
     void markRows(bool tick, int first, int last);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void buildList();
-    void buildButtons();
-    void load();
-    void pick(const QString& table, QLineEdit* codeBox, QLineEdit* nameBox, int& keyAscii);
-    void FillItem();
-    bool tickingAllowed() const;
-    void markSelection(bool tick);
+    // The record steps.
     void cmdModify_Click();
     void cmdSave_Click();
     void cmdCancel_Click();
     void cmdDelete_Click();
 
-    LoadOnce m_loadOnce{[this] { load(); }};
+private:
+    void buildList();
+    void buildButtons();
+    void pick(const QString& table, QLineEdit* codeBox, QLineEdit* nameBox, int& keyAscii);
+    void FillItem();
+    bool tickingAllowed() const;
+    void markSelection(bool tick);
 };

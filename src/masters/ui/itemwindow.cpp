@@ -17,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -29,7 +28,7 @@ using boxes::named;
 
 using namespace items;
 
-frmItem::frmItem(QWidget* parent) : QWidget(parent)
+frmItem::frmItem(QWidget* parent) : ChildRecordWindow(parent)
 {
     setObjectName(QStringLiteral("frmItem"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -101,12 +100,6 @@ QLayout* frmItem::buildButtons()
     row->addSpacing(boxes::twips(600));
     row->addLayout(record, 1);
     return row;
-}
-
-void frmItem::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    m_loadOnce.ensure();
 }
 
 void frmItem::load()
@@ -295,10 +288,4 @@ void frmItem::cmdDeleteUnusedItem_Click()
     msgBox(QStringLiteral("Task completed successfully.\r%1 item(s) deleted; %2 item(s) in use were kept.")
                .arg(r.deleted)
                .arg(r.kept));
-}
-
-void frmItem::keyPressEvent(QKeyEvent* event)
-{
-    // Keys the focused box leaves alone arrive here; a pick list is a window of its own.
-    if (!form->escape(event)) QWidget::keyPressEvent(event);
 }

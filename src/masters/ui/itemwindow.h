@@ -2,10 +2,7 @@
 // The item master window (frmItem), a child window of the main window: the list of
 // items with its filter and type-ahead on the left, one item's record on the right,
 // the item-code search and the deletions below the list, and the record buttons.
-#include "core/ui/loadonce.h"
-#include "core/ui/recordmode.h"
-
-#include <QWidget>
+#include "masters/ui/childrecordwindow.h"
 
 namespace items {
 struct ItemRecord;
@@ -17,7 +14,7 @@ class ItemRecordPanel;
 class QLineEdit;
 class QPushButton;
 
-class frmItem : public QWidget, public WindowRights {
+class frmItem : public ChildRecordWindow {
     Q_OBJECT
 public:
     explicit frmItem(QWidget* parent = nullptr);
@@ -29,15 +26,12 @@ public:
     QPushButton* cmdDeleteSelectedItem;
     QPushButton* cmdDeleteUnusedItem;
 
-    RecordMode* form;  // the mode, the record buttons and the caption
-
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    // The list tools keep their room; the list opens in View mode.
+    void load() override;
 
 private:
     QLayout* buildButtons();
-    void load();
     void loadCurrentItem();
     void findAndLoad(const QString& name);
     void cmdAdd_Click();
@@ -56,6 +50,5 @@ private:
     // Deletes the item shown unless stored rows name it; says why when it is kept.
     void deleteShownItem();
 
-    LoadOnce m_loadOnce{[this] { load(); }};
     QString m_rememberedName;
 };

@@ -36,7 +36,7 @@ QLineEdit* field(QWidget* parent, const char* name, int maxLength)
 
 }  // namespace
 
-frmParty::frmParty(QWidget* parent) : QDialog(parent)
+frmParty::frmParty(QWidget* parent) : RecordWindow(parent)
 {
     setObjectName(QStringLiteral("frmParty"));
     setModal(true);
@@ -131,7 +131,7 @@ void frmParty::showEvent(QShowEvent* event)
     boxes::centreOnScreen(this);
 }
 
-void frmParty::Form_Load()
+void frmParty::load()
 {
     if (c_strTableName.isEmpty()) {
         c_strTableName = QStringLiteral("MParty");
@@ -306,12 +306,6 @@ void frmParty::pickPartyGroup(int& key)
 {
     showHelpList(key, QStringLiteral("MPartyGroup"), m_partyGroupCode, txtPartyGroupName);
     if (m_partyGroupCode->text().trimmed().isEmpty()) txtPartyGroupName->clear();
-}
-
-void frmParty::keyPressEvent(QKeyEvent* event)
-{
-    if (form->escape(event)) return;
-    QDialog::keyPressEvent(event);
 }
 
 bool frmParty::eventFilter(QObject* watched, QEvent* event)

@@ -4,8 +4,7 @@
 // the list of names on the left, the detail on the right, the count of rows below.
 // Pick lists over MParty and MLoanMembers open it to add or modify one entry.
 #include "core/ui/helpmaster.h"
-#include "core/ui/loadonce.h"
-#include "core/ui/recordmode.h"
+#include "core/ui/recordwindow.h"
 #include "core/ui/textboxes.h"
 #include "masters/partystore.h"
 
@@ -17,7 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class frmParty : public QDialog, public HelpMaster {
+class frmParty : public RecordWindow<QDialog>, public HelpMaster {
     Q_OBJECT
 public:
     explicit frmParty(QWidget* parent = nullptr);
@@ -39,7 +38,6 @@ public:
     void cmdDelete_Click();
     void txtFind_KeyPress(int& keyAscii);
 
-    RecordMode* form;  // the mode, the record buttons and the caption
     masters::PartyTable table() const { return m_table; }
     // The row shown, with the values the window carries without showing them.
     const masters::PartyRecord& record() const { return m_record; }
@@ -63,14 +61,15 @@ public:
     QLabel* lblPartyCount;
 
 protected:
+    // A pick list may add through the window before it shows: the load runs first, and
+    // every show centres it on the screen.
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void load() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildDetail();
     void buildButtons();
-    void Form_Load();
     void applyTableLayout();
     void showRecord(const QString& code);
     void showCurrentRow();
@@ -89,7 +88,6 @@ private:
     QLineEdit* m_accountTypeCode;
     QLineEdit* m_partyGroupCode;
     QString m_returnName;
-    LoadOnce m_loadOnce{[this] { Form_Load(); }};
 };
 
 // Registers the party window as the master of the pick lists over MParty (rights of

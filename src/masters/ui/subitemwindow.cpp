@@ -47,7 +47,7 @@ QString itemCondition(const QString& categoryCode, const QString& brandCode, QVa
 
 }  // namespace
 
-frmSubItem::frmSubItem(QWidget* parent) : QWidget(parent)
+frmSubItem::frmSubItem(QWidget* parent) : ChildRecordWindow(parent)
 {
     setObjectName(QStringLiteral("frmSubItem"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -111,32 +111,14 @@ void frmSubItem::buildButtons()
     cmdRemoveItem = button(QStringLiteral("&Remove Item"), QStyle::SP_DialogDiscardButton, &frmSubItem::cmdRemoveItem_Click);
     // Sub-items are never added on their own: the Add of the master row stays hidden.
     form = new RecordMode(this, this, RecordMode::Look{.withAdd = false});
-    form->setSteps({.modify = [this] { cmdModify_Click(); },
-                    .save = [this] { cmdSave_Click(); },
-                    .cancel = [this] { cmdCancel_Click(); },
-                    .remove = [this] { cmdDelete_Click(); },
-                    .close = [this] { boxes::closeChildWindow(this); },
-                    .lock =
-                        [this](FormMode, bool editing) {
-                            cmdAddItem->setVisible(editing);
-                            cmdRemoveItem->setVisible(editing);
-                            // The main item cannot change while its lines are edited.
-                            for (QLineEdit* box : {txtCategory, txtBrand, txtItem}) box->setEnabled(!editing);
-                        }});
+    form->setSteps(RecordMode::childWindowSteps(this, [this](FormMode, bool editing) {
+        cmdAddItem->setVisible(editing);
+        cmdRemoveItem->setVisible(editing);
+        // The main item cannot change while its lines are edited.
+        for (QLineEdit* box : {txtCategory, txtBrand, txtItem}) box->setEnabled(!editing);
+    }));
     form->setStem(QStringLiteral("Sub Item"));
     boxes::noAutoDefault({cmdAddItem, cmdRemoveItem});
-}
-
-void frmSubItem::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    m_loadOnce.ensure();
-}
-
-void frmSubItem::load()
-{
-    form->setMode(FormMode::View, false);
-    boxes::centreInParent(this);
 }
 
 void frmSubItem::setItemGrid()
@@ -324,10 +306,4 @@ void frmSubItem::cmdDelete_Click()
     const SaveResult removed = saveSubItems(g_cnnMain, txtFields[2]->text(), {});
     if (!removed.ok) showFailure(removed.failure);
     showSubItems(txtFields[2]->text());
-}
-
-void frmSubItem::keyPressEvent(QKeyEvent* event)
-{
-    // Keys the focused box leaves alone arrive here; a pick list is a window of its own.
-    if (!form->escape(event)) QWidget::keyPressEvent(event);
 }

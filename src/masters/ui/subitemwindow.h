@@ -2,17 +2,15 @@
 // Sub-items of a main item (frmSubItem), a child window: the main item is chosen through
 // its category and brand, its sub-items show in a grid, and in Edit lines are added,
 // picked (brand, category, item) and removed, then saved as one list.
-#include "core/ui/loadonce.h"
-#include "core/ui/recordmode.h"
+#include "masters/ui/childrecordwindow.h"
 
-#include <QWidget>
 #include <array>
 
 class FlexGrid;
 class QLineEdit;
 class QPushButton;
 
-class frmSubItem : public QWidget, public WindowRights {
+class frmSubItem : public ChildRecordWindow {
     Q_OBJECT
 public:
     explicit frmSubItem(QWidget* parent = nullptr);
@@ -30,20 +28,22 @@ public:
     QPushButton* cmdAddItem;
     QPushButton* cmdRemoveItem;
 
-    RecordMode* form;  // the mode, the record buttons and the caption
     // Fills the grid with the stored lines of a main item (none for a blank
     // code).
     void showSubItems(const QString& mainItemCode);
     // Removes one line; the lines below move up and keep serial numbers 1 to n.
     void removeGridRow(int row);
 
+    // The record steps.
+    void cmdModify_Click();
+    void cmdSave_Click();
+    void cmdCancel_Click();
+    void cmdDelete_Click();
+
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void load();
     void buildButtons();
     void setItemGrid();
     void appendLine(const QStringList& texts);
@@ -52,10 +52,4 @@ private:
     void moveCursor();
     void cmdAddItem_Click();
     void cmdRemoveItem_Click();
-    void cmdModify_Click();
-    void cmdSave_Click();
-    void cmdCancel_Click();
-    void cmdDelete_Click();
-
-    LoadOnce m_loadOnce{[this] { load(); }};
 };

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using boxes::named;
 using boxes::twips;
 
 namespace {
@@ -23,24 +22,15 @@ enum ItemCol { ColSN, ColName, ColCode, ColSP, ColMRP, ColNLC, ColVAT };
 
 }  // namespace
 
-frmCategoryItemRate::frmCategoryItemRate(QWidget* parent) : QDialog(parent)
+frmCategoryItemRate::frmCategoryItemRate(QWidget* parent) : BrandRateWindow(QStringLiteral("frmCategoryItemRate"), parent)
 {
-    setObjectName(QStringLiteral("frmCategoryItemRate"));
-    setModal(true);
     fraRemarkCategory = new BrandListFrame(2, 1, this);
     fraRemark = new RateGridPanel(QStringLiteral("NLC"), ColSP, ColCode, ColMRP, this);
     fraRemark->secondBaseCol = ColNLC;
-    const RateButtons made =
-        makeRateButtons(this, this, {.modify = [this] { cmdModify_Click(); },
-                               .save = [this] { cmdSave_Click(); },
-                               .cancel = [this] { cmdCancel_Click(); },
-                               .close = [this] { reject(); },
-                               .lock = [this](FormMode, bool editing) {
-                                   fraRemarkCategory->setEnabled(!editing);
-                                   fraRemark->setEditing(editing);
-                               }});
-    cmdSetSPOfAnItem = made.setSPOfAnItem;
-    form = made.form;
+    makeRateButtons([this](FormMode, bool editing) {
+        fraRemarkCategory->setEnabled(!editing);
+        fraRemark->setEditing(editing);
+    });
 
     auto* left = new QVBoxLayout;
     left->addWidget(fraRemarkCategory, 1);
@@ -52,18 +42,7 @@ frmCategoryItemRate::frmCategoryItemRate(QWidget* parent) : QDialog(parent)
     layout->addLayout(left);
     layout->addWidget(fraRemark, 1);
     resize(twips(12000), twips(7000));
-
-    connect(fraRemarkCategory, &BrandListFrame::brandChanged, this, &frmCategoryItemRate::showItems);
-    connect(cmdSetSPOfAnItem, &QPushButton::clicked, this, &frmCategoryItemRate::cmdSetSPOfAnItem_Click);
 }
-
-void frmCategoryItemRate::showEvent(QShowEvent* event)
-{
-    Form_Load();
-    QDialog::showEvent(event);
-}
-
-void frmCategoryItemRate::Form_Load() { m_loadOnce.ensure(); }
 
 void frmCategoryItemRate::load()
 {
@@ -83,8 +62,6 @@ void frmCategoryItemRate::setGrid()
                   true);
     fraRemark->msgRemark->setColAlignment(ColSN, Qt::AlignRight | Qt::AlignVCenter);
 }
-
-void frmCategoryItemRate::getData() { fraRemarkCategory->load(); }
 
 void frmCategoryItemRate::showItems()
 {
@@ -133,21 +110,9 @@ void frmCategoryItemRate::cmdSave_Click()
         [this] { showItems(); });
 }
 
-void frmCategoryItemRate::cmdCancel_Click()
-{
-    form->setMode(FormMode::View, false);
-    showItems();
-}
-
 void frmCategoryItemRate::cmdSetSPOfAnItem_Click()
 {
     showSellingPriceOfAnItem(this);
     // The price just set there is shown, so a later Save does not write the old one back.
     takeStoredChanges();
-}
-
-void frmCategoryItemRate::keyPressEvent(QKeyEvent* event)
-{
-    if (form->escape(event)) return;
-    QDialog::keyPressEvent(event);
 }

@@ -36,7 +36,7 @@ enum RateColumn { RateSerial, RateDate, Rate1, Rate2, Rate3, RateId };
 
 }  // namespace
 
-frmChangeableRate::frmChangeableRate(QWidget* parent) : QDialog(parent)
+frmChangeableRate::frmChangeableRate(QWidget* parent) : RecordWindow(parent)
 {
     setObjectName(QStringLiteral("frmChangeableRate"));
     setModal(true);
@@ -176,12 +176,6 @@ void frmChangeableRate::getData()
     m_filling = false;
 }
 
-void frmChangeableRate::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    m_loadOnce.ensure();
-}
-
 void frmChangeableRate::load()
 {
     m_wineShop = g_blnUseAsWineShop;
@@ -286,12 +280,6 @@ bool frmChangeableRate::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void frmChangeableRate::keyPressEvent(QKeyEvent* event)
-{
-    if (form->escape(event)) return;
-    QDialog::keyPressEvent(event);
 }
 
 void frmChangeableRate::cmdAdd_Click()

@@ -2,8 +2,7 @@
 // Dated changeable rates of items (Master > Set Changeable Rate): the items on the left,
 // the chosen item's rates latest first under their detail, the parties on the right. In
 // wine-shop mode every rate row holds three rates and belongs to one party.
-#include "core/ui/loadonce.h"
-#include "core/ui/recordmode.h"
+#include "core/ui/recordwindow.h"
 
 #include <QDialog>
 
@@ -15,7 +14,7 @@ class QLineEdit;
 class QPushButton;
 class RowSet;
 
-class frmChangeableRate : public QDialog, public WindowRights {
+class frmChangeableRate : public RecordWindow<QDialog>, public WindowRights {
     Q_OBJECT
 public:
     explicit frmChangeableRate(QWidget* parent = nullptr);
@@ -47,18 +46,15 @@ public:
     QGroupBox* fraParty;
     DataGrid* msgParty;  // serial number, party Name, party Code (hidden)
 
-    RecordMode* form;  // the mode, the record buttons and the caption
     bool wineShop() const { return m_wineShop; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void load() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildDetail();
     void buildButtons();
-    void load();
     void listRowChanged(DataGrid* list, QGroupBox* frame);
     void showRates();
     void showCurrentRate();
@@ -68,7 +64,6 @@ private:
 
     RowSet* m_items;
     RowSet* m_parties;
-    LoadOnce m_loadOnce{[this] { load(); }};
     bool m_filling = false;
     bool m_wineShop = false;
 };

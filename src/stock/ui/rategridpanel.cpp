@@ -9,7 +9,6 @@
 #include "stock/salerates.h"
 
 #include <QGridLayout>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -154,10 +153,37 @@ void RateGridPanel::saveRates(RecordMode* form, const std::function<Failure(cons
     reshow();
 }
 
-RateButtons makeRateButtons(QDialog* window, const WindowRights* rights, RecordMode::Steps steps)
+BrandRateWindow::BrandRateWindow(const QString& objectName, QWidget* parent) : RecordWindow(parent)
 {
-    auto* setSP = named(new QPushButton(QStringLiteral("Set SP of &Item"), window), "cmdSetSPOfAnItem");
-    auto* form = new RecordMode(window, rights, RecordMode::Look{.icons = false, .withAdd = false, .withDelete = false});
-    form->setSteps(std::move(steps));
-    return {setSP, form};
+    setObjectName(objectName);
+    setModal(true);
+}
+
+void BrandRateWindow::makeRateButtons(std::function<void(FormMode mode, bool editing)> lock)
+{
+    cmdSetSPOfAnItem = named(new QPushButton(QStringLiteral("Set SP of &Item"), this), "cmdSetSPOfAnItem");
+    form = new RecordMode(this, this, RecordMode::Look{.icons = false, .withAdd = false, .withDelete = false});
+    form->setSteps({.modify = [this] { cmdModify_Click(); },
+                    .save = [this] { cmdSave_Click(); },
+                    .cancel = [this] { cmdCancel_Click(); },
+                    .close = [this] { reject(); },
+                    .lock = std::move(lock)});
+    connect(fraRemarkCategory, &BrandListFrame::brandChanged, this, &BrandRateWindow::showItems);
+    connect(cmdSetSPOfAnItem, &QPushButton::clicked, this, &BrandRateWindow::cmdSetSPOfAnItem_Click);
+}
+
+void BrandRateWindow::showEvent(QShowEvent* event)
+{
+    Form_Load();
+    RecordWindow::showEvent(event);
+}
+
+void BrandRateWindow::Form_Load() { m_loadOnce.ensure(); }
+
+void BrandRateWindow::getData() { fraRemarkCategory->load(); }
+
+void BrandRateWindow::cmdCancel_Click()
+{
+    form->setMode(FormMode::View, false);
+    showItems();
 }

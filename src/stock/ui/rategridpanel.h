@@ -3,6 +3,9 @@
 // brand's items, whose "SP" column alone takes typing, and only while rates are edited.
 #include "core/failure.h"
 #include "core/ui/recordmode.h"
+#include "core/ui/recordwindow.h"
+
+#include <QDialog>
 
 #include <QGroupBox>
 #include <QPair>
@@ -10,7 +13,6 @@
 #include <functional>
 
 class FlexGrid;
-class QDialog;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -54,14 +56,6 @@ private:
     bool m_editing = false;
 };
 
-// The rate buttons of the two rate windows: "Set SP of &Item" and the rate record
-// buttons (Modify, Save, Cancel, Close: no Add, no Delete, no icons) running `steps`.
-struct RateButtons {
-    QPushButton* setSPOfAnItem;
-    RecordMode* form;
-};
-RateButtons makeRateButtons(QDialog* window, const WindowRights* rights, RecordMode::Steps steps);
-
 // The frame "Brand" of the two rate windows: every brand by name, one row each, with
 // its serial number; the windows differ in where the hidden Code stands.
 class BrandListFrame : public QGroupBox {
@@ -83,4 +77,43 @@ signals:
 private:
     int m_codeCol, m_nameCol;
     bool m_loading = false;
+};
+
+// What the two rate windows share: the frames "Brand" and "Item", the rate buttons and
+// their steps, and the load on first show. Each window makes the frames, lays them out
+// and reads its own rows.
+class BrandRateWindow : public RecordWindow<QDialog>, public WindowRights {
+public:
+    // Set by the opener before the window is shown.
+    QString strFormCaption;
+    QString strTableCategoryName = QStringLiteral("MBrand");
+    QString strTableSubcategoryName = QStringLiteral("MItemMaster");
+
+    BrandListFrame* fraRemarkCategory = nullptr;
+    RateGridPanel* fraRemark = nullptr;
+    QPushButton* cmdSetSPOfAnItem = nullptr;
+    // `form` runs the rates: View, and Modify (Edit).
+
+    virtual void setGrid() = 0;
+    void getData();
+    void Form_Load();
+    // The items of the current brand from the data file.
+    virtual void showItems() = 0;
+    virtual void cmdModify_Click() = 0;
+    virtual void cmdSave_Click() = 0;
+    void cmdCancel_Click();
+    virtual void cmdSetSPOfAnItem_Click() = 0;
+
+protected:
+    // Both are modal dialogs; `objectName` is the window's own name.
+    BrandRateWindow(const QString& objectName, QWidget* parent);
+
+    // "Set SP of &Item" and the rate record buttons (Modify, Save, Cancel, Close: no Add,
+    // no Delete, no icons) running the steps above; `lock` as RecordMode's. Made once
+    // both frames are.
+    void makeRateButtons(std::function<void(FormMode mode, bool editing)> lock);
+
+    // The load runs before the window first shows: its caption and place are set before
+    // it is seen.
+    void showEvent(QShowEvent* event) override;
 };

@@ -30,10 +30,8 @@ enum ItemCol { ColSN, ColName, ColBarCode, ColCode, ColRate, ColMRP, ColSP };
 
 }  // namespace
 
-frmSaleScheme::frmSaleScheme(QWidget* parent) : QDialog(parent)
+frmSaleScheme::frmSaleScheme(QWidget* parent) : BrandRateWindow(QStringLiteral("frmSaleScheme"), parent)
 {
-    setObjectName(QStringLiteral("frmSaleScheme"));
-    setModal(true);
     buildScheme();
     fraRemarkCategory = new BrandListFrame(1, 2, this);
     fraRemark = new RateGridPanel(QStringLiteral("PP"), ColSP, ColCode, ColMRP, this);
@@ -41,14 +39,7 @@ frmSaleScheme::frmSaleScheme(QWidget* parent) : QDialog(parent)
     fraRemark->secondBaseOf = [this](int row) {
         return row >= 1 && row <= m_items.size() ? Val(m_items[row - 1].nlc) : 0.0;
     };
-    const RateButtons made =
-        makeRateButtons(this, this, {.modify = [this] { cmdModify_Click(); },
-                               .save = [this] { cmdSave_Click(); },
-                               .cancel = [this] { cmdCancel_Click(); },
-                               .close = [this] { reject(); },
-                               .lock = [this](FormMode, bool editing) { lockFor(schemeForm->editing(), editing); }});
-    cmdSetSPOfAnItem = made.setSPOfAnItem;
-    form = made.form;
+    makeRateButtons([this](FormMode, bool editing) { lockFor(schemeForm->editing(), editing); });
 
     auto* schemeButtons = new QGridLayout;
     schemeButtons->addWidget(schemeForm->cmdAdd, 0, 0);
@@ -81,8 +72,6 @@ frmSaleScheme::frmSaleScheme(QWidget* parent) : QDialog(parent)
         if (m_filling || !dtLstSaleScheme->currentItem()) return;
         chooseScheme(dtLstSaleScheme->currentItem()->data(Qt::UserRole).toString());
     });
-    connect(fraRemarkCategory, &BrandListFrame::brandChanged, this, &frmSaleScheme::showItems);
-    connect(cmdSetSPOfAnItem, &QPushButton::clicked, this, &frmSaleScheme::cmdSetSPOfAnItem_Click);
 }
 
 void frmSaleScheme::buildScheme()
@@ -129,14 +118,6 @@ void frmSaleScheme::lockFor(bool schemeEditing, bool ratesEditing)
         fraRemark->setEditing(ratesEditing);
     }
 }
-
-void frmSaleScheme::showEvent(QShowEvent* event)
-{
-    Form_Load();
-    QDialog::showEvent(event);
-}
-
-void frmSaleScheme::Form_Load() { m_loadOnce.ensure(); }
 
 void frmSaleScheme::load()
 {
@@ -193,8 +174,6 @@ void frmSaleScheme::setGrid()
                   true);
     fraRemark->msgRemark->setColAlignment(ColSN, Qt::AlignRight | Qt::AlignVCenter);
 }
-
-void frmSaleScheme::getData() { fraRemarkCategory->load(); }
 
 void frmSaleScheme::showItems()
 {
@@ -272,12 +251,6 @@ void frmSaleScheme::cmdSave_Click()
         [this] { showItems(); });
 }
 
-void frmSaleScheme::cmdCancel_Click()
-{
-    form->setMode(FormMode::View, false);
-    showItems();
-}
-
 void frmSaleScheme::cmdSetSPOfAnItem_Click()
 {
     showSellingPriceOfAnItem(this);
@@ -288,6 +261,5 @@ void frmSaleScheme::cmdSetSPOfAnItem_Click()
 void frmSaleScheme::keyPressEvent(QKeyEvent* event)
 {
     if (schemeForm->escape(event)) return;
-    if (form->escape(event)) return;
-    QDialog::keyPressEvent(event);
+    RecordWindow::keyPressEvent(event);
 }

@@ -20,7 +20,7 @@
 
 using boxes::twips;
 
-frmSPOfAnItem::frmSPOfAnItem(QWidget* parent) : QDialog(parent)
+frmSPOfAnItem::frmSPOfAnItem(QWidget* parent) : RecordWindow(parent)
 {
     setObjectName(QStringLiteral("frmSPOfAnItem"));
     setModal(true);
@@ -78,12 +78,6 @@ frmSPOfAnItem::frmSPOfAnItem(QWidget* parent) : QDialog(parent)
     form->setMode(FormMode::View, false);
 }
 
-void frmSPOfAnItem::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    m_loadOnce.ensure();
-}
-
 void frmSPOfAnItem::load()
 {
     setFixedSize(sizeHint());
@@ -112,12 +106,6 @@ bool frmSPOfAnItem::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void frmSPOfAnItem::keyPressEvent(QKeyEvent* event)
-{
-    if (form->escape(event)) return;
-    QDialog::keyPressEvent(event);
 }
 
 void frmSPOfAnItem::lookUpItemCode(const QString& text, bool leaving)

@@ -2,8 +2,7 @@
 // The selling price of one item for the current working period: the item found by its
 // code (typed or scanned) or by its name from the pick list, its MRP, cost price and
 // tax rate shown, and a new selling price saved into its stock row of the period.
-#include "core/ui/loadonce.h"
-#include "core/ui/recordmode.h"
+#include "core/ui/recordwindow.h"
 
 #include <QDialog>
 
@@ -11,7 +10,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
-class frmSPOfAnItem : public QDialog {
+class frmSPOfAnItem : public RecordWindow<QDialog> {
     Q_OBJECT
 public:
     explicit frmSPOfAnItem(QWidget* parent = nullptr);
@@ -32,22 +31,16 @@ public:
     QLineEdit* txtVAT;
     QLineEdit* txtCode;  // MItemMaster.Code of the item shown (hidden)
 
-    RecordMode* form;  // the mode, the record buttons and the caption
-
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void load() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void load();
     void lookUpItemCode(const QString& text, bool leaving);
     void chooseByName(int keyAscii);
     void fillItem(const QString& code, bool nameFromList);
     void clearItem();
     bool canSave();
-
-    LoadOnce m_loadOnce{[this] { load(); }};
 };
 
 // Opens the window modally, as the sale-scheme and sale-rate windows' "Set SP of &Item"
