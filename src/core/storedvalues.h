@@ -26,8 +26,8 @@ QString readValueText(const QVariant& v, const QString& ifNull = QString());
 // What a stored date may be written as besides ISO.
 enum class StoredDateForm {
     Iso,
-    // Also as a date box types it (parseDate): the loans' dues have always counted a
-    // date stored as typed (dd/MM/yyyy), so a file holding one keeps its figures.
+    // Also as a date box types it (parseDate, dd/MM/yyyy): the loans' columns may hold a
+    // date as it was typed, and their dues count it as that date.
     IsoOrTyped,
 };
 

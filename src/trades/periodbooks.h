@@ -30,8 +30,8 @@ Fetched<QString> periodBookEntryOfNumber(const QSqlDatabase& db, const QString& 
 // Inside the caller's transaction: takes the header's Code and number (for a blank `code`
 // the next ones of the table and of the period, else those shown) and writes Code, Name,
 // UserCode, ExhibitionCode and then `columns` with `values`, in place; a modified header
-// no longer stored is refused naming it `what`. `user` is bound as given (each table keeps
-// the type its column was always written with). The Code and number.
+// no longer stored is refused naming it `what`. `user` is bound as given: the reading
+// sheets store it as a number, the wine entries as text. The Code and number.
 Fetched<std::pair<qint64, qint64>> writePeriodHeader(const QSqlDatabase& db, const QString& table,
                                                      const QString& code, const QString& name,
                                                      const QString& period, const QVariant& user,

@@ -8,9 +8,7 @@
 #include "loans/repaymentstore.h"
 #include "loanstest.h"
 #include "support/fixture.h"
-
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include "support/storedrows.h"
 
 using namespace loans;
 
@@ -32,20 +30,9 @@ protected:
                                                 {"DateTo", QDate(2024, 1, 31).addMonths(i - 1).toString(Qt::ISODate)},
                                                 {"ExhibitionCode", 1}});
     }
-    // Every column of every row of `table`, "Column=quote(value)", one text a row, in
-    // rowid order.
     QStringList storedRows(const char* table, const char* where = "1")
     {
-        const QString name = QLatin1String(table);
-        const QSqlRecord columns = sql(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(name)).record();
-        QStringList quoted;
-        for (int i = 0; i < columns.count(); ++i)
-            quoted << QStringLiteral("'%1=' || quote(%1)").arg(columns.fieldName(i));
-        QSqlQuery q = sql(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid")
-                              .arg(quoted.join(" || ' ' || "), name, QLatin1String(where)));
-        QStringList out;
-        while (q.next()) out << q.value(0).toString();
-        return out;
+        return storedrows::columnRows(db, QLatin1String(table), QLatin1String(where));
     }
     static LoanReceipt receipt(const QString& loanCode, const QString& amount, const DueTexts& dues)
     {
@@ -213,12 +200,7 @@ TEST_F(StoredCoBorrowersTest, CoBorrowersAddedAndSavedAgainStoreTheirRowsAsBefor
         "SlNo='' LoanCode=1 Name='RADHA' Add1='GANDHI NAGAR' Add2='' Add3='' SessionCode='1' CompanyCode='' FHName='RADHA F' Sex='Female' CasteCode=0 HindiName='राधा' HindiAdd1='गांधी नगर' HindiAdd2='' HindiAdd3='' HindiFHName='राधा पिता'",
     };
     QStringList got{QStringLiteral("MLoanAccountMultipleName:")};
-    QSqlQuery q = sql("SELECT * FROM MLoanAccountMultipleName LIMIT 0");
-    QStringList quoted;
-    for (int i = 0; i < q.record().count(); ++i)
-        quoted << QStringLiteral("'%1=' || quote(%1)").arg(q.record().fieldName(i));
-    QSqlQuery rows = sql(QStringLiteral("SELECT %1 FROM MLoanAccountMultipleName ORDER BY rowid").arg(quoted.join(" || ' ' || ")));
-    while (rows.next()) got << rows.value(0).toString();
+    got << storedrows::columnRows(db, QStringLiteral("MLoanAccountMultipleName"));
     EXPECT_EQ(got.join('\n').toStdString(), expected.join('\n').toStdString());
 }
 

@@ -5,6 +5,7 @@
 #include "sales/salesave.h"
 #include "sales/salestore.h"
 #include "salereturntest.h"
+#include "support/storedrows.h"
 
 #include <QRegularExpression>
 
@@ -18,13 +19,7 @@ protected:
     // a row, in rowid order.
     QStringList storedRows(const char* table, const QString& code)
     {
-        const QString name = QLatin1String(table);
-        const QSqlRecord columns = sql(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(name)).record();
-        QStringList quoted;
-        for (int i = 0; i < columns.count(); ++i)
-            quoted << QStringLiteral("'%1=' || quote(%1)").arg(columns.fieldName(i));
-        return rows(QStringLiteral("SELECT %1 FROM %2 WHERE Code = ? ORDER BY rowid").arg(quoted.join(" || ' ' || "), name),
-                    {code});
+        return storedrows::columnRows(db, QLatin1String(table), QStringLiteral("Code = ?"), {code});
     }
     // Stored rows as another version, Code `code`, holds them.
     static QStringList underCode(QStringList rows, const QString& code)

@@ -33,6 +33,26 @@ inline QMap<QString, QStringList> storedTables(const QSqlDatabase& db)
     return out;
 }
 
+// The rows of `table` that meet `where` (with `binds`), each "Column=quote(value) ...",
+// in rowid order.
+inline QStringList columnRows(const QSqlDatabase& db, const QString& table, const QString& where = QStringLiteral("1"),
+                              const QVariantList& binds = {})
+{
+    db::Result empty = db::exec(db, QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(table));
+    EXPECT_TRUE(empty.ok) << qPrintable(empty.error.text());
+    const QSqlRecord columns = empty.query.record();
+    QStringList quoted;
+    for (int i = 0; i < columns.count(); ++i) quoted << QStringLiteral("'%1=' || quote(%1)").arg(columns.fieldName(i));
+    db::Result rows = db::exec(db,
+                               QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid")
+                                   .arg(quoted.join(QStringLiteral(" || ' ' || ")), table, where),
+                               binds);
+    EXPECT_TRUE(rows.ok) << qPrintable(rows.error.text());
+    QStringList out;
+    while (rows.query.next()) out << rows.query.value(0).toString();
+    return out;
+}
+
 // The rows of the tables that differ from `before`, each "Table|cells", in table order.
 inline QStringList changedRows(const QSqlDatabase& db, const QMap<QString, QStringList>& before)
 {

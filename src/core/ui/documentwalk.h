@@ -25,9 +25,9 @@ FormMode voucherMode(int intMode);
 // The day Add and an empty window start from: the program's day once start-up set it.
 QDate voucherToday();
 
-// How the walking buttons look: pictures, or the captions "|<", "<", ">" and ">|" the
-// bills and returns have always shown (their users know them by these), or pictures on
-// push buttons 600 twips wide, standing in the quotations' row of captioned buttons.
+// How the walking buttons look: pictures; the captions "|<", "<", ">" and ">|", which the
+// bills and returns show so they read like the rest of their row of captioned buttons; or
+// pictures on push buttons 600 twips wide, sized like the quotations' other buttons.
 enum class WalkLook { Pictures, Captions, PicturesInRow };
 
 // The four buttons that walk a document window's documents, named cmdFirst, cmdPrevious,
@@ -60,7 +60,8 @@ QHBoxLayout* documentButtonRow(const WalkButtons& walking, const RecordMode* for
                                std::initializer_list<QPushButton*> after);
 
 // Which Ctrl leaves Up and Down to the focused box: Ctrl alone, or Ctrl with the keypad's
-// arrows as well (the sale returns: their users' Ctrl with the keypad arrows never walked).
+// arrows as well (the sale returns: Ctrl with a keypad arrow moves in their grid, not to
+// another return).
 enum class CtrlArrows { Exact, KeypadToo };
 
 // Up runs Previous and Down runs Next unless the shift state is Ctrl (as `ctrl` reads

@@ -57,7 +57,7 @@ protected:
     // the quotations: their users walk from the grid).
     enum class Arrows { Ignored, Walk, FromBoxes, WhileViewing };
     // Most document windows show no minimize and maximize boxes; the wine register and the
-    // sale returns keep them.
+    // sale returns show them.
     enum class Boxes { Plain, MinMax };
     // Where Go to is made among the buttons: after the walking buttons, or right after the
     // record buttons (the versioned documents' frame). The entry order follows it.
@@ -71,7 +71,7 @@ protected:
     // order wants them. Add, Modify, Save and Cancel run the steps below; `steps` gives the
     // rest (Delete, the window's lock, what else a button needs to show). Add, Modify, Save
     // and Delete run only when the user's rights allow them now (RecordMode::allows).
-    // `buttons`: the bills keep the pictured record buttons their users know.
+    // `buttons`: the record buttons' look (the bills show a picture on each).
     void makeRecordButtons(std::function<QString()> stem, RecordMode::Steps steps,
                            GoToOrder order = GoToOrder::AfterWalking, WalkLook look = WalkLook::Pictures,
                            const RecordMode::Look& buttons = RecordMode::Look{.icons = false, .minWidthTwips = 1095});

@@ -33,7 +33,7 @@ QLabel* label(QWidget* parent, const QString& text) { return new QLabel(text, pa
 
 }  // namespace
 
-// The returns keep their minimize and maximize boxes, as they always had them.
+// Unlike most document windows, the returns show minimize and maximize boxes.
 SaleReturnWindow::SaleReturnWindow(SaleReturnKind kind, QWidget* parent)
     : WalkedWindow(kind == SaleReturnKind::GST ? QStringLiteral("frmSaleReturnGST") : QStringLiteral("frmSaleReturn"),
                    parent, Arrows::Ignored, Boxes::MinMax),
