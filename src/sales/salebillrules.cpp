@@ -29,13 +29,4 @@ NewBillStart newBillStart(const QString& companyCode)
     return {};
 }
 
-std::optional<Walk> arrowWalk(bool addedOnce, SaleMode mode, int key, Qt::KeyboardModifiers modifiers)
-{
-    if (addedOnce || mode != SaleMode::View) return std::nullopt;
-    if ((modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier) return std::nullopt;
-    if (key == Qt::Key_Up) return Walk::Previous;
-    if (key == Qt::Key_Down) return Walk::Next;
-    return std::nullopt;
-}
-
 }  // namespace sales

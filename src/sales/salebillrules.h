@@ -5,9 +5,6 @@
 #include "sales/salebill.h"
 #include "sales/salestore.h"
 
-#include <Qt>
-#include <optional>
-
 #include <QString>
 #include <array>
 
@@ -38,12 +35,5 @@ NewBillStart newBillStart(const QString& companyCode);
 inline constexpr std::array kToMembersClears = {SaleField::ConcessionPercent, SaleField::ConcessionAmount,
                                                 SaleField::PartyCode,         SaleField::PartyName,
                                                 SaleField::Mobile,            SaleField::GSTNo};
-
-// The window's modes.
-enum class SaleMode { View = 1, Edit = 2, Add = 3 };
-
-// Up and Down page through the bills in View until Add has been used once in the
-// window; an arrow held with Ctrl alone does not page.
-std::optional<Walk> arrowWalk(bool addedOnce, SaleMode mode, int key, Qt::KeyboardModifiers modifiers);
 
 }  // namespace sales

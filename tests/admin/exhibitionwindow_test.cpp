@@ -21,6 +21,15 @@ protected:
         return *window;
     }
     QString shownName() const { return window->txtFields[1]->text(); }
+    // Go To with `typed` in the dialog, confirmed.
+    void goTo(const QString& typed)
+    {
+        onNextModal<frmGoto>([typed](frmGoto* go) {
+            go->txtGoto->setText(typed);
+            go->cmdOk->click();
+        });
+        window->cmdGoto->click();
+    }
     // Add after one stored period, dates put in the boxes as typed text only (never read
     // by the boxes, as when they never lost the focus), then Save.
     void addWithTypedDates(const QString& from, const QString& to)
@@ -76,6 +85,16 @@ TEST_F(ExhibitionWindowTest, GoToAnUnknownNumberSaysItDoesNotExist)
     window->cmdGoto->click();
     EXPECT_EQ(messages.texts(), QStringList{"This no. does not exist"});
     EXPECT_EQ(shownName(), "2023");
+}
+
+TEST_F(ExhibitionWindowTest, GoToWithTheNumberLeftBlankSaysNothingAndKeepsThePeriod)
+{
+    addPeriod(1, "2023");
+    addPeriod(2, "2024");
+    open(false);
+    goTo("   ");
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(shownName(), "2024");
 }
 
 TEST_F(ExhibitionWindowTest, GoToAKnownNumberShowsThatPeriodAndCancelDoesNothing)

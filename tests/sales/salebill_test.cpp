@@ -391,16 +391,3 @@ TEST(SaleLineModel, OnlyEditableColumnsTakeTypingWhileEditing)
     EXPECT_EQ(m.line(1).qty, 3);
 }
 
-// ---- keys -------------------------------------------------------------------
-
-TEST(SaleKeys, ArrowsPageInViewUntilTheFirstAddAndNotWithCtrl)
-{
-    EXPECT_EQ(arrowWalk(false, SaleMode::View, Qt::Key_Down, Qt::NoModifier), Walk::Next);
-    EXPECT_EQ(arrowWalk(false, SaleMode::View, Qt::Key_Up, Qt::ShiftModifier), Walk::Previous);
-    EXPECT_EQ(arrowWalk(false, SaleMode::View, Qt::Key_Up, Qt::ControlModifier), std::nullopt);
-    EXPECT_EQ(arrowWalk(false, SaleMode::View, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier),
-              Walk::Previous);
-    EXPECT_EQ(arrowWalk(true, SaleMode::View, Qt::Key_Down, Qt::NoModifier), std::nullopt);
-    EXPECT_EQ(arrowWalk(false, SaleMode::Edit, Qt::Key_Down, Qt::NoModifier), std::nullopt);
-    EXPECT_EQ(arrowWalk(false, SaleMode::View, Qt::Key_Home, Qt::NoModifier), std::nullopt);
-}

@@ -323,11 +323,11 @@ TEST_F(SaleEntryWindowTest, ModifyListsEachBatchOnceWithWhatTheBillMayTakeFromIt
     w->chkIsCash->setChecked(true);
     w->txtFields(SaleField::PartyName)->setText("RAVI");
     w->cmdSave_Click();
-    ASSERT_EQ(w->mode(), SaleMode::View) << messages.last().toStdString();
+    ASSERT_EQ(w->mode(), FormMode::View) << messages.last().toStdString();
     ASSERT_EQ(value("SELECT BalanceQty FROM PurchaseSub WHERE Name = 2").toInt(), 3);
 
     w->cmdModify->click();
-    ASSERT_EQ(w->mode(), SaleMode::Edit);
+    ASSERT_EQ(w->mode(), FormMode::Edit);
     type(1, SaleCol::Qty, "12");
     const auto row = [this](int r) {
         QStringList cells;

@@ -63,7 +63,7 @@ protected:
     // A cash bill for `name` with one line of item 7, in a window that is in Add.
     void cashBill(const QString& name, const QString& mobile)
     {
-        if (w->mode() != SaleMode::Add) w->cmdAdd->click();
+        if (w->mode() != FormMode::Add) w->cmdAdd->click();
         SaleLine l;
         l.itemKey = 7;
         l.qty = 1;
@@ -85,7 +85,7 @@ TEST_F(SaleWindowSaveTest, ACashBillWithoutNameIsRefusedWithTheReason)
     w->cmdSave_Click();
     EXPECT_EQ(messages.last(), "Cannot save - \rCustomer Name cannot be blank\r");
     EXPECT_EQ(rows("SalesMain"), 0);
-    EXPECT_EQ(w->mode(), SaleMode::Add);
+    EXPECT_EQ(w->mode(), FormMode::Add);
 }
 
 TEST_F(SaleWindowSaveTest, AReceiptNotConfirmedWritesNothing)
@@ -95,7 +95,7 @@ TEST_F(SaleWindowSaveTest, AReceiptNotConfirmedWritesNothing)
     w->cmdSave_Click();
     EXPECT_EQ(rows("SalesMain"), 0);
     EXPECT_EQ(rows("Receipts"), 0);
-    EXPECT_EQ(w->mode(), SaleMode::Add);
+    EXPECT_EQ(w->mode(), FormMode::Add);
 }
 
 // The number a new bank-transfer bill's receipt would show cannot be read: the error box,
@@ -118,21 +118,21 @@ TEST_F(SaleWindowSaveTest, AFailedReceiptNumberReadRefusesTheSave)
     EXPECT_TRUE(messages.last().startsWith("Error No.: ")) << qPrintable(messages.last());
     EXPECT_TRUE(messages.last().contains("getNextName")) << qPrintable(messages.last());
     EXPECT_EQ(tableRows({"SalesMainAway", "SalesSub", "Receipts", "MItemStock"}), before);
-    EXPECT_EQ(w->mode(), SaleMode::Add);
+    EXPECT_EQ(w->mode(), FormMode::Add);
 }
 
 TEST_F(SaleWindowSaveTest, FirmsWithoutTheReceiptStepSaveABankTransferBillDirectly)
 {
     for (const char* company : {"1", "2", "11"}) {
         g_strCompanyCode = company;
-        if (w->mode() != SaleMode::Add) w->cmdAdd->click();
+        if (w->mode() != FormMode::Add) w->cmdAdd->click();
         SaleLine l;
         l.itemKey = 7;
         l.qty = 1;
         w->lines().setLines({l});
         bankTransfer();
         w->cmdSave_Click();  // a receipt window would wait here for ever
-        EXPECT_EQ(w->mode(), SaleMode::View) << company;
+        EXPECT_EQ(w->mode(), FormMode::View) << company;
     }
     EXPECT_EQ(rows("SalesMain"), 3);
     EXPECT_EQ(rows("Receipts"), 0);
@@ -146,7 +146,7 @@ TEST_F(SaleWindowSaveTest, AKnownOrBlankMobileOpensNoClientWindow)
     w->txtFields(SaleField::PartyName)->setText("RAVI");
     w->txtFields(SaleField::Mobile)->setText("9876543210");
     w->cmdSave_Click();  // a client window would wait here for ever
-    ASSERT_EQ(w->mode(), SaleMode::View);
+    ASSERT_EQ(w->mode(), FormMode::View);
     w->cmdAdd->click();
     SaleLine l;
     l.itemKey = 7;
@@ -156,7 +156,7 @@ TEST_F(SaleWindowSaveTest, AKnownOrBlankMobileOpensNoClientWindow)
     w->txtFields(SaleField::PartyName)->setText("ANU");
     w->txtFields(SaleField::Mobile)->clear();
     w->cmdSave_Click();
-    EXPECT_EQ(w->mode(), SaleMode::View);
+    EXPECT_EQ(w->mode(), FormMode::View);
     EXPECT_EQ(rows("SalesMain"), 2);
     EXPECT_EQ(rows("Client"), 1);
 }
@@ -175,7 +175,7 @@ TEST_F(SaleWindowSaveTest, ANewClientIsRegisteredAndTheBillGoesToThatMemberWithT
     });
     w->cmdSave_Click();
     ASSERT_TRUE(opened);
-    ASSERT_EQ(w->mode(), SaleMode::View);
+    ASSERT_EQ(w->mode(), FormMode::View);
     const QString client = value("SELECT Code FROM Client WHERE Mobile = '9810012345'").toString();
     ASSERT_FALSE(client.isEmpty());
     EXPECT_NE(client, "4");
@@ -193,7 +193,7 @@ TEST_F(SaleWindowSaveTest, ARegistrationLeftWithoutSavingLeavesTheBillWithoutMem
     cashBill("SUNIL", "9810012345");
     onNextModal<frmClientModal>([](frmClientModal* c) { c->form->form->cmdCancel->click(); });
     w->cmdSave_Click();
-    ASSERT_EQ(w->mode(), SaleMode::View);
+    ASSERT_EQ(w->mode(), FormMode::View);
     EXPECT_EQ(rows("Client"), 0);
     EXPECT_EQ(value("SELECT IsSaleToMember || ':' || MemberCode FROM SalesMain").toString(), "0:");
 }
@@ -218,7 +218,7 @@ TEST_F(SaleWindowSaveTest, TwoReceiptsOfTheBillAreReportedAndANewOneIsStored)
     });
     w->cmdSave_Click();
     EXPECT_EQ(messages.texts(), QStringList{"Error : Only one record should be found"});
-    ASSERT_EQ(w->mode(), SaleMode::View);
+    ASSERT_EQ(w->mode(), FormMode::View);
     EXPECT_EQ(value("SELECT Name FROM SalesMain WHERE IsInUse <> 0").toString(), "1");
     EXPECT_EQ(value("SELECT COUNT(*) FROM Receipts WHERE SaleName = '1' AND IsInUse <> 0").toInt(), 3);
     EXPECT_EQ(value("SELECT Amount || ':' || AccountCode FROM Receipts WHERE Code NOT IN (5, 6)").toString(),
@@ -236,20 +236,20 @@ TEST_F(SaleWindowSaveTest, OnlyANewBillWithTheSettingOnSendsTheSaleMessage)
 
     cashBill("RAVI", "9876543210");
     w->cmdSave_Click();
-    ASSERT_EQ(w->mode(), SaleMode::View);
+    ASSERT_EQ(w->mode(), FormMode::View);
     EXPECT_TRUE(gateway.requests.isEmpty()) << "setting off";
 
     g_blnSendSMSOnSaleSave = true;
     w->cmdModify->click();
-    ASSERT_EQ(w->mode(), SaleMode::Edit);
+    ASSERT_EQ(w->mode(), FormMode::Edit);
     w->cmdSave_Click();
-    ASSERT_EQ(w->mode(), SaleMode::View);
+    ASSERT_EQ(w->mode(), FormMode::View);
     EXPECT_EQ(value("SELECT COUNT(*) FROM SalesMain").toInt(), 2);
     EXPECT_TRUE(gateway.requests.isEmpty()) << "edit";
 
     cashBill("ANU", "9876500000");
     w->cmdSave_Click();
-    ASSERT_EQ(w->mode(), SaleMode::View);
+    ASSERT_EQ(w->mode(), FormMode::View);
     EXPECT_EQ(gateway.requests, QStringList{"GET /go?to=9876500000&m=Bill%202 HTTP/1.1"});
 }
 

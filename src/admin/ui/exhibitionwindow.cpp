@@ -7,7 +7,6 @@
 #include "core/ui/datebox.h"
 #include "core/ui/documentwalk.h"
 #include "core/ui/saveoutcome.h"
-#include "core/ui/smalldialogs.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -19,13 +18,6 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// The date the pickers start from: the program's start-up date once start-up has set it.
-QDate startUpDate() { return g_dtToday.isValid() ? g_dtToday : Clock::today(); }
-
-}  // namespace
 
 frmExhibition::frmExhibition(QWidget* parent) : QDialog(parent)
 {
@@ -103,9 +95,7 @@ void frmExhibition::buildButtons()
                             fraDetail->setEnabled(editing);
                             picNavigation->setEnabled(!editing);
                         }});
-    cmdGoto = new QPushButton(QStringLiteral("Go To"), this);
-    cmdGoto->setAutoDefault(false);
-    connect(cmdGoto, &QPushButton::clicked, this, &frmExhibition::cmdGoto_Click);
+    cmdGoto = boxes::named(documentGoToButton(this, [this] { cmdGoto_Click(); }, QStringLiteral("Go To")), "cmdGoto");
 }
 
 void frmExhibition::showEvent(QShowEvent* event)
@@ -117,8 +107,8 @@ void frmExhibition::showEvent(QShowEvent* event)
 void frmExhibition::load()
 {
     form->setStem(exhibitionCaptionStem(g_blnForStockOnly, g_strCompanyCode));
-    dtpDateFrom->setDate(startUpDate());
-    dtpDateTo->setDate(startUpDate());
+    dtpDateFrom->setDate(voucherToday());
+    dtpDateTo->setDate(voucherToday());
     form->setMode(FormMode::View, false);
     navigate(Walk::Last);
     boxes::centreOnScreen(this);
@@ -228,15 +218,14 @@ void frmExhibition::cmdCancel_Click()
 
 void frmExhibition::cmdGoto_Click()
 {
-    frmGoto dialog(this);
-    dialog.exec();
-    const QString typed = dialog.txtGoto->text().trimmed();
-    if (!dialog.confirmed() || typed.isEmpty()) return;
-    const QString code = shownValue(exhibitionCodeByName(g_cnnMain, typed));
-    if (code.isEmpty())
+    const std::optional<QString> code = goToCode(
+        this, [](const QString& typed) { return exhibitionCodeByName(g_cnnMain, typed.trimmed()); },
+        GoToFailure::AsFound, BlankGoTo::Ignored);
+    if (!code) return;
+    if (code->isEmpty())
         msgBox(QStringLiteral("This no. does not exist"));
     else
-        showPeriod(code);
+        showPeriod(*code);
 }
 
 void frmExhibition::showBill(const QString& code)

@@ -65,9 +65,9 @@ WalkButtons walkButtons(QWidget* window, const std::function<void(Walk)>& walk, 
     return walking;
 }
 
-QPushButton* documentGoToButton(QWidget* window, const std::function<void()>& goTo)
+QPushButton* documentGoToButton(QWidget* window, const std::function<void()>& goTo, const QString& caption)
 {
-    QPushButton* button = named(new QPushButton(QStringLiteral("&Go to"), window), "cmdGoTo");
+    QPushButton* button = named(new QPushButton(caption, window), "cmdGoTo");
     button->setAutoDefault(false);
     QObject::connect(button, &QPushButton::clicked, window, goTo);
     return button;
@@ -127,11 +127,12 @@ bool walkByArrow(const QKeyEvent* event, const std::function<void(Walk)>& walk, 
 }
 
 std::optional<QString> goToCode(QWidget* parent, const std::function<Fetched<QString>(const QString& typed)>& lookup,
-                                GoToFailure failure)
+                                GoToFailure failure, BlankGoTo blank)
 {
     frmGoto dialog(parent);
     dialog.exec();
     if (!dialog.confirmed()) return std::nullopt;
+    if (blank == BlankGoTo::Ignored && dialog.txtGoto->text().trimmed().isEmpty()) return std::nullopt;
     const Fetched<QString> code = lookup(dialog.txtGoto->text());
     if (!code.ok() && failure == GoToFailure::AsFoundKeepingShown) {
         showFailure(code.failure);

@@ -6,6 +6,7 @@
 #include "core/ui/recordmode.h"
 
 #include <QDate>
+#include <QString>
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -46,8 +47,10 @@ struct WalkButtons {
 };
 WalkButtons walkButtons(QWidget* window, const std::function<void(Walk)>& walk,
                         const std::function<void()>& goTo = {}, WalkLook look = WalkLook::Pictures);
-// The "&Go to" button (cmdGoTo) that runs `goTo`.
-QPushButton* documentGoToButton(QWidget* window, const std::function<void()>& goTo);
+// The "&Go to" button (cmdGoTo) that runs `goTo`; `caption` for a window whose button reads
+// otherwise (the working periods' "Go To" has no access key).
+QPushButton* documentGoToButton(QWidget* window, const std::function<void()>& goTo,
+                                const QString& caption = QStringLiteral("&Go to"));
 
 // A document window's button column: Add, Modify, Save, Delete, Go to, Close and Cancel
 // (those it has), then a stretch.
@@ -79,11 +82,17 @@ QHBoxLayout* billButtonRow(const WalkButtons& walking, const RecordMode* form, Q
 // (the sale returns).
 enum class GoToFailure { Numbered, AsFound, AsFoundKeepingShown };
 
+// What Go to does with a number left blank: looks it up like any other (the documents),
+// or nothing at all, as if cancelled (the working periods, which say when a number is
+// no period's).
+enum class BlankGoTo { LookedUp, Ignored };
+
 // The Go to dialog: the typed number goes to `lookup`, whose failure is shown as
 // `failure` says. The Code found ("" for none), or nothing when the user cancelled (or,
-// with GoToFailure::AsFoundKeepingShown, when the look-up failed).
+// with GoToFailure::AsFoundKeepingShown, when the look-up failed; with BlankGoTo::Ignored,
+// when the number was left blank).
 std::optional<QString> goToCode(QWidget* parent, const std::function<Fetched<QString>(const QString& typed)>& lookup,
-                                GoToFailure failure = GoToFailure::Numbered);
+                                GoToFailure failure = GoToFailure::Numbered, BlankGoTo blank = BlankGoTo::LookedUp);
 
 // What a walk found, shown: a failed look-up as its failure box; nothing when no document
 // was found or the one found is the one shown (`shownCode`, Codes compared as numbers);

@@ -36,7 +36,7 @@ SaleEntryContext frmSaleGST::entryContext() const
     ctx.memberDiscount = txtMemberDiscount->text();
     ctx.showPurchasePrice = g_blnShowPurchasePriceOnSale;
     ctx.petrolPump = g_blnUseAsPetrolPump;
-    if (mode() == SaleMode::Edit) {
+    if (mode() == FormMode::Edit) {
         ctx.editedCode = qint64(Val(txtFields(SaleField::Code)->text()));
         ctx.editedName = qint64(Val(txtFields(SaleField::BillNo)->text()));
     }

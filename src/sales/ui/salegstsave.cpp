@@ -75,7 +75,7 @@ void frmSaleGST::cmdSave_Click()
     }
     if (g_blnAddMobileNoToClient) registerClient(bill);
 
-    const bool editing = mode() == SaleMode::Edit;
+    const bool editing = mode() == FormMode::Edit;
     std::optional<accounts::Voucher> receipt;
     if (bill.isBankTransaction && !companyOption(CompanyOption::BankTransferWithoutReceipt)) {
         const Fetched<QString> number = receiptBillNumber(g_cnnMain, editing, txtFields(SaleField::BillNo)->text());

@@ -152,8 +152,6 @@ void frmSaleGST::load()
 
 bool frmSaleGST::saveVisible() const { return !cmdSave->isHidden(); }
 
-SaleMode frmSaleGST::mode() const { return ui::saleMode(form->mode()); }
-
 // What the mode decides beyond the record buttons and the caption.
 void frmSaleGST::lockForMode(bool editing)
 {

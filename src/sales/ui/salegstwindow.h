@@ -49,7 +49,6 @@ public:
 
     sales::SaleLineModel& lines() { return m_lines; }
     sales::SaleBatchModel& batches() { return m_batches; }
-    sales::SaleMode mode() const;
     QString memberCode() const;
 
     // Steps the buttons and boxes run; public so that the opener and tests drive them.

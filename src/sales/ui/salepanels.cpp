@@ -7,11 +7,6 @@
 
 namespace sales::ui {
 
-SaleMode saleMode(FormMode mode)
-{
-    return mode == FormMode::Add ? SaleMode::Add : mode == FormMode::Edit ? SaleMode::Edit : SaleMode::View;
-}
-
 Fetched<QString> fetched(const FoundCode& found)
 {
     if (found.failure.failed()) return {found.failure, found.code};

@@ -1,18 +1,13 @@
 #pragma once
-// What both sale bill windows share beside the document window base: their mode as the
-// record mode keeps it, their look-ups as the base takes them and the row of walking
-// buttons (under the cash boxes on the GST bill, under the commands on the plain one).
+// What both sale bill windows share beside the document window base: their look-ups as
+// the base takes them and the row of walking buttons (under the cash boxes on the GST
+// bill, under the commands on the plain one).
 #include "core/ui/documentwalk.h"
-#include "core/ui/recordmode.h"
-#include "sales/salebillrules.h"
 #include "sales/salestore.h"
 
 class QHBoxLayout;
 
 namespace sales::ui {
-
-// A sale bill's mode as the record mode keeps it: the window keeps its mode there.
-SaleMode saleMode(FormMode mode);
 
 // A bill's Code found by a walk or a typed number, as the window base takes it.
 Fetched<QString> fetched(const FoundCode& found);
