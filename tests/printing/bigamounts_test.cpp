@@ -8,6 +8,7 @@
 #include "printingtest.h"
 #include "support/layoutfit.h"
 
+#include <QSqlQuery>
 #include <functional>
 
 using namespace printing;
@@ -116,6 +117,15 @@ INSTANTIATE_TEST_SUITE_P(
                         for (const QString& l : kTwoCopyLines) lines << l << l;
                         return lines + twice(kTwoCopyTotals);
                     }()},
+        BigBillCase{"TwoCopyBillOfTheFlexTrade",
+                    [](const QSqlDatabase& db) {
+                        QSqlQuery(db).exec("UPDATE SalesSub SET TakeWidth = '12', TakeHeight = '10'");
+                        return billLayout(db, BillLayout::WithDiscount, QString(), true);
+                    },
+                    bothCopies({"fldSize", "fldAreaRate", "fldRate", "fldMoved", "fldAmount", "txtLinesTotal",
+                                "txtNetAmount"}),
+                    twice({"12 * 10 185000 1587.92 60 Nos 11433000.00"}) +
+                        twice({"12 * 10 99999999.99 833333.33 1 Nos 99999999.99"}) + twice(kTwoCopyTotals)},
         BigBillCase{"SingleCopyWithGstSummary",
                     [](const QSqlDatabase& db) {
                         return billLayout(db, BillLayout::SingleGstBottom, kSingleGstBottom);
