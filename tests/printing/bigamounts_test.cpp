@@ -23,20 +23,6 @@ struct BigBillCase {
     QStringList inOrder;  // lines and totals as the page reads them
 };
 
-QStringList bothCopies(const QStringList& objects)
-{
-    QStringList out;
-    for (const QString& o : objects) out << o << o + "Copy2";
-    return out;
-}
-
-QStringList twice(const QStringList& texts)
-{
-    QStringList out;
-    for (const QString& t : texts) out << t << t;
-    return out;
-}
-
 BillReport billLayout(const QSqlDatabase& db, BillLayout layout, const QString& printingType, bool flex = false)
 {
     BillFieldSettings rows;
@@ -112,11 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         BigBillCase{"TwoCopyBill",
                     [](const QSqlDatabase& db) { return billLayout(db, BillLayout::WithDiscount, QString()); },
                     bothCopies(kTwoCopyFigures),
-                    [] {
-                        QStringList lines;
-                        for (const QString& l : kTwoCopyLines) lines << l << l;
-                        return lines + twice(kTwoCopyTotals);
-                    }()},
+                    twice(kTwoCopyLines) + twice(kTwoCopyTotals)},
         BigBillCase{"TwoCopyBillOfTheFlexTrade",
                     [](const QSqlDatabase& db) {
                         QSqlQuery(db).exec("UPDATE SalesSub SET TakeWidth = '12', TakeHeight = '10'");
