@@ -140,6 +140,20 @@ TEST_P(ReceiptFit, LongNamesAndWordsShowWhole)
                                   GetParam() == ReceiptLayout::TwoCopies ? once + once : once);
 }
 
+// The biggest amount a receipt takes, 99,99,99,999.99, reads whole in figures and in words.
+TEST_P(ReceiptFit, TheBiggestAmountShowsWhole)
+{
+    addVoucher(2, 2026123, {{"Partycode", "7"}, {"Amount", 999999999.99}});
+    const reports::PageModel pages = print(GetParam(), "2");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList whole{"AmountText", "AmountInWordsText"};
+    if (GetParam() == ReceiptLayout::TwoCopies) whole << "AmountText2" << "AmountInWordsText2";
+    const QStringList once{"Rs. 999999999.99"};
+    layoutfit::expectPrintedWhole(pages, dir.filePath("receipt.pdf"), whole,
+                                  GetParam() == ReceiptLayout::TwoCopies ? once + once : once);
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, ReceiptFit, ::testing::Values(ReceiptLayout::TwoCopies, ReceiptLayout::Single),
                          [](const auto& i) { return i.param == ReceiptLayout::TwoCopies ? "TwoCopies" : "Single"; });
 

@@ -93,20 +93,6 @@ struct FitCase {
     std::function<Expected(Report&, const ReportTable&)> fill;
 };
 
-// Both copies' objects, side by side on every line of the page.
-QStringList bothCopies(const QStringList& objects)
-{
-    QStringList out;
-    for (const QString& o : objects) out << o << o + "Copy2";
-    return out;
-}
-QStringList twice(const QStringList& texts)
-{
-    QStringList out;
-    for (const QString& t : texts) out << t << t;
-    return out;
-}
-
 Expected twoCopyBill(Report& r, const ReportTable& rows, const BillLayoutSettings& s)
 {
     fillSaleBill(r, longBill(), rows, s);

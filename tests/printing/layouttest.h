@@ -68,6 +68,21 @@ inline TextBill cashBill()
     return b;
 }
 
+// The objects of both copies of the two-copy bill, each beside its second copy.
+inline QStringList bothCopies(const QStringList& objects)
+{
+    QStringList out;
+    for (const QString& o : objects) out << o << o + "Copy2";
+    return out;
+}
+// Each text twice: as the two copies side by side read.
+inline QStringList twice(const QStringList& texts)
+{
+    QStringList out;
+    for (const QString& t : texts) out << t << t;
+    return out;
+}
+
 // Pictures of pages for a look, when VESSARO_REPORT_PNG names a folder.
 inline void savePng(const reports::PageModel& pages, const QString& name)
 {

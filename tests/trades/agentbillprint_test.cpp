@@ -284,4 +284,34 @@ TEST_F(AgentBillPrint, TheLayoutShowsLongNamesWhole)
                                   {"Inv. No. 2026123", "Total Amount: 1987654.32", "Net Amount: 1987654.32"});
 }
 
+// Ten candidates of up to 9,99,99,999.99 each on a bill of 99,99,99,999.90: every
+// charge, total, discount, payment and balance reads whole and apart.
+TEST_F(AgentBillPrint, TheLayoutShowsTheBiggestAmountsWhole)
+{
+    addBill(1, 2026123,
+            {{"TotalAmount", 999999999.9}, {"ConcessionAmount", 99999999.99}, {"OtherExpenses", 0.09},
+             {"NetAmount", 900000000}, {"Date", "2026-12-19"}});
+    for (int i = 1; i <= 10; ++i)
+        insertRow("AgentBillSub", {{"Code", 1}, {"Name", 2026123}, {"SlNo", QString::number(i)},
+                                   {"CandidateName", "ANIL KUMAR"}, {"PassportNo", "K1234567"},
+                                   {"ServiceCharge", 89999999.99}, {"TicketCancel", 10000000}, {"Total", 99999999.99},
+                                   {"Discount", 10000000}, {"Paid", 45000000}, {"Balance", 44999999.99},
+                                   {"IsInUse", 1}});
+    reports::Report report;
+    ASSERT_FALSE(report.load(kAgentBillLayout).failed());
+    const Fetched<AgentBillFilled> filled = fillAgentBill(db, "1", currentAgentBillFirm(), &report);
+    ASSERT_EQ(filled.value(), AgentBillFilled::Filled);
+    reports::PageModel pages;
+    const Failure rendered = report.render(&pages);
+    ASSERT_FALSE(rendered.failed()) << rendered.description.toStdString();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    layoutfit::expectPrintedWhole(
+        pages, dir.filePath("agentbill.pdf"),
+        {"ServiceChargeField", "TicketCancelField", "TotalField", "DiscountField", "PaidField", "BalanceField",
+         "TotalAmountText", "ConcessionAmountText", "NetAmountText", "AmountInWordsText"},
+        {"89999999.99 10000000.00 99999999.99 10000000.00 45000000.00 44999999.99", "Total Amount: 999999999.90",
+         "Concession Amount: 99999999.99", "Net Amount: 900000000.00"});
+}
+
 }  // namespace
