@@ -29,10 +29,12 @@ int main(int argc, char** argv)
     HelperProgram run(args, 2, "keepsaving <data file>", QStringLiteral("keepsaving"));
     if (!run.started()) return run.exitCode();
     items::ItemRecord item;
-    item.name = QStringLiteral("COUNTER TWO RICE");
+    // A run of its own: a benchmark starts it again on the same file.
+    item.name = QStringLiteral("COUNTER TWO RICE %1").arg(QCoreApplication::applicationPid());
     const SaveResult savedItem = items::saveItem(run.db, item, true, QStringLiteral("5"));
     if (!savedItem.ok) {
         run.failed("item", 1, savedItem.failure);
+        if (!savedItem.reasons.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(cannotSaveText(savedItem.reasons)));
         return run.exitCode();
     }
     sales::SaleSaveContext ctx;
