@@ -1,7 +1,7 @@
 #pragma once
-// The database layer's side of the turns that saves of two programs on one data file
-// take (core/busywait.cpp): installBusyHandler keeps the connection's turn file, the
-// file "<data file>-turns" beside the data file.
+// The database layer's side of the turns that saves (and, under the rollback journal,
+// reads) of two programs on one data file take (core/busywait.cpp): installBusyHandler
+// keeps the connection's turn file, the file "<data file>-turns" beside the data file.
 #include <QSqlDatabase>
 #include <sys/types.h>
 
@@ -15,6 +15,12 @@ constexpr off_t kYielding = 1;  // write lock: this program holds back for a wai
 constexpr off_t kLooks = 8;     // 32-bit counter: a waiter looked for the lock again
 constexpr off_t kTaken = 12;    // 32-bit counter: a waiter took the write lock
 }  // namespace turnfile
+
+// Under the rollback journal a commit waits until no read of another program is under
+// way, so a read that finds the file busy takes its turn as a waiting save does: the
+// programs that commit hold back for it, and its turn ends with its statement. Told once
+// the connection's journal is chosen; under WAL reads take no turns.
+void setReadsTakeTurns(const QSqlDatabase& db, bool take);
 
 // Drops what installBusyHandler kept for the connection; called before it closes.
 void forgetBusyHandler(const QSqlDatabase& db);

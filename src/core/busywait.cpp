@@ -67,17 +67,25 @@ std::mutex g_turnsMutex;
 // Open for the life of the process: closing any descriptor of a file drops every lock
 // the process holds on it.
 std::unordered_map<std::string, int> g_turnFiles;
-std::unordered_map<sqlite3*, int> g_turnFileOf;  // connection handle -> its turn file
+// A connection's turn file, and whether its reads take turns too (the rollback journal).
+struct Turns {
+    int fd = -1;
+    bool reads = false;
+};
+std::unordered_map<sqlite3*, Turns> g_turnsOf;  // by connection handle
 // Turn file -> its kLooks count when this program last held back or looked itself.
 std::unordered_map<int, quint32> g_looksSeen;
 
-thread_local int t_waitingMark = -1;  // the turn file this thread's save marked as waiting
+thread_local int t_waitingMark = -1;  // the turn file this thread marked as waiting
+// The connection whose lone statement (a read, outside any save) made the mark; null
+// for a save's. That statement's end gives the turn back.
+thread_local sqlite3* t_statementMark = nullptr;
 
-int turnFileOf(sqlite3* h)
+Turns turnsOf(sqlite3* h)
 {
     const std::lock_guard<std::mutex> lock(g_turnsMutex);
-    const auto it = g_turnFileOf.find(h);
-    return it == g_turnFileOf.end() ? -1 : it->second;
+    const auto it = g_turnsOf.find(h);
+    return it == g_turnsOf.end() ? Turns{} : it->second;
 }
 
 bool setLock(int fd, short type, off_t byte)
@@ -131,11 +139,18 @@ bool othersLooked(int fd)
     return it == g_looksSeen.end() || it->second != looks;
 }
 
+// A save marks itself waiting; so does a lone statement under the rollback journal,
+// where every commit must wait until no read is under way and a read that polls for
+// the file between another counter's saves would lose to save after save. Under WAL
+// reads never wait for saves.
 void markWaiting(sqlite3* h)
 {
-    if (t_waitingMark >= 0 || t_reruns == 0) return;
-    const int fd = turnFileOf(h);
-    if (fd >= 0 && setLock(fd, F_RDLCK, kWaiting)) t_waitingMark = fd;
+    if (t_waitingMark >= 0) return;
+    const Turns turns = turnsOf(h);
+    if (turns.fd < 0 || (t_reruns == 0 && !turns.reads)) return;
+    if (!setLock(turns.fd, F_RDLCK, kWaiting)) return;
+    t_waitingMark = turns.fd;
+    t_statementMark = t_reruns == 0 ? h : nullptr;
 }
 
 void unmarkWaiting(bool tookLock)
@@ -144,6 +159,17 @@ void unmarkWaiting(bool tookLock)
     if (tookLock) countUp(t_waitingMark, kTaken);
     setLock(t_waitingMark, F_UNLCK, kWaiting);
     t_waitingMark = -1;
+    t_statementMark = nullptr;
+}
+
+// SQLite's report of a statement that finished (ran to its end, failed, or was reset):
+// a lone statement that marked itself waiting has had its turn. Its mark stays while
+// its read is under way, so that a program that just committed holds back for it only
+// that long.
+int statementEnded(unsigned type, void* handle, void*, void*)
+{
+    if (type == SQLITE_TRACE_PROFILE && t_statementMark && t_statementMark == handle) unmarkWaiting(true);
+    return 0;
 }
 
 // SQLite's busy callback: `count` is how often it was called for this lock; the wait
@@ -203,6 +229,7 @@ void installBusyHandler(const QSqlDatabase& db)
     sqlite3* h = handleOf(db);
     if (!h) return;
     sqlite3_busy_handler(h, &waitForLock, h);
+    sqlite3_trace_v2(h, SQLITE_TRACE_PROFILE, &statementEnded, h);
     const std::string turns = QFile::encodeName(db.databaseName() + QStringLiteral("-turns")).toStdString();
     const std::lock_guard<std::mutex> lock(g_turnsMutex);
     auto it = g_turnFiles.find(turns);
@@ -212,15 +239,23 @@ void installBusyHandler(const QSqlDatabase& db)
         if (fd < 0) return;
         it = g_turnFiles.emplace(turns, fd).first;
     }
-    g_turnFileOf[h] = it->second;
+    g_turnsOf[h] = {it->second, false};
+}
+
+void setReadsTakeTurns(const QSqlDatabase& db, bool take)
+{
+    sqlite3* h = handleOf(db);
+    const std::lock_guard<std::mutex> lock(g_turnsMutex);
+    if (const auto it = g_turnsOf.find(h); it != g_turnsOf.end()) it->second.reads = take;
 }
 
 void forgetBusyHandler(const QSqlDatabase& db)
 {
     sqlite3* h = handleOf(db);
     if (!h) return;
+    if (t_statementMark == h) unmarkWaiting(false);
     const std::lock_guard<std::mutex> lock(g_turnsMutex);
-    g_turnFileOf.erase(h);
+    g_turnsOf.erase(h);
 }
 
 void noteBusy() { t_busyMet = true; }
@@ -231,7 +266,7 @@ void tookWriteLock() { unmarkWaiting(true); }
 
 void yieldToWaiters(const QSqlDatabase& db)
 {
-    const int fd = turnFileOf(handleOf(db));
+    const int fd = turnsOf(handleOf(db)).fd;
     if (fd < 0 || !othersHold(fd, kWaiting) || !othersLooked(fd)) return;
     const quint32 taken = counterAt(fd, kTaken);
     setLock(fd, F_WRLCK, kYielding);

@@ -483,6 +483,10 @@ Failure openDataFile(const QString& file, const QString& connectionName, QSqlDat
         return journal;
     }
     QSqlQuery q(d);
+    // WAL may be refused where the file system cannot share its memory: the mode as it is.
+    const bool wal = q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next()
+                     && q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    setReadsTakeTurns(d, !wal);
     q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
     q.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
     if (!registerFunctions(d)) return plainFailure(QStringLiteral("Cannot register SQL functions"));

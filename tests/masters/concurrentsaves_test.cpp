@@ -6,6 +6,7 @@
 #include "itemstest.h"
 #include "masters/itemstore.h"
 #include "support/params.h"
+#include "support/sharedfolder.h"
 #include "support/shortbusywait.h"
 
 #include <QElapsedTimer>
@@ -108,14 +109,25 @@ protected:
     }
 
     // Another copy of the program whose save of one item waits for the write lock held
-    // here, and has marked itself as waiting.
-    void startWaiter()
+    // here, and has marked itself as waiting. Given `reads`, its read of the items waits
+    // instead: it opens the file first, as a read finds it busy only once it is open.
+    void startWaiter(bool reads = false)
     {
+        if (reads) {
+            m_waiter.start(QStringLiteral(VESSARO_TEST_HELPERS "/readitems"), {dataFile()});
+            ASSERT_TRUE(m_waiter.waitForReadyRead(30000)) << m_waiter.readAllStandardError().toStdString();
+            ASSERT_EQ(m_waiter.readLine().trimmed(), "open");
+        }
         QSqlDatabase other;
         ASSERT_FALSE(db::openDataFile(dataFile(), "other", &other).failed());
-        ASSERT_TRUE(db::exec(other, "BEGIN IMMEDIATE"));
-        m_waiter.start(QStringLiteral(VESSARO_TEST_HELPERS "/saveitems"), {dataFile(), "1", "WAITING "});
-        ASSERT_TRUE(m_waiter.waitForStarted()) << m_waiter.errorString().toStdString();
+        // Under the rollback journal only a write lock taken to the end keeps a read out.
+        ASSERT_TRUE(db::exec(other, reads ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE"));
+        if (reads) {
+            m_waiter.write("read\n");
+            ASSERT_TRUE(m_waiter.waitForBytesWritten(30000));
+        } else { m_waiter.start(QStringLiteral(VESSARO_TEST_HELPERS "/saveitems"), {dataFile(), "1", "WAITING "});
+            ASSERT_TRUE(m_waiter.waitForStarted()) << m_waiter.errorString().toStdString();
+        }
         const pid_t pid = pid_t(m_waiter.processId());
         QElapsedTimer timer;
         timer.start();
@@ -180,5 +192,48 @@ const WaiterCase kWaiters[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(WhileItWaits, WaitingProgramTest, ::testing::ValuesIn(kWaiters), caseName<WaiterCase>);
+
+// In a shared folder (the rollback journal) a read that finds the file busy takes its
+// turn as a save does; frozen or killed while it waits, it slows the saves no more than
+// a save would, and its turn ends with its read.
+class WaitingReaderTest : public WaitingProgramTest {
+protected:
+    void SetUp() override
+    {
+        WaitingProgramTest::SetUp();
+        const Failure reopened = useJournal(db, Journal::Rollback);
+        ASSERT_FALSE(reopened.failed()) << reopened.description.toStdString();
+        g_cnnMain = db;
+    }
+};
+
+TEST_P(WaitingReaderTest, FiftySavesTakeAtMostTwiceAsLongAsWithoutTheReaderAndItsTurnEndsWithItsRead)
+{
+    msForSaves("WARM ", 5);
+    const qint64 alone = msForSaves("ALONE ");
+    startWaiter(true);
+    if (HasFatalFailure()) return;
+    const qint64 beside = msForSaves("BESIDE ");
+    EXPECT_LE(beside, 2 * alone + 500) << "alone " << alone << " ms";
+    EXPECT_EQ(value("SELECT COUNT(DISTINCT Code) FROM MItemMaster WHERE Name LIKE 'BESIDE %'").toInt(), 50);
+
+    const pid_t pid = pid_t(m_waiter.processId());
+    if (GetParam().signal == SIGKILL) {
+        EXPECT_EQ(holderOf(db::turnfile::kWaiting), 0);
+        EXPECT_EQ(holderOf(db::turnfile::kYielding), 0);
+        return;
+    }
+    EXPECT_EQ(holderOf(db::turnfile::kWaiting), pid);
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    ASSERT_TRUE(m_waiter.waitForReadyRead(30000)) << m_waiter.readAllStandardError().toStdString();
+    EXPECT_TRUE(m_waiter.readLine().startsWith("read "));
+    EXPECT_EQ(holderOf(db::turnfile::kWaiting), 0);  // the program still runs, its read done
+    m_waiter.write("done\n");
+    m_waiter.closeWriteChannel();
+    ASSERT_TRUE(m_waiter.waitForFinished(30000));
+    EXPECT_EQ(m_waiter.exitCode(), 0) << m_waiter.readAllStandardError().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(WhileItWaits, WaitingReaderTest, ::testing::ValuesIn(kWaiters), caseName<WaiterCase>);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/db.h"
 #include "support/sharedfolder.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
@@ -29,6 +30,14 @@ TEST_P(KilledSaveTest, ProgramKilledWhileSavingItemsAndBillsLeavesEveryBillWhole
         ASSERT_TRUE(saver.waitForStarted()) << saver.errorString().toStdString();
         // Killed at a different count each round, while it saves one record after another.
         while (bills() < before + 2 * round && saver.state() == QProcess::Running) QThread::msleep(1);
+        // The count's reads take their turns between the saves, so the saver has just
+        // committed when the last one ends: under the rollback journal the kill waits
+        // (briefly) for the next save to be under way, its journal beside the file.
+        QElapsedTimer intoSave;
+        intoSave.start();
+        while (GetParam() == Journal::Rollback && !QFileInfo::exists(dataFile() + "-journal")
+               && intoSave.elapsed() < 100)
+            QThread::usleep(50);
         ASSERT_EQ(saver.state(), QProcess::Running) << saver.readAllStandardError().toStdString();
         saver.kill();
         ASSERT_TRUE(saver.waitForFinished(30000));
