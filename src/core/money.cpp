@@ -105,3 +105,11 @@ QString fixed(double value, int decimals)
     if (units < 0) buf[--at] = u'-';
     return QString(reinterpret_cast<const QChar*>(buf + at), 32 - at);
 }
+
+double gstPercent(double value) { return roundHalfAway(value, 3); }
+
+QString gstPercentText(double value)
+{
+    const double rate = gstPercent(value);
+    return fixed(rate, roundHalfAway(rate, 2) == rate ? 2 : 3);
+}

@@ -62,7 +62,7 @@ inline int col(PurchaseCol c) { return static_cast<int>(c); }
 
 // A number of a cell, with the way the cell shows it.
 struct CellNumber {
-    enum class Shown { Empty, Plain, Fixed, Typed };
+    enum class Shown { Empty, Plain, Fixed, Typed, Percent };
     double value = 0;
     Shown shown = Shown::Empty;
     QString typed;  // Typed: the text as the user left it
@@ -71,6 +71,7 @@ struct CellNumber {
     bool isEmpty() const { return shown == Shown::Empty; }
     static CellNumber plain(double v) { return {v, Shown::Plain, {}}; }
     static CellNumber fixed(double v);  // rounded to two decimals, shown "0.00"
+    static CellNumber percent(double v);  // a GST rate: three decimals (gstPercent), "0.00" or "0.125"
     static CellNumber fromText(const QString& text);  // Typed (Empty for "")
     bool operator==(const CellNumber&) const = default;
 };

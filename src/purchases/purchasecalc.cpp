@@ -67,24 +67,17 @@ void recomputeLine(PurchaseLine& line, PurchaseKind kind, bool fromOtherState)
         line.netTotal = N::fixed(line.taxAmount.value + net);
         return;
     }
-    if (line.taxPercent.value > 0) {
-        line.taxAmount = N::fixed(line.taxPercent.value * net / 100);
-        if (fromOtherState) {
-            line.cgstAmount = N::fixed(0);
-            line.sgstAmount = N::fixed(0);
-            line.igstAmount = N::fixed(line.igstPercent.value * net / 100);
-        } else {
-            line.cgstAmount = N::fixed(line.cgstPercent.value * net / 100);
-            line.sgstAmount = N::fixed(line.sgstPercent.value * net / 100);
-            line.igstAmount = N::fixed(0);
-        }
-        // Cess is charged on the tax, not on the net amount.
-        const double tax = line.cgstAmount.value + line.sgstAmount.value + line.igstAmount.value;
-        line.cessAmount = N::fixed(line.cessPercent.value * tax / 100);
-    } else {
-        for (CellNumber* c : {&line.taxAmount, &line.cgstAmount, &line.sgstAmount, &line.igstAmount, &line.cessAmount})
-            *c = N::fixed(0);
-    }
+    // A bill from another state carries IGST alone, one within the state CGST and SGST.
+    const double cgst = fromOtherState ? 0 : line.cgstPercent.value;
+    const double sgst = fromOtherState ? 0 : line.sgstPercent.value;
+    const double igst = fromOtherState ? line.igstPercent.value : 0;
+    const stock::GstAmounts tax =
+        stock::gstAmounts(net, line.taxPercent.value, cgst, sgst, igst, line.cessPercent.value);
+    line.taxAmount = N::fixed(tax.tax);
+    line.cgstAmount = N::fixed(tax.cgst);
+    line.sgstAmount = N::fixed(tax.sgst);
+    line.igstAmount = N::fixed(tax.igst);
+    line.cessAmount = N::fixed(tax.cess);
     line.netTotal = N::fixed(line.taxAmount.value + net);
 }
 

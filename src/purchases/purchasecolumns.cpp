@@ -12,6 +12,7 @@ QString CellNumber::text() const
     case Shown::Plain: return numberText(value);
     case Shown::Fixed: return money(value);
     case Shown::Typed: return typed;
+    case Shown::Percent: return gstPercentText(value);
     }
     return {};
 }
@@ -20,6 +21,8 @@ CellNumber CellNumber::fixed(double v)
 {
     return {roundHalfAway(v, 2), Shown::Fixed, {}};
 }
+
+CellNumber CellNumber::percent(double v) { return {gstPercent(v), Shown::Percent, {}}; }
 
 CellNumber CellNumber::fromText(const QString& text)
 {

@@ -59,10 +59,10 @@ Failure fillRates(PurchaseLine& line, qint64 itemKey, const EntryContext& ctx)
     }
     const stock::GstRates r = take(stock::getGSTRates(ctx.db, QString::number(itemKey)), &failure);
     line.taxPercent = N::fixed(gstTaxPercent(r.cgst, r.sgst, r.igst, r.cess, ctx.fromOtherState));
-    line.cgstPercent = N::fixed(ctx.fromOtherState ? 0 : r.cgst);
-    line.sgstPercent = N::fixed(ctx.fromOtherState ? 0 : r.sgst);
-    line.igstPercent = N::fixed(ctx.fromOtherState ? r.igst : 0);
-    line.cessPercent = N::fixed(r.cess);
+    line.cgstPercent = N::percent(ctx.fromOtherState ? 0 : r.cgst);
+    line.sgstPercent = N::percent(ctx.fromOtherState ? 0 : r.sgst);
+    line.igstPercent = N::percent(ctx.fromOtherState ? r.igst : 0);
+    line.cessPercent = N::percent(r.cess);
     return failure;
 }
 

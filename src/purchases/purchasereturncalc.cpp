@@ -1,14 +1,13 @@
 #include "purchases/purchasereturncalc.h"
 
 #include "core/money.h"
+#include "stock/prices.h"
 
 namespace purchases {
 
 namespace {
 
 CellNumber amountOf(double v) { return CellNumber::fixed(v); }
-
-double pct(const CellNumber& rate, double base) { return roundHalfAway(rate.value * base / 100, 2); }
 
 }  // namespace
 
@@ -48,18 +47,14 @@ void recomputeReturnLine(ReturnLine& l)
     l.discAmount = amountOf(l.discPercent.value > 0 ? l.discPercent.value * l.amount.value / 100 : l.discAmount.value);
     l.netAmount = amountOf(l.amount.value - l.discAmount.value);
     const double net = l.netAmount.value;
-    if (l.taxPercent.value > 0) {
-        l.taxAmount = amountOf(pct(l.taxPercent, net));
-        l.cgstAmount = amountOf(pct(l.cgstPercent, net));
-        l.sgstAmount = amountOf(pct(l.sgstPercent, net));
-        l.igstAmount = amountOf(pct(l.igstPercent, net));
-        // Cess is charged on the whole tax, so an inter-state line keeps its cess.
-        l.cessAmount =
-            amountOf(pct(l.cessPercent, l.cgstAmount.value + l.sgstAmount.value + l.igstAmount.value));
-    } else {
-        for (CellNumber* n : {&l.taxAmount, &l.cgstAmount, &l.sgstAmount, &l.igstAmount, &l.cessAmount})
-            *n = amountOf(0);
-    }
+    // Cess is charged on the whole tax, so an inter-state line keeps its cess.
+    const stock::GstAmounts tax = stock::gstAmounts(net, l.taxPercent.value, l.cgstPercent.value, l.sgstPercent.value,
+                                                    l.igstPercent.value, l.cessPercent.value);
+    l.taxAmount = amountOf(tax.tax);
+    l.cgstAmount = amountOf(tax.cgst);
+    l.sgstAmount = amountOf(tax.sgst);
+    l.igstAmount = amountOf(tax.igst);
+    l.cessAmount = amountOf(tax.cess);
     l.netTotal = amountOf(l.taxAmount.value + l.netAmount.value);
 }
 

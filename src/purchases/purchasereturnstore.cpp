@@ -573,9 +573,13 @@ Fetched<Reasons> interStateReasons(const QSqlDatabase& db, const QVector<ReturnL
 SaveResult savePurchaseReturn(const QSqlDatabase& db, const PurchaseReturn& ret, const SaveContext& ctx)
 {
     PurchaseReturn prepared = ret;
-    // A plain return's lines name their purchase through the header.
+    // A plain return's lines name their purchase through the header, and charge their one
+    // VAT rate: the split a line took from a GST purchase is not stored with it.
     if (ctx.kind == ReturnKind::Plain)
-        for (ReturnLine& l : prepared.lines) l.purchaseMainName = CellNumber::plain(Val(prepared.header.purchaseMainName));
+        for (ReturnLine& l : prepared.lines) {
+            l.purchaseMainName = CellNumber::plain(Val(prepared.header.purchaseMainName));
+            l.cgstPercent = l.sgstPercent = l.igstPercent = l.cessPercent = {};
+        }
     recomputeReturnLines(prepared.lines);
     applyReturnTotals(prepared.header, prepared.lines);
     Reasons reasons = returnReasons(prepared.header);

@@ -1,6 +1,7 @@
 #include "purchases/purchasesave.h"
 
 #include "core/db.h"
+#include "core/gstsplit.h"
 #include "core/money.h"
 #include "core/quantitycheck.h"
 #include "core/text.h"
@@ -254,9 +255,25 @@ Failure reverseStock(const QSqlDatabase& db, const QString& period, const QStrin
 }
 
 
+Reasons purchaseSplitReasons(const PurchaseBill& bill)
+{
+    QVector<GstSplitLine> split;
+    for (int i = 0; i < bill.lines.size(); ++i) {
+        const PurchaseLine& l = bill.lines.at(i);
+        if (!l.isBillLine()) continue;
+        const QString item = !l.description.trimmed().isEmpty() ? l.description
+                             : !l.itemCodeText.trimmed().isEmpty() ? l.itemCodeText
+                                                                   : numberText(l.itemCode.value);
+        split.append({i, col(PurchaseCol::Code), item, l.cgstPercent.value, l.sgstPercent.value, l.igstPercent.value});
+    }
+    return gstSplitReasons(split, bill.header.isFromOtherState,
+                           {QStringLiteral("a purchase from another state"), QStringLiteral("a purchase within the state")});
+}
+
 SaveResult savePurchase(const QSqlDatabase& db, const PurchaseBill& bill, const SaveContext& ctx)
 {
     Reasons reasons = purchaseQuantityReasons(bill.lines);
+    if (ctx.kind == PurchaseKind::GST) reasons += purchaseSplitReasons(bill);
     if (ctx.kind == PurchaseKind::GST && bill.header.isFromOtherState) {
         const Fetched<Reasons> igst = items::missingIgstReasons(
             db, items::interStateLines(bill.lines, col(PurchaseCol::Code),

@@ -35,6 +35,10 @@ Fetched<Reasons> purchaseReasons(const QSqlDatabase& db, const PurchaseHeader& h
 // not a finite number, or above the bound refuse the save, each on its line and column.
 Reasons purchaseQuantityReasons(const QVector<PurchaseLine>& lines);
 
+// The bill lines whose GST split does not match "Purchase from other State"
+// (core/gstsplit.h): CGST or SGST on a bill from another state, IGST on one within it.
+Reasons purchaseSplitReasons(const PurchaseBill& bill);
+
 // The largest line serial the lines carry; 0 when none does.
 qint64 getMaxSlNo(const QVector<PurchaseLine>& lines);
 
@@ -46,11 +50,12 @@ void recomputeForSave(PurchaseBill& bill, PurchaseKind kind);
 // not, by its total quantity). The failure "updateStock" of a line stops it.
 Failure reverseStock(const QSqlDatabase& db, const QString& period, const QString& code);
 
-// Checks the bill (purchaseQuantityReasons first: nothing is read or written for a bill
-// they refuse) and stores it as a new version: a new Code, in Add a new number, each
-// line its serial (kept, or counted on from getMaxSlNo), its position as OrderBy and its
-// batch quantities; the lines' total quantities are posted to stock. All of it or
-// nothing. A busy data file runs the whole transaction again.
+// Checks the bill (purchaseQuantityReasons and, on a GST bill, purchaseSplitReasons
+// first: nothing is read or written for a bill they refuse) and stores it as a new
+// version: a new Code, in Add a new number, each line its serial (kept, or counted on
+// from getMaxSlNo), its position as OrderBy and its batch quantities; the lines' total
+// quantities are posted to stock. All of it or nothing. A busy data file runs the whole
+// transaction again.
 SaveResult savePurchase(const QSqlDatabase& db, const PurchaseBill& bill, const SaveContext& ctx);
 
 }  // namespace purchases

@@ -38,8 +38,10 @@ Tables tablesOf(RegisterKind kind)
     return {t.header, t.lines, purchase ? QStringLiteral("Purchase") : QStringLiteral("Sale")};
 }
 
-// Rates kept as whole hundredths, so that equal captions are one key.
-qint64 rateKey(double rate) { return qRound64(roundHalfAway(rate, 2) * 100); }
+// Rates kept as whole thousandths (a GST rate keeps three decimals), so that equal
+// captions are one key.
+constexpr double kRateScale = 1000;
+qint64 rateKey(double rate) { return qRound64(gstPercent(rate) * kRateScale); }
 
 using RateSets = std::array<std::set<qint64>, kKinds>;
 
@@ -70,10 +72,10 @@ GstRegister layoutOf(const RateSets& rates)
     for (int i = 0; i < kRegisterFixedColumns; ++i) g.kindRow << QString();
     for (int k = 0; k < kKinds; ++k)
         for (qint64 key : rates[k]) {
-            const RatePair pair{TaxKind(k), double(key) / 100};
+            const RatePair pair{TaxKind(k), double(key) / kRateScale};
             g.pairs.push_back(pair);
             g.kindRow << taxKindLabel(pair.kind) << QString();
-            g.captionRow << QStringLiteral("Taxable") << money(pair.rate);
+            g.captionRow << QStringLiteral("Taxable") << gstPercentText(pair.rate);
         }
     return g;
 }

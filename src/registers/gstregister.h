@@ -16,7 +16,7 @@ enum class TaxKind { CGST, SGST, IGST, Cess };
 
 struct RatePair {
     TaxKind kind;
-    double rate;  // per cent, rounded to two decimals
+    double rate;  // per cent, rounded to three decimals (gstPercent)
 };
 
 // Columns of a register row before the rate pairs.
@@ -57,7 +57,7 @@ QString taxKindLabel(TaxKind kind);
 GstRegister registerLayout(const QSqlDatabase& db);
 
 // The register of the bills in use dated within the days, of any working period. The
-// rates are the item master's and those the chosen bills' lines carry, rounded to two
+// rates are the item master's and those the chosen bills' lines carry, rounded to three
 // decimals, each once, ascending within a kind; an empty rate is none. Each pair's
 // sums are written in their shortest form ("123.5", "18", "0"). The Total row adds
 // the Value column and is left out when that is not above zero.

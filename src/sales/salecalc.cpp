@@ -26,26 +26,25 @@ void calculateLineAmounts(SaleLine& line, bool compositeScheme)
     line.discountAmount = line.discountPercent > 0 ? r2(line.discountPercent * line.amount / 100) : r2(line.discountAmount);
     line.netAmount = r2(line.amount - line.discountAmount);
     const double net = line.netAmount;
-    if (line.taxPercent > 0 && !compositeScheme) {
-        line.taxAmount = r2(line.taxPercent * net / 100);
-        line.cgstAmount = r2(line.cgstPercent * net / 100);
-        line.sgstAmount = r2(line.sgstPercent * net / 100);
-        line.igstAmount = r2(line.igstPercent * net / 100);
-        // The cess is charged on the tax, not on the taxable value.
-        line.cessAmount = r2(line.cessPercent * (line.cgstAmount + line.sgstAmount + line.igstAmount) / 100);
-    } else {
-        line.taxAmount = line.cgstAmount = line.sgstAmount = line.igstAmount = line.cessAmount = 0;
-    }
+    const stock::GstAmounts tax =
+        compositeScheme ? stock::GstAmounts{}
+                        : stock::gstAmounts(net, line.taxPercent, line.cgstPercent, line.sgstPercent, line.igstPercent,
+                                            line.cessPercent);
+    line.taxAmount = tax.tax;
+    line.cgstAmount = tax.cgst;
+    line.sgstAmount = tax.sgst;
+    line.igstAmount = tax.igst;
+    line.cessAmount = tax.cess;
     line.netTotal = r2(line.taxAmount + net);
 }
 
 void setTaxRates(SaleLine& line, double cgst, double sgst, double igst, double cess, bool outsideState)
 {
     line.taxPercent = stock::gstTaxPercent(outsideState ? igst : cgst + sgst, cess);
-    line.cgstPercent = outsideState ? 0 : r2(cgst);
-    line.sgstPercent = outsideState ? 0 : r2(sgst);
-    line.igstPercent = outsideState ? r2(igst) : 0;
-    line.cessPercent = r2(cess);
+    line.cgstPercent = outsideState ? 0 : gstPercent(cgst);
+    line.sgstPercent = outsideState ? 0 : gstPercent(sgst);
+    line.igstPercent = outsideState ? gstPercent(igst) : 0;
+    line.cessPercent = gstPercent(cess);
 }
 
 void retotalTaxPercent(SaleLine& line)

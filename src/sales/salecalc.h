@@ -11,6 +11,7 @@
 namespace sales {
 
 // Amount, T. Qty, Disc. Amt, Net Amt., the tax amounts and Net Tot. Amt of one line.
+// TAX Amt is the sum of the rounded CGST, SGST, IGST and cess amounts (stock::gstAmounts).
 // Under the composite scheme, or with a TAX % of 0, the line carries no tax amounts.
 void calculateLineAmounts(SaleLine& line, bool compositeScheme);
 
@@ -19,6 +20,7 @@ bool soldByArea(const SaleLine& line);
 
 // Puts an item's GST rates into the line: CGST and SGST within the state, IGST alone
 // for a sale outside it, the cess in both, and TAX % as the whole rate with the cess.
+// Each rate keeps three decimals (gstPercent).
 void setTaxRates(SaleLine& line, double cgst, double sgst, double igst, double cess, bool outsideState);
 
 // A rate typed into the split sets TAX % again from CGST + SGST + IGST and the cess, so

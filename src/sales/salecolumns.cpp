@@ -71,6 +71,12 @@ QString saleColumnCaption(SaleCol col, const SaleGridSettings& s) { return saleC
 int saleColumnWidth(SaleCol col, const SaleGridSettings& s) { return saleColumn(col).width(s); }
 bool saleColumnEditable(SaleCol col, const SaleGridSettings& s) { return saleColumn(col).editable(s); }
 
+bool isTaxSplit(SaleCol col)
+{
+    return col == SaleCol::CGSTPercent || col == SaleCol::SGSTPercent || col == SaleCol::IGSTPercent ||
+           col == SaleCol::CessPercent;
+}
+
 QString saleCellText(const SaleLine& line, SaleCol col, int gridRow)
 {
     const SaleColumn& c = saleColumn(col);
@@ -82,6 +88,7 @@ QString saleCellText(const SaleLine& line, SaleCol col, int gridRow)
     // rate, quantity, width and height).
     if (col == SaleCol::TotalQty) return numberText(line.totalQty);
     if (col == SaleCol::Amount && soldByArea(line)) return numberText(line.amount);
+    if (isTaxSplit(col)) return gstPercentText(line.*(c.number));
     return money(line.*(c.number));
 }
 

@@ -29,8 +29,12 @@ QString saleColumnCaption(SaleCol col, const SaleGridSettings& s);
 int saleColumnWidth(SaleCol col, const SaleGridSettings& s);
 bool saleColumnEditable(SaleCol col, const SaleGridSettings& s);
 
+// The columns of the GST split's rates: "CGST %", "SGST %", "IGST %" and "Cess %".
+bool isTaxSplit(SaleCol col);
+
 // The text a cell shows for a line in grid row `gridRow` (1 for the first line). Blank
-// rows show only their row number. Numbers show "0.00", T. Qty its plain number ("3").
+// rows show only their row number. Numbers show "0.00", T. Qty its plain number ("3"),
+// a GST rate its third decimal where it has one ("0.125").
 QString saleCellText(const SaleLine& line, SaleCol col, int gridRow);
 // Writes a typed text into the line's member: texts as typed, numbers by their leading
 // number, keys as whole numbers. "S.N." is not written.

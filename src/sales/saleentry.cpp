@@ -77,12 +77,6 @@ bool fillItemByCode(SaleLine& line, const SaleEntryContext& ctx, Failure* failur
     return true;
 }
 
-bool isTaxSplit(SaleCol col)
-{
-    return col == SaleCol::CGSTPercent || col == SaleCol::SGSTPercent || col == SaleCol::IGSTPercent ||
-           col == SaleCol::CessPercent;
-}
-
 }  // namespace
 
 RoundOff roundOffRule(bool roundOff, const QString& companyCode)

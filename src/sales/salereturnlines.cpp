@@ -67,6 +67,11 @@ const SaleReturnColumn& column(SaleReturnCol col) { return kColumns[size_t(col)]
 
 QString keyText(qint64 key) { return key == 0 ? QString() : QString::number(key); }
 
+bool isReturnTaxSplit(SaleReturnCol col)
+{
+    return col == C::CGSTPercent || col == C::SGSTPercent || col == C::IGSTPercent || col == C::CessPercent;
+}
+
 // Unit, rate at the return's date and tax percent of an item entered into a line.
 void priceItem(SaleReturnLine& line, const items::DocumentItem& item, const SaleReturnEntryContext& ctx,
                Failure* failure)
@@ -111,7 +116,9 @@ QString saleReturnCellText(const SaleReturnLine& line, SaleReturnCol col, int gr
     const SaleReturnColumn& c = column(col);
     if (col == C::TotalQty) return numberText(line.totalQty);
     if (col == C::SaleQty) return line.saleQty ? numberText(*line.saleQty) : QString();
-    if (c.number) return line.asStored ? numberText(line.*(c.number)) : money(line.*(c.number));
+    if (c.number && line.asStored) return numberText(line.*(c.number));
+    if (c.number && isReturnTaxSplit(col)) return gstPercentText(line.*(c.number));
+    if (c.number) return money(line.*(c.number));
     if (c.text) return line.*(c.text);
     if (c.key) return keyText(line.*(c.key));
     return QString();

@@ -68,12 +68,13 @@ SaleReturnLine soldLine(const SaleReturnLine& sold)
     l.amount = sold.amount;
     l.fromBill = true;
     const auto charged = [](double percent, double amount) { return amount > 0 ? roundHalfAway(percent, 2) : 0.0; };
+    const auto chargedGst = [](double percent, double amount) { return amount > 0 ? gstPercent(percent) : 0.0; };
     l.discountPercent = charged(sold.discountPercent, sold.discountAmount);
     l.taxPercent = charged(sold.taxPercent, sold.taxAmount);
-    l.cgstPercent = charged(sold.cgstPercent, sold.cgstAmount);
-    l.sgstPercent = charged(sold.sgstPercent, sold.sgstAmount);
-    l.igstPercent = charged(sold.igstPercent, sold.igstAmount);
-    l.cessPercent = charged(sold.cessPercent, sold.cessAmount);
+    l.cgstPercent = chargedGst(sold.cgstPercent, sold.cgstAmount);
+    l.sgstPercent = chargedGst(sold.sgstPercent, sold.sgstAmount);
+    l.igstPercent = chargedGst(sold.igstPercent, sold.igstAmount);
+    l.cessPercent = chargedGst(sold.cessPercent, sold.cessAmount);
     return l;
 }
 
@@ -520,8 +521,11 @@ SaveResult saveSaleReturn(const QSqlDatabase& db, const SaleReturn& r, const Sal
     }
     if (!refused.reasons.isEmpty()) return refused;
     SaleReturn prepared = r;
-    for (SaleReturnLine& l : prepared.lines)
+    for (SaleReturnLine& l : prepared.lines) {
+        // A plain return charges its one VAT rate and stores no split.
+        if (!ctx.gst) l.cgstPercent = l.sgstPercent = l.igstPercent = l.cessPercent = 0;
         if (l.itemKey > 0) calculateLine(l);
+    }
     calculateTotal(prepared);
     return rerunWhileBusy([&] { return saveOnce(db, prepared, ctx); });
 }

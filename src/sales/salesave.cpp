@@ -3,6 +3,7 @@
 #include "accounts/voucherstore.h"
 #include "core/db.h"
 #include "core/documentstore.h"
+#include "core/gstsplit.h"
 #include "core/money.h"
 #include "core/quantitycheck.h"
 #include "core/text.h"
@@ -168,6 +169,21 @@ Reasons saleQuantityReasons(const QVector<SaleLine>& lines)
     return lineQuantityReasons(quantities);
 }
 
+Reasons saleSplitReasons(const SaleBill& bill)
+{
+    QVector<GstSplitLine> split;
+    for (int i = 0; i < bill.lines.size(); ++i) {
+        const SaleLine& l = bill.lines.at(i);
+        if (l.itemKey <= 0) continue;
+        const QString item = !l.description.trimmed().isEmpty() ? l.description
+                             : !l.itemCode.trimmed().isEmpty()   ? l.itemCode
+                                                                 : QString::number(l.itemKey);
+        split.append({i, int(SaleCol::ItemCode), item, l.cgstPercent, l.sgstPercent, l.igstPercent});
+    }
+    return gstSplitReasons(split, bill.isSaleOutsideState,
+                           {QStringLiteral("a sale outside the state"), QStringLiteral("a sale within the state")});
+}
+
 void recomputeForSave(SaleBill& bill, bool compositeScheme, RoundOff roundOff)
 {
     for (SaleLine& l : bill.lines)
@@ -185,7 +201,7 @@ SaveResult saveSale(const QSqlDatabase& db, const SaleBill& bill, const SaleSave
 {
     SaleBill prepared = bill;
     SaveResult refused;
-    refused.reasons = saleReasons(prepared) + saleQuantityReasons(prepared.lines);
+    refused.reasons = saleReasons(prepared) + saleQuantityReasons(prepared.lines) + saleSplitReasons(prepared);
     if (prepared.isSaleOutsideState) {
         const Fetched<Reasons> igst = items::missingIgstReasons(
             db, items::interStateLines(prepared.lines, int(SaleCol::ItemCode), [](const SaleLine& l) { return l.itemKey; }));

@@ -34,6 +34,10 @@ Reasons saleReasons(SaleBill& bill);
 // refuse the save, each reason on its line and column.
 Reasons saleQuantityReasons(const QVector<SaleLine>& lines);
 
+// The lines with an item whose GST split does not match "Sale Outside State"
+// (core/gstsplit.h): CGST or SGST on a sale outside the state, IGST on one within it.
+Reasons saleSplitReasons(const SaleBill& bill);
+
 // Every item line computed again from its cells, then the header totals from them.
 void recomputeForSave(SaleBill& bill, bool compositeScheme, RoundOff roundOff);
 
@@ -41,8 +45,8 @@ void recomputeForSave(SaleBill& bill, bool compositeScheme, RoundOff roundOff);
 // (in Edit the stored one), the lines with an item, each posted to stock and given to
 // the period's open batches first in first out, and the receipt (when given) as the
 // bill's receipt, SaleName the bill's number. All of it or nothing; a busy data file
-// runs the whole transaction again. A bill failing saleReasons or saleQuantityReasons
-// writes nothing. `code` and `number` of the result are the new
+// runs the whole transaction again. A bill failing saleReasons, saleQuantityReasons or
+// saleSplitReasons writes nothing. `code` and `number` of the result are the new
 // version's.
 SaveResult saveSale(const QSqlDatabase& db, const SaleBill& bill, const SaleSaveContext& ctx,
                     const std::optional<accounts::Voucher>& receipt = std::nullopt);

@@ -167,6 +167,24 @@ Fetched<QString> getVAT(const QSqlDatabase& db, const PriceSettings& s, const QS
 
 double gstTaxPercent(double gst, double cess) { return roundHalfAway(gst * (100 + cess) / 100, 2); }
 
+GstAmounts gstAmounts(double net, double taxPercent, double cgst, double sgst, double igst, double cess)
+{
+    GstAmounts a;
+    if (!(taxPercent > 0)) return a;
+    const auto part = [net](double percent) { return roundHalfAway(percent * net / 100, 2); };
+    if (cgst == 0 && sgst == 0 && igst == 0) {
+        a.tax = part(taxPercent);
+        return a;
+    }
+    a.cgst = part(cgst);
+    a.sgst = part(sgst);
+    a.igst = part(igst);
+    // The cess is charged on the tax, not on the taxable value.
+    a.cess = roundHalfAway(cess * (a.cgst + a.sgst + a.igst) / 100, 2);
+    a.tax = roundHalfAway(a.cgst + a.sgst + a.igst + a.cess, 2);
+    return a;
+}
+
 Fetched<GstRates> getGSTRates(const QSqlDatabase& db, const QString& itemCode)
 {
     const Fetched<ItemRow> read = readItem(db, key(itemCode));

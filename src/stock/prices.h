@@ -66,6 +66,17 @@ struct GstRates {
 // cess charged on the tax (GST 18 and cess 12 give 20.16).
 double gstTaxPercent(double gst, double cess);
 
+// The tax of one line on its taxable value.
+struct GstAmounts {
+    double tax = 0, cgst = 0, sgst = 0, igst = 0, cess = 0;
+};
+
+// Each GST part at its own percentage, rounded to the paisa, the cess on the three
+// rounded parts, and the tax their sum, so that a bill's, a summary's and a register's
+// parts always add up to the tax charged. A line with no GST part (a VAT rate alone) is
+// taxed at `taxPercent`; a line whose `taxPercent` is not above 0 carries no tax.
+GstAmounts gstAmounts(double net, double taxPercent, double cgst, double sgst, double igst, double cess);
+
 // The item's four GST rates in percent; all 0 for a code that names no item.
 Fetched<GstRates> getGSTRates(const QSqlDatabase& db, const QString& itemCode);
 

@@ -273,6 +273,23 @@ TEST(SingleGstBottomLayoutTest, TaxObjectsShowOutsideTheCompositeSchemeOnly)
     savePng(pages, "crptBillMainPreprintedSingleGstBottom");
 }
 
+// A quarter-percent item's half rate keeps its third decimal in the summary's heading.
+TEST(SingleGstBottomLayoutTest, TheSummaryGroupsAnEighthPercentRateAsItIs)
+{
+    Report r = loaded("crptBillMainPreprintedSingleGstBottom");
+    fillSaleBillSingleGstBottom(r, cashBill(), billRows({{"0.25", "1225.00", 491225}, {"18", "18.00", 118}}), firm());
+    reports::PageModel pages;
+    const Failure rendered = r.render(&pages);
+    ASSERT_FALSE(rendered.failed()) << rendered.description.toStdString();
+    const auto textsOf = [&pages](const char* object) {
+        QStringList texts;
+        for (const reports::PageItem* item : pages.itemsOf(QString::fromLatin1(object))) texts << item->text;
+        return texts;
+    };
+    EXPECT_EQ(textsOf("fldGst1"), (QStringList{"0.125", "9"}));
+    EXPECT_EQ(textsOf("fldGstCGST"), (QStringList{"612.50", "9.00"}));
+}
+
 // -- finding the bill, the windows ---------------------------------------------------------
 
 // A main window with its work area, where the viewer windows open.

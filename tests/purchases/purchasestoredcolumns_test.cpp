@@ -58,9 +58,10 @@ PurchaseLine billLine(qint64 item, double qty, double cp, const QString& modelNo
     l.discPercent = CellNumber::plain(5);
     l.brandCode = CellNumber::plain(3);
     l.categoryCode = CellNumber::plain(4);
+    // The bill comes from another state: IGST alone.
     l.taxPercent = CellNumber::fixed(18);
-    l.cgstPercent = CellNumber::fixed(9);
-    l.sgstPercent = CellNumber::fixed(9);
+    l.cgstPercent = CellNumber::fixed(0);
+    l.sgstPercent = CellNumber::fixed(0);
     l.igstPercent = CellNumber::fixed(18);
     l.cessPercent = CellNumber::fixed(1);
     l.modelNo = modelNo;
@@ -131,23 +132,23 @@ TEST_P(StoredPurchaseColumns, ASavedBillStoresEveryColumnAsBefore)
 const PurchaseCase kPurchaseCases[] = {
     {"Gst", PurchaseKind::GST,
      QStringList{
-         "Code=1 Name=1 PartyCode='5' TotalAmount=124.15 ConcessionPercent=2.0 ConcessionAmount=2.48 "
-         "NetAmount=134.17 Date='2026-12-17' PartyName='SUPPLIER' Address1='MAIN ROAD' Address2='' "
+         "Code=1 Name=1 PartyCode='5' TotalAmount=124.34 ConcessionPercent=2.0 ConcessionAmount=2.49 "
+         "NetAmount=134.35 Date='2026-12-17' PartyName='SUPPLIER' Address1='MAIN ROAD' Address2='' "
          "Address3='' RefferenceNo='R-9' IsCash=0 IsCashFromParty=1 IsFromOtherState=1 UserCode=1 "
          "IsInUse=1 ExhibitionCode=3 PurchaseBillNo='INV-1' PurchaseDate=NULL OtherExpenses=12.5",
      },
      QStringList{
          "Code=1 Name=1 SlNo=1 ModelNo='M-1' Qty=3.0 FreeQty=1.0 TotalQty=4.0 Rate=10.25 MRP=20.5 "
          "SellingPrice=15.375 Amount=30.75 DiscountPercent=5.0 DiscountAmount=1.54 NetTotal=29.21 "
-         "VATPercent=18.0 VATAmount=5.26 NetAmountAfterVAT=34.47 ItemSerialNo='' BrandCode=3 "
+         "VATPercent=18.0 VATAmount=5.31 NetAmountAfterVAT=34.52 ItemSerialNo='' BrandCode=3 "
          "CategoryCode=4 ItemCode=7 IsInUse=1 ExhibitionCode=3 SoldQty=0.0 BalanceQty=4.0 OrderBy=1 "
-         "CGSTPercent=9.0 CGSTAmount=0.0 SGSTPercent=9.0 SGSTAmount=0.0 IGSTPercent=18.0 "
+         "CGSTPercent=0.0 CGSTAmount=0.0 SGSTPercent=0.0 SGSTAmount=0.0 IGSTPercent=18.0 "
          "IGSTAmount=5.26 CessPercent=1.0 CessAmount=0.05",
          "Code=1 Name=1 SlNo=2 ModelNo='' Qty=2.0 FreeQty=1.0 TotalQty=3.0 Rate=40.0 MRP=80.0 "
          "SellingPrice=60.0 Amount=80.0 DiscountPercent=5.0 DiscountAmount=4.0 NetTotal=76.0 "
-         "VATPercent=18.0 VATAmount=13.68 NetAmountAfterVAT=89.68 ItemSerialNo='S-2' BrandCode=3 "
+         "VATPercent=18.0 VATAmount=13.82 NetAmountAfterVAT=89.82 ItemSerialNo='S-2' BrandCode=3 "
          "CategoryCode=4 ItemCode=8 IsInUse=1 ExhibitionCode=3 SoldQty=0.0 BalanceQty=3.0 OrderBy=3 "
-         "CGSTPercent=9.0 CGSTAmount=0.0 SGSTPercent=9.0 SGSTAmount=0.0 IGSTPercent=18.0 "
+         "CGSTPercent=0.0 CGSTAmount=0.0 SGSTPercent=0.0 SGSTAmount=0.0 IGSTPercent=18.0 "
          "IGSTAmount=13.68 CessPercent=1.0 CessAmount=0.14",
      }},
     {"Plain", PurchaseKind::Plain,
@@ -186,23 +187,23 @@ TEST_F(StoredColumnsTest, AModificationStoresTheCarriedSoldQuantityAndTheBalance
     const SaveResult again = savePurchase(db, *shown, {PurchaseKind::GST, true, kPeriod, "  "});
     ASSERT_TRUE(again.ok) << qPrintable(again.failure.description);
     EXPECT_EQ(stored("PurchaseMain", "Code = 2"), (QStringList{
-        "Code=2 Name=1 PartyCode='5' TotalAmount=124.15 ConcessionPercent=2.0 ConcessionAmount=2.48 "
-        "NetAmount=134.17 Date='2026-12-17' PartyName='SUPPLIER' Address1='MAIN ROAD' Address2='' "
+        "Code=2 Name=1 PartyCode='5' TotalAmount=124.34 ConcessionPercent=2.0 ConcessionAmount=2.49 "
+        "NetAmount=134.35 Date='2026-12-17' PartyName='SUPPLIER' Address1='MAIN ROAD' Address2='' "
         "Address3='' RefferenceNo='R-9' IsCash=0 IsCashFromParty=1 IsFromOtherState=1 UserCode=9999 "
         "IsInUse=1 ExhibitionCode=3 PurchaseBillNo='INV-1' PurchaseDate=NULL OtherExpenses=12.5",
     }));
     EXPECT_EQ(stored("PurchaseSub", "Code = 2"), (QStringList{
         "Code=2 Name=1 SlNo=1 ModelNo='M-1' Qty=3.0 FreeQty=1.0 TotalQty=4.0 Rate=10.25 MRP=20.5 "
         "SellingPrice=15.375 Amount=30.75 DiscountPercent=5.0 DiscountAmount=1.54 NetTotal=29.21 "
-        "VATPercent=18.0 VATAmount=5.26 NetAmountAfterVAT=34.47 ItemSerialNo='' BrandCode=3 "
+        "VATPercent=18.0 VATAmount=5.31 NetAmountAfterVAT=34.52 ItemSerialNo='' BrandCode=3 "
         "CategoryCode=4 ItemCode=7 IsInUse=1 ExhibitionCode=3 SoldQty=2.0 BalanceQty=2.0 OrderBy=1 "
-        "CGSTPercent=9.0 CGSTAmount=0.0 SGSTPercent=9.0 SGSTAmount=0.0 IGSTPercent=18.0 "
+        "CGSTPercent=0.0 CGSTAmount=0.0 SGSTPercent=0.0 SGSTAmount=0.0 IGSTPercent=18.0 "
         "IGSTAmount=5.26 CessPercent=1.0 CessAmount=0.05",
         "Code=2 Name=1 SlNo=2 ModelNo='' Qty=2.0 FreeQty=1.0 TotalQty=3.0 Rate=40.0 MRP=80.0 "
         "SellingPrice=60.0 Amount=80.0 DiscountPercent=5.0 DiscountAmount=4.0 NetTotal=76.0 "
-        "VATPercent=18.0 VATAmount=13.68 NetAmountAfterVAT=89.68 ItemSerialNo='S-2' BrandCode=3 "
+        "VATPercent=18.0 VATAmount=13.82 NetAmountAfterVAT=89.82 ItemSerialNo='S-2' BrandCode=3 "
         "CategoryCode=4 ItemCode=8 IsInUse=1 ExhibitionCode=3 SoldQty=0.0 BalanceQty=3.0 OrderBy=2 "
-        "CGSTPercent=9.0 CGSTAmount=0.0 SGSTPercent=9.0 SGSTAmount=0.0 IGSTPercent=18.0 "
+        "CGSTPercent=0.0 CGSTAmount=0.0 SGSTPercent=0.0 SGSTAmount=0.0 IGSTPercent=18.0 "
         "IGSTAmount=13.68 CessPercent=1.0 CessAmount=0.14",
     }));
 }
@@ -351,14 +352,14 @@ const ReturnCase kReturnCases[] = {
      QStringList{
          "Code=1 Name=1 Date='2026-12-18' Partycode='5' PartyName='SUPPLIER' Address1='' Address2='' "
          "Address3='CITY' IsCash=1 IsCashFromParty=0 PurchaseMainName=4 PurchaseBillNo='INV-4' "
-         "PurchaseDate='2026-12-01' TotalAmount=67.26 ConcessionPercent=1.0 ConcessionAmount=0.67 "
-         "OtherExpenses=0.5 NetAmount=67.09 UserCode=1 IsInUse=1 ExhibitionCode=3 RefferenceNo=NULL",
+         "PurchaseDate='2026-12-01' TotalAmount=67.36 ConcessionPercent=1.0 ConcessionAmount=0.67 "
+         "OtherExpenses=0.5 NetAmount=67.19 UserCode=1 IsInUse=1 ExhibitionCode=3 RefferenceNo=NULL",
      },
      QStringList{
          "Code=1 Name=1 SlNo=1 ItemCode=7 BrandCode=3 CategoryCode=0 ModelNo='M-1' ItemSerialNo='' "
          "PurchaseQty=10.0 PurchaseReturnQty=3.0 FreeQty=1.0 TotalQty=4.0 Rate=20.0 SellingPrice=30.0 "
          "Amount=60.0 DiscountPercent=5.0 DiscountAmount=3.0 NetTotal=57.0 VATPercent=18.0 "
-         "VATAmount=10.26 NetAmountAfterVAT=67.26 CGSTPercent=9.0 CGSTAmount=5.13 SGSTPercent=9.0 "
+         "VATAmount=10.36 NetAmountAfterVAT=67.36 CGSTPercent=9.0 CGSTAmount=5.13 SGSTPercent=9.0 "
          "SGSTAmount=5.13 IGSTPercent=0.0 IGSTAmount=0.0 CessPercent=1.0 CessAmount=0.1 SoldQty=2.0 "
          "BalanceQty=9.0 PurchaseMainCode=40 PurchaseMainName=4 IsInUse=1 ExhibitionCode=3 "
          "PurchaseSubExhibitionCode=3",
@@ -371,11 +372,11 @@ const ReturnCase kReturnCases[] = {
          "PurchaseSubExhibitionCode=NULL",
      },
      QStringList{
-         "1", "1", "2026-12-18", "5", "SUPPLIER", "", "", "CITY", "1", "0", "4", "INV-4", "2026-12-01", "67.26",
-         "1", "0.67", "0.5", "67.09",
+         "1", "1", "2026-12-18", "5", "SUPPLIER", "", "", "CITY", "1", "0", "4", "INV-4", "2026-12-01", "67.36",
+         "1", "0.67", "0.5", "67.19",
      },
      QStringList{
-         "ACME||IC7|HAMMER|10|9|3|PCS|M-1||20|30|60|1|4|5|3|57|3|0|7|18|10.26|67.26|2|9|1|9|5.13|9|5.13|0|0|1|0.1|4|40 "
+         "ACME||IC7|HAMMER|10|9|3|PCS|M-1||20|30|60|1|4|5|3|57|3|0|7|18|10.36|67.36|2|9|1|9|5.13|9|5.13|0|0|1|0.1|4|40 "
          "period 3",
          "ACME||IC8|SAW|10|6|0||M-1|S-2|20|30|0|1|0|5|0|0|3|0|8|18|0|0|2|9|2|9|0|9|0|0|0|1|0|4|40 "
          "period 3",
@@ -384,14 +385,14 @@ const ReturnCase kReturnCases[] = {
      QStringList{
          "Code=1 Name=1 Date='2026-12-18' Partycode='5' PartyName='SUPPLIER' Address1='' Address2='' "
          "Address3='CITY' IsCash=1 IsCashFromParty=0 PurchaseMainName=NULL PurchaseBillNo='INV-4' "
-         "PurchaseDate='2026-12-01' TotalAmount=67.26 ConcessionPercent=1.0 ConcessionAmount=0.67 "
-         "OtherExpenses=0.5 NetAmount=67.09 UserCode=1 IsInUse=1 ExhibitionCode=3 RefferenceNo=NULL",
+         "PurchaseDate='2026-12-01' TotalAmount=67.36 ConcessionPercent=1.0 ConcessionAmount=0.67 "
+         "OtherExpenses=0.5 NetAmount=67.19 UserCode=1 IsInUse=1 ExhibitionCode=3 RefferenceNo=NULL",
      },
      QStringList{
          "Code=1 Name=1 SlNo=1 ItemCode=7 BrandCode=3 CategoryCode=0 ModelNo='M-1' ItemSerialNo='' "
          "PurchaseQty=10.0 PurchaseReturnQty=3.0 FreeQty=1.0 TotalQty=4.0 Rate=20.0 SellingPrice=30.0 "
          "Amount=60.0 DiscountPercent=5.0 DiscountAmount=3.0 NetTotal=57.0 VATPercent=18.0 "
-         "VATAmount=10.26 NetAmountAfterVAT=67.26 CGSTPercent=9.0 CGSTAmount=5.13 SGSTPercent=9.0 "
+         "VATAmount=10.36 NetAmountAfterVAT=67.36 CGSTPercent=9.0 CGSTAmount=5.13 SGSTPercent=9.0 "
          "SGSTAmount=5.13 IGSTPercent=0.0 IGSTAmount=0.0 CessPercent=1.0 CessAmount=0.1 SoldQty=2.0 "
          "BalanceQty=9.0 PurchaseMainCode=40 PurchaseMainName=4 IsInUse=1 ExhibitionCode=3 "
          "PurchaseSubExhibitionCode=3",
@@ -404,11 +405,11 @@ const ReturnCase kReturnCases[] = {
          "PurchaseSubExhibitionCode=NULL",
      },
      QStringList{
-         "1", "1", "2026-12-18", "5", "SUPPLIER", "", "", "CITY", "1", "0", "", "INV-4", "2026-12-01", "67.26",
-         "1", "0.67", "0.5", "67.09",
+         "1", "1", "2026-12-18", "5", "SUPPLIER", "", "", "CITY", "1", "0", "", "INV-4", "2026-12-01", "67.36",
+         "1", "0.67", "0.5", "67.19",
      },
      QStringList{
-         "ACME||IC7|HAMMER|10|9|3|PCS|M-1||20|30|60|1|4|5|3|57|3|0|7|18|10.26|67.26|2|9|1|9|5.13|9|5.13|0|0|1|0.1|4|40 "
+         "ACME||IC7|HAMMER|10|9|3|PCS|M-1||20|30|60|1|4|5|3|57|3|0|7|18|10.36|67.36|2|9|1|9|5.13|9|5.13|0|0|1|0.1|4|40 "
          "period 3",
          "ACME||IC8|SAW|10|6|0||M-1|S-2|20|30|0|1|0|5|0|0|3|0|8|18|0|0|2|9|2|9|0|9|0|0|0|1|0|4|40 "
          "period 3",

@@ -1,4 +1,6 @@
 #include "registers/gstregister.h"
+#include "sales/salecalc.h"
+#include "sales/salesave.h"
 #include "support/fixture.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +75,7 @@ TEST_F(GstRegisterTest, ABillRowCarriesItsAmountsAndTheRightGSTNumber)
 TEST_F(GstRegisterTest, RatePairsSumTheBillsLines)
 {
     item(1, 9, 9, 0, 12);
-    item(2, 9.004, 9);  // the same 9.00 caption: one pair
+    item(2, 9.0004, 9);  // the same 9.00 caption: one pair
     item(3, QVariant(), 2.5);  // an empty rate is none
     bill("SalesMain", 1, "2024-05-01", {{"TotalAmount", 200}});
     line("SalesSub", 1, {{"NetTotal", 100}, {"CGSTPercent", 9}, {"CGSTAmount", 9}, {"SGSTPercent", 9},
@@ -109,7 +111,7 @@ TEST_F(GstRegisterTest, LinesAtOneCaptionAddUpPerBill)
     bill("SalesMain", 3, "2024-05-02", {{"TotalAmount", 10}});
     line("SalesSub", 1, {{"NetTotal", 10}, {"CGSTPercent", 9}, {"CGSTAmount", 0.9}, {"SGSTPercent", 9},
                          {"SGSTAmount", 0.9}});
-    line("SalesSub", 1, {{"NetTotal", 20}, {"CGSTPercent", 9.004}, {"CGSTAmount", 1.8}, {"SGSTPercent", 2.5},
+    line("SalesSub", 1, {{"NetTotal", 20}, {"CGSTPercent", 9.0004}, {"CGSTAmount", 1.8}, {"SGSTPercent", 2.5},
                          {"SGSTAmount", 0.5}});
     line("SalesSub", 2, {{"NetTotal", 5}, {"CGSTPercent", 9}, {"CGSTAmount", 0.45}, {"SGSTPercent", ""},
                          {"SGSTAmount", 7}});
@@ -131,6 +133,39 @@ TEST_F(GstRegisterTest, LinesAtOneCaptionAddUpPerBill)
         EXPECT_EQ(pair(g, c.row, c.label, c.rate), c.cells);
     }
     EXPECT_EQ(g.captionRow.size(), registers::kRegisterFixedColumns + 2 * 5);  // CGST 9, SGST 2.5 and 9, IGST 0, Cess 0
+}
+
+// A quarter-percent item (rough diamonds: CGST 0.125, SGST 0.125) keeps its rates from the
+// bill it is sold on to the register's headings and sums.
+TEST_F(GstRegisterTest, ASavedBillOfAnEighthPercentItemHeadsAndSumsItsOwnRate)
+{
+    item(1, 0.125, 0.125, 0.25);
+    sales::SaleBill b;
+    b.isCash = true;
+    b.partyName = "JEWELLER";
+    b.date = QDate(2024, 6, 10);
+    sales::SaleLine l;
+    l.itemKey = 1;
+    l.qty = 1;
+    l.rate = 490000;
+    sales::setTaxRates(l, 0.125, 0.125, 0.25, 0, false);
+    b.lines = {l};
+    sales::SaleSaveContext ctx;
+    ctx.period = 3;
+    ctx.userCode = "4";
+    const SaveResult saved = sales::saveSale(db, b, ctx);
+    ASSERT_TRUE(saved.ok) << qPrintable(cannotSaveText(saved.reasons) + saved.failure.description);
+    EXPECT_EQ(value("SELECT printf('%g/%.2f/%.2f/%.2f', CGSTPercent, CGSTAmount, SGSTAmount, VATAmount) "
+                    "FROM SalesSub")
+                  .toString(),
+              "0.125/612.50/612.50/1225.00");
+    const auto g = reg();
+    ASSERT_EQ(g.rows.size(), 2);
+    EXPECT_EQ(pair(g, 0, "CGST", "0.125"), (QStringList{"490000", "612.5"}));
+    EXPECT_EQ(pair(g, 0, "SGST", "0.125"), (QStringList{"490000", "612.5"}));
+    EXPECT_TRUE(g.captionRow.contains("0.125"));
+    EXPECT_FALSE(g.captionRow.contains("0.13"));
+    EXPECT_EQ(g.rows[0][registers::RegValue], "491225.00");
 }
 
 TEST_F(GstRegisterTest, PurchasesCarryNoGSTNumberOfTheirOwn)

@@ -280,7 +280,11 @@ TEST_P(StoredReturn, EveryColumnIsStoredAsBeforeAndLoadsBackAsSaved)
     const SaleReturn& back = *loaded.sale;
     // What the save worked out again is what it stored; the stored rows above show it.
     SaleReturn expected = c.document;
-    for (SaleReturnLine& l : expected.lines) calculateLine(l);
+    // A plain return charges its one VAT rate: the save works it out without the split.
+    for (SaleReturnLine& l : expected.lines) {
+        if (!c.mode) l.cgstPercent = l.sgstPercent = l.igstPercent = l.cessPercent = 0;
+        calculateLine(l);
+    }
     calculateTotal(expected);
     expected.code = s.code.toLongLong();
     expected.name = s.number.toLongLong();
@@ -316,12 +320,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, StoredReturn,
     ::testing::Values(ReturnCase{"GstEveryBox", everyReturnBox(), true,
         {"Code=1 Name=1 Partycode='12' PartyName='RAVI STORES' Address1='MARKET ROAD' Address2='WARD 4' "
-         "Address3='KOCHI' Date='2024-03-09' SaleMainName='10' TotalAmount=107.26 ConcessionPercent=2.5 "
-         "ConcessionAmount=2.68 OtherExpenses=0.02 NetAmount=104.6 IsCash=1 IsCashToParty=0 UserCode='4' "
+         "Address3='KOCHI' Date='2024-03-09' SaleMainName='10' TotalAmount=107.88 ConcessionPercent=2.5 "
+         "ConcessionAmount=2.7 OtherExpenses=0.02 NetAmount=105.2 IsCash=1 IsCashToParty=0 UserCode='4' "
          "IsInUse=1 ExhibitionCode=3 MemberCode='M4' RefferenceNo=NULL"},
         {"Code=1 Name=1 SlNo=1 ItemCode=7 BrandCode=3 CategoryCode=4 ModelNo='M-1' ItemSerialNo='S-1' Qty=2.0 "
          "FreeQty=1.0 TotalQty=3.0 Rate=50.5 Amount=101.0 DiscountPercent=10.0 DiscountAmount=10.1 "
-         "NetTotal=90.9 VATPercent=18.0 VATAmount=16.36 NetAmountAfterVAT=107.26 CGSTPercent=9.0 "
+         "NetTotal=90.9 VATPercent=18.0 VATAmount=16.98 NetAmountAfterVAT=107.88 CGSTPercent=9.0 "
          "CGSTAmount=8.18 SGSTPercent=9.0 SGSTAmount=8.18 IGSTPercent=0.5 IGSTAmount=0.45 CessPercent=1.0 "
          "CessAmount=0.17 IsInUse=1 ExhibitionCode=3"}},
                       ReturnCase{"PlainBlankBoxes", blankReturnBoxes(), false,

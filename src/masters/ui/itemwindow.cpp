@@ -172,7 +172,7 @@ QString igstQuestionText(double sum)
 bool frmItem::settleIgst(ItemRecord& record)
 {
     if (!lacksIgst(record.cgst, record.sgst, record.igst)) return true;
-    const double sum = roundHalfAway(record.cgst + record.sgst, 2);
+    const double sum = gstPercent(record.cgst + record.sgst);
     switch (msgBox(igstQuestionText(sum), MsgButtons::YesNoCancel, MsgIcon::Question, QString(), MsgAnswer::Yes)) {
     case MsgAnswer::Yes:
         record.igst = sum;
