@@ -5,7 +5,6 @@
 #include "core/money.h"
 #include "core/text.h"
 #include "masters/itemstore.h"
-#include "sales/documentstock.h"
 #include "sales/salerows.h"
 #include "sales/versionwriting.h"
 #include "stock/batchmoves.h"
@@ -479,8 +478,10 @@ SaveResult saveOnce(const QSqlDatabase& db, const SaleReturn& r, const SaleRetur
     stock::StockPoster poster(db);
     if (ctx.editing) {
         // reverseStock: the stored version's lines, in use or not, off the stock again.
-        if (SaveResult s = postStoredLines(db, poster, QStringLiteral("SaleReturnSub"), r.code, ctx.period, true); stopped(s))
-            return s;
+        if (const Failure f =
+                stock::reverseStock(db, poster, stock::LineTable::SaleReturns, r.code, ctx.period, QString());
+            f.failed())
+            return saveFailure(f);
         if (SaveResult s = reverseBatchQty(db, r.code, slot.number, ctx.period); stopped(s)) return s;
     }
     if (SaveResult s = checkReturnable(db, r); stopped(s)) return s;

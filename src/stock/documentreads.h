@@ -75,6 +75,17 @@ enum class LineTable { Purchases, Sales, PurchaseReturns, SaleReturns };
 // Sum of TotalQty per item over the table's in-use lines of the period.
 Fetched<QHash<qint64, double>> periodQuantities(const QSqlDatabase& db, LineTable table, const QVariant& period);
 
+// A line of a stored version as its save posted it: the item, the total quantity and the
+// working period the line holds (NULL when it holds none).
+struct VersionLine {
+    qint64 itemCode = 0;
+    double totalQty = 0;
+    QVariant period;
+};
+
+// Every line of the version `code` of the table, in use or not.
+Fetched<QVector<VersionLine>> versionLines(const QSqlDatabase& db, LineTable table, const QVariant& code);
+
 // The documents that make up a party's balance. A bill made out to a member, its returns
 // and its receipts are no party's, whatever code they hold (masters/billparty.h): none
 // of the readers of these documents (here and the registers' due lists and ledgers,

@@ -54,6 +54,24 @@ Failure updateStock(const QSqlDatabase& db, qint64 period, qint64 itemCode, doub
     return StockPoster(db).post(period, itemCode, qty, decrease);
 }
 
+Failure reverseStock(const QSqlDatabase& db, StockPoster& poster, LineTable table, const QVariant& code,
+                     qint64 period, const QString& readProcedure)
+{
+    const Fetched<QVector<VersionLine>> lines = versionLines(db, table, code);
+    if (!lines.ok()) return inProcedure(lines.failure, readProcedure);
+    // Purchases and sale returns added to stock when saved; sales and purchase returns took from it.
+    const bool decrease = table == LineTable::Purchases || table == LineTable::SaleReturns;
+    for (const VersionLine& l : lines.value()) {
+        // Nothing to take back; passed over, it adds no empty stock row where the save
+        // posted none (a purchase return posts no line without a quantity).
+        if (l.totalQty == 0) continue;
+        const Failure f = poster.post(l.period.isNull() ? period : l.period.toLongLong(), l.itemCode, l.totalQty,
+                                      decrease);
+        if (f.failed()) return f;
+    }
+    return {};
+}
+
 Failure updateStock(const QSqlDatabase& db, const QString& period, const QString& itemCode, double qty,
                     bool decrease)
 {
