@@ -173,20 +173,17 @@ LoadedReturn loadSaleReturn(const QSqlDatabase& db, const QString& key)
     static const QString headerColumns = selectList(kHeaderColumns) + QStringLiteral(", Date");
     static const QString lineColumns = selectList(kLineColumns);
     const QString procedure = QStringLiteral("getDetail");
-    std::optional<QSqlQuery> head = loadedRows(
-        db::exec(db, QStringLiteral("SELECT %1 FROM SaleReturnMain WHERE Code = ? AND IsInUse <> 0").arg(headerColumns),
-                 {code}),
-        procedure, &out.failure);
-    if (!head || !head->next()) return out;
-    SaleReturn r = readHeader(*head);
-    std::optional<QSqlQuery> lines = loadedRows(
-        db::exec(db,
-                 namedLinesSql(QStringLiteral("SaleReturnSub s WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY s.SlNo"),
-                               QStringLiteral("MBrand"), lineColumns),
-                 {code}),
-        procedure, &out.failure);
-    if (!lines) return out;
-    while (lines->next()) r.lines.push_back(storedLine(*lines));
+    static const QString headerSql =
+        QStringLiteral("SELECT %1 FROM SaleReturnMain WHERE Code = ? AND IsInUse <> 0").arg(headerColumns);
+    static const QString linesSql =
+        namedLinesSql(QStringLiteral("SaleReturnSub s WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY s.SlNo"),
+                      QStringLiteral("MBrand"), lineColumns);
+    QSqlQuery head = loadedRows(db::exec(db, headerSql, {code}), procedure).take(&out.failure);
+    if (out.failure.failed() || !head.next()) return out;
+    SaleReturn r = readHeader(head);
+    QSqlQuery lines = loadedRows(db::exec(db, linesSql, {code}), procedure).take(&out.failure);
+    if (out.failure.failed()) return out;
+    while (lines.next()) r.lines.push_back(storedLine(lines));
 
     const qint64 bill = billNumber(r.saleMainName);
     QHash<qint64, QVector<SoldQty>> left;
@@ -210,13 +207,15 @@ SoldBill readSoldBill(const QSqlDatabase& db, const QString& number)
     static const QString headerColumns = selectList(kSaleHeaderColumns);
     static const QString lineColumns = QStringLiteral("SlNo, ") + selectList(kLineColumns);
     const QString procedure = QStringLiteral("fillFromSale");
-    std::optional<QSqlQuery> head = loadedRows(
-        db::exec(db, QStringLiteral("SELECT %1 FROM SalesMain WHERE Name = ? AND IsInUse <> 0 LIMIT 1").arg(headerColumns),
-                 {bill}),
-        procedure, &out.failure);
-    if (!head || !head->next()) return out;
+    static const QString headerSql =
+        QStringLiteral("SELECT %1 FROM SalesMain WHERE Name = ? AND IsInUse <> 0 LIMIT 1").arg(headerColumns);
+    static const QString linesSql =
+        namedLinesSql(QStringLiteral("SalesSub s WHERE s.Name = ? AND s.IsInUse <> 0 ORDER BY s.SlNo"),
+                      QStringLiteral("MBrand"), lineColumns);
+    QSqlQuery head = loadedRows(db::exec(db, headerSql, {bill}), procedure).take(&out.failure);
+    if (out.failure.failed() || !head.next()) return out;
     SaleBill sold;
-    readColumns(kSaleHeaderColumns, *head, sold);
+    readColumns(kSaleHeaderColumns, head, sold);
     SaleReturn r;
     r.partyCode = sold.partyCode;
     r.partyName = sold.partyName;
@@ -229,18 +228,13 @@ SoldBill readSoldBill(const QSqlDatabase& db, const QString& number)
     r.isCashToParty = sold.isCashToParty;
     r.memberCode = sold.memberCode;
 
-    std::optional<QSqlQuery> lines = loadedRows(
-        db::exec(db,
-                 namedLinesSql(QStringLiteral("SalesSub s WHERE s.Name = ? AND s.IsInUse <> 0 ORDER BY s.SlNo"),
-                               QStringLiteral("MBrand"), lineColumns),
-                 {bill}),
-        procedure, &out.failure);
-    if (!lines) return out;
+    QSqlQuery lines = loadedRows(db::exec(db, linesSql, {bill}), procedure).take(&out.failure);
+    if (out.failure.failed()) return out;
     const QHash<qint64, QVector<SoldQty>> left = returnableByItem(db, bill, &out.failure);
     if (out.failure.failed()) return out;
-    while (lines->next()) {
-        SaleReturnLine l = soldLine(storedLine(*lines, 1));
-        const qint64 slNo = lines->value(0).toLongLong();
+    while (lines.next()) {
+        SaleReturnLine l = soldLine(storedLine(lines, 1));
+        const qint64 slNo = lines.value(0).toLongLong();
         double returnable = 0;
         for (const SoldQty& s : left.value(l.itemKey))
             if (s.slNo == slNo) returnable = s.qty;
