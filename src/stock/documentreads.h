@@ -71,6 +71,11 @@ Fetched<std::optional<Allocation>> firstSaleAllocation(const QSqlDatabase& db, c
 
 // The line tables whose quantities make up stock.
 enum class LineTable { Purchases, Sales, PurchaseReturns, SaleReturns };
+inline constexpr LineTable kLineTables[] = {LineTable::Purchases, LineTable::Sales, LineTable::PurchaseReturns,
+                                            LineTable::SaleReturns};
+
+// Whether the table's lines add to stock (purchases, sale returns) or take from it.
+constexpr bool addsToStock(LineTable table) { return table == LineTable::Purchases || table == LineTable::SaleReturns; }
 
 // Sum of TotalQty per item over the table's in-use lines of the period.
 Fetched<QHash<qint64, double>> periodQuantities(const QSqlDatabase& db, LineTable table, const QVariant& period);
