@@ -170,14 +170,12 @@ LoadedReturn loadSaleReturn(const QSqlDatabase& db, const QString& key)
     bool whole = false;
     const qint64 code = key.trimmed().toLongLong(&whole);
     if (!whole) return out;
-    static const QString headerColumns = selectList(kHeaderColumns) + QStringLiteral(", Date");
-    static const QString lineColumns = selectList(kLineColumns);
+    static const QString headerSql = QStringLiteral("SELECT %1, Date FROM SaleReturnMain WHERE Code = ? AND IsInUse <> 0")
+                                         .arg(selectList(kHeaderColumns));
+    static const QString linesSql = namedLinesSql(
+        QStringLiteral("SaleReturnSub s WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY s.SlNo"), QStringLiteral("MBrand"),
+        selectList(kLineColumns));
     const QString procedure = QStringLiteral("getDetail");
-    static const QString headerSql =
-        QStringLiteral("SELECT %1 FROM SaleReturnMain WHERE Code = ? AND IsInUse <> 0").arg(headerColumns);
-    static const QString linesSql =
-        namedLinesSql(QStringLiteral("SaleReturnSub s WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY s.SlNo"),
-                      QStringLiteral("MBrand"), lineColumns);
     QSqlQuery head = loadedRows(db::exec(db, headerSql, {code}), procedure).take(&out.failure);
     if (out.failure.failed() || !head.next()) return out;
     SaleReturn r = readHeader(head);
@@ -204,14 +202,12 @@ SoldBill readSoldBill(const QSqlDatabase& db, const QString& number)
     SoldBill out;
     const qint64 bill = billNumber(number);
     if (bill <= 0) return out;
-    static const QString headerColumns = selectList(kSaleHeaderColumns);
-    static const QString lineColumns = QStringLiteral("SlNo, ") + selectList(kLineColumns);
+    static const QString headerSql = QStringLiteral("SELECT %1 FROM SalesMain WHERE Name = ? AND IsInUse <> 0 LIMIT 1")
+                                         .arg(selectList(kSaleHeaderColumns));
+    static const QString linesSql = namedLinesSql(
+        QStringLiteral("SalesSub s WHERE s.Name = ? AND s.IsInUse <> 0 ORDER BY s.SlNo"), QStringLiteral("MBrand"),
+        QStringLiteral("SlNo, ") + selectList(kLineColumns));
     const QString procedure = QStringLiteral("fillFromSale");
-    static const QString headerSql =
-        QStringLiteral("SELECT %1 FROM SalesMain WHERE Name = ? AND IsInUse <> 0 LIMIT 1").arg(headerColumns);
-    static const QString linesSql =
-        namedLinesSql(QStringLiteral("SalesSub s WHERE s.Name = ? AND s.IsInUse <> 0 ORDER BY s.SlNo"),
-                      QStringLiteral("MBrand"), lineColumns);
     QSqlQuery head = loadedRows(db::exec(db, headerSql, {bill}), procedure).take(&out.failure);
     if (out.failure.failed() || !head.next()) return out;
     SaleBill sold;

@@ -31,15 +31,10 @@ class VersionStock : public SaleReturnTest, public ::testing::WithParamInterface
 protected:
     static QString periodText(qint64 period) { return QString::number(period); }
 
-    // Item 7 bought 5, item 8 bought 2; then item 7 raised to 6 and item 8 dropped.
+    // The purchase of buy(); then item 7 raised to 6 and item 8 dropped.
     void purchaseThenModify(qint64 savedIn)
     {
-        purchases::PurchaseBill b;
-        b.header.partyName = "SUPPLIER";
-        b.header.isCash = true;
-        b.lines = {purchaseLine(7, 5), purchaseLine(8, 2)};
-        const SaveResult added =
-            purchases::savePurchase(db, b, {purchases::PurchaseKind::GST, false, periodText(savedIn), "4"});
+        const SaveResult added = buy(savedIn);
         ASSERT_TRUE(added.ok) << qPrintable(added.failure.description + cannotSaveText(added.reasons));
         auto shown = okValue(purchases::loadPurchase(db, added.code));
         ASSERT_TRUE(shown);
@@ -50,16 +45,11 @@ protected:
         ASSERT_TRUE(modified.ok) << qPrintable(modified.failure.description + cannotSaveText(modified.reasons));
     }
 
-    // A purchase of item 7 (5) and item 8 (2) in the first version's period; 2 of item 7
-    // returned there, then the return modified to 1 of item 7 and 1 of item 8.
+    // The purchase of buy() in the first version's period; 2 of item 7 returned there,
+    // then the return modified to 1 of item 7 and 1 of item 8.
     void purchaseReturnThenModify(qint64 savedIn)
     {
-        purchases::PurchaseBill b;
-        b.header.partyName = "SUPPLIER";
-        b.header.isCash = true;
-        b.lines = {purchaseLine(7, 5), purchaseLine(8, 2)};
-        const SaveResult bought =
-            purchases::savePurchase(db, b, {purchases::PurchaseKind::GST, false, periodText(savedIn), "4"});
+        const SaveResult bought = buy(savedIn);
         ASSERT_TRUE(bought.ok) << qPrintable(bought.failure.description + cannotSaveText(bought.reasons));
         auto ret = okValue(pr::readPurchaseForReturn(db, periodText(savedIn), bought.number));
         ASSERT_TRUE(ret);
@@ -115,6 +105,15 @@ protected:
         return sales::saveSale(db, b, c);
     }
 
+    // A cash purchase of 5 of item 7 and 2 of item 8 in the period.
+    SaveResult buy(qint64 period)
+    {
+        purchases::PurchaseBill b;
+        b.header.partyName = "SUPPLIER";
+        b.header.isCash = true;
+        b.lines = {purchaseLine(7, 5), purchaseLine(8, 2)};
+        return purchases::savePurchase(db, b, {purchases::PurchaseKind::GST, false, periodText(period), "4"});
+    }
     static purchases::PurchaseLine purchaseLine(qint64 item, double qty)
     {
         purchases::PurchaseLine l;
