@@ -1,8 +1,8 @@
 #pragma once
 // What the stock module reads of the documents of other areas (purchase batches, sale
-// allocations, line quantities of a working period, a party's totals). Read only; a
-// failed read comes back as the failure of the statement, without a procedure (the
-// caller names its own, inProcedure).
+// allocations, line quantities of a working period, the lines of a stored version, a
+// party's totals). Read only; a failed read comes back as the failure of the statement,
+// without a procedure (the caller names its own, inProcedure).
 // A batch is (working period, purchase number Name, SlNo, ItemCode) among in-use rows;
 // first in first out means the lowest purchase number, then line.
 #include "core/failure.h"

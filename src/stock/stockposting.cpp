@@ -95,12 +95,12 @@ Failure recalculateStockOnce(const QSqlDatabase& db, const QString& period, cons
     if (!tx.isActive()) return fail(tx.lastError());
 
     // One grouped sum per line table instead of four queries per item.
-    constexpr size_t kTables = std::size(kLineTables);
-    std::array<QHash<qint64, double>, kTables> sums;
+    constexpr size_t kTableCount = std::size(kLineTables);
+    std::array<QHash<qint64, double>, kTableCount> sums;
     QSqlError e;
     qint64 done = 0;
-    qint64 total = qint64(kTables) + 1;
-    for (size_t i = 0; i < kTables; ++i) {
+    qint64 total = qint64(kTableCount) + 1;
+    for (size_t i = 0; i < kTableCount; ++i) {
         Fetched<QHash<qint64, double>> read = periodQuantities(db, kLineTables[i], periodKey);
         if (!read.ok()) return inProcedure(read.failure, kProc);
         sums[i] = std::move(read.value());
@@ -121,7 +121,7 @@ Failure recalculateStockOnce(const QSqlDatabase& db, const QString& period, cons
         if (!item.isService) {
             const qint64 c = item.code;
             double qty = 0;
-            for (size_t i = 0; i < kTables; ++i)
+            for (size_t i = 0; i < kTableCount; ++i)
                 qty += addsToStock(kLineTables[i]) ? sums[i].value(c) : -sums[i].value(c);
             if (stocked.contains(c)) {
                 if (Failure f = writer.setQuantity(c, qty); f.failed()) return inProcedure(f, kProc);
