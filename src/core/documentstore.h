@@ -29,7 +29,8 @@
 //   through their binding with `writeVersionLines` (each line's own lead values, then its
 //   bound columns, then its own steps: stock, batches), and `commitVersion`, the one saved
 //   result. A header without lines: `writeVersion` / `saveCheckedVersion`. The stock of a
-//   retired version goes back through stock::StockPoster and stock::giveBackAllocations;
+//   retired version goes back through stock::reverseStock (each line in the working period
+//   it holds) and its batches through stock::giveBackAllocations;
 // - the saving user: `savingUser` ("9999" when none is logged in; the receipts, payments
 //   and member fees store it as given);
 // - in place: `inPlaceSlot`, `writeInPlace`, `updateRow`, `clearLines`;
@@ -38,6 +39,17 @@
 //   `followWalk`, what a walk found shown unless it is the document shown.
 // Results follow core/failure.h: a look-up returns `Fetched<T>`, a step `Failure`, a save
 // `SaveResult` (core/saveresult.h: savedAs, commitSaved, refusedOr, rerunWhileBusy).
+//
+// A new document that moves stock is added, besides its own area, to three places:
+// - the line tables of the stock recalculation, `stock::LineTable` (stock/documentreads.h:
+//   the enum, kLineTables, addsToStock, and its table's name in documentreads.cpp), so
+//   that recalculateStock counts its lines and stock::reverseStock takes back a retired
+//   version's;
+// - what uses a master row (masters/usage.cpp), one row per column naming an item, party
+//   or other master, so that a master it uses is not deleted;
+// - the document windows (core/ui/documentwindows.h): its kind in core/documentkinds.h,
+//   its window registered from its area's commands file, so that the stock, ledger and
+//   list windows open it.
 // The window's side is core/ui/walkedwindow.h (or core/ui/documentframe.h over it): the
 // record and walking buttons, Go to, the walk, Add, Modify, Cancel, the arrows and the load
 // run once (core/ui/loadonce.h); a window supplies its boxes, grid and steps, and where it

@@ -288,16 +288,8 @@ QVariantList lineLead(const ReturnLine& l, const VersionSlot& slot, const SaveCo
 // The stock of every line of the stored version `code` put back through the save's poster.
 Failure reverseStock(const QSqlDatabase& db, stock::StockPoster& poster, qint64 period, const QString& code)
 {
-    db::Result r =
-        db::exec(db, QStringLiteral("SELECT ItemCode, TotalQty FROM PurchaseReturnSub WHERE Code = ?"), {Val(code)});
-    if (!r) return sqlFailure(r.error, QStringLiteral("reverseStock"));
-    while (r.query.next()) {
-        const double qty = r.query.value(1).toDouble();
-        if (qty == 0) continue;
-        const Failure f = poster.post(period, qint64(r.query.value(0).toDouble()), qty, false);
-        if (f.failed()) return f;
-    }
-    return {};
+    return stock::reverseStock(db, poster, stock::LineTable::PurchaseReturns, Val(code), period,
+                               QStringLiteral("reverseStock"));
 }
 
 // The header, then each line and at once its posting.

@@ -105,7 +105,8 @@ Reasons returnReasons(const ReturnHeader& header);
 SaveResult savePurchaseReturn(const QSqlDatabase& db, const PurchaseReturn& ret, const SaveContext& ctx);
 
 // The reversal of a stored version (run inside a save's transaction): stock back up by
-// every line's T. Qty; each in-use line's Ret. Qty back to its batch.
+// every line's T. Qty in the working period the line holds (else `period`); each in-use
+// line's Ret. Qty back to its batch.
 Failure reverseStock(const QSqlDatabase& db, const QString& period, const QString& code);
 Failure reversePurchaseQty(const QSqlDatabase& db, const QString& code);
 

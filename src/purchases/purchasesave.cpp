@@ -102,14 +102,8 @@ const QVariantList kNoGstSplit(std::size(kGstSplitColumns<PurchaseLine>), 0.0);
 // The stock of every line of the stored version `code` taken back through the save's poster.
 Failure reverseStock(const QSqlDatabase& db, stock::StockPoster& poster, qint64 period, const QString& code)
 {
-    db::Result r = db::exec(db, QStringLiteral("SELECT ItemCode, TotalQty FROM PurchaseSub WHERE Code = ?"), {Val(code)});
-    if (!r) return sqlFailure(r.error, QStringLiteral("reverseStock"));
-    while (r.query.next()) {
-        const Failure f =
-            poster.post(period, qint64(r.query.value(0).toDouble()), r.query.value(1).toDouble(), true);
-        if (f.failed()) return f;
-    }
-    return {};
+    return stock::reverseStock(db, poster, stock::LineTable::Purchases, Val(code), period,
+                               QStringLiteral("reverseStock"));
 }
 
 // Writes the header and every bill line and posts each line's total quantity.

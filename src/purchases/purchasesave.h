@@ -47,7 +47,8 @@ qint64 getMaxSlNo(const QVector<PurchaseLine>& lines);
 void recomputeForSave(PurchaseBill& bill, PurchaseKind kind);
 
 // Takes back the stock that the stored version `code` posted (every line, in use or
-// not, by its total quantity). The failure "updateStock" of a line stops it.
+// not, by its total quantity, in the working period the line holds, else `period`). A
+// failed read is the failure "reverseStock"; the failure "updateStock" of a line stops it.
 Failure reverseStock(const QSqlDatabase& db, const QString& period, const QString& code);
 
 // Checks the bill (purchaseQuantityReasons and, on a GST bill, purchaseSplitReasons

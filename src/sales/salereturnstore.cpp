@@ -5,7 +5,6 @@
 #include "core/money.h"
 #include "core/text.h"
 #include "masters/itemstore.h"
-#include "sales/documentstock.h"
 #include "sales/salerows.h"
 #include "sales/versionwriting.h"
 #include "stock/batchmoves.h"
@@ -172,23 +171,18 @@ LoadedReturn loadSaleReturn(const QSqlDatabase& db, const QString& key)
     bool whole = false;
     const qint64 code = key.trimmed().toLongLong(&whole);
     if (!whole) return out;
-    static const QString headerColumns = selectList(kHeaderColumns) + QStringLiteral(", Date");
-    static const QString lineColumns = selectList(kLineColumns);
+    static const QString headerSql = QStringLiteral("SELECT %1, Date FROM SaleReturnMain WHERE Code = ? AND IsInUse <> 0")
+                                         .arg(selectList(kHeaderColumns));
+    static const QString linesSql = namedLinesSql(
+        QStringLiteral("SaleReturnSub s WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY s.SlNo"), QStringLiteral("MBrand"),
+        selectList(kLineColumns));
     const QString procedure = QStringLiteral("getDetail");
-    std::optional<QSqlQuery> head = loadedRows(
-        db::exec(db, QStringLiteral("SELECT %1 FROM SaleReturnMain WHERE Code = ? AND IsInUse <> 0").arg(headerColumns),
-                 {code}),
-        procedure, &out.failure);
-    if (!head || !head->next()) return out;
-    SaleReturn r = readHeader(*head);
-    std::optional<QSqlQuery> lines = loadedRows(
-        db::exec(db,
-                 namedLinesSql(QStringLiteral("SaleReturnSub s WHERE s.Code = ? AND s.IsInUse <> 0 ORDER BY s.SlNo"),
-                               QStringLiteral("MBrand"), lineColumns),
-                 {code}),
-        procedure, &out.failure);
-    if (!lines) return out;
-    while (lines->next()) r.lines.push_back(storedLine(*lines));
+    QSqlQuery head = loadedRows(db::exec(db, headerSql, {code}), procedure).take(&out.failure);
+    if (out.failure.failed() || !head.next()) return out;
+    SaleReturn r = readHeader(head);
+    QSqlQuery lines = loadedRows(db::exec(db, linesSql, {code}), procedure).take(&out.failure);
+    if (out.failure.failed()) return out;
+    while (lines.next()) r.lines.push_back(storedLine(lines));
 
     const qint64 bill = billNumber(r.saleMainName);
     QHash<qint64, QVector<SoldQty>> left;
@@ -209,16 +203,16 @@ SoldBill readSoldBill(const QSqlDatabase& db, const QString& number)
     SoldBill out;
     const qint64 bill = billNumber(number);
     if (bill <= 0) return out;
-    static const QString headerColumns = selectList(kSaleHeaderColumns);
-    static const QString lineColumns = QStringLiteral("SlNo, ") + selectList(kLineColumns);
+    static const QString headerSql = QStringLiteral("SELECT %1 FROM SalesMain WHERE Name = ? AND IsInUse <> 0 LIMIT 1")
+                                         .arg(selectList(kSaleHeaderColumns));
+    static const QString linesSql = namedLinesSql(
+        QStringLiteral("SalesSub s WHERE s.Name = ? AND s.IsInUse <> 0 ORDER BY s.SlNo"), QStringLiteral("MBrand"),
+        QStringLiteral("SlNo, ") + selectList(kLineColumns));
     const QString procedure = QStringLiteral("fillFromSale");
-    std::optional<QSqlQuery> head = loadedRows(
-        db::exec(db, QStringLiteral("SELECT %1 FROM SalesMain WHERE Name = ? AND IsInUse <> 0 LIMIT 1").arg(headerColumns),
-                 {bill}),
-        procedure, &out.failure);
-    if (!head || !head->next()) return out;
+    QSqlQuery head = loadedRows(db::exec(db, headerSql, {bill}), procedure).take(&out.failure);
+    if (out.failure.failed() || !head.next()) return out;
     SaleBill sold;
-    readColumns(kSaleHeaderColumns, *head, sold);
+    readColumns(kSaleHeaderColumns, head, sold);
     SaleReturn r;
     r.partyCode = sold.partyCode;
     r.partyName = sold.partyName;
@@ -231,18 +225,13 @@ SoldBill readSoldBill(const QSqlDatabase& db, const QString& number)
     r.isCashToParty = sold.isCashToParty;
     r.memberCode = sold.memberCode;
 
-    std::optional<QSqlQuery> lines = loadedRows(
-        db::exec(db,
-                 namedLinesSql(QStringLiteral("SalesSub s WHERE s.Name = ? AND s.IsInUse <> 0 ORDER BY s.SlNo"),
-                               QStringLiteral("MBrand"), lineColumns),
-                 {bill}),
-        procedure, &out.failure);
-    if (!lines) return out;
+    QSqlQuery lines = loadedRows(db::exec(db, linesSql, {bill}), procedure).take(&out.failure);
+    if (out.failure.failed()) return out;
     const QHash<qint64, QVector<SoldQty>> left = returnableByItem(db, bill, &out.failure);
     if (out.failure.failed()) return out;
-    while (lines->next()) {
-        SaleReturnLine l = soldLine(storedLine(*lines, 1));
-        const qint64 slNo = lines->value(0).toLongLong();
+    while (lines.next()) {
+        SaleReturnLine l = soldLine(storedLine(lines, 1));
+        const qint64 slNo = lines.value(0).toLongLong();
         double returnable = 0;
         for (const SoldQty& s : left.value(l.itemKey))
             if (s.slNo == slNo) returnable = s.qty;
@@ -480,8 +469,10 @@ SaveResult saveOnce(const QSqlDatabase& db, const SaleReturn& r, const SaleRetur
     stock::StockPoster poster(db);
     if (ctx.editing) {
         // reverseStock: the stored version's lines, in use or not, off the stock again.
-        if (SaveResult s = postStoredLines(db, poster, QStringLiteral("SaleReturnSub"), r.code, ctx.period, true); stopped(s))
-            return s;
+        if (const Failure f =
+                stock::reverseStock(db, poster, stock::LineTable::SaleReturns, r.code, ctx.period, QString());
+            f.failed())
+            return saveFailure(f);
         if (SaveResult s = reverseBatchQty(db, r.code, slot.number, ctx.period); stopped(s)) return s;
     }
     if (SaveResult s = checkReturnable(db, r); stopped(s)) return s;

@@ -8,7 +8,6 @@
 #include "core/quantitycheck.h"
 #include "core/text.h"
 #include "masters/itemstore.h"
-#include "sales/documentstock.h"
 #include "sales/salerows.h"
 #include "sales/salestore.h"
 #include "sales/versionwriting.h"
@@ -26,13 +25,6 @@ namespace {
 const QString kMain = QStringLiteral("SalesMain");
 
 SaveResult failed(const QSqlError& error) { return saveFailure(error.text()); }
-
-// The stock every line of the stored version `code` posted (in use or not) goes back to
-// the period of its line.
-SaveResult reverseStock(const QSqlDatabase& db, stock::StockPoster& poster, qint64 code, qint64 period)
-{
-    return postStoredLines(db, poster, QStringLiteral("SalesSub"), code, period, false);
-}
 
 // Each allocation of the stored version `code` goes back to exactly the batch it took
 // from: the batch of its sale line's period.
@@ -64,7 +56,9 @@ SaveResult giveBackBatches(const QSqlDatabase& db, qint64 code, qint64 period)
 // allocations.
 SaveResult giveBackStoredVersion(const QSqlDatabase& db, stock::StockPoster& poster, qint64 code, qint64 period)
 {
-    if (SaveResult r = reverseStock(db, poster, code, period); stopped(r)) return r;
+    // reverseStock: every line of the stored version, in use or not, back to the period of its line.
+    if (const Failure f = stock::reverseStock(db, poster, stock::LineTable::Sales, code, period, QString()); f.failed())
+        return saveFailure(f);
     if (SaveResult r = giveBackBatches(db, code, period); stopped(r)) return r;
     for (const char* table : {"SalesSubPurchase", "SalesSub"}) {
         const db::Result r = retireLines(db, QLatin1String(table), code);

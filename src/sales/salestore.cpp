@@ -83,11 +83,10 @@ Fetched<qint64> nextSaleBillNumber(const QSqlDatabase& db)
     return nextDocumentNumber(db, kMain, std::nullopt, QStringLiteral("getNextName"));
 }
 
-std::optional<QSqlQuery> loadedRows(db::Result read, const QString& procedure, Failure* failure)
+Fetched<QSqlQuery> loadedRows(db::Result read, const QString& procedure)
 {
     if (read) return std::move(read.query);
-    *failure = sqlFailure(read.error, procedure);
-    return std::nullopt;
+    return fetchFailed(sqlFailure(read.error, procedure), std::move(read.query));
 }
 
 LoadedBill loadSaleBill(const QSqlDatabase& db, const QString& key, bool petrolPump)
@@ -98,15 +97,14 @@ LoadedBill loadSaleBill(const QSqlDatabase& db, const QString& key, bool petrolP
     static const QString headerColumns = selectList(kSaleHeaderColumns);
     static const QString lineColumns = selectList(kSaleLineColumns);
     const QString procedure = QStringLiteral("getDetail");
-    std::optional<QSqlQuery> head = loadedRows(readSaleHeaderRow(db, *code, headerColumns), procedure, &out.failure);
-    if (!head || !head->next()) return out;
+    QSqlQuery head = loadedRows(readSaleHeaderRow(db, *code, headerColumns), procedure).take(&out.failure);
+    if (out.failure.failed() || !head.next()) return out;
     SaleBill bill;
-    readColumns(kSaleHeaderColumns, *head, bill);
+    readColumns(kSaleHeaderColumns, head, bill);
 
-    std::optional<QSqlQuery> lines =
-        loadedRows(readSaleLineRows(db, *code, petrolPump, lineColumns), procedure, &out.failure);
-    if (!lines) return out;
-    while (lines->next()) bill.lines.push_back(readLine(*lines));
+    QSqlQuery lines = loadedRows(readSaleLineRows(db, *code, petrolPump, lineColumns), procedure).take(&out.failure);
+    if (out.failure.failed()) return out;
+    while (lines.next()) bill.lines.push_back(readLine(lines));
     out.bill = std::move(bill);
     return out;
 }

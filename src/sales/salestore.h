@@ -49,9 +49,8 @@ db::Result readSaleLineRows(const QSqlDatabase& db, const QVariant& code, bool p
 // bill is the party's at all (masters/billparty.h): no row for a member's bill.
 db::Result readSaleBillPartyRow(const QSqlDatabase& db, const QVariant& code);
 
-// The rows of a load's read; none, with `*failure` the database's under `procedure`, when
-// the read failed.
-std::optional<QSqlQuery> loadedRows(db::Result read, const QString& procedure, Failure* failure);
+// The rows of a load's read, or the database's failure under `procedure`.
+Fetched<QSqlQuery> loadedRows(db::Result read, const QString& procedure);
 
 struct LoadedBill {
     std::optional<SaleBill> bill;  // empty: no version in use has that Code

@@ -153,23 +153,45 @@ Fetched<std::optional<Allocation>> firstSaleAllocation(const QSqlDatabase& db, c
     return std::optional<Allocation>(a);
 }
 
+namespace {
+
+QString lineTableName(LineTable table)
+{
+    switch (table) {
+    case LineTable::Purchases: return QStringLiteral("PurchaseSub");
+    case LineTable::Sales: return QStringLiteral("SalesSub");
+    case LineTable::PurchaseReturns: return QStringLiteral("PurchaseReturnSub");
+    case LineTable::SaleReturns: return QStringLiteral("SaleReturnSub");
+    }
+    return {};
+}
+
+}  // namespace
+
 Fetched<QHash<qint64, double>> periodQuantities(const QSqlDatabase& db, LineTable table, const QVariant& period)
 {
-    QString name;
-    switch (table) {
-    case LineTable::Purchases: name = QStringLiteral("PurchaseSub"); break;
-    case LineTable::Sales: name = QStringLiteral("SalesSub"); break;
-    case LineTable::PurchaseReturns: name = QStringLiteral("PurchaseReturnSub"); break;
-    case LineTable::SaleReturns: name = QStringLiteral("SaleReturnSub"); break;
-    }
     QHash<qint64, double> out;
     db::Result r = db::exec(db,
                             QStringLiteral("SELECT ItemCode, SUM(TotalQty) FROM %1 "
                                            "WHERE ExhibitionCode = ? AND IsInUse <> 0 GROUP BY ItemCode")
-                                .arg(name),
+                                .arg(lineTableName(table)),
                             {period});
     if (!r) return fetchFailed(readFailed(r.error), out);
     while (r.query.next()) out.insert(r.query.value(0).toLongLong(), r.query.value(1).toDouble());
+    return out;
+}
+
+Fetched<QVector<VersionLine>> versionLines(const QSqlDatabase& db, LineTable table, const QVariant& code)
+{
+    QVector<VersionLine> out;
+    db::Result r = db::exec(
+        db, QStringLiteral("SELECT ItemCode, TotalQty, ExhibitionCode FROM %1 WHERE Code = ?").arg(lineTableName(table)),
+        {code});
+    if (!r) return fetchFailed(readFailed(r.error), out);
+    while (r.query.next()) {
+        const QSqlQuery& q = r.query;
+        out.push_back({q.value(0).toLongLong(), q.value(1).toDouble(), q.value(2)});
+    }
     return out;
 }
 

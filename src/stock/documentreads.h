@@ -1,8 +1,8 @@
 #pragma once
 // What the stock module reads of the documents of other areas (purchase batches, sale
-// allocations, line quantities of a working period, a party's totals). Read only; a
-// failed read comes back as the failure of the statement, without a procedure (the
-// caller names its own, inProcedure).
+// allocations, line quantities of a working period, the lines of a stored version, a
+// party's totals). Read only; a failed read comes back as the failure of the statement,
+// without a procedure (the caller names its own, inProcedure).
 // A batch is (working period, purchase number Name, SlNo, ItemCode) among in-use rows;
 // first in first out means the lowest purchase number, then line.
 #include "core/failure.h"
@@ -71,9 +71,25 @@ Fetched<std::optional<Allocation>> firstSaleAllocation(const QSqlDatabase& db, c
 
 // The line tables whose quantities make up stock.
 enum class LineTable { Purchases, Sales, PurchaseReturns, SaleReturns };
+inline constexpr LineTable kLineTables[] = {LineTable::Purchases, LineTable::Sales, LineTable::PurchaseReturns,
+                                            LineTable::SaleReturns};
+
+// Whether the table's lines add to stock (purchases, sale returns) or take from it.
+constexpr bool addsToStock(LineTable table) { return table == LineTable::Purchases || table == LineTable::SaleReturns; }
 
 // Sum of TotalQty per item over the table's in-use lines of the period.
 Fetched<QHash<qint64, double>> periodQuantities(const QSqlDatabase& db, LineTable table, const QVariant& period);
+
+// A line of a stored version as its save posted it: the item, the total quantity and the
+// working period the line holds (NULL when it holds none).
+struct VersionLine {
+    qint64 itemCode = 0;
+    double totalQty = 0;
+    QVariant period;
+};
+
+// Every line of the version `code` of the table, in use or not.
+Fetched<QVector<VersionLine>> versionLines(const QSqlDatabase& db, LineTable table, const QVariant& code);
 
 // The documents that make up a party's balance. A bill made out to a member, its returns
 // and its receipts are no party's, whatever code they hold (masters/billparty.h): none

@@ -54,6 +54,23 @@ Failure updateStock(const QSqlDatabase& db, qint64 period, qint64 itemCode, doub
     return StockPoster(db).post(period, itemCode, qty, decrease);
 }
 
+Failure reverseStock(const QSqlDatabase& db, StockPoster& poster, LineTable table, const QVariant& code,
+                     qint64 period, const QString& readProcedure)
+{
+    const Fetched<QVector<VersionLine>> lines = versionLines(db, table, code);
+    if (!lines.ok()) return inProcedure(lines.failure, readProcedure);
+    const bool decrease = addsToStock(table);
+    for (const VersionLine& l : lines.value()) {
+        // Nothing to take back; passed over, it adds no empty stock row where the save
+        // posted none (a purchase return posts no line without a quantity).
+        if (l.totalQty == 0) continue;
+        const Failure f = poster.post(l.period.isNull() ? period : l.period.toLongLong(), l.itemCode, l.totalQty,
+                                      decrease);
+        if (f.failed()) return f;
+    }
+    return {};
+}
+
 Failure updateStock(const QSqlDatabase& db, const QString& period, const QString& itemCode, double qty,
                     bool decrease)
 {
@@ -78,14 +95,13 @@ Failure recalculateStockOnce(const QSqlDatabase& db, const QString& period, cons
     if (!tx.isActive()) return fail(tx.lastError());
 
     // One grouped sum per line table instead of four queries per item.
-    constexpr std::array kTables{LineTable::Purchases, LineTable::Sales, LineTable::PurchaseReturns,
-                                 LineTable::SaleReturns};
-    std::array<QHash<qint64, double>, 4> sums;
+    constexpr size_t kTableCount = std::size(kLineTables);
+    std::array<QHash<qint64, double>, kTableCount> sums;
     QSqlError e;
     qint64 done = 0;
-    qint64 total = qint64(kTables.size()) + 1;
-    for (size_t i = 0; i < kTables.size(); ++i) {
-        Fetched<QHash<qint64, double>> read = periodQuantities(db, kTables[i], periodKey);
+    qint64 total = qint64(kTableCount) + 1;
+    for (size_t i = 0; i < kTableCount; ++i) {
+        Fetched<QHash<qint64, double>> read = periodQuantities(db, kLineTables[i], periodKey);
         if (!read.ok()) return inProcedure(read.failure, kProc);
         sums[i] = std::move(read.value());
         if (progress) progress(++done, total);
@@ -104,7 +120,9 @@ Failure recalculateStockOnce(const QSqlDatabase& db, const QString& period, cons
     for (const ItemKind& item : items) {
         if (!item.isService) {
             const qint64 c = item.code;
-            const double qty = sums[0].value(c) - sums[1].value(c) - sums[2].value(c) + sums[3].value(c);
+            double qty = 0;
+            for (size_t i = 0; i < kTableCount; ++i)
+                qty += addsToStock(kLineTables[i]) ? sums[i].value(c) : -sums[i].value(c);
             if (stocked.contains(c)) {
                 if (Failure f = writer.setQuantity(c, qty); f.failed()) return inProcedure(f, kProc);
             } else if (qty > 0) {

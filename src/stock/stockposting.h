@@ -3,6 +3,7 @@
 // quantity of a period from the documents, and reading one quantity. Service items
 // are never stocked.
 #include "core/failure.h"
+#include "stock/documentreads.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -39,6 +40,15 @@ private:
     QHash<qint64, bool> m_isService;
     bool m_allRead = false;
 };
+
+// Takes back, through the save's poster, what every line of the stored version `code` of
+// `table` (in use or not) posted when it was saved: each line's total quantity in the
+// working period the line holds (`period` for a line that holds none), so a version of an
+// earlier period is taken back where its stock went. A line of no quantity is passed
+// over. A failed read of the lines is the failure of `readProcedure` ("" for a plain
+// box); a failed posting is "updateStock".
+Failure reverseStock(const QSqlDatabase& db, StockPoster& poster, LineTable table, const QVariant& code,
+                     qint64 period, const QString& readProcedure);
 
 // Reports progress of a long run: `done` of `total` steps.
 using Progress = std::function<void(qint64 done, qint64 total)>;
