@@ -485,7 +485,7 @@ TEST_P(ReadmeExample, AddsItsThreeItemsWithoutGstRatesAndSaysSo)
                     "FROM (SELECT * FROM MItemMaster ORDER BY Code)")
                   .toString(),
               "Ceiling fan CF-48|FAN48|2450.0|1/LED bulb|LED9|120.0|1/Switch board SB-6|SB6|350.0|1");
-    EXPECT_EQ(endMessage(countsMessage(r.added, r.updated), r),
+    EXPECT_EQ(endMessage(r, false),
               "Item Updated successfully.\r\nAdded : 3\r\nUpdated : 0\r\n\r\nImported items carry no GST rates: set "
               "each item's CGST, SGST and IGST in Master > Item.");
 }
@@ -526,9 +526,9 @@ TEST_P(UnknownHeadings, NameWhatTheSheetLacksAndStoreNothing)
                                            "CompanyCode", "MeasurementCode", "QuotationQtycol", "QuotationTotalCol",
                                            "IsService", "VAT"}));
     EXPECT_EQ(items(), 0);
-    const QString message = endMessage(countsMessage(r.added, r.updated), r);
-    EXPECT_TRUE(message.startsWith("Item Updated successfully.\r\nAdded : 0\r\nUpdated : 0\r\n"))
-        << message.toStdString();
+    const QString message = endMessage(r, false);
+    EXPECT_TRUE(message.startsWith("Nothing was imported.\r\n\r\n")) << message.toStdString();
+    EXPECT_FALSE(message.contains("successfully")) << message.toStdString();
     EXPECT_TRUE(message.contains("no column headed " + c.missing.join(", ") + ".")) << message.toStdString();
     EXPECT_TRUE(message.contains("QuotationTotalCol, IsService, VAT.")) << message.toStdString();
     EXPECT_FALSE(message.contains("GST rates")) << message.toStdString();
