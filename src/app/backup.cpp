@@ -67,6 +67,12 @@ Failure copyBytes(const QString& from, const QString& to)
 
 std::atomic<int> g_checksMade{0};
 
+// No backup for a trouble at `where`, in the user's words: the data itself is saved.
+Failure notTaken(datafile::Trouble trouble, const QString& dataFile, const QString& where, const QString& detail)
+{
+    return plainFailure(datafile::backupNotTakenWords(trouble, dataFile, where, detail));
+}
+
 }  // namespace
 
 Failure copyDataFile(const QString& from, const QString& to)
@@ -157,15 +163,13 @@ BackupResult backUpDataFile(const QString& dataFile, const std::function<bool()>
     } else {
         const int code = checked.failure.number & 0xff;
         if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return inUse();
-        const datafile::Trouble trouble = datafile::troubleOf(code);
+        const datafile::Trouble trouble = datafile::troubleAt(datafile::troubleOf(code), file);
         if (trouble == datafile::Trouble::None)
             return {BackupOutcome::Failed, numberedFailure(db::kErrGeneral, checked.failure.description, kProc)};
         // A file SQLite cannot read as a database at all is damaged beyond the check: it
         // is kept under the damaged name all the same.
         if (trouble != datafile::Trouble::NotADataFile)
-            return {BackupOutcome::Failed,
-                    plainFailure(QStringLiteral("No backup was taken at this close.\r")
-                            + datafile::troubleWords(trouble, file, checked.failure.description))};
+            return {BackupOutcome::Failed, notTaken(trouble, file, QFileInfo(file).absolutePath(), checked.failure.description)};
         findings << checked.failure.description;
     }
     const bool damaged = !findings.isEmpty();
@@ -175,13 +179,25 @@ BackupResult backUpDataFile(const QString& dataFile, const std::function<bool()>
     const Failure told = damaged ? plainFailure(damagedFileText(file, target, findings)) : Failure();
     if (QFileInfo::exists(target) && !(replaceExisting && replaceExisting()))
         return {BackupOutcome::Declined, damaged ? plainFailure(damagedFileText(file, QString(), findings)) : Failure(), damaged};
-    if (!QDir().mkpath(folder))
-        return {BackupOutcome::Failed, numberedFailure(76, QStringLiteral("Path not found: %1").arg(folder), kProc), damaged};
+    if (!QDir().mkpath(folder)) {
+        const QString why = QStringLiteral("Path not found: %1").arg(folder);
+        // Something not a folder in its place is no trouble of the disk.
+        if (QFileInfo::exists(folder)) return {BackupOutcome::Failed, numberedFailure(76, why, kProc), damaged};
+        const datafile::Trouble trouble = datafile::troubleAt(datafile::Trouble::CannotWrite, folder);
+        return {BackupOutcome::Failed, notTaken(trouble, file, folder, why), damaged};
+    }
     Failure copied = copyDataFile(file, target);
     if (copied.failed() && damaged) copied = copyBytes(file, target);
     if (!copied.failed()) return {BackupOutcome::Copied, told, damaged, target};
     const int code = copied.number & 0xff;
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return inUse();
+    // The copy fails where there is no room: on the disk of Backup/, or of the data file
+    // (whose -shm and -wal the copy's reading needs).
+    const datafile::Trouble atBackup = datafile::troubleAt(datafile::troubleOf(code), target);
+    if (atBackup == datafile::Trouble::DiskFull && !datafile::noRoomFor(target) && datafile::noRoomFor(file))
+        return {BackupOutcome::Failed, notTaken(atBackup, file, QFileInfo(file).absolutePath(), copied.description), damaged};
+    if (atBackup != datafile::Trouble::None && atBackup != datafile::Trouble::NotADataFile)
+        return {BackupOutcome::Failed, notTaken(atBackup, file, folder, copied.description), damaged};
     return {BackupOutcome::Failed, numberedFailure(db::kErrGeneral, copied.description, kProc), damaged};
 }
 

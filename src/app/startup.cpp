@@ -6,6 +6,7 @@
 #include "app/installation.h"
 #include "app/settings.h"
 #include "core/companyoptions.h"
+#include "core/datafilewords.h"
 #include "core/db.h"
 #include "core/globals.h"
 #include "core/lookup.h"
@@ -87,13 +88,13 @@ StepResult openMainConnection(const QString& file)
     QSqlDatabase d;
     if (const Failure opened = db::openDataFile(file, kMainConnection, &d)) {
         db::closeConnection(kMainConnection);
-        return StepResult::failure(db::kErrGeneral, opened.description);
+        return StepResult::failure(db::kErrGeneral, datafile::cannotOpenWords(file, opened.description));
     }
     // A file made before the loan categories were prepared gets them now: without one
     // no loan has a purpose and the progress report stays empty.
     if (const Failure prepared = loans::prepareLoanCategories(d)) {
         db::closeConnection(kMainConnection);
-        return StepResult::failure(db::kErrGeneral, prepared.description);
+        return StepResult::failure(db::kErrGeneral, datafile::cannotOpenWords(file, prepared.description));
     }
     g_cnnMain = d;
     return {};

@@ -41,6 +41,7 @@ void resetProgramValues();
 
 // Opens g_cnnMain on an existing data file (creating missing tables and columns) and
 // sets g_strDataFile. A missing file is a failure: a data file is made only on purpose.
+// A file that cannot be opened fails in the user's words (datafile::cannotOpenWords).
 StepResult openMainConnection(const QString& file);
 void closeMainConnection();
 

@@ -1,5 +1,6 @@
 #include "core/datafilewords.h"
 
+#include "core/db.h"
 #include "core/paths.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QRegularExpression>
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace datafile {
@@ -24,6 +26,8 @@ Trouble troubleOf(int sqliteCode)
         return Trouble::CannotWrite;
     case SQLITE_FULL:
         return Trouble::DiskFull;
+    case SQLITE_IOERR:
+        return Trouble::DiskFault;
     default:
         return Trouble::None;
     }
@@ -44,10 +48,70 @@ Trouble troubleIn(const QString& text)
         {"unable to open database file", Trouble::CannotWrite},
         {"access permission denied", Trouble::CannotWrite},
         {"database or disk is full", Trouble::DiskFull},
+        {"disk I/O error", Trouble::DiskFault},
     };
     for (const auto& t : kTexts)
         if (text.contains(QLatin1String(t.words), Qt::CaseInsensitive)) return t.trouble;
+    // A column that this version declares and leaves empty is a fault of the program; one
+    // it does not declare was added by a newer version, which fills it.
+    static const QRegularExpression notNull(QStringLiteral(R"re(NOT NULL constraint failed: "?(\w+)"?\."?(\w+))re"));
+    if (const auto m = notNull.match(text); m.hasMatch() && !db::declaresColumn(m.captured(1), m.captured(2)))
+        return Trouble::NewerFile;
     return Trouble::None;
+}
+
+namespace {
+
+// Less than this free is no room: a save needs the next pages of the file, its -wal and
+// its -shm, and SQLite fails on whichever of them it meets first.
+constexpr qint64 kRoomNeeded = 1024 * 1024;
+
+// The nearest folder of `path` that is there (a file not yet made lies in its folder).
+QString existingFolderOf(const QString& path)
+{
+    QFileInfo info(QFileInfo(path).absoluteFilePath());
+    if (info.isDir()) return info.absoluteFilePath();
+    QDir dir = info.absoluteDir();
+    while (!dir.exists() && dir.cdUp()) {
+    }
+    return dir.absolutePath();
+}
+
+qint64 fileSystemFreeSpace(const QString& path)
+{
+    struct statvfs fs {};
+    if (statvfs(QFile::encodeName(existingFolderOf(path)).constData(), &fs) != 0) return -1;
+    // Root may also write into the blocks the file system keeps back for it.
+    const auto blocks = geteuid() == 0 ? fs.f_bfree : fs.f_bavail;
+    return qint64(blocks) * qint64(fs.f_frsize);
+}
+
+FreeSpaceProbe& freeSpaceProbe()
+{
+    static FreeSpaceProbe probe;
+    return probe;
+}
+
+// Whether this program, as the user it runs as, may write `path`. The effective user
+// decides (AT_EACCESS), as it does for SQLite's own open; a read-only mount answers no.
+bool writable(const QString& path) { return faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0; }
+
+}  // namespace
+
+void setFreeSpaceProbe(FreeSpaceProbe probe) { freeSpaceProbe() = std::move(probe); }
+
+bool noRoomFor(const QString& path)
+{
+    const qint64 free = freeSpaceProbe() ? freeSpaceProbe()(path) : fileSystemFreeSpace(path);
+    return free >= 0 && free < kRoomNeeded;
+}
+
+Trouble troubleAt(Trouble trouble, const QString& path)
+{
+    if (trouble == Trouble::None || trouble == Trouble::NotADataFile || trouble == Trouble::NewerFile) return trouble;
+    if (!noRoomFor(path)) return trouble;
+    const bool mayWrite = writable(existingFolderOf(path)) && (!QFileInfo(path).isFile() || writable(path));
+    return trouble == Trouble::CannotWrite && !mayWrite ? trouble : Trouble::DiskFull;
 }
 
 QString backupPrefix(const QString& dataFile)
@@ -79,10 +143,6 @@ QString newestBackupSentence(const QString& dataFile)
 }
 
 namespace {
-
-// Whether this program, as the user it runs as, may write `path`. The effective user
-// decides (AT_EACCESS), as it does for SQLite's own open; a read-only mount answers no.
-bool writable(const QString& path) { return faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0; }
 
 QString cannotWriteWords(const QString& dataFile)
 {
@@ -127,6 +187,76 @@ QString troubleWords(Trouble trouble, const QString& dataFile, const QString& de
                                "computer), then try again.")
                     .arg(file);
         break;
+    case Trouble::DiskFault:
+        words = QStringLiteral("The data file %1 could not be read or written: the disk that holds it, or the network "
+                               "to it, failed. Nothing was saved.\rCheck that disk or the network (or ask whoever looks "
+                               "after this computer), then try again.")
+                    .arg(file);
+        break;
+    case Trouble::NewerFile:
+        words = QStringLiteral("The data file %1 was made by a newer version of the program: it holds columns that "
+                               "this version does not fill, so this version cannot save into it. Nothing was saved.\r"
+                               "Use that newer version on this computer too (ask whoever looks after this computer).")
+                    .arg(file);
+        break;
+    }
+    return words + kHelperLine + detail.trimmed();
+}
+
+namespace {
+
+// Qt's SQLite driver puts its own words after SQLite's ("disk I/O error Unable to fetch
+// row"): they say what the driver was doing, not what went wrong.
+bool isDriverText(const QString& text)
+{
+    static const QRegularExpression driver(
+        QStringLiteral(R"(Unable to (fetch row|execute|begin|commit|rollback|bind)|Error (opening|closing) database|Schema statement refused)"));
+    return driver.match(text).hasMatch();
+}
+
+}  // namespace
+
+QString cannotOpenWords(const QString& dataFile, const QString& description)
+{
+    if (inUserWords(description)) return description;
+    if (const Trouble trouble = troubleAt(troubleIn(description), dataFile); trouble != Trouble::None)
+        return troubleWords(trouble, dataFile, description);
+    if (!isDriverText(description)) return description;
+    return QStringLiteral("The program could not open the data file %1.\rAsk whoever looks after this computer.")
+               .arg(QDir::toNativeSeparators(QFileInfo(dataFile).absoluteFilePath()))
+        + kHelperLine + description.trimmed();
+}
+
+QString backupNotTakenWords(Trouble trouble, const QString& dataFile, const QString& where, const QString& detail)
+{
+    const QString file = QDir::toNativeSeparators(QFileInfo(dataFile).absoluteFilePath());
+    const QString place = QDir::toNativeSeparators(QFileInfo(where).absoluteFilePath());
+    // The close comes after every save: what went into the file is there, only its copy is missing.
+    const QString saved =
+        QStringLiteral("What was saved is kept in the data file %1, but no backup was taken at this close: ").arg(file);
+    QString words;
+    switch (trouble) {
+    case Trouble::DiskFull:
+        words = saved
+            + QStringLiteral("the disk that holds %1 is full.\rMake room on that disk (move or delete files that are "
+                             "not needed, such as old backups in %2, or ask whoever looks after this computer); the "
+                             "next close takes the backup.")
+                  .arg(place, QDir::toNativeSeparators(programPath(QStringLiteral("Backup"))));
+        break;
+    case Trouble::CannotWrite:
+        words = saved
+            + QStringLiteral("%1 cannot be written.\rAsk whoever looks after this computer to let its user write "
+                             "there; the next close takes the backup.")
+                  .arg(place);
+        break;
+    case Trouble::DiskFault:
+        words = saved
+            + QStringLiteral("the disk that holds %1 could not be read or written.\rCheck that disk (or ask whoever "
+                             "looks after this computer); the next close takes the backup.")
+                  .arg(place);
+        break;
+    default:
+        return QString();
     }
     return words + kHelperLine + detail.trimmed();
 }
@@ -135,7 +265,8 @@ bool inUserWords(const QString& text) { return text.contains(kHelperLine); }
 
 Failure inUserWords(const Failure& failure, const QString& dataFile)
 {
-    const Trouble trouble = inUserWords(failure.description) ? Trouble::None : troubleIn(failure.description);
+    const Trouble trouble =
+        inUserWords(failure.description) ? Trouble::None : troubleAt(troubleIn(failure.description), dataFile);
     if (trouble == Trouble::None) return failure;
     QString detail = failure.description.trimmed();
     if (!failure.procedure.isEmpty())

@@ -8,6 +8,7 @@
 #include "core/failure.h"
 
 #include <QString>
+#include <functional>
 
 namespace datafile {
 
@@ -15,7 +16,9 @@ enum class Trouble {
     None,          // any other failure: shown as it is
     NotADataFile,  // SQLITE_NOTADB, SQLITE_CORRUPT
     CannotWrite,   // SQLITE_READONLY, SQLITE_CANTOPEN, SQLITE_PERM
-    DiskFull,      // SQLITE_FULL
+    DiskFull,      // SQLITE_FULL, or any of these on a disk with no room left
+    DiskFault,     // SQLITE_IOERR and its extended codes
+    NewerFile,     // a NOT NULL column this version does not declare, so never fills
 };
 
 // The trouble of an SQLite result code (primary or extended).
@@ -24,6 +27,22 @@ Trouble troubleOf(int sqliteCode);
 // The trouble whose SQLite text a failure's description holds (the stores keep the
 // driver's text, not the code).
 Trouble troubleIn(const QString& text);
+
+// Bytes the program may still write on the file system that holds `path` (a file or a
+// folder, there yet or not); -1 when the file system does not say.
+using FreeSpaceProbe = std::function<qint64(const QString& path)>;
+
+// Stands in for the file system's own answer (a test's "no room"); {} puts it back.
+void setFreeSpaceProbe(FreeSpaceProbe probe);
+
+// True when the disk that holds `path` has no room left for a data file's next pages.
+bool noRoomFor(const QString& path);
+
+// The trouble once the disk has had its say: on a disk with no room, SQLite fails in
+// many ways (SQLITE_IOERR_SHMSIZE on the -shm, SQLITE_CANTOPEN on a -wal it cannot make,
+// SQLITE_FULL), and each of them is the full disk. A folder or file the program may not
+// write stays CannotWrite; a file that is not ours, or a newer one, stays what it is.
+Trouble troubleAt(Trouble trouble, const QString& path);
 
 // The first character of a backup's name: the last character of the data file's base
 // name ("k" for Stock.db, "2" for Stock12.db), "0" for none or an "l".
@@ -44,6 +63,18 @@ QString newestBackupSentence(const QString& dataFile);
 // kHelperLine. "" for Trouble::None.
 QString troubleWords(Trouble trouble, const QString& dataFile, const QString& detail);
 
+// What a start reads when the data file could not be opened: the trouble's words (the
+// disk asked, as troubleAt does); for any other driver's failure, that the file could not
+// be opened, the driver's text on the last line. The program's own words come back as
+// they are.
+QString cannotOpenWords(const QString& dataFile, const QString& description);
+
+// What the close reads when it took no backup for a trouble at `where` (the folder
+// whose disk is full or that cannot be written: Backup/ or the data file's): that what
+// was saved is in the data file, that no backup was taken at this close, and where to
+// make room or what to ask for. "" for Trouble::None and the file's own troubles.
+QString backupNotTakenWords(Trouble trouble, const QString& dataFile, const QString& where, const QString& detail);
+
 // The last line of the user's words, before SQLite's or the check's own text.
 inline const QString kHelperLine = QStringLiteral("\rFor whoever helps the firm: ");
 
@@ -51,9 +82,10 @@ inline const QString kHelperLine = QStringLiteral("\rFor whoever helps the firm:
 // its last line must not be turned into words a second time.
 bool inUserWords(const QString& text);
 
-// A failure whose SQLite text shows one of the troubles, as the user reads it: a plain
-// failure (no error box) with troubleWords, its number kept and the module it came from
-// on the last line. Any other failure, and one already in words, comes back as it is.
+// A failure whose SQLite text shows one of the troubles (the disk asked, as troubleAt
+// does), as the user reads it: a plain failure (no error box) with troubleWords, its
+// number kept and the module it came from on the last line. Any other failure, and one
+// already in words, comes back as it is.
 Failure inUserWords(const Failure& failure, const QString& dataFile);
 
 }  // namespace datafile

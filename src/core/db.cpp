@@ -268,6 +268,33 @@ Failure applySchema(QSqlDatabase& db, const QSqlDatabase& scratch, const QString
 
 }  // namespace
 
+bool declaresColumn(const QString& table, const QString& column)
+{
+    // Learnt once, from the statements run on a scratch in-memory database of SQLite's own.
+    static const QSet<QString> declared = [] {
+        QSet<QString> columns;
+        sqlite3* h = nullptr;
+        if (sqlite3_open(":memory:", &h) == SQLITE_OK) {
+            QStringList tables;
+            for (const QString& s : schemaStatements()) {
+                sqlite3_exec(h, s.toUtf8().constData(), nullptr, nullptr, nullptr);
+                if (const QString t = declaredTable(s); !t.isEmpty()) tables << t;
+            }
+            for (const QString& t : tables) {
+                sqlite3_stmt* st = nullptr;
+                const QByteArray info = QStringLiteral("PRAGMA table_info(%1)").arg(quoteName(t)).toUtf8();
+                if (sqlite3_prepare_v2(h, info.constData(), -1, &st, nullptr) != SQLITE_OK) continue;
+                while (sqlite3_step(st) == SQLITE_ROW)
+                    columns.insert((t + u'.' + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)))).toLower());
+                sqlite3_finalize(st);
+            }
+        }
+        sqlite3_close(h);
+        return columns;
+    }();
+    return declared.contains((table + u'.' + column).toLower());
+}
+
 Failure ensureSchema(QSqlDatabase& db)
 {
     const QStringList statements = schemaStatements();

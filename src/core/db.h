@@ -53,6 +53,10 @@ QStringList schemaStatements();
 // failure's description, when a statement is refused.
 Failure ensureSchema(QSqlDatabase& db);
 
+// Whether this version's tables.sql declares the column of the table (letter case
+// aside); a file made by a newer version may hold columns that this one never fills.
+bool declaresColumn(const QString& table, const QString& column);
+
 // Registers Val() on the connection's SQLite handle.
 bool registerFunctions(QSqlDatabase& db);
 

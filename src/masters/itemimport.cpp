@@ -85,9 +85,12 @@ public:
                 if (number == 1) {
                     columns = findColumns(cells, m_kind);
                     missing = missingHeadings(columns, m_kind);
+                    for (const QString& heading : columnsLeftOut(cells, m_kind))
+                        if (!m_result.columnsLeftOut.contains(heading)) m_result.columnsLeftOut << heading;
                     return true;
                 }
                 m_row = number;
+                m_emptyRow = sheets::isEmptyRow(cells);
                 if (!missing.isEmpty() && !sheets::isEmptyRow(cells))
                     for (const QString& heading : std::as_const(missing))
                         if (!m_missing.contains(heading)) m_missing << heading;
@@ -198,7 +201,8 @@ private:
     bool importPlainRow(const ImportRow& row)
     {
         const QString name = (row.name + u' ' + row.modelNo).trimmed();
-        if (name.isEmpty() || row.itemCode.isEmpty()) return true;
+        if (row.itemCode.isEmpty()) return skipped(&m_result.withoutItemCode);
+        if (name.isEmpty()) return skipped(&m_result.withoutName);
         ImportedItem item = itemOf(row, name);
         if (const QString reason = tooLong(item); !reason.isEmpty()) return refused(reason);
 
@@ -235,7 +239,7 @@ private:
         const QString name = squeezeBlanks(row.itemCode);
         row.specification = squeezeBlanks(row.specification);
         row.itemCode = cutItemCode(name);
-        if (name.isEmpty()) return true;
+        if (name.isEmpty()) return skipped(&m_result.withoutItemCode);
         ImportedItem item = itemOf(row, name);
         if (const QString reason = tooLong(item); !reason.isEmpty()) return refused(reason);
 
@@ -264,6 +268,19 @@ private:
                           c.failure.description + QStringLiteral(" (") + where() + QStringLiteral("). Nothing was imported."))
                 .ok;
         *code = double(c.value());
+        return true;
+    }
+
+    // A row that lacks what every row needs is left, and named at the end; an empty row
+    // is no item, and goes unnamed.
+    bool skipped(QList<ImportResult::SkippedRows>* rows) const
+    {
+        if (m_emptyRow) return true;
+        const QString sheet = m_kind == Kind::Csv ? QString() : m_sheet;
+        if (!rows->isEmpty() && rows->last().sheet == sheet && rows->last().last == m_row - 1)
+            rows->last().last = m_row;
+        else
+            rows->append({sheet, m_row, m_row});
         return true;
     }
 
@@ -312,6 +329,7 @@ private:
     ImportResult m_result;
     int m_row = 0;  // the row being read, counted from 1, and its sheet
     QString m_sheet;
+    bool m_emptyRow = false;
     QFile m_log;
     QStringList m_lines;
     QStringList m_missing;  // headings that kept rows from being read
@@ -349,9 +367,54 @@ QString countsMessage(int added, int updated)
     return QStringLiteral("Item Updated successfully.\r\nAdded : %1\r\nUpdated : %2").arg(added).arg(updated);
 }
 
-QString endMessage(const QString& start, const ImportResult& result)
+namespace {
+
+// The rows show as runs ("4, 7-9") sheet by sheet; a long list stops at this many runs.
+constexpr int kRunsShown = 20;
+
+QString skippedRowsText(const QList<ImportResult::SkippedRows>& runs, const QString& lacking)
 {
-    QString text = start;
+    if (runs.isEmpty()) return QString();
+    int count = 0;
+    for (const ImportResult::SkippedRows& r : runs) count += r.last - r.first + 1;
+    QStringList groups;
+    QStringList numbers;
+    QString sheet;
+    int inGroup = 0;
+    int named = 0;
+    const auto endGroup = [&] {
+        if (numbers.isEmpty()) return;
+        groups << (inGroup == 1 ? QStringLiteral("row ") : QStringLiteral("rows ")) + numbers.join(QLatin1String(", "))
+                      + (sheet.isEmpty() ? QString() : QStringLiteral(" of sheet \"%1\"").arg(sheet));
+        numbers.clear();
+        inGroup = 0;
+    };
+    for (int i = 0; i < runs.size() && i < kRunsShown; ++i) {
+        const ImportResult::SkippedRows& r = runs[i];
+        if (i == 0 || r.sheet != sheet) {
+            endGroup();
+            sheet = r.sheet;
+        }
+        numbers << (r.first == r.last ? QString::number(r.first) : QStringLiteral("%1-%2").arg(r.first).arg(r.last));
+        inGroup += r.last - r.first + 1;
+        named += r.last - r.first + 1;
+    }
+    endGroup();
+    QString list = groups.join(QLatin1String("; "));
+    if (named < count) list += QStringLiteral(", and %1 more").arg(count - named);
+    return QStringLiteral("\r\n\r\n%1 %2 skipped for want of %3: %4.")
+        .arg(count)
+        .arg(count == 1 ? QStringLiteral("row was") : QStringLiteral("rows were"), lacking, list);
+}
+
+}  // namespace
+
+QString endMessage(const ImportResult& result, bool namesImport)
+{
+    // Only a run that wrote items says it succeeded.
+    QString text = result.added + result.updated == 0 ? QStringLiteral("Nothing was imported.")
+                   : namesImport                      ? kItemsImported
+                                                      : countsMessage(result.added, result.updated);
     if (!result.missingHeadings.isEmpty()) {
         const bool needsName = result.headingsRead.contains(QLatin1String("Name"));
         text += QStringLiteral("\r\n\r\nNo row could be read: the file has no column headed %1.\r\n")
@@ -359,9 +422,15 @@ QString endMessage(const QString& start, const ImportResult& result)
         text += needsName ? QStringLiteral("Every row needs ItemCode, and Name or ModelNo.\r\n")
                           : QStringLiteral("Every row needs ItemCode.\r\n");
         text += QStringLiteral("The import reads the columns headed (in the first row, in any order, as written "
-                               "here): %1.\r\nNothing was imported.")
+                               "here): %1.")
                     .arg(result.headingsRead.join(QLatin1String(", ")));
+    } else {
+        text += skippedRowsText(result.withoutItemCode, QStringLiteral("an ItemCode"));
+        text += skippedRowsText(result.withoutName, QStringLiteral("a Name or ModelNo"));
     }
+    if (!result.columnsLeftOut.isEmpty())
+        text += QStringLiteral("\r\n\r\nColumns left out (the import does not read them): \"%1\".")
+                    .arg(result.columnsLeftOut.join(QLatin1String("\", \"")));
     if (result.added > 0)
         text += QStringLiteral("\r\n\r\nImported items carry no GST rates: set each item's CGST, SGST and IGST in "
                                "Master > Item.");

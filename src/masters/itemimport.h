@@ -38,6 +38,18 @@ struct ImportResult {
     // such a run stores nothing, not even the brands and categories its rows named.
     QStringList missingHeadings;
     QStringList headingsRead;
+    // Rows skipped for want of an ItemCode, and (but for the names import) of a Name or
+    // ModelNo, as runs of rows numbered as the sheet numbers them; the sheet is "" for a
+    // comma-separated file. Empty rows are not counted.
+    struct SkippedRows {
+        QString sheet;
+        int first = 0;
+        int last = 0;
+    };
+    QList<SkippedRows> withoutItemCode;
+    QList<SkippedRows> withoutName;
+    // The headings of the files' columns that the import does not read, as written.
+    QStringList columnsLeftOut;
 };
 
 // A workbook (.xls or .xlsx): every sheet, columns up to the first without a header.
@@ -56,11 +68,15 @@ ImportResult ExtractFileWithNames(const QSqlDatabase& db, const QString& path, c
 // "Item Updated successfully." with the two counts, lines ended by CR LF.
 QString countsMessage(int added, int updated);
 
-// What a run that went through ends with: `start` (the counts, or the names import's
-// "Items Imported"), then which headings the import reads and which the file lacks when
-// no row could be read for want of them, and, when items were added, that they carry no
-// GST rates and where those are set.
-QString endMessage(const QString& start, const ImportResult& result);
+// What the names import ends with when it wrote items.
+inline const QString kItemsImported = QStringLiteral("Items Imported");
+
+// What a run that went through ends with: the counts (the names import: kItemsImported),
+// or "Nothing was imported." when it wrote no item; then which headings the import reads
+// and which the file lacks when no row could be read for want of them, else how many
+// rows were skipped and which; the columns left out; and, when items were added, that
+// they carry no GST rates and where those are set.
+QString endMessage(const ImportResult& result, bool namesImport);
 
 // The stored item code of the names import: the text after its second hyphen, after
 // its only hyphen, or the whole text when it has none.

@@ -176,6 +176,18 @@ QList<Column> findColumns(const sheets::Row& header, Kind kind)
     return columns;
 }
 
+QStringList columnsLeftOut(const sheets::Row& header, Kind kind)
+{
+    const QList<Column> read = findColumns(header, kind);
+    QStringList left;
+    for (int c = 0; c < header.size(); ++c) {
+        const QString h = header[c].toText();
+        const bool isRead = std::any_of(read.cbegin(), read.cend(), [c](const Column& col) { return col.index == c; });
+        if (!isRead && !h.trimmed().isEmpty()) left << h;
+    }
+    return left;
+}
+
 QStringList headingsRead(Kind kind)
 {
     QStringList headings;

@@ -99,6 +99,55 @@ TEST_F(TakeBackupTest, MissingDataFileGoesToTheErrorBoxAndCopiesNothing)
     EXPECT_TRUE(QDir(QDir(folder()).filePath("Backup")).entryList(QDir::Files).isEmpty());
 }
 
+// A close whose backup meets a full disk: what was saved stays saved, and the user reads
+// that no backup was taken this time and which disk needs room, once.
+enum class FullDisk { OfBackup, OfDataFile };
+
+struct NoBackupCase {
+    const char* name;
+    FullDisk where;
+    const char* folder;  // the folder whose disk is full, in the program folder
+    const char* sqlite;  // SQLite's text, on the last line
+};
+
+void PrintTo(const NoBackupCase& c, std::ostream* os) { *os << c.name; }
+
+class NoRoomBackupTest : public TakeBackupTest, public ::testing::WithParamInterface<NoBackupCase> {};
+
+TEST_P(NoRoomBackupTest, SaysTheDataIsSavedAndWhereToMakeRoom)
+{
+    const NoBackupCase& c = GetParam();
+    sql("INSERT INTO MExhibition (Code, Name) VALUES (1, '2023-24')");
+    const QString full = QDir(folder()).filePath(QLatin1String(c.folder));
+    ASSERT_TRUE(QDir().mkpath(full));
+    {
+        const NoRoomUnder noRoom(full);
+        // SQLite fails as it does there: writes into Backup/ are refused as full, and the
+        // data file's -shm cannot grow for the check.
+        const SqliteNoRoom sqlite(c.where == FullDisk::OfBackup ? full : QString());
+        EXPECT_EQ(TakeBackup(dataFile()), app::BackupOutcome::Failed);
+    }
+    ASSERT_EQ(messages.count(), 1) << messages.texts().join(" | ").toStdString();
+    const QString text = messages.last();
+    EXPECT_TRUE(text.startsWith("What was saved is kept in the data file " + dataFile()
+                                + ", but no backup was taken at this close: the disk that holds " + full + " is full."))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("Make room on that disk")) << text.toStdString();
+    EXPECT_TRUE(text.contains("old backups in " + QDir(folder()).filePath("Backup"))) << text.toStdString();
+    EXPECT_FALSE(text.contains("Nothing was saved")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QString("\rFor whoever helps the firm: ") + c.sqlite)) << text.toStdString();
+    EXPECT_EQ(messages.requests().last().icon, MsgIcon::Critical);
+    EXPECT_TRUE(QDir(QDir(folder()).filePath("Backup")).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(app::isMarkedDamaged(dataFile()));
+    EXPECT_EQ(value("SELECT Name FROM MExhibition WHERE Code = 1").toString(), "2023-24");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Disks, NoRoomBackupTest,
+    ::testing::Values(NoBackupCase{"OfBackup", FullDisk::OfBackup, "Backup", "database or disk is full"},
+                      NoBackupCase{"OfDataFile", FullDisk::OfDataFile, "data", "disk I/O error"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A damaged data file is still copied, under a name that keeps it from passing for a
 // whole backup, and the user hears which backup is the newest whole one.
 enum class Damage { BrokenIndex, NotADatabase };

@@ -9,6 +9,7 @@
 #include "app/ui/newdatafilewindow.h"
 #include "app/ui/startup.h"
 #include "core/clock.h"
+#include "core/datafilewords.h"
 #include "core/globals.h"
 #include "core/paths.h"
 #include "core/ui/saveoutcome.h"
@@ -31,6 +32,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 namespace {
 
@@ -673,7 +675,7 @@ TEST_F(IntegrityCheckTest, DamagedFileIsToldAtCloseAndAtEveryStartUntilAWholeOne
 
 // ---- A data file that cannot be opened or written, in the user's words
 
-enum class Fault { TextFile, RandomBytes, TruncatedToHalf, ReadOnlyFolder, ReadOnlyFile, FullDisk };
+enum class Fault { TextFile, RandomBytes, TruncatedToHalf, ReadOnlyFolder, ReadOnlyFile, FullDisk, ShmOnFullDisk, ShmFault };
 
 struct TroubleCase {
     const char* name;
@@ -744,12 +746,19 @@ TEST_P(DataFileTroubleTest, SaysWhatHappenedAndLeavesTheFileAsItWas)
         ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         break;
     case Fault::FullDisk:
+    case Fault::ShmOnFullDisk:
+    case Fault::ShmFault:
         break;
     }
 
     QByteArray before = fileBytes(file), after;
     {
         const AsNobody asNobody(dir.path());
+        // SQLite fails on the -shm; whether the disk has room tells the full disk from a fault.
+        std::optional<SqliteNoRoom> shm;
+        std::optional<NoRoomUnder> noRoom;
+        if (c.fault == Fault::ShmOnFullDisk || c.fault == Fault::ShmFault) shm.emplace();
+        if (c.fault == Fault::ShmOnFullDisk) noRoom.emplace(dir.path());
         frmMdiMain main;
         if (c.startFails) {
             EXPECT_EQ(app::runStartup(main, hooks), app::StartupResult::Failed);
@@ -788,6 +797,16 @@ TEST_P(DataFileTroubleTest, SaysWhatHappenedAndLeavesTheFileAsItWas)
     EXPECT_FALSE(before.isEmpty());
     EXPECT_TRUE(after == before) << "the data file changed";
     for (const QString& m : messages.texts()) EXPECT_FALSE(m.contains("Error No.")) << m.toStdString();
+    if (c.startFails) {
+        // A start that could not open the file says so once, and its close neither checks
+        // nor copies the file: Backup/ holds what it held.
+        EXPECT_EQ(messages.count(), 1) << messages.texts().join(" | ").toStdString();
+        EXPECT_EQ(QDir(path("Backup")).entryList(QDir::Files), QStringList{"k_20230813100000.db"});
+        EXPECT_FALSE(app::isMarkedDamaged(file));
+    }
+    // Qt's driver's own words are only on the last line.
+    EXPECT_EQ(shown.indexOf("Unable to"), shown.indexOf("Unable to", shown.indexOf(datafile::kHelperLine)))
+        << shown.toStdString();
 }
 
 const char* const kNotOurs = "The file %1 is not a data file of this program, or it is damaged: the program cannot "
@@ -807,7 +826,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "The data file %1 cannot be written (it is read-only). Nothing was saved.",
                     "attempt to write a readonly database"},
         TroubleCase{"FullDisk", Fault::FullDisk, false,
-                    "The disk that holds the data file %1 is full. Nothing was saved.", "database or disk is full"}),
+                    "The disk that holds the data file %1 is full. Nothing was saved.", "database or disk is full"},
+        // On a full disk SQLite may fail on the -shm with SQLITE_IOERR_SHMSIZE: the free space tells.
+        TroubleCase{"ShmOnFullDisk", Fault::ShmOnFullDisk, true,
+                    "The disk that holds the data file %1 is full. Nothing was saved.", "disk I/O error"},
+        TroubleCase{"ShmFaultWithRoom", Fault::ShmFault, true,
+                    "The data file %1 could not be read or written: the disk that holds it, or the network to it, "
+                    "failed. Nothing was saved.",
+                    "disk I/O error"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FirstRunCase {

@@ -1,11 +1,13 @@
 #include "core/datafilewords.h"
 #include "core/db.h"
 #include "core/paths.h"
+#include "support/datafilefaults.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -24,6 +26,98 @@ TEST(DataFileWords, ASaveOnAFullDiskReadsPlainlyWithItsModuleLast)
 
     // Words are never turned into words again, though SQLite's text is on their last line.
     EXPECT_EQ(datafile::inUserWords(shown, "/shop/data/Stock.db").description, shown.description);
+}
+
+// The troubles a data file meets and the words they give, on a disk with room and on
+// one without: the file system's free space, not SQLite's code, tells a full disk.
+struct TroubleCase {
+    const char* name;
+    const char* sqlite;  // the driver's text, as the stores keep it
+    bool noRoom;
+    const char* words;   // how the words begin, %1 the data file; "" when shown as it is
+    bool readOnlyFile = false;
+};
+
+void PrintTo(const TroubleCase& c, std::ostream* os) { *os << c.name; }
+
+const char* const kFull = "The disk that holds the data file %1 is full. Nothing was saved.\rMake room on that disk";
+const char* const kFault = "The data file %1 could not be read or written: the disk that holds it, or the network to "
+                           "it, failed. Nothing was saved.";
+const char* const kNewer = "The data file %1 was made by a newer version of the program: it holds columns that this "
+                           "version does not fill, so this version cannot save into it. Nothing was saved.\rUse that "
+                           "newer version";
+const char* const kNotOurs = "The file %1 is not a data file of this program, or it is damaged";
+const char* const kReadOnly = "The data file %1 cannot be written (it is read-only).";
+
+class TroubleWordsTest : public ::testing::TestWithParam<TroubleCase> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        setProgramFolder(dir.path());
+        ASSERT_TRUE(QDir().mkpath(dir.filePath("data")));
+        QFile f(file());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    void TearDown() override { setProgramFolder(QString()); }
+    QString file() const { return dir.filePath("data/Stock.db"); }
+    QTemporaryDir dir;
+};
+
+TEST_P(TroubleWordsTest, ASaveSaysWhatHappenedWithTheDriversTextLast)
+{
+    const TroubleCase& c = GetParam();
+    std::optional<NoRoomUnder> noRoom;
+    if (c.noRoom) noRoom.emplace(dir.path());
+    if (c.readOnlyFile) ASSERT_TRUE(QFile::setPermissions(file(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const Failure f = saveFailed(QString::fromUtf8(c.sqlite));
+    Failure shown;
+    {
+        const AsNobody asNobody(dir.path());
+        shown = datafile::inUserWords(f, file());
+    }
+    if (!*c.words) {
+        EXPECT_EQ(shown.description, f.description);
+        EXPECT_EQ(shown.procedure, "SaveSale");
+        return;
+    }
+    EXPECT_TRUE(shown.procedure.isEmpty());
+    EXPECT_TRUE(shown.description.startsWith(QString::fromUtf8(c.words).arg(file()))) << shown.description.toStdString();
+    const QString last = QString("\rFor whoever helps the firm: %1 (Error No.: -2147467259 in module:SaveSale)").arg(c.sqlite);
+    EXPECT_TRUE(shown.description.endsWith(last)) << shown.description.toStdString();
+    EXPECT_EQ(shown.description.count(datafile::kHelperLine), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Troubles, TroubleWordsTest,
+    ::testing::Values(
+        TroubleCase{"FullDisk", "database or disk is full Unable to fetch row", false, kFull},
+        TroubleCase{"ShmOnFullDisk", "disk I/O error Unable to fetch row", true, kFull},
+        TroubleCase{"DiskFaultWithRoom", "disk I/O error Unable to fetch row", false, kFault},
+        TroubleCase{"NoWalOnFullDisk", "unable to open database file Unable to begin transaction", true, kFull},
+        TroubleCase{"ReadOnlyShmOnFullDisk", "attempt to write a readonly database Unable to fetch row", true, kFull},
+        // A file the program may not write says so, whatever room there is.
+        TroubleCase{"ReadOnlyFileOnFullDisk", "attempt to write a readonly database Unable to fetch row", true,
+                    kReadOnly, true},
+        TroubleCase{"NotOursOnFullDisk", "file is not a database Unable to fetch row", true, kNotOurs},
+        TroubleCase{"NewerFile", "NOT NULL constraint failed: MItemMaster.HsnGroup Unable to fetch row", false, kNewer},
+        TroubleCase{"LockedOnFullDisk", "database is locked Unable to fetch row", true, ""},
+        TroubleCase{"UniqueOnFullDisk", "UNIQUE constraint failed: MItemMaster.Code Unable to fetch row", true, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A start that could not open the file: a driver's failure of no known trouble still
+// reads that the file could not be opened; the program's own words stay as they are.
+TEST(DataFileWords, AStartThatCannotOpenTheFileSaysSoWithTheDriversTextLast)
+{
+    const QString file = "/shop/data/Stock.db";
+    const QString driver = "no such collation sequence: NOCASE2 Unable to execute statement";
+    EXPECT_EQ(datafile::cannotOpenWords(file, driver),
+              "The program could not open the data file /shop/data/Stock.db.\rAsk whoever looks after this computer."
+              "\rFor whoever helps the firm: " + driver);
+    EXPECT_EQ(datafile::cannotOpenWords(file, db::sharedFileInUseText(file)), db::sharedFileInUseText(file));
+    const QString words = datafile::cannotOpenWords(file, "file is not a database Unable to fetch row");
+    EXPECT_TRUE(words.startsWith("The file /shop/data/Stock.db is not a data file of this program")) << words.toStdString();
+    EXPECT_EQ(datafile::cannotOpenWords(file, words), words);
 }
 
 TEST(DataFileWords, OtherFailuresStayAsTheyAre)

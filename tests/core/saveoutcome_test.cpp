@@ -27,10 +27,10 @@ TEST(ShowWhyNotSaved, ShowsADatabaseFailureWithTheIconAskedForAndFocusesNothing)
 {
     MessageRecorder messages;
     bool focusCalled = false;
-    EXPECT_TRUE(showWhyNotSaved(saveFailure("disk I/O error"), [&](const Reasons&) { focusCalled = true; },
-                                MsgIcon::Critical));
+    EXPECT_TRUE(showWhyNotSaved(saveFailure("UNIQUE constraint failed: MItemMaster.Code"),
+                                [&](const Reasons&) { focusCalled = true; }, MsgIcon::Critical));
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.last(), "disk I/O error");
+    EXPECT_EQ(messages.last(), "UNIQUE constraint failed: MItemMaster.Code");
     EXPECT_EQ(messages.requests().first().icon, MsgIcon::Critical);
     EXPECT_FALSE(focusCalled);
 }

@@ -16,6 +16,9 @@
 
 namespace {
 
+// The columns of a file that the import does not read, named at the end.
+const QString kLeftOut = QStringLiteral("\r\n\r\nColumns left out (the import does not read them): \"%1\".");
+
 const QString kNoGstRates =
     QStringLiteral("\r\n\r\nImported items carry no GST rates: set each item's CGST, SGST and IGST in Master > Item.");
 
@@ -89,7 +92,8 @@ TEST_F(ImportItemsWindowTest, AWorkbookRunDisablesTheButtonsAndEndsWithTheCounts
     window.show();
     QTest::mouseClick(window.cmdTestFile, Qt::LeftButton);
     EXPECT_EQ(filters, QStringList{"Excel Files (*.xls *.xlsx)"});
-    EXPECT_EQ(messages.texts(), QStringList{"Item Updated successfully.\r\nAdded : 3\r\nUpdated : 0" + kNoGstRates});
+    EXPECT_EQ(messages.texts(), QStringList{"Item Updated successfully.\r\nAdded : 3\r\nUpdated : 0" + kLeftOut.arg("Notes")
+                                            + kNoGstRates});
     ASSERT_FALSE(enabledDuringRun.isEmpty());
     EXPECT_FALSE(enabledDuringRun.contains(true));
     EXPECT_TRUE(window.cmdTestFile->isEnabled());
@@ -103,7 +107,8 @@ TEST_F(ImportItemsWindowTest, NoticesComeBeforeTheCounts)
     QTest::mouseClick(window.cmdImportCSV, Qt::LeftButton);
     EXPECT_EQ(filters, QStringList{"CSV Files (*.csv)"});
     EXPECT_EQ(messages.texts(), QStringList({"Item : Tap T-100 already exists. Could not save.",
-                                             "Item Updated successfully.\r\nAdded : 2\r\nUpdated : 0" + kNoGstRates}));
+                                             "Item Updated successfully.\r\nAdded : 2\r\nUpdated : 0"
+                                                 + kLeftOut.arg("Code") + kNoGstRates}));
 }
 
 TEST_F(ImportItemsWindowTest, AFailedRunShowsOnlyTheErrorBox)
@@ -145,7 +150,8 @@ TEST_F(ImportItemsWindowTest, FirmsWithTheNamesOptionImportWorkbooksByNames)
     chosen = copyOf("items_lf.csv");
     messages.clear();
     QTest::mouseClick(window.cmdImportCSV, Qt::LeftButton);
-    EXPECT_EQ(messages.texts(), QStringList{"Item Updated successfully.\r\nAdded : 3\r\nUpdated : 0" + kNoGstRates});
+    EXPECT_EQ(messages.texts(), QStringList{"Item Updated successfully.\r\nAdded : 3\r\nUpdated : 0" + kLeftOut.arg("Code")
+                                            + kNoGstRates});
 }
 
 // A sheet saved by LibreOffice under headings of its own: the end message says which
@@ -159,13 +165,14 @@ TEST_F(ImportItemsWindowTest, ASheetWithUnknownHeadingsEndsByNamingTheHeadings)
     f.close();
     QTest::mouseClick(window.cmdImportCSV, Qt::LeftButton);
     EXPECT_EQ(messages.texts(),
-              QStringList{"Item Updated successfully.\r\nAdded : 0\r\nUpdated : 0\r\n\r\n"
+              QStringList{"Nothing was imported.\r\n\r\n"
                           "No row could be read: the file has no column headed ItemCode, Name.\r\n"
                           "Every row needs ItemCode, and Name or ModelNo.\r\n"
                           "The import reads the columns headed (in the first row, in any order, as written here): "
                           "Name, BrandCode, ItemCode, ModelNo, Specification, Capacity, MRP, CategoryCode, NLC, "
                           "ItemPicture, PicturePath, SessionCode, CompanyCode, MeasurementCode, QuotationQtycol, "
-                          "QuotationTotalCol, IsService, VAT.\r\nNothing was imported."});
+                          "QuotationTotalCol, IsService, VAT."
+                          + kLeftOut.arg("Item Name\", \"Item Code\", \"Price")});
     EXPECT_EQ(messages.requests().first().icon, MsgIcon::None);
     EXPECT_EQ(items(), 0);
 }

@@ -485,7 +485,7 @@ TEST_P(ReadmeExample, AddsItsThreeItemsWithoutGstRatesAndSaysSo)
                     "FROM (SELECT * FROM MItemMaster ORDER BY Code)")
                   .toString(),
               "Ceiling fan CF-48|FAN48|2450.0|1/LED bulb|LED9|120.0|1/Switch board SB-6|SB6|350.0|1");
-    EXPECT_EQ(endMessage(countsMessage(r.added, r.updated), r),
+    EXPECT_EQ(endMessage(r, false),
               "Item Updated successfully.\r\nAdded : 3\r\nUpdated : 0\r\n\r\nImported items carry no GST rates: set "
               "each item's CGST, SGST and IGST in Master > Item.");
 }
@@ -526,9 +526,9 @@ TEST_P(UnknownHeadings, NameWhatTheSheetLacksAndStoreNothing)
                                            "CompanyCode", "MeasurementCode", "QuotationQtycol", "QuotationTotalCol",
                                            "IsService", "VAT"}));
     EXPECT_EQ(items(), 0);
-    const QString message = endMessage(countsMessage(r.added, r.updated), r);
-    EXPECT_TRUE(message.startsWith("Item Updated successfully.\r\nAdded : 0\r\nUpdated : 0\r\n"))
-        << message.toStdString();
+    const QString message = endMessage(r, false);
+    EXPECT_TRUE(message.startsWith("Nothing was imported.\r\n\r\n")) << message.toStdString();
+    EXPECT_FALSE(message.contains("successfully")) << message.toStdString();
     EXPECT_TRUE(message.contains("no column headed " + c.missing.join(", ") + ".")) << message.toStdString();
     EXPECT_TRUE(message.contains("QuotationTotalCol, IsService, VAT.")) << message.toStdString();
     EXPECT_FALSE(message.contains("GST rates")) << message.toStdString();
@@ -556,3 +556,69 @@ TEST_F(ItemImportTest, ASheetWithoutTheHeadingsBesideOneWithThemImportsTheOther)
 }
 
 }  // namespace
+
+// Rows without what every row needs are skipped, and the end message says how many and
+// which (the sheet's own row numbers, empty rows not counted), and names the columns the
+// import does not read; a run that wrote nothing says so and nothing of success.
+struct SkippedCase {
+    const char* name;
+    bool csv;
+    bool anyItem;       // else every row lacks something
+    const char* where;  // what follows the row numbers: the sheet, or nothing for a text file
+};
+
+class SkippedRows : public ItemImportTest, public ::testing::WithParamInterface<SkippedCase> {};
+
+TEST_P(SkippedRows, AreCountedAndNamedWithTheColumnsLeftOut)
+{
+    const SkippedCase& c = GetParam();
+    QList<QStringList> rows{{"Name", "ModelNo", "ItemCode", "GST", "HSN", "MRP"},
+                            {"Ceiling fan", "CF-48", c.anyItem ? "FAN48" : "", "18", "8414", "2450"},
+                            {"LED bulb", "", "", "12", "8539", "120"},
+                            {},
+                            {"", "", "SB6", "18", "8536", "350"},
+                            {"Tap", "", "", "18", "8481", "250"},
+                            {"Pipe", "", "", "18", "3917", "90"},
+                            {"Ball valve", "", c.anyItem ? "VL9" : "", "18", "8481", "99"}};
+    QStringList lines;
+    for (const QStringList& row : rows) lines << row.join(u',');
+    const ImportResult r = c.csv ? ExtractCsvFile(db, textFile(lines.join("\r\n").toUtf8() + "\r\n"), context())
+                                 : importWorkbook(workbook(asCells(rows)));
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
+    EXPECT_EQ(items(), c.anyItem ? 2 : 0);
+
+    const QString where = QString::fromUtf8(c.where);
+    const QString skipped = c.anyItem
+                                ? "3 rows were skipped for want of an ItemCode: rows 3, 6-7" + where + ".\r\n\r\n"
+                                : "5 rows were skipped for want of an ItemCode: rows 2-3, 6-8" + where + ".\r\n\r\n";
+    const QString expected = (c.anyItem ? QString("Item Updated successfully.\r\nAdded : 2\r\nUpdated : 0\r\n\r\n")
+                                        : QString("Nothing was imported.\r\n\r\n"))
+                             + skipped + "1 row was skipped for want of a Name or ModelNo: row 5" + where + ".\r\n\r\n"
+                             + "Columns left out (the import does not read them): \"GST\", \"HSN\"."
+                             + (c.anyItem ? "\r\n\r\nImported items carry no GST rates: set each item's CGST, SGST and "
+                                            "IGST in Master > Item."
+                                          : "");
+    EXPECT_EQ(endMessage(r, false), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, SkippedRows,
+                         ::testing::Values(SkippedCase{"Csv", true, true, ""},
+                                           SkippedCase{"Xlsx", false, true, " of sheet \"Items\""},
+                                           SkippedCase{"CsvWithNoItem", true, false, ""},
+                                           SkippedCase{"XlsxWithNoItem", false, false, " of sheet \"Items\""}),
+                         caseName<SkippedCase>);
+
+// A long list of skipped rows shows its first runs and how many more there are.
+TEST_F(ItemImportTest, ALongListOfSkippedRowsEndsWithHowManyMore)
+{
+    QByteArray text = "Name,ItemCode\r\n";
+    for (int i = 0; i < 60; ++i) text += i % 2 ? "Item " + QByteArray::number(i) + ",IC" + QByteArray::number(i) + "\r\n"
+                                               : "Item " + QByteArray::number(i) + ",\r\n";
+    const ImportResult r = ExtractCsvFile(db, textFile(text), context());
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
+    EXPECT_EQ(r.added, 30);
+    const QString message = endMessage(r, false);
+    EXPECT_TRUE(message.contains("30 rows were skipped for want of an ItemCode: rows 2, 4, 6, 8, 10, 12, 14, 16, 18, "
+                                 "20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, and 10 more.\r\n"))
+        << message.toStdString();
+}

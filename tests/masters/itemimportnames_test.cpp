@@ -99,7 +99,7 @@ TEST_F(NamesImportTest, ASheetWithoutItemCodesStoresNoItemNorMaster)
                   "(SELECT COUNT(*) FROM MItemMaster)"),
               "0/0/0");
     EXPECT_EQ(log(), "");
-    EXPECT_TRUE(endMessage(QStringLiteral("Items Imported"), r).contains("Every row needs ItemCode.\r\n"));
+    EXPECT_TRUE(endMessage(r, true).contains("Every row needs ItemCode.\r\n"));
 }
 
 // A row with an empty ItemCode under the heading is read: its brand is kept as before.

@@ -1,14 +1,19 @@
 #pragma once
 // Data files in trouble, made on purpose: damaged where only the full integrity check
-// sees it, and files or folders the program may not write, also when the tests run as
-// root.
+// sees it, files or folders the program may not write, also when the tests run as
+// root, and a disk with no room.
+#include "core/datafilewords.h"
+
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QDirIterator>
 #include <gtest/gtest.h>
+#include <limits>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,4 +104,110 @@ private:
         while (it.hasNext()) EXPECT_EQ(lchown(QFile::encodeName(it.next()).constData(), kNobody, kNobody), 0);
     }
     bool m_switched = false;
+};
+
+// The disk under `folder` has no room, as the file system's free space tells: the
+// program's free-space probe answers 0 bytes for every path inside it, and the file
+// system's own answer elsewhere. SQLite itself is not stopped by this alone.
+class NoRoomUnder {
+public:
+    explicit NoRoomUnder(const QString& folder)
+    {
+        const QString root = QFileInfo(folder).absoluteFilePath();
+        datafile::setFreeSpaceProbe([root](const QString& path) -> qint64 {
+            return QFileInfo(path).absoluteFilePath().startsWith(root) ? 0 : std::numeric_limits<qint64>::max();
+        });
+    }
+    ~NoRoomUnder() { datafile::setFreeSpaceProbe({}); }
+    NoRoomUnder(const NoRoomUnder&) = delete;
+    NoRoomUnder& operator=(const NoRoomUnder&) = delete;
+};
+
+// SQLite's own file layer as it fails on a full disk, for its life SQLite's default file
+// layer (Qt's driver's too). Made without a folder: no -shm maps (SQLITE_IOERR_SHMSIZE,
+// "disk I/O error"), so no data file in WAL mode can be read. Made with a folder: every
+// write to a file in it fails with SQLITE_FULL.
+class SqliteNoRoom {
+public:
+    explicit SqliteNoRoom(const QString& folder = QString())
+    {
+        real() = sqlite3_vfs_find(nullptr);
+        fullFolder() = folder.isEmpty() ? QByteArray() : QFile::encodeName(QFileInfo(folder).absoluteFilePath() + u'/');
+        vfs() = *real();
+        vfs().zName = "sqlitenoroom";
+        vfs().szOsFile = int(sizeof(File)) + real()->szOsFile;
+        vfs().xOpen = &open;
+        EXPECT_EQ(sqlite3_vfs_register(&vfs(), 1), SQLITE_OK);
+    }
+    ~SqliteNoRoom()
+    {
+        sqlite3_vfs_register(real(), 1);
+        sqlite3_vfs_unregister(&vfs());
+    }
+    SqliteNoRoom(const SqliteNoRoom&) = delete;
+    SqliteNoRoom& operator=(const SqliteNoRoom&) = delete;
+
+private:
+    struct File {
+        sqlite3_file base;
+        sqlite3_file* inner;
+        bool full;
+    };
+    static sqlite3_vfs*& real()
+    {
+        static sqlite3_vfs* v = nullptr;
+        return v;
+    }
+    static sqlite3_vfs& vfs()
+    {
+        static sqlite3_vfs v{};
+        return v;
+    }
+    static QByteArray& fullFolder()
+    {
+        static QByteArray f;
+        return f;
+    }
+    static sqlite3_file* in(sqlite3_file* f) { return reinterpret_cast<File*>(f)->inner; }
+    static const sqlite3_io_methods* io(sqlite3_file* f) { return in(f)->pMethods; }
+    static sqlite3_io_methods& methods()
+    {
+        static sqlite3_io_methods m{};
+        return m;
+    }
+    static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
+    {
+        auto* f = reinterpret_cast<File*>(file);
+        f->inner = reinterpret_cast<sqlite3_file*>(f + 1);
+        f->full = !fullFolder().isEmpty() && name && QByteArray(name).startsWith(fullFolder());
+        f->base.pMethods = nullptr;
+        const int rc = real()->xOpen(real(), name, f->inner, flags, outFlags);
+        if (!f->inner->pMethods) return rc;
+        sqlite3_io_methods& m = methods();
+        m.iVersion = f->inner->pMethods->iVersion;
+        m.xClose = [](sqlite3_file* x) { return io(x)->xClose(in(x)); };
+        m.xRead = [](sqlite3_file* x, void* b, int n, sqlite3_int64 o) { return io(x)->xRead(in(x), b, n, o); };
+        m.xWrite = [](sqlite3_file* x, const void* b, int n, sqlite3_int64 o) {
+            return reinterpret_cast<File*>(x)->full ? SQLITE_FULL : io(x)->xWrite(in(x), b, n, o);
+        };
+        m.xTruncate = [](sqlite3_file* x, sqlite3_int64 s) { return io(x)->xTruncate(in(x), s); };
+        m.xSync = [](sqlite3_file* x, int fl) { return io(x)->xSync(in(x), fl); };
+        m.xFileSize = [](sqlite3_file* x, sqlite3_int64* s) { return io(x)->xFileSize(in(x), s); };
+        m.xLock = [](sqlite3_file* x, int l) { return io(x)->xLock(in(x), l); };
+        m.xUnlock = [](sqlite3_file* x, int l) { return io(x)->xUnlock(in(x), l); };
+        m.xCheckReservedLock = [](sqlite3_file* x, int* r) { return io(x)->xCheckReservedLock(in(x), r); };
+        m.xFileControl = [](sqlite3_file* x, int op, void* a) { return io(x)->xFileControl(in(x), op, a); };
+        m.xSectorSize = [](sqlite3_file* x) { return io(x)->xSectorSize(in(x)); };
+        m.xDeviceCharacteristics = [](sqlite3_file* x) { return io(x)->xDeviceCharacteristics(in(x)); };
+        m.xShmMap = [](sqlite3_file* x, int r, int sz, int ext, void volatile** p) {
+            return fullFolder().isEmpty() ? SQLITE_IOERR_SHMSIZE : io(x)->xShmMap(in(x), r, sz, ext, p);
+        };
+        m.xShmLock = [](sqlite3_file* x, int o, int n, int fl) { return io(x)->xShmLock(in(x), o, n, fl); };
+        m.xShmBarrier = [](sqlite3_file* x) { io(x)->xShmBarrier(in(x)); };
+        m.xShmUnmap = [](sqlite3_file* x, int d) { return io(x)->xShmUnmap(in(x), d); };
+        m.xFetch = [](sqlite3_file* x, sqlite3_int64 o, int n, void** p) { return io(x)->xFetch(in(x), o, n, p); };
+        m.xUnfetch = [](sqlite3_file* x, sqlite3_int64 o, void* p) { return io(x)->xUnfetch(in(x), o, p); };
+        f->base.pMethods = &m;
+        return rc;
+    }
 };

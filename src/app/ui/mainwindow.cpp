@@ -166,8 +166,12 @@ void frmMdiMain::shutDown()
     // Closed child windows are only queued for deletion; their lists and queries must
     // go before the connection they read is removed.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A start that could not open its data file has nothing of this run to keep: the
+    // file is not checked, nor copied into Backup/ (a text file would pass for a damaged
+    // data file), and the start's own message is the only one.
+    const bool opened = g_cnnMain.isValid() && g_cnnMain.isOpen();
     app::closeMainConnection();
-    {
+    if (opened) {
         const std::unique_ptr<QWidget> notice = app::showBackupNotice();
         QCoreApplication::processEvents();
         TakeBackup(g_strDataFile);

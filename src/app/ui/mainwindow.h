@@ -38,8 +38,8 @@ public:
     static QString saveWaitingText();
     void showSaveWaiting(bool waiting);
 
-    // Closes the connection, copies the data file into Backup/ under the notice, and
-    // ends the program. Runs once.
+    // Closes the connection, copies the data file into Backup/ under the notice (only a
+    // data file this run had open), and ends the program. Runs once.
     void shutDown();
     bool hasShutDown() const { return m_shutDown; }
 

@@ -116,9 +116,11 @@ StartupResult runStartup(frmMdiMain& main, const StartupHooks& hooks)
         return StartupResult::Ended;
     };
     const auto failed = [&main](const StepResult& r) {
-        // A data file that cannot be opened or written is said in the user's words.
+        // A data file that cannot be opened or written is said in the user's words: the
+        // open gives them, and a later step's failure of the file is worded here.
         const Failure shown = datafile::inUserWords(plainFailure(r.description), g_strDataFile);
-        msgBox(shown.description, MsgButtons::Ok, shown.description != r.description ? MsgIcon::Critical : MsgIcon::None);
+        msgBox(shown.description, MsgButtons::Ok,
+               datafile::inUserWords(shown.description) ? MsgIcon::Critical : MsgIcon::None);
         main.shutDown();
         return StartupResult::Failed;
     };

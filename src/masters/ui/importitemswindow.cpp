@@ -109,12 +109,8 @@ void frmImportItems::importFrom(Source source)
         showFailure(result.failure);
         return;
     }
-    if (withNames) {
-        msgBox(items::endMessage(QStringLiteral("Items Imported"), result));
-        return;
-    }
     for (const QString& notice : result.notices) msgBox(notice);
-    msgBox(items::endMessage(items::countsMessage(result.added, result.updated), result));
+    msgBox(items::endMessage(result, withNames));
 }
 
 
