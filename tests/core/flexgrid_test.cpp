@@ -447,6 +447,29 @@ INSTANTIATE_TEST_SUITE_P(
                                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ReadableWidthTest, AMirroredAmountShowsWholeAndCodesAndNamesKeepTheirWidth)
+{
+    FlexGrid g;
+    g.setFixedRows(1);
+    QStandardItemModel model(2, 4);
+    model.setHorizontalHeaderLabels({"", "Rate", "Code", "Name"});
+    g.mirror(&model);
+    for (int c : {1, 2, 3}) g.setColWidth(c, 30);
+    const int given = g.colWidth(2);
+    // A jeweller's rate, a bar code and a long name, each too wide for its column.
+    model.setItem(0, 1, new QStandardItem("490000.00"));
+    model.setItem(0, 2, new QStandardItem("12345678901"));
+    model.setItem(0, 3, new QStandardItem("ROUGH DIAMOND 2.50 CT"));
+    EXPECT_GE(g.colWidth(1), g.fontMetrics().horizontalAdvance("490000.00"));
+    EXPECT_EQ(g.colWidth(2), given);
+    EXPECT_EQ(g.colWidth(3), g.readableColumnWidth(3, 30));
+    // A smaller figure later leaves the room as it is.
+    const int grown = g.colWidth(1);
+    model.setItem(0, 1, new QStandardItem("5.00"));
+    EXPECT_EQ(g.colWidth(1), grown);
+    g.mirror(nullptr);
+}
+
 TEST(ReadableWidthTest, ADateInTheFixedRowsIsATitle)
 {
     FlexGrid g;

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace {
 
@@ -454,6 +455,7 @@ void FlexGrid::mirrorCells(int firstRow, int lastRow)
             const QString text = i.data().toString();
             it->setText(text);
             noteDate(it->row(), c, text);
+            noteNumber(c, text, it->font());
             const Qt::ItemFlags f = m_model->flags(i);
             it->setFlags(f & (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable));
         }
@@ -816,6 +818,23 @@ void FlexGrid::noteDate(int tableRow, int col, const QString& text)
 {
     if (tableRow + offset() < m_fixedRows || m_dateCols.contains(col) || !looksLikeDate(text)) return;
     setColHoldsDates(col);
+}
+
+void FlexGrid::noteNumber(int col, const QString& text, const QFont& font)
+{
+    // A figure cut short reads as another figure ("49000..." for a rate of 4,90,000), so a
+    // column grows to show its amounts whole; names may stay cut, their column is wide.
+    if (text.isEmpty() || isColumnHidden(col)) return;
+    const QFontMetrics metrics(font);
+    // Most figures are short: a bound by the widest digit spares measuring them.
+    if (int(text.size()) * metrics.horizontalAdvance(QLatin1Char('0')) + kCellPadding <= columnWidth(col)) return;
+    // An amount, a rate or a quantity: digits with a decimal point (codes and telephone
+    // numbers have none).
+    if (text.count(u'.') != 1
+        || !std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.isDigit() || ch == u'.' || ch == u'-'; }))
+        return;
+    const int width = metrics.horizontalAdvance(text) + kCellPadding;
+    if (width > columnWidth(col)) setColumnWidth(col, width);
 }
 
 int FlexGrid::fullWidth() const

@@ -184,6 +184,7 @@ private:
     void fitColumn(int col);
     void fitColumns();
     void noteDate(int tableRow, int col, const QString& text);
+    void noteNumber(int col, const QString& text, const QFont& font);
     QSet<int> m_dateCols;
     int m_fixedRows = 0;
     int m_fixedCols = 0;
