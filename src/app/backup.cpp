@@ -135,10 +135,11 @@ QString damagedFileText(const QString& dataFile, const QString& copy, const QStr
     if (!copy.isEmpty())
         text += QStringLiteral("It was copied all the same, as %1: that name keeps it from passing for a whole backup.\r")
                     .arg(QDir::toNativeSeparators(copy));
-    text += datafile::newestBackupSentence(dataFile)
-        + QStringLiteral("\rClose the program on every computer and put that backup back in place of the data file "
-                         "(the README says how under \"A damaged data file\"); what was saved after it must be entered "
-                         "again. Until then the program says so at every start.");
+    text += datafile::backupAdvice(
+                dataFile, QStringLiteral("Close the program on every computer and put that backup back in place of the "
+                                         "data file (the README says how under \"A damaged data file\"); what was "
+                                         "saved after it must be entered again."))
+        + QStringLiteral(" Until then the program says so at every start.");
     return text + datafile::kHelperLine + (findings.isEmpty() ? QString() : findings.first());
 }
 

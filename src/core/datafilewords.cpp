@@ -142,6 +142,17 @@ QString newestBackupSentence(const QString& dataFile)
         .arg(QDir::toNativeSeparators(programPath(QStringLiteral("Backup"))));
 }
 
+QString backupAdvice(const QString& dataFile, const QString& putBack)
+{
+    // Without a backup there is nothing to put back: telling the user to would send him
+    // looking for a file that is not there.
+    const QString whatToDo = newestWholeBackup(dataFile).isEmpty()
+        ? QStringLiteral("Keep the file as it is (do not delete it) and ask whoever looks after this computer; the "
+                         "README says more under \"A damaged data file\".")
+        : putBack;
+    return newestBackupSentence(dataFile) + u'\r' + whatToDo;
+}
+
 namespace {
 
 QString cannotWriteWords(const QString& dataFile)
@@ -174,9 +185,11 @@ QString troubleWords(Trouble trouble, const QString& dataFile, const QString& de
         return QString();
     case Trouble::NotADataFile:
         words = QStringLiteral("The file %1 is not a data file of this program, or it is damaged: the program cannot "
-                               "work on it.\r%2\rClose the program and put that backup back in its place (the README "
-                               "says how under \"A damaged data file\"), or ask whoever looks after this computer.")
-                    .arg(file, newestBackupSentence(dataFile));
+                               "work on it.\r")
+                    .arg(file)
+            + backupAdvice(dataFile, QStringLiteral("Close the program and put that backup back in its place (the "
+                                                    "README says how under \"A damaged data file\"), or ask whoever "
+                                                    "looks after this computer."));
         break;
     case Trouble::CannotWrite:
         words = cannotWriteWords(dataFile);

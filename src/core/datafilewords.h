@@ -59,6 +59,10 @@ QString newestWholeBackup(const QString& dataFile);
 // "The newest whole backup is <path>." or that Backup/ holds none.
 QString newestBackupSentence(const QString& dataFile);
 
+// newestBackupSentence, then what to do: `putBack` (how to put that backup in the data
+// file's place) where there is one; where there is none, to keep the file and ask for help.
+QString backupAdvice(const QString& dataFile, const QString& putBack);
+
 // The user's words for a trouble with `dataFile`, `detail` (SQLite's or Qt's text) after
 // kHelperLine. "" for Trouble::None.
 QString troubleWords(Trouble trouble, const QString& dataFile, const QString& detail);

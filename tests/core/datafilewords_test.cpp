@@ -130,6 +130,32 @@ TEST(DataFileWords, OtherFailuresStayAsTheyAre)
     }
 }
 
+TEST(DataFileWords, ADamagedFileIsToldToBePutBackOnlyWhereABackupIsThere)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    setProgramFolder(dir.path());
+    const auto words = [] {
+        return datafile::troubleWords(datafile::Trouble::NotADataFile, "/shop/data/Stock.db", "file is not a database");
+    };
+    const QString none = words();
+    EXPECT_FALSE(none.contains("put that backup back")) << none.toStdString();
+    EXPECT_TRUE(none.contains("There is no whole backup of it")) << none.toStdString();
+    EXPECT_TRUE(none.contains("Keep the file as it is")) << none.toStdString();
+    EXPECT_TRUE(none.endsWith("For whoever helps the firm: file is not a database")) << none.toStdString();
+
+    const QString backups = QDir(dir.path()).filePath("Backup");
+    ASSERT_TRUE(QDir().mkpath(backups));
+    QFile whole(QDir(backups).filePath("k_20230815090000.db"));
+    ASSERT_TRUE(whole.open(QIODevice::WriteOnly));
+    const QString one = words();
+    EXPECT_TRUE(one.contains("The newest whole backup is " + whole.fileName() + ".\rClose the program and put that "
+                             "backup back in its place"))
+        << one.toStdString();
+    EXPECT_FALSE(one.contains("Keep the file as it is")) << one.toStdString();
+    setProgramFolder(QString());
+}
+
 TEST(DataFileWords, NewestWholeBackupIsTheLatestOfThisFileNotMarkedDamaged)
 {
     QTemporaryDir dir;
