@@ -85,7 +85,7 @@ public:
                 if (number == 1) {
                     columns = findColumns(cells, m_kind);
                     missing = missingHeadings(columns, m_kind);
-                    for (const QString& heading : columnsLeftOut(cells, m_kind))
+                    for (const QString& heading : columnsLeftOut(cells, columns))
                         if (!m_result.columnsLeftOut.contains(heading)) m_result.columnsLeftOut << heading;
                     return true;
                 }

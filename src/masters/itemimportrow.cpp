@@ -176,9 +176,8 @@ QList<Column> findColumns(const sheets::Row& header, Kind kind)
     return columns;
 }
 
-QStringList columnsLeftOut(const sheets::Row& header, Kind kind)
+QStringList columnsLeftOut(const sheets::Row& header, const QList<Column>& read)
 {
-    const QList<Column> read = findColumns(header, kind);
     QStringList left;
     for (int c = 0; c < header.size(); ++c) {
         const QString h = header[c].toText();

@@ -49,10 +49,10 @@ struct Column {
 // first without a header.
 QList<Column> findColumns(const sheets::Row& header, Kind kind);
 
-// The headings of a header row that the import does not read (another name, a name the
-// import fills itself such as "Code", or a workbook's column past the first without a
-// header), as written, from the left; empty header cells are not named.
-QStringList columnsLeftOut(const sheets::Row& header, Kind kind);
+// The headings of a header row that are not among its columns `read` (findColumns): another
+// name, a name the import fills itself such as "Code", or a workbook's column past the
+// first without a header; as written, from the left; empty header cells are not named.
+QStringList columnsLeftOut(const sheets::Row& header, const QList<Column>& read);
 
 // The headings this import reads, in the order of the item table.
 QStringList headingsRead(Kind kind);

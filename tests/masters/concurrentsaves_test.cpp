@@ -125,7 +125,8 @@ protected:
         if (reads) {
             m_waiter.write("read\n");
             ASSERT_TRUE(m_waiter.waitForBytesWritten(30000));
-        } else { m_waiter.start(QStringLiteral(VESSARO_TEST_HELPERS "/saveitems"), {dataFile(), "1", "WAITING "});
+        } else {
+            m_waiter.start(QStringLiteral(VESSARO_TEST_HELPERS "/saveitems"), {dataFile(), "1", "WAITING "});
             ASSERT_TRUE(m_waiter.waitForStarted()) << m_waiter.errorString().toStdString();
         }
         const pid_t pid = pid_t(m_waiter.processId());
@@ -155,20 +156,28 @@ protected:
         ADD_FAILURE() << "the waiting program did not stop";
     }
 
+    // Fifty saves beside the waiter (startWaiter(reads)) take at most twice as long as
+    // without it, and every one lands.
+    void fiftySavesBesideTheWaiter(bool reads)
+    {
+        msForSaves("WARM ", 5);
+        const qint64 alone = msForSaves("ALONE ");
+        startWaiter(reads);
+        if (HasFatalFailure()) return;
+        const qint64 beside = msForSaves("BESIDE ");
+        // One hold-back of a quarter second may go to the waiter before it shows it is frozen.
+        EXPECT_LE(beside, 2 * alone + 500) << "alone " << alone << " ms";
+        EXPECT_EQ(value("SELECT COUNT(DISTINCT Code) FROM MItemMaster WHERE Name LIKE 'BESIDE %'").toInt(), 50);
+    }
+
     QProcess m_waiter;
     int m_turns = -1;
 };
 
 TEST_P(WaitingProgramTest, FiftySavesTakeAtMostTwiceAsLongAsWithoutTheWaiterAndItsSaveLandsWhenItGoesOn)
 {
-    msForSaves("WARM ", 5);
-    const qint64 alone = msForSaves("ALONE ");
-    startWaiter();
+    fiftySavesBesideTheWaiter(false);
     if (HasFatalFailure()) return;
-    const qint64 beside = msForSaves("BESIDE ");
-    // One hold-back of a quarter second may go to the waiter before it shows it is frozen.
-    EXPECT_LE(beside, 2 * alone + 500) << "alone " << alone << " ms";
-    EXPECT_EQ(value("SELECT COUNT(DISTINCT Code) FROM MItemMaster WHERE Name LIKE 'BESIDE %'").toInt(), 50);
 
     const pid_t pid = pid_t(m_waiter.processId());
     if (GetParam().signal == SIGKILL) {
@@ -209,13 +218,8 @@ protected:
 
 TEST_P(WaitingReaderTest, FiftySavesTakeAtMostTwiceAsLongAsWithoutTheReaderAndItsTurnEndsWithItsRead)
 {
-    msForSaves("WARM ", 5);
-    const qint64 alone = msForSaves("ALONE ");
-    startWaiter(true);
+    fiftySavesBesideTheWaiter(true);
     if (HasFatalFailure()) return;
-    const qint64 beside = msForSaves("BESIDE ");
-    EXPECT_LE(beside, 2 * alone + 500) << "alone " << alone << " ms";
-    EXPECT_EQ(value("SELECT COUNT(DISTINCT Code) FROM MItemMaster WHERE Name LIKE 'BESIDE %'").toInt(), 50);
 
     const pid_t pid = pid_t(m_waiter.processId());
     if (GetParam().signal == SIGKILL) {

@@ -51,6 +51,18 @@ protected:
         TradesTest::TearDown();
     }
 
+    // Bill 1 filled into the layout and drawn into `pages`.
+    void drawBill(reports::PageModel* pages)
+    {
+        reports::Report report;
+        ASSERT_FALSE(report.load(kAgentBillLayout).failed());
+        const Fetched<AgentBillFilled> filled = fillAgentBill(db, "1", currentAgentBillFirm(), &report);
+        ASSERT_TRUE(filled.ok());
+        ASSERT_EQ(filled.value(), AgentBillFilled::Filled);
+        const Failure rendered = report.render(pages);
+        ASSERT_FALSE(rendered.failed()) << rendered.description.toStdString();
+    }
+
     QString path(const QString& name) const { return QDir(folder()).filePath(name); }
     QString fileText(const QString& name) const
     {
@@ -216,14 +228,9 @@ INSTANTIATE_TEST_SUITE_P(Widths, AgentBillTextBill,
 TEST_F(AgentBillPrint, TheLayoutCarriesTheBillAndOneRowACandidate)
 {
     addPrintedBill();
-    reports::Report report;
-    ASSERT_FALSE(report.load(kAgentBillLayout).failed());
-    const Fetched<AgentBillFilled> filled = fillAgentBill(db, "1", currentAgentBillFirm(), &report);
-    ASSERT_TRUE(filled.ok());
-    ASSERT_EQ(filled.value(), AgentBillFilled::Filled);
     reports::PageModel pages;
-    const Failure rendered = report.render(&pages);
-    ASSERT_FALSE(rendered.failed()) << rendered.description.toStdString();
+    drawBill(&pages);
+    if (HasFatalFailure()) return;
     const auto text = [&pages](const QString& object) {
         const auto items = pages.itemsOf(object);
         return items.isEmpty() ? QStringLiteral("<none>") : items.first()->text;
@@ -268,13 +275,9 @@ TEST_F(AgentBillPrint, TheLayoutShowsLongNamesWhole)
                                    {"Cetegory", "HEAVY EQUIPMENT OPERATOR"}, {"Remark", "VISA STAMPING PENDING"},
                                    {"ServiceCharge", 662551.44}, {"Total", 662551.44}, {"Balance", 662551.44},
                                    {"IsInUse", 1}});
-    reports::Report report;
-    ASSERT_FALSE(report.load(kAgentBillLayout).failed());
-    const Fetched<AgentBillFilled> filled = fillAgentBill(db, "1", currentAgentBillFirm(), &report);
-    ASSERT_EQ(filled.value(), AgentBillFilled::Filled);
     reports::PageModel pages;
-    const Failure rendered = report.render(&pages);
-    ASSERT_FALSE(rendered.failed()) << rendered.description.toStdString();
+    drawBill(&pages);
+    if (HasFatalFailure()) return;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     layoutfit::expectPrintedWhole(pages, dir.filePath("agentbill.pdf"),
@@ -297,13 +300,9 @@ TEST_F(AgentBillPrint, TheLayoutShowsTheBiggestAmountsWhole)
                                    {"ServiceCharge", 89999999.99}, {"TicketCancel", 10000000}, {"Total", 99999999.99},
                                    {"Discount", 10000000}, {"Paid", 45000000}, {"Balance", 44999999.99},
                                    {"IsInUse", 1}});
-    reports::Report report;
-    ASSERT_FALSE(report.load(kAgentBillLayout).failed());
-    const Fetched<AgentBillFilled> filled = fillAgentBill(db, "1", currentAgentBillFirm(), &report);
-    ASSERT_EQ(filled.value(), AgentBillFilled::Filled);
     reports::PageModel pages;
-    const Failure rendered = report.render(&pages);
-    ASSERT_FALSE(rendered.failed()) << rendered.description.toStdString();
+    drawBill(&pages);
+    if (HasFatalFailure()) return;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     layoutfit::expectPrintedWhole(

@@ -447,6 +447,7 @@ void FlexGrid::mirrorHeadings()
 void FlexGrid::mirrorCells(int firstRow, int lastRow)
 {
     const QSignalBlocker quiet(this);
+    const QFontMetrics gridMetrics = fontMetrics();
     const int columns = std::min(cols(), m_model->columnCount());
     for (int r = std::max(0, firstRow); r <= lastRow && r < m_model->rowCount(); ++r)
         for (int c = 0; c < columns; ++c) {
@@ -455,7 +456,7 @@ void FlexGrid::mirrorCells(int firstRow, int lastRow)
             const QString text = i.data().toString();
             it->setText(text);
             noteDate(it->row(), c, text);
-            noteNumber(c, text, it->font());
+            noteNumber(c, text, it->data(Qt::FontRole).isValid() ? QFontMetrics(it->font()) : gridMetrics);
             const Qt::ItemFlags f = m_model->flags(i);
             it->setFlags(f & (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable));
         }
@@ -820,12 +821,11 @@ void FlexGrid::noteDate(int tableRow, int col, const QString& text)
     setColHoldsDates(col);
 }
 
-void FlexGrid::noteNumber(int col, const QString& text, const QFont& font)
+void FlexGrid::noteNumber(int col, const QString& text, const QFontMetrics& metrics)
 {
     // A figure cut short reads as another figure ("49000..." for a rate of 4,90,000), so a
     // column grows to show its amounts whole; names may stay cut, their column is wide.
     if (text.isEmpty() || isColumnHidden(col)) return;
-    const QFontMetrics metrics(font);
     // Most figures are short: a bound by the widest digit spares measuring them.
     if (int(text.size()) * metrics.horizontalAdvance(QLatin1Char('0')) + kCellPadding <= columnWidth(col)) return;
     // An amount, a rate or a quantity: digits with a decimal point (codes and telephone

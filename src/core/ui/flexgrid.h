@@ -184,7 +184,8 @@ private:
     void fitColumn(int col);
     void fitColumns();
     void noteDate(int tableRow, int col, const QString& text);
-    void noteNumber(int col, const QString& text, const QFont& font);
+    // A cell's text drawn in `metrics`: a figure its column shows whole.
+    void noteNumber(int col, const QString& text, const QFontMetrics& metrics);
     QSet<int> m_dateCols;
     int m_fixedRows = 0;
     int m_fixedCols = 0;

@@ -4,9 +4,9 @@
 //   keepsaving <data file>
 // Prints "saving" once its first bill is saved and, at the end, "saved <count>". Exits 0
 // when every save went through; otherwise prints each failure and exits 1.
+#include "../../support/counterbill.h"
 #include "../../support/helperprogram.h"
 #include "masters/itemstore.h"
-#include "sales/salesave.h"
 
 #include <cstdio>
 #include <poll.h>
@@ -37,21 +37,11 @@ int main(int argc, char** argv)
         if (!savedItem.reasons.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(cannotSaveText(savedItem.reasons)));
         return run.exitCode();
     }
-    sales::SaleSaveContext ctx;
-    ctx.period = 3;
-    ctx.userCode = QStringLiteral("5");
+    const sales::SaleSaveContext ctx = counterSaleContext();
     int saved = 0;
     for (int i = 1; !toldToStop(); ++i) {
-        sales::SaleBill bill;
-        bill.isCash = true;
-        bill.partyName = QStringLiteral("COUNTER TWO %1").arg(i);
-        bill.date = QDate(2024, 4, 2);
-        sales::SaleLine line;
-        line.itemKey = savedItem.code.toLongLong();
-        line.qty = 1;
-        line.rate = 100;
-        bill.lines = {line};
-        sales::recomputeForSave(bill, false, sales::RoundOff::Off);
+        const sales::SaleBill bill =
+            counterCashBill(QStringLiteral("COUNTER TWO %1").arg(i), savedItem.code.toLongLong());
         const SaveResult savedBill = sales::saveSale(run.db, bill, ctx);
         if (!savedBill.ok) {
             run.failed("bill", i, savedBill.failure);
