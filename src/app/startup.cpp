@@ -34,12 +34,20 @@ QString plainText(const QVariant& v) { return v.isNull() ? QString() : v.toStrin
 
 }  // namespace
 
+bool isDataFileTrouble(const StepResult& r)
+{
+    if (r.ok) return false;
+    const datafile::Trouble trouble = datafile::troubleAt(datafile::troubleIn(r.description), g_strDataFile);
+    // A disk or network that failed once may answer the next time; the rest stay as they are.
+    return trouble != datafile::Trouble::None && trouble != datafile::Trouble::DiskFault;
+}
+
 StepResult runWithRetry(const std::function<StepResult()>& step, const std::function<void()>& notRegistered)
 {
     StepResult r;
     for (int attempt = 1; attempt <= kStartupAttempts; ++attempt) {
         r = step();
-        if (r.ok || r.number != db::kErrGeneral) return r;
+        if (r.ok || r.number != db::kErrGeneral || isDataFileTrouble(r)) return r;
         if (attempt < kStartupAttempts && !createDataSource() && notRegistered) notRegistered();
     }
     return r;
@@ -93,6 +101,8 @@ StepResult openMainConnection(const QString& file)
     // A file made before the loan categories were prepared gets them now: without one
     // no loan has a purpose and the progress report stays empty.
     if (const Failure prepared = loans::prepareLoanCategories(d)) {
+        // The connection is removed only once no handle of it is left.
+        d = QSqlDatabase();
         db::closeConnection(kMainConnection);
         return StepResult::failure(db::kErrGeneral, datafile::cannotOpenWords(file, prepared.description));
     }

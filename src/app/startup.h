@@ -26,8 +26,15 @@ struct StepResult {
     static StepResult failure(qint32 number, const QString& description) { return {false, number, description}; }
 };
 
+// True for a failure that is the data file's own trouble (datafile::troubleAt: a full
+// disk, a file or folder that cannot be written, a file that is not a data file, or one
+// of a newer version): trying again mends none of it, and on a full disk registering the
+// data source again fails too, so such a failure is not tried again.
+bool isDataFileTrouble(const StepResult& r);
+
 // `notRegistered` is called (the window says "DSN Creation Failed") when registering the
-// data source again fails; the step is tried again all the same.
+// data source again fails; the step is tried again all the same. A failure of the data
+// file itself (isDataFileTrouble) is not tried again.
 StepResult runWithRetry(const std::function<StepResult()>& step, const std::function<void()>& notRegistered = {});
 
 // <program folder>/data/Stock.db

@@ -78,8 +78,10 @@ std::atomic<int> g_savepointCounter{0};
 
 QString busyText()
 {
-    return QStringLiteral("The data file stayed busy for over a minute: another window or program kept saving. "
-                          "Nothing was saved; save again when it has finished.");
+    // In the shared-folder mode a long report holds saves back as a save does, so the
+    // words name both.
+    return QStringLiteral("The data file was kept busy for over a minute by another window's or program's save or "
+                          "report. Nothing was saved; save again when it has finished.");
 }
 
 bool isBusy(const QSqlError& e)

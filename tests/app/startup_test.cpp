@@ -596,6 +596,32 @@ TEST(StartupRetry, GeneralFailureIsTriedAgainUpToTheBound)
     EXPECT_EQ(calls, 1);
 }
 
+// The data file's own trouble is said once: trying again mends none of it, and the data
+// source is not registered again (on a full disk that fails too, and says so in a box).
+// A disk that failed once may answer the next time.
+TEST(StartupRetry, TheDataFilesOwnTroubleIsNotTriedAgain)
+{
+    const struct {
+        const char* sqlite;
+        int tries;
+    } cases[] = {
+        {"database or disk is full", 1},
+        {"file is not a database", 1},
+        {"database disk image is malformed", 1},
+        {"attempt to write a readonly database", 1},
+        {"disk I/O error", app::kStartupAttempts},
+        {"database is locked", app::kStartupAttempts},
+    };
+    for (const auto& c : cases) {
+        int calls = 0, notRegistered = 0;
+        const app::StepResult failure = app::StepResult::failure(
+            db::kErrGeneral, QString("The data file could not be opened.") + datafile::kHelperLine + c.sqlite);
+        EXPECT_FALSE(app::runWithRetry([&]() { ++calls; return failure; }, [&]() { ++notRegistered; }).ok);
+        EXPECT_EQ(calls, c.tries) << c.sqlite;
+        EXPECT_EQ(app::isDataFileTrouble(failure), c.tries == 1) << c.sqlite;
+    }
+}
+
 // ---- The data file's integrity check at close, and at start while it is found damaged
 
 class IntegrityCheckTest : public StartupTest {
@@ -751,6 +777,14 @@ TEST_P(DataFileTroubleTest, SaysWhatHappenedAndLeavesTheFileAsItWas)
         break;
     }
 
+    // On a full disk the installation's settings beside the data file cannot be written
+    // either: registering the data source again fails.
+    const QString settings = path("settings");
+    if (c.fault == Fault::ShmOnFullDisk) {
+        ASSERT_TRUE(QDir().mkpath(settings));
+        ASSERT_TRUE(QFile::setPermissions(settings, QFile::ReadOwner | QFile::ExeOwner));
+    }
+
     QByteArray before = fileBytes(file), after;
     {
         const AsNobody asNobody(dir.path());
@@ -784,7 +818,7 @@ TEST_P(DataFileTroubleTest, SaysWhatHappenedAndLeavesTheFileAsItWas)
         EXPECT_TRUE(main.hasShutDown());
     }
     if (c.startFails) after = fileBytes(file);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const QString& f : {folder, settings}) QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
 
     ASSERT_GE(messages.count(), 1);
@@ -835,6 +869,43 @@ INSTANTIATE_TEST_SUITE_P(
                     "failed. Nothing was saved.",
                     "disk I/O error"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+QStringList g_startupWarnings;
+void keepStartupWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtWarningMsg) g_startupWarnings << text;
+}
+
+// A file marked as shared keeps the rollback journal, so it opens on a full disk and the
+// first write (the loan categories it lacks) is where the start stops: one message, in
+// words, and the connection goes without Qt's warning that a handle of it is still held.
+TEST_F(StartupTest, ASharedFileOnAFullDiskSaysSoOnceAndLeavesNoConnectionBehind)
+{
+    const QString file = path("data/Stock.db");
+    makeDataFile(file, "Green Leaf Traders");
+    onDataFile(file, "PRAGMA journal_mode=DELETE");
+    onDataFile(file, "PRAGMA application_id=1448298564");
+    onDataFile(file, "DELETE FROM MLoanCategory");
+    const QByteArray before = fileBytes(file);
+
+    g_startupWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepStartupWarning);
+    {
+        const SqliteNoRoom full(path("data"));
+        const NoRoomUnder noRoom(dir.path());
+        frmMdiMain main;
+        EXPECT_EQ(app::runStartup(main, hooks), app::StartupResult::Failed);
+    }
+    qInstallMessageHandler(previous);
+
+    ASSERT_EQ(messages.count(), 1) << messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(messages.last().contains("The disk that holds the data file " + file + " is full. Nothing was saved."))
+        << messages.last().toStdString();
+    EXPECT_EQ(loginAsked, 0);
+    EXPECT_FALSE(QSqlDatabase::contains(app::kMainConnection));
+    EXPECT_TRUE(g_startupWarnings.filter("still in use").isEmpty()) << g_startupWarnings.join("\n").toStdString();
+    EXPECT_EQ(fileBytes(file), before);
+}
 
 struct FirstRunCase {
     const char* name;

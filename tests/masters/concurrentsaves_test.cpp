@@ -55,8 +55,9 @@ TEST_F(ConcurrentSavesTest, SaveLockedOutPastTheWaitSaysTheFileIsBusyAndWritesNo
 
     EXPECT_FALSE(saved.ok);
     EXPECT_TRUE(saved.reasons.isEmpty());
-    EXPECT_EQ(saved.failure.description, "The data file stayed busy for over a minute: another window or program kept "
-                                         "saving. Nothing was saved; save again when it has finished.");
+    EXPECT_EQ(saved.failure.description, "The data file was kept busy for over a minute by another window's or "
+                                         "program's save or report. Nothing was saved; save again when it has "
+                                         "finished.");
     EXPECT_EQ(messages.count(), 0);
     ASSERT_TRUE(db::exec(other, "ROLLBACK"));
     other = QSqlDatabase();
