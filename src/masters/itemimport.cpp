@@ -215,15 +215,28 @@ private:
             ++m_result.added;
             return true;
         }
-        if (row.modelNo.isEmpty()) return true;
+        if (row.modelNo.isEmpty()) {
+            // Without a model number the row can only mean the one item of its name that
+            // has none either.
+            QList<FoundItem> named;
+            if (!m_store.findTwoByName(name, &named)) return databaseFailed(QString());
+            if (named.size() != 1 || !named.first().modelNo.trimmed().isEmpty())
+                return skipped(&m_result.withoutModelNo);
+            return rewrite(&item, named.first().code, row);
+        }
         if (!m_store.findByNameAndModel(name, row.modelNo, &found)) return databaseFailed(QString());
         if (!found) {
             m_result.notices << QStringLiteral("Item : ") + name + QStringLiteral(" already exists. Could not save.");
-            return true;
+            return skipped(&m_result.withUnknownModelNo);
         }
-        item.code = found->code;
-        item.picture = rewritePicture(row);
-        if (!m_store.updateImportedItem(item)) return databaseFailed(item.itemCode);
+        return rewrite(&item, found->code, row);
+    }
+
+    bool rewrite(ImportedItem* item, qint64 code, const ImportRow& row)
+    {
+        item->code = code;
+        item->picture = rewritePicture(row);
+        if (!m_store.updateImportedItem(*item)) return databaseFailed(item->itemCode);
         ++m_result.updated;
         return true;
     }
@@ -271,8 +284,8 @@ private:
         return true;
     }
 
-    // A row that lacks what every row needs is left, and named at the end; an empty row
-    // is no item, and goes unnamed.
+    // A row that lacks what every row needs, or that the import cannot place, is left,
+    // and named at the end; an empty row is no item, and goes unnamed.
     bool skipped(QList<ImportResult::SkippedRows>* rows) const
     {
         if (m_emptyRow) return true;
@@ -372,7 +385,8 @@ namespace {
 // The rows show as runs ("4, 7-9") sheet by sheet; a long list stops at this many runs.
 constexpr int kRunsShown = 20;
 
-QString skippedRowsText(const QList<ImportResult::SkippedRows>& runs, const QString& lacking)
+// "N rows were <what>: <the rows>." after an empty line; nothing when there are none.
+QString rowsText(const QList<ImportResult::SkippedRows>& runs, const QString& what)
 {
     if (runs.isEmpty()) return QString();
     int count = 0;
@@ -402,9 +416,9 @@ QString skippedRowsText(const QList<ImportResult::SkippedRows>& runs, const QStr
     endGroup();
     QString list = groups.join(QLatin1String("; "));
     if (named < count) list += QStringLiteral(", and %1 more").arg(count - named);
-    return QStringLiteral("\r\n\r\n%1 %2 skipped for want of %3: %4.")
+    return QStringLiteral("\r\n\r\n%1 %2 %3: %4.")
         .arg(count)
-        .arg(count == 1 ? QStringLiteral("row was") : QStringLiteral("rows were"), lacking, list);
+        .arg(count == 1 ? QStringLiteral("row was") : QStringLiteral("rows were"), what, list);
 }
 
 }  // namespace
@@ -425,8 +439,14 @@ QString endMessage(const ImportResult& result, bool namesImport)
                                "here): %1.")
                     .arg(result.headingsRead.join(QLatin1String(", ")));
     } else {
-        text += skippedRowsText(result.withoutItemCode, QStringLiteral("an ItemCode"));
-        text += skippedRowsText(result.withoutName, QStringLiteral("a Name or ModelNo"));
+        text += rowsText(result.withoutItemCode, QStringLiteral("skipped for want of an ItemCode"));
+        text += rowsText(result.withoutName, QStringLiteral("skipped for want of a Name or ModelNo"));
+        text += rowsText(result.withoutModelNo,
+                         QStringLiteral("left out for want of a ModelNo: an item of the same name is stored with a "
+                                        "model number, or more than one is stored"));
+        text += rowsText(result.withUnknownModelNo,
+                         QStringLiteral("left out: an item of the same name is stored, but none with the row's model "
+                                        "number"));
     }
     if (!result.columnsLeftOut.isEmpty())
         text += QStringLiteral("\r\n\r\nColumns left out (the import does not read them): \"%1\".")

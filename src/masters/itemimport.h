@@ -30,7 +30,8 @@ struct ImportResult {
     int updated = 0;     // items rewritten
     Failure failure;     // under the procedure "ExtractFile", as the window's error box names it
     // "Item : <name> already exists. Could not save." for each row that named an
-    // existing item under a model number no such item has; those rows are skipped.
+    // existing item under a model number no such item has; those rows are left out, and
+    // listed in withUnknownModelNo too.
     QStringList notices;
     QString logFile;  // the names import's log, written when the run succeeded
     // When no row could be read for want of its headings (a sheet with rows lacks a
@@ -40,7 +41,10 @@ struct ImportResult {
     QStringList headingsRead;
     // Rows skipped for want of an ItemCode, and (but for the names import) of a Name or
     // ModelNo, as runs of rows numbered as the sheet numbers them; the sheet is "" for a
-    // comma-separated file. Empty rows are not counted.
+    // comma-separated file. Empty rows are not counted. Then the rows left out that name a
+    // stored item: without a ModelNo where it takes one to tell which item (the item of
+    // that name has a model number, or several items have the name), and under a ModelNo
+    // that no stored item of that name has.
     struct SkippedRows {
         QString sheet;
         int first = 0;
@@ -48,6 +52,8 @@ struct ImportResult {
     };
     QList<SkippedRows> withoutItemCode;
     QList<SkippedRows> withoutName;
+    QList<SkippedRows> withoutModelNo;
+    QList<SkippedRows> withUnknownModelNo;
     // The headings of the files' columns that the import does not read, as written.
     QStringList columnsLeftOut;
 };
@@ -74,8 +80,8 @@ inline const QString kItemsImported = QStringLiteral("Items Imported");
 // What a run that went through ends with: the counts (the names import: kItemsImported),
 // or "Nothing was imported." when it wrote no item; then which headings the import reads
 // and which the file lacks when no row could be read for want of them, else how many
-// rows were skipped and which; the columns left out; and, when items were added, that
-// they carry no GST rates and where those are set.
+// rows were skipped or left out, which, and why; the columns left out; and, when items
+// were added, that they carry no GST rates and where those are set.
 QString endMessage(const ImportResult& result, bool namesImport);
 
 // The stored item code of the names import: the text after its second hyphen, after

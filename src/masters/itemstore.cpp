@@ -351,10 +351,13 @@ bool ItemImportStatements::prepare()
         // The first item by ID, taken from the name index alone: ORDER BY ID would build a
         // sorter on every run, once per row of the file.
         {&m_byName,
-         "SELECT Code, MRP FROM MItemMaster WHERE ID = (SELECT MIN(ID) FROM MItemMaster WHERE Name = ?)"},
+         "SELECT Code, MRP, ModelNo FROM MItemMaster WHERE ID = (SELECT MIN(ID) FROM MItemMaster WHERE Name = ?)"},
         {&m_byNameAndModel,
-         "SELECT Code, MRP FROM MItemMaster "
+         "SELECT Code, MRP, ModelNo FROM MItemMaster "
          "WHERE ID = (SELECT MIN(ID) FROM MItemMaster WHERE Name = ? AND ModelNo = ?)"},
+        // Whether one item or several bear the name needs no order: a sorter would cost
+        // every row that gives no ModelNo.
+        {&m_twoByName, "SELECT Code, MRP, ModelNo FROM MItemMaster WHERE Name = ? LIMIT 2"},
         // The row with the code is rewritten when there is one; the import hands a new
         // code for a new item and the found item's code for a rewrite.
         {&m_add,
@@ -395,25 +398,42 @@ bool ItemImportStatements::run(db::SqliteStatement& q, const QVariantList& value
     return false;
 }
 
-bool ItemImportStatements::readFound(db::SqliteStatement& q, const QVariantList& values,
+bool ItemImportStatements::readFound(db::SqliteStatement& q, const QVariantList& values, QList<FoundItem>* found)
+{
+    found->clear();
+    if (!run(q, values)) return false;
+    for (bool row = q.hasRow(); row; row = q.next())
+        found->append(FoundItem{q.value(0).toLongLong(), q.value(1), readText(q.value(2))});
+    q.finish();
+    if (!q.error().isValid()) return true;
+    m_failure = sqlFailure(q.error(), QString());
+    return false;
+}
+
+bool ItemImportStatements::readFirst(db::SqliteStatement& q, const QVariantList& values,
                                      std::optional<FoundItem>* found)
 {
     found->reset();
-    if (!run(q, values)) return false;
-    if (q.hasRow()) *found = FoundItem{q.value(0).toLongLong(), q.value(1)};
-    q.finish();
+    QList<FoundItem> rows;
+    if (!readFound(q, values, &rows)) return false;
+    if (!rows.isEmpty()) *found = rows.first();
     return true;
 }
 
 bool ItemImportStatements::findByName(const QString& name, std::optional<FoundItem>* found)
 {
-    return readFound(m_byName, {name}, found);
+    return readFirst(m_byName, {name}, found);
 }
 
 bool ItemImportStatements::findByNameAndModel(const QString& name, const QString& modelNo,
                                               std::optional<FoundItem>* found)
 {
-    return readFound(m_byNameAndModel, {name, modelNo}, found);
+    return readFirst(m_byNameAndModel, {name, modelNo}, found);
+}
+
+bool ItemImportStatements::findTwoByName(const QString& name, QList<FoundItem>* found)
+{
+    return readFound(m_twoByName, {name}, found);
 }
 
 bool ItemImportStatements::addImportedItem(const ImportedItem& item)

@@ -158,10 +158,12 @@ struct ImportedItem {
     double vat = 0;
 };
 
-// An item found by name: its Code and its stored MRP (null when it has none).
+// An item found by name: its Code, its stored MRP (null when it has none) and its
+// ModelNo ("" when it has none).
 struct FoundItem {
     qint64 code = 0;
     QVariant mrp;
+    QString modelNo;
 };
 
 class ItemImportStatements {
@@ -178,6 +180,9 @@ public:
     bool findByName(const QString& name, std::optional<FoundItem>* found);
     // The first item with this Name and this ModelNo.
     bool findByNameAndModel(const QString& name, const QString& modelNo, std::optional<FoundItem>* found);
+    // Two of the items with this Name (letter case ignored), in no set order, or the one
+    // there is: enough to tell the only item of a name from several.
+    bool findTwoByName(const QString& name, QList<FoundItem>* found);
     // The code of the next new item: the largest stored Code plus 1 for the first, then
     // counting up.
     qint64 takeCode() { return m_nextCode++; }
@@ -191,13 +196,15 @@ public:
 
 private:
     bool run(db::SqliteStatement& q, const QVariantList& values);
-    bool readFound(db::SqliteStatement& q, const QVariantList& values, std::optional<FoundItem>* found);
+    bool readFound(db::SqliteStatement& q, const QVariantList& values, QList<FoundItem>* found);
+    bool readFirst(db::SqliteStatement& q, const QVariantList& values, std::optional<FoundItem>* found);
 
     // Run once or twice per row of a file of any length: on the handle itself.
     QSqlDatabase m_db;
     Failure m_failure;
     db::SqliteStatement m_byName;
     db::SqliteStatement m_byNameAndModel;
+    db::SqliteStatement m_twoByName;
     db::SqliteStatement m_add;
     db::SqliteStatement m_update;
     qint64 m_nextCode = 0;

@@ -19,9 +19,6 @@
 #include <cstring>
 #include <functional>
 #include <tuple>
-// glib names a member "signals", which Qt defines as a keyword.
-#undef signals
-#include <gsf/gsf.h>
 
 using sheets::Row;
 
@@ -633,29 +630,8 @@ TEST(XlsFile, DamagedCopiesAreRefusedOrReadWithoutCrashing)
 
 namespace {
 
-// Workbook streams written record by record, in a compound document made with libgsf.
-QByteArray le16(int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); }
-QByteArray le32(quint32 v) { return le16(int(v & 0xFFFF)) + le16(int(v >> 16)); }
-QByteArray record(int type, const QByteArray& body) { return le16(type) + le16(int(body.size())) + body; }
 QByteArray cell(int row, int column) { return le16(row) + le16(column) + le16(15); }
 QByteArray utf16(const QString& s) { return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2); }
-
-bool writeXls(const QString& path, const QByteArray& stream)
-{
-    gsf_init();
-    GError* err = nullptr;
-    GsfOutput* file = gsf_output_stdio_new(QFile::encodeName(path).constData(), &err);
-    if (!file) return false;
-    GsfOutfile* ole = gsf_outfile_msole_new(file);
-    GsfOutput* book = gsf_outfile_new_child(ole, "Workbook", FALSE);
-    const bool ok = gsf_output_write(book, size_t(stream.size()), reinterpret_cast<const guint8*>(stream.constData()));
-    gsf_output_close(book);
-    g_object_unref(book);
-    gsf_output_close(GSF_OUTPUT(ole));
-    g_object_unref(ole);
-    g_object_unref(file);
-    return ok;
-}
 
 // A formula's stored result that is no number: its kind (0 text, 1 truth value, 2 error)
 // and value, then the formula's options and an empty expression.

@@ -100,15 +100,23 @@ TEST_F(ImportItemsWindowTest, AWorkbookRunDisablesTheButtonsAndEndsWithTheCounts
     EXPECT_EQ(value("SELECT UserCode FROM MItemMaster WHERE Code = 1").toString(), "4");
 }
 
-TEST_F(ImportItemsWindowTest, NoticesComeBeforeTheCounts)
+// A refused row has its own box, and the end message after it names the row again.
+TEST_F(ImportItemsWindowTest, NoticesComeBeforeTheEndMessageThatNamesTheirRows)
 {
     sql("INSERT INTO MItemMaster (Code, Name, ModelNo) VALUES (9, 'Tap T-100', 'OTHER')");
+    sql("INSERT INTO MItemMaster (Code, Name, ModelNo) VALUES (10, 'Ball valve', 'BV-1')");
     chosen = copyOf("items_crlf.csv");
     QTest::mouseClick(window.cmdImportCSV, Qt::LeftButton);
     EXPECT_EQ(filters, QStringList{"CSV Files (*.csv)"});
-    EXPECT_EQ(messages.texts(), QStringList({"Item : Tap T-100 already exists. Could not save.",
-                                             "Item Updated successfully.\r\nAdded : 2\r\nUpdated : 0"
-                                                 + kLeftOut.arg("Code") + kNoGstRates}));
+    EXPECT_EQ(messages.texts(),
+              QStringList({"Item : Tap T-100 already exists. Could not save.",
+                           "Item Updated successfully.\r\nAdded : 1\r\nUpdated : 0\r\n\r\n"
+                           "1 row was left out for want of a ModelNo: an item of the same name is stored with a model "
+                           "number, or more than one is stored: row 4.\r\n\r\n"
+                           "1 row was left out: an item of the same name is stored, but none with the row's model "
+                           "number: row 2."
+                               + kLeftOut.arg("Code") + kNoGstRates}));
+    EXPECT_EQ(items(), 3);
 }
 
 TEST_F(ImportItemsWindowTest, AFailedRunShowsOnlyTheErrorBox)

@@ -72,7 +72,7 @@ protected:
     }
 };
 
-TEST_P(ImportOfCheckedInFile, AddsEveryItemThenUpdatesTheOneWithAModelNumber)
+TEST_P(ImportOfCheckedInFile, AddsEveryItemThenRewritesEachOfThem)
 {
     const ImportResult first = importIt();
     ASSERT_TRUE(first.ok) << first.failure.description.toStdString();
@@ -86,11 +86,15 @@ TEST_P(ImportOfCheckedInFile, AddsEveryItemThenUpdatesTheOneWithAModelNumber)
     EXPECT_EQ(column("Ball valve", "MRP"), "99.75");
     EXPECT_TRUE(first.notices.isEmpty());
 
-    sql("UPDATE MItemMaster SET SP = 199, MRP = 1 WHERE Code = 1");
+    // The tap by its name and model number, the mixer and the valve as the one item of
+    // their names, none of them with a model number.
+    sql("UPDATE MItemMaster SET SP = 199, MRP = 1");
     const ImportResult second = importIt();
     ASSERT_TRUE(second.ok);
-    EXPECT_EQ(countsMessage(second.added, second.updated), "Item Updated successfully.\r\nAdded : 0\r\nUpdated : 1");
+    EXPECT_EQ(countsMessage(second.added, second.updated), "Item Updated successfully.\r\nAdded : 0\r\nUpdated : 3");
     EXPECT_EQ(column("Tap T-100", "MRP || '|' || SP"), "250.0|199.0");  // an update leaves the selling price
+    EXPECT_EQ(column("Mixer", "MRP || '|' || SP"), "1200.0|199.0");
+    EXPECT_EQ(column("Ball valve", "MRP || '|' || SP"), "99.75|199.0");
     EXPECT_EQ(items(), 3);
 }
 
@@ -342,15 +346,125 @@ TEST_F(ItemImportTest, NewItemsAreNumberedOnFromTheLargestCodeAndRewrittenOnesKe
     EXPECT_EQ(items(), 6);
 }
 
-TEST_F(ItemImportTest, AKnownNameWithoutModelNumberIsSkippedQuietly)
+TEST_F(ItemImportTest, AKnownNameWithoutModelNumberRewritesTheOneItemOfThatName)
 {
-    addItem(1, "Tap", "");
+    addItem(1, "Tap", "", 40);
     const ImportResult r =
         importWorkbook(workbook({{T("Name"), T("ItemCode"), T("MRP")}, {T("tap"), T("T1"), N(99)}}));
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.added + r.updated, 0);
+    EXPECT_EQ(r.added, 0);
+    EXPECT_EQ(r.updated, 1);
     EXPECT_TRUE(r.notices.isEmpty());
-    EXPECT_EQ(column("Tap", "MRP"), "1");
+    EXPECT_EQ(endMessage(r, false), countsMessage(0, 1));
+    EXPECT_EQ(column("Tap", "Code || '|' || ItemCode || '|' || MRP || '|' || SP || '|' || Specification1"),
+              "1|T1|99.0|40.0|kept");
+    EXPECT_EQ(items(), 1);
+}
+
+// A row that gives no model number, or one that no stored item of its name has, under a
+// name that is stored: the one item of the name without a model number is rewritten,
+// any other such row is left out and named, with why, in the end message. The rows
+// around it are a rewrite (row 2) and a new item (row 4) that must go through whatever
+// the row between them does.
+struct StoredItem {
+    int code;
+    const char* name;
+    const char* modelNo;  // nullptr: NULL
+};
+
+struct LeftOutCase {
+    const char* name;
+    QList<StoredItem> stored;
+    const char* modelNo;  // of the row "Tap"
+    const char* leftOut;  // the end message's line on row 3, "" when it rewrites the item
+    bool notice;
+};
+
+class KnownName : public ItemImportTest, public ::testing::WithParamInterface<LeftOutCase> {};
+
+TEST_P(KnownName, RewritesTheOnlyItemWithoutAModelNumberElseLeavesTheRowOutAndNamesIt)
+{
+    const LeftOutCase& c = GetParam();
+    for (const StoredItem& s : c.stored) {
+        addItem(s.code, QString::fromUtf8(s.name), QString(), 40);
+        sql("UPDATE MItemMaster SET ModelNo = ? WHERE Code = ?",
+            {s.modelNo ? QVariant(QString::fromUtf8(s.modelNo)) : QVariant(), s.code});
+    }
+    addItem(20, "Valve", "", 40);
+    const auto itemsOfTheName = [this] {
+        return value("SELECT group_concat(Code || ':' || Name || ':' || ifnull(ModelNo, 'null') || ':' || MRP || ':' "
+                     "|| ItemCode, '/') FROM (SELECT * FROM MItemMaster WHERE Code < 20 ORDER BY Code)")
+            .toString();
+    };
+    const QString before = itemsOfTheName();
+    const ImportResult r = importWorkbook(workbook({{T("Name"), T("ModelNo"), T("ItemCode"), T("MRP")},
+                                                    {T("Valve"), Value(), T("V1"), N(99)},
+                                                    {T("Tap"), T(QString::fromUtf8(c.modelNo)), T("T9"), N(99)},
+                                                    {T("Cock"), Value(), T("C1"), N(99)}}));
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
+    const bool rewrites = !*c.leftOut;
+    EXPECT_EQ(endMessage(r, false), countsMessage(1, rewrites ? 2 : 1) + QString::fromUtf8(c.leftOut)
+                                        + "\r\n\r\nImported items carry no GST rates: set each item's CGST, SGST "
+                                          "and IGST in Master > Item.");
+    EXPECT_EQ(r.notices, c.notice ? QStringList{"Item : Tap " + QString::fromUtf8(c.modelNo)
+                                                + " already exists. Could not save."}
+                                  : QStringList());
+    EXPECT_EQ(column("Valve", "MRP || '|' || SP || '|' || ItemCode"), "99.0|40.0|V1");
+    EXPECT_EQ(column("Cock", "MRP || '|' || ItemCode"), "99.0|C1");
+    if (rewrites) {
+        EXPECT_EQ(itemsOfTheName(), "1:Tap::99.0:T9");
+    } else {
+        // Nothing of the row is written, neither into the items of its name nor as a new one.
+        EXPECT_EQ(itemsOfTheName(), before);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster WHERE ItemCode = 'T9'").toInt(), 0);
+    }
+}
+
+const char* const kWantsModelNo = "\r\n\r\n1 row was left out for want of a ModelNo: an item of the same name is "
+                                  "stored with a model number, or more than one is stored: row 3 of sheet \"Items\".";
+const char* const kUnknownModelNo = "\r\n\r\n1 row was left out: an item of the same name is stored, but none with "
+                                    "the row's model number: row 3 of sheet \"Items\".";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, KnownName,
+    ::testing::Values(
+        LeftOutCase{"OneStoredWithoutAModelNumberIsRewritten", {{1, "TAP", nullptr}}, "", "", false},
+        LeftOutCase{"OneStoredWithABlankModelNumberIsRewritten", {{1, "Tap", "  "}}, "", "", false},
+        LeftOutCase{"TwoStoredOfTheName", {{1, "Tap", ""}, {2, "tap", nullptr}}, "", kWantsModelNo, false},
+        LeftOutCase{"OneStoredWithAModelNumber", {{1, "Tap", "T-1"}}, "", kWantsModelNo, false},
+        LeftOutCase{"AModelNumberNoStoredItemOfTheNameHas", {{1, "Tap T-2", "T-1"}}, "T-2", kUnknownModelNo, true}),
+    caseName<LeftOutCase>);
+
+// Rows left out are named sheet by sheet in runs, each reason on its own, after the
+// rows skipped; a run that wrote nothing says so first.
+TEST_F(ItemImportTest, RowsLeftOutAloneImportNothingAndAreNamedSheetBySheet)
+{
+    addItem(1, "Tap", "T-1");
+    addItem(2, "Tap T-2", "X");
+    const QList<Value> heading{T("Name"), T("ModelNo"), T("ItemCode")};
+    const QString path = QDir(folder()).filePath("two.xlsx");
+    ASSERT_TRUE(writeXlsx(path, {TestSheet{"Taps", {heading,
+                                                    {T("Tap"), Value(), T("A")},
+                                                    {T("tap"), Value(), T("B")},
+                                                    {T("Tap"), T("T-2"), T("C")},
+                                                    {T("Tap"), Value(), Value()}}},
+                                 TestSheet{"More",
+                                           {heading, {T("Tap"), T("T-2"), T("D")}, {T("Tap"), Value(), T("E")}}}}));
+    const ImportResult r = importWorkbook(path);
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
+    EXPECT_EQ(r.notices, QStringList({"Item : Tap T-2 already exists. Could not save.",
+                                      "Item : Tap T-2 already exists. Could not save."}));
+    EXPECT_EQ(endMessage(r, false),
+              "Nothing was imported.\r\n\r\n"
+              "1 row was skipped for want of an ItemCode: row 5 of sheet \"Taps\".\r\n\r\n"
+              "3 rows were left out for want of a ModelNo: an item of the same name is stored with a model number, "
+              "or more than one is stored: rows 2-3 of sheet \"Taps\"; row 3 of sheet \"More\".\r\n\r\n"
+              "2 rows were left out: an item of the same name is stored, but none with the row's model number: "
+              "row 4 of sheet \"Taps\"; row 2 of sheet \"More\".");
+    EXPECT_EQ(value("SELECT group_concat(Name || ':' || ModelNo || ':' || ItemCode || ':' || MRP, '/') "
+                    "FROM (SELECT * FROM MItemMaster ORDER BY Code)")
+                  .toString(),
+              "Tap:T-1:IC1:1.0/Tap T-2:X:IC2:1.0");
 }
 
 TEST_F(ItemImportTest, TextsLongerThanTheItemWindowTakesStopTheRun)
@@ -460,22 +574,36 @@ QList<QList<Value>> asCells(const QList<QStringList>& rows)
     return cells;
 }
 
+enum class SheetFormat { Csv, Xlsx, Xls };
+
 struct SheetCase {
     const char* name;
-    bool csv;
+    SheetFormat format;
 };
 
-class ReadmeExample : public ItemImportTest, public ::testing::WithParamInterface<SheetCase> {};
+class ReadmeExample : public ItemImportTest, public ::testing::WithParamInterface<SheetCase> {
+protected:
+    // The rows imported from a file of the case's format.
+    ImportResult importRows(const QList<QStringList>& rows)
+    {
+        if (GetParam().format == SheetFormat::Csv) {
+            QStringList lines;
+            for (const QStringList& row : rows) lines << row.join(u',');
+            // LibreOffice ends the lines of its CSV with a line feed alone.
+            return ExtractCsvFile(db, textFile(lines.join(u'\n').toUtf8() + '\n'), context());
+        }
+        if (GetParam().format == SheetFormat::Xlsx) return importWorkbook(workbook(asCells(rows)));
+        const QString path = QDir(folder()).filePath("items.xls");
+        EXPECT_TRUE(writeXls(path, {TestSheet{QStringLiteral("Items"), asCells(rows)}}));
+        return importWorkbook(path);
+    }
+};
 
 TEST_P(ReadmeExample, AddsItsThreeItemsWithoutGstRatesAndSaysSo)
 {
     const QList<QStringList> rows = readmeExample();
     ASSERT_EQ(rows.size(), 4) << "the README's example sheet: a heading row and three items";
-    QStringList lines;
-    for (const QStringList& row : rows) lines << row.join(u',');
-    // LibreOffice ends the lines of its CSV with a line feed alone.
-    const ImportResult r = GetParam().csv ? ExtractCsvFile(db, textFile(lines.join(u'\n').toUtf8() + '\n'), context())
-                                          : importWorkbook(workbook(asCells(rows)));
+    const ImportResult r = importRows(rows);
     ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
     EXPECT_EQ(r.added, 3);
     EXPECT_EQ(r.updated, 0);
@@ -490,8 +618,36 @@ TEST_P(ReadmeExample, AddsItsThreeItemsWithoutGstRatesAndSaysSo)
               "each item's CGST, SGST and IGST in Master > Item.");
 }
 
+// The LED bulb has no model number: the second run rewrites it as the one item of its
+// name, beside the two found by name and model number.
+TEST_P(ReadmeExample, ImportedAgainWithNewPricesRewritesItsThreeItems)
+{
+    QList<QStringList> rows = readmeExample();
+    ASSERT_EQ(rows.size(), 4) << "the README's example sheet: a heading row and three items";
+    const qsizetype mrp = rows[0].indexOf(QStringLiteral("MRP"));
+    ASSERT_GE(mrp, 0);
+    ASSERT_TRUE(importRows(rows).ok);
+    const QString firstPrices = value("SELECT group_concat(SP, '/') FROM (SELECT * FROM MItemMaster ORDER BY Code)")
+                                    .toString();
+    EXPECT_EQ(firstPrices, "2450.0/120.0/350.0");
+
+    rows[1][mrp] = QStringLiteral("2600");
+    rows[2][mrp] = QStringLiteral("130");
+    rows[3][mrp] = QStringLiteral("380");
+    const ImportResult r = importRows(rows);
+    ASSERT_TRUE(r.ok) << r.failure.description.toStdString();
+    EXPECT_TRUE(r.notices.isEmpty());
+    EXPECT_EQ(endMessage(r, false), "Item Updated successfully.\r\nAdded : 0\r\nUpdated : 3");
+    EXPECT_EQ(value("SELECT group_concat(Code || '|' || Name || '|' || MRP || '|' || SP, '/') "
+                    "FROM (SELECT * FROM MItemMaster ORDER BY Code)")
+                  .toString(),
+              "1|Ceiling fan CF-48|2600.0|2450.0/2|LED bulb|130.0|120.0/3|Switch board SB-6|380.0|350.0");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sheets, ReadmeExample,
-                         ::testing::Values(SheetCase{"Csv", true}, SheetCase{"Xlsx", false}), caseName<SheetCase>);
+                         ::testing::Values(SheetCase{"Csv", SheetFormat::Csv}, SheetCase{"Xlsx", SheetFormat::Xlsx},
+                                           SheetCase{"Xls", SheetFormat::Xls}),
+                         caseName<SheetCase>);
 
 // A sheet whose headings the import does not know reads no row: the run says which
 // headings it lacks and which the import reads, and stores nothing.

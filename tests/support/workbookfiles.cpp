@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <zip.h>
+// glib names a member "signals", which Qt defines as a keyword.
+#undef signals
+#include <gsf/gsf.h>
 
 bool writeZip(const QString& path, const QMap<QString, QByteArray>& parts)
 {
@@ -94,6 +97,80 @@ QMap<QString, QByteArray> xlsxParts(const QList<TestSheet>& sheets)
 }
 
 bool writeXlsx(const QString& path, const QList<TestSheet>& sheets) { return writeZip(path, xlsxParts(sheets)); }
+
+QByteArray le16(int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); }
+QByteArray le32(quint32 v) { return le16(int(v & 0xFFFF)) + le16(int(v >> 16)); }
+QByteArray record(int type, const QByteArray& body) { return le16(type) + le16(int(body.size())) + body; }
+
+bool writeXls(const QString& path, const QByteArray& stream)
+{
+    gsf_init();
+    GError* err = nullptr;
+    GsfOutput* file = gsf_output_stdio_new(QFile::encodeName(path).constData(), &err);
+    if (!file) return false;
+    GsfOutfile* ole = gsf_outfile_msole_new(file);
+    GsfOutput* book = gsf_outfile_new_child(ole, "Workbook", FALSE);
+    const bool ok = gsf_output_write(book, size_t(stream.size()), reinterpret_cast<const guint8*>(stream.constData()));
+    gsf_output_close(book);
+    g_object_unref(book);
+    gsf_output_close(GSF_OUTPUT(ole));
+    g_object_unref(ole);
+    g_object_unref(file);
+    return ok;
+}
+
+namespace {
+
+constexpr int kBof = 0x0809;
+constexpr int kEof = 0x000A;
+
+QByteArray bof(int kind) { return record(kBof, le16(0x0600) + le16(kind) + QByteArray(12, '\0')); }
+
+// A text as BIFF8 writes it after its length: a flag byte, then the characters in UTF-16.
+QByteArray wideText(const QString& s)
+{
+    return QByteArray(1, '\x01') + QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+}
+
+QByteArray xlsSheet(const TestSheet& sheet)
+{
+    QByteArray out = bof(0x0010);
+    for (int r = 0; r < sheet.rows.size(); ++r) {
+        for (int c = 0; c < sheet.rows[r].size(); ++c) {
+            const Value& v = sheet.rows[r][c];
+            const QByteArray at = le16(r) + le16(c) + le16(15);
+            switch (v.kind()) {
+            case Value::Kind::Empty: break;
+            case Value::Kind::Number: {
+                const double d = v.toDouble();
+                out += record(0x0203, at + QByteArray(reinterpret_cast<const char*>(&d), 8));
+                break;
+            }
+            case Value::Kind::Bool: out += record(0x0205, at + char(v.toBool() ? 1 : 0) + '\0'); break;
+            default: out += record(0x0204, at + le16(int(v.toText().size())) + wideText(v.toText()));
+            }
+        }
+    }
+    return out + record(kEof, {});
+}
+
+}  // namespace
+
+bool writeXls(const QString& path, const QList<TestSheet>& sheets)
+{
+    // The sheet entries hold where each sheet's records begin: after all of the globals.
+    QList<QByteArray> entries;
+    for (const TestSheet& s : sheets) entries << le16(int(s.name.size())).left(1) + wideText(s.name);
+    qsizetype at = bof(0x0005).size() + record(kEof, {}).size();
+    for (const QByteArray& e : entries) at += record(0x0085, le32(0) + le16(0) + e).size();
+    QByteArray globals = bof(0x0005);
+    QByteArray body;
+    for (int i = 0; i < sheets.size(); ++i) {
+        globals += record(0x0085, le32(quint32(at + body.size())) + le16(0) + entries[i]);
+        body += xlsSheet(sheets[i]);
+    }
+    return writeXls(path, globals + record(kEof, {}) + body);
+}
 
 bool readBook(const QString& path, QList<sheets::Sheet>* book, QString* error)
 {

@@ -22,6 +22,16 @@ QMap<QString, QByteArray> xlsxParts(const QList<TestSheet>& sheets);
 
 bool writeXlsx(const QString& path, const QList<TestSheet>& sheets);
 
+// Legacy workbook streams written record by record: little-endian numbers, one record
+// (type, length, body), and a stream written as the workbook of a compound document.
+QByteArray le16(int v);
+QByteArray le32(quint32 v);
+QByteArray record(int type, const QByteArray& body);
+bool writeXls(const QString& path, const QByteArray& stream);
+
+// A plain .xls (BIFF8) with the given sheets: texts as label cells, numbers, truth values.
+bool writeXls(const QString& path, const QList<TestSheet>& sheets);
+
 // A text cell, a number cell.
 inline Value T(const QString& s) { return Value::text(s); }
 inline Value N(double d) { return Value::number(d); }
