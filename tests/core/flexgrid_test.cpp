@@ -470,6 +470,82 @@ TEST(ReadableWidthTest, AMirroredAmountShowsWholeAndCodesAndNamesKeepTheirWidth)
     g.mirror(nullptr);
 }
 
+// Whether the grid draws a data cell's text whole: the room its delegate asks for the text
+// in the cell's own font, within the style's margins, and the grid line.
+bool showsWhole(const FlexGrid& g, int row, int col)
+{
+    const QModelIndex i = g.model()->index(row - g.offset(), col);
+    return g.sizeHintForIndex(i).width() + (g.showGrid() ? 1 : 0) <= g.colWidth(col);
+}
+
+struct FigureCase {
+    const char* name;
+    const char* text;
+    void (*dress)(FlexGrid& g);  // the cell at row 1, column 1 (its font, its column's width)
+    enum { Widens, ShowsWhole, Keeps } expect;
+};
+
+void PrintTo(const FigureCase& c, std::ostream* os) { *os << c.name; }
+
+void narrow(FlexGrid& g) { g.setColWidth(1, 30); }
+void wide(FlexGrid& g) { g.setColWidth(1, 300); }
+void hidden(FlexGrid& g) { g.setColWidth(1, 0); }
+// Wide enough for the text in the grid's font, and then drawn bold.
+void boldJustFitting(FlexGrid& g)
+{
+    g.setColWidth(1, g.sizeHintForIndex(g.model()->index(0, 1)).width() + 1);
+    g.setCellFontBold(1, 1, true);
+}
+void largeBold(FlexGrid& g)
+{
+    boldJustFitting(g);
+    g.setCellFontSize(1, 1, 2 * g.font().pointSizeF());
+}
+
+class FigureWidthTest : public ::testing::TestWithParam<FigureCase> {};
+
+TEST_P(FigureWidthTest, AFigureShowsWholeInItsCellsFontAndOtherTextsKeepTheWidth)
+{
+    FlexGrid g;
+    g.setFixedRows(1);
+    g.setCols(3);
+    g.addRow({"1", GetParam().text, "x"});
+    g.addRow({"2", "", "99999999999999999.99"});  // outside the rows widened
+    g.setColWidth(2, 30);
+    const int beside = g.colWidth(2);
+    GetParam().dress(g);
+    const int given = g.colWidth(1);
+    const bool wasHidden = g.colHidden(1);
+    if (GetParam().expect == FigureCase::Widens) ASSERT_FALSE(showsWhole(g, 1, 1)) << "the column must cut the text";
+
+    g.widenToFigures(1, 1);
+    EXPECT_EQ(g.colHidden(1), wasHidden);
+    EXPECT_GE(g.colWidth(1), given);
+    if (GetParam().expect == FigureCase::Keeps) {
+        EXPECT_EQ(g.colWidth(1), given);
+    } else {
+        EXPECT_TRUE(showsWhole(g, 1, 1)) << g.colWidth(1);
+    }
+    if (GetParam().expect == FigureCase::Widens) EXPECT_GT(g.colWidth(1), given);
+    EXPECT_EQ(g.colWidth(2), beside);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FigureWidthTest,
+    ::testing::Values(FigureCase{"WholeNumber", "111000186", narrow, FigureCase::Widens},
+                      FigureCase{"Decimal", "11100018.6", narrow, FigureCase::Widens},
+                      FigureCase{"Negative", "-2500.00", narrow, FigureCase::Widens},
+                      FigureCase{"BoldCell", "11100018.60", boldJustFitting, FigureCase::ShowsWhole},
+                      FigureCase{"CellInItsOwnLargerFont", "11100018.60", largeBold, FigureCase::Widens},
+                      FigureCase{"NarrowerThanTheColumn", "12.50", wide, FigureCase::Keeps},
+                      FigureCase{"HiddenColumn", "111000186", hidden, FigureCase::Keeps},
+                      FigureCase{"Date", "05/01/2026", narrow, FigureCase::Keeps},
+                      FigureCase{"Name", "ROUGH DIAMOND", narrow, FigureCase::Keeps},
+                      FigureCase{"CodeWithLetters", "27AAAAA0000A1Z5", narrow, FigureCase::Keeps},
+                      FigureCase{"TelephoneWithADash", "0755-2345678", narrow, FigureCase::Keeps},
+                      FigureCase{"TwoDecimalPoints", "1.2.3456789", narrow, FigureCase::Keeps}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ReadableWidthTest, ADateInTheFixedRowsIsATitle)
 {
     FlexGrid g;

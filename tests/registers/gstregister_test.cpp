@@ -1,6 +1,5 @@
 #include "registers/gstregister.h"
-#include "sales/salecalc.h"
-#include "sales/salesave.h"
+#include "savedsale.h"
 #include "support/fixture.h"
 
 #include <gtest/gtest.h>
@@ -144,17 +143,8 @@ TEST_F(GstRegisterTest, ASavedBillOfAnEighthPercentItemHeadsAndSumsItsOwnRate)
     b.isCash = true;
     b.partyName = "JEWELLER";
     b.date = QDate(2024, 6, 10);
-    sales::SaleLine l;
-    l.itemKey = 1;
-    l.qty = 1;
-    l.rate = 490000;
-    sales::setTaxRates(l, 0.125, 0.125, 0.25, 0, false);
-    b.lines = {l};
-    sales::SaleSaveContext ctx;
-    ctx.period = 3;
-    ctx.userCode = "4";
-    const SaveResult saved = sales::saveSale(db, b, ctx);
-    ASSERT_TRUE(saved.ok) << qPrintable(cannotSaveText(saved.reasons) + saved.failure.description);
+    saveOneLineSale(db, b, 1, 1, 490000, 0.125, 0.125, 0.25);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(value("SELECT printf('%g/%.2f/%.2f/%.2f', CGSTPercent, CGSTAmount, SGSTAmount, VATAmount) "
                     "FROM SalesSub")
                   .toString(),

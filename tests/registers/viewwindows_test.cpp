@@ -1,11 +1,14 @@
+#include "registers/ui/partyledgerwindow.h"
 #include "registers/ui/viewreceiptpaymentwindow.h"
 #include "registers/ui/viewregisterwindow.h"
 #include "registers/ui/viewstockwindow.h"
+#include "core/ui/boxbehaviour.h"
 #include "core/globals.h"
 #include "core/ui/datebox.h"
 #include "core/ui/documentwindows.h"
 #include "core/ui/flexgrid.h"
 #include "core/ui/opendocument.h"
+#include "savedsale.h"
 #include "support/exportboxes.h"
 #include "support/fixture.h"
 #include "support/params.h"
@@ -17,7 +20,9 @@
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -172,6 +177,160 @@ print(json.dumps({"heading": ws["B1"].value, "rows": rows}, default=str))
     EXPECT_EQ(total[3].toString(), "Total");
     EXPECT_EQ(total[6].toDouble(), 177);
 }
+
+// A jeweller's credit bill of more than ten crores, saved as the bill window saves it: ten
+// gold necklaces at 11100018.60 at CGST and SGST of 1.5 each, beside the two small bills.
+class CroreBillTest : public ViewWindowTest {
+protected:
+    void SetUp() override
+    {
+        ViewWindowTest::SetUp();
+        g_blnUseGST = true;
+        g_strExhibitionCode = "3";
+        insertRow("MParty", {{"Code", 7}, {"Name", "JEWEL HOUSE"}, {"GSTNo", "27AAAAA0000A1Z5"}, {"AccountTypeCode", 3}});
+        insertRow("MItemMaster", {{"Code", 2}, {"ItemCode", "GOLD"}, {"Name", "Gold Necklace"}, {"CGST", 1.5}, {"SGST", 1.5}});
+        sales::SaleBill bill;
+        bill.partyCode = "7";
+        bill.partyName = "JEWEL HOUSE";
+        bill.date = QDate(2024, 6, 10);
+        saveOneLineSale(db, bill, 2, 10, 11100018.6, 1.5, 1.5, 3);
+    }
+    void TearDown() override
+    {
+        g_strExhibitionCode.clear();
+        ViewWindowTest::TearDown();
+    }
+};
+
+bool isFigure(const QString& text)
+{
+    static const QRegularExpression figure(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    return figure.match(text).hasMatch();
+}
+
+// Whether the grid draws a data cell's text whole: the room its delegate asks for the text
+// in the cell's own font, within the style's margins, and the grid line.
+bool showsWhole(const FlexGrid* g, int row, int col)
+{
+    const QModelIndex i = g->model()->index(row - g->offset(), col);
+    return g->sizeHintForIndex(i).width() + (g->showGrid() ? 1 : 0) <= g->colWidth(col);
+}
+
+// The figures of the data rows that the grid shows cut, as "row,column: text".
+QStringList cutFigures(const FlexGrid* g)
+{
+    QStringList cut;
+    for (int r = g->fixedRows(); r < g->rows(); ++r)
+        for (int c = 0; c < g->cols(); ++c) {
+            const QString text = g->textMatrix(r, c);
+            if (!g->colHidden(c) && isFigure(text) && !showsWhole(g, r, c))
+                cut << QStringLiteral("%1,%2: %3").arg(r).arg(c).arg(text);
+        }
+    return cut;
+}
+
+template <typename Window>
+void showTheYear(Window& w)
+{
+    w.dtpFrom->setDate(QDate(2024, 4, 1));
+    w.dtpTo->setDate(QDate(2025, 3, 31));
+    w.cmdShow_Click();
+}
+
+TEST_F(CroreBillTest, TheRegisterShowsEveryFigureWholeAndTheOtherColumnsKeepTheirWidths)
+{
+    frmViewRegister w;
+    w.chkSales->setChecked(true);
+    showTheYear(w);
+    const FlexGrid* g = w.msgItem;
+    ASSERT_EQ(g->rows(), 6);  // two headings, three bills, Total
+    int gold = -1;
+    for (int c = registers::kRegisterFixedColumns; c + 1 < g->cols(); c += 2)
+        if (g->textMatrix(0, c) == "CGST" && g->textMatrix(1, c + 1) == "1.50") gold = c;
+    ASSERT_GE(gold, 0);
+    EXPECT_EQ(g->textMatrix(4, gold), "111000186");
+    EXPECT_EQ(g->textMatrix(4, gold + 1), "1665002.79");
+    EXPECT_EQ(g->textMatrix(5, registers::RegValue), "114330368.58");
+    EXPECT_TRUE(g->cellFont(5, registers::RegValue).bold());
+
+    EXPECT_EQ(cutFigures(g), QStringList());
+    for (int c : {gold, gold + 1})
+        EXPECT_GT(g->colWidth(c), readableColumnWidth(const_cast<FlexGrid*>(g), c, 1000)) << c;
+    for (int c : {int(registers::RegValue), int(registers::RegGrossTotal)})
+        EXPECT_GT(g->colWidth(c), readableColumnWidth(const_cast<FlexGrid*>(g), c, 1200)) << c;
+    // Texts other than figures, and the pairs at 9 that only the small bills fill, keep the
+    // laid-out widths.
+    const QVector<QPair<int, int>> kept = {{registers::RegDate, 1000},     {registers::RegParticulars, 3500},
+                                           {registers::RegGSTNo, 2000},    {registers::RegType, 1200},
+                                           {registers::RegAddCost, 1200}};
+    for (const auto& [c, width] : kept)
+        EXPECT_EQ(g->colWidth(c), readableColumnWidth(const_cast<FlexGrid*>(g), c, width)) << c;
+    int smallPairs = 0;
+    for (int c = registers::kRegisterFixedColumns; c + 1 < g->cols(); c += 2) {
+        if (g->textMatrix(1, c + 1) != "9.00") continue;
+        ++smallPairs;
+        for (int pairColumn : {c, c + 1})
+            EXPECT_EQ(g->colWidth(pairColumn), readableColumnWidth(const_cast<FlexGrid*>(g), pairColumn, 1000))
+                << pairColumn;
+    }
+    EXPECT_EQ(smallPairs, 2);  // CGST and SGST
+}
+
+// The other list windows over the crore bill's year; each has its party or item names in
+// column 2, 3500 twips wide.
+struct CroreWindowCase {
+    const char* name;
+    FlexGrid* (*show)(std::unique_ptr<QWidget>& window);  // the window made and shown, its grid
+    int amountColumn;                                    // a 1200-twip column of amounts
+};
+
+void PrintTo(const CroreWindowCase& c, std::ostream* os) { *os << c.name; }
+
+class CroreBillWindowTest : public CroreBillTest, public ::testing::WithParamInterface<CroreWindowCase> {};
+
+TEST_P(CroreBillWindowTest, EveryFigureShowsWholeAndTheNamesKeepTheirWidth)
+{
+    std::unique_ptr<QWidget> window;
+    FlexGrid* g = GetParam().show(window);
+    ASSERT_GT(g->rows(), 2);
+    EXPECT_EQ(cutFigures(g), QStringList());
+    EXPECT_GT(g->colWidth(GetParam().amountColumn), readableColumnWidth(g, GetParam().amountColumn, 1200));
+    EXPECT_EQ(g->colWidth(2), readableColumnWidth(g, 2, 3500));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, CroreBillWindowTest,
+    ::testing::Values(CroreWindowCase{"TransactionList",
+                                      [](std::unique_ptr<QWidget>& window) {
+                                          auto* w = new frmViewReceiptPayment;
+                                          window.reset(w);
+                                          w->chkSales->setChecked(true);
+                                          showTheYear(*w);
+                                          return w->msgItem;
+                                      },
+                                      registers::ListAmount},
+                      CroreWindowCase{"PartyLedger",
+                                      [](std::unique_ptr<QWidget>& window) {
+                                          auto* w = new frmViewPartyLedger;
+                                          window.reset(w);
+                                          w->txtPartyCode->setText("7");
+                                          w->txtPartyName->setText("JEWEL HOUSE");
+                                          showTheYear(*w);
+                                          return w->msgItem;
+                                      },
+                                      3},
+                      CroreWindowCase{"SaleAnalysis",
+                                      [](std::unique_ptr<QWidget>& window) {
+                                          auto* w = new frmViewStock;
+                                          window.reset(w);
+                                          w->m_blnViewSaleAnalysis = true;
+                                          w->Form_Load();
+                                          w->showAnalysisControls();
+                                          showTheYear(*w);
+                                          return w->msgItem;
+                                      },
+                                      4}),
+    caseName<CroreWindowCase>);
 
 // Every Excel of the views is saved and shown the one way: the saved file is the
 // success, and only a file that cannot be written is an error.

@@ -13,6 +13,7 @@
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -25,12 +26,85 @@ bool looksLikeDate(const QString& text)
     return true;
 }
 
-// What a cell's text needs besides its own width, in widenToTexts as in a date column.
+// What a cell's text needs besides its own width, in widenToTexts, for a figure and in
+// a date column.
 constexpr int kCellPadding = 12;
 // What a heading needs at least besides its bold text, whatever the style.
 constexpr int kHeadingPadding = 16;
 
+// A figure as the grids show amounts, rates, quantities and counts: digits, a leading
+// minus and at most one decimal point.
+enum class Figure { None, Whole, Decimal };
+
+Figure figureOf(const QString& text)
+{
+    int digits = 0;
+    int points = 0;
+    for (qsizetype i = text.startsWith(u'-') ? 1 : 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (ch == u'.')
+            ++points;
+        else if (ch >= u'0' && ch <= u'9')
+            ++digits;
+        else
+            return Figure::None;
+    }
+    if (digits == 0 || points > 1) return Figure::None;
+    return points == 1 ? Figure::Decimal : Figure::Whole;
+}
+
+// A font measured for figures: no figure is wider than its length times the widest of
+// the characters a figure is made of.
+struct FigureFont {
+    explicit FigureFont(const QFont& font) : metrics(font)
+    {
+        for (const QChar ch : QStringLiteral("0123456789.-")) widest = std::max(widest, metrics.horizontalAdvance(ch));
+    }
+    QFontMetrics metrics;
+    int widest = 0;
+};
+
+enum class Figures { DecimalsOnly, WholeToo };
+
+// The width at which a column shows `text` whole, when the text is a figure of the
+// kinds wanted that `width` cuts; 0 when there is nothing to widen.
+int widthForFigure(const QString& text, const FigureFont& font, int width, Figures wanted)
+{
+    // Most figures are short: the bound spares measuring them.
+    if (text.isEmpty() || int(text.size()) * font.widest + kCellPadding <= width) return 0;
+    const Figure figure = figureOf(text);
+    if (figure == Figure::None || (figure == Figure::Whole && wanted == Figures::DecimalsOnly)) return 0;
+    const int needed = font.metrics.horizontalAdvance(text) + kCellPadding;
+    return needed > width ? needed : 0;
+}
+
 }  // namespace
+
+// The fonts a grid's cells are drawn in, measured for figures: the grid's own once, and
+// a cell's own where it has one (the bold total row), measured again only when it changes.
+class FlexGrid::CellFigureFonts {
+public:
+    explicit CellFigureFonts(const QFont& gridFont) : m_gridFont(gridFont), m_grid(gridFont) {}
+
+    const FigureFont& of(const QTableWidgetItem* cell)
+    {
+        const QVariant own = cell->data(Qt::FontRole);
+        if (!own.isValid()) return m_grid;
+        // As the cell is drawn: what its font sets (bold, a size) over the grid's.
+        const QFont font = own.value<QFont>().resolve(m_gridFont);
+        if (!m_own || m_ownFont != font) {
+            m_ownFont = font;
+            m_own.emplace(font);
+        }
+        return *m_own;
+    }
+
+private:
+    QFont m_gridFont;
+    FigureFont m_grid;
+    QFont m_ownFont;
+    std::optional<FigureFont> m_own;
+};
 
 // The editor of a FlexGrid cell: a line box whose keys go through the grid's
 // keyPressEdit hook first, and whose text, once written, fires afterEdit.
@@ -447,7 +521,7 @@ void FlexGrid::mirrorHeadings()
 void FlexGrid::mirrorCells(int firstRow, int lastRow)
 {
     const QSignalBlocker quiet(this);
-    const QFontMetrics gridMetrics = fontMetrics();
+    CellFigureFonts fonts(font());
     const int columns = std::min(cols(), m_model->columnCount());
     for (int r = std::max(0, firstRow); r <= lastRow && r < m_model->rowCount(); ++r)
         for (int c = 0; c < columns; ++c) {
@@ -456,7 +530,7 @@ void FlexGrid::mirrorCells(int firstRow, int lastRow)
             const QString text = i.data().toString();
             it->setText(text);
             noteDate(it->row(), c, text);
-            noteNumber(c, text, it->data(Qt::FontRole).isValid() ? QFontMetrics(it->font()) : gridMetrics);
+            noteNumber(c, text, fonts, it);
             const Qt::ItemFlags f = m_model->flags(i);
             it->setFlags(f & (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable));
         }
@@ -821,20 +895,15 @@ void FlexGrid::noteDate(int tableRow, int col, const QString& text)
     setColHoldsDates(col);
 }
 
-void FlexGrid::noteNumber(int col, const QString& text, const QFontMetrics& metrics)
+void FlexGrid::noteNumber(int col, const QString& text, CellFigureFonts& fonts, const QTableWidgetItem* cell)
 {
     // A figure cut short reads as another figure ("49000..." for a rate of 4,90,000), so a
     // column grows to show its amounts whole; names may stay cut, their column is wide.
-    if (text.isEmpty() || isColumnHidden(col)) return;
-    // Most figures are short: a bound by the widest digit spares measuring them.
-    if (int(text.size()) * metrics.horizontalAdvance(QLatin1Char('0')) + kCellPadding <= columnWidth(col)) return;
-    // An amount, a rate or a quantity: digits with a decimal point (codes and telephone
-    // numbers have none).
-    if (text.count(u'.') != 1
-        || !std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.isDigit() || ch == u'.' || ch == u'-'; }))
-        return;
-    const int width = metrics.horizontalAdvance(text) + kCellPadding;
-    if (width > columnWidth(col)) setColumnWidth(col, width);
+    // Codes and telephone numbers sit in amount-like columns of a bill: an amount, a rate
+    // or a quantity has a decimal point, they have none.
+    if (isColumnHidden(col)) return;
+    if (const int width = widthForFigure(text, fonts.of(cell), columnWidth(col), Figures::DecimalsOnly))
+        setColumnWidth(col, width);
 }
 
 int FlexGrid::fullWidth() const
@@ -868,6 +937,28 @@ void FlexGrid::widenToTexts(int firstRow, int count)
         }
         if (width != colWidth(c)) setColumnWidth(c, width);
     }
+}
+
+void FlexGrid::widenToFigures(int firstRow, int count)
+{
+    // The heading row of a one-fixed-row grid keeps to its own readable width.
+    const int first = std::max(0, firstRow - offset());
+    const int last = std::min(rowCount(), firstRow + count - offset());
+    if (first >= last) return;
+    CellFigureFonts fonts(font());
+    // -1 for a hidden column; the rest only grow.
+    QVector<int> widths(columnCount());
+    for (int c = 0; c < columnCount(); ++c) widths[c] = isColumnHidden(c) ? -1 : columnWidth(c);
+    for (int r = first; r < last; ++r)
+        for (int c = 0; c < columnCount(); ++c) {
+            if (widths[c] < 0) continue;
+            const QTableWidgetItem* cell = item(r, c);
+            if (!cell) continue;
+            const int width = widthForFigure(cell->text(), fonts.of(cell), widths[c], Figures::WholeToo);
+            if (width > 0 && columnSpan(r, c) == 1) widths[c] = width;
+        }
+    for (int c = 0; c < columnCount(); ++c)
+        if (widths[c] > columnWidth(c)) setColumnWidth(c, widths[c]);
 }
 
 void FlexGrid::widenToNames(int col, int firstRow, int count, int maxWidth)

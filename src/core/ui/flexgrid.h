@@ -88,6 +88,11 @@ public:
     // `count` rows from `firstRow`, up to `maxWidth` pixels (a longer name shows cut);
     // it never shrinks.
     void widenToNames(int col, int firstRow, int count, int maxWidth);
+    // Every shown column grows, where needed, to show whole each figure of `count` rows
+    // from `firstRow` in the font its cell is drawn in: whole numbers and decimals, with or
+    // without a minus ("111000186", "11100018.6", "-2500.00"). Other texts (names, dates,
+    // codes with letters) widen nothing; none shrinks and hidden ones stay hidden.
+    void widenToFigures(int firstRow, int count);
 
     // Current cell, in grid rows.
     int row() const;
@@ -184,8 +189,9 @@ private:
     void fitColumn(int col);
     void fitColumns();
     void noteDate(int tableRow, int col, const QString& text);
-    // A cell's text drawn in `metrics`: a figure its column shows whole.
-    void noteNumber(int col, const QString& text, const QFontMetrics& metrics);
+    class CellFigureFonts;
+    // A mirrored cell's text: an amount its column shows whole.
+    void noteNumber(int col, const QString& text, CellFigureFonts& fonts, const QTableWidgetItem* cell);
     QSet<int> m_dateCols;
     int m_fixedRows = 0;
     int m_fixedCols = 0;

@@ -1,4 +1,5 @@
 #include "registers/ui/itemledgerwindow.h"
+#include "registers/ui/viewlists.h"
 #include "core/ui/rights.h"
 
 #include "core/globals.h"
@@ -129,7 +130,7 @@ void frmViewItemLedger::cmdShow_Click()
     const QString item = txtPartyCode->text().trimmed();
     if (m_blnItemProfit) {
         m_grid = registers::itemProfit(g_cnnMain, item, dtpFrom->date(), dtpTo->date());
-        fillGrid(2, 6);
+        fillGrid({2, 3, 4, 5, 6});
         return;
     }
     const Failure built = registers::buildItemLedger(g_cnnMain, m_owner, item, dtpFrom->date(), dtpTo->date(),
@@ -139,7 +140,7 @@ void frmViewItemLedger::cmdShow_Click()
         return;
     }
     m_grid = registers::showItemLedger(g_cnnMain, m_owner);
-    fillGrid(2, 5);
+    fillGrid({2, 3, 4, 5});
 }
 
 QWidget* frmViewItemLedger::cmdPrint_Click()
@@ -158,17 +159,10 @@ QWidget* frmViewItemLedger::cmdPrint_Click()
                                                  this);
 }
 
-void frmViewItemLedger::fillGrid(int boldFrom, int boldTo)
+void frmViewItemLedger::fillGrid(const QList<int>& boldColumns)
 {
     showFailure(m_grid.failure);
-    for (const QStringList& row : m_grid.rows) msgItem->addRow(row);
-    if (m_grid.hasTotal) {
-        const int last = msgItem->rows() - 1;
-        QFont bold = msgItem->font();
-        bold.setBold(true);
-        for (int c = boldFrom; c <= boldTo; ++c) msgItem->setCellFont(last, c, bold);
-    }
-    if (msgItem->rows() > 1) msgItem->setRow(1);
+    registers::showListRows(msgItem, m_grid.rows, m_grid.hasTotal, boldColumns);
 }
 
 void frmViewItemLedger::msgItem_DblClick()

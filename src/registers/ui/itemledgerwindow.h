@@ -53,7 +53,8 @@ protected:
 private:
     void load();
     void setLedgerGrid();
-    void fillGrid(int boldFrom, int boldTo);
+    // The list shown, its total row's `boldColumns` bold.
+    void fillGrid(const QList<int>& boldColumns);
     void chooseItem(int keyAscii);
 
     QString m_owner;

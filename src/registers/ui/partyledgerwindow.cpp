@@ -1,6 +1,7 @@
 #include "registers/ui/partyledgerwindow.h"
 
 #include "registers/ui/viewdocumentopen.h"
+#include "registers/ui/viewlists.h"
 #include "core/clock.h"
 #include "core/globals.h"
 #include "core/ui/boxbehaviour.h"
@@ -185,12 +186,7 @@ void frmViewPartyLedger::fillGrid(registers::PartyList list)
         msgItem->setColWidth(4, 0);
         msgItem->setColWidth(5, 0);
     }
-    for (const QStringList& row : m_grid.rows) msgItem->addRow(row);
-    if (m_grid.hasTotal) {
-        const int last = msgItem->rows() - 1;
-        for (int c = 2; c <= 5; ++c) msgItem->setCellFontBold(last, c, true);
-    }
-    if (msgItem->rows() > 1) msgItem->setRow(1);
+    registers::showListRows(msgItem, m_grid.rows, m_grid.hasTotal, {2, 3, 4, 5});
 }
 
 void frmViewPartyLedger::cmdPrint_Click()

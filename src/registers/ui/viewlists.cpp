@@ -97,6 +97,19 @@ void pickViewParty(int keyAscii, QLineEdit* codeBox, QLineEdit* nameBox)
     if (codeBox->text().trimmed().isEmpty()) nameBox->clear();
 }
 
+void showListRows(FlexGrid* grid, const QVector<QStringList>& rows, bool hasTotal, const QList<int>& boldColumns)
+{
+    const int first = grid->rows();
+    grid->setUpdatesEnabled(false);
+    for (const QStringList& row : rows) grid->addRow(row);
+    grid->setUpdatesEnabled(true);
+    if (hasTotal && grid->rows() > first)
+        for (int c : boldColumns) grid->setCellFontBold(grid->rows() - 1, c, true);
+    // A figure cut short reads as another figure; a bill of crores is wider than its column.
+    grid->widenToFigures(first, grid->rows() - first);
+    if (grid->rows() > grid->fixedRows()) grid->setRow(grid->fixedRows());
+}
+
 GridSnapshot snapshotOf(const FlexGrid* grid)
 {
     GridSnapshot s;

@@ -1,9 +1,11 @@
 #pragma once
 // What the transaction list and the GST register windows share: the party pick list
-// (students in a hostel) and the spreadsheet export of their grid.
+// (students in a hostel) and the spreadsheet export of their grid; and how every list
+// window of the registers fills its grid.
 #include "registers/viewexport.h"
 #include "core/ui/recordmode.h"
 
+#include <QList>
 #include <QWidget>
 
 class DateBox;
@@ -47,6 +49,11 @@ namespace registers {
 // parties (or a hostel's students) and cannot add or change one. A list left without a
 // choice keeps the earlier party; an empty code then empties the name.
 void pickViewParty(int keyAscii, QLineEdit* codeBox, QLineEdit* nameBox);
+
+// Fills a list grid under its headings with `rows`, the last of them the total row when
+// `hasTotal` (its `boldColumns` drawn bold); every figure then shows whole, however wide,
+// and the first row is current.
+void showListRows(FlexGrid* grid, const QVector<QStringList>& rows, bool hasTotal, const QList<int>& boldColumns);
 
 // The grid as it stands: its rows (heading rows included) and shown widths.
 GridSnapshot snapshotOf(const FlexGrid* grid);

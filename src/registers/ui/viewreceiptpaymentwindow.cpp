@@ -41,11 +41,13 @@ const Columns kFuelColumns = {{"SN", 400},        {"Item", 1500},      {"Rate", 
                               {"Amount", 1000},   {"Cash (L)", 1000},  {"Cash Amt", -1},    {"Bank Trans. (L)", 1000},
                               {"Bank Trans. Amt", -1}, {"Credit (L)", 1000}, {"Credit Amt", -1}, {"", 0}};
 
-// The petrol pump grids' columns of names (nozzle, item, operator; the fuel's item).
-void showNamesWhole(FlexGrid* readings, FlexGrid* fuel)
+// The petrol pump grids' columns of names (nozzle, item, operator; the fuel's item) and
+// every figure below their captions, whole.
+void showTextsWhole(FlexGrid* readings, FlexGrid* fuel)
 {
     for (int c : {1, 2, 4}) readings->widenToNames(c, 1, readings->rows() - 1, twips(kNameColumnMaxTwips));
     fuel->widenToNames(1, 1, fuel->rows() - 1, twips(kNameColumnMaxTwips));
+    for (FlexGrid* grid : {readings, fuel}) grid->widenToFigures(1, grid->rows() - 1);
 }
 
 QCheckBox* flag(const char* name, const char* caption, QWidget* parent)
@@ -156,7 +158,7 @@ void frmViewReceiptPayment::setPetrolGrids()
         row[11] = QString::number(n.code);
         msgItem->addRow(row);
     }
-    showNamesWhole(msgItem, msgSaleSummary);
+    showTextsWhole(msgItem, msgSaleSummary);
     msgItem->setFixedCols(2);
     m_list = {};
 }
@@ -184,7 +186,7 @@ void frmViewReceiptPayment::showPetrolPumpRows()
     msgItem->setRows(1);
     for (const QStringList& row : rows.readings) msgItem->addRow(row);
     for (const QStringList& row : rows.sales) msgSaleSummary->addRow(row);
-    showNamesWhole(msgItem, msgSaleSummary);
+    showTextsWhole(msgItem, msgSaleSummary);
 }
 
 QList<registers::ListKind> frmViewReceiptPayment::tickedKinds() const
@@ -214,12 +216,8 @@ void frmViewReceiptPayment::cmdShow_Click()
                                                         tickedKinds(), chkShowDetail->isChecked(), txtBrandCode->text(),
                                                         g_strYear});
     showFailure(m_list.failure);
-    for (const QStringList& row : m_list.rows) msgItem->addRow(row);
-    if (m_list.hasTotal) {
-        const int last = msgItem->rows() - 1;
-        for (int c : {int(registers::ListParticulars), int(registers::ListAmount)}) msgItem->setCellFontBold(last, c, true);
-    }
-    if (msgItem->rows() > 1) msgItem->setRow(1);
+    registers::showListRows(msgItem, m_list.rows, m_list.hasTotal,
+                            {int(registers::ListParticulars), int(registers::ListAmount)});
 }
 
 void frmViewReceiptPayment::msgItem_DblClick()

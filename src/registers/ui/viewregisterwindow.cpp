@@ -93,14 +93,8 @@ void frmViewRegister::cmdShow_Click()
     m_register = registers::buildGstRegister(g_cnnMain, {kind, txtPartyCode->text(), dtpFrom->date(), dtpTo->date()});
     layOut(m_register);
     showFailure(m_register.failure);
-    msgItem->setUpdatesEnabled(false);
-    for (const QStringList& row : m_register.rows) msgItem->addRow(row);
-    msgItem->setUpdatesEnabled(true);
-    if (m_register.hasTotal) {
-        const int last = msgItem->rows() - 1;
-        for (int c : {int(registers::RegParticulars), int(registers::RegValue)}) msgItem->setCellFontBold(last, c, true);
-    }
-    if (msgItem->rows() > kHeadingRows) msgItem->setRow(kHeadingRows);
+    registers::showListRows(msgItem, m_register.rows, m_register.hasTotal,
+                            {int(registers::RegParticulars), int(registers::RegValue)});
 }
 
 void frmViewRegister::msgItem_DblClick()

@@ -173,6 +173,8 @@ void frmViewStock::cmdShow_Click()
         fillSaleAnalysis();
     else
         fillStockList();
+    // A figure cut short reads as another figure.
+    msgItem->widenToFigures(1, msgItem->rows() - 1);
     QApplication::restoreOverrideCursor();
 }
 
