@@ -206,9 +206,11 @@ private:
         ImportedItem item = itemOf(row, name);
         if (const QString reason = tooLong(item); !reason.isEmpty()) return refused(reason);
 
-        std::optional<FoundItem> found;
-        if (!m_store.findByName(name, &found)) return databaseFailed(QString());
-        if (!found) {
+        // One look-up tells a new name from a stored one, and the only item of a name
+        // from several.
+        QList<FoundItem> named;
+        if (!m_store.findTwoByName(name, &named)) return databaseFailed(QString());
+        if (named.isEmpty()) {
             item.picture = newItemPicture(row);
             item.code = m_store.takeCode();
             if (!m_store.addImportedItem(item)) return databaseFailed(item.itemCode);
@@ -218,12 +220,11 @@ private:
         if (row.modelNo.isEmpty()) {
             // Without a model number the row can only mean the one item of its name that
             // has none either.
-            QList<FoundItem> named;
-            if (!m_store.findTwoByName(name, &named)) return databaseFailed(QString());
             if (named.size() != 1 || !named.first().modelNo.trimmed().isEmpty())
                 return skipped(&m_result.withoutModelNo);
             return rewrite(&item, named.first().code, row);
         }
+        std::optional<FoundItem> found;
         if (!m_store.findByNameAndModel(name, row.modelNo, &found)) return databaseFailed(QString());
         if (!found) {
             m_result.notices << QStringLiteral("Item : ") + name + QStringLiteral(" already exists. Could not save.");

@@ -181,7 +181,7 @@ public:
     // The first item with this Name and this ModelNo.
     bool findByNameAndModel(const QString& name, const QString& modelNo, std::optional<FoundItem>* found);
     // Two of the items with this Name (letter case ignored), in no set order, or the one
-    // there is: enough to tell the only item of a name from several.
+    // there is (none for a new name): enough to tell the only item of a name from several.
     bool findTwoByName(const QString& name, QList<FoundItem>* found);
     // The code of the next new item: the largest stored Code plus 1 for the first, then
     // counting up.
