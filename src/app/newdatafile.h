@@ -1,7 +1,7 @@
 #pragma once
 // A data file made on the first start: every table, the menu rows, the firm's record,
 // the first user with every right, the rows the masters expect to find, and whether the
-// firm bills under GST (MSettings). A file that exists already is never changed here.
+// firm bills under GST (MSettings). A file that holds anything is never changed here.
 #include "core/saveresult.h"
 
 #include <QString>
@@ -32,8 +32,9 @@ inline const QString kNewCompanyCode = QStringLiteral("0");
 Reasons checkNewDataFile(const NewDataFile& answers);
 
 // Makes the file at `path` (beside it first, then moved into place, so that a failure
-// leaves no half-made file). The user's name is stored in capitals, as the users window
-// stores names. A failure gives the reason.
+// leaves no half-made file; the start calls it only where there is no data file, or one
+// of 0 bytes that holds nothing). The user's name is stored in capitals, as the users
+// window stores names. A failure gives the reason.
 Failure createDataFile(const QString& path, const NewDataFile& answers);
 
 }  // namespace app

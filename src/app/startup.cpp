@@ -14,7 +14,6 @@
 #include "core/paths.h"
 #include "loans/loanaccountstore.h"
 
-#include <QFileInfo>
 #include <QSqlField>
 #include <QSqlRecord>
 
@@ -91,10 +90,8 @@ StepResult openMainConnection(const QString& file)
 {
     closeMainConnection();
     g_strDataFile = file;
-    if (!QFileInfo(file).isFile())
-        return StepResult::failure(db::kErrGeneral, QStringLiteral("Could not find file '%1'.").arg(file));
     QSqlDatabase d;
-    if (const Failure opened = db::openDataFile(file, kMainConnection, &d)) {
+    if (const Failure opened = db::openDataFile(file, kMainConnection, &d, db::Accept::FirmsFile)) {
         db::closeConnection(kMainConnection);
         return StepResult::failure(db::kErrGeneral, datafile::cannotOpenWords(file, opened.description));
     }
@@ -139,8 +136,12 @@ StepResult readCompanyRecord()
     const Fetched<std::optional<QSqlRecord>> read = admin::readCompInfo(g_cnnMain);
     if (!read.ok()) return StepResult::failure(read.failure.number, read.failure.description);
     const std::optional<QSqlRecord>& rec = read.value();
-    if (!rec)
-        return StepResult::failure(kErrInvalidNull, QStringLiteral("The data file holds no company record (CompInfo)."));
+    if (!rec) {
+        StepResult noFirm = StepResult::failure(
+            kErrInvalidNull, datafile::noFirmWords(g_strDataFile, QStringLiteral("table CompInfo has no row")));
+        noFirm.noBackup = true;
+        return noFirm;
+    }
     const auto v = [&](const char* field) { return rec->value(QString::fromLatin1(field)); };
     const auto missing = [&](const char* field) {
         return StepResult::failure(kErrInvalidNull,

@@ -23,6 +23,9 @@ struct StepResult {
     bool ok = true;
     qint32 number = 0;
     QString description;
+    // The open file is no backup to go back to (it holds no firm): the close that follows
+    // copies nothing into Backup/, so the firm's last backup stays the newest whole one.
+    bool noBackup = false;
     static StepResult failure(qint32 number, const QString& description) { return {false, number, description}; }
 };
 
@@ -48,7 +51,9 @@ void resetProgramValues();
 
 // Opens g_cnnMain on an existing data file (creating missing tables and columns) and
 // sets g_strDataFile. A missing file is a failure: a data file is made only on purpose.
-// A file that cannot be opened fails in the user's words (datafile::cannotOpenWords).
+// A file that holds none of the firm's tables (an empty file, another program's
+// database) is refused as it is, nothing written into it. A file that cannot be opened
+// fails in the user's words (datafile::cannotOpenWords).
 StepResult openMainConnection(const QString& file);
 void closeMainConnection();
 
@@ -60,7 +65,8 @@ QString damageWarning(const QString& dataFile);
 StepResult readOrganisations(QVector<admin::Organisation>* out);
 
 // The first CompInfo row into the company values. The firm's name, its company code
-// (a whole number) and its three flags must be present.
+// (a whole number) and its three flags must be present. A file without the row holds no
+// firm: its failure is in the user's words and takes no backup (noBackup).
 StepResult readCompanyRecord();
 
 // Branch edition: the configured branch name joins the company name.

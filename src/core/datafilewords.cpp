@@ -52,6 +52,7 @@ Trouble troubleIn(const QString& text)
     };
     for (const auto& t : kTexts)
         if (text.contains(QLatin1String(t.words), Qt::CaseInsensitive)) return t.trouble;
+    if (text.contains(kNoTablesOfOurs)) return Trouble::NotADataFile;
     // A column that this version declares and leaves empty is a fault of the program; one
     // it does not declare was added by a newer version, which fills it.
     static const QRegularExpression notNull(QStringLiteral(R"re(NOT NULL constraint failed: "?(\w+)"?\."?(\w+))re"));
@@ -155,6 +156,11 @@ QString backupAdvice(const QString& dataFile, const QString& putBack)
 
 namespace {
 
+// What to do with the newest whole backup, when the data file cannot be worked on.
+const QString kPutBackWords = QStringLiteral(
+    "Close the program and put that backup back in its place (the README says how under \"A damaged data file\"), or "
+    "ask whoever looks after this computer.");
+
 QString cannotWriteWords(const QString& dataFile)
 {
     const QString file = QDir::toNativeSeparators(QFileInfo(dataFile).absoluteFilePath());
@@ -187,9 +193,7 @@ QString troubleWords(Trouble trouble, const QString& dataFile, const QString& de
         words = QStringLiteral("The file %1 is not a data file of this program, or it is damaged: the program cannot "
                                "work on it.\r")
                     .arg(file)
-            + backupAdvice(dataFile, QStringLiteral("Close the program and put that backup back in its place (the "
-                                                    "README says how under \"A damaged data file\"), or ask whoever "
-                                                    "looks after this computer."));
+            + backupAdvice(dataFile, kPutBackWords);
         break;
     case Trouble::CannotWrite:
         words = cannotWriteWords(dataFile);
@@ -228,6 +232,14 @@ bool isDriverText(const QString& text)
 }
 
 }  // namespace
+
+QString noFirmWords(const QString& dataFile, const QString& detail)
+{
+    return QStringLiteral("The data file %1 holds no firm: the firm's own record (its name and company code) is not "
+                          "in it, so the program cannot work on it.\r")
+               .arg(QDir::toNativeSeparators(QFileInfo(dataFile).absoluteFilePath()))
+        + backupAdvice(dataFile, kPutBackWords) + kHelperLine + detail.trimmed();
+}
 
 QString cannotOpenWords(const QString& dataFile, const QString& description)
 {

@@ -24,6 +24,11 @@ enum class Trouble {
 // The trouble of an SQLite result code (primary or extended).
 Trouble troubleOf(int sqliteCode);
 
+// The reason a start gives for a file that holds none of this program's tables (an empty
+// file, another program's database), before the details: troubleIn reads it as
+// NotADataFile, as SQLite's own "file is not a database".
+inline const QString kNoTablesOfOurs = QStringLiteral("the file holds none of this program's tables");
+
 // The trouble whose SQLite text a failure's description holds (the stores keep the
 // driver's text, not the code).
 Trouble troubleIn(const QString& text);
@@ -66,6 +71,10 @@ QString backupAdvice(const QString& dataFile, const QString& putBack);
 // The user's words for a trouble with `dataFile`, `detail` (SQLite's or Qt's text) after
 // kHelperLine. "" for Trouble::None.
 QString troubleWords(Trouble trouble, const QString& dataFile, const QString& detail);
+
+// What a start reads when a data file of this program holds no firm (its company record
+// is gone): the newest whole backup and how to put it back, `detail` on the last line.
+QString noFirmWords(const QString& dataFile, const QString& detail);
 
 // What a start reads when the data file could not be opened: the trouble's words (the
 // disk asked, as troubleAt does); for any other driver's failure, that the file could not

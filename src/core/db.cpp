@@ -1,6 +1,7 @@
 #include "core/db.h"
 #include "core/busyturns.h"
 #include "core/busywait.h"
+#include "core/datafilewords.h"
 #include "core/documentnumbers.h"
 #include "core/filesystems.h"
 #include "core/keptstatements.h"
@@ -474,6 +475,17 @@ Failure chooseJournal(const QSqlDatabase& d, const QString& file, bool shared)
     return {};
 }
 
+// Whether an open file is one of ours: it has the firm's record table. Only read, so a
+// file that is not is left as it was.
+Failure holdsFirmTables(const QSqlDatabase& d)
+{
+    QSqlQuery q(d);
+    if (!q.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'CompInfo' COLLATE NOCASE")))
+        return plainFailure(sayingBusy(q.lastError()).text());
+    if (q.next()) return {};
+    return plainFailure(datafile::kNoTablesOfOurs + QStringLiteral(" (no table CompInfo)"));
+}
+
 Failure markShared(const QSqlDatabase& d)
 {
     QSqlQuery q(d);
@@ -484,7 +496,7 @@ Failure markShared(const QSqlDatabase& d)
 
 }  // namespace
 
-Failure openDataFile(const QString& file, const QString& connectionName, QSqlDatabase* out)
+Failure openDataFile(const QString& file, const QString& connectionName, QSqlDatabase* out, Accept accept)
 {
     QSqlDatabase d = QSqlDatabase::contains(connectionName)
                          ? QSqlDatabase::database(connectionName, false)
@@ -496,6 +508,12 @@ Failure openDataFile(const QString& file, const QString& connectionName, QSqlDat
     }
     const FileSystemKind where = fileSystemKindOf(file);
     if (where.choice == JournalChoice::Refused) return plainFailure(unsafeShareText(file, where.name));
+    if (accept == Accept::FirmsFile) {
+        // Only a file made on purpose is a data file: none is made here.
+        const QFileInfo info(file);
+        if (!info.isFile()) return plainFailure(QStringLiteral("Could not find file '%1'.").arg(file));
+        if (info.size() == 0) return plainFailure(datafile::kNoTablesOfOurs + QStringLiteral(" (it is empty: 0 bytes)"));
+    }
     const DataFileHeader header = readHeader(file);
     // Marked once, a file keeps the rollback journal also where it lies on a local disk:
     // a program there switching it to WAL would part it from the other computers' programs.
@@ -506,6 +524,13 @@ Failure openDataFile(const QString& file, const QString& connectionName, QSqlDat
     d.setDatabaseName(file);
     if (!d.open()) return plainFailure(d.lastError().text());
     installBusyHandler(d);
+    // Before the journal is chosen: switching a file to WAL writes into it.
+    if (accept == Accept::FirmsFile)
+        if (Failure ours = holdsFirmTables(d); ours.failed()) {
+            forgetBusyHandler(d);
+            d.close();
+            return ours;
+        }
     if (Failure journal = chooseJournal(d, file, shared); journal.failed()) {
         forgetBusyHandler(d);
         d.close();

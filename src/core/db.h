@@ -33,7 +33,13 @@ qint32 errorNumber(const QSqlError& e);
 // The open connection is handed back in *out (when given) rather than returned, so that
 // no copy of it outlives closeConnection; the reason, in the failure's description,
 // when the file cannot be opened or brought up to date.
-Failure openDataFile(const QString& file, const QString& connectionName, QSqlDatabase* out = nullptr);
+// With Accept::FirmsFile, a missing file is not made, and a file that holds none of the
+// firm's tables (0 bytes, or another program's SQLite file without CompInfo) is refused
+// before anything is written into it, with datafile::kNoTablesOfOurs in the reason; a
+// 0-byte file is not even opened by SQLite, which would delete a -wal beside it.
+enum class Accept { AnyFile, FirmsFile };
+Failure openDataFile(const QString& file, const QString& connectionName, QSqlDatabase* out = nullptr,
+                     Accept accept = Accept::AnyFile);
 
 // Why a data file is not opened in a folder reached through `fileSystem` (a FUSE
 // client that keeps its locks on one computer), and what works.

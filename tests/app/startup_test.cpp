@@ -607,6 +607,7 @@ TEST(StartupRetry, TheDataFilesOwnTroubleIsNotTriedAgain)
     } cases[] = {
         {"database or disk is full", 1},
         {"file is not a database", 1},
+        {"the file holds none of this program's tables (it is empty: 0 bytes)", 1},
         {"database disk image is malformed", 1},
         {"attempt to write a readonly database", 1},
         {"disk I/O error", app::kStartupAttempts},
@@ -701,7 +702,20 @@ TEST_F(IntegrityCheckTest, DamagedFileIsToldAtCloseAndAtEveryStartUntilAWholeOne
 
 // ---- A data file that cannot be opened or written, in the user's words
 
-enum class Fault { TextFile, RandomBytes, TruncatedToHalf, ReadOnlyFolder, ReadOnlyFile, FullDisk, ShmOnFullDisk, ShmFault };
+enum class Fault {
+    TextFile,
+    RandomBytes,
+    TruncatedToHalf,
+    EmptyFile,
+    ForeignFile,
+    ForeignFileInWAL,
+    NoCompanyRecord,
+    ReadOnlyFolder,
+    ReadOnlyFile,
+    FullDisk,
+    ShmOnFullDisk,
+    ShmFault
+};
 
 struct TroubleCase {
     const char* name;
@@ -763,6 +777,21 @@ TEST_P(DataFileTroubleTest, SaysWhatHappenedAndLeavesTheFileAsItWas)
     }
     case Fault::TruncatedToHalf:
         ASSERT_TRUE(QFile::resize(file, QFileInfo(file).size() / 2));
+        break;
+    case Fault::EmptyFile:
+        // What a copy onto a full disk, or a sync that failed, leaves behind.
+        writeFileBytes(file, QByteArray());
+        break;
+    case Fault::ForeignFile:
+    case Fault::ForeignFileInWAL:
+        // Another program's database in the data file's place.
+        ASSERT_TRUE(QFile::remove(file));
+        if (c.fault == Fault::ForeignFileInWAL) onDataFile(file, "PRAGMA journal_mode=WAL");
+        onDataFile(file, "CREATE TABLE Notes (Id INTEGER PRIMARY KEY, Body TEXT)");
+        onDataFile(file, "INSERT INTO Notes VALUES (1, 'Call the plumber')");
+        break;
+    case Fault::NoCompanyRecord:
+        onDataFile(file, "DELETE FROM CompInfo");
         break;
     case Fault::ReadOnlyFolder:
         ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
@@ -828,7 +857,7 @@ TEST_P(DataFileTroubleTest, SaysWhatHappenedAndLeavesTheFileAsItWas)
     EXPECT_TRUE(shown.contains("\rFor whoever helps the firm: ")) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QString::fromUtf8(c.sqlite))) << shown.toStdString();
     EXPECT_EQ(messages.requests().first().icon, MsgIcon::Critical);
-    EXPECT_FALSE(before.isEmpty());
+    EXPECT_EQ(before.isEmpty(), c.fault == Fault::EmptyFile);
     EXPECT_TRUE(after == before) << "the data file changed";
     for (const QString& m : messages.texts()) EXPECT_FALSE(m.contains("Error No.")) << m.toStdString();
     if (c.startFails) {
@@ -852,6 +881,19 @@ INSTANTIATE_TEST_SUITE_P(
         TroubleCase{"TextFile", Fault::TextFile, true, kNotOurs, "file is not a database"},
         TroubleCase{"RandomBytes", Fault::RandomBytes, true, kNotOurs, "file is not a database"},
         TroubleCase{"TruncatedToHalf", Fault::TruncatedToHalf, true, kNotOurs, "database disk image is malformed"},
+        // A file that holds no firm is never written into, nor copied as a whole backup:
+        // the firm's own backup stays the newest whole one.
+        TroubleCase{"EmptyFile", Fault::EmptyFile, true, kNotOurs,
+                    "the file holds none of this program's tables (it is empty: 0 bytes)"},
+        TroubleCase{"ForeignFile", Fault::ForeignFile, true, kNotOurs,
+                    "the file holds none of this program's tables (no table CompInfo)"},
+        TroubleCase{"ForeignFileInWAL", Fault::ForeignFileInWAL, true, kNotOurs,
+                    "the file holds none of this program's tables (no table CompInfo)"},
+        TroubleCase{"NoCompanyRecord", Fault::NoCompanyRecord, true,
+                    "The data file %1 holds no firm: the firm's own record (its name and company code) is not in "
+                    "it, so the program cannot work on it.\rThe newest whole backup is %3.\rClose the program and "
+                    "put that backup back in its place",
+                    "table CompInfo has no row"},
         TroubleCase{"ReadOnlyFolder", Fault::ReadOnlyFolder, true,
                     "The folder %2, which holds the data file, cannot be written: the program can neither open the "
                     "data file %1 nor save into it. Nothing was saved.",
@@ -905,6 +947,37 @@ TEST_F(StartupTest, ASharedFileOnAFullDiskSaysSoOnceAndLeavesNoConnectionBehind)
     EXPECT_FALSE(QSqlDatabase::contains(app::kMainConnection));
     EXPECT_TRUE(g_startupWarnings.filter("still in use").isEmpty()) << g_startupWarnings.join("\n").toStdString();
     EXPECT_EQ(fileBytes(file), before);
+}
+
+// A data file of 0 bytes with no whole backup holds nothing to lose, and the first start
+// makes the data file in its place; but not while a log lies beside it, which may hold
+// what the file lost: then both are left as they are, and the user is told to keep them.
+TEST_F(StartupTest, AnEmptyDataFileWithoutBackupIsMadeAnewUnlessALogLiesBesideIt)
+{
+    const QString file = path("data/Stock.db");
+    ASSERT_TRUE(QDir().mkpath(path("data")));
+    writeFileBytes(file, QByteArray());
+    writeFileBytes(file + "-wal", "logged pages");
+    {
+        frmMdiMain main;
+        EXPECT_EQ(app::runStartup(main, hooks), app::StartupResult::Failed);
+        EXPECT_TRUE(main.hasShutDown());
+    }
+    EXPECT_EQ(newFileAsked, 0);
+    ASSERT_EQ(messages.count(), 1) << messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(messages.last().contains("is not a data file of this program")) << messages.last().toStdString();
+    EXPECT_TRUE(messages.last().contains("Keep the file as it is (do not delete it)")) << messages.last().toStdString();
+    EXPECT_EQ(QFileInfo(file).size(), 0);
+    EXPECT_EQ(fileBytes(file + "-wal"), "logged pages");
+    EXPECT_FALSE(backupTaken());
+
+    ASSERT_TRUE(QFile::remove(file + "-wal"));
+    messages.clear();
+    frmMdiMain main;
+    ASSERT_EQ(app::runStartup(main, hooks), app::StartupResult::Running);
+    EXPECT_EQ(newFileAsked, 1);
+    EXPECT_EQ(messages.count(), 0) << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(g_strCompanyName, "Green Leaf Traders");
 }
 
 struct FirstRunCase {
