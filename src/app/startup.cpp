@@ -14,6 +14,7 @@
 #include "core/paths.h"
 #include "loans/loanaccountstore.h"
 
+#include <QFileInfo>
 #include <QSqlField>
 #include <QSqlRecord>
 
@@ -53,6 +54,14 @@ StepResult runWithRetry(const std::function<StepResult()>& step, const std::func
 }
 
 QString defaultDataFile() { return programPath(QStringLiteral("data/Stock.db")); }
+
+bool noDataFileAt(const QString& file)
+{
+    const QFileInfo info(file);
+    if (!info.exists()) return true;
+    return info.isFile() && info.size() == 0 && QFileInfo(file + QStringLiteral("-wal")).size() == 0
+           && datafile::newestWholeBackup(file).isEmpty();
+}
 
 QString organisationDataFile(const QString& code)
 {

@@ -18,7 +18,6 @@
 #include "core/ui/saveoutcome.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QScreen>
 
 namespace app {
@@ -66,21 +65,11 @@ void applySkin()
     g_strSkinPath = path;
 }
 
-// A data file of 0 bytes with no log beside it and no whole backup to go back to holds
-// nothing to lose: it counts as no data file. With a backup, its open refuses it and
-// names that backup.
-bool holdsNothing(const QString& file)
-{
-    const QFileInfo info(file);
-    return info.isFile() && info.size() == 0 && QFileInfo(file + QStringLiteral("-wal")).size() == 0
-           && datafile::newestWholeBackup(file).isEmpty();
-}
-
 // The first start: the data file is made from the answers before anything opens it.
 bool makeDataFileWhenMissing(const StartupHooks& hooks)
 {
     const QString file = defaultDataFile();
-    if (QFileInfo::exists(file) && !holdsNothing(file)) return true;
+    if (!noDataFileAt(file)) return true;
     const std::optional<NewDataFile> answers = hooks.askNewDataFile(nullptr);
     if (!answers) return false;
     if (const Failure made = createDataFile(file, *answers); made.failed()) {
