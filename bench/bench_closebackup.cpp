@@ -58,6 +58,8 @@ int main(int argc, char** argv)
             QSettings::setPath(format, QSettings::UserScope, QDir(folder).filePath(QStringLiteral("settings")));
         Clock::useManual(QDateTime(QDate(2024, 4, 1), QTime(21, 0)));
         QDir().mkpath(programPath(QStringLiteral("Backup")));
+        // The firm's record: a file without it is never backed up whole.
+        db::exec(g_db, QStringLiteral("INSERT INTO CompInfo (Co_Code, CName) VALUES ('0', 'Bench Traders')"));
         g_db.close();
     });
 }

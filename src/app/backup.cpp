@@ -126,21 +126,41 @@ Fetched<QStringList> integrityProblems(const QString& dataFile)
 
 int integrityChecksMade() { return g_checksMade; }
 
+namespace {
+
+// What to do once the data file cannot be backed up whole.
+const QString kPutBack = QStringLiteral(
+    "Close the program on every computer and put that backup back in place of the data file (the README says how "
+    "under \"A damaged data file\"); what was saved after it must be entered again.");
+
+QString shownPath(const QString& file) { return QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()); }
+
+// The sentence on the copy made under the damaged name; "" for none.
+QString copySentence(const QString& copy)
+{
+    if (copy.isEmpty()) return QString();
+    return QStringLiteral("It was copied all the same, as %1: that name keeps it from passing for a whole backup.\r")
+        .arg(QDir::toNativeSeparators(copy));
+}
+
+}  // namespace
+
 QString damagedFileText(const QString& dataFile, const QString& copy, const QStringList& findings)
 {
-    const QString file = QDir::toNativeSeparators(QFileInfo(dataFile).absoluteFilePath());
-    QString text = QStringLiteral("The data file %1 is damaged: SQLite's integrity check finds faults in it. What is "
-                                  "saved into it now may be lost.\r")
-                       .arg(file);
-    if (!copy.isEmpty())
-        text += QStringLiteral("It was copied all the same, as %1: that name keeps it from passing for a whole backup.\r")
-                    .arg(QDir::toNativeSeparators(copy));
-    text += datafile::backupAdvice(
-                dataFile, QStringLiteral("Close the program on every computer and put that backup back in place of the "
-                                         "data file (the README says how under \"A damaged data file\"); what was "
-                                         "saved after it must be entered again."))
-        + QStringLiteral(" Until then the program says so at every start.");
-    return text + datafile::kHelperLine + (findings.isEmpty() ? QString() : findings.first());
+    return QStringLiteral("The data file %1 is damaged: SQLite's integrity check finds faults in it. What is saved "
+                          "into it now may be lost.\r")
+               .arg(shownPath(dataFile))
+        + copySentence(copy) + datafile::backupAdvice(dataFile, kPutBack)
+        + QStringLiteral(" Until then the program says so at every start.") + datafile::kHelperLine
+        + (findings.isEmpty() ? QString() : findings.first());
+}
+
+QString noFirmAtCloseText(const QString& dataFile, const QString& copy, const QString& reason)
+{
+    return QStringLiteral("The data file %1 holds no firm: the firm's own record (its name and company code) is not "
+                          "in it, so no whole backup was taken at this close.\r")
+               .arg(shownPath(dataFile))
+        + copySentence(copy) + datafile::backupAdvice(dataFile, kPutBack) + datafile::kHelperLine + reason.trimmed();
 }
 
 BackupResult backUpDataFile(const QString& dataFile, const std::function<bool()>& replaceExisting)
@@ -156,7 +176,16 @@ BackupResult backUpDataFile(const QString& dataFile, const std::function<bool()>
         return BackupResult{BackupOutcome::InUse, plainFailure(QStringLiteral("Cannot take backup, file open elsewhere"))};
     };
 
-    // The check first: the copy's name says whether it is whole.
+    // Only a file that holds the firm, read as the start reads it, is a whole backup. One
+    // without the firm's tables (0 bytes, another program's) is not copied at all; one of
+    // ours without its company record is kept under the damaged name, so its rows are not
+    // lost. A read that fails is left to the check below, which meets the same trouble.
+    const Failure firm = db::fileHoldsFirm(file);
+    if (firm.description.startsWith(datafile::kNoTablesOfOurs))
+        return {BackupOutcome::Failed, plainFailure(noFirmAtCloseText(file, QString(), firm.description))};
+    const bool noFirm = firm.description == datafile::kNoFirmRecord;
+
+    // The check next: the copy's name says whether it is whole.
     QStringList findings;
     const Fetched<QStringList> checked = integrityProblems(file);
     if (checked.ok()) {
@@ -176,10 +205,15 @@ BackupResult backUpDataFile(const QString& dataFile, const std::function<bool()>
     const bool damaged = !findings.isEmpty();
     markDamaged(file, damaged);
 
-    const QString target = QDir(folder).filePath(backupFileName(file, Clock::now(), damaged));
-    const Failure told = damaged ? plainFailure(damagedFileText(file, target, findings)) : Failure();
+    const QString target = QDir(folder).filePath(backupFileName(file, Clock::now(), damaged || noFirm));
+    // What the user reads with the copy `made` ("" for none).
+    const auto told = [&](const QString& made) {
+        if (damaged) return plainFailure(damagedFileText(file, made, findings));
+        if (noFirm) return plainFailure(noFirmAtCloseText(file, made, firm.description));
+        return Failure();
+    };
     if (QFileInfo::exists(target) && !(replaceExisting && replaceExisting()))
-        return {BackupOutcome::Declined, damaged ? plainFailure(damagedFileText(file, QString(), findings)) : Failure(), damaged};
+        return {BackupOutcome::Declined, told(QString()), damaged};
     if (!QDir().mkpath(folder)) {
         const QString why = QStringLiteral("Path not found: %1").arg(folder);
         // Something not a folder in its place is no trouble of the disk.
@@ -189,7 +223,7 @@ BackupResult backUpDataFile(const QString& dataFile, const std::function<bool()>
     }
     Failure copied = copyDataFile(file, target);
     if (copied.failed() && damaged) copied = copyBytes(file, target);
-    if (!copied.failed()) return {BackupOutcome::Copied, told, damaged, target};
+    if (!copied.failed()) return {BackupOutcome::Copied, told(target), damaged, target};
     const int code = copied.number & 0xff;
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return inUse();
     // The copy fails where there is no room: on the disk of Backup/, or of the data file

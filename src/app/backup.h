@@ -35,12 +35,19 @@ int integrityChecksMade();
 // the check's first finding last.
 QString damagedFileText(const QString& dataFile, const QString& copy, const QStringList& findings);
 
+// What the user reads when the close found that the data file holds no firm (it is
+// empty, another program's file, or its company record is gone): no whole backup was
+// taken, `copy` (the file kept under a damaged name, "" for none), the newest whole
+// backup and what to do, `reason` on the last line.
+QString noFirmAtCloseText(const QString& dataFile, const QString& copy, const QString& reason);
+
 enum class BackupOutcome { Copied, Declined, InUse, Failed };
 
 struct BackupResult {
     BackupOutcome outcome = BackupOutcome::Copied;
     // Set for InUse (a plain message) and Failed (under "TakeBackup", or in the user's
-    // words when the data file is the trouble), and for a damaged data file (its words).
+    // words when the data file is the trouble), and for a damaged data file or one that
+    // holds no firm (their words).
     Failure failure;
     bool damaged = false;  // the data file failed its integrity check
     QString copy;          // the copy made
@@ -49,7 +56,10 @@ struct BackupResult {
 // Checks the data file (integrityProblems) and copies it into <program folder>/Backup
 // (created when missing) under backupFileName at the clock's time, the damaged name
 // when the check failed; the finding is kept in the installation's settings
-// (markDamaged). An existing copy of that name is replaced only when `replaceExisting`
+// (markDamaged). A file that does not hold the firm (db::fileHoldsFirm) is never copied
+// under a whole backup's name: one without the firm's tables is not copied at all, one
+// without its company record only under the damaged name, and the user reads
+// noFirmAtCloseText. An existing copy of that name is replaced only when `replaceExisting`
 // answers true (the window asks "File already exists, Replace"). A file in use elsewhere
 // gives "Cannot take backup, file open elsewhere".
 BackupResult backUpDataFile(const QString& dataFile, const std::function<bool()>& replaceExisting);

@@ -20,6 +20,5 @@ int main(int argc, char** argv)
     app::setWorkingPeriodChooser([](QWidget* parent, bool atStartup) { return chooseWorkingPeriod(atStartup, parent); });
 
     frmMdiMain w;
-    if (app::runStartup(w, app::defaultStartupHooks()) != app::StartupResult::Running) return 0;
-    return QApplication::exec();
+    return app::runProgram(w, app::defaultStartupHooks());
 }

@@ -147,7 +147,7 @@ StepResult readCompanyRecord()
     const std::optional<QSqlRecord>& rec = read.value();
     if (!rec) {
         StepResult noFirm = StepResult::failure(
-            kErrInvalidNull, datafile::noFirmWords(g_strDataFile, QStringLiteral("table CompInfo has no row")));
+            kErrInvalidNull, datafile::troubleWords(datafile::Trouble::NoFirm, g_strDataFile, datafile::kNoFirmRecord));
         noFirm.noBackup = true;
         return noFirm;
     }

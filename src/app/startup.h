@@ -54,11 +54,12 @@ QString organisationDataFile(const QString& code);
 // Puts every program-wide value back to its state before start-up.
 void resetProgramValues();
 
-// Opens g_cnnMain on an existing data file (creating missing tables and columns) and
-// sets g_strDataFile. A missing file is a failure: a data file is made only on purpose.
-// A file that holds none of the firm's tables (an empty file, another program's
-// database) is refused as it is, nothing written into it. A file that cannot be opened
-// fails in the user's words (datafile::cannotOpenWords).
+// Opens g_cnnMain on an existing data file (creating missing tables and columns, and the
+// loan categories) and sets g_strDataFile. A missing file is a failure: a data file is
+// made only on purpose. A file that does not hold the firm (an empty file, another
+// program's database, a file of ours without its company record) is refused as it is,
+// nothing written into it. A file that cannot be opened fails in the user's words
+// (datafile::cannotOpenWords).
 StepResult openMainConnection(const QString& file);
 void closeMainConnection();
 
@@ -70,8 +71,8 @@ QString damageWarning(const QString& dataFile);
 StepResult readOrganisations(QVector<admin::Organisation>* out);
 
 // The first CompInfo row into the company values. The firm's name, its company code
-// (a whole number) and its three flags must be present. A file without the row holds no
-// firm: its failure is in the user's words and takes no backup (noBackup).
+// (a whole number) and its three flags must be present. A file whose row went after its
+// open holds no firm: its failure is in the user's words and takes no backup (noBackup).
 StepResult readCompanyRecord();
 
 // Branch edition: the configured branch name joins the company name.

@@ -53,6 +53,7 @@ Trouble troubleIn(const QString& text)
     for (const auto& t : kTexts)
         if (text.contains(QLatin1String(t.words), Qt::CaseInsensitive)) return t.trouble;
     if (text.contains(kNoTablesOfOurs)) return Trouble::NotADataFile;
+    if (text.contains(kNoFirmRecord)) return Trouble::NoFirm;
     // A column that this version declares and leaves empty is a fault of the program; one
     // it does not declare was added by a newer version, which fills it.
     static const QRegularExpression notNull(QStringLiteral(R"re(NOT NULL constraint failed: "?(\w+)"?\."?(\w+))re"));
@@ -109,7 +110,9 @@ bool noRoomFor(const QString& path)
 
 Trouble troubleAt(Trouble trouble, const QString& path)
 {
-    if (trouble == Trouble::None || trouble == Trouble::NotADataFile || trouble == Trouble::NewerFile) return trouble;
+    if (trouble == Trouble::None || trouble == Trouble::NotADataFile || trouble == Trouble::NewerFile
+        || trouble == Trouble::NoFirm)
+        return trouble;
     if (!noRoomFor(path)) return trouble;
     const bool mayWrite = writable(existingFolderOf(path)) && (!QFileInfo(path).isFile() || writable(path));
     return trouble == Trouble::CannotWrite && !mayWrite ? trouble : Trouble::DiskFull;
@@ -210,6 +213,12 @@ QString troubleWords(Trouble trouble, const QString& dataFile, const QString& de
                                "after this computer), then try again.")
                     .arg(file);
         break;
+    case Trouble::NoFirm:
+        words = QStringLiteral("The data file %1 holds no firm: the firm's own record (its name and company code) is "
+                               "not in it, so the program cannot work on it.\r")
+                    .arg(file)
+            + backupAdvice(dataFile, kPutBackWords);
+        break;
     case Trouble::NewerFile:
         words = QStringLiteral("The data file %1 was made by a newer version of the program: it holds columns that "
                                "this version does not fill, so this version cannot save into it. Nothing was saved.\r"
@@ -232,14 +241,6 @@ bool isDriverText(const QString& text)
 }
 
 }  // namespace
-
-QString noFirmWords(const QString& dataFile, const QString& detail)
-{
-    return QStringLiteral("The data file %1 holds no firm: the firm's own record (its name and company code) is not "
-                          "in it, so the program cannot work on it.\r")
-               .arg(QDir::toNativeSeparators(QFileInfo(dataFile).absoluteFilePath()))
-        + backupAdvice(dataFile, kPutBackWords) + kHelperLine + detail.trimmed();
-}
 
 QString cannotOpenWords(const QString& dataFile, const QString& description)
 {

@@ -19,6 +19,7 @@ enum class Trouble {
     DiskFull,      // SQLITE_FULL, or any of these on a disk with no room left
     DiskFault,     // SQLITE_IOERR and its extended codes
     NewerFile,     // a NOT NULL column this version does not declare, so never fills
+    NoFirm,        // a data file of this program without its company record (kNoFirmRecord)
 };
 
 // The trouble of an SQLite result code (primary or extended).
@@ -28,6 +29,10 @@ Trouble troubleOf(int sqliteCode);
 // file, another program's database), before the details: troubleIn reads it as
 // NotADataFile, as SQLite's own "file is not a database".
 inline const QString kNoTablesOfOurs = QStringLiteral("the file holds none of this program's tables");
+
+// The reason for a data file of this program whose company record is gone (table
+// CompInfo without a row): it holds no firm. troubleIn reads it as NoFirm.
+inline const QString kNoFirmRecord = QStringLiteral("table CompInfo has no row");
 
 // The trouble whose SQLite text a failure's description holds (the stores keep the
 // driver's text, not the code).
@@ -69,12 +74,9 @@ QString newestBackupSentence(const QString& dataFile);
 QString backupAdvice(const QString& dataFile, const QString& putBack);
 
 // The user's words for a trouble with `dataFile`, `detail` (SQLite's or Qt's text) after
-// kHelperLine. "" for Trouble::None.
+// kHelperLine. "" for Trouble::None. For NoFirm, that the file holds no firm, the newest
+// whole backup and how to put it back.
 QString troubleWords(Trouble trouble, const QString& dataFile, const QString& detail);
-
-// What a start reads when a data file of this program holds no firm (its company record
-// is gone): the newest whole backup and how to put it back, `detail` on the last line.
-QString noFirmWords(const QString& dataFile, const QString& detail);
 
 // What a start reads when the data file could not be opened: the trouble's words (the
 // disk asked, as troubleAt does); for any other driver's failure, that the file could not

@@ -475,17 +475,6 @@ Failure chooseJournal(const QSqlDatabase& d, const QString& file, bool shared)
     return {};
 }
 
-// Whether an open file is one of ours: it has the firm's record table. Only read, so a
-// file that is not is left as it was.
-Failure holdsFirmTables(const QSqlDatabase& d)
-{
-    QSqlQuery q(d);
-    if (!q.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'CompInfo' COLLATE NOCASE")))
-        return plainFailure(sayingBusy(q.lastError()).text());
-    if (q.next()) return {};
-    return plainFailure(datafile::kNoTablesOfOurs + QStringLiteral(" (no table CompInfo)"));
-}
-
 Failure markShared(const QSqlDatabase& d)
 {
     QSqlQuery q(d);
@@ -495,6 +484,43 @@ Failure markShared(const QSqlDatabase& d)
 }
 
 }  // namespace
+
+namespace {
+
+const QString& emptyFileReason()
+{
+    static const QString reason = datafile::kNoTablesOfOurs + QStringLiteral(" (it is empty: 0 bytes)");
+    return reason;
+}
+
+}  // namespace
+
+Failure holdsFirm(const QSqlDatabase& d)
+{
+    QSqlQuery q(d);
+    if (!q.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'CompInfo' COLLATE NOCASE")))
+        return plainFailure(sayingBusy(q.lastError()).text());
+    if (!q.next()) return plainFailure(datafile::kNoTablesOfOurs + QStringLiteral(" (no table CompInfo)"));
+    if (!q.exec(QStringLiteral("SELECT 1 FROM CompInfo LIMIT 1"))) return plainFailure(sayingBusy(q.lastError()).text());
+    if (!q.next()) return plainFailure(datafile::kNoFirmRecord);
+    return {};
+}
+
+Failure fileHoldsFirm(const QString& file)
+{
+    // SQLite is not let near a 0-byte file: it would delete a -wal beside it.
+    if (QFileInfo(file).size() == 0) return plainFailure(emptyFileReason());
+    const QString name = QStringLiteral("firm_reading_%1").arg(++g_savepointCounter);
+    Failure held;
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        d.setDatabaseName(file);
+        held = d.open() ? holdsFirm(d) : plainFailure(d.lastError().text());
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return held;
+}
 
 Failure openDataFile(const QString& file, const QString& connectionName, QSqlDatabase* out, Accept accept)
 {
@@ -512,7 +538,7 @@ Failure openDataFile(const QString& file, const QString& connectionName, QSqlDat
         // Only a file made on purpose is a data file: none is made here.
         const QFileInfo info(file);
         if (!info.isFile()) return plainFailure(QStringLiteral("Could not find file '%1'.").arg(file));
-        if (info.size() == 0) return plainFailure(datafile::kNoTablesOfOurs + QStringLiteral(" (it is empty: 0 bytes)"));
+        if (info.size() == 0) return plainFailure(emptyFileReason());
     }
     const DataFileHeader header = readHeader(file);
     // Marked once, a file keeps the rollback journal also where it lies on a local disk:
@@ -524,9 +550,10 @@ Failure openDataFile(const QString& file, const QString& connectionName, QSqlDat
     d.setDatabaseName(file);
     if (!d.open()) return plainFailure(d.lastError().text());
     installBusyHandler(d);
-    // Before the journal is chosen: switching a file to WAL writes into it.
+    // Before the journal is chosen (switching a file to WAL writes into it) and before the
+    // schema and the loan categories are brought up to date.
     if (accept == Accept::FirmsFile)
-        if (Failure ours = holdsFirmTables(d); ours.failed()) {
+        if (Failure ours = holdsFirm(d); ours.failed()) {
             forgetBusyHandler(d);
             d.close();
             return ours;

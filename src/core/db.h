@@ -33,13 +33,22 @@ qint32 errorNumber(const QSqlError& e);
 // The open connection is handed back in *out (when given) rather than returned, so that
 // no copy of it outlives closeConnection; the reason, in the failure's description,
 // when the file cannot be opened or brought up to date.
-// With Accept::FirmsFile, a missing file is not made, and a file that holds none of the
-// firm's tables (0 bytes, or another program's SQLite file without CompInfo) is refused
-// before anything is written into it, with datafile::kNoTablesOfOurs in the reason; a
-// 0-byte file is not even opened by SQLite, which would delete a -wal beside it.
+// With Accept::FirmsFile, a missing file is not made, and a file that does not hold the
+// firm (holdsFirm) is refused before anything is written into it; a 0-byte file is not
+// even opened by SQLite, which would delete a -wal beside it.
 enum class Accept { AnyFile, FirmsFile };
 Failure openDataFile(const QString& file, const QString& connectionName, QSqlDatabase* out = nullptr,
                      Accept accept = Accept::AnyFile);
+
+// Whether an open file holds the firm: its record table CompInfo with a row. Only read,
+// so a file that does not is left as it was. The reason when it does not begins with
+// datafile::kNoTablesOfOurs (no table CompInfo) or is datafile::kNoFirmRecord (no row);
+// a read that fails gives its own text.
+Failure holdsFirm(const QSqlDatabase& d);
+
+// holdsFirm of a file no connection of the caller's holds, read through one of its own;
+// a file of 0 bytes holds none of the firm's tables.
+Failure fileHoldsFirm(const QString& file);
 
 // Why a data file is not opened in a folder reached through `fileSystem` (a FUSE
 // client that keeps its locks on one computer), and what works.

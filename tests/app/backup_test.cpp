@@ -43,6 +43,8 @@ protected:
     {
         DbTest::SetUp();
         Clock::useManual(QDateTime(QDate(2023, 8, 14), QTime(18, 7, 9)));
+        // A firm's file: only one that holds its company record is backed up whole.
+        sql("INSERT INTO CompInfo (Co_Code, CName) VALUES ('0', 'Green Leaf Traders')");
     }
     QString target() const { return QDir(folder()).filePath("Backup/k_20230814180709.db"); }
     // Reads one value from a copy through a connection of its own.

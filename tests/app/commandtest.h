@@ -11,6 +11,9 @@ protected:
     void SetUp() override
     {
         AdminTest::SetUp();
+        // The firm's record, as a running program's data file holds it: the close's backup
+        // copies only such a file whole.
+        sql("INSERT INTO CompInfo (Co_Code, CName) VALUES ('0', 'SHREE TRADERS')");
         g_strCompanyName = QStringLiteral("SHREE TRADERS");
         g_strSessionCode = QStringLiteral("1");
         main = std::make_unique<frmMdiMain>();

@@ -346,6 +346,64 @@ INSTANTIATE_TEST_SUITE_P(
                       WayOutCase{"CloseOfThePeriodWindow", true, false, false, "pa55", false, true, 3, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A script or a launcher tells a start that failed from a close: status 1 for a data file
+// refused or one that could not be made, 0 for a start the user left.
+enum class Ending { EmptyFileRefused, NoCompanyRecord, DataFileNotMade, NewDataFileCancelled, LoginCancelled };
+
+struct ExitCase {
+    const char* name;
+    Ending ending;
+    int status;
+};
+
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+
+class StartupExitTest : public StartupTest, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(StartupExitTest, AFailedStartEndsWithStatusOne)
+{
+    const ExitCase& c = GetParam();
+    const QString file = path("data/Stock.db");
+    switch (c.ending) {
+    case Ending::EmptyFileRefused:
+        makeDataFile(file, "Green Leaf Traders");
+        ASSERT_TRUE(QDir().mkpath(path("Backup")));
+        ASSERT_FALSE(app::copyDataFile(file, path("Backup/k_20230813100000.db")).failed());
+        writeFileBytes(file, QByteArray());
+        break;
+    case Ending::NoCompanyRecord:
+        makeDataFile(file, "Green Leaf Traders");
+        onDataFile(file, "DELETE FROM CompInfo");
+        break;
+    case Ending::DataFileNotMade:
+        // A file where the data folder should be: the new data file cannot be made.
+        writeFileBytes(path("data"), "not a folder");
+        break;
+    case Ending::NewDataFileCancelled:
+        cancelNewDataFile = true;
+        break;
+    case Ending::LoginCancelled:
+        makeDataFile(file, "Green Leaf Traders");
+        cancelLogin = true;
+        break;
+    }
+    frmMdiMain main;
+    EXPECT_EQ(app::runProgram(main, hooks), c.status);
+    EXPECT_EQ(main.hasShutDown(), c.status != 0);
+    EXPECT_EQ(messages.count(), c.status) << messages.texts().join(" | ").toStdString();
+    // No close copies anything: Backup/ holds what it held.
+    EXPECT_EQ(QDir(path("Backup")).entryList(QDir::Files).size(), c.ending == Ending::EmptyFileRefused ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, StartupExitTest,
+    ::testing::Values(ExitCase{"EmptyFileRefused", Ending::EmptyFileRefused, 1},
+                      ExitCase{"NoCompanyRecord", Ending::NoCompanyRecord, 1},
+                      ExitCase{"DataFileNotMade", Ending::DataFileNotMade, 1},
+                      ExitCase{"NewDataFileCancelled", Ending::NewDataFileCancelled, 0},
+                      ExitCase{"LoginCancelled", Ending::LoginCancelled, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StartupTest, ChosenOrganisationOpensItsOwnDataFile)
 {
     makeDataFile(path("data/Stock.db"), "Main Firm");
@@ -700,6 +758,105 @@ TEST_F(IntegrityCheckTest, DamagedFileIsToldAtCloseAndAtEveryStartUntilAWholeOne
     EXPECT_EQ(messages.count(), 0);
 }
 
+// A file that comes to hold no firm while the program runs (a failed sync or copy leaves
+// it empty, another program's file is moved into its place, the company record is
+// deleted) is never copied at the close under a whole backup's name: the firm's own
+// backup stays the newest whole one, and the next start names it.
+enum class Became { Whole, Empty, Foreign, NoRecord };
+
+struct NoFirmCloseCase {
+    const char* name;
+    Became became;
+    const char* copy;    // what the close adds to Backup/, "" for nothing
+    const char* reason;  // on the message's last line
+};
+
+void PrintTo(const NoFirmCloseCase& c, std::ostream* os) { *os << c.name; }
+
+class NoFirmCloseTest : public IntegrityCheckTest, public ::testing::WithParamInterface<NoFirmCloseCase> {};
+
+TEST_P(NoFirmCloseTest, IsNoWholeBackupAndTheFirmsOwnStaysTheNewest)
+{
+    const NoFirmCloseCase& c = GetParam();
+    makeDataFile(file(), "Green Leaf Traders");
+    const QString older = path("Backup/k_20230813100000.db");
+    ASSERT_TRUE(QDir().mkpath(path("Backup")));
+    ASSERT_FALSE(app::copyDataFile(file(), older).failed());
+
+    Clock::useManual(first);
+    {
+        frmMdiMain main;
+        ASSERT_EQ(app::runStartup(main, hooks), app::StartupResult::Running);
+        ASSERT_TRUE(db::exec(g_cnnMain, "INSERT INTO MItemMaster (Code, Name, ItemCode) VALUES (7, 'ITEM 7', 'IC7')").ok);
+        switch (c.became) {
+        case Became::Whole:
+            break;
+        case Became::Empty:
+            ASSERT_TRUE(QFile::remove(file()));
+            writeFileBytes(file(), QByteArray());
+            break;
+        case Became::Foreign:
+            ASSERT_TRUE(QFile::remove(file()));
+            onDataFile(file(), "CREATE TABLE Notes (Id INTEGER PRIMARY KEY, Body TEXT)");
+            onDataFile(file(), "INSERT INTO Notes VALUES (1, 'Call the plumber')");
+            break;
+        case Became::NoRecord:
+            ASSERT_TRUE(db::exec(g_cnnMain, "DELETE FROM CompInfo").ok);
+            break;
+        }
+        main.close();
+        EXPECT_TRUE(main.hasShutDown());
+    }
+
+    QStringList expected{"k_20230813100000.db"};
+    if (*c.copy) expected << QString::fromUtf8(c.copy);
+    EXPECT_EQ(QDir(path("Backup")).entryList(QDir::Files, QDir::Name), expected);
+    if (c.became == Became::Whole) {
+        EXPECT_EQ(messages.count(), 0) << messages.texts().join(" | ").toStdString();
+        EXPECT_EQ(datafile::newestWholeBackup(file()), path("Backup/k_20230814180709.db"));
+        return;
+    }
+    EXPECT_EQ(datafile::newestWholeBackup(file()), older);
+    ASSERT_EQ(messages.count(), 1) << messages.texts().join(" | ").toStdString();
+    const QString text = messages.last();
+    EXPECT_TRUE(text.startsWith("The data file " + file() + " holds no firm")) << text.toStdString();
+    EXPECT_TRUE(text.contains("no whole backup was taken at this close")) << text.toStdString();
+    EXPECT_TRUE(text.contains("The newest whole backup is " + older + ".\rClose the program on every computer and put "
+                              "that backup back"))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(datafile::kHelperLine + c.reason)) << text.toStdString();
+    const QString words = text.left(text.indexOf(datafile::kHelperLine));
+    for (const char* term : {"CompInfo", "SQL", "table"}) EXPECT_FALSE(words.contains(term)) << term;
+    EXPECT_EQ(messages.requests().last().icon, MsgIcon::Critical);
+    if (c.became == Became::NoRecord) {
+        const QString kept = path("Backup/") + c.copy;
+        EXPECT_TRUE(text.contains("It was copied all the same, as " + kept)) << text.toStdString();
+        {
+            QSqlDatabase k = QSqlDatabase::addDatabase("QSQLITE", "kept");
+            k.setDatabaseName(kept);
+            ASSERT_TRUE(k.open());
+            EXPECT_EQ(db::scalar(k, "SELECT Name FROM MItemMaster WHERE Code = 7").toString(), "ITEM 7");
+        }
+        QSqlDatabase::removeDatabase("kept");
+    }
+
+    // The next start refuses the file and sends the user to the firm's own backup.
+    messages.clear();
+    frmMdiMain main;
+    EXPECT_EQ(app::runStartup(main, hooks), app::StartupResult::Failed);
+    ASSERT_EQ(messages.count(), 1) << messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(messages.last().contains("The newest whole backup is " + older + ".")) << messages.last().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NoFirmCloseTest,
+    ::testing::Values(
+        NoFirmCloseCase{"Whole", Became::Whole, "k_20230814180709.db", ""},
+        NoFirmCloseCase{"Empty", Became::Empty, "", "the file holds none of this program's tables (it is empty: 0 bytes)"},
+        NoFirmCloseCase{"Foreign", Became::Foreign, "", "the file holds none of this program's tables (no table CompInfo)"},
+        NoFirmCloseCase{"NoRecord", Became::NoRecord, "k_20230814180709-damaged.db", "table CompInfo has no row"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- A data file that cannot be opened or written, in the user's words
 
 enum class Fault {
@@ -710,6 +867,7 @@ enum class Fault {
     ForeignFile,
     ForeignFileInWAL,
     NoCompanyRecord,
+    NoCompanyRecordInAnOlderFile,
     ReadOnlyFolder,
     ReadOnlyFile,
     FullDisk,
@@ -792,6 +950,13 @@ TEST_P(DataFileTroubleTest, SaysWhatHappenedAndLeavesTheFileAsItWas)
         break;
     case Fault::NoCompanyRecord:
         onDataFile(file, "DELETE FROM CompInfo");
+        break;
+    case Fault::NoCompanyRecordInAnOlderFile:
+        // Made before the loan categories and the write-ahead log: its open would add
+        // the table and its rows, and switch the journal, were it not refused first.
+        onDataFile(file, "DELETE FROM CompInfo");
+        onDataFile(file, "DROP TABLE MLoanCategory");
+        onDataFile(file, "PRAGMA journal_mode=DELETE");
         break;
     case Fault::ReadOnlyFolder:
         ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
@@ -890,6 +1055,11 @@ INSTANTIATE_TEST_SUITE_P(
         TroubleCase{"ForeignFileInWAL", Fault::ForeignFileInWAL, true, kNotOurs,
                     "the file holds none of this program's tables (no table CompInfo)"},
         TroubleCase{"NoCompanyRecord", Fault::NoCompanyRecord, true,
+                    "The data file %1 holds no firm: the firm's own record (its name and company code) is not in "
+                    "it, so the program cannot work on it.\rThe newest whole backup is %3.\rClose the program and "
+                    "put that backup back in its place",
+                    "table CompInfo has no row"},
+        TroubleCase{"NoCompanyRecordInAnOlderFile", Fault::NoCompanyRecordInAnOlderFile, true,
                     "The data file %1 holds no firm: the firm's own record (its name and company code) is not in "
                     "it, so the program cannot work on it.\rThe newest whole backup is %3.\rClose the program and "
                     "put that backup back in its place",

@@ -65,19 +65,21 @@ void applySkin()
     g_strSkinPath = path;
 }
 
+enum class DataFileMade { Ready, Cancelled, Failed };
+
 // The first start: the data file is made from the answers before anything opens it.
-bool makeDataFileWhenMissing(const StartupHooks& hooks)
+DataFileMade makeDataFileWhenMissing(const StartupHooks& hooks)
 {
     const QString file = defaultDataFile();
-    if (!noDataFileAt(file)) return true;
+    if (!noDataFileAt(file)) return DataFileMade::Ready;
     const std::optional<NewDataFile> answers = hooks.askNewDataFile(nullptr);
-    if (!answers) return false;
+    if (!answers) return DataFileMade::Cancelled;
     if (const Failure made = createDataFile(file, *answers); made.failed()) {
         msgBox(QStringLiteral("The data file could not be made.\r") + made.description, MsgButtons::Ok,
                MsgIcon::Critical);
-        return false;
+        return DataFileMade::Failed;
     }
-    return true;
+    return DataFileMade::Ready;
 }
 
 StepResult chooseOrganisationFile(const StartupHooks& hooks, bool* cancelled)
@@ -134,7 +136,14 @@ StartupResult runStartup(frmMdiMain& main, const StartupHooks& hooks)
     // 3. Data source "Stock".
     registerDataSource(kDataSourceName, defaultDataFile());
     // 4. Connection; a first start makes the data file first.
-    if (!makeDataFileWhenMissing(hooks)) return ended();
+    switch (makeDataFileWhenMissing(hooks)) {
+    case DataFileMade::Ready: break;
+    case DataFileMade::Cancelled: return ended();
+    case DataFileMade::Failed:
+        // Its message is shown; nothing was opened, so the close takes no backup.
+        main.shutDown();
+        return StartupResult::Failed;
+    }
     StepResult r = retried([]() { return openMainConnection(defaultDataFile()); });
     if (!r.ok) return failed(r);
     // 5.
@@ -176,6 +185,16 @@ StartupResult runStartup(frmMdiMain& main, const StartupHooks& hooks)
     g_strYear = yearOf(g_dtDateFrom);
     main.refreshStatusBar();
     return StartupResult::Running;
+}
+
+int runProgram(frmMdiMain& main, const StartupHooks& hooks)
+{
+    switch (runStartup(main, hooks)) {
+    case StartupResult::Running: return QApplication::exec();
+    case StartupResult::Ended: return 0;
+    case StartupResult::Failed: break;
+    }
+    return 1;
 }
 
 }  // namespace app

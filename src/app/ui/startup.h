@@ -38,4 +38,9 @@ enum class StartupResult {
 
 StartupResult runStartup(frmMdiMain& main, const StartupHooks& hooks);
 
+// The whole run: the start-up, then the program's event loop until its close. The exit
+// status: 1 for a start that failed (a data file refused or unreadable, or one that could
+// not be made), 0 for a start left through one of its windows, else the event loop's.
+int runProgram(frmMdiMain& main, const StartupHooks& hooks);
+
 }  // namespace app
