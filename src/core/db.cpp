@@ -483,10 +483,6 @@ Failure markShared(const QSqlDatabase& d)
     return {};
 }
 
-}  // namespace
-
-namespace {
-
 const QString& emptyFileReason()
 {
     static const QString reason = datafile::kNoTablesOfOurs + QStringLiteral(" (it is empty: 0 bytes)");
