@@ -133,8 +133,6 @@ const QString kPutBack = QStringLiteral(
     "Close the program on every computer and put that backup back in place of the data file (the README says how "
     "under \"A damaged data file\"); what was saved after it must be entered again.");
 
-QString shownPath(const QString& file) { return QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()); }
-
 // The sentence on the copy made under the damaged name; "" for none.
 QString copySentence(const QString& copy)
 {
@@ -149,7 +147,7 @@ QString damagedFileText(const QString& dataFile, const QString& copy, const QStr
 {
     return QStringLiteral("The data file %1 is damaged: SQLite's integrity check finds faults in it. What is saved "
                           "into it now may be lost.\r")
-               .arg(shownPath(dataFile))
+               .arg(datafile::shownPath(dataFile))
         + copySentence(copy) + datafile::backupAdvice(dataFile, kPutBack)
         + QStringLiteral(" Until then the program says so at every start.") + datafile::kHelperLine
         + (findings.isEmpty() ? QString() : findings.first());
@@ -159,7 +157,7 @@ QString noFirmAtCloseText(const QString& dataFile, const QString& copy, const QS
 {
     return QStringLiteral("The data file %1 holds no firm: the firm's own record (its name and company code) is not "
                           "in it, so no whole backup was taken at this close.\r")
-               .arg(shownPath(dataFile))
+               .arg(datafile::shownPath(dataFile))
         + copySentence(copy) + datafile::backupAdvice(dataFile, kPutBack) + datafile::kHelperLine + reason.trimmed();
 }
 

@@ -118,6 +118,8 @@ Trouble troubleAt(Trouble trouble, const QString& path)
     return trouble == Trouble::CannotWrite && !mayWrite ? trouble : Trouble::DiskFull;
 }
 
+QString shownPath(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
+
 QString backupPrefix(const QString& dataFile)
 {
     const QString base = QFileInfo(dataFile.trimmed()).completeBaseName();
@@ -166,7 +168,7 @@ const QString kPutBackWords = QStringLiteral(
 
 QString cannotWriteWords(const QString& dataFile)
 {
-    const QString file = QDir::toNativeSeparators(QFileInfo(dataFile).absoluteFilePath());
+    const QString file = shownPath(dataFile);
     const QString folderPath = QFileInfo(dataFile).absolutePath();
     const QString folder = QDir::toNativeSeparators(folderPath);
     static const QString kWhatToDo =
@@ -187,7 +189,7 @@ QString cannotWriteWords(const QString& dataFile)
 
 QString troubleWords(Trouble trouble, const QString& dataFile, const QString& detail)
 {
-    const QString file = QDir::toNativeSeparators(QFileInfo(dataFile).absoluteFilePath());
+    const QString file = shownPath(dataFile);
     QString words;
     switch (trouble) {
     case Trouble::None:
@@ -249,14 +251,14 @@ QString cannotOpenWords(const QString& dataFile, const QString& description)
         return troubleWords(trouble, dataFile, description);
     if (!isDriverText(description)) return description;
     return QStringLiteral("The program could not open the data file %1.\rAsk whoever looks after this computer.")
-               .arg(QDir::toNativeSeparators(QFileInfo(dataFile).absoluteFilePath()))
+               .arg(shownPath(dataFile))
         + kHelperLine + description.trimmed();
 }
 
 QString backupNotTakenWords(Trouble trouble, const QString& dataFile, const QString& where, const QString& detail)
 {
-    const QString file = QDir::toNativeSeparators(QFileInfo(dataFile).absoluteFilePath());
-    const QString place = QDir::toNativeSeparators(QFileInfo(where).absoluteFilePath());
+    const QString file = shownPath(dataFile);
+    const QString place = shownPath(where);
     // The close comes after every save: what went into the file is there, only its copy is missing.
     const QString saved =
         QStringLiteral("What was saved is kept in the data file %1, but no backup was taken at this close: ").arg(file);

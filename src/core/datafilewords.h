@@ -54,6 +54,9 @@ bool noRoomFor(const QString& path);
 // write stays CannotWrite; a file that is not ours, or a newer one, stays what it is.
 Trouble troubleAt(Trouble trouble, const QString& path);
 
+// A path as the user reads it in a message: whole, with this system's separators.
+QString shownPath(const QString& path);
+
 // The first character of a backup's name: the last character of the data file's base
 // name ("k" for Stock.db, "2" for Stock12.db), "0" for none or an "l".
 QString backupPrefix(const QString& dataFile);

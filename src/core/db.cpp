@@ -511,6 +511,9 @@ Failure fileHoldsFirm(const QString& file)
     {
         QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         d.setDatabaseName(file);
+        // A writer on another computer is waited for, as the integrity check waits. Opened
+        // for writing all the same, so that a log left beside the file is read as the start reads it.
+        d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         held = d.open() ? holdsFirm(d) : plainFailure(d.lastError().text());
         d.close();
     }
