@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <atomic>
 #include <filesystem>
 #include <sqlite3.h>
@@ -66,6 +67,26 @@ Failure copyBytes(const QString& from, const QString& to)
 }
 
 std::atomic<int> g_checksMade{0};
+
+// A close killed while it copies (the computer shut down during a long close) leaves its
+// half copy, <p>_<time>[-damaged].db.part and often its -journal, as large as the data
+// file and on the disk the full-disk message asks the owner to clear; a later close has
+// another time in its name, so each close clears them all. One that another program's
+// close is writing right now holds SQLite's lock on it and stays. Nothing else in Backup/
+// is touched.
+void removeHalfCopies(const QString& folder)
+{
+    static const QRegularExpression half(QStringLiteral(R"(^._\d{14}(-damaged)?\.db\.part(-journal)?$)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch m = half.match(name);
+        if (!m.hasMatch()) continue;
+        const QString copy = dir.filePath(m.captured(2).isEmpty() ? name : name.chopped(m.captured(2).size()));
+        if (QFileInfo::exists(copy) && db::fileInUse(copy)) continue;
+        QFile::remove(dir.filePath(name));
+    }
+}
 
 // No backup for a trouble at `where`, in the user's words: the data itself is saved.
 Failure notTaken(datafile::Trouble trouble, const QString& dataFile, const QString& where, const QString& detail)
@@ -168,6 +189,7 @@ BackupResult backUpDataFile(const QString& dataFile, const std::function<bool()>
 
     const QString file = dataFile.trimmed();
     const QString folder = programPath(QStringLiteral("Backup"));
+    removeHalfCopies(folder);
     if (!QFileInfo::exists(file))
         return {BackupOutcome::Failed, numberedFailure(53, QStringLiteral("File not found: %1").arg(dataFile), kProc)};
     const auto inUse = []() {

@@ -53,7 +53,9 @@ struct BackupResult {
     QString copy;          // the copy made
 };
 
-// Checks the data file (integrityProblems) and copies it into <program folder>/Backup
+// Clears the half copies that killed closes left in Backup/ (backups' names ending in
+// ".part" or ".part-journal", unless another program is writing them now), then checks
+// the data file (integrityProblems) and copies it into <program folder>/Backup
 // (created when missing) under backupFileName at the clock's time, the damaged name
 // when the check failed; the finding is kept in the installation's settings
 // (markDamaged). A file that does not hold the firm (db::fileHoldsFirm) is never copied

@@ -60,7 +60,7 @@ bool noDataFileAt(const QString& file)
     const QFileInfo info(file);
     if (!info.exists()) return true;
     return info.isFile() && info.size() == 0 && QFileInfo(file + QStringLiteral("-wal")).size() == 0
-           && datafile::newestWholeBackup(file).isEmpty();
+           && datafile::newestWholeBackup(file).isEmpty() && datafile::newestDamagedCopy(file).isEmpty();
 }
 
 QString organisationDataFile(const QString& code)

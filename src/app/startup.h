@@ -44,8 +44,8 @@ StepResult runWithRetry(const std::function<StepResult()>& step, const std::func
 QString defaultDataFile();
 
 // True where no data file is at `file`, or one of 0 bytes with no log beside it and no
-// whole backup to go back to: it holds nothing to lose. With a backup, its open refuses
-// it and names that backup.
+// copy of it in Backup/, whole or damaged: it holds nothing to lose. With a copy, its
+// open refuses it and names that copy.
 bool noDataFileAt(const QString& file);
 // The data file of an organisation: Stock<code>.db when the trimmed code is digits with
 // a value above 0, else the default data file.

@@ -1,6 +1,7 @@
 #include "core/datafilewords.h"
 
 #include "core/db.h"
+#include "core/globals.h"
 #include "core/paths.h"
 
 #include <QDir>
@@ -35,6 +36,8 @@ Trouble troubleOf(int sqliteCode)
 
 Trouble troubleIn(const QString& text)
 {
+    // Before SQLite's texts: a moved file's refusal may carry SQLite's "readonly" words.
+    if (text.contains(kFileMoved)) return Trouble::Moved;
     // SQLite's own texts for the codes above (sqlite3_errstr, and its message for a
     // damaged schema).
     static const struct {
@@ -98,6 +101,15 @@ FreeSpaceProbe& freeSpaceProbe()
 // decides (AT_EACCESS), as it does for SQLite's own open; a read-only mount answers no.
 bool writable(const QString& path) { return faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0; }
 
+// Whether `path` is the open data file and the file the main connection holds is no
+// longer there: the rollback journal refuses every write into such a file as read-only,
+// which would send the owner to look at rights.
+bool heldFileMoved(const QString& path)
+{
+    return g_cnnMain.isOpen() && !g_strDataFile.isEmpty()
+           && QFileInfo(path).absoluteFilePath() == QFileInfo(g_strDataFile).absoluteFilePath() && db::hasMoved(g_cnnMain);
+}
+
 }  // namespace
 
 void setFreeSpaceProbe(FreeSpaceProbe probe) { freeSpaceProbe() = std::move(probe); }
@@ -111,8 +123,9 @@ bool noRoomFor(const QString& path)
 Trouble troubleAt(Trouble trouble, const QString& path)
 {
     if (trouble == Trouble::None || trouble == Trouble::NotADataFile || trouble == Trouble::NewerFile
-        || trouble == Trouble::NoFirm)
+        || trouble == Trouble::NoFirm || trouble == Trouble::Moved)
         return trouble;
+    if (trouble == Trouble::CannotWrite && heldFileMoved(path)) return Trouble::Moved;
     if (!noRoomFor(path)) return trouble;
     const bool mayWrite = writable(existingFolderOf(path)) && (!QFileInfo(path).isFile() || writable(path));
     return trouble == Trouble::CannotWrite && !mayWrite ? trouble : Trouble::DiskFull;
@@ -127,18 +140,28 @@ QString backupPrefix(const QString& dataFile)
     return prefix.compare(QLatin1String("l"), Qt::CaseInsensitive) == 0 ? QStringLiteral("0") : prefix;
 }
 
-QString newestWholeBackup(const QString& dataFile)
+namespace {
+
+// The newest copy of the data file in Backup/ whose name ends (after its time stamp) in
+// `mark` then ".db". A half written copy (".part") is never one.
+QString newestCopy(const QString& dataFile, const QString& mark)
 {
     const QDir folder(programPath(QStringLiteral("Backup")));
-    // Only the normal names: a copy marked damaged, or half written (".part"), is no backup to go back to.
-    const QRegularExpression whole(u'^' + QRegularExpression::escape(backupPrefix(dataFile))
-                                       + QStringLiteral(R"(_\d{14}\.db$)"),
+    const QRegularExpression named(u'^' + QRegularExpression::escape(backupPrefix(dataFile)) + QStringLiteral(R"(_\d{14})")
+                                       + QRegularExpression::escape(mark) + QStringLiteral(R"(\.db$)"),
                                    QRegularExpression::CaseInsensitiveOption);
     QString newest;
     for (const QString& name : folder.entryList(QDir::Files))
-        if (whole.match(name).hasMatch() && name.mid(2) > newest.mid(2)) newest = name;
+        if (named.match(name).hasMatch() && name.mid(2) > newest.mid(2)) newest = name;
     return newest.isEmpty() ? QString() : folder.filePath(newest);
 }
+
+}  // namespace
+
+// Only the normal names: a copy marked damaged is no backup to go back to.
+QString newestWholeBackup(const QString& dataFile) { return newestCopy(dataFile, QString()); }
+
+QString newestDamagedCopy(const QString& dataFile) { return newestCopy(dataFile, kDamagedMark); }
 
 QString newestBackupSentence(const QString& dataFile)
 {
@@ -151,12 +174,19 @@ QString newestBackupSentence(const QString& dataFile)
 QString backupAdvice(const QString& dataFile, const QString& putBack)
 {
     // Without a backup there is nothing to put back: telling the user to would send him
-    // looking for a file that is not there.
-    const QString whatToDo = newestWholeBackup(dataFile).isEmpty()
-        ? QStringLiteral("Keep the file as it is (do not delete it) and ask whoever looks after this computer; the "
-                         "README says more under \"A damaged data file\".")
-        : putBack;
-    return newestBackupSentence(dataFile) + u'\r' + whatToDo;
+    // looking for a file that is not there. A copy under the damaged name may still hold
+    // the firm's rows, so it is named as one to keep.
+    if (!newestWholeBackup(dataFile).isEmpty()) return newestBackupSentence(dataFile) + u'\r' + putBack;
+    static const QString kAskForHelp =
+        QStringLiteral("ask whoever looks after this computer; the README says more under \"A damaged data file\".");
+    const QString damaged = newestDamagedCopy(dataFile);
+    if (damaged.isEmpty())
+        return newestBackupSentence(dataFile) + QStringLiteral("\rKeep the file as it is (do not delete it) and ") + kAskForHelp;
+    return newestBackupSentence(dataFile)
+        + QStringLiteral("\rKeep the file as it is (do not delete it), and keep %1, the copy of it taken when it was "
+                         "damaged or held no firm: it may still hold the firm's parties, items and bills. Then ")
+              .arg(QDir::toNativeSeparators(damaged))
+        + kAskForHelp;
 }
 
 namespace {
@@ -220,6 +250,12 @@ QString troubleWords(Trouble trouble, const QString& dataFile, const QString& de
                                "not in it, so the program cannot work on it.\r")
                     .arg(file)
             + backupAdvice(dataFile, kPutBackWords);
+        break;
+    case Trouble::Moved:
+        words = QStringLiteral("The data file %1 was moved or replaced (by another program, a sync or a copy) while "
+                               "this program was running, so nothing of this was saved.\rClose the program on every "
+                               "computer and start it again: the start then says what the file now in its place holds.")
+                    .arg(file);
         break;
     case Trouble::NewerFile:
         words = QStringLiteral("The data file %1 was made by a newer version of the program: it holds columns that "

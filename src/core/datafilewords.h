@@ -20,6 +20,7 @@ enum class Trouble {
     DiskFault,     // SQLITE_IOERR and its extended codes
     NewerFile,     // a NOT NULL column this version does not declare, so never fills
     NoFirm,        // a data file of this program without its company record (kNoFirmRecord)
+    Moved,         // the file the program opened is no longer at the data file's path (kFileMoved)
 };
 
 // The trouble of an SQLite result code (primary or extended).
@@ -33,6 +34,12 @@ inline const QString kNoTablesOfOurs = QStringLiteral("the file holds none of th
 // The reason for a data file of this program whose company record is gone (table
 // CompInfo without a row): it holds no firm. troubleIn reads it as NoFirm.
 inline const QString kNoFirmRecord = QStringLiteral("table CompInfo has no row");
+
+// The reason a save is refused when the file the program opened was moved, replaced or
+// deleted since (a sync, a copy, a backup put back while the program runs): the program
+// still holds that file, which is no longer at the data file's path. troubleIn reads it
+// as Moved.
+inline const QString kFileMoved = QStringLiteral("the file at the data file's path is not the one this program opened");
 
 // The trouble whose SQLite text a failure's description holds (the stores keep the
 // driver's text, not the code).
@@ -52,6 +59,8 @@ bool noRoomFor(const QString& path);
 // many ways (SQLITE_IOERR_SHMSIZE on the -shm, SQLITE_CANTOPEN on a -wal it cannot make,
 // SQLITE_FULL), and each of them is the full disk. A folder or file the program may not
 // write stays CannotWrite; a file that is not ours, or a newer one, stays what it is.
+// A data file that cannot be written because the file g_cnnMain holds was moved away
+// (SQLite's rollback journal refuses such a write as read-only) is Moved.
 Trouble troubleAt(Trouble trouble, const QString& path);
 
 // A path as the user reads it in a message: whole, with this system's separators.
@@ -69,11 +78,16 @@ inline const QString kDamagedMark = QStringLiteral("-damaged");
 // damaged (newest by the time stamp in its name), as a full path; "" when there is none.
 QString newestWholeBackup(const QString& dataFile);
 
+// The newest copy of the data file in <program folder>/Backup under the damaged name
+// (taken of a file that failed its check or held no firm), as newestWholeBackup.
+QString newestDamagedCopy(const QString& dataFile);
+
 // "The newest whole backup is <path>." or that Backup/ holds none.
 QString newestBackupSentence(const QString& dataFile);
 
 // newestBackupSentence, then what to do: `putBack` (how to put that backup in the data
-// file's place) where there is one; where there is none, to keep the file and ask for help.
+// file's place) where there is one; where there is none, to keep the file and ask for
+// help, and to keep the newest damaged copy too, naming it, where there is one.
 QString backupAdvice(const QString& dataFile, const QString& putBack);
 
 // The user's words for a trouble with `dataFile`, `detail` (SQLite's or Qt's text) after

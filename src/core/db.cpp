@@ -75,6 +75,14 @@ QStringList splitStatements(const QString& script)
 
 std::atomic<int> g_savepointCounter{0};
 
+// A save refused because the file it writes is no longer at the data file's path; its
+// number is SQLite's own for a write into such a file.
+QSqlError movedError()
+{
+    return QSqlError(QString(), datafile::kFileMoved + QStringLiteral(" (SQLITE_READONLY_DBMOVED)"),
+                     QSqlError::ConnectionError, QString::number(SQLITE_READONLY_DBMOVED));
+}
+
 }  // namespace
 
 QString busyText()
@@ -489,7 +497,31 @@ const QString& emptyFileReason()
     return reason;
 }
 
+// Closes an open connection. The log of a file moved away is written into that file and
+// emptied first: SQLite's close leaves it at the path, and the next open there (this
+// program's close reading the file now in place, a backup put back) would apply its
+// pages to another file. The wait for a reader is short: the close must not hang.
+void closeOpen(QSqlDatabase& d)
+{
+    if (!d.isOpen()) return;
+    forgetBusyHandler(d);
+    if (sqlite3* h = handleOf(d); h && hasMoved(d)) {
+        sqlite3_busy_timeout(h, 5000);
+        sqlite3_exec(h, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    }
+    d.close();
+}
+
 }  // namespace
+
+bool hasMoved(const QSqlDatabase& db)
+{
+    sqlite3* h = handleOf(db);
+    int moved = 0;
+    return h && sqlite3_file_control(h, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}
+
+bool fileInUse(const QString& file) { return RawDataFile(file, true).heldElsewhere(); }
 
 Failure holdsFirm(const QSqlDatabase& d)
 {
@@ -527,10 +559,7 @@ Failure openDataFile(const QString& file, const QString& connectionName, QSqlDat
                          ? QSqlDatabase::database(connectionName, false)
                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     forgetKeptStatements(connectionName);
-    if (d.isOpen()) {
-        forgetBusyHandler(d);
-        d.close();
-    }
+    closeOpen(d);
     const FileSystemKind where = fileSystemKindOf(file);
     if (where.choice == JournalChoice::Refused) return plainFailure(unsafeShareText(file, where.name));
     if (accept == Accept::FirmsFile) {
@@ -553,13 +582,11 @@ Failure openDataFile(const QString& file, const QString& connectionName, QSqlDat
     // schema and the loan categories are brought up to date.
     if (accept == Accept::FirmsFile)
         if (Failure ours = holdsFirm(d); ours.failed()) {
-            forgetBusyHandler(d);
-            d.close();
+            closeOpen(d);
             return ours;
         }
     if (Failure journal = chooseJournal(d, file, shared); journal.failed()) {
-        forgetBusyHandler(d);
-        d.close();
+        closeOpen(d);
         return journal;
     }
     QSqlQuery q(d);
@@ -582,10 +609,7 @@ void closeConnection(const QString& connectionName)
     forgetKeptStatements(connectionName);
     {
         QSqlDatabase d = QSqlDatabase::database(connectionName, false);
-        if (d.isOpen()) {
-            forgetBusyHandler(d);
-            d.close();
-        }
+        closeOpen(d);
     }
     QSqlDatabase::removeDatabase(connectionName);
 }
@@ -690,7 +714,14 @@ Transaction::Transaction(const QSqlDatabase& db) : m_db(db)
     QSqlQuery q(m_db);
     m_active = q.exec(m_outermost ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT ") + m_savepoint);
     if (m_active) {
-        if (m_outermost) tookWriteLock();
+        if (m_outermost) {
+            tookWriteLock();
+            // Asked once the lock is held: the file may have been moved while the save waited for it.
+            if (hasMoved(m_db)) {
+                rollback();
+                m_error = movedError();
+            }
+        }
         return;
     }
     m_error = sayingBusy(q.lastError());
@@ -704,6 +735,11 @@ Transaction::~Transaction()
 bool Transaction::commit()
 {
     if (!m_active) return false;
+    if (m_outermost && hasMoved(m_db)) {
+        rollback();
+        m_error = movedError();
+        return false;
+    }
     QSqlQuery q(m_db);
     const QString end = m_outermost ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + m_savepoint;
     bool ended = q.exec(end);

@@ -57,8 +57,20 @@ QString unsafeShareText(const QString& file, const QString& fileSystem);
 // Why a shared data file in WAL mode is not opened while another program has it open.
 QString sharedFileInUseText(const QString& file);
 
-// Closes and removes a named connection.
+// Closes and removes a named connection. A connection whose file was moved away
+// (hasMoved) first writes its log into that file and empties it: SQLite's own close
+// leaves the log of such a file at the path, where the next open of whatever file lies
+// there would take its pages for that file's own.
 void closeConnection(const QString& connectionName);
+
+// Whether the file the connection holds is no longer the one at its path: renamed away,
+// replaced by another file or deleted since it was opened (SQLite's own test, one stat of
+// the path). False for a connection without a file.
+bool hasMoved(const QSqlDatabase& db);
+
+// Whether a connection, of this program or another, holds SQLite's lock on the file now
+// (it is reading or writing it). Nothing is written.
+bool fileInUse(const QString& file);
 
 // Every statement of every area's tables.sql (resources :/tables/*.sql), in area order.
 QStringList schemaStatements();
@@ -119,7 +131,10 @@ QSqlError sayingBusy(const QSqlError& e);
 // Scope guard of one transaction: commit() makes it stick; leaving the scope without
 // commit() rolls every change back. The outermost guard begins IMMEDIATE, taking the
 // write lock first (failing with busyText() when it stays locked; the save's rerun then
-// runs it again); inner guards are savepoints.
+// runs it again); inner guards are savepoints. Once it holds the write lock, and again
+// before it commits, the outermost guard fails with datafile::kFileMoved, everything
+// rolled back, when the file it writes was moved away (hasMoved): in WAL mode SQLite
+// would take the save, and put its pages in the log beside the file now at the path.
 class Transaction {
 public:
     explicit Transaction(const QSqlDatabase& db);

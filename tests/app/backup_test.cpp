@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -99,6 +100,39 @@ TEST_F(TakeBackupTest, MissingDataFileGoesToTheErrorBoxAndCopiesNothing)
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.last().contains("in module:TakeBackup"));
     EXPECT_TRUE(QDir(QDir(folder()).filePath("Backup")).entryList(QDir::Files).isEmpty());
+}
+
+// A close killed while it copied left its half copy and the copy's journal; every later
+// close clears such leftovers of any data file's backups. A half copy that a close running
+// now in another program writes holds its lock and stays, and so does every other file.
+TEST_F(TakeBackupTest, HalfCopiesOfKilledClosesAreClearedAndTheOwnersFilesKept)
+{
+    const QDir backups(QDir(folder()).filePath("Backup"));
+    ASSERT_TRUE(QDir().mkpath(backups.path()));
+    const QStringList halfCopies{"k_20230812100000.db.part", "k_20230812100000.db.part-journal",
+                                 "k_20230813100000-damaged.db.part", "3_20230813110000.db.part-journal"};
+    const QStringList others{"k_20230811100000.db", "k_20230813120000-damaged.db", "notes.db.part",
+                             "k_20230813100000.db.part.txt", "Stock.db"};
+    for (const QStringList& names : {halfCopies, others})
+        for (const QString& name : names) writeFileBytes(backups.filePath(name), QByteArray(4096, 'x'));
+    const QString writing = backups.filePath("5_20230814180700.db.part");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(writing).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; CREATE TABLE Pages (x);", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_TRUE(QFileInfo::exists(writing + "-journal"));
+
+    EXPECT_EQ(TakeBackup(dataFile()), app::BackupOutcome::Copied);
+    EXPECT_EQ(messages.count(), 0) << messages.texts().join(" | ").toStdString();
+    QStringList expected = others + QStringList{"k_20230814180709.db", "5_20230814180700.db.part",
+                                                "5_20230814180700.db.part-journal"};
+    QStringList found = backups.entryList(QDir::Files | QDir::Hidden);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    std::sort(expected.begin(), expected.end());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, expected);
+    for (const QString& name : others) EXPECT_EQ(fileBytes(backups.filePath(name)), QByteArray(4096, 'x')) << name.toStdString();
+    EXPECT_EQ(valueIn(target(), "SELECT CName FROM CompInfo").toString(), "Green Leaf Traders");
 }
 
 // A close whose backup meets a full disk: what was saved stays saved, and the user reads

@@ -13,6 +13,7 @@
 #include "core/globals.h"
 #include "core/paths.h"
 #include "core/ui/saveoutcome.h"
+#include "masters/itemstore.h"
 #include "purchases/ui/purchasewindow.h"
 #include "sales/salesave.h"
 #include "sales/ui/salegstwindow.h"
@@ -32,6 +33,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -112,6 +114,26 @@ protected:
         QSqlDatabase::removeDatabase("prepare");
     }
     QVariant value(const QString& statement, const QVariantList& binds = {}) { return db::scalar(g_cnnMain, statement, binds); }
+    // A cash sale bill of item 7 in the open file (200 lines need new pages of the file).
+    static SaveResult saveBill(int lines)
+    {
+        sales::SaleBill b;
+        b.isCash = true;
+        b.partyName = "RAVI";
+        b.date = QDate(2023, 8, 14);
+        for (int i = 0; i < lines; ++i) {
+            sales::SaleLine l;
+            l.itemKey = 7;
+            l.qty = 1;
+            l.rate = 100 + i;
+            b.lines << l;
+        }
+        sales::recomputeForSave(b, false, sales::RoundOff::Off);
+        sales::SaleSaveContext ctx;
+        ctx.period = 1;
+        ctx.userCode = "1";
+        return sales::saveSale(g_cnnMain, b, ctx);
+    }
 
     QTemporaryDir dir;
     MessageRecorder messages;
@@ -887,26 +909,6 @@ void PrintTo(const TroubleCase& c, std::ostream* os) { *os << c.name; }
 
 class DataFileTroubleTest : public StartupTest, public ::testing::WithParamInterface<TroubleCase> {
 protected:
-    // A bill large enough to need new pages of the file.
-    static SaveResult saveLargeBill()
-    {
-        sales::SaleBill b;
-        b.isCash = true;
-        b.partyName = "RAVI";
-        b.date = QDate(2023, 8, 14);
-        for (int i = 0; i < 200; ++i) {
-            sales::SaleLine l;
-            l.itemKey = 7;
-            l.qty = 1;
-            l.rate = 100 + i;
-            b.lines << l;
-        }
-        sales::recomputeForSave(b, false, sales::RoundOff::Off);
-        sales::SaleSaveContext ctx;
-        ctx.period = 1;
-        ctx.userCode = "1";
-        return sales::saveSale(g_cnnMain, b, ctx);
-    }
     // The main connection's changes all in the data file itself, so that its bytes show them.
     static void checkpoint() { db::exec(g_cnnMain, "PRAGMA wal_checkpoint(TRUNCATE)"); }
 };
@@ -1002,7 +1004,7 @@ TEST_P(DataFileTroubleTest, SaysWhatHappenedAndLeavesTheFileAsItWas)
             }
             checkpoint();
             before = fileBytes(file);
-            const SaveResult saved = saveLargeBill();
+            const SaveResult saved = saveBill(200);
             EXPECT_FALSE(saved.ok);
             EXPECT_TRUE(showWhyNotSaved(saved));
             checkpoint();
@@ -1082,6 +1084,151 @@ INSTANTIATE_TEST_SUITE_P(
                     "disk I/O error"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- A data file moved or replaced while the program runs
+
+// A sync, a copy program or a backup put back while the program runs moves another file
+// into the data file's place. The program still holds the file it opened: a save into it
+// is refused in words in both journals, and the close leaves no log that the file now in
+// place, or a data file of ours copied there later, would take up as its own.
+enum class MovedIn { Nothing, ForeignFile, OurOwnFile };
+
+struct MovedCase {
+    const char* name;
+    bool shared;  // marked as shared, so kept in the rollback journal; else WAL
+    MovedIn movedIn;
+};
+
+void PrintTo(const MovedCase& c, std::ostream* os) { *os << c.name; }
+
+class MovedDataFileTest : public StartupTest, public ::testing::WithParamInterface<MovedCase> {
+protected:
+    static SaveResult saveItem(const QString& name)
+    {
+        items::ItemRecord item;
+        item.name = name;
+        return items::saveItem(g_cnnMain, item, true, "1");
+    }
+    // One value of a file, read through a connection of its own as the next start reads it.
+    static QString valueOn(const QString& file, const QString& statement)
+    {
+        QString out;
+        {
+            QSqlDatabase c = QSqlDatabase::addDatabase("QSQLITE", "valueon");
+            c.setDatabaseName(file);
+            if (c.open()) out = db::scalar(c, statement).toString();
+        }
+        QSqlDatabase::removeDatabase("valueon");
+        return out;
+    }
+};
+
+TEST_P(MovedDataFileTest, ASaveIsRefusedInWordsAndTheFileInItsPlaceKeepsItsOwnRows)
+{
+    const MovedCase& c = GetParam();
+    const QString file = path("data/Stock.db");
+    makeDataFile(file, "Green Leaf Traders");
+    onDataFile(file, "INSERT INTO MItemMaster (Code, Name, ItemCode) VALUES (7, 'ITEM 7', 'IC7')");
+    if (c.shared) onDataFile(file, "PRAGMA application_id=1448298564");
+    ASSERT_TRUE(QDir().mkpath(path("elsewhere")));
+    const QString older = path("elsewhere/older.db");
+    ASSERT_FALSE(app::copyDataFile(file, older).failed());
+    const QString incoming = path("elsewhere/Stock.db");
+    switch (c.movedIn) {
+    case MovedIn::Nothing:
+        break;
+    case MovedIn::ForeignFile:
+        onDataFile(incoming, "CREATE TABLE Notes (Id INTEGER PRIMARY KEY, Body TEXT)");
+        onDataFile(incoming, "INSERT INTO Notes VALUES (1, 'Call the plumber')");
+        break;
+    case MovedIn::OurOwnFile:
+        makeDataFile(incoming, "Blue Sky Stores");
+        onDataFile(incoming, "INSERT INTO MItemMaster (Code, Name, ItemCode) VALUES (9, 'BLUE SKY RICE', 'BS9')");
+        break;
+    }
+
+    {
+        frmMdiMain main;
+        ASSERT_EQ(app::runStartup(main, hooks), app::StartupResult::Running);
+        EXPECT_EQ(value("PRAGMA journal_mode").toString(), c.shared ? "delete" : "wal");
+        ASSERT_TRUE(saveItem("GREEN RICE").ok);
+        // Moved over the data file in one step, as a sync tool puts its file in place.
+        if (c.movedIn != MovedIn::Nothing)
+            ASSERT_EQ(::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(file).constData()), 0);
+        const SaveResult item = saveItem("GREEN DAL");
+        const SaveResult bill = saveBill(3);
+        if (c.movedIn == MovedIn::Nothing) {
+            EXPECT_TRUE(item.ok) << item.failure.description.toStdString();
+            EXPECT_TRUE(bill.ok) << bill.failure.description.toStdString();
+            EXPECT_FALSE(bill.number.isEmpty());
+            EXPECT_EQ(messages.count(), 0) << messages.texts().join(" | ").toStdString();
+        } else {
+            for (const SaveResult& saved : {item, bill}) {
+                EXPECT_FALSE(saved.ok);
+                EXPECT_TRUE(saved.code.isEmpty() && saved.number.isEmpty());
+                messages.clear();
+                EXPECT_TRUE(showWhyNotSaved(saved));
+                ASSERT_EQ(messages.count(), 1);
+                const QString shown = messages.last();
+                EXPECT_TRUE(shown.startsWith("The data file " + file + " was moved or replaced (by another program, a "
+                                             "sync or a copy) while this program was running, so nothing of this was "
+                                             "saved.\rClose the program on every computer and start it again"))
+                    << shown.toStdString();
+                EXPECT_TRUE(shown.contains(datafile::kHelperLine + datafile::kFileMoved)) << shown.toStdString();
+                EXPECT_FALSE(shown.contains("cannot be written")) << shown.toStdString();
+                EXPECT_EQ(messages.requests().last().icon, MsgIcon::Critical);
+            }
+            if (c.shared) {
+                // SQLite's own refusal of a write into the file moved away reads the same.
+                const db::Result write = db::exec(g_cnnMain, "UPDATE MItemMaster SET Name = 'ITEM 8' WHERE Code = 7");
+                ASSERT_FALSE(write.ok);
+                messages.clear();
+                showFailure(sqlFailure(write.error, "Test"));
+                EXPECT_TRUE(messages.last().contains("was moved or replaced")) << messages.last().toStdString();
+            }
+            messages.clear();
+        }
+        main.close();
+        EXPECT_TRUE(main.hasShutDown());
+    }
+
+    EXPECT_EQ(QFileInfo(file + "-wal").size(), 0);
+    EXPECT_EQ(pragmaOn(file, "integrity_check"), "ok");
+    switch (c.movedIn) {
+    case MovedIn::Nothing:
+        EXPECT_EQ(valueOn(file, "SELECT group_concat(Name, ', ') FROM (SELECT Name FROM MItemMaster ORDER BY Code)"),
+                  "ITEM 7, GREEN RICE, GREEN DAL");
+        EXPECT_EQ(valueOn(file, "SELECT COUNT(*) FROM SalesMain"), "1");
+        break;
+    case MovedIn::ForeignFile:
+        EXPECT_EQ(valueOn(file, "SELECT Body FROM Notes"), "Call the plumber");
+        ASSERT_EQ(messages.count(), 1) << messages.texts().join(" | ").toStdString();
+        EXPECT_TRUE(messages.last().contains("holds no firm")) << messages.last().toStdString();
+        break;
+    case MovedIn::OurOwnFile:
+        EXPECT_EQ(valueOn(file, "SELECT CName FROM CompInfo"), "Blue Sky Stores");
+        EXPECT_EQ(valueOn(file, "SELECT group_concat(Name) FROM MItemMaster"), "BLUE SKY RICE");
+        EXPECT_EQ(messages.count(), 0) << messages.texts().join(" | ").toStdString();
+        break;
+    }
+
+    // A data file of ours copied into place later, the logs left beside it in data/,
+    // opens with its own rows only.
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QFile::copy(older, file));
+    EXPECT_EQ(valueOn(file, "SELECT group_concat(Name) FROM MItemMaster"), "ITEM 7");
+    EXPECT_EQ(pragmaOn(file, "integrity_check"), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Journals, MovedDataFileTest,
+    ::testing::Values(MovedCase{"WalNothingMoved", false, MovedIn::Nothing},
+                      MovedCase{"WalForeignFile", false, MovedIn::ForeignFile},
+                      MovedCase{"WalOurOwnFile", false, MovedIn::OurOwnFile},
+                      MovedCase{"RollbackNothingMoved", true, MovedIn::Nothing},
+                      MovedCase{"RollbackForeignFile", true, MovedIn::ForeignFile},
+                      MovedCase{"RollbackOurOwnFile", true, MovedIn::OurOwnFile}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 QStringList g_startupWarnings;
 void keepStartupWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
@@ -1148,6 +1295,31 @@ TEST_F(StartupTest, AnEmptyDataFileWithoutBackupIsMadeAnewUnlessALogLiesBesideIt
     EXPECT_EQ(newFileAsked, 1);
     EXPECT_EQ(messages.count(), 0) << messages.texts().join(" | ").toStdString();
     EXPECT_EQ(g_strCompanyName, "Green Leaf Traders");
+}
+
+// A copy taken when the file was damaged or held no firm may hold every party, item and
+// bill: a data file of 0 bytes beside it is no new firm's. The start refuses it, names
+// the copy to keep, and makes nothing in its place.
+TEST_F(StartupTest, AnEmptyDataFileWithOnlyADamagedCopyIsRefusedNamingTheCopy)
+{
+    const QString file = path("data/Stock.db");
+    makeDataFile(file, "Green Leaf Traders");
+    ASSERT_TRUE(QDir().mkpath(path("Backup")));
+    const QString damaged = path("Backup/k_20230813100000-damaged.db");
+    ASSERT_FALSE(app::copyDataFile(file, damaged).failed());
+    ASSERT_TRUE(QFile::remove(file));
+    writeFileBytes(file, QByteArray());
+    {
+        frmMdiMain main;
+        EXPECT_EQ(app::runStartup(main, hooks), app::StartupResult::Failed);
+    }
+    EXPECT_EQ(newFileAsked, 0);
+    ASSERT_EQ(messages.count(), 1) << messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(messages.last().contains("is not a data file of this program")) << messages.last().toStdString();
+    EXPECT_TRUE(messages.last().contains("Keep the file as it is (do not delete it), and keep " + damaged))
+        << messages.last().toStdString();
+    EXPECT_EQ(QFileInfo(file).size(), 0);
+    EXPECT_EQ(QDir(path("Backup")).entryList(QDir::Files), QStringList{"k_20230813100000-damaged.db"});
 }
 
 struct FirstRunCase {

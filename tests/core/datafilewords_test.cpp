@@ -48,6 +48,8 @@ const char* const kNewer = "The data file %1 was made by a newer version of the 
                            "newer version";
 const char* const kNotOurs = "The file %1 is not a data file of this program, or it is damaged";
 const char* const kReadOnly = "The data file %1 cannot be written (it is read-only).";
+const char* const kMoved = "The data file %1 was moved or replaced (by another program, a sync or a copy) while this "
+                           "program was running, so nothing of this was saved.\rClose the program on every computer";
 
 class TroubleWordsTest : public ::testing::TestWithParam<TroubleCase> {
 protected:
@@ -100,6 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
         TroubleCase{"ReadOnlyFileOnFullDisk", "attempt to write a readonly database Unable to fetch row", true,
                     kReadOnly, true},
         TroubleCase{"NotOursOnFullDisk", "file is not a database Unable to fetch row", true, kNotOurs},
+        // A save refused for a file moved away, on any disk: not the rights, not the room.
+        TroubleCase{"MovedOnFullDisk",
+                    "the file at the data file's path is not the one this program opened (SQLITE_READONLY_DBMOVED)",
+                    true, kMoved},
         TroubleCase{"NewerFile", "NOT NULL constraint failed: MItemMaster.HsnGroup Unable to fetch row", false, kNewer},
         TroubleCase{"LockedOnFullDisk", "database is locked Unable to fetch row", true, ""},
         TroubleCase{"UniqueOnFullDisk", "UNIQUE constraint failed: MItemMaster.Code Unable to fetch row", true, ""}),
@@ -144,8 +150,18 @@ TEST(DataFileWords, ADamagedFileIsToldToBePutBackOnlyWhereABackupIsThere)
     EXPECT_TRUE(none.contains("Keep the file as it is")) << none.toStdString();
     EXPECT_TRUE(none.endsWith("For whoever helps the firm: file is not a database")) << none.toStdString();
 
+    // A copy taken of the file when it was damaged may hold what it lost: it is named as one to keep.
     const QString backups = QDir(dir.path()).filePath("Backup");
     ASSERT_TRUE(QDir().mkpath(backups));
+    QFile damaged(QDir(backups).filePath("k_20230814090000-damaged.db"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    const QString onlyDamaged = words();
+    EXPECT_TRUE(onlyDamaged.contains("There is no whole backup of it")) << onlyDamaged.toStdString();
+    EXPECT_TRUE(onlyDamaged.contains("Keep the file as it is (do not delete it), and keep " + damaged.fileName()
+                                     + ", the copy of it taken when it was damaged or held no firm"))
+        << onlyDamaged.toStdString();
+    EXPECT_FALSE(onlyDamaged.contains("put that backup back")) << onlyDamaged.toStdString();
+
     QFile whole(QDir(backups).filePath("k_20230815090000.db"));
     ASSERT_TRUE(whole.open(QIODevice::WriteOnly));
     const QString one = words();
@@ -173,6 +189,8 @@ TEST(DataFileWords, NewestWholeBackupIsTheLatestOfThisFileNotMarkedDamaged)
     EXPECT_EQ(datafile::newestWholeBackup("/shop/data/Stock.db"), QDir(backups).filePath("k_20230815090000.db"));
     EXPECT_EQ(datafile::newestWholeBackup("/shop/data/Stock3.db"), QDir(backups).filePath("3_20230818090000.db"));
     EXPECT_EQ(datafile::newestWholeBackup("/shop/data/Stock4.db"), QString());
+    EXPECT_EQ(datafile::newestDamagedCopy("/shop/data/Stock.db"), QDir(backups).filePath("k_20230816090000-damaged.db"));
+    EXPECT_EQ(datafile::newestDamagedCopy("/shop/data/Stock3.db"), QString());
     setProgramFolder(QString());
 }
 
