@@ -176,17 +176,18 @@ QString backupAdvice(const QString& dataFile, const QString& putBack)
     // Without a backup there is nothing to put back: telling the user to would send him
     // looking for a file that is not there. A copy under the damaged name may still hold
     // the firm's rows, so it is named as one to keep.
-    if (!newestWholeBackup(dataFile).isEmpty()) return newestBackupSentence(dataFile) + u'\r' + putBack;
-    static const QString kAskForHelp =
-        QStringLiteral("ask whoever looks after this computer; the README says more under \"A damaged data file\".");
-    const QString damaged = newestDamagedCopy(dataFile);
-    if (damaged.isEmpty())
-        return newestBackupSentence(dataFile) + QStringLiteral("\rKeep the file as it is (do not delete it) and ") + kAskForHelp;
-    return newestBackupSentence(dataFile)
-        + QStringLiteral("\rKeep the file as it is (do not delete it), and keep %1, the copy of it taken when it was "
-                         "damaged or held no firm: it may still hold the firm's parties, items and bills. Then ")
-              .arg(QDir::toNativeSeparators(damaged))
-        + kAskForHelp;
+    QString whatToDo = putBack;
+    if (newestWholeBackup(dataFile).isEmpty()) {
+        const QString damaged = newestDamagedCopy(dataFile);
+        whatToDo = damaged.isEmpty()
+            ? QStringLiteral("Keep the file as it is (do not delete it) and ")
+            : QStringLiteral("Keep the file as it is (do not delete it), and keep %1, the copy of it taken when it was "
+                             "damaged or held no firm: it may still hold the firm's parties, items and bills. Then ")
+                  .arg(QDir::toNativeSeparators(damaged));
+        whatToDo += QStringLiteral("ask whoever looks after this computer; the README says more under \"A damaged "
+                                   "data file\".");
+    }
+    return newestBackupSentence(dataFile) + u'\r' + whatToDo;
 }
 
 namespace {

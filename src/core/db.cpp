@@ -717,10 +717,7 @@ Transaction::Transaction(const QSqlDatabase& db) : m_db(db)
         if (m_outermost) {
             tookWriteLock();
             // Asked once the lock is held: the file may have been moved while the save waited for it.
-            if (hasMoved(m_db)) {
-                rollback();
-                m_error = movedError();
-            }
+            refuseMovedFile();
         }
         return;
     }
@@ -734,12 +731,7 @@ Transaction::~Transaction()
 
 bool Transaction::commit()
 {
-    if (!m_active) return false;
-    if (m_outermost && hasMoved(m_db)) {
-        rollback();
-        m_error = movedError();
-        return false;
-    }
+    if (!m_active || (m_outermost && refuseMovedFile())) return false;
     QSqlQuery q(m_db);
     const QString end = m_outermost ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + m_savepoint;
     bool ended = q.exec(end);
@@ -756,6 +748,14 @@ bool Transaction::commit()
         noteCommit();
         yieldToWaiters(m_db);
     }
+    return true;
+}
+
+bool Transaction::refuseMovedFile()
+{
+    if (!hasMoved(m_db)) return false;
+    rollback();
+    m_error = movedError();
     return true;
 }
 

@@ -148,6 +148,9 @@ public:
     QSqlError lastError() const { return m_error; }
 
 private:
+    // Rolls back and fails with datafile::kFileMoved when the file was moved away.
+    bool refuseMovedFile();
+
     QSqlDatabase m_db;
     QString m_savepoint;  // "" for the outermost guard
     bool m_outermost = false;

@@ -114,6 +114,12 @@ protected:
         QSqlDatabase::removeDatabase("prepare");
     }
     QVariant value(const QString& statement, const QVariantList& binds = {}) { return db::scalar(g_cnnMain, statement, binds); }
+    // Another program's database at `file`: an SQLite file without the table CompInfo.
+    void makeForeignFile(const QString& file)
+    {
+        onDataFile(file, "CREATE TABLE Notes (Id INTEGER PRIMARY KEY, Body TEXT)");
+        onDataFile(file, "INSERT INTO Notes VALUES (1, 'Call the plumber')");
+    }
     // A cash sale bill of item 7 in the open file (200 lines need new pages of the file).
     static SaveResult saveBill(int lines)
     {
@@ -819,8 +825,7 @@ TEST_P(NoFirmCloseTest, IsNoWholeBackupAndTheFirmsOwnStaysTheNewest)
             break;
         case Became::Foreign:
             ASSERT_TRUE(QFile::remove(file()));
-            onDataFile(file(), "CREATE TABLE Notes (Id INTEGER PRIMARY KEY, Body TEXT)");
-            onDataFile(file(), "INSERT INTO Notes VALUES (1, 'Call the plumber')");
+            makeForeignFile(file());
             break;
         case Became::NoRecord:
             ASSERT_TRUE(db::exec(g_cnnMain, "DELETE FROM CompInfo").ok);
@@ -947,8 +952,7 @@ TEST_P(DataFileTroubleTest, SaysWhatHappenedAndLeavesTheFileAsItWas)
         // Another program's database in the data file's place.
         ASSERT_TRUE(QFile::remove(file));
         if (c.fault == Fault::ForeignFileInWAL) onDataFile(file, "PRAGMA journal_mode=WAL");
-        onDataFile(file, "CREATE TABLE Notes (Id INTEGER PRIMARY KEY, Body TEXT)");
-        onDataFile(file, "INSERT INTO Notes VALUES (1, 'Call the plumber')");
+        makeForeignFile(file);
         break;
     case Fault::NoCompanyRecord:
         onDataFile(file, "DELETE FROM CompInfo");
@@ -1108,18 +1112,6 @@ protected:
         item.name = name;
         return items::saveItem(g_cnnMain, item, true, "1");
     }
-    // One value of a file, read through a connection of its own as the next start reads it.
-    static QString valueOn(const QString& file, const QString& statement)
-    {
-        QString out;
-        {
-            QSqlDatabase c = QSqlDatabase::addDatabase("QSQLITE", "valueon");
-            c.setDatabaseName(file);
-            if (c.open()) out = db::scalar(c, statement).toString();
-        }
-        QSqlDatabase::removeDatabase("valueon");
-        return out;
-    }
 };
 
 TEST_P(MovedDataFileTest, ASaveIsRefusedInWordsAndTheFileInItsPlaceKeepsItsOwnRows)
@@ -1137,8 +1129,7 @@ TEST_P(MovedDataFileTest, ASaveIsRefusedInWordsAndTheFileInItsPlaceKeepsItsOwnRo
     case MovedIn::Nothing:
         break;
     case MovedIn::ForeignFile:
-        onDataFile(incoming, "CREATE TABLE Notes (Id INTEGER PRIMARY KEY, Body TEXT)");
-        onDataFile(incoming, "INSERT INTO Notes VALUES (1, 'Call the plumber')");
+        makeForeignFile(incoming);
         break;
     case MovedIn::OurOwnFile:
         makeDataFile(incoming, "Blue Sky Stores");

@@ -31,21 +31,25 @@ inline void writeFileBytes(const QString& file, const QByteArray& bytes)
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
-// One answer of a pragma on a data file, through a connection of its own.
-inline QString pragmaOn(const QString& file, const QString& pragma)
+// The first value a statement reads from a data file, as text, through a connection of
+// its own ("" when it cannot be read).
+inline QString valueOn(const QString& file, const QString& statement)
 {
     QString out;
     {
-        QSqlDatabase c = QSqlDatabase::addDatabase("QSQLITE", "pragmaon");
+        QSqlDatabase c = QSqlDatabase::addDatabase("QSQLITE", "valueon");
         c.setDatabaseName(file);
         if (c.open()) {
             QSqlQuery q(c);
-            if (q.exec("PRAGMA " + pragma) && q.next()) out = q.value(0).toString();
+            if (q.exec(statement) && q.next()) out = q.value(0).toString();
         }
     }
-    QSqlDatabase::removeDatabase("pragmaon");
+    QSqlDatabase::removeDatabase("valueon");
     return out;
 }
+
+// One answer of a pragma on a data file, through a connection of its own.
+inline QString pragmaOn(const QString& file, const QString& pragma) { return valueOn(file, "PRAGMA " + pragma); }
 
 // Damages a closed data file as the quick check does not see it: the loan categories'
 // name index is declared again on their codes, so that its entries (built from the names)
