@@ -2,6 +2,8 @@
 
 #include "admin/password.h"
 #include "admin/userstore.h"
+#include "core/datafilewords.h"
+#include "core/globals.h"
 
 namespace admin {
 
@@ -52,7 +54,10 @@ QString passwordChangeMessage(const PasswordChangeResult& result)
     case PasswordChange::TooShort: return QStringLiteral("New Password should be atleast 5 letters long, Re-Enter");
     case PasswordChange::WrongPassword: return QStringLiteral("Invalid Password, try again!");
     case PasswordChange::NoUser: return QStringLiteral("The logged-in user is no longer in the list of users");
-    case PasswordChange::Failed: return QStringLiteral("The password could not be changed.\r") + result.error;
+    case PasswordChange::Failed:
+        // A data file moved, full or read-only reads as what happened and what to do.
+        return QStringLiteral("The password could not be changed.\r")
+            + datafile::inUserWords(plainFailure(result.error), g_strDataFile).description;
     }
     return QString();
 }

@@ -182,6 +182,22 @@ QString noFirmAtCloseText(const QString& dataFile, const QString& copy, const QS
         + copySentence(copy) + datafile::backupAdvice(dataFile, kPutBack) + datafile::kHelperLine + reason.trimmed();
 }
 
+QString goneAtCloseText(const QString& dataFile)
+{
+    const QString folder = QFileInfo(dataFile).absolutePath();
+    return QStringLiteral("The data file %1 is no longer in %2: it was moved away or deleted while the program was "
+                          "running, so nothing was copied into %3 at this close.\r")
+               .arg(datafile::shownPath(dataFile), datafile::shownPath(folder),
+                    datafile::shownPath(programPath(QStringLiteral("Backup"))))
+        + datafile::backupAdvice(dataFile, QStringLiteral("If the file was moved on purpose, close the program on every "
+                                                          "computer and put it back in %1 as %2. Else put that backup "
+                                                          "back in place of the data file (the README says how under "
+                                                          "\"A damaged data file\"); what was saved after it must be "
+                                                          "entered again.")
+                                               .arg(datafile::shownPath(folder), QFileInfo(dataFile).fileName()))
+        + datafile::kHelperLine + QStringLiteral("no file at %1").arg(datafile::shownPath(dataFile));
+}
+
 BackupResult backUpDataFile(const QString& dataFile, const std::function<bool()>& replaceExisting)
 {
     static const QString kProc = QStringLiteral("TakeBackup");
@@ -190,8 +206,7 @@ BackupResult backUpDataFile(const QString& dataFile, const std::function<bool()>
     const QString file = dataFile.trimmed();
     const QString folder = programPath(QStringLiteral("Backup"));
     removeHalfCopies(folder);
-    if (!QFileInfo::exists(file))
-        return {BackupOutcome::Failed, numberedFailure(53, QStringLiteral("File not found: %1").arg(dataFile), kProc)};
+    if (!QFileInfo::exists(file)) return {BackupOutcome::Failed, plainFailure(goneAtCloseText(file))};
     const auto inUse = []() {
         return BackupResult{BackupOutcome::InUse, plainFailure(QStringLiteral("Cannot take backup, file open elsewhere"))};
     };

@@ -41,6 +41,11 @@ QString damagedFileText(const QString& dataFile, const QString& copy, const QStr
 // backup and what to do, `reason` on the last line.
 QString noFirmAtCloseText(const QString& dataFile, const QString& copy, const QString& reason);
 
+// What the user reads when the close finds no file at the data file's path (moved away
+// or deleted while the program ran): nothing was copied, the newest whole backup and
+// how to put it, or the file moved, back.
+QString goneAtCloseText(const QString& dataFile);
+
 enum class BackupOutcome { Copied, Declined, InUse, Failed };
 
 struct BackupResult {

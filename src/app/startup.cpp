@@ -6,6 +6,7 @@
 #include "app/installation.h"
 #include "app/settings.h"
 #include "core/companyoptions.h"
+#include "core/datafilewatch.h"
 #include "core/datafilewords.h"
 #include "core/db.h"
 #include "core/globals.h"
@@ -25,6 +26,8 @@ namespace {
 // Error numbers of the record's faults shown in the message; users quote them.
 constexpr qint32 kErrInvalidNull = 94;
 constexpr qint32 kErrTypeMismatch = 13;
+// A start refused beside another copy that holds a file moved away from the path.
+constexpr qint32 kErrHeldBeforeMove = 75;
 
 // Data source "Stock" is registered again before a retry; it always names the default file.
 bool createDataSource() { return registerDataSource(kDataSourceName, defaultDataFile()); }
@@ -99,6 +102,9 @@ StepResult openMainConnection(const QString& file)
 {
     closeMainConnection();
     g_strDataFile = file;
+    // Not retried: the other copy lets go of its file only once its long task has ended.
+    if (const QString refused = datafile::heldBeforeMoveWords(file); !refused.isEmpty())
+        return StepResult::failure(kErrHeldBeforeMove, refused);
     QSqlDatabase d;
     if (const Failure opened = db::openDataFile(file, kMainConnection, &d, db::Accept::FirmsFile)) {
         db::closeConnection(kMainConnection);
@@ -113,6 +119,7 @@ StepResult openMainConnection(const QString& file)
         return StepResult::failure(db::kErrGeneral, datafile::cannotOpenWords(file, prepared.description));
     }
     g_cnnMain = d;
+    datafile::holdDataFile(d);
     return {};
 }
 
@@ -120,6 +127,22 @@ void closeMainConnection()
 {
     g_cnnMain = QSqlDatabase();
     if (QSqlDatabase::contains(kMainConnection)) db::closeConnection(kMainConnection);
+    // Only once the connection is closed (a file moved away has its log written into it
+    // by then): until then a start beside it is refused.
+    datafile::releaseDataFile();
+}
+
+QString missingDataFileWords(const QString& file)
+{
+    if (QFileInfo::exists(file)) return QString();
+    const QString backup = datafile::newestWholeBackup(file);
+    if (backup.isEmpty()) return QString();
+    return QStringLiteral("There is no data file %1, but %2 holds a whole backup of it: the newest is %3.\rTo go on "
+                          "with the firm's parties, items and bills, press Cancel in the next window and put that "
+                          "backup back in place of the data file (the README says how under \"A damaged data "
+                          "file\"). Make a new data file there only for a new firm.")
+        .arg(datafile::shownPath(file), datafile::shownPath(programPath(QStringLiteral("Backup"))),
+             datafile::shownPath(backup));
 }
 
 QString damageWarning(const QString& dataFile)

@@ -60,8 +60,17 @@ void resetProgramValues();
 // program's database, a file of ours without its company record) is refused as it is,
 // nothing written into it. A file that cannot be opened fails in the user's words
 // (datafile::cannotOpenWords).
+// A start beside another running copy of the program on this computer that still holds
+// a file moved or replaced away from `file`'s path is refused in words before anything
+// is opened (datafile::heldBeforeMoveWords). The open file is noted and watched
+// (core/datafilewatch) until closeMainConnection.
 StepResult openMainConnection(const QString& file);
 void closeMainConnection();
+
+// What a start says before it asks for a new data file where there is none at `file`
+// but Backup/ holds a whole backup of it: the newest, and how to put it back; "" when
+// Backup/ holds none (a first day) or a file is there.
+QString missingDataFileWords(const QString& file);
 
 // A data file found damaged at an earlier close or start is checked again: the warning
 // while it still fails its check, "" once it checks whole (the mark is then cleared).

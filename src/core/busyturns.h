@@ -1,7 +1,8 @@
 #pragma once
 // The database layer's side of the turns that saves (and, under the rollback journal,
 // reads) of two programs on one data file take (core/busywait.cpp): installBusyHandler
-// keeps the connection's turn file, the file "<data file>-turns" beside the data file.
+// keeps the connection's turn file, the file "<data file>-turns" beside the data file;
+// core/datafilewatch notes there which file each running program holds.
 #include <QSqlDatabase>
 #include <sys/types.h>
 
@@ -14,7 +15,18 @@ constexpr off_t kWaiting = 0;   // shared lock: this program's save waits for th
 constexpr off_t kYielding = 1;  // write lock: this program holds back for a waiter
 constexpr off_t kLooks = 8;     // 32-bit counter: a waiter looked for the lock again
 constexpr off_t kTaken = 12;    // 32-bit counter: a waiter took the write lock
+
+// Takes (F_RDLCK, F_WRLCK) or gives back (F_UNLCK) this program's lock on one byte,
+// without waiting; false when another program holds it.
+bool setLock(int fd, short type, off_t byte);
+// Whether another program holds a lock on the byte (this one's own locks do not count).
+bool othersHold(int fd, off_t byte);
 }  // namespace turnfile
+
+// The turn file of a data file, open for the life of the process (closing any descriptor
+// of a file drops every lock the process holds on it), made when missing; -1 where it
+// cannot be made.
+int turnFile(const QString& dataFile);
 
 // Under the rollback journal a commit waits until no read of another program is under
 // way, so a read that finds the file busy takes its turn as a waiting save does: the

@@ -2,6 +2,7 @@
 #include "core/busyturns.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDriver>
 #include <QVariant>
 #include <algorithm>
@@ -88,26 +89,8 @@ Turns turnsOf(sqlite3* h)
     return it == g_turnsOf.end() ? Turns{} : it->second;
 }
 
-bool setLock(int fd, short type, off_t byte)
-{
-    struct flock fl = {};
-    fl.l_type = type;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = byte;
-    fl.l_len = 1;
-    return fcntl(fd, F_SETLK, &fl) == 0;
-}
-
-// Whether another program holds a lock on the byte (this one's own locks do not count).
-bool othersHold(int fd, off_t byte)
-{
-    struct flock fl = {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = byte;
-    fl.l_len = 1;
-    return fcntl(fd, F_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
-}
+using turnfile::othersHold;
+using turnfile::setLock;
 
 quint32 counterAt(int fd, off_t at)
 {
@@ -230,16 +213,25 @@ void installBusyHandler(const QSqlDatabase& db)
     if (!h) return;
     sqlite3_busy_handler(h, &waitForLock, h);
     sqlite3_trace_v2(h, SQLITE_TRACE_PROFILE, &statementEnded, h);
-    const std::string turns = QFile::encodeName(db.databaseName() + QStringLiteral("-turns")).toStdString();
+    // A folder that cannot hold it (read-only) leaves the saves without turns only.
+    const int fd = turnFile(db.databaseName());
+    if (fd < 0) return;
+    const std::lock_guard<std::mutex> lock(g_turnsMutex);
+    g_turnsOf[h] = {fd, false};
+}
+
+int turnFile(const QString& dataFile)
+{
+    const std::string turns =
+        QFile::encodeName(QFileInfo(dataFile).absoluteFilePath() + QStringLiteral("-turns")).toStdString();
     const std::lock_guard<std::mutex> lock(g_turnsMutex);
     auto it = g_turnFiles.find(turns);
     if (it == g_turnFiles.end()) {
-        // A folder that cannot hold it (read-only) leaves the saves without turns only.
         const int fd = ::open(turns.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (fd < 0) return;
+        if (fd < 0) return -1;
         it = g_turnFiles.emplace(turns, fd).first;
     }
-    g_turnsOf[h] = {it->second, false};
+    return it->second;
 }
 
 void setReadsTakeTurns(const QSqlDatabase& db, bool take)
@@ -324,5 +316,29 @@ qint64 BusyTurns::patienceLeftMs()
 }
 
 bool commitMayWait() { return t_outermostTurns && t_outermostTurns->patienceLeftMs() > 0; }
+
+namespace turnfile {
+
+bool setLock(int fd, short type, off_t byte)
+{
+    struct flock fl = {};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = byte;
+    fl.l_len = 1;
+    return fcntl(fd, F_SETLK, &fl) == 0;
+}
+
+bool othersHold(int fd, off_t byte)
+{
+    struct flock fl = {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = byte;
+    fl.l_len = 1;
+    return fcntl(fd, F_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+}
+
+}  // namespace turnfile
 
 }  // namespace db

@@ -38,6 +38,9 @@ Trouble troubleIn(const QString& text)
 {
     // Before SQLite's texts: a moved file's refusal may carry SQLite's "readonly" words.
     if (text.contains(kFileMoved)) return Trouble::Moved;
+    // A commit the connection's hook turned back, worded by the driver alone (a write
+    // that went past the database layer's helpers): SQLite's bare text for it.
+    if (db::commitRefusedForMove() && text.trimmed().startsWith(QLatin1String("constraint failed"))) return Trouble::Moved;
     // SQLite's own texts for the codes above (sqlite3_errstr, and its message for a
     // damaged schema).
     static const struct {
@@ -280,6 +283,21 @@ bool isDriverText(const QString& text)
 }
 
 }  // namespace
+
+QString letGoWords(const QString& dataFile, bool nothingInPlace)
+{
+    const QString what = nothingInPlace
+        ? QStringLiteral("The data file %1 was moved away or deleted while this program was running, and no file is "
+                         "in its place now.")
+        : QStringLiteral("The data file %1 was moved or replaced (by another program, a sync or a copy) while this "
+                         "program was running.");
+    return what.arg(shownPath(dataFile))
+        + QStringLiteral(" This program has let go of the file it had open: nothing is saved from now on, and what a "
+                         "window holds unsaved can no longer be saved. The program closes now.\rClose the program on "
+                         "every computer and start it again: the start then says what it finds in the data file's "
+                         "place.")
+        + kHelperLine + kFileMoved;
+}
 
 QString cannotOpenWords(const QString& dataFile, const QString& description)
 {

@@ -95,6 +95,12 @@ QString backupAdvice(const QString& dataFile, const QString& putBack);
 // whole backup and how to put it back.
 QString troubleWords(Trouble trouble, const QString& dataFile, const QString& detail);
 
+// What a running program says once it has let go of its data file because the file was
+// moved or replaced (or, `nothingInPlace`, moved away or deleted) while it ran: what
+// happened, that nothing is saved from now on, not even what the windows hold, that it
+// closes, and what to do.
+QString letGoWords(const QString& dataFile, bool nothingInPlace);
+
 // What a start reads when the data file could not be opened: the trouble's words (the
 // disk asked, as troubleAt does); for any other driver's failure, that the file could not
 // be opened, the driver's text on the last line. The program's own words come back as

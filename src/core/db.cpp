@@ -75,6 +75,25 @@ QStringList splitStatements(const QString& script)
 
 std::atomic<int> g_savepointCounter{0};
 
+// Set by the commit hook on the thread whose commit it turned into a rollback, for
+// sayingWhy; and once for the process, for the words of a failure that went past it.
+thread_local bool t_commitRefused = false;
+std::atomic<bool> g_commitRefused{false};
+
+// Every commit of a connection to a data file, a lone statement's too, asks whether the
+// file it writes is still at its path (one stat): in WAL mode SQLite would take the
+// write and put its pages in the log beside whatever file is at the path now. A non-zero
+// answer makes SQLite roll the commit back.
+int refuseMovedCommit(void* handle)
+{
+    int moved = 0;
+    auto* h = static_cast<sqlite3*>(handle);
+    if (sqlite3_file_control(h, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved == 0) return 0;
+    t_commitRefused = true;
+    g_commitRefused = true;
+    return 1;
+}
+
 // A save refused because the file it writes is no longer at the data file's path; its
 // number is SQLite's own for a write into such a file.
 QSqlError movedError()
@@ -101,8 +120,12 @@ bool isBusy(const QSqlError& e)
 
 // A statement still locked out after the busy wait wrote nothing; the save's rerun is
 // told, and the user reads it in words should the rerun give up.
-QSqlError sayingBusy(const QSqlError& e)
+QSqlError sayingWhy(const QSqlError& e)
 {
+    if (t_commitRefused && (e.nativeErrorCode().toInt() & 0xff) == SQLITE_CONSTRAINT) {
+        t_commitRefused = false;
+        return movedError();
+    }
     if (!isBusy(e)) return e;
     noteBusy();
     return QSqlError(busyText(), QString(), QSqlError::ConnectionError, e.nativeErrorCode());
@@ -128,6 +151,8 @@ bool registerFunctions(QSqlDatabase& db)
     return sqlite3_create_function_v2(h, "Val", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                       &sqlVal, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
+
+bool commitRefusedForMove() { return g_commitRefused; }
 
 QStringList schemaStatements()
 {
@@ -249,7 +274,7 @@ Failure applySchema(QSqlDatabase& db, const QSqlDatabase& scratch, const QString
         if (table.isEmpty()) continue;
         const QStringList have = columnNames(db, table);
         if (have.isEmpty()) {
-            if (!q.exec(s)) return plainFailure(sayingBusy(q.lastError()).text());
+            if (!q.exec(s)) return plainFailure(sayingWhy(q.lastError()).text());
             continue;
         }
         for (const QSqlRecord& info : missingColumns(scratch, table, have)) {
@@ -262,7 +287,7 @@ Failure applySchema(QSqlDatabase& db, const QSqlDatabase& scratch, const QString
             if (info.value(3).toInt() != 0) def += QLatin1String(" NOT NULL");
             if (!info.value(4).isNull()) def += QLatin1String(" DEFAULT ") + info.value(4).toString();
             if (!q.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteName(table), def)))
-                return plainFailure(sayingBusy(q.lastError()).text());
+                return plainFailure(sayingWhy(q.lastError()).text());
         }
     }
     for (const QString& s : statements) {
@@ -271,7 +296,7 @@ Failure applySchema(QSqlDatabase& db, const QSqlDatabase& scratch, const QString
         // A file that already holds two in-use versions of one number keeps opening:
         // its guard is left out and start-up names the numbers (duplicateNumbers).
         if (numberGuardOf(s) && (q.lastError().nativeErrorCode().toInt() & 0xff) == SQLITE_CONSTRAINT) continue;
-        return plainFailure(sayingBusy(q.lastError()).text());
+        return plainFailure(sayingWhy(q.lastError()).text());
     }
     if (!tx.commit()) return plainFailure(tx.lastError().text());
     return {};
@@ -437,13 +462,24 @@ public:
     bool heldElsewhere() const
     {
         if (!m_open) return false;
-        const sqlite3_io_methods* io = m_file->pMethods;
-        const bool held = io->xLock(m_file, SQLITE_LOCK_SHARED) != SQLITE_OK
-                          || io->xLock(m_file, SQLITE_LOCK_RESERVED) != SQLITE_OK
-                          || io->xLock(m_file, SQLITE_LOCK_EXCLUSIVE) != SQLITE_OK;
-        io->xUnlock(m_file, SQLITE_LOCK_NONE);
+        const bool held = !lockWhole();
+        unlock();
         return held;
     }
+
+    // SQLite's exclusive lock on the file, as a writer takes it; false (nothing held)
+    // when another connection has the file. Held until unlock() or the end.
+    bool lockWhole() const
+    {
+        const sqlite3_io_methods* io = m_file->pMethods;
+        if (io->xLock(m_file, SQLITE_LOCK_SHARED) == SQLITE_OK && io->xLock(m_file, SQLITE_LOCK_RESERVED) == SQLITE_OK
+            && io->xLock(m_file, SQLITE_LOCK_EXCLUSIVE) == SQLITE_OK)
+            return true;
+        unlock();
+        return false;
+    }
+    void unlock() const { m_file->pMethods->xUnlock(m_file, SQLITE_LOCK_NONE); }
+    bool isOpen() const { return m_open; }
 
 private:
     sqlite3_vfs* m_vfs = nullptr;
@@ -487,7 +523,7 @@ Failure markShared(const QSqlDatabase& d)
 {
     QSqlQuery q(d);
     if (!q.exec(QStringLiteral("PRAGMA application_id=%1").arg(kSharedMark)))
-        return plainFailure(sayingBusy(q.lastError()).text());
+        return plainFailure(sayingWhy(q.lastError()).text());
     return {};
 }
 
@@ -523,13 +559,28 @@ bool hasMoved(const QSqlDatabase& db)
 
 bool fileInUse(const QString& file) { return RawDataFile(file, true).heldElsewhere(); }
 
+bool whileNoOneElseHolds(const QString& file, const std::function<void()>& run)
+{
+    const RawDataFile raw(file, true);
+    if (raw.isOpen() && !raw.lockWhole()) return false;
+    // A file not there is held by nobody; one that is stays locked while `run` works.
+    run();
+    return true;
+}
+
+bool inTransaction(const QSqlDatabase& db)
+{
+    sqlite3* h = handleOf(db);
+    return h && sqlite3_get_autocommit(h) == 0;
+}
+
 Failure holdsFirm(const QSqlDatabase& d)
 {
     QSqlQuery q(d);
     if (!q.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'CompInfo' COLLATE NOCASE")))
-        return plainFailure(sayingBusy(q.lastError()).text());
+        return plainFailure(sayingWhy(q.lastError()).text());
     if (!q.next()) return plainFailure(datafile::kNoTablesOfOurs + QStringLiteral(" (no table CompInfo)"));
-    if (!q.exec(QStringLiteral("SELECT 1 FROM CompInfo LIMIT 1"))) return plainFailure(sayingBusy(q.lastError()).text());
+    if (!q.exec(QStringLiteral("SELECT 1 FROM CompInfo LIMIT 1"))) return plainFailure(sayingWhy(q.lastError()).text());
     if (!q.next()) return plainFailure(datafile::kNoFirmRecord);
     return {};
 }
@@ -578,6 +629,7 @@ Failure openDataFile(const QString& file, const QString& connectionName, QSqlDat
     d.setDatabaseName(file);
     if (!d.open()) return plainFailure(d.lastError().text());
     installBusyHandler(d);
+    if (sqlite3* h = handleOf(d)) sqlite3_commit_hook(h, &refuseMovedCommit, h);
     // Before the journal is chosen (switching a file to WAL writes into it) and before the
     // schema and the loan categories are brought up to date.
     if (accept == Accept::FirmsFile)
@@ -624,7 +676,7 @@ Result exec(const QSqlDatabase& db, const QString& sql, const QVariantList& bind
     }
     for (const QVariant& b : binds) r.query.addBindValue(b);
     r.ok = r.query.exec();
-    if (!r.ok) r.error = sayingBusy(r.query.lastError());
+    if (!r.ok) r.error = sayingWhy(r.query.lastError());
     return r;
 }
 
@@ -644,7 +696,7 @@ Kept execKept(const QSqlDatabase& db, const QString& sql, const QVariantList& bi
     auto q = std::make_unique<QSqlQuery>(db);
     q->setForwardOnly(true);
     if (!q->prepare(sql)) return Kept{nullptr, false, q->lastError()};
-    if (!run(*q)) return Kept{nullptr, false, sayingBusy(q->lastError())};
+    if (!run(*q)) return Kept{nullptr, false, sayingWhy(q->lastError())};
     QSqlQuery* kept = q.get();
     mine[sql] = std::move(q);
     return Kept{kept, true, QSqlError()};
@@ -721,7 +773,7 @@ Transaction::Transaction(const QSqlDatabase& db) : m_db(db)
         }
         return;
     }
-    m_error = sayingBusy(q.lastError());
+    m_error = sayingWhy(q.lastError());
 }
 
 Transaction::~Transaction()
@@ -731,7 +783,8 @@ Transaction::~Transaction()
 
 bool Transaction::commit()
 {
-    if (!m_active || (m_outermost && refuseMovedFile())) return false;
+    // The commit itself is refused for a file moved away (refuseMovedCommit).
+    if (!m_active) return false;
     QSqlQuery q(m_db);
     const QString end = m_outermost ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + m_savepoint;
     bool ended = q.exec(end);
@@ -739,7 +792,7 @@ bool Transaction::commit()
     // a failed COMMIT leaves the transaction open, still claiming the file.
     while (!ended && m_outermost && isBusy(q.lastError()) && commitMayWait()) ended = q.exec(end);
     if (!ended) {
-        m_error = sayingBusy(q.lastError());
+        m_error = sayingWhy(q.lastError());
         rollback();
         return false;
     }

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 
 namespace db {
 
@@ -72,6 +73,18 @@ bool hasMoved(const QSqlDatabase& db);
 // (it is reading or writing it). Nothing is written.
 bool fileInUse(const QString& file);
 
+// Runs `run` holding SQLite's exclusive lock on the file, so that no connection opens it
+// (nor its -wal and -shm) meanwhile; false, without running it, while another connection
+// has the file. A file not there is held by nobody: `run` runs.
+bool whileNoOneElseHolds(const QString& file, const std::function<void()>& run);
+
+// Whether the connection has a transaction open: a save under way.
+bool inTransaction(const QSqlDatabase& db);
+
+// Whether a commit of this process was refused because its data file had moved away:
+// a failure without this layer's words ("constraint failed") then reads as the move.
+bool commitRefusedForMove();
+
 // Every statement of every area's tables.sql (resources :/tables/*.sql), in area order.
 QStringList schemaStatements();
 
@@ -125,16 +138,17 @@ QString busyText();
 bool isBusy(const QSqlError& e);
 
 // A busy failure in busyText()'s words (the rerun of the save under way is told of it);
-// any other failure as it is.
-QSqlError sayingBusy(const QSqlError& e);
+// a commit refused because the file it writes was moved away (every commit of a
+// connection openDataFile made asks) as datafile::kFileMoved; any other failure as it is.
+QSqlError sayingWhy(const QSqlError& e);
 
 // Scope guard of one transaction: commit() makes it stick; leaving the scope without
 // commit() rolls every change back. The outermost guard begins IMMEDIATE, taking the
 // write lock first (failing with busyText() when it stays locked; the save's rerun then
-// runs it again); inner guards are savepoints. Once it holds the write lock, and again
-// before it commits, the outermost guard fails with datafile::kFileMoved, everything
-// rolled back, when the file it writes was moved away (hasMoved): in WAL mode SQLite
-// would take the save, and put its pages in the log beside the file now at the path.
+// runs it again); inner guards are savepoints. Once it holds the write lock the
+// outermost guard fails with datafile::kFileMoved, everything rolled back, when the file
+// it writes was moved away (hasMoved), so that a save does no work for nothing; its
+// commit is refused the same way by the connection's commit hook.
 class Transaction {
 public:
     explicit Transaction(const QSqlDatabase& db);

@@ -244,7 +244,7 @@ bool SqliteStatement::failed(int code, const QString& what)
     // As the driver words it: the connection's message, our step, the SQLite code.
     const QSqlError e(what, m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString(), QSqlError::ConnectionError,
                       QString::number(code));
-    m_error = sayingBusy(e);
+    m_error = sayingWhy(e);
     return false;
 }
 

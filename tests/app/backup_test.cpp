@@ -94,12 +94,27 @@ TEST_F(TakeBackupTest, AnExistingCopyIsReplacedOnlyAfterYes)
     EXPECT_EQ(QDir(QDir(folder()).filePath("Backup")).entryList(QDir::Files).size(), 1);
 }
 
-TEST_F(TakeBackupTest, MissingDataFileGoesToTheErrorBoxAndCopiesNothing)
+// A data file moved away or deleted while the program ran: the close says so in words,
+// with the newest whole backup, and copies nothing.
+TEST_F(TakeBackupTest, MissingDataFileIsSaidInWordsAndCopiesNothing)
 {
-    EXPECT_EQ(TakeBackup(QDir(folder()).filePath("data/Stock9.db")), app::BackupOutcome::Failed);
+    const QString backups = QDir(folder()).filePath("Backup");
+    ASSERT_TRUE(QDir().mkpath(backups));
+    writeFileBytes(backups + "/9_20230813100000.db", QByteArray(4096, 'x'));
+    const QString file = QDir(folder()).filePath("data/Stock9.db");
+    EXPECT_EQ(TakeBackup(file), app::BackupOutcome::Failed);
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.last().contains("in module:TakeBackup"));
-    EXPECT_TRUE(QDir(QDir(folder()).filePath("Backup")).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(messages.last(), app::goneAtCloseText(file));
+    EXPECT_TRUE(messages.last().startsWith("The data file " + file + " is no longer in " + QDir(folder()).filePath("data")
+                                           + ": it was moved away or deleted while the program was running, so nothing "
+                                             "was copied into " + backups + " at this close.\rThe newest whole backup is "
+                                           + backups + "/9_20230813100000.db.\rIf the file was moved on purpose, close the "
+                                             "program on every computer and put it back in " + QDir(folder()).filePath("data")
+                                           + " as Stock9.db."))
+        << messages.last().toStdString();
+    EXPECT_FALSE(messages.last().contains("Error No.")) << messages.last().toStdString();
+    EXPECT_EQ(messages.requests().last().icon, MsgIcon::Critical);
+    EXPECT_EQ(QDir(backups).entryList(QDir::Files), QStringList{"9_20230813100000.db"});
 }
 
 // A close killed while it copied left its half copy and the copy's journal; every later

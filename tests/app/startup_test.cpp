@@ -1,4 +1,9 @@
+#include "admin/password.h"
+#include "admin/passwordchange.h"
+#include "admin/settingsstore.h"
 #include "admin/ui/loginwindow.h"
+#include "admin/userrightsstore.h"
+#include "admin/userstore.h"
 #include "app/backup.h"
 #include "app/installation.h"
 #include "app/newdatafile.h"
@@ -14,6 +19,8 @@
 #include "core/paths.h"
 #include "core/ui/saveoutcome.h"
 #include "masters/itemstore.h"
+#include "masters/ui/itemrecordpanel.h"
+#include "masters/ui/itemwindow.h"
 #include "purchases/ui/purchasewindow.h"
 #include "sales/salesave.h"
 #include "sales/ui/salegstwindow.h"
@@ -119,6 +126,17 @@ protected:
     {
         onDataFile(file, "CREATE TABLE Notes (Id INTEGER PRIMARY KEY, Body TEXT)");
         onDataFile(file, "INSERT INTO Notes VALUES (1, 'Call the plumber')");
+    }
+    static SaveResult saveItem(const QString& name)
+    {
+        items::ItemRecord item;
+        item.name = name;
+        return items::saveItem(g_cnnMain, item, true, "1");
+    }
+    // Renames in one step, as a sync tool or the README's steps put a file in place.
+    static void moveFile(const QString& from, const QString& to)
+    {
+        ASSERT_EQ(::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()), 0) << from.toStdString();
     }
     // A cash sale bill of item 7 in the open file (200 lines need new pages of the file).
     static SaveResult saveBill(int lines)
@@ -1104,15 +1122,7 @@ struct MovedCase {
 
 void PrintTo(const MovedCase& c, std::ostream* os) { *os << c.name; }
 
-class MovedDataFileTest : public StartupTest, public ::testing::WithParamInterface<MovedCase> {
-protected:
-    static SaveResult saveItem(const QString& name)
-    {
-        items::ItemRecord item;
-        item.name = name;
-        return items::saveItem(g_cnnMain, item, true, "1");
-    }
-};
+class MovedDataFileTest : public StartupTest, public ::testing::WithParamInterface<MovedCase> {};
 
 TEST_P(MovedDataFileTest, ASaveIsRefusedInWordsAndTheFileInItsPlaceKeepsItsOwnRows)
 {
@@ -1143,8 +1153,7 @@ TEST_P(MovedDataFileTest, ASaveIsRefusedInWordsAndTheFileInItsPlaceKeepsItsOwnRo
         EXPECT_EQ(value("PRAGMA journal_mode").toString(), c.shared ? "delete" : "wal");
         ASSERT_TRUE(saveItem("GREEN RICE").ok);
         // Moved over the data file in one step, as a sync tool puts its file in place.
-        if (c.movedIn != MovedIn::Nothing)
-            ASSERT_EQ(::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(file).constData()), 0);
+        if (c.movedIn != MovedIn::Nothing) moveFile(incoming, file);
         const SaveResult item = saveItem("GREEN DAL");
         const SaveResult bill = saveBill(3);
         if (c.movedIn == MovedIn::Nothing) {
@@ -1219,6 +1228,200 @@ INSTANTIATE_TEST_SUITE_P(
                       MovedCase{"RollbackForeignFile", true, MovedIn::ForeignFile},
                       MovedCase{"RollbackOurOwnFile", true, MovedIn::OurOwnFile}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Letting go of a data file moved or replaced while the program runs
+
+// The main window looks once a second: at the first look after the move the program
+// writes its log into the file it holds, lets go of it, says so once and closes, asking
+// nothing about what a window holds unsaved.
+enum class Moved { Replaced, Gone };
+
+struct LetGoCase {
+    const char* name;
+    bool shared;  // the rollback journal; else WAL
+    Moved moved;
+};
+
+void PrintTo(const LetGoCase& c, std::ostream* os) { *os << c.name; }
+
+class LetGoTest : public StartupTest, public ::testing::WithParamInterface<LetGoCase> {};
+
+TEST_P(LetGoTest, TheNextLookLetsGoSaysSoOnceAndClosesAskingNothing)
+{
+    const LetGoCase& c = GetParam();
+    const QString file = path("data/Stock.db");
+    makeDataFile(file, "Green Leaf Traders");
+    if (c.shared) onDataFile(file, "PRAGMA application_id=1448298564");
+    ASSERT_TRUE(QDir().mkpath(path("Backup")) && QDir().mkpath(path("elsewhere")));
+    const QString backup = path("Backup/k_20230813100000.db");
+    ASSERT_FALSE(app::copyDataFile(file, backup).failed());
+    const QString away = path("elsewhere/Stock.db");
+
+    {
+        frmMdiMain main;
+        ASSERT_EQ(app::runStartup(main, hooks), app::StartupResult::Running);
+        ASSERT_TRUE(saveItem("GREEN RICE").ok);
+        // A record typed in Master > Item and not saved.
+        main.menuEntry("mnuMasterItem")->trigger();
+        ASSERT_EQ(main.mdiArea()->subWindowList().size(), 1);
+        auto* item = qobject_cast<frmItem*>(main.mdiArea()->subWindowList().first()->widget());
+        ASSERT_NE(item, nullptr);
+        item->form->cmdAdd->click();
+        QTest::keyClicks(item->fraDetail->txtFields.at(items::ItemBox::Name), "jug");
+
+        moveFile(file, away);
+        if (c.moved == Moved::Replaced) {
+            // The README's steps: the backup copied next to the data file, then moved into its place.
+            ASSERT_TRUE(QFile::copy(backup, path("data/Stock.db.new")));
+            moveFile(path("data/Stock.db.new"), file);
+        }
+        Clock::advance(999);
+        EXPECT_FALSE(main.hasLetGo());
+        EXPECT_EQ(messages.count(), 0);
+        Clock::advance(1);
+        EXPECT_TRUE(main.hasLetGo());
+        EXPECT_TRUE(main.hasShutDown());
+        EXPECT_TRUE(main.mdiArea()->subWindowList().isEmpty());
+    }
+
+    ASSERT_GE(messages.count(), 1);
+    const QString said = messages.texts().first();
+    EXPECT_TRUE(said.startsWith("The data file " + file
+                                + (c.moved == Moved::Gone ? " was moved away or deleted while this program was running, "
+                                                            "and no file is in its place now. "
+                                                          : " was moved or replaced (by another program, a sync or a "
+                                                            "copy) while this program was running. ")
+                                + "This program has let go of the file it had open: nothing is saved from now on, and "
+                                  "what a window holds unsaved can no longer be saved. The program closes now.\r"
+                                  "Close the program on every computer and start it again"))
+        << said.toStdString();
+    EXPECT_EQ(messages.requests().first().icon, MsgIcon::Critical);
+    for (const QString& m : messages.texts()) {
+        EXPECT_FALSE(m.contains("Discard")) << m.toStdString();
+        EXPECT_FALSE(m.contains("Error No.")) << m.toStdString();
+    }
+    // The log went into the file it belongs to, and nothing of it stays at the path.
+    EXPECT_EQ(valueOn(away, "SELECT group_concat(Name) FROM MItemMaster"), "GREEN RICE");
+    EXPECT_EQ(pragmaOn(away, "integrity_check"), "ok");
+    EXPECT_FALSE(QFileInfo::exists(file + "-wal"));
+    EXPECT_FALSE(QFileInfo::exists(file + "-shm"));
+
+    if (c.moved == Moved::Replaced) {
+        EXPECT_EQ(messages.count(), 1) << messages.texts().join(" | ").toStdString();
+        EXPECT_EQ(valueOn(file, "SELECT COUNT(*) FROM MItemMaster"), "0");
+        EXPECT_EQ(pragmaOn(file, "integrity_check"), "ok");
+        // The close backs up the file now in place, as every close does.
+        EXPECT_EQ(QDir(path("Backup")).entryList(QDir::Files).size(), 2);
+        return;
+    }
+
+    // Nothing in its place: the close says so in words and copies nothing.
+    ASSERT_EQ(messages.count(), 2) << messages.texts().join(" | ").toStdString();
+    const QString atClose = messages.texts().at(1);
+    EXPECT_TRUE(atClose.startsWith("The data file " + file + " is no longer in " + path("data")
+                                   + ": it was moved away or deleted while the program was running, so nothing was "
+                                     "copied into " + path("Backup") + " at this close.\rThe newest whole backup is "
+                                   + backup + "."))
+        << atClose.toStdString();
+    EXPECT_EQ(QDir(path("Backup")).entryList(QDir::Files), QStringList{"k_20230813100000.db"});
+
+    // The next start names that backup before it asks for a new data file; Cancel there
+    // leaves everything as it is.
+    messages.clear();
+    cancelNewDataFile = true;
+    {
+        frmMdiMain next;
+        EXPECT_EQ(app::runStartup(next, hooks), app::StartupResult::Ended);
+    }
+    EXPECT_EQ(newFileAsked, 1);
+    ASSERT_EQ(messages.count(), 1) << messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(messages.last().startsWith("There is no data file " + file + ", but " + path("Backup")
+                                           + " holds a whole backup of it: the newest is " + backup + "."))
+        << messages.last().toStdString();
+    EXPECT_EQ(messages.requests().last().icon, MsgIcon::Exclamation);
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_EQ(QDir(path("data")).entryList(QDir::Files), QStringList{"Stock.db-turns"});
+    EXPECT_EQ(QDir(path("Backup")).entryList(QDir::Files), QStringList{"k_20230813100000.db"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Journals, LetGoTest,
+                         ::testing::Values(LetGoCase{"WalReplaced", false, Moved::Replaced},
+                                           LetGoCase{"WalGone", false, Moved::Gone},
+                                           LetGoCase{"RollbackReplaced", true, Moved::Replaced},
+                                           LetGoCase{"RollbackGone", true, Moved::Gone}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Before the look lets go, every write, not only a save's transaction, is refused in the
+// moved words: none is in the file moved away or the one now in its place.
+class MovedWritesTest : public StartupTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MovedWritesTest, EveryWriteOutsideASaveIsRefusedInTheMovedWords)
+{
+    const QString file = path("data/Stock.db");
+    makeDataFile(file, "Green Leaf Traders");
+    if (GetParam()) onDataFile(file, "PRAGMA application_id=1448298564");
+    ASSERT_TRUE(QDir().mkpath(path("elsewhere")));
+    const QString incoming = path("elsewhere/incoming.db");
+    makeDataFile(incoming, "Blue Sky Stores");
+    const QString away = path("elsewhere/Stock.db");
+
+    frmMdiMain main;
+    ASSERT_EQ(app::runStartup(main, hooks), app::StartupResult::Running);
+    moveFile(file, away);
+    moveFile(incoming, file);
+
+    const auto shown = [this](const Failure& failure) {
+        EXPECT_TRUE(failure.failed());
+        messages.clear();
+        showFailure(failure);
+        return messages.last();
+    };
+    const struct {
+        const char* name;
+        std::function<QString()> write;
+    } writes[] = {
+        {"password", [] {
+             const admin::PasswordChangeResult r = admin::changePassword(g_cnnMain, g_strUserCode, "pa55", "n3wpass", "n3wpass");
+             EXPECT_EQ(r.outcome, admin::PasswordChange::Failed);
+             return admin::passwordChangeMessage(r);
+         }},
+        {"user", [&] { return shown(admin::insertUser(g_cnnMain, 2, "CLERK", "clerk", "x")); }},
+        {"rights", [&] {
+             return shown(admin::replaceRights(g_cnnMain, 1, {{5, "mnuMasterItem", {false, false, false, false}}}));
+         }},
+        {"setting", [&] { return shown(admin::insertBooleanSetting(g_cnnMain, "g_blnMoved", true)); }},
+        {"statement past the helpers", [&] {
+             QSqlQuery q(g_cnnMain);
+             EXPECT_FALSE(q.exec("UPDATE CompInfo SET CName = 'CHANGED'"));
+             return shown(sqlFailure(q.lastError(), "Test"));
+         }},
+    };
+    for (const auto& w : writes) {
+        const QString said = w.write();
+        EXPECT_TRUE(said.contains("The data file " + file + " was moved or replaced (by another program, a sync or a "
+                                  "copy) while this program was running, so nothing of this was saved."))
+            << w.name << ": " << said.toStdString();
+        EXPECT_FALSE(said.contains("cannot be written")) << w.name;
+    }
+    EXPECT_TRUE(writes[0].write().startsWith("The password could not be changed.\rThe data file "));
+    messages.clear();
+    main.close();
+    ASSERT_TRUE(main.hasShutDown());
+
+    for (const QString& f : {away, file}) {
+        EXPECT_EQ(valueOn(f, "SELECT COUNT(*) FROM \"User\""), "1") << f.toStdString();
+        EXPECT_EQ(valueOn(f, "SELECT COUNT(*) FROM UserRights WHERE UserCode = 1 AND AllowView = 0"), "0");
+        EXPECT_EQ(valueOn(f, "SELECT COUNT(*) FROM MSettings WHERE Name = 'g_blnMoved'"), "0");
+        EXPECT_EQ(pragmaOn(f, "integrity_check"), "ok");
+    }
+    EXPECT_EQ(valueOn(away, "SELECT CName FROM CompInfo"), "Green Leaf Traders");
+    EXPECT_EQ(valueOn(file, "SELECT CName FROM CompInfo"), "Blue Sky Stores");
+    // The password is the one the firm had.
+    EXPECT_TRUE(verifyPassword(valueOn(away, "SELECT UserPassWord FROM \"User\""), "pa55"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journals, MovedWritesTest, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Rollback" : "Wal"); });
 
 QStringList g_startupWarnings;
 void keepStartupWarning(QtMsgType type, const QMessageLogContext&, const QString& text)

@@ -7,13 +7,18 @@
 #include "app/ui/commands/command.h"
 #include "core/busywait.h"
 #include "core/clock.h"
+#include "core/datafilewatch.h"
+#include "core/datafilewords.h"
+#include "core/db.h"
 #include "core/globals.h"
 #include "core/text.h"
 #include "core/messages.h"
 #include "core/ui/recordmode.h"
 #include "core/ui/saveoutcome.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -109,7 +114,34 @@ void frmMdiMain::tick()
     const QDateTime now = Clock::now();
     m_panels[2]->setText(dateText(now.date()));
     m_panels[3]->setText(now.toString(QStringLiteral("hh:mm AP")));
-    m_tick = Clock::callAfter(1000, this, [this]() { tick(); });
+    watchDataFile();
+    if (!m_shutDown) m_tick = Clock::callAfter(1000, this, [this]() { tick(); });
+}
+
+// Another file at the data file's path, or none: the program lets go of the file it
+// holds at once, so that no other copy or program takes its log for the file now there,
+// says so, and closes.
+void frmMdiMain::watchDataFile()
+{
+    if (m_shutDown) return;
+    if (!m_letGo) {
+        const datafile::Look look = datafile::lookAtDataFile();
+        if (look != datafile::Look::Replaced && look != datafile::Look::Gone) return;
+        // A save under way is refused at its commit; the next look lets go.
+        if (db::inTransaction(g_cnnMain)) return;
+        // The close writes the log into the file it belongs to and empties it.
+        app::closeMainConnection();
+        m_letGo = true;
+        msgBox(datafile::letGoWords(g_strDataFile, look == datafile::Look::Gone), MsgButtons::Ok, MsgIcon::Critical);
+    }
+    // A dialog open over the windows goes first (what it holds can no longer be saved);
+    // the next tick closes the program once it has gone.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        else modal->close();
+        return;
+    }
+    close();
 }
 
 QString frmMdiMain::panelText(int panel) const
@@ -129,7 +161,8 @@ void frmMdiMain::refreshStatusBar()
 void frmMdiMain::closeEvent(QCloseEvent* e)
 {
     if (!m_shutDown) {
-        if (!discardEditedRecords()) {
+        // Once the data file is let go nothing can be saved: no edited record holds the close back.
+        if (!m_letGo && !discardEditedRecords()) {
             e->ignore();
             return;
         }
@@ -139,7 +172,7 @@ void frmMdiMain::closeEvent(QCloseEvent* e)
             const RecordMode::ClosingSettled asked;
             m_mdi->closeAllSubWindows();
         }
-        if (!m_mdi->subWindowList().isEmpty()) {
+        if (!m_mdi->subWindowList().isEmpty() && !m_letGo) {
             e->ignore();
             return;
         }
@@ -169,7 +202,7 @@ void frmMdiMain::shutDown()
     // A start that could not open its data file has nothing of this run to keep: the
     // file is not checked, nor copied into Backup/ (a text file would pass for a damaged
     // data file), and the start's own message is the only one.
-    const bool opened = g_cnnMain.isValid() && g_cnnMain.isOpen();
+    const bool opened = m_letGo || (g_cnnMain.isValid() && g_cnnMain.isOpen());
     app::closeMainConnection();
     if (opened) {
         const std::unique_ptr<QWidget> notice = app::showBackupNotice();

@@ -1,7 +1,8 @@
 #pragma once
 // The main window: the menu bar, the area that holds the child windows, and the
 // status bar with the user, the working period, the date and the time. Closing it runs
-// the shut-down, which leaves a copy of the data file in Backup/.
+// the shut-down, which leaves a copy of the data file in Backup/. Once a second it looks
+// whether the data file is still the one it holds (core/datafilewatch).
 #include "app/ui/menubar.h"
 
 #include <QMainWindow>
@@ -42,6 +43,9 @@ public:
     // data file this run had open), and ends the program. Runs once.
     void shutDown();
     bool hasShutDown() const { return m_shutDown; }
+    // The data file was moved or replaced while the program ran, and the program let go
+    // of it: it closes, asking nothing.
+    bool hasLetGo() const { return m_letGo; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -52,10 +56,12 @@ private:
     // record away; false (with that window active) when the user says No.
     bool discardEditedRecords();
     void tick();
+    void watchDataFile();
 
     QMdiArea* m_mdi;
     app::MenuEntries m_entries;
     QLabel* m_panels[4] = {};
     int m_tick = 0;
     bool m_shutDown = false;
+    bool m_letGo = false;
 };

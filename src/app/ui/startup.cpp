@@ -11,6 +11,7 @@
 #include "app/ui/periodchoice.h"
 #include "core/clock.h"
 #include "core/companyoptions.h"
+#include "core/datafilewatch.h"
 #include "core/datafilewords.h"
 #include "core/documentnumbers.h"
 #include "core/globals.h"
@@ -72,6 +73,8 @@ DataFileMade makeDataFileWhenMissing(const StartupHooks& hooks)
 {
     const QString file = defaultDataFile();
     if (!noDataFileAt(file)) return DataFileMade::Ready;
+    if (const QString words = missingDataFileWords(file); !words.isEmpty())
+        msgBox(words, MsgButtons::Ok, MsgIcon::Exclamation);
     const std::optional<NewDataFile> answers = hooks.askNewDataFile(nullptr);
     if (!answers) return DataFileMade::Cancelled;
     if (const Failure made = createDataFile(file, *answers); made.failed()) {
@@ -135,7 +138,13 @@ StartupResult runStartup(frmMdiMain& main, const StartupHooks& hooks)
     applySkin();
     // 3. Data source "Stock".
     registerDataSource(kDataSourceName, defaultDataFile());
-    // 4. Connection; a first start makes the data file first.
+    // 4. Connection; a first start makes the data file first, but not beside a copy that
+    // still holds a file moved away from its path.
+    if (const QString refused = datafile::heldBeforeMoveWords(defaultDataFile()); !refused.isEmpty()) {
+        msgBox(refused, MsgButtons::Ok, MsgIcon::Critical);
+        main.shutDown();
+        return StartupResult::Failed;
+    }
     switch (makeDataFileWhenMissing(hooks)) {
     case DataFileMade::Ready: break;
     case DataFileMade::Cancelled: return ended();
