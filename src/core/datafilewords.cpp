@@ -296,7 +296,7 @@ QString letGoWords(const QString& dataFile, bool nothingInPlace)
                          "window holds unsaved can no longer be saved. The program closes now.\rClose the program on "
                          "every computer and start it again: the start then says what it finds in the data file's "
                          "place.")
-        + kHelperLine + kFileMoved;
+        + kHelperLine + (nothingInPlace ? QStringLiteral("no file at ") + shownPath(dataFile) : kFileMoved);
 }
 
 QString cannotOpenWords(const QString& dataFile, const QString& description)
