@@ -119,10 +119,12 @@ bool isBusy(const QSqlError& e)
 }
 
 // A statement still locked out after the busy wait wrote nothing; the save's rerun is
-// told, and the user reads it in words should the rerun give up.
+// told, and the user reads it in words should the rerun give up. A commit the hook
+// refused carries SQLite's bare "constraint failed" (a constraint of a table names itself).
 QSqlError sayingWhy(const QSqlError& e)
 {
-    if (t_commitRefused && (e.nativeErrorCode().toInt() & 0xff) == SQLITE_CONSTRAINT) {
+    if (t_commitRefused && (e.nativeErrorCode().toInt() & 0xff) == SQLITE_CONSTRAINT
+        && e.databaseText().trimmed() == QLatin1String("constraint failed")) {
         t_commitRefused = false;
         return movedError();
     }

@@ -1,9 +1,15 @@
+#include "core/datafilewords.h"
 #include "core/db.h"
+#include "core/globals.h"
+#include "core/keptstatements.h"
 #include "core/text.h"
+#include "support/datafilefaults.h"
 #include "support/fixture.h"
 #include "support/shortbusywait.h"
 
+#include <QFile>
 #include <QSqlRecord>
+#include <cstdio>
 
 namespace {
 
@@ -218,3 +224,39 @@ INSTANTIATE_TEST_SUITE_P(Texts, ValTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// A data file moved away under an open connection (WAL): a lone statement's commit, a
+// statement kept prepared and a guard's commit are each refused in the moved words (the
+// connection's commit hook), while a table's own constraint keeps its words, also after
+// a refusal that went past the helpers; nothing of them is in the file moved away.
+TEST_F(DatabaseTest, EveryCommitIntoAFileMovedAwayIsRefusedAsMoved)
+{
+    ASSERT_TRUE(db::exec(db, "INSERT INTO MBrand (Code, Name) VALUES (1, 'KEPT')"));
+    const QString away = dataFile() + ".away";
+    ASSERT_EQ(::rename(QFile::encodeName(dataFile()).constData(), QFile::encodeName(away).constData()), 0);
+
+    const db::Result lone = db::exec(db, "INSERT INTO MBrand (Code, Name) VALUES (2, 'LONE')");
+    ASSERT_FALSE(lone.ok);
+    EXPECT_TRUE(lone.error.text().contains(datafile::kFileMoved)) << lone.error.text().toStdString();
+    const db::Kept kept = db::execKept(db, "UPDATE MBrand SET Name = ? WHERE Code = 1", {"CHANGED"});
+    ASSERT_FALSE(kept.ok);
+    EXPECT_TRUE(kept.error.text().contains(datafile::kFileMoved)) << kept.error.text().toStdString();
+    {
+        db::Transaction t(db);
+        EXPECT_FALSE(t.isActive() && t.commit());
+        EXPECT_TRUE(t.lastError().text().contains(datafile::kFileMoved)) << t.lastError().text().toStdString();
+    }
+    QSqlQuery past(db);
+    EXPECT_FALSE(past.exec("DELETE FROM MBrand"));
+    const db::Result notNull = db::exec(db, "INSERT INTO UserRights (UserCode, MMenuName) VALUES (NULL, 'x')");
+    ASSERT_FALSE(notNull.ok);
+    EXPECT_TRUE(notNull.error.text().contains("NOT NULL constraint failed")) << notNull.error.text().toStdString();
+
+    // Closed as the program closes: the log goes into the file moved away.
+    const QString connection = db.connectionName();
+    past = QSqlQuery();
+    db = QSqlDatabase();
+    g_cnnMain = QSqlDatabase();
+    db::closeConnection(connection);
+    EXPECT_EQ(valueOn(away, "SELECT group_concat(Name) FROM MBrand"), "KEPT");
+}
