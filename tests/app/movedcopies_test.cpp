@@ -82,9 +82,9 @@ void say(const QString& line)
     std::fflush(stdout);
 }
 
-// One command: "item NAME", "bill", "items", "sleep MS" (a long task: the windows wait),
+// One command: "item NAME", "bill", "items", "busy" (a long task, until the next line),
 // "exit" (File > Exit). Each ends with "done ...".
-void runCommand(frmMdiMain& main, const std::string& line)
+void runCommand(frmMdiMain& main, Input& input, const std::string& line)
 {
     const QString command = QString::fromStdString(line).trimmed();
     const QString verb = command.section(u' ', 0, 0);
@@ -103,10 +103,11 @@ void runCommand(frmMdiMain& main, const std::string& line)
         QSqlQuery q(g_cnnMain);
         const bool read = q.exec("SELECT group_concat(Name) FROM (SELECT Name FROM MItemMaster ORDER BY Code)") && q.next();
         say(read ? "done items " + q.value(0).toString() : QStringLiteral("done items unreadable"));
-    } else if (verb == "sleep") {
-        say("sleeping");
-        QThread::msleep(rest.toULong());
-        say("done sleep");
+    } else if (verb == "busy") {
+        // A long task: the windows wait until the test says it has ended.
+        say("busy");
+        input.line(true);
+        say("done busy");
     } else if (verb == "exit") {
         main.close();
     } else {
@@ -156,7 +157,7 @@ TEST(ProgramCopy, RunsWhenAsked)
         if (started == app::StartupResult::Running) {
             QSocketNotifier commands(0, QSocketNotifier::Read);
             QObject::connect(&commands, &QSocketNotifier::activated, &main, [&]() {
-                input.whenReadable([&](const std::string& line) { runCommand(main, line); });
+                input.whenReadable([&](const std::string& line) { runCommand(main, input, line); });
             });
             say("running");
             status = QCoreApplication::exec();
@@ -363,8 +364,8 @@ TEST_P(MovedCopiesTest, AStartBesideACopyStillHoldingAMovedFileIsRefusedUntilItL
     ASSERT_FALSE(a.waitFor("running").isEmpty()) << a.errors().toStdString();
     EXPECT_EQ(a.run("item ABRAND"), "8");
     // A long task: the copy cannot look, nor let go, until it ends.
-    a.send("sleep 8000");
-    ASSERT_FALSE(a.waitFor("sleeping").isEmpty());
+    a.send("busy");
+    ASSERT_FALSE(a.waitFor("busy").isEmpty());
     putBackupBack();
     const auto logs = [this]() {
         QStringList sizes;
@@ -390,6 +391,7 @@ TEST_P(MovedCopiesTest, AStartBesideACopyStillHoldingAMovedFileIsRefusedUntilItL
     EXPECT_TRUE(fileBytes(file) == inPlace) << "the file in place changed";
 
     // Once the long task ends the first copy lets go; a copy started then keeps its saves.
+    a.send("ended");
     ASSERT_FALSE(a.waitFor("message", 20000).isEmpty()) << a.errors().toStdString();
     expectLetGoWords(a.messages.last());
     Copy b(dir.path());
