@@ -40,7 +40,7 @@ Trouble troubleIn(const QString& text)
     if (text.contains(kFileMoved)) return Trouble::Moved;
     // A commit the connection's hook turned back, worded by the driver alone (a write
     // that went past the database layer's helpers): SQLite's bare text for it.
-    if (db::commitRefusedForMove() && text.trimmed().startsWith(QLatin1String("constraint failed"))) return Trouble::Moved;
+    if (db::readsAsRefusedCommit(text)) return Trouble::Moved;
     // SQLite's own texts for the codes above (sqlite3_errstr, and its message for a
     // damaged schema).
     static const struct {

@@ -84,11 +84,19 @@ std::atomic<bool> g_commitRefused{false};
 // file it writes is still at its path (one stat): in WAL mode SQLite would take the
 // write and put its pages in the log beside whatever file is at the path now. A non-zero
 // answer makes SQLite roll the commit back.
-int refuseMovedCommit(void* handle)
+// Whether the file the handle holds is no longer the one at its path (SQLite's own test).
+bool handleHasMoved(sqlite3* h)
 {
     int moved = 0;
-    auto* h = static_cast<sqlite3*>(handle);
-    if (sqlite3_file_control(h, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved == 0) return 0;
+    return h && sqlite3_file_control(h, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}
+
+// SQLite's text for a commit its hook refused; a constraint of a table names itself.
+const QLatin1String kRefusedCommitText("constraint failed");
+
+int refuseMovedCommit(void* handle)
+{
+    if (!handleHasMoved(static_cast<sqlite3*>(handle))) return 0;
     t_commitRefused = true;
     g_commitRefused = true;
     return 1;
@@ -119,12 +127,11 @@ bool isBusy(const QSqlError& e)
 }
 
 // A statement still locked out after the busy wait wrote nothing; the save's rerun is
-// told, and the user reads it in words should the rerun give up. A commit the hook
-// refused carries SQLite's bare "constraint failed" (a constraint of a table names itself).
+// told, and the user reads it in words should the rerun give up.
 QSqlError sayingWhy(const QSqlError& e)
 {
     if (t_commitRefused && (e.nativeErrorCode().toInt() & 0xff) == SQLITE_CONSTRAINT
-        && e.databaseText().trimmed() == QLatin1String("constraint failed")) {
+        && e.databaseText().trimmed() == kRefusedCommitText) {
         t_commitRefused = false;
         return movedError();
     }
@@ -154,7 +161,7 @@ bool registerFunctions(QSqlDatabase& db)
                                       &sqlVal, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool commitRefusedForMove() { return g_commitRefused; }
+bool readsAsRefusedCommit(const QString& text) { return g_commitRefused && text.trimmed().startsWith(kRefusedCommitText); }
 
 QStringList schemaStatements()
 {
@@ -552,12 +559,7 @@ void closeOpen(QSqlDatabase& d)
 
 }  // namespace
 
-bool hasMoved(const QSqlDatabase& db)
-{
-    sqlite3* h = handleOf(db);
-    int moved = 0;
-    return h && sqlite3_file_control(h, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
-}
+bool hasMoved(const QSqlDatabase& db) { return handleHasMoved(handleOf(db)); }
 
 bool fileInUse(const QString& file) { return RawDataFile(file, true).heldElsewhere(); }
 

@@ -81,9 +81,10 @@ bool whileNoOneElseHolds(const QString& file, const std::function<void()>& run);
 // Whether the connection has a transaction open: a save under way.
 bool inTransaction(const QSqlDatabase& db);
 
-// Whether a commit of this process was refused because its data file had moved away:
-// a failure without this layer's words ("constraint failed") then reads as the move.
-bool commitRefusedForMove();
+// Whether an SQLite text is that of a commit refused because its data file had moved
+// away (a commit of this process was, and the text is SQLite's bare one for it): a
+// failure that went past this layer's helpers then reads as the move.
+bool readsAsRefusedCommit(const QString& text);
 
 // Every statement of every area's tables.sql (resources :/tables/*.sql), in area order.
 QStringList schemaStatements();

@@ -73,6 +73,12 @@ DataFileMade makeDataFileWhenMissing(const StartupHooks& hooks)
 {
     const QString file = defaultDataFile();
     if (!noDataFileAt(file)) return DataFileMade::Ready;
+    // Not beside a copy that still holds a file moved away from the path: the new file
+    // would take up its log (an existing file is refused by its open).
+    if (const QString refused = datafile::heldBeforeMoveWords(file); !refused.isEmpty()) {
+        msgBox(refused, MsgButtons::Ok, MsgIcon::Critical);
+        return DataFileMade::Failed;
+    }
     if (const QString words = missingDataFileWords(file); !words.isEmpty())
         msgBox(words, MsgButtons::Ok, MsgIcon::Exclamation);
     const std::optional<NewDataFile> answers = hooks.askNewDataFile(nullptr);
@@ -138,13 +144,7 @@ StartupResult runStartup(frmMdiMain& main, const StartupHooks& hooks)
     applySkin();
     // 3. Data source "Stock".
     registerDataSource(kDataSourceName, defaultDataFile());
-    // 4. Connection; a first start makes the data file first, but not beside a copy that
-    // still holds a file moved away from its path.
-    if (const QString refused = datafile::heldBeforeMoveWords(defaultDataFile()); !refused.isEmpty()) {
-        msgBox(refused, MsgButtons::Ok, MsgIcon::Critical);
-        main.shutDown();
-        return StartupResult::Failed;
-    }
+    // 4. Connection; a first start makes the data file first.
     switch (makeDataFileWhenMissing(hooks)) {
     case DataFileMade::Ready: break;
     case DataFileMade::Cancelled: return ended();
