@@ -32,9 +32,11 @@ run: build
 TEST_HOME_ENV = HOME=$$home XDG_CONFIG_HOME=$$home XDG_DATA_HOME=$$home/.local/share \
 	XDG_CACHE_HOME=$$home/.cache QT_QPA_PLATFORM=offscreen
 
+# A test may wait for an outcome as long as a loaded machine's slow disk needs: the bound
+# on one test only stops one that hangs (a bound on time is a benchmark's).
 test: build
 	@home=$$(mktemp -d) && status=0 && \
-	(cd $(BUILD_DIR) && $(TEST_HOME_ENV) ctest --output-on-failure -j $(JOBS) --timeout 300) || status=$$?; \
+	(cd $(BUILD_DIR) && $(TEST_HOME_ENV) ctest --output-on-failure -j $(JOBS) --timeout 900) || status=$$?; \
 	rm -rf "$$home"; exit $$status
 
 # The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer in a folder of

@@ -4,6 +4,7 @@
 #include "core/busywait.h"
 #include "core/db.h"
 #include "support/fixture.h"
+#include "support/outcomewait.h"
 #include "support/sharedfolder.h"
 #include "support/shortbusywait.h"
 
@@ -192,7 +193,7 @@ TEST_F(SharedFileTest, WalFileOpenInAnotherProgramIsLeftUntouchedThroughAShareAn
     QProcess other;
     other.start(QStringLiteral(VESSARO_TEST_HELPERS "/holdopen"), {sharedFile()});
     ASSERT_TRUE(other.waitForStarted()) << other.errorString().toStdString();
-    ASSERT_TRUE(other.waitForReadyRead(30000)) << other.readAllStandardError().toStdString();
+    ASSERT_TRUE(other.waitForReadyRead(kOutcomeWaitMs)) << other.readAllStandardError().toStdString();
     ASSERT_EQ(other.readLine().trimmed(), "open");
     const QString share = QFileInfo(sharedFile()).absolutePath();
     const QMap<QString, QByteArray> before = folderBytes(share);
@@ -210,7 +211,7 @@ TEST_F(SharedFileTest, WalFileOpenInAnotherProgramIsLeftUntouchedThroughAShareAn
     EXPECT_EQ(folderBytes(share), before);
 
     other.write("done\n");
-    ASSERT_TRUE(other.waitForFinished(30000));
+    ASSERT_TRUE(other.waitForFinished(kOutcomeWaitMs));
     EXPECT_EQ(other.exitCode(), 0) << other.readAllStandardError().toStdString();
     ASSERT_FALSE(open(sharedFile(), &local).failed());
     EXPECT_EQ(pragma(local, "journal_mode").toString(), "delete");
@@ -237,7 +238,7 @@ TEST_F(SharedFileTest, SaveWaitsForAReadUnderWayAndCommitsOnceItEnds)
     ASSERT_TRUE(reading.exec("SELECT Code FROM MExhibition ORDER BY Code"));
     ASSERT_TRUE(reading.next());
 
-    const ShortBusyWait wait(20000, 300);
+    const ShortBusyWait wait(kOutcomeWaitMs, 300);  // the notice at 300 ms ends the read
     QList<bool> notices;
     bool newReadKeptOut = false;
     db::setBusyNotifier([&](bool waiting) {

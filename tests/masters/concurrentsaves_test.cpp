@@ -1,6 +1,7 @@
 // Two copies of the program saving into one data file (two counters of one shop): every
 // save waits for the other's and goes through; no code is given twice. A copy frozen or
-// killed while it waits its turn does not slow the other down.
+// killed while it waits its turn does not slow the other down: the other holds back for
+// it at most once. (bench_waitingprogram measures the saves' time beside it.)
 #include "core/busyturns.h"
 #include "core/db.h"
 #include "itemstest.h"
@@ -8,11 +9,9 @@
 #include "support/params.h"
 #include "support/sharedfolder.h"
 #include "support/shortbusywait.h"
+#include "support/waitingprogram.h"
 
-#include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
-#include <QThread>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
@@ -67,120 +66,48 @@ TEST_F(ConcurrentSavesTest, SaveLockedOutPastTheWaitSaysTheFileIsBusyAndWritesNo
 
 struct WaiterCase {
     const char* name;
-    int signal;  // what befalls the copy of the program while its save waits
+    int signal;     // what befalls the copy of the program while its save waits
+    int holdBacks;  // the most that the saves here may make for it
 };
 
 class WaitingProgramTest : public ItemsTest, public ::testing::WithParamInterface<WaiterCase> {
 protected:
-    void TearDown() override
-    {
-        if (m_waiter.state() != QProcess::NotRunning) {
-            ::kill(pid_t(m_waiter.processId()), SIGKILL);
-            m_waiter.waitForFinished();
-        }
-        if (m_turns >= 0) ::close(m_turns);
-        ItemsTest::TearDown();
-    }
+    pid_t holderOf(off_t byte) { return lockHolder(db::turnFile(dataFile()), byte); }
 
-    // Milliseconds that `count` new item saves take here, one after another.
-    qint64 msForSaves(const QString& prefix, int count = 50)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 1; i <= count; ++i) {
-            items::ItemRecord item;
-            item.name = prefix + QString::number(i);
-            EXPECT_TRUE(items::saveItem(db, item, true, "1").ok) << item.name.toStdString();
-        }
-        return timer.elapsed();
-    }
-
-    // The program that holds a lock on the byte of the turn file, or 0. Asked through
-    // a descriptor kept open: closing one would drop this program's own locks on the file.
-    pid_t holderOf(off_t byte)
-    {
-        if (m_turns < 0) m_turns = ::open(QFile::encodeName(dataFile() + "-turns").constData(), O_RDWR | O_CLOEXEC);
-        struct flock fl = {};
-        fl.l_type = F_WRLCK;
-        fl.l_whence = SEEK_SET;
-        fl.l_start = byte;
-        fl.l_len = 1;
-        if (m_turns < 0 || fcntl(m_turns, F_GETLK, &fl) != 0 || fl.l_type == F_UNLCK) return 0;
-        return fl.l_pid;
-    }
-
-    // Another copy of the program whose save of one item waits for the write lock held
-    // here, and has marked itself as waiting. Given `reads`, its read of the items waits
-    // instead: it opens the file first, as a read finds it busy only once it is open.
-    void startWaiter(bool reads = false)
-    {
-        if (reads) {
-            m_waiter.start(QStringLiteral(VESSARO_TEST_HELPERS "/readitems"), {dataFile()});
-            ASSERT_TRUE(m_waiter.waitForReadyRead(30000)) << m_waiter.readAllStandardError().toStdString();
-            ASSERT_EQ(m_waiter.readLine().trimmed(), "open");
-        }
-        QSqlDatabase other;
-        ASSERT_FALSE(db::openDataFile(dataFile(), "other", &other).failed());
-        // Under the rollback journal only a write lock taken to the end keeps a read out.
-        ASSERT_TRUE(db::exec(other, reads ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE"));
-        if (reads) {
-            m_waiter.write("read\n");
-            ASSERT_TRUE(m_waiter.waitForBytesWritten(30000));
-        } else {
-            m_waiter.start(QStringLiteral(VESSARO_TEST_HELPERS "/saveitems"), {dataFile(), "1", "WAITING "});
-            ASSERT_TRUE(m_waiter.waitForStarted()) << m_waiter.errorString().toStdString();
-        }
-        const pid_t pid = pid_t(m_waiter.processId());
-        QElapsedTimer timer;
-        timer.start();
-        while (holderOf(db::turnfile::kWaiting) != pid && timer.elapsed() < 20000) QThread::msleep(5);
-        ASSERT_EQ(holderOf(db::turnfile::kWaiting), pid);
-        ASSERT_EQ(::kill(pid, GetParam().signal), 0);
-        if (GetParam().signal == SIGKILL) ASSERT_TRUE(m_waiter.waitForFinished());
-        else waitUntilStopped(pid);
-        ASSERT_TRUE(db::exec(other, "ROLLBACK"));
-        other = QSqlDatabase();
-        db::closeConnection("other");
-    }
-
-    static void waitUntilStopped(pid_t pid)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 10000) {
-            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-            // The state follows the program's name in parentheses.
-            if (stat.open(QIODevice::ReadOnly) && QString::fromLatin1(stat.readAll()).section(')', -1).trimmed().startsWith('T'))
-                return;
-            QThread::msleep(5);
-        }
-        ADD_FAILURE() << "the waiting program did not stop";
-    }
-
-    // Fifty saves beside the waiter (startWaiter(reads)) take at most twice as long as
-    // without it, and every one lands.
+    // Fifty saves here beside the waiter (m_waiter.start(reads)) all land, holding back for
+    // it no more often than its case allows: a frozen waiter may be given one hold-back
+    // before it shows it is frozen, and none after.
     void fiftySavesBesideTheWaiter(bool reads)
     {
-        msForSaves("WARM ", 5);
-        const qint64 alone = msForSaves("ALONE ");
-        startWaiter(reads);
-        if (HasFatalFailure()) return;
-        const qint64 beside = msForSaves("BESIDE ");
-        // One hold-back of a quarter second may go to the waiter before it shows it is frozen.
-        EXPECT_LE(beside, 2 * alone + 500) << "alone " << alone << " ms";
+        const QString failed = m_waiter.start(dataFile(), reads, GetParam().signal);
+        ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
+        // The count asks as holderOf does, which sees this program's own hold-back: so
+        // none counted is none made.
+        const int turns = db::turnFile(dataFile());
+        ASSERT_TRUE(db::turnfile::setLock(turns, F_WRLCK, db::turnfile::kYielding));
+        EXPECT_EQ(holderOf(db::turnfile::kYielding), ::getpid());
+        ASSERT_TRUE(db::turnfile::setLock(turns, F_UNLCK, db::turnfile::kYielding));
+
+        HoldBackCount holdBacks(dataFile());
+        for (int i = 1; i <= 50; ++i) {
+            items::ItemRecord item;
+            item.name = "BESIDE " + QString::number(i);
+            EXPECT_TRUE(items::saveItem(db, item, true, "1").ok) << item.name.toStdString();
+        }
+        EXPECT_LE(holdBacks.stop(), GetParam().holdBacks);
         EXPECT_EQ(value("SELECT COUNT(DISTINCT Code) FROM MItemMaster WHERE Name LIKE 'BESIDE %'").toInt(), 50);
     }
 
-    QProcess m_waiter;
-    int m_turns = -1;
+    WaitingProgram m_waiter{QStringLiteral(VESSARO_TEST_HELPERS)};
 };
 
-TEST_P(WaitingProgramTest, FiftySavesTakeAtMostTwiceAsLongAsWithoutTheWaiterAndItsSaveLandsWhenItGoesOn)
+TEST_P(WaitingProgramTest, FiftySavesAllLandHoldingBackForItAtMostOnceAndItsSaveLandsWhenItGoesOn)
 {
     fiftySavesBesideTheWaiter(false);
     if (HasFatalFailure()) return;
 
-    const pid_t pid = pid_t(m_waiter.processId());
+    QProcess& waiter = m_waiter.process;
+    const pid_t pid = pid_t(waiter.processId());
     if (GetParam().signal == SIGKILL) {
         // Its locks went with it: nothing is left that a save would hold back for.
         EXPECT_EQ(holderOf(db::turnfile::kWaiting), 0);
@@ -190,22 +117,22 @@ TEST_P(WaitingProgramTest, FiftySavesTakeAtMostTwiceAsLongAsWithoutTheWaiterAndI
     }
     EXPECT_EQ(holderOf(db::turnfile::kWaiting), pid);  // frozen with its mark all along
     ASSERT_EQ(::kill(pid, SIGCONT), 0);
-    ASSERT_TRUE(m_waiter.waitForFinished(30000));
-    EXPECT_EQ(m_waiter.exitCode(), 0) << m_waiter.readAllStandardError().toStdString();
+    ASSERT_TRUE(waiter.waitForFinished(kOutcomeWaitMs));
+    EXPECT_EQ(waiter.exitCode(), 0) << m_waiter.errors().toStdString();
     EXPECT_EQ(value("SELECT COUNT(*) FROM MItemMaster WHERE Name = 'WAITING 1'").toInt(), 1);
     EXPECT_EQ(holderOf(db::turnfile::kWaiting), 0);
 }
 
 const WaiterCase kWaiters[] = {
-    {"Frozen", SIGSTOP},
-    {"Killed", SIGKILL},
+    {"Frozen", SIGSTOP, 1},
+    {"Killed", SIGKILL, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(WhileItWaits, WaitingProgramTest, ::testing::ValuesIn(kWaiters), caseName<WaiterCase>);
 
 // In a shared folder (the rollback journal) a read that finds the file busy takes its
-// turn as a save does; frozen or killed while it waits, it slows the saves no more than
-// a save would, and its turn ends with its read.
+// turn as a save does; frozen or killed while it waits, it is held back for no more
+// often than a save would be, and its turn ends with its read.
 class WaitingReaderTest : public WaitingProgramTest {
 protected:
     void SetUp() override
@@ -217,12 +144,13 @@ protected:
     }
 };
 
-TEST_P(WaitingReaderTest, FiftySavesTakeAtMostTwiceAsLongAsWithoutTheReaderAndItsTurnEndsWithItsRead)
+TEST_P(WaitingReaderTest, FiftySavesAllLandHoldingBackForItAtMostOnceAndItsTurnEndsWithItsRead)
 {
     fiftySavesBesideTheWaiter(true);
     if (HasFatalFailure()) return;
 
-    const pid_t pid = pid_t(m_waiter.processId());
+    QProcess& reader = m_waiter.process;
+    const pid_t pid = pid_t(reader.processId());
     if (GetParam().signal == SIGKILL) {
         EXPECT_EQ(holderOf(db::turnfile::kWaiting), 0);
         EXPECT_EQ(holderOf(db::turnfile::kYielding), 0);
@@ -230,13 +158,13 @@ TEST_P(WaitingReaderTest, FiftySavesTakeAtMostTwiceAsLongAsWithoutTheReaderAndIt
     }
     EXPECT_EQ(holderOf(db::turnfile::kWaiting), pid);
     ASSERT_EQ(::kill(pid, SIGCONT), 0);
-    ASSERT_TRUE(m_waiter.waitForReadyRead(30000)) << m_waiter.readAllStandardError().toStdString();
-    EXPECT_TRUE(m_waiter.readLine().startsWith("read "));
+    ASSERT_TRUE(reader.waitForReadyRead(kOutcomeWaitMs)) << m_waiter.errors().toStdString();
+    EXPECT_TRUE(reader.readLine().startsWith("read "));
     EXPECT_EQ(holderOf(db::turnfile::kWaiting), 0);  // the program still runs, its read done
-    m_waiter.write("done\n");
-    m_waiter.closeWriteChannel();
-    ASSERT_TRUE(m_waiter.waitForFinished(30000));
-    EXPECT_EQ(m_waiter.exitCode(), 0) << m_waiter.readAllStandardError().toStdString();
+    reader.write("done\n");
+    reader.closeWriteChannel();
+    ASSERT_TRUE(reader.waitForFinished(kOutcomeWaitMs));
+    EXPECT_EQ(reader.exitCode(), 0) << m_waiter.errors().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(WhileItWaits, WaitingReaderTest, ::testing::ValuesIn(kWaiters), caseName<WaiterCase>);

@@ -1,11 +1,12 @@
 // A shared-folder data file (the rollback journal) where another counter saves bill
-// after bill: the GST register over a year of lines takes its turn between the saves,
-// so it takes little longer than alone, and every save of the other counter lands.
+// after bill: the GST register over a year of lines takes its turns between the saves,
+// so it reads every bill while the other counter goes on saving, and every save of the
+// other counter lands. (bench_sharedregister measures its time beside the saves.)
 #include "core/db.h"
 #include "registers/gstregister.h"
+#include "support/outcomewait.h"
 #include "support/sharedfolder.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 
 namespace {
@@ -53,51 +54,42 @@ protected:
         ASSERT_TRUE(tx.commit());
     }
 
-    // Milliseconds the year's register takes; the test fails when it fails or misses a bill.
-    qint64 msForRegister()
+    // The year's register; the test fails when it fails or misses a bill.
+    void expectWholeRegister()
     {
-        QElapsedTimer timer;
-        timer.start();
         const registers::GstRegister g =
             registers::buildGstRegister(db, {registers::RegisterKind::Sale, QString(), QDate(2024, 4, 1), QDate(2025, 3, 31)});
-        const qint64 ms = timer.elapsed();
         EXPECT_FALSE(g.failure.failed()) << g.failure.description.toStdString();
         EXPECT_GE(g.rows.size(), kBills + 1);
-        return ms;
     }
 
     QProcess m_saver;
 };
 
-TEST_F(RegisterBesideSavesTest, RegisterTakesAtMostTwiceItsTimeAlonePlusASecondAndEverySaveLands)
+TEST_F(RegisterBesideSavesTest, RegisterTakesItsTurnsBetweenTheOtherCountersSavesAndEverySaveLands)
 {
-    msForRegister();
-    const qint64 alone = msForRegister();
-
     m_saver.start(QStringLiteral(VESSARO_TEST_HELPERS "/keepsaving"), {dataFile()});
     ASSERT_TRUE(m_saver.waitForStarted()) << m_saver.errorString().toStdString();
-    ASSERT_TRUE(m_saver.waitForReadyRead(30000)) << m_saver.readAllStandardError().toStdString();
+    ASSERT_TRUE(m_saver.waitForReadyRead(kOutcomeWaitMs)) << m_saver.readAllStandardError().toStdString();
     ASSERT_EQ(m_saver.readLine().trimmed(), "saving");
     const qint64 before = value("SELECT COUNT(*) FROM SalesMain").toLongLong();
 
-    const qint64 beside = msForRegister();
+    expectWholeRegister();
     const qint64 during = value("SELECT COUNT(*) FROM SalesMain").toLongLong() - before;
 
     m_saver.write("stop\n");
     m_saver.closeWriteChannel();
-    ASSERT_TRUE(m_saver.waitForFinished(60000));
+    ASSERT_TRUE(m_saver.waitForFinished(kOutcomeWaitMs));
     EXPECT_EQ(m_saver.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_saver.exitCode(), 0) << m_saver.readAllStandardError().toStdString();
     const QByteArray said = m_saver.readAllStandardOutput().trimmed();
     ASSERT_TRUE(said.startsWith("saved ")) << said.toStdString();
     const qint64 saved = said.mid(6).toLongLong();
 
-    EXPECT_LE(beside, 2 * alone + 1000) << "alone " << alone << " ms";
     // The other counter went on saving while the register was read.
     EXPECT_GT(during, 0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM SalesMain WHERE PartyName LIKE 'COUNTER TWO %'").toLongLong(), saved);
     EXPECT_EQ(value("SELECT COUNT(*) FROM SalesSub WHERE Code > ?", {kBills}).toLongLong(), saved);
-    std::fprintf(stderr, "alone %lld ms, beside %lld ms, %lld saves meanwhile\n", alone, beside, during);
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 // off) leaves every document whole and the data file sound, with either journal: the
 // next program to read the file takes back the save that was cut short.
 #include "core/db.h"
+#include "support/outcomewait.h"
 #include "support/sharedfolder.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
@@ -32,15 +33,14 @@ TEST_P(KilledSaveTest, ProgramKilledWhileSavingItemsAndBillsLeavesEveryBillWhole
         while (bills() < before + 2 * round && saver.state() == QProcess::Running) QThread::msleep(1);
         // The count's reads take their turns between the saves, so the saver has just
         // committed when the last one ends: under the rollback journal the kill waits
-        // (briefly) for the next save to be under way, its journal beside the file.
-        QElapsedTimer intoSave;
-        intoSave.start();
-        while (GetParam() == Journal::Rollback && !QFileInfo::exists(dataFile() + "-journal")
-               && intoSave.elapsed() < 100)
+        // for the next save to be under way, its journal beside the file, however long
+        // a slow disk keeps the saver from it.
+        const QDeadlineTimer intoSave(kOutcomeWaitMs);
+        while (GetParam() == Journal::Rollback && !QFileInfo::exists(dataFile() + "-journal") && !intoSave.hasExpired())
             QThread::usleep(50);
         ASSERT_EQ(saver.state(), QProcess::Running) << saver.readAllStandardError().toStdString();
         saver.kill();
-        ASSERT_TRUE(saver.waitForFinished(30000));
+        ASSERT_TRUE(saver.waitForFinished(kOutcomeWaitMs));
         if (QFileInfo::exists(dataFile() + "-journal")) ++cutShort;
 
         const Failure reopened = db::openDataFile(dataFile(), db.connectionName(), &db);
