@@ -7,6 +7,7 @@
 #include "app/settings.h"
 #include "core/companyoptions.h"
 #include "core/datafilewatch.h"
+#include "core/foreignlogs.h"
 #include "core/datafilewords.h"
 #include "core/db.h"
 #include "core/globals.h"
@@ -48,8 +49,11 @@ bool isDataFileTrouble(const StepResult& r)
 StepResult runWithRetry(const std::function<StepResult()>& step, const std::function<void()>& notRegistered)
 {
     StepResult r;
+    QString notice;
     for (int attempt = 1; attempt <= kStartupAttempts; ++attempt) {
         r = step();
+        if (!r.notice.isEmpty()) notice = r.notice;
+        r.notice = notice;
         if (r.ok || r.number != db::kErrGeneral || isDataFileTrouble(r)) return r;
         if (attempt < kStartupAttempts && !createDataSource() && notRegistered) notRegistered();
     }
@@ -103,12 +107,17 @@ StepResult openMainConnection(const QString& file)
     closeMainConnection();
     g_strDataFile = file;
     // Not retried: the other copy lets go of its file only once its long task has ended.
-    if (const QString refused = datafile::heldBeforeMoveWords(file); !refused.isEmpty())
-        return StepResult::failure(kErrHeldBeforeMove, refused);
+    const datafile::BeforeOpening found = datafile::lookBeforeOpening(file);
+    if (!found.refused.isEmpty()) return StepResult::failure(kErrHeldBeforeMove, found.refused);
+    const auto failed = [&](const QString& description) {
+        StepResult r = StepResult::failure(db::kErrGeneral, datafile::cannotOpenWords(file, description));
+        r.notice = found.setAside;
+        return r;
+    };
     QSqlDatabase d;
     if (const Failure opened = db::openDataFile(file, kMainConnection, &d, db::Accept::FirmsFile)) {
         db::closeConnection(kMainConnection);
-        return StepResult::failure(db::kErrGeneral, datafile::cannotOpenWords(file, opened.description));
+        return failed(opened.description);
     }
     // A file made before the loan categories were prepared gets them now: without one
     // no loan has a purpose and the progress report stays empty.
@@ -116,11 +125,13 @@ StepResult openMainConnection(const QString& file)
         // The connection is removed only once no handle of it is left.
         d = QSqlDatabase();
         db::closeConnection(kMainConnection);
-        return StepResult::failure(db::kErrGeneral, datafile::cannotOpenWords(file, prepared.description));
+        return failed(prepared.description);
     }
     g_cnnMain = d;
     datafile::holdDataFile(d);
-    return {};
+    StepResult opened;
+    opened.notice = found.setAside;
+    return opened;
 }
 
 void closeMainConnection()
@@ -138,11 +149,11 @@ QString missingDataFileWords(const QString& file)
     const QString backup = datafile::newestWholeBackup(file);
     if (backup.isEmpty()) return QString();
     return QStringLiteral("There is no data file %1, but %2 holds a whole backup of it: the newest is %3.\rTo go on "
-                          "with the firm's parties, items and bills, press Cancel in the next window and put that "
-                          "backup back in place of the data file (the README says how under \"A damaged data "
-                          "file\"). Make a new data file there only for a new firm.")
-        .arg(datafile::shownPath(file), datafile::shownPath(programPath(QStringLiteral("Backup"))),
-             datafile::shownPath(backup));
+                          "with the firm's parties, items and bills, press Cancel in the next window. ")
+               .arg(datafile::shownPath(file), datafile::shownPath(programPath(QStringLiteral("Backup"))),
+                    datafile::shownPath(backup))
+        + datafile::putMovedFileBackWords(file)
+        + QStringLiteral(" Make a new data file there only for a new firm.");
 }
 
 QString damageWarning(const QString& dataFile)

@@ -26,6 +26,9 @@ struct StepResult {
     // The open file is no backup to go back to (it holds no firm): the close that follows
     // copies nothing into Backup/, so the firm's last backup stays the newest whole one.
     bool noBackup = false;
+    // What the user reads whatever the outcome: the start set aside a log at the data
+    // file's path that was another file's (datafile::lookBeforeOpening); "" for none.
+    QString notice;
     static StepResult failure(qint32 number, const QString& description) { return {false, number, description}; }
 };
 
@@ -37,7 +40,7 @@ bool isDataFileTrouble(const StepResult& r);
 
 // `notRegistered` is called (the window says "DSN Creation Failed") when registering the
 // data source again fails; the step is tried again all the same. A failure of the data
-// file itself (isDataFileTrouble) is not tried again.
+// file itself (isDataFileTrouble) is not tried again. A notice of any try is kept.
 StepResult runWithRetry(const std::function<StepResult()>& step, const std::function<void()>& notRegistered = {});
 
 // <program folder>/data/Stock.db
@@ -60,16 +63,18 @@ void resetProgramValues();
 // program's database, a file of ours without its company record) is refused as it is,
 // nothing written into it. A file that cannot be opened fails in the user's words
 // (datafile::cannotOpenWords).
-// A start beside another running copy of the program on this computer that still holds
-// a file moved or replaced away from `file`'s path is refused in words before anything
-// is opened (datafile::heldBeforeMoveWords). The open file is noted and watched
+// Before anything is opened, the path is looked at (datafile::lookBeforeOpening): a
+// start beside another running copy of the program on this computer that still holds a
+// file moved or replaced away from `file`'s path is refused in words; a log another file
+// left there is set aside, said in the notice. The open file is noted and watched
 // (core/datafilewatch) until closeMainConnection.
 StepResult openMainConnection(const QString& file);
 void closeMainConnection();
 
 // What a start says before it asks for a new data file where there is none at `file`
-// but Backup/ holds a whole backup of it: the newest, and how to put it back; "" when
-// Backup/ holds none (a first day) or a file is there.
+// but Backup/ holds a whole backup of it: the newest and how to put it back, or the file
+// itself if it was moved on purpose; "" when Backup/ holds none (a first day) or a file is
+// there.
 QString missingDataFileWords(const QString& file);
 
 // A data file found damaged at an earlier close or start is checked again: the warning

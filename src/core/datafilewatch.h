@@ -5,11 +5,16 @@
 // and SQLite keeps that file's log (-wal) and shared memory (-shm) at the path, where
 // whatever opens the file now there would take them for its own. So the program notes
 // the file it holds (device and inode) in the turn file beside the data file, under a
-// lock it keeps while it holds the file, and looks once a second whether the file at the
-// path is still that one. The look runs on a thread of its own: on a share that stops
-// answering it waits there, never in the windows.
+// lock it keeps while it holds the file, and a thread of its own looks once a second
+// whether the file at the path is still that one, also while the windows are busy with a
+// long task. From the look that finds another file there until the program has let go of
+// its own, that thread guards the file now at the path: it holds one byte of the range
+// every SQLite reader must lock, so that nothing opens that file with this program's log
+// (another SQLite program reads "database is locked"; a start of this program is refused
+// in words). On a share that stops answering the look waits there, never in the windows.
 #include <QSqlDatabase>
 #include <QString>
+#include <QVector>
 
 namespace datafile {
 
@@ -27,8 +32,13 @@ FileIdentity identityAt(const QString& path);
 
 // The program now holds the data file `db` has open: noted for the other copies of the
 // program, and watched. One data file at a time; holding another lets go of the first.
+// The notes that copies which ended left behind are cleared: whatever log they left at
+// the path was taken up by this open.
 void holdDataFile(const QSqlDatabase& db);
-// The program no longer holds it: the note and the watch end.
+// The program no longer holds it (its connection is closed): a log it left at the path,
+// emptied, is removed while nothing else has the file now there open (the guard is still
+// held then), the guard and the watch end, and the note is cleared. A log not emptied
+// keeps the note, so that the next start knows it for a log of another file.
 void releaseDataFile();
 // The data file held, "" for none.
 QString heldDataFile();
@@ -40,14 +50,27 @@ enum class Look {
     NoAnswer,  // the last look has not answered (a share that does not answer)
 };
 
-// The answer of the latest look at the held file's path, waiting a moment for a look
-// asked by the call before; the next look is asked at once. Same when nothing is held.
+// The answer of a look at the held file's path asked now, waiting a moment for it; the
+// last answer while a look still waits on a share. Same when nothing is held.
 Look lookAtDataFile();
 
-// What a start reads when another running copy of the program on this computer still
-// holds a file that was at `dataFile`'s path before it was moved or replaced: starting
-// beside it would share that file's -wal and -shm. "" when there is none (a copy that
-// holds the file at the path is another counter, and opens as ever).
-QString heldBeforeMoveWords(const QString& dataFile);
+// Where the file held is now, once it was moved: its path while a name still reaches it
+// (moved within its disk), "" where none does (another file renamed over it, deleted, or
+// moved to another disk, which copies it and deletes it) or nothing is held.
+QString heldFileNowAt();
+
+// A running copy of the program that guards the file at `dataFile`'s path because it
+// still holds another file that was there (its log lies at the path): its process, 0
+// for none.
+qint64 guardingProcess(const QString& dataFile);
+
+// The notes in `dataFile`'s turn file of copies of the program on this computer: the
+// file each holds, whether that copy still runs (holds its lock) and its process.
+struct HeldNote {
+    FileIdentity file;
+    bool running = false;
+    qint64 process = 0;
+};
+QVector<HeldNote> heldNotes(const QString& dataFile);
 
 }  // namespace datafile

@@ -146,12 +146,14 @@ QString backupPrefix(const QString& dataFile)
 namespace {
 
 // The newest copy of the data file in Backup/ whose name ends (after its time stamp) in
-// `mark` then ".db". A half written copy (".part") is never one.
-QString newestCopy(const QString& dataFile, const QString& mark)
+// one of `marks` then ".db". A half written copy (".part") is never one.
+QString newestCopy(const QString& dataFile, const QStringList& marks)
 {
     const QDir folder(programPath(QStringLiteral("Backup")));
+    QStringList escaped;
+    for (const QString& mark : marks) escaped << QRegularExpression::escape(mark);
     const QRegularExpression named(u'^' + QRegularExpression::escape(backupPrefix(dataFile)) + QStringLiteral(R"(_\d{14})")
-                                       + QRegularExpression::escape(mark) + QStringLiteral(R"(\.db$)"),
+                                       + u'(' + escaped.join(u'|') + QStringLiteral(R"()\.db$)"),
                                    QRegularExpression::CaseInsensitiveOption);
     QString newest;
     for (const QString& name : folder.entryList(QDir::Files))
@@ -161,10 +163,10 @@ QString newestCopy(const QString& dataFile, const QString& mark)
 
 }  // namespace
 
-// Only the normal names: a copy marked damaged is no backup to go back to.
-QString newestWholeBackup(const QString& dataFile) { return newestCopy(dataFile, QString()); }
+// Only the whole names: a copy marked damaged is no backup to go back to.
+QString newestWholeBackup(const QString& dataFile) { return newestCopy(dataFile, {QString(), kMovedMark}); }
 
-QString newestDamagedCopy(const QString& dataFile) { return newestCopy(dataFile, kDamagedMark); }
+QString newestDamagedCopy(const QString& dataFile) { return newestCopy(dataFile, {kDamagedMark}); }
 
 QString newestBackupSentence(const QString& dataFile)
 {
@@ -284,19 +286,51 @@ bool isDriverText(const QString& text)
 
 }  // namespace
 
-QString letGoWords(const QString& dataFile, bool nothingInPlace)
+QString putMovedFileBackWords(const QString& dataFile)
 {
-    const QString what = nothingInPlace
+    const QFileInfo file(dataFile);
+    return QStringLiteral("If the file was moved on purpose, close the program on every computer and put it back in %1 "
+                          "as %2. Else put that backup back in place of the data file (the README says how under \"A "
+                          "damaged data file\"); what was saved after it must be entered again.")
+        .arg(shownPath(file.absolutePath()), file.fileName());
+}
+
+QString letGoWords(const QString& dataFile, const LetGo& letGo)
+{
+    const QString what = letGo.nothingInPlace
         ? QStringLiteral("The data file %1 was moved away or deleted while this program was running, and no file is "
                          "in its place now.")
         : QStringLiteral("The data file %1 was moved or replaced (by another program, a sync or a copy) while this "
                          "program was running.");
+    QString held;
+    if (!letGo.nowAt.isEmpty())
+        held = QStringLiteral("The file it had open, with everything saved into it, is now %1.").arg(shownPath(letGo.nowAt));
+    else
+        held = QStringLiteral("No name reaches the file it had open any more (another file was put over it, or it was "
+                              "deleted or moved to another disk).");
+    if (!letGo.copy.isEmpty())
+        held += (letGo.copyDamaged
+                     ? QStringLiteral(" It was copied to %1; SQLite's integrity check finds faults in it, so the copy's "
+                                      "name keeps it from passing for a whole backup.")
+                     : QStringLiteral(" Everything saved into it was copied to %1, the newest whole backup."))
+                    .arg(shownPath(letGo.copy));
+    else
+        held += (letGo.nowAt.isEmpty()
+                     ? QStringLiteral(" It could not be copied into %1, so what was saved into it after the newest "
+                                      "backup is lost when the program closes.")
+                     : QStringLiteral(" It could not be copied into %1."))
+                    .arg(shownPath(programPath(QStringLiteral("Backup"))));
+    const QFileInfo file(dataFile);
     return what.arg(shownPath(dataFile))
         + QStringLiteral(" This program has let go of the file it had open: nothing is saved from now on, and what a "
-                         "window holds unsaved can no longer be saved. The program closes now.\rClose the program on "
-                         "every computer and start it again: the start then says what it finds in the data file's "
-                         "place.")
-        + kHelperLine + (nothingInPlace ? QStringLiteral("no file at ") + shownPath(dataFile) : kFileMoved);
+                         "window holds unsaved can no longer be saved. The program closes now.\r")
+        + held
+        + QStringLiteral("\rClose the program on every computer. To go on with the file this program had open, put it "
+                         "(or its copy) in %1 as %2 (the README says how under \"A damaged data file\"); else start "
+                         "the program again: the start then says what it finds in the data file's place.")
+              .arg(shownPath(file.absolutePath()), file.fileName())
+        + kHelperLine + (letGo.nothingInPlace ? QStringLiteral("no file at ") + shownPath(dataFile) : kFileMoved)
+        + (letGo.notCopied.isEmpty() ? QString() : QStringLiteral("; not copied: ") + letGo.notCopied.trimmed());
 }
 
 QString cannotOpenWords(const QString& dataFile, const QString& description)

@@ -74,8 +74,14 @@ QString backupPrefix(const QString& dataFile);
 // check: such a copy never counts as a whole backup.
 inline const QString kDamagedMark = QStringLiteral("-damaged");
 
+// What a backup's name carries before ".db" when a program that let go of a data file
+// moved or replaced under it copied the file it had held into Backup/: everything saved
+// into that file, checked whole; a whole backup like the others.
+inline const QString kMovedMark = QStringLiteral("-moved");
+
 // The newest copy of the data file in <program folder>/Backup that is not marked
-// damaged (newest by the time stamp in its name), as a full path; "" when there is none.
+// damaged (newest by the time stamp in its name, a let-go's copy among them), as a full
+// path; "" when there is none.
 QString newestWholeBackup(const QString& dataFile);
 
 // The newest copy of the data file in <program folder>/Backup under the damaged name
@@ -95,11 +101,24 @@ QString backupAdvice(const QString& dataFile, const QString& putBack);
 // whole backup and how to put it back.
 QString troubleWords(Trouble trouble, const QString& dataFile, const QString& detail);
 
+// What to do where the data file is missing and a backup of it was named: to put the file
+// back where it was moved on purpose, else to put that backup back.
+QString putMovedFileBackWords(const QString& dataFile);
+
+// What a program that let go of its data file knows of the file it had held.
+struct LetGo {
+    bool nothingInPlace = false;  // moved away or deleted, and no file at the path now
+    QString nowAt;                // where that file is now ("" where no name reaches it)
+    QString copy;                 // its copy in Backup/ ("" for none)
+    bool copyDamaged = false;     // that copy has the damaged name
+    QString notCopied;            // why no copy was made ("" when one was)
+};
+
 // What a running program says once it has let go of its data file because the file was
-// moved or replaced (or, `nothingInPlace`, moved away or deleted) while it ran: what
-// happened, that nothing is saved from now on, not even what the windows hold, that it
-// closes, and what to do.
-QString letGoWords(const QString& dataFile, bool nothingInPlace);
+// moved or replaced (or moved away or deleted) while it ran: what happened, that nothing
+// is saved from now on, not even what the windows hold, that it closes, where the file it
+// had open and its copy are, and what to do.
+QString letGoWords(const QString& dataFile, const LetGo& letGo);
 
 // What a start reads when the data file could not be opened: the trouble's words (the
 // disk asked, as troubleAt does); for any other driver's failure, that the file could not

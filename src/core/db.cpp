@@ -5,7 +5,6 @@
 #include "core/documentnumbers.h"
 #include "core/filesystems.h"
 #include "core/keptstatements.h"
-
 #include "core/text.h"
 
 #include <QDir>
@@ -80,10 +79,6 @@ std::atomic<int> g_savepointCounter{0};
 thread_local bool t_commitRefused = false;
 std::atomic<bool> g_commitRefused{false};
 
-// Every commit of a connection to a data file, a lone statement's too, asks whether the
-// file it writes is still at its path (one stat): in WAL mode SQLite would take the
-// write and put its pages in the log beside whatever file is at the path now. A non-zero
-// answer makes SQLite roll the commit back.
 // Whether the file the handle holds is no longer the one at its path (SQLite's own test).
 bool handleHasMoved(sqlite3* h)
 {
@@ -94,6 +89,9 @@ bool handleHasMoved(sqlite3* h)
 // SQLite's text for a commit its hook refused; a constraint of a table names itself.
 const QLatin1String kRefusedCommitText("constraint failed");
 
+// Every commit of a connection to a data file, a lone statement's too, asks whether the
+// file it writes is still at its path (one stat): in WAL mode SQLite would put its pages
+// in the log beside whatever file is at the path now. Non-zero rolls the commit back.
 int refuseMovedCommit(void* handle)
 {
     if (!handleHasMoved(static_cast<sqlite3*>(handle))) return 0;
@@ -543,16 +541,18 @@ const QString& emptyFileReason()
 }
 
 // Closes an open connection. The log of a file moved away is written into that file and
-// emptied first: SQLite's close leaves it at the path, and the next open there (this
-// program's close reading the file now in place, a backup put back) would apply its
-// pages to another file. The wait for a reader is short: the close must not hang.
+// emptied first: the next open at the path would apply its pages to another file. SQLite's
+// close would then delete the log by its name, by then maybe another file's: it is kept
+// (core/datafilewatch removes what is this program's). The wait for a reader is short.
 void closeOpen(QSqlDatabase& d)
 {
     if (!d.isOpen()) return;
     forgetBusyHandler(d);
     if (sqlite3* h = handleOf(d); h && hasMoved(d)) {
+        int keep = 1;
         sqlite3_busy_timeout(h, 5000);
         sqlite3_exec(h, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+        sqlite3_file_control(h, "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
     }
     d.close();
 }

@@ -9,6 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -118,18 +122,34 @@ TEST_F(TakeBackupTest, MissingDataFileIsSaidInWordsAndCopiesNothing)
 }
 
 // A close killed while it copied left its half copy and the copy's journal; every later
-// close clears such leftovers of any data file's backups. A half copy that a close running
-// now in another program writes holds its lock and stays, and so does every other file.
+// close clears such leftovers of any data file's backups, under this version's names and
+// an older one's. A half copy that a close running now writes stays: this version's is
+// marked in use (here another close of the same second, writing the same target), an
+// older version's holds SQLite's lock. So does every other file.
 TEST_F(TakeBackupTest, HalfCopiesOfKilledClosesAreClearedAndTheOwnersFilesKept)
 {
     const QDir backups(QDir(folder()).filePath("Backup"));
     ASSERT_TRUE(QDir().mkpath(backups.path()));
     const QStringList halfCopies{"k_20230812100000.db.part", "k_20230812100000.db.part-journal",
-                                 "k_20230813100000-damaged.db.part", "3_20230813110000.db.part-journal"};
-    const QStringList others{"k_20230811100000.db", "k_20230813120000-damaged.db", "notes.db.part",
-                             "k_20230813100000.db.part.txt", "Stock.db"};
-    for (const QStringList& names : {halfCopies, others})
+                                 "k_20230813100000-damaged.db.part", "3_20230813110000.db.part-journal",
+                                 "k_20230812100000.db.part-4242-0123456789abcdef",
+                                 "k_20230812100000.db.part-4242-0123456789abcdef-journal",
+                                 "k_20230813100000-moved.db.part-77-fedcba9876543210",
+                                 "3_20230813110000-damaged.db.part-5-00000000000000ff-journal"};
+    const QStringList others{"k_20230811100000.db", "k_20230813120000-damaged.db", "k_20230813130000-moved.db",
+                             "notes.db.part", "k_20230813100000.db.part.txt", "k_20230813100000.db.part-4242",
+                             "k_20230813100000.db.part-4242-0123456789abcdef.txt", "Stock.db"};
+    const QString marked = backups.filePath("k_20230814180709.db.part-4242-00000000000000aa");
+    for (const QStringList& names : {halfCopies, others, QStringList{marked, marked + "-journal"}})
         for (const QString& name : names) writeFileBytes(backups.filePath(name), QByteArray(4096, 'x'));
+    // The mark another close holds: a lock over the whole file on an open of its own,
+    // which any lock through another open of the file meets, in this process too.
+    const int markedFd = ::open(QFile::encodeName(marked).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(markedFd, 0);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(markedFd, F_OFD_SETLK, &lock), 0) << std::strerror(errno);
     const QString writing = backups.filePath("5_20230814180700.db.part");
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(writing).constData(), &other), SQLITE_OK);
@@ -139,15 +159,19 @@ TEST_F(TakeBackupTest, HalfCopiesOfKilledClosesAreClearedAndTheOwnersFilesKept)
     EXPECT_EQ(TakeBackup(dataFile()), app::BackupOutcome::Copied);
     EXPECT_EQ(messages.count(), 0) << messages.texts().join(" | ").toStdString();
     QStringList expected = others + QStringList{"k_20230814180709.db", "5_20230814180700.db.part",
-                                                "5_20230814180700.db.part-journal"};
+                                                "5_20230814180700.db.part-journal", QFileInfo(marked).fileName(),
+                                                QFileInfo(marked).fileName() + "-journal"};
     QStringList found = backups.entryList(QDir::Files | QDir::Hidden);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
+    ::close(markedFd);
     std::sort(expected.begin(), expected.end());
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, expected);
-    for (const QString& name : others) EXPECT_EQ(fileBytes(backups.filePath(name)), QByteArray(4096, 'x')) << name.toStdString();
+    for (const QString& name : others + QStringList{marked, marked + "-journal"})
+        EXPECT_EQ(fileBytes(backups.filePath(name)), QByteArray(4096, 'x')) << name.toStdString();
     EXPECT_EQ(valueIn(target(), "SELECT CName FROM CompInfo").toString(), "Green Leaf Traders");
+    EXPECT_EQ(pragmaOn(target(), "integrity_check"), "ok");
 }
 
 // A close whose backup meets a full disk: what was saved stays saved, and the user reads
@@ -279,6 +303,97 @@ INSTANTIATE_TEST_SUITE_P(
     Files, DamagedBackupTest,
     ::testing::Values(DamageCase{"BrokenIndex", Damage::BrokenIndex, "row 1 missing from index ix_MLoanCategory_Name"},
                       DamageCase{"NotADatabase", Damage::NotADatabase, "file is not a database"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A program that lets go of its data file (moved or replaced under it) copies the file it
+// still holds, through its own connection, into Backup/ as "-moved": checked as the close
+// checks it, and never the file now at the path, which nothing opens or marks.
+enum class Held { Whole, BrokenIndex, NoFirmRecord, HeaderOverwritten };
+
+struct HeldCase {
+    const char* name;
+    Held held;
+    bool shared;  // the rollback journal; else WAL, the last save still in the held file's log
+    bool damaged;
+};
+
+void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
+
+class HeldFileBackupTest : public TakeBackupTest, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(HeldFileBackupTest, CopiesTheFileHeldAndNotTheOneNowAtThePath)
+{
+    const HeldCase& c = GetParam();
+    const QDir root(folder());
+    ASSERT_TRUE(QDir().mkpath(root.filePath("Backup")) && QDir().mkpath(root.filePath("elsewhere")));
+    const QString file = root.filePath("data/Stock6.db"), away = root.filePath("elsewhere/Stock6.db");
+    const QString whole = root.filePath("Backup/6_20230814180000.db");
+    const QString copy = root.filePath(QString("Backup/6_20230814180709%1.db").arg(c.damaged ? "-damaged" : "-moved"));
+    ASSERT_FALSE(app::copyDataFile(dataFile(), file).failed());
+    ASSERT_FALSE(app::copyDataFile(dataFile(), whole).failed());
+    changeOn(file, "INSERT INTO MLoanCategory (Code, Name) VALUES (1, 'Agriculture'), (2, 'Dairy')");
+    if (c.shared) changeOn(file, "PRAGMA application_id=1448298564");
+    if (c.held == Held::NoFirmRecord) changeOn(file, "DELETE FROM CompInfo");
+    if (c.held == Held::BrokenIndex) damageAnIndex(file);
+    // What the owner puts in its place: the firm's file with rows of its own.
+    const QString incoming = root.filePath("elsewhere/incoming.db");
+    ASSERT_FALSE(app::copyDataFile(dataFile(), incoming).failed());
+    changeOn(incoming, "INSERT INTO MItemMaster (Code, Name, ItemCode) VALUES (9, 'PATH DAL', 'P9')");
+    // A copy of that name from before is replaced without a question.
+    writeFileBytes(copy, QByteArray(4096, 'x'));
+    // The close's finding on the file at the path stays as it was.
+    app::markDamaged(file, !c.damaged);
+
+    QSqlDatabase held;
+    ASSERT_FALSE(db::openDataFile(file, "held", &held).failed());
+    EXPECT_EQ(db::scalar(held, "PRAGMA journal_mode").toString(), c.shared ? "delete" : "wal");
+    EXPECT_TRUE(db::exec(held, "INSERT INTO MItemMaster (Code, Name, ItemCode) VALUES (8, 'HELD RICE', 'H8')").ok);
+    ASSERT_EQ(std::rename(QFile::encodeName(file).constData(), QFile::encodeName(away).constData()), 0);
+    ASSERT_EQ(std::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(file).constData()), 0);
+    const QByteArray atPath = fileBytes(file);
+    if (c.held == Held::HeaderOverwritten) {
+        QFile f(away);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_EQ(f.write(QByteArray(100, 'x')), 100);
+    }
+
+    const app::BackupResult r = app::backUpHeldFile(held, file);
+    held = QSqlDatabase();
+    db::closeConnection("held");
+
+    EXPECT_EQ(r.outcome, app::BackupOutcome::Copied) << r.failure.description.toStdString();
+    EXPECT_EQ(r.damaged, c.damaged);
+    EXPECT_EQ(r.copy, copy);
+    EXPECT_FALSE(r.failure.failed()) << r.failure.description.toStdString();
+    EXPECT_EQ(messages.count(), 0) << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(QDir(root.filePath("Backup")).entryList({"*.part*"}, QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(copy + "-wal"));
+    EXPECT_TRUE(fileBytes(file) == atPath) << "the file at the path changed";
+    EXPECT_EQ(app::isMarkedDamaged(file), !c.damaged);
+    if (c.held == Held::HeaderOverwritten) {
+        // SQLite cannot read it as a database any more: its bytes are kept as they are.
+        EXPECT_TRUE(fileBytes(copy) == fileBytes(away)) << "the copy differs from the file held";
+    } else {
+        EXPECT_EQ(valueIn(copy, "SELECT group_concat(Name) FROM MItemMaster").toString(), "HELD RICE");
+        EXPECT_EQ(valueIn(copy, "SELECT COUNT(*) FROM MLoanCategory").toInt(), 2);
+        EXPECT_EQ(valueIn(copy, "PRAGMA journal_mode").toString(), "delete");
+    }
+    if (c.damaged) {
+        EXPECT_EQ(datafile::newestWholeBackup(file), whole);
+        EXPECT_EQ(datafile::newestDamagedCopy(file), copy);
+    } else {
+        EXPECT_EQ(pragmaOn(copy, "integrity_check"), "ok");
+        EXPECT_EQ(datafile::newestWholeBackup(file), copy);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HeldFileBackupTest,
+    ::testing::Values(HeldCase{"WholeWal", Held::Whole, false, false},
+                      HeldCase{"WholeRollback", Held::Whole, true, false},
+                      HeldCase{"BrokenIndex", Held::BrokenIndex, false, true},
+                      HeldCase{"NoFirmRecord", Held::NoFirmRecord, false, true},
+                      HeldCase{"HeaderOverwritten", Held::HeaderOverwritten, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -813,7 +813,7 @@ enum class Became { Whole, Empty, Foreign, NoRecord };
 struct NoFirmCloseCase {
     const char* name;
     Became became;
-    const char* copy;    // what the close adds to Backup/, "" for nothing
+    const char* copy;    // what the close adds to Backup/ (of a file replaced, the copy of the one held), "" for nothing
     const char* reason;  // on the message's last line
 };
 
@@ -861,6 +861,24 @@ TEST_P(NoFirmCloseTest, IsNoWholeBackupAndTheFirmsOwnStaysTheNewest)
         EXPECT_EQ(datafile::newestWholeBackup(file()), path("Backup/k_20230814180709.db"));
         return;
     }
+    if (c.became == Became::Empty || c.became == Became::Foreign) {
+        // Removed and another file put in its place: the close lets go of the file it held,
+        // whose copy, with what was saved into it, is the newest whole backup; nothing of
+        // the file now at the path is copied. The next start refuses that file and names
+        // the copy.
+        const QString moved = path("Backup/") + c.copy;
+        EXPECT_EQ(datafile::newestWholeBackup(file()), moved);
+        EXPECT_EQ(valueOn(moved, "SELECT Name FROM MItemMaster WHERE Code = 7"), "ITEM 7");
+        ASSERT_EQ(messages.count(), 1) << messages.texts().join(" | ").toStdString();
+        EXPECT_TRUE(messages.last().contains("This program has let go of the file it had open")) << messages.last().toStdString();
+        messages.clear();
+        frmMdiMain next;
+        EXPECT_EQ(app::runStartup(next, hooks), app::StartupResult::Failed);
+        ASSERT_EQ(messages.count(), 1) << messages.texts().join(" | ").toStdString();
+        EXPECT_TRUE(messages.last().contains("The newest whole backup is " + moved + ".")) << messages.last().toStdString();
+        EXPECT_TRUE(messages.last().endsWith(datafile::kHelperLine + c.reason)) << messages.last().toStdString();
+        return;
+    }
     EXPECT_EQ(datafile::newestWholeBackup(file()), older);
     ASSERT_EQ(messages.count(), 1) << messages.texts().join(" | ").toStdString();
     const QString text = messages.last();
@@ -897,8 +915,10 @@ INSTANTIATE_TEST_SUITE_P(
     Files, NoFirmCloseTest,
     ::testing::Values(
         NoFirmCloseCase{"Whole", Became::Whole, "k_20230814180709.db", ""},
-        NoFirmCloseCase{"Empty", Became::Empty, "", "the file holds none of this program's tables (it is empty: 0 bytes)"},
-        NoFirmCloseCase{"Foreign", Became::Foreign, "", "the file holds none of this program's tables (no table CompInfo)"},
+        NoFirmCloseCase{"Empty", Became::Empty, "k_20230814180709-moved.db",
+                        "the file holds none of this program's tables (it is empty: 0 bytes)"},
+        NoFirmCloseCase{"Foreign", Became::Foreign, "k_20230814180709-moved.db",
+                        "the file holds none of this program's tables (no table CompInfo)"},
         NoFirmCloseCase{"NoRecord", Became::NoRecord, "k_20230814180709-damaged.db", "table CompInfo has no row"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -1165,26 +1185,35 @@ TEST_P(MovedDataFileTest, ASaveIsRefusedInWordsAndTheFileInItsPlaceKeepsItsOwnRo
             for (const SaveResult& saved : {item, bill}) {
                 EXPECT_FALSE(saved.ok);
                 EXPECT_TRUE(saved.code.isEmpty() && saved.number.isEmpty());
-                messages.clear();
-                EXPECT_TRUE(showWhyNotSaved(saved));
-                ASSERT_EQ(messages.count(), 1);
-                const QString shown = messages.last();
-                EXPECT_TRUE(shown.startsWith("The data file " + file + " was moved or replaced (by another program, a "
+                // The refusal's words, as a window shows them where no main window lets go.
+                const QString words = datafile::inUserWords(saved.failure, file).description;
+                EXPECT_TRUE(words.startsWith("The data file " + file + " was moved or replaced (by another program, a "
                                              "sync or a copy) while this program was running, so nothing of this was "
                                              "saved.\rClose the program on every computer and start it again"))
-                    << shown.toStdString();
-                EXPECT_TRUE(shown.contains(datafile::kHelperLine + datafile::kFileMoved)) << shown.toStdString();
-                EXPECT_FALSE(shown.contains("cannot be written")) << shown.toStdString();
-                EXPECT_EQ(messages.requests().last().icon, MsgIcon::Critical);
+                    << words.toStdString();
+                EXPECT_TRUE(words.contains(datafile::kHelperLine + datafile::kFileMoved)) << words.toStdString();
+                EXPECT_FALSE(words.contains("cannot be written")) << words.toStdString();
             }
             if (c.shared) {
                 // SQLite's own refusal of a write into the file moved away reads the same.
                 const db::Result write = db::exec(g_cnnMain, "UPDATE MItemMaster SET Name = 'ITEM 8' WHERE Code = 7");
                 ASSERT_FALSE(write.ok);
-                messages.clear();
-                showFailure(sqlFailure(write.error, "Test"));
-                EXPECT_TRUE(messages.last().contains("was moved or replaced")) << messages.last().toStdString();
+                EXPECT_TRUE(datafile::inUserWords(sqlFailure(write.error, "Test"), file).description.contains(
+                    "was moved or replaced"));
             }
+            // The windows show no refusal of their own: the program lets go at once and
+            // says it all in one message.
+            EXPECT_TRUE(showWhyNotSaved(item));
+            EXPECT_TRUE(showWhyNotSaved(bill));
+            EXPECT_EQ(messages.count(), 0) << messages.texts().join(" | ").toStdString();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(main.hasLetGo());
+            ASSERT_EQ(messages.count(), 1) << messages.texts().join(" | ").toStdString();
+            EXPECT_TRUE(messages.last().startsWith("The data file " + file + " was moved or replaced (by another "
+                                                   "program, a sync or a copy) while this program was running. This "
+                                                   "program has let go of the file it had open"))
+                << messages.last().toStdString();
+            EXPECT_EQ(messages.requests().last().icon, MsgIcon::Critical);
             messages.clear();
         }
         main.close();
@@ -1200,14 +1229,23 @@ TEST_P(MovedDataFileTest, ASaveIsRefusedInWordsAndTheFileInItsPlaceKeepsItsOwnRo
         EXPECT_EQ(valueOn(file, "SELECT COUNT(*) FROM SalesMain"), "1");
         break;
     case MovedIn::ForeignFile:
-        EXPECT_EQ(valueOn(file, "SELECT Body FROM Notes"), "Call the plumber");
-        ASSERT_EQ(messages.count(), 1) << messages.texts().join(" | ").toStdString();
-        EXPECT_TRUE(messages.last().contains("holds no firm")) << messages.last().toStdString();
-        break;
     case MovedIn::OurOwnFile:
-        EXPECT_EQ(valueOn(file, "SELECT CName FROM CompInfo"), "Blue Sky Stores");
-        EXPECT_EQ(valueOn(file, "SELECT group_concat(Name) FROM MItemMaster"), "BLUE SKY RICE");
-        EXPECT_EQ(messages.count(), 0) << messages.texts().join(" | ").toStdString();
+        EXPECT_EQ(valueOn(file, c.movedIn == MovedIn::ForeignFile ? "SELECT Body FROM Notes" : "SELECT CName FROM CompInfo"),
+                  c.movedIn == MovedIn::ForeignFile ? "Call the plumber" : "Blue Sky Stores");
+        if (c.movedIn == MovedIn::OurOwnFile)
+            EXPECT_EQ(valueOn(file, "SELECT group_concat(Name) FROM MItemMaster"), "BLUE SKY RICE");
+        {
+            // The close after the let-go says nothing more, and takes no backup of the file
+            // now in place: Backup/ holds the file the program held, renamed over and so
+            // reached by no name, with what was saved into it.
+            EXPECT_EQ(messages.count(), 0) << messages.texts().join(" | ").toStdString();
+            const QStringList backups = QDir(path("Backup")).entryList(QDir::Files);
+            ASSERT_EQ(backups.size(), 1);
+            EXPECT_TRUE(backups.first().endsWith("-moved.db")) << backups.first().toStdString();
+            EXPECT_EQ(valueOn(path("Backup/" + backups.first()),
+                              "SELECT group_concat(Name, ', ') FROM (SELECT Name FROM MItemMaster ORDER BY Code)"),
+                      "ITEM 7, GREEN RICE");
+        }
         break;
     }
 
@@ -1284,7 +1322,8 @@ TEST_P(LetGoTest, TheNextLookLetsGoSaysSoOnceAndClosesAskingNothing)
         EXPECT_TRUE(main.mdiArea()->subWindowList().isEmpty());
     }
 
-    ASSERT_GE(messages.count(), 1);
+    // One message: what happened, where the file it had open is now and its copy in Backup/.
+    ASSERT_EQ(messages.count(), 1) << messages.texts().join(" | ").toStdString();
     const QString said = messages.texts().first();
     EXPECT_TRUE(said.startsWith("The data file " + file
                                 + (c.moved == Moved::Gone ? " was moved away or deleted while this program was running, "
@@ -1293,13 +1332,24 @@ TEST_P(LetGoTest, TheNextLookLetsGoSaysSoOnceAndClosesAskingNothing)
                                                             "copy) while this program was running. ")
                                 + "This program has let go of the file it had open: nothing is saved from now on, and "
                                   "what a window holds unsaved can no longer be saved. The program closes now.\r"
-                                  "Close the program on every computer and start it again"))
+                                  "The file it had open, with everything saved into it, is now " + away + "."))
         << said.toStdString();
     EXPECT_EQ(messages.requests().first().icon, MsgIcon::Critical);
-    for (const QString& m : messages.texts()) {
-        EXPECT_FALSE(m.contains("Discard")) << m.toStdString();
-        EXPECT_FALSE(m.contains("Error No.")) << m.toStdString();
-    }
+    EXPECT_FALSE(said.contains("Discard")) << said.toStdString();
+    EXPECT_FALSE(said.contains("Error No.")) << said.toStdString();
+    // The copy of the file it held is the newest whole backup; nothing of the file now in
+    // place was copied.
+    const QStringList backups = QDir(path("Backup")).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(backups.size(), 2) << backups.join(" ").toStdString();
+    EXPECT_EQ(backups.first(), "k_20230813100000.db");
+    const QString copy = path("Backup/" + backups.last());
+    EXPECT_EQ(copy, datafile::newestWholeBackup(file));
+    EXPECT_TRUE(copy.endsWith("-moved.db")) << copy.toStdString();
+    EXPECT_TRUE(said.contains("Everything saved into it was copied to " + copy + ", the newest whole backup.\rClose the "
+                              "program on every computer. To go on with the file this program had open, put it (or its "
+                              "copy) in " + path("data") + " as Stock.db"))
+        << said.toStdString();
+    EXPECT_EQ(valueOn(copy, "SELECT group_concat(Name) FROM MItemMaster"), "GREEN RICE");
     // The log went into the file it belongs to, and nothing of it stays at the path.
     EXPECT_EQ(valueOn(away, "SELECT group_concat(Name) FROM MItemMaster"), "GREEN RICE");
     EXPECT_EQ(pragmaOn(away, "integrity_check"), "ok");
@@ -1307,26 +1357,13 @@ TEST_P(LetGoTest, TheNextLookLetsGoSaysSoOnceAndClosesAskingNothing)
     EXPECT_FALSE(QFileInfo::exists(file + "-shm"));
 
     if (c.moved == Moved::Replaced) {
-        EXPECT_EQ(messages.count(), 1) << messages.texts().join(" | ").toStdString();
         EXPECT_EQ(valueOn(file, "SELECT COUNT(*) FROM MItemMaster"), "0");
         EXPECT_EQ(pragmaOn(file, "integrity_check"), "ok");
-        // The close backs up the file now in place, as every close does.
-        EXPECT_EQ(QDir(path("Backup")).entryList(QDir::Files).size(), 2);
         return;
     }
 
-    // Nothing in its place: the close says so in words and copies nothing.
-    ASSERT_EQ(messages.count(), 2) << messages.texts().join(" | ").toStdString();
-    const QString atClose = messages.texts().at(1);
-    EXPECT_TRUE(atClose.startsWith("The data file " + file + " is no longer in " + path("data")
-                                   + ": it was moved away or deleted while the program was running, so nothing was "
-                                     "copied into " + path("Backup") + " at this close.\rThe newest whole backup is "
-                                   + backup + "."))
-        << atClose.toStdString();
-    EXPECT_EQ(QDir(path("Backup")).entryList(QDir::Files), QStringList{"k_20230813100000.db"});
-
-    // The next start names that backup before it asks for a new data file; Cancel there
-    // leaves everything as it is.
+    // Nothing in its place: the next start names that copy, and the file moved, before it
+    // asks for a new data file; Cancel there leaves everything as it is.
     messages.clear();
     cancelNewDataFile = true;
     {
@@ -1336,12 +1373,15 @@ TEST_P(LetGoTest, TheNextLookLetsGoSaysSoOnceAndClosesAskingNothing)
     EXPECT_EQ(newFileAsked, 1);
     ASSERT_EQ(messages.count(), 1) << messages.texts().join(" | ").toStdString();
     EXPECT_TRUE(messages.last().startsWith("There is no data file " + file + ", but " + path("Backup")
-                                           + " holds a whole backup of it: the newest is " + backup + "."))
+                                           + " holds a whole backup of it: the newest is " + copy + ".\rTo go on with "
+                                           "the firm's parties, items and bills, press Cancel in the next window. If "
+                                           "the file was moved on purpose, close the program on every computer and "
+                                           "put it back in " + path("data") + " as Stock.db. Else put that backup back"))
         << messages.last().toStdString();
     EXPECT_EQ(messages.requests().last().icon, MsgIcon::Exclamation);
     EXPECT_FALSE(QFileInfo::exists(file));
     EXPECT_EQ(QDir(path("data")).entryList(QDir::Files), QStringList{"Stock.db-turns"});
-    EXPECT_EQ(QDir(path("Backup")).entryList(QDir::Files), QStringList{"k_20230813100000.db"});
+    EXPECT_EQ(QDir(path("Backup")).entryList(QDir::Files, QDir::Name), backups);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journals, LetGoTest,
@@ -1370,11 +1410,10 @@ TEST_P(MovedWritesTest, EveryWriteOutsideASaveIsRefusedInTheMovedWords)
     moveFile(file, away);
     moveFile(incoming, file);
 
-    const auto shown = [this](const Failure& failure) {
+    // The words a window shows for the failure where no main window lets go first.
+    const auto shown = [&](const Failure& failure) {
         EXPECT_TRUE(failure.failed());
-        messages.clear();
-        showFailure(failure);
-        return messages.last();
+        return datafile::inUserWords(failure, file).description;
     };
     const struct {
         const char* name;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QDirIterator>
@@ -46,6 +47,20 @@ inline QString valueOn(const QString& file, const QString& statement)
     }
     QSqlDatabase::removeDatabase("valueon");
     return out;
+}
+
+// Runs one statement on a data file through a connection of its own; the test fails when
+// it is refused.
+inline void changeOn(const QString& file, const QString& statement)
+{
+    {
+        QSqlDatabase c = QSqlDatabase::addDatabase("QSQLITE", "changeon");
+        c.setDatabaseName(file);
+        ASSERT_TRUE(c.open());
+        QSqlQuery q(c);
+        ASSERT_TRUE(q.exec(statement)) << q.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase("changeon");
 }
 
 // One answer of a pragma on a data file, through a connection of its own.

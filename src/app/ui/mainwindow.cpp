@@ -25,6 +25,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QFileInfo>
+#include <QTimer>
 
 frmMdiMain::frmMdiMain(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiArea(this))
 {
@@ -38,10 +40,20 @@ frmMdiMain::frmMdiMain(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiAre
 
     app::installCommands(*this);
     db::setBusyNotifier([this](bool waiting) { showSaveWaiting(waiting); });
+    // A write refused because the file moved is said by the let-go, which follows at once.
+    setMovedFileTeller([this]() {
+        if (m_shutDown) return false;
+        if (!m_letGo && !m_letGoAsked) {
+            m_letGoAsked = true;
+            QTimer::singleShot(0, this, [this]() { watchDataFile(); });
+        }
+        return true;
+    });
 }
 
 frmMdiMain::~frmMdiMain()
 {
+    setMovedFileTeller({});
     db::setBusyNotifier(nullptr);
     Clock::cancel(m_tick);
 }
@@ -125,14 +137,13 @@ void frmMdiMain::watchDataFile()
 {
     if (m_shutDown) return;
     if (!m_letGo) {
-        const datafile::Look look = datafile::lookAtDataFile();
-        if (look != datafile::Look::Replaced && look != datafile::Look::Gone) return;
+        if (!m_letGoAsked) {
+            const datafile::Look look = datafile::lookAtDataFile();
+            if (look != datafile::Look::Replaced && look != datafile::Look::Gone) return;
+        }
         // A save under way is refused at its commit; the next look lets go.
         if (db::inTransaction(g_cnnMain)) return;
-        // The close writes the log into the file it belongs to and empties it.
-        app::closeMainConnection();
-        m_letGo = true;
-        msgBox(datafile::letGoWords(g_strDataFile, look == datafile::Look::Gone), MsgButtons::Ok, MsgIcon::Critical);
+        letGo();
     }
     // A dialog open over the windows goes first (what it holds can no longer be saved);
     // the next tick closes the program once it has gone.
@@ -142,6 +153,30 @@ void frmMdiMain::watchDataFile()
         return;
     }
     close();
+}
+
+void frmMdiMain::letGo()
+{
+    m_letGo = true;
+    datafile::LetGo said;
+    // Asked while the file is still held: once let go, nothing here reaches it.
+    said.nowAt = datafile::heldFileNowAt();
+    {
+        const std::unique_ptr<QWidget> notice = app::showBackupNotice();
+        QCoreApplication::processEvents();
+        const app::BackupResult copy = app::backUpHeldFile(g_cnnMain, g_strDataFile);
+        if (copy.outcome == app::BackupOutcome::Copied) {
+            said.copy = copy.copy;
+            said.copyDamaged = copy.damaged;
+        } else {
+            said.notCopied = copy.failure.description;
+        }
+    }
+    // The close writes the log into the file it belongs to and empties it; the guard on
+    // the file now at the path keeps every other opener out until then.
+    app::closeMainConnection();
+    said.nothingInPlace = !QFileInfo::exists(g_strDataFile);
+    msgBox(datafile::letGoWords(g_strDataFile, said), MsgButtons::Ok, MsgIcon::Critical);
 }
 
 QString frmMdiMain::panelText(int panel) const
@@ -202,7 +237,11 @@ void frmMdiMain::shutDown()
     // A start that could not open its data file has nothing of this run to keep: the
     // file is not checked, nor copied into Backup/ (a text file would pass for a damaged
     // data file), and the start's own message is the only one.
-    const bool opened = m_letGo || (g_cnnMain.isValid() && g_cnnMain.isOpen());
+    bool opened = g_cnnMain.isValid() && g_cnnMain.isOpen();
+    // Moved or replaced since the last look: the file at the path is not the one this
+    // run worked on, so it is no backup of it.
+    if (opened && !m_letGo && db::hasMoved(g_cnnMain)) letGo();
+    opened = opened && !m_letGo;
     app::closeMainConnection();
     if (opened) {
         const std::unique_ptr<QWidget> notice = app::showBackupNotice();

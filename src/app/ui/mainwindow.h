@@ -40,7 +40,9 @@ public:
     void showSaveWaiting(bool waiting);
 
     // Closes the connection, copies the data file into Backup/ under the notice (only a
-    // data file this run had open), and ends the program. Runs once.
+    // data file this run had open, and never once the program let go of it), and ends
+    // the program. A data file moved or replaced since the last look is let go of first.
+    // Runs once.
     void shutDown();
     bool hasShutDown() const { return m_shutDown; }
     // The data file was moved or replaced while the program ran, and the program let go
@@ -57,6 +59,9 @@ private:
     bool discardEditedRecords();
     void tick();
     void watchDataFile();
+    // Copies the file held into Backup/ (app::backUpHeldFile), closes the connection and
+    // says once where that file and its copy are.
+    void letGo();
 
     QMdiArea* m_mdi;
     app::MenuEntries m_entries;
@@ -64,4 +69,7 @@ private:
     int m_tick = 0;
     bool m_shutDown = false;
     bool m_letGo = false;
+    // A write was refused because the file moved: the program lets go at once, whatever
+    // the next look says.
+    bool m_letGoAsked = false;
 };

@@ -11,7 +11,7 @@
 #include "app/ui/periodchoice.h"
 #include "core/clock.h"
 #include "core/companyoptions.h"
-#include "core/datafilewatch.h"
+#include "core/foreignlogs.h"
 #include "core/datafilewords.h"
 #include "core/documentnumbers.h"
 #include "core/globals.h"
@@ -48,10 +48,12 @@ StartupHooks defaultStartupHooks()
 namespace {
 
 // A start-up step tried again on a busy or unopenable file; the user hears when the
-// data source could not be registered again.
+// data source could not be registered again, and what the step set aside.
 StepResult retried(const std::function<StepResult()>& step)
 {
-    return runWithRetry(step, []() { msgBox(QStringLiteral("DSN Creation Failed")); });
+    const StepResult r = runWithRetry(step, []() { msgBox(QStringLiteral("DSN Creation Failed")); });
+    if (!r.notice.isEmpty()) msgBox(r.notice, MsgButtons::Ok, MsgIcon::Exclamation);
+    return r;
 }
 
 // Skin of this start, applied to every window of the program as it shows.
@@ -73,12 +75,15 @@ DataFileMade makeDataFileWhenMissing(const StartupHooks& hooks)
 {
     const QString file = defaultDataFile();
     if (!noDataFileAt(file)) return DataFileMade::Ready;
-    // Not beside a copy that still holds a file moved away from the path: the new file
-    // would take up its log (an existing file is refused by its open).
-    if (const QString refused = datafile::heldBeforeMoveWords(file); !refused.isEmpty()) {
-        msgBox(refused, MsgButtons::Ok, MsgIcon::Critical);
+    // Not beside a copy that still holds a file moved away from the path, nor on the log
+    // of one that ended: the new file would take it up (an existing file is looked at by
+    // its open).
+    const datafile::BeforeOpening found = datafile::lookBeforeOpening(file);
+    if (!found.refused.isEmpty()) {
+        msgBox(found.refused, MsgButtons::Ok, MsgIcon::Critical);
         return DataFileMade::Failed;
     }
+    if (!found.setAside.isEmpty()) msgBox(found.setAside, MsgButtons::Ok, MsgIcon::Exclamation);
     if (const QString words = missingDataFileWords(file); !words.isEmpty())
         msgBox(words, MsgButtons::Ok, MsgIcon::Exclamation);
     const std::optional<NewDataFile> answers = hooks.askNewDataFile(nullptr);

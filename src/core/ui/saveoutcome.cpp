@@ -21,9 +21,24 @@ bool showWhyNotSaved(const SaveResult& saved, const std::function<void(const Rea
     return false;
 }
 
+namespace {
+
+std::function<bool()>& movedFileTeller()
+{
+    static std::function<bool()> teller;
+    return teller;
+}
+
+}  // namespace
+
+void setMovedFileTeller(const std::function<bool()>& teller) { movedFileTeller() = teller; }
+
 void showFailure(const Failure& failure, MsgIcon plainIcon)
 {
     if (!failure.failed()) return;
+    if (movedFileTeller() && datafile::troubleAt(datafile::troubleIn(failure.description), g_strDataFile) == datafile::Trouble::Moved
+        && movedFileTeller()())
+        return;
     // A full disk or a read-only or damaged data file reads as what happened and what to do.
     if (const Failure shown = datafile::inUserWords(failure, g_strDataFile); datafile::inUserWords(shown.description))
         msgBox(shown.description, MsgButtons::Ok, MsgIcon::Critical);

@@ -27,6 +27,12 @@ bool focusReasonCell(FlexGrid* grid, const Reason& reason);
 // the user's words instead, critical icon. Nothing is shown for the empty failure.
 void showFailure(const Failure& failure, MsgIcon plainIcon = MsgIcon::None);
 
+// Who says, in one message, that the data file was moved or replaced under the program:
+// the main window, which lets go of the file at once. While one is set (and answers true),
+// a failure refused for that reason is left to it and shows no box of its own, so that a
+// save in the instant after the move is not said twice. {} takes it away.
+void setMovedFileTeller(const std::function<bool()>& teller);
+
 // A look-up's value for a window: its failure, if any, is shown first (the value is
 // then the look-up's default, with which the window carries on).
 template <typename T>

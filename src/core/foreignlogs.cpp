@@ -1,0 +1,161 @@
+#include "core/foreignlogs.h"
+
+#include "core/clock.h"
+#include "core/datafilewatch.h"
+#include "core/datafilewords.h"
+#include "core/db.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace datafile {
+
+namespace {
+
+const QStringList kLogEnds = {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
+
+// A log at the path that SQLite would apply: a -wal or a rollback journal with bytes in it.
+bool logAt(const QString& file)
+{
+    return QFileInfo(file + QStringLiteral("-wal")).size() > 0 || QFileInfo(file + QStringLiteral("-journal")).size() > 0;
+}
+
+// A running program with the log at the path open: SQLite holds a read lock on the
+// -shm's dead-man byte for as long as a connection has the log. Its process, 0 for none.
+qint64 liveLogHolder(const QString& file)
+{
+    constexpr off_t kDeadManByte = 128;
+    // A plain descriptor: a start asks before anything of this program has the log open.
+    const int fd = ::open(QFile::encodeName(file + QStringLiteral("-shm")).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    struct flock fl = {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = kDeadManByte;
+    fl.l_len = 1;
+    const bool held = fcntl(fd, F_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+    ::close(fd);
+    return held ? qint64(fl.l_pid) : 0;
+}
+
+QString identityText(const FileIdentity& f)
+{
+    return f.exists ? QStringLiteral("inode %1 on device %2").arg(f.inode).arg(f.device) : QStringLiteral("no file");
+}
+
+QString refusedWords(const QString& file, const QString& detail)
+{
+    return QStringLiteral("Another copy of the program on this computer still works on the data file %1 as it was "
+                          "before it was moved or replaced (by another program, a sync or a copy). The bills and other "
+                          "records saved in that copy are in its log beside the data file and not yet written into "
+                          "its own file: started beside it, this copy would take them for those of the file now in "
+                          "its place, so it was not started, and nothing was written.\rClose every copy of the "
+                          "program on this computer (look for one still busy with a long task), then start the "
+                          "program again.")
+               .arg(shownPath(file))
+        + kHelperLine + detail;
+}
+
+// Moves the logs at the path into a folder of their own beside the data file; the
+// folder, "" when they could not all be moved.
+QString setAside(const QString& file, QStringList* names)
+{
+    const QFileInfo info(file);
+    const QString folder = info.absoluteDir().filePath(
+        info.fileName() + QStringLiteral("-set-aside-") + Clock::now().toString(QStringLiteral("yyyyMMddHHmmss")));
+    if (!QDir().mkpath(folder)) return QString();
+    bool all = true;
+    for (const QString& end : kLogEnds) {
+        const QString log = file + end;
+        if (!QFileInfo::exists(log)) continue;
+        const QString name = info.fileName() + end;
+        if (QFile::rename(log, QDir(folder).filePath(name))) *names << name;
+        else all = false;
+    }
+    return all ? folder : QString();
+}
+
+QString keepWords()
+{
+    return QStringLiteral("Keep that folder as it is: it may hold bills saved at that copy that are in no other "
+                          "file. Ask whoever looks after this computer; the README says more under \"A damaged data "
+                          "file\".");
+}
+
+}  // namespace
+
+BeforeOpening lookBeforeOpening(const QString& dataFile)
+{
+    const QString file = QFileInfo(dataFile).absoluteFilePath();
+    const FileIdentity here = identityAt(file);
+
+    // A running copy that holds a file moved away: its guard on the file now there (the
+    // turn file may have been deleted or replaced since), or its note.
+    if (here.exists)
+        if (const qint64 guard = guardingProcess(file); guard != 0)
+            return {refusedWords(file, QStringLiteral("process %1 holds the file moved away and guards the file at the "
+                                                      "path, %2")
+                                           .arg(guard)
+                                           .arg(identityText(here))),
+                    QString()};
+    const QVector<HeldNote> notes = heldNotes(file);
+    for (const HeldNote& n : notes)
+        if (n.running && !(n.file == here))
+            return {refusedWords(file, QStringLiteral("process %1 holds the file of %2; at the path is %3")
+                                           .arg(n.process)
+                                           .arg(identityText(n.file), identityText(here))),
+                    QString()};
+    if (!logAt(file)) return {};
+
+    const HeldNote* ended = nullptr;  // the note of a copy that ended holding another file
+
+    if (!here.exists) {
+        // No file, yet a running program has a log here open: the log of a file moved away.
+        if (const qint64 holder = liveLogHolder(file); holder != 0)
+            return {refusedWords(file, QStringLiteral("process %1 holds %2-shm and no file is at the path")
+                                           .arg(holder)
+                                           .arg(shownPath(file))),
+                    QString()};
+    } else {
+        // The log is this file's own (a copy that ended while it held it, to be taken up
+        // as SQLite does), unless only copies that held another file left notes.
+        for (const HeldNote& n : notes) {
+            if (n.file == here) return {};
+            if (!n.running) ended = &n;
+        }
+        if (!ended) return {};
+    }
+
+    QStringList names;
+    QString folder;
+    // Only while nothing else has the file now there open: one that has took up the log already.
+    const bool alone = db::whileNoOneElseHolds(file, [&]() {
+        if (liveLogHolder(file) == 0) folder = setAside(file, &names);
+    });
+    if (!alone || folder.isEmpty()) return {};
+    const QString moved = names.join(QStringLiteral(", "));
+    if (!here.exists)
+        return {QString(),
+                QStringLiteral("There is no data file %1, but the log of one (%2) lay in its folder, left by a copy of the "
+                               "program that ended (it was stopped, or the computer was) before it could write it into "
+                               "its file. A new data file there would take it up, so it was moved into %3.\r")
+                        .arg(shownPath(file), moved, shownPath(folder))
+                    + keepWords()};
+    return {QString(),
+            QStringLiteral("Beside the data file %1 lay the log of another file (%2): a copy of the program that worked "
+                           "on the data file as it was before it was moved or replaced ended (it was stopped, or the "
+                           "computer was) before it could write that log into its own file. Opened with it, the file "
+                           "now in %3 would take that log for its own and be damaged, so the log was moved into %4, and "
+                           "the data file opens with its own rows.\r")
+                    .arg(shownPath(file), moved, shownPath(QFileInfo(file).absolutePath()), shownPath(folder))
+                + keepWords() + kHelperLine
+                + QStringLiteral("process %1 ended holding the file of %2; at the path is %3")
+                      .arg(ended->process)
+                      .arg(identityText(ended->file), identityText(here))};
+}
+
+}  // namespace datafile

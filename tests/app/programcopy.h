@@ -1,0 +1,325 @@
+#pragma once
+// Copies of the program as processes of their own, for tests of two counters on one data
+// file (two connections in one process share its locks on a file, and cannot stand for
+// two programs): the test program run again with the filter of ProgramCopy.RunsWhenAsked,
+// which starts the real program in the folder it is given and takes its commands, one a
+// line, on its standard input. Header-only: the app area's tests include it.
+#include "admin/ui/loginwindow.h"
+#include "app/backup.h"
+#include "app/newdatafile.h"
+#include "app/ui/mainwindow.h"
+#include "app/ui/startup.h"
+#include "core/clock.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/paths.h"
+#include "core/ui/saveoutcome.h"
+#include "masters/itemstore.h"
+#include "support/counterbill.h"
+#include "support/datafilefaults.h"
+#include "support/params.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QProcess>
+#include <QSettings>
+#include <QSocketNotifier>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace programcopy {
+
+inline const char kFolderVariable[] = "VESSARO_COPY_FOLDER";
+inline const char kPrefix[] = "copy: ";
+
+// ---- The copy of the program
+
+// Lines of the standard input, read as they come; a message box waits for its answer.
+class Input {
+public:
+    // The next whole line; empty at the end of the input.
+    std::string line(bool wait)
+    {
+        for (;;) {
+            if (const size_t end = m_buffer.find('\n'); end != std::string::npos) {
+                std::string line = m_buffer.substr(0, end);
+                m_buffer.erase(0, end + 1);
+                return line;
+            }
+            if (!wait && m_readOnce) return std::string();
+            char chunk[512];
+            const ssize_t n = ::read(0, chunk, sizeof chunk);
+            if (n <= 0) return std::string();
+            m_buffer.append(chunk, size_t(n));
+            m_readOnce = true;
+        }
+    }
+    // Called when the input has bytes: one read, then every whole line.
+    template <class Each>
+    void whenReadable(Each each)
+    {
+        m_readOnce = false;
+        for (std::string l = line(false); !l.empty(); l = line(false)) each(l);
+    }
+
+private:
+    std::string m_buffer;
+    bool m_readOnce = false;
+};
+
+inline void say(const QString& line)
+{
+    std::printf("%s%s\n", kPrefix, qPrintable(QString(line).replace(u'\r', u'|')));
+    std::fflush(stdout);
+}
+
+// One command: "item NAME", "bill", "items", "busy" (a long task, until the next line),
+// "exit" (File > Exit). Each ends with "done ...".
+inline void runCommand(frmMdiMain& main, Input& input, const std::string& line)
+{
+    const QString command = QString::fromStdString(line).trimmed();
+    const QString verb = command.section(u' ', 0, 0);
+    const QString rest = command.section(u' ', 1);
+    if (verb == "item") {
+        items::ItemRecord item;
+        item.name = rest;
+        const SaveResult saved = items::saveItem(g_cnnMain, item, true, "1");
+        if (!saved.ok) showWhyNotSaved(saved);
+        say(saved.ok ? "done item " + saved.code : QStringLiteral("done item refused"));
+    } else if (verb == "bill") {
+        const SaveResult saved = sales::saveSale(g_cnnMain, counterCashBill("RAVI", 7), counterSaleContext());
+        if (!saved.ok) showWhyNotSaved(saved);
+        say(saved.ok ? "done bill " + saved.number : QStringLiteral("done bill refused"));
+    } else if (verb == "items") {
+        QSqlQuery q(g_cnnMain);
+        const bool read = q.exec("SELECT group_concat(Name) FROM (SELECT Name FROM MItemMaster ORDER BY Code)") && q.next();
+        say(read ? "done items " + q.value(0).toString() : QStringLiteral("done items unreadable"));
+    } else if (verb == "busy") {
+        // A long task: the windows wait until the test says it has ended.
+        say("busy");
+        input.line(true);
+        say("done busy");
+    } else if (verb == "exit") {
+        main.close();
+    } else {
+        say("done unknown " + command);
+    }
+}
+
+// The copy itself, run by the test ProgramCopy.RunsWhenAsked (movedcopies_test.cpp) when
+// a test starts this program as a copy; it never returns there.
+inline void runProgramCopyWhenAsked()
+{
+    const QString folder = qEnvironmentVariable(kFolderVariable);
+    if (folder.isEmpty()) return;
+    setProgramFolder(folder);
+    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, folder + "/settings");
+    Clock::useSystem();
+    Input input;
+    // A message box shows until the test answers it (any line): the program waits as for a clerk.
+    setMessageSink([&input](const MessageRequest& r) {
+        say("message " + r.text);
+        input.line(true);
+        return r.defaultAnswer;
+    });
+
+    app::StartupHooks hooks;
+    hooks.askNewDataFile = [](QWidget*) { return std::optional<app::NewDataFile>(); };
+    hooks.chooseOrganisation = [](QWidget*) { return app::OrganisationAnswer::Closed; };
+    hooks.login = [](QWidget* parent) {
+        frmLogin w(parent);
+        w.show();
+        QTest::keyClicks(w.txtUserName, "admin");
+        QTest::keyClicks(w.txtPassword, "pa55");
+        QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+        return w.OK;
+    };
+    hooks.chooseWorkingPeriod = [](QWidget*, bool) {
+        g_strExhibitionCode = "1";
+        g_dtDateFrom = QDate(2023, 4, 1);
+        g_dtDateTo = QDate(2024, 3, 31);
+        return true;
+    };
+
+    int status = 0;
+    {
+        frmMdiMain main;
+        const app::StartupResult started = app::runStartup(main, hooks);
+        if (started == app::StartupResult::Running) {
+            QSocketNotifier commands(0, QSocketNotifier::Read);
+            QObject::connect(&commands, &QSocketNotifier::activated, &main, [&]() {
+                input.whenReadable([&](const std::string& line) { runCommand(main, input, line); });
+            });
+            say("running");
+            status = QCoreApplication::exec();
+        } else {
+            status = started == app::StartupResult::Failed ? 1 : 0;
+        }
+    }
+    say(QStringLiteral("exit %1").arg(status));
+    // The exit status is the program's, not the test runner's.
+    std::_Exit(status);
+}
+
+// ---- The tests that start copies
+
+// A copy of the program started in `folder`; what it says is read a line at a time.
+class Copy {
+public:
+    explicit Copy(const QString& folder)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kFolderVariable, folder);
+        m_process.setProcessEnvironment(env);
+        m_process.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ProgramCopy.RunsWhenAsked"});
+    }
+    ~Copy()
+    {
+        if (m_process.state() == QProcess::NotRunning) return;
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    Copy(const Copy&) = delete;
+    Copy& operator=(const Copy&) = delete;
+
+    // The copy's next line that starts with `what` (after "copy: "), every message on the
+    // way kept in messages and answered; "" when none comes in time.
+    QString waitFor(const QString& what, int timeoutMs = 60000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (;;) {
+            while (m_process.canReadLine()) {
+                const QString line = QString::fromUtf8(m_process.readLine()).chopped(1);
+                if (!line.startsWith(kPrefix)) continue;
+                const QString said = line.mid(int(std::strlen(kPrefix)));
+                if (said.startsWith("message ")) {
+                    messages << said.mid(8);
+                    if (what != "message") send("ok");
+                }
+                if (said.startsWith(what)) return said;
+            }
+            const qint64 left = timeoutMs - timer.elapsed();
+            if (left <= 0 || (!m_process.waitForReadyRead(int(left)) && m_process.state() == QProcess::NotRunning
+                              && !m_process.canReadLine()))
+                return QString();
+        }
+    }
+    // Runs a command and gives what its "done" line says after the command's name.
+    QString run(const QString& command)
+    {
+        send(command);
+        const QString done = waitFor("done " + command.section(u' ', 0, 0));
+        return done.section(u' ', 2);
+    }
+    void send(const QString& line) { m_process.write((line + u'\n').toUtf8()); }
+    // The exit status once the copy has ended, -1 when it does not end in time.
+    int exitStatus()
+    {
+        const QString exit = waitFor("exit ");
+        if (exit.isEmpty() || !m_process.waitForFinished(30000)) return -1;
+        return m_process.exitCode();
+    }
+    qint64 pid() const { return m_process.processId(); }
+    // Ends the copy at once, as a kill or a computer that stops does: nothing of it runs on.
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished(-1);
+    }
+    QString errors() { return QString::fromUtf8(m_process.readAllStandardError()); }
+
+    QStringList messages;
+
+private:
+    QProcess m_process;
+};
+
+// A program folder with the firm's data file (item 7, period 1) and a whole backup of it,
+// in the rollback journal (a file marked as shared) or WAL.
+class FirmFolderBase : public ::testing::Test {
+protected:
+    void makeFirm(bool rollback)
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir().mkpath(path("data")) && QDir().mkpath(path("Backup")) && QDir().mkpath(path("elsewhere")));
+        const Failure made = app::createDataFile(file, {"Green Leaf Traders", "admin", "pa55", "pa55"});
+        ASSERT_FALSE(made.failed()) << made.description.toStdString();
+        changeOn(file, "INSERT INTO MItemMaster (Code, Name, ItemCode) VALUES (7, 'ITEM 7', 'IC7')");
+        changeOn(file, "INSERT INTO MExhibition (Code, Name, DateFrom, DateTo) VALUES (1, '2023-24', '2023-04-01', '2024-03-31')");
+        if (rollback) changeOn(file, "PRAGMA application_id=1448298564");
+        ASSERT_FALSE(app::copyDataFile(file, backup).failed());
+    }
+
+    QString path(const QString& relative) const { return dir.filePath(relative); }
+    // The owner puts the whole backup back while a copy runs: the copy of the backup made
+    // beside the data file, then the two swapped in one step (so that no moment finds no
+    // file at the path, however slow the disk), and the data file moved out of data/.
+    void putBackupBack()
+    {
+        ASSERT_TRUE(QFile::copy(backup, path("data/Stock.db.new")));
+        ASSERT_EQ(::renameat2(AT_FDCWD, QFile::encodeName(path("data/Stock.db.new")).constData(), AT_FDCWD,
+                              QFile::encodeName(file).constData(), RENAME_EXCHANGE),
+                  0)
+            << std::strerror(errno);
+        ASSERT_EQ(::rename(QFile::encodeName(path("data/Stock.db.new")).constData(),
+                           QFile::encodeName(path("elsewhere/Stock.db")).constData()),
+                  0);
+    }
+    // The copy saves item ABRAND (code 8) and bill 1 once it runs; given `busy` it then goes
+    // into a long task, its windows held until the test sends a line.
+    static void saveThenMaybeBusy(Copy& copy, bool busy)
+    {
+        ASSERT_FALSE(copy.waitFor("running").isEmpty()) << copy.errors().toStdString();
+        EXPECT_EQ(copy.run("item ABRAND"), "8");
+        EXPECT_EQ(copy.run("bill"), "1");
+        if (!busy) return;
+        copy.send("busy");
+        ASSERT_FALSE(copy.waitFor("busy").isEmpty());
+    }
+    QString items(const QString& f) const
+    {
+        return valueOn(f, "SELECT group_concat(Name) FROM (SELECT Name FROM MItemMaster ORDER BY Code)");
+    }
+    static void expectLetGoWords(const QString& said)
+    {
+        EXPECT_TRUE(said.contains(" was moved or replaced (by another program, a sync or a copy) while this program was "
+                                  "running. This program has let go of the file it had open: nothing is saved from now "
+                                  "on"))
+            << said.toStdString();
+    }
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("data/Stock.db");
+    const QString backup = dir.filePath("Backup/k_20230813100000.db");
+};
+
+// The same, the parameter is the journal: true for the rollback journal, false for WAL.
+class FirmFolder : public FirmFolderBase, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override { makeFirm(GetParam()); }
+};
+
+// The same for a table of cases, each with its `name` and its journal (`rollback`).
+template <class Case>
+class FirmFolderCases : public FirmFolderBase, public ::testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override { makeFirm(this->GetParam().rollback); }
+};
+
+}  // namespace programcopy
