@@ -274,6 +274,79 @@ INSTANTIATE_TEST_SUITE_P(Journals, KilledCopyTest,
                                            KilledCase{"Rollback", true, false}),
                          caseName<KilledCase>);
 
+// ---- The data file moved out of data/, nothing in its place, its log left at the path
+
+struct NothingInPlaceCase {
+    const char* name;
+    bool rollback;
+    bool killed;  // the copy that held the file ended; else it is still busy with a long task
+    Turns turns;
+    friend void PrintTo(const NothingInPlaceCase& c, std::ostream* os) { *os << c.name; }
+};
+
+using NothingInPlaceTest = FirmFolderCases<NothingInPlaceCase>;
+
+TEST_P(NothingInPlaceTest, NoNewDataFileTakesUpTheLogOfTheFileMovedAway)
+{
+    const NothingInPlaceCase& c = GetParam();
+    Copy a(dir.path());
+    saveThenMaybeBusy(a, true);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(::rename(QFile::encodeName(file).constData(), QFile::encodeName(path("elsewhere/Stock.db")).constData()), 0);
+    if (c.turns == Turns::Deleted) ASSERT_TRUE(QFile::remove(file + "-turns"));
+    if (c.killed) a.kill();
+    const QByteArray log = fileBytes(file + "-wal");
+    ASSERT_FALSE(log.isEmpty());
+
+    Copy b(dir.path());
+    if (!c.killed) {
+        // Beside a copy that still has the log open, the start is refused before it makes a file.
+        EXPECT_EQ(b.exitStatus(), 1) << b.errors().toStdString();
+        ASSERT_EQ(b.messages.size(), 1) << b.messages.join(" / ").toStdString();
+        EXPECT_TRUE(b.messages.first().startsWith("Another copy of the program on this computer still works on the "
+                                                  "data file " + file))
+            << b.messages.first().toStdString();
+        EXPECT_TRUE(b.messages.first().contains(QStringLiteral("process %1 holds").arg(a.pid())))
+            << b.messages.first().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(file));
+        EXPECT_TRUE(fileBytes(file + "-wal") == log) << "the log changed";
+        // Once its task ends, the copy lets go: its log goes into the file moved away.
+        a.send("ended");
+        ASSERT_FALSE(a.waitFor("message").isEmpty()) << a.errors().toStdString();
+        EXPECT_TRUE(a.messages.last().contains("was moved away or deleted while this program was running"))
+            << a.messages.last().toStdString();
+        a.send("ok");
+        EXPECT_EQ(a.exitStatus(), 0);
+        EXPECT_FALSE(QFileInfo::exists(file + "-wal"));
+        EXPECT_FALSE(QFileInfo::exists(file + "-shm"));
+        EXPECT_EQ(items(path("elsewhere/Stock.db")), "ITEM 7,ABRAND");
+        return;
+    }
+    // After a copy that ended, the log is set aside and said so before the New Data File
+    // window (cancelled here); with the file moved away it still holds that copy's saves.
+    EXPECT_EQ(b.exitStatus(), 0) << b.errors().toStdString();
+    ASSERT_GE(b.messages.size(), 1) << b.messages.join(" / ").toStdString();
+    EXPECT_TRUE(b.messages.first().startsWith("There is no data file " + file + ", but the log of one "
+                                              "(Stock.db-wal, Stock.db-shm) lay in its folder"))
+        << b.messages.first().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_FALSE(QFileInfo::exists(file + "-wal"));
+    const QStringList folders = QDir(path("data")).entryList({"Stock.db-set-aside-*"}, QDir::Dirs);
+    ASSERT_EQ(folders.size(), 1);
+    ASSERT_TRUE(QDir().mkpath(path("recovered")));
+    ASSERT_TRUE(QFile::copy(path("elsewhere/Stock.db"), path("recovered/Stock.db")));
+    ASSERT_TRUE(QFile::copy(path("data/" + folders.first() + "/Stock.db-wal"), path("recovered/Stock.db-wal")));
+    EXPECT_EQ(items(path("recovered/Stock.db")), "ITEM 7,ABRAND");
+    EXPECT_EQ(pragmaOn(path("recovered/Stock.db"), "integrity_check"), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(Journals, NothingInPlaceTest,
+                         ::testing::Values(NothingInPlaceCase{"WalBusy", false, false, Turns::Kept},
+                                           NothingInPlaceCase{"WalBusyTurnsDeleted", false, false, Turns::Deleted},
+                                           NothingInPlaceCase{"WalKilled", false, true, Turns::Kept},
+                                           NothingInPlaceCase{"WalKilledTurnsDeleted", false, true, Turns::Deleted}),
+                         caseName<NothingInPlaceCase>);
+
 // ---- What a copy that lets go keeps, and names
 
 // How the file was taken from under the copy: moved out of data/ as the README's steps
