@@ -2,6 +2,7 @@
 #include "admin/passwordchange.h"
 #include "admin/settingsstore.h"
 #include "admin/ui/loginwindow.h"
+#include "admin/ui/passwordwindow.h"
 #include "admin/userrightsstore.h"
 #include "admin/userstore.h"
 #include "app/backup.h"
@@ -27,6 +28,7 @@
 #include "sales/ui/salewindow.h"
 #include "support/datafilefaults.h"
 #include "support/fixture.h"
+#include "support/modal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1461,6 +1463,42 @@ TEST_P(MovedWritesTest, EveryWriteOutsideASaveIsRefusedInTheMovedWords)
 
 INSTANTIATE_TEST_SUITE_P(Journals, MovedWritesTest, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "Rollback" : "Wal"); });
+
+// File > Password in the instant after the data file was replaced: the window says
+// nothing of its own; the program lets go at once and says it all in one message.
+TEST_F(StartupTest, APasswordChangeInTheInstantAfterAReplaceIsSaidOnceByTheLetGo)
+{
+    const QString file = path("data/Stock.db");
+    makeDataFile(file, "Green Leaf Traders");
+    ASSERT_TRUE(QDir().mkpath(path("elsewhere")));
+    const QString incoming = path("elsewhere/incoming.db");
+    makeDataFile(incoming, "Blue Sky Stores");
+    const QString away = path("elsewhere/Stock.db");
+
+    frmMdiMain main;
+    ASSERT_EQ(app::runStartup(main, hooks), app::StartupResult::Running);
+    moveFile(file, away);
+    moveFile(incoming, file);
+    bool asked = false;
+    onNextModal<frmPassword>([&](frmPassword* w) {
+        asked = true;
+        QTest::keyClicks(w->txtPassword, "pa55");
+        QTest::keyClicks(w->txtNewPassword, "n3wpass");
+        QTest::keyClicks(w->txtConfirm, "n3wpass");
+        QTest::mouseClick(w->cmdOK, Qt::LeftButton);
+    });
+    main.menuEntry("mnuFilePassword")->trigger();
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(main.hasLetGo());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_EQ(messages.count(), 1) << messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(messages.last().startsWith("The data file " + file + " was moved or replaced")) << messages.last().toStdString();
+    EXPECT_TRUE(messages.last().contains("This program has let go of the file it had open")) << messages.last().toStdString();
+    main.close();
+    ASSERT_TRUE(main.hasShutDown());
+    EXPECT_TRUE(verifyPassword(valueOn(away, "SELECT UserPassWord FROM \"User\""), "pa55"));
+    EXPECT_TRUE(verifyPassword(valueOn(file, "SELECT UserPassWord FROM \"User\""), "pa55"));
+}
 
 QStringList g_startupWarnings;
 void keepStartupWarning(QtMsgType type, const QMessageLogContext&, const QString& text)

@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "core/ui/dialogparts.h"
 #include "core/ui/inputfeel.h"
+#include "core/ui/saveoutcome.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -98,7 +99,9 @@ void frmPassword::cmdOK_Click()
         break;
     case admin::PasswordChange::NoUser:
     case admin::PasswordChange::Failed:
-        // Nothing was changed; the entries stay for another try.
+        // Nothing was changed; the entries stay for another try. A data file moved away is
+        // said by the main window as it lets go.
+        if (toldByMovedFileTeller(plainFailure(r.error))) return;
         msgBox(message, MsgButtons::Ok, MsgIcon::Critical);
         return;
     }

@@ -33,12 +33,16 @@ std::function<bool()>& movedFileTeller()
 
 void setMovedFileTeller(const std::function<bool()>& teller) { movedFileTeller() = teller; }
 
+bool toldByMovedFileTeller(const Failure& failure)
+{
+    return failure.failed() && movedFileTeller()
+           && datafile::troubleAt(datafile::troubleIn(failure.description), g_strDataFile) == datafile::Trouble::Moved
+           && movedFileTeller()();
+}
+
 void showFailure(const Failure& failure, MsgIcon plainIcon)
 {
-    if (!failure.failed()) return;
-    if (movedFileTeller() && datafile::troubleAt(datafile::troubleIn(failure.description), g_strDataFile) == datafile::Trouble::Moved
-        && movedFileTeller()())
-        return;
+    if (!failure.failed() || toldByMovedFileTeller(failure)) return;
     // A full disk or a read-only or damaged data file reads as what happened and what to do.
     if (const Failure shown = datafile::inUserWords(failure, g_strDataFile); datafile::inUserWords(shown.description))
         msgBox(shown.description, MsgButtons::Ok, MsgIcon::Critical);

@@ -33,6 +33,10 @@ void showFailure(const Failure& failure, MsgIcon plainIcon = MsgIcon::None);
 // save in the instant after the move is not said twice. {} takes it away.
 void setMovedFileTeller(const std::function<bool()>& teller);
 
+// True when `failure` is a write refused because the data file moved and the teller has
+// taken it: the window shows nothing of its own for it.
+bool toldByMovedFileTeller(const Failure& failure);
+
 // A look-up's value for a window: its failure, if any, is shown first (the value is
 // then the look-up's default, with which the window carries on).
 template <typename T>
