@@ -165,6 +165,7 @@ void watchLoop(const std::shared_ptr<Watch>& w)
         if (w->stop) return;
         w->asked = false;
         w->looking = true;
+        w->changed.notify_all();  // a look asked is under way
         const FileIdentity guarded = w->guard.file;
         lock.unlock();
         // The only calls that may wait on a share that does not answer.
@@ -186,8 +187,12 @@ void watchLoop(const std::shared_ptr<Watch>& w)
     }
 }
 
-// A look asked is answered within this on any disk that answers at all.
-constexpr std::chrono::milliseconds kAnswerWait{50};
+// A look under way is answered within this on any disk that answers at all; one that
+// waits longer waits on a share that does not answer, and the windows go on.
+constexpr std::chrono::milliseconds kAnswerWait{500};
+// An idle watch only has to wake for a look asked; on a busy machine that may take a
+// while, and nothing can wait on a share meanwhile.
+constexpr std::chrono::milliseconds kWakeWait{5000};
 
 struct Held {
     QString file;
@@ -337,8 +342,10 @@ Look lookAtDataFile()
     // The look asked before still waits on a share that does not answer: not again.
     if (w.asked && w.looking) return Look::NoAnswer;
     // A look of its own, begun after this call: one the watch is making may have begun before the move.
+    const bool idle = !w.looking;
     w.asked = true;
     w.changed.notify_all();
+    if (idle) w.changed.wait_for(lock, kWakeWait, [&]() { return !w.asked; });
     w.changed.wait_for(lock, kAnswerWait, [&]() { return !w.asked && !w.looking; });
     return w.asked || w.looking ? Look::NoAnswer : w.answer;
 }
