@@ -228,12 +228,6 @@ void removeEmptyLogs(const QString& file, bool guarded)
     else db::whileNoOneElseHolds(file, remove);
 }
 
-// A log of the held file's left at the path once it is let go: its note stays.
-bool logLeftAt(const QString& file)
-{
-    return QFileInfo(file + QStringLiteral("-wal")).size() > 0 || QFileInfo::exists(file + QStringLiteral("-journal"));
-}
-
 // The notes of copies of this computer that ended: whatever log they left at the path
 // has just been taken up by the open (or set aside before it).
 void clearEndedNotes(int fd)
@@ -251,6 +245,11 @@ void clearEndedNotes(int fd)
 }
 
 }  // namespace
+
+bool logAt(const QString& file)
+{
+    return QFileInfo(file + QStringLiteral("-wal")).size() > 0 || QFileInfo(file + QStringLiteral("-journal")).size() > 0;
+}
 
 FileIdentity identityAt(const QString& path)
 {
@@ -320,7 +319,8 @@ void releaseDataFile()
     const bool moved = !(now == h.identity);
     if (moved) removeEmptyLogs(h.file, guard.fd >= 0 && guard.file == now);
     if (h.slot >= 0) {
-        if (!moved || !logLeftAt(h.file)) {
+        // A log left at the path keeps the note, for the next start to know it by.
+        if (!moved || !logAt(h.file)) {
             const Note cleared = {};
             [[maybe_unused]] const ssize_t written = pwrite(h.turnFd, &cleared, sizeof cleared, slotAt(h.slot));
         }

@@ -30,6 +30,10 @@ struct FileIdentity {
 };
 FileIdentity identityAt(const QString& path);
 
+// Whether a log at the path of `file` holds something SQLite would apply to the file
+// there: a -wal or a rollback journal with bytes in it.
+bool logAt(const QString& file);
+
 // The program now holds the data file `db` has open: noted for the other copies of the
 // program, and watched. One data file at a time; holding another lets go of the first.
 // The notes that copies which ended left behind are cleared: whatever log they left at

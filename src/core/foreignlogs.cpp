@@ -18,12 +18,6 @@ namespace {
 
 const QStringList kLogEnds = {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
 
-// A log at the path that SQLite would apply: a -wal or a rollback journal with bytes in it.
-bool logAt(const QString& file)
-{
-    return QFileInfo(file + QStringLiteral("-wal")).size() > 0 || QFileInfo(file + QStringLiteral("-journal")).size() > 0;
-}
-
 // A running program with the log at the path open: SQLite holds a read lock on the
 // -shm's dead-man byte for as long as a connection has the log. Its process, 0 for none.
 qint64 liveLogHolder(const QString& file)

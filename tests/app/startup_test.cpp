@@ -1395,22 +1395,30 @@ INSTANTIATE_TEST_SUITE_P(Journals, LetGoTest,
 
 // Before the look lets go, every write, not only a save's transaction, is refused in the
 // moved words: none is in the file moved away or the one now in its place.
-class MovedWritesTest : public StartupTest, public ::testing::WithParamInterface<bool> {};
+class MovedWritesTest : public StartupTest, public ::testing::WithParamInterface<bool> {
+protected:
+    // The firm's file opened by `main`, then moved away and another firm's renamed into its place.
+    void startThenReplace(frmMdiMain& main)
+    {
+        makeDataFile(file, "Green Leaf Traders");
+        if (GetParam()) onDataFile(file, "PRAGMA application_id=1448298564");
+        ASSERT_TRUE(QDir().mkpath(path("elsewhere")));
+        makeDataFile(incoming, "Blue Sky Stores");
+        ASSERT_EQ(app::runStartup(main, hooks), app::StartupResult::Running);
+        moveFile(file, away);
+        moveFile(incoming, file);
+    }
+
+    const QString file = path("data/Stock.db");
+    const QString incoming = path("elsewhere/incoming.db");
+    const QString away = path("elsewhere/Stock.db");
+};
 
 TEST_P(MovedWritesTest, EveryWriteOutsideASaveIsRefusedInTheMovedWords)
 {
-    const QString file = path("data/Stock.db");
-    makeDataFile(file, "Green Leaf Traders");
-    if (GetParam()) onDataFile(file, "PRAGMA application_id=1448298564");
-    ASSERT_TRUE(QDir().mkpath(path("elsewhere")));
-    const QString incoming = path("elsewhere/incoming.db");
-    makeDataFile(incoming, "Blue Sky Stores");
-    const QString away = path("elsewhere/Stock.db");
-
     frmMdiMain main;
-    ASSERT_EQ(app::runStartup(main, hooks), app::StartupResult::Running);
-    moveFile(file, away);
-    moveFile(incoming, file);
+    startThenReplace(main);
+    if (HasFatalFailure()) return;
 
     // The words a window shows for the failure where no main window lets go first.
     const auto shown = [&](const Failure& failure) {
@@ -1461,24 +1469,13 @@ TEST_P(MovedWritesTest, EveryWriteOutsideASaveIsRefusedInTheMovedWords)
     EXPECT_TRUE(verifyPassword(valueOn(away, "SELECT UserPassWord FROM \"User\""), "pa55"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Journals, MovedWritesTest, ::testing::Values(false, true),
-                         [](const auto& info) { return std::string(info.param ? "Rollback" : "Wal"); });
-
 // File > Password in the instant after the data file was replaced: the window says
 // nothing of its own; the program lets go at once and says it all in one message.
-TEST_F(StartupTest, APasswordChangeInTheInstantAfterAReplaceIsSaidOnceByTheLetGo)
+TEST_P(MovedWritesTest, APasswordChangeInTheInstantAfterAReplaceIsSaidOnceByTheLetGo)
 {
-    const QString file = path("data/Stock.db");
-    makeDataFile(file, "Green Leaf Traders");
-    ASSERT_TRUE(QDir().mkpath(path("elsewhere")));
-    const QString incoming = path("elsewhere/incoming.db");
-    makeDataFile(incoming, "Blue Sky Stores");
-    const QString away = path("elsewhere/Stock.db");
-
     frmMdiMain main;
-    ASSERT_EQ(app::runStartup(main, hooks), app::StartupResult::Running);
-    moveFile(file, away);
-    moveFile(incoming, file);
+    startThenReplace(main);
+    if (HasFatalFailure()) return;
     bool asked = false;
     onNextModal<frmPassword>([&](frmPassword* w) {
         asked = true;
@@ -1499,6 +1496,9 @@ TEST_F(StartupTest, APasswordChangeInTheInstantAfterAReplaceIsSaidOnceByTheLetGo
     EXPECT_TRUE(verifyPassword(valueOn(away, "SELECT UserPassWord FROM \"User\""), "pa55"));
     EXPECT_TRUE(verifyPassword(valueOn(file, "SELECT UserPassWord FROM \"User\""), "pa55"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Journals, MovedWritesTest, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Rollback" : "Wal"); });
 
 QStringList g_startupWarnings;
 void keepStartupWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
