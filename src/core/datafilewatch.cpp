@@ -2,14 +2,20 @@
 
 #include "core/busyturns.h"
 #include "core/db.h"
+#include "core/openlogs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/inotify.h>
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
@@ -42,6 +48,46 @@ constexpr char kMark[4] = {'V', 'H', 'L', 'D'};
 off_t slotAt(int slot) { return kFirstSlot + off_t(slot) * kSlotSize; }
 
 bool lockSlot(int fd, int slot, short type) { return db::turnfile::setLock(fd, type, slotAt(slot)); }
+
+// Beside the notes, one mark a slot: written by the watch at the look that finds the held
+// file moved or replaced away, it says which log at the path was that file's (its
+// header's stamp), or that the copy moved its log out of the path. Only such a mark tells
+// a start that a log at the path is another file's: after a crash a device and inode
+// prove nothing (a folder copied, a file rewritten by a sync, a new device number).
+constexpr off_t kFirstMovedMark = kFirstSlot + off_t(kSlots) * kSlotSize;
+constexpr off_t kMovedMarkSize = 32;
+
+struct MovedMark {
+    char mark[4];      // kMovedMark: a mark, not bytes left from before
+    quint32 kind;      // LogStamp::Kind of the log it had open at the path, or kLogsMovedOut
+    char stamp[12];    // that log's stamp
+    char unused[12];
+};
+static_assert(sizeof(MovedMark) == kMovedMarkSize);
+constexpr char kMovedMark[4] = {'V', 'M', 'O', 'V'};
+constexpr quint32 kLogsMovedOut = 3;
+
+off_t movedMarkAt(int slot) { return kFirstMovedMark + off_t(slot) * kMovedMarkSize; }
+
+bool isMark(const MovedMark& m) { return std::memcmp(m.mark, kMovedMark, sizeof kMovedMark) == 0; }
+
+MovedMark markOf(quint32 kind, const LogStamp& stamp)
+{
+    MovedMark m = {};
+    std::memcpy(m.mark, kMovedMark, sizeof kMovedMark);
+    m.kind = kind;
+    std::memcpy(m.stamp, stamp.bytes.data(), sizeof m.stamp);
+    return m;
+}
+
+void clearSlot(int fd, int slot)
+{
+    const Note cleared = {};
+    const MovedMark unmarked = {};
+    [[maybe_unused]] ssize_t written = pwrite(fd, &cleared, sizeof cleared, slotAt(slot));
+    written = pwrite(fd, &unmarked, sizeof unmarked, movedMarkAt(slot));
+}
+
 
 void thisHost(char (&host)[40])
 {
@@ -95,9 +141,22 @@ struct flock conflictingLock(int fd, short type, off_t start, off_t len)
 
 FileIdentity identityOf(const struct stat& st) { return {true, quint64(st.st_dev), quint64(st.st_ino)}; }
 
+
+// How the watch keeps every other opener from the held file's log while another file is
+// at the path.
+enum class GuardKind {
+    None,
+    Write,   // one byte of the shared range: nothing opens the file there
+    Read,    // the whole shared range for reading (the file there cannot be written here):
+             // nothing writes it, nor rolls a journal at the path back into it
+    Others,  // another copy that holds the same moved file guards it
+};
+
 struct Guard {
     int fd = -1;
+    GuardKind kind = GuardKind::None;
     FileIdentity file;
+    bool holds() const { return kind != GuardKind::None; }
     void release()
     {
         if (fd >= 0) ::close(fd);
@@ -105,25 +164,16 @@ struct Guard {
     }
 };
 
-// Guards the file now at `path`, unless it is the one held: one byte of the shared range
-// (another copy that holds the same moved file guards with another byte beside it) and
-// the mark. None where that file cannot be opened for writing, or another program has it
-// open already (its read lock covers the range): that one took up the log as it opened.
-Guard guardFileAt(const std::string& path, const FileIdentity& held)
+// Whether another guard holds the file behind `fd` (its mark, or one byte of the range).
+bool othersGuard(int fd)
 {
-    // First a descriptor of the path alone, which locks nothing and whose close drops no
-    // lock: the file there may be the one held, and closing a plain descriptor of it would
-    // drop SQLite's locks on it.
-    const int at = ::open(path.c_str(), O_PATH | O_CLOEXEC);
-    if (at < 0) return {};
-    Guard g;
-    struct stat st = {};
-    if (fstat(at, &st) == 0 && !(identityOf(st) == held)) {
-        g.file = identityOf(st);
-        g.fd = ::open(("/proc/self/fd/" + std::to_string(at)).c_str(), O_RDWR | O_CLOEXEC);
-    }
-    ::close(at);
-    if (g.fd < 0) return {};
+    if (conflictingLock(fd, F_WRLCK, kGuardMarks, kProcessIds).l_type != F_UNLCK) return true;
+    const struct flock reader = conflictingLock(fd, F_RDLCK, kSharedFirst, kSharedSize);
+    return reader.l_type == F_WRLCK && reader.l_len == 1;
+}
+
+Guard writeGuard(Guard g)
+{
     const off_t pid = getpid();
     bool taken = false;
     for (off_t k = 0; k < kSharedSize && !taken; ++k) {
@@ -137,7 +187,79 @@ Guard guardFileAt(const std::string& path, const FileIdentity& held)
         return {};
     }
     descriptorLock(g.fd, F_WRLCK, kGuardMarks + pid % kProcessIds, 1);
+    g.kind = GuardKind::Write;
     return g;
+}
+
+Guard readGuard(Guard g)
+{
+    const off_t pid = getpid();
+    if (descriptorLock(g.fd, F_RDLCK, kSharedFirst, kSharedSize)) {
+        descriptorLock(g.fd, F_RDLCK, kGuardMarks + pid % kProcessIds, 1);
+        g.kind = GuardKind::Read;
+        return g;
+    }
+    const bool others = othersGuard(g.fd);
+    const FileIdentity file = g.file;
+    g.release();
+    if (others) {
+        g.kind = GuardKind::Others;
+        g.file = file;
+    }
+    return g;
+}
+
+// Guards the file now at `path`, unless it is the one held: for writing where this
+// program may write it (another copy that holds the same moved file guards with another
+// byte beside it), else for reading. None where another program has it open already (its
+// read lock covers the range): that one took up the log as it opened.
+Guard guardFileAt(const std::string& path, const FileIdentity& held)
+{
+    // First a descriptor of the path alone, which locks nothing and whose close drops no
+    // lock: the file there may be the one held, and closing a plain descriptor of it would
+    // drop SQLite's locks on it.
+    const int at = ::open(path.c_str(), O_PATH | O_CLOEXEC);
+    if (at < 0) return {};
+    Guard g;
+    bool writable = true;
+    struct stat st = {};
+    if (fstat(at, &st) == 0 && !(identityOf(st) == held)) {
+        g.file = identityOf(st);
+        const std::string self = "/proc/self/fd/" + std::to_string(at);
+        g.fd = ::open(self.c_str(), O_RDWR | O_CLOEXEC);
+        if (g.fd < 0) {
+            writable = false;
+            g.fd = ::open(self.c_str(), O_RDONLY | O_CLOEXEC);
+        }
+    }
+    ::close(at);
+    if (g.fd < 0) return {};
+    return writable ? writeGuard(g) : readGuard(g);
+}
+
+// Moves this program's -wal and -shm out of `path`'s folder into one of its own, where
+// nothing that opens the file now at the path finds them; SQLite goes on with them
+// through the descriptors it has. Both or neither: a -shm without its -wal (or the other
+// way round) beside another file is as harmful as both. The folder, "" when not moved.
+std::string moveLogsOut(const std::string& path)
+{
+    const std::string folder = path + "-held-" + std::to_string(getpid());
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return std::string();
+    const std::string name = path.substr(path.rfind('/') + 1);
+    const auto move = [&](const char* end, bool back) {
+        const std::string at = path + end, out = folder + '/' + name + end;
+        return back ? ::rename(out.c_str(), at.c_str()) == 0 : ::rename(at.c_str(), out.c_str()) == 0;
+    };
+    if (!move("-shm", false)) {
+        ::rmdir(folder.c_str());
+        return std::string();
+    }
+    if (!move("-wal", false)) {
+        move("-shm", true);
+        ::rmdir(folder.c_str());
+        return std::string();
+    }
+    return folder;
 }
 
 // The watch's thread and what it shares with the program: a look asked, its answer, and
@@ -152,29 +274,138 @@ struct Watch {
     bool stop = false;
     Look answer = Look::Same;
     Guard guard;
+    // Another file is at the path and nothing of the above keeps other openers from the
+    // held file's log: the let-go says so.
+    bool unguarded = false;
+    // Where the held file's -wal and -shm went when the file at the path could not be
+    // guarded ("" while they are at the path).
+    std::string logsOut;
+    // The mark in the turn file, written by the thread.
+    int turnFd = -1;
+    int slot = -1;
+    MovedMark marked = {};
+    // The kernel's notice of a change in the data file's folder, and a wake for a look
+    // asked or the end: either ends the thread's wait at once.
+    int notices = -1;
+    int folderWatch = -1;
+    bool watchingWrites = false;
+    int wake = -1;
+    ~Watch()
+    {
+        if (notices >= 0) ::close(notices);
+        if (wake >= 0) ::close(wake);
+    }
+    void wakeUp() const
+    {
+        const quint64 one = 1;
+        if (wake < 0) return;
+        [[maybe_unused]] const ssize_t n = ::write(wake, &one, sizeof one);
+    }
 };
 
-// The watch looks by itself this often, whatever the windows are doing.
+// The watch looks by itself this often, also where the folder sends no notice (a share).
 constexpr std::chrono::milliseconds kLookEvery{1000};
+constexpr uint32_t kFolderChanges = IN_MOVED_TO | IN_MOVED_FROM | IN_CREATE | IN_DELETE | IN_MOVE_SELF | IN_DELETE_SELF;
+
+void startNotices(Watch& w)
+{
+    w.wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    w.notices = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (w.notices < 0) return;
+    const std::string folder = w.path.substr(0, w.path.rfind('/'));
+    w.folderWatch = inotify_add_watch(w.notices, folder.empty() ? "/" : folder.c_str(), kFolderChanges | IN_ONLYDIR);
+}
+
+// Waits for the next look: asked, a notice, or the time for one. Called and returns
+// with the lock held.
+void waitForLook(Watch& w, std::unique_lock<std::mutex>& lock, std::chrono::steady_clock::time_point next)
+{
+    while (!w.stop && !w.asked) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return;
+        lock.unlock();
+        struct pollfd fds[2] = {{w.wake, POLLIN, 0}, {w.notices, POLLIN, 0}};
+        const int n = ::poll(fds, w.notices >= 0 ? 2 : 1, int(left.count()) + 1);
+        if (n > 0 && (fds[0].revents & POLLIN)) {
+            quint64 count = 0;
+            [[maybe_unused]] const ssize_t r = ::read(w.wake, &count, sizeof count);
+        }
+        bool notice = false;
+        char buffer[4096];
+        if (n > 0 && w.notices >= 0 && (fds[1].revents & POLLIN))
+            while (::read(w.notices, buffer, sizeof buffer) > 0) notice = true;
+        lock.lock();
+        if (notice) return;
+    }
+}
+
+// The mark the look writes: which log at the path is the held file's, read through
+// SQLite's own descriptors (so it is that file's, not one another program made there).
+MovedMark markNow(const Watch& w)
+{
+    if (!w.logsOut.empty()) return markOf(kLogsMovedOut, {});
+    const OwnLogs own = ownLogsAt(QFile::decodeName(QByteArray::fromStdString(w.path)));
+    LogStamp stamp;
+    if (own.wal >= 0) stamp = stampThrough(own.wal, LogStamp::Wal);
+    if (stamp.kind == LogStamp::None && own.journal >= 0) stamp = stampThrough(own.journal, LogStamp::Journal);
+    return markOf(stamp.kind, stamp);
+}
+
+void writeMark(Watch& w, const MovedMark& m)
+{
+    if (w.turnFd < 0 || w.slot < 0 || std::memcmp(&m, &w.marked, sizeof m) == 0) return;
+    if (pwrite(w.turnFd, &m, sizeof m, movedMarkAt(w.slot)) == ssize_t(sizeof m)) w.marked = m;
+}
 
 void watchLoop(const std::shared_ptr<Watch>& w)
 {
     std::unique_lock<std::mutex> lock(w->mutex);
+    auto next = std::chrono::steady_clock::now() + kLookEvery;
     for (;;) {
-        w->changed.wait_for(lock, kLookEvery, [&]() { return w->stop || w->asked; });
+        waitForLook(*w, lock, next);
         if (w->stop) return;
         w->asked = false;
         w->looking = true;
         w->changed.notify_all();  // a look asked is under way
-        const FileIdentity guarded = w->guard.file;
+        const FileIdentity guarded = w->guard.holds() && w->guard.kind != GuardKind::Others ? w->guard.file
+                                                                                              : FileIdentity{};
         lock.unlock();
         // The only calls that may wait on a share that does not answer.
         struct stat st = {};
         const bool there = ::stat(w->path.c_str(), &st) == 0;
         const FileIdentity now = there ? identityOf(st) : FileIdentity{};
+        const bool moved = !(now == w->held);
+        // The mark first: a copy killed from the moment its guard shows leaves the proof
+        // that the log at the path is its file's.
+        if (moved && !w->stop) writeMark(*w, markNow(*w));
         Guard fresh;
-        const bool guardAgain = there && !(now == w->held) && !(now == guarded);
+        const bool guardAgain = there && moved && !(now == guarded);
         if (guardAgain) fresh = guardFileAt(w->path, w->held);
+        // The held file's -wal and -shm, while they are at the path (WAL).
+        bool walAtPath = false;
+        if (there && moved && w->logsOut.empty()) {
+            const OwnLogs own = ownLogsAt(QFile::decodeName(QByteArray::fromStdString(w->path)));
+            walAtPath = own.wal >= 0 || own.shm >= 0;
+        }
+        // A read lock keeps no reader from a -wal: where the file there cannot be locked
+        // for writing, the held file's -wal and -shm leave the path.
+        if (guardAgain && walAtPath && fresh.kind != GuardKind::Write && fresh.kind != GuardKind::Others) {
+            const std::string out = moveLogsOut(w->path);
+            const std::lock_guard<std::mutex> relock(w->mutex);
+            w->logsOut = out;
+            walAtPath = out.empty();
+        }
+        if (moved && !w->stop) {
+            writeMark(*w, markNow(*w));
+            // Once moved, every write into the folder is a look: the mark follows the log.
+            if (w->notices >= 0 && w->folderWatch >= 0 && !w->watchingWrites) {
+                const std::string folder = w->path.substr(0, w->path.rfind('/'));
+                inotify_add_watch(w->notices, folder.c_str(), kFolderChanges | IN_MODIFY | IN_ONLYDIR);
+                w->watchingWrites = true;
+            }
+        } else if (!moved && !w->stop) {
+            writeMark(*w, MovedMark{});
+        }
         lock.lock();
         w->answer = !there ? Look::Gone : now == w->held ? Look::Same : Look::Replaced;
         // The guard follows the file at the path: a file no longer there has nothing of
@@ -182,8 +413,12 @@ void watchLoop(const std::shared_ptr<Watch>& w)
         if (w->stop) fresh.release();
         else if (guardAgain || !(w->guard.file == now)) std::swap(w->guard, fresh);
         fresh.release();
+        const GuardKind k = w->guard.kind;
+        w->unguarded = there && moved && w->logsOut.empty() && k != GuardKind::Write && k != GuardKind::Others
+                       && (k != GuardKind::Read || walAtPath);
         w->looking = false;
         w->changed.notify_all();
+        next = std::chrono::steady_clock::now() + kLookEvery;
     }
 }
 
@@ -228,6 +463,16 @@ void removeEmptyLogs(const QString& file, bool guarded)
     else db::whileNoOneElseHolds(file, remove);
 }
 
+// The log moved out of the path, emptied into its file: nothing opens it by that name.
+void removeLogsOut(const QString& folder, const QString& name)
+{
+    const QString wal = folder + u'/' + name + QStringLiteral("-wal");
+    if (QFileInfo(wal).size() != 0) return;
+    QFile::remove(wal);
+    QFile::remove(folder + u'/' + name + QStringLiteral("-shm"));
+    QDir().rmdir(folder);
+}
+
 // The notes of copies of this computer that ended: whatever log they left at the path
 // has just been taken up by the open (or set aside before it).
 void clearEndedNotes(int fd)
@@ -238,8 +483,7 @@ void clearEndedNotes(int fd)
         Note note = {};
         if (pread(fd, &note, sizeof note, slotAt(slot)) != ssize_t(sizeof note) || !isOurs(note, host)) continue;
         if (!lockSlot(fd, slot, F_WRLCK)) continue;
-        const Note cleared = {};
-        [[maybe_unused]] const ssize_t written = pwrite(fd, &cleared, sizeof cleared, slotAt(slot));
+        clearSlot(fd, slot);
         lockSlot(fd, slot, F_UNLCK);
     }
 }
@@ -283,9 +527,12 @@ void holdDataFile(const QSqlDatabase& db)
         note.device = h.identity.device;
         note.inode = h.identity.inode;
         thisHost(note.host);
+        const MovedMark unmarked = {};
         for (int slot = 0; slot < kSlots && h.slot < 0; ++slot)
             if (lockSlot(h.turnFd, slot, F_WRLCK)) {
-                if (pwrite(h.turnFd, &note, sizeof note, slotAt(slot)) == ssize_t(sizeof note)) h.slot = slot;
+                if (pwrite(h.turnFd, &unmarked, sizeof unmarked, movedMarkAt(slot)) == ssize_t(sizeof unmarked)
+                    && pwrite(h.turnFd, &note, sizeof note, slotAt(slot)) == ssize_t(sizeof note))
+                    h.slot = slot;
                 else lockSlot(h.turnFd, slot, F_UNLCK);
             }
     }
@@ -293,6 +540,9 @@ void holdDataFile(const QSqlDatabase& db)
     h.watch = std::make_shared<Watch>();
     h.watch->path = path.toStdString();
     h.watch->held = h.identity;
+    h.watch->turnFd = h.turnFd;
+    h.watch->slot = h.slot;
+    startNotices(*h.watch);
     h.thread = std::thread(watchLoop, h.watch);
 }
 
@@ -304,12 +554,15 @@ void releaseDataFile()
     // log is removed.
     Guard guard;
     bool stuck = false;
+    std::string logsOut;
     {
         const std::lock_guard<std::mutex> lock(h.watch->mutex);
         h.watch->stop = true;
         std::swap(guard, h.watch->guard);
+        logsOut = h.watch->logsOut;
         stuck = h.watch->looking;
         h.watch->changed.notify_all();
+        h.watch->wakeUp();
     }
     // A look that waits on a share that does not answer is left to end by itself.
     if (stuck) h.thread.detach();
@@ -317,13 +570,19 @@ void releaseDataFile()
 
     const FileIdentity now = identityAt(h.file);
     const bool moved = !(now == h.identity);
-    if (moved) removeEmptyLogs(h.file, guard.fd >= 0 && guard.file == now);
+    // Logs moved out of the path are the held file's alone; those at the path now are
+    // the file there's own.
+    bool logLeft = false;
+    if (!logsOut.empty()) {
+        const QString folder = QFile::decodeName(QByteArray::fromStdString(logsOut));
+        removeLogsOut(folder, QFileInfo(h.file).fileName());
+    } else if (moved) {
+        removeEmptyLogs(h.file, guard.kind == GuardKind::Write && guard.file == now);
+        logLeft = logAt(h.file);
+    }
     if (h.slot >= 0) {
-        // A log left at the path keeps the note, for the next start to know it by.
-        if (!moved || !logAt(h.file)) {
-            const Note cleared = {};
-            [[maybe_unused]] const ssize_t written = pwrite(h.turnFd, &cleared, sizeof cleared, slotAt(h.slot));
-        }
+        // A log left at the path keeps the note and its mark, for the next start to know it by.
+        if (!logLeft) clearSlot(h.turnFd, h.slot);
         lockSlot(h.turnFd, h.slot, F_UNLCK);
     }
     guard.release();
@@ -345,9 +604,18 @@ Look lookAtDataFile()
     const bool idle = !w.looking;
     w.asked = true;
     w.changed.notify_all();
+    w.wakeUp();
     if (idle) w.changed.wait_for(lock, kWakeWait, [&]() { return !w.asked; });
     w.changed.wait_for(lock, kAnswerWait, [&]() { return !w.asked && !w.looking; });
     return w.asked || w.looking ? Look::NoAnswer : w.answer;
+}
+
+bool heldFileUnguarded()
+{
+    Held& h = held();
+    if (!h.watch) return false;
+    const std::lock_guard<std::mutex> lock(h.watch->mutex);
+    return h.watch->unguarded;
 }
 
 QString heldFileNowAt()
@@ -355,12 +623,22 @@ QString heldFileNowAt()
     const Held& h = held();
     struct stat st = {};
     if (h.pathFd < 0 || fstat(h.pathFd, &st) != 0 || st.st_nlink == 0) return QString();
-    // The system follows the file through its renames; a name replaced by another file reads "(deleted)".
+    // The system follows the file through its renames; a name replaced by another file
+    // reads "(deleted)", though another name (a hard link) may still reach it.
     char target[4096];
     const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(h.pathFd)).c_str(), target, sizeof target - 1);
-    if (n <= 0) return QString();
-    const QString now = QFile::decodeName(QByteArray(target, int(n)));
-    return identityAt(now) == h.identity ? now : QString();
+    QString now = n > 0 ? QFile::decodeName(QByteArray(target, int(n))) : QString();
+    const QString deleted = QStringLiteral(" (deleted)");
+    if (now.endsWith(deleted)) now.chop(deleted.size());
+    if (!now.isEmpty() && identityAt(now) == h.identity) return now;
+    return otherNameOf(h.identity, {now.isEmpty() ? h.file : now, h.file});
+}
+
+bool heldFileStillOnDisk()
+{
+    const Held& h = held();
+    struct stat st = {};
+    return h.pathFd >= 0 && fstat(h.pathFd, &st) == 0 && st.st_nlink > 0;
 }
 
 qint64 guardingProcess(const QString& dataFile)
@@ -369,10 +647,12 @@ qint64 guardingProcess(const QString& dataFile)
     const int fd = ::open(QFile::encodeName(dataFile).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return 0;
     qint64 pid = 0;
-    const struct flock reader = conflictingLock(fd, F_RDLCK, kSharedFirst, kSharedSize);
-    if (reader.l_type == F_WRLCK && reader.l_len == 1) {
-        const struct flock mark = conflictingLock(fd, F_WRLCK, kGuardMarks, kProcessIds);
-        pid = mark.l_type == F_UNLCK ? -1 : qint64(mark.l_start - kGuardMarks);
+    const struct flock mark = conflictingLock(fd, F_WRLCK, kGuardMarks, kProcessIds);
+    if (mark.l_type != F_UNLCK) {
+        pid = qint64(mark.l_start - kGuardMarks);
+    } else {
+        const struct flock reader = conflictingLock(fd, F_RDLCK, kSharedFirst, kSharedSize);
+        if (reader.l_type == F_WRLCK && reader.l_len == 1) pid = -1;
     }
     ::close(fd);
     return pid;
@@ -390,9 +670,24 @@ QVector<HeldNote> heldNotes(const QString& dataFile)
     QVector<HeldNote> notes;
     for (int slot = 0; slot < kSlots; ++slot) {
         Note note = {};
-        if (pread(fd, &note, sizeof note, slotAt(slot)) != ssize_t(sizeof note) || !isOurs(note, host)) continue;
-        notes.push_back({FileIdentity{true, note.device, note.inode}, db::turnfile::othersHold(fd, slotAt(slot)),
-                         qint64(note.pid)});
+        if (pread(fd, &note, sizeof note, slotAt(slot)) != ssize_t(sizeof note)
+            || std::memcmp(note.mark, kMark, sizeof kMark) != 0)
+            continue;
+        HeldNote n;
+        n.file = FileIdentity{true, note.device, note.inode};
+        n.running = db::turnfile::othersHold(fd, slotAt(slot));
+        n.process = qint64(note.pid);
+        n.thisComputer = isOurs(note, host);
+        MovedMark m = {};
+        if (pread(fd, &m, sizeof m, movedMarkAt(slot)) == ssize_t(sizeof m) && isMark(m)) {
+            n.sawMove = true;
+            n.logsMovedOut = m.kind == kLogsMovedOut;
+            if (m.kind == LogStamp::Wal || m.kind == LogStamp::Journal) {
+                n.log.kind = m.kind;
+                std::memcpy(n.log.bytes.data(), m.stamp, sizeof m.stamp);
+            }
+        }
+        notes.push_back(n);
     }
     return notes;
 }

@@ -15,6 +15,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVector>
+#include <array>
 
 namespace datafile {
 
@@ -29,6 +30,15 @@ struct FileIdentity {
     }
 };
 FileIdentity identityAt(const QString& path);
+
+// A log as its header names it: what identifies a log after a crash, when a device and
+// inode no longer prove which file's it is. `kind` None where no log SQLite would play.
+struct LogStamp {
+    enum Kind : quint32 { None = 0, Wal = 1, Journal = 2 };
+    quint32 kind = None;
+    std::array<char, 12> bytes{};  // the -wal's checkpoint number and salts; the journal's magic and nonce
+    bool operator==(const LogStamp& o) const { return kind == o.kind && (kind == None || bytes == o.bytes); }
+};
 
 // Whether a log at the path of `file` holds something SQLite would apply to the file
 // there: a -wal or a rollback journal with bytes in it.
@@ -59,21 +69,32 @@ enum class Look {
 Look lookAtDataFile();
 
 // Where the file held is now, once it was moved: its path while a name still reaches it
-// (moved within its disk), "" where none does (another file renamed over it, deleted, or
-// moved to another disk, which copies it and deletes it) or nothing is held.
+// (moved within its disk, or a second name near the data file), "" where none is found
+// (another file renamed over it, deleted, or moved to another disk, which copies it and
+// deletes it) or nothing is held.
 QString heldFileNowAt();
+// Whether the file held still has a name on its disk, found or not.
+bool heldFileStillOnDisk();
+// Another file is at the path and the watch could not keep other openers from the held
+// file's log (the file there can be neither locked nor its log moved out of the way).
+bool heldFileUnguarded();
 
 // A running copy of the program that guards the file at `dataFile`'s path because it
 // still holds another file that was there (its log lies at the path): its process, 0
 // for none.
 qint64 guardingProcess(const QString& dataFile);
 
-// The notes in `dataFile`'s turn file of copies of the program on this computer: the
-// file each holds, whether that copy still runs (holds its lock) and its process.
+// The notes in `dataFile`'s turn file of copies of the program: the file each holds (as
+// its own computer knows it), whether that copy still runs (holds its lock), its process,
+// and what its watch marked once it saw that file moved or replaced away.
 struct HeldNote {
     FileIdentity file;
     bool running = false;
     qint64 process = 0;
+    bool thisComputer = false;  // a device and inode mean something on their own computer only
+    bool sawMove = false;       // marked: its file was no longer the one at the path
+    LogStamp log;               // the log at the path that was its file's, at its last look
+    bool logsMovedOut = false;  // it moved its log out of the path: it claims none there
 };
 QVector<HeldNote> heldNotes(const QString& dataFile);
 

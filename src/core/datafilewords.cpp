@@ -305,6 +305,9 @@ QString letGoWords(const QString& dataFile, const LetGo& letGo)
     QString held;
     if (!letGo.nowAt.isEmpty())
         held = QStringLiteral("The file it had open, with everything saved into it, is now %1.").arg(shownPath(letGo.nowAt));
+    else if (letGo.stillOnDisk)
+        held = QStringLiteral("The file it had open, with everything saved into it, is still on the disk under another "
+                              "name, in a folder the program did not look in.");
     else
         held = QStringLiteral("No name reaches the file it had open any more (another file was put over it, or it was "
                               "deleted or moved to another disk).");
@@ -315,11 +318,16 @@ QString letGoWords(const QString& dataFile, const LetGo& letGo)
                      : QStringLiteral(" Everything saved into it was copied to %1, the newest whole backup."))
                     .arg(shownPath(letGo.copy));
     else
-        held += (letGo.nowAt.isEmpty()
+        held += (letGo.nowAt.isEmpty() && !letGo.stillOnDisk
                      ? QStringLiteral(" It could not be copied into %1, so what was saved into it after the newest "
                                       "backup is lost when the program closes.")
                      : QStringLiteral(" It could not be copied into %1."))
                     .arg(shownPath(programPath(QStringLiteral("Backup"))));
+    if (letGo.unguarded)
+        held += QStringLiteral(" While it still had that file open, the program could neither lock the file now in its "
+                               "place nor move its log out of the way: another program that opened the file now in "
+                               "place meanwhile may have read that log as the file's own. Have SQLite's integrity "
+                               "check run on it before it is used.");
     const QFileInfo file(dataFile);
     return what.arg(shownPath(dataFile))
         + QStringLiteral(" This program has let go of the file it had open: nothing is saved from now on, and what a "

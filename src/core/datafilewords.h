@@ -108,7 +108,9 @@ QString putMovedFileBackWords(const QString& dataFile);
 // What a program that let go of its data file knows of the file it had held.
 struct LetGo {
     bool nothingInPlace = false;  // moved away or deleted, and no file at the path now
-    QString nowAt;                // where that file is now ("" where no name reaches it)
+    QString nowAt;                // where that file is now ("" where no name of it was found)
+    bool stillOnDisk = false;     // it still has a name on its disk, found or not
+    bool unguarded = false;       // nothing kept other programs from its log beside the file now in place
     QString copy;                 // its copy in Backup/ ("" for none)
     bool copyDamaged = false;     // that copy has the damaged name
     QString notCopied;            // why no copy was made ("" when one was)

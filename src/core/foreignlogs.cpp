@@ -4,6 +4,7 @@
 #include "core/datafilewatch.h"
 #include "core/datafilewords.h"
 #include "core/db.h"
+#include "core/openlogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,6 +81,35 @@ QString keepWords()
                           "file\".");
 }
 
+// The logs at the path, by name.
+QString logNames(const QString& file)
+{
+    QStringList names;
+    for (const QString& end : kLogEnds)
+        if (QFileInfo::exists(file + end)) names << QFileInfo(file).fileName() + end;
+    return names.join(QStringLiteral(", "));
+}
+
+QString unprovenWords(const QString& file, const QString& detail)
+{
+    return QStringLiteral("Beside the data file %1 lies a log (%2) that may not be that file's own. A copy of the "
+                          "program that worked on the data file as it was before it was moved or replaced ended (it "
+                          "was stopped, or the computer was) while a log of that file lay beside it, and the log "
+                          "there now is not the one it noted. Opened with another file's log, the data file would be "
+                          "damaged; set aside, a log that is its own would take its latest saves with it. So the "
+                          "program was not started, and nothing was moved or written.\rAsk whoever looks after this "
+                          "computer; the README says what to do under \"A damaged data file\".")
+               .arg(shownPath(file), logNames(file))
+        + kHelperLine + detail;
+}
+
+QString stampText(const LogStamp& s)
+{
+    if (s.kind == LogStamp::None) return QStringLiteral("none");
+    return (s.kind == LogStamp::Wal ? QStringLiteral("wal ") : QStringLiteral("journal "))
+        + QString::fromLatin1(QByteArray(s.bytes.data(), int(s.bytes.size())).toHex());
+}
+
 }  // namespace
 
 BeforeOpening lookBeforeOpening(const QString& dataFile)
@@ -88,7 +118,9 @@ BeforeOpening lookBeforeOpening(const QString& dataFile)
     const FileIdentity here = identityAt(file);
 
     // A running copy that holds a file moved away: its guard on the file now there (the
-    // turn file may have been deleted or replaced since), or its note.
+    // turn file may have been deleted or replaced since), its note, or the log at the
+    // path it has open without the file there (also before its watch has looked, and
+    // while it is stopped whole).
     if (here.exists)
         if (const qint64 guard = guardingProcess(file); guard != 0)
             return {refusedWords(file, QStringLiteral("process %1 holds the file moved away and guards the file at the "
@@ -98,11 +130,16 @@ BeforeOpening lookBeforeOpening(const QString& dataFile)
                     QString()};
     const QVector<HeldNote> notes = heldNotes(file);
     for (const HeldNote& n : notes)
-        if (n.running && !(n.file == here))
+        if (n.running && ((n.thisComputer && !(n.file == here)) || (n.sawMove && !n.logsMovedOut)))
             return {refusedWords(file, QStringLiteral("process %1 holds the file of %2; at the path is %3")
                                            .arg(n.process)
                                            .arg(identityText(n.file), identityText(here))),
                     QString()};
+    if (const QVector<qint64> others = processesWithForeignLog(file); !others.isEmpty())
+        return {refusedWords(file, QStringLiteral("process %1 holds the log at the path (%2) open and not the file there, %3")
+                                       .arg(others.first())
+                                       .arg(logNames(file), identityText(here))),
+                QString()};
     if (!logAt(file)) return {};
 
     const HeldNote* ended = nullptr;  // the note of a copy that ended holding another file
@@ -115,13 +152,28 @@ BeforeOpening lookBeforeOpening(const QString& dataFile)
                                            .arg(shownPath(file))),
                     QString()};
     } else {
-        // The log is this file's own (a copy that ended while it held it, to be taken up
-        // as SQLite does), unless only copies that held another file left notes.
+        // The log is this file's own, to be taken up as SQLite does (a crash, a folder
+        // copied, a file rewritten under a new inode), unless a copy that ended marked
+        // that a log at the path was its moved file's: set aside only where this is that
+        // very log, and refused where it may be another.
+        const LogStamp found = logStampAt(file);
+        if (found.kind == LogStamp::None) return {};
+        const HeldNote* claim = nullptr;
         for (const HeldNote& n : notes) {
-            if (n.file == here) return {};
-            if (!n.running) ended = &n;
+            if (n.running || !n.sawMove || n.logsMovedOut) continue;
+            // Its file is back at the path: the log is that file's own.
+            if (n.thisComputer && n.file == here) continue;
+            if (n.log == found) ended = &n;
+            claim = &n;
         }
-        if (!ended) return {};
+        if (!claim) return {};
+        if (!ended)
+            return {unprovenWords(file, QStringLiteral("process %1 ended holding the file of %2 and noted log %3; at "
+                                                       "the path is %4 with log %5")
+                                            .arg(claim->process)
+                                            .arg(identityText(claim->file), stampText(claim->log),
+                                                 identityText(here), stampText(found))),
+                    QString()};
     }
 
     QStringList names;
@@ -142,14 +194,14 @@ BeforeOpening lookBeforeOpening(const QString& dataFile)
     return {QString(),
             QStringLiteral("Beside the data file %1 lay the log of another file (%2): a copy of the program that worked "
                            "on the data file as it was before it was moved or replaced ended (it was stopped, or the "
-                           "computer was) before it could write that log into its own file. Opened with it, the file "
-                           "now in %3 would take that log for its own and be damaged, so the log was moved into %4, and "
-                           "the data file opens with its own rows.\r")
+                           "computer was) before it could write that log into its own file, and it had noted that log "
+                           "as that file's. Opened with it, the file now in %3 would take that log for its own and be "
+                           "damaged, so the log was moved into %4, and the data file opens with its own rows.\r")
                     .arg(shownPath(file), moved, shownPath(QFileInfo(file).absolutePath()), shownPath(folder))
                 + keepWords() + kHelperLine
-                + QStringLiteral("process %1 ended holding the file of %2; at the path is %3")
+                + QStringLiteral("process %1 ended holding the file of %2 and noted log %3; at the path is %4")
                       .arg(ended->process)
-                      .arg(identityText(ended->file), identityText(here))};
+                      .arg(identityText(ended->file), stampText(ended->log), identityText(here))};
 }
 
 }  // namespace datafile

@@ -3,6 +3,9 @@
 // own (tests/app/programcopy.h).
 #include "programcopy.h"
 
+#include "core/datafilewatch.h"
+#include "support/outcomewait.h"
+
 namespace {
 
 using namespace programcopy;
@@ -233,6 +236,13 @@ TEST_P(KilledCopyTest, TheNextStartNeverTakesUpItsLogAndKeepsIt)
     saveThenMaybeBusy(a, true);
     if (HasFatalFailure()) return;
     putBackupBack();
+    // Killed once its watch has seen the move (its guard shows): what the copy noted then
+    // proves the log at the path is the moved file's. Killed before, nothing tells that
+    // log from the file's own, and it is taken up as after any crash.
+    QElapsedTimer waited;
+    waited.start();
+    while (datafile::guardingProcess(file) != a.pid() && waited.elapsed() < kOutcomeWaitMs) QThread::msleep(20);
+    ASSERT_EQ(datafile::guardingProcess(file), a.pid());
     a.kill();
     const bool logLeft = QFileInfo(file + "-wal").size() > 0;
     EXPECT_EQ(logLeft, !c.rollback);
@@ -355,6 +365,7 @@ struct KeptCase {
     const char* name;
     bool rollback;
     bool renamedOver;
+    bool linked = false;  // a second name (a hard link) still reaches the file held
     friend void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -366,6 +377,8 @@ TEST_P(LetGoKeepsTest, WhatItsCopySavedIsWhereItsMessageSaysAndNoBackupOfThePutB
     Copy a(dir.path());
     saveThenMaybeBusy(a, false);
     if (HasFatalFailure()) return;
+    if (c.linked)
+        ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(path("elsewhere/kept.db")).constData()), 0);
     if (c.renamedOver) {
         ASSERT_TRUE(QFile::copy(backup, path("data/Stock.db.sync")));
         ASSERT_EQ(::rename(QFile::encodeName(path("data/Stock.db.sync")).constData(), QFile::encodeName(file).constData()), 0);
@@ -390,7 +403,9 @@ TEST_P(LetGoKeepsTest, WhatItsCopySavedIsWhereItsMessageSaysAndNoBackupOfThePutB
     EXPECT_EQ(pragmaOn(copy, "integrity_check"), "ok");
     EXPECT_TRUE(said.contains("Everything saved into it was copied to " + copy + ", the newest whole backup."))
         << said.toStdString();
-    if (c.renamedOver)
+    if (c.linked)
+        EXPECT_TRUE(said.contains("is now " + path("elsewhere/kept.db"))) << said.toStdString();
+    else if (c.renamedOver)
         EXPECT_TRUE(said.contains("No name reaches the file it had open any more")) << said.toStdString();
     else
         EXPECT_TRUE(said.contains("is now " + path("elsewhere/Stock.db"))) << said.toStdString();
@@ -409,7 +424,8 @@ TEST_P(LetGoKeepsTest, WhatItsCopySavedIsWhereItsMessageSaysAndNoBackupOfThePutB
 INSTANTIATE_TEST_SUITE_P(Journals, LetGoKeepsTest,
                          ::testing::Values(KeptCase{"WalMovedAway", false, false}, KeptCase{"WalRenamedOver", false, true},
                                            KeptCase{"RollbackMovedAway", true, false},
-                                           KeptCase{"RollbackRenamedOver", true, true}),
+                                           KeptCase{"RollbackRenamedOver", true, true},
+                                           KeptCase{"WalRenamedOverALinkedFile", false, true, true}),
                          caseName<KeptCase>);
 
 }  // namespace

@@ -14,12 +14,15 @@
 #include "app/ui/mainwindow.h"
 #include "app/ui/newdatafilewindow.h"
 #include "app/ui/startup.h"
+#include "core/beep.h"
 #include "core/clock.h"
 #include "core/datafilewords.h"
 #include "core/globals.h"
 #include "core/paths.h"
+#include "core/ui/messagebox.h"
 #include "core/ui/saveoutcome.h"
 #include "masters/itemstore.h"
+#include "masters/ui/importitemswindow.h"
 #include "masters/ui/itemrecordpanel.h"
 #include "masters/ui/itemwindow.h"
 #include "purchases/ui/purchasewindow.h"
@@ -29,6 +32,7 @@
 #include "support/datafilefaults.h"
 #include "support/fixture.h"
 #include "support/modal.h"
+#include "support/outcomewait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,6 +41,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -844,8 +850,11 @@ TEST_P(NoFirmCloseTest, IsNoWholeBackupAndTheFirmsOwnStaysTheNewest)
             writeFileBytes(file(), QByteArray());
             break;
         case Became::Foreign:
+            // Made beside it and moved in, as a sync does: once the file is gone the
+            // program guards whatever appears at the path, so nothing writes it there.
+            makeForeignFile(path("foreign.db"));
             ASSERT_TRUE(QFile::remove(file()));
-            makeForeignFile(file());
+            ASSERT_TRUE(QFile::rename(path("foreign.db"), file()));
             break;
         case Became::NoRecord:
             ASSERT_TRUE(db::exec(g_cnnMain, "DELETE FROM CompInfo").ok);
@@ -1393,18 +1402,21 @@ INSTANTIATE_TEST_SUITE_P(Journals, LetGoTest,
                                            LetGoCase{"RollbackGone", true, Moved::Gone}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Before the look lets go, every write, not only a save's transaction, is refused in the
-// moved words: none is in the file moved away or the one now in its place.
-class MovedWritesTest : public StartupTest, public ::testing::WithParamInterface<bool> {
+// The firm's file opened by the main window, then moved away and another firm's renamed
+// into its place.
+class ReplacedFileTest : public StartupTest {
 protected:
-    // The firm's file opened by `main`, then moved away and another firm's renamed into its place.
-    void startThenReplace(frmMdiMain& main)
+    // `shared`: marked as shared, so in the rollback journal; else WAL.
+    void start(frmMdiMain& main, bool shared)
     {
         makeDataFile(file, "Green Leaf Traders");
-        if (GetParam()) onDataFile(file, "PRAGMA application_id=1448298564");
+        if (shared) onDataFile(file, "PRAGMA application_id=1448298564");
         ASSERT_TRUE(QDir().mkpath(path("elsewhere")));
         makeDataFile(incoming, "Blue Sky Stores");
         ASSERT_EQ(app::runStartup(main, hooks), app::StartupResult::Running);
+    }
+    void replace()
+    {
         moveFile(file, away);
         moveFile(incoming, file);
     }
@@ -1412,6 +1424,18 @@ protected:
     const QString file = path("data/Stock.db");
     const QString incoming = path("elsewhere/incoming.db");
     const QString away = path("elsewhere/Stock.db");
+};
+
+// Before the look lets go, every write, not only a save's transaction, is refused in the
+// moved words: none is in the file moved away or the one now in its place.
+class MovedWritesTest : public ReplacedFileTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void startThenReplace(frmMdiMain& main)
+    {
+        start(main, GetParam());
+        if (HasFatalFailure()) return;
+        replace();
+    }
 };
 
 TEST_P(MovedWritesTest, EveryWriteOutsideASaveIsRefusedInTheMovedWords)
@@ -1499,6 +1523,165 @@ TEST_P(MovedWritesTest, APasswordChangeInTheInstantAfterAReplaceIsSaidOnceByTheL
 
 INSTANTIATE_TEST_SUITE_P(Journals, MovedWritesTest, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "Rollback" : "Wal"); });
+
+// ---- The let-go's message stands until it is answered
+
+// However the let-go began, its one message (where the file it had open and its copy
+// are) stays over the windows until the user answers it, with the program's own boxes and
+// its looks once a second on the wall clock; then the program closes. A dialog open
+// before the let-go (File > Password) goes only after that answer.
+enum class LetGoBegun { ByTheLook, ByARefusedSave, ByARefusedImport, ByARefusedPasswordChange };
+
+struct LetGoMessageCase {
+    const char* name;
+    bool shared;  // the rollback journal; else WAL
+    LetGoBegun begun;
+};
+
+void PrintTo(const LetGoMessageCase& c, std::ostream* os) { *os << c.name; }
+
+// Notes every message box as it comes up; three seconds after the first, whether that
+// one still stands over the windows, and then answers it with OK. Any box after the first
+// is closed at once, so that none waits for an answer.
+class StandingBoxWatch : public QObject {
+public:
+    StandingBoxWatch() { qApp->installEventFilter(this); }
+    ~StandingBoxWatch() override { qApp->removeEventFilter(this); }
+
+    QStringList shown;
+    bool stood = false;
+    bool answered = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (!box || event->type() != QEvent::Show) return false;
+        shown << box->text();
+        const QPointer<QMessageBox> seen(box);
+        QTimer::singleShot(shown.size() == 1 ? 3000 : 0, this, [this, seen, first = shown.size() == 1] {
+            if (!first) {
+                if (seen) seen->reject();
+                return;
+            }
+            stood = seen && QApplication::activeModalWidget() == seen;
+            if (seen) QTest::mouseClick(seen->button(QMessageBox::Ok), Qt::LeftButton);
+            answered = true;
+        });
+        return false;
+    }
+};
+
+class LetGoMessageTest : public ReplacedFileTest, public ::testing::WithParamInterface<LetGoMessageCase> {
+protected:
+    void SetUp() override
+    {
+        ReplacedFileTest::SetUp();
+        chooser = frmImportItems::fileChooser();
+    }
+    void TearDown() override
+    {
+        setMessageSink(recorder);
+        setBeepHook(beep);
+        frmImportItems::fileChooser() = chooser;
+        ReplacedFileTest::TearDown();
+    }
+    // The program's own message boxes from here on.
+    void showRealBoxes()
+    {
+        recorder = setMessageSink(nullptr);
+        beep = setBeepHook(nullptr);
+        installMessageBoxSink();
+    }
+
+    MessageSink recorder;
+    BeepHook beep;
+    frmImportItems::FileChooser chooser;
+};
+
+TEST_P(LetGoMessageTest, StandsUntilItIsAnsweredAndThenTheProgramCloses)
+{
+    const LetGoMessageCase& c = GetParam();
+    // Set before the main window starts its looks once a second.
+    Clock::useSystem();
+    frmMdiMain main;
+    start(main, c.shared);
+    if (HasFatalFailure()) return;
+    StandingBoxWatch watch;
+    switch (c.begun) {
+    case LetGoBegun::ByTheLook:
+        showRealBoxes();
+        replace();
+        break;
+    case LetGoBegun::ByARefusedSave: {
+        showRealBoxes();
+        // Save pressed in the instant after the replace, before any look.
+        replace();
+        const SaveResult saved = saveItem("GREEN DAL");
+        EXPECT_FALSE(saved.ok);
+        EXPECT_TRUE(showWhyNotSaved(saved));
+        break;
+    }
+    case LetGoBegun::ByARefusedImport: {
+        const QString csv = path("items.csv");
+        writeFileBytes(csv, "Name,ModelNo,ItemCode\r\nJUG,J-1,J1\r\nCUP,C-1,C1\r\nPLATE,P-1,P1\r\n");
+        frmImportItems::fileChooser() = [csv](QWidget*, const QString&) { return csv; };
+        main.menuEntry("mnuMasterImportItem")->trigger();
+        ASSERT_EQ(main.mdiArea()->subWindowList().size(), 1);
+        auto* import = qobject_cast<frmImportItems*>(main.mdiArea()->subWindowList().first()->widget());
+        ASSERT_NE(import, nullptr);
+        bool replaced = false;
+        QObject::connect(import, &frmImportItems::progressed, import, [&](int done, int) {
+            if (done < 1 || replaced) return;
+            replaced = true;
+            replace();
+            // A long run: the looks of a second or more pass while its transaction is open.
+            QTest::qWait(2500);
+        });
+        showRealBoxes();
+        QTest::mouseClick(import->cmdImportCSV, Qt::LeftButton);
+        EXPECT_TRUE(replaced);
+        break;
+    }
+    case LetGoBegun::ByARefusedPasswordChange: {
+        showRealBoxes();
+        replace();
+        bool asked = false;
+        onNextModal<frmPassword>([&](frmPassword* w) {
+            asked = true;
+            QTest::keyClicks(w->txtPassword, "pa55");
+            QTest::keyClicks(w->txtNewPassword, "n3wpass");
+            QTest::keyClicks(w->txtConfirm, "n3wpass");
+            QTest::mouseClick(w->cmdOK, Qt::LeftButton);
+        });
+        main.menuEntry("mnuFilePassword")->trigger();
+        EXPECT_TRUE(asked);
+        // The let-go closed the window only once its message was answered.
+        EXPECT_TRUE(watch.answered);
+        break;
+    }
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watch.answered && main.hasShutDown(); }, kOutcomeWaitMs));
+
+    EXPECT_TRUE(watch.stood) << "the let-go's message went before it was answered";
+    ASSERT_EQ(watch.shown.size(), 1) << watch.shown.join(" | ").toStdString();
+    EXPECT_TRUE(watch.shown.first().startsWith("The data file " + file + " was moved or replaced (by another program, "
+                                               "a sync or a copy) while this program was running. This program has "
+                                               "let go of the file it had open"))
+        << watch.shown.first().toStdString();
+    EXPECT_TRUE(main.hasLetGo());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WaysIn, LetGoMessageTest,
+    ::testing::Values(LetGoMessageCase{"WalByTheLook", false, LetGoBegun::ByTheLook},
+                      LetGoMessageCase{"WalByARefusedSave", false, LetGoBegun::ByARefusedSave},
+                      LetGoMessageCase{"RollbackByARefusedSave", true, LetGoBegun::ByARefusedSave},
+                      LetGoMessageCase{"WalByARefusedImport", false, LetGoBegun::ByARefusedImport},
+                      LetGoMessageCase{"RollbackByARefusedImport", true, LetGoBegun::ByARefusedImport},
+                      LetGoMessageCase{"WalByARefusedPasswordChange", false, LetGoBegun::ByARefusedPasswordChange}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 QStringList g_startupWarnings;
 void keepStartupWarning(QtMsgType type, const QMessageLogContext&, const QString& text)

@@ -135,7 +135,9 @@ void frmMdiMain::tick()
 // says so, and closes.
 void frmMdiMain::watchDataFile()
 {
-    if (m_shutDown) return;
+    // A look that comes while the let-go runs (the next tick, the one a refused write
+    // asked for) leaves it, and its message, to the look that began it.
+    if (m_shutDown || m_lettingGo) return;
     if (!m_letGo) {
         if (!m_letGoAsked) {
             const datafile::Look look = datafile::lookAtDataFile();
@@ -158,9 +160,12 @@ void frmMdiMain::watchDataFile()
 void frmMdiMain::letGo()
 {
     m_letGo = true;
+    m_lettingGo = true;
     datafile::LetGo said;
     // Asked while the file is still held: once let go, nothing here reaches it.
     said.nowAt = datafile::heldFileNowAt();
+    said.stillOnDisk = datafile::heldFileStillOnDisk();
+    said.unguarded = datafile::heldFileUnguarded();
     {
         const std::unique_ptr<QWidget> notice = app::showBackupNotice();
         QCoreApplication::processEvents();
@@ -177,6 +182,7 @@ void frmMdiMain::letGo()
     app::closeMainConnection();
     said.nothingInPlace = !QFileInfo::exists(g_strDataFile);
     msgBox(datafile::letGoWords(g_strDataFile, said), MsgButtons::Ok, MsgIcon::Critical);
+    m_lettingGo = false;
 }
 
 QString frmMdiMain::panelText(int panel) const

@@ -60,7 +60,7 @@ private:
     void tick();
     void watchDataFile();
     // Copies the file held into Backup/ (app::backUpHeldFile), closes the connection and
-    // says once where that file and its copy are.
+    // says once where that file and its copy are; the message stands until it is answered.
     void letGo();
 
     QMdiArea* m_mdi;
@@ -72,4 +72,6 @@ private:
     // A write was refused because the file moved: the program lets go at once, whatever
     // the next look says.
     bool m_letGoAsked = false;
+    // From the let-go's start until its message is answered.
+    bool m_lettingGo = false;
 };

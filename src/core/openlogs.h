@@ -1,0 +1,44 @@
+#pragma once
+// Which log lies at a data file's path, and who has it open. SQLite finds a file's log
+// (-wal and -shm, or the rollback journal -journal) by the file's name alone, so the
+// device and inode of a file prove nothing about the log beside it after a crash (a
+// folder copied, a file rewritten by a sync, a disk whose device number changed at
+// boot). What identifies a log is its own header: the salts a -wal is begun with, the
+// nonce of a rollback journal. See core/datafilewatch.h and core/foreignlogs.h.
+#include "core/datafilewatch.h"
+
+#include <QString>
+#include <QVector>
+#include <array>
+
+namespace datafile {
+
+// The stamp of the log with bytes in it at `file`'s path (-wal first, then -journal),
+// read through a descriptor of its own: only for a caller that has no connection on it.
+LogStamp logStampAt(const QString& file);
+
+// This process's own descriptors of the logs at `file`'s path (SQLite's), -1 for none:
+// a log at the path is this program's only while it has that very file open.
+struct OwnLogs {
+    int wal = -1;
+    int shm = -1;
+    int journal = -1;
+    bool any() const { return wal >= 0 || shm >= 0 || journal >= 0; }
+};
+OwnLogs ownLogsAt(const QString& file);
+
+// The stamp of the log behind one of this process's own descriptors, read with pread
+// alone (no descriptor of the file is opened or closed, which would drop SQLite's locks).
+LogStamp stampThrough(int fd, LogStamp::Kind kind);
+
+// The running programs of this computer (those whose open files this user may read),
+// other than this one, that have a log at `file`'s path open but not the file now there:
+// each works on another file whose log lies at the path (a file moved or replaced
+// away). Also found while such a program is stopped whole.
+QVector<qint64> processesWithForeignLog(const QString& file);
+
+// Another name of the file `held` on its disk, found near `nearPaths` (their folders and
+// the folders around them): "" for none found.
+QString otherNameOf(const FileIdentity& held, const QStringList& nearPaths);
+
+}  // namespace datafile
