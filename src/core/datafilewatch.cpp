@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -271,7 +272,8 @@ struct Watch {
     FileIdentity held;
     bool asked = false;
     bool looking = false;
-    bool stop = false;
+    // Also read by the thread between its looks' steps, without the lock.
+    std::atomic<bool> stop = false;
     Look answer = Look::Same;
     Guard guard;
     // Another file is at the path and nothing of the above keeps other openers from the

@@ -146,7 +146,10 @@ LogStamp stampThrough(int fd, LogStamp::Kind kind)
 
 QVector<qint64> processesWithForeignLog(const QString& file)
 {
-    const LogFiles logs = logFilesAt(file);
+    // The -shm, which every SQLite connection in WAL keeps open (a sync or a backup tool
+    // reading the -wal is no such program), and a rollback journal.
+    LogFiles logs = logFilesAt(file);
+    logs.wal = FileIdentity{};
     if (!logs.any()) return {};
     const FileIdentity here = identityAt(file);
     const std::string name = QFile::encodeName(QFileInfo(file).fileName()).toStdString();

@@ -32,7 +32,8 @@ OwnLogs ownLogsAt(const QString& file);
 LogStamp stampThrough(int fd, LogStamp::Kind kind);
 
 // The running programs of this computer (those whose open files this user may read),
-// other than this one, that have a log at `file`'s path open but not the file now there:
+// other than this one, that have a log at `file`'s path open (its -shm, which every
+// SQLite connection in WAL keeps open, or its -journal) but not the file now there:
 // each works on another file whose log lies at the path (a file moved or replaced
 // away). Also found while such a program is stopped whole.
 QVector<qint64> processesWithForeignLog(const QString& file);

@@ -194,4 +194,51 @@ TEST(DataFileWords, NewestWholeBackupIsTheLatestOfThisFileNotMarkedDamaged)
     setProgramFolder(QString());
 }
 
+// What the let-go says of the file it had open: where a name of it was found, that it is
+// still on the disk where none was, and only where no name is left, that what was not
+// copied is lost; and whether other programs were kept from its log.
+struct LetGoWordsCase {
+    const char* name;
+    datafile::LetGo letGo;
+    const char* says;
+    const char* never;
+};
+
+class LetGoWordsTest : public ::testing::TestWithParam<LetGoWordsCase> {};
+
+TEST_P(LetGoWordsTest, SayWhereTheFileHeldIsAndWhatMayBeLost)
+{
+    const LetGoWordsCase& c = GetParam();
+    const QString words = datafile::letGoWords("/shop/data/Stock.db", c.letGo);
+    EXPECT_TRUE(words.contains(QString::fromUtf8(c.says))) << words.toStdString();
+    EXPECT_FALSE(words.contains(QString::fromUtf8(c.never))) << words.toStdString();
+    EXPECT_EQ(words.contains("could neither lock the file now in its place nor move its log out of the way"),
+              c.letGo.unguarded)
+        << words.toStdString();
+}
+
+datafile::LetGo letGo(const QString& nowAt, bool stillOnDisk, bool copied, bool unguarded = false)
+{
+    datafile::LetGo l;
+    l.nowAt = nowAt;
+    l.stillOnDisk = stillOnDisk;
+    if (copied) l.copy = "/shop/Backup/k_20230814180709-moved.db";
+    else l.notCopied = "disk full";
+    l.unguarded = unguarded;
+    return l;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Held, LetGoWordsTest,
+    ::testing::Values(
+        LetGoWordsCase{"NameFound", letGo("/shop/elsewhere/kept.db", true, false),
+                       "is now /shop/elsewhere/kept.db. It could not be copied into", "is lost when"},
+        LetGoWordsCase{"StillOnDiskUnderAnotherName", letGo("", true, false),
+                       "is still on the disk under another name", "is lost when"},
+        LetGoWordsCase{"NoNameLeft", letGo("", false, false), "No name reaches the file it had open any more",
+                       "still on the disk"},
+        LetGoWordsCase{"CopiedButUnguarded", letGo("", false, true, true),
+                       "copied to /shop/Backup/k_20230814180709-moved.db", "is lost when"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
