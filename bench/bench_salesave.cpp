@@ -3,6 +3,7 @@
 // prepared once, in one transaction, in WAL mode and then in the rollback journal of a
 // shared folder. Each save's counter x_raw is its time over the raw writer's of the same
 // kind in the same mode (run the raw benchmark first: they are registered in order).
+#include "core/datafilewatch.h"
 #include "core/db.h"
 #include "largedata.h"
 #include "rawstatement.h"
@@ -307,4 +308,10 @@ const bool g_registered = benchdata::registerInEachJournal({
 
 }  // namespace
 
-int main(int argc, char** argv) { return benchdata::runOnLargeFile(argc, argv, g_db); }
+// The file is held as the program holds its data file: its watch runs beside the saves.
+int main(int argc, char** argv)
+{
+    const int status = benchdata::runOnLargeFile(argc, argv, g_db, [] { datafile::holdDataFile(g_db); });
+    datafile::releaseDataFile();
+    return status;
+}

@@ -1420,6 +1420,20 @@ protected:
         moveFile(file, away);
         moveFile(incoming, file);
     }
+    // File > Password, the password changed and OK pressed; whether the window asked.
+    static bool changePassword(frmMdiMain& main)
+    {
+        bool asked = false;
+        onNextModal<frmPassword>([&](frmPassword* w) {
+            asked = true;
+            QTest::keyClicks(w->txtPassword, "pa55");
+            QTest::keyClicks(w->txtNewPassword, "n3wpass");
+            QTest::keyClicks(w->txtConfirm, "n3wpass");
+            QTest::mouseClick(w->cmdOK, Qt::LeftButton);
+        });
+        main.menuEntry("mnuFilePassword")->trigger();
+        return asked;
+    }
 
     const QString file = path("data/Stock.db");
     const QString incoming = path("elsewhere/incoming.db");
@@ -1500,16 +1514,7 @@ TEST_P(MovedWritesTest, APasswordChangeInTheInstantAfterAReplaceIsSaidOnceByTheL
     frmMdiMain main;
     startThenReplace(main);
     if (HasFatalFailure()) return;
-    bool asked = false;
-    onNextModal<frmPassword>([&](frmPassword* w) {
-        asked = true;
-        QTest::keyClicks(w->txtPassword, "pa55");
-        QTest::keyClicks(w->txtNewPassword, "n3wpass");
-        QTest::keyClicks(w->txtConfirm, "n3wpass");
-        QTest::mouseClick(w->cmdOK, Qt::LeftButton);
-    });
-    main.menuEntry("mnuFilePassword")->trigger();
-    ASSERT_TRUE(asked);
+    ASSERT_TRUE(changePassword(main));
     EXPECT_TRUE(main.hasLetGo());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     ASSERT_EQ(messages.count(), 1) << messages.texts().join(" | ").toStdString();
@@ -1646,16 +1651,7 @@ TEST_P(LetGoMessageTest, StandsUntilItIsAnsweredAndThenTheProgramCloses)
     case LetGoBegun::ByARefusedPasswordChange: {
         showRealBoxes();
         replace();
-        bool asked = false;
-        onNextModal<frmPassword>([&](frmPassword* w) {
-            asked = true;
-            QTest::keyClicks(w->txtPassword, "pa55");
-            QTest::keyClicks(w->txtNewPassword, "n3wpass");
-            QTest::keyClicks(w->txtConfirm, "n3wpass");
-            QTest::mouseClick(w->cmdOK, Qt::LeftButton);
-        });
-        main.menuEntry("mnuFilePassword")->trigger();
-        EXPECT_TRUE(asked);
+        EXPECT_TRUE(changePassword(main));
         // The let-go closed the window only once its message was answered.
         EXPECT_TRUE(watch.answered);
         break;
