@@ -36,6 +36,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -88,7 +89,8 @@ inline void say(const QString& line)
 }
 
 // One command: "item NAME", "bill", "items", "busy" (a long task, until the next line),
-// "exit" (File > Exit). Each ends with "done ...".
+// "midsave" (a large save held open before its commit, until the next line), "exit"
+// (File > Exit). Each ends with "done ...".
 inline void runCommand(frmMdiMain& main, Input& input, const std::string& line)
 {
     const QString command = QString::fromStdString(line).trimmed();
@@ -113,6 +115,26 @@ inline void runCommand(frmMdiMain& main, Input& input, const std::string& line)
         say("busy");
         input.line(true);
         say("done busy");
+    } else if (verb == "midsave") {
+        // A save caught half-way, for a kill to land in: items MIDSAVE 1..2000 and a pass
+        // over every item in one transaction, with the page cache cut so small that SQLite
+        // writes pages out before the commit (the file's own pages too, their old bytes in
+        // a hot -journal; or frames of the -wal with no commit). The commit waits for the
+        // next line.
+        QSqlQuery q(g_cnnMain);
+        const QString cacheBefore = q.exec("PRAGMA cache_size") && q.next() ? q.value(0).toString() : "-2000";
+        q.exec("PRAGMA cache_size=1");
+        const bool begun = q.exec("BEGIN IMMEDIATE")
+                           && q.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                                     "INSERT INTO MItemMaster (Code, Name, ItemCode, Capacity) "
+                                     "SELECT 1000 + i, 'MIDSAVE ' || i, 'MS' || i, hex(randomblob(500)) FROM n")
+                           && q.exec("UPDATE MItemMaster SET ModelNo = 'MIDSAVE'");
+        say(begun ? QStringLiteral("midsave") : "midsave refused " + q.lastError().text());
+        input.line(true);
+        const bool committed = begun && q.exec("COMMIT");
+        if (begun && !committed) q.exec("ROLLBACK");
+        q.exec("PRAGMA cache_size=" + cacheBefore);
+        say(committed ? QStringLiteral("done midsave") : QStringLiteral("done midsave refused"));
     } else if (verb == "exit") {
         main.close();
     } else {
@@ -181,10 +203,26 @@ inline void runProgramCopyWhenAsked()
 // A copy of the program started in `folder`; what it says is read a line at a time.
 class Copy {
 public:
-    explicit Copy(const QString& folder)
+    // The user the copy runs as: the test's own, or "nobody" where the test runs as root
+    // (root opens any file for writing, so modes and owners would not bite).
+    enum class User { Test, Nobody };
+    static constexpr uid_t kNobody = 65534;
+    static bool runsAsNobody(User user) { return user == User::Nobody && geteuid() == 0; }
+
+    explicit Copy(const QString& folder, User user = User::Test)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(kFolderVariable, folder);
+        if (runsAsNobody(user)) {
+            // The test's home and runtime folder are root's: nobody's own are in its folder.
+            env.insert("HOME", folder);
+            env.remove("XDG_RUNTIME_DIR");
+            // Between fork and exec: only calls a signal handler may make; none of root's
+            // groups stays with the copy.
+            m_process.setChildProcessModifier([]() {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(127);
+            });
+        }
         m_process.setProcessEnvironment(env);
         m_process.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ProgramCopy.RunsWhenAsked"});
     }
@@ -199,7 +237,11 @@ public:
 
     // The copy's next line that starts with `what` (after "copy: "), every message on the
     // way kept in messages and answered; "" when none comes in time.
-    QString waitFor(const QString& what, int timeoutMs = 60000)
+    QString waitFor(const QString& what, int timeoutMs = 60000) { return waitForOneOf({what}, timeoutMs); }
+    // "running" once the copy runs, or its "exit N" where its start ended instead.
+    QString started(int timeoutMs = 60000) { return waitForOneOf({"running", "exit "}, timeoutMs); }
+    // The same for the first line that starts with any of `whats`.
+    QString waitForOneOf(const QStringList& whats, int timeoutMs = 60000)
     {
         QElapsedTimer timer;
         timer.start();
@@ -210,9 +252,11 @@ public:
                 const QString said = line.mid(int(std::strlen(kPrefix)));
                 if (said.startsWith("message ")) {
                     messages << said.mid(8);
-                    if (what != "message") send("ok");
+                    if (!whats.contains("message")) send("ok");
                 }
-                if (said.startsWith(what)) return said;
+                if (said.startsWith("exit ")) m_exitSaid = said;
+                for (const QString& what : whats)
+                    if (said.startsWith(what)) return said;
             }
             const qint64 left = timeoutMs - timer.elapsed();
             if (left <= 0 || (!m_process.waitForReadyRead(int(left)) && m_process.state() == QProcess::NotRunning
@@ -231,11 +275,15 @@ public:
     // The exit status once the copy has ended, -1 when it does not end in time.
     int exitStatus()
     {
-        const QString exit = waitFor("exit ");
+        const QString exit = m_exitSaid.isEmpty() ? waitFor("exit ") : m_exitSaid;
         if (exit.isEmpty() || !m_process.waitForFinished(30000)) return -1;
         return m_process.exitCode();
     }
     qint64 pid() const { return m_process.processId(); }
+    // Stops the copy as SIGSTOP does (a debugger, a suspended session): none of its threads
+    // runs, nor looks, until it is resumed.
+    void stop() { EXPECT_EQ(::kill(pid_t(pid()), SIGSTOP), 0) << std::strerror(errno); }
+    void resume() { EXPECT_EQ(::kill(pid_t(pid()), SIGCONT), 0) << std::strerror(errno); }
     // Ends the copy at once, as a kill or a computer that stops does: nothing of it runs on.
     void kill()
     {
@@ -248,6 +296,7 @@ public:
 
 private:
     QProcess m_process;
+    QString m_exitSaid;  // the copy's "exit N" line, once read
 };
 
 // A program folder with the firm's data file (item 7, period 1) and a whole backup of it,
