@@ -282,6 +282,9 @@ struct Watch {
     // Where the held file's -wal and -shm went when the file at the path could not be
     // guarded ("" while they are at the path).
     std::string logsOut;
+    // The held file is in WAL: its log stays beside it between saves (a rollback journal
+    // lies at the path only while a save is under way).
+    bool wal = false;
     // The mark in the turn file, written by the thread.
     int turnFd = -1;
     int slot = -1;
@@ -415,9 +418,12 @@ void watchLoop(const std::shared_ptr<Watch>& w)
         if (w->stop) fresh.release();
         else if (guardAgain || !(w->guard.file == now)) std::swap(w->guard, fresh);
         fresh.release();
+        // Kept from the held file's log: under WAL, once its -wal is locked out or out of the
+        // path (another copy may have moved it); under the rollback journal, once the file
+        // there is locked, so that no journal at the path is rolled back into it.
         const GuardKind k = w->guard.kind;
-        w->unguarded = there && moved && w->logsOut.empty() && k != GuardKind::Write && k != GuardKind::Others
-                       && (k != GuardKind::Read || walAtPath);
+        const bool kept = k == GuardKind::Write || k == GuardKind::Others || (w->wal ? !walAtPath : k == GuardKind::Read);
+        w->unguarded = there && moved && !kept;
         w->looking = false;
         w->changed.notify_all();
         next = std::chrono::steady_clock::now() + kLookEvery;
@@ -544,6 +550,7 @@ void holdDataFile(const QSqlDatabase& db)
     h.watch->held = h.identity;
     h.watch->turnFd = h.turnFd;
     h.watch->slot = h.slot;
+    h.watch->wal = ownLogsAt(h.file).wal >= 0;
     startNotices(*h.watch);
     h.thread = std::thread(watchLoop, h.watch);
 }

@@ -324,10 +324,10 @@ QString letGoWords(const QString& dataFile, const LetGo& letGo)
                      : QStringLiteral(" It could not be copied into %1."))
                     .arg(shownPath(programPath(QStringLiteral("Backup"))));
     if (letGo.unguarded)
-        held += QStringLiteral(" While it still had that file open, the program could neither lock the file now in its "
-                               "place nor move its log out of the way: another program that opened the file now in "
-                               "place meanwhile may have read that log as the file's own. Have SQLite's integrity "
-                               "check run on it before it is used.");
+        held += QStringLiteral(" While it still had that file open, the program could not keep other programs from "
+                               "its log beside the file now in place (it could neither lock that file nor move the log "
+                               "out of the way). Have SQLite's integrity check run on the file now in place before it "
+                               "is used.");
     const QFileInfo file(dataFile);
     return what.arg(shownPath(dataFile))
         + QStringLiteral(" This program has let go of the file it had open: nothing is saved from now on, and what a "

@@ -74,7 +74,7 @@ protected:
         }
     }
     // The first copy runs on, lets go with its one message, answered, and ends.
-    static void letFirstGo(Copy& a, First kind)
+    static void letFirstGo(Copy& a, First kind, bool saysUnguarded = false)
     {
         if (kind == First::Stopped) a.resume();
         // A save held open goes on to its commit, which the move refuses.
@@ -82,6 +82,9 @@ protected:
         const QString said = a.waitFor("message");
         ASSERT_FALSE(said.isEmpty()) << a.errors().toStdString();
         FirmFolderBase::expectLetGoWords(said);
+        EXPECT_EQ(said.contains("could not keep other programs from its log beside the file now in place"),
+                  saysUnguarded)
+            << said.toStdString();
         a.send("ok");
         EXPECT_EQ(a.exitStatus(), 0) << a.errors().toStdString();
         EXPECT_EQ(a.messages.size(), 1) << a.messages.join(" / ").toStdString();
@@ -237,6 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Journals, AnotherProgramInTheInstantTest,
 enum class Unwritable {
     OtherUsers,  // another user's (root's), mode 0644
     ReadOnly,    // the copy's user's own, mode 0444
+    Unreadable,  // another user's, mode 0000: not even a read lock can be had on it
 };
 
 struct UnwritableCase {
@@ -262,7 +266,7 @@ TEST_P(UnwritablePutBackTest, NothingTakesTheCopysLogForTheFilePutBack)
 {
     const UnwritableCase& c = GetParam();
     const bool root = geteuid() == 0;
-    if (c.how == Unwritable::OtherUsers && !root) GTEST_SKIP() << "runs as root only: the copies then run as nobody";
+    if (c.how != Unwritable::ReadOnly && !root) GTEST_SKIP() << "runs as root only: the copies then run as nobody";
     // Run as root, the copies run as nobody, in a folder of nobody's: root writes any file.
     const Copy::User user = Copy::User::Nobody;
     if (root) giveToNobody(dir.path());
@@ -276,7 +280,7 @@ TEST_P(UnwritablePutBackTest, NothingTakesTheCopysLogForTheFilePutBack)
         if (root) ASSERT_EQ(::chown(put.constData(), Copy::kNobody, Copy::kNobody), 0);
         ASSERT_EQ(::chmod(put.constData(), 0444), 0);
     } else {
-        ASSERT_EQ(::chmod(put.constData(), 0644), 0);
+        ASSERT_EQ(::chmod(put.constData(), c.how == Unwritable::Unreadable ? 0 : 0644), 0);
         struct stat st = {};
         ASSERT_EQ(::stat(put.constData(), &st), 0);
         ASSERT_EQ(st.st_uid, uid_t(0));
@@ -310,7 +314,9 @@ TEST_P(UnwritablePutBackTest, NothingTakesTheCopysLogForTheFilePutBack)
         }
     }
 
-    letFirstGo(a, c.first);
+    // Under the rollback journal nothing keeps a journal at the path from a file that can
+    // be neither written nor read here: the let-go says so. Under WAL the log left the path.
+    letFirstGo(a, c.first, c.rollback && c.how == Unwritable::Unreadable);
     EXPECT_EQ(pragmaOn(file, "integrity_check"), "ok");
     EXPECT_EQ(items(file), "ITEM 7");
     EXPECT_EQ(valueOn(file, kBills), "");
@@ -334,7 +340,10 @@ INSTANTIATE_TEST_SUITE_P(Journals, UnwritablePutBackTest,
                                            UnwritableCase{"RollbackOtherUsersMidSave", true, Unwritable::OtherUsers,
                                                           First::MidSave},
                                            UnwritableCase{"RollbackReadOnlyMidSave", true, Unwritable::ReadOnly,
-                                                          First::MidSave}),
+                                                          First::MidSave},
+                                           UnwritableCase{"WalUnreadableBusy", false, Unwritable::Unreadable, First::Busy},
+                                           UnwritableCase{"RollbackUnreadableIdle", true, Unwritable::Unreadable,
+                                                          First::Idle}),
                          caseName<UnwritableCase>);
 
 }  // namespace

@@ -212,7 +212,7 @@ TEST_P(LetGoWordsTest, SayWhereTheFileHeldIsAndWhatMayBeLost)
     const QString words = datafile::letGoWords("/shop/data/Stock.db", c.letGo);
     EXPECT_TRUE(words.contains(QString::fromUtf8(c.says))) << words.toStdString();
     EXPECT_FALSE(words.contains(QString::fromUtf8(c.never))) << words.toStdString();
-    EXPECT_EQ(words.contains("could neither lock the file now in its place nor move its log out of the way"),
+    EXPECT_EQ(words.contains("could not keep other programs from its log beside the file now in place"),
               c.letGo.unguarded)
         << words.toStdString();
 }
