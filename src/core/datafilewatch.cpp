@@ -346,10 +346,8 @@ void waitForLook(Watch& w, std::unique_lock<std::mutex>& lock, std::chrono::stea
 
 // The mark the look writes: which log at the path is the held file's, read through
 // SQLite's own descriptors (so it is that file's, not one another program made there).
-MovedMark markNow(const Watch& w)
+MovedMark markOf(const OwnLogs& own)
 {
-    if (!w.logsOut.empty()) return markOf(kLogsMovedOut, {});
-    const OwnLogs own = ownLogsAt(QFile::decodeName(QByteArray::fromStdString(w.path)));
     LogStamp stamp;
     if (own.wal >= 0) stamp = stampThrough(own.wal, LogStamp::Wal);
     if (stamp.kind == LogStamp::None && own.journal >= 0) stamp = stampThrough(own.journal, LogStamp::Journal);
@@ -380,28 +378,27 @@ void watchLoop(const std::shared_ptr<Watch>& w)
         const bool there = ::stat(w->path.c_str(), &st) == 0;
         const FileIdentity now = there ? identityOf(st) : FileIdentity{};
         const bool moved = !(now == w->held);
-        // The mark first: a copy killed from the moment its guard shows leaves the proof
-        // that the log at the path is its file's.
-        if (moved && !w->stop) writeMark(*w, markNow(*w));
+        // The held file's own logs at the path, and the mark first: a copy killed from the
+        // moment its guard shows leaves the proof that the log at the path is its file's.
+        const OwnLogs own = moved && w->logsOut.empty() ? ownLogsAt(QFile::decodeName(QByteArray::fromStdString(w->path)))
+                                                        : OwnLogs();
+        bool walAtPath = own.wal >= 0 || own.shm >= 0;
+        if (moved && !w->stop) writeMark(*w, w->logsOut.empty() ? markOf(own) : markOf(kLogsMovedOut, {}));
         Guard fresh;
         const bool guardAgain = there && moved && !(now == guarded);
         if (guardAgain) fresh = guardFileAt(w->path, w->held);
-        // The held file's -wal and -shm, while they are at the path (WAL).
-        bool walAtPath = false;
-        if (there && moved && w->logsOut.empty()) {
-            const OwnLogs own = ownLogsAt(QFile::decodeName(QByteArray::fromStdString(w->path)));
-            walAtPath = own.wal >= 0 || own.shm >= 0;
-        }
         // A read lock keeps no reader from a -wal: where the file there cannot be locked
         // for writing, the held file's -wal and -shm leave the path.
         if (guardAgain && walAtPath && fresh.kind != GuardKind::Write && fresh.kind != GuardKind::Others) {
             const std::string out = moveLogsOut(w->path);
-            const std::lock_guard<std::mutex> relock(w->mutex);
-            w->logsOut = out;
+            {
+                const std::lock_guard<std::mutex> relock(w->mutex);
+                w->logsOut = out;
+            }
             walAtPath = out.empty();
+            if (!out.empty() && !w->stop) writeMark(*w, markOf(kLogsMovedOut, {}));
         }
         if (moved && !w->stop) {
-            writeMark(*w, markNow(*w));
             // Once moved, every write into the folder is a look: the mark follows the log.
             if (w->notices >= 0 && w->folderWatch >= 0 && !w->watchingWrites) {
                 const std::string folder = w->path.substr(0, w->path.rfind('/'));
