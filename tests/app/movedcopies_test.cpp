@@ -365,7 +365,9 @@ struct KeptCase {
     const char* name;
     bool rollback;
     bool renamedOver;
-    bool linked = false;  // a second name (a hard link) still reaches the file held
+    // A second name (a hard link) still reaches the file held: beside the program's
+    // folder, where the let-go finds it, or in a folder of its own elsewhere on the disk.
+    enum { None, Near, Far } linked = None;
     friend void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -377,8 +379,10 @@ TEST_P(LetGoKeepsTest, WhatItsCopySavedIsWhereItsMessageSaysAndNoBackupOfThePutB
     Copy a(dir.path());
     saveThenMaybeBusy(a, false);
     if (HasFatalFailure()) return;
-    if (c.linked)
-        ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(path("elsewhere/kept.db")).constData()), 0);
+    QTemporaryDir far;
+    const QString linkedAs = c.linked == KeptCase::Far ? far.filePath("kept.db") : path("elsewhere/kept.db");
+    if (c.linked != KeptCase::None)
+        ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(linkedAs).constData()), 0);
     if (c.renamedOver) {
         ASSERT_TRUE(QFile::copy(backup, path("data/Stock.db.sync")));
         ASSERT_EQ(::rename(QFile::encodeName(path("data/Stock.db.sync")).constData(), QFile::encodeName(file).constData()), 0);
@@ -403,8 +407,10 @@ TEST_P(LetGoKeepsTest, WhatItsCopySavedIsWhereItsMessageSaysAndNoBackupOfThePutB
     EXPECT_EQ(pragmaOn(copy, "integrity_check"), "ok");
     EXPECT_TRUE(said.contains("Everything saved into it was copied to " + copy + ", the newest whole backup."))
         << said.toStdString();
-    if (c.linked)
-        EXPECT_TRUE(said.contains("is now " + path("elsewhere/kept.db"))) << said.toStdString();
+    if (c.linked == KeptCase::Near)
+        EXPECT_TRUE(said.contains("is now " + linkedAs)) << said.toStdString();
+    else if (c.linked == KeptCase::Far)
+        EXPECT_TRUE(said.contains("is still on the disk under another name")) << said.toStdString();
     else if (c.renamedOver)
         EXPECT_TRUE(said.contains("No name reaches the file it had open any more")) << said.toStdString();
     else
@@ -425,7 +431,8 @@ INSTANTIATE_TEST_SUITE_P(Journals, LetGoKeepsTest,
                          ::testing::Values(KeptCase{"WalMovedAway", false, false}, KeptCase{"WalRenamedOver", false, true},
                                            KeptCase{"RollbackMovedAway", true, false},
                                            KeptCase{"RollbackRenamedOver", true, true},
-                                           KeptCase{"WalRenamedOverALinkedFile", false, true, true}),
+                                           KeptCase{"WalRenamedOverALinkedFile", false, true, KeptCase::Near},
+                                           KeptCase{"WalRenamedOverAFileLinkedFarAway", false, true, KeptCase::Far}),
                          caseName<KeptCase>);
 
 }  // namespace
