@@ -478,15 +478,16 @@ void removeLogsOut(const QString& folder, const QString& name)
     QDir().rmdir(folder);
 }
 
-// The notes of copies of this computer that ended: whatever log they left at the path
-// has just been taken up by the open (or set aside before it).
+// The notes of copies that ended, on this computer or another one on a share (its
+// lock goes with it there too): whatever log they left at the path has just been taken
+// up by the open (or set aside before it), and a mark kept would speak of a log gone.
 void clearEndedNotes(int fd)
 {
-    char host[40];
-    thisHost(host);
     for (int slot = 0; slot < kSlots; ++slot) {
         Note note = {};
-        if (pread(fd, &note, sizeof note, slotAt(slot)) != ssize_t(sizeof note) || !isOurs(note, host)) continue;
+        if (pread(fd, &note, sizeof note, slotAt(slot)) != ssize_t(sizeof note)
+            || std::memcmp(note.mark, kMark, sizeof kMark) != 0)
+            continue;
         if (!lockSlot(fd, slot, F_WRLCK)) continue;
         clearSlot(fd, slot);
         lockSlot(fd, slot, F_UNLCK);
