@@ -110,6 +110,20 @@ QString stampText(const LogStamp& s)
         + QString::fromLatin1(QByteArray(s.bytes.data(), int(s.bytes.size())).toHex());
 }
 
+QString ownLogWithoutFileWords(const QString& file)
+{
+    const QFileInfo info(file);
+    return QStringLiteral("There is no data file %1, but its log (%2) lies in its folder: it holds the latest saves "
+                          "of that data file, which was moved away or deleted before they were written into it. Put "
+                          "the data file back in %3 as %4 and start the program again: it opens with everything saved "
+                          "into it. A new data file, or a backup put there, would take that log for its own and be "
+                          "damaged, so the program was not started, and nothing was moved or written.\rTo start "
+                          "without that file, first move the log out of the folder, as the README says under \"A "
+                          "damaged data file\".")
+               .arg(shownPath(file), logNames(file), shownPath(info.absolutePath()), info.fileName())
+        + kHelperLine + QStringLiteral("no file at the path, log %1, noted by no copy").arg(stampText(logStampAt(file)));
+}
+
 }  // namespace
 
 BeforeOpening lookBeforeOpening(const QString& dataFile)
@@ -142,39 +156,39 @@ BeforeOpening lookBeforeOpening(const QString& dataFile)
                 QString()};
     if (!logAt(file)) return {};
 
-    const HeldNote* ended = nullptr;  // the note of a copy that ended holding another file
-
-    if (!here.exists) {
-        // No file, yet a running program has a log here open: the log of a file moved away.
+    // No file, yet a running program has a log here open: the log of a file moved away.
+    if (!here.exists)
         if (const qint64 holder = liveLogHolder(file); holder != 0)
             return {refusedWords(file, QStringLiteral("process %1 holds %2-shm and no file is at the path")
                                            .arg(holder)
                                            .arg(shownPath(file))),
                     QString()};
-    } else {
-        // The log is this file's own, to be taken up as SQLite does (a crash, a folder
-        // copied, a file rewritten under a new inode), unless a copy that ended marked
-        // that a log at the path was its moved file's: set aside only where this is that
-        // very log, and refused where it may be another.
-        const LogStamp found = logStampAt(file);
-        if (found.kind == LogStamp::None) return {};
-        const HeldNote* claim = nullptr;
-        for (const HeldNote& n : notes) {
-            if (n.running || !n.sawMove || n.logsMovedOut) continue;
-            // Its file is back at the path: the log is that file's own.
-            if (n.thisComputer && n.file == here) continue;
-            if (n.log == found) ended = &n;
-            claim = &n;
-        }
-        if (!claim) return {};
-        if (!ended)
-            return {unprovenWords(file, QStringLiteral("process %1 ended holding the file of %2 and noted log %3; at "
-                                                       "the path is %4 with log %5")
-                                            .arg(claim->process)
-                                            .arg(identityText(claim->file), stampText(claim->log),
-                                                 identityText(here), stampText(found))),
-                    QString()};
+
+    // The log is the data file's own, to be taken up as SQLite does (a crash, a folder
+    // copied, a file rewritten under a new inode), unless a copy that ended marked that a
+    // log at the path was its moved file's: set aside only where this is that very log,
+    // and refused where it may be another. With no file at the path, a log of its own
+    // waits for the file to be put back.
+    const LogStamp found = logStampAt(file);
+    if (found.kind == LogStamp::None) return {};
+    const HeldNote* ended = nullptr;  // the note of a copy that ended holding the file this log is of
+    const HeldNote* claim = nullptr;
+    for (const HeldNote& n : notes) {
+        if (n.running || !n.sawMove || n.logsMovedOut) continue;
+        // Its file is back at the path: the log is that file's own.
+        if (here.exists && n.thisComputer && n.file == here) continue;
+        if (n.log == found) ended = &n;
+        claim = &n;
     }
+    if (!claim && here.exists) return {};
+    if (!claim) return {ownLogWithoutFileWords(file), QString()};
+    if (!ended)
+        return {unprovenWords(file, QStringLiteral("process %1 ended holding the file of %2 and noted log %3; at the "
+                                                   "path is %4 with log %5")
+                                        .arg(claim->process)
+                                        .arg(identityText(claim->file), stampText(claim->log), identityText(here),
+                                             stampText(found))),
+                QString()};
 
     QStringList names;
     QString folder;

@@ -303,6 +303,18 @@ TEST_P(NothingInPlaceTest, NoNewDataFileTakesUpTheLogOfTheFileMovedAway)
     saveThenMaybeBusy(a, true);
     if (HasFatalFailure()) return;
     ASSERT_EQ(::rename(QFile::encodeName(file).constData(), QFile::encodeName(path("elsewhere/Stock.db")).constData()), 0);
+    if (c.killed && c.turns == Turns::Kept) {
+        // Killed once its watch has noted that the log at the path is the moved file's.
+        QElapsedTimer waited;
+        waited.start();
+        const auto noted = [&]() {
+            for (const datafile::HeldNote& n : datafile::heldNotes(file))
+                if (n.process == a.pid() && n.sawMove && n.log.kind == datafile::LogStamp::Wal) return true;
+            return false;
+        };
+        while (!noted() && waited.elapsed() < kOutcomeWaitMs) QThread::msleep(20);
+        ASSERT_TRUE(noted());
+    }
     if (c.turns == Turns::Deleted) ASSERT_TRUE(QFile::remove(file + "-turns"));
     if (c.killed) a.kill();
     const QByteArray log = fileBytes(file + "-wal");
@@ -332,8 +344,31 @@ TEST_P(NothingInPlaceTest, NoNewDataFileTakesUpTheLogOfTheFileMovedAway)
         EXPECT_EQ(items(path("elsewhere/Stock.db")), "ITEM 7,ABRAND");
         return;
     }
-    // After a copy that ended, the log is set aside and said so before the New Data File
-    // window (cancelled here); with the file moved away it still holds that copy's saves.
+    if (c.turns == Turns::Deleted) {
+        // What the copy noted went with the turn file: nothing tells that log from the
+        // moved file's own, so it stays where it is, and the start says to put the file
+        // back; put back, the file opens with everything the copy saved.
+        EXPECT_EQ(b.exitStatus(), 1) << b.errors().toStdString();
+        ASSERT_EQ(b.messages.size(), 1) << b.messages.join(" / ").toStdString();
+        EXPECT_TRUE(b.messages.first().startsWith("There is no data file " + file + ", but its log (Stock.db-wal, "
+                                                  "Stock.db-shm) lies in its folder"))
+            << b.messages.first().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(file));
+        EXPECT_TRUE(fileBytes(file + "-wal") == log) << "the log changed";
+        ASSERT_EQ(::rename(QFile::encodeName(path("elsewhere/Stock.db")).constData(), QFile::encodeName(file).constData()),
+                  0);
+        Copy put(dir.path());
+        ASSERT_FALSE(put.waitFor("running").isEmpty()) << put.errors().toStdString() << put.messages.join(" / ").toStdString();
+        EXPECT_EQ(put.run("items"), "ITEM 7,ABRAND");
+        put.send("exit");
+        EXPECT_EQ(put.exitStatus(), 0);
+        EXPECT_TRUE(put.messages.isEmpty()) << put.messages.join(" / ").toStdString();
+        EXPECT_EQ(pragmaOn(file, "integrity_check"), "ok");
+        return;
+    }
+    // After a copy that ended having noted the log as its file's, the log is set aside and
+    // said so before the New Data File window (cancelled here); with the file moved away it
+    // still holds that copy's saves.
     EXPECT_EQ(b.exitStatus(), 0) << b.errors().toStdString();
     ASSERT_GE(b.messages.size(), 1) << b.messages.join(" / ").toStdString();
     EXPECT_TRUE(b.messages.first().startsWith("There is no data file " + file + ", but the log of one "
