@@ -13,34 +13,6 @@ namespace {
 
 using namespace programcopy;
 
-const char kItems[] = "SELECT group_concat(Name) FROM (SELECT Name FROM MItemMaster ORDER BY Code)";
-const char kBills[] = "SELECT group_concat(Name) FROM (SELECT Name FROM SalesMain ORDER BY Code)";
-
-// What another SQLite program (a database browser, `sqlite3`) reads from a file, through
-// one connection: each statement's first value, in turn, or "locked" where SQLite refuses
-// it as locked (the statements after it are not run).
-QStringList asAnotherProgram(const QString& f, const QStringList& statements)
-{
-    sqlite3* h = nullptr;
-    QStringList read;
-    if (sqlite3_open_v2(QFile::encodeName(f).constData(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        for (const QString& statement : statements) {
-            sqlite3_stmt* st = nullptr;
-            int rc = sqlite3_prepare_v2(h, statement.toUtf8().constData(), -1, &st, nullptr);
-            if (rc == SQLITE_OK) rc = sqlite3_step(st);
-            const bool locked = (rc & 0xff) == SQLITE_BUSY;
-            if (rc == SQLITE_ROW) read << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-            else read << (locked ? QStringLiteral("locked") : QString::fromUtf8(sqlite3_errmsg(h)));
-            sqlite3_finalize(st);
-            if (locked) break;
-        }
-    } else {
-        read << QString::fromUtf8(sqlite3_errmsg(h));
-    }
-    sqlite3_close(h);
-    return read;
-}
-
 const QString kRefusedBeside = QStringLiteral("Another copy of the program on this computer still works on the data file ");
 
 // The copy that held the data file when the backup was put back, once it has saved

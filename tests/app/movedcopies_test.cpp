@@ -3,9 +3,6 @@
 // own (tests/app/programcopy.h).
 #include "programcopy.h"
 
-#include "core/datafilewatch.h"
-#include "support/outcomewait.h"
-
 namespace {
 
 using namespace programcopy;
@@ -43,25 +40,8 @@ TEST_P(MovedCopiesTest, TwoCopiesOnOneWholeFileKeepAndSeeEachOthersSaves)
     EXPECT_EQ(pragmaOn(file, "integrity_check"), "ok");
 }
 
-// What another SQLite program (a database browser, `sqlite3`) reads from a file: the
-// statement's first value, or "locked" where SQLite refuses it as locked.
-QString readAsAnotherProgram(const QString& f, const char* statement)
-{
-    sqlite3* h = nullptr;
-    QString read;
-    if (sqlite3_open_v2(QFile::encodeName(f).constData(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        int rc = sqlite3_prepare_v2(h, statement, -1, &st, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_step(st);
-        if (rc == SQLITE_ROW) read = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        else read = (rc & 0xff) == SQLITE_BUSY ? QStringLiteral("locked") : QString::fromUtf8(sqlite3_errmsg(h));
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(h);
-    return read;
-}
-
-const char kItems[] = "SELECT group_concat(Name) FROM (SELECT Name FROM MItemMaster ORDER BY Code)";
+// What another SQLite program reads from a file: the statement's first value, or "locked".
+QString readAsAnotherProgram(const QString& f, const char* statement) { return asAnotherProgram(f, {statement}).value(0); }
 
 // The files in Backup/, by name.
 QStringList backupsIn(const QString& folder) { return QDir(folder + "/Backup").entryList(QDir::Files, QDir::Name); }
@@ -239,10 +219,7 @@ TEST_P(KilledCopyTest, TheNextStartNeverTakesUpItsLogAndKeepsIt)
     // Killed once its watch has seen the move (its guard shows): what the copy noted then
     // proves the log at the path is the moved file's. Killed before, nothing tells that
     // log from the file's own, and it is taken up as after any crash.
-    QElapsedTimer waited;
-    waited.start();
-    while (datafile::guardingProcess(file) != a.pid() && waited.elapsed() < kOutcomeWaitMs) QThread::msleep(20);
-    ASSERT_EQ(datafile::guardingProcess(file), a.pid());
+    ASSERT_TRUE(waitForGuardBy(a));
     a.kill();
     const bool logLeft = QFileInfo(file + "-wal").size() > 0;
     EXPECT_EQ(logLeft, !c.rollback);

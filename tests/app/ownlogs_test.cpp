@@ -195,10 +195,7 @@ TEST_P(MarkedLogReplacedTest, OnlyTheLogTheCopyMarkedIsSetAsideAnyOtherRefusesTh
     putBackupBack();
     // The look that sees the file put back guards it, and marks the copy's note; one more
     // look after that.
-    QElapsedTimer waited;
-    waited.start();
-    while (datafile::guardingProcess(file) != a.pid() && waited.elapsed() < kOutcomeWaitMs) QThread::msleep(50);
-    ASSERT_EQ(datafile::guardingProcess(file), a.pid());
+    ASSERT_TRUE(waitForGuardBy(a));
     QThread::sleep(2);
     a.kill();
 

@@ -10,6 +10,7 @@
 #include "app/ui/mainwindow.h"
 #include "app/ui/startup.h"
 #include "core/clock.h"
+#include "core/datafilewatch.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/paths.h"
@@ -17,6 +18,7 @@
 #include "masters/itemstore.h"
 #include "support/counterbill.h"
 #include "support/datafilefaults.h"
+#include "support/outcomewait.h"
 #include "support/params.h"
 
 #include <QCoreApplication>
@@ -200,6 +202,35 @@ inline void runProgramCopyWhenAsked()
 
 // ---- The tests that start copies
 
+inline const char kItems[] = "SELECT group_concat(Name) FROM (SELECT Name FROM MItemMaster ORDER BY Code)";
+inline const char kBills[] = "SELECT group_concat(Name) FROM (SELECT Name FROM SalesMain ORDER BY Code)";
+
+// What another SQLite program (a database browser, `sqlite3`) reads from a file, through
+// one connection: each statement's first value, in turn, or "locked" where SQLite refuses
+// it as locked (the statements after it are not run).
+inline QStringList asAnotherProgram(const QString& f, const QStringList& statements)
+{
+    sqlite3* h = nullptr;
+    QStringList read;
+    if (sqlite3_open_v2(QFile::encodeName(f).constData(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        for (const QString& statement : statements) {
+            sqlite3_stmt* st = nullptr;
+            int rc = sqlite3_prepare_v2(h, statement.toUtf8().constData(), -1, &st, nullptr);
+            if (rc == SQLITE_OK) rc = sqlite3_step(st);
+            const bool locked = (rc & 0xff) == SQLITE_BUSY;
+            if (rc == SQLITE_ROW) read << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            else read << (locked ? QStringLiteral("locked") : QString::fromUtf8(sqlite3_errmsg(h)));
+            sqlite3_finalize(st);
+            if (locked) break;
+        }
+    } else {
+        read << QString::fromUtf8(sqlite3_errmsg(h));
+    }
+    sqlite3_close(h);
+    return read;
+}
+
+
 // A copy of the program started in `folder`; what it says is read a line at a time.
 class Copy {
 public:
@@ -340,6 +371,15 @@ protected:
         if (!busy) return;
         copy.send("busy");
         ASSERT_FALSE(copy.waitFor("busy").isEmpty());
+    }
+    // Until the copy's watch has seen the move and guards the file now at the path (so it
+    // has noted, too, that the log at the path is the moved file's); false when it does not.
+    bool waitForGuardBy(const Copy& copy) const
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (datafile::guardingProcess(file) != copy.pid() && waited.elapsed() < kOutcomeWaitMs) QThread::msleep(20);
+        return datafile::guardingProcess(file) == copy.pid();
     }
     QString items(const QString& f) const
     {
