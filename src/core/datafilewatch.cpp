@@ -14,11 +14,11 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
 #include <poll.h>
+#include <string>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
-#include <mutex>
-#include <string>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -89,7 +89,6 @@ void clearSlot(int fd, int slot)
     written = pwrite(fd, &unmarked, sizeof unmarked, movedMarkAt(slot));
 }
 
-
 void thisHost(char (&host)[40])
 {
     std::memset(host, 0, sizeof host);
@@ -140,9 +139,6 @@ struct flock conflictingLock(int fd, short type, off_t start, off_t len)
     return fl;
 }
 
-FileIdentity identityOf(const struct stat& st) { return {true, quint64(st.st_dev), quint64(st.st_ino)}; }
-
-
 // How the watch keeps every other opener from the held file's log while another file is
 // at the path.
 enum class GuardKind {
@@ -165,12 +161,14 @@ struct Guard {
     }
 };
 
-// Whether another guard holds the file behind `fd` (its mark, or one byte of the range).
-bool othersGuard(int fd)
+// The process of a guard on the file behind `fd` (its mark; -1 for one byte of the
+// range without a mark), 0 for none.
+qint64 guardOn(int fd)
 {
-    if (conflictingLock(fd, F_WRLCK, kGuardMarks, kProcessIds).l_type != F_UNLCK) return true;
+    const struct flock mark = conflictingLock(fd, F_WRLCK, kGuardMarks, kProcessIds);
+    if (mark.l_type != F_UNLCK) return qint64(mark.l_start - kGuardMarks);
     const struct flock reader = conflictingLock(fd, F_RDLCK, kSharedFirst, kSharedSize);
-    return reader.l_type == F_WRLCK && reader.l_len == 1;
+    return reader.l_type == F_WRLCK && reader.l_len == 1 ? -1 : 0;
 }
 
 Guard writeGuard(Guard g)
@@ -200,7 +198,7 @@ Guard readGuard(Guard g)
         g.kind = GuardKind::Read;
         return g;
     }
-    const bool others = othersGuard(g.fd);
+    const bool others = guardOn(g.fd) != 0;
     const FileIdentity file = g.file;
     g.release();
     if (others) {
@@ -496,6 +494,8 @@ void clearEndedNotes(int fd)
 
 }  // namespace
 
+FileIdentity identityOf(const struct stat& st) { return {true, quint64(st.st_dev), quint64(st.st_ino)}; }
+
 bool logAt(const QString& file)
 {
     return QFileInfo(file + QStringLiteral("-wal")).size() > 0 || QFileInfo(file + QStringLiteral("-journal")).size() > 0;
@@ -653,14 +653,7 @@ qint64 guardingProcess(const QString& dataFile)
     // A plain descriptor: a start asks before anything of this program has the file open.
     const int fd = ::open(QFile::encodeName(dataFile).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return 0;
-    qint64 pid = 0;
-    const struct flock mark = conflictingLock(fd, F_WRLCK, kGuardMarks, kProcessIds);
-    if (mark.l_type != F_UNLCK) {
-        pid = qint64(mark.l_start - kGuardMarks);
-    } else {
-        const struct flock reader = conflictingLock(fd, F_RDLCK, kSharedFirst, kSharedSize);
-        if (reader.l_type == F_WRLCK && reader.l_len == 1) pid = -1;
-    }
+    const qint64 pid = guardOn(fd);
     ::close(fd);
     return pid;
 }

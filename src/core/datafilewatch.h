@@ -17,6 +17,8 @@
 #include <QVector>
 #include <array>
 
+struct stat;
+
 namespace datafile {
 
 // A file as the file system knows it; `exists` false where no file is at the path.
@@ -30,6 +32,8 @@ struct FileIdentity {
     }
 };
 FileIdentity identityAt(const QString& path);
+// The same of what stat() or fstat() gave.
+FileIdentity identityOf(const struct stat& st);
 
 // A log as its header names it: what identifies a log after a crash, when a device and
 // inode no longer prove which file's it is. `kind` None where no log SQLite would play.

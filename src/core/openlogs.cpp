@@ -46,8 +46,6 @@ LogStamp stampOfFile(const QString& log, LogStamp::Kind kind)
     return stampOf(h, n, kind);
 }
 
-FileIdentity identityOf(const struct stat& st) { return {true, quint64(st.st_dev), quint64(st.st_ino)}; }
-
 // The logs at the path, as the file system knows them.
 struct LogFiles {
     FileIdentity wal, shm, journal;

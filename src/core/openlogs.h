@@ -8,8 +8,8 @@
 #include "core/datafilewatch.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
-#include <array>
 
 namespace datafile {
 
@@ -23,7 +23,6 @@ struct OwnLogs {
     int wal = -1;
     int shm = -1;
     int journal = -1;
-    bool any() const { return wal >= 0 || shm >= 0 || journal >= 0; }
 };
 OwnLogs ownLogsAt(const QString& file);
 
