@@ -111,7 +111,7 @@ StepResult openMainConnection(const QString& file)
     if (!found.refused.isEmpty()) return StepResult::failure(kErrHeldBeforeMove, found.refused);
     const auto failed = [&](const QString& description) {
         StepResult r = StepResult::failure(db::kErrGeneral, datafile::cannotOpenWords(file, description));
-        r.notice = found.setAside;
+        r.notice = found.notice;
         return r;
     };
     QSqlDatabase d;
@@ -130,7 +130,7 @@ StepResult openMainConnection(const QString& file)
     g_cnnMain = d;
     datafile::holdDataFile(d);
     StepResult opened;
-    opened.notice = found.setAside;
+    opened.notice = found.notice;
     return opened;
 }
 

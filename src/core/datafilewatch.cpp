@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -16,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <poll.h>
+#include <sqlite3.h>
 #include <string>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
@@ -79,6 +82,17 @@ MovedMark markOf(quint32 kind, const LogStamp& stamp)
     m.kind = kind;
     std::memcpy(m.stamp, stamp.bytes.data(), sizeof m.stamp);
     return m;
+}
+
+// The log a mark claims as the held file's; kind None where it claims none (it saw the
+// move with none of its own logs at the path, or moved them out of it).
+LogStamp claimOf(const MovedMark& m)
+{
+    LogStamp s;
+    if (!isMark(m) || (m.kind != LogStamp::Wal && m.kind != LogStamp::Journal)) return s;
+    s.kind = m.kind;
+    std::memcpy(s.bytes.data(), m.stamp, sizeof m.stamp);
+    return s;
 }
 
 void clearSlot(int fd, int slot)
@@ -236,29 +250,52 @@ Guard guardFileAt(const std::string& path, const FileIdentity& held)
     return writable ? writeGuard(g) : readGuard(g);
 }
 
-// Moves this program's -wal and -shm out of `path`'s folder into one of its own, where
-// nothing that opens the file now at the path finds them; SQLite goes on with them
-// through the descriptors it has. Both or neither: a -shm without its -wal (or the other
-// way round) beside another file is as harmful as both. The folder, "" when not moved.
-std::string moveLogsOut(const std::string& path)
+// This program's own -wal and -shm at the path, as the file system knows them: only those
+// are ever moved out of the way or removed; a log put at the path by another program (a
+// sync bringing a file with its own -wal) is that file's.
+struct OwnFiles {
+    FileIdentity wal, shm;
+};
+
+OwnFiles identitiesOf(const OwnLogs& own)
 {
-    const std::string folder = path + "-held-" + std::to_string(getpid());
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return std::string();
+    OwnFiles f;
+    struct stat st = {};
+    if (own.wal >= 0 && fstat(own.wal, &st) == 0) f.wal = identityOf(st);
+    if (own.shm >= 0 && fstat(own.shm, &st) == 0) f.shm = identityOf(st);
+    return f;
+}
+
+// Moves this program's -wal and -shm out of `path`'s folder into one made new for them,
+// where nothing that opens the file now at the path finds them; SQLite goes on with them
+// through the descriptors it has. All of them or none: a -shm of this program's without
+// its -wal (or the other way round) beside another file is as harmful as both, and a
+// rename never takes the place of another file (an earlier copy's folder of the same
+// process number holds what that copy saved). The folder, "" when not moved.
+std::string moveLogsOut(const std::string& path, const OwnFiles& own)
+{
     const std::string name = path.substr(path.rfind('/') + 1);
-    const auto move = [&](const char* end, bool back) {
-        const std::string at = path + end, out = folder + '/' + name + end;
-        return back ? ::rename(out.c_str(), at.c_str()) == 0 : ::rename(at.c_str(), out.c_str()) == 0;
+    struct Log {
+        const char* end;
+        FileIdentity identity;
     };
-    if (!move("-shm", false)) {
-        ::rmdir(folder.c_str());
-        return std::string();
+    std::vector<Log> logs;
+    for (const Log& l : {Log{"-shm", own.shm}, Log{"-wal", own.wal}})
+        if (l.identity.exists && identityAt(QFile::decodeName(QByteArray::fromStdString(path + l.end))) == l.identity)
+            logs.push_back(l);
+    if (logs.empty()) return std::string();
+    int error = 0;
+    const std::string folder = makeNewFolder(path + "-held-" + std::to_string(getpid()), 0700, &error);
+    if (folder.empty()) return std::string();
+    std::vector<const Log*> moved;
+    for (const Log& l : logs) {
+        if (renameNoReplace((path + l.end).c_str(), (folder + '/' + name + l.end).c_str()) != 0) break;
+        moved.push_back(&l);
     }
-    if (!move("-wal", false)) {
-        move("-shm", true);
-        ::rmdir(folder.c_str());
-        return std::string();
-    }
-    return folder;
+    if (moved.size() == logs.size()) return folder;
+    for (const Log* l : moved) renameNoReplace((folder + '/' + name + l->end).c_str(), (path + l->end).c_str());
+    ::rmdir(folder.c_str());
+    return std::string();
 }
 
 // The watch's thread and what it shares with the program: a look asked, its answer, and
@@ -283,14 +320,24 @@ struct Watch {
     // The held file is in WAL: its log stays beside it between saves (a rollback journal
     // lies at the path only while a save is under way).
     bool wal = false;
-    // The mark in the turn file, written by the thread.
+    // What a look changes (the mark, the guard, the logs moved out, the folder's watch) is
+    // done under this, and only while `stop` is not set: once the release has it, no look
+    // changes anything any more.
+    std::timed_mutex act;
+    // The mark in the turn file, written by the thread; and this program's own logs at the
+    // path as last seen (once moved, SQLite's descriptors tell no more than that).
     int turnFd = -1;
     int slot = -1;
     MovedMark marked = {};
+    OwnFiles own;
     // The kernel's notice of a change in the data file's folder, and a wake for a look
-    // asked or the end: either ends the thread's wait at once.
+    // asked or the end: either ends the thread's wait at once. Where the folder itself
+    // goes (moved, deleted), the folder above it is watched until one is at the path again.
     int notices = -1;
     int folderWatch = -1;
+    int aboveWatch = -1;
+    FileIdentity watchedFolder;
+    bool folderGone = false;
     bool watchingWrites = false;
     int wake = -1;
     ~Watch()
@@ -310,13 +357,57 @@ struct Watch {
 constexpr std::chrono::milliseconds kLookEvery{1000};
 constexpr uint32_t kFolderChanges = IN_MOVED_TO | IN_MOVED_FROM | IN_CREATE | IN_DELETE | IN_MOVE_SELF | IN_DELETE_SELF;
 
+std::string folderOf(const std::string& path)
+{
+    const std::string folder = path.substr(0, path.rfind('/'));
+    return folder.empty() ? std::string("/") : folder;
+}
+
+// Watches the folder now at the data file's path (a new one where it was replaced); where
+// none is there, the folder above it, for the one put there.
+void watchFolder(Watch& w)
+{
+    if (w.notices < 0) return;
+    if (w.folderWatch >= 0) inotify_rm_watch(w.notices, w.folderWatch);
+    const std::string folder = folderOf(w.path);
+    w.folderWatch = inotify_add_watch(w.notices, folder.c_str(),
+                                      kFolderChanges | (w.watchingWrites ? IN_MODIFY : 0) | IN_ONLYDIR);
+    w.folderGone = false;
+    struct stat st = {};
+    w.watchedFolder = w.folderWatch >= 0 && ::stat(folder.c_str(), &st) == 0 ? identityOf(st) : FileIdentity{};
+    if (w.folderWatch >= 0 && w.aboveWatch >= 0) {
+        inotify_rm_watch(w.notices, w.aboveWatch);
+        w.aboveWatch = -1;
+    } else if (w.folderWatch < 0 && w.aboveWatch < 0) {
+        w.aboveWatch = inotify_add_watch(w.notices, folderOf(folder).c_str(), IN_CREATE | IN_MOVED_TO | IN_ONLYDIR);
+    }
+}
+
 void startNotices(Watch& w)
 {
     w.wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     w.notices = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (w.notices < 0) return;
-    const std::string folder = w.path.substr(0, w.path.rfind('/'));
-    w.folderWatch = inotify_add_watch(w.notices, folder.empty() ? "/" : folder.c_str(), kFolderChanges | IN_ONLYDIR);
+    watchFolder(w);
+}
+
+// Reads the notices waiting; true when there was one. A notice that the watched folder
+// itself went (moved, deleted) or that one came into the folder above asks for a new
+// watch of the folder at the path, taken by the next look.
+bool readNotices(Watch& w)
+{
+    bool notice = false;
+    alignas(struct inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(w.notices, buffer, sizeof buffer)) > 0;) {
+        notice = true;
+        for (ssize_t at = 0; at + ssize_t(sizeof(struct inotify_event)) <= n;) {
+            const auto* e = reinterpret_cast<const struct inotify_event*>(buffer + at);
+            if ((e->wd == w.folderWatch && (e->mask & (IN_MOVE_SELF | IN_DELETE_SELF | IN_IGNORED)))
+                || (e->wd == w.aboveWatch && w.aboveWatch >= 0) || (e->mask & IN_Q_OVERFLOW))
+                w.folderGone = true;
+            at += ssize_t(sizeof(struct inotify_event)) + e->len;
+        }
+    }
+    return notice;
 }
 
 // Waits for the next look: asked, a notice, or the time for one. Called and returns
@@ -333,29 +424,39 @@ void waitForLook(Watch& w, std::unique_lock<std::mutex>& lock, std::chrono::stea
             quint64 count = 0;
             [[maybe_unused]] const ssize_t r = ::read(w.wake, &count, sizeof count);
         }
-        bool notice = false;
-        char buffer[4096];
-        if (n > 0 && w.notices >= 0 && (fds[1].revents & POLLIN))
-            while (::read(w.notices, buffer, sizeof buffer) > 0) notice = true;
+        const bool notice = n > 0 && w.notices >= 0 && (fds[1].revents & POLLIN) && readNotices(w);
         lock.lock();
         if (notice) return;
     }
 }
 
-// The mark the look writes: which log at the path is the held file's, read through
-// SQLite's own descriptors (so it is that file's, not one another program made there).
-MovedMark markOf(const OwnLogs& own)
+// The mark a look writes once the held file has moved: which log at the path is that
+// file's, read through SQLite's own descriptors (so it is that file's, not one another
+// program made there). Where none of them is at the path it claims no log; but a claim
+// made before stays while that very log still lies at the path (the let-go's close has
+// closed SQLite's descriptors of a log it could not empty).
+MovedMark markFor(const Watch& w, const OwnLogs& own)
 {
     LogStamp stamp;
     if (own.wal >= 0) stamp = stampThrough(own.wal, LogStamp::Wal);
     if (stamp.kind == LogStamp::None && own.journal >= 0) stamp = stampThrough(own.journal, LogStamp::Journal);
-    return markOf(stamp.kind, stamp);
+    if (stamp.kind != LogStamp::None) return markOf(stamp.kind, stamp);
+    const LogStamp claimed = claimOf(w.marked);
+    if (claimed.kind != LogStamp::None && logStampAt(QFile::decodeName(QByteArray::fromStdString(w.path))) == claimed)
+        return w.marked;
+    return markOf(LogStamp::None, {});
 }
 
 void writeMark(Watch& w, const MovedMark& m)
 {
     if (w.turnFd < 0 || w.slot < 0 || std::memcmp(&m, &w.marked, sizeof m) == 0) return;
     if (pwrite(w.turnFd, &m, sizeof m, movedMarkAt(w.slot)) == ssize_t(sizeof m)) w.marked = m;
+}
+
+std::function<void(bool)>& lookHook()
+{
+    static std::function<void(bool)> hook;
+    return hook;
 }
 
 void watchLoop(const std::shared_ptr<Watch>& w)
@@ -376,37 +477,43 @@ void watchLoop(const std::shared_ptr<Watch>& w)
         const bool there = ::stat(w->path.c_str(), &st) == 0;
         const FileIdentity now = there ? identityOf(st) : FileIdentity{};
         const bool moved = !(now == w->held);
+        // The folder itself replaced or moved (its watch then hears nothing of the new one).
+        const FileIdentity folderNow = ::stat(folderOf(w->path).c_str(), &st) == 0 ? identityOf(st) : FileIdentity{};
         // The held file's own logs at the path, and the mark first: a copy killed from the
         // moment its guard shows leaves the proof that the log at the path is its file's.
-        const OwnLogs own = moved && w->logsOut.empty() ? ownLogsAt(QFile::decodeName(QByteArray::fromStdString(w->path)))
-                                                        : OwnLogs();
+        const bool ownAsked = w->logsOut.empty() && (moved || (w->wal && !w->own.wal.exists));
+        const OwnLogs own = ownAsked ? ownLogsAt(QFile::decodeName(QByteArray::fromStdString(w->path))) : OwnLogs();
+        if (lookHook()) lookHook()(moved);
         bool walAtPath = own.wal >= 0 || own.shm >= 0;
-        if (moved && !w->stop) writeMark(*w, w->logsOut.empty() ? markOf(own) : markOf(kLogsMovedOut, {}));
-        Guard fresh;
         const bool guardAgain = there && moved && !(now == guarded);
-        if (guardAgain) fresh = guardFileAt(w->path, w->held);
-        // A read lock keeps no reader from a -wal: where the file there cannot be locked
-        // for writing, the held file's -wal and -shm leave the path.
-        if (guardAgain && walAtPath && fresh.kind != GuardKind::Write && fresh.kind != GuardKind::Others) {
-            const std::string out = moveLogsOut(w->path);
-            {
-                const std::lock_guard<std::mutex> relock(w->mutex);
-                w->logsOut = out;
+        Guard fresh;
+        std::string out;
+        {
+            const std::lock_guard<std::timed_mutex> acting(w->act);
+            if (!w->stop) {
+                if (const OwnFiles seen = identitiesOf(own); seen.wal.exists || seen.shm.exists) w->own = seen;
+                if (w->folderGone || !(folderNow == w->watchedFolder)) watchFolder(*w);
+                if (moved) writeMark(*w, w->logsOut.empty() ? markFor(*w, own) : markOf(kLogsMovedOut, {}));
+                else writeMark(*w, MovedMark{});
+                if (guardAgain) fresh = guardFileAt(w->path, w->held);
+                // A read lock keeps no reader from a -wal: where the file there cannot be locked
+                // for writing, the held file's -wal and -shm leave the path.
+                if (guardAgain && walAtPath && fresh.kind != GuardKind::Write && fresh.kind != GuardKind::Others) {
+                    out = moveLogsOut(w->path, identitiesOf(own));
+                    if (!out.empty()) {
+                        walAtPath = false;
+                        writeMark(*w, markOf(kLogsMovedOut, {}));
+                    }
+                }
+                // Once moved, every write into the folder is a look: the mark follows the log.
+                if (moved && w->notices >= 0 && w->folderWatch >= 0 && !w->watchingWrites) {
+                    w->watchingWrites = true;
+                    inotify_add_watch(w->notices, folderOf(w->path).c_str(), kFolderChanges | IN_MODIFY | IN_ONLYDIR);
+                }
             }
-            walAtPath = out.empty();
-            if (!out.empty() && !w->stop) writeMark(*w, markOf(kLogsMovedOut, {}));
-        }
-        if (moved && !w->stop) {
-            // Once moved, every write into the folder is a look: the mark follows the log.
-            if (w->notices >= 0 && w->folderWatch >= 0 && !w->watchingWrites) {
-                const std::string folder = w->path.substr(0, w->path.rfind('/'));
-                inotify_add_watch(w->notices, folder.c_str(), kFolderChanges | IN_MODIFY | IN_ONLYDIR);
-                w->watchingWrites = true;
-            }
-        } else if (!moved && !w->stop) {
-            writeMark(*w, MovedMark{});
         }
         lock.lock();
+        if (!out.empty()) w->logsOut = out;
         w->answer = !there ? Look::Gone : now == w->held ? Look::Same : Look::Replaced;
         // The guard follows the file at the path: a file no longer there has nothing of
         // this program's beside it. One the program let go of meanwhile is not taken.
@@ -450,17 +557,20 @@ Held& held()
 }
 
 // A copy that let go of a file moved away emptied its log into that file (db's close),
-// yet the empty -wal and the -shm stay at the path. `guarded`: the guard on the file now
-// there kept every other opener out, so they are this program's; else they are removed
-// only while no connection has the file now at the path: one that has it owns them. A
-// -wal not emptied (another copy still holds the same moved file) stays for that copy.
-void removeEmptyLogs(const QString& file, bool guarded)
+// yet the empty -wal and the -shm stay at the path. Only this program's own (as the watch
+// last saw them) are removed: a log a sync put at the path is the file there's. `guarded`:
+// the guard on the file now there kept every other opener out; else they are removed only
+// while no connection has the file now at the path: one that has it uses them. A -wal not
+// emptied (another copy still holds the same moved file) stays for that copy.
+void removeEmptyLogs(const QString& file, const OwnFiles& own, bool guarded)
 {
     const QString wal = file + QStringLiteral("-wal");
+    const QString shm = file + QStringLiteral("-shm");
     const auto remove = [&]() {
-        if (QFileInfo(wal).size() != 0) return;
-        QFile::remove(wal);
-        QFile::remove(file + QStringLiteral("-shm"));
+        const bool walOurs = own.wal.exists && identityAt(wal) == own.wal;
+        if (walOurs && QFileInfo(wal).size() != 0) return;
+        if (walOurs) QFile::remove(wal);
+        if (own.shm.exists && identityAt(shm) == own.shm) QFile::remove(shm);
     };
     if (guarded) remove();
     else db::whileNoOneElseHolds(file, remove);
@@ -508,6 +618,41 @@ FileIdentity identityAt(const QString& path)
     return identityOf(st);
 }
 
+namespace {
+
+// The file held and its identity, for the test of a move that any thread's commit makes.
+std::mutex g_heldMutex;
+std::string g_heldPath;
+FileIdentity g_heldIdentity;
+
+void noteHeld(const std::string& path, const FileIdentity& identity)
+{
+    const std::lock_guard<std::mutex> lock(g_heldMutex);
+    g_heldPath = path;
+    g_heldIdentity = identity;
+}
+
+}  // namespace
+
+bool connectionFileMoved(sqlite3* h)
+{
+    if (!h) return false;
+    const char* path = sqlite3_db_filename(h, "main");
+    FileIdentity heldHere;
+    if (path && *path) {
+        const std::lock_guard<std::mutex> lock(g_heldMutex);
+        if (g_heldPath == path) heldHere = g_heldIdentity;
+    }
+    if (!heldHere.exists) {
+        int moved = 0;
+        return sqlite3_file_control(h, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+    }
+    struct stat st = {};
+    return ::stat(path, &st) != 0 || !(identityOf(st) == heldHere);
+}
+
+void setLookHook(std::function<void(bool moved)> hook) { lookHook() = std::move(hook); }
+
 void holdDataFile(const QSqlDatabase& db)
 {
     releaseDataFile();
@@ -548,8 +693,13 @@ void holdDataFile(const QSqlDatabase& db)
     h.watch->held = h.identity;
     h.watch->turnFd = h.turnFd;
     h.watch->slot = h.slot;
-    h.watch->wal = ownLogsAt(h.file).wal >= 0;
+    const OwnLogs own = ownLogsAt(h.file);
+    h.watch->wal = own.wal >= 0;
+    h.watch->own = identitiesOf(own);
     startNotices(*h.watch);
+    // By the name SQLite gives the file: its full path, with its links followed.
+    char resolved[PATH_MAX];
+    noteHeld(::realpath(path.constData(), resolved) ? std::string(resolved) : path.toStdString(), h.identity);
     h.thread = std::thread(watchLoop, h.watch);
 }
 
@@ -557,43 +707,51 @@ void releaseDataFile()
 {
     Held& h = held();
     if (h.file.isEmpty()) return;
+    Watch& w = *h.watch;
     // The watch ends first, so that it guards nothing anew; its guard is kept until the
-    // log is removed.
+    // log is removed. A look under way ends at once on any disk that answers; one that
+    // waits on a share that does not answer is left to end by itself, and changes nothing
+    // once it goes on (it asks `stop` under `act` before every step).
     Guard guard;
-    bool stuck = false;
     std::string logsOut;
+    bool ended = false;
     {
-        const std::lock_guard<std::mutex> lock(h.watch->mutex);
-        h.watch->stop = true;
-        std::swap(guard, h.watch->guard);
-        logsOut = h.watch->logsOut;
-        stuck = h.watch->looking;
-        h.watch->changed.notify_all();
-        h.watch->wakeUp();
+        std::unique_lock<std::mutex> lock(w.mutex);
+        w.stop = true;
+        w.changed.notify_all();
+        w.wakeUp();
+        ended = w.changed.wait_for(lock, kAnswerWait, [&]() { return !w.looking; });
+        std::swap(guard, w.guard);
+        logsOut = w.logsOut;
     }
-    // A look that waits on a share that does not answer is left to end by itself.
-    if (stuck) h.thread.detach();
-    else h.thread.join();
+    if (ended) h.thread.join();
+    else h.thread.detach();
+    std::unique_lock<std::timed_mutex> acting(w.act, std::defer_lock);
+    const bool quiet = acting.try_lock_for(kAnswerWait);
+    const LogStamp claimed = quiet ? claimOf(w.marked) : LogStamp();
+    const OwnFiles own = quiet ? w.own : OwnFiles();
 
     const FileIdentity now = identityAt(h.file);
     const bool moved = !(now == h.identity);
     // Logs moved out of the path are the held file's alone; those at the path now are
-    // the file there's own.
+    // the file there's own, but for a log this program marked as its file's and could not
+    // empty: the note and its mark stay, for the next start to know it by.
     bool logLeft = false;
     if (!logsOut.empty()) {
         const QString folder = QFile::decodeName(QByteArray::fromStdString(logsOut));
         removeLogsOut(folder, QFileInfo(h.file).fileName());
     } else if (moved) {
-        removeEmptyLogs(h.file, guard.kind == GuardKind::Write && guard.file == now);
-        logLeft = logAt(h.file);
+        removeEmptyLogs(h.file, own, guard.kind == GuardKind::Write && guard.file == now);
+        logLeft = quiet ? claimed.kind != LogStamp::None && logStampAt(h.file) == claimed : logAt(h.file);
     }
     if (h.slot >= 0) {
-        // A log left at the path keeps the note and its mark, for the next start to know it by.
         if (!logLeft) clearSlot(h.turnFd, h.slot);
         lockSlot(h.turnFd, h.slot, F_UNLCK);
     }
     guard.release();
+    noteHeld(std::string(), FileIdentity{});
     if (h.pathFd >= 0) ::close(h.pathFd);
+    if (acting.owns_lock()) acting.unlock();
     h = Held();
 }
 

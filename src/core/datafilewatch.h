@@ -16,7 +16,9 @@
 #include <QString>
 #include <QVector>
 #include <array>
+#include <functional>
 
+struct sqlite3;
 struct stat;
 
 namespace datafile {
@@ -60,6 +62,16 @@ void holdDataFile(const QSqlDatabase& db);
 void releaseDataFile();
 // The data file held, "" for none.
 QString heldDataFile();
+
+// Whether the file an SQLite connection holds is no longer the one at its path (renamed
+// away, replaced or deleted): for the data file held, by its device and inode as the
+// watch compares them; for any other file, SQLite's own test (its inode). The one test of
+// a move for the watch, a commit and the close. Any thread; false for no connection.
+bool connectionFileMoved(sqlite3* h);
+
+// For tests: called by the watch's thread between its look at the path (`moved`: another
+// file or none is there) and what it does about it. {} takes it away.
+void setLookHook(std::function<void(bool moved)> hook);
 
 enum class Look {
     Same,      // the file at the path is the one held (or no look has answered yet)

@@ -1,6 +1,7 @@
 #include "core/db.h"
 #include "core/busyturns.h"
 #include "core/busywait.h"
+#include "core/datafilewatch.h"
 #include "core/datafilewords.h"
 #include "core/documentnumbers.h"
 #include "core/filesystems.h"
@@ -79,13 +80,6 @@ std::atomic<int> g_savepointCounter{0};
 thread_local bool t_commitRefused = false;
 std::atomic<bool> g_commitRefused{false};
 
-// Whether the file the handle holds is no longer the one at its path (SQLite's own test).
-bool handleHasMoved(sqlite3* h)
-{
-    int moved = 0;
-    return h && sqlite3_file_control(h, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
-}
-
 // SQLite's text for a commit its hook refused; a constraint of a table names itself.
 const QLatin1String kRefusedCommitText("constraint failed");
 
@@ -94,7 +88,7 @@ const QLatin1String kRefusedCommitText("constraint failed");
 // in the log beside whatever file is at the path now. Non-zero rolls the commit back.
 int refuseMovedCommit(void* handle)
 {
-    if (!handleHasMoved(static_cast<sqlite3*>(handle))) return 0;
+    if (!datafile::connectionFileMoved(static_cast<sqlite3*>(handle))) return 0;
     t_commitRefused = true;
     g_commitRefused = true;
     return 1;
@@ -559,7 +553,7 @@ void closeOpen(QSqlDatabase& d)
 
 }  // namespace
 
-bool hasMoved(const QSqlDatabase& db) { return handleHasMoved(handleOf(db)); }
+bool hasMoved(const QSqlDatabase& db) { return datafile::connectionFileMoved(handleOf(db)); }
 
 bool fileInUse(const QString& file) { return RawDataFile(file, true).heldElsewhere(); }
 

@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <cerrno>
+#include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -55,23 +58,59 @@ QString refusedWords(const QString& file, const QString& detail)
         + kHelperLine + detail;
 }
 
-// Moves the logs at the path into a folder of their own beside the data file; the
-// folder, "" when they could not all be moved.
-QString setAside(const QString& file, QStringList* names)
+// The logs at the path moved into a folder made new for them beside the data file, all
+// of them or none: `folder` where all moved; else `why` says what failed and every log
+// moved is back at the path (`stuck` names one that could not be put back).
+struct SetAside {
+    QString folder;
+    QStringList names;
+    QString why;
+    QString stuck;
+};
+
+// The name of a set-aside folder: the data file's, then the time to the second (and a
+// number after it where that name is taken).
+std::string setAsideBase(const QString& file)
+{
+    return QFile::encodeName(file + QStringLiteral("-set-aside-") + Clock::now().toString(QStringLiteral("yyyyMMddHHmmss")))
+        .toStdString();
+}
+
+QString systemWords(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+SetAside setAside(const QString& file)
 {
     const QFileInfo info(file);
-    const QString folder = info.absoluteDir().filePath(
-        info.fileName() + QStringLiteral("-set-aside-") + Clock::now().toString(QStringLiteral("yyyyMMddHHmmss")));
-    if (!QDir().mkpath(folder)) return QString();
-    bool all = true;
-    for (const QString& end : kLogEnds) {
-        const QString log = file + end;
-        if (!QFileInfo::exists(log)) continue;
-        const QString name = info.fileName() + end;
-        if (QFile::rename(log, QDir(folder).filePath(name))) *names << name;
-        else all = false;
+    SetAside done;
+    int error = 0;
+    const std::string folder = makeNewFolder(setAsideBase(file), 0777, &error);
+    if (folder.empty()) {
+        done.why = QStringLiteral("no folder for them could be made in %1: %2")
+                       .arg(shownPath(info.absolutePath()), systemWords(error));
+        return done;
     }
-    return all ? folder : QString();
+    const QString made = QFile::decodeName(QByteArray::fromStdString(folder));
+    const auto inFolder = [&](const QString& name) { return QFile::encodeName(made + u'/' + name); };
+    for (const QString& end : kLogEnds) {
+        const QString name = info.fileName() + end;
+        if (!QFileInfo::exists(file + end)) continue;
+        if (const int failed = renameNoReplace(QFile::encodeName(file + end).constData(), inFolder(name).constData())) {
+            done.why = QStringLiteral("%1 could not be moved: %2").arg(name, systemWords(failed));
+            break;
+        }
+        done.names << name;
+    }
+    if (done.why.isEmpty()) {
+        done.folder = made;
+        return done;
+    }
+    for (const QString& name : done.names)
+        if (renameNoReplace(inFolder(name).constData(), QFile::encodeName(info.absoluteDir().filePath(name)).constData()) != 0)
+            done.stuck = name;
+    if (done.stuck.isEmpty()) ::rmdir(folder.c_str());
+    else done.why += QStringLiteral("; %1 could not be put back and is in %2").arg(done.stuck, shownPath(made));
+    done.names.clear();
+    return done;
 }
 
 QString keepWords()
@@ -124,6 +163,96 @@ QString ownLogWithoutFileWords(const QString& file)
         + kHelperLine + QStringLiteral("no file at the path, log %1, noted by no copy").arg(stampText(logStampAt(file)));
 }
 
+QString notSetAsideWords(const QString& file, const QString& logs, const QString& why, const QString& detail)
+{
+    const QFileInfo info(file);
+    const QString what =
+        QFileInfo::exists(file)
+            ? QStringLiteral("Beside the data file %1 lies the log of another file (%2): a copy of the program that "
+                             "worked on the data file as it was before it was moved or replaced ended (it was stopped, "
+                             "or the computer was) before it could write that log into its own file, and it had noted "
+                             "that log as that file's. Opened with it, the file now in %3 would take that log for its "
+                             "own and be damaged.")
+                  .arg(shownPath(file), logs, shownPath(info.absolutePath()))
+            : QStringLiteral("There is no data file %1, but the log of one (%2) lies in its folder, left by a copy of "
+                             "the program that ended (it was stopped, or the computer was) before it could write it "
+                             "into its file. A new data file there would take it up.")
+                  .arg(shownPath(file), logs);
+    return what
+        + QStringLiteral(" The log could not be moved into a folder of its own (%1), so the program was not started, and "
+                         "the log was left as it was.\rClose every other program that may have the data file open, then "
+                         "start the program again. If the same is said again, ask whoever looks after this computer to "
+                         "move %2 out of %3 into a folder of their own, as the README says under \"A damaged data "
+                         "file\": with the file that copy held, they hold what it saved.")
+              .arg(why, logs, shownPath(info.absolutePath()))
+        + kHelperLine + detail;
+}
+
+// ---- Folders of logs held out of the path by a copy that ended
+
+// A folder `Stock.db-held-<process>[-n]` beside the data file: where a copy that could
+// neither write nor lock the file put in place of its own moved its -wal and -shm.
+struct HeldOut {
+    QString folder;
+    qint64 process = 0;
+};
+
+QVector<HeldOut> heldOutFolders(const QString& file)
+{
+    const QFileInfo info(file);
+    const QString prefix = info.fileName() + QStringLiteral("-held-");
+    QVector<HeldOut> found;
+    for (const QString& name : info.absoluteDir().entryList({prefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::System)) {
+        HeldOut h;
+        h.folder = info.absoluteDir().filePath(name);
+        h.process = name.mid(prefix.size()).section(u'-', 0, 0).toLongLong();
+        found << h;
+    }
+    return found;
+}
+
+// Whether the copy that held `h`'s logs out still runs: SQLite keeps its lock on the -shm
+// for as long as it has the log, also while it is stopped; and its note says it moved
+// them out.
+bool heldOutRunning(const HeldOut& h, const QString& file, const QVector<HeldNote>& notes)
+{
+    if (liveLogHolder(h.folder + u'/' + QFileInfo(file).fileName()) != 0) return true;
+    for (const HeldNote& n : notes)
+        if (n.running && n.process == h.process && n.logsMovedOut) return true;
+    return false;
+}
+
+// The folders of logs held out by copies that ended with saves in them that are in no
+// other file: each is renamed among the set-aside folders (so it is said once), and the
+// words say where it is. "" for none.
+QString heldOutWords(const QString& file, const QVector<HeldNote>& notes)
+{
+    const QFileInfo info(file);
+    QStringList said;
+    for (const HeldOut& h : heldOutFolders(file)) {
+        if (QFileInfo(h.folder + u'/' + info.fileName() + QStringLiteral("-wal")).size() <= 0) continue;
+        if (heldOutRunning(h, file, notes)) continue;
+        int error = 0;
+        const QByteArray from = QFile::encodeName(h.folder);
+        const std::string renamed = takeNewName(
+            setAsideBase(file), [&](const std::string& name) { return renameNoReplace(from.constData(), name.c_str()); },
+            &error);
+        const QString now = renamed.empty() ? h.folder : QFile::decodeName(QByteArray::fromStdString(renamed));
+        said << (now == h.folder ? QStringLiteral("%1").arg(shownPath(h.folder))
+                                 : QStringLiteral("%1 (it was %2)").arg(shownPath(now), shownPath(h.folder)));
+    }
+    if (said.isEmpty()) return QString();
+    return QStringLiteral("Beside the data file %1 lay the log of another file, held out of its way by a copy of the "
+                          "program that ended (it was stopped, or the computer was) while the data file it worked on "
+                          "was moved or replaced. It holds what that copy saved and had not yet written into its own "
+                          "file, and the data file opens with its own rows. The log is now in %2, among the "
+                          "set-aside folders.\r")
+               .arg(shownPath(file), said.join(QStringLiteral(", ")))
+        + keepWords();
+}
+
+QString joined(const QString& a, const QString& b) { return a.isEmpty() || b.isEmpty() ? a + b : a + u'\r' + b; }
+
 }  // namespace
 
 BeforeOpening lookBeforeOpening(const QString& dataFile)
@@ -154,10 +283,9 @@ BeforeOpening lookBeforeOpening(const QString& dataFile)
                                        .arg(others.first())
                                        .arg(logNames(file), identityText(here))),
                 QString()};
-    if (!logAt(file)) return {};
 
     // No file, yet a running program has a log here open: the log of a file moved away.
-    if (!here.exists)
+    if (!here.exists && logAt(file))
         if (const qint64 holder = liveLogHolder(file); holder != 0)
             return {refusedWords(file, QStringLiteral("process %1 holds %2-shm and no file is at the path")
                                            .arg(holder)
@@ -167,20 +295,20 @@ BeforeOpening lookBeforeOpening(const QString& dataFile)
     // The log is the data file's own, to be taken up as SQLite does (a crash, a folder
     // copied, a file rewritten under a new inode), unless a copy that ended marked that a
     // log at the path was its moved file's: set aside only where this is that very log,
-    // and refused where it may be another. With no file at the path, a log of its own
-    // waits for the file to be put back.
-    const LogStamp found = logStampAt(file);
-    if (found.kind == LogStamp::None) return {};
+    // and refused where it may be another. A copy that saw its file moved with none of its
+    // own logs at the path claims none. With no file at the path, a log of its own waits
+    // for the file to be put back.
+    const LogStamp found = logAt(file) ? logStampAt(file) : LogStamp();
     const HeldNote* ended = nullptr;  // the note of a copy that ended holding the file this log is of
     const HeldNote* claim = nullptr;
     for (const HeldNote& n : notes) {
-        if (n.running || !n.sawMove || n.logsMovedOut) continue;
+        if (n.running || !n.sawMove || n.logsMovedOut || n.log.kind == LogStamp::None) continue;
         // Its file is back at the path: the log is that file's own.
         if (here.exists && n.thisComputer && n.file == here) continue;
         if (n.log == found) ended = &n;
         claim = &n;
     }
-    if (!claim && here.exists) return {};
+    if (found.kind == LogStamp::None || (!claim && here.exists)) return {QString(), heldOutWords(file, notes)};
     if (!claim) return {ownLogWithoutFileWords(file), QString()};
     if (!ended)
         return {unprovenWords(file, QStringLiteral("process %1 ended holding the file of %2 and noted log %3; at the "
@@ -190,32 +318,40 @@ BeforeOpening lookBeforeOpening(const QString& dataFile)
                                              stampText(found))),
                 QString()};
 
-    QStringList names;
-    QString folder;
+    const QString detail = QStringLiteral("process %1 ended holding the file of %2 and noted log %3; at the path is %4")
+                               .arg(ended->process)
+                               .arg(identityText(ended->file), stampText(ended->log), identityText(here));
+    const QString logs = logNames(file);
+    SetAside aside;
     // Only while nothing else has the file now there open: one that has took up the log already.
     const bool alone = db::whileNoOneElseHolds(file, [&]() {
-        if (liveLogHolder(file) == 0) folder = setAside(file, &names);
+        if (const qint64 holder = liveLogHolder(file); holder != 0)
+            aside.why = QStringLiteral("process %1 has it open").arg(holder);
+        else aside = setAside(file);
     });
-    if (!alone || folder.isEmpty()) return {};
-    const QString moved = names.join(QStringLiteral(", "));
+    if (!alone) aside.why = QStringLiteral("another program has the data file open");
+    if (aside.folder.isEmpty()) return {notSetAsideWords(file, logs, aside.why, detail), QString()};
+    const QString moved = aside.names.join(QStringLiteral(", "));
     if (!here.exists)
         return {QString(),
-                QStringLiteral("There is no data file %1, but the log of one (%2) lay in its folder, left by a copy of the "
-                               "program that ended (it was stopped, or the computer was) before it could write it into "
-                               "its file. A new data file there would take it up, so it was moved into %3.\r")
-                        .arg(shownPath(file), moved, shownPath(folder))
-                    + keepWords()};
+                joined(QStringLiteral("There is no data file %1, but the log of one (%2) lay in its folder, left by a "
+                                      "copy of the program that ended (it was stopped, or the computer was) before it "
+                                      "could write it into its file. A new data file there would take it up, so it was "
+                                      "moved into %3.\r")
+                               .arg(shownPath(file), moved, shownPath(aside.folder))
+                           + keepWords(),
+                       heldOutWords(file, notes))};
     return {QString(),
-            QStringLiteral("Beside the data file %1 lay the log of another file (%2): a copy of the program that worked "
-                           "on the data file as it was before it was moved or replaced ended (it was stopped, or the "
-                           "computer was) before it could write that log into its own file, and it had noted that log "
-                           "as that file's. Opened with it, the file now in %3 would take that log for its own and be "
-                           "damaged, so the log was moved into %4, and the data file opens with its own rows.\r")
-                    .arg(shownPath(file), moved, shownPath(QFileInfo(file).absolutePath()), shownPath(folder))
-                + keepWords() + kHelperLine
-                + QStringLiteral("process %1 ended holding the file of %2 and noted log %3; at the path is %4")
-                      .arg(ended->process)
-                      .arg(identityText(ended->file), stampText(ended->log), identityText(here))};
+            joined(QStringLiteral("Beside the data file %1 lay the log of another file (%2): a copy of the program that "
+                                  "worked on the data file as it was before it was moved or replaced ended (it was "
+                                  "stopped, or the computer was) before it could write that log into its own file, and "
+                                  "it had noted that log as that file's. Opened with it, the file now in %3 would take "
+                                  "that log for its own and be damaged, so the log was moved into %4, and the data "
+                                  "file opens with its own rows.\r")
+                           .arg(shownPath(file), moved, shownPath(QFileInfo(file).absolutePath()),
+                                shownPath(aside.folder))
+                       + keepWords() + kHelperLine + detail,
+                   heldOutWords(file, notes))};
 }
 
 }  // namespace datafile

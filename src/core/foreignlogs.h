@@ -15,9 +15,10 @@ struct BeforeOpening {
     // from the path (it guards the file now there, or its note says so, or it has the log
     // of a file no longer there open); nothing was opened or written.
     QString refused;
-    // A copy that ended left the log of another file at the path: it was moved into a
-    // folder of its own beside the data file, and the start goes on (these words say so).
-    QString setAside;
+    // What the start says and goes on: a copy that ended left the log of another file at
+    // the path, moved into a folder of its own beside the data file; or a folder of logs
+    // such a copy held out of the path, kept among those folders.
+    QString notice;
 };
 
 // Looks at `dataFile`'s path (there or not yet) before the start opens or makes it.

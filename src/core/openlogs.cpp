@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -67,16 +69,35 @@ bool isNumber(const char* name)
     return true;
 }
 
-// What one process has open among the files that matter: a log at the path, and the
+// Whether the descriptor `link` (/proc/<pid>/fd/<n>) is of the file named `name` in the
+// folder `folder` (by its device and inode): the name the system gives for it says where
+// it lies now. An inode number alone may belong to another folder's file by then: a
+// journal is made and deleted at every save, and its number goes to the next file made.
+bool namedIn(const char* link, const FileIdentity& folder, const std::string& name)
+{
+    char target[4096];
+    const ssize_t n = readlink(link, target, sizeof target - 1);
+    if (n <= 0) return false;
+    target[n] = '\0';
+    char* base = std::strrchr(target, '/');
+    if (!base || name != base + 1) return false;
+    *base = '\0';
+    struct stat st = {};
+    return ::stat(base == target ? "/" : target, &st) == 0 && identityOf(st) == folder;
+}
+
+// What one process has open among the files that matter: which log at the path, and the
 // file now at the path. `named` looks only at descriptors whose name begins as the data
 // file's does (quick); else every descriptor is asked.
 struct Opened {
-    bool log = false;
+    bool shm = false;
+    bool journal = false;
     bool file = false;
+    bool log() const { return shm || journal; }
 };
 
-Opened openedBy(const std::string& fdDir, const LogFiles& logs, const FileIdentity& here, const std::string& name,
-                bool named)
+Opened openedBy(const std::string& fdDir, const LogFiles& logs, const FileIdentity& here, const FileIdentity& folder,
+                const std::string& name, bool named)
 {
     Opened o;
     DIR* d = opendir(fdDir.c_str());
@@ -96,7 +117,8 @@ Opened openedBy(const std::string& fdDir, const LogFiles& logs, const FileIdenti
         // stat follows the link to the open file itself: nothing is opened, nor closed.
         if (::stat(link.c_str(), &st) != 0) continue;
         const FileIdentity f = identityOf(st);
-        if (logs.holds(f)) o.log = true;
+        if (logs.shm.exists && f == logs.shm && namedIn(link.c_str(), folder, name + "-shm")) o.shm = true;
+        if (logs.journal.exists && f == logs.journal && namedIn(link.c_str(), folder, name + "-journal")) o.journal = true;
         if (here.exists && f == here) o.file = true;
     }
     closedir(d);
@@ -133,6 +155,11 @@ OwnLogs ownLogsAt(const QString& file)
         else if (logs.journal.exists && f == logs.journal) own.journal = fd;
     }
     closedir(d);
+    // A log replaced at the path meanwhile is no longer this program's there.
+    const LogFiles after = logFilesAt(file);
+    if (!(after.wal == logs.wal)) own.wal = -1;
+    if (!(after.shm == logs.shm)) own.shm = -1;
+    if (!(after.journal == logs.journal)) own.journal = -1;
     return own;
 }
 
@@ -150,21 +177,66 @@ QVector<qint64> processesWithForeignLog(const QString& file)
     logs.wal = FileIdentity{};
     if (!logs.any()) return {};
     const FileIdentity here = identityAt(file);
+    const FileIdentity folder = identityAt(QFileInfo(file).absolutePath());
     const std::string name = QFile::encodeName(QFileInfo(file).fileName()).toStdString();
     const pid_t self = getpid();
-    QVector<qint64> found;
+    struct Found {
+        qint64 process;
+        Opened opened;
+    };
+    QVector<Found> found;
     DIR* proc = opendir("/proc");
-    if (!proc) return found;
+    if (!proc) return {};
     while (const dirent* e = readdir(proc)) {
         if (!isNumber(e->d_name) || std::atol(e->d_name) == self) continue;
         const std::string fdDir = std::string("/proc/") + e->d_name + "/fd";
-        Opened o = openedBy(fdDir, logs, here, name, true);
+        Opened o = openedBy(fdDir, logs, here, folder, name, true);
         // The file itself may be open under another name (a hard link): every descriptor is asked.
-        if (o.log && !o.file) o = openedBy(fdDir, logs, here, name, false);
-        if (o.log && !o.file) found << qint64(std::atol(e->d_name));
+        if (o.log() && !o.file) o = openedBy(fdDir, logs, here, folder, name, false);
+        if (o.log() && !o.file) found.push_back({qint64(std::atol(e->d_name)), o});
     }
     closedir(proc);
-    return found;
+    // Only a log still at the path as it was before the walk: a journal deleted or made
+    // anew meanwhile was a save's own, begun and ended, and proves nothing.
+    const LogFiles after = logFilesAt(file);
+    QVector<qint64> processes;
+    for (const Found& f : found)
+        if ((f.opened.shm && after.shm == logs.shm) || (f.opened.journal && after.journal == logs.journal))
+            processes << f.process;
+    return processes;
+}
+
+int renameNoReplace(const char* from, const char* to)
+{
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL) return errno;
+    // A file system that cannot promise it: a hard link cannot take an existing name either.
+    if (::link(from, to) == 0) return ::unlink(from) == 0 ? 0 : errno;
+    if (errno == EEXIST) return EEXIST;
+    struct stat st = {};
+    if (::lstat(to, &st) == 0) return EEXIST;
+    return ::rename(from, to) == 0 ? 0 : errno;
+}
+
+std::string takeNewName(const std::string& base, const std::function<int(const std::string&)>& take, int* error)
+{
+    for (int n = 1; n < 1000; ++n) {
+        const std::string name = n == 1 ? base : base + '-' + std::to_string(n);
+        const int taken = take(name);
+        if (taken == 0) return name;
+        if (taken != EEXIST) {
+            *error = taken;
+            return std::string();
+        }
+    }
+    *error = EEXIST;
+    return std::string();
+}
+
+std::string makeNewFolder(const std::string& base, unsigned mode, int* error)
+{
+    return takeNewName(base, [mode](const std::string& folder) { return ::mkdir(folder.c_str(), mode) == 0 ? 0 : errno; },
+                       error);
 }
 
 QString otherNameOf(const FileIdentity& held, const QStringList& nearPaths)

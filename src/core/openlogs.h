@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
+#include <string>
 
 namespace datafile {
 
@@ -36,6 +38,19 @@ LogStamp stampThrough(int fd, LogStamp::Kind kind);
 // each works on another file whose log lies at the path (a file moved or replaced
 // away). Also found while such a program is stopped whole.
 QVector<qint64> processesWithForeignLog(const QString& file);
+
+// Renames `from` to `to` only where nothing is at `to` yet: 0, or the error number. A log
+// moved out of the way never takes the place of another file.
+int renameNoReplace(const char* from, const char* to);
+
+// Takes the first free name of `base`, `base-2`, `base-3` ...: `take` makes the entry of
+// that name and answers 0, EEXIST where the name is taken, or another error number. The
+// name taken; "" (the error number in `error`) where none was.
+std::string takeNewName(const std::string& base, const std::function<int(const std::string&)>& take, int* error);
+
+// A folder made new for logs moved out of the data file's path (never one that holds
+// something already), by takeNewName.
+std::string makeNewFolder(const std::string& base, unsigned mode, int* error);
 
 // Another name of the file `held` on its disk, found near `nearPaths` (their folders and
 // the folders around them): "" for none found.

@@ -242,6 +242,7 @@ TEST_P(UnwritablePutBackTest, NothingTakesTheCopysLogForTheFilePutBack)
     // Run as root, the copies run as nobody, in a folder of nobody's: root writes any file.
     const Copy::User user = Copy::User::Nobody;
     if (root) giveToNobody(dir.path());
+    if (const QString why = Copy::whyNobodyCannotEnter(dir.path()); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
 
     Copy a(dir.path(), user);
     readyFirst(a, c.first);

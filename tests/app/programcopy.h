@@ -42,7 +42,10 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace programcopy {
 
@@ -244,24 +247,58 @@ public:
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(kFolderVariable, folder);
+        const QString program = QCoreApplication::applicationFilePath();
+        const QStringList arguments = {"--gtest_filter=ProgramCopy.RunsWhenAsked"};
         if (runsAsNobody(user)) {
             // The test's home and runtime folder are root's: nobody's own are in its folder.
             env.insert("HOME", folder);
             env.remove("XDG_RUNTIME_DIR");
+            // The test program is run through a descriptor opened while still root: nobody
+            // may not reach it by its path (a checkout in a folder only root may enter). The
+            // copy works in its own folder, which it may enter.
+            m_program = ::open(QFile::encodeName(program).constData(), O_PATH | O_CLOEXEC);
+            for (const QString& a : QStringList{program} + arguments) m_strings.push_back(a.toStdString());
+            m_arguments = m_strings.size();
+            for (const QString& e : env.toStringList()) m_strings.push_back(e.toStdString());
+            for (size_t i = 0; i < m_strings.size(); ++i) {
+                if (i == m_arguments) m_pointers.push_back(nullptr);
+                m_pointers.push_back(m_strings[i].data());
+            }
+            m_pointers.push_back(nullptr);
+            m_process.setWorkingDirectory(folder);
             // Between fork and exec: only calls a signal handler may make; none of root's
             // groups stays with the copy.
-            m_process.setChildProcessModifier([]() {
+            m_process.setChildProcessModifier([this]() {
                 if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(127);
+                char** argv = m_pointers.data();
+                ::fexecve(m_program, argv, argv + m_arguments + 1);
+                ::_exit(127);
             });
         }
         m_process.setProcessEnvironment(env);
-        m_process.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ProgramCopy.RunsWhenAsked"});
+        m_process.start(program, arguments);
     }
     ~Copy()
     {
+        if (m_program >= 0) ::close(m_program);
         if (m_process.state() == QProcess::NotRunning) return;
         m_process.kill();
         m_process.waitForFinished();
+    }
+    // Why a copy cannot run as nobody in `folder` ("" where it can): each folder above it
+    // must let nobody in. Run as another user, the copies run as that user: "".
+    static QString whyNobodyCannotEnter(const QString& folder)
+    {
+        if (geteuid() != 0) return QString();
+        for (QString f = QFileInfo(folder).absoluteFilePath(); !f.isEmpty(); f = QFileInfo(f).absolutePath()) {
+            struct stat st = {};
+            if (::stat(QFile::encodeName(f).constData(), &st) != 0) return "cannot look at " + f;
+            const bool enters = st.st_uid == kNobody ? (st.st_mode & S_IXUSR) : st.st_gid == kNobody ? (st.st_mode & S_IXGRP)
+                                                                                                    : (st.st_mode & S_IXOTH);
+            if (!enters) return "the copies run as nobody, who may not enter " + f;
+            if (f == "/") break;
+        }
+        return QString();
     }
     Copy(const Copy&) = delete;
     Copy& operator=(const Copy&) = delete;
@@ -328,6 +365,12 @@ public:
 private:
     QProcess m_process;
     QString m_exitSaid;  // the copy's "exit N" line, once read
+    // For a copy run as nobody: the test program by a descriptor, and its arguments and
+    // environment made ready before the fork.
+    int m_program = -1;
+    std::vector<std::string> m_strings;
+    size_t m_arguments = 0;
+    std::vector<char*> m_pointers;
 };
 
 // A program folder with the firm's data file (item 7, period 1) and a whole backup of it,

@@ -83,7 +83,7 @@ DataFileMade makeDataFileWhenMissing(const StartupHooks& hooks)
         msgBox(found.refused, MsgButtons::Ok, MsgIcon::Critical);
         return DataFileMade::Failed;
     }
-    if (!found.setAside.isEmpty()) msgBox(found.setAside, MsgButtons::Ok, MsgIcon::Exclamation);
+    if (!found.notice.isEmpty()) msgBox(found.notice, MsgButtons::Ok, MsgIcon::Exclamation);
     if (const QString words = missingDataFileWords(file); !words.isEmpty())
         msgBox(words, MsgButtons::Ok, MsgIcon::Exclamation);
     const std::optional<NewDataFile> answers = hooks.askNewDataFile(nullptr);
