@@ -55,10 +55,11 @@ bool logAt(const QString& file);
 // The notes that copies which ended left behind are cleared: whatever log they left at
 // the path was taken up by this open.
 void holdDataFile(const QSqlDatabase& db);
-// The program no longer holds it (its connection is closed): a log it left at the path,
-// emptied, is removed while nothing else has the file now there open (the guard is still
-// held then), the guard and the watch end, and the note is cleared. A log not emptied
-// keeps the note, so that the next start knows it for a log of another file.
+// The program no longer holds it (its connection is closed): a log of its own it left at
+// the path, emptied, is removed while nothing else has the file now there open (the guard
+// is still held then), the guard and the watch end, and the note is cleared. A log it
+// marked as its file's and could not empty keeps the note, so that the next start knows
+// it for a log of another file; any other log at the path is the file there's own.
 void releaseDataFile();
 // The data file held, "" for none.
 QString heldDataFile();

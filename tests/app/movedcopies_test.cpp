@@ -282,15 +282,9 @@ TEST_P(NothingInPlaceTest, NoNewDataFileTakesUpTheLogOfTheFileMovedAway)
     ASSERT_EQ(::rename(QFile::encodeName(file).constData(), QFile::encodeName(path("elsewhere/Stock.db")).constData()), 0);
     if (c.killed && c.turns == Turns::Kept) {
         // Killed once its watch has noted that the log at the path is the moved file's.
-        QElapsedTimer waited;
-        waited.start();
-        const auto noted = [&]() {
-            for (const datafile::HeldNote& n : datafile::heldNotes(file))
-                if (n.process == a.pid() && n.sawMove && n.log.kind == datafile::LogStamp::Wal) return true;
-            return false;
-        };
-        while (!noted() && waited.elapsed() < kOutcomeWaitMs) QThread::msleep(20);
-        ASSERT_TRUE(noted());
+        ASSERT_TRUE(waitForNoteBy(a, [](const datafile::HeldNote& n) {
+            return n.sawMove && n.log.kind == datafile::LogStamp::Wal;
+        }));
     }
     if (c.turns == Turns::Deleted) ASSERT_TRUE(QFile::remove(file + "-turns"));
     if (c.killed) a.kill();

@@ -38,6 +38,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <grp.h>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -393,9 +394,12 @@ protected:
     // The owner puts the whole backup back while a copy runs: the copy of the backup made
     // beside the data file, then the two swapped in one step (so that no moment finds no
     // file at the path, however slow the disk), and the data file moved out of data/.
-    void putBackupBack()
+    void putBackupBack(Copy::User user = Copy::User::Test)
     {
         ASSERT_TRUE(QFile::copy(backup, path("data/Stock.db.new")));
+        // A file the copy may write, as its own user's.
+        if (Copy::runsAsNobody(user))
+            ASSERT_EQ(::chown(QFile::encodeName(path("data/Stock.db.new")).constData(), Copy::kNobody, Copy::kNobody), 0);
         ASSERT_EQ(::renameat2(AT_FDCWD, QFile::encodeName(path("data/Stock.db.new")).constData(), AT_FDCWD,
                               QFile::encodeName(file).constData(), RENAME_EXCHANGE),
                   0)
@@ -423,6 +427,20 @@ protected:
         waited.start();
         while (datafile::guardingProcess(file) != copy.pid() && waited.elapsed() < kOutcomeWaitMs) QThread::msleep(20);
         return datafile::guardingProcess(file) == copy.pid();
+    }
+    // Until the copy's note in the turn file says what `noted` asks of it (what its watch
+    // marked once it saw the move); false when it does not.
+    bool waitForNoteBy(const Copy& copy, const std::function<bool(const datafile::HeldNote&)>& noted) const
+    {
+        QElapsedTimer waited;
+        waited.start();
+        const auto found = [&]() {
+            for (const datafile::HeldNote& n : datafile::heldNotes(file))
+                if (n.process == copy.pid() && noted(n)) return true;
+            return false;
+        };
+        while (!found() && waited.elapsed() < kOutcomeWaitMs) QThread::msleep(20);
+        return found();
     }
     QString items(const QString& f) const
     {

@@ -1,0 +1,509 @@
+// What a start does with the logs a copy of the program left beside the data file when it
+// ended holding a moved file: the log it marked as that file's is set aside whole or not
+// at all; logs it held out of the path stay in a folder of their own, never another
+// copy's; a log it never proved its own is the file's; and a process working on a file of
+// the same name in another folder refuses no start. Each copy is a process of its own
+// (tests/app/programcopy.h); ProgramCopy.RunsWhenAsked is in movedcopies_test.cpp.
+#include "programcopy.h"
+
+#include "core/datafilewatch.h"
+#include "core/openlogs.h"
+
+#include <QDirIterator>
+#include <QMap>
+#include <sys/stat.h>
+
+namespace {
+
+using namespace programcopy;
+
+// Every file and folder below `folder` (by its path there), with the bytes of each file.
+QMap<QString, QByteArray> treeOf(const QString& folder)
+{
+    QMap<QString, QByteArray> tree;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo f(it.next());
+        tree[QDir(folder).relativeFilePath(f.filePath())] = f.isDir() ? QByteArray("<folder>") : fileBytes(f.filePath());
+    }
+    return tree;
+}
+
+QStringList foldersIn(const QString& folder, const QString& pattern)
+{
+    return QDir(folder).entryList({pattern}, QDir::Dirs | QDir::Hidden, QDir::Name);
+}
+
+void changeOwner(const QString& path, uid_t owner)
+{
+    EXPECT_EQ(::chown(QFile::encodeName(path).constData(), owner, owner), 0) << path.toStdString() << ": " << std::strerror(errno);
+}
+
+void changeMode(const QString& path, mode_t mode)
+{
+    EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString() << ": " << std::strerror(errno);
+}
+
+// Gives `folder` and all it holds to nobody, for copies that run as nobody.
+void giveToNobody(const QString& folder)
+{
+    changeOwner(folder, Copy::kNobody);
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        EXPECT_EQ(::lchown(QFile::encodeName(it.next()).constData(), Copy::kNobody, Copy::kNobody), 0);
+}
+
+// The moved file with the logs a copy left of it, as whoever helps the firm puts them
+// together: what that copy saved.
+QString recoveredItems(const QString& programFolder, const QString& movedFile, const QString& logsFolder)
+{
+    const QString recovered = programFolder + "/recovered";
+    QDir(recovered).removeRecursively();
+    QDir().mkpath(recovered);
+    QFile::copy(movedFile, recovered + "/Stock.db");
+    for (const char* end : {"-wal", "-journal"})
+        if (QFileInfo::exists(logsFolder + "/Stock.db" + end)) QFile::copy(logsFolder + "/Stock.db" + end, recovered + "/Stock.db" + end);
+    return valueOn(recovered + "/Stock.db", kItems);
+}
+
+// ---- A set-aside that cannot be done whole refuses the start and leaves data/ as it was
+
+struct AllOrNothingCase {
+    const char* name;
+    bool rollback;
+    friend void PrintTo(const AllOrNothingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+using SetAsideAllOrNothingTest = FirmFolderCases<AllOrNothingCase>;
+
+TEST_P(SetAsideAllOrNothingTest, IsRefusedInWordsWithDataLeftByteForByteThenDoneIntoAFolderMadeNew)
+{
+    const AllOrNothingCase& c = GetParam();
+    const QString logEnd = c.rollback ? "-journal" : "-wal";
+    // As root the copies run as nobody, so that a folder's sticky bit can refuse one rename
+    // and let another through; as any other user, a folder it may not write refuses all.
+    const bool root = geteuid() == 0;
+    const Copy::User user = root ? Copy::User::Nobody : Copy::User::Test;
+    if (root) giveToNobody(dir.path());
+    if (const QString why = Copy::whyNobodyCannotEnter(dir.path()); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+
+    Copy a(dir.path(), user);
+    // Under WAL a long task keeps the copy from letting go; under the rollback journal a
+    // save cut short keeps its journal at the path.
+    saveThenMaybeBusy(a, !c.rollback);
+    if (HasFatalFailure()) return;
+    if (c.rollback) {
+        a.send("midsave");
+        ASSERT_EQ(a.waitFor("midsave"), "midsave") << a.errors().toStdString();
+    }
+    putBackupBack(user);
+    ASSERT_TRUE(waitForNoteBy(a, [&](const datafile::HeldNote& n) {
+        return n.sawMove && n.log.kind == (c.rollback ? datafile::LogStamp::Journal : datafile::LogStamp::Wal);
+    }));
+    a.kill();
+    const QByteArray marked = fileBytes(file + logEnd);
+    ASSERT_FALSE(marked.isEmpty());
+
+    // Every name a set-aside could take in the next two minutes holds a folder already.
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList taken;
+    for (int s = -5; s <= 120; ++s) {
+        const QString name = "Stock.db-set-aside-" + now.addSecs(s).toString("yyyyMMddHHmmss");
+        ASSERT_TRUE(QDir().mkpath(path("data/" + name)));
+        writeFileBytes(path("data/" + name + "/kept"), name.toUtf8());
+        if (root) giveToNobody(path("data/" + name));
+        taken << name;
+    }
+    // One rename refused: as root the -shm (or the journal) becomes root's in a folder with
+    // the sticky bit, where nobody may not move it; else data/ itself may not be written.
+    const QString refusedLog = file + (c.rollback ? "-journal" : "-shm");
+    if (root) {
+        changeOwner(path("data"), 0);
+        changeMode(path("data"), 01777);
+        changeOwner(refusedLog, 0);
+    } else {
+        changeMode(path("data"), 0555);
+    }
+    const QMap<QString, QByteArray> before = treeOf(path("data"));
+
+    {
+        Copy b(dir.path(), user);
+        EXPECT_EQ(b.exitStatus(), 1) << b.errors().toStdString();
+        ASSERT_EQ(b.messages.size(), 1) << b.messages.join(" / ").toStdString();
+        const QString words = b.messages.first();
+        EXPECT_TRUE(words.startsWith("Beside the data file " + file + " lies the log of another file ("
+                                     + (c.rollback ? QString("Stock.db-journal") : QString("Stock.db-wal, Stock.db-shm"))
+                                     + ")"))
+            << words.toStdString();
+        EXPECT_TRUE(words.contains("could not be moved into a folder of its own (")) << words.toStdString();
+        EXPECT_TRUE(words.contains("so the program was not started, and the log was left as it was")) << words.toStdString();
+    }
+    const QMap<QString, QByteArray> after = treeOf(path("data"));
+    EXPECT_EQ(after.keys(), before.keys());
+    EXPECT_TRUE(after == before) << "something in data/ changed";
+
+    // The cause gone, the next start sets the log aside whole, into a folder of its own.
+    if (root) {
+        changeOwner(refusedLog, Copy::kNobody);
+        changeOwner(path("data"), Copy::kNobody);
+        changeMode(path("data"), 0700);
+    } else {
+        changeMode(path("data"), 0755);
+    }
+    Copy d(dir.path(), user);
+    ASSERT_FALSE(d.waitFor("running").isEmpty()) << d.errors().toStdString() << d.messages.join(" / ").toStdString();
+    EXPECT_EQ(d.run("items"), "ITEM 7");
+    d.send("exit");
+    EXPECT_EQ(d.exitStatus(), 0);
+    ASSERT_EQ(d.messages.size(), 1) << d.messages.join(" / ").toStdString();
+    EXPECT_TRUE(d.messages.first().startsWith("Beside the data file " + file + " lay the log of another file ("))
+        << d.messages.first().toStdString();
+    QStringList made = foldersIn(path("data"), "Stock.db-set-aside-*");
+    for (const QString& t : taken) made.removeOne(t);
+    ASSERT_EQ(made.size(), 1) << made.join(" ").toStdString();
+    const QString aside = path("data/" + made.first());
+    EXPECT_TRUE(d.messages.first().contains("so the log was moved into " + aside + ",")) << d.messages.first().toStdString();
+    EXPECT_TRUE(fileBytes(aside + "/Stock.db" + logEnd) == marked);
+    for (const QString& t : taken) EXPECT_EQ(treeOf(path("data/" + t)).keys(), QStringList{"kept"}) << t.toStdString();
+    for (const QString& t : taken) EXPECT_EQ(fileBytes(path("data/" + t + "/kept")), t.toUtf8());
+    EXPECT_EQ(items(file), "ITEM 7");
+    EXPECT_EQ(pragmaOn(file, "integrity_check"), "ok");
+    // With the file that copy held, the log set aside gives back all it saved.
+    EXPECT_EQ(recoveredItems(dir.path(), path("elsewhere/Stock.db"), aside), "ITEM 7,ABRAND");
+}
+
+INSTANTIATE_TEST_SUITE_P(Journals, SetAsideAllOrNothingTest,
+                         ::testing::Values(AllOrNothingCase{"Wal", false}, AllOrNothingCase{"Rollback", true}),
+                         caseName<AllOrNothingCase>);
+
+// ---- Logs held out of the path: a folder made new for each hold
+
+// Held out only where the copy can neither write nor lock the file put back: under WAL,
+// a file of root's while the copy runs as nobody.
+class HeldOutLogsTest : public FirmFolder {
+protected:
+    void SetUp() override
+    {
+        FirmFolder::SetUp();
+        if (HasFatalFailure()) return;
+        if (geteuid() != 0) GTEST_SKIP() << "runs as root only: the copies then run as nobody";
+        giveToNobody(dir.path());
+        if (const QString why = Copy::whyNobodyCannotEnter(dir.path()); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+    }
+    // The backup put back as root's own file, which nobody may read but not write.
+    void putBackUnwritable()
+    {
+        putBackupBack();
+        changeOwner(file, 0);
+        changeMode(file, 0644);
+    }
+};
+
+TEST_P(HeldOutLogsTest, AnEarlierCopysFolderOfTheSameProcessNumberKeepsItsLogByteForByte)
+{
+    Copy a(dir.path(), Copy::User::Nobody);
+    saveThenMaybeBusy(a, false);
+    if (HasFatalFailure()) return;
+    // What an earlier copy that had this process number left when it was killed.
+    const QString earlier = path("data/Stock.db-held-" + QString::number(a.pid()));
+    ASSERT_TRUE(QDir().mkpath(earlier));
+    const QByteArray wal = "what an earlier copy saved and had not written into its file" + QByteArray(4000, 'w');
+    const QByteArray shm = QByteArray(32768, 's');
+    writeFileBytes(earlier + "/Stock.db-wal", wal);
+    writeFileBytes(earlier + "/Stock.db-shm", shm);
+    giveToNobody(earlier);
+
+    putBackUnwritable();
+    const QString said = a.waitFor("message");
+    ASSERT_FALSE(said.isEmpty()) << a.errors().toStdString();
+    expectLetGoWords(said);
+    // Its own logs were held out of the path: nothing else could take them up.
+    EXPECT_FALSE(said.contains("could not keep other programs from its log")) << said.toStdString();
+    a.send("ok");
+    EXPECT_EQ(a.exitStatus(), 0) << a.errors().toStdString();
+
+    EXPECT_EQ(treeOf(earlier).keys(), (QStringList{"Stock.db-shm", "Stock.db-wal"}));
+    EXPECT_TRUE(fileBytes(earlier + "/Stock.db-wal") == wal);
+    EXPECT_TRUE(fileBytes(earlier + "/Stock.db-shm") == shm);
+    // Its own folder went with its let-go.
+    EXPECT_EQ(foldersIn(path("data"), "Stock.db-held-*"), QStringList{QFileInfo(earlier).fileName()});
+    EXPECT_EQ(items(path("elsewhere/Stock.db")), "ITEM 7,ABRAND");
+    EXPECT_EQ(items(file), "ITEM 7");
+}
+
+TEST_P(HeldOutLogsTest, TheStartAfterACopyKilledWithItsLogsHeldOutSaysOnceWhereTheyAre)
+{
+    Copy a(dir.path(), Copy::User::Nobody);
+    saveThenMaybeBusy(a, true);
+    if (HasFatalFailure()) return;
+    putBackUnwritable();
+    ASSERT_TRUE(waitForNoteBy(a, [](const datafile::HeldNote& n) { return n.logsMovedOut; }));
+    const QStringList held = foldersIn(path("data"), "Stock.db-held-*");
+    ASSERT_EQ(held.size(), 1);
+    a.kill();
+    const QByteArray wal = fileBytes(path("data/" + held.first() + "/Stock.db-wal"));
+    ASSERT_FALSE(wal.isEmpty());
+    // The owner gives the file put back to the copies' user.
+    changeOwner(file, Copy::kNobody);
+
+    Copy b(dir.path(), Copy::User::Nobody);
+    ASSERT_FALSE(b.waitFor("running").isEmpty()) << b.errors().toStdString() << b.messages.join(" / ").toStdString();
+    EXPECT_EQ(b.run("items"), "ITEM 7");
+    b.send("exit");
+    EXPECT_EQ(b.exitStatus(), 0);
+    ASSERT_EQ(b.messages.size(), 1) << b.messages.join(" / ").toStdString();
+    const QString said = b.messages.first();
+    EXPECT_TRUE(said.startsWith("Beside the data file " + file + " lay the log of another file, held out of its way by "
+                                "a copy of the program that ended"))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains("It holds what that copy saved and had not yet written into its own file"))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains("Keep that folder as it is")) << said.toStdString();
+    EXPECT_TRUE(foldersIn(path("data"), "Stock.db-held-*").isEmpty());
+    const QStringList aside = foldersIn(path("data"), "Stock.db-set-aside-*");
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(said.contains("The log is now in " + path("data/" + aside.first()) + " (it was " + path("data/" + held.first())
+                              + ")"))
+        << said.toStdString();
+    EXPECT_TRUE(fileBytes(path("data/" + aside.first() + "/Stock.db-wal")) == wal);
+    EXPECT_EQ(recoveredItems(dir.path(), path("elsewhere/Stock.db"), path("data/" + aside.first())), "ITEM 7,ABRAND");
+
+    // Said once: the next start has nothing to say.
+    Copy c(dir.path(), Copy::User::Nobody);
+    ASSERT_FALSE(c.waitFor("running").isEmpty()) << c.errors().toStdString();
+    c.send("exit");
+    EXPECT_EQ(c.exitStatus(), 0);
+    EXPECT_TRUE(c.messages.isEmpty()) << c.messages.join(" / ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Wal, HeldOutLogsTest, ::testing::Values(false), [](const auto&) { return std::string("Wal"); });
+
+// ---- A file put back with its own -wal: the copy claims nothing of it
+
+enum class Then { LetsGo, Killed };
+
+struct SyncCase {
+    const char* name;
+    bool rollback;  // false: a -wal is what such a sync brings
+    bool busy;
+    Then then;
+    friend void PrintTo(const SyncCase& c, std::ostream* os) { *os << c.name; }
+};
+
+using SyncWithItsOwnLogTest = FirmFolderCases<SyncCase>;
+
+// The backup with one more item in its own -wal, not yet written into it, as a sync brings
+// a file from a computer where the program still ran: the file and its -wal, beside data/.
+void makeSyncedFile(const QString& backup, const QString& folder)
+{
+    ASSERT_TRUE(QDir().mkpath(folder + "/source"));
+    const QString source = folder + "/source/Stock.db";
+    ASSERT_TRUE(QFile::copy(backup, source));
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(source).constData(), &h), SQLITE_OK);
+    const auto run = [&h](const char* sql) { return sqlite3_exec(h, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
+    ASSERT_TRUE(run("PRAGMA journal_mode=WAL") && run("PRAGMA wal_autocheckpoint=0")
+                && run("INSERT INTO MItemMaster (Code, Name, ItemCode) VALUES (20, 'SYNCED', 'SY20')"));
+    // Copied while its program still has it open: the -wal is not written into the file.
+    ASSERT_TRUE(QFile::copy(source, folder + "/Stock.db") && QFile::copy(source + "-wal", folder + "/Stock.db-wal"));
+    sqlite3_close(h);
+    ASSERT_GT(QFileInfo(folder + "/Stock.db-wal").size(), 32);
+}
+
+TEST_P(SyncWithItsOwnLogTest, TheNextStartOpensTheFilePutBackWithItsOwnRowsAndNoWord)
+{
+    const SyncCase& c = GetParam();
+    const QString synced = path("data/.sync");
+    makeSyncedFile(backup, synced);
+    if (HasFatalFailure()) return;
+    Copy a(dir.path());
+    saveThenMaybeBusy(a, c.busy);
+    if (HasFatalFailure()) return;
+    // The sync puts each file in place in one step: the file, then its -wal.
+    ASSERT_EQ(::rename(QFile::encodeName(file).constData(), QFile::encodeName(path("elsewhere/Stock.db")).constData()), 0);
+    ASSERT_EQ(::rename(QFile::encodeName(synced + "/Stock.db").constData(), QFile::encodeName(file).constData()), 0);
+    ASSERT_EQ(::rename(QFile::encodeName(synced + "/Stock.db-wal").constData(), QFile::encodeName(file + "-wal").constData()),
+              0);
+    const QByteArray syncedWal = fileBytes(file + "-wal");
+
+    if (c.busy) {
+        // Its watch has seen that none of its own logs is at the path, and guards the file there.
+        ASSERT_TRUE(waitForNoteBy(a, [](const datafile::HeldNote& n) {
+            return n.sawMove && n.log.kind == datafile::LogStamp::None && !n.logsMovedOut;
+        }));
+        ASSERT_TRUE(waitForGuardBy(a));
+    }
+    if (c.then == Then::Killed) {
+        a.kill();
+    } else {
+        if (c.busy) a.send("ended");
+        const QString said = a.waitFor("message");
+        ASSERT_FALSE(said.isEmpty()) << a.errors().toStdString();
+        expectLetGoWords(said);
+        a.send("ok");
+        EXPECT_EQ(a.exitStatus(), 0) << a.errors().toStdString();
+        // Its let-go left the file put back its own -wal.
+        EXPECT_TRUE(fileBytes(file + "-wal") == syncedWal);
+    }
+
+    Copy b(dir.path());
+    ASSERT_FALSE(b.waitFor("running").isEmpty()) << b.errors().toStdString() << b.messages.join(" / ").toStdString();
+    EXPECT_EQ(b.run("items"), "ITEM 7,SYNCED");
+    EXPECT_EQ(b.run("item BBRAND"), "21");
+    b.send("exit");
+    EXPECT_EQ(b.exitStatus(), 0);
+    EXPECT_TRUE(b.messages.isEmpty()) << b.messages.join(" / ").toStdString();
+    EXPECT_TRUE(foldersIn(path("data"), "Stock.db-set-aside-*").isEmpty());
+    EXPECT_EQ(items(file), "ITEM 7,SYNCED,BBRAND");
+    EXPECT_EQ(pragmaOn(file, "integrity_check"), "ok");
+    // The sync took the -wal of the file moved away from the path: a copy that lets go
+    // writes it into its file first; one killed took what was only in it along.
+    EXPECT_EQ(items(path("elsewhere/Stock.db")), c.then == Then::LetsGo ? "ITEM 7,ABRAND" : "ITEM 7");
+    EXPECT_EQ(pragmaOn(path("elsewhere/Stock.db"), "integrity_check"), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(Wal, SyncWithItsOwnLogTest,
+                         ::testing::Values(SyncCase{"IdleLetsGo", false, false, Then::LetsGo},
+                                           SyncCase{"BusyLetsGo", false, true, Then::LetsGo},
+                                           SyncCase{"BusyKilled", false, true, Then::Killed}),
+                         caseName<SyncCase>);
+
+// ---- A file of the same name open in another folder refuses no start
+
+// What copies said besides the question of a close that found its backup's name taken
+// (two closes in one second).
+QStringList saidBesides(QStringList messages)
+{
+    messages.removeAll("File already exists, Replace");
+    return messages;
+}
+
+class OtherFolderLogTest : public FirmFolder {
+protected:
+    // A program that holds `open` open (and, given `churn`, makes it anew and deletes it
+    // again and again, as a rollback save does with its journal), until the test ends.
+    void holdOpen(const QString& open, bool churn)
+    {
+        const QString script = churn ? QStringLiteral("while :; do exec 3>\"$1\"; rm -f \"$1\"; exec 3>&-; done")
+                                     : QStringLiteral("exec 3<\"$1\"; exec sleep 600");
+        other.start("sh", {"-c", script, "sh", open});
+        ASSERT_TRUE(other.waitForStarted());
+    }
+    void TearDown() override
+    {
+        other.kill();
+        other.waitForFinished();
+        FirmFolder::TearDown();
+    }
+    QProcess other;
+};
+
+TEST_P(OtherFolderLogTest, ALinkToTheLogInAnotherFolderIsNotTheLogAtThePath)
+{
+    // The log's very inode, open under another folder's name: what the inode number of a
+    // journal made and deleted at every save may be by the time a start looks.
+    writeFileBytes(file + "-journal", QByteArray());
+    ASSERT_EQ(::link(QFile::encodeName(file + "-journal").constData(),
+                     QFile::encodeName(path("elsewhere/Stock.db-journal")).constData()),
+              0);
+    holdOpen(path("elsewhere/Stock.db-journal"), false);
+    if (HasFatalFailure()) return;
+    QElapsedTimer waited;
+    waited.start();
+    while (datafile::identityAt(QString("/proc/%1/fd/3").arg(other.processId())) != datafile::identityAt(file + "-journal")
+           && waited.elapsed() < kOutcomeWaitMs)
+        QThread::msleep(20);
+    ASSERT_TRUE(datafile::identityAt(QString("/proc/%1/fd/3").arg(other.processId())) == datafile::identityAt(file + "-journal"));
+
+    EXPECT_TRUE(datafile::processesWithForeignLog(file).isEmpty());
+    Copy b(dir.path());
+    ASSERT_EQ(b.started(), "running") << b.errors().toStdString() << b.messages.join(" / ").toStdString();
+    EXPECT_EQ(b.run("items"), "ITEM 7");
+    b.send("exit");
+    EXPECT_EQ(b.exitStatus(), 0);
+    EXPECT_TRUE(b.messages.isEmpty()) << b.messages.join(" / ").toStdString();
+}
+
+TEST_P(OtherFolderLogTest, StartsBesideACounterSavingWhileAJournalOfTheSameNameComesAndGoesElsewhere)
+{
+    holdOpen(path("elsewhere/Stock.db-journal"), true);
+    if (HasFatalFailure()) return;
+    Copy a(dir.path());
+    ASSERT_FALSE(a.waitFor("running").isEmpty()) << a.errors().toStdString();
+    for (int round = 0; round < 6; ++round) {
+        // The counter saves while the next copy starts beside it.
+        for (int i = 0; i < 20; ++i) a.send("bill");
+        Copy b(dir.path());
+        ASSERT_EQ(b.started(), "running") << "round " << round << ": " << b.messages.join(" / ").toStdString();
+        b.send("exit");
+        EXPECT_EQ(b.exitStatus(), 0);
+        EXPECT_EQ(saidBesides(b.messages), QStringList()) << "round " << round;
+        for (int i = 0; i < 20; ++i) EXPECT_FALSE(a.waitFor("done bill").isEmpty());
+    }
+    a.send("exit");
+    EXPECT_EQ(a.exitStatus(), 0);
+    EXPECT_EQ(saidBesides(a.messages), QStringList());
+    EXPECT_EQ(valueOn(file, "SELECT COUNT(*) FROM SalesMain"), "120");
+}
+
+INSTANTIATE_TEST_SUITE_P(Journals, OtherFolderLogTest, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Rollback" : "Wal"); });
+
+// ---- The data folder itself replaced while a copy runs
+
+struct FolderCase {
+    const char* name;
+    bool rollback;
+    bool deleted;  // `rm -rf data; cp -a restore data`; else data/ moved away, the other moved in
+    friend void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
+};
+
+using DataFolderReplacedTest = FirmFolderCases<FolderCase>;
+
+TEST_P(DataFolderReplacedTest, TheCopyLetsGoAndTheFolderPutInPlaceKeepsItsOwnRows)
+{
+    const FolderCase& c = GetParam();
+    // The folder put in place: the backup as its data file.
+    ASSERT_TRUE(QDir().mkpath(path("restore/data")));
+    ASSERT_TRUE(QFile::copy(backup, path("restore/data/Stock.db")));
+    Copy a(dir.path());
+    saveThenMaybeBusy(a, false);
+    if (HasFatalFailure()) return;
+    if (c.deleted) {
+        ASSERT_TRUE(QDir(path("data")).removeRecursively());
+        ASSERT_EQ(QProcess::execute("cp", {"-a", path("restore/data"), path("data")}), 0);
+    } else {
+        ASSERT_EQ(::rename(QFile::encodeName(path("data")).constData(), QFile::encodeName(path("data-old")).constData()), 0);
+        ASSERT_EQ(::rename(QFile::encodeName(path("restore/data")).constData(), QFile::encodeName(path("data")).constData()), 0);
+    }
+    const QString said = a.waitFor("message");
+    ASSERT_FALSE(said.isEmpty()) << a.errors().toStdString();
+    expectLetGoWords(said);
+    if (!c.deleted) EXPECT_TRUE(said.contains("is now " + path("data-old/Stock.db"))) << said.toStdString();
+    a.send("ok");
+    EXPECT_EQ(a.exitStatus(), 0) << a.errors().toStdString();
+
+    // Nothing of the copy's is in the folder now in place; what it saved is in its copy.
+    EXPECT_EQ(QDir(path("data")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"Stock.db"});
+    const QStringList moved = QDir(path("Backup")).entryList({"*-moved.db"}, QDir::Files);
+    ASSERT_EQ(moved.size(), 1);
+    EXPECT_EQ(items(path("Backup/" + moved.first())), "ITEM 7,ABRAND");
+    if (!c.deleted) EXPECT_EQ(items(path("data-old/Stock.db")), "ITEM 7,ABRAND");
+    Copy b(dir.path());
+    ASSERT_FALSE(b.waitFor("running").isEmpty()) << b.errors().toStdString() << b.messages.join(" / ").toStdString();
+    EXPECT_EQ(b.run("items"), "ITEM 7");
+    b.send("exit");
+    EXPECT_EQ(b.exitStatus(), 0);
+    EXPECT_TRUE(b.messages.isEmpty()) << b.messages.join(" / ").toStdString();
+    EXPECT_EQ(pragmaOn(file, "integrity_check"), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(Journals, DataFolderReplacedTest,
+                         ::testing::Values(FolderCase{"WalMovedAway", false, false}, FolderCase{"WalDeleted", false, true},
+                                           FolderCase{"RollbackMovedAway", true, false},
+                                           FolderCase{"RollbackDeleted", true, true}),
+                         caseName<FolderCase>);
+
+}  // namespace
