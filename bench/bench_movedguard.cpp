@@ -1,6 +1,7 @@
 // How soon a running copy guards the file put in place of its data file: another file
 // renamed over data/Stock.db (a backup put back, a sync tool) while the copy holds the
-// old one, its -wal still at the path in WAL. From just before the rename until a start's own
+// old one, its -wal still at the path in WAL; and a data folder made anew in place of
+// the one taken away, the file put into it. From just before the rename until a start's own
 // test (datafile::guardingProcess, a lock test from a descriptor of its own) finds the
 // guard, in each journal, twenty moves on a quiet machine, each in a folder of its own.
 // A move comes at any moment of the watch's once-a-second look, so the moves are spread
@@ -70,16 +71,32 @@ bool saveOne()
     return saved.ok;
 }
 
-// One move: the firm's file opened as the program opens it, a save,
-// a copy beside it renamed over it after `wait`, and the time until the guard is seen;
-// negative when the move could not be made or no guard came.
-double oneMove(bool rollback, int move, std::chrono::milliseconds wait)
+// How the file is taken from under the program: a copy beside it renamed over it, or the
+// whole data folder taken away (`rm -rf data`: renamed away here, so the file stays) and
+// a new one made in its place with a copy of the file moved in, the time counted from
+// that last move.
+enum class Way { FileRenamedOver, FolderReplaced };
+
+bool renamed(const QString& from, const QString& to)
 {
-    const QString data = QDir(g_folder).filePath(
-        QStringLiteral("move-%1-%2/data").arg(rollback ? QStringLiteral("rollback") : QStringLiteral("wal")).arg(move));
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return true;
+    std::fprintf(stderr, "rename failed: %s\n", std::strerror(errno));
+    return false;
+}
+
+// One move: the firm's file opened as the program opens it, a save, the move after
+// `wait`, and the time until the guard is seen; negative when the move could not be made
+// or no guard came.
+double oneMove(bool rollback, Way way, int move, std::chrono::milliseconds wait)
+{
+    const QString data = QDir(g_folder).filePath(QStringLiteral("move-%1-%2-%3/data")
+                                                     .arg(rollback ? QStringLiteral("rollback") : QStringLiteral("wal"))
+                                                     .arg(int(way))
+                                                     .arg(move));
     const QString file = QDir(data).filePath(QStringLiteral("Stock.db"));
-    const QString beside = file + QStringLiteral(".new");
-    if (!QDir().mkpath(data) || !QFile::copy(g_firmFile[rollback], file)) return -1;
+    const QString beside = way == Way::FolderReplaced ? data + QStringLiteral("-new/Stock.db") : file + QStringLiteral(".new");
+    if (!QDir().mkpath(data) || !QDir().mkpath(QFileInfo(beside).absolutePath()) || !QFile::copy(g_firmFile[rollback], file))
+        return -1;
     if (const app::StepResult opened = app::openMainConnection(file); !opened.ok) {
         std::fprintf(stderr, "open failed: %s\n", qPrintable(opened.description));
         app::closeMainConnection();
@@ -88,10 +105,15 @@ double oneMove(bool rollback, int move, std::chrono::milliseconds wait)
     double ms = -1;
     if (saveOne() && QFile::copy(file, beside)) {
         std::this_thread::sleep_for(wait);
+        bool moved = true;
+        if (way == Way::FolderReplaced) {
+            // The watch hears the folder go and finds no file there, before the new one comes.
+            moved = renamed(data, data + QStringLiteral("-old"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            moved = moved && QDir().mkpath(data);
+        }
         const auto start = std::chrono::steady_clock::now();
-        if (::rename(QFile::encodeName(beside).constData(), QFile::encodeName(file).constData()) != 0)
-            std::fprintf(stderr, "rename failed: %s\n", std::strerror(errno));
-        else {
+        if (moved && renamed(beside, file)) {
             for (;;) {
                 const bool guarded = datafile::guardingProcess(file) != 0;
                 const auto now = std::chrono::steady_clock::now();
@@ -110,13 +132,13 @@ double oneMove(bool rollback, int move, std::chrono::milliseconds wait)
     return ms;
 }
 
-void guardAfterMove(benchmark::State& state, bool rollback)
+void guardAfterMove(benchmark::State& state, bool rollback, Way way)
 {
     std::vector<double> times;
     for (auto _ : state) {
         // The moves fall on every twentieth of the watch's second, each moment once.
         const int move = int(times.size());
-        const double ms = oneMove(rollback, move, std::chrono::milliseconds(200 + move * 1000 / kMoves));
+        const double ms = oneMove(rollback, way, move, std::chrono::milliseconds(200 + move * 1000 / kMoves));
         if (ms < 0) {
             state.SkipWithError("a move was not guarded");
             break;
@@ -132,10 +154,14 @@ void guardAfterMove(benchmark::State& state, bool rollback)
     state.counters["x_aim"] = times.back() / kAimMs;
 }
 
-void BM_GuardAfterMove_Wal(benchmark::State& state) { guardAfterMove(state, false); }
-void BM_GuardAfterMove_Rollback(benchmark::State& state) { guardAfterMove(state, true); }
+void BM_GuardAfterMove_Wal(benchmark::State& state) { guardAfterMove(state, false, Way::FileRenamedOver); }
+void BM_GuardAfterMove_Rollback(benchmark::State& state) { guardAfterMove(state, true, Way::FileRenamedOver); }
+void BM_GuardAfterFolderReplaced_Wal(benchmark::State& state) { guardAfterMove(state, false, Way::FolderReplaced); }
+void BM_GuardAfterFolderReplaced_Rollback(benchmark::State& state) { guardAfterMove(state, true, Way::FolderReplaced); }
 BENCHMARK(BM_GuardAfterMove_Wal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kMoves);
 BENCHMARK(BM_GuardAfterMove_Rollback)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kMoves);
+BENCHMARK(BM_GuardAfterFolderReplaced_Wal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kMoves);
+BENCHMARK(BM_GuardAfterFolderReplaced_Rollback)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kMoves);
 
 }  // namespace
 

@@ -163,7 +163,7 @@ QString ownLogWithoutFileWords(const QString& file)
         + kHelperLine + QStringLiteral("no file at the path, log %1, noted by no copy").arg(stampText(logStampAt(file)));
 }
 
-QString notSetAsideWords(const QString& file, const QString& logs, const QString& why, const QString& detail)
+QString notSetAsideWords(const QString& file, const QString& logs, const SetAside& aside, const QString& detail)
 {
     const QFileInfo info(file);
     const QString what =
@@ -180,11 +180,14 @@ QString notSetAsideWords(const QString& file, const QString& logs, const QString
                   .arg(shownPath(file), logs);
     return what
         + QStringLiteral(" The log could not be moved into a folder of its own (%1), so the program was not started, and "
-                         "the log was left as it was.\rClose every other program that may have the data file open, then "
-                         "start the program again. If the same is said again, ask whoever looks after this computer to "
-                         "move %2 out of %3 into a folder of their own, as the README says under \"A damaged data "
-                         "file\": with the file that copy held, they hold what it saved.")
-              .arg(why, logs, shownPath(info.absolutePath()))
+                         "%2.\rClose every other program that may have the data file open, then start the program "
+                         "again. If the same is said again, ask whoever looks after this computer to move %3 out of %4 "
+                         "into a folder of their own, as the README says under \"A damaged data file\": with the file "
+                         "that copy held, they hold what it saved.")
+              .arg(aside.why,
+                   aside.stuck.isEmpty() ? QStringLiteral("the log was left as it was")
+                                         : QStringLiteral("nothing else was moved or written"),
+                   logs, shownPath(info.absolutePath()))
         + kHelperLine + detail;
 }
 
@@ -330,7 +333,7 @@ BeforeOpening lookBeforeOpening(const QString& dataFile)
         else aside = setAside(file);
     });
     if (!alone) aside.why = QStringLiteral("another program has the data file open");
-    if (aside.folder.isEmpty()) return {notSetAsideWords(file, logs, aside.why, detail), QString()};
+    if (aside.folder.isEmpty()) return {notSetAsideWords(file, logs, aside, detail), QString()};
     const QString moved = aside.names.join(QStringLiteral(", "));
     if (!here.exists)
         return {QString(),

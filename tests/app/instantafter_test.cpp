@@ -225,15 +225,6 @@ struct UnwritableCase {
 
 using UnwritablePutBackTest = InstantAfterPutBack<UnwritableCase>;
 
-// Gives `folder` and all it holds to nobody, for copies that run as nobody.
-void giveToNobody(const QString& folder)
-{
-    EXPECT_EQ(::chown(QFile::encodeName(folder).constData(), Copy::kNobody, Copy::kNobody), 0);
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) EXPECT_EQ(::lchown(QFile::encodeName(it.next()).constData(), Copy::kNobody, Copy::kNobody), 0);
-}
-
 TEST_P(UnwritablePutBackTest, NothingTakesTheCopysLogForTheFilePutBack)
 {
     const UnwritableCase& c = GetParam();

@@ -45,16 +45,6 @@ void changeMode(const QString& path, mode_t mode)
     EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString() << ": " << std::strerror(errno);
 }
 
-// Gives `folder` and all it holds to nobody, for copies that run as nobody.
-void giveToNobody(const QString& folder)
-{
-    changeOwner(folder, Copy::kNobody);
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        EXPECT_EQ(::lchown(QFile::encodeName(it.next()).constData(), Copy::kNobody, Copy::kNobody), 0);
-}
-
 // The moved file with the logs a copy left of it, as whoever helps the firm puts them
 // together: what that copy saved.
 QString recoveredItems(const QString& programFolder, const QString& movedFile, const QString& logsFolder)

@@ -23,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -373,6 +374,15 @@ private:
     size_t m_arguments = 0;
     std::vector<char*> m_pointers;
 };
+
+// Gives `folder` and all it holds to nobody, for copies that run as nobody.
+inline void giveToNobody(const QString& folder)
+{
+    EXPECT_EQ(::chown(QFile::encodeName(folder).constData(), Copy::kNobody, Copy::kNobody), 0);
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) EXPECT_EQ(::lchown(QFile::encodeName(it.next()).constData(), Copy::kNobody, Copy::kNobody), 0);
+}
 
 // A program folder with the firm's data file (item 7, period 1) and a whole backup of it,
 // in the rollback journal (a file marked as shared) or WAL.
