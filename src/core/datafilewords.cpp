@@ -34,10 +34,21 @@ Trouble troubleOf(int sqliteCode)
     }
 }
 
+namespace {
+
+bool g_letGo = false;
+
+// A statement after the let-go: the connection is gone, and Qt's words say only that.
+bool afterLetGo(const QString& text) { return g_letGo && text.contains(QLatin1String("Driver not loaded")); }
+
+}  // namespace
+
+void noteLetGo(bool letGo) { g_letGo = letGo; }
+
 Trouble troubleIn(const QString& text)
 {
     // Before SQLite's texts: a moved file's refusal may carry SQLite's "readonly" words.
-    if (text.contains(kFileMoved)) return Trouble::Moved;
+    if (text.contains(kFileMoved) || afterLetGo(text)) return Trouble::Moved;
     // A commit the connection's hook turned back, worded by the driver alone (a write
     // that went past the database layer's helpers): SQLite's bare text for it.
     if (db::readsAsRefusedCommit(text)) return Trouble::Moved;
@@ -295,6 +306,30 @@ QString putMovedFileBackWords(const QString& dataFile)
         .arg(shownPath(file.absolutePath()), file.fileName());
 }
 
+namespace {
+
+// A task that writes all its work at once did none of it: the owner must know to run it
+// again, on whichever file the firm goes on with.
+QString refusedTaskWords(const RefusedTask& task)
+{
+    if (task.what.isEmpty()) return QString();
+    QString words = task.what;
+    if (!task.file.isEmpty()) words += QStringLiteral(" from ") + shownPath(task.file);
+    if (task.rowsRead == 1)
+        words += QStringLiteral(" was not done: 1 row was read from that file, and it was not saved.");
+    else if (task.rowsRead > 1)
+        words += QStringLiteral(" was not done: %1 rows were read from that file, and none of them was saved.")
+                     .arg(task.rowsRead);
+    else
+        words += QStringLiteral(" was not done: nothing of it was saved.");
+    return words
+        + QStringLiteral(" Run it again (%1) once the program has started again on the data file the firm goes on "
+                         "with.\r")
+              .arg(task.runFrom);
+}
+
+}  // namespace
+
 QString letGoWords(const QString& dataFile, const LetGo& letGo)
 {
     const QString what = letGo.nothingInPlace
@@ -332,7 +367,7 @@ QString letGoWords(const QString& dataFile, const LetGo& letGo)
     return what.arg(shownPath(dataFile))
         + QStringLiteral(" This program has let go of the file it had open: nothing is saved from now on, and what a "
                          "window holds unsaved can no longer be saved. The program closes now.\r")
-        + held
+        + refusedTaskWords(letGo.refused) + held
         + QStringLiteral("\rClose the program on every computer. To go on with the file this program had open, put it "
                          "(or its copy) in %1 as %2 (the README says how under \"A damaged data file\"); else start "
                          "the program again: the start then says what it finds in the data file's place.")
@@ -393,7 +428,8 @@ Failure inUserWords(const Failure& failure, const QString& dataFile)
     const Trouble trouble =
         inUserWords(failure.description) ? Trouble::None : troubleAt(troubleIn(failure.description), dataFile);
     if (trouble == Trouble::None) return failure;
-    QString detail = failure.description.trimmed();
+    // After the let-go the driver's words tell whoever helps nothing: the move does.
+    QString detail = afterLetGo(failure.description) ? kFileMoved : failure.description.trimmed();
     if (!failure.procedure.isEmpty())
         detail += QStringLiteral(" (Error No.: %1 in module:%2)").arg(failure.number).arg(failure.procedure);
     return {failure.number, troubleWords(trouble, dataFile, detail), QString()};

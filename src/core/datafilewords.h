@@ -105,6 +105,16 @@ QString troubleWords(Trouble trouble, const QString& dataFile, const QString& de
 // back where it was moved on purpose, else to put that backup back.
 QString putMovedFileBackWords(const QString& dataFile);
 
+// A long task that writes all its work in one transaction (an import, the stock
+// recalculation) whose write was refused because the data file moved: what the let-go's
+// message says of it, since the window of the task shows nothing of its own.
+struct RefusedTask {
+    QString what;      // the task as a sentence begins with it: "The import of items"; "" for none
+    QString file;      // the file it read, "" for none
+    int rowsRead = 0;  // rows of that file read before the write was refused
+    QString runFrom;   // the menu entry that runs it: "Master > Import Item"
+};
+
 // What a program that let go of its data file knows of the file it had held.
 struct LetGo {
     bool nothingInPlace = false;  // moved away or deleted, and no file at the path now
@@ -114,13 +124,20 @@ struct LetGo {
     QString copy;                 // its copy in Backup/ ("" for none)
     bool copyDamaged = false;     // that copy has the damaged name
     QString notCopied;            // why no copy was made ("" when one was)
+    RefusedTask refused;          // the long task refused by the move, if any
 };
 
 // What a running program says once it has let go of its data file because the file was
 // moved or replaced (or moved away or deleted) while it ran: what happened, that nothing
-// is saved from now on, not even what the windows hold, that it closes, where the file it
-// had open and its copy are, and what to do.
+// is saved from now on, not even what the windows hold, that it closes, that a refused
+// long task was not done and is to be run again, where the file it had open and its copy
+// are, and what to do.
 QString letGoWords(const QString& dataFile, const LetGo& letGo);
+
+// Noted by the main window as it closes the connection to let go of the data file, and
+// taken back as it goes: after the let-go every statement finds no connection, which Qt
+// says only as "Driver not loaded"; troubleIn then reads that as Moved.
+void noteLetGo(bool letGo);
 
 // What a start reads when the data file could not be opened: the trouble's words (the
 // disk asked, as troubleAt does); for any other driver's failure, that the file could not

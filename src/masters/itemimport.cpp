@@ -96,6 +96,7 @@ public:
                         if (!m_missing.contains(heading)) m_missing << heading;
                 if (!importRow(cells, columns)) return false;
                 done = before + number - 1;
+                m_rowsRead = done;
                 if (m_progress) m_progress(done, std::max(done, total));
                 return true;
             });
@@ -122,6 +123,8 @@ public:
         m_result.ok = true;
         return m_result;
     }
+
+    int rowsRead() const { return m_rowsRead; }
 
 private:
     bool createLog(const QString& path)
@@ -343,6 +346,7 @@ private:
     ImportResult m_result;
     int m_row = 0;  // the row being read, counted from 1, and its sheet
     QString m_sheet;
+    int m_rowsRead = 0;
     bool m_emptyRow = false;
     QFile m_log;
     QStringList m_lines;
@@ -353,7 +357,12 @@ private:
 ImportResult importFile(const QSqlDatabase& db, Kind kind, const QString& path, const ImportContext& context,
                         const ImportProgress& progress)
 {
-    return rerunWhileBusy([&] { return ImportRun(db, kind, context, progress).run(path); });
+    return rerunWhileBusy([&] {
+        ImportRun run(db, kind, context, progress);
+        ImportResult result = run.run(path);
+        result.rowsRead = run.rowsRead();
+        return result;
+    });
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ struct ImportResult {
     bool ok = false;     // false: nothing was written; failure says why
     int added = 0;       // items written as new items
     int updated = 0;     // items rewritten
+    int rowsRead = 0;    // rows of the file read, also by a run that failed
     Failure failure;     // under the procedure "ExtractFile", as the window's error box names it
     // "Item : <name> already exists. Could not save." for each row that named an
     // existing item under a model number no such item has; those rows are left out, and

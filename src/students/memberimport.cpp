@@ -213,6 +213,8 @@ public:
     {
     }
 
+    int rowsRead() const { return m_rowsRead; }
+
     MemberImportResult run(const QString& path)
     {
         if (QFileInfo(path).isFile() && sheets::formatOf(path) == sheets::Format::Csv)
@@ -249,6 +251,7 @@ public:
             return m_result;
         }
         if (!withCode) return failed(db::kErrGeneral, kNoCodeColumn);
+        m_rowsRead = int(rows.size());
 
         if (!prepare()) {
             databaseFailed(m_insert.lastError().isValid() ? m_insert.lastError() : m_exists.lastError());
@@ -433,6 +436,7 @@ private:
     QSqlQuery m_insert;
     MemberImportResult m_result;
     int m_row = 0;  // the sheet row being read, counted from 1
+    int m_rowsRead = 0;
     int m_done = 0;   // progress: passwords hashed, then rows written
     int m_total = 0;
 };
@@ -441,7 +445,10 @@ private:
 
 MemberImportResult ExtractFile(const QSqlDatabase& db, const QString& path, const MemberProgress& progress)
 {
-    return MemberRun(db, progress).run(path);
+    MemberRun run(db, progress);
+    MemberImportResult result = run.run(path);
+    result.rowsRead = run.rowsRead();
+    return result;
 }
 
 QString membersImportedMessage(const MemberImportResult& result)

@@ -20,6 +20,7 @@ struct MemberImportResult {
     int added = 0;           // members written
     int alreadyPresent = 0;  // rows whose Code Student held already
     int admissionDatesEmptied = 0;  // members written with their admission date left empty
+    int rowsRead = 0;        // members' rows read from the sheet, also by a run that failed
     Failure failure;         // under the procedure "ExtractFile"
 };
 

@@ -20,6 +20,7 @@
 #include "core/globals.h"
 #include "core/paths.h"
 #include "core/ui/messagebox.h"
+#include "core/ui/openfilechooser.h"
 #include "core/ui/saveoutcome.h"
 #include "masters/itemstore.h"
 #include "masters/ui/importitemswindow.h"
@@ -29,10 +30,12 @@
 #include "sales/salesave.h"
 #include "sales/ui/salegstwindow.h"
 #include "sales/ui/salewindow.h"
+#include "students/ui/importmemberswindow.h"
 #include "support/datafilefaults.h"
 #include "support/fixture.h"
 #include "support/modal.h"
 #include "support/outcomewait.h"
+#include "support/workbookfiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1534,13 +1537,22 @@ INSTANTIATE_TEST_SUITE_P(Journals, MovedWritesTest, ::testing::Values(false, tru
 // However the let-go began, its one message (where the file it had open and its copy
 // are) stays over the windows until the user answers it, with the program's own boxes and
 // its looks once a second on the wall clock; then the program closes. A dialog open
-// before the let-go (File > Password) goes only after that answer.
-enum class LetGoBegun { ByTheLook, ByARefusedSave, ByARefusedImport, ByARefusedPasswordChange };
+// before the let-go (File > Password) goes only after that answer. An import refused by
+// the move is named in that message, with the rows it read, none of them saved; a save
+// made while the message stands is refused in the moved words and adds no box.
+enum class LetGoBegun {
+    ByTheLook,
+    ByARefusedSave,
+    ByARefusedImport,
+    ByARefusedMemberImport,
+    ByARefusedPasswordChange
+};
 
 struct LetGoMessageCase {
     const char* name;
     bool shared;  // the rollback journal; else WAL
     LetGoBegun begun;
+    bool saveWhileItStands = false;  // an item saved from a timer while the let-go's message stands
 };
 
 void PrintTo(const LetGoMessageCase& c, std::ostream* os) { *os << c.name; }
@@ -1556,6 +1568,8 @@ public:
     QStringList shown;
     bool stood = false;
     bool answered = false;
+    // Run from a timer as soon as the first box stands.
+    std::function<void()> whileFirstStands;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -1564,6 +1578,7 @@ protected:
         if (!box || event->type() != QEvent::Show) return false;
         shown << box->text();
         const QPointer<QMessageBox> seen(box);
+        if (shown.size() == 1 && whileFirstStands) QTimer::singleShot(0, this, whileFirstStands);
         QTimer::singleShot(shown.size() == 1 ? 3000 : 0, this, [this, seen, first = shown.size() == 1] {
             if (!first) {
                 if (seen) seen->reject();
@@ -1583,12 +1598,17 @@ protected:
     {
         ReplacedFileTest::SetUp();
         chooser = frmImportItems::fileChooser();
+        memberChooser = openFileChooser();
     }
     void TearDown() override
     {
+        // The member import is a window of its own, which the main window's close leaves.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<frmImportMembers*>(w)) delete w;
         setMessageSink(recorder);
         setBeepHook(beep);
         frmImportItems::fileChooser() = chooser;
+        openFileChooser() = memberChooser;
         ReplacedFileTest::TearDown();
     }
     // The program's own message boxes from here on.
@@ -1598,11 +1618,48 @@ protected:
         beep = setBeepHook(nullptr);
         installMessageBoxSink();
     }
+    // The data file is replaced once the run has written its first row; the run then
+    // holds its transaction open past the looks of a second or more, as a long one does.
+    template <typename Window>
+    void replaceDuringTheRun(Window* window)
+    {
+        QObject::connect(window, &Window::progressed, window, [this](int done, int) {
+            if (done < 1 || replacedDuringRun) return;
+            replacedDuringRun = true;
+            replace();
+            QTest::qWait(2500);
+        });
+    }
+    // File > Import Members over a sheet of three members; the window it opens.
+    frmImportMembers* openMemberImport(frmMdiMain& main)
+    {
+        const QString sheet = path("members.xlsx");
+        const bool written = writeXlsx(sheet, {TestSheet{"Members", {{T("Code"), T("Name")},
+                                                                      {T("M1"), T("ASHA")},
+                                                                      {T("M2"), T("BINU")},
+                                                                      {T("M3"), T("CHITRA")}}}});
+        EXPECT_TRUE(written);
+        openFileChooser() = [sheet](QWidget*, const QString&) { return sheet; };
+        main.menuEntry("mnuFileImportStudent")->trigger();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* import = qobject_cast<frmImportMembers*>(w); import && import->isVisible()) return import;
+        return nullptr;
+    }
 
     MessageSink recorder;
     BeepHook beep;
     frmImportItems::FileChooser chooser;
+    OpenFileChooser memberChooser;
+    bool replacedDuringRun = false;
 };
+
+// What the let-go's message box says of an import the move refused: three rows read from
+// the file, and none saved.
+QString refusedImportWords(const QString& task, const QString& file, const QString& menu)
+{
+    return task + " from " + file + " was not done: 3 rows were read from that file, and none of them was saved. Run "
+        + "it again (" + menu + ") once the program has started again on the data file the firm goes on with.\n";
+}
 
 TEST_P(LetGoMessageTest, StandsUntilItIsAnsweredAndThenTheProgramCloses)
 {
@@ -1613,6 +1670,14 @@ TEST_P(LetGoMessageTest, StandsUntilItIsAnsweredAndThenTheProgramCloses)
     start(main, c.shared);
     if (HasFatalFailure()) return;
     StandingBoxWatch watch;
+    SaveResult late;
+    if (c.saveWhileItStands)
+        watch.whileFirstStands = [&] {
+            EXPECT_NE(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()), nullptr);
+            late = saveItem("LATE DAL");
+            EXPECT_TRUE(showWhyNotSaved(late));
+        };
+    QString taskWords;  // what the message says of the task the move refused
     switch (c.begun) {
     case LetGoBegun::ByTheLook:
         showRealBoxes();
@@ -1635,17 +1700,21 @@ TEST_P(LetGoMessageTest, StandsUntilItIsAnsweredAndThenTheProgramCloses)
         ASSERT_EQ(main.mdiArea()->subWindowList().size(), 1);
         auto* import = qobject_cast<frmImportItems*>(main.mdiArea()->subWindowList().first()->widget());
         ASSERT_NE(import, nullptr);
-        bool replaced = false;
-        QObject::connect(import, &frmImportItems::progressed, import, [&](int done, int) {
-            if (done < 1 || replaced) return;
-            replaced = true;
-            replace();
-            // A long run: the looks of a second or more pass while its transaction is open.
-            QTest::qWait(2500);
-        });
+        replaceDuringTheRun(import);
         showRealBoxes();
         QTest::mouseClick(import->cmdImportCSV, Qt::LeftButton);
-        EXPECT_TRUE(replaced);
+        EXPECT_TRUE(replacedDuringRun);
+        taskWords = refusedImportWords("The import of items", csv, "Master > Import Item");
+        break;
+    }
+    case LetGoBegun::ByARefusedMemberImport: {
+        frmImportMembers* import = openMemberImport(main);
+        ASSERT_NE(import, nullptr);
+        replaceDuringTheRun(import);
+        showRealBoxes();
+        QTest::mouseClick(import->cmdTestFile, Qt::LeftButton);
+        EXPECT_TRUE(replacedDuringRun);
+        taskWords = refusedImportWords("The import of members", path("members.xlsx"), "File > Import Members");
         break;
     }
     case LetGoBegun::ByARefusedPasswordChange: {
@@ -1663,10 +1732,27 @@ TEST_P(LetGoMessageTest, StandsUntilItIsAnsweredAndThenTheProgramCloses)
     ASSERT_EQ(watch.shown.size(), 1) << watch.shown.join(" | ").toStdString();
     EXPECT_TRUE(watch.shown.first().startsWith("The data file " + file + " was moved or replaced (by another program, "
                                                "a sync or a copy) while this program was running. This program has "
-                                               "let go of the file it had open"))
+                                               "let go of the file it had open: nothing is saved from now on, and what "
+                                               "a window holds unsaved can no longer be saved. The program closes now.\n"
+                                               + taskWords + "The file it had open"))
         << watch.shown.first().toStdString();
+    EXPECT_EQ(watch.shown.first().contains(" was not done"), !taskWords.isEmpty()) << watch.shown.first().toStdString();
     EXPECT_TRUE(main.hasLetGo());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    if (c.saveWhileItStands) {
+        // Refused as the move's, never in the driver's words of the connection let go.
+        EXPECT_FALSE(late.ok);
+        EXPECT_EQ(datafile::troubleIn(late.failure.description), datafile::Trouble::Moved);
+        const QString words = datafile::inUserWords(late.failure, file).description;
+        EXPECT_TRUE(words.startsWith("The data file " + file + " was moved or replaced")) << words.toStdString();
+        EXPECT_FALSE(words.contains("Driver not loaded")) << words.toStdString();
+    }
+    // Nothing of a refused run or a late save is in the file moved away or the one put in its place.
+    for (const QString& f : {away, file}) {
+        EXPECT_EQ(valueOn(f, "SELECT COUNT(*) FROM MItemMaster"), "0") << f.toStdString();
+        EXPECT_EQ(valueOn(f, "SELECT COUNT(*) FROM Student"), "0") << f.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1676,7 +1762,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LetGoMessageCase{"RollbackByARefusedSave", true, LetGoBegun::ByARefusedSave},
                       LetGoMessageCase{"WalByARefusedImport", false, LetGoBegun::ByARefusedImport},
                       LetGoMessageCase{"RollbackByARefusedImport", true, LetGoBegun::ByARefusedImport},
-                      LetGoMessageCase{"WalByARefusedPasswordChange", false, LetGoBegun::ByARefusedPasswordChange}),
+                      LetGoMessageCase{"WalByARefusedMemberImport", false, LetGoBegun::ByARefusedMemberImport},
+                      LetGoMessageCase{"RollbackByARefusedMemberImport", true, LetGoBegun::ByARefusedMemberImport},
+                      LetGoMessageCase{"WalByARefusedPasswordChange", false, LetGoBegun::ByARefusedPasswordChange},
+                      LetGoMessageCase{"WalASaveWhileItStands", false, LetGoBegun::ByTheLook, true},
+                      LetGoMessageCase{"RollbackASaveWhileItStands", true, LetGoBegun::ByARefusedSave, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 QStringList g_startupWarnings;

@@ -128,7 +128,9 @@ TEST(DataFileWords, AStartThatCannotOpenTheFileSaysSoWithTheDriversTextLast)
 
 TEST(DataFileWords, OtherFailuresStayAsTheyAre)
 {
-    for (const char* text : {"database is locked", "UNIQUE constraint failed: MItemMaster.Code", "no such table: X"}) {
+    // A connection with no driver is the move's only once the program has let go of its file.
+    for (const char* text : {"database is locked", "UNIQUE constraint failed: MItemMaster.Code", "no such table: X",
+                             "Driver not loaded Driver not loaded"}) {
         const Failure f = saveFailed(text);
         const Failure shown = datafile::inUserWords(f, "/shop/data/Stock.db");
         EXPECT_EQ(shown.description, f.description) << text;
@@ -196,7 +198,8 @@ TEST(DataFileWords, NewestWholeBackupIsTheLatestOfThisFileNotMarkedDamaged)
 
 // What the let-go says of the file it had open: where a name of it was found, that it is
 // still on the disk where none was, and only where no name is left, that what was not
-// copied is lost; and whether other programs were kept from its log.
+// copied is lost; and whether other programs were kept from its log. A long task the move
+// refused is said to be not done, with the rows it read, before where the file is.
 struct LetGoWordsCase {
     const char* name;
     datafile::LetGo letGo;
@@ -228,6 +231,13 @@ datafile::LetGo letGo(const QString& nowAt, bool stillOnDisk, bool copied, bool 
     return l;
 }
 
+datafile::LetGo refusedBy(const datafile::RefusedTask& task)
+{
+    datafile::LetGo l = letGo("/shop/elsewhere/kept.db", true, true);
+    l.refused = task;
+    return l;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Held, LetGoWordsTest,
     ::testing::Values(
@@ -238,7 +248,17 @@ INSTANTIATE_TEST_SUITE_P(
         LetGoWordsCase{"NoNameLeft", letGo("", false, false), "No name reaches the file it had open any more",
                        "still on the disk"},
         LetGoWordsCase{"CopiedButUnguarded", letGo("", false, true, true),
-                       "copied to /shop/Backup/k_20230814180709-moved.db", "is lost when"}),
+                       "copied to /shop/Backup/k_20230814180709-moved.db", "is lost when"},
+        LetGoWordsCase{"ImportOfOneRowRefused",
+                       refusedBy({"The import of items", "/shop/items.csv", 1, "Master > Import Item"}),
+                       "The program closes now.\rThe import of items from /shop/items.csv was not done: 1 row was read "
+                       "from that file, and it was not saved. Run it again (Master > Import Item) once the program has "
+                       "started again on the data file the firm goes on with.\rThe file it had open",
+                       "none of them"},
+        LetGoWordsCase{"RecalculationRefused", refusedBy({"The stock recalculation", "", 0, "File > Update Stock"}),
+                       "The program closes now.\rThe stock recalculation was not done: nothing of it was saved. Run it "
+                       "again (File > Update Stock) once",
+                       "was read"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -40,10 +40,13 @@ frmMdiMain::frmMdiMain(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiAre
 
     app::installCommands(*this);
     db::setBusyNotifier([this](bool waiting) { showSaveWaiting(waiting); });
-    // A write refused because the file moved is said by the let-go, which follows at once.
-    setMovedFileTeller([this]() {
+    // A write refused because the file moved is said by the let-go, which follows at once;
+    // one after the let-go was said by it already.
+    setMovedFileTeller([this](const datafile::RefusedTask& task) {
+        if (m_letGo) return true;
         if (m_shutDown) return false;
-        if (!m_letGo && !m_letGoAsked) {
+        if (!task.what.isEmpty()) m_refusedTask = task;
+        if (!m_letGoAsked) {
             m_letGoAsked = true;
             QTimer::singleShot(0, this, [this]() { watchDataFile(); });
         }
@@ -54,6 +57,7 @@ frmMdiMain::frmMdiMain(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiAre
 frmMdiMain::~frmMdiMain()
 {
     setMovedFileTeller({});
+    datafile::noteLetGo(false);
     db::setBusyNotifier(nullptr);
     Clock::cancel(m_tick);
 }
@@ -180,7 +184,9 @@ void frmMdiMain::letGo()
     // The close writes the log into the file it belongs to and empties it; the guard on
     // the file now at the path keeps every other opener out until then.
     app::closeMainConnection();
+    datafile::noteLetGo(true);
     said.nothingInPlace = !QFileInfo::exists(g_strDataFile);
+    said.refused = m_refusedTask;
     msgBox(datafile::letGoWords(g_strDataFile, said), MsgButtons::Ok, MsgIcon::Critical);
     m_lettingGo = false;
 }

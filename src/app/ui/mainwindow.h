@@ -4,6 +4,7 @@
 // the shut-down, which leaves a copy of the data file in Backup/. Once a second it looks
 // whether the data file is still the one it holds (core/datafilewatch).
 #include "app/ui/menubar.h"
+#include "core/datafilewords.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -74,4 +75,6 @@ private:
     bool m_letGoAsked = false;
     // From the let-go's start until its message is answered.
     bool m_lettingGo = false;
+    // The long task the move refused, which the let-go's message names.
+    datafile::RefusedTask m_refusedTask;
 };

@@ -23,32 +23,42 @@ bool showWhyNotSaved(const SaveResult& saved, const std::function<void(const Rea
 
 namespace {
 
-std::function<bool()>& movedFileTeller()
+using MovedFileTeller = std::function<bool(const datafile::RefusedTask&)>;
+
+MovedFileTeller& movedFileTeller()
 {
-    static std::function<bool()> teller;
+    static MovedFileTeller teller;
     return teller;
 }
 
 }  // namespace
 
-void setMovedFileTeller(const std::function<bool()>& teller) { movedFileTeller() = teller; }
+void setMovedFileTeller(const MovedFileTeller& teller) { movedFileTeller() = teller; }
 
-bool toldByMovedFileTeller(const Failure& failure)
+bool toldByMovedFileTeller(const Failure& failure, const datafile::RefusedTask& task)
 {
     return failure.failed() && movedFileTeller()
            && datafile::troubleAt(datafile::troubleIn(failure.description), g_strDataFile) == datafile::Trouble::Moved
-           && movedFileTeller()();
+           && movedFileTeller()(task);
 }
 
-void showFailure(const Failure& failure, MsgIcon plainIcon)
+namespace {
+
+void showFailureOf(const Failure& failure, MsgIcon plainIcon, const datafile::RefusedTask& task)
 {
-    if (!failure.failed() || toldByMovedFileTeller(failure)) return;
+    if (!failure.failed() || toldByMovedFileTeller(failure, task)) return;
     // A full disk or a read-only or damaged data file reads as what happened and what to do.
     if (const Failure shown = datafile::inUserWords(failure, g_strDataFile); datafile::inUserWords(shown.description))
         msgBox(shown.description, MsgButtons::Ok, MsgIcon::Critical);
     else if (failure.procedure.isEmpty()) msgBox(failure.description, MsgButtons::Ok, plainIcon);
     else showError(failure.number, failure.description, failure.procedure);
 }
+
+}  // namespace
+
+void showFailure(const Failure& failure, MsgIcon plainIcon) { showFailureOf(failure, plainIcon, {}); }
+
+void showFailure(const Failure& failure, const datafile::RefusedTask& task) { showFailureOf(failure, MsgIcon::None, task); }
 
 bool focusReasonCell(FlexGrid* grid, const Reason& reason)
 {

@@ -106,7 +106,8 @@ void frmImportItems::importFrom(Source source)
     QApplication::restoreOverrideCursor();
 
     if (!result.ok) {
-        showFailure(result.failure);
+        showFailure(result.failure, {QStringLiteral("The import of items"), path, result.rowsRead,
+                                     QStringLiteral("Master > Import Item")});
         return;
     }
     for (const QString& notice : result.notices) msgBox(notice);

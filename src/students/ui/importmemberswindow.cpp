@@ -81,7 +81,8 @@ void frmImportMembers::importMembers()
     }
     // A failed run wrote nothing and says so once, in the error box.
     if (!result.ok)
-        showFailure(result.failure);
+        showFailure(result.failure, {QStringLiteral("The import of members"), path, result.rowsRead,
+                                     QStringLiteral("File > Import Members")});
     else
         msgBox(students::membersImportedMessage(result));
 }

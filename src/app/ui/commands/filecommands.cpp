@@ -60,8 +60,10 @@ void updateStock(frmMdiMain& main)
         });
     }
     // A failure changed nothing; it is shown in the error box instead.
-    if (failure.failed()) showFailure(failure);
-    else msgBox(QStringLiteral("Stock recalculated successfully"));
+    if (failure.failed())
+        showFailure(failure, {QStringLiteral("The stock recalculation"), {}, 0, QStringLiteral("File > Update Stock")});
+    else
+        msgBox(QStringLiteral("Stock recalculated successfully"));
 }
 
 void changeWorkingPeriod(frmMdiMain& main)

@@ -17,13 +17,15 @@ namespace {
 
 void copySchool()
 {
+    const QString school = schoolDataFile(g_strOrganisationCode);
     Failure failure;
     {
         BusyCursor wait;
-        failure = copySchoolData(g_cnnMain, schoolDataFile(g_strOrganisationCode));
+        failure = copySchoolData(g_cnnMain, school);
     }
     if (failure.failed())
-        showFailure(failure);
+        showFailure(failure, {QStringLiteral("The copy of the school's students and classes"), school, 0,
+                              QStringLiteral("File > Import Members")});
     else
         msgBox(QStringLiteral("Data Successfully updated"));
 }
