@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <atomic>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/statvfs.h>
@@ -36,7 +37,8 @@ Trouble troubleOf(int sqliteCode)
 
 namespace {
 
-bool g_letGo = false;
+// Read by a failure's words on any thread.
+std::atomic<bool> g_letGo = false;
 
 // A statement after the let-go: the connection is gone, and Qt's words say only that.
 bool afterLetGo(const QString& text) { return g_letGo && text.contains(QLatin1String("Driver not loaded")); }

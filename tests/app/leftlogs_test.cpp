@@ -30,6 +30,14 @@ QMap<QString, QByteArray> treeOf(const QString& folder)
     return tree;
 }
 
+// What copies said besides the question of a close that found its backup's name taken
+// (two closes in one second).
+QStringList saidBesides(QStringList messages)
+{
+    messages.removeAll("File already exists, Replace");
+    return messages;
+}
+
 QStringList foldersIn(const QString& folder, const QString& pattern)
 {
     return QDir(folder).entryList({pattern}, QDir::Dirs | QDir::Hidden, QDir::Name);
@@ -265,7 +273,7 @@ TEST_P(HeldOutLogsTest, TheStartAfterACopyKilledWithItsLogsHeldOutSaysOnceWhereT
     ASSERT_FALSE(c.waitFor("running").isEmpty()) << c.errors().toStdString();
     c.send("exit");
     EXPECT_EQ(c.exitStatus(), 0);
-    EXPECT_TRUE(c.messages.isEmpty()) << c.messages.join(" / ").toStdString();
+    EXPECT_EQ(saidBesides(c.messages), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Wal, HeldOutLogsTest, ::testing::Values(false), [](const auto&) { return std::string("Wal"); });
@@ -361,14 +369,6 @@ INSTANTIATE_TEST_SUITE_P(Wal, SyncWithItsOwnLogTest,
                          caseName<SyncCase>);
 
 // ---- A file of the same name open in another folder refuses no start
-
-// What copies said besides the question of a close that found its backup's name taken
-// (two closes in one second).
-QStringList saidBesides(QStringList messages)
-{
-    messages.removeAll("File already exists, Replace");
-    return messages;
-}
 
 class OtherFolderLogTest : public FirmFolder {
 protected:
