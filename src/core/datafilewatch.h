@@ -5,9 +5,10 @@
 // and SQLite keeps that file's log (-wal) and shared memory (-shm) at the path, where
 // whatever opens the file now there would take them for its own. So the program notes
 // the file it holds (device and inode) in the turn file beside the data file, under a
-// lock it keeps while it holds the file, and a thread of its own looks once a second
-// whether the file at the path is still that one, also while the windows are busy with a
-// long task. From the look that finds another file there until the program has let go of
+// lock it keeps while it holds the file, and a thread of its own looks whether the file
+// at the path is still that one at every change the kernel reports in the data folder (a
+// folder put in its place is followed) and once a second, also while the windows are
+// busy with a long task. From the look that finds another file there until the program has let go of
 // its own, that thread guards the file now at the path: it holds one byte of the range
 // every SQLite reader must lock, so that nothing opens that file with this program's log
 // (another SQLite program reads "database is locked"; a start of this program is refused
