@@ -491,7 +491,8 @@ void watchLoop(const std::shared_ptr<Watch>& w)
         {
             const std::lock_guard<std::timed_mutex> acting(w->act);
             if (!w->stop) {
-                if (const OwnFiles seen = identitiesOf(own); seen.wal.exists || seen.shm.exists) w->own = seen;
+                const OwnFiles seen = identitiesOf(own);
+                if (seen.wal.exists || seen.shm.exists) w->own = seen;
                 if (w->folderGone || !(folderNow == w->watchedFolder)) watchFolder(*w);
                 if (moved) writeMark(*w, w->logsOut.empty() ? markFor(*w, own) : markOf(kLogsMovedOut, {}));
                 else writeMark(*w, MovedMark{});
@@ -499,7 +500,7 @@ void watchLoop(const std::shared_ptr<Watch>& w)
                 // A read lock keeps no reader from a -wal: where the file there cannot be locked
                 // for writing, the held file's -wal and -shm leave the path.
                 if (guardAgain && walAtPath && fresh.kind != GuardKind::Write && fresh.kind != GuardKind::Others) {
-                    out = moveLogsOut(w->path, identitiesOf(own));
+                    out = moveLogsOut(w->path, seen);
                     if (!out.empty()) {
                         walAtPath = false;
                         writeMark(*w, markOf(kLogsMovedOut, {}));
@@ -840,10 +841,7 @@ QVector<HeldNote> heldNotes(const QString& dataFile)
         if (pread(fd, &m, sizeof m, movedMarkAt(slot)) == ssize_t(sizeof m) && isMark(m)) {
             n.sawMove = true;
             n.logsMovedOut = m.kind == kLogsMovedOut;
-            if (m.kind == LogStamp::Wal || m.kind == LogStamp::Journal) {
-                n.log.kind = m.kind;
-                std::memcpy(n.log.bytes.data(), m.stamp, sizeof m.stamp);
-            }
+            n.log = claimOf(m);
         }
         notes.push_back(n);
     }

@@ -163,23 +163,30 @@ QString ownLogWithoutFileWords(const QString& file)
         + kHelperLine + QStringLiteral("no file at the path, log %1, noted by no copy").arg(stampText(logStampAt(file)));
 }
 
-QString notSetAsideWords(const QString& file, const QString& logs, const SetAside& aside, const QString& detail)
+// What lies, or lay (`still` false), at the path: a log a copy that ended noted as its
+// moved file's, which the file there (`fileThere`), or a new one, would take up. A clause:
+// the words that follow say what became of it.
+QString notedLogWords(const QString& file, bool fileThere, const QString& logs, bool still)
 {
-    const QFileInfo info(file);
-    const QString what =
-        QFileInfo::exists(file)
-            ? QStringLiteral("Beside the data file %1 lies the log of another file (%2): a copy of the program that "
-                             "worked on the data file as it was before it was moved or replaced ended (it was stopped, "
-                             "or the computer was) before it could write that log into its own file, and it had noted "
-                             "that log as that file's. Opened with it, the file now in %3 would take that log for its "
-                             "own and be damaged.")
-                  .arg(shownPath(file), logs, shownPath(info.absolutePath()))
-            : QStringLiteral("There is no data file %1, but the log of one (%2) lies in its folder, left by a copy of "
-                             "the program that ended (it was stopped, or the computer was) before it could write it "
-                             "into its file. A new data file there would take it up.")
-                  .arg(shownPath(file), logs);
-    return what
-        + QStringLiteral(" The log could not be moved into a folder of its own (%1), so the program was not started, and "
+    const QString lies = still ? QStringLiteral("lies") : QStringLiteral("lay");
+    if (!fileThere)
+        return QStringLiteral("There is no data file %1, but the log of one (%2) %3 in its folder, left by a copy of the "
+                              "program that ended (it was stopped, or the computer was) before it could write it into "
+                              "its file. A new data file there would take it up")
+            .arg(shownPath(file), logs, lies);
+    return QStringLiteral("Beside the data file %1 %2 the log of another file (%3): a copy of the program that worked on "
+                          "the data file as it was before it was moved or replaced ended (it was stopped, or the "
+                          "computer was) before it could write that log into its own file, and it had noted that log "
+                          "as that file's. Opened with it, the file now in %4 would take that log for its own and be "
+                          "damaged")
+        .arg(shownPath(file), lies, logs, shownPath(QFileInfo(file).absolutePath()));
+}
+
+QString notSetAsideWords(const QString& file, bool fileThere, const QString& logs, const SetAside& aside,
+                         const QString& detail)
+{
+    return notedLogWords(file, fileThere, logs, true)
+        + QStringLiteral(". The log could not be moved into a folder of its own (%1), so the program was not started, and "
                          "%2.\rClose every other program that may have the data file open, then start the program "
                          "again. If the same is said again, ask whoever looks after this computer to move %3 out of %4 "
                          "into a folder of their own, as the README says under \"A damaged data file\": with the file "
@@ -187,7 +194,7 @@ QString notSetAsideWords(const QString& file, const QString& logs, const SetAsid
               .arg(aside.why,
                    aside.stuck.isEmpty() ? QStringLiteral("the log was left as it was")
                                          : QStringLiteral("nothing else was moved or written"),
-                   logs, shownPath(info.absolutePath()))
+                   logs, shownPath(QFileInfo(file).absolutePath()))
         + kHelperLine + detail;
 }
 
@@ -241,7 +248,7 @@ QString heldOutWords(const QString& file, const QVector<HeldNote>& notes)
             setAsideBase(file), [&](const std::string& name) { return renameNoReplace(from.constData(), name.c_str()); },
             &error);
         const QString now = renamed.empty() ? h.folder : QFile::decodeName(QByteArray::fromStdString(renamed));
-        said << (now == h.folder ? QStringLiteral("%1").arg(shownPath(h.folder))
+        said << (now == h.folder ? shownPath(h.folder)
                                  : QStringLiteral("%1 (it was %2)").arg(shownPath(now), shownPath(h.folder)));
     }
     if (said.isEmpty()) return QString();
@@ -253,8 +260,6 @@ QString heldOutWords(const QString& file, const QVector<HeldNote>& notes)
                .arg(shownPath(file), said.join(QStringLiteral(", ")))
         + keepWords();
 }
-
-QString joined(const QString& a, const QString& b) { return a.isEmpty() || b.isEmpty() ? a + b : a + u'\r' + b; }
 
 }  // namespace
 
@@ -324,7 +329,7 @@ BeforeOpening lookBeforeOpening(const QString& dataFile)
     const QString detail = QStringLiteral("process %1 ended holding the file of %2 and noted log %3; at the path is %4")
                                .arg(ended->process)
                                .arg(identityText(ended->file), stampText(ended->log), identityText(here));
-    const QString logs = logNames(file);
+    const QString logs = logNames(file);  // before any of them moves
     SetAside aside;
     // Only while nothing else has the file now there open: one that has took up the log already.
     const bool alone = db::whileNoOneElseHolds(file, [&]() {
@@ -333,28 +338,16 @@ BeforeOpening lookBeforeOpening(const QString& dataFile)
         else aside = setAside(file);
     });
     if (!alone) aside.why = QStringLiteral("another program has the data file open");
-    if (aside.folder.isEmpty()) return {notSetAsideWords(file, logs, aside, detail), QString()};
-    const QString moved = aside.names.join(QStringLiteral(", "));
-    if (!here.exists)
-        return {QString(),
-                joined(QStringLiteral("There is no data file %1, but the log of one (%2) lay in its folder, left by a "
-                                      "copy of the program that ended (it was stopped, or the computer was) before it "
-                                      "could write it into its file. A new data file there would take it up, so it was "
-                                      "moved into %3.\r")
-                               .arg(shownPath(file), moved, shownPath(aside.folder))
-                           + keepWords(),
-                       heldOutWords(file, notes))};
-    return {QString(),
-            joined(QStringLiteral("Beside the data file %1 lay the log of another file (%2): a copy of the program that "
-                                  "worked on the data file as it was before it was moved or replaced ended (it was "
-                                  "stopped, or the computer was) before it could write that log into its own file, and "
-                                  "it had noted that log as that file's. Opened with it, the file now in %3 would take "
-                                  "that log for its own and be damaged, so the log was moved into %4, and the data "
-                                  "file opens with its own rows.\r")
-                           .arg(shownPath(file), moved, shownPath(QFileInfo(file).absolutePath()),
-                                shownPath(aside.folder))
-                       + keepWords() + kHelperLine + detail,
-                   heldOutWords(file, notes))};
+    if (aside.folder.isEmpty()) return {notSetAsideWords(file, here.exists, logs, aside, detail), QString()};
+    // What the start says of any folder of held-out logs goes with it, before the helper's line.
+    const QString heldOut = heldOutWords(file, notes);
+    QString said = notedLogWords(file, here.exists, aside.names.join(QStringLiteral(", ")), false)
+        + (here.exists ? QStringLiteral(", so the log was moved into %1, and the data file opens with its own rows.\r")
+                       : QStringLiteral(", so it was moved into %1.\r"))
+              .arg(shownPath(aside.folder))
+        + keepWords() + (heldOut.isEmpty() ? QString() : u'\r' + heldOut);
+    if (here.exists) said += kHelperLine + detail;
+    return {QString(), said};
 }
 
 }  // namespace datafile
