@@ -538,7 +538,7 @@ void holdDataFile(const QSqlDatabase& db)
     releaseDataFile();
     Held& h = held();
     h.file = QFileInfo(db.databaseName()).absoluteFilePath();
-    h.logs = logsPathOf(h.file);
+    h.logs = logsPathOf(db.databaseName());
     const QByteArray path = QFile::encodeName(h.logs);
     h.pathFd = ::open(path.constData(), O_PATH | O_CLOEXEC);
     struct stat st = {};

@@ -162,10 +162,11 @@ bool appendNames(std::string& out, const std::string& path, int& links)
 
 QString logsPathOf(const QString& file)
 {
-    const QString absolute = QFileInfo(file).absoluteFilePath();
+    // Not cleaned first: ".." after a link goes up from where the link leads.
+    const QString absolute = QDir::isAbsolutePath(file) ? file : QDir::currentPath() + u'/' + file;
     std::string out;
     int links = 0;
-    if (!appendNames(out, QFile::encodeName(absolute).toStdString(), links)) return absolute;
+    if (!appendNames(out, QFile::encodeName(absolute).toStdString(), links)) return QFileInfo(file).absoluteFilePath();
     return out.empty() ? QStringLiteral("/") : QFile::decodeName(QByteArray::fromStdString(out));
 }
 
