@@ -223,8 +223,11 @@ void startNotices(Watch& w)
     w.wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     w.notices = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     watchFolder(w);
-    // A link re-pointed or replaced where the program names the file is a look too.
-    if (!w.named.empty() && folderOf(w.named) != folderOf(w.path))
+    // A link re-pointed or replaced where the program names the file is a look too (a
+    // folder of its own: a second watch of the same folder would replace the first's).
+    struct stat named = {}, real = {};
+    if (!w.named.empty() && ::stat(folderOf(w.named).c_str(), &named) == 0 && ::stat(folderOf(w.path).c_str(), &real) == 0
+        && !(identityOf(named) == identityOf(real)))
         inotify_add_watch(w.notices, folderOf(w.named).c_str(), kFolderChanges | IN_ONLYDIR);
 }
 

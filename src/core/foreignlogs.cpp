@@ -291,6 +291,13 @@ BeforeOpening lookBeforeOpening(const QString& dataFile)
                                                                : QString(),
                                                 identityText(here))),
                     QString()};
+    // Its logs held out of the path, whatever its note says: SQLite keeps its lock on that -shm.
+    for (const HeldOut& h : heldOutFolders(file))
+        if (const qint64 holder = liveLogHolder(h.folder + u'/' + QFileInfo(file).fileName()); holder != 0)
+            return {refusedWords(file, QStringLiteral("process %1 holds its logs out of the path in %2")
+                                           .arg(holder)
+                                           .arg(shownPath(h.folder))),
+                    QString()};
     if (const QVector<qint64> others = processesWithForeignLog(file); !others.isEmpty())
         return {refusedWords(file, QStringLiteral("process %1 holds the log at the path (%2) open and not the file there, %3")
                                        .arg(others.first())
