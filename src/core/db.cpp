@@ -6,6 +6,8 @@
 #include "core/documentnumbers.h"
 #include "core/filesystems.h"
 #include "core/keptstatements.h"
+#include "core/openlogs.h"
+#include "core/ownjournals.h"
 #include "core/text.h"
 
 #include <QDir>
@@ -19,7 +21,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <sqlite3.h>
@@ -429,8 +430,8 @@ class RawDataFile {
 public:
     RawDataFile(const QString& file, bool writable)
         : m_vfs(sqlite3_vfs_find(nullptr)),
-          m_name(sqlite3_create_filename(QFile::encodeName(QFileInfo(file).absoluteFilePath()).constData(), "", "", 0,
-                                         nullptr))
+          // By the path SQLite opens, its links followed: its own layer follows none.
+          m_name(sqlite3_create_filename(QFile::encodeName(datafile::logsPathOf(file)).constData(), "", "", 0, nullptr))
     {
         if (!m_vfs || !m_name) return;
         m_file = static_cast<sqlite3_file*>(sqlite3_malloc(m_vfs->szOsFile));
@@ -609,6 +610,7 @@ Failure openDataFile(const QString& file, const QString& connectionName, QSqlDat
                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     forgetKeptStatements(connectionName);
     closeOpen(d);
+    datafile::deleteOnlyOwnJournals();
     const FileSystemKind where = fileSystemKindOf(file);
     if (where.choice == JournalChoice::Refused) return plainFailure(unsafeShareText(file, where.name));
     if (accept == Accept::FirmsFile) {
@@ -774,10 +776,7 @@ Transaction::Transaction(const QSqlDatabase& db) : m_db(db)
     m_error = sayingWhy(q.lastError());
 }
 
-Transaction::~Transaction()
-{
-    if (m_active) rollback();
-}
+Transaction::~Transaction() { if (m_active) rollback(); }
 
 bool Transaction::commit()
 {

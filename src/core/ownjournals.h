@@ -1,0 +1,25 @@
+#pragma once
+// SQLite ends every transaction under the rollback journal by deleting the journal by its
+// name. When the data folder is moved or replaced while a save runs (a sync, a backup put
+// back, `mv data x`), that name no longer reaches the journal the save began: it reaches
+// nothing (the commit, its pages all in the file held, would fail as a disk error), or the
+// journal of the file now at the path, which came with that file (a sync that brings a
+// file and its hot journal), and deleting it would damage that file. Meanwhile the save's
+// own journal, hot, lies on beside the file held wherever it went, and would take the
+// save back out of it at the next open there.
+#include <functional>
+
+namespace datafile {
+
+// From now on SQLite's file layer deletes a rollback journal by its name only while that
+// name reaches the very journal this program opened there. Otherwise the journal there is
+// left as it is, this program's own is removed where it now lies (beside the data file
+// held, wherever that went), and the end of the transaction stands: a commit is made, a
+// rollback done. Called before the first data file opens; once is enough.
+void deleteOnlyOwnJournals();
+
+// For tests: called once, by the next end of a transaction whose journal this program
+// deletes, before it looks at the journal's name. {} takes it away.
+void beforeNextJournalDeleted(std::function<void()> call);
+
+}  // namespace datafile
