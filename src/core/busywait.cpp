@@ -1,4 +1,6 @@
 #include "core/busywait.h"
+
+#include "core/openlogs.h"
 #include "core/busyturns.h"
 
 #include <QFile>
@@ -222,8 +224,8 @@ void installBusyHandler(const QSqlDatabase& db)
 
 int turnFile(const QString& dataFile)
 {
-    const std::string turns =
-        QFile::encodeName(QFileInfo(dataFile).absoluteFilePath() + QStringLiteral("-turns")).toStdString();
+    // Beside the file itself, where SQLite keeps its logs: every name of the file takes turns in one.
+    const std::string turns = QFile::encodeName(datafile::logsPathOf(dataFile) + QStringLiteral("-turns")).toStdString();
     const std::lock_guard<std::mutex> lock(g_turnsMutex);
     auto it = g_turnFiles.find(turns);
     if (it == g_turnFiles.end()) {

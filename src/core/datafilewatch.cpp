@@ -2,6 +2,8 @@
 
 #include "core/busyturns.h"
 #include "core/db.h"
+#include "core/fileguard.h"
+#include "core/holdstate.h"
 #include "core/openlogs.h"
 
 #include <QDir>
@@ -55,7 +57,7 @@ bool lockSlot(int fd, int slot, short type) { return db::turnfile::setLock(fd, t
 
 // Beside the notes, one mark a slot: written by the watch at the look that finds the held
 // file moved or replaced away, it says which log at the path was that file's (its
-// header's stamp), or that the copy moved its log out of the path. Only such a mark tells
+// header's stamp, and that very file's inode), or that the copy moved its log out of the path. Only such a mark tells
 // a start that a log at the path is another file's: after a crash a device and inode
 // prove nothing (a folder copied, a file rewritten by a sync, a new device number).
 constexpr off_t kFirstMovedMark = kFirstSlot + off_t(kSlots) * kSlotSize;
@@ -65,7 +67,7 @@ struct MovedMark {
     char mark[4];      // kMovedMark: a mark, not bytes left from before
     quint32 kind;      // LogStamp::Kind of the log it had open at the path, or kLogsMovedOut
     char stamp[12];    // that log's stamp
-    char unused[12];
+    char logFile[12];  // that log's inode, then its device's low 32 bits; zeros where not noted
 };
 static_assert(sizeof(MovedMark) == kMovedMarkSize);
 constexpr char kMovedMark[4] = {'V', 'M', 'O', 'V'};
@@ -75,12 +77,15 @@ off_t movedMarkAt(int slot) { return kFirstMovedMark + off_t(slot) * kMovedMarkS
 
 bool isMark(const MovedMark& m) { return std::memcmp(m.mark, kMovedMark, sizeof kMovedMark) == 0; }
 
-MovedMark markOf(quint32 kind, const LogStamp& stamp)
+MovedMark markOf(quint32 kind, const LogStamp& stamp, const FileIdentity& log = {})
 {
     MovedMark m = {};
     std::memcpy(m.mark, kMovedMark, sizeof kMovedMark);
     m.kind = kind;
     std::memcpy(m.stamp, stamp.bytes.data(), sizeof m.stamp);
+    const quint32 device = quint32(log.device);
+    std::memcpy(m.logFile, &log.inode, sizeof log.inode);
+    std::memcpy(m.logFile + sizeof log.inode, &device, sizeof device);
     return m;
 }
 
@@ -93,6 +98,17 @@ LogStamp claimOf(const MovedMark& m)
     s.kind = m.kind;
     std::memcpy(s.bytes.data(), m.stamp, sizeof m.stamp);
     return s;
+}
+
+// Whether the log a mark claims still lies at `file`'s path as that very file (its stamp
+// and its inode): a copy a sync put in its place, whatever its bytes, came with the file
+// now there and is that file's.
+bool claimedLogAt(const MovedMark& m, const QString& file)
+{
+    const LogStamp claimed = claimOf(m);
+    if (claimed.kind == LogStamp::None || !(logStampAt(file) == claimed)) return false;
+    const FileIdentity log = identityAt(file + (claimed.kind == LogStamp::Wal ? "-wal" : "-journal"));
+    return log.exists && std::memcmp(markOf(m.kind, claimed, log).logFile, m.logFile, sizeof m.logFile) == 0;
 }
 
 void clearSlot(int fd, int slot)
@@ -114,196 +130,13 @@ bool isOurs(const Note& note, const char (&host)[40])
     return std::memcmp(note.mark, kMark, sizeof kMark) == 0 && std::memcmp(note.host, host, sizeof host) == 0;
 }
 
-// SQLite's lock bytes on a database file, as its file layer on this system takes them: a
-// reader first locks the whole shared range for reading, so a write lock on any one byte
-// of it keeps every reader and writer out.
-constexpr off_t kPendingByte = 0x40000000;
-constexpr off_t kSharedFirst = kPendingByte + 2;
-constexpr off_t kSharedSize = 510;
-// A guard also holds the byte at kGuardMarks + its process id, so that a start can name it.
-constexpr off_t kGuardMarks = 0x60000000;
-constexpr off_t kProcessIds = off_t(1) << 22;  // the system's largest process id
-
-// The guard's locks belong to its descriptor, not to the process: closing another
-// descriptor of the file (SQLite's own) does not drop them, and they keep this process's
-// own SQLite connections out as well.
-bool descriptorLock(int fd, short type, off_t start, off_t len)
-{
-    struct flock fl = {};
-    fl.l_type = type;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = start;
-    fl.l_len = len;
-    return fcntl(fd, F_OFD_SETLK, &fl) == 0;
-}
-
-// The first lock that keeps a lock of `type` on the bytes out (l_type F_UNLCK and no
-// bytes for none, or where the file system cannot say).
-struct flock conflictingLock(int fd, short type, off_t start, off_t len)
-{
-    struct flock fl = {};
-    fl.l_type = type;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = start;
-    fl.l_len = len;
-    if (fcntl(fd, F_OFD_GETLK, &fl) != 0 || fl.l_type == F_UNLCK) {
-        fl.l_type = F_UNLCK;
-        fl.l_len = 0;
-    }
-    return fl;
-}
-
-// How the watch keeps every other opener from the held file's log while another file is
-// at the path.
-enum class GuardKind {
-    None,
-    Write,   // one byte of the shared range: nothing opens the file there
-    Read,    // the whole shared range for reading (the file there cannot be written here):
-             // nothing writes it, nor rolls a journal at the path back into it
-    Others,  // another copy that holds the same moved file guards it
-};
-
-struct Guard {
-    int fd = -1;
-    GuardKind kind = GuardKind::None;
-    FileIdentity file;
-    bool holds() const { return kind != GuardKind::None; }
-    void release()
-    {
-        if (fd >= 0) ::close(fd);
-        *this = Guard();
-    }
-};
-
-// The process of a guard on the file behind `fd` (its mark; -1 for one byte of the
-// range without a mark), 0 for none.
-qint64 guardOn(int fd)
-{
-    const struct flock mark = conflictingLock(fd, F_WRLCK, kGuardMarks, kProcessIds);
-    if (mark.l_type != F_UNLCK) return qint64(mark.l_start - kGuardMarks);
-    const struct flock reader = conflictingLock(fd, F_RDLCK, kSharedFirst, kSharedSize);
-    return reader.l_type == F_WRLCK && reader.l_len == 1 ? -1 : 0;
-}
-
-Guard writeGuard(Guard g)
-{
-    const off_t pid = getpid();
-    bool taken = false;
-    for (off_t k = 0; k < kSharedSize && !taken; ++k) {
-        const off_t byte = kSharedFirst + (pid + k) % kSharedSize;
-        if (descriptorLock(g.fd, F_WRLCK, byte, 1)) taken = true;
-        // Only another guard holds a single byte; a reader holds them all.
-        else if (conflictingLock(g.fd, F_WRLCK, byte, 1).l_len != 1) break;
-    }
-    if (!taken) {
-        g.release();
-        return {};
-    }
-    descriptorLock(g.fd, F_WRLCK, kGuardMarks + pid % kProcessIds, 1);
-    g.kind = GuardKind::Write;
-    return g;
-}
-
-Guard readGuard(Guard g)
-{
-    const off_t pid = getpid();
-    if (descriptorLock(g.fd, F_RDLCK, kSharedFirst, kSharedSize)) {
-        descriptorLock(g.fd, F_RDLCK, kGuardMarks + pid % kProcessIds, 1);
-        g.kind = GuardKind::Read;
-        return g;
-    }
-    const bool others = guardOn(g.fd) != 0;
-    const FileIdentity file = g.file;
-    g.release();
-    if (others) {
-        g.kind = GuardKind::Others;
-        g.file = file;
-    }
-    return g;
-}
-
-// Guards the file now at `path`, unless it is the one held: for writing where this
-// program may write it (another copy that holds the same moved file guards with another
-// byte beside it), else for reading. None where another program has it open already (its
-// read lock covers the range): that one took up the log as it opened.
-Guard guardFileAt(const std::string& path, const FileIdentity& held)
-{
-    // First a descriptor of the path alone, which locks nothing and whose close drops no
-    // lock: the file there may be the one held, and closing a plain descriptor of it would
-    // drop SQLite's locks on it.
-    const int at = ::open(path.c_str(), O_PATH | O_CLOEXEC);
-    if (at < 0) return {};
-    Guard g;
-    bool writable = true;
-    struct stat st = {};
-    if (fstat(at, &st) == 0 && !(identityOf(st) == held)) {
-        g.file = identityOf(st);
-        const std::string self = "/proc/self/fd/" + std::to_string(at);
-        g.fd = ::open(self.c_str(), O_RDWR | O_CLOEXEC);
-        if (g.fd < 0) {
-            writable = false;
-            g.fd = ::open(self.c_str(), O_RDONLY | O_CLOEXEC);
-        }
-    }
-    ::close(at);
-    if (g.fd < 0) return {};
-    return writable ? writeGuard(g) : readGuard(g);
-}
-
-// This program's own -wal and -shm at the path, as the file system knows them: only those
-// are ever moved out of the way or removed; a log put at the path by another program (a
-// sync bringing a file with its own -wal) is that file's.
-struct OwnFiles {
-    FileIdentity wal, shm;
-};
-
-OwnFiles identitiesOf(const OwnLogs& own)
-{
-    OwnFiles f;
-    struct stat st = {};
-    if (own.wal >= 0 && fstat(own.wal, &st) == 0) f.wal = identityOf(st);
-    if (own.shm >= 0 && fstat(own.shm, &st) == 0) f.shm = identityOf(st);
-    return f;
-}
-
-// Moves this program's -wal and -shm out of `path`'s folder into one made new for them,
-// where nothing that opens the file now at the path finds them; SQLite goes on with them
-// through the descriptors it has. All of them or none: a -shm of this program's without
-// its -wal (or the other way round) beside another file is as harmful as both, and a
-// rename never takes the place of another file (an earlier copy's folder of the same
-// process number holds what that copy saved). The folder, "" when not moved.
-std::string moveLogsOut(const std::string& path, const OwnFiles& own)
-{
-    const std::string name = path.substr(path.rfind('/') + 1);
-    struct Log {
-        const char* end;
-        FileIdentity identity;
-    };
-    std::vector<Log> logs;
-    for (const Log& l : {Log{"-shm", own.shm}, Log{"-wal", own.wal}})
-        if (l.identity.exists && identityAt(QFile::decodeName(QByteArray::fromStdString(path + l.end))) == l.identity)
-            logs.push_back(l);
-    if (logs.empty()) return std::string();
-    int error = 0;
-    const std::string folder = makeNewFolder(path + "-held-" + std::to_string(getpid()), 0700, &error);
-    if (folder.empty()) return std::string();
-    std::vector<const Log*> moved;
-    for (const Log& l : logs) {
-        if (renameNoReplace((path + l.end).c_str(), (folder + '/' + name + l.end).c_str()) != 0) break;
-        moved.push_back(&l);
-    }
-    if (moved.size() == logs.size()) return folder;
-    for (const Log* l : moved) renameNoReplace((folder + '/' + name + l->end).c_str(), (path + l->end).c_str());
-    ::rmdir(folder.c_str());
-    return std::string();
-}
-
 // The watch's thread and what it shares with the program: a look asked, its answer, and
 // the guard it keeps on the file now at the path.
 struct Watch {
     std::mutex mutex;
     std::condition_variable changed;
-    std::string path;
+    std::string path;   // where SQLite keeps the held file's logs: its links followed
+    std::string named;  // the path as the program names it, where a link leads from it; else ""
     FileIdentity held;
     bool asked = false;
     bool looking = false;
@@ -315,14 +148,16 @@ struct Watch {
     // held file's log: the let-go says so.
     bool unguarded = false;
     // Where the held file's -wal and -shm went when the file at the path could not be
-    // guarded ("" while they are at the path).
+    // guarded ("" while they are at the path); with the hold's state, read and changed
+    // under `act` alone.
     std::string logsOut;
+    Hold hold = Hold::InPlace;
     // The held file is in WAL: its log stays beside it between saves (a rollback journal
     // lies at the path only while a save is under way).
     bool wal = false;
-    // What a look changes (the mark, the guard, the logs moved out, the folder's watch) is
-    // done under this, and only while `stop` is not set: once the release has it, no look
-    // changes anything any more.
+    // What a look changes (the hold, the mark, the guard, the logs moved out or back, the
+    // folder's watch) is done under this, and only while `stop` is not set: once the
+    // release has it, no look changes anything any more.
     std::timed_mutex act;
     // The mark in the turn file, written by the thread; and this program's own logs at the
     // path as last seen (once moved, SQLite's descriptors tell no more than that).
@@ -388,6 +223,12 @@ void startNotices(Watch& w)
     w.wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     w.notices = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     watchFolder(w);
+    // A link re-pointed or replaced where the program names the file is a look too (a
+    // folder of its own: a second watch of the same folder would replace the first's).
+    struct stat named = {}, real = {};
+    if (!w.named.empty() && ::stat(folderOf(w.named).c_str(), &named) == 0 && ::stat(folderOf(w.path).c_str(), &real) == 0
+        && !(identityOf(named) == identityOf(real)))
+        inotify_add_watch(w.notices, folderOf(w.named).c_str(), kFolderChanges | IN_ONLYDIR);
 }
 
 // Reads the notices waiting; true when there was one. A notice that the watched folder
@@ -437,13 +278,12 @@ void waitForLook(Watch& w, std::unique_lock<std::mutex>& lock, std::chrono::stea
 // closed SQLite's descriptors of a log it could not empty).
 MovedMark markFor(const Watch& w, const OwnLogs& own)
 {
-    LogStamp stamp;
-    if (own.wal >= 0) stamp = stampThrough(own.wal, LogStamp::Wal);
-    if (stamp.kind == LogStamp::None && own.journal >= 0) stamp = stampThrough(own.journal, LogStamp::Journal);
-    if (stamp.kind != LogStamp::None) return markOf(stamp.kind, stamp);
-    const LogStamp claimed = claimOf(w.marked);
-    if (claimed.kind != LogStamp::None && logStampAt(QFile::decodeName(QByteArray::fromStdString(w.path))) == claimed)
-        return w.marked;
+    const OwnFiles files = identitiesOf(own);
+    if (const LogStamp wal = stampThrough(own.wal, LogStamp::Wal); wal.kind != LogStamp::None)
+        return markOf(wal.kind, wal, files.wal);
+    if (const LogStamp journal = stampThrough(own.journal, LogStamp::Journal); journal.kind != LogStamp::None)
+        return markOf(journal.kind, journal, files.journal);
+    if (claimedLogAt(w.marked, QFile::decodeName(QByteArray::fromStdString(w.path)))) return w.marked;
     return markOf(LogStamp::None, {});
 }
 
@@ -458,6 +298,14 @@ std::function<void(bool)>& lookHook()
     static std::function<void(bool)> hook;
     return hook;
 }
+
+std::function<void()>& folderHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+void noteOutOfPlace(bool out);
 
 void watchLoop(const std::shared_ptr<Watch>& w)
 {
@@ -477,6 +325,9 @@ void watchLoop(const std::shared_ptr<Watch>& w)
         const bool there = ::stat(w->path.c_str(), &st) == 0;
         const FileIdentity now = there ? identityOf(st) : FileIdentity{};
         const bool moved = !(now == w->held);
+        // Where a link leads to the file, the file it leads to now: another is a move too.
+        FileIdentity named = now;
+        if (!w->named.empty()) named = ::stat(w->named.c_str(), &st) == 0 ? identityOf(st) : FileIdentity{};
         // The folder itself replaced or moved (its watch then hears nothing of the new one).
         const FileIdentity folderNow = ::stat(folderOf(w->path).c_str(), &st) == 0 ? identityOf(st) : FileIdentity{};
         // The held file's own logs at the path, and the mark first: a copy killed from the
@@ -487,35 +338,50 @@ void watchLoop(const std::shared_ptr<Watch>& w)
         bool walAtPath = own.wal >= 0 || own.shm >= 0;
         const bool guardAgain = there && moved && !(now == guarded);
         Guard fresh;
-        std::string out;
+        Hold hold = Hold::Released;
         {
             const std::lock_guard<std::timed_mutex> acting(w->act);
             if (!w->stop) {
                 const OwnFiles seen = identitiesOf(own);
                 if (seen.wal.exists || seen.shm.exists) w->own = seen;
                 if (w->folderGone || !(folderNow == w->watchedFolder)) watchFolder(*w);
-                if (moved) writeMark(*w, w->logsOut.empty() ? markFor(*w, own) : markOf(kLogsMovedOut, {}));
-                else writeMark(*w, MovedMark{});
-                if (guardAgain) fresh = guardFileAt(w->path, w->held);
-                // A read lock keeps no reader from a -wal: where the file there cannot be locked
-                // for writing, the held file's -wal and -shm leave the path.
-                if (guardAgain && walAtPath && fresh.kind != GuardKind::Write && fresh.kind != GuardKind::Others) {
-                    out = moveLogsOut(w->path, seen);
-                    if (!out.empty()) {
-                        walAtPath = false;
-                        writeMark(*w, markOf(kLogsMovedOut, {}));
+                if (moved && advanceHold(w->hold, HoldStep::SawMove)) {
+                    writeMark(*w, w->hold == Hold::LogsOut ? markOf(kLogsMovedOut, {}) : markFor(*w, own));
+                    if (guardAgain) fresh = guardFileAt(w->path, w->held);
+                    // A read lock keeps no reader from a -wal: where the file there cannot be locked
+                    // for writing, the held file's -wal and -shm leave the path.
+                    if (w->hold == Hold::Moved && guardAgain && walAtPath && fresh.kind != GuardKind::Write
+                        && fresh.kind != GuardKind::Others) {
+                        const std::string out = moveLogsOut(w->path, seen, [&]() {
+                            if (folderHook()) folderHook()();
+                            return !w->stop;
+                        });
+                        if (!out.empty() && advanceHold(w->hold, HoldStep::MovedLogsOut)) {
+                            w->logsOut = out;
+                            walAtPath = false;
+                            writeMark(*w, markOf(kLogsMovedOut, {}));
+                        }
                     }
+                } else if (!moved && w->hold == Hold::LogsOut) {
+                    // The held file is back: its logs come back beside it before it goes on, or it lets go.
+                    const bool back = bringLogsBack(w->path, w->logsOut);
+                    advanceHold(w->hold, back ? HoldStep::BroughtLogsBack : HoldStep::LogsNotBack);
+                    if (back) w->logsOut.clear();
                 }
+                if (!moved && advanceHold(w->hold, HoldStep::SawFileBack)) writeMark(*w, MovedMark{});
+                noteOutOfPlace(!holdInPlace(w->hold));
                 // Once moved, every write into the folder is a look: the mark follows the log.
                 if (moved && w->notices >= 0 && w->folderWatch >= 0 && !w->watchingWrites) {
                     w->watchingWrites = true;
                     inotify_add_watch(w->notices, folderOf(w->path).c_str(), kFolderChanges | IN_MODIFY | IN_ONLYDIR);
                 }
             }
+            hold = w->hold;
         }
         lock.lock();
-        if (!out.empty()) w->logsOut = out;
-        w->answer = !there ? Look::Gone : now == w->held ? Look::Same : Look::Replaced;
+        // A hold its logs could not come back to is let go of, as a move is.
+        const bool elsewhere = moved || !(named == w->held) || hold == Hold::Stranded;
+        w->answer = !named.exists ? Look::Gone : elsewhere ? Look::Replaced : Look::Same;
         // The guard follows the file at the path: a file no longer there has nothing of
         // this program's beside it. One the program let go of meanwhile is not taken.
         if (w->stop) fresh.release();
@@ -542,6 +408,7 @@ constexpr std::chrono::milliseconds kWakeWait{5000};
 
 struct Held {
     QString file;
+    QString logs;  // where SQLite keeps its logs: the file's path with its links followed
     FileIdentity identity;
     int pathFd = -1;  // the held file by a descriptor that locks nothing: where it is now
     int turnFd = -1;
@@ -621,16 +488,26 @@ FileIdentity identityAt(const QString& path)
 
 namespace {
 
-// The file held and its identity, for the test of a move that any thread's commit makes.
+// The file held and its identity, for the test of a move that any thread's commit makes:
+// by the name SQLite gives the file (its links followed), and the name the program gives
+// it where a link leads from there; and whether anything of the hold is out of place.
 std::mutex g_heldMutex;
-std::string g_heldPath;
-FileIdentity g_heldIdentity;
+struct HeldForCommits {
+    std::string path, named;
+    FileIdentity identity;
+    bool outOfPlace = false;
+} g_held;
 
-void noteHeld(const std::string& path, const FileIdentity& identity)
+void noteHeld(const std::string& path, const std::string& named, const FileIdentity& identity)
 {
     const std::lock_guard<std::mutex> lock(g_heldMutex);
-    g_heldPath = path;
-    g_heldIdentity = identity;
+    g_held = {path, named, identity, false};
+}
+
+void noteOutOfPlace(bool out)
+{
+    const std::lock_guard<std::mutex> lock(g_heldMutex);
+    g_held.outOfPlace = out;
 }
 
 }  // namespace
@@ -639,30 +516,36 @@ bool connectionFileMoved(sqlite3* h)
 {
     if (!h) return false;
     const char* path = sqlite3_db_filename(h, "main");
-    FileIdentity heldHere;
+    HeldForCommits here;
     if (path && *path) {
         const std::lock_guard<std::mutex> lock(g_heldMutex);
-        if (g_heldPath == path) heldHere = g_heldIdentity;
+        if (g_held.path == path) here = g_held;
     }
-    if (!heldHere.exists) {
+    if (!here.identity.exists) {
         int moved = 0;
         return sqlite3_file_control(h, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
     }
-    struct stat st = {};
-    return ::stat(path, &st) != 0 || !(identityOf(st) == heldHere);
+    const auto elsewhere = [&](const char* p) {
+        struct stat st = {};
+        return ::stat(p, &st) != 0 || !(identityOf(st) == here.identity);
+    };
+    return here.outOfPlace || elsewhere(path) || (!here.named.empty() && elsewhere(here.named.c_str()));
 }
 
 void setLookHook(std::function<void(bool moved)> hook) { lookHook() = std::move(hook); }
+
+void setFolderHook(std::function<void()> hook) { folderHook() = std::move(hook); }
 
 void holdDataFile(const QSqlDatabase& db)
 {
     releaseDataFile();
     Held& h = held();
     h.file = QFileInfo(db.databaseName()).absoluteFilePath();
-    const QByteArray path = QFile::encodeName(h.file);
+    h.logs = logsPathOf(db.databaseName());
+    const QByteArray path = QFile::encodeName(h.logs);
     h.pathFd = ::open(path.constData(), O_PATH | O_CLOEXEC);
     struct stat st = {};
-    h.identity = h.pathFd >= 0 && fstat(h.pathFd, &st) == 0 ? identityOf(st) : identityAt(h.file);
+    h.identity = h.pathFd >= 0 && fstat(h.pathFd, &st) == 0 ? identityOf(st) : identityAt(h.logs);
     // Asked after the path: a file moved in between is taken for moved at the first look.
     if (db::hasMoved(db)) {
         h.identity = FileIdentity{true, 0, 0};
@@ -670,7 +553,7 @@ void holdDataFile(const QSqlDatabase& db)
         h.pathFd = -1;
     }
 
-    h.turnFd = db::turnFile(h.file);
+    h.turnFd = db::turnFile(h.logs);
     if (h.turnFd >= 0) {
         clearEndedNotes(h.turnFd);
         Note note = {};
@@ -691,16 +574,15 @@ void holdDataFile(const QSqlDatabase& db)
 
     h.watch = std::make_shared<Watch>();
     h.watch->path = path.toStdString();
+    if (h.logs != h.file) h.watch->named = QFile::encodeName(h.file).toStdString();
     h.watch->held = h.identity;
     h.watch->turnFd = h.turnFd;
     h.watch->slot = h.slot;
-    const OwnLogs own = ownLogsAt(h.file);
+    const OwnLogs own = ownLogsAt(h.logs);
     h.watch->wal = own.wal >= 0;
     h.watch->own = identitiesOf(own);
     startNotices(*h.watch);
-    // By the name SQLite gives the file: its full path, with its links followed.
-    char resolved[PATH_MAX];
-    noteHeld(::realpath(path.constData(), resolved) ? std::string(resolved) : path.toStdString(), h.identity);
+    noteHeld(h.watch->path, h.watch->named, h.identity);
     h.thread = std::thread(watchLoop, h.watch);
 }
 
@@ -709,50 +591,54 @@ void releaseDataFile()
     Held& h = held();
     if (h.file.isEmpty()) return;
     Watch& w = *h.watch;
-    // The watch ends first, so that it guards nothing anew; its guard is kept until the
-    // log is removed. A look under way ends at once on any disk that answers; one that
-    // waits on a share that does not answer is left to end by itself, and changes nothing
-    // once it goes on (it asks `stop` under `act` before every step).
-    Guard guard;
-    std::string logsOut;
-    bool ended = false;
+    // The watch ends first, so that it changes nothing anew; its guard is kept until the
+    // log is removed. A look asks `stop` under `act` before every step that changes
+    // anything, and takes back what it made for a step it then does not take: once the
+    // release has `act` (as long as a slow disk keeps a step under way), no look changes
+    // anything. Only a look waiting on a share that does not answer, outside any step, is
+    // left to end by itself.
     {
         std::unique_lock<std::mutex> lock(w.mutex);
         w.stop = true;
         w.changed.notify_all();
         w.wakeUp();
-        ended = w.changed.wait_for(lock, kAnswerWait, [&]() { return !w.looking; });
-        std::swap(guard, w.guard);
-        logsOut = w.logsOut;
+        w.changed.wait_for(lock, kAnswerWait, [&]() { return !w.looking; });
     }
-    if (ended) h.thread.join();
-    else h.thread.detach();
-    std::unique_lock<std::timed_mutex> acting(w.act, std::defer_lock);
-    const bool quiet = acting.try_lock_for(kAnswerWait);
-    const LogStamp claimed = quiet ? claimOf(w.marked) : LogStamp();
-    const OwnFiles own = quiet ? w.own : OwnFiles();
-
-    const FileIdentity now = identityAt(h.file);
-    const bool moved = !(now == h.identity);
-    // Logs moved out of the path are the held file's alone; those at the path now are
-    // the file there's own, but for a log this program marked as its file's and could not
-    // empty: the note and its mark stay, for the next start to know it by.
-    bool logLeft = false;
-    if (!logsOut.empty()) {
-        const QString folder = QFile::decodeName(QByteArray::fromStdString(logsOut));
-        removeLogsOut(folder, QFileInfo(h.file).fileName());
-    } else if (moved) {
-        removeEmptyLogs(h.file, own, guard.kind == GuardKind::Write && guard.file == now);
-        logLeft = quiet ? claimed.kind != LogStamp::None && logStampAt(h.file) == claimed : logAt(h.file);
+    Guard guard;
+    {
+        const std::lock_guard<std::timed_mutex> acting(w.act);
+        advanceHold(w.hold, HoldStep::Release);
+        {
+            const std::lock_guard<std::mutex> lock(w.mutex);
+            std::swap(guard, w.guard);
+        }
+        const FileIdentity now = identityAt(h.logs);
+        // Logs moved out of the path are the held file's alone; those at the path now are
+        // the file there's own, but for the very log this program marked as its file's and
+        // could not empty: the note and its mark stay, for the next start to know it by.
+        bool logLeft = false;
+        if (!w.logsOut.empty()) {
+            removeLogsOut(QFile::decodeName(QByteArray::fromStdString(w.logsOut)), QFileInfo(h.logs).fileName());
+        } else if (!(now == h.identity)) {
+            removeEmptyLogs(h.logs, w.own, guard.kind == GuardKind::Write && guard.file == now);
+            logLeft = claimedLogAt(w.marked, h.logs);
+        }
+        if (h.slot >= 0) {
+            if (!logLeft) clearSlot(h.turnFd, h.slot);
+            lockSlot(h.turnFd, h.slot, F_UNLCK);
+        }
+        guard.release();
+        noteHeld(std::string(), std::string(), FileIdentity{});
     }
-    if (h.slot >= 0) {
-        if (!logLeft) clearSlot(h.turnFd, h.slot);
-        lockSlot(h.turnFd, h.slot, F_UNLCK);
+    {
+        std::unique_lock<std::mutex> lock(w.mutex);
+        if (!w.changed.wait_for(lock, kAnswerWait, [&]() { return !w.looking; })) {
+            lock.unlock();
+            h.thread.detach();
+        }
     }
-    guard.release();
-    noteHeld(std::string(), FileIdentity{});
+    if (h.thread.joinable()) h.thread.join();
     if (h.pathFd >= 0) ::close(h.pathFd);
-    if (acting.owns_lock()) acting.unlock();
     h = Held();
 }
 
@@ -819,7 +705,7 @@ qint64 guardingProcess(const QString& dataFile)
 
 QVector<HeldNote> heldNotes(const QString& dataFile)
 {
-    const QString file = QFileInfo(dataFile).absoluteFilePath();
+    const QString file = logsPathOf(dataFile);
     // No turn file, no program that held the file: none is made for the look.
     if (!QFileInfo::exists(file + QStringLiteral("-turns"))) return {};
     const int fd = db::turnFile(file);

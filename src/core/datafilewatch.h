@@ -66,14 +66,18 @@ void releaseDataFile();
 QString heldDataFile();
 
 // Whether the file an SQLite connection holds is no longer the one at its path (renamed
-// away, replaced or deleted): for the data file held, by its device and inode as the
-// watch compares them; for any other file, SQLite's own test (its inode). The one test of
+// away, replaced or deleted, or a link to it pointed at another file), or anything of the
+// hold is out of place (its logs held out of the path): for the data file held, by its
+// device and inode as the watch compares them; for any other file, SQLite's own test. The one test of
 // a move for the watch, a commit and the close. Any thread; false for no connection.
 bool connectionFileMoved(sqlite3* h);
 
 // For tests: called by the watch's thread between its look at the path (`moved`: another
 // file or none is there) and what it does about it. {} takes it away.
 void setLookHook(std::function<void(bool moved)> hook);
+// For tests: called by a look once it has made the folder for the logs it moves out of the
+// path, before it moves any (a share that answers late). {} takes it away.
+void setFolderHook(std::function<void()> hook);
 
 enum class Look {
     Same,      // the file at the path is the one held (or no look has answered yet)

@@ -265,13 +265,15 @@ QString heldOutWords(const QString& file, const QVector<HeldNote>& notes)
 
 BeforeOpening lookBeforeOpening(const QString& dataFile)
 {
-    const QString file = QFileInfo(dataFile).absoluteFilePath();
+    // Where SQLite keeps the logs: a data file reached through a link has them beside its target.
+    const QString file = logsPathOf(dataFile);
     const FileIdentity here = identityAt(file);
 
     // A running copy that holds a file moved away: its guard on the file now there (the
-    // turn file may have been deleted or replaced since), its note, or the log at the
-    // path it has open without the file there (also before its watch has looked, and
-    // while it is stopped whole).
+    // turn file may have been deleted or replaced since), its note (also one whose logs
+    // are held out of the path: its file may come back, and its logs with it), or the log
+    // at the path it has open without the file there (also before its watch has looked,
+    // and while it is stopped whole).
     if (here.exists)
         if (const qint64 guard = guardingProcess(file); guard != 0)
             return {refusedWords(file, QStringLiteral("process %1 holds the file moved away and guards the file at the "
@@ -281,10 +283,20 @@ BeforeOpening lookBeforeOpening(const QString& dataFile)
                     QString()};
     const QVector<HeldNote> notes = heldNotes(file);
     for (const HeldNote& n : notes)
-        if (n.running && ((n.thisComputer && !(n.file == here)) || (n.sawMove && !n.logsMovedOut)))
-            return {refusedWords(file, QStringLiteral("process %1 holds the file of %2; at the path is %3")
+        if (n.running && ((n.thisComputer && !(n.file == here)) || n.sawMove))
+            return {refusedWords(file, QStringLiteral("process %1 holds the file of %2%3; at the path is %4")
                                            .arg(n.process)
-                                           .arg(identityText(n.file), identityText(here))),
+                                           .arg(identityText(n.file),
+                                                n.logsMovedOut ? QStringLiteral(" with its logs held out of the path")
+                                                               : QString(),
+                                                identityText(here))),
+                    QString()};
+    // Its logs held out of the path, whatever its note says: SQLite keeps its lock on that -shm.
+    for (const HeldOut& h : heldOutFolders(file))
+        if (const qint64 holder = liveLogHolder(h.folder + u'/' + QFileInfo(file).fileName()); holder != 0)
+            return {refusedWords(file, QStringLiteral("process %1 holds its logs out of the path in %2")
+                                           .arg(holder)
+                                           .arg(shownPath(h.folder))),
                     QString()};
     if (const QVector<qint64> others = processesWithForeignLog(file); !others.isEmpty())
         return {refusedWords(file, QStringLiteral("process %1 holds the log at the path (%2) open and not the file there, %3")

@@ -7,11 +7,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace datafile {
 
@@ -125,7 +128,109 @@ Opened openedBy(const std::string& fdDir, const LogFiles& logs, const FileIdenti
     return o;
 }
 
+// Appends each name of `path` to `out` as SQLite's file layer does: a link is replaced
+// by what it points at, there and then (so ".." after it goes up from its target); a name
+// not there yet is taken as it is. False for a path SQLite would not open either.
+bool appendNames(std::string& out, const std::string& path, int& links)
+{
+    for (size_t at = 0; at < path.size();) {
+        const size_t end = std::min(path.find('/', at), path.size());
+        const std::string name = path.substr(at, end - at);
+        at = end + 1;
+        if (name.empty() || name == ".") continue;
+        if (name == "..") {
+            if (out.size() > 1) out.erase(out.rfind('/'));
+            continue;
+        }
+        out += '/' + name;
+        struct stat st = {};
+        if (::lstat(out.c_str(), &st) != 0) {
+            if (errno != ENOENT) return false;
+            continue;
+        }
+        if (!S_ISLNK(st.st_mode)) continue;
+        char target[4096];
+        const ssize_t n = ::readlink(out.c_str(), target, sizeof target);
+        if (++links > 100 || n <= 0 || n >= ssize_t(sizeof target)) return false;
+        out.erase(target[0] == '/' ? 0 : out.size() - name.size() - 1);
+        if (!appendNames(out, std::string(target, size_t(n)), links)) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+QString logsPathOf(const QString& file)
+{
+    // Not cleaned first: ".." after a link goes up from where the link leads.
+    const QString absolute = QDir::isAbsolutePath(file) ? file : QDir::currentPath() + u'/' + file;
+    std::string out;
+    int links = 0;
+    if (!appendNames(out, QFile::encodeName(absolute).toStdString(), links)) return QFileInfo(file).absoluteFilePath();
+    return out.empty() ? QStringLiteral("/") : QFile::decodeName(QByteArray::fromStdString(out));
+}
+
+OwnFiles identitiesOf(const OwnLogs& own)
+{
+    OwnFiles f;
+    struct stat st = {};
+    if (own.wal >= 0 && fstat(own.wal, &st) == 0) f.wal = identityOf(st);
+    if (own.shm >= 0 && fstat(own.shm, &st) == 0) f.shm = identityOf(st);
+    if (own.journal >= 0 && fstat(own.journal, &st) == 0) f.journal = identityOf(st);
+    return f;
+}
+
+namespace {
+
+// A -shm of this program's without its -wal (or the other way round) beside another file
+// is as harmful as both. A -wal alone is the lesser harm (an opener that finds it builds a
+// -shm of its own from it, where a -shm alone sends it to frames that are not there): the
+// -shm leaves the path first and comes back last.
+const char* const kOutOrder[] = {"-shm", "-wal"};
+const char* const kBackOrder[] = {"-wal", "-shm"};
+
+bool renameAll(const std::vector<std::pair<std::string, std::string>>& moves)
+{
+    size_t done = 0;
+    while (done < moves.size() && renameNoReplace(moves[done].first.c_str(), moves[done].second.c_str()) == 0) ++done;
+    if (done == moves.size()) return true;
+    while (done-- > 0) renameNoReplace(moves[done].second.c_str(), moves[done].first.c_str());
+    return false;
+}
+
+}  // namespace
+
+std::string moveLogsOut(const std::string& path, const OwnFiles& own, const std::function<bool()>& goOn)
+{
+    const std::string name = path.substr(path.rfind('/') + 1);
+    std::vector<std::pair<std::string, std::string>> moves;
+    for (const char* end : kOutOrder) {
+        const FileIdentity& mine = std::strcmp(end, "-wal") == 0 ? own.wal : own.shm;
+        if (mine.exists && identityAt(QFile::decodeName(QByteArray::fromStdString(path + end))) == mine)
+            moves.push_back({path + end, name + end});
+    }
+    if (moves.empty()) return std::string();
+    int error = 0;
+    // Never a folder that holds something: an earlier copy's of the same process number holds what it saved.
+    const std::string folder = makeNewFolder(path + "-held-" + std::to_string(getpid()), 0700, &error);
+    if (folder.empty()) return std::string();
+    for (auto& m : moves) m.second = folder + '/' + m.second;
+    if (goOn() && renameAll(moves)) return folder;
+    ::rmdir(folder.c_str());
+    return std::string();
+}
+
+bool bringLogsBack(const std::string& path, const std::string& folder)
+{
+    const std::string name = path.substr(path.rfind('/') + 1);
+    std::vector<std::pair<std::string, std::string>> moves;
+    struct stat st = {};
+    for (const char* end : kBackOrder)
+        if (::lstat((folder + '/' + name + end).c_str(), &st) == 0) moves.push_back({folder + '/' + name + end, path + end});
+    if (!renameAll(moves)) return false;
+    ::rmdir(folder.c_str());
+    return true;
+}
 
 LogStamp logStampAt(const QString& file)
 {

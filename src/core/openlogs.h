@@ -15,6 +15,11 @@
 
 namespace datafile {
 
+// The path SQLite keeps `file`'s logs beside: its full path with every link in it followed,
+// as SQLite's own file layer follows them (a link to no file yet too). The watch, the
+// guard, the marks, the scan, the set-aside and the held-out folders all look there.
+QString logsPathOf(const QString& file);
+
 // The stamp of the log with bytes in it at `file`'s path (-wal first, then -journal),
 // read through a descriptor of its own: only for a caller that has no connection on it.
 LogStamp logStampAt(const QString& file);
@@ -27,6 +32,25 @@ struct OwnLogs {
     int journal = -1;
 };
 OwnLogs ownLogsAt(const QString& file);
+
+// This program's own logs at the path, as the file system knows them (by SQLite's
+// descriptors): only those are ever moved out of the way or removed; a log put at the path
+// by another program (a sync bringing a file with its own -wal) is that file's.
+struct OwnFiles {
+    FileIdentity wal, shm, journal;
+};
+OwnFiles identitiesOf(const OwnLogs& own);
+
+// Moves this program's -wal and -shm out of `path`'s folder into a folder made new for them
+// (`path`-held-<process>), where nothing that opens the file now at the path finds them;
+// SQLite goes on with them through the descriptors it has. All of them or none, and a
+// rename never takes the place of another file. `goOn`, asked once the folder is made,
+// false takes back what was made. The folder, "" when nothing moved.
+std::string moveLogsOut(const std::string& path, const OwnFiles& own, const std::function<bool()>& goOn);
+// Puts the logs moveLogsOut put in `folder` back at `path`, never in the place of another
+// file, and removes the emptied folder: true where all are back; where one cannot come
+// back, every log stays in the folder.
+bool bringLogsBack(const std::string& path, const std::string& folder);
 
 // The stamp of the log behind one of this process's own descriptors, read with pread
 // alone (no descriptor of the file is opened or closed, which would drop SQLite's locks).
