@@ -181,6 +181,13 @@ protected:
         }
     }
     QString realFolder() const { return QFileInfo(real).path(); }
+    // Whether the file keeps the journal its case asks for (a file marked as shared keeps
+    // the rollback journal wherever it lies), as its header says: 2 in byte 18 for WAL.
+    bool keepsItsJournal() const
+    {
+        const QByteArray header = fileBytes(real).left(20);
+        return header.size() == 20 && (header[18] == 2) == !this->GetParam().rollback;
+    }
     QString real;
 };
 
@@ -203,6 +210,7 @@ TEST_P(KilledAfterItsMarkTest, TheNextStartSetsTheLogAsideBesideTheFileAndTheFil
     Copy a(dir.path());
     saveThenMaybeBusy(a, !c.rollback);
     if (HasFatalFailure()) return;
+    ASSERT_TRUE(keepsItsJournal()) << "the copy put the file in another journal";
     if (c.rollback) holdASaveOpen(a);
     if (HasFatalFailure()) return;
     // The backup swapped in where the file lies: at the link's target.
@@ -422,8 +430,7 @@ TEST_P(TwoCountersThroughALinkTest, SaveInTurnAndSeeEachOthersRowsWithNoLetGo)
     b.send("exit");
     EXPECT_EQ(b.exitStatus(), 0);
     EXPECT_EQ(saidBesides(a.messages + b.messages), QStringList());
-    // The file kept the journal it is marked for, as it does in data/ itself.
-    EXPECT_EQ(pragmaOn(real, "journal_mode"), GetParam().rollback ? "delete" : "wal");
+    EXPECT_TRUE(keepsItsJournal()) << "the copies put the file in another journal";
     EXPECT_EQ(items(real), "ITEM 7,A0,B0,A1,B1");
     EXPECT_EQ(valueOn(real, kBills), "1,2,3,4");
     EXPECT_EQ(pragmaOn(real, "integrity_check"), "ok");
@@ -455,7 +462,7 @@ TEST_P(LinkRepointedTest, IsAMoveTheCopyLetsGoAndNothingOfItsLogLandsBesideTheNe
     EXPECT_EQ(QDir(path("real2")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
               QStringList{"Stock.db"});
     EXPECT_EQ(items(real), "ITEM 7,ABRAND");
-    EXPECT_EQ(pragmaOn(real, "journal_mode"), GetParam().rollback ? "delete" : "wal");
+    EXPECT_TRUE(keepsItsJournal()) << "the copy put the file in another journal";
 
     EXPECT_EQ(startSaysNothing(dir.path(), {"items"}), QStringList{"ITEM 7"});
     EXPECT_EQ(items(path("real2/Stock.db")), "ITEM 7");
