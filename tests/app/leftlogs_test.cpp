@@ -5,66 +5,16 @@
 // the same name in another folder refuses no start. Each copy is a process of its own
 // (tests/app/programcopy.h); ProgramCopy.RunsWhenAsked is in movedcopies_test.cpp.
 #include "programcopy.h"
+#include "programfolder.h"
 
 #include "core/datafilewatch.h"
 #include "core/openlogs.h"
 
-#include <QDirIterator>
 #include <QMap>
-#include <sys/stat.h>
 
 namespace {
 
 using namespace programcopy;
-
-// Every file and folder below `folder` (by its path there), with the bytes of each file.
-QMap<QString, QByteArray> treeOf(const QString& folder)
-{
-    QMap<QString, QByteArray> tree;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo f(it.next());
-        tree[QDir(folder).relativeFilePath(f.filePath())] = f.isDir() ? QByteArray("<folder>") : fileBytes(f.filePath());
-    }
-    return tree;
-}
-
-// What copies said besides the question of a close that found its backup's name taken
-// (two closes in one second).
-QStringList saidBesides(QStringList messages)
-{
-    messages.removeAll("File already exists, Replace");
-    return messages;
-}
-
-QStringList foldersIn(const QString& folder, const QString& pattern)
-{
-    return QDir(folder).entryList({pattern}, QDir::Dirs | QDir::Hidden, QDir::Name);
-}
-
-void changeOwner(const QString& path, uid_t owner)
-{
-    EXPECT_EQ(::chown(QFile::encodeName(path).constData(), owner, owner), 0) << path.toStdString() << ": " << std::strerror(errno);
-}
-
-void changeMode(const QString& path, mode_t mode)
-{
-    EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString() << ": " << std::strerror(errno);
-}
-
-// The moved file with the logs a copy left of it, as whoever helps the firm puts them
-// together: what that copy saved.
-QString recoveredItems(const QString& programFolder, const QString& movedFile, const QString& logsFolder)
-{
-    const QString recovered = programFolder + "/recovered";
-    QDir(recovered).removeRecursively();
-    QDir().mkpath(recovered);
-    QFile::copy(movedFile, recovered + "/Stock.db");
-    for (const char* end : {"-wal", "-journal"})
-        if (QFileInfo::exists(logsFolder + "/Stock.db" + end)) QFile::copy(logsFolder + "/Stock.db" + end, recovered + "/Stock.db" + end);
-    return valueOn(recovered + "/Stock.db", kItems);
-}
 
 // ---- A set-aside that cannot be done whole refuses the start and leaves data/ as it was
 

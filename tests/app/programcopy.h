@@ -404,18 +404,20 @@ protected:
     // The owner puts the whole backup back while a copy runs: the copy of the backup made
     // beside the data file, then the two swapped in one step (so that no moment finds no
     // file at the path, however slow the disk), and the data file moved out of data/.
-    void putBackupBack(Copy::User user = Copy::User::Test)
+    void putBackupBack(Copy::User user = Copy::User::Test) { putBackupBackAt(file, user); }
+    // The same at `at`: the file a link at the data file's path leads to.
+    void putBackupBackAt(const QString& at, Copy::User user = Copy::User::Test)
     {
-        ASSERT_TRUE(QFile::copy(backup, path("data/Stock.db.new")));
+        const QString made = at + ".new";
+        ASSERT_TRUE(QFile::copy(backup, made));
         // A file the copy may write, as its own user's.
         if (Copy::runsAsNobody(user))
-            ASSERT_EQ(::chown(QFile::encodeName(path("data/Stock.db.new")).constData(), Copy::kNobody, Copy::kNobody), 0);
-        ASSERT_EQ(::renameat2(AT_FDCWD, QFile::encodeName(path("data/Stock.db.new")).constData(), AT_FDCWD,
-                              QFile::encodeName(file).constData(), RENAME_EXCHANGE),
+            ASSERT_EQ(::chown(QFile::encodeName(made).constData(), Copy::kNobody, Copy::kNobody), 0);
+        ASSERT_EQ(::renameat2(AT_FDCWD, QFile::encodeName(made).constData(), AT_FDCWD, QFile::encodeName(at).constData(),
+                              RENAME_EXCHANGE),
                   0)
             << std::strerror(errno);
-        ASSERT_EQ(::rename(QFile::encodeName(path("data/Stock.db.new")).constData(),
-                           QFile::encodeName(path("elsewhere/Stock.db")).constData()),
+        ASSERT_EQ(::rename(QFile::encodeName(made).constData(), QFile::encodeName(path("elsewhere/Stock.db")).constData()),
                   0);
     }
     // The copy saves item ABRAND (code 8) and bill 1 once it runs; given `busy` it then goes

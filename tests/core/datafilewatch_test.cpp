@@ -1,6 +1,8 @@
 // The watch of the data file held, in this process: what a look under way when the
-// program lets go of the file may still do once the release has begun.
+// program lets go of the file may still do once the release has begun, also one held up
+// in the folder it makes for the logs it moves out of the path.
 #include "core/datafilewatch.h"
+#include "core/db.h"
 #include "support/datafilefaults.h"
 #include "support/outcomewait.h"
 
@@ -12,7 +14,9 @@
 #include <QThread>
 #include <condition_variable>
 #include <gtest/gtest.h>
+#include <memory>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -54,47 +58,172 @@ private:
     bool m_letOn = false;
 };
 
-TEST(DataFileWatchTest, ALookUnderWayWhenTheReleaseBeginsChangesNothingInTheDataFolder)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString data = dir.filePath("data");
-    const QString file = data + "/Stock.db";
-    ASSERT_TRUE(QDir().mkpath(data));
-    // Root writes any file: the look would then guard the file put back instead of moving
-    // the log out of its way.
-    const AsNobody asNobody(dir.path());
+// Holds up a look in the folder it makes for the logs it moves out of the path, as a
+// share that answers late does (1.5 s), and tells when it is there. Its state outlives
+// the test for a look that would still run after it.
+class SlowFolder {
+public:
+    SlowFolder()
     {
-        QSqlDatabase held = QSqlDatabase::addDatabase("QSQLITE", "held");
-        held.setDatabaseName(file);
-        ASSERT_TRUE(held.open());
-        QSqlQuery q(held);
+        datafile::setFolderHook([s = m_state]() {
+            {
+                const std::lock_guard<std::mutex> lock(s->mutex);
+                s->entered = true;
+                s->changed.notify_all();
+            }
+            QThread::msleep(1500);
+            const std::lock_guard<std::mutex> lock(s->mutex);
+            s->left = true;
+            s->changed.notify_all();
+        });
+    }
+    ~SlowFolder()
+    {
+        // Taken away only once no look is in it.
+        if (entered()) waitUntilLeft();
+        datafile::setFolderHook({});
+    }
+    bool waitUntilEntered() { return waitUntil(&State::entered); }
+    bool waitUntilLeft() { return waitUntil(&State::left); }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool entered = false;
+        bool left = false;
+    };
+    bool waitUntil(bool State::*what)
+    {
+        std::unique_lock<std::mutex> lock(m_state->mutex);
+        return m_state->changed.wait_for(lock, std::chrono::milliseconds(kOutcomeWaitMs), [&] { return (*m_state).*what; });
+    }
+    bool entered()
+    {
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
+        return m_state->entered;
+    }
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+// A data file held in WAL, as nobody where the tests run as root (root writes any file:
+// the look would then guard the file put back instead of moving the log out of its way).
+class DataFileWatchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir().mkpath(data));
+        asNobody.emplace(dir.path());
+    }
+    void TearDown() override
+    {
+        for (const char* name : {"held", "next"}) QSqlDatabase::removeDatabase(name);
+        asNobody.reset();
+    }
+    // A connection of its own on the file at the path, in WAL.
+    static void openInWal(const QString& name, const QString& file)
+    {
+        QSqlDatabase c = QSqlDatabase::addDatabase("QSQLITE", name);
+        c.setDatabaseName(file);
+        ASSERT_TRUE(c.open());
+        QSqlQuery q(c);
         ASSERT_TRUE(q.exec("PRAGMA journal_mode=WAL") && q.next());
         ASSERT_EQ(q.value(0).toString(), "wal");
         ASSERT_TRUE(q.exec("PRAGMA wal_autocheckpoint=0"));
-        ASSERT_TRUE(q.exec("CREATE TABLE t(x)") && q.exec("INSERT INTO t VALUES (1)"));
+    }
+    // A row written through it: it lies in the -wal at the path.
+    void writeARow(const QString& name) const
+    {
+        QSqlQuery q(QSqlDatabase::database(name, false));
+        ASSERT_TRUE(q.exec("CREATE TABLE IF NOT EXISTS t(x)") && q.exec("INSERT INTO t VALUES (1)"));
         ASSERT_GT(QFileInfo(file + "-wal").size(), 0);
-
-        HeldLook look;
-        datafile::holdDataFile(held);
-        // A file put in its place that this program may not write: a look would move the
-        // held file's log out of the path.
+    }
+    // A file put in its place that this program may not write: a look moves the held
+    // file's log out of the path.
+    void putBackUnwritable() const
+    {
         writeFileBytes(data + "/put-back", fileBytes(file));
         ASSERT_EQ(::chmod(QFile::encodeName(data + "/put-back").constData(), 0444), 0);
         ASSERT_EQ(::rename(QFile::encodeName(data + "/put-back").constData(), QFile::encodeName(file).constData()), 0);
-        ASSERT_TRUE(look.waitUntilHeld());
-        const QStringList before = QDir(data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-
-        datafile::releaseDataFile();
-        look.letOn();
-        // The look goes on by itself; whatever it would do, it does at once.
-        QThread::msleep(500);
-        EXPECT_EQ(QDir(data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
-        EXPECT_EQ(datafile::guardingProcess(file), 0);
-        EXPECT_TRUE(datafile::heldNotes(file).isEmpty() || !datafile::heldNotes(file).first().sawMove);
-        held.close();
     }
-    QSqlDatabase::removeDatabase("held");
+    QStringList entries() const { return QDir(data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+
+    QTemporaryDir dir;
+    const QString data = dir.filePath("data");
+    const QString file = data + "/Stock.db";
+    std::optional<AsNobody> asNobody;
+};
+
+TEST_F(DataFileWatchTest, ALookUnderWayWhenTheReleaseBeginsChangesNothingInTheDataFolder)
+{
+    openInWal("held", file);
+    writeARow("held");
+    if (HasFatalFailure()) return;
+    HeldLook look;
+    datafile::holdDataFile(QSqlDatabase::database("held", false));
+    putBackUnwritable();
+    ASSERT_TRUE(look.waitUntilHeld());
+    const QStringList before = entries();
+
+    datafile::releaseDataFile();
+    look.letOn();
+    // The look goes on by itself; whatever it would do, it does at once.
+    QThread::msleep(500);
+    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(datafile::guardingProcess(file), 0);
+    EXPECT_TRUE(datafile::heldNotes(file).isEmpty() || !datafile::heldNotes(file).first().sawMove);
+    QSqlDatabase::database("held", false).close();
+}
+
+TEST_F(DataFileWatchTest, ALookHeldUpInItsFolderAtTheReleaseLeavesNothingAndTheNextHoldKeepsItsLog)
+{
+    openInWal("held", file);
+    writeARow("held");
+    if (HasFatalFailure()) return;
+    SlowFolder slow;
+    datafile::holdDataFile(QSqlDatabase::database("held", false));
+    putBackUnwritable();
+    ASSERT_TRUE(slow.waitUntilEntered());
+
+    // The program lets go as it does after a move: its connection closed (the log written
+    // into the file it held, and emptied), then the release, while the look is still in
+    // its folder.
+    db::closeConnection("held");
+    datafile::releaseDataFile();
+    // The look took back the folder it made and moved nothing: what lies at the path is
+    // the file put back, the turn file, and at most the held file's logs, emptied (where
+    // the release could not lock the file put back, it leaves them).
+    QStringList left = entries();
+    EXPECT_TRUE(QDir(data).entryList({"Stock.db-held-*"}, QDir::Dirs | QDir::Hidden).isEmpty()) << left.join(" ").toStdString();
+    left.removeOne("Stock.db-wal");
+    left.removeOne("Stock.db-shm");
+    EXPECT_EQ(left, (QStringList{"Stock.db", "Stock.db-turns"}));
+    EXPECT_EQ(QFileInfo(file + "-wal").size(), 0);
+
+    // The owner lets the program write the file put back; the next open of it holds it and saves.
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+    openInWal("next", file);
+    if (HasFatalFailure()) return;
+    datafile::holdDataFile(QSqlDatabase::database("next", false));
+    writeARow("next");
+    if (HasFatalFailure()) return;
+    const datafile::FileIdentity wal = datafile::identityAt(file + "-wal");
+    // Whatever the look held up would still do, it has done once it leaves its folder.
+    slow.waitUntilLeft();
+    QThread::msleep(500);
+    EXPECT_TRUE(datafile::identityAt(file + "-wal") == wal) << "the -wal the next open took up left the path";
+    EXPECT_GT(QFileInfo(file + "-wal").size(), 0);
+    EXPECT_TRUE(QDir(data).entryList({"Stock.db-held-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
+    bool noted = false;
+    for (const datafile::HeldNote& n : datafile::heldNotes(file)) {
+        if (n.process != getpid()) continue;
+        noted = true;
+        EXPECT_FALSE(n.sawMove) << "the next hold is marked as having seen a move";
+    }
+    EXPECT_TRUE(noted);
+    datafile::releaseDataFile();
+    db::closeConnection("next");
 }
 
 }  // namespace

@@ -1,0 +1,477 @@
+// Which log a copy of the program claims as the file's it holds: only the very log it had
+// open (its inode), never a byte copy a sync put in its place; a hold that saw its file
+// moved goes on only with its logs back at the path; and the logs are those SQLite keeps
+// beside the file a link leads to. Each copy is a process of its own
+// (tests/app/programcopy.h); ProgramCopy.RunsWhenAsked is in movedcopies_test.cpp.
+#include "programcopy.h"
+#include "programfolder.h"
+
+#include "core/datafilewatch.h"
+
+namespace {
+
+using namespace programcopy;
+
+void renameNow(const QString& from, const QString& to)
+{
+    ASSERT_EQ(::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()), 0)
+        << from.toStdString() << " -> " << to.toStdString() << ": " << std::strerror(errno);
+}
+
+// Until `done` holds, or the generous wait for an outcome is out; whether it holds.
+bool eventually(const std::function<bool()>& done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < kOutcomeWaitMs) QThread::msleep(20);
+    return done();
+}
+
+QString logEndOf(bool rollback) { return rollback ? QStringLiteral("-journal") : QStringLiteral("-wal"); }
+
+// A save cut short keeps a rollback journal at the path (under WAL the log stays between
+// saves): the copy starts one and holds it before its commit.
+void holdASaveOpen(Copy& copy)
+{
+    copy.send("midsave");
+    ASSERT_EQ(copy.waitFor("midsave"), "midsave") << copy.errors().toStdString();
+}
+
+const char kMidSaveRows[] = "SELECT COUNT(*) FROM MItemMaster WHERE Code >= 1000 OR ModelNo = 'MIDSAVE'";
+
+// A start on `folder` that runs and says nothing (but the question of a backup's name
+// taken in the same second), then exits: what it answered to each of `commands`, in turn.
+QStringList startSaysNothing(const QString& folder, const QStringList& commands, Copy::User user = Copy::User::Test)
+{
+    Copy next(folder, user);
+    if (next.waitFor("running").isEmpty()) {
+        ADD_FAILURE() << "the start did not run: " << next.errors().toStdString() << next.messages.join(" / ").toStdString();
+        return {};
+    }
+    QStringList answers;
+    for (const QString& command : commands) answers << next.run(command);
+    next.send("exit");
+    EXPECT_EQ(next.exitStatus(), 0);
+    EXPECT_EQ(saidBesides(next.messages), QStringList());
+    return answers;
+}
+
+// ---- A sync brings the data file back with a byte copy of its own log
+
+enum class First { File, Log };
+enum class Then { LetsGo, Killed };
+
+struct SyncCase {
+    const char* name;
+    bool rollback;
+    First first;  // which of the pair the sync renames into data/ first
+    int pauseMs;  // between the two renames
+    Then then;
+    friend void PrintTo(const SyncCase& c, std::ostream* os) { *os << c.name; }
+};
+
+using SyncedPairTest = FirmFolderCases<SyncCase>;
+
+TEST_P(SyncedPairTest, TheNextStartTakesUpTheLogThatCameWithItsFileAndSaysNothing)
+{
+    const SyncCase& c = GetParam();
+    const QString logEnd = logEndOf(c.rollback);
+    Copy a(dir.path());
+    saveThenMaybeBusy(a, false);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(a.run("bill"), "2");
+    // Under WAL a long task keeps the copy from letting go before it is killed; a rollback
+    // journal lies at the path only while a save is under way, so the sync reads it then.
+    if (c.rollback) {
+        holdASaveOpen(a);
+    } else if (c.then == Then::Killed) {
+        a.send("busy");
+        ASSERT_FALSE(a.waitFor("busy").isEmpty());
+    }
+    if (HasFatalFailure()) return;
+
+    // The sync reads the file and its log as they are, byte for byte.
+    const QString synced = path("synced/Stock.db");
+    ASSERT_TRUE(QDir().mkpath(path("synced")) && QDir().mkpath(path("alone")));
+    ASSERT_TRUE(QFile::copy(file, synced) && QFile::copy(file + logEnd, synced + logEnd));
+    if (c.rollback) {
+        ASSERT_TRUE(fileBytes(synced + logEnd).startsWith(QByteArray::fromHex("d9d505f920a163d7"))) << "no hot journal";
+    } else {
+        // The bills are in the -wal only: the file read without it has none.
+        ASSERT_TRUE(QFile::copy(synced, path("alone/Stock.db")));
+        ASSERT_EQ(valueOn(path("alone/Stock.db"), "SELECT COUNT(*) FROM SalesMain"), "0");
+    }
+    // Later it puts the pair back, each in one step over the name there.
+    const QString firstEnd = c.first == First::File ? QString() : logEnd;
+    const QString secondEnd = c.first == First::File ? logEnd : QString();
+    renameNow(synced + firstEnd, file + firstEnd);
+    if (c.pauseMs > 0) QThread::msleep(c.pauseMs);
+    renameNow(synced + secondEnd, file + secondEnd);
+    if (HasFatalFailure()) return;
+    const QByteArray syncedLog = fileBytes(file + logEnd);
+
+    if (c.then == Then::Killed) {
+        // Killed once its watch has looked at the log now at the path: not the one it had open.
+        EXPECT_TRUE(waitForNoteBy(a, [](const datafile::HeldNote& n) {
+            return n.sawMove && n.log.kind == datafile::LogStamp::None && !n.logsMovedOut;
+        })) << "its mark still claims the log the sync put at the path";
+        a.kill();
+    } else {
+        const QString said = a.waitFor("message");
+        ASSERT_FALSE(said.isEmpty()) << a.errors().toStdString();
+        expectLetGoWords(said);
+        a.send("ok");
+        EXPECT_EQ(a.exitStatus(), 0) << a.errors().toStdString();
+        EXPECT_EQ(a.messages.size(), 1) << a.messages.join(" / ").toStdString();
+        // The release kept no note: the log at the path is not the one the copy had open.
+        for (const datafile::HeldNote& n : datafile::heldNotes(file))
+            EXPECT_FALSE(n.process == a.pid() && n.sawMove) << "the note of process " << n.process << " stays";
+    }
+    EXPECT_TRUE(fileBytes(file + logEnd) == syncedLog) << "the log the sync brought changed";
+
+    EXPECT_EQ(startSaysNothing(dir.path(), {"items", "bill"}), (QStringList{"ITEM 7,ABRAND", "3"}));
+    EXPECT_TRUE(foldersIn(path("data"), "Stock.db-set-aside-*").isEmpty());
+    EXPECT_EQ(valueOn(file, kBills), "1,2,3");
+    EXPECT_EQ(valueOn(file, kMidSaveRows), "0");
+    EXPECT_EQ(pragmaOn(file, "integrity_check"), "ok");
+}
+
+// A copy that lets go under the rollback journal has ended its save first (refused, as
+// the file moved), and then no journal of it lies at the path for a sync to have read.
+INSTANTIATE_TEST_SUITE_P(
+    Journals, SyncedPairTest,
+    ::testing::Values(SyncCase{"WalFileFirstLetsGo", false, First::File, 0, Then::LetsGo},
+                      SyncCase{"WalFileFirstPausedLetsGo", false, First::File, 300, Then::LetsGo},
+                      SyncCase{"WalLogFirstLetsGo", false, First::Log, 0, Then::LetsGo},
+                      SyncCase{"WalLogFirstPausedLetsGo", false, First::Log, 300, Then::LetsGo},
+                      SyncCase{"WalFileFirstKilled", false, First::File, 0, Then::Killed},
+                      SyncCase{"WalFileFirstPausedKilled", false, First::File, 300, Then::Killed},
+                      SyncCase{"WalLogFirstKilled", false, First::Log, 0, Then::Killed},
+                      SyncCase{"WalLogFirstPausedKilled", false, First::Log, 300, Then::Killed},
+                      SyncCase{"RollbackFileFirstKilled", true, First::File, 0, Then::Killed},
+                      SyncCase{"RollbackFileFirstPausedKilled", true, First::File, 300, Then::Killed},
+                      SyncCase{"RollbackLogFirstKilled", true, First::Log, 0, Then::Killed},
+                      SyncCase{"RollbackLogFirstPausedKilled", true, First::Log, 300, Then::Killed}),
+    caseName<SyncCase>);
+
+// ---- Where the data file lies: in data/, or reached through a symbolic link
+
+// data/Stock.db a link to real/Stock.db, or the data folder itself a link to realdata/.
+enum class Link { None, File, Folder };
+
+// The firm's data file, moved beside data/ and reached through a link where the case asks
+// for one; SQLite keeps its logs beside the file the link leads to (`real`).
+template <class Case>
+class LinkedFirm : public FirmFolderCases<Case> {
+protected:
+    void SetUp() override
+    {
+        FirmFolderCases<Case>::SetUp();
+        if (this->HasFatalFailure()) return;
+        real = this->file;
+        if (this->GetParam().link == Link::File) {
+            real = this->path("real/Stock.db");
+            ASSERT_TRUE(QDir().mkpath(this->path("real")));
+            renameNow(this->file, real);
+            ASSERT_TRUE(QFile::link(real, this->file));
+        } else if (this->GetParam().link == Link::Folder) {
+            real = this->path("realdata/Stock.db");
+            renameNow(this->path("data"), this->path("realdata"));
+            ASSERT_TRUE(QFile::link(this->path("realdata"), this->path("data")));
+        }
+    }
+    QString realFolder() const { return QFileInfo(real).path(); }
+    // Whether the file keeps the journal its case asks for (a file marked as shared keeps
+    // the rollback journal wherever it lies), as its header says: 2 in byte 18 for WAL.
+    bool keepsItsJournal() const
+    {
+        const QByteArray header = fileBytes(real).left(20);
+        return header.size() == 20 && (header[18] == 2) == !this->GetParam().rollback;
+    }
+    QString real;
+};
+
+// ---- A copy killed after its watch marked its log as the moved file's
+
+struct KilledCase {
+    const char* name;
+    bool rollback;
+    Link link;
+    bool folderCopied;  // the whole program folder copied with `cp -a`, the start made on the copy
+    friend void PrintTo(const KilledCase& c, std::ostream* os) { *os << c.name; }
+};
+
+using KilledAfterItsMarkTest = LinkedFirm<KilledCase>;
+
+TEST_P(KilledAfterItsMarkTest, TheNextStartSetsTheLogAsideBesideTheFileAndTheFileOpensWithItsOwnRows)
+{
+    const KilledCase& c = GetParam();
+    const QString logEnd = logEndOf(c.rollback);
+    Copy a(dir.path());
+    saveThenMaybeBusy(a, !c.rollback);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(keepsItsJournal()) << "the copy put the file in another journal";
+    if (c.rollback) holdASaveOpen(a);
+    if (HasFatalFailure()) return;
+    // The backup swapped in where the file lies: at the link's target.
+    putBackupBackAt(real);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(waitForGuardBy(a));
+    EXPECT_TRUE(waitForNoteBy(a, [&](const datafile::HeldNote& n) {
+        return n.sawMove && n.log.kind == (c.rollback ? datafile::LogStamp::Journal : datafile::LogStamp::Wal);
+    })) << "its mark claims no log";
+    a.kill();
+    const QByteArray marked = fileBytes(real + logEnd);
+    ASSERT_FALSE(marked.isEmpty()) << "no log beside " << real.toStdString();
+
+    // Copied as it is, every file of the copy is a new one: the marked log's bytes under
+    // another inode.
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    QString folder = dir.path();
+    if (c.folderCopied) {
+        folder = elsewhere.filePath("firm");
+        ASSERT_EQ(QProcess::execute("cp", {"-a", dir.path(), folder}), 0);
+        ASSERT_TRUE(fileBytes(folder + "/data/Stock.db" + logEnd) == marked);
+        ASSERT_FALSE(datafile::identityAt(folder + "/data/Stock.db" + logEnd) == datafile::identityAt(file + logEnd));
+    }
+    const QString startedOn = folder + QDir(dir.path()).relativeFilePath(real).prepend(u'/');
+
+    Copy b(folder);
+    ASSERT_FALSE(b.waitFor("running").isEmpty()) << b.errors().toStdString() << b.messages.join(" / ").toStdString();
+    EXPECT_EQ(b.run("items"), "ITEM 7");
+    b.send("exit");
+    EXPECT_EQ(b.exitStatus(), 0);
+    ASSERT_EQ(b.messages.size(), 1) << b.messages.join(" / ").toStdString();
+    EXPECT_TRUE(b.messages.first().contains("lay the log of another file")) << b.messages.first().toStdString();
+    // Set aside beside the file it lay by, and named by its path through the link or by the
+    // real one: the same folder.
+    const QString beside = QFileInfo(startedOn).path();
+    const QStringList aside = foldersIn(beside, "Stock.db-set-aside-*");
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(b.messages.first().contains("/" + aside.first() + ",")) << b.messages.first().toStdString();
+    EXPECT_TRUE(fileBytes(beside + "/" + aside.first() + "/Stock.db" + logEnd) == marked);
+    EXPECT_EQ(items(startedOn), "ITEM 7");
+    EXPECT_EQ(valueOn(startedOn, kBills), "");
+    EXPECT_EQ(pragmaOn(startedOn, "integrity_check"), "ok");
+    // With the file that copy held, the log set aside gives back what it saved.
+    EXPECT_EQ(recoveredItems(folder, folder + "/elsewhere/Stock.db", beside + "/" + aside.first()), "ITEM 7,ABRAND");
+}
+
+INSTANTIATE_TEST_SUITE_P(Journals, KilledAfterItsMarkTest,
+                         ::testing::Values(KilledCase{"WalFolderCopied", false, Link::None, true},
+                                           KilledCase{"RollbackFolderCopied", true, Link::None, true},
+                                           KilledCase{"WalFileLink", false, Link::File, false},
+                                           KilledCase{"WalFolderLink", false, Link::Folder, false},
+                                           KilledCase{"RollbackFileLink", true, Link::File, false},
+                                           KilledCase{"RollbackFolderLink", true, Link::Folder, false}),
+                         caseName<KilledCase>);
+
+// ---- A file brought back while the copy holds its logs out of the path
+
+struct BroughtBackCase {
+    const char* name;
+    bool secondCounter;  // a second counter starts once the file is back
+    friend void PrintTo(const BroughtBackCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// Logs are held out where the copy can neither write nor lock the file put back: as root
+// the copies run as nobody and the file is root's; as any other user its mode forbids it.
+class BroughtBackTest : public FirmFolderBase, public ::testing::WithParamInterface<BroughtBackCase> {
+protected:
+    void SetUp() override
+    {
+        makeFirm(false);
+        if (HasFatalFailure()) return;
+        if (geteuid() == 0) giveToNobody(dir.path());
+        if (const QString why = Copy::whyNobodyCannotEnter(dir.path()); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+    }
+    void putBackUnwritable()
+    {
+        putBackupBack(user);
+        if (geteuid() == 0) {
+            changeOwner(file, 0);
+            changeMode(file, 0644);
+        } else {
+            changeMode(file, 0444);
+        }
+    }
+    const Copy::User user = geteuid() == 0 ? Copy::User::Nobody : Copy::User::Test;
+};
+
+TEST_P(BroughtBackTest, TheCopyBringsItsLogsBackBeforeItGoesOnAndEveryRowEndsInTheFile)
+{
+    Copy a(dir.path(), user);
+    saveThenMaybeBusy(a, true);
+    if (HasFatalFailure()) return;
+    putBackUnwritable();
+    ASSERT_TRUE(waitForNoteBy(a, [](const datafile::HeldNote& n) { return n.logsMovedOut; }));
+    const QStringList held = foldersIn(path("data"), "Stock.db-held-*");
+    ASSERT_EQ(held.size(), 1);
+    const datafile::FileIdentity ownWal = datafile::identityAt(path("data/" + held.first() + "/Stock.db-wal"));
+    ASSERT_TRUE(ownWal.exists);
+
+    // A start beside a copy whose logs are out of the path is refused in words, and writes nothing.
+    {
+        const QMap<QString, QByteArray> before = treeOf(path("data"));
+        Copy refused(dir.path(), user);
+        EXPECT_EQ(refused.exitStatus(), 1) << refused.errors().toStdString();
+        EXPECT_EQ(refused.messages.size(), 1) << refused.messages.join(" / ").toStdString();
+        const QMap<QString, QByteArray> after = treeOf(path("data"));
+        EXPECT_EQ(after.keys(), before.keys());
+        EXPECT_TRUE(after == before) << "something in data/ changed";
+    }
+
+    // The owner moves the copy's own file back into data/: its watch brings its logs back
+    // beside it, and the hold is as if nothing had moved.
+    renameNow(path("elsewhere/Stock.db"), file);
+    EXPECT_TRUE(eventually([&]() { return foldersIn(path("data"), "Stock.db-held-*").isEmpty(); }))
+        << "its logs stay in " << held.first().toStdString();
+    EXPECT_TRUE(datafile::identityAt(file + "-wal") == ownWal) << "the -wal at the path is not the copy's own";
+    EXPECT_TRUE(waitForNoteBy(a, [](const datafile::HeldNote& n) { return !n.sawMove && !n.logsMovedOut; }));
+
+    a.send("ended");
+    ASSERT_FALSE(a.waitFor("done busy").isEmpty()) << a.errors().toStdString();
+    EXPECT_EQ(a.run("item AFTER"), "9");
+    if (GetParam().secondCounter) {
+        Copy b(dir.path(), user);
+        ASSERT_FALSE(b.waitFor("running").isEmpty()) << b.errors().toStdString() << b.messages.join(" / ").toStdString();
+        EXPECT_EQ(b.run("items"), "ITEM 7,ABRAND,AFTER");
+        EXPECT_EQ(b.run("item BNEW"), "10");
+        EXPECT_EQ(b.run("bill"), "2");
+        a.send("exit");
+        EXPECT_EQ(a.exitStatus(), 0);
+        // The second counter closes last, as where its pages would go over the first one's.
+        b.send("exit");
+        EXPECT_EQ(b.exitStatus(), 0);
+        EXPECT_EQ(saidBesides(b.messages), QStringList());
+    } else {
+        a.send("exit");
+        EXPECT_EQ(a.exitStatus(), 0);
+    }
+    EXPECT_EQ(saidBesides(a.messages), QStringList());
+    EXPECT_TRUE(foldersIn(path("data"), "Stock.db-held-*").isEmpty());
+    EXPECT_TRUE(foldersIn(path("data"), "Stock.db-set-aside-*").isEmpty());
+
+    const QString every = GetParam().secondCounter ? "ITEM 7,ABRAND,AFTER,BNEW" : "ITEM 7,ABRAND,AFTER";
+    EXPECT_EQ(startSaysNothing(dir.path(), {"items"}, user), QStringList{every});
+    EXPECT_EQ(items(file), every);
+    EXPECT_EQ(valueOn(file, kBills), GetParam().secondCounter ? "1,2" : "1");
+    EXPECT_EQ(pragmaOn(file, "integrity_check"), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(Wal, BroughtBackTest,
+                         ::testing::Values(BroughtBackCase{"Alone", false}, BroughtBackCase{"WithASecondCounter", true}),
+                         caseName<BroughtBackCase>);
+
+// ---- The data file reached through a symbolic link
+
+struct LinkCase {
+    const char* name;
+    bool rollback;
+    Link link;
+    friend void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+};
+
+using BusyBesideALinkTest = LinkedFirm<LinkCase>;
+
+TEST_P(BusyBesideALinkTest, AStartIsRefusedUntilTheCopyLetsGoThenOpensTheFilePutBackAtTheTarget)
+{
+    Copy a(dir.path());
+    saveThenMaybeBusy(a, true);
+    if (HasFatalFailure()) return;
+    putBackupBackAt(real);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(waitForGuardBy(a));
+    const QByteArray putBack = fileBytes(real);
+    const QByteArray log = fileBytes(real + "-wal");
+    {
+        Copy refused(dir.path());
+        EXPECT_EQ(refused.exitStatus(), 1) << refused.errors().toStdString();
+        EXPECT_EQ(refused.messages.size(), 1) << refused.messages.join(" / ").toStdString();
+    }
+    EXPECT_TRUE(fileBytes(real) == putBack) << "the file put back changed";
+    EXPECT_TRUE(fileBytes(real + "-wal") == log) << "the log changed";
+    // Its task ended, the copy lets go: its saves are in the file moved away.
+    a.send("ended");
+    ASSERT_FALSE(a.waitFor("message").isEmpty()) << a.errors().toStdString();
+    expectLetGoWords(a.messages.last());
+    a.send("ok");
+    EXPECT_EQ(a.exitStatus(), 0);
+    EXPECT_EQ(items(path("elsewhere/Stock.db")), "ITEM 7,ABRAND");
+    EXPECT_EQ(startSaysNothing(dir.path(), {"items"}), QStringList{"ITEM 7"});
+    EXPECT_EQ(items(real), "ITEM 7");
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, BusyBesideALinkTest,
+                         ::testing::Values(LinkCase{"WalFileLink", false, Link::File},
+                                           LinkCase{"WalFolderLink", false, Link::Folder}),
+                         caseName<LinkCase>);
+
+using TwoCountersThroughALinkTest = LinkedFirm<LinkCase>;
+
+TEST_P(TwoCountersThroughALinkTest, SaveInTurnAndSeeEachOthersRowsWithNoLetGo)
+{
+    Copy a(dir.path()), b(dir.path());
+    ASSERT_FALSE(a.waitFor("running").isEmpty()) << a.errors().toStdString();
+    ASSERT_FALSE(b.waitFor("running").isEmpty()) << b.errors().toStdString();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(a.run("item A" + QString::number(round)), QString::number(8 + 2 * round));
+        EXPECT_EQ(b.run("item B" + QString::number(round)), QString::number(9 + 2 * round));
+        EXPECT_EQ(a.run("bill"), QString::number(1 + 2 * round));
+        EXPECT_EQ(b.run("bill"), QString::number(2 + 2 * round));
+        // Longer than a look takes: neither copy takes the link for a file moved in.
+        QThread::msleep(1500);
+    }
+    EXPECT_EQ(a.run("items"), "ITEM 7,A0,B0,A1,B1");
+    EXPECT_EQ(b.run("items"), "ITEM 7,A0,B0,A1,B1");
+    a.send("exit");
+    EXPECT_EQ(a.exitStatus(), 0);
+    b.send("exit");
+    EXPECT_EQ(b.exitStatus(), 0);
+    EXPECT_EQ(saidBesides(a.messages + b.messages), QStringList());
+    EXPECT_TRUE(keepsItsJournal()) << "the copies put the file in another journal";
+    EXPECT_EQ(items(real), "ITEM 7,A0,B0,A1,B1");
+    EXPECT_EQ(valueOn(real, kBills), "1,2,3,4");
+    EXPECT_EQ(pragmaOn(real, "integrity_check"), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, TwoCountersThroughALinkTest,
+                         ::testing::Values(LinkCase{"WalFileLink", false, Link::File},
+                                           LinkCase{"WalFolderLink", false, Link::Folder},
+                                           LinkCase{"RollbackFileLink", true, Link::File},
+                                           LinkCase{"RollbackFolderLink", true, Link::Folder}),
+                         caseName<LinkCase>);
+
+using LinkRepointedTest = LinkedFirm<LinkCase>;
+
+TEST_P(LinkRepointedTest, IsAMoveTheCopyLetsGoAndNothingOfItsLogLandsBesideTheNewTarget)
+{
+    Copy a(dir.path());
+    saveThenMaybeBusy(a, false);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(QDir().mkpath(path("real2")));
+    ASSERT_TRUE(QFile::copy(backup, path("real2/Stock.db")));
+    ASSERT_EQ(QProcess::execute("ln", {"-sfn", path("real2/Stock.db"), file}), 0);
+    const QString said = a.waitFor("message");
+    ASSERT_FALSE(said.isEmpty()) << a.errors().toStdString();
+    expectLetGoWords(said);
+    a.send("ok");
+    EXPECT_EQ(a.exitStatus(), 0) << a.errors().toStdString();
+    EXPECT_EQ(a.messages.size(), 1) << a.messages.join(" / ").toStdString();
+    EXPECT_EQ(QDir(path("real2")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              QStringList{"Stock.db"});
+    EXPECT_EQ(items(real), "ITEM 7,ABRAND");
+    EXPECT_TRUE(keepsItsJournal()) << "the copy put the file in another journal";
+
+    EXPECT_EQ(startSaysNothing(dir.path(), {"items"}), QStringList{"ITEM 7"});
+    EXPECT_EQ(items(path("real2/Stock.db")), "ITEM 7");
+    EXPECT_EQ(pragmaOn(path("real2/Stock.db"), "integrity_check"), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkRepointedTest,
+                         ::testing::Values(LinkCase{"WalFileLink", false, Link::File},
+                                           LinkCase{"RollbackFileLink", true, Link::File}),
+                         caseName<LinkCase>);
+
+}  // namespace
