@@ -58,6 +58,9 @@ TEST(DataFileWatchTest, ALookUnderWayWhenTheReleaseBeginsChangesNothingInTheData
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    // AsNobody gives the test's folder to nobody; the folders above it must let nobody in.
+    if (const QString why = whyNobodyCannotEnter(QFileInfo(dir.path()).absolutePath()); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
     const QString data = dir.filePath("data");
     const QString file = data + "/Stock.db";
     ASSERT_TRUE(QDir().mkpath(data));
