@@ -404,14 +404,18 @@ QString cannotOpenWords(const QString& dataFile, const QString& description)
 
 QString cannotWorkOnWords(const QString& dataFile)
 {
-    const QFileInfo info(QFileInfo(dataFile).absoluteFilePath());
-    if (!info.isFile()) return QString();
-    // As cannotWriteWords looks: the folder first, for the logs SQLite makes beside the file.
+    if (!QFileInfo(dataFile).isFile()) return QString();
+    // The file a link leads to, in whose folder SQLite makes its logs (named on the last
+    // line; the words name the data file as the user knows it). As cannotWriteWords looks:
+    // the folder first.
+    const QFileInfo real(QFileInfo(dataFile).canonicalFilePath());
+    const QString file = real.absoluteFilePath();
+    const QString folder = real.absolutePath();
     QString detail;
-    if (const int refused = refusedAccess(info.absolutePath(), W_OK | X_OK))
-        detail = QStringLiteral("%1 may not be written: %2").arg(shownPath(info.absolutePath()), systemWords(refused));
-    else if (const int refused = refusedAccess(info.absoluteFilePath(), R_OK | W_OK))
-        detail = QStringLiteral("%1 may not be read and written: %2").arg(shownPath(dataFile), systemWords(refused));
+    if (const int refused = refusedAccess(folder, W_OK | X_OK))
+        detail = QStringLiteral("%1 may not be written: %2").arg(shownPath(folder), systemWords(refused));
+    else if (const int refused = refusedAccess(file, R_OK | W_OK))
+        detail = QStringLiteral("%1 may not be read and written: %2").arg(shownPath(file), systemWords(refused));
     return detail.isEmpty() ? QString() : troubleWords(Trouble::CannotWrite, dataFile, detail);
 }
 

@@ -148,8 +148,9 @@ QString cannotOpenWords(const QString& dataFile, const QString& description);
 // What a start says before it opens `dataFile` where this program, as the user it runs
 // as, may not read and write that file or write in its folder: SQLite opens a file it may
 // not write read-only without a word, and the first save, once a bill is filled, would be
-// the first to fail. The CannotWrite words, the system's own on the last line; "" where it
-// may, and where no file is there (a new data file is made on purpose).
+// the first to fail. What is looked at is the file a link leads to, and its folder, where
+// SQLite keeps the logs. The CannotWrite words, the system's own on the last line; "" where
+// it may, and where no file is there (a new data file is made on purpose).
 QString cannotWorkOnWords(const QString& dataFile);
 
 // What the close reads when it took no backup for a trouble at `where` (the folder

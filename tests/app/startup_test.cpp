@@ -1090,7 +1090,10 @@ TEST_P(DataFileTroubleTest, SaysWhatHappenedAndLeavesTheFileAsItWas)
     const QString words = QString::fromUtf8(c.words).replace("%1", file).replace("%2", folder).replace("%3", backup);
     EXPECT_TRUE(shown.contains(words)) << shown.toStdString();
     EXPECT_TRUE(shown.contains("\rFor whoever helps the firm: ")) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QString::fromUtf8(c.sqlite).replace("%1", file).replace("%2", folder)))
+    // The last line names the files as the system reaches them, links followed.
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(c.sqlite)
+                                   .replace("%1", QFileInfo(file).canonicalFilePath())
+                                   .replace("%2", QFileInfo(folder).canonicalFilePath())))
         << shown.toStdString();
     EXPECT_EQ(messages.requests().first().icon, MsgIcon::Critical);
     EXPECT_EQ(before.isEmpty(), c.fault == Fault::EmptyFile);
