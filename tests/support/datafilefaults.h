@@ -90,8 +90,8 @@ inline void damageAnIndex(const QString& file)
 }
 
 // Why a test run as root cannot let "nobody" (65534) work in `folder` ("" where it can):
-// each folder above it must let nobody in, and one of root's (a temporary folder under
-// /root) may not. Such a test is skipped with this reason. Run as any other user: "".
+// it and each folder above it must let nobody in, and a temporary folder under /root
+// (mode 0700) does not. Such a test is skipped with this reason. Run as any other user: "".
 inline QString whyNobodyCannotEnter(const QString& folder)
 {
     constexpr uid_t kNobody = 65534;
@@ -112,8 +112,8 @@ inline QString whyNobodyCannotEnter(const QString& folder)
 // makes the process's effective user and group "nobody" (65534), after giving `folder`
 // and all it holds to that user, so that the modes the test sets are what the program
 // meets. The effective user is what the kernel checks on open, and SQLite opens as that
-// user. Run as any other user it changes nothing: the modes bite already. A test skips
-// where whyNobodyCannotEnter its folder.
+// user. Run as any other user it changes nothing: the modes bite already. A test that uses
+// it skips where whyNobodyCannotEnter the folder that holds `folder`.
 class AsNobody {
 public:
     explicit AsNobody(const QString& folder)
