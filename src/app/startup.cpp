@@ -17,8 +17,10 @@
 #include "loans/loanaccountstore.h"
 
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlField>
 #include <QSqlRecord>
+#include <sqlite3.h>
 
 namespace app {
 
@@ -29,9 +31,19 @@ constexpr qint32 kErrInvalidNull = 94;
 constexpr qint32 kErrTypeMismatch = 13;
 // A start refused beside another copy that holds a file moved away from the path.
 constexpr qint32 kErrHeldBeforeMove = 75;
+// A start refused on a data file, or a folder of it, that this program may not write.
+constexpr qint32 kErrPermissionDenied = 70;
 
 // Data source "Stock" is registered again before a retry; it always names the default file.
 bool createDataSource() { return registerDataSource(kDataSourceName, defaultDataFile()); }
+
+// Whether SQLite opened the connection's file for reading only.
+bool openedReadOnly(const QSqlDatabase& d)
+{
+    const QVariant v = d.driver() ? d.driver()->handle() : QVariant();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return false;
+    return sqlite3_db_readonly(*static_cast<sqlite3* const*>(v.constData()), "main") == 1;
+}
 
 QString trimmedText(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 QString plainText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
@@ -106,11 +118,16 @@ StepResult openMainConnection(const QString& file)
 {
     closeMainConnection();
     g_strDataFile = file;
+    // Not retried, and before anything at the path is looked at or moved: SQLite would open
+    // the file read-only without a word, and the first save, after a bill was filled, would
+    // be the first to say so.
+    if (const QString words = datafile::cannotWorkOnWords(file); !words.isEmpty())
+        return StepResult::failure(kErrPermissionDenied, words);
     // Not retried: the other copy lets go of its file only once its long task has ended.
     const datafile::BeforeOpening found = datafile::lookBeforeOpening(file);
     if (!found.refused.isEmpty()) return StepResult::failure(kErrHeldBeforeMove, found.refused);
-    const auto failed = [&](const QString& description) {
-        StepResult r = StepResult::failure(db::kErrGeneral, datafile::cannotOpenWords(file, description));
+    const auto failed = [&](const QString& description, qint32 number = db::kErrGeneral) {
+        StepResult r = StepResult::failure(number, datafile::cannotOpenWords(file, description));
         r.notice = found.notice;
         return r;
     };
@@ -118,6 +135,15 @@ StepResult openMainConnection(const QString& file)
     if (const Failure opened = db::openDataFile(file, kMainConnection, &d, db::Accept::FirmsFile)) {
         db::closeConnection(kMainConnection);
         return failed(opened.description);
+    }
+    // What the look before it cannot see (a right the system takes back in the meantime, a
+    // file system that refuses writes only at the open): SQLite's own answer.
+    if (openedReadOnly(d)) {
+        d = QSqlDatabase();
+        db::closeConnection(kMainConnection);
+        return failed(datafile::troubleWords(datafile::Trouble::CannotWrite, file,
+                                             QStringLiteral("SQLite opened %1 read-only").arg(datafile::shownPath(file))),
+                      kErrPermissionDenied);
     }
     // A file made before the loan categories were prepared gets them now: without one
     // no loan has a purpose and the progress report stays empty.

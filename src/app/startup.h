@@ -63,6 +63,10 @@ void resetProgramValues();
 // program's database, a file of ours without its company record) is refused as it is,
 // nothing written into it. A file that cannot be opened fails in the user's words
 // (datafile::cannotOpenWords).
+// A file there that this program, as the user it runs as, may not read and write, or
+// whose folder it may not write, is refused first, in the user's words
+// (datafile::cannotWorkOnWords), nothing at the path looked at or moved; one SQLite
+// opens for reading only all the same is refused as well.
 // Before anything is opened, the path is looked at (datafile::lookBeforeOpening): a
 // start beside another running copy of the program on this computer that still holds a
 // file moved or replaced away from `file`'s path is refused in words; a log another file

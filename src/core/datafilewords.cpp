@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/statvfs.h>
@@ -113,9 +115,15 @@ FreeSpaceProbe& freeSpaceProbe()
     return probe;
 }
 
-// Whether this program, as the user it runs as, may write `path`. The effective user
-// decides (AT_EACCESS), as it does for SQLite's own open; a read-only mount answers no.
-bool writable(const QString& path) { return faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0; }
+// Why this program, as the user it runs as, may not use `path` as `mode` asks (R_OK,
+// W_OK, X_OK): the system's error number, 0 where it may. The effective user decides
+// (AT_EACCESS), as it does for SQLite's own open; a read-only mount refuses a write.
+int refusedAccess(const QString& path, int mode)
+{
+    return faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+bool writable(const QString& path) { return refusedAccess(path, W_OK) == 0; }
 
 // Whether `path` is the open data file and the file the main connection holds is no
 // longer there: the rollback journal refuses every write into such a file as read-only,
@@ -226,6 +234,11 @@ QString cannotWriteWords(const QString& dataFile)
         return QStringLiteral("The folder %1, which holds the data file, cannot be written: the program can neither "
                               "open the data file %2 nor save into it. Nothing was saved.\r")
                    .arg(folder, file)
+            + kWhatToDo;
+    if (QFileInfo::exists(dataFile) && refusedAccess(dataFile, R_OK) != 0)
+        return QStringLiteral("The data file %1 cannot be read: its rights keep the program out of it, so it can "
+                              "neither open the data file nor save into it. Nothing was saved.\r")
+                   .arg(file)
             + kWhatToDo;
     if (QFileInfo::exists(dataFile) && !writable(dataFile))
         return QStringLiteral("The data file %1 cannot be written (it is read-only). Nothing was saved.\r").arg(file)
@@ -389,6 +402,23 @@ QString cannotOpenWords(const QString& dataFile, const QString& description)
         + kHelperLine + description.trimmed();
 }
 
+QString cannotWorkOnWords(const QString& dataFile)
+{
+    if (!QFileInfo(dataFile).isFile()) return QString();
+    // The file a link leads to, in whose folder SQLite makes its logs (named on the last
+    // line; the words name the data file as the user knows it). As cannotWriteWords looks:
+    // the folder first.
+    const QFileInfo real(QFileInfo(dataFile).canonicalFilePath());
+    const QString file = real.absoluteFilePath();
+    const QString folder = real.absolutePath();
+    QString detail;
+    if (const int refused = refusedAccess(folder, W_OK | X_OK))
+        detail = QStringLiteral("%1 may not be written: %2").arg(shownPath(folder), systemWords(refused));
+    else if (const int refused = refusedAccess(file, R_OK | W_OK))
+        detail = QStringLiteral("%1 may not be read and written: %2").arg(shownPath(file), systemWords(refused));
+    return detail.isEmpty() ? QString() : troubleWords(Trouble::CannotWrite, dataFile, detail);
+}
+
 QString backupNotTakenWords(Trouble trouble, const QString& dataFile, const QString& where, const QString& detail)
 {
     const QString file = shownPath(dataFile);
@@ -424,6 +454,8 @@ QString backupNotTakenWords(Trouble trouble, const QString& dataFile, const QStr
 }
 
 bool inUserWords(const QString& text) { return text.contains(kHelperLine); }
+
+QString systemWords(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 Failure inUserWords(const Failure& failure, const QString& dataFile)
 {

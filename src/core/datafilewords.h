@@ -145,6 +145,14 @@ void noteLetGo(bool letGo);
 // they are.
 QString cannotOpenWords(const QString& dataFile, const QString& description);
 
+// What a start says before it opens `dataFile` where this program, as the user it runs
+// as, may not read and write that file or write in its folder: SQLite opens a file it may
+// not write read-only without a word, and the first save, once a bill is filled, would be
+// the first to fail. What is looked at is the file a link leads to, and its folder, where
+// SQLite keeps the logs. The CannotWrite words, the system's own on the last line; "" where
+// it may, and where no file is there (a new data file is made on purpose).
+QString cannotWorkOnWords(const QString& dataFile);
+
 // What the close reads when it took no backup for a trouble at `where` (the folder
 // whose disk is full or that cannot be written: Backup/ or the data file's): that what
 // was saved is in the data file, that no backup was taken at this close, and where to
@@ -153,6 +161,9 @@ QString backupNotTakenWords(Trouble trouble, const QString& dataFile, const QStr
 
 // The last line of the user's words, before SQLite's or the check's own text.
 inline const QString kHelperLine = QStringLiteral("\rFor whoever helps the firm: ");
+
+// The system's words for an error number (errno), as whoever helps the firm reads them.
+QString systemWords(int error);
 
 // True for a text already in the user's words (it holds kHelperLine): the SQLite text on
 // its last line must not be turned into words a second time.

@@ -11,9 +11,9 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <cerrno>
-#include <cstring>
 #include <string>
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace datafile {
@@ -60,12 +60,16 @@ QString refusedWords(const QString& file, const QString& detail)
 
 // The logs at the path moved into a folder made new for them beside the data file, all
 // of them or none: `folder` where all moved; else `why` says what failed and every log
-// moved is back at the path (`stuck` names one that could not be put back).
+// moved is back at the path (`stuck` names one that could not be put back). Where the
+// system refused a step, `error` is its error number and `refused` the log it could not
+// move ("" where it could not make the folder).
 struct SetAside {
     QString folder;
     QStringList names;
     QString why;
     QString stuck;
+    int error = 0;
+    QString refused;
 };
 
 // The name of a set-aside folder: the data file's, then the time to the second (and a
@@ -76,8 +80,6 @@ std::string setAsideBase(const QString& file)
         .toStdString();
 }
 
-QString systemWords(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
 SetAside setAside(const QString& file)
 {
     const QFileInfo info(file);
@@ -87,6 +89,7 @@ SetAside setAside(const QString& file)
     if (folder.empty()) {
         done.why = QStringLiteral("no folder for them could be made in %1: %2")
                        .arg(shownPath(info.absolutePath()), systemWords(error));
+        done.error = error;
         return done;
     }
     const QString made = QFile::decodeName(QByteArray::fromStdString(folder));
@@ -96,6 +99,8 @@ SetAside setAside(const QString& file)
         if (!QFileInfo::exists(file + end)) continue;
         if (const int failed = renameNoReplace(QFile::encodeName(file + end).constData(), inFolder(name).constData())) {
             done.why = QStringLiteral("%1 could not be moved: %2").arg(name, systemWords(failed));
+            done.error = failed;
+            done.refused = name;
             break;
         }
         done.names << name;
@@ -182,20 +187,49 @@ QString notedLogWords(const QString& file, bool fileThere, const QString& logs, 
         .arg(shownPath(file), lies, logs, shownPath(QFileInfo(file).absolutePath()));
 }
 
+// Whether the system refused a step for want of a right (the user the program runs as
+// may not write there): closing other programs then mends nothing.
+bool refusedForRights(int error) { return error == EACCES || error == EPERM; }
+
+// The user this program runs as, by name, as whoever looks after the computer knows it.
+QString userName()
+{
+    if (const passwd* user = getpwuid(geteuid())) return QString::fromLocal8Bit(user->pw_name);
+    return QStringLiteral("number %1").arg(geteuid());
+}
+
+// What to do about a set-aside refused: where a right is missing, who may not do what
+// where and what to ask for; else to close the other programs that may hold the file.
+// Either way, to have the logs moved out of the data folder.
+QString notSetAsideAdvice(const QString& file, const QString& logs, const SetAside& aside)
+{
+    const QDir dir = QFileInfo(file).absoluteDir();
+    const QString folder = shownPath(dir.path());
+    const QString moveThem = QStringLiteral("move %1 out of %2 into a folder of their own, as the README says under "
+                                            "\"A damaged data file\": with the file that copy held, they hold what it "
+                                            "saved.")
+                                 .arg(logs, folder);
+    if (!refusedForRights(aside.error))
+        return QStringLiteral("Close every other program that may have the data file open, then start the program again. "
+                              "If the same is said again, ask whoever looks after this computer to ")
+            + moveThem;
+    const QString mayNot = aside.refused.isEmpty() ? QStringLiteral("make a folder in %1").arg(folder)
+                                                   : QStringLiteral("move %1").arg(shownPath(dir.filePath(aside.refused)));
+    return QStringLiteral("The user %1, as whom the program runs, may not %2. Ask whoever looks after this computer to "
+                          "let that user write in %3 and to give it the logs there, then start the program again; or to ")
+               .arg(userName(), mayNot, folder)
+        + moveThem;
+}
+
 QString notSetAsideWords(const QString& file, bool fileThere, const QString& logs, const SetAside& aside,
                          const QString& detail)
 {
     return notedLogWords(file, fileThere, logs, true)
         + QStringLiteral(". The log could not be moved into a folder of its own (%1), so the program was not started, and "
-                         "%2.\rClose every other program that may have the data file open, then start the program "
-                         "again. If the same is said again, ask whoever looks after this computer to move %3 out of %4 "
-                         "into a folder of their own, as the README says under \"A damaged data file\": with the file "
-                         "that copy held, they hold what it saved.")
-              .arg(aside.why,
-                   aside.stuck.isEmpty() ? QStringLiteral("the log was left as it was")
-                                         : QStringLiteral("nothing else was moved or written"),
-                   logs, shownPath(QFileInfo(file).absolutePath()))
-        + kHelperLine + detail;
+                         "%2.\r")
+              .arg(aside.why, aside.stuck.isEmpty() ? QStringLiteral("the log was left as it was")
+                                                    : QStringLiteral("nothing else was moved or written"))
+        + notSetAsideAdvice(file, logs, aside) + kHelperLine + detail;
 }
 
 // ---- Folders of logs held out of the path by a copy that ended
@@ -234,31 +268,45 @@ bool heldOutRunning(const HeldOut& h, const QString& file, const QVector<HeldNot
 
 // The folders of logs held out by copies that ended with saves in them that are in no
 // other file: each is renamed among the set-aside folders (so it is said once), and the
-// words say where it is. "" for none.
+// words say where it is; one that could not be renamed is named where it lies, with the
+// system's words, and said again at the next start. "" for none.
 QString heldOutWords(const QString& file, const QVector<HeldNote>& notes)
 {
     const QFileInfo info(file);
-    QStringList said;
+    QStringList renamed;
+    QStringList stuck;
     for (const HeldOut& h : heldOutFolders(file)) {
         if (QFileInfo(h.folder + u'/' + info.fileName() + QStringLiteral("-wal")).size() <= 0) continue;
         if (heldOutRunning(h, file, notes)) continue;
         int error = 0;
         const QByteArray from = QFile::encodeName(h.folder);
-        const std::string renamed = takeNewName(
-            setAsideBase(file), [&](const std::string& name) { return renameNoReplace(from.constData(), name.c_str()); },
+        const std::string name = takeNewName(
+            setAsideBase(file), [&](const std::string& to) { return renameNoReplace(from.constData(), to.c_str()); },
             &error);
-        const QString now = renamed.empty() ? h.folder : QFile::decodeName(QByteArray::fromStdString(renamed));
-        said << (now == h.folder ? shownPath(h.folder)
-                                 : QStringLiteral("%1 (it was %2)").arg(shownPath(now), shownPath(h.folder)));
+        if (name.empty())
+            stuck << QStringLiteral("%1 (it could not be renamed among the set-aside folders: %2)")
+                         .arg(shownPath(h.folder), systemWords(error));
+        else
+            renamed << QStringLiteral("%1 (it was %2)")
+                           .arg(shownPath(QFile::decodeName(QByteArray::fromStdString(name))), shownPath(h.folder));
     }
-    if (said.isEmpty()) return QString();
-    return QStringLiteral("Beside the data file %1 lay the log of another file, held out of its way by a copy of the "
-                          "program that ended (it was stopped, or the computer was) while the data file it worked on "
-                          "was moved or replaced. It holds what that copy saved and had not yet written into its own "
-                          "file, and the data file opens with its own rows. The log is now in %2, among the "
-                          "set-aside folders.\r")
-               .arg(shownPath(file), said.join(QStringLiteral(", ")))
-        + keepWords();
+    if (renamed.isEmpty() && stuck.isEmpty()) return QString();
+    const QString separator = QStringLiteral(", ");
+    QString said = QStringLiteral("Beside the data file %1 %2 the log of another file, held out of its way by a copy of "
+                                  "the program that ended (it was stopped, or the computer was) while the data file it "
+                                  "worked on was moved or replaced. It holds what that copy saved and had not yet written "
+                                  "into its own file; %3.")
+                       .arg(shownPath(file), stuck.isEmpty() ? QStringLiteral("lay") : QStringLiteral("lies"),
+                            info.isFile() ? QStringLiteral("the data file there does not take it up and holds its own "
+                                                           "rows only")
+                                          : QStringLiteral("no data file made or put there takes it up"));
+    if (!renamed.isEmpty())
+        said += QStringLiteral(" The log is now in %1, among the set-aside folders.").arg(renamed.join(separator));
+    if (!stuck.isEmpty())
+        said += QStringLiteral(" The log is still in %1, so each start says this until whoever looks after this computer "
+                               "moves it, whole, out of %2.")
+                    .arg(stuck.join(separator), shownPath(info.absolutePath()));
+    return said + u'\r' + keepWords();
 }
 
 }  // namespace
@@ -354,7 +402,8 @@ BeforeOpening lookBeforeOpening(const QString& dataFile)
     // What the start says of any folder of held-out logs goes with it, before the helper's line.
     const QString heldOut = heldOutWords(file, notes);
     QString said = notedLogWords(file, here.exists, aside.names.join(QStringLiteral(", ")), false)
-        + (here.exists ? QStringLiteral(", so the log was moved into %1, and the data file opens with its own rows.\r")
+        + (here.exists ? QStringLiteral(", so the log was moved into %1, out of its way: the data file holds its own rows "
+                                        "only.\r")
                        : QStringLiteral(", so it was moved into %1.\r"))
               .arg(shownPath(aside.folder))
         + keepWords() + (heldOut.isEmpty() ? QString() : u'\r' + heldOut);

@@ -272,8 +272,10 @@ TEST_P(UnwritablePutBackTest, NothingTakesTheCopysLogForTheFilePutBack)
             EXPECT_EQ(b.exitStatus(), 1) << b.errors().toStdString();
             ASSERT_EQ(b.messages.size(), 1) << b.messages.join(" / ").toStdString();
             const QString words = b.messages.first();
+            // Refused beside the copy, or at once on a file its user may not open as it is.
             EXPECT_TRUE(words.startsWith(kRefusedBeside + file)
-                        || words.startsWith("The data file " + file + " cannot be written"))
+                        || words.startsWith("The data file " + file
+                                            + (c.how == Unwritable::Unreadable ? " cannot be read" : " cannot be written")))
                 << words.toStdString();
         }
     }

@@ -16,6 +16,28 @@ namespace {
 
 using namespace programcopy;
 
+// The same with the program, as the README says: the data file in data/ and its logs
+// moved out, the file that copy held and the log kept of it put there, and the program
+// started. What it reads, or what it said where it said anything.
+QString itemsWithItsLog(const QString& programFolder, Copy::User user, const QString& heldFile, const QString& logsFolder)
+{
+    const QString data = programFolder + "/data/";
+    const QString replaced = programFolder + "/replaced/";
+    QDir().mkpath(replaced);
+    for (const QString name : {"Stock.db", "Stock.db-wal", "Stock.db-shm", "Stock.db-journal"})
+        if (QFileInfo::exists(data + name)) EXPECT_TRUE(QFile::rename(data + name, replaced + name));
+    EXPECT_TRUE(QFile::copy(heldFile, data + "Stock.db"));
+    for (const QString name : {"/Stock.db-wal", "/Stock.db-journal"})
+        if (QFileInfo::exists(logsFolder + name)) EXPECT_TRUE(QFile::copy(logsFolder + name, data + name));
+    if (Copy::runsAsNobody(user)) giveToNobody(data);
+    Copy c(programFolder, user);
+    if (c.waitFor("running").isEmpty()) return "not started: " + c.messages.join(" / ");
+    const QString read = c.run("items");
+    c.send("exit");
+    EXPECT_EQ(c.exitStatus(), 0);
+    return saidBesides(c.messages).isEmpty() ? read : "said: " + c.messages.join(" / ");
+}
+
 // ---- A set-aside that cannot be done whole refuses the start and leaves data/ as it was
 
 struct AllOrNothingCase {
@@ -81,12 +103,26 @@ TEST_P(SetAsideAllOrNothingTest, IsRefusedInWordsWithDataLeftByteForByteThenDone
         EXPECT_EQ(b.exitStatus(), 1) << b.errors().toStdString();
         ASSERT_EQ(b.messages.size(), 1) << b.messages.join(" / ").toStdString();
         const QString words = b.messages.first();
-        EXPECT_TRUE(words.startsWith("Beside the data file " + file + " lies the log of another file ("
-                                     + (c.rollback ? QString("Stock.db-journal") : QString("Stock.db-wal, Stock.db-shm"))
-                                     + ")"))
-            << words.toStdString();
-        EXPECT_TRUE(words.contains("could not be moved into a folder of its own (")) << words.toStdString();
-        EXPECT_TRUE(words.contains("so the program was not started, and the log was left as it was")) << words.toStdString();
+        if (root) {
+            EXPECT_TRUE(words.startsWith("Beside the data file " + file + " lies the log of another file ("
+                                         + (c.rollback ? QString("Stock.db-journal") : QString("Stock.db-wal, Stock.db-shm"))
+                                         + ")"))
+                << words.toStdString();
+            EXPECT_TRUE(words.contains("could not be moved into a folder of its own (")) << words.toStdString();
+            EXPECT_TRUE(words.contains("so the program was not started, and the log was left as it was"))
+                << words.toStdString();
+            // A right refused: what to do leads with who may not do what where, not with
+            // closing other programs, which would mend nothing.
+            EXPECT_TRUE(words.section(u'|', 1).startsWith(
+                "The user nobody, as whom the program runs, may not move " + refusedLog
+                + ". Ask whoever looks after this computer to let that user write in " + path("data")))
+                << words.toStdString();
+            EXPECT_FALSE(words.contains("Close every other program")) << words.toStdString();
+        } else {
+            // A data folder it may not write is said before anything at the path is looked at.
+            EXPECT_TRUE(words.startsWith("The folder " + path("data") + ", which holds the data file, cannot be written"))
+                << words.toStdString();
+        }
     }
     const QMap<QString, QByteArray> after = treeOf(path("data"));
     EXPECT_EQ(after.keys(), before.keys());
@@ -120,6 +156,7 @@ TEST_P(SetAsideAllOrNothingTest, IsRefusedInWordsWithDataLeftByteForByteThenDone
     EXPECT_EQ(pragmaOn(file, "integrity_check"), "ok");
     // With the file that copy held, the log set aside gives back all it saved.
     EXPECT_EQ(recoveredItems(dir.path(), path("elsewhere/Stock.db"), aside), "ITEM 7,ABRAND");
+    EXPECT_EQ(itemsWithItsLog(dir.path(), user, path("elsewhere/Stock.db"), aside), "ITEM 7,ABRAND");
 }
 
 INSTANTIATE_TEST_SUITE_P(Journals, SetAsideAllOrNothingTest,
@@ -146,6 +183,20 @@ protected:
         putBackupBack();
         changeOwner(file, 0);
         changeMode(file, 0644);
+    }
+    // A copy that saved ABRAND and bill 1, killed in a long task once it has held its logs
+    // out of the path of that file: its folder of logs, "" where that failed.
+    QString killedHoldingLogsOut()
+    {
+        Copy a(dir.path(), Copy::User::Nobody);
+        saveThenMaybeBusy(a, true);
+        if (HasFatalFailure()) return QString();
+        putBackUnwritable();
+        if (!waitForNoteBy(a, [](const datafile::HeldNote& n) { return n.logsMovedOut; })) return QString();
+        const QStringList held = foldersIn(path("data"), "Stock.db-held-*");
+        if (held.size() != 1) return QString();
+        a.kill();
+        return path("data/" + held.first());
     }
 };
 
@@ -183,17 +234,25 @@ TEST_P(HeldOutLogsTest, AnEarlierCopysFolderOfTheSameProcessNumberKeepsItsLogByt
 
 TEST_P(HeldOutLogsTest, TheStartAfterACopyKilledWithItsLogsHeldOutSaysOnceWhereTheyAre)
 {
-    Copy a(dir.path(), Copy::User::Nobody);
-    saveThenMaybeBusy(a, true);
-    if (HasFatalFailure()) return;
-    putBackUnwritable();
-    ASSERT_TRUE(waitForNoteBy(a, [](const datafile::HeldNote& n) { return n.logsMovedOut; }));
-    const QStringList held = foldersIn(path("data"), "Stock.db-held-*");
-    ASSERT_EQ(held.size(), 1);
-    a.kill();
-    const QByteArray wal = fileBytes(path("data/" + held.first() + "/Stock.db-wal"));
+    const QString held = killedHoldingLogsOut();
+    ASSERT_FALSE(held.isEmpty());
+    const QByteArray wal = fileBytes(held + "/Stock.db-wal");
     ASSERT_FALSE(wal.isEmpty());
+    // While the file put back is root's, a start as the copies' user says at once that it
+    // may not work on it, as the file is, and moves nothing: it never says that a file it
+    // cannot open opens.
+    const QMap<QString, QByteArray> before = treeOf(path("data"));
+    for (const auto& [mode, words] : {std::pair{0644, "cannot be written"}, std::pair{0000, "cannot be read"}}) {
+        changeMode(file, mode_t(mode));
+        Copy refused(dir.path(), Copy::User::Nobody);
+        EXPECT_EQ(refused.exitStatus(), 1) << refused.errors().toStdString();
+        ASSERT_EQ(refused.messages.size(), 1) << refused.messages.join(" / ").toStdString();
+        EXPECT_TRUE(refused.messages.first().startsWith("The data file " + file + " " + words))
+            << refused.messages.first().toStdString();
+        EXPECT_TRUE(treeOf(path("data")) == before) << "something in data/ changed at mode " << mode;
+    }
     // The owner gives the file put back to the copies' user.
+    changeMode(file, 0644);
     changeOwner(file, Copy::kNobody);
 
     Copy b(dir.path(), Copy::User::Nobody);
@@ -212,8 +271,7 @@ TEST_P(HeldOutLogsTest, TheStartAfterACopyKilledWithItsLogsHeldOutSaysOnceWhereT
     EXPECT_TRUE(foldersIn(path("data"), "Stock.db-held-*").isEmpty());
     const QStringList aside = foldersIn(path("data"), "Stock.db-set-aside-*");
     ASSERT_EQ(aside.size(), 1);
-    EXPECT_TRUE(said.contains("The log is now in " + path("data/" + aside.first()) + " (it was " + path("data/" + held.first())
-                              + ")"))
+    EXPECT_TRUE(said.contains("The log is now in " + path("data/" + aside.first()) + " (it was " + held + ")"))
         << said.toStdString();
     EXPECT_TRUE(fileBytes(path("data/" + aside.first() + "/Stock.db-wal")) == wal);
     EXPECT_EQ(recoveredItems(dir.path(), path("elsewhere/Stock.db"), path("data/" + aside.first())), "ITEM 7,ABRAND");
@@ -224,6 +282,43 @@ TEST_P(HeldOutLogsTest, TheStartAfterACopyKilledWithItsLogsHeldOutSaysOnceWhereT
     c.send("exit");
     EXPECT_EQ(c.exitStatus(), 0);
     EXPECT_EQ(saidBesides(c.messages), QStringList());
+    // Put back with the file that copy held, the log opens in the program with all it saved.
+    EXPECT_EQ(itemsWithItsLog(dir.path(), Copy::User::Nobody, path("elsewhere/Stock.db"), path("data/" + aside.first())),
+              "ITEM 7,ABRAND");
+}
+
+TEST_P(HeldOutLogsTest, AFolderThatCannotBeRenamedIsNamedWhereItLiesAtEveryStart)
+{
+    const QString folder = killedHoldingLogsOut();
+    ASSERT_FALSE(folder.isEmpty());
+    const QByteArray wal = fileBytes(folder + "/Stock.db-wal");
+    ASSERT_FALSE(wal.isEmpty());
+    changeOwner(file, Copy::kNobody);
+    // The held-out folder root's (nobody may look in it), in a data folder of root's with
+    // the sticky bit: nobody may write there, but not rename a folder of another user's.
+    changeOwner(folder, 0);
+    changeMode(folder, 0755);
+    changeOwner(path("data"), 0);
+    changeMode(path("data"), 01777);
+
+    for (int start = 1; start <= 2; ++start) {
+        Copy b(dir.path(), Copy::User::Nobody);
+        ASSERT_FALSE(b.waitFor("running").isEmpty()) << b.errors().toStdString() << b.messages.join(" / ").toStdString();
+        EXPECT_EQ(b.run("items"), "ITEM 7");
+        b.send("exit");
+        EXPECT_EQ(b.exitStatus(), 0);
+        ASSERT_EQ(saidBesides(b.messages).size(), 1) << b.messages.join(" / ").toStdString();
+        const QString said = saidBesides(b.messages).first();
+        EXPECT_TRUE(said.startsWith("Beside the data file " + file + " lies the log of another file, held out of its way"))
+            << "start " << start << ": " << said.toStdString();
+        EXPECT_TRUE(said.contains("The log is still in " + folder + " (it could not be renamed among the set-aside "
+                                  "folders: Operation not permitted), so each start says this"))
+            << "start " << start << ": " << said.toStdString();
+        EXPECT_FALSE(said.contains("now in")) << said.toStdString();
+        EXPECT_EQ(foldersIn(path("data"), "Stock.db-held-*"), QStringList{QFileInfo(folder).fileName()});
+        EXPECT_TRUE(foldersIn(path("data"), "Stock.db-set-aside-*").isEmpty());
+        EXPECT_TRUE(fileBytes(folder + "/Stock.db-wal") == wal);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Wal, HeldOutLogsTest, ::testing::Values(false), [](const auto&) { return std::string("Wal"); });

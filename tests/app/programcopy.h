@@ -252,9 +252,22 @@ public:
         const QString program = QCoreApplication::applicationFilePath();
         const QStringList arguments = {"--gtest_filter=ProgramCopy.RunsWhenAsked"};
         if (runsAsNobody(user)) {
-            // The test's home and runtime folder are root's: nobody's own are in its folder.
+            // The test's home, temporary folder and XDG folders are root's, where nobody may
+            // not write (the test main makes its private home in the temporary folder): the
+            // copy's own are in its folder.
+            const QString own = folder + "/.nobody";
+            for (const char* sub : {"", "/tmp", "/runtime"}) {
+                const QByteArray made = QFile::encodeName(own + sub);
+                ::mkdir(made.constData(), 0700);
+                if (::chown(made.constData(), kNobody, kNobody) != 0)
+                    ADD_FAILURE() << made.constData() << ": " << std::strerror(errno);
+            }
             env.insert("HOME", folder);
-            env.remove("XDG_RUNTIME_DIR");
+            env.insert("TMPDIR", own + "/tmp");
+            env.insert("XDG_RUNTIME_DIR", own + "/runtime");
+            env.insert("XDG_CONFIG_HOME", own + "/.config");
+            env.insert("XDG_DATA_HOME", own + "/.local/share");
+            env.insert("XDG_CACHE_HOME", own + "/.cache");
             // The test program is run through a descriptor opened while still root: nobody
             // may not reach it by its path (a checkout in a folder only root may enter). The
             // copy works in its own folder, which it may enter.
@@ -287,21 +300,8 @@ public:
         m_process.kill();
         m_process.waitForFinished();
     }
-    // Why a copy cannot run as nobody in `folder` ("" where it can): each folder above it
-    // must let nobody in. Run as another user, the copies run as that user: "".
-    static QString whyNobodyCannotEnter(const QString& folder)
-    {
-        if (geteuid() != 0) return QString();
-        for (QString f = QFileInfo(folder).absoluteFilePath(); !f.isEmpty(); f = QFileInfo(f).absolutePath()) {
-            struct stat st = {};
-            if (::stat(QFile::encodeName(f).constData(), &st) != 0) return "cannot look at " + f;
-            const bool enters = st.st_uid == kNobody ? (st.st_mode & S_IXUSR) : st.st_gid == kNobody ? (st.st_mode & S_IXGRP)
-                                                                                                    : (st.st_mode & S_IXOTH);
-            if (!enters) return "the copies run as nobody, who may not enter " + f;
-            if (f == "/") break;
-        }
-        return QString();
-    }
+    // Why a copy cannot run as nobody in `folder` ("" where it can), as whyNobodyCannotEnter.
+    static QString whyNobodyCannotEnter(const QString& folder) { return ::whyNobodyCannotEnter(folder); }
     Copy(const Copy&) = delete;
     Copy& operator=(const Copy&) = delete;
 

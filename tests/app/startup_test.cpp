@@ -948,7 +948,9 @@ enum class Fault {
     NoCompanyRecord,
     NoCompanyRecordInAnOlderFile,
     ReadOnlyFolder,
+    ReadOnlyFolderShared,  // the rollback journal, which SQLite makes only at the first save
     ReadOnlyFile,
+    UnreadableFile,
     FullDisk,
     ShmOnFullDisk,
     ShmFault
@@ -959,7 +961,7 @@ struct TroubleCase {
     Fault fault;
     bool startFails;     // else the start runs and a sale bill's save fails
     const char* words;   // %1 the data file, %2 its folder, %3 the newest whole backup
-    const char* sqlite;  // SQLite's text, on the last line
+    const char* sqlite;  // SQLite's text (or the system's), on the last line
 };
 
 void PrintTo(const TroubleCase& c, std::ostream* os) { *os << c.name; }
@@ -973,6 +975,9 @@ protected:
 TEST_P(DataFileTroubleTest, SaysWhatHappenedAndLeavesTheFileAsItWas)
 {
     const TroubleCase& c = GetParam();
+    // AsNobody gives the test's folder to nobody; the folders above it must let nobody in.
+    if (const QString why = whyNobodyCannotEnter(QFileInfo(dir.path()).absolutePath()); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
     const QString file = path("data/Stock.db");
     const QString folder = path("data");
     const QString backup = path("Backup/k_20230813100000.db");
@@ -1016,12 +1021,18 @@ TEST_P(DataFileTroubleTest, SaysWhatHappenedAndLeavesTheFileAsItWas)
         onDataFile(file, "DROP TABLE MLoanCategory");
         onDataFile(file, "PRAGMA journal_mode=DELETE");
         break;
+    case Fault::ReadOnlyFolderShared:
+        onDataFile(file, "PRAGMA application_id=1448298564");
+        onDataFile(file, "PRAGMA journal_mode=DELETE");
+        [[fallthrough]];
     case Fault::ReadOnlyFolder:
         ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
                                                       | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
         break;
     case Fault::ReadOnlyFile:
         ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        break;
+    case Fault::UnreadableFile:  // after its bytes are read, below
         break;
     case Fault::FullDisk:
     case Fault::ShmOnFullDisk:
@@ -1038,6 +1049,7 @@ TEST_P(DataFileTroubleTest, SaysWhatHappenedAndLeavesTheFileAsItWas)
     }
 
     QByteArray before = fileBytes(file), after;
+    if (c.fault == Fault::UnreadableFile) ASSERT_TRUE(QFile::setPermissions(file, {}));
     {
         const AsNobody asNobody(dir.path());
         // SQLite fails on the -shm; whether the disk has room tells the full disk from a fault.
@@ -1069,16 +1081,20 @@ TEST_P(DataFileTroubleTest, SaysWhatHappenedAndLeavesTheFileAsItWas)
         }
         EXPECT_TRUE(main.hasShutDown());
     }
-    if (c.startFails) after = fileBytes(file);
     for (const QString& f : {folder, settings}) QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    if (c.startFails) after = fileBytes(file);
 
     ASSERT_GE(messages.count(), 1);
     const QString shown = messages.texts().first();
     const QString words = QString::fromUtf8(c.words).replace("%1", file).replace("%2", folder).replace("%3", backup);
     EXPECT_TRUE(shown.contains(words)) << shown.toStdString();
     EXPECT_TRUE(shown.contains("\rFor whoever helps the firm: ")) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QString::fromUtf8(c.sqlite))) << shown.toStdString();
+    // The last line names the files as the system reaches them, links followed.
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(c.sqlite)
+                                   .replace("%1", QFileInfo(file).canonicalFilePath())
+                                   .replace("%2", QFileInfo(folder).canonicalFilePath())))
+        << shown.toStdString();
     EXPECT_EQ(messages.requests().first().icon, MsgIcon::Critical);
     EXPECT_EQ(before.isEmpty(), c.fault == Fault::EmptyFile);
     EXPECT_TRUE(after == before) << "the data file changed";
@@ -1097,6 +1113,8 @@ TEST_P(DataFileTroubleTest, SaysWhatHappenedAndLeavesTheFileAsItWas)
 
 const char* const kNotOurs = "The file %1 is not a data file of this program, or it is damaged: the program cannot "
                             "work on it.\rThe newest whole backup is %3.";
+const char* const kFolderNotWritten = "The folder %2, which holds the data file, cannot be written: the program can "
+                                      "neither open the data file %1 nor save into it. Nothing was saved.";
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, DataFileTroubleTest,
@@ -1122,13 +1140,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "it, so the program cannot work on it.\rThe newest whole backup is %3.\rClose the program and "
                     "put that backup back in its place",
                     "table CompInfo has no row"},
-        TroubleCase{"ReadOnlyFolder", Fault::ReadOnlyFolder, true,
-                    "The folder %2, which holds the data file, cannot be written: the program can neither open the "
-                    "data file %1 nor save into it. Nothing was saved.",
-                    "attempt to write a readonly database"},
-        TroubleCase{"ReadOnlyFile", Fault::ReadOnlyFile, false,
+        // A file the program may not write is said before the login, not at the first save.
+        TroubleCase{"ReadOnlyFolder", Fault::ReadOnlyFolder, true, kFolderNotWritten,
+                    "%2 may not be written: Permission denied"},
+        TroubleCase{"ReadOnlyFolderShared", Fault::ReadOnlyFolderShared, true, kFolderNotWritten,
+                    "%2 may not be written: Permission denied"},
+        TroubleCase{"ReadOnlyFile", Fault::ReadOnlyFile, true,
                     "The data file %1 cannot be written (it is read-only). Nothing was saved.",
-                    "attempt to write a readonly database"},
+                    "%1 may not be read and written: Permission denied"},
+        TroubleCase{"UnreadableFile", Fault::UnreadableFile, true,
+                    "The data file %1 cannot be read: its rights keep the program out of it, so it can neither open "
+                    "the data file nor save into it. Nothing was saved.",
+                    "%1 may not be read and written: Permission denied"},
         TroubleCase{"FullDisk", Fault::FullDisk, false,
                     "The disk that holds the data file %1 is full. Nothing was saved.", "database or disk is full"},
         // On a full disk SQLite may fail on the -shm with SQLITE_IOERR_SHMSIZE: the free space tells.

@@ -113,6 +113,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        // AsNobody gives the test's folder to nobody; the folders above it must let nobody in.
+        if (const QString why = whyNobodyCannotEnter(QFileInfo(dir.path()).absolutePath()); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
         ASSERT_TRUE(QDir().mkpath(data));
         asNobody.emplace(dir.path());
     }

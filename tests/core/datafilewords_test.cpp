@@ -69,6 +69,9 @@ protected:
 TEST_P(TroubleWordsTest, ASaveSaysWhatHappenedWithTheDriversTextLast)
 {
     const TroubleCase& c = GetParam();
+    // AsNobody gives the test's folder to nobody; the folders above it must let nobody in.
+    if (const QString why = whyNobodyCannotEnter(QFileInfo(dir.path()).absolutePath()); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
     std::optional<NoRoomUnder> noRoom;
     if (c.noRoom) noRoom.emplace(dir.path());
     if (c.readOnlyFile) ASSERT_TRUE(QFile::setPermissions(file(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));

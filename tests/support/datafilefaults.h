@@ -89,12 +89,31 @@ inline void damageAnIndex(const QString& file)
     ASSERT_NE(pragmaOn(file, "integrity_check"), "ok");
 }
 
+// Why a test run as root cannot let "nobody" (65534) work in `folder` ("" where it can):
+// it and each folder above it must let nobody in, and a temporary folder under /root
+// (mode 0700) does not. Such a test is skipped with this reason. Run as any other user: "".
+inline QString whyNobodyCannotEnter(const QString& folder)
+{
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() != 0) return QString();
+    for (QString f = QFileInfo(folder).absoluteFilePath(); !f.isEmpty(); f = QFileInfo(f).absolutePath()) {
+        struct stat st = {};
+        if (::stat(QFile::encodeName(f).constData(), &st) != 0) return "cannot look at " + f;
+        const bool enters = st.st_uid == kNobody ? (st.st_mode & S_IXUSR) : st.st_gid == kNobody ? (st.st_mode & S_IXGRP)
+                                                                                                : (st.st_mode & S_IXOTH);
+        if (!enters) return "the test runs as root and works here as nobody, who may not enter " + f;
+        if (f == "/") break;
+    }
+    return QString();
+}
+
 // File modes bite only for a user other than root, and the tests run as root here and in
 // CI: root writes a read-only file and into a read-only folder. For its life this guard
 // makes the process's effective user and group "nobody" (65534), after giving `folder`
 // and all it holds to that user, so that the modes the test sets are what the program
 // meets. The effective user is what the kernel checks on open, and SQLite opens as that
-// user. Run as any other user it changes nothing: the modes bite already.
+// user. Run as any other user it changes nothing: the modes bite already. A test that uses
+// it skips where whyNobodyCannotEnter the folder that holds `folder`.
 class AsNobody {
 public:
     explicit AsNobody(const QString& folder)

@@ -7,10 +7,12 @@
 #include "registers/billstore.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -33,6 +35,7 @@ public:
         }
     }
     bool isValid() const { return m_dir.isValid(); }
+    QString errorString() const { return m_dir.errorString(); }
 
 private:
     QTemporaryDir m_dir;
@@ -65,7 +68,13 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     PrivateHome processHome;
-    if (!processHome.isValid()) return 1;
+    if (!processHome.isValid()) {
+        // A run that ends here says why: a copy of the program run as another user ends
+        // here when the temporary folder is not its own to write.
+        std::fprintf(stderr, "%s: no private home could be made in %s: %s\n", argv[0],
+                     qPrintable(QDir::tempPath()), qPrintable(processHome.errorString()));
+        return 1;
+    }
     QStandardPaths::setTestModeEnabled(true);
     // Tests make many users; the tests of the iteration count set the program's own.
     setPasswordIterations(1000);
