@@ -532,6 +532,18 @@ bool connectionFileMoved(sqlite3* h)
     return here.outOfPlace || elsewhere(path) || (!here.named.empty() && elsewhere(here.named.c_str()));
 }
 
+bool anotherFileAtHeldPath(const std::string& path)
+{
+    FileIdentity identity;
+    {
+        const std::lock_guard<std::mutex> lock(g_heldMutex);
+        if (g_held.path != path) return false;
+        identity = g_held.identity;
+    }
+    struct stat st = {};
+    return ::stat(path.c_str(), &st) != 0 || !(identityOf(st) == identity);
+}
+
 void setLookHook(std::function<void(bool moved)> hook) { lookHook() = std::move(hook); }
 
 void setFolderHook(std::function<void()> hook) { folderHook() = std::move(hook); }

@@ -18,6 +18,7 @@
 #include <QVector>
 #include <array>
 #include <functional>
+#include <string>
 
 struct sqlite3;
 struct stat;
@@ -71,6 +72,10 @@ QString heldDataFile();
 // device and inode as the watch compares them; for any other file, SQLite's own test. The one test of
 // a move for the watch, a commit and the close. Any thread; false for no connection.
 bool connectionFileMoved(sqlite3* h);
+
+// Whether `path` is the held data file's (by the name SQLite gives it) and another file,
+// or none, is there now: a log by that name beside it is not the held file's. Any thread.
+bool anotherFileAtHeldPath(const std::string& path);
 
 // For tests: called by the watch's thread between its look at the path (`moved`: another
 // file or none is there) and what it does about it. {} takes it away.

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <sqlite3.h>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
@@ -53,6 +54,21 @@ void removeWhereItWent(const std::string& name, const FileIdentity& mine)
     if (identityByName(there.constData()) == mine) ::unlink(there.constData());
 }
 
+// The data file held, where another file is now at its path: a journal by its name there
+// is that file's, and never a hot journal of the file held (whose own lies open in a save,
+// or went with it), which SQLite would otherwise play into it and delete.
+int accessFile(sqlite3_vfs*, const char* name, int flags, int* result)
+{
+    const int rc = g_system->xAccess(g_system, name, flags, result);
+    constexpr std::string_view kJournal = "-journal";
+    const std::string_view n(name);
+    if (rc == SQLITE_OK && *result && flags == SQLITE_ACCESS_EXISTS && n.size() > kJournal.size()
+        && n.substr(n.size() - kJournal.size()) == kJournal
+        && anotherFileAtHeldPath(std::string(n.substr(0, n.size() - kJournal.size()))))
+        *result = 0;
+    return rc;
+}
+
 int deleteFile(sqlite3_vfs*, const char* name, int syncFolder)
 {
     FileIdentity mine;
@@ -86,6 +102,7 @@ void deleteOnlyOwnJournals()
         g_own.pNext = nullptr;
         g_own.xOpen = openFile;
         g_own.xDelete = deleteFile;
+        g_own.xAccess = accessFile;
         sqlite3_vfs_register(&g_own, 1);
     });
 }

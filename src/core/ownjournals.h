@@ -15,7 +15,9 @@ namespace datafile {
 // name reaches the very journal this program opened there. Otherwise the journal there is
 // left as it is, this program's own is removed where it now lies (beside the data file
 // held, wherever that went), and the end of the transaction stands: a commit is made, a
-// rollback done. Called before the first data file opens; once is enough.
+// rollback done. And while another file is at the held data file's path, a journal there
+// is never taken for a hot journal of the file held (to be played into it and deleted).
+// Called before the first data file opens; once is enough.
 void deleteOnlyOwnJournals();
 
 // For tests: called once, by the next end of a transaction whose journal this program

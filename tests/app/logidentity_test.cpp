@@ -117,6 +117,12 @@ TEST_P(SyncedPairTest, TheNextStartTakesUpTheLogThatCameWithItsFileAndSaysNothin
         })) << "its mark still claims the log the sync put at the path";
         a.kill();
     } else {
+        // Under the rollback journal the save held open ends first: refused, as the file
+        // moved, and rolled back without deleting the journal the sync put at the path.
+        if (c.rollback) {
+            a.send("ended");
+            EXPECT_EQ(a.waitFor("done midsave"), "done midsave refused");
+        }
         const QString said = a.waitFor("message");
         ASSERT_FALSE(said.isEmpty()) << a.errors().toStdString();
         expectLetGoWords(said);
@@ -136,8 +142,6 @@ TEST_P(SyncedPairTest, TheNextStartTakesUpTheLogThatCameWithItsFileAndSaysNothin
     EXPECT_EQ(pragmaOn(file, "integrity_check"), "ok");
 }
 
-// A copy that lets go under the rollback journal has ended its save first (refused, as
-// the file moved), and then no journal of it lies at the path for a sync to have read.
 INSTANTIATE_TEST_SUITE_P(
     Journals, SyncedPairTest,
     ::testing::Values(SyncCase{"WalFileFirstLetsGo", false, First::File, 0, Then::LetsGo},
@@ -148,6 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SyncCase{"WalFileFirstPausedKilled", false, First::File, 300, Then::Killed},
                       SyncCase{"WalLogFirstKilled", false, First::Log, 0, Then::Killed},
                       SyncCase{"WalLogFirstPausedKilled", false, First::Log, 300, Then::Killed},
+                      SyncCase{"RollbackFileFirstPausedLetsGo", true, First::File, 300, Then::LetsGo},
+                      SyncCase{"RollbackLogFirstPausedLetsGo", true, First::Log, 300, Then::LetsGo},
                       SyncCase{"RollbackFileFirstKilled", true, First::File, 0, Then::Killed},
                       SyncCase{"RollbackFileFirstPausedKilled", true, First::File, 300, Then::Killed},
                       SyncCase{"RollbackLogFirstKilled", true, First::Log, 0, Then::Killed},
