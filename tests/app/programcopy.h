@@ -13,6 +13,7 @@
 #include "core/datafilewatch.h"
 #include "core/globals.h"
 #include "core/messages.h"
+#include "core/ownjournals.h"
 #include "core/paths.h"
 #include "core/ui/saveoutcome.h"
 #include "masters/itemstore.h"
@@ -95,9 +96,9 @@ inline void say(const QString& line)
     std::fflush(stdout);
 }
 
-// One command: "item NAME", "bill", "items", "busy" (a long task, until the next line),
-// "midsave" (a large save held open before its commit, until the next line), "exit"
-// (File > Exit). Each ends with "done ...".
+// One command: "item NAME", "bill", "heldbill" (a bill held in its commit, see there),
+// "items", "busy" (a long task, until the next line), "midsave" (a large save held open
+// before its commit, until the next line), "exit" (File > Exit). Each ends with "done ...".
 inline void runCommand(frmMdiMain& main, Input& input, const std::string& line)
 {
     const QString command = QString::fromStdString(line).trimmed();
@@ -109,10 +110,19 @@ inline void runCommand(frmMdiMain& main, Input& input, const std::string& line)
         const SaveResult saved = items::saveItem(g_cnnMain, item, true, "1");
         if (!saved.ok) showWhyNotSaved(saved);
         say(saved.ok ? "done item " + saved.code : QStringLiteral("done item refused"));
-    } else if (verb == "bill") {
+    } else if (verb == "bill" || verb == "heldbill") {
+        // A held bill (under the rollback journal) says "committing" once its commit has put
+        // every page in the file, before its journal is deleted, and waits there for the next
+        // line ("heldbill go": it goes on at once).
+        if (verb == "heldbill")
+            datafile::beforeNextJournalDeleted([&input, wait = rest != "go"]() {
+                say("committing");
+                if (wait) input.line(true);
+            });
         const SaveResult saved = sales::saveSale(g_cnnMain, counterCashBill("RAVI", 7), counterSaleContext());
+        datafile::beforeNextJournalDeleted({});
         if (!saved.ok) showWhyNotSaved(saved);
-        say(saved.ok ? "done bill " + saved.number : QStringLiteral("done bill refused"));
+        say("done " + verb + (saved.ok ? " " + saved.number : QStringLiteral(" refused")));
     } else if (verb == "items") {
         QSqlQuery q(g_cnnMain);
         const bool read = q.exec("SELECT group_concat(Name) FROM (SELECT Name FROM MItemMaster ORDER BY Code)") && q.next();
