@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <atomic>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <chrono>
 #include <condition_variable>
@@ -158,7 +157,7 @@ struct Watch {
     // What a look changes (the hold, the mark, the guard, the logs moved out or back, the
     // folder's watch) is done under this, and only while `stop` is not set: once the
     // release has it, no look changes anything any more.
-    std::timed_mutex act;
+    std::mutex act;
     // The mark in the turn file, written by the thread; and this program's own logs at the
     // path as last seen (once moved, SQLite's descriptors tell no more than that).
     int turnFd = -1;
@@ -340,7 +339,7 @@ void watchLoop(const std::shared_ptr<Watch>& w)
         Guard fresh;
         Hold hold = Hold::Released;
         {
-            const std::lock_guard<std::timed_mutex> acting(w->act);
+            const std::lock_guard<std::mutex> acting(w->act);
             if (!w->stop) {
                 const OwnFiles seen = identitiesOf(own);
                 if (seen.wal.exists || seen.shm.exists) w->own = seen;
@@ -516,10 +515,15 @@ bool connectionFileMoved(sqlite3* h)
 {
     if (!h) return false;
     const char* path = sqlite3_db_filename(h, "main");
+    // Only the identity and a name of a link are copied: this runs at every commit.
     HeldForCommits here;
     if (path && *path) {
         const std::lock_guard<std::mutex> lock(g_heldMutex);
-        if (g_held.path == path) here = g_held;
+        if (g_held.path == path) {
+            here.identity = g_held.identity;
+            here.named = g_held.named;
+            here.outOfPlace = g_held.outOfPlace;
+        }
     }
     if (!here.identity.exists) {
         int moved = 0;
@@ -618,7 +622,7 @@ void releaseDataFile()
     }
     Guard guard;
     {
-        const std::lock_guard<std::timed_mutex> acting(w.act);
+        const std::lock_guard<std::mutex> acting(w.act);
         advanceHold(w.hold, HoldStep::Release);
         {
             const std::lock_guard<std::mutex> lock(w.mutex);

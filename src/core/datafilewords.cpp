@@ -1,4 +1,5 @@
 #include "core/datafilewords.h"
+#include "core/openlogs.h"
 
 #include "core/db.h"
 #include "core/globals.h"
@@ -408,7 +409,7 @@ QString cannotWorkOnWords(const QString& dataFile)
     // The file a link leads to, in whose folder SQLite makes its logs (named on the last
     // line; the words name the data file as the user knows it). As cannotWriteWords looks:
     // the folder first.
-    const QFileInfo real(QFileInfo(dataFile).canonicalFilePath());
+    const QFileInfo real(logsPathOf(dataFile));
     const QString file = real.absoluteFilePath();
     const QString folder = real.absolutePath();
     QString detail;

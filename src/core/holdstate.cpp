@@ -37,8 +37,6 @@ std::optional<Hold> next(Hold state, HoldStep step)
 
 bool holdAllows(Hold state, HoldStep step) { return next(state, step).has_value(); }
 
-Hold holdAfter(Hold state, HoldStep step) { return next(state, step).value_or(state); }
-
 bool advanceHold(Hold& state, HoldStep step)
 {
     const std::optional<Hold> to = next(state, step);

@@ -27,12 +27,10 @@ enum class HoldStep {
     Release,          // the program lets go of the file
 };
 
-// The state `step` leads to from `state`; false where `state` does not allow that step.
+// Whether `state` allows `step`.
 bool holdAllows(Hold state, HoldStep step);
 // Moves `state` on by `step` where it allows it; false (and `state` as it was) where not.
 bool advanceHold(Hold& state, HoldStep step);
-// The state `step` leads to; `state` itself where the step is not allowed.
-Hold holdAfter(Hold state, HoldStep step);
 
 // Whether the program may save into the held file: only while the hold is in place.
 inline bool holdInPlace(Hold state) { return state == Hold::InPlace; }

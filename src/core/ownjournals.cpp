@@ -78,8 +78,8 @@ int deleteFile(sqlite3_vfs*, const char* name, int syncFolder)
         if (const auto it = g_journals.find(name); it != g_journals.end()) {
             mine = it->second;
             g_journals.erase(it);
+            std::swap(before, g_beforeDelete);
         }
-        std::swap(before, g_beforeDelete);
     }
     if (before) before();
     if (!mine.exists || identityByName(name) == mine) return g_system->xDelete(g_system, name, syncFolder);

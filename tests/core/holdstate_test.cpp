@@ -62,7 +62,6 @@ TEST(HoldStateTest, EachStateAllowsOnlyItsStepsAndAStepNotAllowedChangesNothing)
         Hold state = r.state;
         EXPECT_EQ(datafile::advanceHold(state, r.step), r.to.has_value()) << row;
         EXPECT_EQ(state, r.to.value_or(r.state)) << row;
-        EXPECT_EQ(datafile::holdAfter(r.state, r.step), r.to.value_or(r.state)) << row;
     }
 }
 
@@ -72,8 +71,11 @@ TEST(HoldStateTest, OnlyAHoldInPlaceMaySaveAndNoWayBackSkipsBringingTheLogsBack)
         EXPECT_EQ(datafile::holdInPlace(s), s == Hold::InPlace) << datafile::holdName(s).toStdString();
     // Every path from logs out to in place goes through bringing them back.
     for (HoldStep step : {HoldStep::SawMove, HoldStep::MovedLogsOut, HoldStep::SawFileBack, HoldStep::LogsNotBack,
-                          HoldStep::Release})
-        EXPECT_NE(datafile::holdAfter(Hold::LogsOut, step), Hold::InPlace) << int(step);
+                          HoldStep::Release}) {
+        Hold state = Hold::LogsOut;
+        datafile::advanceHold(state, step);
+        EXPECT_NE(state, Hold::InPlace) << int(step);
+    }
 }
 
 }  // namespace
