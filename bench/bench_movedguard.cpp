@@ -10,7 +10,7 @@
 #include "app/newdatafile.h"
 #include "app/startup.h"
 #include "benchmain.h"
-#include "core/datafilewatch.h"
+#include "core/datafile/datafilewatch.h"
 #include "core/db.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // prepared once, in one transaction, in WAL mode and then in the rollback journal of a
 // shared folder. Each save's counter x_raw is its time over the raw writer's of the same
 // kind in the same mode (run the raw benchmark first: they are registered in order).
-#include "core/datafilewatch.h"
+#include "core/datafile/datafilewatch.h"
 #include "core/db.h"
 #include "largedata.h"
 #include "rawstatement.h"

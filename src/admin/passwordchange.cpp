@@ -2,7 +2,7 @@
 
 #include "admin/password.h"
 #include "admin/userstore.h"
-#include "core/datafilewords.h"
+#include "core/datafile/datafilewords.h"
 #include "core/globals.h"
 
 namespace admin {

@@ -2,7 +2,7 @@
 
 #include "app/installation.h"
 #include "core/clock.h"
-#include "core/datafilewords.h"
+#include "core/datafile/datafilewords.h"
 #include "core/db.h"
 #include "core/paths.h"
 

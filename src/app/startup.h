@@ -71,7 +71,7 @@ void resetProgramValues();
 // start beside another running copy of the program on this computer that still holds a
 // file moved or replaced away from `file`'s path is refused in words; a log another file
 // left there is set aside, said in the notice. The open file is noted and watched
-// (core/datafilewatch) until closeMainConnection.
+// (core/datafile/datafilewatch) until closeMainConnection.
 StepResult openMainConnection(const QString& file);
 void closeMainConnection();
 

@@ -2,7 +2,7 @@
 // The database layer's side of the turns that saves (and, under the rollback journal,
 // reads) of two programs on one data file take (core/busywait.cpp): installBusyHandler
 // keeps the connection's turn file, the file "<data file>-turns" beside the data file;
-// core/datafilewatch notes there which file each running program holds.
+// core/datafile/datafilewatch notes there which file each running program holds.
 #include <QSqlDatabase>
 #include <sys/types.h>
 

@@ -1,6 +1,6 @@
 #include "core/busywait.h"
 
-#include "core/openlogs.h"
+#include "core/datafile/openlogs.h"
 #include "core/busyturns.h"
 
 #include <QFile>

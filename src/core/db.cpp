@@ -1,13 +1,13 @@
 #include "core/db.h"
 #include "core/busyturns.h"
 #include "core/busywait.h"
-#include "core/datafilewatch.h"
-#include "core/datafilewords.h"
+#include "core/datafile/datafilewatch.h"
+#include "core/datafile/datafilewords.h"
 #include "core/documentnumbers.h"
 #include "core/filesystems.h"
 #include "core/keptstatements.h"
-#include "core/openlogs.h"
-#include "core/ownjournals.h"
+#include "core/datafile/openlogs.h"
+#include "core/datafile/ownjournals.h"
 #include "core/text.h"
 
 #include <QDir>
@@ -538,7 +538,7 @@ const QString& emptyFileReason()
 // Closes an open connection. The log of a file moved away is written into that file and
 // emptied first: the next open at the path would apply its pages to another file. SQLite's
 // close would then delete the log by its name, by then maybe another file's: it is kept
-// (core/datafilewatch removes what is this program's). The wait for a reader is short.
+// (core/datafile/datafilewatch removes what is this program's). The wait for a reader is short.
 void closeOpen(QSqlDatabase& d)
 {
     if (!d.isOpen()) return;

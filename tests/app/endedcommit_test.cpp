@@ -1,7 +1,7 @@
 // A bill saved while the data folder is replaced or moved under the copy that saves it:
 // whatever the copy says of the bill is true of every file its one box, the let-go's,
 // names. Under the rollback journal the commit deletes its journal by its name once every
-// page is in the file; that name may have gone with the folder (core/ownjournals.h).
+// page is in the file; that name may have gone with the folder (core/datafile/ownjournals.h).
 // Each copy is a process of its own (tests/app/programcopy.h); ProgramCopy.RunsWhenAsked
 // is in movedcopies_test.cpp.
 #include "programcopy.h"

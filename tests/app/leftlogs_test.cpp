@@ -7,8 +7,8 @@
 #include "programcopy.h"
 #include "programfolder.h"
 
-#include "core/datafilewatch.h"
-#include "core/openlogs.h"
+#include "core/datafile/datafilewatch.h"
+#include "core/datafile/openlogs.h"
 
 #include <QMap>
 

@@ -6,7 +6,7 @@
 #include "programcopy.h"
 #include "programfolder.h"
 
-#include "core/datafilewatch.h"
+#include "core/datafile/datafilewatch.h"
 
 namespace {
 

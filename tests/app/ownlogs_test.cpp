@@ -4,7 +4,7 @@
 // (tests/app/programcopy.h); ProgramCopy.RunsWhenAsked is in movedcopies_test.cpp.
 #include "programcopy.h"
 
-#include "core/datafilewatch.h"
+#include "core/datafile/datafilewatch.h"
 #include "support/outcomewait.h"
 
 #include <QMap>

@@ -16,7 +16,7 @@
 #include "app/ui/startup.h"
 #include "core/beep.h"
 #include "core/clock.h"
-#include "core/datafilewords.h"
+#include "core/datafile/datafilewords.h"
 #include "core/globals.h"
 #include "core/paths.h"
 #include "core/ui/messagebox.h"

@@ -1,7 +1,7 @@
 // The watch of the data file held, in this process: what a look under way when the
 // program lets go of the file may still do once the release has begun, also one held up
 // in the folder it makes for the logs it moves out of the path.
-#include "core/datafilewatch.h"
+#include "core/datafile/datafilewatch.h"
 #include "core/db.h"
 #include "support/datafilefaults.h"
 #include "support/outcomewait.h"

@@ -1,4 +1,4 @@
-#include "core/datafilewords.h"
+#include "core/datafile/datafilewords.h"
 #include "core/db.h"
 #include "core/paths.h"
 #include "support/datafilefaults.h"

@@ -1,4 +1,4 @@
-#include "core/datafilewords.h"
+#include "core/datafile/datafilewords.h"
 #include "core/db.h"
 #include "core/globals.h"
 #include "core/keptstatements.h"

@@ -2,10 +2,10 @@
 // taken once SQLite has put every page in the file, before it deletes the journal by its
 // name: the write goes through, the file held keeps it, and the journal the commit left
 // is taken away where it went with that file, never another file's journal.
-#include "core/datafilewatch.h"
+#include "core/datafile/datafilewatch.h"
 #include "core/db.h"
 #include "core/keptstatements.h"
-#include "core/ownjournals.h"
+#include "core/datafile/ownjournals.h"
 #include "support/params.h"
 
 #include <QDir>

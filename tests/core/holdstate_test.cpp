@@ -1,7 +1,7 @@
 // Which step each state of the hold of a data file allows, and where it leads: a hold
 // with its logs out of the path never goes back to working as if nothing happened but by
 // bringing them back, a stranded one only lets go, and a released one changes no more.
-#include "core/holdstate.h"
+#include "core/datafile/holdstate.h"
 
 #include <gtest/gtest.h>
 #include <optional>

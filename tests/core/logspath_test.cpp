@@ -1,7 +1,7 @@
 // Where the program looks for a data file's logs: the path SQLite itself keeps them beside,
 // every link followed as SQLite follows it. SQLite is asked, for each way a shop may reach
 // its file through links, and its -wal is looked for there.
-#include "core/openlogs.h"
+#include "core/datafile/openlogs.h"
 
 #include <QDir>
 #include <QFile>

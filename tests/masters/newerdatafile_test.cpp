@@ -1,6 +1,6 @@
 // A data file that a newer version of the program made, with a column this version
 // never fills: a save into it says so, not SQLite's constraint text.
-#include "core/datafilewords.h"
+#include "core/datafile/datafilewords.h"
 #include "core/globals.h"
 #include "core/ui/saveoutcome.h"
 #include "masters/lookupstore.h"

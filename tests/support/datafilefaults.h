@@ -2,7 +2,7 @@
 // Data files in trouble, made on purpose: damaged where only the full integrity check
 // sees it, files or folders the program may not write, also when the tests run as
 // root, and a disk with no room.
-#include "core/datafilewords.h"
+#include "core/datafile/datafilewords.h"
 
 #include <QByteArray>
 #include <QFile>

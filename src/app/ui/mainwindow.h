@@ -2,9 +2,9 @@
 // The main window: the menu bar, the area that holds the child windows, and the
 // status bar with the user, the working period, the date and the time. Closing it runs
 // the shut-down, which leaves a copy of the data file in Backup/. Once a second it looks
-// whether the data file is still the one it holds (core/datafilewatch).
+// whether the data file is still the one it holds (core/datafile/datafilewatch).
 #include "app/ui/menubar.h"
-#include "core/datafilewords.h"
+#include "core/datafile/datafilewords.h"
 
 #include <QMainWindow>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "core/ui/saveoutcome.h"
 
-#include "core/datafilewords.h"
+#include "core/datafile/datafilewords.h"
 #include "core/globals.h"
 #include "core/ui/flexgrid.h"
 

@@ -2,7 +2,7 @@
 // What a window shows when a save did not go through: the checks' reasons in one box
 // ("Cannot save - ", one a line), after which the window puts the focus on the field to
 // fix; or its failure, shown through showFailure, the one way a window shows a Failure.
-#include "core/datafilewords.h"
+#include "core/datafile/datafilewords.h"
 #include "core/messages.h"
 #include "core/saveresult.h"
 
@@ -24,7 +24,7 @@ bool focusReasonCell(FlexGrid* grid, const Reason& reason);
 // Shows a failure the logic handed back, once: the error box "Error No.: ...",
 // "Error: ...", "in module:<procedure>" when it names a procedure, else its description
 // in a plain box with `plainIcon`. A failure that is the data file's own trouble (not a
-// data file or damaged, cannot be written, disk full: core/datafilewords.h) is shown in
+// data file or damaged, cannot be written, disk full: core/datafile/datafilewords.h) is shown in
 // the user's words instead, critical icon. Nothing is shown for the empty failure.
 void showFailure(const Failure& failure, MsgIcon plainIcon = MsgIcon::None);
 

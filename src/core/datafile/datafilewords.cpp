@@ -1,5 +1,5 @@
-#include "core/datafilewords.h"
-#include "core/openlogs.h"
+#include "core/datafile/datafilewords.h"
+#include "core/datafile/openlogs.h"
 
 #include "core/db.h"
 #include "core/globals.h"

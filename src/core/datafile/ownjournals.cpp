@@ -1,7 +1,7 @@
-#include "core/ownjournals.h"
+#include "core/datafile/ownjournals.h"
 
-#include "core/datafilewatch.h"
-#include "core/openlogs.h"
+#include "core/datafile/datafilewatch.h"
+#include "core/datafile/openlogs.h"
 
 #include <QFile>
 #include <mutex>

@@ -105,6 +105,13 @@ bool heldFileStillOnDisk();
 // Another file is at the path and the watch could not keep other openers from the held
 // file's log (the file there can be neither locked nor its log moved out of the way).
 bool heldFileUnguarded();
+// The held file's -wal at the path no longer holds what this connection wrote there (its
+// header's salts are not those of the connection's own wal-index): another file's log was
+// written into that very file. The close then makes no checkpoint and leaves that -wal.
+bool heldLogOverwritten();
+// Where the held file's logs are kept when the file came back to the path but they could
+// not come back beside it (`why`: the reason, in words); "" otherwise.
+QString heldLogsKeptAt(QString* why);
 
 // A running copy of the program that guards the file at `dataFile`'s path because it
 // still holds another file that was there (its log lies at the path): its process, 0

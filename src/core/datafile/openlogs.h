@@ -4,8 +4,8 @@
 // device and inode of a file prove nothing about the log beside it after a crash (a
 // folder copied, a file rewritten by a sync, a disk whose device number changed at
 // boot). What identifies a log is its own header: the salts a -wal is begun with, the
-// nonce of a rollback journal. See core/datafilewatch.h and core/foreignlogs.h.
-#include "core/datafilewatch.h"
+// nonce of a rollback journal. See core/datafile/datafilewatch.h and core/datafile/foreignlogs.h.
+#include "core/datafile/datafilewatch.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,7 +5,7 @@
 // file now there as its own: its rows changed, or the file damaged. Such a log comes from
 // a copy of the program that held a file moved or replaced away from the path: one still
 // running (busy with a long task, it has not let go yet) or one that ended without
-// letting go (killed, or the computer stopped). See core/datafilewatch.h.
+// letting go (killed, or the computer stopped). See core/datafile/datafilewatch.h.
 #include <QString>
 
 namespace datafile {

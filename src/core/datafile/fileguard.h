@@ -1,9 +1,9 @@
 #pragma once
 // The guard a copy of the program keeps on the file put at its data file's path while it
-// still holds the file that was there (core/datafilewatch.h): locks of SQLite's own lock
+// still holds the file that was there (core/datafile/datafilewatch.h): locks of SQLite's own lock
 // bytes, held by a descriptor of their own, that keep every other opener from the held
 // file's log beside it.
-#include "core/datafilewatch.h"
+#include "core/datafile/datafilewatch.h"
 
 #include <string>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "core/fileguard.h"
+#include "core/datafile/fileguard.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
 #pragma once
 // Where the program's hold of its data file stands once its watch has seen the file moved
-// or replaced (core/datafilewatch.h). The held file's log is what other openers must never
+// or replaced (core/datafile/datafilewatch.h). The held file's log is what other openers must never
 // take for the file now at the path, and what the held file itself must never lose: so a
 // hold only moves forward. Once anything of it is out of place (its logs held out of the
 // path), the program never goes back to working as if nothing happened: it brings its logs

@@ -125,6 +125,14 @@ struct LetGo {
     bool copyDamaged = false;     // that copy has the damaged name
     QString notCopied;            // why no copy was made ("" when one was)
     RefusedTask refused;          // the long task refused by the move, if any
+    // Another file's log was written into the held file's own -wal at the path (a copy
+    // program that rewrites a file in place): what that log still held of the held file
+    // is lost, and the copy holds the file as its last checkpoint left it.
+    bool logOverwritten = false;
+    // The held file came back to the path, but its logs could not come back beside it:
+    // the folder they are kept in, and why ("" for none).
+    QString logsKeptAt;
+    QString logsKeptWhy;
 };
 
 // What a running program says once it has let go of its data file because the file was

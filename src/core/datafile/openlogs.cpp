@@ -1,4 +1,4 @@
-#include "core/openlogs.h"
+#include "core/datafile/openlogs.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "core/holdstate.h"
+#include "core/datafile/holdstate.h"
 
 #include <optional>
 

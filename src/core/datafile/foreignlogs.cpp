@@ -1,10 +1,10 @@
-#include "core/foreignlogs.h"
+#include "core/datafile/foreignlogs.h"
 
 #include "core/clock.h"
-#include "core/datafilewatch.h"
-#include "core/datafilewords.h"
+#include "core/datafile/datafilewatch.h"
+#include "core/datafile/datafilewords.h"
 #include "core/db.h"
-#include "core/openlogs.h"
+#include "core/datafile/openlogs.h"
 
 #include <QDir>
 #include <QFile>

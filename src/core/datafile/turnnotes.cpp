@@ -1,0 +1,181 @@
+#include "core/datafile/turnnotes.h"
+
+#include "core/busyturns.h"
+#include "core/db.h"
+#include "core/datafile/openlogs.h"
+
+#include <QFileInfo>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace datafile {
+
+namespace {
+
+// The notes in the turn file, after the bytes the turns use (core/busyturns.h): one
+// slot a running program, each locked (its first byte) by the program whose note it
+// holds for as long as that program holds the file. A program that ends, or is killed,
+// loses its lock with it; its note stays, and says which file's log it may have left.
+constexpr off_t kFirstSlot = 64;
+constexpr off_t kSlotSize = 64;
+constexpr int kSlots = 32;
+
+struct Note {
+    char mark[4];     // kMark: a note, not bytes left from before
+    quint32 pid;      // for whoever helps the firm
+    quint64 device;
+    quint64 inode;
+    char host[40];    // the computer: a device number means something on its own computer only
+};
+static_assert(sizeof(Note) == kSlotSize);
+constexpr char kMark[4] = {'V', 'H', 'L', 'D'};
+
+off_t slotAt(int slot) { return kFirstSlot + off_t(slot) * kSlotSize; }
+
+bool lockSlot(int fd, int slot, short type) { return db::turnfile::setLock(fd, type, slotAt(slot)); }
+
+// Beside the notes, one mark a slot: written by the watch at the look that finds the held
+// file moved or replaced away, it says which log at the path was that file's (its
+// header's stamp, and that very file's inode), or that the copy moved its log out of the path. Only such a mark tells
+// a start that a log at the path is another file's: after a crash a device and inode
+// prove nothing (a folder copied, a file rewritten by a sync, a new device number).
+constexpr off_t kFirstMovedMark = kFirstSlot + off_t(kSlots) * kSlotSize;
+constexpr off_t kMovedMarkSize = 32;
+
+static_assert(sizeof(MovedMark) == kMovedMarkSize);
+constexpr char kMovedMark[4] = {'V', 'M', 'O', 'V'};
+
+off_t movedMarkAt(int slot) { return kFirstMovedMark + off_t(slot) * kMovedMarkSize; }
+
+bool isMark(const MovedMark& m) { return std::memcmp(m.mark, kMovedMark, sizeof kMovedMark) == 0; }
+
+void clearSlot(int fd, int slot)
+{
+    const Note cleared = {};
+    const MovedMark unmarked = {};
+    [[maybe_unused]] ssize_t written = pwrite(fd, &cleared, sizeof cleared, slotAt(slot));
+    written = pwrite(fd, &unmarked, sizeof unmarked, movedMarkAt(slot));
+}
+
+void thisHost(char (&host)[40])
+{
+    std::memset(host, 0, sizeof host);
+    gethostname(host, sizeof host - 1);
+}
+
+bool isOurs(const Note& note, const char (&host)[40])
+{
+    return std::memcmp(note.mark, kMark, sizeof kMark) == 0 && std::memcmp(note.host, host, sizeof host) == 0;
+}
+
+// The notes of copies that ended, on this computer or another one on a share (its
+// lock goes with it there too): whatever log they left at the path has just been taken
+// up by the open (or set aside before it), and a mark kept would speak of a log gone.
+void clearEndedNotes(int fd)
+{
+    for (int slot = 0; slot < kSlots; ++slot) {
+        Note note = {};
+        if (pread(fd, &note, sizeof note, slotAt(slot)) != ssize_t(sizeof note)
+            || std::memcmp(note.mark, kMark, sizeof kMark) != 0)
+            continue;
+        if (!lockSlot(fd, slot, F_WRLCK)) continue;
+        clearSlot(fd, slot);
+        lockSlot(fd, slot, F_UNLCK);
+    }
+}
+
+}  // namespace
+
+MovedMark markOf(quint32 kind, const LogStamp& stamp, const FileIdentity& log)
+{
+    MovedMark m = {};
+    std::memcpy(m.mark, kMovedMark, sizeof kMovedMark);
+    m.kind = kind;
+    std::memcpy(m.stamp, stamp.bytes.data(), sizeof m.stamp);
+    const quint32 device = quint32(log.device);
+    std::memcpy(m.logFile, &log.inode, sizeof log.inode);
+    std::memcpy(m.logFile + sizeof log.inode, &device, sizeof device);
+    return m;
+}
+
+LogStamp claimOf(const MovedMark& m)
+{
+    LogStamp s;
+    if (!isMark(m) || (m.kind != LogStamp::Wal && m.kind != LogStamp::Journal)) return s;
+    s.kind = m.kind;
+    std::memcpy(s.bytes.data(), m.stamp, sizeof m.stamp);
+    return s;
+}
+
+bool claimedLogAt(const MovedMark& m, const QString& file)
+{
+    const LogStamp claimed = claimOf(m);
+    if (claimed.kind == LogStamp::None || !(logStampAt(file) == claimed)) return false;
+    const FileIdentity log = identityAt(file + (claimed.kind == LogStamp::Wal ? "-wal" : "-journal"));
+    return log.exists && std::memcmp(markOf(m.kind, claimed, log).logFile, m.logFile, sizeof m.logFile) == 0;
+}
+
+int takeSlot(int fd, const FileIdentity& file)
+{
+    clearEndedNotes(fd);
+    Note note = {};
+    std::memcpy(note.mark, kMark, sizeof kMark);
+    note.pid = quint32(getpid());
+    note.device = file.device;
+    note.inode = file.inode;
+    thisHost(note.host);
+    const MovedMark unmarked = {};
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (lockSlot(fd, slot, F_WRLCK)) {
+            if (pwrite(fd, &unmarked, sizeof unmarked, movedMarkAt(slot)) == ssize_t(sizeof unmarked)
+                && pwrite(fd, &note, sizeof note, slotAt(slot)) == ssize_t(sizeof note))
+                return slot;
+            lockSlot(fd, slot, F_UNLCK);
+        }
+    return -1;
+}
+
+bool writeMarkAt(int fd, int slot, const MovedMark& m)
+{
+    return pwrite(fd, &m, sizeof m, movedMarkAt(slot)) == ssize_t(sizeof m);
+}
+
+void releaseSlot(int fd, int slot, bool keepNote)
+{
+    if (!keepNote) clearSlot(fd, slot);
+    lockSlot(fd, slot, F_UNLCK);
+}
+
+QVector<HeldNote> heldNotes(const QString& dataFile)
+{
+    const QString file = logsPathOf(dataFile);
+    // No turn file, no program that held the file: none is made for the look.
+    if (!QFileInfo::exists(file + QStringLiteral("-turns"))) return {};
+    const int fd = db::turnFile(file);
+    if (fd < 0) return {};
+    char host[40];
+    thisHost(host);
+    QVector<HeldNote> notes;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        Note note = {};
+        if (pread(fd, &note, sizeof note, slotAt(slot)) != ssize_t(sizeof note)
+            || std::memcmp(note.mark, kMark, sizeof kMark) != 0)
+            continue;
+        HeldNote n;
+        n.file = FileIdentity{true, note.device, note.inode};
+        n.running = db::turnfile::othersHold(fd, slotAt(slot));
+        n.process = qint64(note.pid);
+        n.thisComputer = isOurs(note, host);
+        MovedMark m = {};
+        if (pread(fd, &m, sizeof m, movedMarkAt(slot)) == ssize_t(sizeof m) && isMark(m)) {
+            n.sawMove = true;
+            n.logsMovedOut = m.kind == kLogsMovedOut;
+            n.log = claimOf(m);
+        }
+        notes.push_back(n);
+    }
+    return notes;
+}
+
+}  // namespace datafile
