@@ -283,7 +283,7 @@ struct BroughtBackCase {
 
 // Logs are held out where the copy can neither write nor lock the file put back: as root
 // the copies run as nobody and the file is root's; as any other user its mode forbids it.
-class BroughtBackTest : public FirmFolderBase, public ::testing::WithParamInterface<BroughtBackCase> {
+class LogsHeldOutFirm : public FirmFolderBase {
 protected:
     void SetUp() override
     {
@@ -304,6 +304,8 @@ protected:
     }
     const Copy::User user = geteuid() == 0 ? Copy::User::Nobody : Copy::User::Test;
 };
+
+class BroughtBackTest : public LogsHeldOutFirm, public ::testing::WithParamInterface<BroughtBackCase> {};
 
 TEST_P(BroughtBackTest, TheCopyBringsItsLogsBackBeforeItGoesOnAndEveryRowEndsInTheFile)
 {
@@ -369,6 +371,53 @@ TEST_P(BroughtBackTest, TheCopyBringsItsLogsBackBeforeItGoesOnAndEveryRowEndsInT
 INSTANTIATE_TEST_SUITE_P(Wal, BroughtBackTest,
                          ::testing::Values(BroughtBackCase{"Alone", false}, BroughtBackCase{"WithASecondCounter", true}),
                          caseName<BroughtBackCase>);
+
+using LogsNotBroughtBackTest = LogsHeldOutFirm;
+
+TEST_F(LogsNotBroughtBackTest, TheLetGoSaysWhereTheyWereHeldAndWhyNeverThatTheFileIsNowAtItsPath)
+{
+    Copy a(dir.path(), user);
+    saveThenMaybeBusy(a, true);
+    if (HasFatalFailure()) return;
+    putBackUnwritable();
+    ASSERT_TRUE(waitForNoteBy(a, [](const datafile::HeldNote& n) { return n.logsMovedOut; }));
+    const QStringList held = foldersIn(path("data"), "Stock.db-held-*");
+    ASSERT_EQ(held.size(), 1);
+    const QString heldOut = path("data/" + held.first());
+
+    // Another program makes its own log at the path first; then the owner moves the copy's
+    // own file back into data/: its -wal cannot come back beside it.
+    const QByteArray otherLog = "the log another program made beside the file put back" + QByteArray(4000, 'o');
+    writeFileBytes(file + "-wal", otherLog);
+    renameNow(path("elsewhere/Stock.db"), file);
+    a.send("ended");
+    const QString said = a.waitFor("message");
+    ASSERT_FALSE(said.isEmpty()) << a.errors().toStdString();
+    EXPECT_TRUE(said.contains("The file it had open came back to " + file + ", but its log, which the program had held "
+                              "out of the way in " + heldOut + ", could not come back beside it: another program made "
+                              "its own Stock.db-wal beside the file first (File exists)."))
+        << said.toStdString();
+    EXPECT_FALSE(said.contains("is now " + file)) << said.toStdString();
+    // The close wrote that log into the file: what to do is to move the log now beside it away.
+    EXPECT_TRUE(said.contains("the program wrote that log into the file and removed that folder")) << said.toStdString();
+    EXPECT_TRUE(said.contains("whoever helps the firm moves the log that lies beside it now (Stock.db-wal and "
+                              "Stock.db-shm, where they are there) out of " + path("data")))
+        << said.toStdString();
+    a.send("ok");
+    EXPECT_EQ(a.exitStatus(), 0) << a.errors().toStdString();
+    EXPECT_EQ(a.messages.size(), 1) << a.messages.join(" / ").toStdString();
+
+    EXPECT_FALSE(QFileInfo::exists(heldOut));
+    EXPECT_TRUE(fileBytes(file + "-wal") == otherLog) << "the other program's log changed";
+    const QStringList moved = QDir(path("Backup")).entryList({"*-moved.db"}, QDir::Files);
+    ASSERT_EQ(moved.size(), 1);
+    EXPECT_EQ(items(path("Backup/" + moved.first())), "ITEM 7,ABRAND");
+    // With that log moved out of data/, as the words say, the file opens with all it saved.
+    renameNow(file + "-wal", path("elsewhere/other.db-wal"));
+    QFile::remove(file + "-shm");
+    EXPECT_EQ(items(file), "ITEM 7,ABRAND");
+    EXPECT_EQ(pragmaOn(file, "integrity_check"), "ok");
+}
 
 // ---- The data file reached through a symbolic link
 

@@ -202,12 +202,16 @@ TEST(DataFileWords, NewestWholeBackupIsTheLatestOfThisFileNotMarkedDamaged)
 // What the let-go says of the file it had open: where a name of it was found, that it is
 // still on the disk where none was, and only where no name is left, that what was not
 // copied is lost; and whether other programs were kept from its log. A long task the move
-// refused is said to be not done, with the rows it read, before where the file is.
+// refused is said to be not done, with the rows it read, before where the file is. A file
+// that came back while its logs could not is never said to be "now" at the data file's
+// path: where its logs were, why they stayed, and what to do are; and a file whose log
+// another file's overwrote is never said to have everything saved in it or its copy.
 struct LetGoWordsCase {
     const char* name;
     datafile::LetGo letGo;
     const char* says;
     const char* never;
+    const char* alsoSays = "";
 };
 
 class LetGoWordsTest : public ::testing::TestWithParam<LetGoWordsCase> {};
@@ -217,6 +221,7 @@ TEST_P(LetGoWordsTest, SayWhereTheFileHeldIsAndWhatMayBeLost)
     const LetGoWordsCase& c = GetParam();
     const QString words = datafile::letGoWords("/shop/data/Stock.db", c.letGo);
     EXPECT_TRUE(words.contains(QString::fromUtf8(c.says))) << words.toStdString();
+    EXPECT_TRUE(words.contains(QString::fromUtf8(c.alsoSays))) << words.toStdString();
     EXPECT_FALSE(words.contains(QString::fromUtf8(c.never))) << words.toStdString();
     EXPECT_EQ(words.contains("could not keep other programs from its log beside the file now in place"),
               c.letGo.unguarded)
@@ -241,6 +246,24 @@ datafile::LetGo refusedBy(const datafile::RefusedTask& task)
     return l;
 }
 
+// The file held back at the data file's path (where the watch then finds it), its logs
+// held out in a folder beside it: still kept there, or written into the file by the close.
+datafile::LetGo logsNotBack(bool writtenIn)
+{
+    datafile::LetGo l = letGo("/shop/data/Stock.db", true, true);
+    l.logsKeptAt = "/shop/data/Stock.db-held-41";
+    l.logsKeptWhy = "another program made its own Stock.db-wal beside the file first (File exists)";
+    l.logsWrittenIn = writtenIn;
+    return l;
+}
+
+datafile::LetGo overwritten(bool copied)
+{
+    datafile::LetGo l = letGo("/shop/elsewhere/kept.db", true, copied);
+    l.logOverwritten = true;
+    return l;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Held, LetGoWordsTest,
     ::testing::Values(
@@ -261,7 +284,38 @@ INSTANTIATE_TEST_SUITE_P(
         LetGoWordsCase{"RecalculationRefused", refusedBy({"The stock recalculation", "", 0, "File > Update Stock"}),
                        "The program closes now.\rThe stock recalculation was not done: nothing of it was saved. Run it "
                        "again (File > Update Stock) once",
-                       "was read"}),
+                       "was read"},
+        LetGoWordsCase{"LogsKeptOut", logsNotBack(false),
+                       "The file it had open came back to /shop/data/Stock.db, but its log, which the program had held "
+                       "out of the way in /shop/data/Stock.db-held-41, could not come back beside it: another program "
+                       "made its own Stock.db-wal beside the file first (File exists). That log is kept in "
+                       "/shop/data/Stock.db-held-41",
+                       "is now /shop/data/Stock.db",
+                       "\rClose the program on every computer. Whoever helps the firm then puts the log kept in "
+                       "/shop/data/Stock.db-held-41 back beside the file, as the README says under \"A damaged data "
+                       "file\" for a held-out folder"},
+        LetGoWordsCase{"LogsOutWrittenIn", logsNotBack(true),
+                       "could not come back beside it: another program made its own Stock.db-wal beside the file first "
+                       "(File exists). Before it let go, the program wrote that log into the file and removed that "
+                       "folder, so the file holds everything saved into it.",
+                       "is now /shop/data/Stock.db",
+                       "whoever helps the firm moves the log that lies beside it now (Stock.db-wal and Stock.db-shm, "
+                       "where they are there) out of /shop/data into a folder of its own"},
+        LetGoWordsCase{"LogsOutHelperLine", logsNotBack(true),
+                       "\rFor whoever helps the firm: the file held came back to the path; its logs did not come back "
+                       "from /shop/data/Stock.db-held-41: another program made its own Stock.db-wal beside the file "
+                       "first (File exists)",
+                       "is kept in"},
+        LetGoWordsCase{"LogOverwrittenCopied", overwritten(true),
+                       "It was copied to /shop/Backup/k_20230814180709-moved.db, the newest whole backup. While it ran, "
+                       "another file's log was written over that file's own log beside the data file",
+                       "verything saved into it",
+                       "what its log still held was overwritten, so what was saved since the file's last checkpoint is "
+                       "not in the copy, which holds the file as its last checkpoint left it. Enter again what is "
+                       "missing from it. The file put in its place keeps that log as its own."},
+        LetGoWordsCase{"LogOverwrittenNotCopied", overwritten(false),
+                       "The file it had open is now /shop/elsewhere/kept.db. It could not be copied into",
+                       "verything saved into it", "The file put in its place keeps that log as its own."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

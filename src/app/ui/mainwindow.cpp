@@ -170,6 +170,7 @@ void frmMdiMain::letGo()
     said.nowAt = datafile::heldFileNowAt();
     said.stillOnDisk = datafile::heldFileStillOnDisk();
     said.unguarded = datafile::heldFileUnguarded();
+    said.logsKeptAt = datafile::heldLogsKeptAt(&said.logsKeptWhy);
     {
         const std::unique_ptr<QWidget> notice = app::showBackupNotice();
         QCoreApplication::processEvents();
@@ -184,6 +185,8 @@ void frmMdiMain::letGo()
     // The close writes the log into the file it belongs to and empties it; the guard on
     // the file now at the path keeps every other opener out until then.
     app::closeMainConnection();
+    // Logs held out of the path that the close wrote into the file are removed with their folder.
+    said.logsWrittenIn = !said.logsKeptAt.isEmpty() && !QFileInfo::exists(said.logsKeptAt);
     datafile::noteLetGo(true);
     said.nothingInPlace = !QFileInfo::exists(g_strDataFile);
     said.refused = m_refusedTask;

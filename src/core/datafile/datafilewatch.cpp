@@ -55,6 +55,7 @@ struct Watch {
     // under `act` alone.
     std::string logsOut;
     Hold hold = Hold::InPlace;
+    QString logsNotBack;  // why they could not come back beside the held file, once it was back
     // The held file is in WAL: its log stays beside it between saves (a rollback journal
     // lies at the path only while a save is under way).
     bool wal = false;
@@ -68,6 +69,10 @@ struct Watch {
     int slot = -1;
     MovedMark marked = {};
     OwnFiles own;
+    // The held file as the program's own descriptor reaches it, and whether the turn file
+    // says it has no name left on its disk.
+    int heldFd = -1;
+    bool goneMarked = false;
     // The kernel's notice of a change in the data file's folder, and a wake for a look
     // asked or the end: either ends the thread's wait at once. Where the folder itself
     // goes (moved, deleted), the folder above it is watched until one is at the path again.
@@ -82,6 +87,7 @@ struct Watch {
     {
         if (notices >= 0) ::close(notices);
         if (wake >= 0) ::close(wake);
+        if (heldFd >= 0) ::close(heldFd);
     }
     void wakeUp() const
     {
@@ -250,6 +256,8 @@ void watchLoop(const std::shared_ptr<Watch>& w)
                 if (w->folderGone || !(folderNow == w->watchedFolder)) watchFolder(*w);
                 if (moved && advanceHold(w->hold, HoldStep::SawMove)) {
                     writeMark(*w, w->hold == Hold::LogsOut ? markOf(kLogsMovedOut, {}) : markFor(*w, own));
+                    if (!w->goneMarked && ::fstat(w->heldFd, &st) == 0 && st.st_nlink == 0)
+                        w->goneMarked = writeFileGoneAt(w->turnFd, w->slot);
                     if (guardAgain) fresh = guardFileAt(w->path, w->held);
                     // A read lock keeps no reader from a -wal: where the file there cannot be locked
                     // for writing, the held file's -wal and -shm leave the path.
@@ -267,7 +275,7 @@ void watchLoop(const std::shared_ptr<Watch>& w)
                     }
                 } else if (!moved && w->hold == Hold::LogsOut) {
                     // The held file is back: its logs come back beside it before it goes on, or it lets go.
-                    const bool back = bringLogsBack(w->path, w->logsOut);
+                    const bool back = bringLogsBack(w->path, w->logsOut, &w->logsNotBack);
                     advanceHold(w->hold, back ? HoldStep::BroughtLogsBack : HoldStep::LogsNotBack);
                     if (back) w->logsOut.clear();
                 }
@@ -346,17 +354,6 @@ void removeEmptyLogs(const QString& file, const OwnFiles& own, bool guarded)
     if (guarded) remove();
     else db::whileNoOneElseHolds(file, remove);
 }
-
-// The log moved out of the path, emptied into its file: nothing opens it by that name.
-void removeLogsOut(const QString& folder, const QString& name)
-{
-    const QString wal = folder + u'/' + name + QStringLiteral("-wal");
-    if (QFileInfo(wal).size() != 0) return;
-    QFile::remove(wal);
-    QFile::remove(folder + u'/' + name + QStringLiteral("-shm"));
-    QDir().rmdir(folder);
-}
-
 
 }  // namespace
 
@@ -467,6 +464,7 @@ void holdDataFile(const QSqlDatabase& db)
     h.watch->held = h.identity;
     h.watch->turnFd = h.turnFd;
     h.watch->slot = h.slot;
+    h.watch->heldFd = h.pathFd >= 0 ? ::fcntl(h.pathFd, F_DUPFD_CLOEXEC, 0) : -1;
     const OwnLogs own = ownLogsAt(h.logs);
     h.watch->wal = own.wal >= 0;
     h.watch->own = identitiesOf(own);
@@ -570,6 +568,16 @@ QString heldFileNowAt()
     if (now.endsWith(deleted)) now.chop(deleted.size());
     if (!now.isEmpty() && identityAt(now) == h.identity) return now;
     return otherNameOf(h.identity, {now.isEmpty() ? h.file : now, h.file});
+}
+
+QString heldLogsKeptAt(QString* why)
+{
+    const Held& h = held();
+    if (!h.watch) return QString();
+    const std::lock_guard<std::mutex> acting(h.watch->act);
+    if (h.watch->hold != Hold::Stranded) return QString();
+    if (why) *why = h.watch->logsNotBack;
+    return QFile::decodeName(QByteArray::fromStdString(h.watch->logsOut));
 }
 
 bool heldFileStillOnDisk()

@@ -129,6 +129,7 @@ struct HeldNote {
     bool sawMove = false;       // marked: its file was no longer the one at the path
     LogStamp log;               // the log at the path that was its file's, at its last look
     bool logsMovedOut = false;  // it moved its log out of the path: it claims none there
+    bool fileGone = false;      // marked: its file had no name left on its disk
 };
 QVector<HeldNote> heldNotes(const QString& dataFile);
 

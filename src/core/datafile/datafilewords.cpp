@@ -13,7 +13,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -224,6 +226,33 @@ const QString kPutBackWords = QStringLiteral(
     "Close the program and put that backup back in its place (the README says how under \"A damaged data file\"), or "
     "ask whoever looks after this computer.");
 
+// The user who owns `path` where that user may write it and this program, as the user it
+// runs as, may not (a file copied in with sudo stays root's): -1 for any other case.
+qint64 ownerWhoMayWrite(const QString& path)
+{
+    struct stat st {};
+    if (refusedAccess(path, W_OK) != EACCES || ::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+    return st.st_uid != geteuid() && (st.st_mode & S_IWUSR) ? qint64(st.st_uid) : -1;
+}
+
+// A file or folder of another user's: who owns it, who the program runs as, and the one
+// command that gives it back, as a shop owner passes it on to whoever set up the computer.
+QString givenBackWords(const QString& what, const QString& path, qint64 owner)
+{
+    const QString runsAs = userName();
+    const QString program = QFileInfo(programFolder()).absoluteFilePath();
+    const QString relative = QDir(program).relativeFilePath(QFileInfo(path).absoluteFilePath());
+    // Said from the program folder, the command reads as the README's paths do.
+    const bool inProgram = !programFolder().isEmpty() && !relative.startsWith(QLatin1String(".."));
+    return QStringLiteral("it belongs to the user %1, and this program runs as the user %2, who may not write %3 (a "
+                          "file copied in as another user, with sudo for one, stays that user's). Nothing was saved.\r"
+                          "Ask whoever set up this computer to give the %4 back to the user %2, who runs the counters. "
+                          "The command for it, run %5, is: sudo chown %2 %6. Then start the program again.")
+        .arg(userName(owner), runsAs, what == QLatin1String("folder") ? QStringLiteral("in it") : QStringLiteral("it"),
+             what, inProgram ? QStringLiteral("in the program folder %1").arg(shownPath(program)) : QStringLiteral("in any folder"),
+             inProgram ? QDir::toNativeSeparators(relative) : shownPath(path));
+}
+
 QString cannotWriteWords(const QString& dataFile)
 {
     const QString file = shownPath(dataFile);
@@ -231,6 +260,11 @@ QString cannotWriteWords(const QString& dataFile)
     const QString folder = QDir::toNativeSeparators(folderPath);
     static const QString kWhatToDo =
         QStringLiteral("Ask whoever looks after this computer to let its user write there, then start the program again.");
+    if (const qint64 owner = ownerWhoMayWrite(folderPath); owner >= 0)
+        return QStringLiteral("The folder %1, which holds the data file, cannot be written, so the program can neither "
+                              "open the data file %2 nor save into it: ")
+                   .arg(folder, file)
+            + givenBackWords(QStringLiteral("folder"), folderPath, owner);
     if (!writable(folderPath))
         return QStringLiteral("The folder %1, which holds the data file, cannot be written: the program can neither "
                               "open the data file %2 nor save into it. Nothing was saved.\r")
@@ -241,6 +275,9 @@ QString cannotWriteWords(const QString& dataFile)
                               "neither open the data file nor save into it. Nothing was saved.\r")
                    .arg(file)
             + kWhatToDo;
+    if (const qint64 owner = QFileInfo::exists(dataFile) ? ownerWhoMayWrite(dataFile) : -1; owner >= 0)
+        return QStringLiteral("The data file %1 cannot be written: ").arg(file)
+            + givenBackWords(QStringLiteral("file"), dataFile, owner);
     if (QFileInfo::exists(dataFile) && !writable(dataFile))
         return QStringLiteral("The data file %1 cannot be written (it is read-only). Nothing was saved.\r").arg(file)
             + kWhatToDo;
@@ -344,6 +381,87 @@ QString refusedTaskWords(const RefusedTask& task)
               .arg(task.runFrom);
 }
 
+// Where the file the program had open is, as far as the let-go knows, and where its copy is.
+// Where another file's log was written over that file's own, that copy, as the file
+// itself, holds it only as its last checkpoint left it.
+QString heldFileWords(const LetGo& letGo)
+{
+    const QString with = letGo.logOverwritten ? QString() : QStringLiteral(", with everything saved into it,");
+    QString held;
+    if (!letGo.nowAt.isEmpty())
+        held = QStringLiteral("The file it had open%1 is now %2.").arg(with, shownPath(letGo.nowAt));
+    else if (letGo.stillOnDisk)
+        held = QStringLiteral("The file it had open%1 is still on the disk under another name, in a folder the program "
+                              "did not look in.")
+                   .arg(with);
+    else
+        held = QStringLiteral("No name reaches the file it had open any more (another file was put over it, or it was "
+                              "deleted or moved to another disk).");
+    if (!letGo.copy.isEmpty())
+        held += (letGo.copyDamaged
+                     ? QStringLiteral(" It was copied to %1; SQLite's integrity check finds faults in it, so the copy's "
+                                      "name keeps it from passing for a whole backup.")
+                 : letGo.logOverwritten ? QStringLiteral(" It was copied to %1, the newest whole backup.")
+                                        : QStringLiteral(" Everything saved into it was copied to %1, the newest whole backup."))
+                    .arg(shownPath(letGo.copy));
+    else
+        held += (letGo.nowAt.isEmpty() && !letGo.stillOnDisk
+                     ? QStringLiteral(" It could not be copied into %1, so what was saved into it after the newest "
+                                      "backup is lost when the program closes.")
+                     : QStringLiteral(" It could not be copied into %1."))
+                    .arg(shownPath(programPath(QStringLiteral("Backup"))));
+    if (letGo.logOverwritten)
+        held += QStringLiteral(" While it ran, another file's log was written over that file's own log beside the data "
+                               "file (a copy program that rewrites a file in place does that): what its log still held "
+                               "was overwritten, so what was saved since the file's last checkpoint is not in the copy, "
+                               "which holds the file as its last checkpoint left it. Enter again what is missing from it. "
+                               "The file put in its place keeps that log as its own.");
+    return held;
+}
+
+// The held file came back to the path, its logs did not: where they were held out of the
+// way and why; whether the close wrote them into the file, or where they are kept.
+QString logsNotBackWords(const QString& dataFile, const LetGo& letGo)
+{
+    const QString folder = shownPath(letGo.logsKeptAt);
+    QString words = QStringLiteral("The file it had open came back to %1, but its log, which the program had held out "
+                                   "of the way in %2, could not come back beside it: %3.")
+                        .arg(shownPath(dataFile), folder, letGo.logsKeptWhy);
+    words += letGo.logsWrittenIn
+        ? QStringLiteral(" Before it let go, the program wrote that log into the file and removed that folder, so "
+                         "the file holds everything saved into it.")
+        : QStringLiteral(" That log is kept in %1: what was saved since the file's last checkpoint is in it.").arg(folder);
+    if (!letGo.copy.isEmpty())
+        words += (letGo.copyDamaged
+                      ? QStringLiteral(" The file was copied to %1; SQLite's integrity check finds faults in it, so the "
+                                       "copy's name keeps it from passing for a whole backup.")
+                      : QStringLiteral(" Everything saved into it was copied to %1, the newest whole backup."))
+                     .arg(shownPath(letGo.copy));
+    else
+        words += QStringLiteral(" It could not be copied into %1.").arg(shownPath(programPath(QStringLiteral("Backup"))));
+    return words;
+}
+
+// What to do once the logs did not come back: whatever log lies beside the file now is not
+// its own, and opened with it the file would be damaged.
+QString logsNotBackAdvice(const QString& dataFile, const LetGo& letGo)
+{
+    const QFileInfo file(dataFile);
+    const QString data = shownPath(file.absolutePath());
+    if (letGo.logsWrittenIn)
+        return QStringLiteral("Close the program on every computer. Before the program or any other opens %1 again, "
+                              "whoever helps the firm moves the log that lies beside it now (%2-wal and %2-shm, where "
+                              "they are there) out of %3 into a folder of its own, as the README says under \"A damaged "
+                              "data file\": that log is not the file's own, and opened with it the file would be "
+                              "damaged. Then start the program again.")
+            .arg(shownPath(dataFile), file.fileName(), data);
+    return QStringLiteral("Close the program on every computer. Whoever helps the firm then puts the log kept in %1 "
+                          "back beside the file, as the README says under \"A damaged data file\" for a held-out "
+                          "folder (any log beside the file in %2 now is not its own), before the program is started "
+                          "again.")
+        .arg(shownPath(letGo.logsKeptAt), data);
+}
+
 }  // namespace
 
 QString letGoWords(const QString& dataFile, const LetGo& letGo)
@@ -353,42 +471,29 @@ QString letGoWords(const QString& dataFile, const LetGo& letGo)
                          "in its place now.")
         : QStringLiteral("The data file %1 was moved or replaced (by another program, a sync or a copy) while this "
                          "program was running.");
-    QString held;
-    if (!letGo.nowAt.isEmpty())
-        held = QStringLiteral("The file it had open, with everything saved into it, is now %1.").arg(shownPath(letGo.nowAt));
-    else if (letGo.stillOnDisk)
-        held = QStringLiteral("The file it had open, with everything saved into it, is still on the disk under another "
-                              "name, in a folder the program did not look in.");
-    else
-        held = QStringLiteral("No name reaches the file it had open any more (another file was put over it, or it was "
-                              "deleted or moved to another disk).");
-    if (!letGo.copy.isEmpty())
-        held += (letGo.copyDamaged
-                     ? QStringLiteral(" It was copied to %1; SQLite's integrity check finds faults in it, so the copy's "
-                                      "name keeps it from passing for a whole backup.")
-                     : QStringLiteral(" Everything saved into it was copied to %1, the newest whole backup."))
-                    .arg(shownPath(letGo.copy));
-    else
-        held += (letGo.nowAt.isEmpty() && !letGo.stillOnDisk
-                     ? QStringLiteral(" It could not be copied into %1, so what was saved into it after the newest "
-                                      "backup is lost when the program closes.")
-                     : QStringLiteral(" It could not be copied into %1."))
-                    .arg(shownPath(programPath(QStringLiteral("Backup"))));
+    const bool logsNotBack = !letGo.logsKeptWhy.isEmpty();
+    QString held = logsNotBack ? logsNotBackWords(dataFile, letGo) : heldFileWords(letGo);
     if (letGo.unguarded)
         held += QStringLiteral(" While it still had that file open, the program could not keep other programs from "
                                "its log beside the file now in place (it could neither lock that file nor move the log "
                                "out of the way). Have SQLite's integrity check run on the file now in place before it "
                                "is used.");
     const QFileInfo file(dataFile);
+    held += u'\r'
+        + (logsNotBack ? logsNotBackAdvice(dataFile, letGo)
+                       : QStringLiteral("Close the program on every computer. To go on with the file this program had "
+                                        "open, put it (or its copy) in %1 as %2 (the README says how under \"A damaged "
+                                        "data file\"); else start the program again: the start then says what it finds "
+                                        "in the data file's place.")
+                             .arg(shownPath(file.absolutePath()), file.fileName()));
+    const QString helper = logsNotBack
+        ? QStringLiteral("the file held came back to the path; its logs did not come back from %1: %2")
+              .arg(shownPath(letGo.logsKeptAt), letGo.logsKeptWhy)
+        : letGo.nothingInPlace ? QStringLiteral("no file at ") + shownPath(dataFile) : kFileMoved;
     return what.arg(shownPath(dataFile))
         + QStringLiteral(" This program has let go of the file it had open: nothing is saved from now on, and what a "
                          "window holds unsaved can no longer be saved. The program closes now.\r")
-        + refusedTaskWords(letGo.refused) + held
-        + QStringLiteral("\rClose the program on every computer. To go on with the file this program had open, put it "
-                         "(or its copy) in %1 as %2 (the README says how under \"A damaged data file\"); else start "
-                         "the program again: the start then says what it finds in the data file's place.")
-              .arg(shownPath(file.absolutePath()), file.fileName())
-        + kHelperLine + (letGo.nothingInPlace ? QStringLiteral("no file at ") + shownPath(dataFile) : kFileMoved)
+        + refusedTaskWords(letGo.refused) + held + kHelperLine + helper
         + (letGo.notCopied.isEmpty() ? QString() : QStringLiteral("; not copied: ") + letGo.notCopied.trimmed());
 }
 
@@ -455,6 +560,13 @@ QString backupNotTakenWords(Trouble trouble, const QString& dataFile, const QStr
 }
 
 bool inUserWords(const QString& text) { return text.contains(kHelperLine); }
+
+QString userName(qint64 user)
+{
+    const uid_t id = user < 0 ? geteuid() : uid_t(user);
+    if (const passwd* named = getpwuid(id)) return QString::fromLocal8Bit(named->pw_name);
+    return QStringLiteral("number %1").arg(id);
+}
 
 QString systemWords(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 

@@ -133,6 +133,9 @@ struct LetGo {
     // the folder they are kept in, and why ("" for none).
     QString logsKeptAt;
     QString logsKeptWhy;
+    // Those logs were written into the held file as the program let go of it, and their
+    // folder removed: nothing is kept there any more.
+    bool logsWrittenIn = false;
 };
 
 // What a running program says once it has let go of its data file because the file was
@@ -172,6 +175,10 @@ inline const QString kHelperLine = QStringLiteral("\rFor whoever helps the firm:
 
 // The system's words for an error number (errno), as whoever helps the firm reads them.
 QString systemWords(int error);
+
+// A user of this computer by name, as whoever looks after it knows the user ("number
+// <id>" for one without a name); for -1, the user this program runs as.
+QString userName(qint64 user = -1);
 
 // True for a text already in the user's words (it holds kHelperLine): the SQLite text on
 // its last line must not be turned into words a second time.

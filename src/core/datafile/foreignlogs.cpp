@@ -13,7 +13,7 @@
 #include <cerrno>
 #include <string>
 #include <fcntl.h>
-#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace datafile {
@@ -118,11 +118,48 @@ SetAside setAside(const QString& file)
     return done;
 }
 
-QString keepWords()
+// The folder at the top of the disk that holds `path` (where that disk is mounted), as
+// `stat -c %m` names it: the folders above it lie on another disk.
+QString mountPointOf(const QString& path)
 {
-    return QStringLiteral("Keep that folder as it is: it may hold bills saved at that copy that are in no other "
-                          "file. Ask whoever looks after this computer; the README says more under \"A damaged data "
-                          "file\".");
+    QString at = QFileInfo(path).absoluteFilePath();
+    struct stat here = {};
+    if (::stat(QFile::encodeName(at).constData(), &here) != 0) return at;
+    while (at != QLatin1String("/")) {
+        const QString above = QFileInfo(at).absolutePath();
+        struct stat st = {};
+        if (::stat(QFile::encodeName(above).constData(), &st) != 0 || st.st_dev != here.st_dev) break;
+        at = above;
+    }
+    return at;
+}
+
+// What to do with a folder of logs set aside, given the notes of the copies whose logs they
+// are: a log is read only with the very file it was that copy's, by its inode on the disk.
+// Where each of those files had no name left (another file put over it, or deleted), the
+// bills in the log cannot be read and are to be entered again; where one may still be
+// there, the disk to look for it on.
+QString keepWords(const QString& file, const QVector<HeldNote>& of)
+{
+    static const QString kAsk = QStringLiteral(" Ask whoever looks after this computer; the README says more under "
+                                               "\"A damaged data file\".");
+    QStringList inodes;
+    for (const HeldNote& n : of)
+        if (!n.fileGone) inodes << QString::number(n.file.inode);
+    if (!of.isEmpty() && inodes.isEmpty())
+        return QStringLiteral("The file that copy worked on is gone: it has no name left on its disk (another file was "
+                              "put over it, or it was deleted). Without that file the bills in that log cannot be read, "
+                              "so they are to be entered again, with anything else saved into that file that the data "
+                              "file the firm goes on with lacks.")
+            + kAsk;
+    QString words = QStringLiteral("Keep that folder as it is: it may hold bills saved at that copy that are in no other "
+                                   "file.");
+    if (!inodes.isEmpty())
+        words += QStringLiteral(" They can be read only with the file that copy worked on, which may still be on the disk "
+                                "mounted at %1 under another name: whoever helps the firm looks for it on that disk, as "
+                                "the file of inode %2 there.")
+                     .arg(shownPath(mountPointOf(QFileInfo(file).absolutePath())), inodes.join(QStringLiteral(" or ")));
+    return words + kAsk;
 }
 
 // The logs at the path, by name.
@@ -190,13 +227,6 @@ QString notedLogWords(const QString& file, bool fileThere, const QString& logs, 
 // Whether the system refused a step for want of a right (the user the program runs as
 // may not write there): closing other programs then mends nothing.
 bool refusedForRights(int error) { return error == EACCES || error == EPERM; }
-
-// The user this program runs as, by name, as whoever looks after the computer knows it.
-QString userName()
-{
-    if (const passwd* user = getpwuid(geteuid())) return QString::fromLocal8Bit(user->pw_name);
-    return QStringLiteral("number %1").arg(geteuid());
-}
 
 // What to do about a set-aside refused: where a right is missing, who may not do what
 // where and what to ask for; else to close the other programs that may hold the file.
@@ -275,9 +305,12 @@ QString heldOutWords(const QString& file, const QVector<HeldNote>& notes)
     const QFileInfo info(file);
     QStringList renamed;
     QStringList stuck;
+    QVector<HeldNote> of;
     for (const HeldOut& h : heldOutFolders(file)) {
         if (QFileInfo(h.folder + u'/' + info.fileName() + QStringLiteral("-wal")).size() <= 0) continue;
         if (heldOutRunning(h, file, notes)) continue;
+        for (const HeldNote& n : notes)
+            if (n.process == h.process && n.logsMovedOut) of << n;
         int error = 0;
         const QByteArray from = QFile::encodeName(h.folder);
         const std::string name = takeNewName(
@@ -306,7 +339,7 @@ QString heldOutWords(const QString& file, const QVector<HeldNote>& notes)
         said += QStringLiteral(" The log is still in %1, so each start says this until whoever looks after this computer "
                                "moves it, whole, out of %2.")
                     .arg(stuck.join(separator), shownPath(info.absolutePath()));
-    return said + u'\r' + keepWords();
+    return said + u'\r' + keepWords(file, of);
 }
 
 }  // namespace
@@ -406,7 +439,7 @@ BeforeOpening lookBeforeOpening(const QString& dataFile)
                                         "only.\r")
                        : QStringLiteral(", so it was moved into %1.\r"))
               .arg(shownPath(aside.folder))
-        + keepWords() + (heldOut.isEmpty() ? QString() : u'\r' + heldOut);
+        + keepWords(file, {*ended}) + (heldOut.isEmpty() ? QString() : u'\r' + heldOut);
     if (here.exists) said += kHelperLine + detail;
     return {QString(), said};
 }

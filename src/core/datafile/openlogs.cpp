@@ -1,5 +1,7 @@
 #include "core/datafile/openlogs.h"
 
+#include "core/datafile/datafilewords.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -189,13 +191,18 @@ namespace {
 const char* const kOutOrder[] = {"-shm", "-wal"};
 const char* const kBackOrder[] = {"-wal", "-shm"};
 
-bool renameAll(const std::vector<std::pair<std::string, std::string>>& moves)
+// 0 where all moved; else the error number of the one refused (its index in `refused`),
+// and every one moved before it is back.
+int renameAll(const std::vector<std::pair<std::string, std::string>>& moves, size_t* refused = nullptr)
 {
     size_t done = 0;
-    while (done < moves.size() && renameNoReplace(moves[done].first.c_str(), moves[done].second.c_str()) == 0) ++done;
-    if (done == moves.size()) return true;
+    int error = 0;
+    while (done < moves.size() && (error = renameNoReplace(moves[done].first.c_str(), moves[done].second.c_str())) == 0)
+        ++done;
+    if (done == moves.size()) return 0;
+    if (refused) *refused = done;
     while (done-- > 0) renameNoReplace(moves[done].second.c_str(), moves[done].first.c_str());
-    return false;
+    return error;
 }
 
 }  // namespace
@@ -215,21 +222,39 @@ std::string moveLogsOut(const std::string& path, const OwnFiles& own, const std:
     const std::string folder = makeNewFolder(path + "-held-" + std::to_string(getpid()), 0700, &error);
     if (folder.empty()) return std::string();
     for (auto& m : moves) m.second = folder + '/' + m.second;
-    if (goOn() && renameAll(moves)) return folder;
+    if (goOn() && renameAll(moves) == 0) return folder;
     ::rmdir(folder.c_str());
     return std::string();
 }
 
-bool bringLogsBack(const std::string& path, const std::string& folder)
+bool bringLogsBack(const std::string& path, const std::string& folder, QString* why)
 {
     const std::string name = path.substr(path.rfind('/') + 1);
     std::vector<std::pair<std::string, std::string>> moves;
     struct stat st = {};
     for (const char* end : kBackOrder)
         if (::lstat((folder + '/' + name + end).c_str(), &st) == 0) moves.push_back({folder + '/' + name + end, path + end});
-    if (!renameAll(moves)) return false;
+    size_t refused = 0;
+    if (const int error = renameAll(moves, &refused); error != 0) {
+        if (why) {
+            const QString log = QFileInfo(QFile::decodeName(QByteArray::fromStdString(moves[refused].second))).fileName();
+            *why = (error == EEXIST ? QStringLiteral("another program made its own %1 beside the file first (%2)")
+                                    : QStringLiteral("%1 could not be moved back beside the file (%2)"))
+                       .arg(log, systemWords(error));
+        }
+        return false;
+    }
     ::rmdir(folder.c_str());
     return true;
+}
+
+void removeLogsOut(const QString& folder, const QString& name)
+{
+    const QString wal = folder + u'/' + name + QStringLiteral("-wal");
+    if (QFileInfo(wal).size() != 0) return;
+    QFile::remove(wal);
+    QFile::remove(folder + u'/' + name + QStringLiteral("-shm"));
+    QDir().rmdir(folder);
 }
 
 LogStamp logStampAt(const QString& file)

@@ -49,8 +49,13 @@ OwnFiles identitiesOf(const OwnLogs& own);
 std::string moveLogsOut(const std::string& path, const OwnFiles& own, const std::function<bool()>& goOn);
 // Puts the logs moveLogsOut put in `folder` back at `path`, never in the place of another
 // file, and removes the emptied folder: true where all are back; where one cannot come
-// back, every log stays in the folder.
-bool bringLogsBack(const std::string& path, const std::string& folder);
+// back, every log stays in the folder, and `why` says which and why, the system's words
+// for its error number in it.
+bool bringLogsBack(const std::string& path, const std::string& folder, QString* why = nullptr);
+// Removes the logs of the file `name` that moveLogsOut put in `folder` and the folder, once
+// they were emptied into their file: nothing opens them by that name. A -wal that still
+// holds something stays, and its folder with it.
+void removeLogsOut(const QString& folder, const QString& name);
 
 // The stamp of the log behind one of this process's own descriptors, read with pread
 // alone (no descriptor of the file is opened or closed, which would drop SQLite's locks).

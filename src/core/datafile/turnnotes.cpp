@@ -50,12 +50,21 @@ off_t movedMarkAt(int slot) { return kFirstMovedMark + off_t(slot) * kMovedMarkS
 
 bool isMark(const MovedMark& m) { return std::memcmp(m.mark, kMovedMark, sizeof kMovedMark) == 0; }
 
+// After the marks, four bytes a slot: written once the watch finds that the file held has
+// no name left on its disk. A copy older than this one reads none of it.
+constexpr off_t kFirstGoneMark = kFirstMovedMark + off_t(kSlots) * kMovedMarkSize;
+constexpr char kGoneMark[4] = {'V', 'G', 'O', 'N'};
+
+off_t goneMarkAt(int slot) { return kFirstGoneMark + off_t(slot) * off_t(sizeof kGoneMark); }
+
 void clearSlot(int fd, int slot)
 {
     const Note cleared = {};
     const MovedMark unmarked = {};
+    const char notGone[sizeof kGoneMark] = {};
     [[maybe_unused]] ssize_t written = pwrite(fd, &cleared, sizeof cleared, slotAt(slot));
     written = pwrite(fd, &unmarked, sizeof unmarked, movedMarkAt(slot));
+    written = pwrite(fd, notGone, sizeof notGone, goneMarkAt(slot));
 }
 
 void thisHost(char (&host)[40])
@@ -126,9 +135,11 @@ int takeSlot(int fd, const FileIdentity& file)
     note.inode = file.inode;
     thisHost(note.host);
     const MovedMark unmarked = {};
+    const char notGone[sizeof kGoneMark] = {};
     for (int slot = 0; slot < kSlots; ++slot)
         if (lockSlot(fd, slot, F_WRLCK)) {
             if (pwrite(fd, &unmarked, sizeof unmarked, movedMarkAt(slot)) == ssize_t(sizeof unmarked)
+                && pwrite(fd, notGone, sizeof notGone, goneMarkAt(slot)) == ssize_t(sizeof notGone)
                 && pwrite(fd, &note, sizeof note, slotAt(slot)) == ssize_t(sizeof note))
                 return slot;
             lockSlot(fd, slot, F_UNLCK);
@@ -139,6 +150,11 @@ int takeSlot(int fd, const FileIdentity& file)
 bool writeMarkAt(int fd, int slot, const MovedMark& m)
 {
     return pwrite(fd, &m, sizeof m, movedMarkAt(slot)) == ssize_t(sizeof m);
+}
+
+bool writeFileGoneAt(int fd, int slot)
+{
+    return fd >= 0 && slot >= 0 && pwrite(fd, kGoneMark, sizeof kGoneMark, goneMarkAt(slot)) == ssize_t(sizeof kGoneMark);
 }
 
 void releaseSlot(int fd, int slot, bool keepNote)
@@ -173,6 +189,9 @@ QVector<HeldNote> heldNotes(const QString& dataFile)
             n.logsMovedOut = m.kind == kLogsMovedOut;
             n.log = claimOf(m);
         }
+        char gone[sizeof kGoneMark] = {};
+        n.fileGone = pread(fd, gone, sizeof gone, goneMarkAt(slot)) == ssize_t(sizeof gone)
+                     && std::memcmp(gone, kGoneMark, sizeof kGoneMark) == 0;
         notes.push_back(n);
     }
     return notes;
