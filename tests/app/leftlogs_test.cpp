@@ -38,6 +38,12 @@ QString itemsWithItsLog(const QString& programFolder, Copy::User user, const QSt
     return saidBesides(c.messages).isEmpty() ? read : "said: " + c.messages.join(" / ");
 }
 
+void renameNow(const QString& from, const QString& to)
+{
+    ASSERT_EQ(::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()), 0)
+        << from.toStdString() << " -> " << to.toStdString() << ": " << std::strerror(errno);
+}
+
 // ---- A set-aside that cannot be done whole refuses the start and leaves data/ as it was
 
 struct AllOrNothingCase {
@@ -163,6 +169,85 @@ INSTANTIATE_TEST_SUITE_P(Journals, SetAsideAllOrNothingTest,
                          ::testing::Values(AllOrNothingCase{"Wal", false}, AllOrNothingCase{"Rollback", true}),
                          caseName<AllOrNothingCase>);
 
+// ---- What a set-aside says of the file its log can be read with
+
+enum class HeldFile {
+    Gone,    // a backup put over it with a file manager's Replace: no name of it is left
+    OnDisk,  // moved out of data/ on the same disk
+};
+
+struct SetAsideWordsCase {
+    const char* name;
+    bool rollback;
+    HeldFile held;
+    friend void PrintTo(const SetAsideWordsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+using SetAsideWordsTest = FirmFolderCases<SetAsideWordsCase>;
+
+// Where the disk that holds `path` is mounted, as whoever helps the firm asks for it.
+QString mountPointOf(const QString& path)
+{
+    QProcess stat;
+    stat.start("stat", {"-c", "%m", path});
+    return stat.waitForFinished() ? QString::fromUtf8(stat.readAllStandardOutput()).trimmed() : QString();
+}
+
+TEST_P(SetAsideWordsTest, SayWhetherTheBillsInTheLogCanBeReadAndWhereToLookForTheFileTheyNeed)
+{
+    const SetAsideWordsCase& c = GetParam();
+    Copy a(dir.path());
+    saveThenMaybeBusy(a, !c.rollback);
+    if (HasFatalFailure()) return;
+    if (c.rollback) {
+        a.send("midsave");
+        ASSERT_EQ(a.waitFor("midsave"), "midsave") << a.errors().toStdString();
+    }
+    const datafile::FileIdentity heldFile = datafile::identityAt(file);
+    if (c.held == HeldFile::Gone) {
+        // A file manager's Replace: the backup written beside the file, then renamed over it.
+        const QString written = path("data/.goutputstream-K4C1S2");
+        ASSERT_TRUE(QFile::copy(backup, written));
+        renameNow(written, file);
+    } else {
+        putBackupBack();
+    }
+    ASSERT_TRUE(waitForNoteBy(a, [&](const datafile::HeldNote& n) {
+        return n.sawMove && n.log.kind == (c.rollback ? datafile::LogStamp::Journal : datafile::LogStamp::Wal)
+               && n.fileGone == (c.held == HeldFile::Gone);
+    }));
+    a.kill();
+
+    Copy b(dir.path());
+    ASSERT_FALSE(b.waitFor("running").isEmpty()) << b.errors().toStdString() << b.messages.join(" / ").toStdString();
+    EXPECT_EQ(b.run("items"), "ITEM 7");
+    b.send("exit");
+    EXPECT_EQ(b.exitStatus(), 0);
+    ASSERT_EQ(b.messages.size(), 1) << b.messages.join(" / ").toStdString();
+    const QString said = b.messages.first();
+    EXPECT_TRUE(said.startsWith("Beside the data file " + file + " lay the log of another file (")) << said.toStdString();
+    ASSERT_EQ(foldersIn(path("data"), "Stock.db-set-aside-*").size(), 1);
+    const QString gone = "The file that copy worked on is gone: it has no name left on its disk (another file was put "
+                         "over it, or it was deleted). Without that file the bills in that log cannot be read, so they "
+                         "are to be entered again";
+    const QString onDisk = QString("Keep that folder as it is: it may hold bills saved at that copy that are in no other "
+                                   "file. They can be read only with the file that copy worked on, which may still be "
+                                   "on the disk mounted at %1 under another name: whoever helps the firm looks for it "
+                                   "on that disk, as the file of inode %2 there.")
+                               .arg(mountPointOf(path("data")))
+                               .arg(heldFile.inode);
+    EXPECT_EQ(said.contains(gone), c.held == HeldFile::Gone) << said.toStdString();
+    EXPECT_EQ(said.contains(onDisk), c.held == HeldFile::OnDisk) << said.toStdString();
+    if (c.held == HeldFile::OnDisk) EXPECT_TRUE(datafile::identityAt(path("elsewhere/Stock.db")) == heldFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journals, SetAsideWordsTest,
+                         ::testing::Values(SetAsideWordsCase{"WalFileGone", false, HeldFile::Gone},
+                                           SetAsideWordsCase{"WalFileOnDisk", false, HeldFile::OnDisk},
+                                           SetAsideWordsCase{"RollbackFileGone", true, HeldFile::Gone},
+                                           SetAsideWordsCase{"RollbackFileOnDisk", true, HeldFile::OnDisk}),
+                         caseName<SetAsideWordsCase>);
+
 // ---- Logs held out of the path: a folder made new for each hold
 
 // Held out only where the copy can neither write nor lock the file put back: under WAL,
@@ -268,6 +353,12 @@ TEST_P(HeldOutLogsTest, TheStartAfterACopyKilledWithItsLogsHeldOutSaysOnceWhereT
     EXPECT_TRUE(said.contains("It holds what that copy saved and had not yet written into its own file"))
         << said.toStdString();
     EXPECT_TRUE(said.contains("Keep that folder as it is")) << said.toStdString();
+    // The file that copy worked on was moved out of data/: its disk and its inode are named.
+    EXPECT_TRUE(said.contains(QString("which may still be on the disk mounted at %1 under another name: whoever helps "
+                                      "the firm looks for it on that disk, as the file of inode %2 there.")
+                                  .arg(mountPointOf(path("data")))
+                                  .arg(datafile::identityAt(path("elsewhere/Stock.db")).inode)))
+        << said.toStdString();
     EXPECT_TRUE(foldersIn(path("data"), "Stock.db-held-*").isEmpty());
     const QStringList aside = foldersIn(path("data"), "Stock.db-set-aside-*");
     ASSERT_EQ(aside.size(), 1);

@@ -212,6 +212,7 @@ struct LetGoWordsCase {
     const char* says;
     const char* never;
     const char* alsoSays = "";
+    friend void PrintTo(const LetGoWordsCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LetGoWordsTest : public ::testing::TestWithParam<LetGoWordsCase> {};
@@ -311,11 +312,13 @@ INSTANTIATE_TEST_SUITE_P(
                        "another file's log was written over that file's own log beside the data file",
                        "verything saved into it",
                        "what its log still held was overwritten, so what was saved since the file's last checkpoint is "
-                       "not in the copy, which holds the file as its last checkpoint left it. Enter again what is "
-                       "missing from it. The file put in its place keeps that log as its own."},
+                       "not in that file nor in its copy, which both hold the file as its last checkpoint left it. "
+                       "Enter again what is missing from them. The file put in its place keeps that log as its own."},
         LetGoWordsCase{"LogOverwrittenNotCopied", overwritten(false),
                        "The file it had open is now /shop/elsewhere/kept.db. It could not be copied into",
-                       "verything saved into it", "The file put in its place keeps that log as its own."}),
+                       "verything saved into it",
+                       "is not in that file, which holds the file as its last checkpoint left it. Enter again what is "
+                       "missing from it. The file put in its place keeps that log as its own."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

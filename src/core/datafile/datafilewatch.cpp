@@ -257,7 +257,7 @@ void watchLoop(const std::shared_ptr<Watch>& w)
                 if (moved && advanceHold(w->hold, HoldStep::SawMove)) {
                     writeMark(*w, w->hold == Hold::LogsOut ? markOf(kLogsMovedOut, {}) : markFor(*w, own));
                     if (!w->goneMarked && ::fstat(w->heldFd, &st) == 0 && st.st_nlink == 0)
-                        w->goneMarked = writeFileGoneAt(w->turnFd, w->slot);
+                        w->goneMarked = writeFileGoneAt(w->turnFd, w->slot, w->held);
                     if (guardAgain) fresh = guardFileAt(w->path, w->held);
                     // A read lock keeps no reader from a -wal: where the file there cannot be locked
                     // for writing, the held file's -wal and -shm leave the path.

@@ -413,9 +413,12 @@ QString heldFileWords(const LetGo& letGo)
     if (letGo.logOverwritten)
         held += QStringLiteral(" While it ran, another file's log was written over that file's own log beside the data "
                                "file (a copy program that rewrites a file in place does that): what its log still held "
-                               "was overwritten, so what was saved since the file's last checkpoint is not in the copy, "
-                               "which holds the file as its last checkpoint left it. Enter again what is missing from it. "
-                               "The file put in its place keeps that log as its own.");
+                               "was overwritten, so what was saved since the file's last checkpoint is not in %1, which "
+                               "%2 the file as its last checkpoint left it. Enter again what is missing from %3. The file "
+                               "put in its place keeps that log as its own.")
+                    .arg(letGo.copy.isEmpty() ? QStringLiteral("that file") : QStringLiteral("that file nor in its copy"),
+                         letGo.copy.isEmpty() ? QStringLiteral("holds") : QStringLiteral("both hold"),
+                         letGo.copy.isEmpty() ? QStringLiteral("it") : QStringLiteral("them"));
     return held;
 }
 

@@ -50,21 +50,28 @@ off_t movedMarkAt(int slot) { return kFirstMovedMark + off_t(slot) * kMovedMarkS
 
 bool isMark(const MovedMark& m) { return std::memcmp(m.mark, kMovedMark, sizeof kMovedMark) == 0; }
 
-// After the marks, four bytes a slot: written once the watch finds that the file held has
-// no name left on its disk. A copy older than this one reads none of it.
-constexpr off_t kFirstGoneMark = kFirstMovedMark + off_t(kSlots) * kMovedMarkSize;
+// After the marks, one more a slot: written once the watch finds that the file held has no
+// name left on its disk. It names the note's process and file, so that bytes a copy older
+// than this one left in that place (it neither reads nor clears them) never pass for it.
+struct GoneMark {
+    char mark[4];
+    quint32 pid;
+    quint64 inode;
+};
+static_assert(sizeof(GoneMark) == 16);
 constexpr char kGoneMark[4] = {'V', 'G', 'O', 'N'};
+constexpr off_t kFirstGoneMark = kFirstMovedMark + off_t(kSlots) * kMovedMarkSize;
 
-off_t goneMarkAt(int slot) { return kFirstGoneMark + off_t(slot) * off_t(sizeof kGoneMark); }
+off_t goneMarkAt(int slot) { return kFirstGoneMark + off_t(slot) * off_t(sizeof(GoneMark)); }
 
 void clearSlot(int fd, int slot)
 {
     const Note cleared = {};
     const MovedMark unmarked = {};
-    const char notGone[sizeof kGoneMark] = {};
+    const GoneMark notGone = {};
     [[maybe_unused]] ssize_t written = pwrite(fd, &cleared, sizeof cleared, slotAt(slot));
     written = pwrite(fd, &unmarked, sizeof unmarked, movedMarkAt(slot));
-    written = pwrite(fd, notGone, sizeof notGone, goneMarkAt(slot));
+    written = pwrite(fd, &notGone, sizeof notGone, goneMarkAt(slot));
 }
 
 void thisHost(char (&host)[40])
@@ -135,11 +142,11 @@ int takeSlot(int fd, const FileIdentity& file)
     note.inode = file.inode;
     thisHost(note.host);
     const MovedMark unmarked = {};
-    const char notGone[sizeof kGoneMark] = {};
+    const GoneMark notGone = {};
     for (int slot = 0; slot < kSlots; ++slot)
         if (lockSlot(fd, slot, F_WRLCK)) {
             if (pwrite(fd, &unmarked, sizeof unmarked, movedMarkAt(slot)) == ssize_t(sizeof unmarked)
-                && pwrite(fd, notGone, sizeof notGone, goneMarkAt(slot)) == ssize_t(sizeof notGone)
+                && pwrite(fd, &notGone, sizeof notGone, goneMarkAt(slot)) == ssize_t(sizeof notGone)
                 && pwrite(fd, &note, sizeof note, slotAt(slot)) == ssize_t(sizeof note))
                 return slot;
             lockSlot(fd, slot, F_UNLCK);
@@ -152,9 +159,13 @@ bool writeMarkAt(int fd, int slot, const MovedMark& m)
     return pwrite(fd, &m, sizeof m, movedMarkAt(slot)) == ssize_t(sizeof m);
 }
 
-bool writeFileGoneAt(int fd, int slot)
+bool writeFileGoneAt(int fd, int slot, const FileIdentity& file)
 {
-    return fd >= 0 && slot >= 0 && pwrite(fd, kGoneMark, sizeof kGoneMark, goneMarkAt(slot)) == ssize_t(sizeof kGoneMark);
+    GoneMark m = {};
+    std::memcpy(m.mark, kGoneMark, sizeof kGoneMark);
+    m.pid = quint32(getpid());
+    m.inode = file.inode;
+    return fd >= 0 && slot >= 0 && pwrite(fd, &m, sizeof m, goneMarkAt(slot)) == ssize_t(sizeof m);
 }
 
 void releaseSlot(int fd, int slot, bool keepNote)
@@ -189,9 +200,10 @@ QVector<HeldNote> heldNotes(const QString& dataFile)
             n.logsMovedOut = m.kind == kLogsMovedOut;
             n.log = claimOf(m);
         }
-        char gone[sizeof kGoneMark] = {};
-        n.fileGone = pread(fd, gone, sizeof gone, goneMarkAt(slot)) == ssize_t(sizeof gone)
-                     && std::memcmp(gone, kGoneMark, sizeof kGoneMark) == 0;
+        GoneMark gone = {};
+        n.fileGone = pread(fd, &gone, sizeof gone, goneMarkAt(slot)) == ssize_t(sizeof gone)
+                     && std::memcmp(gone.mark, kGoneMark, sizeof kGoneMark) == 0 && gone.pid == note.pid
+                     && gone.inode == note.inode;
         notes.push_back(n);
     }
     return notes;

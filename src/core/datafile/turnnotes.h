@@ -39,10 +39,10 @@ bool claimedLogAt(const MovedMark& m, const QString& file);
 int takeSlot(int fd, const FileIdentity& file);
 // Writes `m` as the mark of `slot`.
 bool writeMarkAt(int fd, int slot, const MovedMark& m);
-// Marks in `slot` that the file held has no name left on its disk (another file was put
+// Marks in `slot` that the file held, `file`, has no name left on its disk (another file was put
 // over it, or it was deleted): once the programs that have it open end, nothing of it is
 // left, and a log of it can no longer be read.
-bool writeFileGoneAt(int fd, int slot);
+bool writeFileGoneAt(int fd, int slot, const FileIdentity& file);
 // Gives the slot back; its note and marks stay where `keepNote` (the next start reads them).
 void releaseSlot(int fd, int slot, bool keepNote);
 
