@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "nobody, who may not write it (a file copied in as another user, with sudo for one, stays that "
                   "user's). Nothing was saved.|Ask whoever set up this computer to give the file back to the user "
                   "nobody, who runs the counters. The command for it, run in the program folder %3, is: sudo chown "
-                  "nobody data/Stock.db. Then start the program again.",
+                  "nobody: data/Stock.db. Then start the program again.",
                   "read-only"},
         OwnerCase{"OwnReadOnlyFile", false, false, 0444,
                   "The data file %1 cannot be written (it is read-only). Nothing was saved.", "belongs to"},
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "let its user write there"},
         OwnerCase{"RootsFolderCommand", true, true, 0755,
                   "Ask whoever set up this computer to give the folder back to the user nobody, who runs the counters. "
-                  "The command for it, run in the program folder %3, is: sudo chown nobody data. Then start the "
+                  "The command for it, run in the program folder %3, is: sudo chown nobody: data. Then start the "
                   "program again.",
                   "read-only"},
         OwnerCase{"OwnReadOnlyFolder", true, false, 0555,

@@ -1,7 +1,8 @@
 // Under the rollback journal (a file marked as shared), a write whose commit ends as the data folder is moved or replaced under it, the folder
 // taken once SQLite has put every page in the file, before it deletes the journal by its
 // name: the write goes through, the file held keeps it, and the journal the commit left
-// is taken away where it went with that file, never another file's journal.
+// is taken away where it went with that file, never another file's journal; also where
+// the file is reached through a link that is pointed at another file meanwhile.
 #include "core/datafile/datafilewatch.h"
 #include "core/db.h"
 #include "core/keptstatements.h"
@@ -20,9 +21,11 @@ namespace {
 enum class Write { Lone, Kept, InTransaction };
 
 // How the folder goes: moved away (`mv data x; mkdir data; cp x/Stock.db data/`),
-// replaced by a copy made before (`rm -rf data; cp -a old data`), or moved away with the
-// commit's journal then renamed on and another file's journal put at its name.
-enum class Go { MovedAway, ReplacedByACopy, JournalMovedOnAnotherInItsPlace };
+// replaced by a copy made before (`rm -rf data; cp -a old data`), moved away with the
+// commit's journal then renamed on and another file's journal put at its name, or, where
+// data/Stock.db is a link to real/Stock.db, the folder the link leads to moved away
+// (`mv real realx`) and the link pointed at another file.
+enum class Go { MovedAway, ReplacedByACopy, JournalMovedOnAnotherInItsPlace, LinkRepointedAsItsFolderMoves };
 
 struct EndedCase {
     const char* name;
@@ -40,6 +43,10 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(QDir().mkpath(path("data")));
+        if (GetParam().go == Go::LinkRepointedAsItsFolderMoves) {
+            ASSERT_TRUE(QDir().mkpath(path("real")));
+            ASSERT_TRUE(QFile::link(path("real/Stock.db"), file()));
+        }
         ASSERT_FALSE(db::openDataFile(file(), kConnection, &d).failed());
         // Marked as shared, the file keeps the rollback journal from its next open on.
         ASSERT_TRUE(db::exec(d, "PRAGMA application_id=1448298564"));
@@ -70,6 +77,14 @@ protected:
             ASSERT_TRUE(QDir(path("data")).removeRecursively());
             ASSERT_TRUE(QDir().mkpath(path("data")));
             ASSERT_TRUE(QFile::copy(path("old/Stock.db"), file()));
+            return;
+        }
+        if (go == Go::LinkRepointedAsItsFolderMoves) {
+            rename(path("real"), path("realx"));
+            ASSERT_TRUE(QDir().mkpath(path("real2")));
+            ASSERT_TRUE(QFile::copy(path("old/Stock.db"), path("real2/Stock.db")));
+            ASSERT_TRUE(QFile::remove(file()));
+            ASSERT_TRUE(QFile::link(path("real2/Stock.db"), file()));
             return;
         }
         rename(path("data"), path("x"));
@@ -133,10 +148,11 @@ TEST_P(EndedCommitTest, TheWriteGoesThroughAndOnlyItsOwnJournalIsTakenAway)
         return;
     }
     close();
-    if (c.go != Go::MovedAway) return;
+    if (c.go != Go::MovedAway && c.go != Go::LinkRepointedAsItsFolderMoves) return;
     // The file moved away, opened as any SQLite program opens it, holds the write.
+    const QString moved = path(c.go == Go::MovedAway ? "x/Stock.db" : "realx/Stock.db");
     sqlite3* h = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path("x/Stock.db")).constData(), &h, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(moved).constData(), &h, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
     sqlite3_stmt* st = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(h, "SELECT COUNT(*) FROM MItemMaster WHERE Code = 7", -1, &st, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
@@ -153,7 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EndedCase{"RollbackTransactionFolderReplacedByACopy", Write::InTransaction,
                                 Go::ReplacedByACopy},
                       EndedCase{"RollbackTransactionJournalMovedOnAnotherInItsPlace", Write::InTransaction,
-                                Go::JournalMovedOnAnotherInItsPlace}),
+                                Go::JournalMovedOnAnotherInItsPlace},
+                      EndedCase{"RollbackTransactionLinkRepointedAsItsFolderMoves", Write::InTransaction,
+                                Go::LinkRepointedAsItsFolderMoves}),
     caseName<EndedCase>);
 
 }  // namespace

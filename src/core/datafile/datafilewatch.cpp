@@ -3,6 +3,7 @@
 #include "core/busyturns.h"
 #include "core/db.h"
 #include "core/datafile/fileguard.h"
+#include "core/datafile/heldjournal.h"
 #include "core/datafile/holdstate.h"
 #include "core/datafile/openlogs.h"
 #include "core/datafile/turnnotes.h"
@@ -182,9 +183,10 @@ void waitForLook(Watch& w, std::unique_lock<std::mutex>& lock, std::chrono::stea
 
 // The mark a look writes once the held file has moved: which log at the path is that
 // file's, read through SQLite's own descriptors (so it is that file's, not one another
-// program made there). Where none of them is at the path it claims no log; but a claim
-// made before stays while that very log still lies at the path (the let-go's close has
-// closed SQLite's descriptors of a log it could not empty).
+// program made there), or the journal seen there while the file was in place. Where none
+// of them is at the path it claims no log; but a claim made before stays while that very
+// log still lies at the path (the let-go's close has closed SQLite's descriptors of a log
+// it could not empty).
 MovedMark markFor(const Watch& w, const OwnLogs& own)
 {
     const OwnFiles files = identitiesOf(own);
@@ -192,6 +194,8 @@ MovedMark markFor(const Watch& w, const OwnLogs& own)
         return markOf(wal.kind, wal, files.wal);
     if (const LogStamp journal = stampThrough(own.journal, LogStamp::Journal); journal.kind != LogStamp::None)
         return markOf(journal.kind, journal, files.journal);
+    if (const SeenJournal seen = heldFilesJournalAt(w.path); seen.stamp.kind != LogStamp::None)
+        return markOf(seen.stamp.kind, seen.stamp, seen.file);
     if (claimedLogAt(w.marked, QFile::decodeName(QByteArray::fromStdString(w.path)))) return w.marked;
     return markOf(LogStamp::None, {});
 }
@@ -234,6 +238,8 @@ void watchLoop(const std::shared_ptr<Watch>& w)
         const bool there = ::stat(w->path.c_str(), &st) == 0;
         const FileIdentity now = there ? identityOf(st) : FileIdentity{};
         const bool moved = !(now == w->held);
+        // Under the rollback journal, a journal at the path while the held file is there is that file's.
+        const SeenJournal journal = moved || w->wal ? SeenJournal{} : journalAt(w->path);
         // Where a link leads to the file, the file it leads to now: another is a move too.
         FileIdentity named = now;
         if (!w->named.empty()) named = ::stat(w->named.c_str(), &st) == 0 ? identityOf(st) : FileIdentity{};
@@ -253,6 +259,7 @@ void watchLoop(const std::shared_ptr<Watch>& w)
             if (!w->stop) {
                 const OwnFiles seen = identitiesOf(own);
                 if (seen.wal.exists || seen.shm.exists) w->own = seen;
+                if (!moved && !w->wal) noteJournalInPlace(w->path, journal);
                 if (w->folderGone || !(folderNow == w->watchedFolder)) watchFolder(*w);
                 if (moved && advanceHold(w->hold, HoldStep::SawMove)) {
                     writeMark(*w, w->hold == Hold::LogsOut ? markOf(kLogsMovedOut, {}) : markFor(*w, own));
@@ -385,6 +392,7 @@ struct HeldForCommits {
 
 void noteHeld(const std::string& path, const std::string& named, const FileIdentity& identity)
 {
+    forgetJournalInPlace();
     const std::lock_guard<std::mutex> lock(g_heldMutex);
     g_held = {path, named, identity, false};
 }
@@ -432,6 +440,12 @@ bool anotherFileAtHeldPath(const std::string& path)
     }
     struct stat st = {};
     return ::stat(path.c_str(), &st) != 0 || !(identityOf(st) == identity);
+}
+
+std::string heldLogsPath()
+{
+    const std::lock_guard<std::mutex> lock(g_heldMutex);
+    return g_held.path;
 }
 
 void setLookHook(std::function<void(bool moved)> hook) { lookHook() = std::move(hook); }

@@ -76,6 +76,10 @@ bool connectionFileMoved(sqlite3* h);
 // Whether `path` is the held data file's (by the name SQLite gives it) and another file,
 // or none, is there now: a log by that name beside it is not the held file's. Any thread.
 bool anotherFileAtHeldPath(const std::string& path);
+// The held data file's path as SQLite names it, with its links followed when the hold
+// began (never anew: a link pointed at another file since leads elsewhere); "" for none.
+// Any thread.
+std::string heldLogsPath();
 
 // For tests: called by the watch's thread between its look at the path (`moved`: another
 // file or none is there) and what it does about it. {} takes it away.

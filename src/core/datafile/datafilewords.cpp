@@ -247,7 +247,7 @@ QString givenBackWords(const QString& what, const QString& path, qint64 owner)
     return QStringLiteral("it belongs to the user %1, and this program runs as the user %2, who may not write %3 (a "
                           "file copied in as another user, with sudo for one, stays that user's). Nothing was saved.\r"
                           "Ask whoever set up this computer to give the %4 back to the user %2, who runs the counters. "
-                          "The command for it, run %5, is: sudo chown %2 %6. Then start the program again.")
+                          "The command for it, run %5, is: sudo chown %2: %6. Then start the program again.")
         .arg(userName(owner), runsAs, what == QLatin1String("folder") ? QStringLiteral("in it") : QStringLiteral("it"),
              what, inProgram ? QStringLiteral("in the program folder %1").arg(shownPath(program)) : QStringLiteral("in any folder"),
              inProgram ? QDir::toNativeSeparators(relative) : shownPath(path));

@@ -1,9 +1,10 @@
 #include "core/datafile/ownjournals.h"
 
 #include "core/datafile/datafilewatch.h"
-#include "core/datafile/openlogs.h"
+#include "core/datafile/heldjournal.h"
 
 #include <QFile>
+#include <cstring>
 #include <mutex>
 #include <sqlite3.h>
 #include <string>
@@ -20,10 +21,31 @@ namespace {
 sqlite3_vfs* g_system = nullptr;
 sqlite3_vfs g_own;
 
-// Each rollback journal this program has open, by its name: the file it opened there.
+// Each rollback journal this program has open, by its name: the file it opened there, and
+// whether for writing (a save's own) or only to look whether it is hot.
+struct OpenJournal {
+    FileIdentity file;
+    bool writing = false;
+};
 std::mutex g_mutex;
-std::unordered_map<std::string, FileIdentity> g_journals;
+std::unordered_map<std::string, OpenJournal> g_journals;
 std::function<void()> g_beforeDelete;
+std::function<void()> g_afterOpen;
+
+// SQLite's own open() of its file layer, and on each thread the journal being opened and
+// the descriptor the system gave for it: the journal is known by that very descriptor. By
+// its name a moment later, a folder swapped in meanwhile would give another file.
+using OpenCall = int (*)(const char*, int, int);
+OpenCall g_systemOpen = nullptr;
+thread_local const char* t_opening = nullptr;
+thread_local int t_opened = -1;
+
+int openNoting(const char* path, int flags, int mode)
+{
+    const int fd = g_systemOpen(path, flags, mode);
+    if (fd >= 0 && t_opening && std::strcmp(path, t_opening) == 0) t_opened = fd;
+    return fd;
+}
 
 FileIdentity identityByName(const char* name)
 {
@@ -33,21 +55,37 @@ FileIdentity identityByName(const char* name)
 
 int openFile(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
 {
-    const int rc = g_system->xOpen(g_system, name, file, flags, outFlags);
-    if (rc == SQLITE_OK && name && (flags & SQLITE_OPEN_MAIN_JOURNAL)) {
-        const FileIdentity opened = identityByName(name);
-        const std::lock_guard<std::mutex> lock(g_mutex);
-        g_journals[name] = opened;
+    const bool journal = name && (flags & SQLITE_OPEN_MAIN_JOURNAL);
+    if (journal) {
+        t_opening = name;
+        t_opened = -1;
     }
+    const int rc = g_system->xOpen(g_system, name, file, flags, outFlags);
+    t_opening = nullptr;
+    if (rc != SQLITE_OK || !journal) return rc;
+    std::function<void()> after;
+    {
+        const std::lock_guard<std::mutex> lock(g_mutex);
+        std::swap(after, g_afterOpen);
+    }
+    if (after) after();
+    // Where the system's open() could not be followed, the name is all there is.
+    struct stat st = {};
+    const FileIdentity opened = t_opened >= 0 && fstat(t_opened, &st) == 0 ? identityOf(st)
+                                : g_systemOpen                         ? FileIdentity{}
+                                                                       : identityByName(name);
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    g_journals[name] = {opened, (flags & SQLITE_OPEN_READWRITE) != 0};
     return rc;
 }
 
 // The journal `mine` of the data file held, where the file went with it (its folder moved):
-// removed, so that it plays nothing back into that file.
+// removed, so that it plays nothing back into that file. The held file's journal is known by
+// the path found when the hold began: a link followed anew may lead to another file by now.
 void removeWhereItWent(const std::string& name, const FileIdentity& mine)
 {
-    const QString held = heldDataFile();
-    if (held.isEmpty() || QFile::encodeName(logsPathOf(held) + QStringLiteral("-journal")).toStdString() != name) return;
+    const std::string held = heldLogsPath();
+    if (held.empty() || held + "-journal" != name) return;
     const QString now = heldFileNowAt();
     if (now.isEmpty()) return;
     const QByteArray there = QFile::encodeName(now + QStringLiteral("-journal"));
@@ -56,16 +94,20 @@ void removeWhereItWent(const std::string& name, const FileIdentity& mine)
 
 // The data file held, where another file is now at its path: a journal by its name there
 // is that file's, and never a hot journal of the file held (whose own lies open in a save,
-// or went with it), which SQLite would otherwise play into it and delete.
+// or went with it), which SQLite would otherwise play into it and delete; but for the very
+// journal the watch saw there while the held file was in place (another writer's, killed
+// half-way through a save of that file), which SQLite plays into it and deletes, as it would
+// have there.
 int accessFile(sqlite3_vfs*, const char* name, int flags, int* result)
 {
     const int rc = g_system->xAccess(g_system, name, flags, result);
     constexpr std::string_view kJournal = "-journal";
     const std::string_view n(name);
-    if (rc == SQLITE_OK && *result && flags == SQLITE_ACCESS_EXISTS && n.size() > kJournal.size()
-        && n.substr(n.size() - kJournal.size()) == kJournal
-        && anotherFileAtHeldPath(std::string(n.substr(0, n.size() - kJournal.size()))))
-        *result = 0;
+    if (rc != SQLITE_OK || !*result || flags != SQLITE_ACCESS_EXISTS || n.size() <= kJournal.size()
+        || n.substr(n.size() - kJournal.size()) != kJournal)
+        return rc;
+    const std::string file(n.substr(0, n.size() - kJournal.size()));
+    if (anotherFileAtHeldPath(file) && !heldFilesJournalAt(file).file.exists) *result = 0;
     return rc;
 }
 
@@ -76,7 +118,7 @@ int deleteFile(sqlite3_vfs*, const char* name, int syncFolder)
     {
         const std::lock_guard<std::mutex> lock(g_mutex);
         if (const auto it = g_journals.find(name); it != g_journals.end()) {
-            mine = it->second;
+            mine = it->second.file;
             g_journals.erase(it);
             std::swap(before, g_beforeDelete);
         }
@@ -103,14 +145,36 @@ void deleteOnlyOwnJournals()
         g_own.xOpen = openFile;
         g_own.xDelete = deleteFile;
         g_own.xAccess = accessFile;
+        // SQLite's open() followed (openFile), where its file layer lets it be; the
+        // original is in place before it is called.
+        if (g_system->iVersion >= 3 && g_system->xGetSystemCall && g_system->xSetSystemCall) {
+            g_systemOpen = reinterpret_cast<OpenCall>(g_system->xGetSystemCall(g_system, "open"));
+            if (g_systemOpen
+                && g_system->xSetSystemCall(g_system, "open", reinterpret_cast<sqlite3_syscall_ptr>(&openNoting))
+                       != SQLITE_OK)
+                g_systemOpen = nullptr;
+        }
         sqlite3_vfs_register(&g_own, 1);
     });
+}
+
+bool ownSaveUnderWay(const std::string& journal)
+{
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    const auto it = g_journals.find(journal);
+    return it != g_journals.end() && it->second.writing;
 }
 
 void beforeNextJournalDeleted(std::function<void()> call)
 {
     const std::lock_guard<std::mutex> lock(g_mutex);
     g_beforeDelete = std::move(call);
+}
+
+void afterNextJournalOpened(std::function<void()> call)
+{
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    g_afterOpen = std::move(call);
 }
 
 }  // namespace datafile

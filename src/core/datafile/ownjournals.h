@@ -8,6 +8,7 @@
 // own journal, hot, lies on beside the file held wherever it went, and would take the
 // save back out of it at the next open there.
 #include <functional>
+#include <string>
 
 namespace datafile {
 
@@ -15,13 +16,24 @@ namespace datafile {
 // name reaches the very journal this program opened there. Otherwise the journal there is
 // left as it is, this program's own is removed where it now lies (beside the data file
 // held, wherever that went), and the end of the transaction stands: a commit is made, a
-// rollback done. And while another file is at the held data file's path, a journal there
-// is never taken for a hot journal of the file held (to be played into it and deleted).
-// Called before the first data file opens; once is enough.
+// rollback done. The journal it opened is the one SQLite's open gave it, whatever lies
+// at its name a moment later. And while another file is at the held data file's path, a
+// journal there is never taken for a hot journal of the file held (to be played into it
+// and deleted), but for the very one the watch saw there while the held file was still in
+// place (core/datafile/heldjournal.h). Called before the first data file opens; once is
+// enough.
 void deleteOnlyOwnJournals();
+
+// Whether this program has a save of its own under way on the file whose rollback journal
+// is `journal` (the name SQLite gives it): it opened that journal for writing and has not
+// yet ended the save by deleting it. Any thread.
+bool ownSaveUnderWay(const std::string& journal);
 
 // For tests: called once, by the next end of a transaction whose journal this program
 // deletes, before it looks at the journal's name. {} takes it away.
 void beforeNextJournalDeleted(std::function<void()> call);
+// For tests: called once, by the next rollback journal this program opens, right after
+// SQLite has opened it and before the program notes which file it is. {} takes it away.
+void afterNextJournalOpened(std::function<void()> call);
 
 }  // namespace datafile
