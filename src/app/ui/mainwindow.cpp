@@ -9,6 +9,7 @@
 #include "core/clock.h"
 #include "core/datafile/datafilewatch.h"
 #include "core/datafile/datafilewords.h"
+#include "core/datafile/openlogs.h"
 #include "core/db.h"
 #include "core/globals.h"
 #include "core/text.h"
@@ -170,10 +171,11 @@ void frmMdiMain::letGo()
     said.nowAt = datafile::heldFileNowAt();
     said.stillOnDisk = datafile::heldFileStillOnDisk();
     said.unguarded = datafile::heldFileUnguarded();
+    said.logOverwritten = datafile::heldLogOverwritten();
     {
         const std::unique_ptr<QWidget> notice = app::showBackupNotice();
         QCoreApplication::processEvents();
-        const app::BackupResult copy = app::backUpHeldFile(g_cnnMain, g_strDataFile);
+        const app::BackupResult copy = app::backUpHeldFile(g_cnnMain, g_strDataFile, said.logOverwritten);
         if (copy.outcome == app::BackupOutcome::Copied) {
             said.copy = copy.copy;
             said.copyDamaged = copy.damaged;
@@ -182,7 +184,9 @@ void frmMdiMain::letGo()
         }
     }
     // The close writes the log into the file it belongs to and empties it; the guard on
-    // the file now at the path keeps every other opener out until then.
+    // the file now at the path keeps every other opener out until then. A log another
+    // file's was written over is that file's now: the close leaves it as it is.
+    if (said.logOverwritten) datafile::closeWithoutCheckpoint(g_cnnMain);
     app::closeMainConnection();
     datafile::noteLetGo(true);
     said.nothingInPlace = !QFileInfo::exists(g_strDataFile);
