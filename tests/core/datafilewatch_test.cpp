@@ -2,6 +2,7 @@
 // program lets go of the file may still do once the release has begun, also one held up
 // in the folder it makes for the logs it moves out of the path.
 #include "core/datafile/datafilewatch.h"
+#include "core/datafile/openlogs.h"
 #include "core/db.h"
 #include "support/datafilefaults.h"
 #include "support/outcomewait.h"
@@ -227,6 +228,42 @@ TEST_F(DataFileWatchTest, ALookHeldUpInItsFolderAtTheReleaseLeavesNothingAndTheN
     EXPECT_TRUE(noted);
     datafile::releaseDataFile();
     db::closeConnection("next");
+}
+
+TEST_F(DataFileWatchTest, ALogWrittenOverBeforeALookReadItIsLeftByTheCloseAndTheReleaseAndItsWalIndexGoes)
+{
+    openInWal("held", file);
+    writeARow("held");
+    // Another file and its log, as a sync brings them: its log is read while it is open.
+    const QString other = dir.filePath("other.db");
+    openInWal("next", other);
+    writeARow("next");
+    if (HasFatalFailure()) return;
+    const QByteArray otherLog = fileBytes(other + "-wal");
+    ASSERT_GE(otherLog.size(), 32);
+    HeldLook look;
+    datafile::holdDataFile(QSqlDatabase::database("held", false));
+    const QString moved = dir.filePath("moved.db");
+    ASSERT_EQ(::rename(QFile::encodeName(file).constData(), QFile::encodeName(moved).constData()), 0);
+    ASSERT_TRUE(QFile::copy(other, file));
+    const QByteArray movedBytes = fileBytes(moved);
+    // The look that found the move read the -wal as it was; cp then writes the other log into that very file.
+    ASSERT_TRUE(look.waitUntilHeld());
+    const datafile::FileIdentity ownWal = datafile::identityAt(file + "-wal");
+    writeFileBytes(file + "-wal", otherLog);
+    ASSERT_TRUE(datafile::identityAt(file + "-wal") == ownWal);
+
+    // The program lets go as after a move: asked, then its connection closed, then the release.
+    EXPECT_TRUE(datafile::heldLogOverwritten());
+    datafile::closeWithoutCheckpoint(QSqlDatabase::database("held", false));
+    db::closeConnection("held");
+    datafile::releaseDataFile();
+    look.letOn();
+    EXPECT_TRUE(fileBytes(file + "-wal") == otherLog) << "the log that came with the file now there changed";
+    EXPECT_FALSE(QFileInfo::exists(file + "-shm")) << "the held file's wal-index stays beside the file now there";
+    EXPECT_TRUE(fileBytes(moved) == movedBytes) << "pages of the other log went into the file moved away";
+    for (const datafile::HeldNote& n : datafile::heldNotes(file)) EXPECT_FALSE(n.sawMove);
+    QSqlDatabase::database("next", false).close();
 }
 
 }  // namespace
