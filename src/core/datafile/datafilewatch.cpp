@@ -68,9 +68,9 @@ struct Watch {
     int slot = -1;
     MovedMark marked = {};
     OwnFiles own;
-    // Another file's log was written over the held file's own -wal: from then on nothing at
-    // the path is this program's log (heldLogOverwritten).
-    std::atomic<bool> logOverwritten = false;
+    // The let-go found another file's log written over the held file's own -wal
+    // (heldLogOverwritten): the release leaves that -wal, whatever a look last saw.
+    bool logOverwritten = false;
     // The kernel's notice of a change in the data file's folder, and a wake for a look
     // asked or the end: either ends the thread's wait at once. Where the folder itself
     // goes (moved, deleted), the folder above it is watched until one is at the path again.
@@ -249,10 +249,7 @@ void watchLoop(const std::shared_ptr<Watch>& w)
             const std::lock_guard<std::mutex> acting(w->act);
             if (!w->stop) {
                 // Asked last before the mark: such a -wal is never claimed, moved nor removed.
-                if (logOverwritten(own)) {
-                    own.wal = -1;
-                    w->logOverwritten = true;
-                }
+                if (logOverwritten(own)) own.wal = -1;
                 const OwnFiles seen = identitiesOf(own);
                 if (seen.wal.exists || seen.shm.exists) w->own = seen;
                 if (w->folderGone || !(folderNow == w->watchedFolder)) watchFolder(*w);
@@ -520,7 +517,7 @@ void releaseDataFile()
             OwnFiles own = w.own;
             if (w.logOverwritten) own.wal = FileIdentity{};
             removeEmptyLogs(h.logs, own, guard.kind == GuardKind::Write && guard.file == now);
-            logLeft = !w.logOverwritten && claimedLogAt(w.marked, h.logs);
+            logLeft = claimedLogAt(w.marked, h.logs);
         }
         if (h.slot >= 0) releaseSlot(h.turnFd, h.slot, logLeft);
         guard.release();
@@ -570,9 +567,9 @@ bool heldLogOverwritten()
 {
     Held& h = held();
     if (!h.watch) return false;
-    // For good once found, whatever becomes of that -wal: its frames are another file's.
-    if (logOverwritten(ownLogsAt(h.logs))) h.watch->logOverwritten = true;
-    return h.watch->logOverwritten;
+    const bool overwritten = logOverwritten(ownLogsAt(h.logs));
+    if (overwritten) h.watch->logOverwritten = true;
+    return overwritten;
 }
 
 QString heldFileNowAt()
