@@ -520,7 +520,8 @@ BackupResult backUpHeldFile(const QSqlDatabase& held, const QString& dataFile, b
 
     // Another file's log written over the held file's own: a read through the connection
     // would take that file's pages for the held file's. The held file's own bytes are
-    // copied into a half copy first, and everything below reads that (closed before it goes).
+    // copied into a half copy first, and everything below reads that (its connection is
+    // closed before the half copy goes).
     std::unique_ptr<HalfCopy> alone;
     Handle fromAlone;
     if (logOverwritten) {
@@ -536,9 +537,9 @@ BackupResult backUpHeldFile(const QSqlDatabase& held, const QString& dataFile, b
     sqlite3* from = logOverwritten ? fromAlone.h : h;
 
     // Everything reads the file held, through its connection (or that half copy): `file`
-    // names another file now, or none. One that holds no firm, or that the check finds at fault or cannot
-    // read as a database at all, is kept under the damaged name. A read of the firm's
-    // record that fails is left to the check, which meets the same trouble.
+    // names another file now, or none. One that holds no firm, or that the check finds at
+    // fault or cannot read as a database at all, is kept under the damaged name. A read of
+    // the firm's record that fails is left to the check, which meets the same trouble.
     const QString firm = (logOverwritten ? db::fileHoldsFirm(alone->path()) : db::holdsFirm(held)).description;
     const bool noFirm = firm.startsWith(datafile::kNoTablesOfOurs) || firm == datafile::kNoFirmRecord;
     ++g_checksMade;

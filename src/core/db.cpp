@@ -537,8 +537,8 @@ const QString& emptyFileReason()
 
 // Closes an open connection. The log of a file moved away is written into that file and
 // emptied first (the next open at the path would apply its pages to another file), unless
-// its close makes no checkpoint (another file's log was written over it). SQLite's close would
-// delete the log by its name, maybe another file's: kept (core/datafile/datafilewatch removes ours).
+// the close is set to make no checkpoint: another file's log was written over it. SQLite's
+// close would delete the log by its name, maybe another file's: kept (core/datafile/datafilewatch removes ours).
 void closeOpen(QSqlDatabase& d)
 {
     if (!d.isOpen()) return;

@@ -184,8 +184,9 @@ void frmMdiMain::letGo()
         }
     }
     // The close writes the log into the file it belongs to and empties it; the guard on
-    // the file now at the path keeps every other opener out until then. A log another
-    // file's was written over is that file's now: the close leaves it as it is.
+    // the file now at the path keeps every other opener out until then. Where another
+    // file's log was written over it, that log is the other file's: the close leaves it as
+    // it is and writes none of it into the file held.
     if (said.logOverwritten) datafile::closeWithoutCheckpoint(g_cnnMain);
     app::closeMainConnection();
     datafile::noteLetGo(true);

@@ -66,7 +66,7 @@ bool logOverwritten(const OwnLogs& own);
 
 // The close of the connection `db` makes no checkpoint: none of the pages of a -wal another
 // file's log was written over go into the file it holds, and that -wal is neither emptied
-// nor removed. closesWithoutCheckpoint tells it of the connection `h`.
+// nor removed. closesWithoutCheckpoint: whether the close of `h` is set so.
 void closeWithoutCheckpoint(const QSqlDatabase& db);
 bool closesWithoutCheckpoint(sqlite3* h);
 
