@@ -1,7 +1,8 @@
 // Which log a copy of the program claims as the file's it holds: only the very log it had
-// open (its inode), never a byte copy a sync put in its place; a hold that saw its file
-// moved goes on only with its logs back at the path; and the logs are those SQLite keeps
-// beside the file a link leads to. Each copy is a process of its own
+// open (its inode), never a byte copy a sync put in its place, nor that very log once a copy
+// program wrote another file's log into it; a hold that saw its file moved goes on only with
+// its logs back at the path; and the logs are those SQLite keeps beside the file a link
+// leads to. Each copy is a process of its own
 // (tests/app/programcopy.h); ProgramCopy.RunsWhenAsked is in movedcopies_test.cpp.
 #include "programcopy.h"
 #include "programfolder.h"
