@@ -1,6 +1,7 @@
 // The watch of the data file held, in this process: what a look under way when the
 // program lets go of the file may still do once the release has begun, also one held up
-// in the folder it makes for the logs it moves out of the path.
+// in the folder it makes for the logs it moves out of the path, and what the let-go leaves
+// of a -wal another file's log was written into before a look read it.
 #include "core/datafile/datafilewatch.h"
 #include "core/datafile/openlogs.h"
 #include "core/db.h"
