@@ -68,9 +68,10 @@ struct Watch {
     int slot = -1;
     MovedMark marked = {};
     OwnFiles own;
-    // The let-go found another file's log written over the held file's own -wal
-    // (heldLogOverwritten): the release leaves that -wal, whatever a look last saw.
-    bool logOverwritten = false;
+    // Another file's log was written over the held file's own -wal, as a look or the let-go
+    // found: for good, also once another copy that held the same file took its -shm from the
+    // path (heldLogOverwritten); the release leaves that -wal, whatever a look last saw.
+    std::atomic<bool> logOverwritten = false;
     // The kernel's notice of a change in the data file's folder, and a wake for a look
     // asked or the end: either ends the thread's wait at once. Where the folder itself
     // goes (moved, deleted), the folder above it is watched until one is at the path again.
@@ -249,7 +250,10 @@ void watchLoop(const std::shared_ptr<Watch>& w)
             const std::lock_guard<std::mutex> acting(w->act);
             if (!w->stop) {
                 // Asked last before the mark: such a -wal is never claimed, moved nor removed.
-                if (logOverwritten(own)) own.wal = -1;
+                if (w->logOverwritten || logOverwritten(own)) {
+                    own.wal = -1;
+                    w->logOverwritten = true;
+                }
                 const OwnFiles seen = identitiesOf(own);
                 if (seen.wal.exists || seen.shm.exists) w->own = seen;
                 if (w->folderGone || !(folderNow == w->watchedFolder)) watchFolder(*w);
@@ -567,9 +571,8 @@ bool heldLogOverwritten()
 {
     Held& h = held();
     if (!h.watch) return false;
-    const bool overwritten = logOverwritten(ownLogsAt(h.logs));
-    if (overwritten) h.watch->logOverwritten = true;
-    return overwritten;
+    if (logOverwritten(ownLogsAt(h.logs))) h.watch->logOverwritten = true;
+    return h.watch->logOverwritten;
 }
 
 QString heldFileNowAt()
