@@ -22,6 +22,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace app {
 
@@ -223,16 +224,17 @@ ReadBytes bytesOfFile(const QString& file)
 
 // The bytes of the file a connection holds, read through SQLite's own handle of it: the
 // file may be at no path at all now. Its log is written into it first, as far as no
-// reader holds it back, so that the pages saved last are among them.
-ReadBytes bytesHeldBy(sqlite3* h)
+// reader holds it back, so that the pages saved last are among them; not with `logFirst`
+// false (the log is another file's): the file as its last checkpoint left it.
+ReadBytes bytesHeldBy(sqlite3* h, bool logFirst = true)
 {
     auto at = std::make_shared<sqlite3_int64>(-1);
-    return [h, at](QByteArray* block) -> Failure {
+    return [h, at, logFirst](QByteArray* block) -> Failure {
         sqlite3_file* file = nullptr;
         if (sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
             return sqliteFailure(SQLITE_CANTOPEN);
         if (*at < 0) {
-            sqlite3_wal_checkpoint_v2(h, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            if (logFirst) sqlite3_wal_checkpoint_v2(h, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
             *at = 0;
         }
         sqlite3_int64 size = 0;
@@ -245,6 +247,20 @@ ReadBytes bytesHeldBy(sqlite3* h)
         if (rc != SQLITE_OK) return sqliteFailure(rc);
         *at += n;
         return {};
+    };
+}
+
+// The bytes of a file in WAL with its header saying the rollback journal (bytes 18 and
+// 19): SQLite reads such a copy with no log or shared memory of its own beside it.
+ReadBytes asRollbackFile(const ReadBytes& next)
+{
+    auto first = std::make_shared<bool>(true);
+    return [next, first](QByteArray* block) -> Failure {
+        const Failure read = next(block);
+        if (!read.failed() && std::exchange(*first, false) && block->startsWith("SQLite format 3") && block->size() > 19
+            && block->at(18) == 2 && block->at(19) == 2)
+            (*block)[18] = (*block)[19] = 1;
+        return read;
     };
 }
 
@@ -490,33 +506,52 @@ BackupResult backUpDataFile(const QString& dataFile, const std::function<bool()>
     return {BackupOutcome::Failed, numberedFailure(db::kErrGeneral, copied.description, kProc), damaged};
 }
 
-BackupResult backUpHeldFile(const QSqlDatabase& held, const QString& dataFile)
+BackupResult backUpHeldFile(const QSqlDatabase& held, const QString& dataFile, bool logOverwritten)
 {
     const QString file = dataFile.trimmed();
     const QString folder = programPath(QStringLiteral("Backup"));
     removeHalfCopies(folder);
     sqlite3* h = handleOf(held);
     if (!h) return {BackupOutcome::Failed, sqliteFailure(SQLITE_MISUSE)};
+    const auto noFolder = [&](bool damaged) {
+        const QString why = QStringLiteral("Path not found: %1").arg(folder);
+        return BackupResult{BackupOutcome::Failed, numberedFailure(SQLITE_CANTOPEN, why, QString()), damaged};
+    };
 
-    // Everything reads the file held, through its connection: `file` names another file
-    // now, or none. One that holds no firm, or that the check finds at fault or cannot
-    // read as a database at all, is kept under the damaged name. A read of the firm's
-    // record that fails is left to the check, which meets the same trouble.
-    const QString firm = db::holdsFirm(held).description;
+    // Another file's log written over the held file's own: a read through the connection
+    // would take that file's pages for the held file's. The held file's own bytes are
+    // copied into a half copy first, and everything below reads that (its connection is
+    // closed before the half copy goes).
+    std::unique_ptr<HalfCopy> alone;
+    Handle fromAlone;
+    if (logOverwritten) {
+        if (!QDir().mkpath(folder)) return noFolder(false);
+        alone = std::make_unique<HalfCopy>(QDir(folder).filePath(backupFileName(file, Clock::now(), BackupMark::Moved)));
+        Failure copied = alone->failure();
+        if (!copied.failed()) copied = alone->writeBytes(asRollbackFile(bytesHeldBy(h, false)));
+        if (copied.failed()) return {BackupOutcome::Failed, copied};
+        const int rc = sqlite3_open_v2(QFile::encodeName(alone->path()).constData(), &fromAlone.h, SQLITE_OPEN_READONLY,
+                                       nullptr);
+        if (rc != SQLITE_OK) return {BackupOutcome::Failed, fail(fromAlone.h, rc)};
+    }
+    sqlite3* from = logOverwritten ? fromAlone.h : h;
+
+    // Everything reads the file held, through its connection (or that half copy): `file`
+    // names another file now, or none. One that holds no firm, or that the check finds at
+    // fault or cannot read as a database at all, is kept under the damaged name. A read of
+    // the firm's record that fails is left to the check, which meets the same trouble.
+    const QString firm = (logOverwritten ? db::fileHoldsFirm(alone->path()) : db::holdsFirm(held)).description;
     const bool noFirm = firm.startsWith(datafile::kNoTablesOfOurs) || firm == datafile::kNoFirmRecord;
     ++g_checksMade;
-    const Fetched<QStringList> checked = checkWhole(h);
+    const Fetched<QStringList> checked = checkWhole(from);
     if (!checked.ok() && datafile::troubleOf(checked.failure.number) != datafile::Trouble::NotADataFile)
         return {BackupOutcome::Failed, checked.failure};
     const bool damaged = noFirm || !checked.ok() || !checked.value().isEmpty();
 
     const BackupMark mark = damaged ? BackupMark::Damaged : BackupMark::Moved;
     const QString target = QDir(folder).filePath(backupFileName(file, Clock::now(), mark));
-    if (!QDir().mkpath(folder)) {
-        const QString why = QStringLiteral("Path not found: %1").arg(folder);
-        return {BackupOutcome::Failed, numberedFailure(SQLITE_CANTOPEN, why, QString()), damaged};
-    }
-    const Failure copied = copyInto(target, h, damaged ? bytesHeldBy(h) : ReadBytes());
+    if (!QDir().mkpath(folder)) return noFolder(damaged);
+    const Failure copied = copyInto(target, from, damaged ? bytesHeldBy(h, !logOverwritten) : ReadBytes());
     if (copied.failed()) return {BackupOutcome::Failed, copied, damaged};
     return {BackupOutcome::Copied, Failure(), damaged, target};
 }

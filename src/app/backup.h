@@ -92,8 +92,11 @@ BackupResult backUpDataFile(const QString& dataFile, const std::function<bool()>
 // the same). Nothing opens `dataFile` by name, and the installation's mark of a damaged
 // data file (markDamaged) is left as it is: it speaks of the file at the path. A held file
 // SQLite's backup cannot read through is copied byte for byte, its log written into it
-// first. Copied with `copy`, or Failed with SQLite's result code and words (no procedure;
-// SQLITE_CANTOPEN with the folder when Backup/ cannot be made); never InUse or Declined.
-BackupResult backUpHeldFile(const QSqlDatabase& held, const QString& dataFile);
+// first. With `logOverwritten` (another file's log was written over the held file's own -wal,
+// datafile::heldLogOverwritten) nothing is read through that log: the file is checked and
+// copied as its last checkpoint left it, from a half copy of its own bytes. Copied with `copy`,
+// or Failed with SQLite's result code and words (no procedure; SQLITE_CANTOPEN with the folder
+// when Backup/ cannot be made); never InUse or Declined.
+BackupResult backUpHeldFile(const QSqlDatabase& held, const QString& dataFile, bool logOverwritten = false);
 
 }  // namespace app

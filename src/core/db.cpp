@@ -536,16 +536,16 @@ const QString& emptyFileReason()
 }
 
 // Closes an open connection. The log of a file moved away is written into that file and
-// emptied first: the next open at the path would apply its pages to another file. SQLite's
-// close would then delete the log by its name, by then maybe another file's: it is kept
-// (core/datafile/datafilewatch removes what is this program's). The wait for a reader is short.
+// emptied first (the next open at the path would apply its pages to another file), unless
+// the close is set to make no checkpoint: another file's log was written over it. SQLite's
+// close would delete the log by its name, maybe another file's: kept (core/datafile/datafilewatch removes ours).
 void closeOpen(QSqlDatabase& d)
 {
     if (!d.isOpen()) return;
     forgetBusyHandler(d);
-    if (sqlite3* h = handleOf(d); h && hasMoved(d)) {
+    if (sqlite3* h = handleOf(d); h && hasMoved(d) && !datafile::closesWithoutCheckpoint(h)) {
         int keep = 1;
-        sqlite3_busy_timeout(h, 5000);
+        sqlite3_busy_timeout(h, 5000);  // a short wait for a reader
         sqlite3_exec(h, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
         sqlite3_file_control(h, "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
     }

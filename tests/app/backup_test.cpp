@@ -315,6 +315,7 @@ struct HeldCase {
     Held held;
     bool shared;  // the rollback journal; else WAL, the last save still in the held file's log
     bool damaged;
+    bool logOverwritten = false;  // another file's log was written over that log: nothing is read through it
 };
 
 void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
@@ -357,7 +358,7 @@ TEST_P(HeldFileBackupTest, CopiesTheFileHeldAndNotTheOneNowAtThePath)
         ASSERT_EQ(f.write(QByteArray(100, 'x')), 100);
     }
 
-    const app::BackupResult r = app::backUpHeldFile(held, file);
+    const app::BackupResult r = app::backUpHeldFile(held, file, c.logOverwritten);
     held = QSqlDatabase();
     db::closeConnection("held");
 
@@ -374,7 +375,9 @@ TEST_P(HeldFileBackupTest, CopiesTheFileHeldAndNotTheOneNowAtThePath)
         // SQLite cannot read it as a database any more: its bytes are kept as they are.
         EXPECT_TRUE(fileBytes(copy) == fileBytes(away)) << "the copy differs from the file held";
     } else {
-        EXPECT_EQ(valueIn(copy, "SELECT group_concat(Name) FROM MItemMaster").toString(), "HELD RICE");
+        // The last save lies in the log alone: not in a copy of the file as its last checkpoint left it.
+        EXPECT_EQ(valueIn(copy, "SELECT group_concat(Name) FROM MItemMaster").toString(),
+                  c.logOverwritten ? "" : "HELD RICE");
         EXPECT_EQ(valueIn(copy, "SELECT COUNT(*) FROM MLoanCategory").toInt(), 2);
         EXPECT_EQ(valueIn(copy, "PRAGMA journal_mode").toString(), "delete");
     }
@@ -393,7 +396,9 @@ INSTANTIATE_TEST_SUITE_P(
                       HeldCase{"WholeRollback", Held::Whole, true, false},
                       HeldCase{"BrokenIndex", Held::BrokenIndex, false, true},
                       HeldCase{"NoFirmRecord", Held::NoFirmRecord, false, true},
-                      HeldCase{"HeaderOverwritten", Held::HeaderOverwritten, true, true}),
+                      HeldCase{"HeaderOverwritten", Held::HeaderOverwritten, true, true},
+                      HeldCase{"WholeLogOverwritten", Held::Whole, false, false, true},
+                      HeldCase{"BrokenIndexLogOverwritten", Held::BrokenIndex, false, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

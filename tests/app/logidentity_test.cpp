@@ -1,10 +1,12 @@
 // Which log a copy of the program claims as the file's it holds: only the very log it had
-// open (its inode), never a byte copy a sync put in its place; a hold that saw its file
-// moved goes on only with its logs back at the path; and the logs are those SQLite keeps
-// beside the file a link leads to. Each copy is a process of its own
+// open (its inode), never a byte copy a sync put in its place, nor that very log once a copy
+// program wrote another file's log into it; a hold that saw its file moved goes on only with
+// its logs back at the path; and the logs are those SQLite keeps beside the file a link
+// leads to. Each copy is a process of its own
 // (tests/app/programcopy.h); ProgramCopy.RunsWhenAsked is in movedcopies_test.cpp.
 #include "programcopy.h"
 #include "programfolder.h"
+#include "support/pythonreader.h"
 
 #include "core/datafile/datafilewatch.h"
 
@@ -159,6 +161,124 @@ INSTANTIATE_TEST_SUITE_P(
                       SyncCase{"RollbackLogFirstKilled", true, First::Log, 0, Then::Killed},
                       SyncCase{"RollbackLogFirstPausedKilled", true, First::Log, 300, Then::Killed}),
     caseName<SyncCase>);
+
+// ---- A copy program writes a synced file's log over the held file's own -wal
+
+struct WrittenOverCase {
+    const char* name;
+    bool rollback;  // false: only a -wal stays at the path between saves
+    Then then;
+    friend void PrintTo(const WrittenOverCase& c, std::ostream* os) { *os << c.name; }
+};
+
+using LogWrittenOverTest = FirmFolderCases<WrittenOverCase>;
+
+// The firm's file as another computer synced it: YROW1 in the file, YROW2 in its -wal alone.
+void makeSyncedPair(const QString& from, const QString& making, const QString& synced)
+{
+    ASSERT_TRUE(QFile::copy(from, making));
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(making).constData(), &h, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(h,
+                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                           "INSERT INTO MItemMaster (Code, Name, ItemCode) VALUES (20, 'YROW1', 'Y1');"
+                           "PRAGMA wal_checkpoint(TRUNCATE);"
+                           "INSERT INTO MItemMaster (Code, Name, ItemCode) VALUES (21, 'YROW2', 'Y2');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(h);
+    // While it is open: its log is not emptied into it yet.
+    EXPECT_TRUE(QFile::copy(making, synced) && QFile::copy(making + "-wal", synced + "-wal"));
+    sqlite3_close(h);
+}
+
+// The items another SQLite program reads from a file: Python's own sqlite3, a process of its own.
+QString itemsAsPythonReadsThem(const QString& f)
+{
+    static const char script[] = R"py(
+import sys, json, sqlite3
+c = sqlite3.connect(sys.argv[1])
+print(json.dumps({"items": c.execute("SELECT group_concat(Name) FROM (SELECT Name FROM MItemMaster ORDER BY Code)").fetchone()[0]}))
+)py";
+    QString error;
+    const QJsonObject read = readWithPython(QString::fromLatin1(script), f, &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    return read["items"].toString();
+}
+
+TEST_P(LogWrittenOverTest, TheFileCopiedInKeepsTheRowsOfItsLogAndTheHeldFileStaysAsItsLastCheckpointLeftIt)
+{
+    const WrittenOverCase& c = GetParam();
+    ASSERT_TRUE(QDir().mkpath(path("sync")) && QDir().mkpath(path("making")) && QDir().mkpath(path("alone")));
+    const QString synced = path("sync/Stock.db");
+    makeSyncedPair(backup, path("making/Stock.db"), synced);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(QFile::copy(synced, path("alone/Synced.db")));
+    ASSERT_EQ(items(path("alone/Synced.db")), "ITEM 7,YROW1") << "YROW2 is not in the synced file's log alone";
+    const QByteArray syncedLog = fileBytes(synced + "-wal");
+
+    // The copy's bill lies in its -wal alone; its long task keeps it from letting go meanwhile.
+    Copy a(dir.path());
+    saveThenMaybeBusy(a, true);
+    if (HasFatalFailure()) return;
+    const QByteArray held = fileBytes(file);
+    ASSERT_TRUE(QFile::copy(file, path("alone/Held.db")));
+    const QString heldItems = items(path("alone/Held.db"));
+    ASSERT_EQ(valueOn(path("alone/Held.db"), kBills), "") << "the bill is in the held file itself";
+    const datafile::FileIdentity ownWal = datafile::identityAt(file + "-wal");
+
+    // `mv data/Stock.db elsewhere/`, then `cp sync/Stock.db sync/Stock.db-wal data/`: cp writes
+    // the synced log into the very -wal the copy has open.
+    renameNow(file, path("elsewhere/Stock.db"));
+    ASSERT_EQ(QProcess::execute("cp", {synced, synced + "-wal", path("data")}), 0);
+    ASSERT_TRUE(datafile::identityAt(file + "-wal") == ownWal) << "cp made the -wal anew";
+    ASSERT_TRUE(fileBytes(file + "-wal") == syncedLog);
+    EXPECT_TRUE(waitForNoteBy(a, [](const datafile::HeldNote& n) {
+        return n.sawMove && n.log.kind == datafile::LogStamp::None && !n.logsMovedOut;
+    })) << "its mark claims the synced file's log as its own";
+
+    if (c.then == Then::Killed) {
+        a.kill();
+    } else {
+        a.send("ended");
+        ASSERT_FALSE(a.waitFor("message").isEmpty()) << a.errors().toStdString();
+        a.send("ok");
+        EXPECT_EQ(a.exitStatus(), 0) << a.errors().toStdString();
+        ASSERT_EQ(a.messages.size(), 1) << a.messages.join(" / ").toStdString();
+        // Its copy is of the file as its last checkpoint left it, and whole.
+        const QStringList moved = QDir(path("Backup")).entryList({"k_*-moved.db"}, QDir::Files);
+        ASSERT_EQ(moved.size(), 1) << QDir(path("Backup")).entryList(QDir::Files | QDir::Hidden).join(" ").toStdString();
+        const QString copy = path("Backup/" + moved.first());
+        EXPECT_EQ(pragmaOn(copy, "integrity_check"), "ok");
+        EXPECT_EQ(items(copy), heldItems);
+        EXPECT_EQ(valueOn(copy, kBills), "");
+        EXPECT_TRUE(QDir(path("Backup")).entryList({"*.part*"}, QDir::Files | QDir::Hidden).isEmpty());
+        datafile::LetGo said;
+        said.nowAt = QFileInfo(path("elsewhere/Stock.db")).canonicalFilePath();
+        said.stillOnDisk = true;
+        said.copy = copy;
+        said.logOverwritten = true;
+        EXPECT_EQ(a.messages.first(), datafile::letGoWords(file, said).replace(u'\r', u'|'));
+        // Its own wal-index no longer describes the -wal at the path: it is gone, the -wal stays.
+        EXPECT_FALSE(QFileInfo::exists(file + "-shm"));
+        for (const datafile::HeldNote& n : datafile::heldNotes(file))
+            EXPECT_FALSE(n.process == a.pid() && n.sawMove) << "the note of process " << n.process << " stays";
+    }
+    EXPECT_TRUE(fileBytes(file + "-wal") == syncedLog) << "the log that came with the file copied in changed";
+    EXPECT_TRUE(fileBytes(path("elsewhere/Stock.db")) == held) << "pages went into the file moved away";
+    EXPECT_EQ(pragmaOn(path("elsewhere/Stock.db"), "integrity_check"), "ok");
+    EXPECT_EQ(items(path("elsewhere/Stock.db")), heldItems);
+
+    EXPECT_EQ(startSaysNothing(dir.path(), {"items"}), QStringList{"ITEM 7,YROW1,YROW2"});
+    EXPECT_TRUE(foldersIn(path("data"), "Stock.db-set-aside-*").isEmpty());
+    EXPECT_EQ(itemsAsPythonReadsThem(file), "ITEM 7,YROW1,YROW2");
+    EXPECT_EQ(pragmaOn(file, "integrity_check"), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(Wal, LogWrittenOverTest,
+                         ::testing::Values(WrittenOverCase{"LetsGo", false, Then::LetsGo},
+                                           WrittenOverCase{"KilledAfterItsMark", false, Then::Killed}),
+                         caseName<WrittenOverCase>);
 
 // ---- Where the data file lies: in data/, or reached through a symbolic link
 

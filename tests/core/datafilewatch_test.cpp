@@ -1,7 +1,9 @@
 // The watch of the data file held, in this process: what a look under way when the
 // program lets go of the file may still do once the release has begun, also one held up
-// in the folder it makes for the logs it moves out of the path.
+// in the folder it makes for the logs it moves out of the path, and what the let-go leaves
+// of a -wal another file's log was written into before a look read it.
 #include "core/datafile/datafilewatch.h"
+#include "core/datafile/openlogs.h"
 #include "core/db.h"
 #include "support/datafilefaults.h"
 #include "support/outcomewait.h"
@@ -227,6 +229,100 @@ TEST_F(DataFileWatchTest, ALookHeldUpInItsFolderAtTheReleaseLeavesNothingAndTheN
     EXPECT_TRUE(noted);
     datafile::releaseDataFile();
     db::closeConnection("next");
+}
+
+// A -wal another file's log is written into as the held file moves away (`mv`, then `cp`
+// of the other file and its log into the data folder): the held file is held with a row in
+// its -wal, the other database's log read while it is open, as a sync reads it.
+class WrittenOverTest : public DataFileWatchTest {
+protected:
+    void SetUp() override
+    {
+        DataFileWatchTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        openInWal("held", file);
+        writeARow("held");
+        openInWal("next", other);
+        writeARow("next");
+        if (HasFatalFailure()) return;
+        otherLog = fileBytes(other + "-wal");
+        ASSERT_GE(otherLog.size(), 32);
+    }
+    void TearDown() override
+    {
+        QSqlDatabase::database("next", false).close();
+        DataFileWatchTest::TearDown();
+    }
+    void moveAway()
+    {
+        ASSERT_EQ(::rename(QFile::encodeName(file).constData(), QFile::encodeName(moved).constData()), 0);
+        ASSERT_TRUE(QFile::copy(other, file));
+        movedBytes = fileBytes(moved);
+    }
+    void writeOtherLogOverItsOwn() const
+    {
+        const datafile::FileIdentity ownWal = datafile::identityAt(file + "-wal");
+        writeFileBytes(file + "-wal", otherLog);
+        ASSERT_TRUE(datafile::identityAt(file + "-wal") == ownWal) << "the -wal is another file now";
+    }
+    // As the let-go does: asked, its connection closed (with no checkpoint where the log
+    // was written over), the release.
+    void letGo() const
+    {
+        const bool overwritten = datafile::heldLogOverwritten();
+        EXPECT_TRUE(overwritten);
+        if (overwritten) datafile::closeWithoutCheckpoint(QSqlDatabase::database("held", false));
+        db::closeConnection("held");
+        datafile::releaseDataFile();
+    }
+    void expectLogsLeftAsTheyCame() const
+    {
+        EXPECT_TRUE(fileBytes(file + "-wal") == otherLog) << "the log that came with the file now there changed";
+        EXPECT_TRUE(fileBytes(moved) == movedBytes) << "pages of the other log went into the file moved away";
+        for (const datafile::HeldNote& n : datafile::heldNotes(file)) EXPECT_FALSE(n.sawMove);
+    }
+
+    const QString other = dir.filePath("other.db");
+    const QString moved = dir.filePath("moved.db");
+    QByteArray otherLog, movedBytes;
+};
+
+TEST_F(WrittenOverTest, BeforeALookReadItTheCloseAndTheReleaseLeaveItAndTheHeldFilesWalIndexGoes)
+{
+    HeldLook look;
+    datafile::holdDataFile(QSqlDatabase::database("held", false));
+    moveAway();
+    if (HasFatalFailure()) return;
+    // The look that found the move read the -wal as it was; cp then writes into that very file.
+    ASSERT_TRUE(look.waitUntilHeld());
+    writeOtherLogOverItsOwn();
+    if (HasFatalFailure()) return;
+    letGo();
+    look.letOn();
+    expectLogsLeftAsTheyCame();
+    EXPECT_FALSE(QFileInfo::exists(file + "-shm")) << "the held file's wal-index stays beside the file now there";
+}
+
+TEST_F(WrittenOverTest, AsALookFoundItItStaysSoOnceAnotherCopyOfTheSameFileTookTheWalIndexAway)
+{
+    datafile::holdDataFile(QSqlDatabase::database("held", false));
+    moveAway();
+    if (HasFatalFailure()) return;
+    writeOtherLogOverItsOwn();
+    if (HasFatalFailure()) return;
+    QElapsedTimer waited;
+    waited.start();
+    const auto markedNone = [&]() {
+        for (const datafile::HeldNote& n : datafile::heldNotes(file))
+            if (n.process == getpid() && n.sawMove && n.log.kind == datafile::LogStamp::None) return true;
+        return false;
+    };
+    while (!markedNone() && waited.elapsed() < kOutcomeWaitMs) QThread::msleep(20);
+    ASSERT_TRUE(markedNone()) << "the mark claims the other file's log";
+    // Another copy that held the same file let go first: its release removed the -shm at the path.
+    ASSERT_TRUE(QFile::remove(file + "-shm"));
+    letGo();
+    expectLogsLeftAsTheyCame();
 }
 
 }  // namespace

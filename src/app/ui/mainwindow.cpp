@@ -9,6 +9,7 @@
 #include "core/clock.h"
 #include "core/datafile/datafilewatch.h"
 #include "core/datafile/datafilewords.h"
+#include "core/datafile/openlogs.h"
 #include "core/db.h"
 #include "core/globals.h"
 #include "core/text.h"
@@ -171,10 +172,11 @@ void frmMdiMain::letGo()
     said.stillOnDisk = datafile::heldFileStillOnDisk();
     said.unguarded = datafile::heldFileUnguarded();
     said.logsKeptAt = datafile::heldLogsKeptAt(&said.logsKeptWhy);
+    said.logOverwritten = datafile::heldLogOverwritten();
     {
         const std::unique_ptr<QWidget> notice = app::showBackupNotice();
         QCoreApplication::processEvents();
-        const app::BackupResult copy = app::backUpHeldFile(g_cnnMain, g_strDataFile);
+        const app::BackupResult copy = app::backUpHeldFile(g_cnnMain, g_strDataFile, said.logOverwritten);
         if (copy.outcome == app::BackupOutcome::Copied) {
             said.copy = copy.copy;
             said.copyDamaged = copy.damaged;
@@ -183,7 +185,10 @@ void frmMdiMain::letGo()
         }
     }
     // The close writes the log into the file it belongs to and empties it; the guard on
-    // the file now at the path keeps every other opener out until then.
+    // the file now at the path keeps every other opener out until then. Where another
+    // file's log was written over it, that log is the other file's: the close leaves it as
+    // it is and writes none of it into the file held.
+    if (said.logOverwritten) datafile::closeWithoutCheckpoint(g_cnnMain);
     app::closeMainConnection();
     // Logs held out of the path that the close wrote into the file are removed with their folder.
     said.logsWrittenIn = !said.logsKeptAt.isEmpty() && !QFileInfo::exists(said.logsKeptAt);

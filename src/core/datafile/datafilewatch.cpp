@@ -74,6 +74,10 @@ struct Watch {
     // says it has no name left on its disk.
     int heldFd = -1;
     bool goneMarked = false;
+    // Another file's log was written over the held file's own -wal, as a look or the let-go
+    // found: for good, also once another copy that held the same file took its -shm from the
+    // path (heldLogOverwritten); the release leaves that -wal, whatever a look last saw.
+    std::atomic<bool> logOverwritten = false;
     // The kernel's notice of a change in the data file's folder, and a wake for a look
     // asked or the end: either ends the thread's wait at once. Where the folder itself
     // goes (moved, deleted), the folder above it is watched until one is at the path again.
@@ -248,7 +252,7 @@ void watchLoop(const std::shared_ptr<Watch>& w)
         // The held file's own logs at the path, and the mark first: a copy killed from the
         // moment its guard shows leaves the proof that the log at the path is its file's.
         const bool ownAsked = w->logsOut.empty() && (moved || (w->wal && !w->own.wal.exists));
-        const OwnLogs own = ownAsked ? ownLogsAt(QFile::decodeName(QByteArray::fromStdString(w->path))) : OwnLogs();
+        OwnLogs own = ownAsked ? ownLogsAt(QFile::decodeName(QByteArray::fromStdString(w->path))) : OwnLogs();
         if (lookHook()) lookHook()(moved);
         bool walAtPath = own.wal >= 0 || own.shm >= 0;
         const bool guardAgain = there && moved && !(now == guarded);
@@ -257,6 +261,11 @@ void watchLoop(const std::shared_ptr<Watch>& w)
         {
             const std::lock_guard<std::mutex> acting(w->act);
             if (!w->stop) {
+                // Asked last before the mark: such a -wal is never claimed, moved nor removed.
+                if (w->logOverwritten || logOverwritten(own)) {
+                    own.wal = -1;
+                    w->logOverwritten = true;
+                }
                 const OwnFiles seen = identitiesOf(own);
                 if (seen.wal.exists || seen.shm.exists) w->own = seen;
                 if (!moved && !w->wal) noteJournalInPlace(w->path, journal);
@@ -521,7 +530,9 @@ void releaseDataFile()
         if (!w.logsOut.empty()) {
             removeLogsOut(QFile::decodeName(QByteArray::fromStdString(w.logsOut)), QFileInfo(h.logs).fileName());
         } else if (!(now == h.identity)) {
-            removeEmptyLogs(h.logs, w.own, guard.kind == GuardKind::Write && guard.file == now);
+            OwnFiles own = w.own;
+            if (w.logOverwritten) own.wal = FileIdentity{};
+            removeEmptyLogs(h.logs, own, guard.kind == GuardKind::Write && guard.file == now);
             logLeft = claimedLogAt(w.marked, h.logs);
         }
         if (h.slot >= 0) releaseSlot(h.turnFd, h.slot, logLeft);
@@ -566,6 +577,14 @@ bool heldFileUnguarded()
     if (!h.watch) return false;
     const std::lock_guard<std::mutex> lock(h.watch->mutex);
     return h.watch->unguarded;
+}
+
+bool heldLogOverwritten()
+{
+    Held& h = held();
+    if (!h.watch) return false;
+    if (logOverwritten(ownLogsAt(h.logs))) h.watch->logOverwritten = true;
+    return h.watch->logOverwritten;
 }
 
 QString heldFileNowAt()

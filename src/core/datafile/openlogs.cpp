@@ -6,12 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QSqlDriver>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -297,6 +299,50 @@ LogStamp stampThrough(int fd, LogStamp::Kind kind)
 {
     char h[kHeaderSize];
     return fd < 0 ? LogStamp() : stampOf(h, pread(fd, h, sizeof h, 0), kind);
+}
+
+namespace {
+
+// The wal-index SQLite keeps at the start of the -shm begins with its header twice (a
+// writer changes the second copy first, then the first): the frames in the log at 16, and
+// at 32 the salts of the log's header (at 16 there), copied byte for byte.
+constexpr int kIndexHeaderSize = 48;
+constexpr int kIndexFramesAt = 16;
+constexpr int kIndexSaltsAt = 32;
+constexpr int kLogSaltsAt = 16;
+constexpr int kSaltsSize = 8;
+
+}  // namespace
+
+bool logOverwritten(const OwnLogs& own)
+{
+    if (own.wal < 0 || own.shm < 0) return false;
+    // Only a header whose two copies agree: not one a save of this program is changing.
+    char index[2 * kIndexHeaderSize];
+    bool agreed = false;
+    for (int tries = 0; tries < 100 && !agreed; ++tries)
+        agreed = pread(own.shm, index, sizeof index, 0) == ssize_t(sizeof index)
+                 && std::memcmp(index, index + kIndexHeaderSize, kIndexHeaderSize) == 0;
+    if (!agreed) return false;
+    quint32 frames = 0;
+    std::memcpy(&frames, index + kIndexFramesAt, sizeof frames);
+    if (frames == 0) return false;
+    char header[kHeaderSize];
+    return pread(own.wal, header, sizeof header, 0) < ssize_t(sizeof header)
+           || std::memcmp(header + kLogSaltsAt, index + kIndexSaltsAt, kSaltsSize) != 0;
+}
+
+void closeWithoutCheckpoint(const QSqlDatabase& db)
+{
+    const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return;
+    sqlite3_db_config(*static_cast<sqlite3* const*>(v.data()), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+bool closesWithoutCheckpoint(sqlite3* h)
+{
+    int set = 0;
+    return h && sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, -1, &set) == SQLITE_OK && set != 0;
 }
 
 QVector<qint64> processesWithForeignLog(const QString& file)

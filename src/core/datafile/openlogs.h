@@ -61,6 +61,20 @@ void removeLogsOut(const QString& folder, const QString& name);
 // alone (no descriptor of the file is opened or closed, which would drop SQLite's locks).
 LogStamp stampThrough(int fd, LogStamp::Kind kind);
 
+// Whether the -wal behind `own.wal` no longer holds what this connection wrote there (a
+// copy program rewrote that very file with another file's log): the connection's wal-index
+// (`own.shm`) says frames of its own are in it, and the -wal's header has salts other than
+// those the wal-index took from it, or is too short to be a header. With no frames of its
+// own in the log, nothing of it is lost: false; so too without either descriptor. Read as
+// stampThrough reads.
+bool logOverwritten(const OwnLogs& own);
+
+// The close of the connection `db` makes no checkpoint: none of the pages of a -wal another
+// file's log was written over go into the file it holds, and that -wal is neither emptied
+// nor removed. closesWithoutCheckpoint: whether the close of `h` is set so.
+void closeWithoutCheckpoint(const QSqlDatabase& db);
+bool closesWithoutCheckpoint(sqlite3* h);
+
 // The running programs of this computer (those whose open files this user may read),
 // other than this one, that have a log at `file`'s path open (its -shm, which every
 // SQLite connection in WAL keeps open, or its -journal) but not the file now there:
