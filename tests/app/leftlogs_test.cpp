@@ -16,6 +16,19 @@ namespace {
 
 using namespace programcopy;
 
+// A start that opens the firm (its item 7 there), then closes: the messages it gave on the way.
+QStringList messagesOfAStart(const QString& folder, Copy::User user = Copy::User::Test)
+{
+    Copy b(folder, user);
+    const bool running = !b.waitFor("running").isEmpty();
+    EXPECT_TRUE(running) << b.errors().toStdString() << b.messages.join(" / ").toStdString();
+    if (!running) return b.messages;
+    EXPECT_EQ(b.run("items"), "ITEM 7");
+    b.send("exit");
+    EXPECT_EQ(b.exitStatus(), 0);
+    return b.messages;
+}
+
 // The same with the program, as the README says: the data file in data/ and its logs
 // moved out, the file that copy held and the log kept of it put there, and the program
 // started. What it reads, or what it said where it said anything.
@@ -218,13 +231,9 @@ TEST_P(SetAsideWordsTest, SayWhetherTheBillsInTheLogCanBeReadAndWhereToLookForTh
     }));
     a.kill();
 
-    Copy b(dir.path());
-    ASSERT_FALSE(b.waitFor("running").isEmpty()) << b.errors().toStdString() << b.messages.join(" / ").toStdString();
-    EXPECT_EQ(b.run("items"), "ITEM 7");
-    b.send("exit");
-    EXPECT_EQ(b.exitStatus(), 0);
-    ASSERT_EQ(b.messages.size(), 1) << b.messages.join(" / ").toStdString();
-    const QString said = b.messages.first();
+    const QStringList messages = messagesOfAStart(dir.path());
+    ASSERT_EQ(messages.size(), 1) << messages.join(" / ").toStdString();
+    const QString said = messages.first();
     EXPECT_TRUE(said.startsWith("Beside the data file " + file + " lay the log of another file (")) << said.toStdString();
     ASSERT_EQ(foldersIn(path("data"), "Stock.db-set-aside-*").size(), 1);
     const QString gone = "The file that copy worked on is gone: it has no name left on its disk (another file was put "
@@ -340,13 +349,9 @@ TEST_P(HeldOutLogsTest, TheStartAfterACopyKilledWithItsLogsHeldOutSaysOnceWhereT
     changeMode(file, 0644);
     changeOwner(file, Copy::kNobody);
 
-    Copy b(dir.path(), Copy::User::Nobody);
-    ASSERT_FALSE(b.waitFor("running").isEmpty()) << b.errors().toStdString() << b.messages.join(" / ").toStdString();
-    EXPECT_EQ(b.run("items"), "ITEM 7");
-    b.send("exit");
-    EXPECT_EQ(b.exitStatus(), 0);
-    ASSERT_EQ(b.messages.size(), 1) << b.messages.join(" / ").toStdString();
-    const QString said = b.messages.first();
+    const QStringList messages = messagesOfAStart(dir.path(), Copy::User::Nobody);
+    ASSERT_EQ(messages.size(), 1) << messages.join(" / ").toStdString();
+    const QString said = messages.first();
     EXPECT_TRUE(said.startsWith("Beside the data file " + file + " lay the log of another file, held out of its way by "
                                 "a copy of the program that ended"))
         << said.toStdString();
@@ -393,13 +398,9 @@ TEST_P(HeldOutLogsTest, AFolderThatCannotBeRenamedIsNamedWhereItLiesAtEveryStart
     changeMode(path("data"), 01777);
 
     for (int start = 1; start <= 2; ++start) {
-        Copy b(dir.path(), Copy::User::Nobody);
-        ASSERT_FALSE(b.waitFor("running").isEmpty()) << b.errors().toStdString() << b.messages.join(" / ").toStdString();
-        EXPECT_EQ(b.run("items"), "ITEM 7");
-        b.send("exit");
-        EXPECT_EQ(b.exitStatus(), 0);
-        ASSERT_EQ(saidBesides(b.messages).size(), 1) << b.messages.join(" / ").toStdString();
-        const QString said = saidBesides(b.messages).first();
+        const QStringList messages = messagesOfAStart(dir.path(), Copy::User::Nobody);
+        ASSERT_EQ(saidBesides(messages).size(), 1) << messages.join(" / ").toStdString();
+        const QString said = saidBesides(messages).first();
         EXPECT_TRUE(said.startsWith("Beside the data file " + file + " lies the log of another file, held out of its way"))
             << "start " << start << ": " << said.toStdString();
         EXPECT_TRUE(said.contains("The log is still in " + folder + " (it could not be renamed among the set-aside "
@@ -617,12 +618,8 @@ TEST_P(DataFolderReplacedTest, TheCopyLetsGoAndTheFolderPutInPlaceKeepsItsOwnRow
     ASSERT_EQ(moved.size(), 1);
     EXPECT_EQ(items(path("Backup/" + moved.first())), "ITEM 7,ABRAND");
     if (!c.deleted) EXPECT_EQ(items(path("data-old/Stock.db")), "ITEM 7,ABRAND");
-    Copy b(dir.path());
-    ASSERT_FALSE(b.waitFor("running").isEmpty()) << b.errors().toStdString() << b.messages.join(" / ").toStdString();
-    EXPECT_EQ(b.run("items"), "ITEM 7");
-    b.send("exit");
-    EXPECT_EQ(b.exitStatus(), 0);
-    EXPECT_TRUE(b.messages.isEmpty()) << b.messages.join(" / ").toStdString();
+    const QStringList messages = messagesOfAStart(dir.path());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
     EXPECT_EQ(pragmaOn(file, "integrity_check"), "ok");
 }
 

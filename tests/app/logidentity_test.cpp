@@ -422,6 +422,18 @@ protected:
             changeMode(file, 0444);
         }
     }
+    // A copy that saved and is busy with a long task, the file put back that it can neither
+    // write nor lock: the folder it holds its logs out in, "" where it did not.
+    QString logsHeldOutBy(Copy& a)
+    {
+        saveThenMaybeBusy(a, true);
+        if (HasFatalFailure()) return QString();
+        putBackUnwritable();
+        EXPECT_TRUE(waitForNoteBy(a, [](const datafile::HeldNote& n) { return n.logsMovedOut; }));
+        const QStringList held = foldersIn(path("data"), "Stock.db-held-*");
+        EXPECT_EQ(held.size(), 1);
+        return held.size() == 1 ? path("data/" + held.first()) : QString();
+    }
     const Copy::User user = geteuid() == 0 ? Copy::User::Nobody : Copy::User::Test;
 };
 
@@ -430,13 +442,9 @@ class BroughtBackTest : public LogsHeldOutFirm, public ::testing::WithParamInter
 TEST_P(BroughtBackTest, TheCopyBringsItsLogsBackBeforeItGoesOnAndEveryRowEndsInTheFile)
 {
     Copy a(dir.path(), user);
-    saveThenMaybeBusy(a, true);
-    if (HasFatalFailure()) return;
-    putBackUnwritable();
-    ASSERT_TRUE(waitForNoteBy(a, [](const datafile::HeldNote& n) { return n.logsMovedOut; }));
-    const QStringList held = foldersIn(path("data"), "Stock.db-held-*");
-    ASSERT_EQ(held.size(), 1);
-    const datafile::FileIdentity ownWal = datafile::identityAt(path("data/" + held.first() + "/Stock.db-wal"));
+    const QString heldOut = logsHeldOutBy(a);
+    if (HasFailure()) return;
+    const datafile::FileIdentity ownWal = datafile::identityAt(heldOut + "/Stock.db-wal");
     ASSERT_TRUE(ownWal.exists);
 
     // A start beside a copy whose logs are out of the path is refused in words, and writes nothing.
@@ -454,7 +462,7 @@ TEST_P(BroughtBackTest, TheCopyBringsItsLogsBackBeforeItGoesOnAndEveryRowEndsInT
     // beside it, and the hold is as if nothing had moved.
     renameNow(path("elsewhere/Stock.db"), file);
     EXPECT_TRUE(eventually([&]() { return foldersIn(path("data"), "Stock.db-held-*").isEmpty(); }))
-        << "its logs stay in " << held.first().toStdString();
+        << "its logs stay in " << heldOut.toStdString();
     EXPECT_TRUE(datafile::identityAt(file + "-wal") == ownWal) << "the -wal at the path is not the copy's own";
     EXPECT_TRUE(waitForNoteBy(a, [](const datafile::HeldNote& n) { return !n.sawMove && !n.logsMovedOut; }));
 
@@ -497,13 +505,8 @@ using LogsNotBroughtBackTest = LogsHeldOutFirm;
 TEST_F(LogsNotBroughtBackTest, TheLetGoSaysWhereTheyWereHeldAndWhyNeverThatTheFileIsNowAtItsPath)
 {
     Copy a(dir.path(), user);
-    saveThenMaybeBusy(a, true);
-    if (HasFatalFailure()) return;
-    putBackUnwritable();
-    ASSERT_TRUE(waitForNoteBy(a, [](const datafile::HeldNote& n) { return n.logsMovedOut; }));
-    const QStringList held = foldersIn(path("data"), "Stock.db-held-*");
-    ASSERT_EQ(held.size(), 1);
-    const QString heldOut = path("data/" + held.first());
+    const QString heldOut = logsHeldOutBy(a);
+    if (HasFailure()) return;
 
     // Another program makes its own log at the path first; then the owner moves the copy's
     // own file back into data/: its -wal cannot come back beside it.
