@@ -537,13 +537,13 @@ const QString& emptyFileReason()
 
 // Closes an open connection. The log of a file moved away is written into that file and
 // emptied first (the next open at the path would apply its pages to another file), unless
-// the close is set to make no checkpoint: another file's log was written over it. SQLite's
-// close would delete the log by its name, maybe another file's: kept (core/datafile/datafilewatch removes ours).
+// another file's log was written over it (datafile::closeLeavesLog). SQLite's close would
+// delete the log by its name, maybe another file's: kept (core/datafile/datafilewatch removes ours).
 void closeOpen(QSqlDatabase& d)
 {
     if (!d.isOpen()) return;
     forgetBusyHandler(d);
-    if (sqlite3* h = handleOf(d); h && hasMoved(d) && !datafile::closesWithoutCheckpoint(h)) {
+    if (sqlite3* h = handleOf(d); h && hasMoved(d) && !datafile::closeLeavesLog(h)) {
         int keep = 1;
         sqlite3_busy_timeout(h, 5000);  // a short wait for a reader
         sqlite3_exec(h, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);

@@ -265,13 +265,11 @@ protected:
         writeFileBytes(file + "-wal", otherLog);
         ASSERT_TRUE(datafile::identityAt(file + "-wal") == ownWal) << "the -wal is another file now";
     }
-    // As the let-go does: asked, its connection closed (with no checkpoint where the log
-    // was written over), the release.
+    // As the let-go does: asked, its connection closed (the close itself makes no
+    // checkpoint where the log was written over), the release.
     void letGo() const
     {
-        const bool overwritten = datafile::heldLogOverwritten();
-        EXPECT_TRUE(overwritten);
-        if (overwritten) datafile::closeWithoutCheckpoint(QSqlDatabase::database("held", false));
+        EXPECT_TRUE(datafile::heldLogOverwritten());
         db::closeConnection("held");
         datafile::releaseDataFile();
     }

@@ -47,8 +47,6 @@ protected:
         for (const char* name : {"held", "other"}) {
             {
                 QSqlDatabase c = QSqlDatabase::database(name, false);
-                // Its log may be another database's now: nothing of it goes into the file.
-                if (c.isOpen()) datafile::closeWithoutCheckpoint(c);
                 c.close();
             }
             QSqlDatabase::removeDatabase(name);

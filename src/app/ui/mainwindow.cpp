@@ -9,7 +9,6 @@
 #include "core/clock.h"
 #include "core/datafile/datafilewatch.h"
 #include "core/datafile/datafilewords.h"
-#include "core/datafile/openlogs.h"
 #include "core/db.h"
 #include "core/globals.h"
 #include "core/text.h"
@@ -184,11 +183,9 @@ void frmMdiMain::letGo()
             said.notCopied = copy.failure.description;
         }
     }
-    // The close writes the log into the file it belongs to and empties it; the guard on
-    // the file now at the path keeps every other opener out until then. Where another
-    // file's log was written over it, that log is the other file's: the close leaves it as
-    // it is and writes none of it into the file held.
-    if (said.logOverwritten) datafile::closeWithoutCheckpoint(g_cnnMain);
+    // The close writes the log into the file it belongs to and empties it (unless another
+    // file's log was written over it: db's close leaves that one as it is); the guard on
+    // the file now at the path keeps every other opener out until then.
     app::closeMainConnection();
     // Logs held out of the path that the close wrote into the file are removed with their folder.
     said.logsWrittenIn = !said.logsKeptAt.isEmpty() && !QFileInfo::exists(said.logsKeptAt);

@@ -587,6 +587,14 @@ bool heldLogOverwritten()
     return h.watch->logOverwritten;
 }
 
+bool closeLeavesLog(sqlite3* h)
+{
+    const char* path = h ? sqlite3_db_filename(h, "main") : nullptr;
+    if (!path || !*path || heldLogsPath() != path || !heldLogOverwritten()) return false;
+    sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return true;
+}
+
 QString heldFileNowAt()
 {
     const Held& h = held();

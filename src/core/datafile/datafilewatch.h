@@ -111,8 +111,14 @@ bool heldFileStillOnDisk();
 bool heldFileUnguarded();
 // The held file's -wal at the path no longer holds what this connection wrote there (its
 // header's salts are not those of the connection's own wal-index): another file's log was
-// written into that very file. The close then makes no checkpoint and leaves that -wal.
+// written into that very file. Once found, for as long as the file is held.
 bool heldLogOverwritten();
+// Whether the close of `h` must leave the log at the path as it is: `h` has the held data
+// file open and its -wal was written over (heldLogOverwritten). The close is then set to
+// make no checkpoint, so that nothing of that log goes into the file held, and SQLite
+// neither empties nor removes it. Asked by the close itself, so a log written over at any
+// moment before it counts.
+bool closeLeavesLog(sqlite3* h);
 // Where the held file's logs are kept when the file came back to the path but they could
 // not come back beside it (`why`: the reason, in words); "" otherwise.
 QString heldLogsKeptAt(QString* why);

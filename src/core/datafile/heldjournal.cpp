@@ -12,9 +12,9 @@ namespace datafile {
 
 namespace {
 
-// One data file is held at a time: the journal last seen at its path while it was there.
+// One data file is held at a time (heldLogsPath): the journal last seen at its path while
+// it was there.
 std::mutex g_mutex;
-std::string g_path;
 SeenJournal g_seen;
 
 }  // namespace
@@ -42,14 +42,12 @@ void noteJournalInPlace(const std::string& path, const SeenJournal& seen)
 {
     const bool own = ownSaveUnderWay(path + "-journal");
     const std::lock_guard<std::mutex> lock(g_mutex);
-    g_path = path;
     g_seen = own ? SeenJournal{} : seen;
 }
 
 void forgetJournalInPlace()
 {
     const std::lock_guard<std::mutex> lock(g_mutex);
-    g_path.clear();
     g_seen = {};
 }
 
@@ -58,9 +56,9 @@ SeenJournal heldFilesJournalAt(const std::string& path)
     SeenJournal noted;
     {
         const std::lock_guard<std::mutex> lock(g_mutex);
-        if (g_path != path || !g_seen.file.exists) return {};
         noted = g_seen;
     }
+    if (!noted.file.exists || heldLogsPath() != path) return {};
     const SeenJournal now = journalAt(path);
     // A header read in place that differs now is another save's journal in the same file.
     const bool same = now.file == noted.file && (noted.stamp.kind == LogStamp::None || now.stamp == noted.stamp);

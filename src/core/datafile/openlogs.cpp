@@ -6,14 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QSqlDriver>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -330,19 +328,6 @@ bool logOverwritten(const OwnLogs& own)
     char header[kHeaderSize];
     return pread(own.wal, header, sizeof header, 0) < ssize_t(sizeof header)
            || std::memcmp(header + kLogSaltsAt, index + kIndexSaltsAt, kSaltsSize) != 0;
-}
-
-void closeWithoutCheckpoint(const QSqlDatabase& db)
-{
-    const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return;
-    sqlite3_db_config(*static_cast<sqlite3* const*>(v.data()), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-}
-
-bool closesWithoutCheckpoint(sqlite3* h)
-{
-    int set = 0;
-    return h && sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, -1, &set) == SQLITE_OK && set != 0;
 }
 
 QVector<qint64> processesWithForeignLog(const QString& file)

@@ -69,12 +69,6 @@ LogStamp stampThrough(int fd, LogStamp::Kind kind);
 // stampThrough reads.
 bool logOverwritten(const OwnLogs& own);
 
-// The close of the connection `db` makes no checkpoint: none of the pages of a -wal another
-// file's log was written over go into the file it holds, and that -wal is neither emptied
-// nor removed. closesWithoutCheckpoint: whether the close of `h` is set so.
-void closeWithoutCheckpoint(const QSqlDatabase& db);
-bool closesWithoutCheckpoint(sqlite3* h);
-
 // The running programs of this computer (those whose open files this user may read),
 // other than this one, that have a log at `file`'s path open (its -shm, which every
 // SQLite connection in WAL keeps open, or its -journal) but not the file now there:
