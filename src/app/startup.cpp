@@ -8,6 +8,7 @@
 #include "core/companyoptions.h"
 #include "core/datafile/datafilewatch.h"
 #include "core/datafile/foreignlogs.h"
+#include "core/datafile/letgonotes.h"
 #include "core/datafile/datafilewords.h"
 #include "core/db.h"
 #include "core/globals.h"
@@ -114,7 +115,7 @@ void resetProgramValues()
     resetSettings();
 }
 
-StepResult openMainConnection(const QString& file)
+StepResult openMainConnection(const QString& file, const AskGoOn& askGoOn)
 {
     closeMainConnection();
     g_strDataFile = file;
@@ -126,9 +127,24 @@ StepResult openMainConnection(const QString& file)
     // Not retried: the other copy lets go of its file only once its long task has ended.
     const datafile::BeforeOpening found = datafile::lookBeforeOpening(file);
     if (!found.refused.isEmpty()) return StepResult::failure(kErrHeldBeforeMove, found.refused);
+    QString notice = found.notice;
+    // After the look: a log it set aside is another file's, and the file's own rows are read.
+    if (askGoOn) {
+        const datafile::TookThePlace place = datafile::letGoOfAnotherFile(file);
+        if (!place.question.isEmpty()) {
+            const bool goOn = askGoOn(notice, place.question);
+            notice.clear();
+            if (!goOn) {
+                StepResult closed;
+                closed.closedByUser = true;
+                return closed;
+            }
+            datafile::goOnWithFileNowThere(file, place);
+        }
+    }
     const auto failed = [&](const QString& description, qint32 number = db::kErrGeneral) {
         StepResult r = StepResult::failure(number, datafile::cannotOpenWords(file, description));
-        r.notice = found.notice;
+        r.notice = notice;
         return r;
     };
     QSqlDatabase d;
@@ -156,17 +172,17 @@ StepResult openMainConnection(const QString& file)
     g_cnnMain = d;
     datafile::holdDataFile(d);
     StepResult opened;
-    opened.notice = found.notice;
+    opened.notice = notice;
     return opened;
 }
 
-void closeMainConnection()
+datafile::Released closeMainConnection()
 {
     g_cnnMain = QSqlDatabase();
     if (QSqlDatabase::contains(kMainConnection)) db::closeConnection(kMainConnection);
     // Only once the connection is closed (a file moved away has its log written into it
     // by then): until then a start beside it is refused.
-    datafile::releaseDataFile();
+    return datafile::releaseDataFile();
 }
 
 QString missingDataFileWords(const QString& file)

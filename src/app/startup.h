@@ -3,6 +3,7 @@
 // company record, the branch edition, the fixed working period and the status texts.
 // The order of the steps and the windows between them are in ui/startup.
 #include "admin/companystore.h"
+#include "core/datafile/datafilewatch.h"
 #include "core/failure.h"
 
 #include <QDate>
@@ -29,6 +30,9 @@ struct StepResult {
     // What the user reads whatever the outcome: the start set aside a log at the data
     // file's path that was another file's (datafile::lookBeforeOpening); "" for none.
     QString notice;
+    // The user closed the program at the start's question (openMainConnection's `askGoOn`):
+    // nothing was opened.
+    bool closedByUser = false;
     static StepResult failure(qint32 number, const QString& description) { return {false, number, description}; }
 };
 
@@ -72,8 +76,15 @@ void resetProgramValues();
 // file moved or replaced away from `file`'s path is refused in words; a log another file
 // left there is set aside, said in the notice. The open file is noted and watched
 // (core/datafile/datafilewatch) until closeMainConnection.
-StepResult openMainConnection(const QString& file);
-void closeMainConnection();
+// Then, where a copy of the program let go of another file that was at this path
+// (datafile::letGoOfAnotherFile), `askGoOn` shows the notice (if any) and asks the question
+// before anything opens the file: false closes the program (closedByUser), true goes on with
+// the file now there, and no start asks again. Without `askGoOn` nothing is asked.
+using AskGoOn = std::function<bool(const QString& notice, const QString& question)>;
+StepResult openMainConnection(const QString& file, const AskGoOn& askGoOn = {});
+// Closes g_cnnMain and lets go of its data file (datafile::releaseDataFile): what the
+// release found of a file moved away.
+datafile::Released closeMainConnection();
 
 // What a start says before it asks for a new data file where there is none at `file`
 // but Backup/ holds a whole backup of it: the newest and how to put it back, or the file

@@ -132,8 +132,10 @@ TEST_P(HalfSaveTest, TheJournalTakesTheHalfSaveOutOfTheFileItWasMadeInAndNoOther
     }
 
     // The next start opens the file put back with its own rows; after a kill it first sets
-    // the journal aside, known for the moved file's by the copy's mark.
+    // the journal aside, known for the moved file's by the copy's mark. After the let-go it
+    // asks first whether the shop goes on with the file put back, not the one let go of.
     Copy b(dir.path());
+    b.answerTheQuestion("yes");
     ASSERT_FALSE(b.waitFor("running").isEmpty()) << b.errors().toStdString() << b.messages.join(" / ").toStdString();
     EXPECT_EQ(b.run("items"), "ITEM 7");
     b.send("exit");
@@ -141,7 +143,9 @@ TEST_P(HalfSaveTest, TheJournalTakesTheHalfSaveOutOfTheFileItWasMadeInAndNoOther
     const QStringList said = saidBesides(b.messages);
     const QStringList aside = foldersIn(path("data"), "Stock.db-set-aside-*");
     if (after == After::MovedCopyLetsGo) {
-        EXPECT_EQ(said, QStringList());
+        ASSERT_EQ(said.size(), 1) << said.join(" / ").toStdString();
+        EXPECT_TRUE(tookThePlace(said.first())) << said.first().toStdString();
+        EXPECT_TRUE(said.first().contains("-moved.db")) << said.first().toStdString();
         EXPECT_EQ(aside, QStringList());
     } else {
         ASSERT_EQ(said.size(), 1) << said.join(" / ").toStdString();

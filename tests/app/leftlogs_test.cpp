@@ -20,6 +20,7 @@ using namespace programcopy;
 QStringList messagesOfAStart(const QString& folder, Copy::User user = Copy::User::Test)
 {
     Copy b(folder, user);
+    b.answerTheQuestion("yes");
     const bool running = !b.waitFor("running").isEmpty();
     EXPECT_TRUE(running) << b.errors().toStdString() << b.messages.join(" / ").toStdString();
     if (!running) return b.messages;
@@ -483,13 +484,17 @@ TEST_P(SyncWithItsOwnLogTest, TheNextStartOpensTheFilePutBackWithItsOwnRowsAndNo
         EXPECT_TRUE(fileBytes(file + "-wal") == syncedWal);
     }
 
+    // What the let-go saved (ABRAND) is not in the synced file: the start asks first, once, whether
+    // the shop goes on with that file; a copy killed before its let-go noted none.
     Copy b(dir.path());
+    b.answerTheQuestion("yes");
     ASSERT_FALSE(b.waitFor("running").isEmpty()) << b.errors().toStdString() << b.messages.join(" / ").toStdString();
     EXPECT_EQ(b.run("items"), "ITEM 7,SYNCED");
     EXPECT_EQ(b.run("item BBRAND"), "21");
     b.send("exit");
     EXPECT_EQ(b.exitStatus(), 0);
-    EXPECT_TRUE(b.messages.isEmpty()) << b.messages.join(" / ").toStdString();
+    ASSERT_EQ(b.messages.size(), c.then == Then::LetsGo ? 1 : 0) << b.messages.join(" / ").toStdString();
+    if (c.then == Then::LetsGo) EXPECT_TRUE(tookThePlace(b.messages.first())) << b.messages.first().toStdString();
     EXPECT_TRUE(foldersIn(path("data"), "Stock.db-set-aside-*").isEmpty());
     EXPECT_EQ(items(file), "ITEM 7,SYNCED,BBRAND");
     EXPECT_EQ(pragmaOn(file, "integrity_check"), "ok");
@@ -612,14 +617,19 @@ TEST_P(DataFolderReplacedTest, TheCopyLetsGoAndTheFolderPutInPlaceKeepsItsOwnRow
     a.send("ok");
     EXPECT_EQ(a.exitStatus(), 0) << a.errors().toStdString();
 
-    // Nothing of the copy's is in the folder now in place; what it saved is in its copy.
-    EXPECT_EQ(QDir(path("data")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"Stock.db"});
+    // Nothing of the copy's is in the folder now in place but the turn file with its let-go's
+    // note; what it saved is in its copy, which the next start names, once.
+    EXPECT_EQ(QDir(path("data")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{"Stock.db", "Stock.db-turns"}));
     const QStringList moved = QDir(path("Backup")).entryList({"*-moved.db"}, QDir::Files);
     ASSERT_EQ(moved.size(), 1);
     EXPECT_EQ(items(path("Backup/" + moved.first())), "ITEM 7,ABRAND");
     if (!c.deleted) EXPECT_EQ(items(path("data-old/Stock.db")), "ITEM 7,ABRAND");
     const QStringList messages = messagesOfAStart(dir.path());
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(" / ").toStdString();
+    ASSERT_EQ(messages.size(), 1) << messages.join(" / ").toStdString();
+    EXPECT_TRUE(tookThePlace(messages.first()) && messages.first().contains(path("Backup/" + moved.first())))
+        << messages.first().toStdString();
+    EXPECT_TRUE(messagesOfAStart(dir.path()).isEmpty());
     EXPECT_EQ(pragmaOn(file, "integrity_check"), "ok");
 }
 

@@ -43,9 +43,13 @@ const char kMidSaveRows[] = "SELECT COUNT(*) FROM MItemMaster WHERE Code >= 1000
 
 // A start on `folder` that runs and says nothing (but the question of a backup's name
 // taken in the same second), then exits: what it answered to each of `commands`, in turn.
-QStringList startSaysNothing(const QString& folder, const QStringList& commands, Copy::User user = Copy::User::Test)
+// Given `asksFirst`, it first asks once whether the shop goes on with the file at the path,
+// which took the place of one a copy let go of (tookThePlace), and goes on.
+QStringList startSaysNothing(const QString& folder, const QStringList& commands, Copy::User user = Copy::User::Test,
+                             bool asksFirst = false)
 {
     Copy next(folder, user);
+    next.answerTheQuestion("yes");
     if (next.waitFor("running").isEmpty()) {
         ADD_FAILURE() << "the start did not run: " << next.errors().toStdString() << next.messages.join(" / ").toStdString();
         return {};
@@ -54,7 +58,12 @@ QStringList startSaysNothing(const QString& folder, const QStringList& commands,
     for (const QString& command : commands) answers << next.run(command);
     next.send("exit");
     EXPECT_EQ(next.exitStatus(), 0);
-    EXPECT_EQ(saidBesides(next.messages), QStringList());
+    QStringList said = saidBesides(next.messages);
+    if (asksFirst) {
+        EXPECT_TRUE(!said.isEmpty() && tookThePlace(said.first())) << said.join(" / ").toStdString();
+        if (!said.isEmpty()) said.removeFirst();
+    }
+    EXPECT_EQ(said, QStringList());
     return answers;
 }
 
@@ -269,7 +278,9 @@ TEST_P(LogWrittenOverTest, TheFileCopiedInKeepsTheRowsOfItsLogAndTheHeldFileStay
     EXPECT_EQ(pragmaOn(path("elsewhere/Stock.db"), "integrity_check"), "ok");
     EXPECT_EQ(items(path("elsewhere/Stock.db")), heldItems);
 
-    EXPECT_EQ(startSaysNothing(dir.path(), {"items"}), QStringList{"ITEM 7,YROW1,YROW2"});
+    // What the copy saved is not in the file copied in: the start asks first, after a let-go.
+    EXPECT_EQ(startSaysNothing(dir.path(), {"items"}, Copy::User::Test, c.then == Then::LetsGo),
+              QStringList{"ITEM 7,YROW1,YROW2"});
     EXPECT_TRUE(foldersIn(path("data"), "Stock.db-set-aside-*").isEmpty());
     EXPECT_EQ(itemsAsPythonReadsThem(file), "ITEM 7,YROW1,YROW2");
     EXPECT_EQ(pragmaOn(file, "integrity_check"), "ok");
@@ -577,7 +588,8 @@ TEST_P(BusyBesideALinkTest, AStartIsRefusedUntilTheCopyLetsGoThenOpensTheFilePut
     a.send("ok");
     EXPECT_EQ(a.exitStatus(), 0);
     EXPECT_EQ(items(path("elsewhere/Stock.db")), "ITEM 7,ABRAND");
-    EXPECT_EQ(startSaysNothing(dir.path(), {"items"}), QStringList{"ITEM 7"});
+    // The backup put back lacks ABRAND: the start asks first whether the shop goes on with it.
+    EXPECT_EQ(startSaysNothing(dir.path(), {"items"}, Copy::User::Test, true), QStringList{"ITEM 7"});
     EXPECT_EQ(items(real), "ITEM 7");
 }
 

@@ -2,6 +2,7 @@
 // under them, as an owner putting a backup back might do. Each copy is a process of its
 // own (tests/app/programcopy.h).
 #include "programcopy.h"
+#include "programfolder.h"
 
 namespace {
 
@@ -75,9 +76,14 @@ TEST_P(MovedCopiesTest, ACopyLeftWaitingLetsGoAtOnceAndTheFileInItsPlaceKeepsOnl
     EXPECT_EQ(pragmaOn(file, "integrity_check"), "ok");
     EXPECT_EQ(items(path("elsewhere/Stock.db")), "ITEM 7,ABRAND");
 
-    // A second copy starts on it while the first still shows its box, and keeps its saves.
+    // A second copy starts on it while the first still shows its box, and keeps its saves,
+    // once it is told that the file now there is not the one let go of, and goes on with it.
     Copy b(dir.path());
+    b.answerTheQuestion("yes");
     ASSERT_FALSE(b.waitFor("running").isEmpty()) << b.errors().toStdString();
+    ASSERT_EQ(b.messages.size(), 1) << b.messages.join(" / ").toStdString();
+    EXPECT_TRUE(tookThePlace(b.messages.first()) && b.messages.first().contains(path("Backup/" + backups.last())))
+        << b.messages.first().toStdString();
     EXPECT_EQ(b.run("item BBRAND"), "8");
     EXPECT_EQ(b.run("items"), "ITEM 7,BBRAND");
     EXPECT_EQ(b.run("bill"), "1");
@@ -90,7 +96,7 @@ TEST_P(MovedCopiesTest, ACopyLeftWaitingLetsGoAtOnceAndTheFileInItsPlaceKeepsOnl
     EXPECT_EQ(b.run("items"), "ITEM 7,BBRAND");
     b.send("exit");
     EXPECT_EQ(b.exitStatus(), 0);
-    EXPECT_TRUE(b.messages.isEmpty()) << b.messages.join(" / ").toStdString();
+    EXPECT_EQ(b.messages.size(), 1) << b.messages.join(" / ").toStdString();
     EXPECT_EQ(items(file), "ITEM 7,BBRAND");
     EXPECT_EQ(valueOn(file, "SELECT COUNT(*) FROM SalesMain"), "1");
     EXPECT_EQ(pragmaOn(file, "integrity_check"), "ok");
@@ -172,9 +178,14 @@ TEST_P(BusyCopyTest, NothingOpensTheFileInPlaceWithItsLogAndAStartIsRefusedUntil
     EXPECT_EQ(readAsAnotherProgram(file, "PRAGMA integrity_check"), "ok");
     EXPECT_EQ(items(path("elsewhere/Stock.db")), "ITEM 7,ABRAND");
 
-    // A copy started then keeps its saves, whatever the first copy's close does.
+    // A copy started then keeps its saves, whatever the first copy's close does, once it was
+    // told that the file in place is not the one let go of (also where the sync replaced or
+    // deleted the turn file), and goes on with it.
     Copy b(dir.path());
+    b.answerTheQuestion("yes");
     ASSERT_FALSE(b.waitFor("running").isEmpty()) << b.errors().toStdString();
+    ASSERT_EQ(b.messages.size(), 1) << b.messages.join(" / ").toStdString();
+    EXPECT_TRUE(tookThePlace(b.messages.first())) << b.messages.first().toStdString();
     EXPECT_EQ(b.run("item BBRAND"), "8");
     EXPECT_EQ(b.run("bill"), "1");
     a.send("ok");
@@ -182,7 +193,7 @@ TEST_P(BusyCopyTest, NothingOpensTheFileInPlaceWithItsLogAndAStartIsRefusedUntil
     EXPECT_EQ(b.run("bill"), "2");
     b.send("exit");
     EXPECT_EQ(b.exitStatus(), 0);
-    EXPECT_TRUE(b.messages.isEmpty()) << b.messages.join(" / ").toStdString();
+    EXPECT_EQ(b.messages.size(), 1) << b.messages.join(" / ").toStdString();
     EXPECT_EQ(items(file), "ITEM 7,BBRAND");
     EXPECT_EQ(valueOn(file, "SELECT group_concat(Name) FROM (SELECT Name FROM SalesMain ORDER BY Code)"), "1,2");
     EXPECT_EQ(pragmaOn(file, "integrity_check"), "ok");
@@ -422,15 +433,38 @@ TEST_P(LetGoKeepsTest, WhatItsCopySavedIsWhereItsMessageSaysAndNoBackupOfThePutB
     else
         EXPECT_TRUE(said.contains("is now " + path("elsewhere/Stock.db"))) << said.toStdString();
 
-    // A start then works on the file put back, with its own rows; its close's backup is
-    // the newest, as every close's is.
+    // A start then asks whether the shop goes on with the file put back, which lacks what the
+    // copy saved, and names the copy that holds it. No, its default, closes the program and
+    // opens nothing, so no close's backup of the file put back passes for the newest.
+    for (int start = 1; start <= 2; ++start) {
+        Copy no(dir.path());
+        EXPECT_EQ(no.exitStatus(), 0) << no.errors().toStdString();
+        ASSERT_EQ(no.messages.size(), 1) << no.messages.join(" / ").toStdString();
+        const QString asked = no.messages.first();
+        EXPECT_TRUE(asked.startsWith("The data file " + file + " took the place of the one the program was working on. On "))
+            << asked.toStdString();
+        EXPECT_TRUE(asked.contains("It copied that file, with everything saved into it, to " + copy + "."))
+            << asked.toStdString();
+        EXPECT_TRUE(asked.contains("|To go on with that file's bills, answer No: the program closes. Then put " + copy
+                                   + " back in place of the data file"))
+            << asked.toStdString();
+        EXPECT_EQ(backupsIn(dir.path()), backups) << "start " << start;
+    }
+    // Yes works on the file put back, with its own rows; its close's backup is the newest, as
+    // every close's is, and no start asks again.
     Copy b(dir.path());
+    b.answerTheQuestion("yes");
     ASSERT_FALSE(b.waitFor("running").isEmpty()) << b.errors().toStdString();
     EXPECT_EQ(b.run("items"), "ITEM 7");
     b.send("exit");
     EXPECT_EQ(b.exitStatus(), 0);
-    EXPECT_TRUE(b.messages.isEmpty()) << b.messages.join(" / ").toStdString();
+    EXPECT_EQ(b.messages.size(), 1) << b.messages.join(" / ").toStdString();
     EXPECT_EQ(backupsIn(dir.path()).size(), 3);
+    Copy next(dir.path());
+    ASSERT_FALSE(next.waitFor("running").isEmpty()) << next.errors().toStdString();
+    next.send("exit");
+    EXPECT_EQ(next.exitStatus(), 0);
+    EXPECT_EQ(saidBesides(next.messages), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Journals, LetGoKeepsTest,

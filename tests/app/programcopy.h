@@ -170,10 +170,13 @@ inline void runProgramCopyWhenAsked()
         QSettings::setPath(format, QSettings::UserScope, folder + "/settings");
     Clock::useSystem();
     Input input;
-    // A message box shows until the test answers it (any line): the program waits as for a clerk.
+    // A message box shows until the test answers it: the program waits as for a clerk. "yes"
+    // and "no" answer a question so; any other line gives the box's default answer.
     setMessageSink([&input](const MessageRequest& r) {
         say("message " + r.text);
-        input.line(true);
+        const std::string answer = input.line(true);
+        if (r.buttons == MsgButtons::YesNo && (answer == "yes" || answer == "no"))
+            return answer == "yes" ? MsgAnswer::Yes : MsgAnswer::No;
         return r.defaultAnswer;
     });
 
@@ -245,6 +248,13 @@ inline QStringList asAnotherProgram(const QString& f, const QStringList& stateme
     return read;
 }
 
+
+// The question a start asks where the file at the data file's path took the place of one a
+// copy of the program let go of.
+inline bool tookThePlace(const QString& said)
+{
+    return said.contains(" took the place of the one the program was working on.");
+}
 
 // A copy of the program started in `folder`; what it says is read a line at a time.
 class Copy {
@@ -332,7 +342,7 @@ public:
                 const QString said = line.mid(int(std::strlen(kPrefix)));
                 if (said.startsWith("message ")) {
                     messages << said.mid(8);
-                    if (!whats.contains("message")) send("ok");
+                    if (!whats.contains("message")) send(tookThePlace(said) ? m_question : QStringLiteral("ok"));
                 }
                 if (said.startsWith("exit ")) m_exitSaid = said;
                 for (const QString& what : whats)
@@ -352,6 +362,9 @@ public:
         return done.section(u' ', 2);
     }
     void send(const QString& line) { m_process.write((line + u'\n').toUtf8()); }
+    // How the copy answers the start's question of a file that took the place of one let go
+    // of (tookThePlace): "yes" goes on with the file now there; else the default, No, closes.
+    void answerTheQuestion(const QString& answer) { m_question = answer; }
     // The exit status once the copy has ended, -1 when it does not end in time.
     int exitStatus()
     {
@@ -377,6 +390,7 @@ public:
 private:
     QProcess m_process;
     QString m_exitSaid;  // the copy's "exit N" line, once read
+    QString m_question = QStringLiteral("ok");
     // For a copy run as nobody: the test program by a descriptor, and its arguments and
     // environment made ready before the fork.
     int m_program = -1;

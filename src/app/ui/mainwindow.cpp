@@ -1,6 +1,7 @@
 #include "app/ui/mainwindow.h"
 
 #include "app/backup.h"
+#include "app/letgo.h"
 #include "app/menus.h"
 #include "app/startup.h"
 #include "app/ui/backupnotice.h"
@@ -166,29 +167,11 @@ void frmMdiMain::letGo()
     m_letGo = true;
     m_lettingGo = true;
     datafile::LetGo said;
-    // Asked while the file is still held: once let go, nothing here reaches it.
-    said.nowAt = datafile::heldFileNowAt();
-    said.stillOnDisk = datafile::heldFileStillOnDisk();
-    said.unguarded = datafile::heldFileUnguarded();
-    said.logsKeptAt = datafile::heldLogsKeptAt(&said.logsKeptWhy);
-    said.logOverwritten = datafile::heldLogOverwritten();
     {
         const std::unique_ptr<QWidget> notice = app::showBackupNotice();
         QCoreApplication::processEvents();
-        const app::BackupResult copy = app::backUpHeldFile(g_cnnMain, g_strDataFile, said.logOverwritten);
-        if (copy.outcome == app::BackupOutcome::Copied) {
-            said.copy = copy.copy;
-            said.copyDamaged = copy.damaged;
-        } else {
-            said.notCopied = copy.failure.description;
-        }
+        said = app::letGoOfHeldFile(g_strDataFile);
     }
-    // The close writes the log into the file it belongs to and empties it (unless another
-    // file's log was written over it: db's close leaves that one as it is); the guard on
-    // the file now at the path keeps every other opener out until then.
-    app::closeMainConnection();
-    // Logs held out of the path that the close wrote into the file are removed with their folder.
-    said.logsWrittenIn = !said.logsKeptAt.isEmpty() && !QFileInfo::exists(said.logsKeptAt);
     datafile::noteLetGo(true);
     said.nothingInPlace = !QFileInfo::exists(g_strDataFile);
     said.refused = m_refusedTask;

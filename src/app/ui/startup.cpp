@@ -96,6 +96,14 @@ DataFileMade makeDataFileWhenMissing(const StartupHooks& hooks)
     return DataFileMade::Ready;
 }
 
+// The start's question where the file at the path took the place of one a copy let go of:
+// the notice of the look before it first, then the question, No the answer a stray Enter gives.
+bool askGoOnWithFileNowThere(const QString& notice, const QString& question)
+{
+    if (!notice.isEmpty()) msgBox(notice, MsgButtons::Ok, MsgIcon::Exclamation);
+    return msgBox(question, MsgButtons::YesNo, MsgIcon::Exclamation, QString(), MsgAnswer::No) == MsgAnswer::Yes;
+}
+
 StepResult chooseOrganisationFile(const StartupHooks& hooks, bool* cancelled)
 {
     *cancelled = false;
@@ -108,7 +116,9 @@ StepResult chooseOrganisationFile(const StartupHooks& hooks, bool* cancelled)
     }
     const QString file = organisationDataFile(g_strOrganisationCode);
     if (file == g_strDataFile) return {};
-    return retried([&]() { return openMainConnection(file); });
+    StepResult opened = retried([&]() { return openMainConnection(file, askGoOnWithFileNowThere); });
+    *cancelled = opened.closedByUser;
+    return opened;
 }
 
 // A file holding two in-use versions of one number opens all the same, without the
@@ -158,7 +168,8 @@ StartupResult runStartup(frmMdiMain& main, const StartupHooks& hooks)
         main.shutDown();
         return StartupResult::Failed;
     }
-    StepResult r = retried([]() { return openMainConnection(defaultDataFile()); });
+    StepResult r = retried([]() { return openMainConnection(defaultDataFile(), askGoOnWithFileNowThere); });
+    if (r.closedByUser) return ended();
     if (!r.ok) return failed(r);
     // 5.
     g_dtToday = Clock::today();

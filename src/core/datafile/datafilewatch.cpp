@@ -1,6 +1,7 @@
 #include "core/datafile/datafilewatch.h"
 
 #include "core/busyturns.h"
+#include "core/clock.h"
 #include "core/db.h"
 #include "core/datafile/fileguard.h"
 #include "core/datafile/heldjournal.h"
@@ -496,11 +497,12 @@ void holdDataFile(const QSqlDatabase& db)
     h.thread = std::thread(watchLoop, h.watch);
 }
 
-void releaseDataFile()
+Released releaseDataFile()
 {
     Held& h = held();
-    if (h.file.isEmpty()) return;
+    if (h.file.isEmpty()) return {};
     Watch& w = *h.watch;
+    Released released;
     // The watch ends first, so that it changes nothing anew; its guard is kept until the
     // log is removed. A look asks `stop` under `act` before every step that changes
     // anything, and takes back what it made for a step it then does not take: once the
@@ -535,6 +537,7 @@ void releaseDataFile()
             removeEmptyLogs(h.logs, own, guard.kind == GuardKind::Write && guard.file == now);
             logLeft = claimedLogAt(w.marked, h.logs);
         }
+        released = {w.logOverwritten, logLeft};
         if (h.slot >= 0) releaseSlot(h.turnFd, h.slot, logLeft);
         guard.release();
         noteHeld(std::string(), std::string(), FileIdentity{});
@@ -549,6 +552,7 @@ void releaseDataFile()
     if (h.thread.joinable()) h.thread.join();
     if (h.pathFd >= 0) ::close(h.pathFd);
     h = Held();
+    return released;
 }
 
 QString heldDataFile() { return held().file; }
@@ -609,6 +613,26 @@ QString heldFileNowAt()
     if (now.endsWith(deleted)) now.chop(deleted.size());
     if (!now.isEmpty() && identityAt(now) == h.identity) return now;
     return otherNameOf(h.identity, {now.isEmpty() ? h.file : now, h.file});
+}
+
+bool noteLetGoCopy(LetGoNote note)
+{
+    const Held& h = held();
+    if (h.file.isEmpty()) return false;
+    note.file = h.identity;
+    note.at = Clock::now();
+    // Into the turn file the later starts read: the one now beside the path, also where a sync
+    // replaced or deleted the one this program has held since its start. A descriptor of
+    // another turn file than its own may be closed: this program holds no lock on that one.
+    const QByteArray turns = QFile::encodeName(h.logs + QStringLiteral("-turns"));
+    struct stat own = {}, there = {};
+    if (h.turnFd >= 0 && fstat(h.turnFd, &own) == 0 && ::stat(turns.constData(), &there) == 0
+        && identityOf(own) == identityOf(there))
+        return writeLetGoNoteAt(h.turnFd, note);
+    const int fd = ::open(turns.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const bool written = writeLetGoNoteAt(fd, note);
+    if (fd >= 0) ::close(fd);
+    return written;
 }
 
 QString heldLogsKeptAt(QString* why)

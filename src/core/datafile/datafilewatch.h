@@ -25,6 +25,8 @@ struct stat;
 
 namespace datafile {
 
+struct LetGoNote;
+
 // A file as the file system knows it; `exists` false where no file is at the path.
 struct FileIdentity {
     bool exists = false;
@@ -62,7 +64,16 @@ void holdDataFile(const QSqlDatabase& db);
 // is still held then), the guard and the watch end, and the note is cleared. A log it
 // marked as its file's and could not empty keeps the note, so that the next start knows
 // it for a log of another file; any other log at the path is the file there's own.
-void releaseDataFile();
+// What the release found of the file it let go of, once its connection had closed.
+struct Released {
+    // Another file's log was written over the held file's own -wal at some moment before the
+    // close (heldLogOverwritten): the close left it, and the file holds its last checkpoint.
+    bool logOverwritten = false;
+    // The held file had moved, and the log it marked as its own still lies at the path with
+    // what it held: the close could not write it into the file (another copy still holds it).
+    bool logLeft = false;
+};
+Released releaseDataFile();
 // The data file held, "" for none.
 QString heldDataFile();
 
@@ -119,6 +130,12 @@ bool heldLogOverwritten();
 // neither empties nor removes it. Asked by the close itself, so a log written over at any
 // moment before it counts.
 bool closeLeavesLog(sqlite3* h);
+// The program's copy of the held file, made as it lets go of it (`note.copy`, "" where none
+// could be made), noted in the turn file for every later start (core/datafile/letgonotes.h),
+// with the held file's identity and where it is now; this program's own process, computer
+// and time are filled in. False where nothing is held or it could not be written.
+bool noteLetGoCopy(LetGoNote note);
+
 // Where the held file's logs are kept when the file came back to the path but they could
 // not come back beside it (`why`: the reason, in words); "" otherwise.
 QString heldLogsKeptAt(QString* why);

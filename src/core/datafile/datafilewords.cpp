@@ -1,9 +1,11 @@
 #include "core/datafile/datafilewords.h"
 #include "core/datafile/openlogs.h"
+#include "core/datafile/turnnotes.h"
 
 #include "core/db.h"
 #include "core/globals.h"
 #include "core/paths.h"
+#include "core/text.h"
 
 #include <QDir>
 #include <QFile>
@@ -382,11 +384,16 @@ QString refusedTaskWords(const RefusedTask& task)
 }
 
 // Where the file the program had open is, as far as the let-go knows, and where its copy is.
-// Where another file's log was written over that file's own, that copy, as the file
-// itself, holds it only as its last checkpoint left it.
+// The file or its copy is said to hold everything saved only where that copy was made and
+// checked whole and nothing of the file's log was lost before the close. Where another
+// file's log was written over that file's own, the file holds only what its last checkpoint
+// left, and so does a copy made from it alone; a copy read through the log before it was
+// written over holds everything.
 QString heldFileWords(const LetGo& letGo)
 {
-    const QString with = letGo.logOverwritten ? QString() : QStringLiteral(", with everything saved into it,");
+    const bool copied = !letGo.copy.isEmpty() && !letGo.copyDamaged;
+    const bool everything = copied && !letGo.logOverwritten && !letGo.logLeft;
+    const QString with = everything ? QStringLiteral(", with everything saved into it,") : QString();
     QString held;
     if (!letGo.nowAt.isEmpty())
         held = QStringLiteral("The file it had open%1 is now %2.").arg(with, shownPath(letGo.nowAt));
@@ -397,12 +404,16 @@ QString heldFileWords(const LetGo& letGo)
     else
         held = QStringLiteral("No name reaches the file it had open any more (another file was put over it, or it was "
                               "deleted or moved to another disk).");
+    if (letGo.logLeft && !letGo.logOverwritten)
+        held += QStringLiteral(" The program could not write its log into it as it let go (another copy of the program "
+                               "still has that file open, and writes it in as it lets go).");
+    const bool copyHoldsAll = copied && (!letGo.logOverwritten || letGo.copiedBeforeOverwrite);
     if (!letGo.copy.isEmpty())
         held += (letGo.copyDamaged
                      ? QStringLiteral(" It was copied to %1; SQLite's integrity check finds faults in it, so the copy's "
                                       "name keeps it from passing for a whole backup.")
-                 : letGo.logOverwritten ? QStringLiteral(" It was copied to %1, the newest whole backup.")
-                                        : QStringLiteral(" Everything saved into it was copied to %1, the newest whole backup."))
+                 : copyHoldsAll ? QStringLiteral(" Everything saved into it was copied to %1, the newest whole backup.")
+                                : QStringLiteral(" It was copied to %1, the newest whole backup."))
                     .arg(shownPath(letGo.copy));
     else
         held += (letGo.nowAt.isEmpty() && !letGo.stillOnDisk
@@ -410,15 +421,22 @@ QString heldFileWords(const LetGo& letGo)
                                       "backup is lost when the program closes.")
                      : QStringLiteral(" It could not be copied into %1."))
                     .arg(shownPath(programPath(QStringLiteral("Backup"))));
-    if (letGo.logOverwritten)
+    if (letGo.logOverwritten && copyHoldsAll)
+        held += QStringLiteral(" After it was copied, another file's log was written over that file's own log beside the "
+                               "data file (a copy program that rewrites a file in place does that): what its log still "
+                               "held, the saves since the file's last checkpoint, is not in the file itself, which holds "
+                               "the file as that checkpoint left it, but it is in %1. Go on with that copy, not with the "
+                               "file. The file put in its place keeps that log as its own.")
+                    .arg(shownPath(letGo.copy));
+    else if (letGo.logOverwritten)
         held += QStringLiteral(" While it ran, another file's log was written over that file's own log beside the data "
                                "file (a copy program that rewrites a file in place does that): what its log still held "
                                "was overwritten, so what was saved since the file's last checkpoint is not in %1, which "
                                "%2 the file as its last checkpoint left it. Enter again what is missing from %3. The file "
                                "put in its place keeps that log as its own.")
-                    .arg(letGo.copy.isEmpty() ? QStringLiteral("that file") : QStringLiteral("that file nor in its copy"),
-                         letGo.copy.isEmpty() ? QStringLiteral("holds") : QStringLiteral("both hold"),
-                         letGo.copy.isEmpty() ? QStringLiteral("it") : QStringLiteral("them"));
+                    .arg(copied ? QStringLiteral("that file nor in its copy") : QStringLiteral("that file"),
+                         copied ? QStringLiteral("both hold") : QStringLiteral("holds"),
+                         copied ? QStringLiteral("them") : QStringLiteral("it"));
     return held;
 }
 
@@ -485,10 +503,12 @@ QString letGoWords(const QString& dataFile, const LetGo& letGo)
     held += u'\r'
         + (logsNotBack ? logsNotBackAdvice(dataFile, letGo)
                        : QStringLiteral("Close the program on every computer. To go on with the file this program had "
-                                        "open, put it (or its copy) in %1 as %2 (the README says how under \"A damaged "
-                                        "data file\"); else start the program again: the start then says what it finds "
-                                        "in the data file's place.")
-                             .arg(shownPath(file.absolutePath()), file.fileName()));
+                                        "open, put %3 in %1 as %2 (the README says how under \"A damaged data file\"); "
+                                        "else start the program again: the start then says what it finds in the data "
+                                        "file's place.")
+                             .arg(shownPath(file.absolutePath()), file.fileName(),
+                                  letGo.copiedBeforeOverwrite ? QStringLiteral("its copy (not the file itself)")
+                                                              : QStringLiteral("it (or its copy)")));
     const QString helper = logsNotBack
         ? QStringLiteral("the file held came back to the path; its logs did not come back from %1: %2")
               .arg(shownPath(letGo.logsKeptAt), letGo.logsKeptWhy)
@@ -498,6 +518,72 @@ QString letGoWords(const QString& dataFile, const LetGo& letGo)
                          "window holds unsaved can no longer be saved. The program closes now.\r")
         + refusedTaskWords(letGo.refused) + held + kHelperLine + helper
         + (letGo.notCopied.isEmpty() ? QString() : QStringLiteral("; not copied: ") + letGo.notCopied.trimmed());
+}
+
+namespace {
+
+// Where one let-go's copy of its file is, and what it holds of it.
+QString letGoCopyWords(const LetGoNote& n)
+{
+    const QString copy = shownPath(n.copy);
+    switch (n.holds) {
+    case CopyHolds::Everything:
+        return QStringLiteral("It copied that file, with everything saved into it, to %1.").arg(copy);
+    case CopyHolds::LastCheckpoint:
+        return QStringLiteral("It copied that file to %1 as the file's last checkpoint left it: another file's log had "
+                              "been written over that file's own, so what was saved into it after that checkpoint is in "
+                              "neither and is to be entered again.")
+            .arg(copy);
+    case CopyHolds::Damaged:
+        return QStringLiteral("It copied that file to %1, but SQLite's integrity check finds faults in that copy%2.")
+            .arg(copy, n.lastSeenAt.isEmpty() ? QString()
+                                              : QStringLiteral("; the file itself was then %1").arg(shownPath(n.lastSeenAt)));
+    case CopyHolds::NoCopy:
+        break;
+    }
+    return n.lastSeenAt.isEmpty()
+        ? QStringLiteral("It could not copy that file into Backup/, and no name of that file was found any more.")
+        : QStringLiteral("It could not copy that file into Backup/; the file was then %1.").arg(shownPath(n.lastSeenAt));
+}
+
+}  // namespace
+
+QString tookThePlaceWords(const QString& dataFile, const QVector<LetGoNote>& notes)
+{
+    if (notes.isEmpty()) return QString();
+    const QString folder = shownPath(QFileInfo(dataFile).absolutePath());
+    QString words = QStringLiteral("The data file %1 took the place of the one the program was working on.").arg(shownPath(dataFile));
+    QStringList helper;
+    for (const LetGoNote& n : notes) {
+        words += QStringLiteral(" On %1 at %2, a copy of the program %3 was working on the data file that was there then "
+                                "when that file was moved or replaced (by another program, a sync or a copy), and it let "
+                                "go of it. ")
+                     .arg(dateText(n.at.date()), n.at.time().toString(QStringLiteral("HH:mm:ss")),
+                          n.thisComputer ? QStringLiteral("on this computer")
+                                         : QStringLiteral("on the computer %1").arg(n.computer))
+            + letGoCopyWords(n);
+        helper << QStringLiteral("process %1 on %2 let go of the file of inode %3 on device %4; its copy: %5")
+                      .arg(n.process)
+                      .arg(n.computer)
+                      .arg(n.file.inode)
+                      .arg(n.file.device)
+                      .arg(n.copy.isEmpty() ? QStringLiteral("none") : n.copy);
+    }
+    // The newest let-go's copy holds the most.
+    const LetGoNote& newest = notes.last();
+    const bool copyToPutBack = newest.holds == CopyHolds::Everything || newest.holds == CopyHolds::LastCheckpoint;
+    const QString putBack = copyToPutBack ? shownPath(newest.copy) : QStringLiteral("that file");
+    words += QStringLiteral(" What was saved into that file is not in the file now in %1, and bill numbers it gave may be "
+                            "given again here.\r"
+                            "To go on with that file's bills, answer No: the program closes. Then put %2 back in place of "
+                            "the data file, as a backup is put back (the README says how under \"A damaged data file\"), "
+                            "and start the program again; what was saved into the file now in %1 since it took that "
+                            "place is then entered again.\r"
+                            "To go on with the file now in %1 instead, answer Yes: what only %2 holds is then entered "
+                            "again here. Every start asks this until one or the other is done.\r"
+                            "Go on with the file now in %1?")
+                 .arg(folder, putBack);
+    return words + kHelperLine + helper.join(QStringLiteral("; "));
 }
 
 QString cannotOpenWords(const QString& dataFile, const QString& description)

@@ -8,6 +8,7 @@
 #include "core/failure.h"
 
 #include <QString>
+#include <QVector>
 #include <functional>
 
 namespace datafile {
@@ -126,9 +127,16 @@ struct LetGo {
     QString notCopied;            // why no copy was made ("" when one was)
     RefusedTask refused;          // the long task refused by the move, if any
     // Another file's log was written into the held file's own -wal at the path (a copy
-    // program that rewrites a file in place): what that log still held of the held file
-    // is lost, and the copy holds the file as its last checkpoint left it.
+    // program that rewrites a file in place), at any moment before the close: what that log
+    // still held of the held file is not in the file, which holds its last checkpoint.
     bool logOverwritten = false;
+    // The copy was read through that log before it was written over, and checked whole: it
+    // holds everything saved, though the file itself does not. Else, where the log was
+    // written over, the copy holds the file as its last checkpoint left it.
+    bool copiedBeforeOverwrite = false;
+    // The close could not write the held file's log into it (another copy still holds that
+    // file): what was saved since its last checkpoint is still in that log, not in the file.
+    bool logLeft = false;
     // The held file came back to the path, but its logs could not come back beside it:
     // the folder they are kept in, and why ("" for none).
     QString logsKeptAt;
@@ -149,6 +157,15 @@ QString letGoWords(const QString& dataFile, const LetGo& letGo);
 // taken back as it goes: after the let-go every statement finds no connection, which Qt
 // says only as "Driver not loaded"; troubleIn then reads that as Moved.
 void noteLetGo(bool letGo);
+
+struct LetGoNote;
+
+// What a start asks where the file at `dataFile`'s path took the place of the one a copy of
+// the program let go of (`notes`, core/datafile/letgonotes.h): which file is now there, when
+// and where that copy let go, what its copy in Backup/ holds and how to go on with it (No: the
+// program closes, for that copy to be put back), or with the file now there (Yes: said no
+// more). Said at every start until one or the other.
+QString tookThePlaceWords(const QString& dataFile, const QVector<LetGoNote>& notes);
 
 // What a start reads when the data file could not be opened: the trouble's words (the
 // disk asked, as troubleAt does); for any other driver's failure, that the file could not

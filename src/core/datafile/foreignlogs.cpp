@@ -5,6 +5,7 @@
 #include "core/datafile/datafilewords.h"
 #include "core/db.h"
 #include "core/datafile/openlogs.h"
+#include "core/datafile/turnnotes.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,26 +135,67 @@ QString mountPointOf(const QString& path)
     return at;
 }
 
+// What the let-go of the copy of `n` made of its file, where it had begun one (its note in
+// the turn file, core/datafile/letgonotes.h); none where it had not.
+const LetGoNote* letGoOf(const HeldNote& n, const QVector<LetGoNote>& letGos)
+{
+    for (const LetGoNote& l : letGos)
+        if (l.process == n.process && l.file == n.file && l.thisComputer == n.thisComputer) return &l;
+    return nullptr;
+}
+
+// Whether a copy had begun its let-go (`l`, none where it had not) and made a copy of its file
+// with everything it saved, and where. The words say which, and name that copy, never another
+// (Backup/ may hold an older incident's).
+QString letGoCopyWords(const LetGoNote* l)
+{
+    if (!l)
+        return QStringLiteral("That copy had not begun to let go of its file: it made no copy of it in Backup/.");
+    if (l->holds == CopyHolds::Everything)
+        return QStringLiteral("That copy had begun to let go of its file and had copied it, with everything it saved, "
+                              "to %1: to go on with those bills, put that copy back in place of the data file as a "
+                              "backup is put back (the README says how under \"A damaged data file\"); it needs no log.")
+            .arg(shownPath(l->copy));
+    if (l->holds == CopyHolds::LastCheckpoint)
+        return QStringLiteral("That copy had begun to let go of its file and had copied it to %1, but only as the file's "
+                              "last checkpoint left it.")
+            .arg(shownPath(l->copy));
+    return QStringLiteral("That copy had begun to let go of its file, but made no whole copy of it in Backup/.");
+}
+
 // What to do with a folder of logs set aside, given the notes of the copies whose logs they
-// are: a log is read only with the very file it was that copy's, by its inode on the disk.
-// Where each of those files had no name left (another file put over it, or deleted), the
-// bills in the log cannot be read and are to be entered again; where one may still be
-// there, the disk to look for it on.
+// are: where such a copy had copied its file with everything it saved, that copy is named; a
+// log is read only with the very file it was that copy's, by its inode on the disk. Where each
+// of those files had no name left (another file put over it, or deleted) and no copy holds its
+// bills, the bills in the log cannot be read and are to be entered again; where one may still
+// be there, the disk to look for it on.
 QString keepWords(const QString& file, const QVector<HeldNote>& of)
 {
     static const QString kAsk = QStringLiteral(" Ask whoever looks after this computer; the README says more under "
                                                "\"A damaged data file\".");
+    const QVector<LetGoNote> letGos = of.isEmpty() ? QVector<LetGoNote>() : letGoNotes(file);
+    QStringList copies;
+    bool allCopied = !of.isEmpty();
     QStringList inodes;
-    for (const HeldNote& n : of)
+    for (const HeldNote& n : of) {
+        const LetGoNote* l = letGoOf(n, letGos);
+        copies << letGoCopyWords(l);
+        if (!l || l->holds != CopyHolds::Everything) allCopied = false;
         if (!n.fileGone) inodes << QString::number(n.file.inode);
+    }
+    QString words = copies.isEmpty() ? QString() : copies.join(u' ') + u' ';
     if (!of.isEmpty() && inodes.isEmpty())
-        return QStringLiteral("The file that copy worked on is gone: it has no name left on its disk (another file was "
-                              "put over it, or it was deleted). Without that file the bills in that log cannot be read, "
-                              "so they are to be entered again, with anything else saved into that file that the data "
-                              "file the firm goes on with lacks.")
+        return words
+            + (allCopied
+                   ? QStringLiteral("The file that copy worked on is gone: it has no name left on its disk (another file "
+                                    "was put over it, or it was deleted), so that folder is needed no more once its copy "
+                                    "is back.")
+                   : QStringLiteral("The file that copy worked on is gone: it has no name left on its disk (another file "
+                                    "was put over it, or it was deleted). Without that file the bills in that log cannot "
+                                    "be read, so they are to be entered again, with anything else saved into that file "
+                                    "that the data file the firm goes on with lacks."))
             + kAsk;
-    QString words = QStringLiteral("Keep that folder as it is: it may hold bills saved at that copy that are in no other "
-                                   "file.");
+    words += QStringLiteral("Keep that folder as it is: it may hold bills saved at that copy that are in no other file.");
     if (!inodes.isEmpty())
         words += QStringLiteral(" They can be read only with the file that copy worked on, which may still be on the disk "
                                 "mounted at %1 under another name: whoever helps the firm looks for it on that disk, as "

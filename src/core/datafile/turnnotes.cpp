@@ -5,6 +5,8 @@
 #include "core/datafile/openlogs.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -207,6 +209,150 @@ QVector<HeldNote> heldNotes(const QString& dataFile)
         notes.push_back(n);
     }
     return notes;
+}
+
+namespace {
+
+// After the gone marks, from the next 4 KiB on: the let-go notes. Copies older than this one
+// neither read nor write there.
+constexpr off_t kFirstLetGo = 4096;
+constexpr int kLetGos = 16;
+// The byte locked (waiting) while a program reads, changes and writes the let-go notes: two
+// starts or let-gos at once never write over each other's note.
+constexpr off_t kLetGoLock = kFirstLetGo - 1;
+
+struct LetGoRecord {
+    char mark[4];       // kLetGoMark: a note, not bytes left from before
+    quint32 holds;      // CopyHolds
+    quint32 pid;
+    quint32 unused;
+    qint64 atMs;        // milliseconds since 1970 (UTC)
+    quint64 device;
+    quint64 inode;
+    char host[40];
+    char content[32];   // the copy's content fingerprint; zeros for none
+    char copy[440];     // UTF-8, ends with a zero byte
+    char seen[440];     // UTF-8, ends with a zero byte
+    char spare[32];
+};
+static_assert(sizeof(LetGoRecord) == 1024);
+constexpr char kLetGoMark[4] = {'V', 'L', 'E', 'T'};
+
+off_t letGoAt(int index) { return kFirstLetGo + off_t(index) * off_t(sizeof(LetGoRecord)); }
+
+bool lockLetGos(int fd, short type)
+{
+    struct flock fl = {};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = kLetGoLock;
+    fl.l_len = 1;
+    while (fcntl(fd, F_SETLKW, &fl) != 0)
+        if (errno != EINTR) return false;
+    return true;
+}
+
+// A path as it fits its field: whole, else its name alone (the words then say in which
+// folder to look), else nothing.
+void putPath(char* to, size_t size, const QString& path)
+{
+    QByteArray bytes = path.toUtf8();
+    if (bytes.size() >= qsizetype(size)) bytes = QFileInfo(path).fileName().toUtf8();
+    if (bytes.size() >= qsizetype(size)) bytes.clear();
+    std::memset(to, 0, size);
+    std::memcpy(to, bytes.constData(), size_t(bytes.size()));
+}
+
+QString pathIn(const char* from, size_t size) { return QString::fromUtf8(from, qsizetype(strnlen(from, size))); }
+
+struct ReadLetGo {
+    int index;
+    LetGoNote note;
+};
+
+QVector<ReadLetGo> readLetGos(int fd, const char (&host)[40])
+{
+    QVector<ReadLetGo> found;
+    for (int i = 0; i < kLetGos; ++i) {
+        LetGoRecord r = {};
+        if (pread(fd, &r, sizeof r, letGoAt(i)) != ssize_t(sizeof r) || std::memcmp(r.mark, kLetGoMark, 4) != 0)
+            continue;
+        LetGoNote n;
+        n.file = FileIdentity{true, r.device, r.inode};
+        n.thisComputer = std::memcmp(r.host, host, sizeof host) == 0;
+        n.computer = QString::fromLocal8Bit(r.host, qsizetype(strnlen(r.host, sizeof r.host)));
+        n.process = qint64(r.pid);
+        n.at = QDateTime::fromMSecsSinceEpoch(r.atMs, Qt::UTC).toLocalTime();
+        n.holds = r.holds <= quint32(CopyHolds::Damaged) ? CopyHolds(r.holds) : CopyHolds::NoCopy;
+        n.copy = pathIn(r.copy, sizeof r.copy);
+        if (std::any_of(std::begin(r.content), std::end(r.content), [](char c) { return c != 0; }))
+            n.content = QByteArray(r.content, sizeof r.content);
+        n.lastSeenAt = pathIn(r.seen, sizeof r.seen);
+        found.push_back({i, n});
+    }
+    std::sort(found.begin(), found.end(), [](const ReadLetGo& a, const ReadLetGo& b) { return a.note.at < b.note.at; });
+    return found;
+}
+
+}  // namespace
+
+bool writeLetGoNoteAt(int fd, const LetGoNote& note)
+{
+    if (fd < 0 || !lockLetGos(fd, F_WRLCK)) return false;
+    LetGoRecord r = {};
+    std::memcpy(r.mark, kLetGoMark, sizeof kLetGoMark);
+    r.holds = quint32(note.holds);
+    r.pid = quint32(getpid());
+    r.atMs = note.at.toMSecsSinceEpoch();
+    r.device = note.file.device;
+    r.inode = note.file.inode;
+    thisHost(r.host);
+    if (note.content.size() == qsizetype(sizeof r.content)) std::memcpy(r.content, note.content.constData(), sizeof r.content);
+    putPath(r.copy, sizeof r.copy, note.copy);
+    putPath(r.seen, sizeof r.seen, note.lastSeenAt);
+
+    LetGoNote mine = note;
+    mine.process = qint64(r.pid);
+    mine.computer = QString::fromLocal8Bit(r.host, qsizetype(strnlen(r.host, sizeof r.host)));
+    const QVector<ReadLetGo> there = readLetGos(fd, r.host);
+    // In place of this let-go's earlier note; else the first free place; else the oldest's.
+    int index = -1;
+    for (const ReadLetGo& t : there)
+        if (t.note.sameLetGo(mine)) index = t.index;
+    for (int i = 0; i < kLetGos && index < 0; ++i)
+        if (std::none_of(there.begin(), there.end(), [i](const ReadLetGo& t) { return t.index == i; })) index = i;
+    if (index < 0) index = there.first().index;
+    const bool written = pwrite(fd, &r, sizeof r, letGoAt(index)) == ssize_t(sizeof r);
+    lockLetGos(fd, F_UNLCK);
+    return written;
+}
+
+QVector<LetGoNote> letGoNotes(const QString& dataFile)
+{
+    // No turn file, no let-go: none is made for the look.
+    if (!QFileInfo::exists(dataFile + QStringLiteral("-turns"))) return {};
+    const int fd = db::turnFile(dataFile);
+    if (fd < 0 || !lockLetGos(fd, F_RDLCK)) return {};
+    char host[40];
+    thisHost(host);
+    QVector<LetGoNote> notes;
+    for (const ReadLetGo& r : readLetGos(fd, host)) notes << r.note;
+    lockLetGos(fd, F_UNLCK);
+    return notes;
+}
+
+void clearLetGoNotes(const QString& dataFile, const QVector<LetGoNote>& which)
+{
+    if (which.isEmpty() || !QFileInfo::exists(dataFile + QStringLiteral("-turns"))) return;
+    const int fd = db::turnFile(dataFile);
+    if (fd < 0 || !lockLetGos(fd, F_WRLCK)) return;
+    char host[40];
+    thisHost(host);
+    const LetGoRecord cleared = {};
+    for (const ReadLetGo& r : readLetGos(fd, host))
+        if (std::any_of(which.begin(), which.end(), [&](const LetGoNote& w) { return w.sameLetGo(r.note); }))
+            [[maybe_unused]] const ssize_t written = pwrite(fd, &cleared, sizeof cleared, letGoAt(r.index));
+    lockLetGos(fd, F_UNLCK);
 }
 
 }  // namespace datafile

@@ -7,7 +7,10 @@
 // (core/datafile/datafilewatch.h).
 #include "core/datafile/datafilewatch.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QString>
+#include <QVector>
 #include <sys/types.h>
 
 namespace datafile {
@@ -45,5 +48,45 @@ bool writeMarkAt(int fd, int slot, const MovedMark& m);
 bool writeFileGoneAt(int fd, int slot, const FileIdentity& file);
 // Gives the slot back; its note and marks stay where `keepNote` (the next start reads them).
 void releaseSlot(int fd, int slot, bool keepNote);
+
+// ---- What a copy that let go of its file leaves for every later start
+
+// What the let-go's copy in Backup/ holds of the file it was made of.
+enum class CopyHolds : quint32 {
+    NoCopy = 0,          // none could be made
+    Everything = 1,      // made through the file's log and checked whole: everything saved
+    LastCheckpoint = 2,  // made from the file alone, its log written over by another file's
+    Damaged = 3,         // the check found faults: kept under the damaged name
+};
+
+// A let-go, noted in the turn file as soon as the copy has made (or failed to make) its copy
+// of the file it held: also a copy killed right after leaves it. Not tied to a slot, so the
+// next start of any copy, on any computer, still finds it once the copy's note is cleared.
+struct LetGoNote {
+    FileIdentity file;          // the file it held, as its own computer knows it
+    bool thisComputer = false;  // a device and inode mean something on their own computer only
+    QString computer;           // the host name of that computer
+    qint64 process = 0;
+    QDateTime at;               // when it made its copy (or tried to)
+    CopyHolds holds = CopyHolds::NoCopy;
+    QString copy;               // its copy in Backup/, "" for none
+    QByteArray content;         // the copy's rows as contentFingerprint gives them; empty for none
+    QString lastSeenAt;         // where the file held was at the let-go, "" where no name of it was found
+    // The same let-go: noted by the same process of the same computer for the same file.
+    bool sameLetGo(const LetGoNote& o) const
+    {
+        return process == o.process && computer == o.computer && file == o.file;
+    }
+};
+
+// Notes `note` in the turn file `fd` in place of an earlier note of the same let-go, else in a
+// free place, else in place of the oldest. `computer`, `thisComputer` and `process` are this
+// program's own whatever `note` says. False where it could not be written.
+bool writeLetGoNoteAt(int fd, const LetGoNote& note);
+// The let-go notes in the turn file of `dataFile` (the path SQLite keeps its logs beside),
+// oldest first.
+QVector<LetGoNote> letGoNotes(const QString& dataFile);
+// Clears the notes of `dataFile`'s turn file that are `which`'s let-gos.
+void clearLetGoNotes(const QString& dataFile, const QVector<LetGoNote>& which);
 
 }  // namespace datafile
