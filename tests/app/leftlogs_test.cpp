@@ -629,7 +629,7 @@ TEST_P(DataFolderReplacedTest, TheCopyLetsGoAndTheFolderPutInPlaceKeepsItsOwnRow
     ASSERT_EQ(messages.size(), 1) << messages.join(" / ").toStdString();
     EXPECT_TRUE(tookThePlace(messages.first()) && messages.first().contains(path("Backup/" + moved.first())))
         << messages.first().toStdString();
-    EXPECT_TRUE(messagesOfAStart(dir.path()).isEmpty());
+    EXPECT_EQ(saidBesides(messagesOfAStart(dir.path())), QStringList());
     EXPECT_EQ(pragmaOn(file, "integrity_check"), "ok");
 }
 
