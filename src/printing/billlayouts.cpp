@@ -189,20 +189,31 @@ void setSingleBillFirm(Report& r, const BillLayoutSettings& s)
     if (!s.tin.trimmed().isEmpty()) r.setText("txtCompanyGSTIN", QStringLiteral("GST: ") + s.tin);
 }
 
-// The summary groups the rows by their CGST rate, so it reads them in that order.
-ReportTable rowsByCgstRate(const ReportTable& rows)
+// A line's whole GST rate: CGST and SGST within the state, IGST to another state, where
+// the CGST rate is 0. Cess is not part of it: the summary shows it in a column of its own.
+double wholeGstRate(const ReportTable& rows, int row)
 {
+    double rate = 0;
+    for (const char* column : {"CGSTPercent", "SGSTPercent", "IGSTPercent"})
+        rate += numberOf(rows.value(row, QString::fromLatin1(column)));
+    return roundHalfAway(rate, 10);
+}
+
+// The summary's rows: the bill rows in order of their whole GST rate, which each carries
+// as GSTPercent for the summary to group and print.
+ReportTable rowsByGstRate(const ReportTable& rows)
+{
+    QVector<double> rates(rows.rowCount());
+    for (int i = 0; i < rows.rowCount(); ++i) rates[i] = wholeGstRate(rows, i);
     QVector<int> order(rows.rowCount());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return numberOf(rows.value(a, QStringLiteral("CGSTPercent"))) <
-               numberOf(rows.value(b, QStringLiteral("CGSTPercent")));
-    });
-    ReportTable sorted(rows.columns());
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return rates[a] < rates[b]; });
+    ReportTable sorted(rows.columns() + QStringList{QStringLiteral("GSTPercent")});
     sorted.reserve(rows.rowCount());
     for (int i : order) {
         QVariantList values;
         for (int c = 0; c < rows.columns().size(); ++c) values << rows.value(i, c);
+        values << rates[i];
         sorted.addRow(values);
     }
     return sorted;
@@ -376,7 +387,7 @@ void fillSaleBillSingleGstBottom(Report& r, const TextBill& bill, const ReportTa
         for (const char* o : {"fldGst1", "txtGst1", "lnGst1", "secGst3", "secGst2", "secGst1", "fldGst2"})
             r.setSuppressed(o, false);
     r.setData(rows);
-    r.setTable(QStringLiteral("GstSummary"), rowsByCgstRate(rows));
+    r.setTable(QStringLiteral("GstSummary"), rowsByGstRate(rows));
 }
 
 void fillSaleBillVelmo(Report& r, const TextBill& bill, const ReportTable& rows, const BillLayoutSettings& s)

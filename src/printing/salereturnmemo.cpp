@@ -49,7 +49,7 @@ const char* const kLinesSql =
     "SELECT s.*, s.SLNo AS Col1, COALESCE(m.Name, '') AS Col2, NULL AS Col3, s.Qty AS Col4, s.Qty AS Col5, "
     "s.Rate AS Col6, s.Amount AS Col7, NULL AS Col8, NULL AS Col9, NULL AS Col10, "
     "s.Amount AS Col11, NULL AS Col21, NULL AS Col22, s.Rate AS Col23, NULL AS Col24, "
-    "NULL AS \"Group\", s.Amount AS TaxableAmount, 0 AS CGSTPercent, 0 AS CGSTAmount, 0 AS SGSTAmount, "
+    "NULL AS \"Group\", s.Amount AS TaxableAmount, 0 AS GSTPercent, 0 AS CGSTAmount, 0 AS SGSTAmount, "
     "0 AS IGSTAmount, 0 AS CessAmount "
     "FROM salesReturnSub s LEFT JOIN MStock m ON m.Code = s.StockCode WHERE s.Name = ? ORDER BY Val(s.SLNo)";
 

@@ -1,4 +1,5 @@
-// The two bill layouts filled for a stored bill and their viewer windows.
+// The two bill layouts filled for a stored bill, the single-copy bill's GST summary, and
+// their viewer windows.
 #include "core/text.h"
 #include "core/textlayout.h"
 #include "printing/billfields.h"
@@ -7,6 +8,8 @@
 #include "layouttest.h"
 #include "printingtest.h"
 #include "reports/engine/painter.h"
+#include "support/layoutfit.h"
+#include "support/params.h"
 
 #include <QMdiArea>
 #include <QProcess>
@@ -273,8 +276,8 @@ TEST(SingleGstBottomLayoutTest, TaxObjectsShowOutsideTheCompositeSchemeOnly)
     savePng(pages, "crptBillMainPreprintedSingleGstBottom");
 }
 
-// A quarter-percent item's half rate keeps its third decimal in the summary's heading.
-TEST(SingleGstBottomLayoutTest, TheSummaryGroupsAnEighthPercentRateAsItIs)
+// A quarter-percent item keeps its decimals in the summary, beside an 18 % one.
+TEST(SingleGstBottomLayoutTest, TheSummaryGroupsAQuarterPercentRateAsItIs)
 {
     Report r = loaded("crptBillMainPreprintedSingleGstBottom");
     fillSaleBillSingleGstBottom(r, cashBill(), billRows({{"0.25", "1225.00", 491225}, {"18", "18.00", 118}}), firm());
@@ -286,7 +289,7 @@ TEST(SingleGstBottomLayoutTest, TheSummaryGroupsAnEighthPercentRateAsItIs)
         for (const reports::PageItem* item : pages.itemsOf(QString::fromLatin1(object))) texts << item->text;
         return texts;
     };
-    EXPECT_EQ(textsOf("fldGst1"), (QStringList{"0.125", "9"}));
+    EXPECT_EQ(textsOf("fldGst1"), (QStringList{"0.25", "18"}));
     EXPECT_EQ(textsOf("fldGstCGST"), (QStringList{"612.50", "9.00"}));
 }
 
@@ -385,4 +388,115 @@ TEST_F(BillViewerTest, ThePdfOfTheTwoCopyBillHoldsBothCopiesInOrder)
         ASSERT_GE(found, 0) << "\"" << t.toStdString() << "\" missing after " << at << "\n" << text.toStdString();
         at = found + int(t.size());
     }
+}
+
+// -- the GST summary of the single-copy bill, from the stored lines -------------------------
+
+namespace {
+
+// A line's taxable value and its rates; its tax and total follow from them.
+struct TaxedLine {
+    double taxable, cgst, sgst, igst, cess;
+};
+
+struct GstSummaryCase {
+    const char* name;
+    QVector<TaxedLine> lines;
+    QStringList rows;  // rate | taxable | CGST | SGST | IGST | cess | total
+};
+
+}  // namespace
+
+class GstSummaryTest : public PrintingTest {
+protected:
+    void SetUp() override
+    {
+        PrintingTest::SetUp();
+        g_strUserCode = "4";
+        item(1, "A1", "Tea Powder", 100, "0902");
+        bill({.code = 1, .name = 17});
+    }
+    void lines(const QVector<TaxedLine>& taxed)
+    {
+        int sl = 0;
+        for (const TaxedLine& t : taxed) {
+            const auto tax = [&](double percent) { return t.taxable * percent / 100; };
+            const double total = t.taxable + tax(t.cgst) + tax(t.sgst) + tax(t.igst) + tax(t.cess);
+            line(1, 17, {.slNo = ++sl, .rate = t.taxable, .amount = t.taxable, .netTotal = t.taxable,
+                         .vatPercent = (t.cgst + t.sgst + t.igst) * (100 + t.cess) / 100,
+                         .vatAmount = total - t.taxable, .netAmountAfterVAT = total, .cgstPercent = t.cgst,
+                         .sgstPercent = t.sgst, .igstPercent = t.igst, .cessPercent = t.cess,
+                         .cgstAmount = tax(t.cgst), .sgstAmount = tax(t.sgst), .igstAmount = tax(t.igst),
+                         .cessAmount = tax(t.cess)});
+        }
+        sql("UPDATE SalesSub SET TotalQty = Qty");
+        sql("UPDATE SalesMain SET NetAmount = (SELECT SUM(NetAmountAfterVAT) FROM SalesSub)");
+    }
+    // The bill printed as "Print GST Bill" prints it, from its stored lines.
+    reports::PageModel printed()
+    {
+        reports::PageModel pages;
+        EXPECT_FALSE(MakeSaleBillFields(db, "1", g_strUserCode));
+        BillReport made = makeBillReport(db, BillLayout::SingleGstBottom, "1");
+        EXPECT_EQ(made.status, BillReport::Status::Ready) << made.failure.description.toStdString();
+        const Failure rendered = made.report.render(&pages);
+        EXPECT_FALSE(rendered.failed()) << rendered.description.toStdString();
+        return pages;
+    }
+};
+
+class GstSummaryRows : public GstSummaryTest, public ::testing::WithParamInterface<GstSummaryCase> {};
+
+TEST_P(GstSummaryRows, OneRowPerWholeGstRate)
+{
+    lines(GetParam().lines);
+    const reports::PageModel pages = printed();
+    const char* const columns[] = {"fldGst1", "fldGst2", "fldGstCGST", "fldGstSGST", "fldGstIGST", "fldGstCess",
+                                   "fldGstTotal"};
+    QVector<QVector<const reports::PageItem*>> cells;
+    for (const char* c : columns) cells << pages.itemsOf(QString::fromLatin1(c));
+    QStringList rows;
+    for (int row = 0; row < cells[0].size(); ++row) {
+        QStringList texts;
+        for (const auto& column : cells) texts << (row < column.size() ? column[row]->text : QStringLiteral("?"));
+        rows << texts.join(" | ");
+    }
+    EXPECT_EQ(rows, GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bills, GstSummaryRows,
+    ::testing::Values(
+        GstSummaryCase{"InterStateFiveAndEighteenGiveTwoRows",
+                       {{500, 0, 0, 18, 0}, {1000, 0, 0, 5, 0}},
+                       {"5 | 1000.00 | 0.00 | 0.00 | 50.00 | 0.00 | 1050.00",
+                        "18 | 500.00 | 0.00 | 0.00 | 90.00 | 0.00 | 590.00"}},
+        GstSummaryCase{"WithinTheStateFiveAndEighteenGiveTwoRows",
+                       {{500, 9, 9, 0, 0}, {1000, 2.5, 2.5, 0, 0}},
+                       {"5 | 1000.00 | 25.00 | 25.00 | 0.00 | 0.00 | 1050.00",
+                        "18 | 500.00 | 45.00 | 45.00 | 0.00 | 0.00 | 590.00"}},
+        GstSummaryCase{"TwoLinesAtOneRateGiveOneRow",
+                       {{1000, 0, 0, 12, 0}, {250, 0, 0, 12, 0}},
+                       {"12 | 1250.00 | 0.00 | 0.00 | 150.00 | 0.00 | 1400.00"}},
+        GstSummaryCase{"ALineWithoutTaxHasARowOfItsOwn",
+                       {{1000, 0, 0, 12, 0}, {300, 0, 0, 0, 0}},
+                       {"0 | 300.00 | 0.00 | 0.00 | 0.00 | 0.00 | 300.00",
+                        "12 | 1000.00 | 0.00 | 0.00 | 120.00 | 0.00 | 1120.00"}},
+        GstSummaryCase{"CessStaysInItsOwnColumnAndOutOfTheRate",
+                       {{1000, 0, 0, 28, 12}, {500, 0, 0, 28, 0}},
+                       {"28 | 1500.00 | 0.00 | 0.00 | 420.00 | 120.00 | 2040.00"}}),
+    caseName<GstSummaryCase>);
+
+// The page a buyer reads: the heading says the rate is the whole GST, and each rate
+// charged stands at the head of its row, whole in its box.
+TEST_F(GstSummaryTest, ThePrintedSummaryShowsTheRateChargedToAnotherState)
+{
+    lines({{500, 0, 0, 18, 0}, {1000, 0, 0, 5, 0}});
+    const reports::PageModel pages = printed();
+    ASSERT_EQ(pages.pageCount(), 1);
+    savePng(pages, "crptBillMainPreprintedSingleGstBottom-interstate");
+    layoutfit::expectPrintedWhole(pages, path("bill.pdf"), {"txtGstHeadRate", "fldGst1", "fldGstIGST"},
+                                  {"GST SUMMARY GST % Taxable CGST SGST IGST Cess Total",
+                                   "5 1000.00 0.00 0.00 50.00 0.00 1050.00", "18 500.00 0.00 0.00 90.00 0.00 590.00",
+                                   "Total 1500.00 0.00 0.00 140.00 0.00 1640.00"});
 }

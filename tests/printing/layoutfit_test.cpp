@@ -25,8 +25,8 @@ const QString kAddress3 = QStringLiteral("Thrissur District, Kerala State, India
 ReportTable tenRates()
 {
     ReportTable t(QStringList{"Col1", "Col2", "Col5", "Col6", "Col7", "Col8", "Col9", "Col11", "Col21", "Col23",
-                              "Col24", "Group", "TaxableAmount", "CGSTPercent", "CGSTAmount", "SGSTAmount",
-                              "IGSTAmount", "CessAmount"});
+                              "Col24", "Group", "TaxableAmount", "CGSTPercent", "SGSTPercent", "IGSTPercent",
+                              "CGSTAmount", "SGSTAmount", "IGSTAmount", "CessAmount"});
     const char* rates[] = {"0", "0.25", "1.5", "3", "5", "6", "7.5", "12", "18", "28"};
     const char* items[] = {"FRESH CHICKEN EGGS FARM PRODUCE TRAY OF THIRTY",
                            "ROUGH INDUSTRIAL DIAMONDS UNSORTED PARCEL FOR CUTTING",
@@ -45,7 +45,7 @@ ReportTable tenRates()
         t.addRow(QVariantList{QString::number(i + 1), QString::fromLatin1(items[i]), "12+1 Nos",
                               QString::number(taxable + tax, 'f', 2), "0.00", "", QString::number(tax, 'f', 2),
                               taxable + tax, rates[i], QString::number(taxable, 'f', 2), "85171300", "", taxable,
-                              rate / 2, tax / 2, tax / 2, 0.0, 0.0});
+                              rate / 2, rate / 2, 0.0, tax / 2, tax / 2, 0.0, 0.0});
     }
     return t;
 }
@@ -173,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                     return Expected{singleCopyWhole() + QStringList{"txtCompanyPhones", "txtCompanyGSTIN",
                                                                      "txtPartyGSTNo", "fldHSN",
                                                                      "txtDiscountOrExpensesCaption", "txtGst1",
-                                                                     "fldGst2", "fldGstTotal", "txtNotes"},
+                                                                     "txtGstHeadRate", "fldGst1", "fldGst2",
+                                                                     "fldGstTotal", "txtNotes"},
                                     {"Total : " + r.text("txtLinesTotal"), "Other Exp. : 25.00",
                                      "Net Amount : " + r.text("txtNetAmount"), "GST SUMMARY"}};
                 }},

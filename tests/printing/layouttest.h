@@ -15,19 +15,20 @@ using printing::TextBill;
 using reports::Report;
 using reports::ReportTable;
 
-// Rows as the bill rows give them: tax rate, tax and line total.
+// Rows as the bill rows give them within the state: tax rate, tax and line total.
 inline ReportTable billRows(const QList<std::tuple<const char*, const char*, double>>& lines)
 {
     ReportTable t(QStringList{"Col1", "Col2", "Col5", "Col6", "Col7", "Col8", "Col9", "Col11", "Col21", "Col23",
-                              "Col24", "Group", "TaxableAmount", "CGSTPercent", "CGSTAmount", "SGSTAmount",
-                              "IGSTAmount", "CessAmount"});
+                              "Col24", "Group", "TaxableAmount", "CGSTPercent", "SGSTPercent", "IGSTPercent",
+                              "CGSTAmount", "SGSTAmount", "IGSTAmount", "CessAmount"});
     int sl = 0;
     for (const auto& [rate, tax, total] : lines) {
         ++sl;
         const double taxAmount = Val(QString::fromLatin1(tax));
+        const double half = Val(QString::fromLatin1(rate)) / 2;
         t.addRow(QVariantList{QString::number(sl), QStringLiteral("Item %1").arg(sl), "1 Nos", "0.00", "0.00", "",
-                              tax, total, rate, "0.00", "", "", total - taxAmount, Val(QString::fromLatin1(rate)) / 2,
-                              taxAmount / 2, taxAmount / 2, 0.0, 0.0});
+                              tax, total, rate, "0.00", "", "", total - taxAmount, half, half, 0.0, taxAmount / 2,
+                              taxAmount / 2, 0.0, 0.0});
     }
     return t;
 }
