@@ -65,9 +65,15 @@ LogStamp stampThrough(int fd, LogStamp::Kind kind);
 // copy program rewrote that very file with another file's log): the connection's wal-index
 // (`own.shm`) says frames of its own are in it, and the -wal's header has salts other than
 // those the wal-index took from it, or is too short to be a header. With no frames of its
-// own in the log, nothing of it is lost: false; so too without either descriptor. Read as
-// stampThrough reads.
+// own in the log, nothing of it is lost: false; so too without either descriptor. Decided
+// only where the wal-index read before and after the -wal's header is the same: a new
+// header or a cut -wal beside an index being rewritten is a checkpoint beginning the log
+// anew (another copy's close), and where the index does not hold still, false this time.
+// Read as stampThrough reads.
 bool logOverwritten(const OwnLogs& own);
+// For tests: called by logOverwritten between its read of the wal-index and its read of the
+// -wal's header (where another connection's checkpoint may restart the log). {} takes it away.
+void setWalHeaderHook(std::function<void()> hook);
 
 // The running programs of this computer (those whose open files this user may read),
 // other than this one, that have a log at `file`'s path open (its -shm, which every
