@@ -170,7 +170,9 @@ void frmMdiMain::letGo()
     said.nowAt = datafile::heldFileNowAt();
     said.stillOnDisk = datafile::heldFileStillOnDisk();
     said.unguarded = datafile::heldFileUnguarded();
-    said.logsKeptAt = datafile::heldLogsKeptAt(&said.logsKeptWhy);
+    const datafile::KeptLogs kept = datafile::heldLogsKeptAt();
+    said.logsKeptAt = kept.folder;
+    said.logsKeptWhy = kept.why.description;
     said.logOverwritten = datafile::heldLogOverwritten();
     {
         const std::unique_ptr<QWidget> notice = app::showBackupNotice();

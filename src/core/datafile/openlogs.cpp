@@ -227,7 +227,7 @@ std::string moveLogsOut(const std::string& path, const OwnFiles& own, const std:
     return std::string();
 }
 
-bool bringLogsBack(const std::string& path, const std::string& folder, QString* why)
+Failure bringLogsBack(const std::string& path, const std::string& folder)
 {
     const std::string name = path.substr(path.rfind('/') + 1);
     std::vector<std::pair<std::string, std::string>> moves;
@@ -236,16 +236,13 @@ bool bringLogsBack(const std::string& path, const std::string& folder, QString* 
         if (::lstat((folder + '/' + name + end).c_str(), &st) == 0) moves.push_back({folder + '/' + name + end, path + end});
     size_t refused = 0;
     if (const int error = renameAll(moves, &refused); error != 0) {
-        if (why) {
-            const QString log = QFileInfo(QFile::decodeName(QByteArray::fromStdString(moves[refused].second))).fileName();
-            *why = (error == EEXIST ? QStringLiteral("another program made its own %1 beside the file first (%2)")
-                                    : QStringLiteral("%1 could not be moved back beside the file (%2)"))
-                       .arg(log, systemWords(error));
-        }
-        return false;
+        const QString log = QFileInfo(QFile::decodeName(QByteArray::fromStdString(moves[refused].second))).fileName();
+        return plainFailure((error == EEXIST ? QStringLiteral("another program made its own %1 beside the file first (%2)")
+                                             : QStringLiteral("%1 could not be moved back beside the file (%2)"))
+                                .arg(log, systemWords(error)));
     }
     ::rmdir(folder.c_str());
-    return true;
+    return {};
 }
 
 void removeLogsOut(const QString& folder, const QString& name)

@@ -6,6 +6,7 @@
 // boot). What identifies a log is its own header: the salts a -wal is begun with, the
 // nonce of a rollback journal. See core/datafile/datafilewatch.h and core/datafile/foreignlogs.h.
 #include "core/datafile/datafilewatch.h"
+#include "core/failure.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,10 +49,10 @@ OwnFiles identitiesOf(const OwnLogs& own);
 // false takes back what was made. The folder, "" when nothing moved.
 std::string moveLogsOut(const std::string& path, const OwnFiles& own, const std::function<bool()>& goOn);
 // Puts the logs moveLogsOut put in `folder` back at `path`, never in the place of another
-// file, and removes the emptied folder: true where all are back; where one cannot come
-// back, every log stays in the folder, and `why` says which and why, the system's words
-// for its error number in it.
-bool bringLogsBack(const std::string& path, const std::string& folder, QString* why = nullptr);
+// file, and removes the emptied folder: no failure where all are back; where one cannot
+// come back, every log stays in the folder, and the failure says which and why, the
+// system's words for its error number in it.
+Failure bringLogsBack(const std::string& path, const std::string& folder);
 // Removes the logs of the file `name` that moveLogsOut put in `folder` and the folder, once
 // they were emptied into their file: nothing opens them by that name. A -wal that still
 // holds something stays, and its folder with it.
