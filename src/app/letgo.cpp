@@ -13,6 +13,12 @@ namespace app {
 
 namespace {
 
+std::function<void(bool)>& letGoHook()
+{
+    static std::function<void(bool)> hook;
+    return hook;
+}
+
 datafile::CopyHolds holdsOf(const BackupResult& copy, bool readThroughLog)
 {
     if (copy.outcome != BackupOutcome::Copied) return datafile::CopyHolds::NoCopy;
@@ -29,9 +35,12 @@ datafile::LetGo letGoOfHeldFile(const QString& dataFile)
     said.nowAt = datafile::heldFileNowAt();
     said.stillOnDisk = datafile::heldFileStillOnDisk();
     said.unguarded = datafile::heldFileUnguarded();
-    said.logsKeptAt = datafile::heldLogsKeptAt(&said.logsKeptWhy);
+    const datafile::KeptLogs kept = datafile::heldLogsKeptAt();
+    said.logsKeptAt = kept.folder;
+    said.logsKeptWhy = kept.why.description;
 
     const bool overwrittenBefore = datafile::heldLogOverwritten();
+    if (letGoHook()) letGoHook()(false);
     BackupResult copy = backUpHeldFile(g_cnnMain, dataFile, overwrittenBefore);
     // A copy program writes a log from its first bytes on: a header still the held file's own
     // once the copy is made means that the copy read that log before anything was written
@@ -59,6 +68,7 @@ datafile::LetGo letGoOfHeldFile(const QString& dataFile)
         if (content.ok()) note.content = content.value();
     }
     datafile::noteLetGoCopy(note);
+    if (letGoHook()) letGoHook()(true);
 
     // The close writes the log into the file it belongs to and empties it (unless another
     // file's log was written over it: db's close leaves that one as it is); the guard on
@@ -71,5 +81,7 @@ datafile::LetGo letGoOfHeldFile(const QString& dataFile)
     said.logsWrittenIn = !said.logsKeptAt.isEmpty() && !QFileInfo::exists(said.logsKeptAt);
     return said;
 }
+
+void setLetGoHook(std::function<void(bool copied)> hook) { letGoHook() = std::move(hook); }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "core/datafile/datafilewords.h"
 
 #include <QString>
+#include <functional>
 
 namespace app {
 
@@ -16,5 +17,10 @@ namespace app {
 // let-go's words need of the file held, the copy and the close; `refused` and `nothingInPlace`
 // are the caller's to fill in.
 datafile::LetGo letGoOfHeldFile(const QString& dataFile);
+
+// For tests: called by every let-go once it has asked whether the held file's log was written
+// over and before it copies the file (`copied` false), and once that copy is made and noted,
+// before the close (`copied` true). {} takes it away.
+void setLetGoHook(std::function<void(bool copied)> hook);
 
 }  // namespace app

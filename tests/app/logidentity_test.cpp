@@ -291,6 +291,73 @@ INSTANTIATE_TEST_SUITE_P(Wal, LogWrittenOverTest,
                                            WrittenOverCase{"KilledAfterItsMark", false, Then::Killed}),
                          caseName<WrittenOverCase>);
 
+// ---- The let-go's words say only what was checked after the close
+
+// `mv data/Stock.db` and the copy lets go; the copy program writes the synced pair over data/
+// (`cp`) while the let-go reads the held file for its copy, or once its copy is made, before
+// its close. Either way the close leaves that log for the file copied in, and the file moved
+// away holds what its last checkpoint left; only a copy read through its log before it was
+// written over holds the bill, and the words say which.
+struct WrittenDuringCase {
+    const char* name;
+    const char* stop;        // where the let-go stops for the copy program: "copying" or "copied"
+    bool copyHoldsTheBill;   // the -moved copy holds what the log held (it was read before the cp)
+    const char* says;
+    friend void PrintTo(const WrittenDuringCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LogWrittenOverDuringTheLetGoTest : public FirmFolderBase, public ::testing::WithParamInterface<WrittenDuringCase> {
+protected:
+    void SetUp() override { makeFirm(false); }
+};
+
+TEST_P(LogWrittenOverDuringTheLetGoTest, TheWordsSayWhereEachPartIs)
+{
+    const WrittenDuringCase& c = GetParam();
+    ASSERT_TRUE(QDir().mkpath(path("sync")) && QDir().mkpath(path("making")));
+    const QString synced = path("sync/Stock.db");
+    makeSyncedPair(backup, path("making/Stock.db"), synced);
+    if (HasFatalFailure()) return;
+    Copy a(dir.path());
+    saveThenMaybeBusy(a, false);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(a.run(QStringLiteral("letgohook ") + c.stop), "");
+    renameNow(file, path("elsewhere/Stock.db"));
+    ASSERT_EQ(a.waitFor("letgo "), QStringLiteral("letgo ") + c.stop) << a.errors().toStdString();
+    ASSERT_EQ(QProcess::execute("cp", {synced, synced + "-wal", path("data")}), 0);
+    a.send("go");
+    const QString said = a.waitFor("message");
+    ASSERT_FALSE(said.isEmpty()) << a.errors().toStdString();
+    a.send("ok");
+    EXPECT_EQ(a.exitStatus(), 0) << a.errors().toStdString();
+
+    const QStringList moved = QDir(path("Backup")).entryList({"k_*-moved.db"}, QDir::Files);
+    ASSERT_EQ(moved.size(), 1) << QDir(path("Backup")).entryList(QDir::Files | QDir::Hidden).join(" ").toStdString();
+    const QString copy = path("Backup/" + moved.first());
+    EXPECT_EQ(pragmaOn(copy, "integrity_check"), "ok");
+    EXPECT_EQ(items(copy), c.copyHoldsTheBill ? "ITEM 7,ABRAND" : "ITEM 7");
+    EXPECT_EQ(valueOn(copy, kBills), c.copyHoldsTheBill ? "1" : "");
+    // The file moved away holds its last checkpoint, and the file copied in keeps its log.
+    EXPECT_EQ(items(path("elsewhere/Stock.db")), "ITEM 7");
+    EXPECT_EQ(pragmaOn(path("elsewhere/Stock.db"), "integrity_check"), "ok");
+    EXPECT_TRUE(said.contains(QString::fromUtf8(c.says).arg(copy))) << said.toStdString();
+    EXPECT_FALSE(said.contains("with everything saved into it")) << said.toStdString();
+    EXPECT_FALSE(said.contains("not copied")) << said.toStdString();
+    EXPECT_EQ(said.contains("Everything saved into it was copied to " + copy), c.copyHoldsTheBill) << said.toStdString();
+
+    EXPECT_EQ(startSaysNothing(dir.path(), {"items"}, Copy::User::Test, true), QStringList{"ITEM 7,YROW1,YROW2"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wal, LogWrittenOverDuringTheLetGoTest,
+    ::testing::Values(
+        WrittenDuringCase{"WhileItsCopyIsRead", "copying", false,
+                          "is not in that file nor in its copy, which both hold the file as its last checkpoint left it"},
+        WrittenDuringCase{"OnceItsCopyIsMade", "copied", true,
+                          "is not in the file itself, which holds the file as that checkpoint left it, but it is in %1. "
+                          "Go on with that copy, not with the file."}),
+    caseName<WrittenDuringCase>);
+
 // ---- Where the data file lies: in data/, or reached through a symbolic link
 
 // data/Stock.db a link to real/Stock.db, or the data folder itself a link to realdata/.

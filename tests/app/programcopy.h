@@ -6,6 +6,7 @@
 // line, on its standard input. Header-only: the app area's tests include it.
 #include "admin/ui/loginwindow.h"
 #include "app/backup.h"
+#include "app/letgo.h"
 #include "app/newdatafile.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/startup.h"
@@ -98,7 +99,8 @@ inline void say(const QString& line)
 
 // One command: "item NAME", "bill", "heldbill" (a bill held in its commit, see there),
 // "items", "busy" (a long task, until the next line), "midsave" (a large save held open
-// before its commit, until the next line), "exit" (File > Exit). Each ends with "done ...".
+// before its commit, until the next line), "letgohook copying|copied" (see there), "exit"
+// (File > Exit). Each ends with "done ...".
 inline void runCommand(frmMdiMain& main, Input& input, const std::string& line)
 {
     const QString command = QString::fromStdString(line).trimmed();
@@ -152,6 +154,16 @@ inline void runCommand(frmMdiMain& main, Input& input, const std::string& line)
         if (begun && !committed) q.exec("ROLLBACK");
         q.exec("PRAGMA cache_size=" + cacheBefore);
         say(committed ? QStringLiteral("done midsave") : QStringLiteral("done midsave refused"));
+    } else if (verb == "letgohook") {
+        // Its let-go stops before it copies the file held ("letgohook copying") or once the
+        // copy is made, before the close ("letgohook copied"), says so, and goes on at the next line.
+        const bool atCopied = rest == "copied";
+        app::setLetGoHook([&input, atCopied](bool copied) {
+            if (copied != atCopied) return;
+            say(copied ? QStringLiteral("letgo copied") : QStringLiteral("letgo copying"));
+            input.line(true);
+        });
+        say("done letgohook");
     } else if (verb == "exit") {
         main.close();
     } else {

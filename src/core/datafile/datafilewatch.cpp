@@ -57,7 +57,7 @@ struct Watch {
     // under `act` alone.
     std::string logsOut;
     Hold hold = Hold::InPlace;
-    QString logsNotBack;  // why they could not come back beside the held file, once it was back
+    Failure logsNotBack;  // why they could not come back beside the held file, once it was back
     // The held file is in WAL: its log stays beside it between saves (a rollback journal
     // lies at the path only while a save is under way).
     bool wal = false;
@@ -292,7 +292,8 @@ void watchLoop(const std::shared_ptr<Watch>& w)
                     }
                 } else if (!moved && w->hold == Hold::LogsOut) {
                     // The held file is back: its logs come back beside it before it goes on, or it lets go.
-                    const bool back = bringLogsBack(w->path, w->logsOut, &w->logsNotBack);
+                    w->logsNotBack = bringLogsBack(w->path, w->logsOut);
+                    const bool back = !w->logsNotBack.failed();
                     advanceHold(w->hold, back ? HoldStep::BroughtLogsBack : HoldStep::LogsNotBack);
                     if (back) w->logsOut.clear();
                 }
@@ -635,14 +636,13 @@ bool noteLetGoCopy(LetGoNote note)
     return written;
 }
 
-QString heldLogsKeptAt(QString* why)
+KeptLogs heldLogsKeptAt()
 {
     const Held& h = held();
-    if (!h.watch) return QString();
+    if (!h.watch) return {};
     const std::lock_guard<std::mutex> acting(h.watch->act);
-    if (h.watch->hold != Hold::Stranded) return QString();
-    if (why) *why = h.watch->logsNotBack;
-    return QFile::decodeName(QByteArray::fromStdString(h.watch->logsOut));
+    if (h.watch->hold != Hold::Stranded) return {};
+    return {QFile::decodeName(QByteArray::fromStdString(h.watch->logsOut)), h.watch->logsNotBack};
 }
 
 bool heldFileStillOnDisk()

@@ -13,6 +13,8 @@
 // every SQLite reader must lock, so that nothing opens that file with this program's log
 // (another SQLite program reads "database is locked"; a start of this program is refused
 // in words). On a share that stops answering the look waits there, never in the windows.
+#include "core/failure.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QVector>
@@ -137,8 +139,12 @@ bool closeLeavesLog(sqlite3* h);
 bool noteLetGoCopy(LetGoNote note);
 
 // Where the held file's logs are kept when the file came back to the path but they could
-// not come back beside it (`why`: the reason, in words); "" otherwise.
-QString heldLogsKeptAt(QString* why);
+// not come back beside it (`folder`), and why (`why`, in words); both empty otherwise.
+struct KeptLogs {
+    QString folder;
+    Failure why;
+};
+KeptLogs heldLogsKeptAt();
 
 // A running copy of the program that guards the file at `dataFile`'s path because it
 // still holds another file that was there (its log lies at the path): its process, 0

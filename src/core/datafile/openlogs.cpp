@@ -227,7 +227,7 @@ std::string moveLogsOut(const std::string& path, const OwnFiles& own, const std:
     return std::string();
 }
 
-bool bringLogsBack(const std::string& path, const std::string& folder, QString* why)
+Failure bringLogsBack(const std::string& path, const std::string& folder)
 {
     const std::string name = path.substr(path.rfind('/') + 1);
     std::vector<std::pair<std::string, std::string>> moves;
@@ -236,16 +236,13 @@ bool bringLogsBack(const std::string& path, const std::string& folder, QString* 
         if (::lstat((folder + '/' + name + end).c_str(), &st) == 0) moves.push_back({folder + '/' + name + end, path + end});
     size_t refused = 0;
     if (const int error = renameAll(moves, &refused); error != 0) {
-        if (why) {
-            const QString log = QFileInfo(QFile::decodeName(QByteArray::fromStdString(moves[refused].second))).fileName();
-            *why = (error == EEXIST ? QStringLiteral("another program made its own %1 beside the file first (%2)")
-                                    : QStringLiteral("%1 could not be moved back beside the file (%2)"))
-                       .arg(log, systemWords(error));
-        }
-        return false;
+        const QString log = QFileInfo(QFile::decodeName(QByteArray::fromStdString(moves[refused].second))).fileName();
+        return plainFailure((error == EEXIST ? QStringLiteral("another program made its own %1 beside the file first (%2)")
+                                             : QStringLiteral("%1 could not be moved back beside the file (%2)"))
+                                .arg(log, systemWords(error)));
     }
     ::rmdir(folder.c_str());
-    return true;
+    return {};
 }
 
 void removeLogsOut(const QString& folder, const QString& name)
@@ -310,24 +307,48 @@ constexpr int kIndexSaltsAt = 32;
 constexpr int kLogSaltsAt = 16;
 constexpr int kSaltsSize = 8;
 
+std::function<void()>& walHeaderHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// The wal-index header, where its two copies agree: not one a save is changing.
+bool readIndexHeader(int shm, char (&header)[kIndexHeaderSize])
+{
+    char index[2 * kIndexHeaderSize];
+    if (pread(shm, index, sizeof index, 0) != ssize_t(sizeof index)
+        || std::memcmp(index, index + kIndexHeaderSize, kIndexHeaderSize) != 0)
+        return false;
+    std::memcpy(header, index, kIndexHeaderSize);
+    return true;
+}
+
 }  // namespace
+
+void setWalHeaderHook(std::function<void()> hook) { walHeaderHook() = std::move(hook); }
 
 bool logOverwritten(const OwnLogs& own)
 {
     if (own.wal < 0 || own.shm < 0) return false;
-    // Only a header whose two copies agree: not one a save of this program is changing.
-    char index[2 * kIndexHeaderSize];
-    bool agreed = false;
-    for (int tries = 0; tries < 100 && !agreed; ++tries)
-        agreed = pread(own.shm, index, sizeof index, 0) == ssize_t(sizeof index)
-                 && std::memcmp(index, index + kIndexHeaderSize, kIndexHeaderSize) == 0;
-    if (!agreed) return false;
-    quint32 frames = 0;
-    std::memcpy(&frames, index + kIndexFramesAt, sizeof frames);
-    if (frames == 0) return false;
-    char header[kHeaderSize];
-    return pread(own.wal, header, sizeof header, 0) < ssize_t(sizeof header)
-           || std::memcmp(header + kLogSaltsAt, index + kIndexSaltsAt, kSaltsSize) != 0;
+    // Another connection's checkpoint that begins the log anew writes the new index (no
+    // frames, new salts) before it cuts the -wal or the next save writes a new header there:
+    // a -wal header is read as it stands for the index only between two reads of that same
+    // index. Where the index never holds still long enough, the next look asks again.
+    for (int tries = 0; tries < 100; ++tries) {
+        char before[kIndexHeaderSize];
+        if (!readIndexHeader(own.shm, before)) continue;
+        quint32 frames = 0;
+        std::memcpy(&frames, before + kIndexFramesAt, sizeof frames);
+        if (frames == 0) return false;
+        if (walHeaderHook()) walHeaderHook()();
+        char header[kHeaderSize];
+        const ssize_t n = pread(own.wal, header, sizeof header, 0);
+        char after[kIndexHeaderSize];
+        if (!readIndexHeader(own.shm, after) || std::memcmp(before, after, kIndexHeaderSize) != 0) continue;
+        return n < ssize_t(sizeof header) || std::memcmp(header + kLogSaltsAt, before + kIndexSaltsAt, kSaltsSize) != 0;
+    }
+    return false;
 }
 
 QVector<qint64> processesWithForeignLog(const QString& file)

@@ -6,6 +6,7 @@
 // boot). What identifies a log is its own header: the salts a -wal is begun with, the
 // nonce of a rollback journal. See core/datafile/datafilewatch.h and core/datafile/foreignlogs.h.
 #include "core/datafile/datafilewatch.h"
+#include "core/failure.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,10 +49,10 @@ OwnFiles identitiesOf(const OwnLogs& own);
 // false takes back what was made. The folder, "" when nothing moved.
 std::string moveLogsOut(const std::string& path, const OwnFiles& own, const std::function<bool()>& goOn);
 // Puts the logs moveLogsOut put in `folder` back at `path`, never in the place of another
-// file, and removes the emptied folder: true where all are back; where one cannot come
-// back, every log stays in the folder, and `why` says which and why, the system's words
-// for its error number in it.
-bool bringLogsBack(const std::string& path, const std::string& folder, QString* why = nullptr);
+// file, and removes the emptied folder: no failure where all are back; where one cannot
+// come back, every log stays in the folder, and the failure says which and why, the
+// system's words for its error number in it.
+Failure bringLogsBack(const std::string& path, const std::string& folder);
 // Removes the logs of the file `name` that moveLogsOut put in `folder` and the folder, once
 // they were emptied into their file: nothing opens them by that name. A -wal that still
 // holds something stays, and its folder with it.
@@ -65,9 +66,15 @@ LogStamp stampThrough(int fd, LogStamp::Kind kind);
 // copy program rewrote that very file with another file's log): the connection's wal-index
 // (`own.shm`) says frames of its own are in it, and the -wal's header has salts other than
 // those the wal-index took from it, or is too short to be a header. With no frames of its
-// own in the log, nothing of it is lost: false; so too without either descriptor. Read as
-// stampThrough reads.
+// own in the log, nothing of it is lost: false; so too without either descriptor. Decided
+// only where the wal-index read before and after the -wal's header is the same: a new
+// header or a cut -wal beside an index being rewritten is a checkpoint beginning the log
+// anew (another copy's close), and where the index does not hold still, false this time.
+// Read as stampThrough reads.
 bool logOverwritten(const OwnLogs& own);
+// For tests: called by logOverwritten between its read of the wal-index and its read of the
+// -wal's header (where another connection's checkpoint may restart the log). {} takes it away.
+void setWalHeaderHook(std::function<void()> hook);
 
 // The running programs of this computer (those whose open files this user may read),
 // other than this one, that have a log at `file`'s path open (its -shm, which every
