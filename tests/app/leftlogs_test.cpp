@@ -194,6 +194,9 @@ struct SetAsideWordsCase {
     const char* name;
     bool rollback;
     HeldFile held;
+    // Killed once its let-go had copied the file it held into Backup/, before its close (else
+    // busy with a long task, before any let-go). Backup/ also holds an older incident's copy.
+    bool killedOnceCopied = false;
     friend void PrintTo(const SetAsideWordsCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -210,9 +213,12 @@ QString mountPointOf(const QString& path)
 TEST_P(SetAsideWordsTest, SayWhetherTheBillsInTheLogCanBeReadAndWhereToLookForTheFileTheyNeed)
 {
     const SetAsideWordsCase& c = GetParam();
+    const QString older = path("Backup/k_20230813120000-moved.db");
+    ASSERT_TRUE(QFile::copy(backup, older));
     Copy a(dir.path());
-    saveThenMaybeBusy(a, !c.rollback);
+    saveThenMaybeBusy(a, !c.rollback && !c.killedOnceCopied);
     if (HasFatalFailure()) return;
+    if (c.killedOnceCopied) EXPECT_EQ(a.run("letgohook copied"), "");
     if (c.rollback) {
         a.send("midsave");
         ASSERT_EQ(a.waitFor("midsave"), "midsave") << a.errors().toStdString();
@@ -230,11 +236,31 @@ TEST_P(SetAsideWordsTest, SayWhetherTheBillsInTheLogCanBeReadAndWhereToLookForTh
         return n.sawMove && n.log.kind == (c.rollback ? datafile::LogStamp::Journal : datafile::LogStamp::Wal)
                && n.fileGone == (c.held == HeldFile::Gone);
     }));
+    if (c.killedOnceCopied) ASSERT_EQ(a.waitFor("letgo "), "letgo copied") << a.errors().toStdString();
     a.kill();
+    const QStringList copies = QDir(path("Backup")).entryList({"k_*-moved.db"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(copies.size(), c.killedOnceCopied ? 2 : 1) << copies.join(" ").toStdString();
+    const QString copy = path("Backup/" + copies.last());
 
+    // After a let-go that made its copy, the start asks too whether the shop goes on with the
+    // file now there (and goes on).
     const QStringList messages = messagesOfAStart(dir.path());
-    ASSERT_EQ(messages.size(), 1) << messages.join(" / ").toStdString();
+    ASSERT_EQ(messages.size(), c.killedOnceCopied ? 2 : 1) << messages.join(" / ").toStdString();
+    if (c.killedOnceCopied) EXPECT_TRUE(tookThePlace(messages.last())) << messages.last().toStdString();
     const QString said = messages.first();
+    // Which copy in Backup/ is that file's, and only that one, or that its copy had made none.
+    const QString copied = "That copy had begun to let go of its file and had copied it, with everything it saved, to "
+                           + copy + ": to go on with those bills, put that copy back in place of the data file as a "
+                                    "backup is put back";
+    EXPECT_EQ(said.contains(copied), c.killedOnceCopied) << said.toStdString();
+    EXPECT_EQ(said.contains("That copy had not begun to let go of its file: it made no copy of it in Backup/."),
+              !c.killedOnceCopied)
+        << said.toStdString();
+    EXPECT_FALSE(said.contains(older)) << said.toStdString();
+    if (c.killedOnceCopied) {
+        EXPECT_EQ(items(copy), "ITEM 7,ABRAND");
+        EXPECT_EQ(valueOn(copy, kBills), "1");
+    }
     EXPECT_TRUE(said.startsWith("Beside the data file " + file + " lay the log of another file (")) << said.toStdString();
     ASSERT_EQ(foldersIn(path("data"), "Stock.db-set-aside-*").size(), 1);
     const QString gone = "The file that copy worked on is gone: it has no name left on its disk (another file was put "
@@ -246,7 +272,11 @@ TEST_P(SetAsideWordsTest, SayWhetherTheBillsInTheLogCanBeReadAndWhereToLookForTh
                                    "on that disk, as the file of inode %2 there.")
                                .arg(mountPointOf(path("data")))
                                .arg(heldFile.inode);
-    EXPECT_EQ(said.contains(gone), c.held == HeldFile::Gone) << said.toStdString();
+    // A file gone whose copy holds its bills loses nothing: only the copy is to be put back.
+    EXPECT_EQ(said.contains(gone), c.held == HeldFile::Gone && !c.killedOnceCopied) << said.toStdString();
+    EXPECT_EQ(said.contains("it was deleted), so that folder is needed no more once its copy is back."),
+              c.held == HeldFile::Gone && c.killedOnceCopied)
+        << said.toStdString();
     EXPECT_EQ(said.contains(onDisk), c.held == HeldFile::OnDisk) << said.toStdString();
     if (c.held == HeldFile::OnDisk) EXPECT_TRUE(datafile::identityAt(path("elsewhere/Stock.db")) == heldFile);
 }
@@ -255,7 +285,9 @@ INSTANTIATE_TEST_SUITE_P(Journals, SetAsideWordsTest,
                          ::testing::Values(SetAsideWordsCase{"WalFileGone", false, HeldFile::Gone},
                                            SetAsideWordsCase{"WalFileOnDisk", false, HeldFile::OnDisk},
                                            SetAsideWordsCase{"RollbackFileGone", true, HeldFile::Gone},
-                                           SetAsideWordsCase{"RollbackFileOnDisk", true, HeldFile::OnDisk}),
+                                           SetAsideWordsCase{"RollbackFileOnDisk", true, HeldFile::OnDisk},
+                                           SetAsideWordsCase{"WalFileOnDiskKilledOnceCopied", false, HeldFile::OnDisk, true},
+                                           SetAsideWordsCase{"WalFileGoneKilledOnceCopied", false, HeldFile::Gone, true}),
                          caseName<SetAsideWordsCase>);
 
 // ---- Logs held out of the path: a folder made new for each hold

@@ -475,4 +475,124 @@ INSTANTIATE_TEST_SUITE_P(Journals, LetGoKeepsTest,
                                            KeptCase{"WalRenamedOverAFileLinkedFarAway", false, true, KeptCase::Far}),
                          caseName<KeptCase>);
 
+// ---- Every start names the copy a let-go made, until that file or its copy is back
+
+// What the owner does once a copy let go of the file it worked on (moved away, the first
+// day's backup put in its place), before the next start.
+enum class Back {
+    Nothing,         // the backup stays in data/
+    CopyPutBack,     // the README's put-back: the file in data/ moved out, the -moved copy copied in
+    FileMovedBack,   // the file moved away moved back
+    FileCopiedBack,  // a copy of the file moved away copied in
+};
+
+struct LetGoNoteCase {
+    const char* name;
+    bool rollback;
+    Back back;
+    bool secondCounterKilled;  // a second counter on the same file is killed while the first lets go
+    friend void PrintTo(const LetGoNoteCase& c, std::ostream* os) { *os << c.name; }
+};
+
+using LetGoNoteTest = FirmFolderCases<LetGoNoteCase>;
+
+TEST_P(LetGoNoteTest, EveryStartAsksUntilTheFileLetGoOfOrACopyOfItIsBack)
+{
+    const LetGoNoteCase& c = GetParam();
+    std::unique_ptr<Copy> killed;
+    if (c.secondCounterKilled) {
+        // Busy with a long task meanwhile: it does not let go before it is killed.
+        killed = std::make_unique<Copy>(dir.path());
+        ASSERT_FALSE(killed->waitFor("running").isEmpty()) << killed->errors().toStdString();
+        killed->send("busy");
+        ASSERT_FALSE(killed->waitFor("busy").isEmpty());
+    }
+    Copy a(dir.path());
+    saveThenMaybeBusy(a, false);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(a.run("bill"), "2");
+    putBackupBack();
+    if (HasFatalFailure()) return;
+    ASSERT_FALSE(a.waitFor("message").isEmpty()) << a.errors().toStdString();
+    a.send("ok");
+    EXPECT_EQ(a.exitStatus(), 0) << a.errors().toStdString();
+    if (killed) killed->kill();
+    const QStringList moved = QDir(path("Backup")).entryList({"k_*-moved.db"}, QDir::Files);
+    ASSERT_EQ(moved.size(), 1);
+    const QString copy = path("Backup/" + moved.first());
+    ASSERT_EQ(valueOn(copy, kBills), "1,2");
+
+    const auto moveOut = [&]() {
+        ASSERT_TRUE(QDir().mkpath(path("aside")));
+        for (const QString& end : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
+            if (QFileInfo::exists(file + end))
+                ASSERT_TRUE(QFile::rename(file + end, path("aside/Stock.db" + end))) << end.toStdString();
+    };
+    switch (c.back) {
+    case Back::Nothing:
+        break;
+    case Back::CopyPutBack:
+        moveOut();
+        ASSERT_TRUE(QFile::copy(copy, file));
+        break;
+    case Back::FileMovedBack:
+        moveOut();
+        ASSERT_TRUE(QFile::rename(path("elsewhere/Stock.db"), file));
+        break;
+    case Back::FileCopiedBack:
+        moveOut();
+        ASSERT_TRUE(QFile::copy(path("elsewhere/Stock.db"), file));
+        break;
+    }
+    if (HasFatalFailure()) return;
+
+    // The start asks while the file there lacks the copy's bills (its next bill would take a
+    // number the copy has), naming that copy; No closes it, and it asks again next time.
+    const bool asks = c.back == Back::Nothing;
+    for (int start = 1; start <= (asks ? 2 : 1); ++start) {
+        Copy next(dir.path());
+        if (asks) {
+            EXPECT_EQ(next.exitStatus(), 0) << next.errors().toStdString();
+            ASSERT_EQ(next.messages.size(), 1) << next.messages.join(" / ").toStdString();
+            EXPECT_TRUE(tookThePlace(next.messages.first()) && next.messages.first().contains(copy))
+                << next.messages.first().toStdString();
+            continue;
+        }
+        ASSERT_FALSE(next.waitFor("running").isEmpty()) << next.errors().toStdString() << next.messages.join(" / ").toStdString();
+        EXPECT_EQ(next.run("bill"), "3");
+        next.send("exit");
+        EXPECT_EQ(next.exitStatus(), 0);
+        EXPECT_TRUE(std::none_of(next.messages.begin(), next.messages.end(), tookThePlace))
+            << next.messages.join(" / ").toStdString();
+    }
+    if (!asks) return;
+    // Once the shop goes on with the file there, no start asks again.
+    Copy yes(dir.path());
+    yes.answerTheQuestion("yes");
+    ASSERT_FALSE(yes.waitFor("running").isEmpty()) << yes.errors().toStdString();
+    EXPECT_EQ(yes.run("bill"), "1");
+    yes.send("exit");
+    EXPECT_EQ(yes.exitStatus(), 0);
+    Copy after(dir.path());
+    ASSERT_FALSE(after.waitFor("running").isEmpty()) << after.errors().toStdString();
+    after.send("exit");
+    EXPECT_EQ(after.exitStatus(), 0);
+    EXPECT_TRUE(std::none_of(after.messages.begin(), after.messages.end(), tookThePlace))
+        << after.messages.join(" / ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Journals, LetGoNoteTest,
+    ::testing::Values(LetGoNoteCase{"WalNothingBack", false, Back::Nothing, false},
+                      LetGoNoteCase{"RollbackNothingBack", true, Back::Nothing, false},
+                      LetGoNoteCase{"WalSecondCounterKilled", false, Back::Nothing, true},
+                      LetGoNoteCase{"RollbackSecondCounterKilled", true, Back::Nothing, true},
+                      LetGoNoteCase{"WalCopyPutBack", false, Back::CopyPutBack, false},
+                      LetGoNoteCase{"RollbackCopyPutBack", true, Back::CopyPutBack, false},
+                      LetGoNoteCase{"WalFileMovedBack", false, Back::FileMovedBack, false},
+                      LetGoNoteCase{"WalFileCopiedBack", false, Back::FileCopiedBack, false},
+                      LetGoNoteCase{"RollbackFileCopiedBack", true, Back::FileCopiedBack, false},
+                      LetGoNoteCase{"WalCopyPutBackAfterTheSecondCounterWasKilled", false, Back::CopyPutBack, true}),
+    caseName<LetGoNoteCase>);
+
 }  // namespace

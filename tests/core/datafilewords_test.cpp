@@ -1,4 +1,5 @@
 #include "core/datafile/datafilewords.h"
+#include "core/datafile/turnnotes.h"
 #include "core/db.h"
 #include "core/paths.h"
 #include "support/datafilefaults.h"
@@ -265,6 +266,22 @@ datafile::LetGo overwritten(bool copied)
     return l;
 }
 
+// The log was written over once the copy had read it: the copy holds everything, the file not.
+datafile::LetGo overwrittenAfterItsCopy()
+{
+    datafile::LetGo l = overwritten(true);
+    l.copiedBeforeOverwrite = true;
+    return l;
+}
+
+// The close could not write the log into the file: another copy still had it open.
+datafile::LetGo logLeft()
+{
+    datafile::LetGo l = letGo("/shop/elsewhere/kept.db", true, true);
+    l.logLeft = true;
+    return l;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Held, LetGoWordsTest,
     ::testing::Values(
@@ -314,11 +331,95 @@ INSTANTIATE_TEST_SUITE_P(
                        "what its log still held was overwritten, so what was saved since the file's last checkpoint is "
                        "not in that file nor in its copy, which both hold the file as its last checkpoint left it. "
                        "Enter again what is missing from them. The file put in its place keeps that log as its own."},
+        LetGoWordsCase{"CopiedWhole", letGo("/shop/elsewhere/kept.db", true, true),
+                       "The file it had open, with everything saved into it, is now /shop/elsewhere/kept.db. Everything "
+                       "saved into it was copied to /shop/Backup/k_20230814180709-moved.db, the newest whole backup.",
+                       "written over"},
+        LetGoWordsCase{"NotCopiedSaysNothingOfEverything", letGo("/shop/elsewhere/kept.db", true, false),
+                       "The file it had open is now /shop/elsewhere/kept.db.", "verything saved into it"},
+        LetGoWordsCase{"LogOverwrittenAfterItsCopy", overwrittenAfterItsCopy(),
+                       "The file it had open is now /shop/elsewhere/kept.db. Everything saved into it was copied to "
+                       "/shop/Backup/k_20230814180709-moved.db, the newest whole backup. After it was copied, another "
+                       "file's log was written over that file's own log beside the data file",
+                       "with everything saved into it",
+                       "is not in the file itself, which holds the file as that checkpoint left it, but it is in "
+                       "/shop/Backup/k_20230814180709-moved.db. Go on with that copy, not with the file. The file put in "
+                       "its place keeps that log as its own.\rClose the program on every computer. To go on with the "
+                       "file this program had open, put its copy (not the file itself) in /shop/data as Stock.db"},
+        LetGoWordsCase{"LogLeftForAnotherCopy", logLeft(),
+                       "The file it had open is now /shop/elsewhere/kept.db. The program could not write its log into it "
+                       "as it let go (another copy of the program still has that file open, and writes it in as it lets "
+                       "go). Everything saved into it was copied to",
+                       "with everything saved into it"},
         LetGoWordsCase{"LogOverwrittenNotCopied", overwritten(false),
                        "The file it had open is now /shop/elsewhere/kept.db. It could not be copied into",
                        "verything saved into it",
                        "is not in that file, which holds the file as its last checkpoint left it. Enter again what is "
                        "missing from it. The file put in its place keeps that log as its own."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What a start asks where the file at the path took the place of one a copy let go of: which
+// copy holds that file's bills and what it holds, or where the file was where none could be
+// made; where and when; and which answer does what.
+struct TookThePlaceCase {
+    const char* name;
+    datafile::CopyHolds holds;
+    bool thisComputer;
+    const char* says;
+    const char* puts;  // what the No answer puts back
+    friend void PrintTo(const TookThePlaceCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TookThePlaceWordsTest : public ::testing::TestWithParam<TookThePlaceCase> {};
+
+TEST_P(TookThePlaceWordsTest, NameTheCopyAndWhatEachAnswerDoes)
+{
+    const TookThePlaceCase& c = GetParam();
+    datafile::LetGoNote n;
+    n.holds = c.holds;
+    n.thisComputer = c.thisComputer;
+    n.computer = "counter2";
+    n.process = 4242;
+    n.file = {true, 2049, 1311};
+    n.at = QDateTime(QDate(2026, 12, 30), QTime(18, 7, 9));
+    if (c.holds != datafile::CopyHolds::NoCopy) n.copy = "/shop/Backup/k_20261230180709-moved.db";
+    n.lastSeenAt = "/shop/elsewhere/Stock.db";
+    const QString words = datafile::tookThePlaceWords("/shop/data/Stock.db", {n});
+    EXPECT_TRUE(words.startsWith("The data file /shop/data/Stock.db took the place of the one the program was working "
+                                 "on. On 30/12/2026 at 18:07:09, a copy of the program "
+                                 + QString(c.thisComputer ? "on this computer" : "on the computer counter2")))
+        << words.toStdString();
+    EXPECT_TRUE(words.contains(QString::fromUtf8(c.says))) << words.toStdString();
+    EXPECT_TRUE(words.contains("To go on with that file's bills, answer No: the program closes. Then put "
+                               + QString::fromUtf8(c.puts) + " back in place of the data file"))
+        << words.toStdString();
+    EXPECT_TRUE(words.contains("To go on with the file now in /shop/data instead, answer Yes")) << words.toStdString();
+    EXPECT_TRUE(words.contains("\rGo on with the file now in /shop/data?"))
+        << words.toStdString();
+    EXPECT_TRUE(words.contains(datafile::kHelperLine + "process 4242 on counter2 let go of the file of inode 1311 on "
+                                                       "device 2049"))
+        << words.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, TookThePlaceWordsTest,
+    ::testing::Values(
+        TookThePlaceCase{"Everything", datafile::CopyHolds::Everything, true,
+                         "It copied that file, with everything saved into it, to /shop/Backup/k_20261230180709-moved.db.",
+                         "/shop/Backup/k_20261230180709-moved.db"},
+        TookThePlaceCase{"OnAnotherComputer", datafile::CopyHolds::Everything, false,
+                         "It copied that file, with everything saved into it, to", "/shop/Backup/k_20261230180709-moved.db"},
+        TookThePlaceCase{"LastCheckpoint", datafile::CopyHolds::LastCheckpoint, true,
+                         "It copied that file to /shop/Backup/k_20261230180709-moved.db as the file's last checkpoint "
+                         "left it",
+                         "/shop/Backup/k_20261230180709-moved.db"},
+        TookThePlaceCase{"Damaged", datafile::CopyHolds::Damaged, true,
+                         "but SQLite's integrity check finds faults in that copy; the file itself was then "
+                         "/shop/elsewhere/Stock.db.",
+                         "that file"},
+        TookThePlaceCase{"NoCopy", datafile::CopyHolds::NoCopy, true,
+                         "It could not copy that file into Backup/; the file was then /shop/elsewhere/Stock.db.",
+                         "that file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
