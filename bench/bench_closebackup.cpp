@@ -1,8 +1,11 @@
 // The backup at close on the large generated data file (largedata.h): the copy alone, as
 // the close made it before it checked the file, against the whole close's backup with
-// SQLite's integrity check first, and the check alone.
+// SQLite's integrity check first, and the check alone. Beside them the fingerprint of the
+// file's rows, which a let-go takes of its copy and a start takes of the file at the path
+// while a let-go's note stands.
 #include "app/backup.h"
 #include "core/clock.h"
+#include "core/datafile/letgonotes.h"
 #include "core/db.h"
 #include "core/paths.h"
 #include "largedata.h"
@@ -43,6 +46,13 @@ void BM_IntegrityCheckAlone(benchmark::State& state)
     }
 }
 BENCHMARK(BM_IntegrityCheckAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ContentFingerprint(benchmark::State& state)
+{
+    for (auto _ : state)
+        if (!datafile::contentFingerprint(g_file, true).ok()) state.SkipWithError("fingerprint failed");
+}
+BENCHMARK(BM_ContentFingerprint)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

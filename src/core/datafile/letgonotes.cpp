@@ -32,21 +32,20 @@ Failure failureOf(sqlite3* h, int rc)
 }
 
 // Each value with its type, and a text or blob with its length, so that no two rows run
-// together the same way.
-void addValue(QCryptographicHash& hash, sqlite3_stmt* st, int column)
+// together the same way. Gathered into `out`, which goes into the hash in large pieces.
+void addValue(QByteArray& out, sqlite3_stmt* st, int column)
 {
     const int type = sqlite3_column_type(st, column);
-    const char tag = char(type);
-    hash.addData(QByteArrayView(&tag, 1));
+    out.append(char(type));
     switch (type) {
     case SQLITE_INTEGER: {
         const qint64 v = sqlite3_column_int64(st, column);
-        hash.addData(QByteArrayView(reinterpret_cast<const char*>(&v), sizeof v));
+        out.append(reinterpret_cast<const char*>(&v), sizeof v);
         break;
     }
     case SQLITE_FLOAT: {
         const double v = sqlite3_column_double(st, column);
-        hash.addData(QByteArrayView(reinterpret_cast<const char*>(&v), sizeof v));
+        out.append(reinterpret_cast<const char*>(&v), sizeof v);
         break;
     }
     case SQLITE_TEXT:
@@ -54,8 +53,8 @@ void addValue(QCryptographicHash& hash, sqlite3_stmt* st, int column)
         const void* bytes = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(st, column))
                                                 : sqlite3_column_blob(st, column);
         const qint32 n = sqlite3_column_bytes(st, column);
-        hash.addData(QByteArrayView(reinterpret_cast<const char*>(&n), sizeof n));
-        if (n > 0) hash.addData(QByteArrayView(static_cast<const char*>(bytes), n));
+        out.append(reinterpret_cast<const char*>(&n), sizeof n);
+        if (n > 0) out.append(static_cast<const char*>(bytes), n);
         break;
     }
     default:
@@ -70,12 +69,14 @@ Fetched<QByteArray> contentFingerprint(const QString& file, bool alone)
     Connection c;
     QUrl uri = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
     if (alone) uri.setQuery(QStringLiteral("immutable=1"));
-    const int flags = (alone ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
+    // One thread reads it: no mutex for each of the millions of values read.
+    const int flags = (alone ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     if (const int rc = sqlite3_open_v2(uri.toEncoded().constData(), &c.h, flags, nullptr); rc != SQLITE_OK)
         return failureOf(c.h, rc);
     // A counter on another computer that saves just now is waited for, as the close's check waits.
     sqlite3_busy_timeout(c.h, 5000);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    // 32 bytes, as the note keeps them; a fast hash, as it reads every row of the file.
+    QCryptographicHash hash(QCryptographicHash::Blake2b_256);
     Statement tables;
     if (const int rc = sqlite3_prepare_v2(c.h,
                                           "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
@@ -95,10 +96,18 @@ Fetched<QByteArray> contentFingerprint(const QString& file, bool alone)
         int r = sqlite3_prepare_v2(c.h, ("SELECT * FROM \"" + quoted + "\" ORDER BY rowid").constData(), -1, &rows.st,
                                    nullptr);
         if (r != SQLITE_OK) return failureOf(c.h, r);
+        QByteArray piece;
+        piece.reserve(1 << 17);
+        const int columns = sqlite3_column_count(rows.st);
         while ((r = sqlite3_step(rows.st)) == SQLITE_ROW) {
-            hash.addData(QByteArrayView("\0row", 4));
-            for (int column = 0, n = sqlite3_column_count(rows.st); column < n; ++column) addValue(hash, rows.st, column);
+            piece.append("\0row", 4);
+            for (int column = 0; column < columns; ++column) addValue(piece, rows.st, column);
+            if (piece.size() >= (1 << 16)) {
+                hash.addData(piece);
+                piece.clear();
+            }
         }
+        hash.addData(piece);
         if (r != SQLITE_DONE) return failureOf(c.h, r);
     }
     if (rc != SQLITE_DONE) return failureOf(c.h, rc);
