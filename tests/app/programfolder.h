@@ -68,4 +68,18 @@ inline QString recoveredItems(const QString& programFolder, const QString& moved
     return valueOn(recovered + "/Stock.db", "SELECT group_concat(Name) FROM (SELECT Name FROM MItemMaster ORDER BY Code)");
 }
 
+// A copy of `file` as a program that still has it open leaves it: `statements` saved in WAL
+// and not yet written into the file, so that `copy` holds them only with the `-wal` copied
+// beside it.
+inline void copyWithSavesInItsLog(const QString& file, const QString& copy, const char* statements)
+{
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &h, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const QByteArray sql = QByteArray("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;") + statements;
+    EXPECT_EQ(sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+    EXPECT_TRUE(QFile::copy(file, copy) && QFile::copy(file + "-wal", copy + "-wal"));
+    sqlite3_close(h);
+    EXPECT_GT(QFileInfo(copy + "-wal").size(), 32);
+}
+
 }  // namespace programcopy

@@ -228,63 +228,126 @@ const QString kPutBackWords = QStringLiteral(
     "Close the program and put that backup back in its place (the README says how under \"A damaged data file\"), or "
     "ask whoever looks after this computer.");
 
-// The user who owns `path` where that user may write it and this program, as the user it
-// runs as, may not (a file copied in with sudo stays root's): -1 for any other case.
-qint64 ownerWhoMayWrite(const QString& path)
+// What the user the program runs as needs of the data file and of its folder, where
+// SQLite makes the logs: to read and write the file, to enter and write in the folder.
+struct Rights {
+    int access;          // as faccessat asks it
+    mode_t ownerBits;    // the owner's bits that give it, and what else the program uses (a folder listed)
+    const char* chmod;   // those bits in chmod's words
+    const char* what;    // "file" or "folder"
+    const char* may;     // what the user may then do, as the words say it
+    const char* mayNot;  // what the user may not do, after "who may not"
+};
+const Rights kFileRights{R_OK | W_OK, S_IRUSR | S_IWUSR, "u+rw", "file", "read and write it", "write it"};
+const Rights kFolderRights{W_OK | X_OK, S_IRWXU, "u+rwx", "folder", "write in it", "write in it"};
+
+// The user who owns `path` where that user has `rights` and this program, as the user it
+// runs as, has not (a file copied in with sudo stays root's): -1 for any other case.
+qint64 ownerWhoMay(const QString& path, const Rights& rights)
 {
     struct stat st {};
-    if (refusedAccess(path, W_OK) != EACCES || ::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
-    return st.st_uid != geteuid() && (st.st_mode & S_IWUSR) ? qint64(st.st_uid) : -1;
+    if (refusedAccess(path, rights.access) != EACCES || ::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+    return st.st_uid != geteuid() && (st.st_mode & rights.ownerBits) == rights.ownerBits ? qint64(st.st_uid) : -1;
+}
+
+// Where a command about `path` is run, as the words say it, and `path` as that command
+// names it: said from the program folder where `path` lies in it, so that the command
+// reads as the README's paths do.
+struct CommandPlace {
+    QString where;
+    QString path;
+};
+
+CommandPlace commandPlace(const QString& path)
+{
+    const QString program = QFileInfo(programFolder()).absoluteFilePath();
+    const QString relative = QDir(program).relativeFilePath(QFileInfo(path).absoluteFilePath());
+    if (programFolder().isEmpty() || relative.startsWith(QLatin1String("..")))
+        return {QStringLiteral("in any folder"), shownPath(path)};
+    return {QStringLiteral("in the program folder %1").arg(shownPath(program)), QDir::toNativeSeparators(relative)};
 }
 
 // A file or folder of another user's: who owns it, who the program runs as, and the one
 // command that gives it back, as a shop owner passes it on to whoever set up the computer.
-QString givenBackWords(const QString& what, const QString& path, qint64 owner)
+QString givenBackWords(const Rights& rights, const QString& path, qint64 owner)
 {
     const QString runsAs = userName();
-    const QString program = QFileInfo(programFolder()).absoluteFilePath();
-    const QString relative = QDir(program).relativeFilePath(QFileInfo(path).absoluteFilePath());
-    // Said from the program folder, the command reads as the README's paths do.
-    const bool inProgram = !programFolder().isEmpty() && !relative.startsWith(QLatin1String(".."));
-    return QStringLiteral("it belongs to the user %1, and this program runs as the user %2, who may not write %3 (a "
+    const CommandPlace place = commandPlace(path);
+    return QStringLiteral("it belongs to the user %1, and this program runs as the user %2, who may not %3 (a "
                           "file copied in as another user, with sudo for one, stays that user's). Nothing was saved.\r"
                           "Ask whoever set up this computer to give the %4 back to the user %2, who runs the counters. "
                           "The command for it, run %5, is: sudo chown %2: %6. Then start the program again.")
-        .arg(userName(owner), runsAs, what == QLatin1String("folder") ? QStringLiteral("in it") : QStringLiteral("it"),
-             what, inProgram ? QStringLiteral("in the program folder %1").arg(shownPath(program)) : QStringLiteral("in any folder"),
-             inProgram ? QDir::toNativeSeparators(relative) : shownPath(path));
+        .arg(userName(owner), runsAs, QString::fromLatin1(rights.mayNot), QString::fromLatin1(rights.what), place.where,
+             place.path);
+}
+
+// Whom to ask where no command the program knows would help: to let the user it runs as
+// do what it may not.
+QString askToLetWords(const QString& may)
+{
+    return QStringLiteral("Ask whoever looks after this computer to let the user %1, as whom this program runs, %2, "
+                          "then start the program again.")
+        .arg(userName(), may);
+}
+
+// What to do where the rights of `path` keep this program, as the user it runs as, from
+// using it as `rights` asks: the user named, and the one command that gives those rights,
+// run in the program folder: a chmod of the user's own file or folder; for another user's,
+// giving it to the user first. Where no owner or mode would help (a disk that lets nothing
+// be written, a file the system keeps from change), whom to ask.
+QString rightsWords(const QString& path, const Rights& rights)
+{
+    const QString runsAs = userName();
+    const QString what = QString::fromLatin1(rights.what);
+    const QString may = QString::fromLatin1(rights.may);
+    struct stat st {};
+    const bool known =
+        refusedAccess(path, rights.access) == EACCES && ::stat(QFile::encodeName(path).constData(), &st) == 0;
+    const bool own = known && st.st_uid == geteuid();
+    const bool ownerMay = known && (st.st_mode & rights.ownerBits) == rights.ownerBits;
+    if (!known || (own && ownerMay)) return askToLetWords(may);
+    const CommandPlace place = commandPlace(path);
+    const QString chmod = QStringLiteral("chmod %1 %2").arg(QString::fromLatin1(rights.chmod), place.path);
+    if (own)
+        return QStringLiteral("This program runs as the user %1, who owns the %2 but may not %3. The command that lets "
+                              "that user do so, run as that user %4, is: %5. Then start the program again.")
+            .arg(runsAs, what, may, place.where, chmod);
+    return QStringLiteral("It belongs to the user %1, and this program runs as the user %2. Ask whoever set up this "
+                          "computer to give the %3 to the user %2, who runs the counters%4. The command for it, run %5, "
+                          "is: sudo chown %2: %6%7. Then start the program again.")
+        .arg(userName(st.st_uid), runsAs, what, ownerMay ? QString() : QStringLiteral(", and to let that user ") + may,
+             place.where, place.path, ownerMay ? QString() : QStringLiteral(" && sudo ") + chmod);
 }
 
 QString cannotWriteWords(const QString& dataFile)
 {
     const QString file = shownPath(dataFile);
-    const QString folderPath = QFileInfo(dataFile).absolutePath();
+    // The folder SQLite makes the logs in: beside the file a link leads to.
+    const QString folderPath = QFileInfo(logsPathOf(dataFile)).absolutePath();
     const QString folder = QDir::toNativeSeparators(folderPath);
-    static const QString kWhatToDo =
-        QStringLiteral("Ask whoever looks after this computer to let its user write there, then start the program again.");
-    if (const qint64 owner = ownerWhoMayWrite(folderPath); owner >= 0)
+    if (const qint64 owner = ownerWhoMay(folderPath, kFolderRights); owner >= 0)
         return QStringLiteral("The folder %1, which holds the data file, cannot be written, so the program can neither "
                               "open the data file %2 nor save into it: ")
                    .arg(folder, file)
-            + givenBackWords(QStringLiteral("folder"), folderPath, owner);
-    if (!writable(folderPath))
+            + givenBackWords(kFolderRights, folderPath, owner);
+    if (refusedAccess(folderPath, kFolderRights.access) != 0)
         return QStringLiteral("The folder %1, which holds the data file, cannot be written: the program can neither "
                               "open the data file %2 nor save into it. Nothing was saved.\r")
                    .arg(folder, file)
-            + kWhatToDo;
+            + rightsWords(folderPath, kFolderRights);
     if (QFileInfo::exists(dataFile) && refusedAccess(dataFile, R_OK) != 0)
         return QStringLiteral("The data file %1 cannot be read: its rights keep the program out of it, so it can "
                               "neither open the data file nor save into it. Nothing was saved.\r")
                    .arg(file)
-            + kWhatToDo;
-    if (const qint64 owner = QFileInfo::exists(dataFile) ? ownerWhoMayWrite(dataFile) : -1; owner >= 0)
+            + rightsWords(dataFile, kFileRights);
+    if (const qint64 owner = QFileInfo::exists(dataFile) ? ownerWhoMay(dataFile, kFileRights) : -1; owner >= 0)
         return QStringLiteral("The data file %1 cannot be written: ").arg(file)
-            + givenBackWords(QStringLiteral("file"), dataFile, owner);
+            + givenBackWords(kFileRights, dataFile, owner);
     if (QFileInfo::exists(dataFile) && !writable(dataFile))
         return QStringLiteral("The data file %1 cannot be written (it is read-only). Nothing was saved.\r").arg(file)
-            + kWhatToDo;
+            + rightsWords(dataFile, kFileRights);
     return QStringLiteral("The data file %1 or its folder %2 cannot be written. Nothing was saved.\r").arg(file, folder)
-        + kWhatToDo;
+        + askToLetWords(QStringLiteral("write there"));
 }
 
 }  // namespace
