@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "core/datafile/datafilewords.h"
 #include "core/datafile/foreignlogs.h"
+#include "core/datafile/turnnotes.h"
 #include "core/db.h"
 #include "core/paths.h"
 #include "support/params.h"
@@ -179,7 +180,16 @@ INSTANTIATE_TEST_SUITE_P(
                         return datafile::lookBeforeOpening(s.file()).refused;
                     }},
         MessageCase{"HeldOutFolderSetAside", [](const Shop& s) { return heldOutSaid(s, false); }},
-        MessageCase{"HeldOutFolderThatCouldNotBeRenamed", [](const Shop& s) { return heldOutSaid(s, true); }}),
+        MessageCase{"HeldOutFolderThatCouldNotBeRenamed", [](const Shop& s) { return heldOutSaid(s, true); }},
+        MessageCase{"TookThePlaceOfTheFileLetGoOf",
+                    [](const Shop& s) {
+                        datafile::LetGoNote n;
+                        n.holds = datafile::CopyHolds::Everything;
+                        n.thisComputer = true;
+                        n.at = QDateTime(QDate(2024, 1, 1), QTime(13, 0));
+                        n.copy = s.path("Backup/k_20240101130000-moved.db");
+                        return datafile::tookThePlaceWords(s.file(), {n});
+                    }}),
     caseName<MessageCase>);
 
 }  // namespace
