@@ -386,8 +386,10 @@ TEST_P(TookThePlaceWordsTest, NameTheCopyAndWhatEachAnswerDoes)
     n.lastSeenAt = "/shop/elsewhere/Stock.db";
     const QString words = datafile::tookThePlaceWords("/shop/data/Stock.db", {n});
     EXPECT_TRUE(words.startsWith("The data file /shop/data/Stock.db took the place of the one the program was working "
-                                 "on. On 30/12/2026 at 18:07:09, a copy of the program "
-                                 + QString(c.thisComputer ? "on this computer" : "on the computer counter2")))
+                                 "on. On 30/12/2026 at 18:07:09, that file was moved or replaced (by another program, a "
+                                 "sync or a copy) while a copy of the program "
+                                 + QString(c.thisComputer ? "on this computer" : "on the computer counter2")
+                                 + " worked on it, and that copy let go of it."))
         << words.toStdString();
     EXPECT_TRUE(words.contains(QString::fromUtf8(c.says))) << words.toStdString();
     EXPECT_TRUE(words.contains("To go on with that file's bills, answer No: the program closes. Then put "

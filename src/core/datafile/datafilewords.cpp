@@ -618,9 +618,8 @@ QString tookThePlaceWords(const QString& dataFile, const QVector<LetGoNote>& not
     QString words = QStringLiteral("The data file %1 took the place of the one the program was working on.").arg(shownPath(dataFile));
     QStringList helper;
     for (const LetGoNote& n : notes) {
-        words += QStringLiteral(" On %1 at %2, a copy of the program %3 was working on the data file that was there then "
-                                "when that file was moved or replaced (by another program, a sync or a copy), and it let "
-                                "go of it. ")
+        words += QStringLiteral(" On %1 at %2, that file was moved or replaced (by another program, a sync or a copy) "
+                                "while a copy of the program %3 worked on it, and that copy let go of it. ")
                      .arg(dateText(n.at.date()), n.at.time().toString(QStringLiteral("HH:mm:ss")),
                           n.thisComputer ? QStringLiteral("on this computer")
                                          : QStringLiteral("on the computer %1").arg(n.computer))
@@ -636,8 +635,8 @@ QString tookThePlaceWords(const QString& dataFile, const QVector<LetGoNote>& not
     const LetGoNote& newest = notes.last();
     const bool copyToPutBack = newest.holds == CopyHolds::Everything || newest.holds == CopyHolds::LastCheckpoint;
     const QString putBack = copyToPutBack ? shownPath(newest.copy) : QStringLiteral("that file");
-    words += QStringLiteral(" What was saved into that file is not in the file now in %1, and bill numbers it gave may be "
-                            "given again here.\r"
+    words += QStringLiteral(" What was saved into that file may be missing from the file now in %1, and bill numbers it "
+                            "gave may be given again here.\r"
                             "To go on with that file's bills, answer No: the program closes. Then put %2 back in place of "
                             "the data file, as a backup is put back (the README says how under \"A damaged data file\"), "
                             "and start the program again; what was saved into the file now in %1 since it took that "
