@@ -4,6 +4,7 @@
 #include "core/datafile/datafilewords.h"
 #include "core/datafile/openlogs.h"
 #include "core/db.h"
+#include "core/filesystems.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -124,10 +125,12 @@ TookThePlace letGoOfAnotherFile(const QString& dataFile)
     TookThePlace found;
     QVector<LetGoNote> back;
     for (const LetGoNote& n : notes) (n.thisComputer && n.file == here ? back : found.notes) << n;
-    // A file that holds no firm of this program's is refused by the open, in words that name
-    // the newest whole backup (the let-go's copy among them); it is nobody's copy. Its rows,
-    // read only then and once, tell a copy of the file let go of (or of its copy).
-    if (!found.notes.isEmpty() && !db::fileHoldsFirm(file).failed()) {
+    // A file that holds no firm of this program's, or lies on a share the program refuses, is
+    // refused by the open, in words that name the newest whole backup (the let-go's copy among
+    // them); it is nobody's copy, and nothing here opens it. Its rows, read only then and
+    // once, tell a copy of the file let go of (or of its copy).
+    if (!found.notes.isEmpty() && fileSystemKindOf(file).choice != JournalChoice::Refused
+        && !db::fileHoldsFirm(file).failed()) {
         const Fetched<QByteArray> content = contentFingerprint(file, false);
         QVector<LetGoNote> other;
         for (const LetGoNote& n : found.notes)
