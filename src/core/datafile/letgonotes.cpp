@@ -129,7 +129,7 @@ TookThePlace letGoOfAnotherFile(const QString& dataFile)
     // refused by the open, in words that name the newest whole backup (the let-go's copy among
     // them); it is nobody's copy, and nothing here opens it. Its rows, read only then and
     // once, tell a copy of the file let go of (or of its copy).
-    if (!found.notes.isEmpty() && fileSystemKindOf(file).choice != JournalChoice::Refused
+    if (!found.notes.isEmpty() && db::fileSystemKindOf(file).choice != db::JournalChoice::Refused
         && !db::fileHoldsFirm(file).failed()) {
         const Fetched<QByteArray> content = contentFingerprint(file, false);
         QVector<LetGoNote> other;
