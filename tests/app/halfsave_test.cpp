@@ -18,19 +18,6 @@ using namespace programcopy;
 
 const char kHalfSaveRows[] = "SELECT COUNT(*) FROM MItemMaster WHERE Code >= 1000 OR ModelNo = 'HALFSAVE'";
 
-// The writer's save, cut short by a kill once its pages reached the file: the journal it
-// leaves at the path, hot.
-QByteArray killAWriterHalfWay(const QString& file)
-{
-    QProcess writer;
-    writer.start(QStringLiteral(VESSARO_TEST_HELPERS "/halfsave"), {file});
-    const bool hot = writer.waitForReadyRead(kOutcomeWaitMs) && writer.readLine().trimmed() == "hot";
-    writer.kill();
-    writer.waitForFinished(-1);
-    EXPECT_TRUE(hot) << writer.readAllStandardError().toStdString();
-    return fileBytes(file + "-journal");
-}
-
 // The items, the writer's rows and the integrity check of a file as Python's SQLite reads
 // it (which plays a hot journal beside it first), and whether a journal lay beside it
 // before; empty where Python is missing.

@@ -39,7 +39,8 @@ void holdASaveOpen(Copy& copy)
     ASSERT_EQ(copy.waitFor("midsave"), "midsave") << copy.errors().toStdString();
 }
 
-const char kMidSaveRows[] = "SELECT COUNT(*) FROM MItemMaster WHERE Code >= 1000 OR ModelNo = 'MIDSAVE'";
+// The rows of a save cut short: the copy's own (MIDSAVE) or another writer's (HALFSAVE).
+const char kMidSaveRows[] = "SELECT COUNT(*) FROM MItemMaster WHERE Code >= 1000 OR ModelNo IN ('MIDSAVE', 'HALFSAVE')";
 
 // A start on `folder` that runs and says nothing (but the question of a backup's name
 // taken in the same second), then exits: what it answered to each of `commands`, in turn.
@@ -67,10 +68,16 @@ QStringList startSaysNothing(const QString& folder, const QStringList& commands,
     return answers;
 }
 
-// ---- A sync brings the data file back with a byte copy of its own log
+// ---- A sync brings the data file back with its own log
 
 enum class First { File, Log };
 enum class Then { LetsGo, Killed };
+// What the sync brings: a byte copy of the held file and its log as they were while the
+// copy saved (a rollback journal lies at the path only while a save is under way); or,
+// under the rollback journal, a copy of the file on which another writer (a counter on the
+// computer the sync brings it from) was killed half-way through a save, with that save's
+// hot journal, while the copy here is idle (it does nothing but look).
+enum class Brought { CopysOwnLog, WritersHalfSave };
 
 struct SyncCase {
     const char* name;
@@ -78,6 +85,7 @@ struct SyncCase {
     First first;  // which of the pair the sync renames into data/ first
     int pauseMs;  // between the two renames
     Then then;
+    Brought brought = Brought::CopysOwnLog;
     friend void PrintTo(const SyncCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -87,13 +95,14 @@ TEST_P(SyncedPairTest, TheNextStartTakesUpTheLogThatCameWithItsFileAndSaysNothin
 {
     const SyncCase& c = GetParam();
     const QString logEnd = logEndOf(c.rollback);
+    const bool writers = c.brought == Brought::WritersHalfSave;
     Copy a(dir.path());
     saveThenMaybeBusy(a, false);
     if (HasFatalFailure()) return;
     EXPECT_EQ(a.run("bill"), "2");
-    // Under WAL a long task keeps the copy from letting go before it is killed; a rollback
-    // journal lies at the path only while a save is under way, so the sync reads it then.
-    if (c.rollback) {
+    // A long task keeps the copy from letting go before it is killed; a rollback journal of
+    // its own lies at the path only while a save is under way, so the sync reads it then.
+    if (c.rollback && !writers) {
         holdASaveOpen(a);
     } else if (c.then == Then::Killed) {
         a.send("busy");
@@ -101,10 +110,19 @@ TEST_P(SyncedPairTest, TheNextStartTakesUpTheLogThatCameWithItsFileAndSaysNothin
     }
     if (HasFatalFailure()) return;
 
-    // The sync reads the file and its log as they are, byte for byte.
     const QString synced = path("synced/Stock.db");
     ASSERT_TRUE(QDir().mkpath(path("synced")) && QDir().mkpath(path("alone")));
-    ASSERT_TRUE(QFile::copy(file, synced) && QFile::copy(file + logEnd, synced + logEnd));
+    if (writers) {
+        // The file as the other computer has it: the firm's, a writer there killed half-way
+        // through a save, its hot journal beside it.
+        ASSERT_TRUE(QFile::copy(file, synced));
+        const QByteArray before = fileBytes(synced);
+        ASSERT_TRUE(killAWriterHalfWay(synced).startsWith(QByteArray::fromHex("d9d505f920a163d7"))) << "no hot journal";
+        ASSERT_TRUE(fileBytes(synced).left(before.size()) != before) << "the writer's save wrote none of the file's pages";
+    } else {
+        // The sync reads the file and its log as they are, byte for byte.
+        ASSERT_TRUE(QFile::copy(file, synced) && QFile::copy(file + logEnd, synced + logEnd));
+    }
     if (c.rollback) {
         ASSERT_TRUE(fileBytes(synced + logEnd).startsWith(QByteArray::fromHex("d9d505f920a163d7"))) << "no hot journal";
     } else {
@@ -130,7 +148,7 @@ TEST_P(SyncedPairTest, TheNextStartTakesUpTheLogThatCameWithItsFileAndSaysNothin
     } else {
         // Under the rollback journal the save held open ends first: refused, as the file
         // moved, and rolled back without deleting the journal the sync put at the path.
-        if (c.rollback) {
+        if (c.rollback && !writers) {
             a.send("ended");
             EXPECT_EQ(a.waitFor("done midsave"), "done midsave refused");
         }
@@ -143,6 +161,14 @@ TEST_P(SyncedPairTest, TheNextStartTakesUpTheLogThatCameWithItsFileAndSaysNothin
         // The release kept no note: the log at the path is not the one the copy had open.
         for (const datafile::HeldNote& n : datafile::heldNotes(file))
             EXPECT_FALSE(n.process == a.pid() && n.sawMove) << "the note of process " << n.process << " stays";
+        // Its -moved copy is the file it held, whole: nothing of the synced file's log in it.
+        const QStringList copies = QDir(path("Backup")).entryList({"*-moved.db"}, QDir::Files);
+        ASSERT_EQ(copies.size(), 1) << QDir(path("Backup")).entryList(QDir::Files).join(" ").toStdString();
+        const QString copy = path("Backup/" + copies.first());
+        EXPECT_EQ(pragmaOn(copy, "integrity_check"), "ok");
+        EXPECT_EQ(items(copy), "ITEM 7,ABRAND");
+        EXPECT_EQ(valueOn(copy, kBills), "1,2");
+        EXPECT_EQ(valueOn(copy, kMidSaveRows), "0");
     }
     EXPECT_TRUE(fileBytes(file + logEnd) == syncedLog) << "the log the sync brought changed";
 
@@ -168,7 +194,21 @@ INSTANTIATE_TEST_SUITE_P(
                       SyncCase{"RollbackFileFirstKilled", true, First::File, 0, Then::Killed},
                       SyncCase{"RollbackFileFirstPausedKilled", true, First::File, 300, Then::Killed},
                       SyncCase{"RollbackLogFirstKilled", true, First::Log, 0, Then::Killed},
-                      SyncCase{"RollbackLogFirstPausedKilled", true, First::Log, 300, Then::Killed}),
+                      SyncCase{"RollbackLogFirstPausedKilled", true, First::Log, 300, Then::Killed},
+                      SyncCase{"RollbackFileFirstLetsGo", true, First::File, 0, Then::LetsGo},
+                      SyncCase{"RollbackLogFirstLetsGo", true, First::Log, 0, Then::LetsGo},
+                      SyncCase{"RollbackWritersFileFirstIdle", true, First::File, 0, Then::LetsGo, Brought::WritersHalfSave},
+                      SyncCase{"RollbackWritersFileFirstPausedIdle", true, First::File, 300, Then::LetsGo,
+                               Brought::WritersHalfSave},
+                      SyncCase{"RollbackWritersLogFirstIdle", true, First::Log, 0, Then::LetsGo, Brought::WritersHalfSave},
+                      SyncCase{"RollbackWritersLogFirstPausedIdle", true, First::Log, 300, Then::LetsGo,
+                               Brought::WritersHalfSave},
+                      SyncCase{"RollbackWritersFileFirstKilled", true, First::File, 0, Then::Killed, Brought::WritersHalfSave},
+                      SyncCase{"RollbackWritersFileFirstPausedKilled", true, First::File, 300, Then::Killed,
+                               Brought::WritersHalfSave},
+                      SyncCase{"RollbackWritersLogFirstKilled", true, First::Log, 0, Then::Killed, Brought::WritersHalfSave},
+                      SyncCase{"RollbackWritersLogFirstPausedKilled", true, First::Log, 300, Then::Killed,
+                               Brought::WritersHalfSave}),
     caseName<SyncCase>);
 
 // ---- A copy program writes a synced file's log over the held file's own -wal

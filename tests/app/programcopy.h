@@ -260,6 +260,20 @@ inline QStringList asAnotherProgram(const QString& f, const QStringList& stateme
     return read;
 }
 
+// Another writer of `file` (tests/app/helpers/halfsave.cpp, plain SQLite: a counter on
+// another computer), its save cut short by a kill once its pages reached the file: the
+// journal it leaves beside the file, hot. Items HALFSAVE 1..2000 (codes from 1001) and the
+// change to every item (ModelNo HALFSAVE) are half in the file, and the journal takes them out.
+inline QByteArray killAWriterHalfWay(const QString& file)
+{
+    QProcess writer;
+    writer.start(QStringLiteral(VESSARO_TEST_HELPERS "/halfsave"), {file});
+    const bool hot = writer.waitForReadyRead(kOutcomeWaitMs) && writer.readLine().trimmed() == "hot";
+    writer.kill();
+    writer.waitForFinished(-1);
+    EXPECT_TRUE(hot) << writer.readAllStandardError().toStdString();
+    return fileBytes(file + "-journal");
+}
 
 // The question a start asks where the file at the data file's path took the place of one a
 // copy of the program let go of.

@@ -105,6 +105,9 @@ struct Watch {
 
 // The watch looks by itself this often, also where the folder sends no notice (a share).
 constexpr std::chrono::milliseconds kLookEvery{1000};
+// A writer's journal at the path whose header is not written yet is looked at again soon,
+// while its writer still holds the file's lock (core/datafile/heldjournal.h).
+constexpr std::chrono::milliseconds kLookSoon{20};
 constexpr uint32_t kFolderChanges = IN_MOVED_TO | IN_MOVED_FROM | IN_CREATE | IN_DELETE | IN_MOVE_SELF | IN_DELETE_SELF;
 
 std::string folderOf(const std::string& path)
@@ -188,7 +191,8 @@ void waitForLook(Watch& w, std::unique_lock<std::mutex>& lock, std::chrono::stea
 
 // The mark a look writes once the held file has moved: which log at the path is that
 // file's, read through SQLite's own descriptors (so it is that file's, not one another
-// program made there), or the journal seen there while the file was in place. Where none
+// program made there), or the journal a writer of that file made there while the file was
+// in place, once SQLite would play it (its magic written). Where none
 // of them is at the path it claims no log; but a claim made before stays while that very
 // log still lies at the path (the let-go's close has closed SQLite's descriptors of a log
 // it could not empty).
@@ -199,7 +203,7 @@ MovedMark markFor(const Watch& w, const OwnLogs& own)
         return markOf(wal.kind, wal, files.wal);
     if (const LogStamp journal = stampThrough(own.journal, LogStamp::Journal); journal.kind != LogStamp::None)
         return markOf(journal.kind, journal, files.journal);
-    if (const SeenJournal seen = heldFilesJournalAt(w.path); seen.stamp.kind != LogStamp::None)
+    if (const SeenJournal seen = heldFilesJournalAt(w.path); seen.sealed)
         return markOf(seen.stamp.kind, seen.stamp, seen.file);
     if (claimedLogAt(w.marked, QFile::decodeName(QByteArray::fromStdString(w.path)))) return w.marked;
     return markOf(LogStamp::None, {});
@@ -243,8 +247,9 @@ void watchLoop(const std::shared_ptr<Watch>& w)
         const bool there = ::stat(w->path.c_str(), &st) == 0;
         const FileIdentity now = there ? identityOf(st) : FileIdentity{};
         const bool moved = !(now == w->held);
-        // Under the rollback journal, a journal at the path while the held file is there is that file's.
-        const SeenJournal journal = moved || w->wal ? SeenJournal{} : journalAt(w->path);
+        // Under the rollback journal, a journal at the path while the held file is there, and
+        // whether a writer of that very file is behind it: only then is it that file's.
+        const JournalInPlace journal = moved || w->wal ? JournalInPlace{} : lookAtJournalInPlace(w->path, w->held);
         // Where a link leads to the file, the file it leads to now: another is a move too.
         FileIdentity named = now;
         if (!w->named.empty()) named = ::stat(w->named.c_str(), &st) == 0 ? identityOf(st) : FileIdentity{};
@@ -269,7 +274,7 @@ void watchLoop(const std::shared_ptr<Watch>& w)
                 }
                 const OwnFiles seen = identitiesOf(own);
                 if (seen.wal.exists || seen.shm.exists) w->own = seen;
-                if (!moved && !w->wal) noteJournalInPlace(w->path, journal);
+                if (!moved && !w->wal) noteJournalInPlace(journal);
                 if (w->folderGone || !(folderNow == w->watchedFolder)) watchFolder(*w);
                 if (moved && advanceHold(w->hold, HoldStep::SawMove)) {
                     writeMark(*w, w->hold == Hold::LogsOut ? markOf(kLogsMovedOut, {}) : markFor(*w, own));
@@ -324,7 +329,7 @@ void watchLoop(const std::shared_ptr<Watch>& w)
         w->unguarded = there && moved && !kept;
         w->looking = false;
         w->changed.notify_all();
-        next = std::chrono::steady_clock::now() + kLookEvery;
+        next = std::chrono::steady_clock::now() + (journal.early ? kLookSoon : kLookEvery);
     }
 }
 

@@ -45,10 +45,15 @@ FileIdentity identityOf(const struct stat& st);
 
 // A log as its header names it: what identifies a log after a crash, when a device and
 // inode no longer prove which file's it is. `kind` None where no log SQLite would play.
+// A -wal's bytes are its checkpoint number and salts. A rollback journal's are what SQLite
+// writes as it makes the journal (core/datafile/openlogs.h): a word of its sector and page
+// size (its first byte zero), its nonce, and the data file's size in pages as the save
+// began; a mark an older copy wrote in the turn file has the journal's magic, then its
+// nonce (openlogs.h, claimIsLogAt). Equal stamps are the same log; no more is asked.
 struct LogStamp {
     enum Kind : quint32 { None = 0, Wal = 1, Journal = 2 };
     quint32 kind = None;
-    std::array<char, 12> bytes{};  // the -wal's checkpoint number and salts; the journal's magic and nonce
+    std::array<char, 12> bytes{};
     bool operator==(const LogStamp& o) const { return kind == o.kind && (kind == None || bytes == o.bytes); }
 };
 

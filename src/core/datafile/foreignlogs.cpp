@@ -448,7 +448,7 @@ BeforeOpening lookBeforeOpening(const QString& dataFile)
         if (n.running || !n.sawMove || n.logsMovedOut || n.log.kind == LogStamp::None) continue;
         // Its file is back at the path: the log is that file's own.
         if (here.exists && n.thisComputer && n.file == here) continue;
-        if (n.log == found) ended = &n;
+        if (claimIsLogAt(n.log, found, file)) ended = &n;
         claim = &n;
     }
     if (found.kind == LogStamp::None || (!claim && here.exists)) return {QString(), heldOutWords(file, notes)};

@@ -3,19 +3,78 @@
 #include "core/datafile/openlogs.h"
 #include "core/datafile/ownjournals.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace datafile {
 
 namespace {
 
-// One data file is held at a time (heldLogsPath): the journal last seen at its path while
+// One data file is held at a time (heldLogsPath): the journal last noted at its path while
 // it was there.
 std::mutex g_mutex;
 SeenJournal g_seen;
+
+// SQLite's reserved lock byte on a database file, as its file layer on this system takes it
+// (core/datafile/fileguard.cpp has the bytes around it): a writer holds it for writing from
+// the start of its save, before it makes its journal, until its commit has deleted it.
+constexpr off_t kPendingByte = 0x40000000;
+constexpr off_t kReservedByte = kPendingByte + 1;
+
+// A writer's journal is made empty and the first 28 bytes of its header written at once
+// after: a look woken as it was made reads again this often, then leaves it to a look soon
+// after.
+constexpr off_t kJournalMadeSize = 28;
+constexpr int kHeaderTries = 5;
+constexpr std::chrono::microseconds kHeaderWait{1000};
+
+bool isNumber(const char* name)
+{
+    if (!*name) return false;
+    for (const char* c = name; *c; ++c)
+        if (*c < '0' || *c > '9') return false;
+    return true;
+}
+
+// Whether another process holds the write lock of the data file `held`, asked as SQLite asks
+// it (a lock test of the reserved byte: the locks of this process itself never conflict with
+// its own test, so only other processes' are found; on a share the server answers). Through
+// a descriptor SQLite has open on that file, found by its device and inode and checked again
+// after: opening and closing one of this program's own would drop every lock SQLite holds
+// on the file in this process. False where none is found.
+bool writerHolds(const FileIdentity& held)
+{
+    if (!held.exists) return false;
+    DIR* d = opendir("/proc/self/fd");
+    if (!d) return false;
+    const int self = dirfd(d);
+    bool found = false, holds = false;
+    while (const dirent* e = readdir(d)) {
+        if (!isNumber(e->d_name)) continue;
+        const int fd = std::atoi(e->d_name);
+        struct stat st = {};
+        if (fd == self || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !(identityOf(st) == held)) continue;
+        struct flock fl = {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = kReservedByte;
+        fl.l_len = 1;
+        // A descriptor that locks nothing (O_PATH) refuses the test; one closed and reused
+        // meanwhile is another file's.
+        if (fcntl(fd, F_GETLK, &fl) != 0 || fstat(fd, &st) != 0 || !(identityOf(st) == held)) continue;
+        found = true;
+        holds = fl.l_type != F_UNLCK;
+        break;
+    }
+    closedir(d);
+    return found && holds;
+}
 
 }  // namespace
 
@@ -27,22 +86,46 @@ SeenJournal journalAt(const std::string& path)
     const int fd = ::open(journal.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         // One this program may not read is still a journal there, known by its identity alone.
-        if (::stat(journal.c_str(), &st) == 0) seen.file = identityOf(st);
+        if (::stat(journal.c_str(), &st) == 0) {
+            seen.file = identityOf(st);
+            seen.justMade = st.st_size < kJournalMadeSize;
+        }
         return seen;
     }
     if (fstat(fd, &st) == 0) {
         seen.file = identityOf(st);
-        seen.stamp = stampThrough(fd, LogStamp::Journal);
+        seen.stamp = journalStampThrough(fd, &seen.sealed);
+        seen.justMade = seen.stamp.kind == LogStamp::None && st.st_size < kJournalMadeSize;
     }
     ::close(fd);
     return seen;
 }
 
-void noteJournalInPlace(const std::string& path, const SeenJournal& seen)
+JournalInPlace lookAtJournalInPlace(const std::string& path, const FileIdentity& held)
 {
-    const bool own = ownSaveUnderWay(path + "-journal");
+    JournalInPlace found;
+    for (int tries = 0;; ++tries) {
+        found.journal = journalAt(path);
+        if (!found.journal.file.exists) return found;
+        // The save under way of this program's own needs no lock test: it holds the lock.
+        const FileIdentity own = ownSaveJournal(path + "-journal");
+        found.own = own.exists && own == found.journal.file;
+        // Read after the stamp: the stamp read is of a journal a live writer had there.
+        found.writer = !found.own && writerHolds(held);
+        found.early = found.writer && found.journal.stamp.kind == LogStamp::None && found.journal.justMade;
+        if (!found.early || tries + 1 >= kHeaderTries) return found;
+        std::this_thread::sleep_for(kHeaderWait);
+    }
+}
+
+void noteJournalInPlace(const JournalInPlace& found)
+{
+    const SeenJournal& j = found.journal;
     const std::lock_guard<std::mutex> lock(g_mutex);
-    g_seen = own ? SeenJournal{} : seen;
+    const bool stamped = j.file.exists && j.stamp.kind != LogStamp::None;
+    const bool noted = g_seen.file.exists && g_seen.file == j.file && g_seen.stamp == j.stamp;
+    if (stamped && (found.writer || found.own)) g_seen = j;
+    else if (!stamped || !noted) g_seen = {};
 }
 
 void forgetJournalInPlace()
@@ -58,11 +141,10 @@ SeenJournal heldFilesJournalAt(const std::string& path)
         const std::lock_guard<std::mutex> lock(g_mutex);
         noted = g_seen;
     }
-    if (!noted.file.exists || heldLogsPath() != path) return {};
+    if (!noted.file.exists || noted.stamp.kind == LogStamp::None || heldLogsPath() != path) return {};
     const SeenJournal now = journalAt(path);
-    // A header read in place that differs now is another save's journal in the same file.
-    const bool same = now.file == noted.file && (noted.stamp.kind == LogStamp::None || now.stamp == noted.stamp);
-    return same ? now : SeenJournal{};
+    // The same file with another stamp is another save's journal (a copy written into it).
+    return now.file == noted.file && now.stamp == noted.stamp ? now : SeenJournal{};
 }
 
 }  // namespace datafile

@@ -25,32 +25,98 @@ namespace {
 constexpr unsigned char kWalMagic[3] = {0x37, 0x7f, 0x06};  // then 0x82 or 0x83
 constexpr unsigned char kJournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
 constexpr int kHeaderSize = 32;
+// What SQLite writes of a rollback journal's header in one write when it makes the journal:
+// the place of its magic and record count (zeros until the journal's first sync, unless
+// the file is saved without syncs), then at 12 the nonce of its checksums, at 16 the data
+// file's size in pages when the save began, at 20 the sector size and at 24 the page size.
+constexpr int kJournalMadeSize = 28;
+constexpr int kJournalNonceAt = 12;
+
+quint32 bigEndianAt(const unsigned char* u)
+{
+    return quint32(u[0]) << 24 | quint32(u[1]) << 16 | quint32(u[2]) << 8 | u[3];
+}
+
+// The power of two `size` is, between `least` and 65536; -1 for any other number: SQLite
+// reads no further than a header with such a sector or page size, and plays nothing of it.
+int powerOfTwo(quint32 size, quint32 least)
+{
+    if (size < least || size > 65536 || (size & (size - 1)) != 0) return -1;
+    int power = 0;
+    while ((quint32(1) << power) != size) ++power;
+    return power;
+}
+
+// The stamp of a rollback journal from what SQLite writes when it makes it, also while the
+// place of its magic is still zeros; `sealed` tells whether the magic is written (only then
+// does SQLite play the journal). None for fewer bytes, or other first bytes.
+LogStamp journalStampOf(const char* h, ssize_t n, bool* sealed)
+{
+    LogStamp s;
+    if (sealed) *sealed = false;
+    if (n < kJournalMadeSize) return s;
+    const auto* u = reinterpret_cast<const unsigned char*>(h);
+    static const unsigned char kZeros[sizeof kJournalMagic] = {};
+    const bool magic = std::memcmp(u, kJournalMagic, sizeof kJournalMagic) == 0;
+    if (!magic && std::memcmp(u, kZeros, sizeof kZeros) != 0) return s;
+    const int sector = powerOfTwo(bigEndianAt(u + 20), 32);
+    const int page = powerOfTwo(bigEndianAt(u + 24), 512);
+    if (sector < 0 || page < 0) return s;
+    // The sector and page size folded into one word that begins with a zero byte, which no
+    // journal's magic does: a mark an older copy wrote (the magic, then the nonce) is known.
+    s.kind = LogStamp::Journal;
+    s.bytes[2] = char(sector);
+    s.bytes[3] = char(page);
+    std::memcpy(s.bytes.data() + 4, h + kJournalNonceAt, 8);
+    if (sealed) *sealed = magic;
+    return s;
+}
+
+// A rollback journal's stamp as copies of the program before this one made it: its magic,
+// then its nonce; None where the magic is not written.
+LogStamp olderJournalStampOf(const char* h, ssize_t n)
+{
+    LogStamp s;
+    if (n < kJournalMadeSize || std::memcmp(h, kJournalMagic, sizeof kJournalMagic) != 0) return s;
+    s.kind = LogStamp::Journal;
+    std::memcpy(s.bytes.data(), h, sizeof kJournalMagic);
+    std::memcpy(s.bytes.data() + sizeof kJournalMagic, h + kJournalNonceAt, 4);
+    return s;
+}
 
 // The stamp in a log's first bytes; None where they are no header SQLite would play.
 LogStamp stampOf(const char* h, ssize_t n, LogStamp::Kind kind)
 {
     LogStamp s;
+    if (kind == LogStamp::Journal) {
+        bool sealed = false;
+        s = journalStampOf(h, n, &sealed);
+        return sealed ? s : LogStamp();
+    }
     if (n < 28) return s;
     const auto* u = reinterpret_cast<const unsigned char*>(h);
     if (kind == LogStamp::Wal && std::memcmp(u, kWalMagic, 3) == 0 && (u[3] == 0x82 || u[3] == 0x83)) {
         s.kind = LogStamp::Wal;
         std::memcpy(s.bytes.data(), h + 12, 12);
-    } else if (kind == LogStamp::Journal && std::memcmp(u, kJournalMagic, 8) == 0) {
-        s.kind = LogStamp::Journal;
-        std::memcpy(s.bytes.data(), h, 8);
-        std::memcpy(s.bytes.data() + 8, h + 12, 4);
     }
     return s;
 }
 
-LogStamp stampOfFile(const QString& log, LogStamp::Kind kind)
+// The first bytes of the log `log`, through a descriptor of its own: only for a caller
+// that has no connection on it.
+ssize_t headerOfFile(const QString& log, char (&h)[kHeaderSize])
 {
     const int fd = ::open(QFile::encodeName(log).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return {};
-    char h[kHeaderSize];
+    if (fd < 0) return -1;
     const ssize_t n = pread(fd, h, sizeof h, 0);
     ::close(fd);
-    return stampOf(h, n, kind);
+    return n;
+}
+
+LogStamp stampOfFile(const QString& log, LogStamp::Kind kind)
+{
+    char h[kHeaderSize];
+    return stampOf(h, headerOfFile(log, h), kind);
 }
 
 // The logs at the path, as the file system knows them.
@@ -263,6 +329,20 @@ LogStamp logStampAt(const QString& file)
     return {};
 }
 
+bool claimIsLogAt(const LogStamp& claimed, const LogStamp& found, const QString& file)
+{
+    if (claimed.kind == LogStamp::None) return false;
+    if (claimed == found) return true;
+    // An older copy's claim of a journal: found by its form, and only where no -wal with
+    // bytes in it comes first (logStampAt).
+    if (claimed.kind != LogStamp::Journal
+        || std::memcmp(claimed.bytes.data(), kJournalMagic, sizeof kJournalMagic) != 0
+        || QFileInfo(file + QStringLiteral("-wal")).size() > 0)
+        return false;
+    char h[kHeaderSize];
+    return olderJournalStampOf(h, headerOfFile(file + QStringLiteral("-journal"), h)) == claimed;
+}
+
 OwnLogs ownLogsAt(const QString& file)
 {
     OwnLogs own;
@@ -294,6 +374,13 @@ LogStamp stampThrough(int fd, LogStamp::Kind kind)
 {
     char h[kHeaderSize];
     return fd < 0 ? LogStamp() : stampOf(h, pread(fd, h, sizeof h, 0), kind);
+}
+
+LogStamp journalStampThrough(int fd, bool* sealed)
+{
+    char h[kHeaderSize];
+    if (sealed) *sealed = false;
+    return fd < 0 ? LogStamp() : journalStampOf(h, pread(fd, h, sizeof h, 0), sealed);
 }
 
 namespace {

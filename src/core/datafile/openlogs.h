@@ -4,7 +4,8 @@
 // device and inode of a file prove nothing about the log beside it after a crash (a
 // folder copied, a file rewritten by a sync, a disk whose device number changed at
 // boot). What identifies a log is its own header: the salts a -wal is begun with, the
-// nonce of a rollback journal. See core/datafile/datafilewatch.h and core/datafile/foreignlogs.h.
+// nonce of a rollback journal (with the sizes SQLite writes beside it as it makes it).
+// See core/datafile/datafilewatch.h and core/datafile/foreignlogs.h.
 #include "core/datafile/datafilewatch.h"
 #include "core/failure.h"
 
@@ -24,6 +25,11 @@ QString logsPathOf(const QString& file);
 // The stamp of the log with bytes in it at `file`'s path (-wal first, then -journal),
 // read through a descriptor of its own: only for a caller that has no connection on it.
 LogStamp logStampAt(const QString& file);
+// Whether the log at `file`'s path is the one a mark in the turn file claims, `claimed`
+// (turnnotes.h), `found` being its stamp as logStampAt read it. A journal's claim that a
+// copy older than this one wrote (the journal's magic, then its nonce) is compared in that
+// form, with the journal's own header.
+bool claimIsLogAt(const LogStamp& claimed, const LogStamp& found, const QString& file);
 
 // This process's own descriptors of the logs at `file`'s path (SQLite's), -1 for none:
 // a log at the path is this program's only while it has that very file open.
@@ -61,6 +67,13 @@ void removeLogsOut(const QString& folder, const QString& name);
 // The stamp of the log behind one of this process's own descriptors, read with pread
 // alone (no descriptor of the file is opened or closed, which would drop SQLite's locks).
 LogStamp stampThrough(int fd, LogStamp::Kind kind);
+// The stamp of the rollback journal behind `fd` (one of this process's own descriptors, or
+// one the caller opened and may close), read as stampThrough reads, from what SQLite writes
+// when it makes the journal: also while the place of its magic still holds zeros, before
+// the journal's first sync, and `sealed` says whether the magic is written (only then does
+// SQLite play the journal). None while it has fewer bytes than that (it was just made), or
+// where its first bytes are neither.
+LogStamp journalStampThrough(int fd, bool* sealed);
 
 // Whether the -wal behind `own.wal` no longer holds what this connection wrote there (a
 // copy program rewrote that very file with another file's log): the connection's wal-index

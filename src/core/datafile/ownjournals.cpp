@@ -95,9 +95,9 @@ void removeWhereItWent(const std::string& name, const FileIdentity& mine)
 // The data file held, where another file is now at its path: a journal by its name there
 // is that file's, and never a hot journal of the file held (whose own lies open in a save,
 // or went with it), which SQLite would otherwise play into it and delete; but for the very
-// journal the watch saw there while the held file was in place (another writer's, killed
-// half-way through a save of that file), which SQLite plays into it and deletes, as it would
-// have there.
+// journal a writer of the held file made there while that file was in place, as the watch
+// found it (another writer's, killed half-way through a save of that file), which SQLite
+// plays into it and deletes, as it would have there.
 int accessFile(sqlite3_vfs*, const char* name, int flags, int* result)
 {
     const int rc = g_system->xAccess(g_system, name, flags, result);
@@ -158,11 +158,11 @@ void deleteOnlyOwnJournals()
     });
 }
 
-bool ownSaveUnderWay(const std::string& journal)
+FileIdentity ownSaveJournal(const std::string& journal)
 {
     const std::lock_guard<std::mutex> lock(g_mutex);
     const auto it = g_journals.find(journal);
-    return it != g_journals.end() && it->second.writing;
+    return it != g_journals.end() && it->second.writing ? it->second.file : FileIdentity{};
 }
 
 void beforeNextJournalDeleted(std::function<void()> call)

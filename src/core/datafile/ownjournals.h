@@ -7,6 +7,8 @@
 // file and its hot journal), and deleting it would damage that file. Meanwhile the save's
 // own journal, hot, lies on beside the file held wherever it went, and would take the
 // save back out of it at the next open there.
+#include "core/datafile/datafilewatch.h"
+
 #include <functional>
 #include <string>
 
@@ -19,15 +21,15 @@ namespace datafile {
 // rollback done. The journal it opened is the one SQLite's open gave it, whatever lies
 // at its name a moment later. And while another file is at the held data file's path, a
 // journal there is never taken for a hot journal of the file held (to be played into it
-// and deleted), but for the very one the watch saw there while the held file was still in
-// place (core/datafile/heldjournal.h). Called before the first data file opens; once is
-// enough.
+// and deleted), but for the very one a writer of the held file made there while that file
+// was still in place (core/datafile/heldjournal.h). Called before the first data file
+// opens; once is enough.
 void deleteOnlyOwnJournals();
 
-// Whether this program has a save of its own under way on the file whose rollback journal
-// is `journal` (the name SQLite gives it): it opened that journal for writing and has not
-// yet ended the save by deleting it. Any thread.
-bool ownSaveUnderWay(const std::string& journal);
+// The rollback journal this program opened for a save of its own on the file whose journal
+// is `journal` (the name SQLite gives it), as SQLite's open gave it: from that open until
+// the save ends by deleting it. `exists` false where no such save is under way. Any thread.
+FileIdentity ownSaveJournal(const std::string& journal);
 
 // For tests: called once, by the next end of a transaction whose journal this program
 // deletes, before it looks at the journal's name. {} takes it away.
