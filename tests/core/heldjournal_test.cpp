@@ -317,12 +317,12 @@ TEST_F(HeldJournalTest, ThisProgramsOwnSaveJournalIsTheHeldFilesAndNoByteCopyOfI
 
 // ---- The stamp of a journal
 
-// The stamp and whether it is sealed of a journal whose first bytes are `header`.
-datafile::LogStamp stampOfBytes(const QString& at, const QByteArray& header, bool* sealed)
+// The stamp, and whether it is sealed, of a journal whose first bytes are `header`.
+datafile::JournalStamp stampOfBytes(const QString& at, const QByteArray& header)
 {
     writeFileBytes(at, header);
     const int fd = ::open(QFile::encodeName(at).constData(), O_RDONLY | O_CLOEXEC);
-    const datafile::LogStamp s = datafile::journalStampThrough(fd, sealed);
+    const datafile::JournalStamp s = datafile::journalStampThrough(fd);
     ::close(fd);
     return s;
 }
@@ -342,24 +342,25 @@ TEST(JournalStampTest, IsWhatSQLiteWritesAsItMakesTheJournalWithItsMagicOrStillZ
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString at = dir.filePath("Stock.db-journal");
-    bool sealed = true;
-    const datafile::LogStamp zeros = stampOfBytes(at, header(QByteArray(8, '\0'), 0x1234, 70, 512, 4096), &sealed);
+    const datafile::JournalStamp unsealed = stampOfBytes(at, header(QByteArray(8, '\0'), 0x1234, 70, 512, 4096));
+    const datafile::LogStamp zeros = unsealed.stamp;
     EXPECT_EQ(zeros.kind, datafile::LogStamp::Journal);
-    EXPECT_FALSE(sealed);
-    const datafile::LogStamp magic = stampOfBytes(at, header(kJournalMagic, 0x1234, 70, 512, 4096) + "records", &sealed);
-    EXPECT_TRUE(sealed);
+    EXPECT_FALSE(unsealed.sealed);
+    const datafile::JournalStamp sealed = stampOfBytes(at, header(kJournalMagic, 0x1234, 70, 512, 4096) + "records");
+    const datafile::LogStamp magic = sealed.stamp;
+    EXPECT_TRUE(sealed.sealed);
     EXPECT_TRUE(magic == zeros) << "the journal's stamp changed as its magic was written";
     EXPECT_NE(magic.bytes[0], char(0xd9)) << "a stamp begins as an older copy's claim does";
     // Another nonce, size or page size is another journal.
     for (const QByteArray& h : {header(kJournalMagic, 0x1235, 70, 512, 4096), header(kJournalMagic, 0x1234, 71, 512, 4096),
                                 header(kJournalMagic, 0x1234, 70, 4096, 4096), header(kJournalMagic, 0x1234, 70, 512, 1024)})
-        EXPECT_FALSE(stampOfBytes(at, h, &sealed) == magic) << h.toHex().toStdString();
+        EXPECT_FALSE(stampOfBytes(at, h).stamp == magic) << h.toHex().toStdString();
     // Fewer bytes than SQLite writes as it makes one (just made), other first bytes, or a
     // page size SQLite stops at: no journal SQLite would play, and no stamp.
     for (const QByteArray& h : {QByteArray(), header(kJournalMagic, 0x1234, 70, 512, 4096).left(27),
                                 header(QByteArray("\x01\0\0\0\0\0\0\0", 8), 0x1234, 70, 512, 4096),
                                 header(kJournalMagic, 0x1234, 70, 512, 4000), header(kJournalMagic, 0x1234, 70, 16, 4096)})
-        EXPECT_EQ(stampOfBytes(at, h, &sealed).kind, datafile::LogStamp::None) << h.toHex().toStdString();
+        EXPECT_EQ(stampOfBytes(at, h).stamp.kind, datafile::LogStamp::None) << h.toHex().toStdString();
     // What a start and a mark read of a journal is what SQLite would play: its magic written.
     writeFileBytes(at, header(QByteArray(8, '\0'), 0x1234, 70, 512, 4096));
     EXPECT_EQ(datafile::logStampAt(dir.filePath("Stock.db")).kind, datafile::LogStamp::None);

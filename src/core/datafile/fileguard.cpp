@@ -11,6 +11,7 @@ namespace {
 // reader first locks the whole shared range for reading, so a write lock on any one byte
 // of it keeps every reader and writer out.
 constexpr off_t kPendingByte = 0x40000000;
+constexpr off_t kReservedByte = kPendingByte + 1;
 constexpr off_t kSharedFirst = kPendingByte + 2;
 constexpr off_t kSharedSize = 510;
 // A guard also holds the byte at kGuardMarks + its process id, so that a start can name it.
@@ -91,6 +92,17 @@ qint64 guardOn(int fd)
     if (mark.l_type != F_UNLCK) return qint64(mark.l_start - kGuardMarks);
     const struct flock reader = conflictingLock(fd, F_RDLCK, kSharedFirst, kSharedSize);
     return reader.l_type == F_WRLCK && reader.l_len == 1 ? -1 : 0;
+}
+
+std::optional<bool> othersHoldReservedLock(int fd)
+{
+    struct flock fl = {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = kReservedByte;
+    fl.l_len = 1;
+    if (fcntl(fd, F_GETLK, &fl) != 0) return std::nullopt;
+    return fl.l_type != F_UNLCK;
 }
 
 Guard guardFileAt(const std::string& path, const FileIdentity& held)

@@ -5,6 +5,7 @@
 // file's log beside it.
 #include "core/datafile/datafilewatch.h"
 
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -34,6 +35,13 @@ struct Guard {
 
 // The process of a guard on the file behind `fd` (-1 for one without its mark), 0 for none.
 qint64 guardOn(int fd);
+
+// Whether another process holds SQLite's reserved lock on the file behind `fd`: a writer
+// holds it from the start of its save, before it makes its journal, until its commit has
+// deleted it. A lock test of the process's own kind, so this process's own locks never show;
+// on a share the server answers. Safe on a descriptor SQLite itself has open: nothing is
+// opened, closed or locked. None where the descriptor allows no lock test (O_PATH).
+std::optional<bool> othersHoldReservedLock(int fd);
 
 // Guards the file now at `path`, unless it is the one held: for writing where this
 // program may write it (another copy that holds the same moved file guards with another

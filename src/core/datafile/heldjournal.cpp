@@ -1,11 +1,10 @@
 #include "core/datafile/heldjournal.h"
 
+#include "core/datafile/fileguard.h"
 #include "core/datafile/openlogs.h"
 #include "core/datafile/ownjournals.h"
 
 #include <chrono>
-#include <cstdlib>
-#include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
@@ -21,12 +20,6 @@ namespace {
 std::mutex g_mutex;
 SeenJournal g_seen;
 
-// SQLite's reserved lock byte on a database file, as its file layer on this system takes it
-// (core/datafile/fileguard.cpp has the bytes around it): a writer holds it for writing from
-// the start of its save, before it makes its journal, until its commit has deleted it.
-constexpr off_t kPendingByte = 0x40000000;
-constexpr off_t kReservedByte = kPendingByte + 1;
-
 // A writer's journal is made empty and the first 28 bytes of its header written at once
 // after: a look woken as it was made reads again this often, then leaves it to a look soon
 // after.
@@ -34,46 +27,25 @@ constexpr off_t kJournalMadeSize = 28;
 constexpr int kHeaderTries = 5;
 constexpr std::chrono::microseconds kHeaderWait{1000};
 
-bool isNumber(const char* name)
-{
-    if (!*name) return false;
-    for (const char* c = name; *c; ++c)
-        if (*c < '0' || *c > '9') return false;
-    return true;
-}
-
 // Whether another process holds the write lock of the data file `held`, asked as SQLite asks
-// it (a lock test of the reserved byte: the locks of this process itself never conflict with
-// its own test, so only other processes' are found; on a share the server answers). Through
-// a descriptor SQLite has open on that file, found by its device and inode and checked again
-// after: opening and closing one of this program's own would drop every lock SQLite holds
-// on the file in this process. False where none is found.
+// it, through a descriptor SQLite has open on that file (found by its device and inode, and
+// checked again after): opening and closing one of this program's own would drop every lock
+// SQLite holds on the file in this process. False where none is found.
 bool writerHolds(const FileIdentity& held)
 {
     if (!held.exists) return false;
-    DIR* d = opendir("/proc/self/fd");
-    if (!d) return false;
-    const int self = dirfd(d);
-    bool found = false, holds = false;
-    while (const dirent* e = readdir(d)) {
-        if (!isNumber(e->d_name)) continue;
-        const int fd = std::atoi(e->d_name);
-        struct stat st = {};
-        if (fd == self || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !(identityOf(st) == held)) continue;
-        struct flock fl = {};
-        fl.l_type = F_WRLCK;
-        fl.l_whence = SEEK_SET;
-        fl.l_start = kReservedByte;
-        fl.l_len = 1;
+    bool holds = false;
+    eachOwnDescriptor([&](int fd, const struct stat& st) {
+        if (!S_ISREG(st.st_mode) || !(identityOf(st) == held)) return true;
         // A descriptor that locks nothing (O_PATH) refuses the test; one closed and reused
         // meanwhile is another file's.
-        if (fcntl(fd, F_GETLK, &fl) != 0 || fstat(fd, &st) != 0 || !(identityOf(st) == held)) continue;
-        found = true;
-        holds = fl.l_type != F_UNLCK;
-        break;
-    }
-    closedir(d);
-    return found && holds;
+        const std::optional<bool> others = othersHoldReservedLock(fd);
+        struct stat after = {};
+        if (!others || fstat(fd, &after) != 0 || !(identityOf(after) == held)) return true;
+        holds = *others;
+        return false;
+    });
+    return holds;
 }
 
 }  // namespace
@@ -94,7 +66,9 @@ SeenJournal journalAt(const std::string& path)
     }
     if (fstat(fd, &st) == 0) {
         seen.file = identityOf(st);
-        seen.stamp = journalStampThrough(fd, &seen.sealed);
+        const JournalStamp stamp = journalStampThrough(fd);
+        seen.stamp = stamp.stamp;
+        seen.sealed = stamp.sealed;
         seen.justMade = seen.stamp.kind == LogStamp::None && st.st_size < kJournalMadeSize;
     }
     ::close(fd);

@@ -48,12 +48,11 @@ int powerOfTwo(quint32 size, quint32 least)
 }
 
 // The stamp of a rollback journal from what SQLite writes when it makes it, also while the
-// place of its magic is still zeros; `sealed` tells whether the magic is written (only then
-// does SQLite play the journal). None for fewer bytes, or other first bytes.
-LogStamp journalStampOf(const char* h, ssize_t n, bool* sealed)
+// place of its magic is still zeros, and whether the magic is written (only then does SQLite
+// play the journal). None for fewer bytes, or other first bytes.
+JournalStamp journalStampOf(const char* h, ssize_t n)
 {
-    LogStamp s;
-    if (sealed) *sealed = false;
+    JournalStamp s;
     if (n < kJournalMadeSize) return s;
     const auto* u = reinterpret_cast<const unsigned char*>(h);
     static const unsigned char kZeros[sizeof kJournalMagic] = {};
@@ -64,11 +63,11 @@ LogStamp journalStampOf(const char* h, ssize_t n, bool* sealed)
     if (sector < 0 || page < 0) return s;
     // The sector and page size folded into one word that begins with a zero byte, which no
     // journal's magic does: a mark an older copy wrote (the magic, then the nonce) is known.
-    s.kind = LogStamp::Journal;
-    s.bytes[2] = char(sector);
-    s.bytes[3] = char(page);
-    std::memcpy(s.bytes.data() + 4, h + kJournalNonceAt, 8);
-    if (sealed) *sealed = magic;
+    s.stamp.kind = LogStamp::Journal;
+    s.stamp.bytes[2] = char(sector);
+    s.stamp.bytes[3] = char(page);
+    std::memcpy(s.stamp.bytes.data() + 4, h + kJournalNonceAt, 8);
+    s.sealed = magic;
     return s;
 }
 
@@ -89,9 +88,8 @@ LogStamp stampOf(const char* h, ssize_t n, LogStamp::Kind kind)
 {
     LogStamp s;
     if (kind == LogStamp::Journal) {
-        bool sealed = false;
-        s = journalStampOf(h, n, &sealed);
-        return sealed ? s : LogStamp();
+        const JournalStamp journal = journalStampOf(h, n);
+        return journal.sealed ? journal.stamp : LogStamp();
     }
     if (n < 28) return s;
     const auto* u = reinterpret_cast<const unsigned char*>(h);
@@ -343,25 +341,33 @@ bool claimIsLogAt(const LogStamp& claimed, const LogStamp& found, const QString&
     return olderJournalStampOf(h, headerOfFile(file + QStringLiteral("-journal"), h)) == claimed;
 }
 
-OwnLogs ownLogsAt(const QString& file)
+void eachOwnDescriptor(const std::function<bool(int fd, const struct stat& st)>& visit)
 {
-    OwnLogs own;
-    const LogFiles logs = logFilesAt(file);
-    if (!logs.any()) return own;
     DIR* d = opendir("/proc/self/fd");
-    if (!d) return own;
+    if (!d) return;
     const int self = dirfd(d);
     while (const dirent* e = readdir(d)) {
         if (!isNumber(e->d_name)) continue;
         const int fd = std::atoi(e->d_name);
         struct stat st = {};
         if (fd == self || fstat(fd, &st) != 0) continue;
+        if (!visit(fd, st)) break;
+    }
+    closedir(d);
+}
+
+OwnLogs ownLogsAt(const QString& file)
+{
+    OwnLogs own;
+    const LogFiles logs = logFilesAt(file);
+    if (!logs.any()) return own;
+    eachOwnDescriptor([&](int fd, const struct stat& st) {
         const FileIdentity f = identityOf(st);
         if (logs.wal.exists && f == logs.wal) own.wal = fd;
         else if (logs.shm.exists && f == logs.shm) own.shm = fd;
         else if (logs.journal.exists && f == logs.journal) own.journal = fd;
-    }
-    closedir(d);
+        return true;
+    });
     // A log replaced at the path meanwhile is no longer this program's there.
     const LogFiles after = logFilesAt(file);
     if (!(after.wal == logs.wal)) own.wal = -1;
@@ -376,11 +382,10 @@ LogStamp stampThrough(int fd, LogStamp::Kind kind)
     return fd < 0 ? LogStamp() : stampOf(h, pread(fd, h, sizeof h, 0), kind);
 }
 
-LogStamp journalStampThrough(int fd, bool* sealed)
+JournalStamp journalStampThrough(int fd)
 {
     char h[kHeaderSize];
-    if (sealed) *sealed = false;
-    return fd < 0 ? LogStamp() : journalStampOf(h, pread(fd, h, sizeof h, 0), sealed);
+    return fd < 0 ? JournalStamp() : journalStampOf(h, pread(fd, h, sizeof h, 0));
 }
 
 namespace {

@@ -39,6 +39,9 @@ struct OwnLogs {
     int journal = -1;
 };
 OwnLogs ownLogsAt(const QString& file);
+// Calls `visit` with each descriptor this process has open and what fstat says of it, until
+// it answers false. Nothing is opened or closed but the listing of the descriptors.
+void eachOwnDescriptor(const std::function<bool(int fd, const struct stat& st)>& visit);
 
 // This program's own logs at the path, as the file system knows them (by SQLite's
 // descriptors): only those are ever moved out of the way or removed; a log put at the path
@@ -70,10 +73,14 @@ LogStamp stampThrough(int fd, LogStamp::Kind kind);
 // The stamp of the rollback journal behind `fd` (one of this process's own descriptors, or
 // one the caller opened and may close), read as stampThrough reads, from what SQLite writes
 // when it makes the journal: also while the place of its magic still holds zeros, before
-// the journal's first sync, and `sealed` says whether the magic is written (only then does
+// the journal's first sync, and `sealed`: whether the magic is written (only then does
 // SQLite play the journal). None while it has fewer bytes than that (it was just made), or
 // where its first bytes are neither.
-LogStamp journalStampThrough(int fd, bool* sealed);
+struct JournalStamp {
+    LogStamp stamp;
+    bool sealed = false;
+};
+JournalStamp journalStampThrough(int fd);
 
 // Whether the -wal behind `own.wal` no longer holds what this connection wrote there (a
 // copy program rewrote that very file with another file's log): the connection's wal-index
