@@ -238,17 +238,20 @@ TEST_P(UnwritablePutBackTest, NothingTakesTheCopysLogForTheFilePutBack)
     Copy a(dir.path(), user);
     readyFirst(a, c.first);
     if (HasFatalFailure()) return;
-    putBackupBack();
-    const QByteArray put = QFile::encodeName(file);
-    if (c.how == Unwritable::ReadOnly) {
-        if (root) ASSERT_EQ(::chown(put.constData(), Copy::kNobody, Copy::kNobody), 0);
-        ASSERT_EQ(::chmod(put.constData(), 0444), 0);
-    } else {
-        ASSERT_EQ(::chmod(put.constData(), c.how == Unwritable::Unreadable ? 0 : 0644), 0);
-        struct stat st = {};
-        ASSERT_EQ(::stat(put.constData(), &st), 0);
-        ASSERT_EQ(st.st_uid, uid_t(0));
-    }
+    // Made so before it takes the data file's place: a look in between would guard it for writing.
+    putBackupBack(Copy::User::Test, [&](const QString& made) {
+        const QByteArray put = QFile::encodeName(made);
+        if (c.how == Unwritable::ReadOnly) {
+            if (root) ASSERT_EQ(::chown(put.constData(), Copy::kNobody, Copy::kNobody), 0);
+            ASSERT_EQ(::chmod(put.constData(), 0444), 0);
+        } else {
+            ASSERT_EQ(::chmod(put.constData(), c.how == Unwritable::Unreadable ? 0 : 0644), 0);
+            struct stat st = {};
+            ASSERT_EQ(::stat(put.constData(), &st), 0);
+            ASSERT_EQ(st.st_uid, uid_t(0));
+        }
+    });
+    if (HasFatalFailure()) return;
     QThread::sleep(2);
 
     for (const char* statement : {kItems, "PRAGMA integrity_check"}) {

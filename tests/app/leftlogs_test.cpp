@@ -304,12 +304,14 @@ protected:
         giveToNobody(dir.path());
         if (const QString why = Copy::whyNobodyCannotEnter(dir.path()); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
     }
-    // The backup put back as root's own file, which nobody may read but not write.
+    // The backup put back as root's own file, which nobody may read but not write: made so
+    // before it takes the data file's place, so that no look guards it for writing.
     void putBackUnwritable()
     {
-        putBackupBack();
-        changeOwner(file, 0);
-        changeMode(file, 0644);
+        putBackupBack(Copy::User::Test, [](const QString& made) {
+            changeOwner(made, 0);
+            changeMode(made, 0644);
+        });
     }
     // A copy that saved ABRAND and bill 1, killed in a long task once it has held its logs
     // out of the path of that file: its folder of logs, "" where that failed.

@@ -530,15 +530,17 @@ protected:
         if (geteuid() == 0) giveToNobody(dir.path());
         if (const QString why = Copy::whyNobodyCannotEnter(dir.path()); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
     }
+    // Made so before it takes the data file's place: a look in between would guard it for writing.
     void putBackUnwritable()
     {
-        putBackupBack(user);
-        if (geteuid() == 0) {
-            changeOwner(file, 0);
-            changeMode(file, 0644);
-        } else {
-            changeMode(file, 0444);
-        }
+        putBackupBack(user, [](const QString& made) {
+            if (geteuid() == 0) {
+                changeOwner(made, 0);
+                changeMode(made, 0644);
+            } else {
+                changeMode(made, 0444);
+            }
+        });
     }
     // A copy that saved and is busy with a long task, the file put back that it can neither
     // write nor lock: the folder it holds its logs out in, "" where it did not.

@@ -454,15 +454,22 @@ protected:
     // The owner puts the whole backup back while a copy runs: the copy of the backup made
     // beside the data file, then the two swapped in one step (so that no moment finds no
     // file at the path, however slow the disk), and the data file moved out of data/.
-    void putBackupBack(Copy::User user = Copy::User::Test) { putBackupBackAt(file, user); }
+    // `prepare`, given, makes the copy of the backup what the file put back is to be (another
+    // user's, read-only) before it takes the data file's place: no look finds it otherwise.
+    void putBackupBack(Copy::User user = Copy::User::Test, const std::function<void(const QString&)>& prepare = {})
+    {
+        putBackupBackAt(file, user, prepare);
+    }
     // The same at `at`: the file a link at the data file's path leads to.
-    void putBackupBackAt(const QString& at, Copy::User user = Copy::User::Test)
+    void putBackupBackAt(const QString& at, Copy::User user = Copy::User::Test,
+                         const std::function<void(const QString&)>& prepare = {})
     {
         const QString made = at + ".new";
         ASSERT_TRUE(QFile::copy(backup, made));
         // A file the copy may write, as its own user's.
         if (Copy::runsAsNobody(user))
             ASSERT_EQ(::chown(QFile::encodeName(made).constData(), Copy::kNobody, Copy::kNobody), 0);
+        if (prepare) prepare(made);
         ASSERT_EQ(::renameat2(AT_FDCWD, QFile::encodeName(made).constData(), AT_FDCWD, QFile::encodeName(at).constData(),
                               RENAME_EXCHANGE),
                   0)
