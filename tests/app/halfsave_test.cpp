@@ -44,6 +44,10 @@ enum class After {
     NotMoved,          // the data file stays where it is
     MovedCopyLetsGo,   // the file alone is moved away, another put back; the copy lets go
     MovedCopyKilled,   // the same, the copy killed once its watch marked the journal
+    // The same as MovedCopyLetsGo, the copy stopped whole while the writer saved (as a look
+    // once a second on a share may miss a writer on another computer): it never saw the
+    // writer's lock, only the file written into beside the journal.
+    MovedUnseenCopyLetsGo,
 };
 
 struct HalfSaveCase {
@@ -65,7 +69,17 @@ TEST_P(HalfSaveTest, TheJournalTakesTheHalfSaveOutOfTheFileItWasMadeInAndNoOther
     saveThenMaybeBusy(a, after == After::MovedCopyKilled);
     if (HasFatalFailure()) return;
     const QByteArray before = fileBytes(file);
+    const bool unseen = after == After::MovedUnseenCopyLetsGo;
+    if (unseen) a.stop();
     const QByteArray journal = killAWriterHalfWay(file);
+    if (unseen) {
+        a.resume();
+        QElapsedTimer waited;
+        waited.start();
+        bool noted = false;
+        while (!(noted = a.run("noted") == "yes") && waited.elapsed() < kOutcomeWaitMs) QThread::msleep(50);
+        ASSERT_TRUE(noted) << "the copy does not take the journal of the writer it never saw for its file's";
+    }
     ASSERT_TRUE(journal.size() > 512 && journal.startsWith(QByteArray::fromHex("d9d505f920a163d7"))) << "no hot journal";
     ASSERT_TRUE(fileBytes(file).left(before.size()) != before) << "the save wrote none of the file's pages";
 
@@ -87,7 +101,7 @@ TEST_P(HalfSaveTest, TheJournalTakesTheHalfSaveOutOfTheFileItWasMadeInAndNoOther
     putBackupBack();
     if (HasFatalFailure()) return;
     const QString moved = path("elsewhere/Stock.db");
-    if (after == After::MovedCopyLetsGo) {
+    if (after == After::MovedCopyLetsGo || unseen) {
         const QString said = a.waitFor("message");
         ASSERT_FALSE(said.isEmpty()) << a.errors().toStdString();
         expectLetGoWords(said);
@@ -129,7 +143,7 @@ TEST_P(HalfSaveTest, TheJournalTakesTheHalfSaveOutOfTheFileItWasMadeInAndNoOther
     EXPECT_EQ(b.exitStatus(), 0);
     const QStringList said = saidBesides(b.messages);
     const QStringList aside = foldersIn(path("data"), "Stock.db-set-aside-*");
-    if (after == After::MovedCopyLetsGo) {
+    if (after == After::MovedCopyLetsGo || unseen) {
         ASSERT_EQ(said.size(), 1) << said.join(" / ").toStdString();
         EXPECT_TRUE(tookThePlace(said.first())) << said.first().toStdString();
         EXPECT_TRUE(said.first().contains("-moved.db")) << said.first().toStdString();
@@ -156,7 +170,9 @@ TEST_P(HalfSaveTest, TheJournalTakesTheHalfSaveOutOfTheFileItWasMadeInAndNoOther
 INSTANTIATE_TEST_SUITE_P(Rollback, HalfSaveTest,
                          ::testing::Values(HalfSaveCase{"NotMoved", After::NotMoved},
                                            HalfSaveCase{"MovedCopyLetsGo", After::MovedCopyLetsGo},
-                                           HalfSaveCase{"MovedCopyKilledAfterItsMark", After::MovedCopyKilled}),
+                                           HalfSaveCase{"MovedCopyKilledAfterItsMark", After::MovedCopyKilled},
+                                           HalfSaveCase{"MovedCopyThatNeverSawTheWriterLetsGo",
+                                                        After::MovedUnseenCopyLetsGo}),
                          caseName<HalfSaveCase>);
 
 }  // namespace

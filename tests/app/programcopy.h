@@ -12,6 +12,7 @@
 #include "app/ui/startup.h"
 #include "core/clock.h"
 #include "core/datafile/datafilewatch.h"
+#include "core/datafile/heldjournal.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/datafile/ownjournals.h"
@@ -99,8 +100,9 @@ inline void say(const QString& line)
 
 // One command: "item NAME", "bill", "heldbill" (a bill held in its commit, see there),
 // "items", "busy" (a long task, until the next line), "midsave" (a large save held open
-// before its commit, until the next line), "letgohook copying|copied" (see there), "exit"
-// (File > Exit). Each ends with "done ...".
+// before its commit, until the next line), "noted" (whether the journal at the path is taken
+// for the held file's), "letgohook copying|copied" (see there), "exit" (File > Exit). Each
+// ends with "done ...".
 inline void runCommand(frmMdiMain& main, Input& input, const std::string& line)
 {
     const QString command = QString::fromStdString(line).trimmed();
@@ -154,6 +156,10 @@ inline void runCommand(frmMdiMain& main, Input& input, const std::string& line)
         if (begun && !committed) q.exec("ROLLBACK");
         q.exec("PRAGMA cache_size=" + cacheBefore);
         say(committed ? QStringLiteral("done midsave") : QStringLiteral("done midsave refused"));
+    } else if (verb == "noted") {
+        // Whether its watch has taken the journal now at the path for the held file's own.
+        say(datafile::heldFilesJournalAt(datafile::heldLogsPath()).file.exists ? QStringLiteral("done noted yes")
+                                                                               : QStringLiteral("done noted no"));
     } else if (verb == "letgohook") {
         // Its let-go stops before it copies the file held ("letgohook copying") or once the
         // copy is made, before the close ("letgohook copied"), says so, and goes on at the next line.

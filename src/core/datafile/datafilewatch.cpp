@@ -75,6 +75,10 @@ struct Watch {
     // says it has no name left on its disk.
     int heldFd = -1;
     bool goneMarked = false;
+    // The held file's size and the time of its last change as the last look in place that
+    // found no journal at the path saw them: changed when a look finds a journal there, a
+    // writer of that file was at work since (rollback journal only).
+    std::pair<qint64, qint64> heldWhenNoJournal{-1, -1};
     // Another file's log was written over the held file's own -wal, as a look or the let-go
     // found: for good, also once another copy that held the same file took its -shm from the
     // path (heldLogOverwritten); the release leaves that -wal, whatever a look last saw.
@@ -249,7 +253,18 @@ void watchLoop(const std::shared_ptr<Watch>& w)
         const bool moved = !(now == w->held);
         // Under the rollback journal, a journal at the path while the held file is there, and
         // whether a writer of that very file is behind it: only then is it that file's.
-        const JournalInPlace journal = moved || w->wal ? JournalInPlace{} : lookAtJournalInPlace(w->path, w->held);
+        JournalInPlace journal = moved || w->wal ? JournalInPlace{} : lookAtJournalInPlace(w->path, w->held);
+        if (!moved && !w->wal) {
+            // A writer on another computer may have made its journal, written into the held
+            // file and stopped between two looks (once a second on a share): the file's own
+            // change since the last look without a journal shows it was at work.
+            const std::pair<qint64, qint64> written =
+                ::fstat(w->heldFd, &st) == 0
+                    ? std::pair<qint64, qint64>{qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec}
+                    : std::pair<qint64, qint64>{-1, -1};
+            if (!journal.journal.file.exists) w->heldWhenNoJournal = written;
+            else journal.heldWritten = w->heldWhenNoJournal.first >= 0 && written != w->heldWhenNoJournal;
+        }
         // Where a link leads to the file, the file it leads to now: another is a move too.
         FileIdentity named = now;
         if (!w->named.empty()) named = ::stat(w->named.c_str(), &st) == 0 ? identityOf(st) : FileIdentity{};

@@ -98,7 +98,7 @@ void noteJournalInPlace(const JournalInPlace& found)
     const std::lock_guard<std::mutex> lock(g_mutex);
     const bool stamped = j.file.exists && j.stamp.kind != LogStamp::None;
     const bool noted = g_seen.file.exists && g_seen.file == j.file && g_seen.stamp == j.stamp;
-    if (stamped && (found.writer || found.own)) g_seen = j;
+    if (stamped && (found.writer || found.own || found.heldWritten)) g_seen = j;
     else if (!stamped || !noted) g_seen = {};
 }
 

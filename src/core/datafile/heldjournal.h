@@ -41,6 +41,10 @@ struct JournalInPlace {
     bool writer = false;  // another process held the file's write lock once the stamp was read
     bool own = false;     // the very journal this program opened for a save of its own
     bool early = false;   // a writer's journal whose header is not written yet: look again soon
+    // The held file was written into since the last look that found no journal at the path
+    // (the watch's to tell): a writer of that file made this journal and stopped before a
+    // look found it at work.
+    bool heldWritten = false;
 };
 
 // Looks at the journal at `path`, the path of the held data file `held` (in place there),
@@ -52,9 +56,11 @@ struct JournalInPlace {
 JournalInPlace lookAtJournalInPlace(const std::string& path, const FileIdentity& held);
 
 // Notes what a look found at the path while the held file was in place: a journal with a
-// stamp and a writer behind it is the held file's; one noted before stays so while the look
-// finds that very file with the same stamp (its writer stopped half-way: the held file's
-// hot journal); any other journal, or none, and nothing is noted.
+// stamp and a writer behind it (its lock held, or the held file written into since the last
+// look without a journal) is the held file's; one noted before stays so while the look finds
+// that very file with the same stamp (its writer stopped half-way: the held file's hot
+// journal); any other journal (a sync's, brought before its file while no one saves), or
+// none, and nothing is noted.
 void noteJournalInPlace(const JournalInPlace& found);
 // Forgets what was noted: a hold begins, or ends.
 void forgetJournalInPlace();
