@@ -7,6 +7,7 @@
 #include "core/datafile/heldjournal.h"
 #include "core/datafile/holdstate.h"
 #include "core/datafile/openlogs.h"
+#include "core/datafile/ownjournals.h"
 #include "core/datafile/turnnotes.h"
 
 #include <QDir>
@@ -79,6 +80,9 @@ struct Watch {
     // found no journal at the path saw them: changed when a look finds a journal there, a
     // writer of that file was at work since (rollback journal only).
     std::pair<qint64, qint64> heldWhenNoJournal{-1, -1};
+    // The count of this program's own saves ended (ownSavesEnded) at the last look in place:
+    // what a save of its own wrote into the held file tells nothing of another writer.
+    unsigned ownSavesSeen = 0;
     // Another file's log was written over the held file's own -wal, as a look or the let-go
     // found: for good, also once another copy that held the same file took its -shm from the
     // path (heldLogOverwritten); the release leaves that -wal, whatever a look last saw.
@@ -262,7 +266,11 @@ void watchLoop(const std::shared_ptr<Watch>& w)
                 ::fstat(w->heldFd, &st) == 0
                     ? std::pair<qint64, qint64>{qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec}
                     : std::pair<qint64, qint64>{-1, -1};
-            if (!journal.journal.file.exists) w->heldWhenNoJournal = written;
+            const unsigned ownSaves = ownSavesEnded();
+            const bool ownWrites = journal.own || ownSaves != w->ownSavesSeen
+                                   || ownSaveJournal(w->path + "-journal").exists;
+            w->ownSavesSeen = ownSaves;
+            if (!journal.journal.file.exists || ownWrites) w->heldWhenNoJournal = written;
             else journal.heldWritten = w->heldWhenNoJournal.first >= 0 && written != w->heldWhenNoJournal;
         }
         // Where a link leads to the file, the file it leads to now: another is a move too.

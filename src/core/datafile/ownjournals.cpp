@@ -30,6 +30,8 @@ struct OpenJournal {
 std::mutex g_mutex;
 std::unordered_map<std::string, OpenJournal> g_journals;
 std::function<void()> g_beforeDelete;
+// How many saves of this program's own have ended (their journal deleted), under g_mutex.
+unsigned g_savesEnded = 0;
 std::function<void()> g_afterOpen;
 
 // SQLite's own open() of its file layer, and on each thread the journal being opened and
@@ -119,6 +121,7 @@ int deleteFile(sqlite3_vfs*, const char* name, int syncFolder)
         const std::lock_guard<std::mutex> lock(g_mutex);
         if (const auto it = g_journals.find(name); it != g_journals.end()) {
             mine = it->second.file;
+            if (it->second.writing) ++g_savesEnded;
             g_journals.erase(it);
             std::swap(before, g_beforeDelete);
         }
@@ -156,6 +159,12 @@ void deleteOnlyOwnJournals()
         }
         sqlite3_vfs_register(&g_own, 1);
     });
+}
+
+unsigned ownSavesEnded()
+{
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    return g_savesEnded;
 }
 
 FileIdentity ownSaveJournal(const std::string& journal)

@@ -30,6 +30,10 @@ void deleteOnlyOwnJournals();
 // is `journal` (the name SQLite gives it), as SQLite's open gave it: from that open until
 // the save ends by deleting it. `exists` false where no such save is under way. Any thread.
 FileIdentity ownSaveJournal(const std::string& journal);
+// How many saves of this program's own under the rollback journal have ended so far (their
+// journal deleted, by a commit or a rollback): a count that moved tells that this program
+// itself wrote into its files meanwhile. Any thread.
+unsigned ownSavesEnded();
 
 // For tests: called once, by the next end of a transaction whose journal this program
 // deletes, before it looks at the journal's name. {} takes it away.
