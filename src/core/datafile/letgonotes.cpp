@@ -33,7 +33,7 @@ Failure failureOf(sqlite3* h, int rc)
 }
 
 // Each value with its type, and a text or blob with its length, so that no two rows run
-// together the same way. Gathered into `out`, which goes into the hash in large pieces.
+// together the same way. Gathered into `out`, which goes into the hash in large chunks.
 void addValue(QByteArray& out, sqlite3_stmt* st, int column)
 {
     const int type = sqlite3_column_type(st, column);
@@ -97,18 +97,18 @@ Fetched<QByteArray> contentFingerprint(const QString& file, bool alone)
         int r = sqlite3_prepare_v2(c.h, ("SELECT * FROM \"" + quoted + "\" ORDER BY rowid").constData(), -1, &rows.st,
                                    nullptr);
         if (r != SQLITE_OK) return failureOf(c.h, r);
-        QByteArray piece;
-        piece.reserve(1 << 17);
+        QByteArray chunk;
+        chunk.reserve(1 << 17);
         const int columns = sqlite3_column_count(rows.st);
         while ((r = sqlite3_step(rows.st)) == SQLITE_ROW) {
-            piece.append("\0row", 4);
-            for (int column = 0; column < columns; ++column) addValue(piece, rows.st, column);
-            if (piece.size() >= (1 << 16)) {
-                hash.addData(piece);
-                piece.clear();
+            chunk.append("\0row", 4);
+            for (int column = 0; column < columns; ++column) addValue(chunk, rows.st, column);
+            if (chunk.size() >= (1 << 16)) {
+                hash.addData(chunk);
+                chunk.clear();
             }
         }
-        hash.addData(piece);
+        hash.addData(chunk);
         if (r != SQLITE_DONE) return failureOf(c.h, r);
     }
     if (rc != SQLITE_DONE) return failureOf(c.h, rc);

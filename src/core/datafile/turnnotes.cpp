@@ -349,9 +349,10 @@ void clearLetGoNotes(const QString& dataFile, const QVector<LetGoNote>& which)
     char host[40];
     thisHost(host);
     const LetGoRecord cleared = {};
-    for (const ReadLetGo& r : readLetGos(fd, host))
-        if (std::any_of(which.begin(), which.end(), [&](const LetGoNote& w) { return w.sameLetGo(r.note); }))
-            [[maybe_unused]] const ssize_t written = pwrite(fd, &cleared, sizeof cleared, letGoAt(r.index));
+    for (const ReadLetGo& r : readLetGos(fd, host)) {
+        if (std::none_of(which.begin(), which.end(), [&](const LetGoNote& w) { return w.sameLetGo(r.note); })) continue;
+        [[maybe_unused]] const ssize_t written = pwrite(fd, &cleared, sizeof cleared, letGoAt(r.index));
+    }
     lockLetGos(fd, F_UNLCK);
 }
 
