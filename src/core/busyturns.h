@@ -4,6 +4,7 @@
 // keeps the connection's turn file, the file "<data file>-turns" beside the data file;
 // core/datafile/datafilewatch notes there which file each running program holds.
 #include <QSqlDatabase>
+#include <optional>
 #include <sys/types.h>
 
 namespace db {
@@ -19,8 +20,13 @@ constexpr off_t kTaken = 12;    // 32-bit counter: a waiter took the write lock
 // Takes (F_RDLCK, F_WRLCK) or gives back (F_UNLCK) this program's lock on one byte,
 // without waiting; false when another program holds it.
 bool setLock(int fd, short type, off_t byte);
+// The same, waiting while another program holds the byte; false where the system refuses.
+bool waitForLock(int fd, short type, off_t byte);
 // Whether another program holds a lock on the byte (this one's own locks do not count).
 bool othersHold(int fd, off_t byte);
+// The same of any file's byte, also through a descriptor SQLite itself has open (nothing is
+// opened, closed or locked); none where the descriptor allows no lock test (O_PATH).
+std::optional<bool> othersHoldIfAsked(int fd, off_t byte);
 }  // namespace turnfile
 
 // The turn file of a data file, open for the life of the process (closing any descriptor

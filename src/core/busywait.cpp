@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <fcntl.h>
 #include <mutex>
 #include <sqlite3.h>
@@ -321,25 +322,42 @@ bool commitMayWait() { return t_outermostTurns && t_outermostTurns->patienceLeft
 
 namespace turnfile {
 
-bool setLock(int fd, short type, off_t byte)
+namespace {
+
+struct flock byteLock(short type, off_t byte)
 {
     struct flock fl = {};
     fl.l_type = type;
     fl.l_whence = SEEK_SET;
     fl.l_start = byte;
     fl.l_len = 1;
+    return fl;
+}
+
+}  // namespace
+
+bool setLock(int fd, short type, off_t byte)
+{
+    struct flock fl = byteLock(type, byte);
     return fcntl(fd, F_SETLK, &fl) == 0;
 }
 
-bool othersHold(int fd, off_t byte)
+bool waitForLock(int fd, short type, off_t byte)
 {
-    struct flock fl = {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = byte;
-    fl.l_len = 1;
-    return fcntl(fd, F_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+    struct flock fl = byteLock(type, byte);
+    while (fcntl(fd, F_SETLKW, &fl) != 0)
+        if (errno != EINTR) return false;
+    return true;
 }
+
+std::optional<bool> othersHoldIfAsked(int fd, off_t byte)
+{
+    struct flock fl = byteLock(F_WRLCK, byte);
+    if (fcntl(fd, F_GETLK, &fl) != 0) return std::nullopt;
+    return fl.l_type != F_UNLCK;
+}
+
+bool othersHold(int fd, off_t byte) { return othersHoldIfAsked(fd, byte).value_or(false); }
 
 }  // namespace turnfile
 

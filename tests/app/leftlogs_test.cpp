@@ -19,15 +19,9 @@ using namespace programcopy;
 // A start that opens the firm (its item 7 there), then closes: the messages it gave on the way.
 QStringList messagesOfAStart(const QString& folder, Copy::User user = Copy::User::Test)
 {
-    Copy b(folder, user);
-    b.answerTheQuestion("yes");
-    const bool running = !b.waitFor("running").isEmpty();
-    EXPECT_TRUE(running) << b.errors().toStdString() << b.messages.join(" / ").toStdString();
-    if (!running) return b.messages;
-    EXPECT_EQ(b.run("items"), "ITEM 7");
-    b.send("exit");
-    EXPECT_EQ(b.exitStatus(), 0);
-    return b.messages;
+    const StartRun run = runAStart(folder, {"items"}, "yes", user);
+    if (!run.answers.isEmpty()) EXPECT_EQ(run.answers.first(), "ITEM 7");
+    return run.messages;
 }
 
 // The same with the program, as the README says: the data file in data/ and its logs

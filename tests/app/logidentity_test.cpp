@@ -49,23 +49,14 @@ const char kMidSaveRows[] = "SELECT COUNT(*) FROM MItemMaster WHERE Code >= 1000
 QStringList startSaysNothing(const QString& folder, const QStringList& commands, Copy::User user = Copy::User::Test,
                              bool asksFirst = false)
 {
-    Copy next(folder, user);
-    next.answerTheQuestion("yes");
-    if (next.waitFor("running").isEmpty()) {
-        ADD_FAILURE() << "the start did not run: " << next.errors().toStdString() << next.messages.join(" / ").toStdString();
-        return {};
-    }
-    QStringList answers;
-    for (const QString& command : commands) answers << next.run(command);
-    next.send("exit");
-    EXPECT_EQ(next.exitStatus(), 0);
-    QStringList said = saidBesides(next.messages);
+    const StartRun run = runAStart(folder, commands, "yes", user);
+    QStringList said = saidBesides(run.messages);
     if (asksFirst) {
         EXPECT_TRUE(!said.isEmpty() && tookThePlace(said.first())) << said.join(" / ").toStdString();
         if (!said.isEmpty()) said.removeFirst();
     }
     EXPECT_EQ(said, QStringList());
-    return answers;
+    return run.answers;
 }
 
 // ---- A sync brings the data file back with its own log

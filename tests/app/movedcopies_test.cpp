@@ -452,19 +452,11 @@ TEST_P(LetGoKeepsTest, WhatItsCopySavedIsWhereItsMessageSaysAndNoBackupOfThePutB
     }
     // Yes works on the file put back, with its own rows; its close's backup is the newest, as
     // every close's is, and no start asks again.
-    Copy b(dir.path());
-    b.answerTheQuestion("yes");
-    ASSERT_FALSE(b.waitFor("running").isEmpty()) << b.errors().toStdString();
-    EXPECT_EQ(b.run("items"), "ITEM 7");
-    b.send("exit");
-    EXPECT_EQ(b.exitStatus(), 0);
-    EXPECT_EQ(b.messages.size(), 1) << b.messages.join(" / ").toStdString();
+    const StartRun yes = runAStart(dir.path(), {"items"}, "yes");
+    EXPECT_EQ(yes.answers, QStringList{"ITEM 7"});
+    EXPECT_EQ(yes.messages.size(), 1) << yes.messages.join(" / ").toStdString();
     EXPECT_EQ(backupsIn(dir.path()).size(), 3);
-    Copy next(dir.path());
-    ASSERT_FALSE(next.waitFor("running").isEmpty()) << next.errors().toStdString();
-    next.send("exit");
-    EXPECT_EQ(next.exitStatus(), 0);
-    EXPECT_EQ(saidBesides(next.messages), QStringList());
+    EXPECT_EQ(saidBesides(runAStart(dir.path(), {}).messages), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Journals, LetGoKeepsTest,
@@ -546,39 +538,30 @@ TEST_P(LetGoNoteTest, EveryStartAsksUntilTheFileLetGoOfOrACopyOfItIsBack)
     }
     if (HasFatalFailure()) return;
 
+    const auto saysNothingOfIt = [](const StartRun& run) {
+        EXPECT_TRUE(std::none_of(run.messages.begin(), run.messages.end(), tookThePlace))
+            << run.messages.join(" / ").toStdString();
+    };
+    // The file let go of, or a copy of it, is back: the start says nothing, and its next bill
+    // follows the copy's.
+    if (c.back != Back::Nothing) {
+        const StartRun back = runAStart(dir.path(), {"bill"});
+        EXPECT_EQ(back.answers, QStringList{"3"});
+        saysNothingOfIt(back);
+        return;
+    }
     // The start asks while the file there lacks the copy's bills (its next bill would take a
     // number the copy has), naming that copy; No closes it, and it asks again next time.
-    const bool asks = c.back == Back::Nothing;
-    for (int start = 1; start <= (asks ? 2 : 1); ++start) {
+    for (int start = 1; start <= 2; ++start) {
         Copy next(dir.path());
-        if (asks) {
-            EXPECT_EQ(next.exitStatus(), 0) << next.errors().toStdString();
-            ASSERT_EQ(next.messages.size(), 1) << next.messages.join(" / ").toStdString();
-            EXPECT_TRUE(tookThePlace(next.messages.first()) && next.messages.first().contains(copy))
-                << next.messages.first().toStdString();
-            continue;
-        }
-        ASSERT_FALSE(next.waitFor("running").isEmpty()) << next.errors().toStdString() << next.messages.join(" / ").toStdString();
-        EXPECT_EQ(next.run("bill"), "3");
-        next.send("exit");
-        EXPECT_EQ(next.exitStatus(), 0);
-        EXPECT_TRUE(std::none_of(next.messages.begin(), next.messages.end(), tookThePlace))
-            << next.messages.join(" / ").toStdString();
+        EXPECT_EQ(next.exitStatus(), 0) << next.errors().toStdString();
+        ASSERT_EQ(next.messages.size(), 1) << next.messages.join(" / ").toStdString();
+        EXPECT_TRUE(tookThePlace(next.messages.first()) && next.messages.first().contains(copy))
+            << next.messages.first().toStdString();
     }
-    if (!asks) return;
     // Once the shop goes on with the file there, no start asks again.
-    Copy yes(dir.path());
-    yes.answerTheQuestion("yes");
-    ASSERT_FALSE(yes.waitFor("running").isEmpty()) << yes.errors().toStdString();
-    EXPECT_EQ(yes.run("bill"), "1");
-    yes.send("exit");
-    EXPECT_EQ(yes.exitStatus(), 0);
-    Copy after(dir.path());
-    ASSERT_FALSE(after.waitFor("running").isEmpty()) << after.errors().toStdString();
-    after.send("exit");
-    EXPECT_EQ(after.exitStatus(), 0);
-    EXPECT_TRUE(std::none_of(after.messages.begin(), after.messages.end(), tookThePlace))
-        << after.messages.join(" / ").toStdString();
+    EXPECT_EQ(runAStart(dir.path(), {"bill"}, "yes").answers, QStringList{"1"});
+    saysNothingOfIt(runAStart(dir.path(), {}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

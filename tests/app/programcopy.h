@@ -431,6 +431,31 @@ private:
     std::vector<char*> m_pointers;
 };
 
+// A start on `folder` that runs, does each of `commands` in turn and ends with File > Exit
+// (exit status 0): what it answered to each, and what it said on the way. `question`: its
+// answer to the start's question of a file that took the place of one let go of.
+struct StartRun {
+    QStringList answers;
+    QStringList messages;
+};
+inline StartRun runAStart(const QString& folder, const QStringList& commands, const QString& question = "ok",
+                          Copy::User user = Copy::User::Test)
+{
+    Copy copy(folder, user);
+    copy.answerTheQuestion(question);
+    StartRun run;
+    if (copy.waitFor("running").isEmpty()) {
+        ADD_FAILURE() << "the start did not run: " << copy.errors().toStdString() << copy.messages.join(" / ").toStdString();
+        run.messages = copy.messages;
+        return run;
+    }
+    for (const QString& command : commands) run.answers << copy.run(command);
+    copy.send("exit");
+    EXPECT_EQ(copy.exitStatus(), 0);
+    run.messages = copy.messages;
+    return run;
+}
+
 // Gives `folder` and all it holds to nobody, for copies that run as nobody.
 inline void giveToNobody(const QString& folder)
 {

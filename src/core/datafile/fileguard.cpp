@@ -1,5 +1,7 @@
 #include "core/datafile/fileguard.h"
 
+#include "core/busyturns.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -94,16 +96,7 @@ qint64 guardOn(int fd)
     return reader.l_type == F_WRLCK && reader.l_len == 1 ? -1 : 0;
 }
 
-std::optional<bool> othersHoldReservedLock(int fd)
-{
-    struct flock fl = {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = kReservedByte;
-    fl.l_len = 1;
-    if (fcntl(fd, F_GETLK, &fl) != 0) return std::nullopt;
-    return fl.l_type != F_UNLCK;
-}
+std::optional<bool> othersHoldReservedLock(int fd) { return db::turnfile::othersHoldIfAsked(fd, kReservedByte); }
 
 Guard guardFileAt(const std::string& path, const FileIdentity& held)
 {

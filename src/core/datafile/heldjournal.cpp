@@ -20,10 +20,9 @@ namespace {
 std::mutex g_mutex;
 SeenJournal g_seen;
 
-// A writer's journal is made empty and the first 28 bytes of its header written at once
-// after: a look woken as it was made reads again this often, then leaves it to a look soon
-// after.
-constexpr off_t kJournalMadeSize = 28;
+// A writer's journal is made empty and the first bytes of its header (kJournalMadeSize)
+// written at once after: a look woken as it was made reads again this often, then leaves it
+// to a look soon after.
 constexpr int kHeaderTries = 5;
 constexpr std::chrono::microseconds kHeaderWait{1000};
 

@@ -25,11 +25,8 @@ namespace {
 constexpr unsigned char kWalMagic[3] = {0x37, 0x7f, 0x06};  // then 0x82 or 0x83
 constexpr unsigned char kJournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
 constexpr int kHeaderSize = 32;
-// What SQLite writes of a rollback journal's header in one write when it makes the journal:
-// the place of its magic and record count (zeros until the journal's first sync, unless
-// the file is saved without syncs), then at 12 the nonce of its checksums, at 16 the data
-// file's size in pages when the save began, at 20 the sector size and at 24 the page size.
-constexpr int kJournalMadeSize = 28;
+// The header's place of the nonce (kJournalMadeSize, openlogs.h); at 16 the data file's size
+// in pages when the save began, at 20 the sector size and at 24 the page size.
 constexpr int kJournalNonceAt = 12;
 
 quint32 bigEndianAt(const unsigned char* u)

@@ -17,6 +17,13 @@
 
 namespace datafile {
 
+// What SQLite writes of a rollback journal's header in one write when it makes the journal:
+// the place of its magic and record count (zeros until the journal's first sync, unless the
+// file is saved without syncs), then the nonce of its checksums, the data file's size in
+// pages when the save began, the sector size and the page size. A journal shorter than this
+// was just made.
+constexpr int kJournalMadeSize = 28;
+
 // The path SQLite keeps `file`'s logs beside: its full path with every link in it followed,
 // as SQLite's own file layer follows them (a link to no file yet too). The watch, the
 // guard, the marks, the scan, the set-aside and the held-out folders all look there.

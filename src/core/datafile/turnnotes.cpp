@@ -6,7 +6,6 @@
 
 #include <QFileInfo>
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -240,17 +239,7 @@ constexpr char kLetGoMark[4] = {'V', 'L', 'E', 'T'};
 
 off_t letGoAt(int index) { return kFirstLetGo + off_t(index) * off_t(sizeof(LetGoRecord)); }
 
-bool lockLetGos(int fd, short type)
-{
-    struct flock fl = {};
-    fl.l_type = type;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = kLetGoLock;
-    fl.l_len = 1;
-    while (fcntl(fd, F_SETLKW, &fl) != 0)
-        if (errno != EINTR) return false;
-    return true;
-}
+bool lockLetGos(int fd, short type) { return db::turnfile::waitForLock(fd, type, kLetGoLock); }
 
 // A path as it fits its field: whole, else its name alone (the words then say in which
 // folder to look), else nothing.
