@@ -27,10 +27,15 @@ enum class Write { Lone, Kept, InTransaction };
 // (`mv real realx`) and the link pointed at another file.
 enum class Go { MovedAway, ReplacedByACopy, JournalMovedOnAnotherInItsPlace, LinkRepointedAsItsFolderMoves };
 
+// When the folder goes: before the commit looks whether its journal's name still reaches
+// that journal, or once it found it so and just before it deletes it.
+enum class Moment { BeforeTheLook, AsTheJournalIsDeleted };
+
 struct EndedCase {
     const char* name;
     Write write;
     Go go;
+    Moment moment = Moment::BeforeTheLook;
     friend void PrintTo(const EndedCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -118,7 +123,8 @@ TEST_P(EndedCommitTest, TheWriteGoesThroughAndOnlyItsOwnJournalIsTakenAway)
     const EndedCase& c = GetParam();
     ASSERT_TRUE(QDir().mkpath(path("old")));
     ASSERT_TRUE(QFile::copy(file(), path("old/Stock.db")));
-    datafile::beforeNextJournalDeleted([&]() { takeFolder(c.go); });
+    if (c.moment == Moment::BeforeTheLook) datafile::beforeNextJournalDeleted([&]() { takeFolder(c.go); });
+    else datafile::afterNextJournalLookedAt([&]() { takeFolder(c.go); });
     bool through = false;
     if (c.write == Write::Lone) {
         through = db::exec(d, kInsert).ok;
@@ -132,6 +138,7 @@ TEST_P(EndedCommitTest, TheWriteGoesThroughAndOnlyItsOwnJournalIsTakenAway)
         EXPECT_TRUE(through) << tx.lastError().text().toStdString();
     }
     datafile::beforeNextJournalDeleted({});
+    datafile::afterNextJournalLookedAt({});
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(through);
     EXPECT_TRUE(db::hasMoved(d));
@@ -171,7 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
                       EndedCase{"RollbackTransactionJournalMovedOnAnotherInItsPlace", Write::InTransaction,
                                 Go::JournalMovedOnAnotherInItsPlace},
                       EndedCase{"RollbackTransactionLinkRepointedAsItsFolderMoves", Write::InTransaction,
-                                Go::LinkRepointedAsItsFolderMoves}),
+                                Go::LinkRepointedAsItsFolderMoves},
+                      EndedCase{"RollbackTransactionFolderMovedAwayAsItsJournalIsDeleted", Write::InTransaction,
+                                Go::MovedAway, Moment::AsTheJournalIsDeleted},
+                      EndedCase{"RollbackLoneWriteFolderReplacedByACopyAsItsJournalIsDeleted", Write::Lone,
+                                Go::ReplacedByACopy, Moment::AsTheJournalIsDeleted}),
     caseName<EndedCase>);
 
 }  // namespace

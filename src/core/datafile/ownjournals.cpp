@@ -33,6 +33,7 @@ std::function<void()> g_beforeDelete;
 // How many saves of this program's own have ended (their journal deleted), under g_mutex.
 unsigned g_savesEnded = 0;
 std::function<void()> g_afterOpen;
+std::function<void()> g_afterLook;
 
 // SQLite's own open() of its file layer, and on each thread the journal being opened and
 // the descriptor the system gave for it: the journal is known by that very descriptor. By
@@ -127,7 +128,18 @@ int deleteFile(sqlite3_vfs*, const char* name, int syncFolder)
         }
     }
     if (before) before();
-    if (!mine.exists || identityByName(name) == mine) return g_system->xDelete(g_system, name, syncFolder);
+    if (!mine.exists || identityByName(name) == mine) {
+        std::function<void()> looked;
+        if (mine.exists) {
+            const std::lock_guard<std::mutex> lock(g_mutex);
+            std::swap(looked, g_afterLook);
+        }
+        if (looked) looked();
+        const int rc = g_system->xDelete(g_system, name, syncFolder);
+        // The folder went between the look and the delete: as below, the name reaches no
+        // journal any more, and the commit, its pages all in the file held, stands.
+        if (!mine.exists || rc != SQLITE_IOERR_DELETE_NOENT) return rc;
+    }
     // The name reaches another file's journal, or none: what the transaction wrote is in
     // the file held, and its journal is gone with its name or lies where the file went.
     removeWhereItWent(name, mine);
@@ -178,6 +190,12 @@ void beforeNextJournalDeleted(std::function<void()> call)
 {
     const std::lock_guard<std::mutex> lock(g_mutex);
     g_beforeDelete = std::move(call);
+}
+
+void afterNextJournalLookedAt(std::function<void()> call)
+{
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    g_afterLook = std::move(call);
 }
 
 void afterNextJournalOpened(std::function<void()> call)

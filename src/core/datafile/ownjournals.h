@@ -38,6 +38,10 @@ unsigned ownSavesEnded();
 // For tests: called once, by the next end of a transaction whose journal this program
 // deletes, before it looks at the journal's name. {} takes it away.
 void beforeNextJournalDeleted(std::function<void()> call);
+// For tests: called once, by the next end of a transaction whose journal this program
+// deletes, once it has found that journal still at its name and before the system deletes it
+// (the moment a folder moved then leaves the name reaching nothing). {} takes it away.
+void afterNextJournalLookedAt(std::function<void()> call);
 // For tests: called once, by the next rollback journal this program opens, right after
 // SQLite has opened it and before the program notes which file it is. {} takes it away.
 void afterNextJournalOpened(std::function<void()> call);
