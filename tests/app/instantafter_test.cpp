@@ -124,7 +124,10 @@ TEST_P(StartInTheInstantTest, IsRefusedInWordsOrKeepsEverySaveOnTheFilePutBackAl
     else ASSERT_EQ(::rename(QFile::encodeName(older).constData(), QFile::encodeName(turns).constData()), 0);
     if (c.afterMs > 0) QThread::msleep(c.afterMs);
 
+    // Where the first copy has let go by then, the start asks first whether the shop goes on
+    // with the file put back: it does.
     Copy b(dir.path());
+    b.answerTheQuestion("yes");
     const QString start = b.started();
     ASSERT_FALSE(start.isEmpty()) << b.errors().toStdString();
     const bool ran = start == "running";
@@ -264,6 +267,7 @@ TEST_P(UnwritablePutBackTest, NothingTakesTheCopysLogForTheFilePutBack)
     // A start as the copy's user is refused in words, or works on the file put back alone.
     {
         Copy b(dir.path(), user);
+        b.answerTheQuestion("yes");
         const QString start = b.started();
         ASSERT_FALSE(start.isEmpty()) << b.errors().toStdString();
         RecordProperty("start", start.toStdString());
